@@ -1,0 +1,2 @@
+#pragma once
+// Every header of this family, in include order.

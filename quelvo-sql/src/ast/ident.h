@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "location.h"
+#include "util/members.h"
+
+namespace qsql {
+
+struct FunctionArg;
+
+// A name as written, with its quoting. The span is not part of its identity:
+// two parses of one name at different places compare equal.
+struct Ident {
+  std::string value;
+  std::optional<char> quote_style;
+  Span span;
+
+  QSQL_MEMBERS(value, quote_style, span)
+  bool operator==(const Ident& other) const {
+    return value == other.value && quote_style == other.quote_style;
+  }
+};
+
+// A name part written as a function call.
+struct ObjectNamePartFunction {
+  Ident name;
+  std::vector<FunctionArg> args;
+
+  QSQL_MEMBERS(name, args)
+  bool operator==(const ObjectNamePartFunction&) const = default;
+};
+
+struct ObjectNamePart {
+  std::variant<Ident, ObjectNamePartFunction> kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const ObjectNamePart&) const = default;
+};
+
+// A possibly qualified name, parts in source order.
+struct ObjectName {
+  std::vector<ObjectNamePart> parts;
+
+  QSQL_MEMBERS(parts)
+  bool operator==(const ObjectName&) const = default;
+};
+
+}  // namespace qsql
