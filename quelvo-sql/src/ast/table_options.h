@@ -1,0 +1,136 @@
+#pragma once
+// Options written after a table, view or index definition, and the Hive row
+// delimiters of a table's storage format.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "ast/expr.h"
+#include "ast/ident.h"
+#include "util/box.h"
+#include "util/members.h"
+
+namespace qsql {
+
+struct TableOptionsClustered;
+struct CommentDef;
+
+enum class PartitionRangeDirection : std::uint8_t { Left, Right };
+
+constexpr std::string_view to_sql(PartitionRangeDirection value) {
+  constexpr std::array<std::string_view, 2> texts{"LEFT", "RIGHT"};
+  return texts[static_cast<std::size_t>(value)];
+}
+
+enum class StorageType : std::uint8_t { Disk, Memory };
+
+constexpr std::string_view to_sql(StorageType value) {
+  constexpr std::array<std::string_view, 2> texts{"DISK", "MEMORY"};
+  return texts[static_cast<std::size_t>(value)];
+}
+
+struct TablespaceOption {
+  std::string name;
+  std::optional<StorageType> storage;
+
+  QSQL_MEMBERS(name, storage)
+  bool operator==(const TablespaceOption&) const = default;
+};
+
+struct SqlOption {
+  struct KeyValue {
+    Ident key;
+    Expr value;
+
+    QSQL_MEMBERS(key, value)
+    bool operator==(const KeyValue&) const = default;
+  };
+
+  struct Partition {
+    Ident column_name;
+    std::optional<PartitionRangeDirection> range_direction;
+    std::vector<Expr> for_values;
+
+    QSQL_MEMBERS(column_name, range_direction, for_values)
+    bool operator==(const Partition&) const = default;
+  };
+
+  struct NamedParenthesizedList {
+    Ident key;
+    std::optional<Ident> name;
+    std::vector<Ident> values;
+
+    QSQL_MEMBERS(key, name, values)
+    bool operator==(const NamedParenthesizedList&) const = default;
+  };
+
+  std::variant<Box<TableOptionsClustered>, Ident, KeyValue, Partition, Box<CommentDef>,
+               TablespaceOption, NamedParenthesizedList>
+      kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const SqlOption&) const = default;
+};
+
+// How CREATE TABLE or CREATE VIEW wrote its option list; `None` when it wrote
+// none.
+struct CreateTableOptions {
+  struct None {
+    QSQL_MEMBERS()
+    bool operator==(const None&) const = default;
+  };
+  struct With {
+    std::vector<SqlOption> options;
+
+    QSQL_MEMBERS(options)
+    bool operator==(const With&) const = default;
+  };
+  struct Options {
+    std::vector<SqlOption> options;
+
+    QSQL_MEMBERS(options)
+    bool operator==(const Options&) const = default;
+  };
+  struct Plain {
+    std::vector<SqlOption> options;
+
+    QSQL_MEMBERS(options)
+    bool operator==(const Plain&) const = default;
+  };
+  struct TableProperties {
+    std::vector<SqlOption> options;
+
+    QSQL_MEMBERS(options)
+    bool operator==(const TableProperties&) const = default;
+  };
+
+  std::variant<None, With, Options, Plain, TableProperties> kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const CreateTableOptions&) const = default;
+};
+
+enum class HiveDelimiter : std::uint8_t {
+  FieldsTerminatedBy,
+  FieldsEscapedBy,
+  CollectionItemsTerminatedBy,
+  MapKeysTerminatedBy,
+  LinesTerminatedBy,
+  NullDefinedAs,
+};
+
+constexpr std::string_view to_sql(HiveDelimiter value) {
+  constexpr std::array<std::string_view, 6> texts{
+      "FIELDS TERMINATED BY",  "ESCAPED BY",          "COLLECTION ITEMS TERMINATED BY",
+      "MAP KEYS TERMINATED BY", "LINES TERMINATED BY", "NULL DEFINED AS",
+  };
+  return texts[static_cast<std::size_t>(value)];
+}
+
+}  // namespace qsql
