@@ -1,2 +1,3 @@
 #pragma once
 // Every header of this family, in include order.
+#include "ast/keyword_enums.h"
