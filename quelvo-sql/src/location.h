@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "util/members.h"
 
@@ -16,6 +18,10 @@ struct Location {
   bool operator==(const Location&) const = default;
   auto operator<=>(const Location&) const = default;
   bool is_empty() const { return line == 0; }
+
+  // " at Line: {}, Column: {}", or nothing without a known position, so that it
+  // can follow a message directly.
+  void fmt(std::string& out) const;
 };
 
 // A source range: `end` is where the next token starts. All zeros is empty.
@@ -26,6 +32,16 @@ struct Span {
   QSQL_MEMBERS(start, end)
   bool operator==(const Span&) const = default;
   bool is_empty() const { return *this == Span{}; }
+
+  // The smallest span covering both; the empty span is neutral on either side.
+  Span union_(const Span& other) const;
+  Span union_opt(const std::optional<Span>& other) const;
 };
+
+std::string to_string(const Location& location);
+// "Location(1,7)" and "Span(Location(1,1)..Location(1,7))", for test output and
+// debugging.
+std::string to_debug_string(const Location& location);
+std::string to_debug_string(const Span& span);
 
 }  // namespace qsql

@@ -1,0 +1,59 @@
+#include "keywords.h"
+
+#include <algorithm>
+
+namespace qsql {
+namespace {
+
+constexpr std::size_t longest_keyword() {
+  std::size_t longest = 0;
+  for (std::string_view text : KEYWORD_TEXTS) longest = std::max(longest, text.size());
+  return longest;
+}
+
+constexpr bool strictly_ascending() {
+  for (std::size_t i = 1; i < KEYWORD_TEXTS.size(); ++i) {
+    if (!(KEYWORD_TEXTS[i - 1] < KEYWORD_TEXTS[i])) return false;
+  }
+  return true;
+}
+
+// Lookup folds only a-z, so a table entry with a small letter could never match.
+constexpr bool upper_case_only() {
+  for (std::string_view text : KEYWORD_TEXTS) {
+    for (char c : text) {
+      if (c >= 'a' && c <= 'z') return false;
+    }
+  }
+  return true;
+}
+
+static_assert(KEYWORD_COUNT == 1097, "the keyword table is incomplete");
+static_assert(KEYWORD_TEXTS.front() == "ABORT" && KEYWORD_TEXTS.back() == "ZSTD");
+static_assert(strictly_ascending(), "the keyword table must be sorted and free of duplicates");
+static_assert(upper_case_only(), "keyword spellings are upper case");
+
+constexpr std::size_t kLongestKeyword = longest_keyword();
+
+}  // namespace
+
+Keyword lookup_keyword(std::string_view word, std::optional<char> quote_style) {
+  if (quote_style || word.empty() || word.size() > kLongestKeyword) return Keyword::NoKeyword;
+  char folded[kLongestKeyword];
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    char c = word[i];
+    folded[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - ('a' - 'A')) : c;
+  }
+  std::string_view key(folded, word.size());
+  auto found = std::lower_bound(KEYWORD_TEXTS.begin(), KEYWORD_TEXTS.end(), key);
+  if (found == KEYWORD_TEXTS.end() || *found != key) return Keyword::NoKeyword;
+  return static_cast<Keyword>(found - KEYWORD_TEXTS.begin() + 1);
+}
+
+std::string_view keyword_name(Keyword keyword) {
+  if (keyword == Keyword::NoKeyword) return "NoKeyword";
+  if (keyword == Keyword::END_EXEC) return "END_EXEC";
+  return KEYWORD_TEXTS[static_cast<std::size_t>(keyword) - 1];
+}
+
+}  // namespace qsql

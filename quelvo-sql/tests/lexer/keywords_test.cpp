@@ -1,0 +1,55 @@
+#include "keywords.h"
+
+#include <gtest/gtest.h>
+
+namespace qsql {
+namespace {
+
+struct LookupCase {
+  std::string_view word;
+  std::optional<char> quote_style;
+  Keyword expected;
+};
+
+TEST(KeywordLookup, FoldsAsciiLettersOnly) {
+  const LookupCase cases[] = {
+      {"select", std::nullopt, Keyword::SELECT},
+      {"Select", std::nullopt, Keyword::SELECT},
+      {"SELECT", std::nullopt, Keyword::SELECT},
+      {"selectx", std::nullopt, Keyword::NoKeyword},
+      {"selec", std::nullopt, Keyword::NoKeyword},
+      {"select", '"', Keyword::NoKeyword},
+      {"", std::nullopt, Keyword::NoKeyword},
+      {"end-exec", std::nullopt, Keyword::END_EXEC},
+      {"end_exec", std::nullopt, Keyword::NoKeyword},
+      {"keyra_role", std::nullopt, Keyword::KEYRA_ROLE},
+      {"s\xC3\xA9lect", std::nullopt, Keyword::NoKeyword},
+      {"null", std::nullopt, Keyword::NULL_},
+      {"abort", std::nullopt, Keyword::ABORT},
+      {"zstd", std::nullopt, Keyword::ZSTD},
+      {"catalog_sync_namespace_flatten_delimiter", std::nullopt,
+       Keyword::CATALOG_SYNC_NAMESPACE_FLATTEN_DELIMITER},
+      {"catalog_sync_namespace_flatten_delimiterx", std::nullopt, Keyword::NoKeyword},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(lookup_keyword(c.word, c.quote_style), c.expected) << c.word;
+  }
+}
+
+TEST(KeywordLookup, ValuesFollowTablePositions) {
+  EXPECT_EQ(static_cast<int>(Keyword::ABORT), 1);
+  EXPECT_EQ(static_cast<int>(Keyword::ZSTD), 1097);
+  for (std::size_t i = 0; i < KEYWORD_TEXTS.size(); ++i) {
+    EXPECT_EQ(static_cast<std::size_t>(lookup_keyword(KEYWORD_TEXTS[i])), i + 1) << KEYWORD_TEXTS[i];
+  }
+}
+
+TEST(KeywordName, ShowsSpellingExceptForEndExec) {
+  EXPECT_EQ(keyword_name(Keyword::NoKeyword), "NoKeyword");
+  EXPECT_EQ(keyword_name(Keyword::END_EXEC), "END_EXEC");
+  EXPECT_EQ(keyword_name(Keyword::NULL_), "NULL");
+  EXPECT_EQ(keyword_name(Keyword::SELECT), "SELECT");
+}
+
+}  // namespace
+}  // namespace qsql
