@@ -23,16 +23,20 @@ struct CommentDef;
 
 enum class PartitionRangeDirection : std::uint8_t { Left, Right };
 
+inline constexpr auto kPartitionRangeDirectionTexts =
+    std::to_array<std::string_view>({"LEFT", "RIGHT"});
+static_assert(kPartitionRangeDirectionTexts.size() ==
+              static_cast<std::size_t>(PartitionRangeDirection::Right) + 1);
 constexpr std::string_view to_sql(PartitionRangeDirection value) {
-  constexpr std::array<std::string_view, 2> texts{"LEFT", "RIGHT"};
-  return texts[static_cast<std::size_t>(value)];
+  return kPartitionRangeDirectionTexts[static_cast<std::size_t>(value)];
 }
 
 enum class StorageType : std::uint8_t { Disk, Memory };
 
+inline constexpr auto kStorageTypeTexts = std::to_array<std::string_view>({"DISK", "MEMORY"});
+static_assert(kStorageTypeTexts.size() == static_cast<std::size_t>(StorageType::Memory) + 1);
 constexpr std::string_view to_sql(StorageType value) {
-  constexpr std::array<std::string_view, 2> texts{"DISK", "MEMORY"};
-  return texts[static_cast<std::size_t>(value)];
+  return kStorageTypeTexts[static_cast<std::size_t>(value)];
 }
 
 struct TablespaceOption {
@@ -125,12 +129,13 @@ enum class HiveDelimiter : std::uint8_t {
   NullDefinedAs,
 };
 
+inline constexpr auto kHiveDelimiterTexts = std::to_array<std::string_view>(
+    {"FIELDS TERMINATED BY", "ESCAPED BY", "COLLECTION ITEMS TERMINATED BY",
+     "MAP KEYS TERMINATED BY", "LINES TERMINATED BY", "NULL DEFINED AS"});
+static_assert(kHiveDelimiterTexts.size() ==
+              static_cast<std::size_t>(HiveDelimiter::NullDefinedAs) + 1);
 constexpr std::string_view to_sql(HiveDelimiter value) {
-  constexpr std::array<std::string_view, 6> texts{
-      "FIELDS TERMINATED BY",  "ESCAPED BY",          "COLLECTION ITEMS TERMINATED BY",
-      "MAP KEYS TERMINATED BY", "LINES TERMINATED BY", "NULL DEFINED AS",
-  };
-  return texts[static_cast<std::size_t>(value)];
+  return kHiveDelimiterTexts[static_cast<std::size_t>(value)];
 }
 
 }  // namespace qsql

@@ -1,0 +1,140 @@
+#pragma once
+// Small parts of INSERT, UPDATE and MERGE: assignment targets, conflict
+// handling, the INSERT target and optimizer hints.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "ast/expr.h"
+#include "ast/ident.h"
+#include "util/box.h"
+#include "util/members.h"
+
+namespace qsql {
+
+struct Assignment;
+struct Function;
+struct Query;
+
+// The left side of a SET assignment: one column, or a parenthesized tuple.
+struct AssignmentTarget {
+  struct ColumnName {
+    ObjectName name;
+
+    QSQL_MEMBERS(name)
+    bool operator==(const ColumnName&) const = default;
+  };
+  struct Tuple {
+    std::vector<ObjectName> names;
+
+    QSQL_MEMBERS(names)
+    bool operator==(const Tuple&) const = default;
+  };
+
+  std::variant<ColumnName, Tuple> kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const AssignmentTarget&) const = default;
+};
+
+enum class SqliteOnConflict : std::uint8_t { Rollback, Abort, Fail, Ignore, Replace };
+inline constexpr auto kSqliteOnConflictTexts = std::to_array<std::string_view>(
+    {"OR ROLLBACK", "OR ABORT", "OR FAIL", "OR IGNORE", "OR REPLACE"});
+static_assert(kSqliteOnConflictTexts.size() ==
+              static_cast<std::size_t>(SqliteOnConflict::Replace) + 1);
+constexpr std::string_view to_sql(SqliteOnConflict value) {
+  return kSqliteOnConflictTexts[static_cast<std::size_t>(value)];
+}
+
+enum class MysqlInsertPriority : std::uint8_t { LowPriority, Delayed, HighPriority };
+inline constexpr auto kMysqlInsertPriorityTexts =
+    std::to_array<std::string_view>({"LOW_PRIORITY", "DELAYED", "HIGH_PRIORITY"});
+static_assert(kMysqlInsertPriorityTexts.size() ==
+              static_cast<std::size_t>(MysqlInsertPriority::HighPriority) + 1);
+constexpr std::string_view to_sql(MysqlInsertPriority value) {
+  return kMysqlInsertPriorityTexts[static_cast<std::size_t>(value)];
+}
+
+struct DoUpdate {
+  std::vector<Assignment> assignments;
+  std::optional<Expr> selection;
+
+  QSQL_MEMBERS(assignments, selection)
+  bool operator==(const DoUpdate&) const = default;
+};
+
+struct OnConflictAction {
+  struct DoNothing {
+    QSQL_MEMBERS()
+    bool operator==(const DoNothing&) const = default;
+  };
+
+  std::variant<DoNothing, DoUpdate> kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const OnConflictAction&) const = default;
+};
+
+// The target of INSERT.
+struct TableObject {
+  struct TableName {
+    ObjectName name;
+
+    QSQL_MEMBERS(name)
+    bool operator==(const TableName&) const = default;
+  };
+  struct TableFunction {
+    Box<Function> function;
+
+    QSQL_MEMBERS(function)
+    bool operator==(const TableFunction&) const = default;
+  };
+  struct TableQuery {
+    Box<Query> query;
+
+    QSQL_MEMBERS(query)
+    bool operator==(const TableQuery&) const = default;
+  };
+
+  std::variant<TableName, TableFunction, TableQuery> kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const TableObject&) const = default;
+};
+
+// The comment an optimizer hint is written in; a line comment keeps its own
+// line prefix.
+struct OptimizerHintStyle {
+  struct SingleLine {
+    std::string prefix;
+
+    QSQL_MEMBERS(prefix)
+    bool operator==(const SingleLine&) const = default;
+  };
+  struct MultiLine {
+    QSQL_MEMBERS()
+    bool operator==(const MultiLine&) const = default;
+  };
+
+  std::variant<SingleLine, MultiLine> kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const OptimizerHintStyle&) const = default;
+};
+
+struct OptimizerHint {
+  std::string prefix;
+  std::string text;
+  OptimizerHintStyle style;
+
+  QSQL_MEMBERS(prefix, text, style)
+  bool operator==(const OptimizerHint&) const = default;
+};
+
+}  // namespace qsql

@@ -1,0 +1,512 @@
+#pragma once
+// What privilege statements grant, on which objects, to whom; DENY, which is
+// built from the same parts.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "ast/data_type.h"
+#include "ast/function_desc.h"
+#include "ast/ident.h"
+#include "ast/keyword_enums.h"
+#include "util/members.h"
+
+namespace qsql {
+
+enum class ActionCreateObjectType : std::uint8_t {
+  Account,
+  Application,
+  ApplicationPackage,
+  ComputePool,
+  DataExchangeListing,
+  Database,
+  ExternalVolume,
+  FailoverGroup,
+  Integration,
+  NetworkPolicy,
+  OrganizationListing,
+  ReplicationGroup,
+  Role,
+  Schema,
+  Share,
+  User,
+  Warehouse
+};
+inline constexpr auto kActionCreateObjectTypeTexts = std::to_array<std::string_view>(
+    {"ACCOUNT", "APPLICATION", "APPLICATION PACKAGE", "COMPUTE POOL", "DATA EXCHANGE LISTING",
+     "DATABASE", "EXTERNAL VOLUME", "FAILOVER GROUP", "INTEGRATION", "NETWORK POLICY",
+     "ORGANIZATION LISTING", "REPLICATION GROUP", "ROLE", "SCHEMA", "SHARE", "USER", "WAREHOUSE"});
+static_assert(kActionCreateObjectTypeTexts.size() ==
+              static_cast<std::size_t>(ActionCreateObjectType::Warehouse) + 1);
+constexpr std::string_view to_sql(ActionCreateObjectType value) {
+  return kActionCreateObjectTypeTexts[static_cast<std::size_t>(value)];
+}
+
+// One privilege. The column lists of INSERT, REFERENCES, SELECT and UPDATE are
+// absent when no list was written; a present empty list renders "()".
+struct Action {
+  struct AddSearchOptimization {
+    QSQL_MEMBERS()
+    bool operator==(const AddSearchOptimization&) const = default;
+  };
+  struct Apply {
+    ActionApplyType apply_type;
+
+    QSQL_MEMBERS(apply_type)
+    bool operator==(const Apply&) const = default;
+  };
+  struct ApplyBudget {
+    QSQL_MEMBERS()
+    bool operator==(const ApplyBudget&) const = default;
+  };
+  struct AttachListing {
+    QSQL_MEMBERS()
+    bool operator==(const AttachListing&) const = default;
+  };
+  struct AttachPolicy {
+    QSQL_MEMBERS()
+    bool operator==(const AttachPolicy&) const = default;
+  };
+  struct Audit {
+    QSQL_MEMBERS()
+    bool operator==(const Audit&) const = default;
+  };
+  struct BindServiceEndpoint {
+    QSQL_MEMBERS()
+    bool operator==(const BindServiceEndpoint&) const = default;
+  };
+  struct Connect {
+    QSQL_MEMBERS()
+    bool operator==(const Connect&) const = default;
+  };
+  struct Create {
+    std::optional<ActionCreateObjectType> obj_type;
+
+    QSQL_MEMBERS(obj_type)
+    bool operator==(const Create&) const = default;
+  };
+  struct DatabaseRole {
+    ObjectName role;
+
+    QSQL_MEMBERS(role)
+    bool operator==(const DatabaseRole&) const = default;
+  };
+  struct Delete {
+    QSQL_MEMBERS()
+    bool operator==(const Delete&) const = default;
+  };
+  struct Drop {
+    QSQL_MEMBERS()
+    bool operator==(const Drop&) const = default;
+  };
+  struct EvolveSchema {
+    QSQL_MEMBERS()
+    bool operator==(const EvolveSchema&) const = default;
+  };
+  struct Exec {
+    std::optional<ActionExecuteObjectType> obj_type;
+
+    QSQL_MEMBERS(obj_type)
+    bool operator==(const Exec&) const = default;
+  };
+  struct Execute {
+    std::optional<ActionExecuteObjectType> obj_type;
+
+    QSQL_MEMBERS(obj_type)
+    bool operator==(const Execute&) const = default;
+  };
+  struct Failover {
+    QSQL_MEMBERS()
+    bool operator==(const Failover&) const = default;
+  };
+  struct ImportedPrivileges {
+    QSQL_MEMBERS()
+    bool operator==(const ImportedPrivileges&) const = default;
+  };
+  struct ImportShare {
+    QSQL_MEMBERS()
+    bool operator==(const ImportShare&) const = default;
+  };
+  struct Insert {
+    std::optional<std::vector<Ident>> columns;
+
+    QSQL_MEMBERS(columns)
+    bool operator==(const Insert&) const = default;
+  };
+  struct Manage {
+    ActionManageType manage_type;
+
+    QSQL_MEMBERS(manage_type)
+    bool operator==(const Manage&) const = default;
+  };
+  struct ManageReleases {
+    QSQL_MEMBERS()
+    bool operator==(const ManageReleases&) const = default;
+  };
+  struct ManageVersions {
+    QSQL_MEMBERS()
+    bool operator==(const ManageVersions&) const = default;
+  };
+  struct Modify {
+    std::optional<ActionModifyType> modify_type;
+
+    QSQL_MEMBERS(modify_type)
+    bool operator==(const Modify&) const = default;
+  };
+  struct Monitor {
+    std::optional<ActionMonitorType> monitor_type;
+
+    QSQL_MEMBERS(monitor_type)
+    bool operator==(const Monitor&) const = default;
+  };
+  struct Operate {
+    QSQL_MEMBERS()
+    bool operator==(const Operate&) const = default;
+  };
+  struct OverrideShareRestrictions {
+    QSQL_MEMBERS()
+    bool operator==(const OverrideShareRestrictions&) const = default;
+  };
+  struct Ownership {
+    QSQL_MEMBERS()
+    bool operator==(const Ownership&) const = default;
+  };
+  struct PurchaseDataExchangeListing {
+    QSQL_MEMBERS()
+    bool operator==(const PurchaseDataExchangeListing&) const = default;
+  };
+  struct Read {
+    QSQL_MEMBERS()
+    bool operator==(const Read&) const = default;
+  };
+  struct ReadSession {
+    QSQL_MEMBERS()
+    bool operator==(const ReadSession&) const = default;
+  };
+  struct References {
+    std::optional<std::vector<Ident>> columns;
+
+    QSQL_MEMBERS(columns)
+    bool operator==(const References&) const = default;
+  };
+  struct Replicate {
+    QSQL_MEMBERS()
+    bool operator==(const Replicate&) const = default;
+  };
+  struct ResolveAll {
+    QSQL_MEMBERS()
+    bool operator==(const ResolveAll&) const = default;
+  };
+  struct Role {
+    ObjectName role;
+
+    QSQL_MEMBERS(role)
+    bool operator==(const Role&) const = default;
+  };
+  struct Select {
+    std::optional<std::vector<Ident>> columns;
+
+    QSQL_MEMBERS(columns)
+    bool operator==(const Select&) const = default;
+  };
+  struct Temporary {
+    QSQL_MEMBERS()
+    bool operator==(const Temporary&) const = default;
+  };
+  struct Trigger {
+    QSQL_MEMBERS()
+    bool operator==(const Trigger&) const = default;
+  };
+  struct Truncate {
+    QSQL_MEMBERS()
+    bool operator==(const Truncate&) const = default;
+  };
+  struct Update {
+    std::optional<std::vector<Ident>> columns;
+
+    QSQL_MEMBERS(columns)
+    bool operator==(const Update&) const = default;
+  };
+  struct Usage {
+    QSQL_MEMBERS()
+    bool operator==(const Usage&) const = default;
+  };
+
+  std::variant<AddSearchOptimization, Apply, ApplyBudget, AttachListing, AttachPolicy, Audit,
+               BindServiceEndpoint, Connect, Create, DatabaseRole, Delete, Drop, EvolveSchema, Exec,
+               Execute, Failover, ImportedPrivileges, ImportShare, Insert, Manage, ManageReleases,
+               ManageVersions, Modify, Monitor, Operate, OverrideShareRestrictions, Ownership,
+               PurchaseDataExchangeListing, Read, ReadSession, References, Replicate, ResolveAll,
+               Role, Select, Temporary, Trigger, Truncate, Update, Usage>
+      kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const Action&) const = default;
+};
+
+struct Privileges {
+  struct All {
+    bool with_privileges_keyword = false;
+
+    QSQL_MEMBERS(with_privileges_keyword)
+    bool operator==(const All&) const = default;
+  };
+  struct Actions {
+    std::vector<Action> actions;
+
+    QSQL_MEMBERS(actions)
+    bool operator==(const Actions&) const = default;
+  };
+
+  std::variant<All, Actions> kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const Privileges&) const = default;
+};
+
+// The objects a privilege applies to.
+struct GrantObjects {
+  struct AllSequencesInSchema {
+    std::vector<ObjectName> schemas;
+
+    QSQL_MEMBERS(schemas)
+    bool operator==(const AllSequencesInSchema&) const = default;
+  };
+  struct AllTablesInSchema {
+    std::vector<ObjectName> schemas;
+
+    QSQL_MEMBERS(schemas)
+    bool operator==(const AllTablesInSchema&) const = default;
+  };
+  struct AllViewsInSchema {
+    std::vector<ObjectName> schemas;
+
+    QSQL_MEMBERS(schemas)
+    bool operator==(const AllViewsInSchema&) const = default;
+  };
+  struct AllMaterializedViewsInSchema {
+    std::vector<ObjectName> schemas;
+
+    QSQL_MEMBERS(schemas)
+    bool operator==(const AllMaterializedViewsInSchema&) const = default;
+  };
+  struct AllExternalTablesInSchema {
+    std::vector<ObjectName> schemas;
+
+    QSQL_MEMBERS(schemas)
+    bool operator==(const AllExternalTablesInSchema&) const = default;
+  };
+  struct AllFunctionsInSchema {
+    std::vector<ObjectName> schemas;
+
+    QSQL_MEMBERS(schemas)
+    bool operator==(const AllFunctionsInSchema&) const = default;
+  };
+  struct FutureSchemasInDatabase {
+    std::vector<ObjectName> databases;
+
+    QSQL_MEMBERS(databases)
+    bool operator==(const FutureSchemasInDatabase&) const = default;
+  };
+  struct FutureTablesInSchema {
+    std::vector<ObjectName> schemas;
+
+    QSQL_MEMBERS(schemas)
+    bool operator==(const FutureTablesInSchema&) const = default;
+  };
+  struct FutureViewsInSchema {
+    std::vector<ObjectName> schemas;
+
+    QSQL_MEMBERS(schemas)
+    bool operator==(const FutureViewsInSchema&) const = default;
+  };
+  struct FutureExternalTablesInSchema {
+    std::vector<ObjectName> schemas;
+
+    QSQL_MEMBERS(schemas)
+    bool operator==(const FutureExternalTablesInSchema&) const = default;
+  };
+  struct FutureMaterializedViewsInSchema {
+    std::vector<ObjectName> schemas;
+
+    QSQL_MEMBERS(schemas)
+    bool operator==(const FutureMaterializedViewsInSchema&) const = default;
+  };
+  struct FutureSequencesInSchema {
+    std::vector<ObjectName> schemas;
+
+    QSQL_MEMBERS(schemas)
+    bool operator==(const FutureSequencesInSchema&) const = default;
+  };
+  struct Databases {
+    std::vector<ObjectName> names;
+
+    QSQL_MEMBERS(names)
+    bool operator==(const Databases&) const = default;
+  };
+  struct Schemas {
+    std::vector<ObjectName> names;
+
+    QSQL_MEMBERS(names)
+    bool operator==(const Schemas&) const = default;
+  };
+  struct Sequences {
+    std::vector<ObjectName> names;
+
+    QSQL_MEMBERS(names)
+    bool operator==(const Sequences&) const = default;
+  };
+  struct Tables {
+    std::vector<ObjectName> names;
+
+    QSQL_MEMBERS(names)
+    bool operator==(const Tables&) const = default;
+  };
+  struct Views {
+    std::vector<ObjectName> names;
+
+    QSQL_MEMBERS(names)
+    bool operator==(const Views&) const = default;
+  };
+  struct Warehouses {
+    std::vector<ObjectName> names;
+
+    QSQL_MEMBERS(names)
+    bool operator==(const Warehouses&) const = default;
+  };
+  struct Integrations {
+    std::vector<ObjectName> names;
+
+    QSQL_MEMBERS(names)
+    bool operator==(const Integrations&) const = default;
+  };
+  struct ResourceMonitors {
+    std::vector<ObjectName> names;
+
+    QSQL_MEMBERS(names)
+    bool operator==(const ResourceMonitors&) const = default;
+  };
+  struct Users {
+    std::vector<ObjectName> names;
+
+    QSQL_MEMBERS(names)
+    bool operator==(const Users&) const = default;
+  };
+  struct ComputePools {
+    std::vector<ObjectName> names;
+
+    QSQL_MEMBERS(names)
+    bool operator==(const ComputePools&) const = default;
+  };
+  struct Connections {
+    std::vector<ObjectName> names;
+
+    QSQL_MEMBERS(names)
+    bool operator==(const Connections&) const = default;
+  };
+  struct FailoverGroup {
+    std::vector<ObjectName> names;
+
+    QSQL_MEMBERS(names)
+    bool operator==(const FailoverGroup&) const = default;
+  };
+  struct ReplicationGroup {
+    std::vector<ObjectName> names;
+
+    QSQL_MEMBERS(names)
+    bool operator==(const ReplicationGroup&) const = default;
+  };
+  struct ExternalVolumes {
+    std::vector<ObjectName> names;
+
+    QSQL_MEMBERS(names)
+    bool operator==(const ExternalVolumes&) const = default;
+  };
+  struct Procedure {
+    ObjectName name;
+    std::vector<DataType> arg_types;
+
+    QSQL_MEMBERS(name, arg_types)
+    bool operator==(const Procedure&) const = default;
+  };
+  struct Function {
+    ObjectName name;
+    std::vector<DataType> arg_types;
+
+    QSQL_MEMBERS(name, arg_types)
+    bool operator==(const Function&) const = default;
+  };
+
+  std::variant<AllSequencesInSchema, AllTablesInSchema, AllViewsInSchema,
+               AllMaterializedViewsInSchema, AllExternalTablesInSchema, AllFunctionsInSchema,
+               FutureSchemasInDatabase, FutureTablesInSchema, FutureViewsInSchema,
+               FutureExternalTablesInSchema, FutureMaterializedViewsInSchema,
+               FutureSequencesInSchema, Databases, Schemas, Sequences, Tables, Views, Warehouses,
+               Integrations, ResourceMonitors, Users, ComputePools, Connections, FailoverGroup,
+               ReplicationGroup, ExternalVolumes, Procedure, Function, FunctionDesc>
+      kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const GrantObjects&) const = default;
+};
+
+enum class GranteesType : std::uint8_t {
+  Role,
+  Share,
+  User,
+  Group,
+  Public,
+  DatabaseRole,
+  Application,
+  ApplicationRole,
+  None
+};
+// The keyword that introduces a grantee of each type; `None` writes none.
+inline constexpr auto kGranteesTypeTexts =
+    std::to_array<std::string_view>({"ROLE", "SHARE", "USER", "GROUP", "PUBLIC", "DATABASE ROLE",
+                                     "APPLICATION", "APPLICATION ROLE", ""});
+static_assert(kGranteesTypeTexts.size() == static_cast<std::size_t>(GranteesType::None) + 1);
+constexpr std::string_view to_sql(GranteesType value) {
+  return kGranteesTypeTexts[static_cast<std::size_t>(value)];
+}
+
+struct GranteeName {
+  struct UserHost {
+    Ident user;
+    Ident host;
+
+    QSQL_MEMBERS(user, host)
+    bool operator==(const UserHost&) const = default;
+  };
+
+  std::variant<ObjectName, UserHost> kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const GranteeName&) const = default;
+};
+
+struct Grantee {
+  GranteesType grantee_type{};
+  std::optional<GranteeName> name;
+
+  QSQL_MEMBERS(grantee_type, name)
+  bool operator==(const Grantee&) const = default;
+};
+
+struct DenyStatement {
+  Privileges privileges;
+  GrantObjects objects;
+  std::vector<Grantee> grantees;
+  std::optional<Ident> granted_by;
+  std::optional<CascadeOption> cascade;
+
+  QSQL_MEMBERS(privileges, objects, grantees, granted_by, cascade)
+  bool operator==(const DenyStatement&) const = default;
+};
+
+}  // namespace qsql

@@ -1,0 +1,323 @@
+#pragma once
+// Roles and the privilege statements built from the parts of privileges.h:
+// CREATE ROLE, the ALTER ROLE operation, GRANT, REVOKE, ALTER DEFAULT
+// PRIVILEGES and USE.
+
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "ast/expr.h"
+#include "ast/ident.h"
+#include "ast/keyword_enums.h"
+#include "ast/privileges.h"
+#include "util/members.h"
+
+namespace qsql {
+
+// A role's password: an expression (normally a string literal) or NULL.
+struct Password {
+  struct NullPassword {
+    QSQL_MEMBERS()
+    bool operator==(const NullPassword&) const = default;
+  };
+
+  std::variant<Expr, NullPassword> kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const Password&) const = default;
+};
+
+// CREATE ROLE. Each optional flag is absent when neither the word nor its NO
+// form was written.
+struct CreateRole {
+  std::vector<ObjectName> names;
+  bool if_not_exists = false;
+  std::optional<bool> login;
+  std::optional<bool> inherit;
+  std::optional<bool> bypassrls;
+  std::optional<Password> password;
+  std::optional<bool> superuser;
+  std::optional<bool> create_db;
+  std::optional<bool> create_role;
+  std::optional<bool> replication;
+  std::optional<Expr> connection_limit;
+  std::optional<Expr> valid_until;
+  std::vector<Ident> in_role;
+  std::vector<Ident> in_group;
+  std::vector<Ident> role;
+  std::vector<Ident> user;
+  std::vector<Ident> admin;
+  std::optional<ObjectName> authorization_owner;
+
+  QSQL_MEMBERS(names, if_not_exists, login, inherit, bypassrls, password, superuser, create_db,
+               create_role, replication, connection_limit, valid_until, in_role, in_group, role,
+               user, admin, authorization_owner)
+  bool operator==(const CreateRole&) const = default;
+};
+
+// One option of ALTER ROLE ... WITH; a NO form (NOLOGIN) is its kind with
+// `value` false.
+struct RoleOption {
+  struct BypassRLS {
+    bool value = false;
+
+    QSQL_MEMBERS(value)
+    bool operator==(const BypassRLS&) const = default;
+  };
+  struct ConnectionLimit {
+    Expr limit;
+
+    QSQL_MEMBERS(limit)
+    bool operator==(const ConnectionLimit&) const = default;
+  };
+  struct CreateDB {
+    bool value = false;
+
+    QSQL_MEMBERS(value)
+    bool operator==(const CreateDB&) const = default;
+  };
+  struct CreateRole {
+    bool value = false;
+
+    QSQL_MEMBERS(value)
+    bool operator==(const CreateRole&) const = default;
+  };
+  struct Inherit {
+    bool value = false;
+
+    QSQL_MEMBERS(value)
+    bool operator==(const Inherit&) const = default;
+  };
+  struct Login {
+    bool value = false;
+
+    QSQL_MEMBERS(value)
+    bool operator==(const Login&) const = default;
+  };
+  struct Replication {
+    bool value = false;
+
+    QSQL_MEMBERS(value)
+    bool operator==(const Replication&) const = default;
+  };
+  struct SuperUser {
+    bool value = false;
+
+    QSQL_MEMBERS(value)
+    bool operator==(const SuperUser&) const = default;
+  };
+  struct ValidUntil {
+    Expr timestamp;
+
+    QSQL_MEMBERS(timestamp)
+    bool operator==(const ValidUntil&) const = default;
+  };
+
+  std::variant<BypassRLS, ConnectionLimit, CreateDB, CreateRole, Inherit, Login, Password,
+               Replication, SuperUser, ValidUntil>
+      kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const RoleOption&) const = default;
+};
+
+struct SetConfigValue {
+  struct Default {
+    QSQL_MEMBERS()
+    bool operator==(const Default&) const = default;
+  };
+  struct FromCurrent {
+    QSQL_MEMBERS()
+    bool operator==(const FromCurrent&) const = default;
+  };
+
+  std::variant<Default, FromCurrent, Expr> kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const SetConfigValue&) const = default;
+};
+
+// RESET ALL, or RESET of one configuration parameter.
+struct ResetConfig {
+  struct ALL {
+    QSQL_MEMBERS()
+    bool operator==(const ALL&) const = default;
+  };
+
+  std::variant<ALL, ObjectName> kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const ResetConfig&) const = default;
+};
+
+struct AlterRoleOperation {
+  struct RenameRole {
+    Ident role_name;
+
+    QSQL_MEMBERS(role_name)
+    bool operator==(const RenameRole&) const = default;
+  };
+  struct AddMember {
+    Ident member_name;
+
+    QSQL_MEMBERS(member_name)
+    bool operator==(const AddMember&) const = default;
+  };
+  struct DropMember {
+    Ident member_name;
+
+    QSQL_MEMBERS(member_name)
+    bool operator==(const DropMember&) const = default;
+  };
+  struct WithOptions {
+    std::vector<RoleOption> options;
+
+    QSQL_MEMBERS(options)
+    bool operator==(const WithOptions&) const = default;
+  };
+  struct Set {
+    ObjectName config_name;
+    SetConfigValue config_value;
+    std::optional<ObjectName> in_database;
+
+    QSQL_MEMBERS(config_name, config_value, in_database)
+    bool operator==(const Set&) const = default;
+  };
+  struct Reset {
+    ResetConfig config_name;
+    std::optional<ObjectName> in_database;
+
+    QSQL_MEMBERS(config_name, in_database)
+    bool operator==(const Reset&) const = default;
+  };
+
+  std::variant<RenameRole, AddMember, DropMember, WithOptions, Set, Reset> kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const AlterRoleOperation&) const = default;
+};
+
+struct Grant {
+  Privileges privileges;
+  std::optional<GrantObjects> objects;
+  std::vector<Grantee> grantees;
+  bool with_grant_option = false;
+  std::optional<Ident> as_grantor;
+  std::optional<Ident> granted_by;
+  std::optional<CurrentGrantsKind> current_grants;
+
+  QSQL_MEMBERS(privileges, objects, grantees, with_grant_option, as_grantor, granted_by,
+               current_grants)
+  bool operator==(const Grant&) const = default;
+};
+
+struct Revoke {
+  Privileges privileges;
+  std::optional<GrantObjects> objects;
+  std::vector<Grantee> grantees;
+  std::optional<Ident> granted_by;
+  std::optional<CascadeOption> cascade;
+
+  QSQL_MEMBERS(privileges, objects, grantees, granted_by, cascade)
+  bool operator==(const Revoke&) const = default;
+};
+
+// The GRANT or REVOKE ... ON TABLES part of ALTER DEFAULT PRIVILEGES.
+struct AlterDefaultPrivilegesOperation {
+  struct Grant {
+    Privileges privileges;
+    std::vector<Grantee> grantees;
+    bool with_grant_option = false;
+
+    QSQL_MEMBERS(privileges, grantees, with_grant_option)
+    bool operator==(const Grant&) const = default;
+  };
+  struct Revoke {
+    bool grant_option_for = false;
+    Privileges privileges;
+    std::vector<Grantee> grantees;
+    std::optional<CascadeOption> cascade;
+
+    QSQL_MEMBERS(grant_option_for, privileges, grantees, cascade)
+    bool operator==(const Revoke&) const = default;
+  };
+
+  std::variant<Grant, Revoke> kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const AlterDefaultPrivilegesOperation&) const = default;
+};
+
+struct SecondaryRoles {
+  struct All {
+    QSQL_MEMBERS()
+    bool operator==(const All&) const = default;
+  };
+  struct None {
+    QSQL_MEMBERS()
+    bool operator==(const None&) const = default;
+  };
+  struct List {
+    std::vector<Ident> names;
+
+    QSQL_MEMBERS(names)
+    bool operator==(const List&) const = default;
+  };
+
+  std::variant<All, None, List> kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const SecondaryRoles&) const = default;
+};
+
+// USE in its forms; `Object` is a bare name with no object keyword.
+struct Use {
+  struct Catalog {
+    ObjectName name;
+
+    QSQL_MEMBERS(name)
+    bool operator==(const Catalog&) const = default;
+  };
+  struct Schema {
+    ObjectName name;
+
+    QSQL_MEMBERS(name)
+    bool operator==(const Schema&) const = default;
+  };
+  struct Database {
+    ObjectName name;
+
+    QSQL_MEMBERS(name)
+    bool operator==(const Database&) const = default;
+  };
+  struct Warehouse {
+    ObjectName name;
+
+    QSQL_MEMBERS(name)
+    bool operator==(const Warehouse&) const = default;
+  };
+  struct Role {
+    ObjectName name;
+
+    QSQL_MEMBERS(name)
+    bool operator==(const Role&) const = default;
+  };
+  struct Object {
+    ObjectName name;
+
+    QSQL_MEMBERS(name)
+    bool operator==(const Object&) const = default;
+  };
+  struct Default {
+    QSQL_MEMBERS()
+    bool operator==(const Default&) const = default;
+  };
+
+  std::variant<Catalog, Schema, Database, Warehouse, Role, SecondaryRoles, Object, Default> kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const Use&) const = default;
+};
+
+}  // namespace qsql

@@ -1,0 +1,69 @@
+#pragma once
+// Sequence and identity options.
+
+#include <optional>
+#include <variant>
+
+#include "ast/expr.h"
+#include "util/members.h"
+
+namespace qsql {
+
+// One option of CREATE SEQUENCE, ALTER SEQUENCE or an identity column. The
+// flags record the optional words as written (INCREMENT BY, START WITH, NO
+// CYCLE, RESTART WITH); an absent MINVALUE or MAXVALUE value is NO MINVALUE or
+// NO MAXVALUE.
+struct SequenceOptions {
+  struct IncrementBy {
+    Expr value;
+    bool by = false;
+
+    QSQL_MEMBERS(value, by)
+    bool operator==(const IncrementBy&) const = default;
+  };
+  struct MinValue {
+    std::optional<Expr> value;
+
+    QSQL_MEMBERS(value)
+    bool operator==(const MinValue&) const = default;
+  };
+  struct MaxValue {
+    std::optional<Expr> value;
+
+    QSQL_MEMBERS(value)
+    bool operator==(const MaxValue&) const = default;
+  };
+  struct StartWith {
+    Expr value;
+    bool with = false;
+
+    QSQL_MEMBERS(value, with)
+    bool operator==(const StartWith&) const = default;
+  };
+  struct Cache {
+    Expr value;
+
+    QSQL_MEMBERS(value)
+    bool operator==(const Cache&) const = default;
+  };
+  struct Cycle {
+    bool no = false;
+
+    QSQL_MEMBERS(no)
+    bool operator==(const Cycle&) const = default;
+  };
+  struct Restart {
+    bool with = false;
+    std::optional<Expr> value;
+
+    QSQL_MEMBERS(with, value)
+    bool operator==(const Restart&) const = default;
+  };
+
+  std::variant<IncrementBy, MinValue, MaxValue, StartWith, Cache, Cycle, Restart> kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const SequenceOptions&) const = default;
+};
+
+}  // namespace qsql
