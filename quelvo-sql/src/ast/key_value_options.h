@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "ast/value.h"
+#include "util/box.h"
+#include "util/members.h"
+
+namespace qsql {
+
+struct KeyValueOptions;
+
+// How an option list was written: blank-separated or comma-separated.
+enum class KeyValueOptionsDelimiter : std::uint8_t { Space, Comma };
+
+struct KeyValueOptionKind {
+  struct Single {
+    ValueWithSpan value;
+    QSQL_MEMBERS(value)
+    bool operator==(const Single&) const = default;
+  };
+  struct Multi {
+    std::vector<ValueWithSpan> values;
+    QSQL_MEMBERS(values)
+    bool operator==(const Multi&) const = default;
+  };
+
+  std::variant<Single, Multi, Box<KeyValueOptions>> kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const KeyValueOptionKind&) const = default;
+};
+
+// name=value
+struct KeyValueOption {
+  std::string option_name;
+  KeyValueOptionKind option_value;
+
+  QSQL_MEMBERS(option_name, option_value)
+  bool operator==(const KeyValueOption&) const = default;
+};
+
+struct KeyValueOptions {
+  std::vector<KeyValueOption> options;
+  KeyValueOptionsDelimiter delimiter = KeyValueOptionsDelimiter::Space;
+
+  QSQL_MEMBERS(options, delimiter)
+  bool operator==(const KeyValueOptions&) const = default;
+};
+
+}  // namespace qsql
