@@ -1,0 +1,130 @@
+#include "fix_output.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include "path_parts.h"
+
+namespace qlint {
+
+namespace {
+
+std::string fixed_file_name(std::string_view stem, std::string_view extension) {
+  if (extension.empty()) return fmt::format("{}-fixed", stem);
+  return fmt::format("{}-fixed.{}", stem, extension);
+}
+
+std::string sibling_fixed_path(const std::string& input_path) {
+  const std::optional<std::string_view> name = file_name(input_path);
+  if (!name) return join_path(input_path, fixed_file_name("", ""));
+  const NameParts parts = split_extension(*name);
+  return join_path(parent_path(input_path), fixed_file_name(parts.stem, parts.extension));
+}
+
+std::optional<std::string> canonical_path(const std::string& path) {
+  char resolved[PATH_MAX];
+  if (realpath(path.c_str(), resolved) == nullptr) return std::nullopt;
+  return std::string(resolved);
+}
+
+// Catches what path comparison cannot see: a hard link, or the input reached
+// through a bind mount. The destination's last component is not followed, as
+// the rename replaces that entry and not what it points to.
+bool is_existing_same_file(const std::string& input_path, const std::string& dest_path) {
+  struct stat input_stat {};
+  struct stat dest_stat {};
+  if (stat(input_path.c_str(), &input_stat) != 0) return false;
+  if (lstat(dest_path.c_str(), &dest_stat) != 0) return false;
+  return input_stat.st_dev == dest_stat.st_dev && input_stat.st_ino == dest_stat.st_ino;
+}
+
+std::string absolute_path(const std::string& path) {
+  if (path.starts_with('/')) return path;
+  char cwd[PATH_MAX];
+  if (getcwd(cwd, sizeof cwd) == nullptr) return path;
+  return join_path(cwd, path);
+}
+
+std::string quoted(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
+std::string os_error_at(int error, const std::string& path) {
+  return fmt::format("{} at path {}", std::strerror(error), quoted(absolute_path(path)));
+}
+
+// Writes every byte, going on after interrupted writes; returns 0 or errno.
+int write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return 0;
+}
+
+std::string discard_temporary(int fd, const std::string& temp_path, std::string description) {
+  unlink(temp_path.c_str());
+  close(fd);
+  return description;
+}
+
+}  // namespace
+
+FixDest compute_fix_dest(const InputSource& input, const Args& args) {
+  if (args.output) return FixDest{FixDest::Path{*args.output}};
+  if (input.is_stdin()) {
+    if (args.format == OutputFormat::Json) return FixDest{FixDest::Json{}};
+    return FixDest{FixDest::Stdout{}};
+  }
+  return FixDest{FixDest::Path{sibling_fixed_path(std::get<InputSource::Path>(input.kind).path)}};
+}
+
+bool output_is_input(const std::string& input_path, const std::string& dest_path) {
+  const std::optional<std::string> input = canonical_path(input_path);
+  if (!input) return true;
+  const std::optional<std::string_view> name = file_name(dest_path);
+  if (!name) return false;
+  const std::string parent = parent_path(dest_path);
+  const std::optional<std::string> directory = canonical_path(parent.empty() ? "." : parent);
+  if (!directory) return false;
+  return join_path(*directory, *name) == *input || is_existing_same_file(input_path, dest_path);
+}
+
+std::optional<std::string> write_fixed_output(const std::string& dest_path, std::string_view sql) {
+  const std::string parent = parent_path(dest_path);
+  const std::string directory = parent.empty() ? "." : parent;
+  std::string temp_path = join_path(parent, ".tmpXXXXXX");
+  const int fd = mkostemp(temp_path.data(), O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == EEXIST) {
+      return fmt::format("too many temporary files exist at path {}", quoted(absolute_path(directory)));
+    }
+    return os_error_at(errno, temp_path);
+  }
+  if (const int error = write_all(fd, sql); error != 0) {
+    return discard_temporary(fd, temp_path, os_error_at(error, temp_path));
+  }
+  if (fsync(fd) != 0 || rename(temp_path.c_str(), dest_path.c_str()) != 0) {
+    return discard_temporary(fd, temp_path, std::strerror(errno));
+  }
+  close(fd);
+  return std::nullopt;
+}
+
+}  // namespace qlint

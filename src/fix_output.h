@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "cli.h"
+
+namespace qlint {
+
+// Where one input's fixed SQL goes.
+struct FixDest {
+  struct Path {
+    std::string path;
+    bool operator==(const Path&) const = default;
+  };
+  // Written by the text report.
+  struct Stdout {
+    bool operator==(const Stdout&) const = default;
+  };
+  // Carried in the JSON document.
+  struct Json {
+    bool operator==(const Json&) const = default;
+  };
+
+  std::variant<Path, Stdout, Json> kind;
+
+  bool operator==(const FixDest&) const = default;
+};
+
+// -o when given; standard output or the JSON document for standard input;
+// otherwise "<stem>-fixed.<ext>" beside the input.
+FixDest compute_fix_dest(const InputSource& input, const Args& args);
+
+// Whether writing `dest_path` would replace the input file. An input that
+// cannot be resolved counts as the same file, so it is never put at risk.
+bool output_is_input(const std::string& input_path, const std::string& dest_path);
+
+// Replaces `dest_path` whole with `sql`, or leaves it as it was: the bytes go
+// to a fresh temporary file (mode 0600) in the destination's directory, are
+// synced, and the file is renamed onto the destination. Returns the failure's
+// description, if any.
+std::optional<std::string> write_fixed_output(const std::string& dest_path, std::string_view sql);
+
+}  // namespace qlint

@@ -1,0 +1,68 @@
+#include "run.h"
+
+#include "cli.h"
+#include "driver.h"
+#include "report_json.h"
+#include "report_text.h"
+#include "std_streams.h"
+#include "tallies.h"
+
+namespace qlint {
+
+namespace {
+
+constexpr int USAGE_EXIT_CODE = 2;
+constexpr int STDOUT_FAILURE_EXIT_CODE = 1;
+
+// A reader that closed the pipe wanted no more; that is not a failure.
+int exit_code_after(StdoutOutcome outcome, int exit_code) {
+  switch (outcome) {
+    case StdoutOutcome::Written:
+      return exit_code;
+    case StdoutOutcome::BrokenPipe:
+      return 0;
+    case StdoutOutcome::Failed:
+      return STDOUT_FAILURE_EXIT_CODE;
+  }
+  return exit_code;
+}
+
+int run_lint(const Args& args, const Engine& engine) {
+  const std::vector<FileLintResult> results = lint_all(args.files, engine);
+  const Tallies tallies = tally_lint(results);
+  const int exit_code = lint_exit_code(tallies);
+  if (args.format == OutputFormat::Json) {
+    return exit_code_after(write_json_report(render_json_lint_report(results, tallies)), exit_code);
+  }
+  write_stderr(render_lint_report(results, tallies));
+  return exit_code;
+}
+
+int run_fix(const Args& args, const Engine& engine) {
+  const std::vector<FileFixResult> results = fix_all(args.files, args, engine);
+  const Tallies tallies = tally_fix(results);
+  const int exit_code = fix_exit_code(tallies);
+  if (args.format == OutputFormat::Json) {
+    return exit_code_after(write_json_report(render_json_fix_report(results, tallies)), exit_code);
+  }
+  return exit_code_after(print_fix_report(results), exit_code);
+}
+
+}  // namespace
+
+int run(const std::vector<std::string>& args, const Engine& engine) {
+  std::variant<Args, ParseExit> parsed = parse_command_line(args);
+  if (const auto* exit = std::get_if<ParseExit>(&parsed)) {
+    (void)write_stdout(exit->out);
+    write_stderr(exit->err);
+    return exit->code;
+  }
+  const Args& command_line = std::get<Args>(parsed);
+  if (const std::optional<std::string> error = usage_error(command_line)) {
+    write_stderr(*error);
+    return USAGE_EXIT_CODE;
+  }
+  return command_line.fix ? run_fix(command_line, engine) : run_lint(command_line, engine);
+}
+
+}  // namespace qlint
