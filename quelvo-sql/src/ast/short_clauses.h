@@ -1,0 +1,398 @@
+#pragma once
+// Short clauses: a few fixed words around one or two members, held by
+// statements, DDL, queries and function calls alike.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "ast/ast_exprs.h"
+#include "ast/keyword_enums.h"
+#include "util/box.h"
+#include "util/members.h"
+
+namespace qsql {
+
+struct Assignment;
+struct OnConflictAction;
+struct Statement;
+
+// The PASSWORD of ALTER USER; no text means PASSWORD NULL.
+struct AlterUserPassword {
+  bool encrypted = false;
+  std::optional<std::string> password;
+
+  QSQL_MEMBERS(encrypted, password)
+  bool operator==(const AlterUserPassword&) const = default;
+};
+
+// The FORMAT of EXPLAIN, written with or without "=".
+struct AnalyzeFormatKind {
+  struct Keyword {
+    AnalyzeFormat format{};
+
+    QSQL_MEMBERS(format)
+    bool operator==(const Keyword&) const = default;
+  };
+  struct Assignment {
+    AnalyzeFormat format{};
+
+    QSQL_MEMBERS(format)
+    bool operator==(const Assignment&) const = default;
+  };
+
+  std::variant<Keyword, Assignment> kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const AnalyzeFormatKind&) const = default;
+};
+
+struct CloseCursor {
+  struct All {
+    QSQL_MEMBERS()
+    bool operator==(const All&) const = default;
+  };
+  struct Specific {
+    Ident name;
+
+    QSQL_MEMBERS(name)
+    bool operator==(const Specific&) const = default;
+  };
+
+  std::variant<All, Specific> kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const CloseCursor&) const = default;
+};
+
+// A COMMENT table option, with or without "=" before the text.
+struct CommentDef {
+  struct WithEq {
+    std::string comment;
+
+    QSQL_MEMBERS(comment)
+    bool operator==(const WithEq&) const = default;
+  };
+  struct WithoutEq {
+    std::string comment;
+
+    QSQL_MEMBERS(comment)
+    bool operator==(const WithoutEq&) const = default;
+  };
+
+  std::variant<WithEq, WithoutEq> kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const CommentDef&) const = default;
+};
+
+// What ON CONFLICT names: a column list or a constraint.
+struct ConflictTarget {
+  struct Columns {
+    std::vector<Ident> columns;
+
+    QSQL_MEMBERS(columns)
+    bool operator==(const Columns&) const = default;
+  };
+  struct OnConstraint {
+    ObjectName name;
+
+    QSQL_MEMBERS(name)
+    bool operator==(const OnConstraint&) const = default;
+  };
+
+  std::variant<Columns, OnConstraint> kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const ConflictTarget&) const = default;
+};
+
+struct CreateTableLike {
+  ObjectName name;
+  std::optional<CreateTableLikeDefaults> defaults;
+
+  QSQL_MEMBERS(name, defaults)
+  bool operator==(const CreateTableLike&) const = default;
+};
+
+// One WHEN arm of an EXCEPTION block.
+struct ExceptionWhen {
+  std::vector<Ident> idents;
+  std::vector<Statement> statements;
+
+  QSQL_MEMBERS(idents, statements)
+  bool operator==(const ExceptionWhen&) const = default;
+};
+
+struct FileSize {
+  ValueWithSpan size;
+  std::optional<FileSizeUnit> unit;
+
+  QSQL_MEMBERS(size, unit)
+  bool operator==(const FileSize&) const = default;
+};
+
+// The value of a routine's SET option.
+struct FunctionSetValue {
+  struct Default {
+    QSQL_MEMBERS()
+    bool operator==(const Default&) const = default;
+  };
+  struct Values {
+    std::vector<Expr> values;
+
+    QSQL_MEMBERS(values)
+    bool operator==(const Values&) const = default;
+  };
+  struct FromCurrent {
+    QSQL_MEMBERS()
+    bool operator==(const FromCurrent&) const = default;
+  };
+
+  std::variant<Default, Values, FromCurrent> kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const FunctionSetValue&) const = default;
+};
+
+struct FunctionDefinitionSetParam {
+  ObjectName name;
+  FunctionSetValue value;
+
+  QSQL_MEMBERS(name, value)
+  bool operator==(const FunctionDefinitionSetParam&) const = default;
+};
+
+// [SET] LOCATION of a Hive table.
+struct HiveSetLocation {
+  bool has_set = false;
+  Ident location;
+
+  QSQL_MEMBERS(has_set, location)
+  bool operator==(const HiveSetLocation&) const = default;
+};
+
+struct JsonReturningClause {
+  DataType data_type;
+
+  QSQL_MEMBERS(data_type)
+  bool operator==(const JsonReturningClause&) const = default;
+};
+
+// The credentials of KEYRA_ROLE: a named resource or the default role.
+struct KeyraRoleKind {
+  struct Pelk {
+    std::string name;
+
+    QSQL_MEMBERS(name)
+    bool operator==(const Pelk&) const = default;
+  };
+  struct Default {
+    QSQL_MEMBERS()
+    bool operator==(const Default&) const = default;
+  };
+
+  std::variant<Pelk, Default> kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const KeyraRoleKind&) const = default;
+};
+
+// ON OVERFLOW of LISTAGG.
+struct ListAggOnOverflow {
+  struct Error {
+    QSQL_MEMBERS()
+    bool operator==(const Error&) const = default;
+  };
+  struct Truncate {
+    std::optional<Expr> filler;
+    bool with_count = false;
+
+    QSQL_MEMBERS(filler, with_count)
+    bool operator==(const Truncate&) const = default;
+  };
+
+  std::variant<Error, Truncate> kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const ListAggOnOverflow&) const = default;
+};
+
+// One table of LOCK TABLE.
+struct LockTableTarget {
+  ObjectName name;
+  bool only = false;
+  bool has_asterisk = false;
+
+  QSQL_MEMBERS(name, only, has_asterisk)
+  bool operator==(const LockTableTarget&) const = default;
+};
+
+// The lock of one table of MySQL LOCK TABLES.
+struct LockTableType {
+  struct Read {
+    bool local = false;
+
+    QSQL_MEMBERS(local)
+    bool operator==(const Read&) const = default;
+  };
+  struct Write {
+    bool low_priority = false;
+
+    QSQL_MEMBERS(low_priority)
+    bool operator==(const Write&) const = default;
+  };
+
+  std::variant<Read, Write> kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const LockTableType&) const = default;
+};
+
+// Where MySQL puts an added or changed column.
+struct MySQLColumnPosition {
+  struct First {
+    QSQL_MEMBERS()
+    bool operator==(const First&) const = default;
+  };
+  struct After {
+    Ident column;
+
+    QSQL_MEMBERS(column)
+    bool operator==(const After&) const = default;
+  };
+
+  std::variant<First, After> kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const MySQLColumnPosition&) const = default;
+};
+
+// The action is boxed: it holds assignments, which are declared with the
+// data-modification statements, after this family.
+struct OnConflict {
+  std::optional<ConflictTarget> conflict_target;
+  Box<OnConflictAction> action;
+
+  QSQL_MEMBERS(conflict_target, action)
+  bool operator==(const OnConflict&) const = default;
+};
+
+// What INSERT does with a row that collides with an existing one.
+struct OnInsert {
+  struct DuplicateKeyUpdate {
+    std::vector<Assignment> assignments;
+
+    QSQL_MEMBERS(assignments)
+    bool operator==(const DuplicateKeyUpdate&) const = default;
+  };
+
+  std::variant<DuplicateKeyUpdate, OnConflict> kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const OnInsert&) const = default;
+};
+
+// One expression bare, or a parenthesized list.
+struct OneOrManyWithParens {
+  struct One {
+    Expr expr;
+
+    QSQL_MEMBERS(expr)
+    bool operator==(const One&) const = default;
+  };
+  struct Many {
+    std::vector<Expr> exprs;
+
+    QSQL_MEMBERS(exprs)
+    bool operator==(const Many&) const = default;
+  };
+
+  std::variant<One, Many> kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const OneOrManyWithParens&) const = default;
+};
+
+struct RowAccessPolicy {
+  ObjectName policy;
+  std::vector<Ident> on;
+
+  QSQL_MEMBERS(policy, on)
+  bool operator==(const RowAccessPolicy&) const = default;
+};
+
+struct StorageLifecyclePolicy {
+  ObjectName policy;
+  std::vector<Ident> on;
+
+  QSQL_MEMBERS(policy, on)
+  bool operator==(const StorageLifecyclePolicy&) const = default;
+};
+
+// One column of CLUSTERED INDEX, with its direction when one was written.
+struct ClusteredIndex {
+  Ident name;
+  std::optional<bool> asc;
+
+  QSQL_MEMBERS(name, asc)
+  bool operator==(const ClusteredIndex&) const = default;
+};
+
+struct TableOptionsClustered {
+  struct ColumnstoreIndex {
+    QSQL_MEMBERS()
+    bool operator==(const ColumnstoreIndex&) const = default;
+  };
+  struct ColumnstoreIndexOrder {
+    std::vector<Ident> columns;
+
+    QSQL_MEMBERS(columns)
+    bool operator==(const ColumnstoreIndexOrder&) const = default;
+  };
+  struct Index {
+    std::vector<ClusteredIndex> columns;
+
+    QSQL_MEMBERS(columns)
+    bool operator==(const Index&) const = default;
+  };
+
+  std::variant<ColumnstoreIndex, ColumnstoreIndexOrder, Index> kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const TableOptionsClustered&) const = default;
+};
+
+// PARTITION BY of UNLOAD.
+struct UnloadPartitionBy {
+  std::vector<Ident> columns;
+  bool include = false;
+
+  QSQL_MEMBERS(columns, include)
+  bool operator==(const UnloadPartitionBy&) const = default;
+};
+
+// An expression list written bare or between parentheses.
+struct WrappedCollection {
+  struct NoWrapping {
+    std::vector<Expr> exprs;
+
+    QSQL_MEMBERS(exprs)
+    bool operator==(const NoWrapping&) const = default;
+  };
+  struct Parentheses {
+    std::vector<Expr> exprs;
+
+    QSQL_MEMBERS(exprs)
+    bool operator==(const Parentheses&) const = default;
+  };
+
+  std::variant<NoWrapping, Parentheses> kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const WrappedCollection&) const = default;
+};
+
+}  // namespace qsql
