@@ -1,0 +1,189 @@
+#include "util/stack_guard.h"
+
+#include <pthread.h>
+#include <sys/mman.h>
+#include <ucontext.h>
+#include <unistd.h>
+
+#include <vector>
+
+#include "util/invariant.h"
+
+namespace qsql {
+
+namespace stack_guard_detail {
+__thread std::uintptr_t stack_limit = UINTPTR_MAX;
+}
+
+namespace {
+
+using stack_guard_detail::stack_limit;
+
+// Free segments beyond this many are unmapped when handed back.
+constexpr std::size_t SEGMENTS_KEPT = 4;
+
+struct StackState {
+  std::uintptr_t low = 0;  // lowest usable address of the stack in use; 0 when unknown
+  bool thread_stack_probed = false;
+  bool forced = false;
+};
+
+thread_local StackState current;
+
+void refresh_limit() {
+  stack_limit =
+      (current.forced || current.low == 0) ? UINTPTR_MAX : current.low + STACK_RED_ZONE;
+}
+
+// The lowest address of the thread's own stack, or 0 when the system cannot
+// tell. For the main thread this is where the stack may grow down to.
+std::uintptr_t thread_stack_low() {
+  pthread_attr_t attributes;
+  if (pthread_getattr_np(pthread_self(), &attributes) != 0) return 0;
+  void* address = nullptr;
+  std::size_t size = 0;
+  int status = pthread_attr_getstack(&attributes, &address, &size);
+  pthread_attr_destroy(&attributes);
+  return status == 0 ? reinterpret_cast<std::uintptr_t>(address) : 0;
+}
+
+void probe_thread_stack_once() {
+  if (current.thread_stack_probed) return;
+  current.thread_stack_probed = true;
+  current.low = thread_stack_low();
+  refresh_limit();
+}
+
+std::size_t page_size() {
+  static const std::size_t size = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  return size;
+}
+
+// One mapping: an inaccessible guard page, then STACK_SEGMENT_SIZE usable bytes
+// above it, so that overrunning a segment faults instead of corrupting memory.
+class Segment {
+ public:
+  static Segment map() {
+    std::size_t length = page_size() + STACK_SEGMENT_SIZE;
+    void* mapping = mmap(nullptr, length, PROT_READ | PROT_WRITE,
+                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
+    if (mapping == MAP_FAILED) invariant_violated("cannot map a stack segment");
+    if (mprotect(mapping, page_size(), PROT_NONE) != 0) {
+      invariant_violated("cannot protect a stack segment's guard page");
+    }
+    return Segment(static_cast<char*>(mapping));
+  }
+
+  void unmap() { munmap(mapping_, page_size() + STACK_SEGMENT_SIZE); }
+  char* usable_low() const { return mapping_ + page_size(); }
+
+ private:
+  explicit Segment(char* mapping) : mapping_(mapping) {}
+  char* mapping_;
+};
+
+class SegmentPool {
+ public:
+  ~SegmentPool() {
+    for (Segment& segment : free_) segment.unmap();
+  }
+
+  Segment acquire() {
+    if (free_.empty()) return Segment::map();
+    Segment segment = free_.back();
+    free_.pop_back();
+    return segment;
+  }
+
+  void release(Segment segment) {
+    if (free_.size() < SEGMENTS_KEPT) {
+      free_.push_back(segment);
+    } else {
+      segment.unmap();
+    }
+  }
+
+ private:
+  std::vector<Segment> free_;
+};
+
+thread_local SegmentPool segment_pool;
+
+struct PendingCall {
+  void (*body)(void*);
+  void* context;
+};
+
+// makecontext passes only int arguments, so the call to start is handed over
+// through the thread; it is read before anything else can run on the thread.
+thread_local PendingCall* pending_call = nullptr;
+
+void segment_entry() {
+  PendingCall* call = pending_call;
+  call->body(call->context);
+}  // returning resumes the caller through uc_link
+
+// Kept out of line: the compiler treats getcontext like setjmp, which would
+// make it distrust every local of the function that calls it.
+[[gnu::noinline]] void prepare_context(ucontext_t& callee, const Segment& segment,
+                                       ucontext_t& caller) {
+  if (getcontext(&callee) != 0) invariant_violated("cannot prepare a stack segment");
+  callee.uc_stack.ss_sp = segment.usable_low();
+  callee.uc_stack.ss_size = STACK_SEGMENT_SIZE;
+  callee.uc_link = &caller;
+  makecontext(&callee, segment_entry, 0);
+}
+
+void run_on_fresh_segment(void (*body)(void*), void* context) {
+  Segment segment = segment_pool.acquire();
+  ucontext_t caller;
+  ucontext_t callee;
+  prepare_context(callee, segment, caller);
+
+  PendingCall call{body, context};
+  pending_call = &call;
+  std::uintptr_t outer_low = current.low;
+  current.low = reinterpret_cast<std::uintptr_t>(segment.usable_low());
+  refresh_limit();
+  if (swapcontext(&caller, &callee) != 0) invariant_violated("cannot switch to a stack segment");
+  current.low = outer_low;
+  refresh_limit();
+  segment_pool.release(segment);
+}
+
+}  // namespace
+
+namespace stack_guard_detail {
+
+void run_guarded(void (*body)(void*), void* context) {
+  if (!current.thread_stack_probed) {
+    probe_thread_stack_once();
+    if (!below_limit()) {
+      body(context);
+      return;
+    }
+  }
+  run_on_fresh_segment(body, context);
+}
+
+}  // namespace stack_guard_detail
+
+std::optional<std::size_t> remaining_stack() {
+  probe_thread_stack_once();
+  if (current.low == 0) return std::nullopt;
+  char probe;
+  auto here = reinterpret_cast<std::uintptr_t>(&probe);
+  return here > current.low ? here - current.low : 0;
+}
+
+ForceFreshStackSegments::ForceFreshStackSegments() : was_forced_(current.forced) {
+  current.forced = true;
+  refresh_limit();
+}
+
+ForceFreshStackSegments::~ForceFreshStackSegments() {
+  current.forced = was_forced_;
+  refresh_limit();
+}
+
+}  // namespace qsql

@@ -1,0 +1,355 @@
+#pragma once
+
+// The one text sink of SQL rendering, and the list and layout helpers that every
+// rendering shares.
+//
+// How a type renders itself
+//   A record gives itself a member `void fmt(Writer& w) const` that writes its
+//   SQL straight into `w`. An enum class, which cannot have members, gives a
+//   free `void fmt(Writer& w, E value)` in namespace qsql instead. Nothing else
+//   is a convention: never call `fmt` on a member directly, hand it to the
+//   writer, which also renders texts, characters, integers and Box<T>:
+//
+//     w.put(x, y)               each in place: x and y keep the writer's mode
+//     w.fill("LOCK TABLE {}", name)
+//                               a template: its literal pieces are written as
+//                               they stand; each "{}" is filled, in order, with
+//                               an argument rendered in plain mode whatever the
+//                               writer's mode. The count of "{}" must match the
+//                               argument count (checked at compile time); "{}"
+//                               is the template's only special sequence.
+//     w.write("text"), w.write(',')
+//                               raw pieces
+//
+// Modes and layout
+//   A plain writer produces one-line SQL. A pretty writer breaks the layout
+//   helpers (NewlineOrSpace, NewlineIfPretty, CommaList, IndentedList,
+//   Indented) onto lines indented by two blanks per level; a layout line break
+//   is "\n" followed by the indentation. Texts written with write()/put() are
+//   never indented, whatever newlines they hold.
+//
+// Failure
+//   The first failed write ends the rendering: the writer remembers it and
+//   ignores every later write, so renderings never check or pass on results.
+//   Only a writer built with failing_after() fails; renderings of the tree
+//   cannot fail otherwise.
+
+#include <charconv>
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "util/box.h"
+
+namespace qsql {
+
+class Writer;
+
+namespace render_detail {
+
+// Stops the unqualified lookup of `fmt` here, so that only argument-dependent
+// lookup finds the free renderings (and never the {fmt} library's namespace).
+void fmt() = delete;
+
+template <class T>
+concept HasFmtMember = requires(const T& value, Writer& w) { value.fmt(w); };
+
+template <class T>
+concept HasFreeFmt = requires(const T& value, Writer& w) { fmt(w, value); };
+
+template <class T>
+void free_fmt(Writer& w, const T& value) {
+  fmt(w, value);
+}
+
+template <class T>
+concept Text = std::convertible_to<const T&, std::string_view>;
+
+template <class T>
+concept Character = std::same_as<T, char> || std::same_as<T, char32_t>;
+
+template <class T>
+concept Number = std::integral<T> && !std::same_as<T, bool> && !Character<T>;
+
+template <class T>
+struct IsBox : std::false_type {};
+template <class T>
+struct IsBox<Box<T>> : std::true_type {};
+
+}  // namespace render_detail
+
+// What Writer::put, Writer::fill and the lists accept.
+template <class T>
+concept Renderable = render_detail::HasFmtMember<T> || render_detail::HasFreeFmt<T> ||
+                     render_detail::Text<T> || render_detail::Number<T> ||
+                     render_detail::Character<T> || render_detail::IsBox<T>::value;
+
+enum class RenderMode : std::uint8_t { Plain, Pretty };
+
+// A "{}" template whose placeholder count is checked against the argument count
+// at compile time.
+template <std::size_t PlaceholderCount>
+class TemplateText {
+ public:
+  template <std::size_t Length>
+  consteval TemplateText(const char (&text)[Length])  // NOLINT: implicit by design
+      : text_(text, Length - 1) {
+    if (count_placeholders(text_) != PlaceholderCount) {
+      template_placeholders_do_not_match_the_arguments();
+    }
+  }
+
+  std::string_view text() const { return text_; }
+
+ private:
+  static constexpr std::size_t count_placeholders(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find("{}"); at != std::string_view::npos;
+         at = text.find("{}", at + 2)) {
+      ++count;
+    }
+    return count;
+  }
+  // Not constexpr: reaching it in a constant evaluation is the compile error.
+  static void template_placeholders_do_not_match_the_arguments() {}
+
+  std::string_view text_;
+};
+
+class Writer {
+ public:
+  explicit Writer(RenderMode mode = RenderMode::Plain) : pretty_(mode == RenderMode::Pretty) {}
+
+  // For tests of failure paths: a write that would take the output beyond
+  // `byte_limit` bytes fails and adds nothing; so does every write after it.
+  static Writer failing_after(std::size_t byte_limit, RenderMode mode = RenderMode::Plain) {
+    Writer w(mode);
+    w.byte_limit_ = byte_limit;
+    return w;
+  }
+
+  bool pretty() const { return pretty_; }
+  bool failed() const { return failed_; }
+  const std::string& output() const { return out_; }
+  std::string take_output() && { return std::move(out_); }
+
+  void write(std::string_view text) {
+    if (failed_) return;
+    if (text.size() > byte_limit_ - out_.size()) {
+      failed_ = true;
+      return;
+    }
+    out_.append(text);
+  }
+  void write(char c) { write(std::string_view(&c, 1)); }
+  void write(char32_t c);  // as its UTF-8 encoding
+
+  // A line break of the pretty layout: "\n", then two blanks per open
+  // indentation level. Only the layout helpers call it.
+  void line_break();
+
+  template <Renderable... Items>
+  void put(const Items&... items) {
+    (put_one(items), ...);
+  }
+
+  template <Renderable... Args>
+  void fill(std::type_identity_t<TemplateText<sizeof...(Args)>> tmpl, const Args&... args) {
+    std::string_view rest = tmpl.text();
+    auto literal_then_argument = [&](const auto& arg) {
+      std::size_t at = rest.find("{}");
+      write_unless_empty(rest.substr(0, at));
+      put_plain(arg);
+      rest.remove_prefix(at + 2);
+    };
+    (literal_then_argument(args), ...);
+    write_unless_empty(rest);
+  }
+
+  // Renders one value in plain mode, whatever this writer's mode.
+  template <Renderable T>
+  void put_plain(const T& value) {
+    bool saved = std::exchange(pretty_, false);
+    put_one(value);
+    pretty_ = saved;
+  }
+
+ private:
+  friend class IndentWriter;
+
+  template <class T>
+  void put_one(const T& value) {
+    using namespace render_detail;
+    if constexpr (HasFmtMember<T>) {
+      value.fmt(*this);
+    } else if constexpr (HasFreeFmt<T>) {
+      free_fmt(*this, value);
+    } else if constexpr (IsBox<T>::value) {
+      put_one(*value);
+    } else if constexpr (Text<T>) {
+      write(std::string_view(value));
+    } else if constexpr (Number<T>) {
+      char digits[std::numeric_limits<T>::digits10 + 3];
+      auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+      write(std::string_view(digits, end - digits));
+    } else {
+      static_assert(Character<T>, "not renderable: give the type a fmt(Writer&) const");
+      write(value);
+    }
+  }
+
+  void write_unless_empty(std::string_view text) {
+    if (!text.empty()) write(text);
+  }
+
+  std::string out_;
+  std::size_t byte_limit_ = std::numeric_limits<std::size_t>::max();
+  std::size_t depth_ = 0;
+  bool pretty_;
+  bool failed_ = false;
+};
+
+// Opens one indentation level for its lifetime: every layout line break written
+// meanwhile is followed by two more blanks. Levels nest.
+class IndentWriter {
+ public:
+  explicit IndentWriter(Writer& w) : w_(w) { ++w_.depth_; }
+  ~IndentWriter() { --w_.depth_; }
+  IndentWriter(const IndentWriter&) = delete;
+  IndentWriter& operator=(const IndentWriter&) = delete;
+
+ private:
+  Writer& w_;
+};
+
+// A line break in pretty mode, one blank in plain mode.
+struct NewlineOrSpace {
+  void fmt(Writer& w) const {
+    if (w.pretty()) {
+      w.line_break();
+    } else {
+      w.write(' ');
+    }
+  }
+};
+
+// A line break in pretty mode, nothing in plain mode.
+struct NewlineIfPretty {
+  void fmt(Writer& w) const {
+    if (w.pretty()) w.line_break();
+  }
+};
+
+// The items in order, each in place, with `separator` between two items.
+template <class T>
+class SeparatedList {
+ public:
+  SeparatedList(std::span<const T> items, std::string_view separator)
+      : items_(items), separator_(separator) {}
+  SeparatedList(const std::vector<T>& items, std::string_view separator)
+      : items_(items), separator_(separator) {}
+
+  void fmt(Writer& w) const {
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+      if (i != 0) w.write(separator_);
+      w.put(items_[i]);
+    }
+  }
+
+ private:
+  std::span<const T> items_;
+  std::string_view separator_;
+};
+
+template <class T>
+SeparatedList(const std::vector<T>&, std::string_view) -> SeparatedList<T>;
+
+// The items in order, each in place; "," and NewlineOrSpace between two items.
+template <class T>
+class CommaList {
+ public:
+  explicit CommaList(std::span<const T> items) : items_(items) {}
+  explicit CommaList(const std::vector<T>& items) : items_(items) {}
+
+  void fmt(Writer& w) const {
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+      if (i != 0) w.put(',', NewlineOrSpace{});
+      w.put(items_[i]);
+    }
+  }
+
+ private:
+  std::span<const T> items_;
+};
+
+template <class T>
+CommaList(const std::vector<T>&) -> CommaList<T>;
+
+// In plain mode the value in place. In pretty mode two blanks, then the value
+// one indentation level deeper.
+template <class T>
+class Indented {
+ public:
+  explicit Indented(const T& value) : value_(value) {}
+
+  void fmt(Writer& w) const {
+    if (!w.pretty()) {
+      w.put(value_);
+      return;
+    }
+    w.write("  ");
+    IndentWriter indent(w);
+    w.put(value_);
+  }
+
+ private:
+  // Views and other small plain values are kept by value, so that a wrapper
+  // around a temporary list view stays valid; tree values are borrowed.
+  using Held = std::conditional_t<std::is_trivially_copyable_v<T>, T, const T&>;
+  Held value_;
+};
+
+template <class T>
+Indented(const T&) -> Indented<T>;
+Indented(const char*) -> Indented<std::string_view>;
+
+// A clause body: NewlineOrSpace, then the items as an indented CommaList.
+template <class T>
+class IndentedList {
+ public:
+  explicit IndentedList(std::span<const T> items) : items_(items) {}
+  explicit IndentedList(const std::vector<T>& items) : items_(items) {}
+
+  void fmt(Writer& w) const { w.put(NewlineOrSpace{}, Indented(CommaList<T>(items_))); }
+
+ private:
+  std::span<const T> items_;
+};
+
+template <class T>
+IndentedList(const std::vector<T>&) -> IndentedList<T>;
+
+// The plain rendering of a value.
+template <Renderable T>
+std::string to_string(const T& value) {
+  Writer w(RenderMode::Plain);
+  w.put(value);
+  return std::move(w).take_output();
+}
+
+// The pretty rendering of a value.
+template <Renderable T>
+std::string to_pretty_string(const T& value) {
+  Writer w(RenderMode::Pretty);
+  w.put(value);
+  return std::move(w).take_output();
+}
+
+}  // namespace qsql
