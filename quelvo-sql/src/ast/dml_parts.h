@@ -13,6 +13,7 @@
 
 #include "ast/expr.h"
 #include "ast/ident.h"
+#include "ast/unit_kind.h"
 #include "util/box.h"
 #include "util/members.h"
 
@@ -70,10 +71,7 @@ struct DoUpdate {
 };
 
 struct OnConflictAction {
-  struct DoNothing {
-    QSQL_MEMBERS()
-    bool operator==(const DoNothing&) const = default;
-  };
+  QSQL_UNIT_KIND(DoNothing);
 
   std::variant<DoNothing, DoUpdate> kind;
 
@@ -117,10 +115,7 @@ struct OptimizerHintStyle {
     QSQL_MEMBERS(prefix)
     bool operator==(const SingleLine&) const = default;
   };
-  struct MultiLine {
-    QSQL_MEMBERS()
-    bool operator==(const MultiLine&) const = default;
-  };
+  QSQL_UNIT_KIND(MultiLine);
 
   std::variant<SingleLine, MultiLine> kind;
 

@@ -14,6 +14,7 @@
 #include "ast/function_desc.h"
 #include "ast/ident.h"
 #include "ast/keyword_enums.h"
+#include "ast/unit_kind.h"
 #include "util/members.h"
 
 namespace qsql {
@@ -50,40 +51,19 @@ constexpr std::string_view to_sql(ActionCreateObjectType value) {
 // One privilege. The column lists of INSERT, REFERENCES, SELECT and UPDATE are
 // absent when no list was written; a present empty list renders "()".
 struct Action {
-  struct AddSearchOptimization {
-    QSQL_MEMBERS()
-    bool operator==(const AddSearchOptimization&) const = default;
-  };
+  QSQL_UNIT_KIND(AddSearchOptimization);
   struct Apply {
-    ActionApplyType apply_type;
+    ActionApplyType apply_type{};
 
     QSQL_MEMBERS(apply_type)
     bool operator==(const Apply&) const = default;
   };
-  struct ApplyBudget {
-    QSQL_MEMBERS()
-    bool operator==(const ApplyBudget&) const = default;
-  };
-  struct AttachListing {
-    QSQL_MEMBERS()
-    bool operator==(const AttachListing&) const = default;
-  };
-  struct AttachPolicy {
-    QSQL_MEMBERS()
-    bool operator==(const AttachPolicy&) const = default;
-  };
-  struct Audit {
-    QSQL_MEMBERS()
-    bool operator==(const Audit&) const = default;
-  };
-  struct BindServiceEndpoint {
-    QSQL_MEMBERS()
-    bool operator==(const BindServiceEndpoint&) const = default;
-  };
-  struct Connect {
-    QSQL_MEMBERS()
-    bool operator==(const Connect&) const = default;
-  };
+  QSQL_UNIT_KIND(ApplyBudget);
+  QSQL_UNIT_KIND(AttachListing);
+  QSQL_UNIT_KIND(AttachPolicy);
+  QSQL_UNIT_KIND(Audit);
+  QSQL_UNIT_KIND(BindServiceEndpoint);
+  QSQL_UNIT_KIND(Connect);
   struct Create {
     std::optional<ActionCreateObjectType> obj_type;
 
@@ -96,18 +76,9 @@ struct Action {
     QSQL_MEMBERS(role)
     bool operator==(const DatabaseRole&) const = default;
   };
-  struct Delete {
-    QSQL_MEMBERS()
-    bool operator==(const Delete&) const = default;
-  };
-  struct Drop {
-    QSQL_MEMBERS()
-    bool operator==(const Drop&) const = default;
-  };
-  struct EvolveSchema {
-    QSQL_MEMBERS()
-    bool operator==(const EvolveSchema&) const = default;
-  };
+  QSQL_UNIT_KIND(Delete);
+  QSQL_UNIT_KIND(Drop);
+  QSQL_UNIT_KIND(EvolveSchema);
   struct Exec {
     std::optional<ActionExecuteObjectType> obj_type;
 
@@ -120,18 +91,9 @@ struct Action {
     QSQL_MEMBERS(obj_type)
     bool operator==(const Execute&) const = default;
   };
-  struct Failover {
-    QSQL_MEMBERS()
-    bool operator==(const Failover&) const = default;
-  };
-  struct ImportedPrivileges {
-    QSQL_MEMBERS()
-    bool operator==(const ImportedPrivileges&) const = default;
-  };
-  struct ImportShare {
-    QSQL_MEMBERS()
-    bool operator==(const ImportShare&) const = default;
-  };
+  QSQL_UNIT_KIND(Failover);
+  QSQL_UNIT_KIND(ImportedPrivileges);
+  QSQL_UNIT_KIND(ImportShare);
   struct Insert {
     std::optional<std::vector<Ident>> columns;
 
@@ -139,19 +101,13 @@ struct Action {
     bool operator==(const Insert&) const = default;
   };
   struct Manage {
-    ActionManageType manage_type;
+    ActionManageType manage_type{};
 
     QSQL_MEMBERS(manage_type)
     bool operator==(const Manage&) const = default;
   };
-  struct ManageReleases {
-    QSQL_MEMBERS()
-    bool operator==(const ManageReleases&) const = default;
-  };
-  struct ManageVersions {
-    QSQL_MEMBERS()
-    bool operator==(const ManageVersions&) const = default;
-  };
+  QSQL_UNIT_KIND(ManageReleases);
+  QSQL_UNIT_KIND(ManageVersions);
   struct Modify {
     std::optional<ActionModifyType> modify_type;
 
@@ -164,44 +120,20 @@ struct Action {
     QSQL_MEMBERS(monitor_type)
     bool operator==(const Monitor&) const = default;
   };
-  struct Operate {
-    QSQL_MEMBERS()
-    bool operator==(const Operate&) const = default;
-  };
-  struct OverrideShareRestrictions {
-    QSQL_MEMBERS()
-    bool operator==(const OverrideShareRestrictions&) const = default;
-  };
-  struct Ownership {
-    QSQL_MEMBERS()
-    bool operator==(const Ownership&) const = default;
-  };
-  struct PurchaseDataExchangeListing {
-    QSQL_MEMBERS()
-    bool operator==(const PurchaseDataExchangeListing&) const = default;
-  };
-  struct Read {
-    QSQL_MEMBERS()
-    bool operator==(const Read&) const = default;
-  };
-  struct ReadSession {
-    QSQL_MEMBERS()
-    bool operator==(const ReadSession&) const = default;
-  };
+  QSQL_UNIT_KIND(Operate);
+  QSQL_UNIT_KIND(OverrideShareRestrictions);
+  QSQL_UNIT_KIND(Ownership);
+  QSQL_UNIT_KIND(PurchaseDataExchangeListing);
+  QSQL_UNIT_KIND(Read);
+  QSQL_UNIT_KIND(ReadSession);
   struct References {
     std::optional<std::vector<Ident>> columns;
 
     QSQL_MEMBERS(columns)
     bool operator==(const References&) const = default;
   };
-  struct Replicate {
-    QSQL_MEMBERS()
-    bool operator==(const Replicate&) const = default;
-  };
-  struct ResolveAll {
-    QSQL_MEMBERS()
-    bool operator==(const ResolveAll&) const = default;
-  };
+  QSQL_UNIT_KIND(Replicate);
+  QSQL_UNIT_KIND(ResolveAll);
   struct Role {
     ObjectName role;
 
@@ -214,28 +146,16 @@ struct Action {
     QSQL_MEMBERS(columns)
     bool operator==(const Select&) const = default;
   };
-  struct Temporary {
-    QSQL_MEMBERS()
-    bool operator==(const Temporary&) const = default;
-  };
-  struct Trigger {
-    QSQL_MEMBERS()
-    bool operator==(const Trigger&) const = default;
-  };
-  struct Truncate {
-    QSQL_MEMBERS()
-    bool operator==(const Truncate&) const = default;
-  };
+  QSQL_UNIT_KIND(Temporary);
+  QSQL_UNIT_KIND(Trigger);
+  QSQL_UNIT_KIND(Truncate);
   struct Update {
     std::optional<std::vector<Ident>> columns;
 
     QSQL_MEMBERS(columns)
     bool operator==(const Update&) const = default;
   };
-  struct Usage {
-    QSQL_MEMBERS()
-    bool operator==(const Usage&) const = default;
-  };
+  QSQL_UNIT_KIND(Usage);
 
   std::variant<AddSearchOptimization, Apply, ApplyBudget, AttachListing, AttachPolicy, Audit,
                BindServiceEndpoint, Connect, Create, DatabaseRole, Delete, Drop, EvolveSchema, Exec,

@@ -11,16 +11,14 @@
 #include "ast/ident.h"
 #include "ast/keyword_enums.h"
 #include "ast/privileges.h"
+#include "ast/unit_kind.h"
 #include "util/members.h"
 
 namespace qsql {
 
 // A role's password: an expression (normally a string literal) or NULL.
 struct Password {
-  struct NullPassword {
-    QSQL_MEMBERS()
-    bool operator==(const NullPassword&) const = default;
-  };
+  QSQL_UNIT_KIND(NullPassword);
 
   std::variant<Expr, NullPassword> kind;
 
@@ -123,14 +121,8 @@ struct RoleOption {
 };
 
 struct SetConfigValue {
-  struct Default {
-    QSQL_MEMBERS()
-    bool operator==(const Default&) const = default;
-  };
-  struct FromCurrent {
-    QSQL_MEMBERS()
-    bool operator==(const FromCurrent&) const = default;
-  };
+  QSQL_UNIT_KIND(Default);
+  QSQL_UNIT_KIND(FromCurrent);
 
   std::variant<Default, FromCurrent, Expr> kind;
 
@@ -140,10 +132,7 @@ struct SetConfigValue {
 
 // RESET ALL, or RESET of one configuration parameter.
 struct ResetConfig {
-  struct ALL {
-    QSQL_MEMBERS()
-    bool operator==(const ALL&) const = default;
-  };
+  QSQL_UNIT_KIND(ALL);
 
   std::variant<ALL, ObjectName> kind;
 
@@ -250,14 +239,8 @@ struct AlterDefaultPrivilegesOperation {
 };
 
 struct SecondaryRoles {
-  struct All {
-    QSQL_MEMBERS()
-    bool operator==(const All&) const = default;
-  };
-  struct None {
-    QSQL_MEMBERS()
-    bool operator==(const None&) const = default;
-  };
+  QSQL_UNIT_KIND(All);
+  QSQL_UNIT_KIND(None);
   struct List {
     std::vector<Ident> names;
 
@@ -309,10 +292,7 @@ struct Use {
     QSQL_MEMBERS(name)
     bool operator==(const Object&) const = default;
   };
-  struct Default {
-    QSQL_MEMBERS()
-    bool operator==(const Default&) const = default;
-  };
+  QSQL_UNIT_KIND(Default);
 
   std::variant<Catalog, Schema, Database, Warehouse, Role, SecondaryRoles, Object, Default> kind;
 

@@ -13,13 +13,11 @@
 
 #include "ast/expr.h"
 #include "ast/ident.h"
-#include "util/box.h"
+#include "ast/short_clauses.h"
+#include "ast/unit_kind.h"
 #include "util/members.h"
 
 namespace qsql {
-
-struct TableOptionsClustered;
-struct CommentDef;
 
 enum class PartitionRangeDirection : std::uint8_t { Left, Right };
 
@@ -74,8 +72,8 @@ struct SqlOption {
     bool operator==(const NamedParenthesizedList&) const = default;
   };
 
-  std::variant<Box<TableOptionsClustered>, Ident, KeyValue, Partition, Box<CommentDef>,
-               TablespaceOption, NamedParenthesizedList>
+  std::variant<TableOptionsClustered, Ident, KeyValue, Partition, CommentDef, TablespaceOption,
+               NamedParenthesizedList>
       kind;
 
   QSQL_MEMBERS(kind)
@@ -85,10 +83,7 @@ struct SqlOption {
 // How CREATE TABLE or CREATE VIEW wrote its option list; `None` when it wrote
 // none.
 struct CreateTableOptions {
-  struct None {
-    QSQL_MEMBERS()
-    bool operator==(const None&) const = default;
-  };
+  QSQL_UNIT_KIND(None);
   struct With {
     std::vector<SqlOption> options;
 
