@@ -163,7 +163,7 @@ class Writer {
   template <Renderable... Args>
   void fill(std::type_identity_t<TemplateText<sizeof...(Args)>> tmpl, const Args&... args) {
     std::string_view rest = tmpl.text();
-    auto literal_then_argument = [&](const auto& arg) {
+    [[maybe_unused]] auto literal_then_argument = [&](const auto& arg) {
       std::size_t at = rest.find("{}");
       write_unless_empty(rest.substr(0, at));
       put_plain(arg);
@@ -318,6 +318,10 @@ class Indented {
 
 template <class T>
 Indented(const T&) -> Indented<T>;
+// Without this, Indented(Indented(x)) would deduce a copy of the inner wrapper
+// and lose a level.
+template <class T>
+Indented(const Indented<T>&) -> Indented<Indented<T>>;
 Indented(const char*) -> Indented<std::string_view>;
 
 // A clause body: NewlineOrSpace, then the items as an indented CommaList.

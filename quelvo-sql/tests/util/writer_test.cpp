@@ -1,0 +1,178 @@
+// {fmt} comes first on purpose: its namespace must not hide the free renderings.
+#include <fmt/core.h>
+
+#include "util/writer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qsql {
+namespace {
+
+// A leaf that renders as its text.
+struct Word {
+  std::string text;
+  void fmt(Writer& w) const { w.write(text); }
+};
+
+// A clause whose body is written in place and so follows the writer's mode.
+struct Clause {
+  std::string keyword;
+  std::vector<Word> items;
+  void fmt(Writer& w) const { w.put(keyword, IndentedList(items)); }
+};
+
+// A value that fills a template, so its member renders in plain mode.
+struct Parenthesized {
+  Clause inner;
+  void fmt(Writer& w) const { w.fill("({})", inner); }
+};
+
+enum class Direction { Asc, Desc };
+
+void fmt(Writer& w, Direction d) { w.write(d == Direction::Asc ? "ASC" : "DESC"); }
+
+const std::vector<Word> NO_WORDS;
+const std::vector<Word> ONE_WORD = {{"a"}};
+const std::vector<Word> THREE_WORDS = {{"a"}, {"b"}, {"c"}};
+
+struct LayoutCase {
+  const char* name;
+  std::function<void(Writer&)> render;
+  std::string plain;
+  std::string pretty;
+};
+
+std::string render(const LayoutCase& c, RenderMode mode) {
+  Writer w(mode);
+  c.render(w);
+  EXPECT_FALSE(w.failed());
+  return w.output();
+}
+
+TEST(Writer, ListsAndLayoutInBothModes) {
+  const LayoutCase cases[] = {
+      {"empty separated list", [](Writer& w) { w.put(SeparatedList(NO_WORDS, " OR ")); }, "", ""},
+      {"one-item separated list", [](Writer& w) { w.put(SeparatedList(ONE_WORD, ", ")); }, "a",
+       "a"},
+      {"separated list never breaks lines",
+       [](Writer& w) { w.put(SeparatedList(THREE_WORDS, " OR ")); }, "a OR b OR c",
+       "a OR b OR c"},
+      {"separated texts", [](Writer& w) {
+         std::vector<std::string> parts = {"s", "t"};
+         w.put(SeparatedList(parts, "."));
+       }, "s.t", "s.t"},
+      {"empty comma list", [](Writer& w) { w.put(CommaList(NO_WORDS)); }, "", ""},
+      {"comma list", [](Writer& w) { w.put(CommaList(THREE_WORDS)); }, "a, b, c", "a,\nb,\nc"},
+      {"indented list", [](Writer& w) { w.put(IndentedList(THREE_WORDS)); }, " a, b, c",
+       "\n  a,\n  b,\n  c"},
+      {"empty indented list", [](Writer& w) { w.put(IndentedList(NO_WORDS)); }, " ", "\n  "},
+      {"newline or space", [](Writer& w) { w.put(Word{"a"}, NewlineOrSpace{}, Word{"b"}); },
+       "a b", "a\nb"},
+      {"newline if pretty", [](Writer& w) { w.put(Word{"("}, NewlineIfPretty{}, Word{")"}); },
+       "()", "(\n)"},
+      {"indented value", [](Writer& w) { w.put(Word{"WHERE"}, NewlineOrSpace{}, Indented(Word{"x"})); },
+       "WHERE x", "WHERE\n  x"},
+      {"two indented levels indent by four",
+       [](Writer& w) {
+         w.put(Indented(Indented(SeparatedList(THREE_WORDS, ""))), NewlineOrSpace{},
+               Indented(Indented(CommaList(THREE_WORDS))));
+       },
+       "abc a, b, c", "    abc\n    a,\n    b,\n    c"},
+      {"nested layout breaks get the indentation of every level",
+       [](Writer& w) {
+         Clause inner{"FROM", {{"t"}, {"u"}}};
+         w.put(Word{"SELECT"}, IndentedList(THREE_WORDS), NewlineOrSpace{}, Indented(inner));
+       },
+       "SELECT a, b, c FROM t, u", "SELECT\n  a,\n  b,\n  c\n  FROM\n    t,\n    u"},
+      {"indented text", [](Writer& w) { w.put(Word{"CASE"}, NewlineOrSpace{}, Indented("ELSE")); },
+       "CASE ELSE", "CASE\n  ELSE"},
+      {"newlines inside texts are never indented",
+       [](Writer& w) { w.put(Indented(Indented(Word{"'a\nb'"})), Indented(Word{"\n"})); },
+       "'a\nb'\n", "    'a\nb'  \n"},
+      {"a template member renders plain inside a pretty rendering",
+       [](Writer& w) { w.put(Parenthesized{{"SELECT", THREE_WORDS}}, IndentedList(ONE_WORD)); },
+       "(SELECT a, b, c) a", "(SELECT a, b, c)\n  a"},
+      {"a pretty rendering resumes after a template",
+       [](Writer& w) { w.fill("{} {}", Indented(Word{"x"}), Direction::Desc); w.put(NewlineOrSpace{}); },
+       "x DESC ", "x DESC\n"},
+  };
+  for (const LayoutCase& c : cases) {
+    EXPECT_EQ(render(c, RenderMode::Plain), c.plain) << c.name;
+    EXPECT_EQ(render(c, RenderMode::Pretty), c.pretty) << c.name;
+  }
+}
+
+TEST(Writer, FillsTemplatesWithEveryKindOfValue) {
+  struct Case {
+    std::function<void(Writer&)> render;
+    std::string text;
+  };
+  const Case cases[] = {
+      {[](Writer& w) { w.fill("LOCK TABLE {}", Word{"t"}); }, "LOCK TABLE t"},
+      {[](Writer& w) { w.fill("{}={}", std::string("a"), 1); }, "a=1"},
+      {[](Writer& w) { w.fill("${}:{}", -12, std::uint64_t{18446744073709551615u}); },
+       "$-12:18446744073709551615"},
+      {[](Writer& w) { w.fill("{}{}{}", 'Q', U'é', U'😀'); }, "Q\xC3\xA9\xF0\x9F\x98\x80"},
+      {[](Writer& w) { w.fill("{} {}", Box<Word>(Word{"boxed"}), Direction::Asc); }, "boxed ASC"},
+      {[](Writer& w) { w.fill("ONLY"); }, "ONLY"},
+      {[](Writer& w) { w.fill("{x{ }{}}", "y"); }, "{x{ }y}"},
+  };
+  for (const Case& c : cases) {
+    Writer w(RenderMode::Pretty);
+    c.render(w);
+    EXPECT_EQ(w.output(), c.text);
+  }
+}
+
+TEST(Writer, ToStringRendersPlainAndToPrettyStringPretty) {
+  Clause clause{"SELECT", THREE_WORDS};
+  EXPECT_EQ(to_string(clause), "SELECT a, b, c");
+  EXPECT_EQ(to_pretty_string(clause), "SELECT\n  a,\n  b,\n  c");
+  EXPECT_EQ(to_string(Direction::Desc), "DESC");
+}
+
+TEST(Writer, TheFirstFailedWriteEndsTheRendering) {
+  struct Case {
+    const char* name;
+    std::size_t byte_limit;
+    std::string left;
+  };
+  // Renders "a, b" then " x": the separator, the second item and everything
+  // after a failure must be dropped.
+  const Case cases[] = {
+      {"fails on the first write", 0, ""},
+      {"fails on the separator", 1, "a"},
+      {"fails on the second item", 3, "a, "},
+      {"a later write that would fit is still refused", 4, "a, b"},
+  };
+  for (const Case& c : cases) {
+    Writer w = Writer::failing_after(c.byte_limit);
+    std::vector<Word> two = {{"a"}, {"b"}};
+    w.put(SeparatedList(two, ", "));
+    w.write(" x");
+    w.write("");
+    w.write('y');
+    EXPECT_TRUE(w.failed()) << c.name;
+    EXPECT_EQ(w.output(), c.left) << c.name;
+  }
+
+  Writer enough = Writer::failing_after(6);
+  enough.put(SeparatedList(std::vector<Word>{{"a"}, {"b"}}, ", "));
+  enough.write(" x");
+  EXPECT_FALSE(enough.failed());
+  EXPECT_EQ(enough.output(), "a, b x");
+}
+
+TEST(Writer, FailureInsidePrettyLayoutKeepsWhatWasWritten) {
+  Writer w = Writer::failing_after(5, RenderMode::Pretty);
+  w.put(IndentedList(THREE_WORDS));
+  EXPECT_TRUE(w.failed());
+  EXPECT_EQ(w.output(), "\n  a,");
+}
+
+}  // namespace
+}  // namespace qsql
