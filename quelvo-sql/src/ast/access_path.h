@@ -1,0 +1,82 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "util/box.h"
+#include "util/members.h"
+
+namespace qsql {
+
+struct Expr;
+
+// [index] or [lower:upper:stride], each part of a slice optional.
+struct Subscript {
+  struct Index {
+    Box<Expr> index;
+    QSQL_MEMBERS(index)
+    bool operator==(const Index&) const = default;
+  };
+  struct Slice {
+    std::optional<Box<Expr>> lower_bound;
+    std::optional<Box<Expr>> upper_bound;
+    std::optional<Box<Expr>> stride;
+    QSQL_MEMBERS(lower_bound, upper_bound, stride)
+    bool operator==(const Slice&) const = default;
+  };
+
+  std::variant<Index, Slice> kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const Subscript&) const = default;
+};
+
+// One step after the root of a compound field access: .field or [subscript].
+struct AccessExpr {
+  struct Dot {
+    Box<Expr> expr;
+    QSQL_MEMBERS(expr)
+    bool operator==(const Dot&) const = default;
+  };
+
+  std::variant<Dot, Subscript> kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const AccessExpr&) const = default;
+};
+
+// One element of a semi-structured path: :key or .key, [key], :[key].
+struct JsonPathElem {
+  struct Dot {
+    std::string key;
+    bool quoted = false;  // written as a double-quoted name
+    QSQL_MEMBERS(key, quoted)
+    bool operator==(const Dot&) const = default;
+  };
+  struct Bracket {
+    Box<Expr> key;
+    QSQL_MEMBERS(key)
+    bool operator==(const Bracket&) const = default;
+  };
+  struct ColonBracket {
+    Box<Expr> key;
+    QSQL_MEMBERS(key)
+    bool operator==(const ColonBracket&) const = default;
+  };
+
+  std::variant<Dot, Bracket, ColonBracket> kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const JsonPathElem&) const = default;
+};
+
+struct JsonPath {
+  std::vector<JsonPathElem> path;
+
+  QSQL_MEMBERS(path)
+  bool operator==(const JsonPath&) const = default;
+};
+
+}  // namespace qsql

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "ast/data_type.h"
+#include "ast/ident.h"
+#include "ast/one_or_many.h"
+#include "util/box.h"
+#include "util/members.h"
+
+namespace qsql {
+
+struct Expr;
+
+struct LambdaFunctionParameter {
+  Ident name;
+  std::optional<DataType> data_type;
+
+  QSQL_MEMBERS(name, data_type)
+  bool operator==(const LambdaFunctionParameter&) const = default;
+};
+
+// x -> body, or lambda x : body.
+enum class LambdaSyntax : std::uint8_t { Arrow, LambdaKeyword };
+
+struct LambdaFunction {
+  OneOrMany<LambdaFunctionParameter> params;
+  Box<Expr> body;
+  LambdaSyntax syntax = LambdaSyntax::Arrow;
+
+  QSQL_MEMBERS(params, body, syntax)
+  bool operator==(const LambdaFunction&) const = default;
+};
+
+}  // namespace qsql
