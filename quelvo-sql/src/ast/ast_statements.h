@@ -5,3 +5,4 @@
 #include "ast/stmt_copy.h"
 #include "ast/stmt_create_inline.h"
 #include "ast/stmt_user.h"
+#include "ast/stmt_block.h"

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ast/expr.h"
+#include "ast/function.h"
 #include "ast/ident.h"
 #include "ast/unit_kind.h"
 #include "util/box.h"
@@ -20,7 +21,6 @@
 namespace qsql {
 
 struct Assignment;
-struct Function;
 struct Query;
 
 // The left side of a SET assignment: one column, or a parenthesized tuple.

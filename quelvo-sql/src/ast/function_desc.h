@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "ast/ident.h"
+#include "ast/operate_function_arg.h"
 #include "util/members.h"
 
 namespace qsql {
-
-struct OperateFunctionArg;
 
 // A routine named by DROP, COMMENT ON, GRANT or a trigger body. `args` is
 // absent when no parenthesized list was written; a present empty list is "()".
