@@ -1,0 +1,193 @@
+#include "tokenizer.h"
+
+#include <utility>
+
+#include "parser/parser.h"
+
+namespace qsql {
+namespace {
+
+// Decodes the UTF-8 character at `pos`. A byte that starts no valid sequence
+// decodes alone as U+FFFD, so that any input scans to its end.
+char32_t decode_utf8(std::string_view text, std::size_t pos, std::size_t& length) {
+  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[pos + i]); };
+  auto continuation = [&](std::size_t i, unsigned char low = 0x80, unsigned char high = 0xBF) {
+    return pos + i < text.size() && byte(i) >= low && byte(i) <= high;
+  };
+  unsigned char lead = byte(0);
+  length = 1;
+  if (lead < 0x80) return lead;
+  if (lead >= 0xC2 && lead <= 0xDF && continuation(1)) {
+    length = 2;
+    return (char32_t(lead & 0x1F) << 6) | (byte(1) & 0x3F);
+  }
+  if (lead >= 0xE0 && lead <= 0xEF) {
+    unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
+    unsigned char high = lead == 0xED ? 0x9F : 0xBF;
+    if (continuation(1, low, high) && continuation(2)) {
+      length = 3;
+      return (char32_t(lead & 0x0F) << 12) | (char32_t(byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
+    }
+  }
+  if (lead >= 0xF0 && lead <= 0xF4) {
+    unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
+    unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
+    if (continuation(1, low, high) && continuation(2) && continuation(3)) {
+      length = 4;
+      return (char32_t(lead & 0x07) << 18) | (char32_t(byte(1) & 0x3F) << 12) |
+             (char32_t(byte(2) & 0x3F) << 6) | (byte(3) & 0x3F);
+    }
+  }
+  return 0xFFFD;
+}
+
+}  // namespace
+
+char32_t TokenizerState::peek() const {
+  if (at_end()) return kEnd;
+  std::size_t length;
+  return decode_utf8(text, pos, length);
+}
+
+char32_t TokenizerState::peek_second() const {
+  if (at_end()) return kEnd;
+  std::size_t length;
+  decode_utf8(text, pos, length);
+  if (pos + length >= text.size()) return kEnd;
+  return decode_utf8(text, pos + length, length);
+}
+
+char32_t TokenizerState::next() {
+  if (at_end()) return kEnd;
+  std::size_t length;
+  char32_t c = decode_utf8(text, pos, length);
+  pos += length;
+  if (c == '\n') {
+    ++line;
+    column = 1;
+  } else {
+    ++column;
+  }
+  return c;
+}
+
+void TokenizerState::advance_to(std::size_t end) {
+  for (; pos < end; ++pos) {
+    auto b = static_cast<unsigned char>(text[pos]);
+    if (b == '\n') {
+      ++line;
+      column = 1;
+    } else if ((b & 0xC0) != 0x80) {
+      ++column;
+    }
+  }
+}
+
+Tokenizer::Tokenizer(const Dialect& dialect, std::string_view query, bool unescape)
+    : dialect_(dialect), query_(query), unescape_(unescape) {
+  traits_.postgresql = dialect.dialect_type_id() == DialectTypeId::PostgreSql;
+  traits_.mysql = dialect.dialect_type_id() == DialectTypeId::MySql;
+  traits_.backslash_escapes = dialect.supports_string_literal_backslash_escape();
+  traits_.keeps_wildcard_escapes = dialect.keeps_wildcard_escapes();
+  traits_.unicode_strings = dialect.supports_unicode_string_literal();
+  traits_.escape_strings = dialect.supports_string_escape_constant();
+  traits_.quote_delimited_strings = dialect.supports_quote_delimited_string();
+  traits_.triple_quoted_strings = dialect.supports_triple_quoted_string();
+  traits_.numeric_underscores = dialect.supports_numeric_literal_underscores();
+  traits_.numeric_prefix = dialect.supports_numeric_prefix();
+  traits_.geometric = dialect.supports_geometric_types();
+  traits_.pipe_operator = dialect.supports_pipe_operator();
+  traits_.comment_needs_whitespace = dialect.requires_single_line_comment_whitespace();
+  traits_.nested_comments = dialect.supports_nested_comments();
+  traits_.comment_hints = dialect.supports_multiline_comment_hints();
+  traits_.dollar_placeholder = dialect.supports_dollar_placeholder();
+  traits_.dollar_placeholder_dot = dialect.dollar_placeholder_dot_gate();
+  for (char32_t c = 0; c < ascii_classes_.size(); ++c) {
+    std::uint8_t classes = 0;
+    if (dialect.is_identifier_start(c)) classes |= kIdentifierStart;
+    if (dialect.is_identifier_part(c)) classes |= kIdentifierPart;
+    if (dialect.is_custom_operator_part(c)) classes |= kCustomOperatorPart;
+    if (dialect.is_delimited_identifier_start(c)) classes |= kDelimitedIdentifierStart;
+    ascii_classes_[c] = classes;
+  }
+}
+
+bool Tokenizer::has_class(char32_t c, CharClass cls) const {
+  if (c < ascii_classes_.size()) return (ascii_classes_[c] & cls) != 0;
+  if (c == TokenizerState::kEnd) return false;
+  switch (cls) {
+    case kIdentifierStart: return dialect_.is_identifier_start(c);
+    case kIdentifierPart: return dialect_.is_identifier_part(c);
+    case kCustomOperatorPart: return dialect_.is_custom_operator_part(c);
+    case kDelimitedIdentifierStart: return dialect_.is_delimited_identifier_start(c);
+  }
+  return false;
+}
+
+TokenizerResult<std::vector<TokenWithSpan>> Tokenizer::tokenize_with_location() const {
+  std::vector<TokenWithSpan> tokens;
+  if (std::optional<TokenizerError> error = tokenize_with_location_into_buf(tokens)) {
+    return std::move(*error);
+  }
+  return tokens;
+}
+
+std::optional<TokenizerError> Tokenizer::tokenize_with_location_into_buf(
+    std::vector<TokenWithSpan>& buf) const {
+  TokenizerState state(query_);
+  return run(state, buf, traits_.comment_hints);
+}
+
+TokenizerResult<std::vector<Token>> Tokenizer::tokenize() const {
+  TokenizerResult<std::vector<TokenWithSpan>> tokens = tokenize_with_location();
+  if (!tokens.ok()) return tokens.error();
+  return strip_token_spans(std::move(tokens).value());
+}
+
+namespace {
+
+// The text of a version-comment hint ("/*!40101 SET x=1 */") after its "!" and
+// version digits, or nullopt for any other token.
+std::optional<std::string_view> hint_text(const Token& token) {
+  if (!token.is_whitespace()) return std::nullopt;
+  const auto* comment =
+      std::get_if<Whitespace::MultiLineComment>(&std::get<Whitespace>(token.payload).kind);
+  if (comment == nullptr || comment->text.empty() || comment->text[0] != '!') return std::nullopt;
+  std::string_view rest(comment->text);
+  rest.remove_prefix(1);
+  while (!rest.empty() && rest[0] >= '0' && rest[0] <= '9') rest.remove_prefix(1);
+  return rest;
+}
+
+}  // namespace
+
+std::optional<TokenizerError> Tokenizer::run(TokenizerState& state,
+                                             std::vector<TokenWithSpan>& buf,
+                                             bool expand_hints) const {
+  for (;;) {
+    Location start = state.location();
+    Token token;
+    switch (next_token(state, buf.empty() ? nullptr : &buf.back().token, token)) {
+      case Scan::End: return std::nullopt;
+      case Scan::Error: return std::move(state.error);
+      case Scan::Token: break;
+    }
+    if (expand_hints) {
+      if (std::optional<std::string_view> hint = hint_text(token)) {
+        if (std::optional<TokenizerError> error = expand_hint(*hint, start, buf)) return error;
+        continue;
+      }
+    }
+    buf.push_back(TokenWithSpan{std::move(token), Span{start, state.location()}});
+  }
+}
+
+// The hint's SQL joins the token list as if written in place of the comment;
+// locations count from the comment's start. Hints inside it stay comments.
+std::optional<TokenizerError> Tokenizer::expand_hint(std::string_view hint, Location start,
+                                                     std::vector<TokenWithSpan>& buf) const {
+  TokenizerState nested(hint, start);
+  return run(nested, buf, /*expand_hints=*/false);
+}
+
+}  // namespace qsql

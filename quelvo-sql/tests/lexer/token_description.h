@@ -1,0 +1,31 @@
+#pragma once
+
+// Compact, readable descriptions of token lists, so that tables of cases can
+// state whole scans on one line: "Word(a) Period Word(b)".
+
+#include <string>
+#include <vector>
+
+#include "dialect/mysql.h"
+#include "dialect/postgresql.h"
+#include "token.h"
+#include "tokenizer.h"
+
+namespace qsql::testing {
+
+enum class Sql { Postgres, MySql };
+
+const Dialect& dialect_of(Sql sql);
+
+// One token: the kind, then its payload in parentheses; control characters in
+// payloads shown as \n, \r, \t, \0, \xNN.
+std::string describe(const Token& token);
+std::string describe(const std::vector<Token>& tokens);
+// Each token followed by its span, as in "Word(a)@1:1-1:2".
+std::string describe_with_spans(const std::vector<TokenWithSpan>& tokens);
+
+// The description of the scan of `input`, or "error: " and the error text.
+std::string scan(Sql sql, std::string_view input, bool unescape = true);
+std::string scan_with_spans(Sql sql, std::string_view input);
+
+}  // namespace qsql::testing
