@@ -1,0 +1,353 @@
+// The report shapes with findings in them, through the engine seam: each
+// input's text selects what the engine reports for it.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "driver.h"
+#include "report_json.h"
+#include "report_text.h"
+#include "tallies.h"
+#include "test_support.h"
+
+namespace qlint {
+namespace {
+
+using testing::TempDir;
+using testing::write_file;
+
+FixResult fixed(std::string detail) { return FixResult{FixResult::Fixed{std::move(detail)}}; }
+FixResult warned(std::string detail) { return FixResult{FixResult::FixedWithWarning{std::move(detail)}}; }
+FixResult unfixable() { return FixResult{FixResult::Unfixable{}}; }
+
+Diagnostic finding(RuleId rule, std::uint64_t line, FixResult result, std::string statement = "SELECT 1") {
+  return Diagnostic{rule,
+                    line,
+                    std::string(to_string(rule)) + " message",
+                    std::string(to_string(rule)) + " suggestion",
+                    std::move(result),
+                    std::move(statement)};
+}
+
+Engine engine_for(std::map<std::string, FixOutput> outputs) {
+  auto shared = std::make_shared<std::map<std::string, FixOutput>>(std::move(outputs));
+  auto fix = [shared](std::string_view text) { return shared->at(std::string(text)); };
+  return Engine{[fix](std::string_view text) { return fix(text).diagnostics; }, fix, fix};
+}
+
+Args fix_args() {
+  Args args;
+  args.fix = true;
+  return args;
+}
+
+class ReportShapes : public ::testing::Test {
+ protected:
+  InputSource input(const std::string& name, const std::string& text) {
+    write_file(dir_ / name, text);
+    return InputSource{InputSource::Path{dir_ / name}};
+  }
+  std::string path(const std::string& name) const { return dir_ / name; }
+
+  TempDir dir_;
+};
+
+TEST_F(ReportShapes, LintReportShowsLevelSuggestionAndPreviewPerFinding) {
+  const Engine engine = engine_for({{"a", FixOutput{"", {finding(RuleId::SerialType, 3, fixed("made identity"),
+                                                                 "CREATE TABLE t (\n  id   serial\n)"),
+                                                         finding(RuleId::IndexAsync, 5, warned("now async")),
+                                                         finding(RuleId::Truncate, 7, unfixable(), "")}}}});
+  const auto results = lint_all({input("a.sql", "a")}, engine);
+  const Tallies tallies = tally_lint(results);
+  const std::string a = path("a.sql");
+  EXPECT_EQ(render_lint_report(results, tallies),
+            a + ":3: INFO — serial_type message\n  → serial_type suggestion\n  | CREATE TABLE t ( id serial )\n" +
+                a + ":5: WARNING — index_async message\n  → index_async suggestion\n  | SELECT 1\n" + a +
+                ":7: ERROR — truncate message\n  → truncate suggestion\n  | \n"
+                "\n3 issue(s) found.\n");
+  EXPECT_EQ(tallies.errors, 1u);
+  EXPECT_EQ(tallies.warnings, 1u);
+  EXPECT_EQ(tallies.fixed, 0u);
+  EXPECT_EQ(lint_exit_code(tallies), 1);
+}
+
+TEST_F(ReportShapes, LintReportKeepsReadErrorsInCommandLineOrder) {
+  const Engine engine = engine_for({{"b", FixOutput{"", {finding(RuleId::Collation, 1, fixed("dropped"))}}}});
+  const auto results = lint_all({InputSource{InputSource::Path{path("missing.sql")}}, input("b.sql", "b")}, engine);
+  EXPECT_EQ(render_lint_report(results, tally_lint(results)),
+            "Error reading '" + path("missing.sql") + "': No such file or directory\n" + path("b.sql") +
+                ":1: INFO — collation message\n  → collation suggestion\n  | SELECT 1\n\n1 issue(s) found.\n");
+}
+
+struct ExitCase {
+  std::string name;
+  std::vector<FixResult> results;
+  bool with_unreadable_input;
+  int lint_exit;
+  int fix_exit;
+  friend void PrintTo(const ExitCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ExitCodes : public ReportShapes, public ::testing::WithParamInterface<ExitCase> {};
+
+TEST_P(ExitCodes, FollowTheWorstOutcome) {
+  const ExitCase& c = GetParam();
+  std::vector<Diagnostic> diagnostics;
+  for (const FixResult& result : c.results) diagnostics.push_back(finding(RuleId::ArrayType, 1, result));
+  const Engine engine = engine_for({{"x", FixOutput{"fixed", diagnostics}}});
+  std::vector<InputSource> files = {input("x.sql", "x")};
+  if (c.with_unreadable_input) files.push_back(InputSource{InputSource::Path{path("missing.sql")}});
+  EXPECT_EQ(lint_exit_code(tally_lint(lint_all(files, engine))), c.lint_exit);
+  EXPECT_EQ(fix_exit_code(tally_fix(fix_all(files, fix_args(), engine))), c.fix_exit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, ExitCodes,
+    ::testing::Values(ExitCase{"Clean", {}, false, 0, 0},
+                      ExitCase{"OnlyFixed", {fixed("a"), fixed("b")}, false, 1, 0},
+                      ExitCase{"Warnings", {fixed("a"), warned("b")}, false, 1, 3},
+                      ExitCase{"Unfixable", {warned("a"), unfixable()}, false, 1, 1},
+                      ExitCase{"UnreadableBesideClean", {}, true, 1, 1},
+                      ExitCase{"UnreadableBesideWarnings", {warned("a")}, true, 1, 1}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(ReportShapes, FixTalliesCountEachKindOnce) {
+  const Engine engine = engine_for(
+      {{"x", FixOutput{"fixed", {finding(RuleId::ArrayType, 1, fixed("a")), finding(RuleId::ArrayType, 2, fixed("b")),
+                                 finding(RuleId::ArrayType, 3, warned("c")), finding(RuleId::ArrayType, 4, unfixable())}}}});
+  const Tallies tallies = tally_fix(fix_all({input("x.sql", "x")}, fix_args(), engine));
+  EXPECT_EQ(tallies.errors, 1u);
+  EXPECT_EQ(tallies.warnings, 1u);
+  EXPECT_EQ(tallies.fixed, 2u);
+}
+
+std::string render_fix_report(const std::vector<FileFixResult>& results) {
+  FixReportState state;
+  std::string text;
+  for (const FileFixResult& result : results) text += render_fix_entry(result, state);
+  return text + render_fix_closing(state);
+}
+
+TEST_F(ReportShapes, FixReportForAnUnfixableFindingNamesThePartialFix) {
+  const Engine engine = engine_for({{"x", FixOutput{"SELECT 1", {finding(RuleId::Truncate, 2, unfixable(), "TRUNCATE t")}}}});
+  const auto results = fix_all({input("x.sql", "x")}, fix_args(), engine);
+  const std::string x = path("x.sql");
+  EXPECT_EQ(render_fix_report(results),
+            x + ":2: ERROR (unfixable) — truncate message\n  → truncate suggestion\n  | TRUNCATE t\n"
+                "Partial fix written to: " +
+                path("x-fixed.sql") +
+                " (1 unfixable error(s) remain)\n"
+                "\nFix complete: 1 file(s) had unfixable errors and require manual review.\n");
+  EXPECT_EQ(testing::read_file(path("x-fixed.sql")), "SELECT 1");
+}
+
+TEST_F(ReportShapes, FixReportShowsDetailsOnlyForAppliedFixes) {
+  const Engine engine = engine_for({{"x", FixOutput{"SELECT 1", {finding(RuleId::IndexAsync, 4, warned("index is async")),
+                                                                 finding(RuleId::SerialType, 6, fixed("now identity")),
+                                                                 finding(RuleId::IndexUsing, 9, warned("using dropped"))}}}});
+  const auto results = fix_all({input("x.sql", "x")}, fix_args(), engine);
+  const std::string x = path("x.sql");
+  EXPECT_EQ(render_fix_report(results),
+            x + ":4: WARNING — index is async\n" + x + ":6: FIXED — now identity\n" + x +
+                ":9: WARNING — using dropped\n"
+                "Fixed output written to: " +
+                path("x-fixed.sql") + " (2 warning(s) — review recommended)\n");
+}
+
+TEST_F(ReportShapes, FixReportSaysWhenEveryStatementWasRemoved) {
+  const Engine engine = engine_for({{"x", FixOutput{"", {finding(RuleId::Truncate, 1, unfixable())}}}});
+  const auto results = fix_all({input("x.sql", "x")}, fix_args(), engine);
+  const std::string report = render_fix_report(results);
+  EXPECT_NE(report.find("\nFixed output is empty — all statements were removed: " + path("x-fixed.sql") + "\n"),
+            std::string::npos)
+      << report;
+  EXPECT_EQ(report.find("Partial fix"), std::string::npos);
+}
+
+TEST_F(ReportShapes, CommentsNoteIsPrintedOnceAfterTheFirstInputWithAnAppliedFix) {
+  const Engine engine = engine_for({
+      {"-- only unfixable", FixOutput{"a", {finding(RuleId::Truncate, 1, unfixable())}}},
+      {"SELECT '--' AS fake_comment", FixOutput{"b", {finding(RuleId::SerialType, 1, fixed("b fixed"))}}},
+      {"/* again */", FixOutput{"c", {finding(RuleId::SerialType, 1, fixed("c fixed"))}}},
+  });
+  const auto results = fix_all({input("a.sql", "-- only unfixable"), input("b.sql", "SELECT '--' AS fake_comment"),
+                                input("c.sql", "/* again */")},
+                               fix_args(), engine);
+  const std::string report = render_fix_report(results);
+  const std::string note = "Note: SQL comments in modified statements were not preserved.\n";
+  const std::size_t at = report.find(note);
+  ASSERT_NE(at, std::string::npos) << report;
+  EXPECT_EQ(report.find(note, at + 1), std::string::npos) << report;
+  EXPECT_EQ(report.substr(at - std::string("b fixed\n").size(), 8), "b fixed\n") << report;
+}
+
+TEST_F(ReportShapes, WithoutCommentsThereIsNoNote) {
+  const Engine engine = engine_for({{"SELECT 1", FixOutput{"b", {finding(RuleId::SerialType, 1, fixed("b fixed"))}}}});
+  const std::string report = render_fix_report(fix_all({input("b.sql", "SELECT 1")}, fix_args(), engine));
+  EXPECT_EQ(report.find("Note:"), std::string::npos) << report;
+}
+
+TEST_F(ReportShapes, LintJsonListsFindingsButCountsNothingAsFixed) {
+  const Engine engine = engine_for(
+      {{"x", FixOutput{"", {finding(RuleId::SerialType, 3, fixed("made identity"), "CREATE TABLE t (id serial)"),
+                            finding(RuleId::ParseError, 1, unfixable(), "")}}}});
+  const auto results = lint_all({input("x.sql", "x")}, engine);
+  EXPECT_EQ(render_json_lint_report(results, tally_lint(results)), R"json({
+  "schema_version": 1,
+  "files": [
+    {
+      "file": ")json" + path("x.sql") + R"json(",
+      "diagnostics": [
+        {
+          "rule": "serial_type",
+          "line": 3,
+          "message": "serial_type message",
+          "suggestion": "serial_type suggestion",
+          "fix_result": {
+            "status": "fixed",
+            "detail": "made identity"
+          },
+          "statement_preview": "CREATE TABLE t (id serial)"
+        },
+        {
+          "rule": "parse_error",
+          "line": 1,
+          "message": "parse_error message",
+          "suggestion": "parse_error suggestion",
+          "fix_result": {
+            "status": "unfixable"
+          },
+          "statement_preview": ""
+        }
+      ],
+      "error": null,
+      "output_file": null,
+      "fixed_sql": null
+    }
+  ],
+  "summary": {
+    "errors": 1,
+    "warnings": 0,
+    "fixed": 0
+  }
+}
+)json");
+}
+
+TEST_F(ReportShapes, FixJsonEscapesTextsAndPreviewsOnOneLine) {
+  Diagnostic diagnostic = finding(RuleId::IndexAsync, 12, warned("tab\there"), "INSERT INTO t VALUES ('a\nb')");
+  diagnostic.message = "quote \" backslash \\ newline \n bell \x07 unit \x1f é";
+  const std::vector<FileFixResult> results = {FileFixResult{FileFixResult::Fixed{
+      "<stdin>", {diagnostic}, "SELECT 'x\r\n';\f\b", FixDest{FixDest::Json{}}, false}}};
+  EXPECT_EQ(render_json_fix_report(results, tally_fix(results)), R"json({
+  "schema_version": 1,
+  "files": [
+    {
+      "file": "<stdin>",
+      "diagnostics": [
+        {
+          "rule": "index_async",
+          "line": 12,
+          "message": "quote \" backslash \\ newline \n bell \u0007 unit \u001f é",
+          "suggestion": "index_async suggestion",
+          "fix_result": {
+            "status": "fixed_with_warning",
+            "detail": "tab\there"
+          },
+          "statement_preview": "INSERT INTO t VALUES ('a b')"
+        }
+      ],
+      "error": null,
+      "output_file": null,
+      "fixed_sql": "SELECT 'x\r\n';\f\b"
+    }
+  ],
+  "summary": {
+    "errors": 0,
+    "warnings": 1,
+    "fixed": 0
+  }
+}
+)json");
+}
+
+TEST_F(ReportShapes, RefusedDestinationDropsTheFindingsAndCountsOnce) {
+  const Engine engine = engine_for(
+      {{"x", FixOutput{"y", {finding(RuleId::Truncate, 1, unfixable()), finding(RuleId::Truncate, 2, unfixable())}}}});
+  Args args = fix_args();
+  args.output = path("x.sql");
+  const auto results = fix_all({input("x.sql", "x")}, args, engine);
+  const Tallies tallies = tally_fix(results);
+  EXPECT_EQ(tallies.errors, 1u);
+  const std::string document = render_json_fix_report(results, tallies);
+  EXPECT_NE(document.find(R"("diagnostics": [],)"), std::string::npos) << document;
+  EXPECT_EQ(testing::read_file(path("x.sql")), "x");
+}
+
+struct PreviewCase {
+  std::string name;
+  std::string statement;
+  std::string expected;
+  friend void PrintTo(const PreviewCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Preview : public ::testing::TestWithParam<PreviewCase> {};
+
+TEST_P(Preview, CollapsesWhitespaceAndCutsAfterEightyCharacters) {
+  EXPECT_EQ(preview_statement(GetParam().statement), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statements, Preview,
+    ::testing::Values(
+        PreviewCase{"WhitespaceRuns", " \tCREATE  TABLE\n\n\tt\r\n(id int)\n ", "CREATE TABLE t (id int)"},
+        PreviewCase{"UnicodeWhitespace", "SELECT\u00a0\u30001\u2028FROM\u0085t", "SELECT 1 FROM t"},
+        PreviewCase{"OnlyWhitespace", " \n\t ", ""},
+        PreviewCase{"Empty", "", ""},
+        PreviewCase{"ExactlyEighty", std::string(80, 'x'), std::string(80, 'x')},
+        PreviewCase{"EightyOne", std::string(81, 'x'), std::string(80, 'x') + "…"},
+        PreviewCase{"CountsCharactersNotBytes", [] {
+                      std::string s;
+                      for (int i = 0; i < 81; ++i) s += "é";
+                      return s;
+                    }(),
+                    [] {
+                      std::string s;
+                      for (int i = 0; i < 80; ++i) s += "é";
+                      return s + "…";
+                    }()},
+        PreviewCase{"CollapsedBlankCounts", std::string(40, 'a') + "\n\n\n" + std::string(40, 'b'),
+                    std::string(40, 'a') + " " + std::string(39, 'b') + "…"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ReadInput, KeepsByteOrderMarkAndNulBytes) {
+  TempDir dir;
+  const std::string text = std::string("\xEF\xBB\xBFSELECT 1;\0\r\n", 15);
+  write_file(dir / "bom.sql", text);
+  const auto read = read_input(InputSource{InputSource::Path{dir / "bom.sql"}});
+  ASSERT_TRUE(std::holds_alternative<std::string>(read));
+  EXPECT_EQ(std::get<std::string>(read), text);
+}
+
+TEST(ReadInput, RejectsEncodedSurrogatesAndOverlongForms) {
+  TempDir dir;
+  for (const std::string bytes : {"\xED\xA0\x80", "\xC0\xAF", "\xF4\x90\x80\x80"}) {
+    write_file(dir / "bad.sql", "SELECT '" + bytes + "'");
+    const auto read = read_input(InputSource{InputSource::Path{dir / "bad.sql"}});
+    ASSERT_TRUE(std::holds_alternative<ReadFailure>(read));
+    EXPECT_EQ(std::get<ReadFailure>(read).description, "file contained non-UTF-8 bytes");
+  }
+}
+
+TEST(RuleIds, RunFromSerialTypeToParseErrorWithDistinctTexts) {
+  EXPECT_EQ(to_string(RuleId::SerialType), "serial_type");
+  EXPECT_EQ(to_string(RuleId::UnsupportedCreateTableWithStorageParameters),
+            "unsupported_create_table_with_storage_parameters");
+  EXPECT_EQ(to_string(RuleId::MysqlUnsignedWidened), "mysql_unsigned_widened");
+  EXPECT_EQ(to_string(RuleId::ParseError), "parse_error");
+  std::set<std::string_view> distinct(RULE_ID_TEXTS.begin(), RULE_ID_TEXTS.end());
+  EXPECT_EQ(distinct.size(), 103u);
+}
+
+}  // namespace
+}  // namespace qlint

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qlint::testing {
+
+// Where the program's standard output goes.
+enum class StdoutMode {
+  Capture,
+  // A pipe whose reader has already gone away.
+  ClosedPipe,
+  // Every write fails with "No space left on device".
+  DevFull,
+};
+
+struct RunOptions {
+  std::vector<std::string> args{};
+  // Piped to standard input; without it standard input is /dev/null.
+  std::optional<std::string> stdin_data{};
+  bool stdin_is_terminal = false;
+  std::string cwd{};
+  StdoutMode stdout_mode = StdoutMode::Capture;
+};
+
+struct RunResult {
+  // 128 + signal number when the process was killed by a signal.
+  int exit_code = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs the built quelvo-lint (with umask 022) and collects what it printed.
+RunResult run_quelvo_lint(const RunOptions& options);
+
+// A fresh directory, removed with everything in it at the end of the test.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  const std::string& path() const { return path_; }
+  std::string operator/(const std::string& relative) const { return path_ + "/" + relative; }
+  // Sorted names of the entries of a directory below this one ("" for itself).
+  std::vector<std::string> entries(const std::string& relative = "") const;
+
+ private:
+  std::string path_;
+};
+
+std::string read_file(const std::string& path);
+// Creates the parent directories too.
+void write_file(const std::string& path, const std::string& contents);
+std::string fixture(const std::string& name);
+// Permission bits of a file, without following a last symbolic link.
+unsigned file_mode(const std::string& path);
+bool is_symlink(const std::string& path);
+
+}  // namespace qlint::testing
