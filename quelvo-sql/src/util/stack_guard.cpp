@@ -5,8 +5,6 @@
 #include <ucontext.h>
 #include <unistd.h>
 
-#include <vector>
-
 #include "util/invariant.h"
 
 namespace qsql {
@@ -74,37 +72,38 @@ class Segment {
     return Segment(static_cast<char*>(mapping));
   }
 
+  Segment() = default;
+
   void unmap() { munmap(mapping_, page_size() + STACK_SEGMENT_SIZE); }
   char* usable_low() const { return mapping_ + page_size(); }
 
  private:
   explicit Segment(char* mapping) : mapping_(mapping) {}
-  char* mapping_;
+  char* mapping_ = nullptr;
 };
 
+// A fixed array rather than a container: a Box destroyed late in the thread's
+// or the process's exit may still need a segment after this pool's destructor
+// ran, and then finds it empty instead of freed.
 class SegmentPool {
  public:
   ~SegmentPool() {
-    for (Segment& segment : free_) segment.unmap();
+    while (count_ > 0) free_[--count_].unmap();
   }
 
-  Segment acquire() {
-    if (free_.empty()) return Segment::map();
-    Segment segment = free_.back();
-    free_.pop_back();
-    return segment;
-  }
+  Segment acquire() { return count_ > 0 ? free_[--count_] : Segment::map(); }
 
   void release(Segment segment) {
-    if (free_.size() < SEGMENTS_KEPT) {
-      free_.push_back(segment);
+    if (count_ < SEGMENTS_KEPT) {
+      free_[count_++] = segment;
     } else {
       segment.unmap();
     }
   }
 
  private:
-  std::vector<Segment> free_;
+  Segment free_[SEGMENTS_KEPT];
+  std::size_t count_ = 0;
 };
 
 thread_local SegmentPool segment_pool;

@@ -6,9 +6,9 @@
 // How a type renders itself
 //   A record gives itself a member `void fmt(Writer& w) const` that writes its
 //   SQL straight into `w`. An enum class, which cannot have members, gives a
-//   free `void fmt(Writer& w, E value)` in namespace qsql instead. Nothing else
-//   is a convention: never call `fmt` on a member directly, hand it to the
-//   writer, which also renders texts, characters, integers and Box<T>:
+//   free `void fmt(Writer& w, E value)` in namespace qsql instead. A member is
+//   never rendered by calling its `fmt`: it is handed to the writer, which
+//   also renders texts, characters, integers and Box<T>:
 //
 //     w.put(x, y)               each in place: x and y keep the writer's mode
 //     w.fill("LOCK TABLE {}", name)
@@ -18,8 +18,15 @@
 //                               writer's mode. The count of "{}" must match the
 //                               argument count (checked at compile time); "{}"
 //                               is the template's only special sequence.
+//     w.put_plain(x)            x alone in plain mode, as the template "{}"
 //     w.write("text"), w.write(',')
 //                               raw pieces
+//
+//   Lists borrow their items and render each in place:
+//     SeparatedList(items, ", ")   CommaList(items)   IndentedList(items)
+//   and layout is written with NewlineOrSpace{}, NewlineIfPretty{} and
+//   Indented(value), all passed to put(). to_string(x) and
+//   to_pretty_string(x) render a whole value.
 //
 // Modes and layout
 //   A plain writer produces one-line SQL. A pretty writer breaks the layout
