@@ -12,15 +12,15 @@ namespace qlint {
 
 // One option of a command. Without a value name it is a flag.
 struct OptionSpec {
-  std::string id;
+  std::string id{};
   char short_name = '\0';
-  std::string long_name;
-  std::string value_name;
-  std::string help;
+  std::string long_name{};
+  std::string value_name{};
+  std::string help{};
   // When not empty, the value must be one of these, byte for byte.
-  std::vector<std::string> possible_values;
+  std::vector<std::string> possible_values{};
   // Filled in when the option is absent; empty means no default.
-  std::string default_value;
+  std::string default_value{};
 
   bool takes_value() const { return !value_name.empty(); }
 };

@@ -50,17 +50,29 @@ CommandSpec command_spec() {
   spec.after_help = AFTER_HELP;
   spec.positional = {"files", "FILES", "SQL files to lint (use '-' to read from stdin)"};
   spec.options = {
-      {"fix", '\0', "fix", "",
-       "Fix mode: output Quelvo-compatible SQL to a new file. Note: SQL comments in modified statements will "
-       "not be preserved",
-       {}, ""},
-      {"output", 'o', "output", "OUTPUT", "Output file path (only with --fix and a single input file)", {}, ""},
-      {"format", '\0', "format", "FORMAT", "Output format", {"text", "json"}, "text"},
-      {"dialect", '\0', "dialect", "DIALECT",
-       "Source SQL dialect. `postgres` (default) lints/fixes PostgreSQL or pg_dump DDL. `mysql` first "
-       "translates mysqldump-shaped MySQL DDL to Quelvo-compatible SQL (requires --fix); MySQL is a "
-       "fix-only dialect",
-       {"postgres", "mysql"}, "postgres"},
+      {.id = "fix",
+       .long_name = "fix",
+       .help = "Fix mode: output Quelvo-compatible SQL to a new file. Note: SQL comments in modified statements "
+               "will not be preserved"},
+      {.id = "output",
+       .short_name = 'o',
+       .long_name = "output",
+       .value_name = "OUTPUT",
+       .help = "Output file path (only with --fix and a single input file)"},
+      {.id = "format",
+       .long_name = "format",
+       .value_name = "FORMAT",
+       .help = "Output format",
+       .possible_values = {"text", "json"},
+       .default_value = "text"},
+      {.id = "dialect",
+       .long_name = "dialect",
+       .value_name = "DIALECT",
+       .help = "Source SQL dialect. `postgres` (default) lints/fixes PostgreSQL or pg_dump DDL. `mysql` first "
+               "translates mysqldump-shaped MySQL DDL to Quelvo-compatible SQL (requires --fix); MySQL is a "
+               "fix-only dialect",
+       .possible_values = {"postgres", "mysql"},
+       .default_value = "postgres"},
   };
   return spec;
 }
