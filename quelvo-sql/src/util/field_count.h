@@ -8,6 +8,10 @@
 // The count is the largest number of arguments the aggregate can be
 // brace-initialized from, probed with an argument that converts to any field
 // type. Array fields are not supported: their elements would count one by one.
+//
+// Check a record where every type its fields hold is complete, for instance
+// after including "ast/ast.h": probing std::optional<std::vector<X>> makes the
+// standard library build the vector, which needs X.
 
 #include <cstddef>
 #include <tuple>
