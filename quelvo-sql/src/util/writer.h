@@ -196,8 +196,6 @@ class Writer {
     using namespace render_detail;
     if constexpr (HasFmtMember<T>) {
       value.fmt(*this);
-    } else if constexpr (HasFreeFmt<T>) {
-      free_fmt(*this, value);
     } else if constexpr (IsBox<T>::value) {
       put_one(*value);
     } else if constexpr (Text<T>) {
@@ -206,9 +204,11 @@ class Writer {
       char digits[std::numeric_limits<T>::digits10 + 3];
       auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
       write(std::string_view(digits, end - digits));
-    } else {
-      static_assert(Character<T>, "not renderable: give the type a fmt(Writer&) const");
+    } else if constexpr (Character<T>) {
       write(value);
+    } else {
+      static_assert(HasFreeFmt<T>, "not renderable: give the type a fmt(Writer&) const");
+      free_fmt(*this, value);
     }
   }
 
