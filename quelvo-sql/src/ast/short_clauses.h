@@ -31,7 +31,7 @@ struct AlterUserPassword {
 // The FORMAT of EXPLAIN, written with or without "=".
 struct AnalyzeFormatKind {
   struct Keyword {
-    AnalyzeFormat format{};
+    AnalyzeFormat format;
 
     QSQL_MEMBERS(format)
     bool operator==(const Keyword&) const = default;
@@ -43,6 +43,10 @@ struct AnalyzeFormatKind {
     bool operator==(const Assignment&) const = default;
   };
 
+  // The first alternative has no member initializers, so that the wrapper stays
+  // default-constructible (GCC does not treat a nested type with member
+  // initializers as default-constructible while its enclosing type is open);
+  // the variant value-initializes it.
   std::variant<Keyword, Assignment> kind;
 
   QSQL_MEMBERS(kind)
@@ -233,7 +237,7 @@ struct LockTableTarget {
 // The lock of one table of MySQL LOCK TABLES.
 struct LockTableType {
   struct Read {
-    bool local = false;
+    bool local;
 
     QSQL_MEMBERS(local)
     bool operator==(const Read&) const = default;
@@ -245,6 +249,7 @@ struct LockTableType {
     bool operator==(const Write&) const = default;
   };
 
+  // `Read` has no member initializers: see AnalyzeFormatKind.
   std::variant<Read, Write> kind;
 
   QSQL_MEMBERS(kind)

@@ -1,0 +1,111 @@
+#pragma once
+// ORDER BY and its items. The item record is shared by every ordered list:
+// queries, window specifications, WITHIN GROUP, UPDATE and DELETE, and
+// MATCH_RECOGNIZE.
+
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "ast/ast_clauses.h"
+#include "ast/ast_exprs.h"
+#include "util/members.h"
+
+namespace qsql {
+
+struct OrderBySort {
+  struct Asc {
+    QSQL_MEMBERS()
+    bool operator==(const Asc&) const = default;
+  };
+  struct Desc {
+    QSQL_MEMBERS()
+    bool operator==(const Desc&) const = default;
+  };
+  // ORDER BY ... USING with the comparison operator's name.
+  struct Using {
+    ObjectName operator_;
+
+    QSQL_MEMBERS(operator_)
+    bool operator==(const Using&) const = default;
+  };
+
+  std::variant<Asc, Desc, Using> kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const OrderBySort&) const = default;
+};
+
+struct OrderByOptions {
+  std::optional<OrderBySort> sort;
+  // True for NULLS FIRST, false for NULLS LAST.
+  std::optional<bool> nulls_first;
+
+  QSQL_MEMBERS(sort, nulls_first)
+  bool operator==(const OrderByOptions&) const = default;
+};
+
+struct WithFill {
+  std::optional<Expr> from;
+  std::optional<Expr> to;
+  std::optional<Expr> step;
+
+  QSQL_MEMBERS(from, to, step)
+  bool operator==(const WithFill&) const = default;
+};
+
+struct OrderByExpr {
+  Expr expr;
+  OrderByOptions options;
+  std::optional<WithFill> with_fill;
+
+  QSQL_MEMBERS(expr, options, with_fill)
+  bool operator==(const OrderByExpr&) const = default;
+};
+
+struct InterpolateExpr {
+  Ident column;
+  std::optional<Expr> expr;
+
+  QSQL_MEMBERS(column, expr)
+  bool operator==(const InterpolateExpr&) const = default;
+};
+
+// No list means INTERPOLATE written alone.
+struct Interpolate {
+  std::optional<std::vector<InterpolateExpr>> exprs;
+
+  QSQL_MEMBERS(exprs)
+  bool operator==(const Interpolate&) const = default;
+};
+
+struct OrderByKind {
+  // ORDER BY ALL with its options.
+  struct All {
+    OrderByOptions options;
+
+    QSQL_MEMBERS(options)
+    bool operator==(const All&) const = default;
+  };
+  struct Expressions {
+    std::vector<OrderByExpr> exprs;
+
+    QSQL_MEMBERS(exprs)
+    bool operator==(const Expressions&) const = default;
+  };
+
+  std::variant<All, Expressions> kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const OrderByKind&) const = default;
+};
+
+struct OrderBy {
+  OrderByKind kind;
+  std::optional<Interpolate> interpolate;
+
+  QSQL_MEMBERS(kind, interpolate)
+  bool operator==(const OrderBy&) const = default;
+};
+
+}  // namespace qsql

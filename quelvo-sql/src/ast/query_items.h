@@ -1,0 +1,36 @@
+#pragma once
+// Small named items that query clauses list: expressions and identifiers with
+// aliases, and the key = value pairs of SETTINGS.
+
+#include <optional>
+
+#include "ast/ast_exprs.h"
+#include "util/members.h"
+
+namespace qsql {
+
+struct ExprWithAlias {
+  Expr expr;
+  std::optional<Ident> alias;
+
+  QSQL_MEMBERS(expr, alias)
+  bool operator==(const ExprWithAlias&) const = default;
+};
+
+struct IdentWithAlias {
+  Ident ident;
+  Ident alias;
+
+  QSQL_MEMBERS(ident, alias)
+  bool operator==(const IdentWithAlias&) const = default;
+};
+
+struct Setting {
+  Ident key;
+  Expr value;
+
+  QSQL_MEMBERS(key, value)
+  bool operator==(const Setting&) const = default;
+};
+
+}  // namespace qsql

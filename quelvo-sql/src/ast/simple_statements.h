@@ -1,0 +1,134 @@
+#pragma once
+// Statement payloads that render in one fixed template each: LOCK, EXPORT
+// DATA, PRINT, RAISE, RESET, RETURN, THROW, WAITFOR and WHILE.
+
+#include <cstdint>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "ast/ast_exprs.h"
+#include "ast/keyword_enums.h"
+#include "ast/short_clauses.h"
+#include "util/box.h"
+#include "util/members.h"
+
+namespace qsql {
+
+struct Query;
+struct SqlOption;
+enum class WaitForType : std::uint8_t;
+
+// LOCK TABLE; no mode means the server's default lock.
+struct Lock {
+  std::vector<LockTableTarget> tables;
+  std::optional<LockTableMode> lock_mode;
+  bool nowait = false;
+
+  QSQL_MEMBERS(tables, lock_mode, nowait)
+  bool operator==(const Lock&) const = default;
+};
+
+struct ExportData {
+  std::vector<SqlOption> options;
+  Box<Query> query;
+  std::optional<ObjectName> connection;
+
+  QSQL_MEMBERS(options, query, connection)
+  bool operator==(const ExportData&) const = default;
+};
+
+struct PrintStatement {
+  Box<Expr> message;
+
+  QSQL_MEMBERS(message)
+  bool operator==(const PrintStatement&) const = default;
+};
+
+struct RaiseStatementValue {
+  struct UsingMessage {
+    Expr message;
+
+    QSQL_MEMBERS(message)
+    bool operator==(const UsingMessage&) const = default;
+  };
+
+  std::variant<UsingMessage, Expr> kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const RaiseStatementValue&) const = default;
+};
+
+struct RaiseStatement {
+  std::optional<RaiseStatementValue> value;
+
+  QSQL_MEMBERS(value)
+  bool operator==(const RaiseStatement&) const = default;
+};
+
+// What RESET resets: everything, or one configuration parameter.
+struct Reset {
+  struct ALL {
+    QSQL_MEMBERS()
+    bool operator==(const ALL&) const = default;
+  };
+  struct ConfigurationParameter {
+    ObjectName name;
+
+    QSQL_MEMBERS(name)
+    bool operator==(const ConfigurationParameter&) const = default;
+  };
+
+  std::variant<ALL, ConfigurationParameter> kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const Reset&) const = default;
+};
+
+struct ResetStatement {
+  Reset reset;
+
+  QSQL_MEMBERS(reset)
+  bool operator==(const ResetStatement&) const = default;
+};
+
+struct ReturnStatementValue {
+  std::variant<Expr> kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const ReturnStatementValue&) const = default;
+};
+
+struct ReturnStatement {
+  std::optional<ReturnStatementValue> value;
+
+  QSQL_MEMBERS(value)
+  bool operator==(const ReturnStatement&) const = default;
+};
+
+// THROW; the three arguments are written only when all are present.
+struct ThrowStatement {
+  std::optional<Box<Expr>> error_number;
+  std::optional<Box<Expr>> message;
+  std::optional<Box<Expr>> state;
+
+  QSQL_MEMBERS(error_number, message, state)
+  bool operator==(const ThrowStatement&) const = default;
+};
+
+struct WaitForStatement {
+  WaitForType wait_type{};
+  Expr expr;
+
+  QSQL_MEMBERS(wait_type, expr)
+  bool operator==(const WaitForStatement&) const = default;
+};
+
+struct WhileStatement {
+  ConditionalStatementBlock while_block;
+
+  QSQL_MEMBERS(while_block)
+  bool operator==(const WhileStatement&) const = default;
+};
+
+}  // namespace qsql
