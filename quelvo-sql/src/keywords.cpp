@@ -35,6 +35,28 @@ static_assert(upper_case_only(), "keyword spellings are upper case");
 
 constexpr std::size_t kLongestKeyword = longest_keyword();
 
+// The table range of the keywords with each initial byte, so that a lookup
+// searches a few dozen entries instead of all of them.
+struct InitialRanges {
+  std::array<std::uint16_t, 257> begin{};
+};
+
+constexpr InitialRanges initial_ranges() {
+  InitialRanges ranges;
+  std::size_t i = 0;
+  for (std::size_t initial = 0; initial < 256; ++initial) {
+    ranges.begin[initial] = static_cast<std::uint16_t>(i);
+    while (i < KEYWORD_TEXTS.size() && static_cast<unsigned char>(KEYWORD_TEXTS[i][0]) == initial) {
+      ++i;
+    }
+  }
+  ranges.begin[256] = static_cast<std::uint16_t>(i);
+  return ranges;
+}
+
+constexpr InitialRanges kInitialRanges = initial_ranges();
+static_assert(kInitialRanges.begin[256] == KEYWORD_COUNT);
+
 }  // namespace
 
 Keyword lookup_keyword(std::string_view word, std::optional<char> quote_style) {
@@ -45,8 +67,11 @@ Keyword lookup_keyword(std::string_view word, std::optional<char> quote_style) {
     folded[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - ('a' - 'A')) : c;
   }
   std::string_view key(folded, word.size());
-  auto found = std::lower_bound(KEYWORD_TEXTS.begin(), KEYWORD_TEXTS.end(), key);
-  if (found == KEYWORD_TEXTS.end() || *found != key) return Keyword::NoKeyword;
+  auto initial = static_cast<unsigned char>(folded[0]);
+  auto first = KEYWORD_TEXTS.begin() + kInitialRanges.begin[initial];
+  auto last = KEYWORD_TEXTS.begin() + kInitialRanges.begin[initial + 1];
+  auto found = std::lower_bound(first, last, key);
+  if (found == last || *found != key) return Keyword::NoKeyword;
   return static_cast<Keyword>(found - KEYWORD_TEXTS.begin() + 1);
 }
 

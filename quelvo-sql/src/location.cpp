@@ -4,12 +4,8 @@
 
 namespace qsql {
 
-void Location::fmt(std::string& out) const {
-  if (is_empty()) return;
-  out += " at Line: ";
-  out += std::to_string(line);
-  out += ", Column: ";
-  out += std::to_string(column);
+void Location::fmt(Writer& w) const {
+  if (!is_empty()) w.fill(" at Line: {}, Column: {}", line, column);
 }
 
 Span Span::union_(const Span& other) const {
@@ -20,12 +16,6 @@ Span Span::union_(const Span& other) const {
 
 Span Span::union_opt(const std::optional<Span>& other) const {
   return other ? union_(*other) : *this;
-}
-
-std::string to_string(const Location& location) {
-  std::string out;
-  location.fmt(out);
-  return out;
 }
 
 std::string to_debug_string(const Location& location) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "util/members.h"
+#include "util/writer.h"
 
 namespace qsql {
 
@@ -21,7 +22,7 @@ struct Location {
 
   // " at Line: {}, Column: {}", or nothing without a known position, so that it
   // can follow a message directly.
-  void fmt(std::string& out) const;
+  void fmt(Writer& w) const;
 };
 
 // A source range: `end` is where the next token starts. All zeros is empty.
@@ -38,7 +39,6 @@ struct Span {
   Span union_opt(const std::optional<Span>& other) const;
 };
 
-std::string to_string(const Location& location);
 // "Location(1,7)" and "Span(Location(1,1)..Location(1,7))", for test output and
 // debugging.
 std::string to_debug_string(const Location& location);

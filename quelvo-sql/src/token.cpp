@@ -1,10 +1,8 @@
 #include "token.h"
 
 #include <array>
-#include <cstdio>
-#include <cstdlib>
 
-#include "util/unicode.h"
+#include "util/invariant.h"
 
 namespace qsql {
 namespace {
@@ -21,62 +19,57 @@ constexpr std::array<std::string_view, TOKEN_KIND_COUNT> kFixedTexts = {
 #undef QSQL_TOKEN_KIND_TEXT
 };
 
-[[noreturn]] void invariant_violated(const char* message) {
-  std::fputs(message, stderr);
-  std::fputc('\n', stderr);
-  std::abort();
-}
-
 // The text between `open` and `close` delimiters, unescaped.
-void fmt_delimited(std::string& out, std::string_view open, std::string_view text,
+void fmt_delimited(Writer& w, std::string_view open, std::string_view text,
                    std::string_view close) {
-  out += open;
-  out += text;
-  out += close;
+  w.write(open);
+  w.write(text);
+  w.write(close);
 }
 
-void fmt_quote_delimited(std::string& out, const QuoteDelimitedString& s) {
-  out += "Q'";
-  append_utf8(out, s.start_quote);
-  out += s.value;
-  append_utf8(out, s.end_quote);
-  out += '\'';
+void fmt_quote_delimited(Writer& w, const QuoteDelimitedString& s) {
+  w.write("Q'");
+  w.write(s.start_quote);
+  w.write(s.value);
+  w.write(s.end_quote);
+  w.write('\'');
 }
 
-void fmt_dollar_quoted(std::string& out, const DollarQuotedString& s) {
+void fmt_dollar_quoted(Writer& w, const DollarQuotedString& s) {
   std::string_view tag = s.tag ? std::string_view(*s.tag) : std::string_view();
-  out += '$';
-  out += tag;
-  out += '$';
-  out += s.value;
-  out += '$';
-  out += tag;
-  out += '$';
+  w.write('$');
+  w.write(tag);
+  w.write('$');
+  w.write(s.value);
+  w.write('$');
+  w.write(tag);
+  w.write('$');
 }
 
-void fmt_text_kind(std::string& out, TokenKind kind, const std::string& text) {
+void fmt_text_kind(Writer& w, TokenKind kind, const std::string& text) {
   switch (kind) {
-    case TokenKind::SingleQuotedString: return fmt_delimited(out, "'", text, "'");
-    case TokenKind::DoubleQuotedString: return fmt_delimited(out, "\"", text, "\"");
-    case TokenKind::TripleSingleQuotedString: return fmt_delimited(out, "'''", text, "'''");
-    case TokenKind::TripleDoubleQuotedString: return fmt_delimited(out, "\"\"\"", text, "\"\"\"");
-    case TokenKind::SingleQuotedByteStringLiteral: return fmt_delimited(out, "B'", text, "'");
-    case TokenKind::DoubleQuotedByteStringLiteral: return fmt_delimited(out, "B\"", text, "\"");
+    case TokenKind::SingleQuotedString: return fmt_delimited(w, "'", text, "'");
+    case TokenKind::DoubleQuotedString: return fmt_delimited(w, "\"", text, "\"");
+    case TokenKind::TripleSingleQuotedString: return fmt_delimited(w, "'''", text, "'''");
+    case TokenKind::TripleDoubleQuotedString:
+      return fmt_delimited(w, "\"\"\"", text, "\"\"\"");
+    case TokenKind::SingleQuotedByteStringLiteral: return fmt_delimited(w, "B'", text, "'");
+    case TokenKind::DoubleQuotedByteStringLiteral: return fmt_delimited(w, "B\"", text, "\"");
     case TokenKind::TripleSingleQuotedByteStringLiteral:
-      return fmt_delimited(out, "B'''", text, "'''");
+      return fmt_delimited(w, "B'''", text, "'''");
     case TokenKind::TripleDoubleQuotedByteStringLiteral:
-      return fmt_delimited(out, "B\"\"\"", text, "\"\"\"");
-    case TokenKind::SingleQuotedRawStringLiteral: return fmt_delimited(out, "R'", text, "'");
-    case TokenKind::DoubleQuotedRawStringLiteral: return fmt_delimited(out, "R\"", text, "\"");
+      return fmt_delimited(w, "B\"\"\"", text, "\"\"\"");
+    case TokenKind::SingleQuotedRawStringLiteral: return fmt_delimited(w, "R'", text, "'");
+    case TokenKind::DoubleQuotedRawStringLiteral: return fmt_delimited(w, "R\"", text, "\"");
     case TokenKind::TripleSingleQuotedRawStringLiteral:
-      return fmt_delimited(out, "R'''", text, "'''");
+      return fmt_delimited(w, "R'''", text, "'''");
     case TokenKind::TripleDoubleQuotedRawStringLiteral:
-      return fmt_delimited(out, "R\"\"\"", text, "\"\"\"");
-    case TokenKind::NationalStringLiteral: return fmt_delimited(out, "N'", text, "'");
-    case TokenKind::EscapedStringLiteral: return fmt_delimited(out, "E'", text, "'");
-    case TokenKind::UnicodeStringLiteral: return fmt_delimited(out, "U&'", text, "'");
-    case TokenKind::HexStringLiteral: return fmt_delimited(out, "X'", text, "'");
-    default: out += text;  // Placeholder, CustomBinaryOperator
+      return fmt_delimited(w, "R\"\"\"", text, "\"\"\"");
+    case TokenKind::NationalStringLiteral: return fmt_delimited(w, "N'", text, "'");
+    case TokenKind::EscapedStringLiteral: return fmt_delimited(w, "E'", text, "'");
+    case TokenKind::UnicodeStringLiteral: return fmt_delimited(w, "U&'", text, "'");
+    case TokenKind::HexStringLiteral: return fmt_delimited(w, "X'", text, "'");
+    default: w.write(text);  // Placeholder, CustomBinaryOperator
   }
 }
 
@@ -86,16 +79,16 @@ std::string_view token_kind_name(TokenKind kind) {
   return kKindNames[static_cast<std::size_t>(kind)];
 }
 
-void Word::fmt(std::string& out) const {
+void Word::fmt(Writer& w) const {
   if (!quote_style) {
-    out += value;
+    w.write(value);
     return;
   }
   char quote = *quote_style;
   if (quote != '"' && quote != '`' && quote != '[') invariant_violated("Unexpected quote_style!");
-  out += quote;
-  out += value;
-  out += matching_end_quote(quote);
+  w.write(quote);
+  w.write(value);
+  w.write(matching_end_quote(quote));
 }
 
 char Word::matching_end_quote(char quote) {
@@ -107,19 +100,19 @@ char Word::matching_end_quote(char quote) {
   }
 }
 
-void Whitespace::fmt(std::string& out) const {
-  struct Writer {
-    std::string& out;
-    void operator()(const Space&) const { out += ' '; }
-    void operator()(const Newline&) const { out += '\n'; }
-    void operator()(const Tab&) const { out += '\t'; }
-    void operator()(const SingleLineComment& c) const {
-      out += c.prefix;
-      out += c.comment;
+void Whitespace::fmt(Writer& w) const {
+  struct Render {
+    Writer& w;
+    void operator()(const Space&) const { w.write(' '); }
+    void operator()(const Newline&) const { w.write('\n'); }
+    void operator()(const Tab&) const { w.write('\t'); }
+    void operator()(const Box<SingleLineComment>& c) const {
+      w.write(c->prefix);
+      w.write(c->comment);
     }
-    void operator()(const MultiLineComment& c) const { fmt_delimited(out, "/*", c.text, "*/"); }
+    void operator()(const MultiLineComment& c) const { fmt_delimited(w, "/*", c.text, "*/"); }
   };
-  std::visit(Writer{out}, kind);
+  std::visit(Render{w}, kind);
 }
 
 Token Token::make_keyword(std::string_view text) {
@@ -131,46 +124,28 @@ Token Token::make_word(std::string value, std::optional<char> quote_style) {
   return Token{TokenKind::Word, Word{std::move(value), quote_style, keyword}};
 }
 
-void Token::fmt(std::string& out) const {
-  struct Writer {
-    std::string& out;
+void Token::fmt(Writer& w) const {
+  struct Render {
+    Writer& w;
     TokenKind kind;
-    void operator()(std::monostate) const { out += kFixedTexts[static_cast<std::size_t>(kind)]; }
-    void operator()(const std::string& text) const { fmt_text_kind(out, kind, text); }
-    void operator()(char32_t c) const { append_utf8(out, c); }
-    void operator()(const Word& w) const { w.fmt(out); }
+    void operator()(std::monostate) const { w.write(kFixedTexts[static_cast<std::size_t>(kind)]); }
+    void operator()(const std::string& text) const { fmt_text_kind(w, kind, text); }
+    void operator()(char32_t c) const { w.write(c); }
+    void operator()(const Word& word) const { word.fmt(w); }
     void operator()(const NumberToken& n) const {
-      out += n.value;
-      if (n.long_) out += 'L';
+      w.write(n.value);
+      if (n.long_) w.write('L');
     }
-    void operator()(const Whitespace& ws) const { ws.fmt(out); }
-    void operator()(const DollarQuotedString& s) const { fmt_dollar_quoted(out, s); }
-    void operator()(const QuoteDelimitedString& s) const {
-      if (kind == TokenKind::NationalQuoteDelimitedStringLiteral) out += 'N';
-      fmt_quote_delimited(out, s);
+    void operator()(const Whitespace& ws) const { ws.fmt(w); }
+    void operator()(const Box<DollarQuotedString>& s) const { fmt_dollar_quoted(w, *s); }
+    void operator()(const Box<QuoteDelimitedString>& s) const {
+      if (kind == TokenKind::NationalQuoteDelimitedStringLiteral) w.write('N');
+      fmt_quote_delimited(w, *s);
     }
   };
-  std::visit(Writer{out, kind}, payload);
+  std::visit(Render{w, kind}, payload);
 }
 
-void TokenizerError::fmt(std::string& out) const {
-  out += message;
-  location.fmt(out);
-}
-
-namespace {
-template <class T>
-std::string render(const T& value) {
-  std::string out;
-  value.fmt(out);
-  return out;
-}
-}  // namespace
-
-std::string to_string(const Word& word) { return render(word); }
-std::string to_string(const Whitespace& whitespace) { return render(whitespace); }
-std::string to_string(const Token& token) { return render(token); }
-std::string to_string(const TokenWithSpan& token) { return render(token); }
-std::string to_string(const TokenizerError& error) { return render(error); }
+void TokenizerError::fmt(Writer& w) const { w.put(message, location); }
 
 }  // namespace qsql

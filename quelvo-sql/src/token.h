@@ -9,7 +9,9 @@
 #include "ast/string_literal.h"
 #include "keywords.h"
 #include "location.h"
+#include "util/box.h"
 #include "util/members.h"
+#include "util/writer.h"
 
 namespace qsql {
 
@@ -146,7 +148,7 @@ struct Word {
 
   // The value, between its quotes when it has a quote style; nothing inside is
   // escaped.
-  void fmt(std::string& out) const;
+  void fmt(Writer& w) const;
   // The closing character for an opening quote: " for ", ` for `, ] for [.
   static char matching_end_quote(char quote);
 };
@@ -179,11 +181,23 @@ struct Whitespace {
     bool operator==(const MultiLineComment&) const = default;
   };
 
-  std::variant<Space, Newline, Tab, SingleLineComment, MultiLineComment> kind;
+  // Single-line comments are boxed: they are rare, and every whitespace token
+  // pays for the largest variant.
+  std::variant<Space, Newline, Tab, Box<SingleLineComment>, MultiLineComment> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const Whitespace&) const = default;
-  void fmt(std::string& out) const;
+  void fmt(Writer& w) const;
+
+  static Whitespace make_single_line_comment(std::string comment, std::string prefix) {
+    return Whitespace{Box<SingleLineComment>(SingleLineComment{std::move(comment), std::move(prefix)})};
+  }
+  // The comment payloads, or null for the other variants.
+  const SingleLineComment* single_line_comment() const {
+    const auto* comment = std::get_if<Box<SingleLineComment>>(&kind);
+    return comment ? &comment->get() : nullptr;
+  }
+  const MultiLineComment* multi_line_comment() const { return std::get_if<MultiLineComment>(&kind); }
 };
 
 // The payload of a number token: its text as written, and whether an L suffix
@@ -198,10 +212,11 @@ struct NumberToken {
 
 // One lexical token: its kind and the payload that kind carries (nothing for
 // operators and punctuation). The factories below keep kind and payload in
-// step; two tokens are equal when both are.
+// step; two tokens are equal when both are. The rare large payloads are boxed,
+// because a dump's token list holds millions of tokens.
 struct Token {
   using Payload = std::variant<std::monostate, std::string, char32_t, Word, NumberToken, Whitespace,
-                               DollarQuotedString, QuoteDelimitedString>;
+                               Box<DollarQuotedString>, Box<QuoteDelimitedString>>;
 
   TokenKind kind = TokenKind::EOF_;
   Payload payload;
@@ -218,17 +233,17 @@ struct Token {
   // A kind whose payload is its text: the string literals, Placeholder and
   // CustomBinaryOperator.
   static Token with_text(TokenKind kind, std::string text) { return Token{kind, std::move(text)}; }
-  static Token number(std::string value, bool long_) {
+  static Token make_number(std::string value, bool long_) {
     return Token{TokenKind::Number, NumberToken{std::move(value), long_}};
   }
-  static Token character(char32_t c) { return Token{TokenKind::Char, c}; }
-  static Token whitespace(Whitespace ws) { return Token{TokenKind::Whitespace, std::move(ws)}; }
-  static Token dollar_quoted(DollarQuotedString s) {
-    return Token{TokenKind::DollarQuotedString, std::move(s)};
+  static Token make_char(char32_t c) { return Token{TokenKind::Char, c}; }
+  static Token make_whitespace(Whitespace ws) { return Token{TokenKind::Whitespace, std::move(ws)}; }
+  static Token make_dollar_quoted(DollarQuotedString s) {
+    return Token{TokenKind::DollarQuotedString, Box<DollarQuotedString>(std::move(s))};
   }
   // QuoteDelimitedStringLiteral or NationalQuoteDelimitedStringLiteral.
-  static Token quote_delimited(TokenKind kind, QuoteDelimitedString s) {
-    return Token{kind, std::move(s)};
+  static Token make_quote_delimited(TokenKind kind, QuoteDelimitedString s) {
+    return Token{kind, Box<QuoteDelimitedString>(std::move(s))};
   }
 
   bool is_whitespace() const { return kind == TokenKind::Whitespace; }
@@ -241,9 +256,19 @@ struct Token {
   }
   // The text payload of the kinds built with `with_text`, else null.
   const std::string* text() const { return std::get_if<std::string>(&payload); }
+  const NumberToken* number() const { return std::get_if<NumberToken>(&payload); }
+  const Whitespace* whitespace() const { return std::get_if<Whitespace>(&payload); }
+  const DollarQuotedString* dollar_quoted() const {
+    const auto* s = std::get_if<Box<DollarQuotedString>>(&payload);
+    return s ? &s->get() : nullptr;
+  }
+  const QuoteDelimitedString* quote_delimited() const {
+    const auto* s = std::get_if<Box<QuoteDelimitedString>>(&payload);
+    return s ? &s->get() : nullptr;
+  }
 
   // The SQL text this token stands for, as "found: {}" in parse errors shows it.
-  void fmt(std::string& out) const;
+  void fmt(Writer& w) const;
 };
 
 // A token with the source range it was read from. The span is not part of its
@@ -258,7 +283,7 @@ struct TokenWithSpan {
   // A token that was not read from the text (empty span).
   static TokenWithSpan wrap(Token token) { return TokenWithSpan{std::move(token), Span{}}; }
   // The token's text; the span is not shown.
-  void fmt(std::string& out) const { token.fmt(out); }
+  void fmt(Writer& w) const { token.fmt(w); }
 };
 
 // Why and where the tokenizer stopped.
@@ -269,13 +294,7 @@ struct TokenizerError {
   QSQL_MEMBERS(message, location)
   bool operator==(const TokenizerError&) const = default;
   // The message directly followed by the location's text.
-  void fmt(std::string& out) const;
+  void fmt(Writer& w) const;
 };
-
-std::string to_string(const Word& word);
-std::string to_string(const Whitespace& whitespace);
-std::string to_string(const Token& token);
-std::string to_string(const TokenWithSpan& token);
-std::string to_string(const TokenizerError& error);
 
 }  // namespace qsql

@@ -135,6 +135,7 @@ TokenizerResult<std::vector<TokenWithSpan>> Tokenizer::tokenize_with_location() 
 std::optional<TokenizerError> Tokenizer::tokenize_with_location_into_buf(
     std::vector<TokenWithSpan>& buf) const {
   TokenizerState state(query_);
+  buf.reserve(buf.size() + query_.size() / 2);
   return run(state, buf, traits_.comment_hints);
 }
 
@@ -149,9 +150,9 @@ namespace {
 // The text of a version-comment hint ("/*!40101 SET x=1 */") after its "!" and
 // version digits, or nullopt for any other token.
 std::optional<std::string_view> hint_text(const Token& token) {
-  if (!token.is_whitespace()) return std::nullopt;
-  const auto* comment =
-      std::get_if<Whitespace::MultiLineComment>(&std::get<Whitespace>(token.payload).kind);
+  const Whitespace* whitespace = token.whitespace();
+  const Whitespace::MultiLineComment* comment =
+      whitespace ? whitespace->multi_line_comment() : nullptr;
   if (comment == nullptr || comment->text.empty() || comment->text[0] != '!') return std::nullopt;
   std::string_view rest(comment->text);
   rest.remove_prefix(1);
@@ -165,20 +166,25 @@ std::optional<TokenizerError> Tokenizer::run(TokenizerState& state,
                                              std::vector<TokenWithSpan>& buf,
                                              bool expand_hints) const {
   for (;;) {
-    Location start = state.location();
-    Token token;
-    switch (next_token(state, buf.empty() ? nullptr : &buf.back().token, token)) {
-      case Scan::End: return std::nullopt;
-      case Scan::Error: return std::move(state.error);
-      case Scan::Token: break;
+    // Each token is scanned straight into its place in the list.
+    TokenWithSpan& slot = buf.emplace_back();
+    const Token* prev = buf.size() > 1 ? &buf[buf.size() - 2].token : nullptr;
+    slot.span.start = state.location();
+    Scan scanned = next_token(state, prev, slot.token);
+    if (scanned != Scan::Token) {
+      buf.pop_back();
+      if (scanned == Scan::End) return std::nullopt;
+      return std::move(state.error);
     }
-    if (expand_hints) {
-      if (std::optional<std::string_view> hint = hint_text(token)) {
-        if (std::optional<TokenizerError> error = expand_hint(*hint, start, buf)) return error;
-        continue;
+    slot.span.end = state.location();
+    if (expand_hints && hint_text(slot.token)) {
+      Token hint = std::move(slot.token);
+      Location start = slot.span.start;
+      buf.pop_back();
+      if (std::optional<TokenizerError> error = expand_hint(*hint_text(hint), start, buf)) {
+        return error;
       }
     }
-    buf.push_back(TokenWithSpan{std::move(token), Span{start, state.location()}});
   }
 }
 

@@ -365,8 +365,8 @@ Tokenizer::Scan Tokenizer::consume_custom_operator(TokenizerState& s, std::strin
 // A comment whose prefix has been taken.
 Token Tokenizer::single_line_comment(TokenizerState& s, std::string_view prefix) const {
   std::string comment = tokenize_single_line_comment(s);
-  return Token::whitespace(
-      Whitespace{Whitespace::SingleLineComment{std::move(comment), std::string(prefix)}});
+  return Token::make_whitespace(
+      Whitespace::make_single_line_comment(std::move(comment), std::string(prefix)));
 }
 
 // Runs to the end of the line, taking the line feed; a carriage return ends the
@@ -393,7 +393,7 @@ Tokenizer::Scan Tokenizer::tokenize_multiline_comment(TokenizerState& s, Token& 
     if (text[i] == '*' && i + 1 < text.size() && text[i + 1] == '/') {
       if (--depth == 0) {
         s.advance_to(i + 2);
-        out = Token::whitespace(
+        out = Token::make_whitespace(
             Whitespace{Whitespace::MultiLineComment{std::string(text.substr(start, i - start))}});
         return Scan::Token;
       }

@@ -11,7 +11,7 @@ bool is_hex_digit(char32_t c) {
   return is_ascii_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-Token space() { return Token::whitespace(Whitespace{Whitespace::Space{}}); }
+Token space() { return Token::make_whitespace(Whitespace{Whitespace::Space{}}); }
 
 }  // namespace
 
@@ -24,16 +24,16 @@ Tokenizer::Scan Tokenizer::next_token(TokenizerState& s, const Token* prev, Toke
       return Scan::Token;
     case '\t':
       s.take();
-      out = Token::whitespace(Whitespace{Whitespace::Tab{}});
+      out = Token::make_whitespace(Whitespace{Whitespace::Tab{}});
       return Scan::Token;
     case '\n':
       s.next();
-      out = Token::whitespace(Whitespace{Whitespace::Newline{}});
+      out = Token::make_whitespace(Whitespace{Whitespace::Newline{}});
       return Scan::Token;
     case '\r':
       s.take();
       if (s.next_is('\n')) s.next();
-      out = Token::whitespace(Whitespace{Whitespace::Newline{}});
+      out = Token::make_whitespace(Whitespace{Whitespace::Newline{}});
       return Scan::Token;
     case '\'':
       if (traits_.triple_quoted_strings) {
@@ -163,7 +163,7 @@ Tokenizer::Scan Tokenizer::scan_general(TokenizerState& s, const Token* prev, To
   if (c == '\v' || c == '\f' || is_unicode_white_space(c)) {
     out = space();
   } else {
-    out = Token::character(c);
+    out = Token::make_char(c);
   }
   return Scan::Token;
 }
@@ -262,7 +262,7 @@ Tokenizer::Scan Tokenizer::tokenize_number(TokenizerState& s, const Token* prev,
   std::string value(text());
   bool long_ = s.next_is('L');
   if (long_) s.take();
-  out = Token::number(std::move(value), long_);
+  out = Token::make_number(std::move(value), long_);
   return Scan::Token;
 }
 

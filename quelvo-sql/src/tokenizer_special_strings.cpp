@@ -178,7 +178,7 @@ Tokenizer::Scan Tokenizer::tokenize_dollar_preceded_value(TokenizerState& s, Tok
     }
     std::string body(s.text.substr(s.pos, close - s.pos));
     s.advance_to(close + 2);
-    out = Token::dollar_quoted(DollarQuotedString{std::move(body), std::nullopt});
+    out = Token::make_dollar_quoted(DollarQuotedString{std::move(body), std::nullopt});
     return Scan::Token;
   }
 
@@ -206,7 +206,7 @@ Tokenizer::Scan Tokenizer::tokenize_dollar_preceded_value(TokenizerState& s, Tok
     }
     std::string body(s.text.substr(s.pos, close - s.pos));
     s.advance_to(close + delimiter.size());
-    out = Token::dollar_quoted(DollarQuotedString{std::move(body), std::string(name)});
+    out = Token::make_dollar_quoted(DollarQuotedString{std::move(body), std::string(name)});
     return Scan::Token;
   }
   out = Token::with_text(TokenKind::Placeholder, dollar_text(name, ""));
@@ -248,7 +248,7 @@ Tokenizer::Scan Tokenizer::tokenize_quote_delimited_string(TokenizerState& s,
     if (c == TokenizerState::kEnd) return s.fail("Unterminated string literal", opening), Scan::Error;
     if (c == end_quote && s.next_is('\'')) {
       s.take();
-      out = Token::quote_delimited(kind, QuoteDelimitedString{start_quote, std::move(value), end_quote});
+      out = Token::make_quote_delimited(kind, QuoteDelimitedString{start_quote, std::move(value), end_quote});
       return Scan::Token;
     }
     value += s.text.substr(start, s.pos - start);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "parser/parser.h"
+#include "util/log.h"
 
 namespace qsql {
 namespace {
@@ -177,6 +178,7 @@ std::optional<Precedence> operator_precedence(const Parser& parser, TokenKind ki
 std::uint8_t Dialect::get_next_precedence_full(const Parser& parser) const {
   if (std::optional<std::uint8_t> own = get_next_precedence(parser)) return *own;
   const Token& token = parser.peek_token_ref().token;
+  QSQL_LOG_DEBUG(log::Target::Dialect, "get_next_precedence_full() {}", to_string(token));
   std::optional<Precedence> precedence =
       token.kind == TokenKind::Word ? word_precedence(*this, parser, token.word()->keyword)
                                     : operator_precedence(parser, token.kind);

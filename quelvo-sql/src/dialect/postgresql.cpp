@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "parser/parser.h"
+#include "util/log.h"
 
 namespace qsql {
 namespace {
@@ -53,6 +54,7 @@ bool PostgreSqlDialect::is_custom_operator_part(char32_t c) const {
 
 std::optional<std::uint8_t> PostgreSqlDialect::get_next_precedence(const Parser& parser) const {
   const Token& token = parser.peek_token_ref().token;
+  QSQL_LOG_DEBUG(log::Target::DialectPostgreSql, "get_next_precedence() {}", to_string(token));
   switch (token.kind) {
     case TokenKind::Word:
       if (token.word()->keyword != Keyword::COLLATE) return std::nullopt;

@@ -1,20 +1,58 @@
 #pragma once
 
+// Unicode character properties, answered by ICU for non-ASCII characters. The
+// tests are inline: the scanners ask them for every character they cannot
+// settle by ASCII alone.
+
 #include <string>
+
+#include <unicode/uchar.h>
 
 namespace qsql {
 
-// Unicode character properties, answered by ICU for non-ASCII characters.
-
 // The White_Space property: ASCII blanks and line breaks, U+0085, U+00A0, U+1680,
 // U+2000..U+200A, U+2028, U+2029, U+202F, U+205F, U+3000.
-bool is_unicode_white_space(char32_t c);
-// A letter or digit of any script: the Alphabetic property or a number category.
-bool is_unicode_alphanumeric(char32_t c);
+inline bool is_unicode_white_space(char32_t c) {
+  if (c < 0x80) return c == ' ' || (c >= '\t' && c <= '\r');
+  return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_WHITE_SPACE);
+}
+
 // The number categories Nd, Nl and No.
-bool is_unicode_numeric(char32_t c);
+inline bool is_unicode_numeric(char32_t c) {
+  if (c < 0x80) return c >= '0' && c <= '9';
+  switch (u_charType(static_cast<UChar32>(c))) {
+    case U_DECIMAL_DIGIT_NUMBER:
+    case U_LETTER_NUMBER:
+    case U_OTHER_NUMBER:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A letter or digit of any script: the Alphabetic property or a number category.
+inline bool is_unicode_alphanumeric(char32_t c) {
+  if (c < 0x80) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+  return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC) || is_unicode_numeric(c);
+}
 
 // Appends the UTF-8 encoding of one Unicode scalar value.
-void append_utf8(std::string& out, char32_t c);
+inline void append_utf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
 
 }  // namespace qsql

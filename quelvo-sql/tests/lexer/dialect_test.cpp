@@ -2,6 +2,7 @@
 
 #include "parser/parser.h"
 #include "token_description.h"
+#include "util/log.h"
 #include "util/unicode.h"
 
 namespace qsql::testing {
@@ -164,6 +165,33 @@ TEST(UnicodeProperties, FromIcu) {
   EXPECT_TRUE(is_unicode_numeric(U'\u2167'));  // Roman numeral eight, Nl
   EXPECT_TRUE(is_unicode_numeric(U'\u00BD'));  // one half, No
   EXPECT_FALSE(is_unicode_numeric('a'));
+}
+
+}  // namespace
+}  // namespace qsql::testing
+
+namespace qsql::testing {
+namespace {
+
+std::vector<std::string>* g_records = nullptr;
+
+void record(std::string_view target, std::string_view message) {
+  g_records->push_back(std::string(target) + ": " + std::string(message));
+}
+
+TEST(DialectLogging, PrecedenceQueriesLogTheNextToken) {
+  std::vector<std::string> records;
+  g_records = &records;
+  log::install_logger(record);
+  next_precedence(PG, "+ b");
+  next_precedence(MY, "'x'");
+  log::install_logger(nullptr);
+  g_records = nullptr;
+  EXPECT_EQ(records, (std::vector<std::string>{
+                         "quelvo_sql::dialect::postgresql: get_next_precedence() +",
+                         "quelvo_sql::dialect: get_next_precedence_full() +",
+                         "quelvo_sql::dialect: get_next_precedence_full() 'x'",
+                     }));
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ std::string describe_whitespace(const Whitespace& ws) {
   if (std::holds_alternative<Whitespace::Space>(ws.kind)) return "Space";
   if (std::holds_alternative<Whitespace::Newline>(ws.kind)) return "Newline";
   if (std::holds_alternative<Whitespace::Tab>(ws.kind)) return "Tab";
-  if (const auto* c = std::get_if<Whitespace::SingleLineComment>(&ws.kind)) {
+  if (const auto* c = ws.single_line_comment()) {
     return "SingleLineComment(" + c->prefix + "|" + visible(c->comment) + ")";
   }
   return "MultiLineComment(" + visible(std::get<Whitespace::MultiLineComment>(ws.kind).text) + ")";
@@ -51,14 +51,14 @@ const Dialect& dialect_of(Sql sql) {
 
 std::string describe(const Token& token) {
   if (const Word* word = token.word()) return "Word(" + visible(to_string(*word)) + ")";
-  if (const auto* number = std::get_if<NumberToken>(&token.payload)) {
+  if (const NumberToken* number = token.number()) {
     return with_payload(token.kind, number->value + (number->long_ ? "L" : ""));
   }
-  if (const auto* ws = std::get_if<Whitespace>(&token.payload)) return describe_whitespace(*ws);
-  if (const auto* dollar = std::get_if<DollarQuotedString>(&token.payload)) {
+  if (const Whitespace* ws = token.whitespace()) return describe_whitespace(*ws);
+  if (const DollarQuotedString* dollar = token.dollar_quoted()) {
     return with_payload(token.kind, (dollar->tag ? *dollar->tag + ":" : std::string()) + dollar->value);
   }
-  if (token.kind == TokenKind::Char || std::holds_alternative<QuoteDelimitedString>(token.payload)) {
+  if (token.kind == TokenKind::Char || token.quote_delimited() != nullptr) {
     return with_payload(token.kind, to_string(token));
   }
   if (const std::string* text = token.text()) return with_payload(token.kind, *text);
