@@ -170,8 +170,11 @@ struct Action {
 };
 
 struct Privileges {
+  // The first alternative carries no default member initializers: the variant
+  // below must find it default-constructible while this struct is still being
+  // defined. A default-constructed value still starts with every flag false.
   struct All {
-    bool with_privileges_keyword = false;
+    bool with_privileges_keyword;
 
     QSQL_MEMBERS(with_privileges_keyword)
     bool operator==(const All&) const = default;

@@ -57,8 +57,11 @@ struct CreateRole {
 // One option of ALTER ROLE ... WITH; a NO form (NOLOGIN) is its kind with
 // `value` false.
 struct RoleOption {
+  // The first alternative carries no default member initializers: the variant
+  // below must find it default-constructible while this struct is still being
+  // defined. A default-constructed value still starts with every flag false.
   struct BypassRLS {
-    bool value = false;
+    bool value;
 
     QSQL_MEMBERS(value)
     bool operator==(const BypassRLS&) const = default;
@@ -214,10 +217,13 @@ struct Revoke {
 
 // The GRANT or REVOKE ... ON TABLES part of ALTER DEFAULT PRIVILEGES.
 struct AlterDefaultPrivilegesOperation {
+  // The first alternative carries no default member initializers: the variant
+  // below must find it default-constructible while this struct is still being
+  // defined. A default-constructed value still starts with every flag false.
   struct Grant {
     Privileges privileges;
     std::vector<Grantee> grantees;
-    bool with_grant_option = false;
+    bool with_grant_option;
 
     QSQL_MEMBERS(privileges, grantees, with_grant_option)
     bool operator==(const Grant&) const = default;

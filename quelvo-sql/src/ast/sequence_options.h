@@ -14,9 +14,12 @@ namespace qsql {
 // CYCLE, RESTART WITH); an absent MINVALUE or MAXVALUE value is NO MINVALUE or
 // NO MAXVALUE.
 struct SequenceOptions {
+  // The first alternative carries no default member initializers: the variant
+  // below must find it default-constructible while this struct is still being
+  // defined. A default-constructed value still starts with every flag false.
   struct IncrementBy {
     Expr value;
-    bool by = false;
+    bool by;
 
     QSQL_MEMBERS(value, by)
     bool operator==(const IncrementBy&) const = default;

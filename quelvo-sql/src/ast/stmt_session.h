@@ -140,9 +140,12 @@ struct TransactionMode {
 // SET in its forms. An absent role name is SET ROLE NONE; absent
 // constraints are SET CONSTRAINTS ALL.
 struct Set {
+  // The first alternative carries no default member initializers: the variant
+  // below must find it default-constructible while this struct is still being
+  // defined. A default-constructed value still starts with every flag false.
   struct SingleAssignment {
     std::optional<ContextModifier> scope;
-    bool hivevar = false;
+    bool hivevar;
     ObjectName variable;
     std::vector<Expr> values;
 
