@@ -186,9 +186,10 @@ struct TableFactor {
     QSQL_MEMBERS(alias, array_exprs, with_offset, with_offset_alias, with_ordinality)
     bool operator==(const UNNEST&) const = default;
   };
+  // The paths keep their spans, as the parser reads them.
   struct JsonTable {
     Expr json_expr;
-    Value json_path;
+    ValueWithSpan json_path;
     std::vector<JsonTableColumn> columns;
     std::optional<TableAlias> alias;
 
@@ -197,7 +198,7 @@ struct TableFactor {
   };
   struct OpenJsonTable {
     Expr json_expr;
-    std::optional<Value> json_path;
+    std::optional<ValueWithSpan> json_path;
     std::vector<OpenJsonTableColumn> columns;
     std::optional<TableAlias> alias;
 
