@@ -9,6 +9,8 @@
 
 #include "ast/expr.h"
 #include "ast/ident.h"
+#include "ast/query.h"
+#include "ast/select.h"
 #include "ast/short_clauses.h"
 #include "ast/stage.h"
 #include "ast/unit_kind.h"
@@ -16,9 +18,6 @@
 #include "util/members.h"
 
 namespace qsql {
-
-struct Query;
-struct SelectItem;
 
 struct CopySource {
   struct Table {

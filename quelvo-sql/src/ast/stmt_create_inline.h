@@ -9,12 +9,11 @@
 
 #include "ast/expr.h"
 #include "ast/ident.h"
+#include "ast/query.h"
 #include "util/box.h"
 #include "util/members.h"
 
 namespace qsql {
-
-struct Query;
 
 // How CREATE SCHEMA names its schema: by name, by its owner, or both.
 struct SchemaName {

@@ -15,14 +15,13 @@
 #include "ast/expr.h"
 #include "ast/ident.h"
 #include "ast/keyword_enums.h"
+#include "ast/query.h"
 #include "ast/unit_kind.h"
 #include "ast/value.h"
 #include "util/box.h"
 #include "util/members.h"
 
 namespace qsql {
-
-struct Query;
 
 // The filter of a SHOW statement; a bare quoted pattern is `NoKeyword`.
 struct ShowStatementFilter {
