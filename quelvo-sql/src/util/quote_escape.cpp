@@ -1,27 +1,113 @@
 #include "util/quote_escape.h"
 
+#include <cstddef>
+#include <cstdint>
+
 #include "util/writer.h"
 
 namespace qsql {
 
-// A backslash gets no special treatment: with standard-conforming strings it
-// escapes nothing, so a quote after it must be doubled like any other.
-//
-// The text goes out in as few pieces as possible: a piece ends with a lone
-// quote, and the next piece starts with that same quote again.
+// The text goes out in as few pieces as possible: a piece ends with a quote,
+// and the next piece starts with that same quote again.
 void QuoteDoublingEscape::fmt(Writer& w) const {
+  std::size_t piece_start = 0;
+  for (std::size_t at = text.find(quote); at != std::string_view::npos;
+       at = text.find(quote, at + 1)) {
+    w.write(text.substr(piece_start, at + 1 - piece_start));
+    piece_start = at;
+  }
+  w.write(text.substr(piece_start));
+}
+
+void QuotedText::fmt(Writer& w) const {
+  w.write(quote);
+  w.put(QuoteDoublingEscape{text, quote});
+  w.write(quote);
+}
+
+void BackslashEscapedString::fmt(Writer& w) const {
+  std::size_t piece_start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    std::string_view replacement;
+    switch (text[i]) {
+      case '\'': replacement = "\\'"; break;
+      case '\\': replacement = "\\\\"; break;
+      case '\n': replacement = "\\n"; break;
+      case '\t': replacement = "\\t"; break;
+      case '\r': replacement = "\\r"; break;
+      default: continue;
+    }
+    w.write(text.substr(piece_start, i - piece_start));
+    w.write(replacement);
+    piece_start = i + 1;
+  }
+  w.write(text.substr(piece_start));
+}
+
+namespace {
+
+// The code point of the multi-byte UTF-8 sequence at text[at], and its length
+// in bytes; a length of 0 for an ASCII byte or a byte that starts no complete
+// sequence.
+struct Decoded {
+  char32_t code_point;
+  std::size_t length;
+};
+
+Decoded decode_utf8(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<std::uint8_t>(text[at]);
+  if (lead < 0xC0 || lead >= 0xF8) return {0, 0};
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+  if (at + length > text.size()) return {0, 0};
+  char32_t code_point = lead & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<std::uint8_t>(text[at + i]);
+    if ((next & 0xC0) != 0x80) return {0, 0};
+    code_point = (code_point << 6) | (next & 0x3F);
+  }
+  return {code_point, length};
+}
+
+// \XXXX below U+10000, \+XXXXXX above.
+void write_code_point_escape(Writer& w, char32_t code_point) {
+  static constexpr char kHexDigits[] = "0123456789ABCDEF";
+  char escape[8] = {'\\'};
+  std::size_t length = 1;
+  int digits = 4;
+  if (code_point >= 0x10000) {
+    escape[length++] = '+';
+    digits = 6;
+  }
+  for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) {
+    escape[length++] = kHexDigits[(code_point >> shift) & 0xF];
+  }
+  w.write(std::string_view(escape, length));
+}
+
+}  // namespace
+
+// A byte that starts no complete UTF-8 sequence is no character above U+007F:
+// it is written as it is, like every other byte that needs no escape.
+void UnicodeEscapedString::fmt(Writer& w) const {
   std::size_t piece_start = 0;
   std::size_t i = 0;
   while (i < text.size()) {
-    if (text[i] != quote) {
-      ++i;
-    } else if (i + 1 < text.size() && text[i + 1] == quote) {
-      i += 2;
-    } else {
+    const char c = text[i];
+    if (c == '\'' || c == '\\') {
       w.write(text.substr(piece_start, i + 1 - piece_start));
-      piece_start = i;
-      ++i;
+      w.write(c);
+      piece_start = ++i;
+      continue;
     }
+    const Decoded decoded = decode_utf8(text, i);
+    if (decoded.length == 0) {
+      ++i;
+      continue;
+    }
+    w.write(text.substr(piece_start, i - piece_start));
+    write_code_point_escape(w, decoded.code_point);
+    i += decoded.length;
+    piece_start = i;
   }
   w.write(text.substr(piece_start));
 }

@@ -1,22 +1,53 @@
 #pragma once
 
+// The escapes that put a stored text back between the quotes of an SQL
+// literal or quoted name. A stored text holds the real characters (the
+// tokenizer resolves escapes and doubled quotes), so each escape writes it such
+// that the literal reads back as exactly that text and ends exactly at its
+// closing quote: the fixed SQL that users run must never let a value escape
+// its literal.
+
 #include <string_view>
 
 namespace qsql {
 
 class Writer;
 
-// Writes `text` for use between two `quote` characters: every quote that
-// stands alone is doubled, and a pair of quotes, already an escaped quote, is
-// kept as it is. So the resolved text it's and the unresolved text it''s both
-// come out as it''s.
+// Writes `text` for use between two `quote` characters: every quote character
+// in it is doubled, and nothing else changes. A backslash gets no special
+// treatment: between standard-conforming quotes it escapes nothing.
 //
-// Inside quotes the output only ever holds quotes in pairs, whatever else the
-// text holds, backslashes included: the literal always ends at the closing
-// quote that the caller writes, never earlier.
+//   it's     ->  it''s
+//   it''s    ->  it''''s   (the text holds two quotes)
 struct QuoteDoublingEscape {
   std::string_view text;
   char quote;
+
+  void fmt(Writer& w) const;
+};
+
+// `quote`, the text through QuoteDoublingEscape, `quote` again.
+struct QuotedText {
+  std::string_view text;
+  char quote;
+
+  void fmt(Writer& w) const;
+};
+
+// The body of an E'...' literal: a quote, a backslash, a line feed, a tab and
+// a carriage return are written as \', \\, \n, \t and \r; every other
+// character as it is.
+struct BackslashEscapedString {
+  std::string_view text;
+
+  void fmt(Writer& w) const;
+};
+
+// The body of a U&'...' literal: a quote is doubled, a backslash doubled, and
+// every character above U+007F written as \XXXX, or \+XXXXXX above U+FFFF
+// (upper-case hexadecimal code points). The text is UTF-8.
+struct UnicodeEscapedString {
+  std::string_view text;
 
   void fmt(Writer& w) const;
 };

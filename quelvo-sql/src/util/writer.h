@@ -38,8 +38,8 @@
 // Failure
 //   The first failed write ends the rendering: the writer remembers it and
 //   ignores every later write, so renderings never check or pass on results.
-//   Only a writer built with failing_after() fails; renderings of the tree
-//   cannot fail otherwise.
+//   A writer built with failing_after() fails on its own; otherwise only a
+//   rendering that calls fail() ends it.
 
 #include <charconv>
 #include <concepts>
@@ -150,11 +150,14 @@ class Writer {
   void write(std::string_view text) {
     if (failed_) return;
     if (text.size() > byte_limit_ - out_.size()) {
-      failed_ = true;
+      fail();
       return;
     }
     out_.append(text);
   }
+  // Ends the rendering as failed, as a failed write does: for a value whose
+  // rendering does not exist, so that no partial text passes as a success.
+  void fail() { failed_ = true; }
   void write(char c) { write(std::string_view(&c, 1)); }
   void write(char32_t c);  // as its UTF-8 encoding
 
@@ -172,6 +175,9 @@ class Writer {
     std::string_view rest = tmpl.text();
     [[maybe_unused]] auto literal_then_argument = [&](const auto& arg) {
       std::size_t at = rest.find("{}");
+      // TemplateText counted the placeholders; telling the compiler so keeps
+      // it from warning about a missing one.
+      if (at == std::string_view::npos) __builtin_unreachable();
       write_unless_empty(rest.substr(0, at));
       put_plain(arg);
       rest.remove_prefix(at + 2);

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "util/writer.h"
 
@@ -14,7 +15,9 @@ std::string escaped(std::string_view text, char quote = '\'') {
   return to_string(QuoteDoublingEscape{text, quote});
 }
 
-TEST(QuoteDoublingEscape, DoublesLoneQuotesAndKeepsPairs) {
+// Stored texts hold the real characters, so every quote is one character of
+// the value and is doubled, whatever stands beside it.
+TEST(QuoteDoublingEscape, DoublesEveryQuote) {
   struct Case {
     std::string_view text;
     char quote;
@@ -24,32 +27,31 @@ TEST(QuoteDoublingEscape, DoublesLoneQuotesAndKeepsPairs) {
       {"", '\'', ""},
       {"abc", '\'', "abc"},
       {"a'b", '\'', "a''b"},
-      {"a''b", '\'', "a''b"},
-      {"a'''b", '\'', "a''''b"},
+      {"a''b", '\'', "a''''b"},
+      {"a'''b", '\'', "a''''''b"},
       {"'", '\'', "''"},
-      {"''", '\'', "''"},
-      {"'''", '\'', "''''"},
-      {"''''", '\'', "''''"},
-      {"'''''", '\'', "''''''"},
+      {"''", '\'', "''''"},
+      {"'''", '\'', "''''''"},
       {"a'", '\'', "a''"},
       {"'a", '\'', "''a"},
-      {"it's", '\'', "it''s"},
       {"line\nbreak's", '\'', "line\nbreak''s"},
       {"a\"b", '"', "a\"\"b"},
       {"a'b", '"', "a'b"},
-      {"a`b``c", '`', "a``b``c"},
-      // A backslash escapes nothing between standard-conforming quotes, so the
-      // quote after it is doubled like any other; pairs after it stay pairs.
+      {"a`b``c", '`', "a``b````c"},
+      // A backslash escapes nothing between standard-conforming quotes.
       {"a\\'b", '\'', "a\\''b"},
-      {"a\\''b", '\'', "a\\''b"},
-      {"a\\'''b", '\'', "a\\''''b"},
+      {"a\\''b", '\'', "a\\''''b"},
       {"a\\'x'b", '\'', "a\\''x''b"},
-      {"\\'", '\'', "\\''"},
       {"a\\", '\'', "a\\"},
-      {"\\\\'", '\'', "\\\\''"},
       {"a\\\"b", '"', "a\\\"\"b"},
   };
   for (const Case& c : cases) EXPECT_EQ(escaped(c.text, c.quote), c.out) << c.text;
+}
+
+TEST(QuotedText, WrapsTheEscapedTextInItsQuotes) {
+  EXPECT_EQ(to_string(QuotedText{"it's", '\''}), "'it''s'");
+  EXPECT_EQ(to_string(QuotedText{"", '"'}), "\"\"");
+  EXPECT_EQ(to_string(QuotedText{"a\"b", '"'}), "\"a\"\"b\"");
 }
 
 // Reads a quoted literal as PostgreSQL does with standard-conforming strings:
@@ -73,35 +75,20 @@ std::optional<std::string> read_back(std::string_view sql) {
 }
 
 // Every text of up to seven characters drawn from a letter, a quote and a
-// backslash: the quoted output always closes exactly at the closing quote, and
-// a text without adjacent quotes reads back as itself.
-TEST(QuoteDoublingEscape, NoTextEndsTheLiteralEarly) {
+// backslash reads back as itself, and its literal ends at its closing quote.
+TEST(QuotedText, EveryTextReadsBackAsItself) {
   const std::string alphabet = "a'\\";
   std::vector<std::string> texts = {""};
-  for (std::size_t length = 1; length <= 7; ++length) {
-    std::vector<std::string> longer;
-    for (const std::string& text : texts) {
-      if (text.size() != length - 1) continue;
-      for (char c : alphabet) {
-        longer.push_back(text);
-        longer.back().push_back(c);
-      }
-    }
-    texts.insert(texts.end(), longer.begin(), longer.end());
+  for (std::size_t start = 0; texts[start].size() < 7; ++start) {
+    for (char c : alphabet) texts.push_back(texts[start] + c);
   }
   for (const std::string& text : texts) {
-    std::string literal = "'";
-    literal.append(escaped(text)).push_back('\'');
-    std::optional<std::string> value = read_back(literal);
-    ASSERT_TRUE(value.has_value()) << text;
-    if (text.find("''") == std::string::npos) {
-      EXPECT_EQ(*value, text);
-    }
+    EXPECT_EQ(read_back(to_string(QuotedText{text, '\''})), text) << text;
   }
 }
 
-// The text goes out in pieces that end with a lone quote, the next piece
-// starting with that quote again.
+// The text goes out in pieces that end with a quote, the next piece starting
+// with that quote again.
 TEST(QuoteDoublingEscape, WritesInPiecesBetweenDoubledQuotes) {
   struct Case {
     std::size_t byte_limit;
@@ -113,6 +100,28 @@ TEST(QuoteDoublingEscape, WritesInPiecesBetweenDoubledQuotes) {
     w.put(QuoteDoublingEscape{"ab'cd'ef", '\''});
     EXPECT_EQ(w.output(), c.left) << c.byte_limit;
   }
+}
+
+TEST(BackslashEscapedString, EscapesQuoteBackslashAndLineControls) {
+  EXPECT_EQ(to_string(BackslashEscapedString{"'\\\t\n\r\f\b"}), "\\'\\\\\\t\\n\\r\f\b");
+  EXPECT_EQ(to_string(BackslashEscapedString{"plain"}), "plain");
+}
+
+TEST(UnicodeEscapedString, EscapesQuotesBackslashesAndNonAscii) {
+  struct Case {
+    std::string_view text;
+    std::string_view out;
+  };
+  const Case cases[] = {
+      {"it's", "it''s"},
+      {"a\\b", "a\\\\b"},
+      {"\xC3\xA9", "\\00E9"},                     // é
+      {"x\xE2\x82\xACy", "x\\20ACy"},             // €
+      {"\xF0\x9F\x98\x80", "\\+01F600"},          // U+1F600
+      {"\x7F", "\x7F"},
+      {"\xC3", "\xC3"},                           // a truncated sequence stays a byte
+  };
+  for (const Case& c : cases) EXPECT_EQ(to_string(UnicodeEscapedString{c.text}), c.out) << c.text;
 }
 
 }  // namespace
