@@ -303,6 +303,7 @@ struct WildcardAdditionalOptions {
   QSQL_MEMBERS(wildcard_token, opt_ilike, opt_exclude, opt_except, opt_replace, opt_rename,
                opt_alias)
   bool operator==(const WildcardAdditionalOptions&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // What stands before ".*": a table name or an expression.
@@ -334,15 +335,17 @@ struct SelectItem {
     QSQL_MEMBERS(expr, aliases)
     bool operator==(const ExprWithAliases&) const = default;
   };
+  // The wildcard options are boxed: they are several times the size of the
+  // other kinds, and select lists are long.
   struct QualifiedWildcard {
     QualifiedWildcardKind qualifier;
-    WildcardAdditionalOptions options;
+    Box<WildcardAdditionalOptions> options;
 
     QSQL_MEMBERS(qualifier, options)
     bool operator==(const QualifiedWildcard&) const = default;
   };
   struct Wildcard {
-    WildcardAdditionalOptions options;
+    Box<WildcardAdditionalOptions> options;
 
     QSQL_MEMBERS(options)
     bool operator==(const Wildcard&) const = default;
