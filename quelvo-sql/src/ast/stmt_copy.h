@@ -331,7 +331,7 @@ struct HiveLoadDataFormat {
 
 // One item of the SELECT that transforms staged files in COPY INTO.
 struct StageLoadSelectItemKind {
-  std::variant<Box<SelectItem>, StageLoadSelectItem> kind;
+  std::variant<SelectItem, StageLoadSelectItem> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const StageLoadSelectItemKind&) const = default;
