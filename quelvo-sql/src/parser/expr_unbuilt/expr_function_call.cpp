@@ -1,0 +1,258 @@
+// Function calls: the argument list with its in-call clauses, and the
+// clauses after the closing parenthesis (WITHIN GROUP, FILTER, IGNORE or
+// RESPECT NULLS, OVER).
+
+#include <fmt/core.h>
+
+#include "ast/ast.h"
+#include "parser/parser.h"
+
+namespace qsql {
+
+namespace {
+
+FunctionArgExpr function_arg_expr(Expr expr) {
+  if (std::holds_alternative<Box<Expr::Wildcard>>(expr.kind)) {
+    return FunctionArgExpr{FunctionArgExpr::Wildcard{}};
+  }
+  if (auto* qualified = std::get_if<Box<Expr::QualifiedWildcard>>(&expr.kind)) {
+    return FunctionArgExpr{FunctionArgExpr::QualifiedWildcard{std::move((*qualified)->name)}};
+  }
+  return FunctionArgExpr{Box<Expr>(std::move(expr))};
+}
+
+FunctionArg unnamed(Expr expr) {
+  return FunctionArg{FunctionArg::Unnamed{function_arg_expr(std::move(expr))}};
+}
+
+bool is_listagg_filler_token(TokenKind kind) {
+  switch (kind) {
+    case TokenKind::SingleQuotedString:
+    case TokenKind::NationalStringLiteral:
+    case TokenKind::QuoteDelimitedStringLiteral:
+    case TokenKind::NationalQuoteDelimitedStringLiteral:
+    case TokenKind::EscapedStringLiteral:
+    case TokenKind::UnicodeStringLiteral:
+    case TokenKind::HexStringLiteral:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool has_null_treatment_clause(const FunctionArguments& args) {
+  const auto* list = std::get_if<FunctionArgumentList>(&args.kind);
+  if (list == nullptr) return false;
+  for (const FunctionArgumentClause& clause : list->clauses) {
+    if (std::holds_alternative<FunctionArgumentClause::IgnoreOrRespectNulls>(clause.kind)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+Result<Function> Parser::parse_function_call(ObjectName name) {
+  TRY(expect_token(TokenKind::LParen));
+  Function function;
+  function.name = std::move(name);
+  const Token& first = peek_token_ref().token;
+  if (dialect_.supports_subquery_as_function_argument() &&
+      (first.is_keyword(Keyword::SELECT) || first.is_keyword(Keyword::WITH))) {
+    function.args.kind = TRY(parse_query());
+    TRY(expect_token(TokenKind::RParen));
+  } else {
+    function.args.kind = TRY(parse_function_argument_list());
+  }
+  if (parse_keywords({Keyword::WITHIN, Keyword::GROUP})) {
+    TRY(expect_token(TokenKind::LParen));
+    TRY(expect_keyword_is(Keyword::ORDER));
+    TRY(expect_keyword_is(Keyword::BY));
+    function.within_group = TRY(parse_order_by_items());
+    TRY(expect_token(TokenKind::RParen));
+  }
+  // FILTER, "(" and WHERE are taken one by one; a partial match stays taken.
+  if (dialect_.supports_filter_during_aggregation() && parse_keyword(Keyword::FILTER) &&
+      consume_token(TokenKind::LParen) && parse_keyword(Keyword::WHERE)) {
+    function.filter = Box<Expr>(TRY(parse_expr()));
+    TRY(expect_token(TokenKind::RParen));
+  }
+  if (!has_null_treatment_clause(function.args)) {
+    if (std::optional<Keyword> treatment =
+            parse_one_of_keywords({Keyword::RESPECT, Keyword::IGNORE})) {
+      TRY(expect_keyword_is(Keyword::NULLS));
+      function.null_treatment = *treatment == Keyword::IGNORE ? NullTreatment::IgnoreNulls
+                                                               : NullTreatment::RespectNulls;
+    }
+  }
+  if (parse_keyword(Keyword::OVER)) {
+    if (consume_token(TokenKind::LParen)) {
+      function.over = WindowType{TRY(parse_window_spec())};
+    } else {
+      function.over = WindowType{WindowType::NamedWindow{TRY(parse_identifier())}};
+    }
+  }
+  return function;
+}
+
+Result<FunctionArgumentList> Parser::parse_function_argument_list() {
+  FunctionArgumentList list;
+  list.clauses = TRY(parse_json_clauses());
+  if (consume_token(TokenKind::RParen)) return list;
+  list.duplicate_treatment = TRY(parse_duplicate_treatment());
+  list.args = TRY(parse_comma_separated(&Parser::parse_function_arg, options_.trailing_commas));
+  std::vector<FunctionArgumentClause>& clauses = list.clauses;
+  if (dialect_.supports_null_treatment_in_function_args()) {
+    if (std::optional<Keyword> treatment =
+            parse_one_of_keywords({Keyword::RESPECT, Keyword::IGNORE})) {
+      TRY(expect_keyword_is(Keyword::NULLS));
+      clauses.push_back({FunctionArgumentClause::IgnoreOrRespectNulls{
+          *treatment == Keyword::IGNORE ? NullTreatment::IgnoreNulls
+                                        : NullTreatment::RespectNulls}});
+    }
+  }
+  if (parse_keywords({Keyword::ORDER, Keyword::BY})) {
+    clauses.push_back({FunctionArgumentClause::OrderBy{TRY(parse_order_by_items())}});
+  }
+  if (parse_keyword(Keyword::LIMIT)) {
+    clauses.push_back({FunctionArgumentClause::Limit{TRY(parse_expr())}});
+  }
+  if (is_dialect(DialectTypeId::MySql) && parse_keyword(Keyword::SEPARATOR)) {
+    clauses.push_back({FunctionArgumentClause::Separator{TRY(parse_value())}});
+  }
+  if (std::optional<ListAggOnOverflow> overflow = TRY(parse_listagg_on_overflow())) {
+    clauses.push_back(
+        {FunctionArgumentClause::OnOverflow{Box<ListAggOnOverflow>(std::move(*overflow))}});
+  }
+  for (FunctionArgumentClause& clause : TRY(parse_json_clauses())) {
+    clauses.push_back(std::move(clause));
+  }
+  TRY(expect_token(TokenKind::RParen));
+  return list;
+}
+
+Result<std::vector<FunctionArgumentClause>> Parser::parse_json_clauses() {
+  std::vector<FunctionArgumentClause> clauses;
+  if (std::optional<JsonNullClause> null_clause = parse_json_null_clause()) {
+    clauses.push_back({*null_clause});
+  }
+  if (parse_keyword(Keyword::RETURNING)) {
+    TRY_ASSIGN(DataType type, parse_data_type());
+    clauses.push_back({Box<JsonReturningClause>(JsonReturningClause{std::move(type)})});
+  }
+  return clauses;
+}
+
+Result<std::optional<DuplicateTreatment>> Parser::parse_duplicate_treatment() {
+  const Location location = peek_token_ref().span.start;
+  const bool all = parse_keyword(Keyword::ALL);
+  const bool distinct = parse_keyword(Keyword::DISTINCT);
+  if (all && distinct) {
+    return ParserError::syntax(
+        fmt::format("Cannot specify both ALL and DISTINCT{}", to_string(location)));
+  }
+  if (distinct) return std::optional(DuplicateTreatment::Distinct);
+  if (all) return std::optional(DuplicateTreatment::All);
+  return std::optional<DuplicateTreatment>();
+}
+
+// A named argument is tried first. Its name is read once: when no operator
+// follows, the expression read as the name is the unnamed argument, as
+// reading it again from the start would give it again.
+Result<FunctionArg> Parser::parse_function_arg() {
+  if (!dialect_.supports_named_fn_args_with_expr_name()) return parse_named_or_unnamed_arg();
+  const std::size_t start = index_;
+  Result<Expr> name = parse_expr();
+  if (!name.ok() && name.error().is_recursion_limit_exceeded()) return std::move(name).error();
+  const std::size_t after_name = index_;
+  if (name.ok()) {
+    Result<FunctionArgOperator> op = parse_function_named_arg_operator();
+    if (op.ok()) {
+      Result<Expr> value = parse_wildcard_expr();
+      if (value.ok()) {
+        return FunctionArg{FunctionArg::ExprNamed{std::move(name).value(),
+                                                  function_arg_expr(std::move(value).value()),
+                                                  op.value()}};
+      }
+      if (value.error().is_recursion_limit_exceeded()) return std::move(value).error();
+    }
+  }
+  index_ = start;
+  if (std::optional<Expr> wildcard = TRY(scan_wildcard())) return unnamed(std::move(*wildcard));
+  if (!name.ok()) return std::move(name).error();
+  index_ = after_name;
+  return unnamed(std::move(name).value());
+}
+
+Result<FunctionArg> Parser::parse_named_or_unnamed_arg() {
+  TRY_ASSIGN(std::optional<FunctionArg> named, maybe_parse([](Parser& p) -> Result<FunctionArg> {
+    TRY_ASSIGN(Ident name, p.parse_identifier());
+    TRY_ASSIGN(FunctionArgOperator op, p.parse_function_named_arg_operator());
+    TRY_ASSIGN(Expr value, p.parse_wildcard_expr());
+    return FunctionArg{FunctionArg::Named{std::move(name), function_arg_expr(std::move(value)), op}};
+  }));
+  if (named) return std::move(*named);
+  return unnamed(TRY(parse_wildcard_expr()));
+}
+
+Result<FunctionArgOperator> Parser::parse_function_named_arg_operator() {
+  if (parse_keyword(Keyword::VALUE)) return FunctionArgOperator::Value;
+  const TokenWithSpan token = next_token();
+  switch (token.token.kind) {
+    case TokenKind::Eq:
+      if (dialect_.supports_named_fn_args_with_eq_operator()) return FunctionArgOperator::Equals;
+      break;
+    case TokenKind::RArrow:
+      if (dialect_.supports_named_fn_args_with_rarrow_operator()) {
+        return FunctionArgOperator::RightArrow;
+      }
+      break;
+    case TokenKind::Assignment:
+      if (dialect_.supports_named_fn_args_with_assignment_operator()) {
+        return FunctionArgOperator::Assignment;
+      }
+      break;
+    case TokenKind::Colon:
+      if (dialect_.supports_named_fn_args_with_colon_operator()) return FunctionArgOperator::Colon;
+      break;
+    default: break;
+  }
+  prev_token();
+  return expected("argument operator", peek_token_ref());
+}
+
+Result<std::optional<ListAggOnOverflow>> Parser::parse_listagg_on_overflow() {
+  if (!parse_keywords({Keyword::ON, Keyword::OVERFLOW})) return std::optional<ListAggOnOverflow>();
+  if (parse_keyword(Keyword::ERROR)) {
+    return std::optional(ListAggOnOverflow{ListAggOnOverflow::Error{}});
+  }
+  TRY(expect_keyword_is(Keyword::TRUNCATE));
+  ListAggOnOverflow::Truncate truncate;
+  const Token& next = peek_token_ref().token;
+  if (!next.is_keyword(Keyword::WITH) && !next.is_keyword(Keyword::WITHOUT)) {
+    if (!is_listagg_filler_token(next.kind)) {
+      return expected("either filler, WITH, or WITHOUT in LISTAGG", peek_token_ref());
+    }
+    truncate.filler = TRY(parse_expr());
+  }
+  if (parse_keyword(Keyword::WITH)) {
+    truncate.with_count = true;
+  } else if (!parse_keyword(Keyword::WITHOUT)) {
+    return expected("either WITH or WITHOUT in LISTAGG", peek_token_ref());
+  }
+  TRY(expect_keyword_is(Keyword::COUNT));
+  return std::optional(ListAggOnOverflow{std::move(truncate)});
+}
+
+std::optional<JsonNullClause> Parser::parse_json_null_clause() {
+  if (parse_keywords({Keyword::NULL_, Keyword::ON, Keyword::NULL_})) {
+    return JsonNullClause::NullOnNull;
+  }
+  if (parse_keywords({Keyword::ABSENT, Keyword::ON, Keyword::NULL_})) {
+    return JsonNullClause::AbsentOnNull;
+  }
+  return std::nullopt;
+}
+
+}  // namespace qsql

@@ -1,0 +1,249 @@
+// Infix and postfix forms: binary operators and their token mapping, the
+// comparisons with ANY, ALL and SOME, "::" casts, the postfix factorial and
+// the entry to JSON access. The keyword predicates live in
+// expr_predicates.cpp.
+
+#include <fmt/core.h>
+
+#include "ast/ast.h"
+#include "parser/parser.h"
+#include "util/log.h"
+
+namespace qsql {
+
+namespace {
+
+using Op = BinaryOperator;
+
+// The operator a token stands for in every dialect, or none.
+std::optional<BinaryOperator> common_binary_operator(const Token& token) {
+  switch (token.kind) {
+    case TokenKind::Eq:
+    case TokenKind::DoubleEq: return Op{Op::Eq{}};
+    case TokenKind::Neq: return Op{Op::NotEq{}};
+    case TokenKind::Lt: return Op{Op::Lt{}};
+    case TokenKind::Gt: return Op{Op::Gt{}};
+    case TokenKind::LtEq: return Op{Op::LtEq{}};
+    case TokenKind::GtEq: return Op{Op::GtEq{}};
+    case TokenKind::Spaceship: return Op{Op::Spaceship{}};
+    case TokenKind::Plus: return Op{Op::Plus{}};
+    case TokenKind::Minus: return Op{Op::Minus{}};
+    case TokenKind::Mul: return Op{Op::Multiply{}};
+    case TokenKind::Div: return Op{Op::Divide{}};
+    case TokenKind::Mod: return Op{Op::Modulo{}};
+    case TokenKind::StringConcat: return Op{Op::StringConcat{}};
+    case TokenKind::Assignment: return Op{Op::Assignment{}};
+    case TokenKind::Ampersand: return Op{Op::BitwiseAnd{}};
+    case TokenKind::Pipe: return Op{Op::BitwiseOr{}};
+    case TokenKind::Tilde: return Op{Op::PGRegexMatch{}};
+    case TokenKind::TildeAsterisk: return Op{Op::PGRegexIMatch{}};
+    case TokenKind::ExclamationMarkTilde: return Op{Op::PGRegexNotMatch{}};
+    case TokenKind::ExclamationMarkTildeAsterisk: return Op{Op::PGRegexNotIMatch{}};
+    case TokenKind::DoubleTilde: return Op{Op::PGLikeMatch{}};
+    case TokenKind::DoubleTildeAsterisk: return Op{Op::PGILikeMatch{}};
+    case TokenKind::ExclamationMarkDoubleTilde: return Op{Op::PGNotLikeMatch{}};
+    case TokenKind::ExclamationMarkDoubleTildeAsterisk: return Op{Op::PGNotILikeMatch{}};
+    case TokenKind::Arrow: return Op{Op::Arrow{}};
+    case TokenKind::LongArrow: return Op{Op::LongArrow{}};
+    case TokenKind::HashArrow: return Op{Op::HashArrow{}};
+    case TokenKind::HashLongArrow: return Op{Op::HashLongArrow{}};
+    case TokenKind::AtArrow: return Op{Op::AtArrow{}};
+    case TokenKind::ArrowAt: return Op{Op::ArrowAt{}};
+    case TokenKind::HashMinus: return Op{Op::HashMinus{}};
+    case TokenKind::AtQuestion: return Op{Op::AtQuestion{}};
+    case TokenKind::AtAt: return Op{Op::AtAt{}};
+    case TokenKind::Question: return Op{Op::Question{}};
+    case TokenKind::QuestionAnd: return Op{Op::QuestionAnd{}};
+    case TokenKind::QuestionPipe: return Op{Op::QuestionPipe{}};
+    case TokenKind::CustomBinaryOperator: return Op{Op::Custom{*token.text()}};
+    case TokenKind::Word:
+      switch (token.word()->keyword) {
+        case Keyword::AND: return Op{Op::And{}};
+        case Keyword::OR: return Op{Op::Or{}};
+        case Keyword::XOR: return Op{Op::Xor{}};
+        case Keyword::OVERLAPS: return Op{Op::Overlaps{}};
+        default: return std::nullopt;
+      }
+    default: return std::nullopt;
+  }
+}
+
+std::optional<BinaryOperator> geometric_binary_operator(TokenKind kind) {
+  switch (kind) {
+    case TokenKind::TwoWayArrow: return Op{Op::LtDashGt{}};
+    case TokenKind::ShiftLeftVerticalBar: return Op{Op::LtLtPipe{}};
+    case TokenKind::VerticalBarShiftRight: return Op{Op::PipeGtGt{}};
+    case TokenKind::AmpersandLeftAngleBracket: return Op{Op::AndLt{}};
+    case TokenKind::AmpersandRightAngleBracket: return Op{Op::AndGt{}};
+    case TokenKind::AmpersandLeftAngleBracketVerticalBar: return Op{Op::AndLtPipe{}};
+    case TokenKind::VerticalBarAmpersandRightAngleBracket: return Op{Op::PipeAndGt{}};
+    case TokenKind::LeftAngleBracketCaret: return Op{Op::LtCaret{}};
+    case TokenKind::RightAngleBracketCaret: return Op{Op::GtCaret{}};
+    case TokenKind::QuestionMarkSharp: return Op{Op::QuestionHash{}};
+    case TokenKind::QuestionMarkDash: return Op{Op::QuestionDash{}};
+    case TokenKind::QuestionMarkDashVerticalBar: return Op{Op::QuestionDashPipe{}};
+    case TokenKind::QuestionMarkDoubleVerticalBar: return Op{Op::QuestionDoublePipe{}};
+    case TokenKind::AtSign: return Op{Op::At{}};
+    case TokenKind::TildeEqual: return Op{Op::TildeEq{}};
+    case TokenKind::DoubleSharp: return Op{Op::DoubleHash{}};
+    default: return std::nullopt;
+  }
+}
+
+bool is_list_comparison_operator(const BinaryOperator& op) {
+  return std::visit(
+      [](const auto& kind) {
+        using K = std::decay_t<decltype(kind)>;
+        return std::is_same_v<K, Op::Gt> || std::is_same_v<K, Op::Lt> ||
+               std::is_same_v<K, Op::GtEq> || std::is_same_v<K, Op::LtEq> ||
+               std::is_same_v<K, Op::Eq> || std::is_same_v<K, Op::NotEq> ||
+               std::is_same_v<K, Op::PGRegexMatch> || std::is_same_v<K, Op::PGRegexIMatch> ||
+               std::is_same_v<K, Op::PGRegexNotMatch> ||
+               std::is_same_v<K, Op::PGRegexNotIMatch> || std::is_same_v<K, Op::PGLikeMatch> ||
+               std::is_same_v<K, Op::PGILikeMatch> || std::is_same_v<K, Op::PGNotLikeMatch> ||
+               std::is_same_v<K, Op::PGNotILikeMatch>;
+      },
+      op.kind);
+}
+
+ParserError no_infix_parser(const TokenWithSpan& token) {
+  return ParserError::syntax(
+      fmt::format("No infix parser for token {}{}", to_string(token), to_string(token.span.start)));
+}
+
+}  // namespace
+
+Result<Expr> Parser::parse_infix(Expr left, std::uint8_t precedence) {
+  if (std::optional<Result<Expr>> own = dialect_.parse_infix(*this, left, precedence)) {
+    return std::move(*own);
+  }
+  const TokenWithSpan token = next_token();
+  QSQL_LOG_DEBUG(log::Target::Parser, "infix: {}", to_string(token));
+  const bool postgres = is_dialect(DialectTypeId::PostgreSql);
+  std::optional<BinaryOperator> op = common_binary_operator(token.token);
+  switch (token.token.kind) {
+    case TokenKind::Caret:
+      op = postgres ? Op{Op::PGExp{}} : Op{Op::BitwiseXor{}};
+      break;
+    case TokenKind::Sharp:
+      if (postgres) op = Op{Op::PGBitwiseXor{}};
+      break;
+    case TokenKind::CaretAt:
+      if (postgres) op = Op{Op::PGStartsWith{}};
+      break;
+    case TokenKind::Overlap:
+      if (postgres) {
+        op = Op{Op::PGOverlap{}};
+      } else if (dialect_.supports_double_ampersand_operator()) {
+        op = Op{Op::And{}};
+      }
+      break;
+    case TokenKind::ShiftLeft:
+      if (dialect_.supports_bitwise_shift_operators()) op = Op{Op::PGBitwiseShiftLeft{}};
+      break;
+    case TokenKind::ShiftRight:
+      if (dialect_.supports_bitwise_shift_operators()) op = Op{Op::PGBitwiseShiftRight{}};
+      break;
+    case TokenKind::Word:
+      if (postgres && token.token.is_keyword(Keyword::OPERATOR)) {
+        op = TRY(parse_pg_custom_operator_name());
+      }
+      break;
+    default:
+      if (!op && dialect_.supports_geometric_types()) op = geometric_binary_operator(token.token.kind);
+      break;
+  }
+  if (op) return parse_binary_operator(std::move(left), std::move(*op), precedence, token);
+  if (token.token.kind == TokenKind::Word) return parse_infix_keyword(std::move(left), precedence, token);
+  switch (token.token.kind) {
+    case TokenKind::DoubleColon: {
+      TRY_ASSIGN(DataType type, parse_data_type());
+      return Expr{Box<Expr::Cast>(
+          Expr::Cast{CastKind::DoubleColon, std::move(left), std::move(type), false, std::nullopt})};
+    }
+    case TokenKind::ExclamationMark:
+      if (!dialect_.supports_factorial_operator()) break;
+      return Expr{Expr::UnaryOp{UnaryOperator::PGPostfixFactorial, std::move(left)}};
+    case TokenKind::Colon:
+    case TokenKind::LBracket:
+      if (token.token.kind == TokenKind::Colon || dialect_.supports_partiql()) {
+        prev_token();
+        TRY_ASSIGN(JsonPath path, parse_json_path());
+        return Expr{Expr::JsonAccess{std::move(left), std::move(path)}};
+      }
+      // PostgreSQL binds "[" after any form, as in (x::text[])[1] written
+      // without the parentheses: the subscripts apply to what came before.
+      if (!postgres) break;
+      prev_token();
+      return parse_compound_expr(std::move(left));
+    default: break;
+  }
+  return no_infix_parser(token);
+}
+
+Result<BinaryOperator> Parser::parse_pg_custom_operator_name() {
+  TRY(expect_token(TokenKind::LParen));
+  std::vector<std::string> parts;
+  do {
+    parts.push_back(to_string(next_token()));
+  } while (consume_token(TokenKind::Period));
+  TRY(expect_token(TokenKind::RParen));
+  return Op{Op::PGCustomBinaryOperator{std::move(parts)}};
+}
+
+Result<Expr> Parser::parse_binary_operator(Expr left, BinaryOperator op, std::uint8_t precedence,
+                                           const TokenWithSpan& op_token) {
+  const Token& next = peek_token_ref().token;
+  const bool all = next.is_keyword(Keyword::ALL);
+  const bool any = next.is_keyword(Keyword::ANY);
+  const bool some = next.is_keyword(Keyword::SOME);
+  if (!all && !any && !some) {
+    TRY_ASSIGN(Expr right, parse_subexpr_with_stack_check(precedence));
+    return Expr{Expr::BinaryOp{std::move(left), std::move(op), std::move(right)}};
+  }
+  next_token();
+  TRY(expect_token(TokenKind::LParen));
+  const Token& first = peek_token_ref().token;
+  const bool query = first.is_keyword(Keyword::SELECT) || first.is_keyword(Keyword::WITH);
+  if (query) prev_token();
+  TRY_ASSIGN(Expr right, parse_subexpr_with_stack_check(precedence));
+  if (!query) TRY(expect_token(TokenKind::RParen));
+  if (!is_list_comparison_operator(op)) {
+    return ParserError::syntax(fmt::format(
+        "Expected one of [=, >, <, =>, =<, !=, ~, ~*, !~, !~*, ~~, ~~*, !~~, !~~*] as comparison "
+        "operator, found: {}{}",
+        to_string(op), to_string(op_token.span.start)));
+  }
+  if (all) return Expr{Expr::AllOp{std::move(left), std::move(op), std::move(right)}};
+  return Expr{Expr::AnyOp{std::move(left), std::move(op), std::move(right), some}};
+}
+
+Result<Expr> Parser::parse_infix_keyword(Expr left, std::uint8_t precedence,
+                                         const TokenWithSpan& token) {
+  switch (token.token.word()->keyword) {
+    case Keyword::AT: return parse_at_time_zone(std::move(left), precedence);
+    case Keyword::NOT:
+    case Keyword::IN:
+    case Keyword::BETWEEN:
+    case Keyword::LIKE:
+    case Keyword::ILIKE:
+    case Keyword::SIMILAR:
+    case Keyword::REGEXP:
+    case Keyword::RLIKE:
+      prev_token();
+      return parse_negatable_predicate(std::move(left));
+    case Keyword::IS: return parse_is(std::move(left));
+    case Keyword::MEMBER: return parse_member_of(std::move(left));
+    case Keyword::NOTNULL:
+      if (!dialect_.supports_notnull_operator()) break;
+      return Expr{Expr::IsNotNull{std::move(left)}};
+    case Keyword::COLLATE:
+      // PostgreSQL binds COLLATE after any form, as in x::text COLLATE "C".
+      if (!is_dialect(DialectTypeId::PostgreSql)) break;
+      return parse_trailing_collate(std::move(left));
+    default: break;
+  }
+  return no_infix_parser(token);
+}
+
+}  // namespace qsql

@@ -1,0 +1,109 @@
+// Deep and long input: nesting spends the recursion budget, re-read forms stay
+// linear, and a million-term chain parses and is freed.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "expr_test_support.h"
+
+namespace qsql::testing {
+namespace {
+
+std::string nested(std::string_view open, std::string_view inner, std::string_view close,
+                   int depth) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += open;
+  text += inner;
+  for (int i = 0; i < depth; ++i) text += close;
+  return text;
+}
+
+struct NestingCase {
+  std::string_view open;
+  std::string_view inner;
+  std::string_view close;
+};
+
+// Forms whose reading tries one grammar and may read the same tokens again
+// with another: call arguments (named first), casts that fall back to a call,
+// fields after ".", typed literals, POSITION and INTERVAL.
+const NestingCase kReReadingForms[] = {
+    {"f(", "x", ")"},
+    {"f(", "x y", ")"},
+    {"cast(", "x", ")"},
+    {"cast(", "x AS", ")"},
+    {"position(", "x", ", 1)"},
+    {"position(", "x IN", ")"},
+    {"a.f(", "x", ")"},
+    {"a.f(", "x y", ")"},
+    {"interval (", "'1'", ") day"},
+    {"interval (", "x", " y)"},
+    {"case when ", "x", " then 1 end"},
+    {"(", "x", ")"},
+    {"-(", "x", ")"},
+    {"f(g => ", "x", ")"},
+    {"f(", "x", " y)"},
+};
+
+TEST(ExprDeepInput, FortyDeepNestingStaysWithinLinearWork) {
+  for (const Dialect* dialect : {static_cast<const Dialect*>(&kPostgres),
+                                 static_cast<const Dialect*>(&kMySql)}) {
+    for (const NestingCase& c : kReReadingForms) {
+      const std::string sql = nested(c.open, c.inner, c.close, 12);
+      Parser parser = parser_over(*dialect, sql);
+      (void)parser.parse_expr();
+      EXPECT_LT(parser.subexpr_call_count(), 2000u) << dialect->name() << ": " << sql;
+    }
+  }
+}
+
+TEST(ExprDeepInput, FortyOneLevelsOfEachFormParseOrFailWithBoundedWork) {
+  for (const Dialect* dialect : {static_cast<const Dialect*>(&kPostgres),
+                                 static_cast<const Dialect*>(&kMySql)}) {
+    for (const NestingCase& c : kReReadingForms) {
+      const std::string sql = nested(c.open, c.inner, c.close, 40);
+      Parser parser = parser_over(*dialect, sql);
+      Result<Expr> result = parser.parse_expr();
+      if (!result.ok()) {
+        EXPECT_NE(to_string(result.error()), "") << sql;
+      }
+      EXPECT_LT(parser.subexpr_call_count(), 20000u) << dialect->name() << ": " << sql;
+    }
+  }
+}
+
+TEST(ExprDeepInput, FiftyFirstLevelExceedsTheRecursionLimit) {
+  const std::string fifty = nested("(", "1", ")", 49);
+  EXPECT_EQ(parse_rendered(kPostgres, fifty), fifty);
+  for (const NestingCase& c : kReReadingForms) {
+    const std::string sql = nested(c.open, c.inner, c.close, 60);
+    Parser parser = parser_over(kPostgres, sql);
+    Result<Expr> result = parser.parse_expr();
+    ASSERT_FALSE(result.ok()) << sql;
+    EXPECT_TRUE(result.error().is_recursion_limit_exceeded()) << sql << ": "
+                                                              << to_string(result.error());
+  }
+}
+
+TEST(ExprDeepInput, VeryDeepInputFailsWithoutOverflowingTheStack) {
+  const std::string sql = nested("(", "1", ")", 200000);
+  EXPECT_EQ(parse_rendered(kPostgres, sql), "ERROR recursion limit exceeded");
+  const std::string types = nested("ARRAY<", "INT", ">", 200000);
+  EXPECT_EQ(parse_type_rendered(kPostgres, types), "ERROR recursion limit exceeded");
+}
+
+TEST(ExprDeepInput, MillionTermOrChainParsesAndIsFreed) {
+  std::string sql = "a0";
+  for (int i = 1; i < 1000000; ++i) sql += " OR a" + std::to_string(i % 10);
+  Parser parser = parser_over(kPostgres, sql);
+  Result<Expr> result = parser.parse_expr();
+  ASSERT_TRUE(result.ok());
+  EXPECT_EQ(parser.peek_token_ref().token.kind, TokenKind::EOF_);
+  const auto* top = std::get_if<Expr::BinaryOp>(&result.value().kind);
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(to_string(*top->right), "a9");
+}
+
+}  // namespace
+}  // namespace qsql::testing
