@@ -1,0 +1,60 @@
+#pragma once
+// ALTER SEQUENCE.
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "ast/ast_exprs.h"
+#include "ast/owner.h"
+#include "util/members.h"
+
+namespace qsql {
+
+struct SequenceOptions;
+
+struct AlterSequenceOperation {
+  struct Options {
+    std::optional<DataType> data_type;
+    std::vector<SequenceOptions> sequence_options;
+    std::optional<ObjectName> owned_by;
+
+    QSQL_MEMBERS(data_type, sequence_options, owned_by)
+    bool operator==(const Options&) const = default;
+  };
+  struct OwnerTo {
+    Owner owner;
+
+    QSQL_MEMBERS(owner)
+    bool operator==(const OwnerTo&) const = default;
+  };
+  struct RenameTo {
+    Ident new_name;
+
+    QSQL_MEMBERS(new_name)
+    bool operator==(const RenameTo&) const = default;
+  };
+  struct SetSchema {
+    ObjectName schema_name;
+
+    QSQL_MEMBERS(schema_name)
+    bool operator==(const SetSchema&) const = default;
+  };
+
+  std::variant<Options, OwnerTo, RenameTo, SetSchema> kind;
+
+  QSQL_MEMBERS(kind)
+  bool operator==(const AlterSequenceOperation&) const = default;
+};
+
+struct AlterSequence {
+  bool if_exists = false;
+  ObjectName name;
+  AlterSequenceOperation operation;
+
+  QSQL_MEMBERS(if_exists, name, operation)
+  bool operator==(const AlterSequence&) const = default;
+};
+
+}  // namespace qsql

@@ -1,0 +1,35 @@
+#pragma once
+// CREATE EXTENSION and DROP EXTENSION.
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "ast/ast_exprs.h"
+#include "ast/constraint.h"
+#include "util/members.h"
+
+namespace qsql {
+
+struct CreateExtension {
+  Ident name;
+  bool if_not_exists = false;
+  bool cascade = false;
+  std::optional<Ident> schema;
+  std::optional<Ident> version;
+
+  QSQL_MEMBERS(name, if_not_exists, cascade, schema, version)
+  bool operator==(const CreateExtension&) const = default;
+};
+
+struct DropExtension {
+  std::vector<Ident> names;
+  bool if_exists = false;
+  std::optional<ReferentialAction> cascade_or_restrict;
+
+  QSQL_MEMBERS(names, if_exists, cascade_or_restrict)
+  bool operator==(const DropExtension&) const = default;
+};
+
+}  // namespace qsql
