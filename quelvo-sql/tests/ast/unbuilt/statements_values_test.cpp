@@ -1,0 +1,115 @@
+// Statements are values: copies are deep, equality compares what was written
+// and not where, and nesting depth is not limited by the call stack.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "ast/ast.h"
+
+namespace qsql {
+namespace {
+
+Span at(std::uint64_t line, std::uint64_t column) {
+  return Span{Location{line, column}, Location{line, column + 1}};
+}
+
+Ident ident(std::string value, Span span = {}) {
+  return Ident{std::move(value), std::nullopt, span};
+}
+
+ValueWithSpan text_literal(std::string text, Span span = {}) {
+  return ValueWithSpan{Value{Value::SingleQuotedString{std::move(text)}}, span};
+}
+
+ObjectName name(std::string value) { return ObjectName{{ObjectNamePart{ident(std::move(value))}}}; }
+
+Statement savepoint(std::string name) { return Statement{Statement::Savepoint{ident(name)}}; }
+
+Statement explain(Statement inner) {
+  Statement::Explain explain;
+  explain.statement = std::move(inner);
+  return Statement{std::move(explain)};
+}
+
+Statement keyra_grant(std::vector<Ident> roles, std::vector<ValueWithSpan> pelks) {
+  return Statement{Statement::TavroKeyraGrant{std::move(roles), std::move(pelks)}};
+}
+
+TEST(StatementCopy, NestedStatementsAreCopiedNotShared) {
+  Statement::StartTransaction begin;
+  begin.begin = true;
+  begin.statements.push_back(savepoint("a"));
+  begin.statements.push_back(explain(savepoint("b")));
+  const Statement original{std::move(begin)};
+
+  Statement copy = original;
+  ASSERT_EQ(copy, original);
+
+  auto& copied_begin = *std::get<Box<Statement::StartTransaction>>(copy.kind);
+  auto& copied_explain = *std::get<Box<Statement::Explain>>(copied_begin.statements[1].kind);
+  std::get<Box<Statement::Savepoint>>(copied_explain.statement->kind)->name.value = "c";
+
+  EXPECT_NE(copy, original);
+  const auto& original_begin = *std::get<Box<Statement::StartTransaction>>(original.kind);
+  EXPECT_EQ(original_begin.statements[1], explain(savepoint("b")));
+}
+
+TEST(StatementEquality, ComparesWhatWasWrittenNotWhere) {
+  struct Case {
+    const char* name;
+    Statement left;
+    Statement right;
+    bool equal;
+  };
+  Ident quoted_role = ident("r");
+  quoted_role.quote_style = '"';
+  const Case cases[] = {
+      {"spans of names and literals are ignored",
+       keyra_grant({ident("r", at(1, 20))}, {text_literal("p", at(1, 25))}),
+       keyra_grant({ident("r", at(3, 1))}, {text_literal("p", at(3, 6))}), true},
+      {"quoting is part of a name", keyra_grant({ident("r")}, {text_literal("p")}),
+       keyra_grant({quoted_role}, {text_literal("p")}), false},
+      {"literal texts differ", keyra_grant({ident("r")}, {text_literal("p")}),
+       keyra_grant({ident("r")}, {text_literal("q")}), false},
+      {"a nested statement's spans are ignored", explain(Statement{Statement::Savepoint{ident(
+                                                     "s", at(1, 9))}}),
+       explain(Statement{Statement::Savepoint{ident("s", at(7, 2))}}), true},
+      {"kinds with the same fields differ", savepoint("s"),
+       Statement{Statement::ReleaseSavepoint{ident("s")}}, false},
+      {"GRANT and REVOKE of the same resource differ",
+       keyra_grant({ident("r")}, {text_literal("p")}),
+       Statement{Statement::TavroKeyraRevoke{{ident("r")}, {text_literal("p")}}}, false},
+      {"LIST and REMOVE of the same stage differ",
+       Statement{Statement::List{FileStagingCommand{name("st"), std::nullopt}}},
+       Statement{Statement::Remove{FileStagingCommand{name("st"), std::nullopt}}},
+       false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.left == c.right, c.equal) << c.name;
+  }
+}
+
+// EXPLAIN EXPLAIN ... nests through owned statements; copying, comparing and
+// destroying such a chain must not run out of stack.
+TEST(StatementDeepNesting, LongExplainChainIsCopiedComparedAndDestroyed) {
+  constexpr int kDepth = 100000;
+  Statement chain = savepoint("innermost");
+  for (int i = 0; i < kDepth; ++i) chain = explain(std::move(chain));
+
+  Statement copy = chain;
+  EXPECT_EQ(copy, chain);
+
+  Statement* innermost = &copy;
+  while (auto* level = std::get_if<Box<Statement::Explain>>(&innermost->kind)) {
+    innermost = &(*level)->statement.get();
+  }
+  std::get<Box<Statement::Savepoint>>(innermost->kind)->name.value = "changed";
+  EXPECT_NE(copy, chain);
+}
+
+}  // namespace
+}  // namespace qsql
