@@ -6,12 +6,16 @@
 #include <string_view>
 
 #include "keywords.h"
+#include "util/result.h"
 
 namespace qsql {
 
 class Parser;
+struct ColumnOption;
+struct Expr;
 struct Ident;
 struct ObjectNamePart;
+struct Statement;
 
 enum class DialectTypeId : std::uint8_t { PostgreSql, MySql };
 
@@ -113,6 +117,9 @@ class Dialect {
   virtual bool supports_select_wildcard_except() const { return false; }
   virtual bool convert_type_before_value() const { return false; }
   virtual bool supports_triple_quoted_string() const { return false; }
+  // The dialect's own reading of a prefix expression; none leaves it to the
+  // common prefix parser.
+  virtual std::optional<Result<Expr>> parse_prefix(Parser& parser) const;
   virtual bool supports_trailing_commas() const { return false; }
   virtual bool supports_limit_comma() const = 0;
   virtual bool supports_string_literal_concatenation() const = 0;
@@ -133,6 +140,10 @@ class Dialect {
   virtual bool supports_select_exclude() const { return false; }
   virtual bool idle_flag_c() const { return false; }
   virtual bool supports_select_modifiers() const = 0;
+  // The dialect's own reading of what follows `left` at binding power
+  // `precedence`; none leaves it to the common infix parser.
+  virtual std::optional<Result<Expr>> parse_infix(Parser& parser, const Expr& left,
+                                                  std::uint8_t precedence) const;
   // The dialect's own binding power for the next token, or none to let the
   // common table decide.
   virtual std::optional<std::uint8_t> get_next_precedence(const Parser& /*parser*/) const {
@@ -140,6 +151,13 @@ class Dialect {
   }
   // The binding power of the next token; 0 when it continues no expression.
   virtual std::uint8_t get_next_precedence_full(const Parser& parser) const;
+  // The dialect's own reading of the statement at the parser's position, tried
+  // before the common dispatch; none has consumed nothing.
+  virtual std::optional<Result<Statement>> parse_statement(Parser& parser) const;
+  // The dialect's own reading of a column option; none leaves it to the common
+  // parser.
+  virtual std::optional<Result<std::optional<ColumnOption>>> parse_column_option(
+      Parser& parser) const;
   virtual std::uint8_t precedence_value(Precedence precedence) const = 0;
   // The binding power at which a whole expression is parsed.
   virtual std::uint8_t unknown_precedence() const { return 0; }

@@ -16,6 +16,11 @@ class MySqlDialect final : public Dialect {
   bool is_identifier_part(char32_t c) const override;
   bool is_custom_operator_part(char32_t) const override { return false; }
 
+  // DIV, the integer division.
+  std::optional<Result<Expr>> parse_infix(Parser& parser, const Expr& left,
+                                          std::uint8_t precedence) const override;
+  // LOCK TABLES and UNLOCK TABLES.
+  std::optional<Result<Statement>> parse_statement(Parser& parser) const override;
   std::uint8_t precedence_value(Precedence precedence) const override;
   bool is_reserved_for_identifier(Keyword keyword) const override;
   bool is_table_factor_alias(bool explicit_, Keyword keyword, const Parser& parser) const override;

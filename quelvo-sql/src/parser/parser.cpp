@@ -1,14 +1,13 @@
+// The recursion budget, and the plain-token view of a token list.
+
 #include "parser/parser.h"
 
 namespace qsql {
 
-const TokenWithSpan& Parser::peek_nth_token_ref(std::size_t n) const {
-  for (std::size_t i = index_; i < tokens_.size(); ++i) {
-    if (tokens_[i].token.is_whitespace()) continue;
-    if (n == 0) return tokens_[i];
-    --n;
-  }
-  return EOF_TOKEN;
+Result<DepthGuard> Parser::take_depth_unit() {
+  if (depth_budget_ == 0) return ParserError::recursion_limit_exceeded();
+  --depth_budget_;
+  return DepthGuard(depth_budget_);
 }
 
 std::vector<Token> strip_token_spans(std::vector<TokenWithSpan> tokens) {

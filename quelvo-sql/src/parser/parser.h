@@ -1,10 +1,46 @@
 #pragma once
 
+// The recursive-descent parser. One Parser reads one text: parse_sql tokenizes
+// it, then the statement loop reads statement after statement through the
+// dispatch. Every grammar operation of every statement family is a method of
+// this class, grouped below by concern; each family defines its methods in its
+// own files under parser/.
+//
+// Conventions for grammar operations:
+// - Fallible operations return Result<T>; the first error ends the whole parse.
+//   Build syntax errors with `expected(...)`, which never moves the position.
+// - Optional grammar uses the non-failing tests (parse_keyword, consume_token,
+//   maybe_parse); required grammar the failing ones (expect_keyword,
+//   expect_token).
+// - An operation that fails leaves the tokens it read consumed; speculative
+//   reading goes through maybe_parse, which restores the position.
+// - Lists go through parse_comma_separated with an item parser: a member
+//   pointer such as &Parser::parse_identifier, or a callable taking Parser&.
+// - Every call of parse_subexpr, parse_query and parse_table_factor goes
+//   through the stack guard (parse_expr, parse_subexpr_with_stack_check,
+//   parse_query_with_stack_check, or stack_guarded directly); those three and
+//   parse_statement take a unit of the recursion budget on entry
+//   (take_depth_unit).
+
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "dialect/dialect.h"
+#include "parser/depth_guard.h"
+#include "parser/syntax_tree_declarations.h"
 #include "token.h"
+#include "util/box.h"
+#include "util/result.h"
 
 namespace qsql {
 
@@ -12,35 +48,286 @@ namespace qsql {
 // it: NOT NULL and COLLATE stay column options inside a column definition.
 enum class ParserMode : std::uint8_t { Normal, ConnectBy, ColumnDefinition };
 
+// The settings of one parse.
+struct ParserOptions {
+  // A comma directly before the end of a comma-separated list is accepted.
+  bool trailing_commas = false;
+  // Handed to the tokenizer: resolve escapes in literals and quoted names.
+  bool unescape = true;
+  // After a statement only ";", the end of the text or END may follow.
+  bool require_statement_delimiter = true;
+};
+
+class Parser;
+
 // What lies past the last token: EOF with the empty span.
 inline const TokenWithSpan EOF_TOKEN{};
 
-// The parser over one token list. Peeks skip whitespace and comment tokens.
+// The value type of a Result, for the combinators that collect item results.
+template <class R>
+struct ResultValue;
+template <class T>
+struct ResultValue<Result<T>> {
+  using type = T;
+};
+// What a grammar operation (member pointer or callable on Parser&) yields.
+template <class Operation>
+using ParsedValue = typename ResultValue<std::invoke_result_t<Operation&, Parser&>>::type;
+
 class Parser {
  public:
-  Parser(const Dialect& dialect, std::vector<TokenWithSpan> tokens)
-      : dialect_(dialect), tokens_(std::move(tokens)) {}
+  // A parser over no tokens yet; load_sql fills them.
+  explicit Parser(const Dialect& dialect, ParserOptions options = {})
+      : dialect_(dialect), options_(options) {}
+  Parser(const Dialect& dialect, std::vector<TokenWithSpan> tokens, ParserOptions options = {})
+      : dialect_(dialect), options_(options), tokens_(std::move(tokens)) {}
+
+  // ---- Entry and statement loop -------------------------------------------
+
+  // The statements of a whole text in source order, or the first error.
+  static Result<std::vector<Statement>> parse_sql(const Dialect& dialect, std::string_view sql);
+  // Replaces the tokens by those of `sql` and rewinds to the first.
+  Result<void> load_sql(std::string_view sql);
+  Result<std::vector<Statement>> parse_statements();
+
+  // ---- State ---------------------------------------------------------------
 
   const Dialect& dialect() const { return dialect_; }
+  const ParserOptions& options() const { return options_; }
   const std::vector<TokenWithSpan>& tokens() const { return tokens_; }
-  // The index of the next token to read.
+  // The position of the next token to examine; may run past the end.
   std::size_t index() const { return index_; }
+  // Moves back to a position saved earlier from index().
+  void set_index(std::size_t index) { index_ = index; }
   ParserMode mode() const { return mode_; }
   void set_mode(ParserMode mode) { mode_ = mode; }
+  bool is_dialect(DialectTypeId id) const { return dialect_.dialect_type_id() == id; }
 
-  // The next token that is not whitespace; EOF_TOKEN past the end.
+  // One unit of the recursion budget for the caller's lifetime, or
+  // RecursionLimitExceeded when none is left.
+  Result<DepthGuard> take_depth_unit();
+
+  // ---- Token navigation (whitespace and comments are never seen) ----------
+
+  // The next token; EOF_TOKEN at the end.
   const TokenWithSpan& peek_token_ref() const { return peek_nth_token_ref(0); }
-  // Like peek_token_ref after skipping n further non-whitespace tokens.
+  // The token n places after the next one.
   const TokenWithSpan& peek_nth_token_ref(std::size_t n) const;
+  TokenWithSpan peek_token() const { return peek_token_ref(); }
+  // The next two tokens, EOF for each that does not exist.
+  std::array<Token, 2> peek_tokens() const;
+  // The next token is the keyword and the tokens after it equal `tokens`.
+  bool peek_keyword_with_tokens(Keyword keyword, std::span<const Token> tokens) const;
+
+  TokenWithSpan next_token();
+  // Undoes one next_token.
+  void prev_token();
+  bool consume_token(const Token& expected);
+  bool consume_token(TokenKind expected) { return consume_token(Token::of(expected)); }
+  Result<TokenWithSpan> expect_token(const Token& expected);
+  Result<TokenWithSpan> expect_token(TokenKind expected) { return expect_token(Token::of(expected)); }
+
+  bool parse_keyword(Keyword keyword);
+  // All of the keywords in order, or nothing consumed.
+  bool parse_keywords(std::span<const Keyword> keywords);
+  bool parse_keywords(std::initializer_list<Keyword> keywords) {
+    return parse_keywords(std::span(keywords.begin(), keywords.size()));
+  }
+  bool parse_keyword_with_tokens(Keyword keyword, std::span<const Token> tokens);
+  // The first listed keyword the next word spells, taken; none takes nothing.
+  std::optional<Keyword> parse_one_of_keywords(std::span<const Keyword> keywords);
+  std::optional<Keyword> parse_one_of_keywords(std::initializer_list<Keyword> keywords) {
+    return parse_one_of_keywords(std::span(keywords.begin(), keywords.size()));
+  }
+  Result<TokenWithSpan> expect_keyword(Keyword keyword);
+  Result<void> expect_keyword_is(Keyword keyword);
+  Result<Keyword> expect_one_of_keywords(std::span<const Keyword> keywords);
+  Result<Keyword> expect_one_of_keywords(std::initializer_list<Keyword> keywords) {
+    return expect_one_of_keywords(std::span(keywords.begin(), keywords.size()));
+  }
+
+  // ---- Syntax errors -------------------------------------------------------
+
+  // "Expected: {expected}, found: {found}" and the found token's position.
+  ParserError expected(std::string_view expected, const TokenWithSpan& found) const;
+  // The same, found being the token at exactly `index` (whitespace included).
+  ParserError expected_at(std::string_view expected, std::size_t index) const;
+
+  // ---- Lists and speculative parsing --------------------------------------
+
+  // One or more items separated by ",".
+  template <class ItemParser>
+  auto parse_comma_separated(ItemParser&& item, bool trailing_commas)
+      -> Result<std::vector<ParsedValue<ItemParser>>>;
+  // The list ends after the item just read; consumes the separating ",".
+  bool is_comma_separated_end(bool trailing_commas);
+  // Expressions up to `end`, possibly none; `end` is left for the caller.
+  Result<std::vector<Expr>> parse_comma_separated_until(TokenKind end);
+  // The items of a FROM list.
+  Result<std::vector<TableWithJoins>> parse_comma_separated_with_trailing_commas(
+      bool trailing_commas);
+  // The operation's value, or none with the position restored when it fails;
+  // only RecursionLimitExceeded is passed on.
+  template <class Operation>
+  auto maybe_parse(Operation&& operation)
+      -> Result<std::optional<ParsedValue<Operation>>>;
+
+  // ---- Statements ----------------------------------------------------------
+
+  Result<Statement> parse_statement();
+
+  // ---- Names ---------------------------------------------------------------
+
+  Result<Ident> parse_identifier();
+  Result<ObjectName> parse_object_name(bool in_table_clause, bool allow_wildcards);
+  // Every word up to "=", ";", "|>" or the end; other tokens are skipped.
+  std::vector<Ident> parse_identifiers();
+  Result<ObjectName> parse_stage_name();
+  ObjectName parse_operator_name();
+  Result<FunctionDesc> parse_function_desc();
+
+  // ---- Literals ------------------------------------------------------------
+
+  Result<ValueWithSpan> parse_value();
+  // Under dialects that join adjacent string literals, `text` with theirs.
+  std::string concat_adjacent_string_literals(std::string text);
+  Result<ValueWithSpan> parse_number_value();
+  Result<Expr> parse_number();
+  Result<ValueWithSpan> parse_pragma_value();
+  static Result<std::uint64_t> parse_u64_text(std::string_view text, Location location);
+  Result<std::string> parse_literal_string();
+  Result<std::string> parse_comment_value();
+
+  // ---- Option lists, keyword choices and optimizer hints ------------------
+
+  Result<std::vector<SqlOption>> parse_options(Keyword keyword);
+  Result<std::vector<SqlOption>> parse_options_with_keywords(std::span<const Keyword> keywords);
+  Result<SqlOption> parse_sql_option();
+  Result<KeyValueOptions> parse_key_value_options(bool parenthesized,
+                                                  std::span<const Keyword> end_words);
+  Result<FileFormat> parse_file_format();
+  Result<ColumnStorage> parse_storage_type();
+  std::vector<OptimizerHint> parse_optimizer_hints();
+
+  // ---- Column lists and VALUES rows ---------------------------------------
+
+  Result<std::vector<Ident>> parse_parenthesized_column_list(bool mandatory, bool allow_empty);
+  Result<std::vector<ObjectName>> parse_parenthesized_qualified_column_list(bool mandatory,
+                                                                           bool allow_empty);
+  // The rows after VALUES; the caller sets value_keyword.
+  Result<Values> parse_values(bool allow_empty);
+
+  // ---- Expressions and data types -----------------------------------------
+
+  // A whole expression, stack-guarded.
+  Result<Expr> parse_expr();
+  Result<Expr> parse_subexpr_with_stack_check(std::uint8_t precedence);
+  Result<Expr> parse_subexpr(std::uint8_t precedence);
+  Result<DataType> parse_data_type();
+
+  // ---- Queries and data manipulation --------------------------------------
+
+  Result<Box<Query>> parse_query_with_stack_check();
+  Result<Box<Query>> parse_query();
+  Result<TableWithJoins> parse_table_and_joins();
+  Result<std::optional<Ident>> parse_optional_alias(std::span<const Keyword> reserved);
+  Result<Statement> parse_insert(TokenWithSpan insert_token);
+  Result<Statement> parse_update(TokenWithSpan update_token);
+  Result<Statement> parse_delete(TokenWithSpan delete_token);
+  Result<Merge> parse_merge(TokenWithSpan merge_token);
+  Result<Statement> parse_copy();
+  Result<Statement> parse_unload();
+
+  // ---- CREATE --------------------------------------------------------------
+
+  Result<Statement> parse_create();
+  Result<OperateFunctionArg> parse_operate_function_arg();
+  // The "= value" of one KEY = value setting whose name was already taken.
+  Result<KeyValueOption> parse_key_value_option(std::string name);
+
+  // ---- ALTER, DROP, GRANT and REVOKE --------------------------------------
+
+  Result<Statement> parse_alter();
+  Result<Statement> parse_drop();
+  Result<Grant> parse_grant();
+  Result<Revoke> parse_revoke();
+  Result<Statement> parse_deny();
+  Result<Statement> parse_tavro_keyra_statement();
+
+  // ---- Utility statements --------------------------------------------------
+
+  Result<Analyze> parse_analyze();
+  Result<Statement> parse_assert();
+  Result<Statement> parse_attach_database();
+  Result<Statement> parse_begin();
+  Result<Statement> parse_cache_table();
+  Result<Statement> parse_call();
+  Result<CaseStatement> parse_case_statement();
+  Result<Statement> parse_close();
+  Result<Statement> parse_comment();
+  Result<Statement> parse_commit();
+  Result<Statement> parse_deallocate();
+  Result<Statement> parse_declare();
+  Result<Statement> parse_explain(DescribeAlias describe_alias);
+  Result<Statement> parse_discard();
+  Result<Statement> parse_end();
+  Result<Statement> parse_execute();
+  Result<Statement> parse_export_data();
+  Result<Statement> parse_fetch_statement();
+  Result<Statement> parse_flush();
+  Result<IfStatement> parse_if_statement();
+  Result<Statement> parse_kill();
+  Result<Statement> parse_listen();
+  Result<Statement> parse_load();
+  Result<Lock> parse_lock();
+  Result<Msck> parse_msck();
+  Result<Statement> parse_notify();
+  Result<Statement> parse_open();
+  Result<Statement> parse_pragma();
+  Result<Statement> parse_prepare();
+  Result<Statement> parse_print();
+  Result<RaiseStatement> parse_raise();
+  Result<Statement> parse_raiserror();
+  Result<Statement> parse_release();
+  Result<Statement> parse_rename();
+  Result<Statement> parse_replace(TokenWithSpan replace_token);
+  Result<ResetStatement> parse_reset();
+  Result<Statement> parse_return();
+  Result<Statement> parse_rollback();
+  Result<Statement> parse_savepoint();
+  Result<Statement> parse_set();
+  Result<Statement> parse_show();
+  Result<Statement> parse_start_transaction();
+  Result<ThrowStatement> parse_throw();
+  Result<Truncate> parse_truncate();
+  Result<Statement> parse_uncache_table();
+  Result<Statement> parse_unlisten();
+  Result<Statement> parse_use();
+  Result<Statement> parse_vacuum();
+  Result<Statement> parse_waitfor();
+  Result<WhileStatement> parse_while();
+
+#include "parser/expr_methods.inc"
 
  private:
+  // The dispatch on a statement's first word, `first` already taken.
+  Result<Statement> dispatch_keyword_statement(const TokenWithSpan& first);
+  Result<std::string> parse_stage_name_part();
+
   const Dialect& dialect_;
+  ParserOptions options_;
   std::vector<TokenWithSpan> tokens_;
   std::size_t index_ = 0;
+  std::size_t depth_budget_ = DEFAULT_RECURSION_LIMIT;
   ParserMode mode_ = ParserMode::Normal;
 };
 
 // The same tokens in the same order, without their spans.
 std::vector<Token> strip_token_spans(std::vector<TokenWithSpan> tokens);
 
+// An unquoted word spelling TAVRO in any letter case.
+bool is_tavro_word(const Word& word);
+
 }  // namespace qsql
+
+#include "parser/parser_combinators.h"

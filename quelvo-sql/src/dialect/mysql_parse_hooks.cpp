@@ -1,0 +1,65 @@
+// MySQL's own grammar: the DIV operator and the LOCK TABLES / UNLOCK TABLES
+// statements of mysqldump output.
+
+#include <array>
+
+#include "ast/statement.h"
+#include "dialect/mysql.h"
+#include "parser/parser.h"
+
+namespace qsql {
+
+namespace {
+
+// Words that end a locked table's name instead of being taken as its alias.
+constexpr std::array<Keyword, 3> LOCK_TYPE_WORDS = {Keyword::READ, Keyword::WRITE,
+                                                     Keyword::LOW_PRIORITY};
+
+Result<LockTableType> parse_lock_type(Parser& parser) {
+  const std::size_t start = parser.index();
+  if (parser.parse_keyword(Keyword::READ)) {
+    return LockTableType{LockTableType::Read{parser.parse_keyword(Keyword::LOCAL)}};
+  }
+  if (parser.parse_keyword(Keyword::WRITE)) return LockTableType{LockTableType::Write{false}};
+  if (parser.parse_keywords({Keyword::LOW_PRIORITY, Keyword::WRITE})) {
+    return LockTableType{LockTableType::Write{true}};
+  }
+  parser.set_index(start);
+  return parser.expected("an lock type in LOCK TABLES", parser.peek_token_ref());
+}
+
+Result<LockTable> parse_lock_table(Parser& parser) {
+  LockTable item;
+  item.table = TRY(parser.parse_identifier());
+  item.alias = TRY(parser.parse_optional_alias(LOCK_TYPE_WORDS));
+  item.lock_type = TRY(parse_lock_type(parser));
+  return item;
+}
+
+}  // namespace
+
+std::optional<Result<Expr>> MySqlDialect::parse_infix(Parser& parser, const Expr& left,
+                                                      std::uint8_t /*precedence*/) const {
+  if (parser.index() >= parser.tokens().size() || !parser.parse_keyword(Keyword::DIV)) {
+    return std::nullopt;
+  }
+  Result<Expr> right = parser.parse_expr();
+  if (!right.ok()) return Result<Expr>(std::move(right).error());
+  return Result<Expr>(Expr{Expr::BinaryOp{Box<Expr>(left), BinaryOperator{BinaryOperator::MyIntegerDivide{}},
+                                          Box<Expr>(std::move(right).value())}});
+}
+
+std::optional<Result<Statement>> MySqlDialect::parse_statement(Parser& parser) const {
+  if (parser.parse_keywords({Keyword::LOCK, Keyword::TABLES})) {
+    auto tables = parser.parse_comma_separated(parse_lock_table, parser.options().trailing_commas);
+    if (!tables.ok()) return Result<Statement>(std::move(tables).error());
+    return Result<Statement>(
+        Statement{Box<Statement::LockTables>(Statement::LockTables{std::move(tables).value()})});
+  }
+  if (parser.parse_keywords({Keyword::UNLOCK, Keyword::TABLES})) {
+    return Result<Statement>(Statement{Statement::UnlockTables{}});
+  }
+  return std::nullopt;
+}
+
+}  // namespace qsql

@@ -1,0 +1,219 @@
+// Which parser reads a statement: the dialect's own hook first, then the first
+// word alone decides. Keywords whose statements a dialect lacks are gated here,
+// so that they fail like any word that starts no statement.
+
+#include "ast/statement.h"
+#include "parser/parser.h"
+
+namespace qsql {
+
+namespace {
+
+// The statement of the kind that holds a parser's payload.
+template <class Payload>
+Result<Statement> wrap(Result<Payload> payload) {
+  if (!payload.ok()) return std::move(payload).error();
+  return Statement{Box<Payload>(std::move(payload).value())};
+}
+
+Result<Statement> wrap(Result<Box<Query>> query) {
+  if (!query.ok()) return std::move(query).error();
+  return Statement{std::move(query).value()};
+}
+
+}  // namespace
+
+bool is_tavro_word(const Word& word) {
+  if (word.quote_style.has_value() || word.value.size() != 5) return false;
+  constexpr std::string_view tavro = "tavro";
+  for (std::size_t i = 0; i < tavro.size(); ++i) {
+    char c = word.value[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != tavro[i]) return false;
+  }
+  return true;
+}
+
+Result<Statement> Parser::parse_statement() {
+  TRY_ASSIGN(DepthGuard guard, take_depth_unit());
+  if (std::optional<Result<Statement>> hooked = dialect_.parse_statement(*this)) {
+    return std::move(*hooked);
+  }
+  const TokenWithSpan first = next_token();
+  if (const Word* word = first.token.word()) {
+    if (word->keyword == Keyword::NoKeyword) {
+      if (dialect_.supports_tavro_keyra_grant_revoke() && is_tavro_word(*word)) {
+        return parse_tavro_keyra_statement();
+      }
+      return expected("an SQL statement", first);
+    }
+    return dispatch_keyword_statement(first);
+  }
+  if (first.token.kind == TokenKind::LParen) {
+    prev_token();
+    return wrap(parse_query_with_stack_check());
+  }
+  return expected("an SQL statement", first);
+}
+
+Result<Statement> Parser::dispatch_keyword_statement(const TokenWithSpan& first) {
+  switch (first.token.word()->keyword) {
+    case Keyword::ALTER:
+      return parse_alter();
+    case Keyword::ANALYZE:
+      return wrap(parse_analyze());
+    case Keyword::ASSERT:
+      return parse_assert();
+    case Keyword::ATTACH:
+      // No dialect here has an ATTACH form of its own.
+      return parse_attach_database();
+    case Keyword::BEGIN:
+      return parse_begin();
+    case Keyword::CACHE:
+      return parse_cache_table();
+    case Keyword::CALL:
+      return parse_call();
+    case Keyword::CASE:
+      prev_token();
+      return wrap(parse_case_statement());
+    case Keyword::CLOSE:
+      return parse_close();
+    case Keyword::COMMENT:
+      if (!dialect_.supports_comment_on()) break;
+      return parse_comment();
+    case Keyword::COMMIT:
+      return parse_commit();
+    case Keyword::COPY:
+      return parse_copy();
+    case Keyword::CREATE:
+      return parse_create();
+    case Keyword::DEALLOCATE:
+      return parse_deallocate();
+    case Keyword::DECLARE:
+      return parse_declare();
+    case Keyword::DELETE:
+      return parse_delete(first);
+    case Keyword::DENY:
+      prev_token();
+      return parse_deny();
+    case Keyword::DESC:
+      return parse_explain(DescribeAlias::Desc);
+    case Keyword::DESCRIBE:
+      return parse_explain(DescribeAlias::Describe);
+    case Keyword::DISCARD:
+      return parse_discard();
+    case Keyword::DROP:
+      return parse_drop();
+    case Keyword::END:
+      return parse_end();
+    case Keyword::EXEC:
+    case Keyword::EXECUTE:
+      return parse_execute();
+    case Keyword::EXPLAIN:
+      return parse_explain(DescribeAlias::Explain);
+    case Keyword::EXPORT:
+      prev_token();
+      return parse_export_data();
+    case Keyword::FETCH:
+      return parse_fetch_statement();
+    case Keyword::FLUSH:
+      return parse_flush();
+    case Keyword::FROM:
+    case Keyword::SELECT:
+    case Keyword::VALUES:
+    case Keyword::WITH:
+      prev_token();
+      return wrap(parse_query_with_stack_check());
+    case Keyword::GRANT:
+      return wrap(parse_grant());
+    case Keyword::IF:
+      prev_token();
+      return wrap(parse_if_statement());
+    case Keyword::INSERT:
+      return parse_insert(first);
+    case Keyword::KILL:
+      return parse_kill();
+    case Keyword::LISTEN:
+      if (!dialect_.supports_listen_notify()) break;
+      return parse_listen();
+    case Keyword::LOAD:
+      return parse_load();
+    case Keyword::LOCK:
+      prev_token();
+      return wrap(parse_lock());
+    case Keyword::MERGE:
+      return wrap(parse_merge(first));
+    case Keyword::MSCK:
+      return wrap(parse_msck());
+    case Keyword::NOTIFY:
+      if (!dialect_.supports_listen_notify()) break;
+      return parse_notify();
+    case Keyword::OPEN:
+      prev_token();
+      return parse_open();
+    case Keyword::PRAGMA:
+      return parse_pragma();
+    case Keyword::PREPARE:
+      return parse_prepare();
+    case Keyword::PRINT:
+      return parse_print();
+    case Keyword::RAISE:
+      prev_token();
+      return wrap(parse_raise());
+    case Keyword::RAISERROR:
+      return parse_raiserror();
+    case Keyword::RELEASE:
+      return parse_release();
+    case Keyword::RENAME:
+      return parse_rename();
+    case Keyword::REPLACE:
+      return parse_replace(first);
+    case Keyword::RESET:
+      return wrap(parse_reset());
+    case Keyword::RETURN:
+      return parse_return();
+    case Keyword::REVOKE:
+      return wrap(parse_revoke());
+    case Keyword::ROLLBACK:
+      return parse_rollback();
+    case Keyword::SAVEPOINT:
+      return parse_savepoint();
+    case Keyword::SET:
+      return parse_set();
+    case Keyword::SHOW:
+      return parse_show();
+    case Keyword::START:
+      return parse_start_transaction();
+    case Keyword::THROW:
+      prev_token();
+      return wrap(parse_throw());
+    case Keyword::TRUNCATE:
+      return wrap(parse_truncate());
+    case Keyword::UNCACHE:
+      return parse_uncache_table();
+    case Keyword::UNLISTEN:
+      if (!dialect_.supports_listen_notify()) break;
+      return parse_unlisten();
+    case Keyword::UNLOAD:
+      prev_token();
+      return parse_unload();
+    case Keyword::UPDATE:
+      return parse_update(first);
+    case Keyword::USE:
+      return parse_use();
+    case Keyword::VACUUM:
+      prev_token();
+      return parse_vacuum();
+    case Keyword::WAITFOR:
+      return parse_waitfor();
+    case Keyword::WHILE:
+      prev_token();
+      return wrap(parse_while());
+    default:
+      // OPTIMIZE, INSTALL and DETACH among them: no dialect here has them.
+      break;
+  }
+  return expected("an SQL statement", first);
+}
+
+}  // namespace qsql

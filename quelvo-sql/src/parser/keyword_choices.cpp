@@ -1,0 +1,52 @@
+// Readers that pick one value from a fixed set of keywords.
+
+#include "ast/statement.h"
+#include "parser/parser.h"
+
+namespace qsql {
+
+Result<FileFormat> Parser::parse_file_format() {
+  const TokenWithSpan token = next_token();
+  const Word* word = token.token.word();
+  switch (word != nullptr ? word->keyword : Keyword::NoKeyword) {
+    case Keyword::TEXTFILE:
+      return FileFormat::TEXTFILE;
+    case Keyword::SEQUENCEFILE:
+      return FileFormat::SEQUENCEFILE;
+    case Keyword::ORC:
+      return FileFormat::ORC;
+    case Keyword::PARQUET:
+      return FileFormat::PARQUET;
+    case Keyword::AVRO:
+      return FileFormat::AVRO;
+    case Keyword::RCFILE:
+      return FileFormat::RCFILE;
+    case Keyword::JSONFILE:
+      return FileFormat::JSONFILE;
+    default:
+      return expected("fileformat", token);
+  }
+}
+
+Result<ColumnStorage> Parser::parse_storage_type() {
+  const std::optional<Keyword> keyword = parse_one_of_keywords(
+      {Keyword::PLAIN, Keyword::EXTERNAL, Keyword::EXTENDED, Keyword::MAIN, Keyword::DEFAULT});
+  if (!keyword) {
+    return expected("storage value (PLAIN, EXTERNAL, EXTENDED, MAIN, or DEFAULT)",
+                    peek_token_ref());
+  }
+  switch (*keyword) {
+    case Keyword::PLAIN:
+      return ColumnStorage::Plain;
+    case Keyword::EXTERNAL:
+      return ColumnStorage::External;
+    case Keyword::EXTENDED:
+      return ColumnStorage::Extended;
+    case Keyword::MAIN:
+      return ColumnStorage::Main;
+    default:
+      return ColumnStorage::Default;
+  }
+}
+
+}  // namespace qsql

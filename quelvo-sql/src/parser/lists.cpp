@@ -1,0 +1,63 @@
+// Where comma-separated lists end. Under a trailing-comma permission a comma
+// may stand before a closing token or before a word that cannot continue the
+// list.
+
+#include "ast/statement.h"
+#include "parser/parser.h"
+
+namespace qsql {
+
+namespace {
+
+bool closes_list(TokenKind kind) {
+  switch (kind) {
+    case TokenKind::EOF_:
+    case TokenKind::RParen:
+    case TokenKind::SemiColon:
+    case TokenKind::RBracket:
+    case TokenKind::RBrace:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool Parser::is_comma_separated_end(bool trailing_commas) {
+  if (!consume_token(TokenKind::Comma)) return true;
+  if (!trailing_commas) return false;
+  const Token& after = peek_token_ref().token;
+  if (closes_list(after.kind)) return true;
+  if (const Word* word = after.word()) return !dialect_.is_column_alias(word->keyword, *this);
+  return false;
+}
+
+Result<std::vector<Expr>> Parser::parse_comma_separated_until(TokenKind end) {
+  if (peek_token_ref().token.kind == end) return std::vector<Expr>{};
+  if (options_.trailing_commas) {
+    const std::array<Token, 2> next = peek_tokens();
+    if (next[0].kind == TokenKind::Comma && next[1].kind == end) {
+      next_token();
+      return std::vector<Expr>{};
+    }
+  }
+  return parse_comma_separated(&Parser::parse_expr, options_.trailing_commas);
+}
+
+Result<std::vector<TableWithJoins>> Parser::parse_comma_separated_with_trailing_commas(
+    bool trailing_commas) {
+  std::vector<TableWithJoins> items;
+  while (true) {
+    items.push_back(TRY(parse_table_and_joins()));
+    if (!consume_token(TokenKind::Comma)) return items;
+    if (!trailing_commas) continue;
+    const Token& after = peek_token_ref().token;
+    if (closes_list(after.kind)) return items;
+    if (const Word* word = after.word()) {
+      if (!dialect_.is_not_clause_keyword(word->keyword, *this)) return items;
+    }
+  }
+}
+
+}  // namespace qsql

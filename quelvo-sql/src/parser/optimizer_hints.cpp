@@ -1,0 +1,41 @@
+// Optimizer hints are comments, not grammar: they are read from the whitespace
+// directly after a statement's first keyword.
+
+#include "ast/statement.h"
+#include "parser/optimizer_hint_comment.h"
+#include "parser/parser.h"
+
+namespace qsql {
+
+std::optional<std::pair<std::string, std::string>> split_optimizer_hint_comment(
+    std::string_view comment) {
+  const std::size_t plus = comment.find('+');
+  if (plus == std::string_view::npos) return std::nullopt;
+  for (char c : comment.substr(0, plus)) {
+    const bool alphanumeric = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    if (!alphanumeric) return std::nullopt;
+  }
+  return std::pair{std::string(comment.substr(0, plus)), std::string(comment.substr(plus + 1))};
+}
+
+std::vector<OptimizerHint> Parser::parse_optimizer_hints() {
+  std::vector<OptimizerHint> hints;
+  if (!dialect_.supports_comment_optimizer_hints()) return hints;
+  for (; index_ < tokens_.size() && tokens_[index_].token.is_whitespace(); ++index_) {
+    const Whitespace& whitespace = *tokens_[index_].token.whitespace();
+    if (const auto* line = whitespace.single_line_comment()) {
+      if (auto hint = split_optimizer_hint_comment(line->comment)) {
+        hints.push_back(OptimizerHint{std::move(hint->first), std::move(hint->second),
+                                      OptimizerHintStyle{OptimizerHintStyle::SingleLine{line->prefix}}});
+      }
+    } else if (const auto* block = whitespace.multi_line_comment()) {
+      if (auto hint = split_optimizer_hint_comment(block->text)) {
+        hints.push_back(OptimizerHint{std::move(hint->first), std::move(hint->second),
+                                      OptimizerHintStyle{OptimizerHintStyle::MultiLine{}}});
+      }
+    }
+  }
+  return hints;
+}
+
+}  // namespace qsql

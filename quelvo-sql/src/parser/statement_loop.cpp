@@ -1,0 +1,47 @@
+// The public entry: tokenize a whole text, then read statement after statement
+// separated by ";". The first error ends the parse with no statements.
+
+#include <string>
+
+#include "ast/statement.h"
+#include "parser/parser.h"
+#include "tokenizer.h"
+#include "util/log.h"
+
+namespace qsql {
+
+Result<std::vector<Statement>> Parser::parse_sql(const Dialect& dialect, std::string_view sql) {
+  ParserOptions options;
+  options.trailing_commas = dialect.supports_trailing_commas();
+  Parser parser(dialect, options);
+  TRY(parser.load_sql(sql));
+  return parser.parse_statements();
+}
+
+Result<void> Parser::load_sql(std::string_view sql) {
+  QSQL_LOG_DEBUG(log::Target::Parser, "Parsing sql '{}'...", sql);
+  auto tokens = Tokenizer(dialect_, sql, options_.unescape).tokenize_with_location();
+  if (!tokens.ok()) return ParserError::tokenizer(to_string(tokens.error()));
+  tokens_ = std::move(tokens).value();
+  index_ = 0;
+  return {};
+}
+
+Result<std::vector<Statement>> Parser::parse_statements() {
+  std::vector<Statement> statements;
+  bool expecting_statement_delimiter = false;
+  while (true) {
+    while (consume_token(TokenKind::SemiColon)) expecting_statement_delimiter = false;
+    if (!options_.require_statement_delimiter) expecting_statement_delimiter = false;
+
+    const TokenWithSpan& next = peek_token_ref();
+    if (next.token.kind == TokenKind::EOF_) return statements;
+    if (expecting_statement_delimiter && next.token.is_keyword(Keyword::END)) return statements;
+    if (expecting_statement_delimiter) return expected("end of statement", next);
+
+    statements.push_back(TRY(parse_statement()));
+    expecting_statement_delimiter = true;
+  }
+}
+
+}  // namespace qsql
