@@ -10,6 +10,7 @@
 
 namespace qsql {
 
+class Writer;
 struct Expr;
 
 // [index] or [lower:upper:stride], each part of a slice optional.
@@ -31,6 +32,8 @@ struct Subscript {
 
   QSQL_MEMBERS(kind)
   bool operator==(const Subscript&) const = default;
+  // The inside of the brackets: index, or [lower]:[upper][:stride].
+  void fmt(Writer& w) const;
 };
 
 // One step after the root of a compound field access: .field or [subscript].
@@ -45,6 +48,7 @@ struct AccessExpr {
 
   QSQL_MEMBERS(kind)
   bool operator==(const AccessExpr&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // One element of a semi-structured path: :key or .key, [key], :[key].
@@ -77,6 +81,7 @@ struct JsonPath {
 
   QSQL_MEMBERS(path)
   bool operator==(const JsonPath&) const = default;
+  void fmt(Writer& w) const;
 };
 
 }  // namespace qsql

@@ -7,6 +7,7 @@
 #include "ast/ast_exprs.h"
 #include "ast/column.h"
 #include "util/members.h"
+#include "util/wrapper_members.h"
 
 namespace qsql {
 
@@ -74,7 +75,7 @@ struct AlterColumnOperation {
       kind;
 
   QSQL_MEMBERS(kind)
-  bool operator==(const AlterColumnOperation&) const = default;
+  QSQL_WRAPPER_MEMBERS(AlterColumnOperation)
 };
 
 }  // namespace qsql

@@ -15,6 +15,7 @@
 #include "ast/ast_statement_parts.h"
 #include "ast/owner.h"
 #include "util/members.h"
+#include "util/wrapper_members.h"
 
 namespace qsql {
 
@@ -100,7 +101,7 @@ struct AlterFunctionAction {
       kind;
 
   QSQL_MEMBERS(kind)
-  bool operator==(const AlterFunctionAction&) const = default;
+  QSQL_WRAPPER_MEMBERS(AlterFunctionAction)
 };
 
 struct AlterFunctionOperation {

@@ -21,6 +21,7 @@
 #include "ast/owner.h"
 #include "token.h"
 #include "util/members.h"
+#include "util/wrapper_members.h"
 
 namespace qsql {
 
@@ -490,7 +491,7 @@ struct AlterTableOperation {
       kind;
 
   QSQL_MEMBERS(kind)
-  bool operator==(const AlterTableOperation&) const = default;
+  QSQL_WRAPPER_MEMBERS(AlterTableOperation)
 };
 
 struct AlterTable {

@@ -6,3 +6,5 @@
 #include "ast/stmt_create_inline.h"
 #include "ast/stmt_user.h"
 #include "ast/stmt_block.h"
+#include "ast/stmt_alter_inline.h"
+#include "ast/statement.h"

@@ -20,6 +20,7 @@
 #include "token.h"
 #include "util/box.h"
 #include "util/members.h"
+#include "util/wrapper_members.h"
 
 namespace qsql {
 
@@ -282,7 +283,7 @@ struct ColumnOption {
       kind;
 
   QSQL_MEMBERS(kind)
-  bool operator==(const ColumnOption&) const = default;
+  QSQL_WRAPPER_MEMBERS(ColumnOption)
 };
 
 // A column option with the CONSTRAINT name written before it, if any.
@@ -302,6 +303,7 @@ struct ColumnDef {
 
   QSQL_MEMBERS(name, data_type, options)
   bool operator==(const ColumnDef&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The options of a view column, as a comma- or blank-separated list.

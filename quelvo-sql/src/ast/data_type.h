@@ -13,9 +13,11 @@
 #include "ast/unit_kind.h"
 #include "util/box.h"
 #include "util/members.h"
+#include "util/wrapper_members.h"
 
 namespace qsql {
 
+class Writer;
 struct ColumnDef;
 struct Expr;
 struct SqlOption;
@@ -31,6 +33,8 @@ constexpr std::string_view to_sql(CharLengthUnit unit) {
   return kCharLengthUnitTexts[static_cast<std::size_t>(unit)];
 }
 
+void fmt(Writer& w, CharLengthUnit unit);
+
 // The length of a character type: a number with an optional unit, or MAX.
 struct CharacterLength {
   struct IntegerLength {
@@ -45,6 +49,7 @@ struct CharacterLength {
 
   QSQL_MEMBERS(kind)
   bool operator==(const CharacterLength&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The length of a binary type: a number or MAX.
@@ -60,6 +65,7 @@ struct BinaryLength {
 
   QSQL_MEMBERS(kind)
   bool operator==(const BinaryLength&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The (precision[, scale]) of an exact or approximate number type.
@@ -81,6 +87,8 @@ struct NumericPrecision {
 
   QSQL_MEMBERS(kind)
   bool operator==(const NumericPrecision&) const = default;
+  // Nothing, (p) or (p,s): no blank after the comma.
+  void fmt(Writer& w) const;
 };
 
 // The zone clause of TIME and TIMESTAMP. `Tz` is the TIMESTAMPTZ spelling,
@@ -94,6 +102,8 @@ static_assert(kTimezoneSpecTexts.size() == static_cast<std::size_t>(TimezoneSpec
 constexpr std::string_view to_sql(TimezoneSpec spec) {
   return kTimezoneSpecTexts[static_cast<std::size_t>(spec)];
 }
+
+void fmt(Writer& w, TimezoneSpec spec);
 
 // The field restriction of an INTERVAL type.
 enum class IntervalFields : std::uint8_t {
@@ -124,6 +134,8 @@ constexpr std::string_view to_sql(IntervalFields fields) {
   return kIntervalFieldsTexts[static_cast<std::size_t>(fields)];
 }
 
+void fmt(Writer& w, IntervalFields fields);
+
 enum class StructBracketKind : std::uint8_t { Parentheses, AngleBrackets };
 
 enum class GeometricTypeKind : std::uint8_t {
@@ -145,6 +157,8 @@ constexpr std::string_view to_sql(GeometricTypeKind kind) {
   return kGeometricTypeKindTexts[static_cast<std::size_t>(kind)];
 }
 
+void fmt(Writer& w, GeometricTypeKind kind);
+
 // One member of an ENUM type: a name, or a name with its value.
 struct EnumMember {
   struct Name {
@@ -163,6 +177,8 @@ struct EnumMember {
 
   QSQL_MEMBERS(kind)
   bool operator==(const EnumMember&) const = default;
+  // 'name' or 'name' = value, the name's quotes doubled.
+  void fmt(Writer& w) const;
 };
 
 struct DataType;
@@ -464,7 +480,10 @@ struct DataType {
       kind;
 
   QSQL_MEMBERS(kind)
-  bool operator==(const DataType&) const = default;
+  QSQL_WRAPPER_MEMBERS(DataType)
+  // The same text in plain and pretty mode; letter case as each kind spells
+  // it, not always upper case.
+  void fmt(Writer& w) const;
 };
 
 // A field of a STRUCT or Tuple type, and of a STRUCT expression.
@@ -475,6 +494,8 @@ struct StructField {
 
   QSQL_MEMBERS(field_name, field_type, options)
   bool operator==(const StructField&) const = default;
+  // [name] type [OPTIONS(...)]
+  void fmt(Writer& w) const;
 };
 
 // A field of a UNION type.
@@ -484,6 +505,7 @@ struct UnionField {
 
   QSQL_MEMBERS(field_name, field_type)
   bool operator==(const UnionField&) const = default;
+  void fmt(Writer& w) const;
 };
 
 }  // namespace qsql

@@ -8,8 +8,11 @@
 #include "ast/ident.h"
 #include "ast/unit_kind.h"
 #include "util/members.h"
+#include "util/wrapper_members.h"
 
 namespace qsql {
+
+class Writer;
 
 // A date/time unit, as EXTRACT, INTERVAL, CEIL and FLOOR name it.
 struct DateTimeField {
@@ -75,7 +78,8 @@ struct DateTimeField {
       kind;
 
   QSQL_MEMBERS(kind)
-  bool operator==(const DateTimeField&) const = default;
+  QSQL_WRAPPER_MEMBERS(DateTimeField)
+  void fmt(Writer& w) const;
 };
 
 // The SQL name of every kind except `Custom` (which writes its identifier),

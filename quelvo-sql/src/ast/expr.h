@@ -17,9 +17,11 @@
 #include "token.h"
 #include "util/box.h"
 #include "util/members.h"
+#include "util/wrapper_members.h"
 
 namespace qsql {
 
+class Writer;
 struct Query;
 enum class SearchModifier : std::uint8_t;
 
@@ -31,18 +33,21 @@ struct Expr {
     std::vector<Ident> idents;
     QSQL_MEMBERS(idents)
     bool operator==(const CompoundIdentifier&) const = default;
+    void fmt(Writer& w) const;
   };
   struct CompoundFieldAccess {
     Box<Expr> root;
     std::vector<AccessExpr> access_chain;
     QSQL_MEMBERS(root, access_chain)
     bool operator==(const CompoundFieldAccess&) const = default;
+    void fmt(Writer& w) const;
   };
   struct JsonAccess {
     Box<Expr> value;
     JsonPath path;
     QSQL_MEMBERS(value, path)
     bool operator==(const JsonAccess&) const = default;
+    void fmt(Writer& w) const;
   };
 
   // Kinds whose only payload is one operand.
@@ -51,6 +56,7 @@ struct Expr {
     Box<Expr> expr;                               \
     QSQL_MEMBERS(expr)                            \
     bool operator==(const Name&) const = default; \
+    void fmt(Writer& w) const;                    \
   }
   QSQL_ONE_OPERAND_KIND(IsFalse);
   QSQL_ONE_OPERAND_KIND(IsNotFalse);
@@ -66,12 +72,14 @@ struct Expr {
     Box<Expr> right;
     QSQL_MEMBERS(left, right)
     bool operator==(const IsDistinctFrom&) const = default;
+    void fmt(Writer& w) const;
   };
   struct IsNotDistinctFrom {
     Box<Expr> left;
     Box<Expr> right;
     QSQL_MEMBERS(left, right)
     bool operator==(const IsNotDistinctFrom&) const = default;
+    void fmt(Writer& w) const;
   };
   struct IsNormalized {
     Box<Expr> expr;
@@ -79,6 +87,7 @@ struct Expr {
     bool negated = false;
     QSQL_MEMBERS(expr, form, negated)
     bool operator==(const IsNormalized&) const = default;
+    void fmt(Writer& w) const;
   };
   struct InList {
     Box<Expr> expr;
@@ -86,6 +95,7 @@ struct Expr {
     bool negated = false;
     QSQL_MEMBERS(expr, list, negated)
     bool operator==(const InList&) const = default;
+    void fmt(Writer& w) const;
   };
   struct InSubquery {
     Box<Expr> expr;
@@ -93,6 +103,7 @@ struct Expr {
     bool negated = false;
     QSQL_MEMBERS(expr, subquery, negated)
     bool operator==(const InSubquery&) const = default;
+    void fmt(Writer& w) const;
   };
   struct InUnnest {
     Box<Expr> expr;
@@ -100,6 +111,7 @@ struct Expr {
     bool negated = false;
     QSQL_MEMBERS(expr, array_expr, negated)
     bool operator==(const InUnnest&) const = default;
+    void fmt(Writer& w) const;
   };
   struct Between {
     Box<Expr> expr;
@@ -108,6 +120,7 @@ struct Expr {
     Box<Expr> high;
     QSQL_MEMBERS(expr, negated, low, high)
     bool operator==(const Between&) const = default;
+    void fmt(Writer& w) const;
   };
   struct BinaryOp {
     Box<Expr> left;
@@ -115,6 +128,7 @@ struct Expr {
     Box<Expr> right;
     QSQL_MEMBERS(left, op, right)
     bool operator==(const BinaryOp&) const = default;
+    void fmt(Writer& w) const;
   };
   struct Like {
     bool negated = false;
@@ -124,6 +138,7 @@ struct Expr {
     std::optional<ValueWithSpan> escape_char;
     QSQL_MEMBERS(negated, any, expr, pattern, escape_char)
     bool operator==(const Like&) const = default;
+    void fmt(Writer& w) const;
   };
   struct ILike {
     bool negated = false;
@@ -133,6 +148,7 @@ struct Expr {
     std::optional<ValueWithSpan> escape_char;
     QSQL_MEMBERS(negated, any, expr, pattern, escape_char)
     bool operator==(const ILike&) const = default;
+    void fmt(Writer& w) const;
   };
   struct SimilarTo {
     bool negated = false;
@@ -141,6 +157,7 @@ struct Expr {
     std::optional<ValueWithSpan> escape_char;
     QSQL_MEMBERS(negated, expr, pattern, escape_char)
     bool operator==(const SimilarTo&) const = default;
+    void fmt(Writer& w) const;
   };
   struct RLike {
     bool negated = false;
@@ -149,6 +166,7 @@ struct Expr {
     bool regexp = false;  // spelled REGEXP rather than RLIKE
     QSQL_MEMBERS(negated, expr, pattern, regexp)
     bool operator==(const RLike&) const = default;
+    void fmt(Writer& w) const;
   };
   struct AnyOp {
     Box<Expr> left;
@@ -157,6 +175,7 @@ struct Expr {
     bool is_some = false;  // spelled SOME rather than ANY
     QSQL_MEMBERS(left, compare_op, right, is_some)
     bool operator==(const AnyOp&) const = default;
+    void fmt(Writer& w) const;
   };
   struct AllOp {
     Box<Expr> left;
@@ -164,12 +183,14 @@ struct Expr {
     Box<Expr> right;
     QSQL_MEMBERS(left, compare_op, right)
     bool operator==(const AllOp&) const = default;
+    void fmt(Writer& w) const;
   };
   struct UnaryOp {
     UnaryOperator op = UnaryOperator::Plus;
     Box<Expr> expr;
     QSQL_MEMBERS(op, expr)
     bool operator==(const UnaryOp&) const = default;
+    void fmt(Writer& w) const;
   };
   // CONVERT(x, t), CONVERT(t, x), CONVERT(x USING cs) and their TRY_ forms.
   struct Convert {
@@ -181,6 +202,7 @@ struct Expr {
     std::vector<Expr> styles;
     QSQL_MEMBERS(is_try, expr, data_type, charset, target_before_value, styles)
     bool operator==(const Convert&) const = default;
+    void fmt(Writer& w) const;
   };
   struct Cast {
     CastKind kind = CastKind::Cast;
@@ -190,12 +212,14 @@ struct Expr {
     std::optional<ValueWithTimeZone> format;
     QSQL_MEMBERS(kind, expr, data_type, array, format)
     bool operator==(const Cast&) const = default;
+    void fmt(Writer& w) const;
   };
   struct AtTimeZone {
     Box<Expr> timestamp;
     Box<Expr> time_zone;
     QSQL_MEMBERS(timestamp, time_zone)
     bool operator==(const AtTimeZone&) const = default;
+    void fmt(Writer& w) const;
   };
   struct Extract {
     DateTimeField field;
@@ -203,24 +227,28 @@ struct Expr {
     Box<Expr> expr;
     QSQL_MEMBERS(field, syntax, expr)
     bool operator==(const Extract&) const = default;
+    void fmt(Writer& w) const;
   };
   struct Ceil {
     Box<Expr> expr;
     CeilFloorKind field;
     QSQL_MEMBERS(expr, field)
     bool operator==(const Ceil&) const = default;
+    void fmt(Writer& w) const;
   };
   struct Floor {
     Box<Expr> expr;
     CeilFloorKind field;
     QSQL_MEMBERS(expr, field)
     bool operator==(const Floor&) const = default;
+    void fmt(Writer& w) const;
   };
   struct Position {
     Box<Expr> expr;
     Box<Expr> in;
     QSQL_MEMBERS(expr, in)
     bool operator==(const Position&) const = default;
+    void fmt(Writer& w) const;
   };
   struct Substring {
     Box<Expr> expr;
@@ -230,6 +258,7 @@ struct Expr {
     bool shorthand = false;  // spelled SUBSTR
     QSQL_MEMBERS(expr, substring_from, substring_for, special, shorthand)
     bool operator==(const Substring&) const = default;
+    void fmt(Writer& w) const;
   };
   struct Trim {
     std::optional<TrimWhereField> trim_where;
@@ -238,6 +267,7 @@ struct Expr {
     std::optional<std::vector<Expr>> trim_characters;  // TRIM(x, chars...)
     QSQL_MEMBERS(trim_where, trim_what, expr, trim_characters)
     bool operator==(const Trim&) const = default;
+    void fmt(Writer& w) const;
   };
   struct Overlay {
     Box<Expr> expr;
@@ -246,12 +276,14 @@ struct Expr {
     std::optional<Box<Expr>> overlay_for;
     QSQL_MEMBERS(expr, overlay_what, overlay_from, overlay_for)
     bool operator==(const Overlay&) const = default;
+    void fmt(Writer& w) const;
   };
   struct Collate {
     Box<Expr> expr;
     ObjectName collation;
     QSQL_MEMBERS(expr, collation)
     bool operator==(const Collate&) const = default;
+    void fmt(Writer& w) const;
   };
   QSQL_ONE_OPERAND_KIND(Nested);  // the only source of parentheses for grouping
   // A value preceded by a keyword, such as a character-set introducer.
@@ -260,6 +292,7 @@ struct Expr {
     Box<Expr> value;
     QSQL_MEMBERS(prefix, value)
     bool operator==(const Prefixed&) const = default;
+    void fmt(Writer& w) const;
   };
   // The tokens record where CASE and END stood; they are never rendered.
   struct Case {
@@ -270,12 +303,14 @@ struct Expr {
     std::optional<Box<Expr>> else_result;
     QSQL_MEMBERS(case_token, end_token, operand, conditions, else_result)
     bool operator==(const Case&) const = default;
+    void fmt(Writer& w) const;
   };
   struct Exists {
     Box<Query> subquery;
     bool negated = false;
     QSQL_MEMBERS(subquery, negated)
     bool operator==(const Exists&) const = default;
+    void fmt(Writer& w) const;
   };
 
   // Kinds that hold lists of expression lists.
@@ -284,6 +319,7 @@ struct Expr {
     std::vector<std::vector<Expr>> sets;          \
     QSQL_MEMBERS(sets)                            \
     bool operator==(const Name&) const = default; \
+    void fmt(Writer& w) const;                    \
   }
   QSQL_EXPR_SETS_KIND(GroupingSets);
   QSQL_EXPR_SETS_KIND(Cube);
@@ -294,23 +330,27 @@ struct Expr {
     std::vector<Expr> exprs;
     QSQL_MEMBERS(exprs)
     bool operator==(const Tuple&) const = default;
+    void fmt(Writer& w) const;
   };
   struct Struct {
     std::vector<Expr> values;
     std::vector<StructField> fields;  // empty when no field types were written
     QSQL_MEMBERS(values, fields)
     bool operator==(const Struct&) const = default;
+    void fmt(Writer& w) const;
   };
   struct Named {
     Box<Expr> expr;
     Ident name;
     QSQL_MEMBERS(expr, name)
     bool operator==(const Named&) const = default;
+    void fmt(Writer& w) const;
   };
   struct Dictionary {
     std::vector<DictionaryField> fields;
     QSQL_MEMBERS(fields)
     bool operator==(const Dictionary&) const = default;
+    void fmt(Writer& w) const;
   };
   struct MatchAgainst {
     std::vector<ObjectName> columns;
@@ -318,18 +358,21 @@ struct Expr {
     std::optional<SearchModifier> opt_search_modifier;
     QSQL_MEMBERS(columns, match_value, opt_search_modifier)
     bool operator==(const MatchAgainst&) const = default;
+    void fmt(Writer& w) const;
   };
   // The token records where the "*" stood; it is never rendered.
   struct Wildcard {
     TokenWithSpan token;
     QSQL_MEMBERS(token)
     bool operator==(const Wildcard&) const = default;
+    void fmt(Writer& w) const;
   };
   struct QualifiedWildcard {
     ObjectName name;
     TokenWithSpan token;
     QSQL_MEMBERS(name, token)
     bool operator==(const QualifiedWildcard&) const = default;
+    void fmt(Writer& w) const;
   };
   QSQL_ONE_OPERAND_KIND(OuterJoin);  // expr (+)
   QSQL_ONE_OPERAND_KIND(Prior);
@@ -352,7 +395,11 @@ struct Expr {
       kind;
 
   QSQL_MEMBERS(kind)
-  bool operator==(const Expr&) const = default;
+  QSQL_WRAPPER_MEMBERS(Expr)
+  // Runs under the stack guard, so that however deep the parser let an
+  // expression grow, it renders. Members go through placeholders, so pretty
+  // mode reaches only the CASE layout and the window after OVER.
+  void fmt(Writer& w) const;
 };
 
 // One identifier or literal wide: every larger payload is boxed.

@@ -18,6 +18,7 @@
 
 namespace qsql {
 
+class Writer;
 struct Expr;
 
 enum class NormalizationForm : std::uint8_t { NFC, NFD, NFKC, NFKD };
@@ -30,6 +31,8 @@ static_assert(kNormalizationFormTexts.size() ==
 constexpr std::string_view to_sql(NormalizationForm form) {
   return kNormalizationFormTexts[static_cast<std::size_t>(form)];
 }
+
+void fmt(Writer& w, NormalizationForm form);
 
 // EXTRACT(field FROM x) or EXTRACT(field, x).
 enum class ExtractSyntax : std::uint8_t { From, Comma };
@@ -45,6 +48,8 @@ constexpr std::string_view to_sql(TrimWhereField field) {
   return kTrimWhereFieldTexts[static_cast<std::size_t>(field)];
 }
 
+void fmt(Writer& w, TrimWhereField field);
+
 // One WHEN condition THEN result arm of CASE.
 struct CaseWhen {
   Box<Expr> condition;
@@ -52,6 +57,8 @@ struct CaseWhen {
 
   QSQL_MEMBERS(condition, result)
   bool operator==(const CaseWhen&) const = default;
+  // In pretty mode the result goes on a line of its own, one level deeper.
+  void fmt(Writer& w) const;
 };
 
 // INTERVAL value [leading_field [(precision)]] [TO last_field [(precision)]].
@@ -66,6 +73,7 @@ struct Interval {
 
   QSQL_MEMBERS(value, leading_field, leading_precision, last_field, fractional_seconds_precision)
   bool operator==(const Interval&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // A literal preceded by its type (DATE '2020-01-01'), or the ODBC brace form.
@@ -76,6 +84,7 @@ struct TypedString {
 
   QSQL_MEMBERS(data_type, value, uses_odbc_syntax)
   bool operator==(const TypedString&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The FORMAT operand of a cast: a literal, or a literal AT TIME ZONE another.
@@ -92,6 +101,7 @@ struct ValueWithTimeZone {
 
   QSQL_MEMBERS(kind)
   bool operator==(const ValueWithTimeZone&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The second operand of CEIL and FLOOR. A plain CEIL(x) holds the date/time
@@ -117,6 +127,7 @@ struct DictionaryField {
 
   QSQL_MEMBERS(key, value)
   bool operator==(const DictionaryField&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct MapEntry {
@@ -125,6 +136,7 @@ struct MapEntry {
 
   QSQL_MEMBERS(key, value)
   bool operator==(const MapEntry&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // MAP {key: value, ...}
@@ -133,6 +145,7 @@ struct Map {
 
   QSQL_MEMBERS(entries)
   bool operator==(const Map&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // [a, b] or ARRAY[a, b].
@@ -142,6 +155,7 @@ struct Array {
 
   QSQL_MEMBERS(elem, named)
   bool operator==(const Array&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // value MEMBER OF(array)
@@ -151,6 +165,7 @@ struct MemberOf {
 
   QSQL_MEMBERS(value, array)
   bool operator==(const MemberOf&) const = default;
+  void fmt(Writer& w) const;
 };
 
 }  // namespace qsql

@@ -17,6 +17,7 @@
 
 namespace qsql {
 
+class Writer;
 struct Expr;
 struct JsonReturningClause;
 struct ListAggOnOverflow;
@@ -37,6 +38,8 @@ constexpr std::string_view to_sql(NullTreatment treatment) {
   return kNullTreatmentTexts[static_cast<std::size_t>(treatment)];
 }
 
+void fmt(Writer& w, NullTreatment treatment);
+
 // DISTINCT or ALL before the arguments of an aggregate.
 enum class DuplicateTreatment : std::uint8_t { Distinct, All };
 
@@ -47,6 +50,8 @@ static_assert(kDuplicateTreatmentTexts.size() ==
 constexpr std::string_view to_sql(DuplicateTreatment treatment) {
   return kDuplicateTreatmentTexts[static_cast<std::size_t>(treatment)];
 }
+
+void fmt(Writer& w, DuplicateTreatment treatment);
 
 enum class HavingBoundKind : std::uint8_t { Min, Max };
 
@@ -80,6 +85,7 @@ struct FunctionArgExpr {
 
   QSQL_MEMBERS(kind)
   bool operator==(const FunctionArgExpr&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // One argument of a call: positional, or named by an identifier or by an
@@ -109,6 +115,7 @@ struct FunctionArg {
 
   QSQL_MEMBERS(kind)
   bool operator==(const FunctionArg&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // A clause written inside the parentheses after the arguments.
@@ -147,6 +154,7 @@ struct FunctionArgumentClause {
 
   QSQL_MEMBERS(kind)
   bool operator==(const FunctionArgumentClause&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The inside of a call's parentheses.
@@ -157,6 +165,8 @@ struct FunctionArgumentList {
 
   QSQL_MEMBERS(duplicate_treatment, args, clauses)
   bool operator==(const FunctionArgumentList&) const = default;
+  // [DISTINCT or ALL] args [clauses], without the parentheses.
+  void fmt(Writer& w) const;
 };
 
 // A parenthesized argument list, a subquery in its place, or no parentheses
@@ -169,6 +179,8 @@ struct FunctionArguments {
 
   QSQL_MEMBERS(kind)
   bool operator==(const FunctionArguments&) const = default;
+  // Nothing for None; otherwise the subquery or the list in parentheses.
+  void fmt(Writer& w) const;
 };
 
 // A function call with everything that may follow its arguments.
@@ -185,6 +197,8 @@ struct Function {
   QSQL_MEMBERS(name, uses_odbc_syntax, parameters, args, filter, null_treatment, over,
                within_group)
   bool operator==(const Function&) const = default;
+  // Pretty mode reaches only the window after OVER.
+  void fmt(Writer& w) const;
 };
 
 }  // namespace qsql

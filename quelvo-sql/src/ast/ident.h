@@ -10,6 +10,7 @@
 
 namespace qsql {
 
+class Writer;
 struct FunctionArg;
 
 // A name as written, with its quoting. The span is not part of its identity:
@@ -23,6 +24,9 @@ struct Ident {
   bool operator==(const Ident& other) const {
     return value == other.value && quote_style == other.quote_style;
   }
+  // The value bare, or between its quotes with the quote character doubled
+  // inside; [value] for the bracket style.
+  void fmt(Writer& w) const;
 };
 
 // A name part written as a function call.
@@ -32,6 +36,7 @@ struct ObjectNamePartFunction {
 
   QSQL_MEMBERS(name, args)
   bool operator==(const ObjectNamePartFunction&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct ObjectNamePart {
@@ -39,6 +44,7 @@ struct ObjectNamePart {
 
   QSQL_MEMBERS(kind)
   bool operator==(const ObjectNamePart&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // A possibly qualified name, parts in source order.
@@ -47,6 +53,8 @@ struct ObjectName {
 
   QSQL_MEMBERS(parts)
   bool operator==(const ObjectName&) const = default;
+  // The parts joined by ".".
+  void fmt(Writer& w) const;
 };
 
 }  // namespace qsql

@@ -11,6 +11,7 @@
 
 namespace qsql {
 
+class Writer;
 struct KeyValueOptions;
 
 // How an option list was written: blank-separated or comma-separated.
@@ -41,6 +42,8 @@ struct KeyValueOption {
 
   QSQL_MEMBERS(option_name, option_value)
   bool operator==(const KeyValueOption&) const = default;
+  // name=value, name=(values) or name=(options), with no blank around "=".
+  void fmt(Writer& w) const;
 };
 
 struct KeyValueOptions {
@@ -49,6 +52,7 @@ struct KeyValueOptions {
 
   QSQL_MEMBERS(options, delimiter)
   bool operator==(const KeyValueOptions&) const = default;
+  void fmt(Writer& w) const;
 };
 
 }  // namespace qsql

@@ -11,6 +11,7 @@
 
 namespace qsql {
 
+class Writer;
 struct Expr;
 
 struct LambdaFunctionParameter {
@@ -19,6 +20,7 @@ struct LambdaFunctionParameter {
 
   QSQL_MEMBERS(name, data_type)
   bool operator==(const LambdaFunctionParameter&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // x -> body, or lambda x : body.
@@ -31,6 +33,7 @@ struct LambdaFunction {
 
   QSQL_MEMBERS(params, body, syntax)
   bool operator==(const LambdaFunction&) const = default;
+  void fmt(Writer& w) const;
 };
 
 }  // namespace qsql

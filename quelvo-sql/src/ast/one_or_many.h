@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "util/members.h"
+#include "util/writer.h"
 
 namespace qsql {
 
@@ -25,6 +26,15 @@ struct OneOrMany {
 
   QSQL_MEMBERS(kind)
   bool operator==(const OneOrMany&) const = default;
+
+  // The item alone, or the items in parentheses joined by ", ".
+  void fmt(Writer& w) const {
+    if (const One* one = std::get_if<One>(&kind)) {
+      w.fill("{}", one->item);
+    } else {
+      w.fill("({})", SeparatedList(std::get<Many>(kind).items, ", "));
+    }
+  }
 };
 
 }  // namespace qsql

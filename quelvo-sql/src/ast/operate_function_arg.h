@@ -10,6 +10,7 @@
 
 namespace qsql {
 
+class Writer;
 struct Expr;
 enum class ArgMode : std::uint8_t;
 
@@ -23,6 +24,7 @@ struct OperateFunctionArg {
 
   QSQL_MEMBERS(mode, name, data_type, default_expr)
   bool operator==(const OperateFunctionArg&) const = default;
+  void fmt(Writer& w) const;
 };
 
 }  // namespace qsql

@@ -10,8 +10,11 @@
 
 #include "ast/unit_kind.h"
 #include "util/members.h"
+#include "util/wrapper_members.h"
 
 namespace qsql {
+
+class Writer;
 
 // The infix operator of a binary expression, and the comparison of ANY and ALL.
 struct BinaryOperator {
@@ -108,7 +111,8 @@ struct BinaryOperator {
       kind;
 
   QSQL_MEMBERS(kind)
-  bool operator==(const BinaryOperator&) const = default;
+  QSQL_WRAPPER_MEMBERS(BinaryOperator)
+  void fmt(Writer& w) const;
 };
 
 // The text of every operator kind, indexed by the kind's position. The two
@@ -155,6 +159,8 @@ static_assert(kUnaryOperatorTexts.size() ==
 constexpr std::string_view to_sql(UnaryOperator op) {
   return kUnaryOperatorTexts[static_cast<std::size_t>(op)];
 }
+
+void fmt(Writer& w, UnaryOperator op);
 
 // How a cast was written: CAST(x AS t), TRY_CAST, SAFE_CAST or x::t. The kind
 // picks the cast's whole template, so it has no text of its own.

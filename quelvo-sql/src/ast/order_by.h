@@ -61,6 +61,7 @@ struct OrderByExpr {
 
   QSQL_MEMBERS(expr, options, with_fill)
   bool operator==(const OrderByExpr&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct InterpolateExpr {

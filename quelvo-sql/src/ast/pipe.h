@@ -17,6 +17,7 @@
 #include "ast/table_sample.h"
 #include "util/box.h"
 #include "util/members.h"
+#include "util/wrapper_members.h"
 
 namespace qsql {
 
@@ -151,7 +152,7 @@ struct PipeOperator {
       kind;
 
   QSQL_MEMBERS(kind)
-  bool operator==(const PipeOperator&) const = default;
+  QSQL_WRAPPER_MEMBERS(PipeOperator)
 };
 
 }  // namespace qsql

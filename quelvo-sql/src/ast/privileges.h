@@ -16,6 +16,7 @@
 #include "ast/keyword_enums.h"
 #include "ast/unit_kind.h"
 #include "util/members.h"
+#include "util/wrapper_members.h"
 
 namespace qsql {
 
@@ -166,7 +167,7 @@ struct Action {
       kind;
 
   QSQL_MEMBERS(kind)
-  bool operator==(const Action&) const = default;
+  QSQL_WRAPPER_MEMBERS(Action)
 };
 
 struct Privileges {
@@ -375,7 +376,7 @@ struct GrantObjects {
       kind;
 
   QSQL_MEMBERS(kind)
-  bool operator==(const GrantObjects&) const = default;
+  QSQL_WRAPPER_MEMBERS(GrantObjects)
 };
 
 enum class GranteesType : std::uint8_t {

@@ -10,6 +10,7 @@
 
 namespace qsql {
 
+class Writer;
 struct Expr;
 struct Statement;
 
@@ -22,6 +23,8 @@ struct BeginEndStatements {
 
   QSQL_MEMBERS(begin_token, statements, end_token)
   bool operator==(const BeginEndStatements&) const = default;
+  // A keyword held as the end-of-file token is not written.
+  void fmt(Writer& w) const;
 };
 
 // The body of one block of a procedural statement: a bare statement list, or
@@ -37,6 +40,7 @@ struct ConditionalStatements {
 
   QSQL_MEMBERS(kind)
   bool operator==(const ConditionalStatements&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // One IF / ELSEIF / ELSE / WHEN block: its opening keyword as written, the
@@ -49,6 +53,7 @@ struct ConditionalStatementBlock {
 
   QSQL_MEMBERS(start_token, condition, then_token, conditional_statements)
   bool operator==(const ConditionalStatementBlock&) const = default;
+  void fmt(Writer& w) const;
 };
 
 }  // namespace qsql

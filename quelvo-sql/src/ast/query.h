@@ -20,6 +20,7 @@
 #include "token.h"
 #include "util/box.h"
 #include "util/members.h"
+#include "util/wrapper_members.h"
 
 namespace qsql {
 
@@ -147,7 +148,7 @@ struct SetExpr {
       kind;
 
   QSQL_MEMBERS(kind)
-  bool operator==(const SetExpr&) const = default;
+  QSQL_WRAPPER_MEMBERS(SetExpr)
 };
 
 enum class OffsetRows : std::uint8_t { None, Row, Rows };
@@ -326,6 +327,7 @@ struct Query {
   QSQL_MEMBERS(with, body, order_by, limit_clause, fetch, locks, for_clause, settings,
                format_clause, pipe_operators)
   bool operator==(const Query&) const = default;
+  void fmt(Writer& w) const;
 };
 
 }  // namespace qsql

@@ -13,6 +13,7 @@
 #include "ast/privileges.h"
 #include "ast/unit_kind.h"
 #include "util/members.h"
+#include "util/wrapper_members.h"
 
 namespace qsql {
 
@@ -120,7 +121,7 @@ struct RoleOption {
       kind;
 
   QSQL_MEMBERS(kind)
-  bool operator==(const RoleOption&) const = default;
+  QSQL_WRAPPER_MEMBERS(RoleOption)
 };
 
 struct SetConfigValue {

@@ -183,6 +183,7 @@ struct JsonReturningClause {
 
   QSQL_MEMBERS(data_type)
   bool operator==(const JsonReturningClause&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The credentials of KEYRA_ROLE: a named resource or the default role.
@@ -222,6 +223,7 @@ struct ListAggOnOverflow {
 
   QSQL_MEMBERS(kind)
   bool operator==(const ListAggOnOverflow&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // One table of LOCK TABLE.

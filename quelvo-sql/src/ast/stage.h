@@ -10,6 +10,8 @@
 
 namespace qsql {
 
+class Writer;
+
 // Where a stage points and how it reaches its storage.
 struct StageParamsObject {
   std::optional<std::string> url;
@@ -20,6 +22,8 @@ struct StageParamsObject {
 
   QSQL_MEMBERS(url, encryption, endpoint, storage_integration, credentials)
   bool operator==(const StageParamsObject&) const = default;
+  // The parts that are present, each preceded by a blank.
+  void fmt(Writer& w) const;
 };
 
 // One column of a load from staged files: [alias.]$n[:element] [AS name].
@@ -31,6 +35,7 @@ struct StageLoadSelectItem {
 
   QSQL_MEMBERS(alias, file_col_num, element, item_as)
   bool operator==(const StageLoadSelectItem&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // A stage named by a file command, with an optional file-name pattern.
@@ -40,6 +45,7 @@ struct FileStagingCommand {
 
   QSQL_MEMBERS(stage, pattern)
   bool operator==(const FileStagingCommand&) const = default;
+  void fmt(Writer& w) const;
 };
 
 }  // namespace qsql

@@ -22,6 +22,7 @@
 #include "ast/unit_kind.h"
 #include "util/box.h"
 #include "util/members.h"
+#include "util/wrapper_members.h"
 
 namespace qsql {
 
@@ -749,7 +750,8 @@ struct Statement {
       kind;
 
   QSQL_MEMBERS(kind)
-  bool operator==(const Statement&) const = default;
+  QSQL_WRAPPER_MEMBERS(Statement)
+  void fmt(Writer& w) const;
 };
 
 static_assert(sizeof(Statement) <= 16, "every Statement payload but UnlockTables is boxed");

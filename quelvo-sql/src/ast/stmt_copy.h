@@ -16,6 +16,7 @@
 #include "ast/unit_kind.h"
 #include "util/box.h"
 #include "util/members.h"
+#include "util/wrapper_members.h"
 
 namespace qsql {
 
@@ -136,7 +137,7 @@ struct CopyOption {
       kind;
 
   QSQL_MEMBERS(kind)
-  bool operator==(const CopyOption&) const = default;
+  QSQL_WRAPPER_MEMBERS(CopyOption)
 };
 
 // A sub-option of the legacy CSV option.
@@ -314,7 +315,7 @@ struct CopyLegacyOption {
       kind;
 
   QSQL_MEMBERS(kind)
-  bool operator==(const CopyLegacyOption&) const = default;
+  QSQL_WRAPPER_MEMBERS(CopyLegacyOption)
 };
 
 // Whether COPY INTO loads a table or unloads into a stage location.

@@ -17,6 +17,7 @@
 #include "ast/unit_kind.h"
 #include "ast/value.h"
 #include "util/members.h"
+#include "util/wrapper_members.h"
 
 namespace qsql {
 
@@ -209,7 +210,7 @@ struct Set {
       kind;
 
   QSQL_MEMBERS(kind)
-  bool operator==(const Set&) const = default;
+  QSQL_WRAPPER_MEMBERS(Set)
 };
 
 enum class TransactionModifier : std::uint8_t { Deferred, Immediate, Exclusive, Try, Catch };

@@ -20,6 +20,7 @@
 #include "ast/value.h"
 #include "util/box.h"
 #include "util/members.h"
+#include "util/wrapper_members.h"
 
 namespace qsql {
 
@@ -184,7 +185,7 @@ struct FetchDirection {
       kind;
 
   QSQL_MEMBERS(kind)
-  bool operator==(const FetchDirection&) const = default;
+  QSQL_WRAPPER_MEMBERS(FetchDirection)
 };
 
 // How a DECLARE item's initial value was written: bare, DEFAULT, :=, FOR or =.

@@ -7,6 +7,8 @@
 
 namespace qsql {
 
+class Writer;
+
 // $tag$value$tag$, or $$value$$ without a tag.
 struct DollarQuotedString {
   std::string value;
@@ -14,6 +16,7 @@ struct DollarQuotedString {
 
   QSQL_MEMBERS(value, tag)
   bool operator==(const DollarQuotedString&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // Q'[value]': the delimiter pair chosen by the writer.
@@ -24,6 +27,7 @@ struct QuoteDelimitedString {
 
   QSQL_MEMBERS(start_quote, value, end_quote)
   bool operator==(const QuoteDelimitedString&) const = default;
+  void fmt(Writer& w) const;
 };
 
 }  // namespace qsql

@@ -78,6 +78,7 @@ struct SqlOption {
 
   QSQL_MEMBERS(kind)
   bool operator==(const SqlOption&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // How CREATE TABLE or CREATE VIEW wrote its option list; `None` when it wrote

@@ -20,6 +20,7 @@
 #include "ast/table_sample.h"
 #include "util/box.h"
 #include "util/members.h"
+#include "util/wrapper_members.h"
 
 namespace qsql {
 
@@ -281,7 +282,7 @@ struct TableFactor {
       kind;
 
   QSQL_MEMBERS(kind)
-  bool operator==(const TableFactor&) const = default;
+  QSQL_WRAPPER_MEMBERS(TableFactor)
 };
 
 struct JoinConstraint {
@@ -437,7 +438,7 @@ struct JoinOperator {
       kind;
 
   QSQL_MEMBERS(kind)
-  bool operator==(const JoinOperator&) const = default;
+  QSQL_WRAPPER_MEMBERS(JoinOperator)
 };
 
 struct Join {

@@ -13,6 +13,7 @@
 #include "ast/ast_exprs.h"
 #include "ast/constraint.h"
 #include "util/members.h"
+#include "util/wrapper_members.h"
 
 namespace qsql {
 
@@ -233,7 +234,7 @@ struct UserDefinedTypeSqlDefinitionOption {
       kind;
 
   QSQL_MEMBERS(kind)
-  bool operator==(const UserDefinedTypeSqlDefinitionOption&) const = default;
+  QSQL_WRAPPER_MEMBERS(UserDefinedTypeSqlDefinitionOption)
 };
 
 // What CREATE TYPE defines: a composite, enum, range or base type.

@@ -8,8 +8,11 @@
 #include "location.h"
 #include "util/box.h"
 #include "util/members.h"
+#include "util/wrapper_members.h"
 
 namespace qsql {
+
+class Writer;
 
 // A literal as written. String kinds hold their text without the delimiters;
 // only the escaped and Unicode kinds hold it with the escapes resolved.
@@ -77,7 +80,10 @@ struct Value {
       kind;
 
   QSQL_MEMBERS(kind)
-  bool operator==(const Value&) const = default;
+  QSQL_WRAPPER_MEMBERS(Value)
+  // The literal as SQL; every text written between quotes reads back as the
+  // stored text.
+  void fmt(Writer& w) const;
 };
 
 // A literal with the source range it was read from. Where it was read is not
@@ -88,6 +94,8 @@ struct ValueWithSpan {
 
   QSQL_MEMBERS(value, span)
   bool operator==(const ValueWithSpan& other) const { return value == other.value; }
+  // The value; the span is not written.
+  void fmt(Writer& w) const;
 };
 
 }  // namespace qsql

@@ -15,6 +15,7 @@
 
 namespace qsql {
 
+class Writer;
 struct Expr;
 struct OrderByExpr;
 
@@ -28,6 +29,8 @@ static_assert(kWindowFrameUnitsTexts.size() ==
 constexpr std::string_view to_sql(WindowFrameUnits units) {
   return kWindowFrameUnitsTexts[static_cast<std::size_t>(units)];
 }
+
+void fmt(Writer& w, WindowFrameUnits units);
 
 // One end of a window frame. An absent offset means UNBOUNDED.
 struct WindowFrameBound {
@@ -47,6 +50,7 @@ struct WindowFrameBound {
 
   QSQL_MEMBERS(kind)
   bool operator==(const WindowFrameBound&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // ROWS | RANGE | GROUPS, a start bound, and an end bound when written with
@@ -58,6 +62,8 @@ struct WindowFrame {
 
   QSQL_MEMBERS(units, start_bound, end_bound)
   bool operator==(const WindowFrame&) const = default;
+  // units start, or units BETWEEN start AND end.
+  void fmt(Writer& w) const;
 };
 
 // The inside of OVER (...) or of a named window definition.
@@ -69,6 +75,8 @@ struct WindowSpec {
 
   QSQL_MEMBERS(window_name, partition_by, order_by, window_frame)
   bool operator==(const WindowSpec&) const = default;
+  // The parts that are present, NewlineOrSpace between two of them.
+  void fmt(Writer& w) const;
 };
 
 // What follows OVER: a specification in parentheses, or a window's name.
@@ -83,6 +91,9 @@ struct WindowType {
 
   QSQL_MEMBERS(kind)
   bool operator==(const WindowType&) const = default;
+  // A window's name, or the specification in parentheses, laid out on lines
+  // of its own in pretty mode.
+  void fmt(Writer& w) const;
 };
 
 }  // namespace qsql

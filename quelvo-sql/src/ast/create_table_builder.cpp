@@ -1,0 +1,25 @@
+#include "ast/create_table_builder.h"
+
+#include <utility>
+
+#include "ast/statement.h"
+
+namespace qsql {
+
+CreateTableBuilder::CreateTableBuilder(ObjectName name) { table_.name = std::move(name); }
+
+CreateTableBuilder::CreateTableBuilder(CreateTableBuilder&& other) noexcept = default;
+CreateTableBuilder& CreateTableBuilder::operator=(CreateTableBuilder&& other) noexcept = default;
+CreateTableBuilder::~CreateTableBuilder() = default;
+
+#define QSQL_CREATE_TABLE_SETTER(field)                                                \
+  CreateTableBuilder CreateTableBuilder::field(decltype(CreateTable::field) value)&& { \
+    table_.field = std::move(value);                                                   \
+    return std::move(*this);                                                           \
+  }
+QSQL_CREATE_TABLE_FIELDS(QSQL_CREATE_TABLE_SETTER)
+#undef QSQL_CREATE_TABLE_SETTER
+
+Statement CreateTableBuilder::build() && { return Statement{Box<CreateTable>(std::move(table_))}; }
+
+}  // namespace qsql

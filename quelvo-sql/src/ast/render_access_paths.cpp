@@ -1,0 +1,50 @@
+// The steps of a compound field access and of a semi-structured path.
+#include "ast/access_path.h"
+#include "ast/expr.h"
+#include "util/quote_escape.h"
+#include "util/writer.h"
+
+namespace qsql {
+
+void AccessExpr::fmt(Writer& w) const {
+  if (const auto* dot = std::get_if<Dot>(&kind)) {
+    w.fill(".{}", dot->expr);
+  } else {
+    w.fill("[{}]", std::get<Subscript>(kind));
+  }
+}
+
+void Subscript::fmt(Writer& w) const {
+  if (const auto* index = std::get_if<Index>(&kind)) {
+    w.fill("{}", index->index);
+    return;
+  }
+  const auto& slice = std::get<Slice>(kind);
+  if (slice.lower_bound) w.fill("{}", *slice.lower_bound);
+  w.write(':');
+  if (slice.upper_bound) w.fill("{}", *slice.upper_bound);
+  if (slice.stride) w.fill(":{}", *slice.stride);
+}
+
+// A dot key opens the path with ":" and continues it with ".".
+void JsonPath::fmt(Writer& w) const {
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    struct Render {
+      Writer& w;
+      bool first;
+      void operator()(const JsonPathElem::Dot& dot) const {
+        w.write(first ? ':' : '.');
+        if (dot.quoted) {
+          w.put(QuotedText{dot.key, '"'});
+        } else {
+          w.write(dot.key);
+        }
+      }
+      void operator()(const JsonPathElem::Bracket& b) const { w.fill("[{}]", b.key); }
+      void operator()(const JsonPathElem::ColonBracket& b) const { w.fill(":[{}]", b.key); }
+    };
+    std::visit(Render{w, i == 0}, path[i].kind);
+  }
+}
+
+}  // namespace qsql

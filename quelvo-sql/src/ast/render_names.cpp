@@ -1,0 +1,35 @@
+// Identifiers and object names.
+#include "ast/function.h"
+#include "ast/ident.h"
+#include "util/invariant.h"
+#include "util/quote_escape.h"
+#include "util/writer.h"
+
+namespace qsql {
+
+void Ident::fmt(Writer& w) const {
+  if (!quote_style) {
+    w.write(value);
+    return;
+  }
+  switch (*quote_style) {
+    case '"':
+    case '\'':
+    case '`': w.put(QuotedText{value, *quote_style}); return;
+    case '[': w.fill("[{}]", value); return;
+    default: invariant_violated("unexpected quote style");
+  }
+}
+
+void ObjectNamePartFunction::fmt(Writer& w) const {
+  w.fill("{}(", name);
+  w.fill("{})", SeparatedList(args, ", "));
+}
+
+void ObjectNamePart::fmt(Writer& w) const {
+  std::visit([&w](const auto& part) { w.put(part); }, kind);
+}
+
+void ObjectName::fmt(Writer& w) const { w.fill("{}", SeparatedList(parts, ".")); }
+
+}  // namespace qsql

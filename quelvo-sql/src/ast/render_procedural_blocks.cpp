@@ -1,0 +1,49 @@
+// The blocks of procedural statements: IF / ELSEIF / ELSE / WHEN arms and
+// BEGIN ... END bodies.
+#include "ast/expr.h"
+#include "ast/procedural_block.h"
+#include "ast/statement.h"
+#include "util/writer.h"
+
+namespace qsql {
+namespace {
+
+bool written(const TokenWithSpan& keyword) { return keyword.token.kind != TokenKind::EOF_; }
+
+// The statements joined by "; " and closed by ";"; nothing for no statements.
+void write_statements(Writer& w, const std::vector<Statement>& statements) {
+  if (statements.empty()) return;
+  w.fill("{};", SeparatedList(statements, "; "));
+}
+
+const std::vector<Statement>& statements_of(const ConditionalStatements& body) {
+  if (const auto* sequence = std::get_if<ConditionalStatements::Sequence>(&body.kind)) {
+    return sequence->statements;
+  }
+  return std::get<BeginEndStatements>(body.kind).statements;
+}
+
+}  // namespace
+
+void BeginEndStatements::fmt(Writer& w) const {
+  if (written(begin_token)) w.fill("{} ", begin_token);
+  write_statements(w, statements);
+  if (written(end_token)) w.fill(" {}", end_token);
+}
+
+void ConditionalStatements::fmt(Writer& w) const {
+  if (const auto* sequence = std::get_if<Sequence>(&kind)) {
+    write_statements(w, sequence->statements);
+  } else {
+    w.put(std::get<BeginEndStatements>(kind));
+  }
+}
+
+void ConditionalStatementBlock::fmt(Writer& w) const {
+  w.fill("{}", start_token);
+  if (condition) w.fill(" {}", *condition);
+  if (then_token) w.write(" THEN");
+  if (!statements_of(conditional_statements).empty()) w.fill(" {}", conditional_statements);
+}
+
+}  // namespace qsql

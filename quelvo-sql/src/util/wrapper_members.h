@@ -1,0 +1,57 @@
+#pragma once
+
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+#include "util/box.h"
+
+namespace qsql {
+
+// Whether a wrapper's variant holds `T` itself or boxed.
+template <class T, class Variant>
+inline constexpr bool holds_alternative_type = false;
+template <class T, class... Alternatives>
+inline constexpr bool holds_alternative_type<T, std::variant<Alternatives...>> =
+    ((std::is_same_v<T, Alternatives> || std::is_same_v<Box<T>, Alternatives>) || ...);
+
+}  // namespace qsql
+
+// Special members and equality of a syntax-tree wrapper (a record holding one
+// variant, `kind`), declared here and defined once, in a source file, with
+// QSQL_DEFINE_WRAPPER_MEMBERS. Left implicit, every file that copied, compared
+// or destroyed a wide variant such as `Expr` or `Statement` compiled the code
+// for most of the tree again: minutes and gigabytes per file.
+//
+// Any alternative (or the record a boxed alternative holds) converts
+// implicitly, as it did when the wrapper was an aggregate:
+// `Expr{Expr::Nested{...}}`. A wrapper default-constructs its first
+// alternative. Use after the `kind` member.
+#define QSQL_WRAPPER_MEMBERS(Type)                                          \
+  Type();                                                                   \
+  template <class Alternative>                                              \
+    requires ::qsql::holds_alternative_type<std::remove_cvref_t<Alternative>, \
+                                            decltype(kind)>                 \
+  Type(Alternative&& alternative) /* NOLINT: implicit by design */          \
+      : kind(std::forward<Alternative>(alternative)) {}                     \
+  Type(const Type&);                                                        \
+  Type(Type&&) noexcept;                                                    \
+  Type& operator=(const Type&);                                             \
+  Type& operator=(Type&&) noexcept;                                         \
+  ~Type();                                                                  \
+  bool operator==(const Type&) const;
+
+#define QSQL_DEFINE_WRAPPER_MEMBERS(Type)                         \
+  Type::Type() : kind(std::in_place_index<0>) {}                  \
+  QSQL_DEFINE_WRAPPER_MEMBERS_BUT_DEFAULT(Type)
+
+// For a wrapper whose first alternative has member initializers: the variant
+// decided it could not default-construct it while the wrapper was unfinished,
+// so the wrapper's default constructor names the alternative's value itself.
+#define QSQL_DEFINE_WRAPPER_MEMBERS_BUT_DEFAULT(Type)             \
+  Type::Type(const Type&) = default;                              \
+  Type::Type(Type&&) noexcept = default;                          \
+  Type& Type::operator=(const Type&) = default;                   \
+  Type& Type::operator=(Type&&) noexcept = default;               \
+  Type::~Type() = default;                                        \
+  bool Type::operator==(const Type&) const = default;

@@ -1,0 +1,70 @@
+// Equality of DDL records compares what was written, never where: the source
+// spans of names and kept tokens do not count. Distinct kinds with the same
+// payload stay distinct, and boxed members are owned copies.
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "ast/ast.h"
+#include "ast/statement.h"
+#include "ddl_test_support.h"
+
+namespace qsql {
+namespace {
+
+using ddl_test::check;
+using ddl_test::column;
+using ddl_test::ident;
+using ddl_test::identifier;
+using ddl_test::object_name;
+using ddl_test::span_at;
+
+AlterTable alter_table(Span name_span, Span end_span) {
+  AlterTable alter;
+  alter.name = object_name("t", name_span);
+  alter.operations = {
+      AlterTableOperation{AlterTableOperation::ValidateConstraint{ident("c", name_span)}}};
+  alter.end_token = TokenWithSpan{Token::of(TokenKind::SemiColon), end_span};
+  return alter;
+}
+
+TEST(DdlEquality, SpansOfNamesAndTokensDoNotCount) {
+  EXPECT_EQ(column("a", span_at(1, 1)), column("a", span_at(7, 3)));
+  EXPECT_EQ(alter_table(span_at(1, 13), span_at(1, 40)), alter_table(span_at(3, 2), span_at(9, 9)));
+}
+
+TEST(DdlEquality, WrittenContentCounts) {
+  AlterTable async = alter_table({}, {});
+  async.async = true;
+  EXPECT_NE(async, alter_table({}, {}));
+  EXPECT_NE(column("a"), column("b"));
+}
+
+TEST(DdlEquality, KindsWithTheSamePayloadDiffer) {
+  ConstraintUsingIndex using_index{ident("c"), ident("i"), std::nullopt};
+  EXPECT_NE(TableConstraint{TableConstraint::PrimaryKeyUsingIndex{using_index}},
+            TableConstraint{TableConstraint::UniqueUsingIndex{using_index}});
+  EXPECT_NE(AlterTableOperation{AlterTableOperation::EnableRule{ident("r")}},
+            AlterTableOperation{AlterTableOperation::DisableRule{ident("r")}});
+  EXPECT_NE(Owner{Owner::CurrentUser{}}, Owner{Owner::SessionUser{}});
+}
+
+TEST(DdlEquality, CopiesOwnTheirBoxedMembers) {
+  CreateTable original;
+  original.name = object_name("t");
+  original.constraints = {check("x")};
+  original.primary_key = Box<Expr>(identifier("k"));
+
+  CreateTable copy = original;
+  ASSERT_EQ(copy, original);
+  *copy.primary_key.value() = identifier("other");
+  std::get<CheckConstraint>(copy.constraints[0].kind).expr = Box<Expr>(identifier("y"));
+
+  EXPECT_EQ(*original.primary_key.value(), identifier("k"));
+  EXPECT_EQ(original.constraints[0], check("x"));
+  EXPECT_NE(copy, original);
+}
+
+}  // namespace
+}  // namespace qsql
