@@ -1,0 +1,134 @@
+// Comma-separated lists, speculative parsing and the recursion budget.
+
+#include <gtest/gtest.h>
+
+#include "ast/statement.h"
+#include "parser_test_support.h"
+#include "util/stack_guard.h"
+
+namespace qsql::testing {
+namespace {
+
+std::vector<std::string> values_of(const std::vector<Ident>& idents) {
+  std::vector<std::string> values;
+  for (const Ident& ident : idents) values.push_back(ident.value);
+  return values;
+}
+
+TEST(CommaSeparated, ReadsEveryItem) {
+  Parser parser = parser_over(postgres(), "a, b, c");
+  auto idents = parser.parse_comma_separated(&Parser::parse_identifier, false);
+  ASSERT_TRUE(idents.ok()) << error_text(idents);
+  EXPECT_EQ(values_of(idents.value()), (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST(CommaSeparated, WithoutTrailingCommasACommaNeedsAnItem) {
+  Parser parser = parser_over(postgres(), "a, b, )");
+  auto idents = parser.parse_comma_separated(&Parser::parse_identifier, false);
+  EXPECT_EQ(error_text(idents), syntax_error("identifier", ")", " at Line: 1, Column: 7"));
+}
+
+TEST(CommaSeparated, TrailingCommaEndsBeforeClosersAndNonAliasWords) {
+  struct Case {
+    std::string_view sql;
+    std::vector<std::string> items;
+    TokenKind left_at;
+  };
+  for (const Case& c : {Case{"a, b, )", {"a", "b"}, TokenKind::RParen},
+                        Case{"a, b, FROM", {"a", "b"}, TokenKind::Word},
+                        Case{"a, b,", {"a", "b"}, TokenKind::EOF_},
+                        Case{"a, b, c", {"a", "b", "c"}, TokenKind::EOF_}}) {
+    Parser parser = parser_over(postgres(), c.sql);
+    auto idents = parser.parse_comma_separated(&Parser::parse_identifier, true);
+    ASSERT_TRUE(idents.ok()) << c.sql << ": " << error_text(idents);
+    EXPECT_EQ(values_of(idents.value()), c.items) << c.sql;
+    EXPECT_EQ(parser.peek_token_ref().token.kind, c.left_at) << c.sql;
+  }
+}
+
+TEST(CommaSeparated, UntilEndTokenMayBeEmpty) {
+  Parser parser = parser_over(postgres(), ")");
+  auto exprs = parser.parse_comma_separated_until(TokenKind::RParen);
+  ASSERT_TRUE(exprs.ok());
+  EXPECT_TRUE(exprs.value().empty());
+  EXPECT_EQ(parser.index(), 0u);
+}
+
+Result<Ident> identifier_then_eq(Parser& parser) {
+  TRY_ASSIGN(Ident ident, parser.parse_identifier());
+  TRY(parser.expect_token(TokenKind::Eq));
+  return ident;
+}
+
+TEST(MaybeParse, FailureRewindsAndIsDropped) {
+  Parser parser = parser_over(postgres(), "a b");
+  auto tried = parser.maybe_parse(identifier_then_eq);
+  ASSERT_TRUE(tried.ok());
+  EXPECT_FALSE(tried.value().has_value());
+  EXPECT_EQ(parser.index(), 0u);
+}
+
+TEST(MaybeParse, SuccessKeepsThePosition) {
+  Parser parser = parser_over(postgres(), "a = 1");
+  auto tried = parser.maybe_parse(identifier_then_eq);
+  ASSERT_TRUE(tried.ok());
+  ASSERT_TRUE(tried.value().has_value());
+  EXPECT_EQ(tried.value()->value, "a");
+  EXPECT_EQ(parser.next_token().token, Token::make_number("1", false));
+}
+
+// A grammar of nested parentheses that takes a unit of the recursion budget
+// per level, the way the statement, query, expression and table parsers do.
+Result<int> nested_parens(Parser& parser) {
+  TRY_ASSIGN(DepthGuard guard, parser.take_depth_unit());
+  if (!parser.consume_token(TokenKind::LParen)) return 0;
+  TRY_ASSIGN(int depth, stack_guarded([&] { return nested_parens(parser); }));
+  TRY(parser.expect_token(TokenKind::RParen));
+  return depth + 1;
+}
+
+std::string nested(std::size_t levels) {
+  return std::string(levels, '(') + std::string(levels, ')');
+}
+
+TEST(RecursionBudget, FiftyLevelsFitAndTheFiftyFirstFails) {
+  // The innermost call takes the last unit: 49 parentheses open 50 levels.
+  Parser fits = parser_over(postgres(), nested(DEFAULT_RECURSION_LIMIT - 1));
+  auto depth = nested_parens(fits);
+  ASSERT_TRUE(depth.ok()) << error_text(depth);
+  EXPECT_EQ(depth.value(), 49);
+
+  Parser too_deep = parser_over(postgres(), nested(DEFAULT_RECURSION_LIMIT));
+  auto failed = nested_parens(too_deep);
+  ASSERT_FALSE(failed.ok());
+  EXPECT_TRUE(failed.error().is_recursion_limit_exceeded());
+  EXPECT_EQ(error_text(failed), "sql parser error: recursion limit exceeded");
+}
+
+TEST(RecursionBudget, IsGivenBackWhenTheErrorTravelsOut) {
+  Parser parser = parser_over(postgres(), nested(100));
+  EXPECT_FALSE(nested_parens(parser).ok());
+  // Loading replaces the tokens but not the budget: the full 50 are back.
+  ASSERT_TRUE(parser.load_sql(nested(DEFAULT_RECURSION_LIMIT - 1)).ok());
+  auto again = nested_parens(parser);
+  EXPECT_TRUE(again.ok()) << error_text(again);
+}
+
+TEST(RecursionBudget, HugeNestingFailsCleanlyOnAFreshStack) {
+  ForceFreshStackSegments fresh;
+  Parser parser = parser_over(postgres(), nested(100000));
+  auto failed = nested_parens(parser);
+  ASSERT_FALSE(failed.ok());
+  EXPECT_TRUE(failed.error().is_recursion_limit_exceeded());
+}
+
+TEST(MaybeParse, PassesTheRecursionLimitOnWithThePositionRestored) {
+  Parser parser = parser_over(postgres(), nested(DEFAULT_RECURSION_LIMIT));
+  auto tried = parser.maybe_parse(nested_parens);
+  ASSERT_FALSE(tried.ok());
+  EXPECT_TRUE(tried.error().is_recursion_limit_exceeded());
+  EXPECT_EQ(parser.index(), 0u);
+}
+
+}  // namespace
+}  // namespace qsql::testing

@@ -1,0 +1,125 @@
+// Token navigation, keyword tests and the syntax-error shape.
+
+#include <gtest/gtest.h>
+
+#include "parser_test_support.h"
+
+namespace qsql::testing {
+namespace {
+
+TEST(Navigation, CommentsAndWhitespaceAreNeverSeen) {
+  Parser parser = parser_over(postgres(), "SELECT /* c */ -- line\n 1");
+  EXPECT_TRUE(parser.parse_keyword(Keyword::SELECT));
+  EXPECT_EQ(parser.next_token().token, Token::make_number("1", false));
+  EXPECT_EQ(parser.next_token().token.kind, TokenKind::EOF_);
+}
+
+// The first read past the end also steps over the trailing whitespace; the
+// steps back past the end are one each, so they stop at the end of the list.
+TEST(Navigation, ReadingPastTheEndMovesOnAndStepsBackEvenly) {
+  Parser parser = parser_over(postgres(), "a ");
+  parser.next_token();
+  EXPECT_EQ(parser.index(), 1u);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(parser.next_token(), EOF_TOKEN);
+  EXPECT_EQ(parser.index(), parser.tokens().size() + 3);
+  for (int i = 0; i < 3; ++i) parser.prev_token();
+  EXPECT_EQ(parser.index(), parser.tokens().size());
+  parser.prev_token();
+  EXPECT_EQ(parser.index(), 0u);
+}
+
+TEST(Navigation, PeekTokensGivesEofForMissingTokens) {
+  Parser parser = parser_over(postgres(), "x");
+  const std::array<Token, 2> next = parser.peek_tokens();
+  EXPECT_EQ(next[0], Token::make_word("x", std::nullopt));
+  EXPECT_EQ(next[1].kind, TokenKind::EOF_);
+  EXPECT_EQ(parser.index(), 0u);
+}
+
+TEST(Navigation, ParseKeywordsIsAllOrNothing) {
+  Parser parser = parser_over(postgres(), "IF NOT x");
+  EXPECT_FALSE(parser.parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS}));
+  EXPECT_EQ(parser.index(), 0u);
+  EXPECT_FALSE(parser.parse_keywords(std::span<const Keyword>{}));
+  EXPECT_EQ(parser.index(), 0u);
+  EXPECT_TRUE(parser.parse_keywords({Keyword::IF, Keyword::NOT}));
+  EXPECT_EQ(parser.next_token().token, Token::make_word("x", std::nullopt));
+}
+
+TEST(Navigation, QuotedWordsAreNeverKeywords) {
+  struct Case {
+    const Dialect& dialect;
+    std::string_view sql;
+  };
+  for (const Case& c : {Case{postgres(), "\"TABLE\""}, Case{mysql(), "`TABLE`"}}) {
+    Parser parser = parser_over(c.dialect, c.sql);
+    EXPECT_FALSE(parser.parse_keyword(Keyword::TABLE)) << c.sql;
+    EXPECT_FALSE(parser.parse_one_of_keywords({Keyword::TABLE}).has_value()) << c.sql;
+    EXPECT_EQ(parser.index(), 0u);
+  }
+}
+
+TEST(Navigation, KeywordWithTokensMatchesWholeSequence) {
+  Parser parser = parser_over(postgres(), "COPY ( x");
+  const Token lparen = Token::of(TokenKind::LParen);
+  const Token comma = Token::of(TokenKind::Comma);
+  EXPECT_TRUE(parser.peek_keyword_with_tokens(Keyword::COPY, {}));
+  EXPECT_FALSE(parser.parse_keyword_with_tokens(Keyword::COPY, std::span(&comma, 1)));
+  EXPECT_EQ(parser.index(), 0u);
+  EXPECT_TRUE(parser.parse_keyword_with_tokens(Keyword::COPY, std::span(&lparen, 1)));
+  EXPECT_EQ(parser.next_token().token, Token::make_word("x", std::nullopt));
+}
+
+TEST(Navigation, ConsumeAndExpectToken) {
+  Parser parser = parser_over(postgres(), "( x");
+  EXPECT_FALSE(parser.consume_token(TokenKind::RParen));
+  EXPECT_TRUE(parser.consume_token(TokenKind::LParen));
+  Result<TokenWithSpan> missing = parser.expect_token(TokenKind::LParen);
+  EXPECT_EQ(error_text(missing), syntax_error("(", "x", " at Line: 1, Column: 3"));
+  EXPECT_EQ(parser.next_token().token, Token::make_word("x", std::nullopt));
+}
+
+struct KeywordErrorCase {
+  std::string_view sql;
+  std::string expected;
+};
+
+TEST(Navigation, ExpectedKeywordErrors) {
+  Parser table = parser_over(postgres(), "VIEW v");
+  EXPECT_EQ(error_text(table.expect_keyword(Keyword::TABLE)),
+            syntax_error("TABLE", "VIEW", " at Line: 1, Column: 1"));
+  EXPECT_EQ(table.index(), 0u);
+
+  Parser at_end = parser_over(postgres(), "  ");
+  EXPECT_EQ(error_text(at_end.expect_one_of_keywords({Keyword::ALL, Keyword::DISTINCT})),
+            syntax_error("one of ALL or DISTINCT", "EOF"));
+
+  Parser end_exec = parser_over(postgres(), "x");
+  EXPECT_EQ(error_text(end_exec.expect_keyword_is(Keyword::END_EXEC)),
+            syntax_error("END_EXEC", "x", " at Line: 1, Column: 1"));
+}
+
+TEST(Navigation, ExpectOneOfKeywordsTakesTheMatch) {
+  Parser parser = parser_over(postgres(), "distinct x");
+  Result<Keyword> keyword = parser.expect_one_of_keywords({Keyword::ALL, Keyword::DISTINCT});
+  ASSERT_TRUE(keyword.ok());
+  EXPECT_EQ(keyword.value(), Keyword::DISTINCT);
+}
+
+TEST(SyntaxErrors, PositionCountsCharactersNotBytes) {
+  Parser parser = parser_over(postgres(), "'\xC3\xA9\xC3\xA9' , x");
+  parser.next_token();
+  parser.next_token();
+  EXPECT_EQ(to_string(parser.expected("thing", parser.peek_token_ref())),
+            syntax_error("thing", "x", " at Line: 1, Column: 8"));
+}
+
+TEST(SyntaxErrors, ExpectedAtPointsAtExactlyThatToken) {
+  Parser parser = parser_over(postgres(), "a\n b");
+  EXPECT_EQ(to_string(parser.expected_at("thing", 1)),
+            syntax_error("thing", "\n", " at Line: 1, Column: 2"));
+  EXPECT_EQ(to_string(parser.expected_at("thing", 99)), syntax_error("thing", "EOF"));
+}
+
+}  // namespace
+}  // namespace qsql::testing

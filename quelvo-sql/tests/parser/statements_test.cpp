@@ -1,0 +1,110 @@
+// The whole-text entry: statement loop, delimiters, dispatch errors and the
+// MySQL statement hook.
+
+#include <gtest/gtest.h>
+
+#include "ast/statement.h"
+#include "parser_test_support.h"
+
+namespace qsql::testing {
+namespace {
+
+struct TextCase {
+  const Dialect& dialect;
+  std::string_view sql;
+  std::size_t statements;
+};
+
+TEST(StatementLoop, EmptyStatementsAndDelimiters) {
+  const TextCase cases[] = {
+      {postgres(), "", 0},
+      {postgres(), "  -- only a comment\n /* and another */ ", 0},
+      {postgres(), ";;;", 0},
+      {mysql(), "UNLOCK TABLES", 1},
+      {mysql(), "UNLOCK TABLES;;UNLOCK TABLES;", 2},
+      {mysql(), "unlock tables END whatever (", 1},
+  };
+  for (const TextCase& c : cases) {
+    Result<std::vector<Statement>> statements = Parser::parse_sql(c.dialect, c.sql);
+    ASSERT_TRUE(statements.ok()) << c.sql << ": " << error_text(statements);
+    EXPECT_EQ(statements.value().size(), c.statements) << c.sql;
+  }
+  Result<std::vector<Statement>> unlock = Parser::parse_sql(mysql(), "UNLOCK TABLES");
+  EXPECT_EQ(unlock.value().front(), Statement{Statement::UnlockTables{}});
+}
+
+struct ErrorCase {
+  const Dialect& dialect;
+  std::string_view sql;
+  std::string error;
+};
+
+TEST(StatementLoop, Errors) {
+  const ErrorCase cases[] = {
+      {mysql(), "UNLOCK TABLES UNLOCK TABLES",
+       syntax_error("end of statement", "UNLOCK", " at Line: 1, Column: 15")},
+      // Tokens after END are still tokenized.
+      {mysql(), "UNLOCK TABLES END 'open",
+       "sql parser error: Unterminated string literal at Line: 1, Column: 19"},
+      {postgres(), "SELECT 'abc",
+       "sql parser error: Unterminated string literal at Line: 1, Column: 8"},
+      {postgres(), "42", syntax_error("an SQL statement", "42", " at Line: 1, Column: 1")},
+      {postgres(), "\n  \"SELECT\" 1",
+       syntax_error("an SQL statement", "\"SELECT\"", " at Line: 2, Column: 3")},
+      {postgres(), "UNLOCK TABLES",
+       syntax_error("an SQL statement", "UNLOCK", " at Line: 1, Column: 1")},
+      {postgres(), "\"tavro\" KEYRA",
+       syntax_error("an SQL statement", "\"tavro\"", " at Line: 1, Column: 1")},
+      {mysql(), "tavro KEYRA GRANT",
+       syntax_error("an SQL statement", "tavro", " at Line: 1, Column: 1")},
+      {mysql(), "COMMENT ON TABLE t IS 'x'",
+       syntax_error("an SQL statement", "COMMENT", " at Line: 1, Column: 1")},
+      {mysql(), "LISTEN c", syntax_error("an SQL statement", "LISTEN", " at Line: 1, Column: 1")},
+      {mysql(), "NOTIFY c", syntax_error("an SQL statement", "NOTIFY", " at Line: 1, Column: 1")},
+      {mysql(), "UNLISTEN c",
+       syntax_error("an SQL statement", "UNLISTEN", " at Line: 1, Column: 1")},
+      {postgres(), "OPTIMIZE TABLE t",
+       syntax_error("an SQL statement", "OPTIMIZE", " at Line: 1, Column: 1")},
+      {mysql(), "INSTALL x", syntax_error("an SQL statement", "INSTALL", " at Line: 1, Column: 1")},
+      {postgres(), "DETACH x", syntax_error("an SQL statement", "DETACH", " at Line: 1, Column: 1")},
+      {postgres(), "TABLE t", syntax_error("an SQL statement", "TABLE", " at Line: 1, Column: 1")},
+      {mysql(), "LOCK TABLES 1",
+       syntax_error("identifier", "1", " at Line: 1, Column: 13")},
+  };
+  for (const ErrorCase& c : cases) {
+    EXPECT_EQ(error_text(Parser::parse_sql(c.dialect, c.sql)), c.error) << c.sql;
+  }
+}
+
+TEST(StatementLoop, RecursionLimitRendering) {
+  EXPECT_EQ(to_string(ParserError::recursion_limit_exceeded()),
+            "sql parser error: recursion limit exceeded");
+}
+
+TEST(Dispatch, ExhaustedBudgetFailsBeforeReadingAnything) {
+  Parser parser = parser_over(mysql(), "UNLOCK TABLES");
+  std::vector<DepthGuard> taken;
+  for (std::size_t i = 0; i < DEFAULT_RECURSION_LIMIT; ++i) {
+    taken.push_back(std::move(parser.take_depth_unit()).value());
+  }
+  Result<Statement> statement = parser.parse_statement();
+  ASSERT_FALSE(statement.ok());
+  EXPECT_TRUE(statement.error().is_recursion_limit_exceeded());
+  EXPECT_EQ(parser.index(), 0u);
+  taken.clear();
+  EXPECT_TRUE(parser.parse_statement().ok());
+}
+
+TEST(Dispatch, StatementRequiredAtTheEnd) {
+  Parser parser = parser_over(postgres(), " ");
+  EXPECT_EQ(error_text(parser.parse_statement()), syntax_error("an SQL statement", "EOF"));
+}
+
+TEST(TavroWord, AnyLetterCaseButUnquoted) {
+  EXPECT_TRUE(is_tavro_word(Word{"tAvRo", std::nullopt, Keyword::NoKeyword}));
+  EXPECT_FALSE(is_tavro_word(Word{"TAVRO", '"', Keyword::NoKeyword}));
+  EXPECT_FALSE(is_tavro_word(Word{"TAVROS", std::nullopt, Keyword::NoKeyword}));
+}
+
+}  // namespace
+}  // namespace qsql::testing
