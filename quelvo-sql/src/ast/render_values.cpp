@@ -1,4 +1,6 @@
 // Literal values and the date/time field names.
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "ast/date_time_field.h"
@@ -10,21 +12,44 @@
 namespace qsql {
 namespace {
 
-// Every text that is written between ' or " quotes goes through the quote
-// doubling, the prefixed kinds (N, X, B) included: the tokenizer stores their
-// texts with doubled quotes resolved, so unescaped they would end early. The
-// raw and triple-quoted kinds are no PostgreSQL literals and keep their text
-// as stored.
+// Every text that is written between quotes goes through the quote doubling,
+// whatever its kind: the tokenizer stores texts with doubled quotes resolved,
+// so a text written as stored could end its literal early and run the rest as
+// SQL. Raw and triple-quoted kinds are no PostgreSQL literals, but
+// PostgreSQL would still read them as quoted texts that end at the first lone
+// quote.
 void write_quoted(Writer& w, std::string_view prefix, std::string_view text, char quote) {
   w.write(prefix);
   w.put(QuotedText{text, quote});
 }
 
-void write_delimited(Writer& w, std::string_view open, std::string_view text,
-                     std::string_view close) {
-  w.write(open);
-  w.write(text);
-  w.write(close);
+// `prefix`, then the text between two runs of three `quote`s.
+void write_triple_quoted(Writer& w, std::string_view prefix, std::string_view text, char quote) {
+  const char run[] = {quote, quote, quote};
+  const std::string_view delimiter(run, sizeof run);
+  w.write(prefix);
+  w.write(delimiter);
+  w.put(QuoteDoublingEscape{text, quote});
+  w.write(delimiter);
+}
+
+// The delimiter characters of Q'...' stand inside the single quotes too.
+void write_quote_delimiter(Writer& w, char32_t delimiter) {
+  w.write(delimiter);
+  if (delimiter == U'\'') w.write(delimiter);
+}
+
+// Whether `delimiter` would be found before the end of `value` + `delimiter`:
+// inside the value, or straddling its end.
+bool closes_early(std::string_view value, std::string_view delimiter) {
+  if (value.find(delimiter) != std::string_view::npos) return true;
+  for (std::size_t k = 1; k < delimiter.size(); ++k) {
+    if (value.ends_with(delimiter.substr(0, k)) &&
+        delimiter.substr(k) == delimiter.substr(0, delimiter.size() - k)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 struct RenderValue {
@@ -37,10 +62,10 @@ struct RenderValue {
   void operator()(const Value::SingleQuotedString& s) const { write_quoted(w, "", s.value, '\''); }
   void operator()(const Box<DollarQuotedString>& s) const { w.put(s); }
   void operator()(const Value::TripleSingleQuotedString& s) const {
-    write_delimited(w, "'''", s.value, "'''");
+    write_triple_quoted(w, "", s.value, '\'');
   }
   void operator()(const Value::TripleDoubleQuotedString& s) const {
-    write_delimited(w, "\"\"\"", s.value, "\"\"\"");
+    write_triple_quoted(w, "", s.value, '"');
   }
   void operator()(const Value::EscapedStringLiteral& s) const {
     w.write("E'");
@@ -59,22 +84,22 @@ struct RenderValue {
     write_quoted(w, "B", s.value, '"');
   }
   void operator()(const Value::TripleSingleQuotedByteStringLiteral& s) const {
-    write_delimited(w, "B'''", s.value, "'''");
+    write_triple_quoted(w, "B", s.value, '\'');
   }
   void operator()(const Value::TripleDoubleQuotedByteStringLiteral& s) const {
-    write_delimited(w, "B\"\"\"", s.value, "\"\"\"");
+    write_triple_quoted(w, "B", s.value, '"');
   }
   void operator()(const Value::SingleQuotedRawStringLiteral& s) const {
-    write_delimited(w, "R'", s.value, "'");
+    write_quoted(w, "R", s.value, '\'');
   }
   void operator()(const Value::DoubleQuotedRawStringLiteral& s) const {
-    write_delimited(w, "R\"", s.value, "\"");
+    write_quoted(w, "R", s.value, '"');
   }
   void operator()(const Value::TripleSingleQuotedRawStringLiteral& s) const {
-    write_delimited(w, "R'''", s.value, "'''");
+    write_triple_quoted(w, "R", s.value, '\'');
   }
   void operator()(const Value::TripleDoubleQuotedRawStringLiteral& s) const {
-    write_delimited(w, "R\"\"\"", s.value, "\"\"\"");
+    write_triple_quoted(w, "R", s.value, '"');
   }
   void operator()(const Value::NationalStringLiteral& s) const {
     write_quoted(w, "N", s.value, '\'');
@@ -96,16 +121,26 @@ void Value::fmt(Writer& w) const { std::visit(RenderValue{w}, kind); }
 
 void ValueWithSpan::fmt(Writer& w) const { w.fill("{}", value); }
 
+// Nothing can be escaped between dollar quotes: a value that holds its own
+// closing delimiter (only a built one can) is written as the single-quoted
+// literal of the same text instead.
 void DollarQuotedString::fmt(Writer& w) const {
-  if (tag) {
-    w.fill("${}${}${}$", *tag, value, *tag);
-  } else {
-    w.fill("$${}$$", value);
+  std::string delimiter(1, '$');
+  if (tag) delimiter += *tag;
+  delimiter += '$';
+  if (closes_early(value, delimiter)) {
+    w.put(QuotedText{value, '\''});
+    return;
   }
+  w.fill("{}{}{}", delimiter, value, delimiter);
 }
 
 void QuoteDelimitedString::fmt(Writer& w) const {
-  w.fill("Q'{}{}{}'", start_quote, value, end_quote);
+  w.write("Q'");
+  write_quote_delimiter(w, start_quote);
+  w.put(QuoteDoublingEscape{value, '\''});
+  write_quote_delimiter(w, end_quote);
+  w.write('\'');
 }
 
 void DateTimeField::fmt(Writer& w) const {

@@ -46,6 +46,13 @@ TEST(RenderPretty, CaseAndWindowsAreLaidOutOnLines) {
               std::nullopt);
   Expr multiline_literal = case_of(std::nullopt, {CaseWhen{col("a"), str("x\ny")}}, std::nullopt);
   Expr window_in_arm = case_of(std::nullopt, {CaseWhen{col("a"), windowed(partition_and_frame())}}, std::nullopt);
+  Expr window_in_condition =
+      case_of(std::nullopt, {CaseWhen{windowed(partition_and_frame()), num("1")}}, std::nullopt);
+  Expr window_in_else = case_of(std::nullopt, {CaseWhen{col("a"), col("b")}}, windowed(partition_and_frame()));
+  Expr case_operand = case_of(case_of(std::nullopt, {CaseWhen{col("a"), num("1")}}, std::nullopt),
+                              {CaseWhen{num("1"), col("b")}}, std::nullopt);
+  Function window_in_argument = call("f", {arg(windowed(partition_and_frame()))});
+  window_in_argument.over = WindowType{partition_and_frame()};
 
   struct Case {
     Expr expr;
@@ -66,7 +73,19 @@ TEST(RenderPretty, CaseAndWindowsAreLaidOutOnLines) {
       {windowed(WindowSpec{}), "f(x) OVER ()", "f(x) OVER (\n  \n)"},
       {window_in_arm, "CASE WHEN a THEN f(x) OVER (PARTITION BY a ROWS UNBOUNDED PRECEDING) END",
        "CASE\n  WHEN a THEN\n    f(x) OVER (\n      PARTITION BY a\n      ROWS UNBOUNDED PRECEDING\n    )\nEND"},
-      // A member written through a placeholder renders plain, whatever the mode.
+      // The condition of an arm and the operand are in place; the ELSE result
+      // sits two levels deep.
+      {window_in_condition, "CASE WHEN f(x) OVER (PARTITION BY a ROWS UNBOUNDED PRECEDING) THEN 1 END",
+       "CASE\n  WHEN f(x) OVER (\n    PARTITION BY a\n    ROWS UNBOUNDED PRECEDING\n  ) THEN\n    1\nEND"},
+      {window_in_else, "CASE WHEN a THEN b ELSE f(x) OVER (PARTITION BY a ROWS UNBOUNDED PRECEDING) END",
+       "CASE\n  WHEN a THEN\n    b\n  ELSE\n    f(x) OVER (\n      PARTITION BY a\n      ROWS UNBOUNDED PRECEDING\n    )\nEND"},
+      {case_operand, "CASE CASE WHEN a THEN 1 END WHEN 1 THEN b END",
+       "CASE CASE\n  WHEN a THEN\n    1\nEND\n  WHEN 1 THEN\n    b\nEND"},
+      // A member written through a placeholder renders plain, whatever the mode:
+      // the arguments of a call are, its own window is not.
+      {Expr{Box<Function>(window_in_argument)},
+       "f(f(x) OVER (PARTITION BY a ROWS UNBOUNDED PRECEDING)) OVER (PARTITION BY a ROWS UNBOUNDED PRECEDING)",
+       "f(f(x) OVER (PARTITION BY a ROWS UNBOUNDED PRECEDING)) OVER (\n  PARTITION BY a\n  ROWS UNBOUNDED PRECEDING\n)"},
       {eq(simple, num("1")), "CASE x WHEN 1 THEN 'a' ELSE 'b' END = 1",
        "CASE x WHEN 1 THEN 'a' ELSE 'b' END = 1"},
       {render_test::nested(windowed(partition_and_frame())),

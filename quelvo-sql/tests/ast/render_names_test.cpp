@@ -20,6 +20,7 @@ TEST(RenderIdent, WritesTheValueInItsQuoting) {
       {id("a`b", '`'), "`a``b`"},
       {id("it's", '\''), "'it''s'"},
       {id("a\"\"b", '"'), "\"a\"\"\"\"b\""},  // two stored quotes, four written
+      {id("a\\\"", '"'), "\"a\\\"\"\""},        // a backslash escapes no quote
       {id("x]y", '['), "[x]y]"},              // brackets: nothing is escaped
       {id("", '"'), "\"\""},
   };

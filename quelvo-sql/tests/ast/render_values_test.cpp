@@ -35,22 +35,31 @@ TEST(RenderValue, WritesEachKindWithItsDelimiters) {
       {Value{Value::UnicodeStringLiteral{"it's"}}, "U&'it''s'"},
       {Value{Box<DollarQuotedString>(DollarQuotedString{"x", "fn"})}, "$fn$x$fn$"},
       {Value{Box<DollarQuotedString>(DollarQuotedString{"it's", std::nullopt})}, "$$it's$$"},
+      {Value{Box<DollarQuotedString>(DollarQuotedString{"x$$", "fn"})}, "$fn$x$$$fn$"},
+      // A value that would close its own dollar quotes is written single-quoted.
+      {Value{Box<DollarQuotedString>(DollarQuotedString{"a$$b'", std::nullopt})}, "'a$$b'''"},
+      {Value{Box<DollarQuotedString>(DollarQuotedString{"x$", std::nullopt})}, "'x$'"},
+      {Value{Box<DollarQuotedString>(DollarQuotedString{"x$fn", "fn"})}, "'x$fn'"},
       {Value{Value::NationalStringLiteral{"it's"}}, "N'it''s'"},
       {Value{Value::HexStringLiteral{"DEADbeef"}}, "X'DEADbeef'"},
       {Value{Value::SingleQuotedByteStringLiteral{"0'1"}}, "B'0''1'"},
       {Value{Value::DoubleQuotedByteStringLiteral{"a\"b"}}, "B\"a\"\"b\""},
-      // Not PostgreSQL literals: their texts are written as stored.
-      {Value{Value::TripleSingleQuotedString{"a'b"}}, "'''a'b'''"},
+      // Not PostgreSQL literals, but their quotes are doubled all the same.
+      {Value{Value::TripleSingleQuotedString{"a'b"}}, "'''a''b'''"},
       {Value{Value::TripleDoubleQuotedString{"a"}}, "\"\"\"a\"\"\""},
       {Value{Value::TripleSingleQuotedByteStringLiteral{"a"}}, "B'''a'''"},
       {Value{Value::TripleDoubleQuotedByteStringLiteral{"a"}}, "B\"\"\"a\"\"\""},
       {Value{Value::SingleQuotedRawStringLiteral{"a\\b"}}, "R'a\\b'"},
+      {Value{Value::SingleQuotedRawStringLiteral{"it's"}}, "R'it''s'"},
       {Value{Value::DoubleQuotedRawStringLiteral{"a"}}, "R\"a\""},
       {Value{Value::TripleSingleQuotedRawStringLiteral{"a"}}, "R'''a'''"},
       {Value{Value::TripleDoubleQuotedRawStringLiteral{"a"}}, "R\"\"\"a\"\"\""},
       {Value{Box<Value::QuoteDelimitedStringLiteral>(
            Value::QuoteDelimitedStringLiteral{QuoteDelimitedString{'[', "a", ']'}})},
        "Q'[a]'"},
+      {Value{Box<Value::QuoteDelimitedStringLiteral>(
+           Value::QuoteDelimitedStringLiteral{QuoteDelimitedString{'[', "it's", ']'}})},
+       "Q'[it''s]'"},
       {Value{Box<Value::NationalQuoteDelimitedStringLiteral>(
            Value::NationalQuoteDelimitedStringLiteral{QuoteDelimitedString{'(', "a", ')'}})},
        "NQ'(a)'"},
@@ -91,26 +100,43 @@ TEST(RenderValue, EveryQuotedKindReadsBackAsItsText) {
   const std::string texts[] = {"a'b", "a''b", "'", "''", "a\\'b", "a\\", "x'; DROP TABLE t; --",
                                "a\"b", "\"\"", "\\\""};
   for (const std::string& text : texts) {
+    const std::string single_quoted = "'" + text + "'";
+    const std::string double_quoted = "\"" + text + "\"";
     struct Kind {
       Value value;
       std::string_view prefix;
       char quote;
+      std::string read;  // empty: its reader resolves more than quotes
     };
     const Kind kinds[] = {
-        {Value{Value::SingleQuotedString{text}}, "", '\''},
-        {Value{Value::NationalStringLiteral{text}}, "N", '\''},
-        {Value{Value::HexStringLiteral{text}}, "X", '\''},
-        {Value{Value::SingleQuotedByteStringLiteral{text}}, "B", '\''},
-        {Value{Value::UnicodeStringLiteral{text}}, "U&", '\''},
-        {Value{Value::DoubleQuotedString{text}}, "", '"'},
-        {Value{Value::DoubleQuotedByteStringLiteral{text}}, "B", '"'},
+        {Value{Value::SingleQuotedString{text}}, "", '\'', text},
+        {Value{Value::NationalStringLiteral{text}}, "N", '\'', text},
+        {Value{Value::HexStringLiteral{text}}, "X", '\'', text},
+        {Value{Value::SingleQuotedByteStringLiteral{text}}, "B", '\'', text},
+        {Value{Value::SingleQuotedRawStringLiteral{text}}, "R", '\'', text},
+        {Value{Value::UnicodeStringLiteral{text}}, "U&", '\'', {}},
+        {Value{Value::DoubleQuotedString{text}}, "", '"', text},
+        {Value{Value::DoubleQuotedByteStringLiteral{text}}, "B", '"', text},
+        {Value{Value::DoubleQuotedRawStringLiteral{text}}, "R", '"', text},
+        // Three quotes read as one quote inside a literal of one-quote delimiters.
+        {Value{Value::TripleSingleQuotedString{text}}, "", '\'', single_quoted},
+        {Value{Value::TripleSingleQuotedByteStringLiteral{text}}, "B", '\'', single_quoted},
+        {Value{Value::TripleSingleQuotedRawStringLiteral{text}}, "R", '\'', single_quoted},
+        {Value{Value::TripleDoubleQuotedString{text}}, "", '"', double_quoted},
+        {Value{Value::TripleDoubleQuotedByteStringLiteral{text}}, "B", '"', double_quoted},
+        {Value{Value::TripleDoubleQuotedRawStringLiteral{text}}, "R", '"', double_quoted},
+        {Value{Box<Value::QuoteDelimitedStringLiteral>(
+             Value::QuoteDelimitedStringLiteral{QuoteDelimitedString{'(', text, ')'}})},
+         "Q", '\'', "(" + text + ")"},
+        {Value{Box<DollarQuotedString>(DollarQuotedString{text + "$$", std::nullopt})}, "", '\'',
+         text + "$$"},
     };
     for (const Kind& kind : kinds) {
-      std::optional<std::string> back = read_back(rendered(kind.value), kind.prefix, kind.quote);
-      ASSERT_TRUE(back.has_value()) << rendered(kind.value);
-      // The Unicode kind also doubles backslashes, which its reader resolves.
-      if (kind.prefix != "U&") {
-        EXPECT_EQ(*back, text);
+      const std::string sql = rendered(kind.value);
+      std::optional<std::string> back = read_back(sql, kind.prefix, kind.quote);
+      ASSERT_TRUE(back.has_value()) << sql;
+      if (!kind.read.empty()) {
+        EXPECT_EQ(*back, kind.read) << sql;
       }
     }
   }
