@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ast/statement.h"
+#include "ast/ast.h"
+#include "parser/name_building.h"
 #include "parser_test_support.h"
 #include "util/stack_guard.h"
 
@@ -16,14 +17,14 @@ std::vector<std::string> values_of(const std::vector<Ident>& idents) {
 }
 
 TEST(CommaSeparated, ReadsEveryItem) {
-  Parser parser = parser_over(postgres(), "a, b, c");
+  Parser parser = loaded_parser(postgres(), "a, b, c");
   auto idents = parser.parse_comma_separated(&Parser::parse_identifier, false);
   ASSERT_TRUE(idents.ok()) << error_text(idents);
   EXPECT_EQ(values_of(idents.value()), (std::vector<std::string>{"a", "b", "c"}));
 }
 
 TEST(CommaSeparated, WithoutTrailingCommasACommaNeedsAnItem) {
-  Parser parser = parser_over(postgres(), "a, b, )");
+  Parser parser = loaded_parser(postgres(), "a, b, )");
   auto idents = parser.parse_comma_separated(&Parser::parse_identifier, false);
   EXPECT_EQ(error_text(idents), syntax_error("identifier", ")", " at Line: 1, Column: 7"));
 }
@@ -38,7 +39,7 @@ TEST(CommaSeparated, TrailingCommaEndsBeforeClosersAndNonAliasWords) {
                         Case{"a, b, FROM", {"a", "b"}, TokenKind::Word},
                         Case{"a, b,", {"a", "b"}, TokenKind::EOF_},
                         Case{"a, b, c", {"a", "b", "c"}, TokenKind::EOF_}}) {
-    Parser parser = parser_over(postgres(), c.sql);
+    Parser parser = loaded_parser(postgres(), c.sql);
     auto idents = parser.parse_comma_separated(&Parser::parse_identifier, true);
     ASSERT_TRUE(idents.ok()) << c.sql << ": " << error_text(idents);
     EXPECT_EQ(values_of(idents.value()), c.items) << c.sql;
@@ -47,11 +48,25 @@ TEST(CommaSeparated, TrailingCommaEndsBeforeClosersAndNonAliasWords) {
 }
 
 TEST(CommaSeparated, UntilEndTokenMayBeEmpty) {
-  Parser parser = parser_over(postgres(), ")");
+  Parser parser = loaded_parser(postgres(), ")");
   auto exprs = parser.parse_comma_separated_until(TokenKind::RParen);
   ASSERT_TRUE(exprs.ok());
   EXPECT_TRUE(exprs.value().empty());
   EXPECT_EQ(parser.index(), 0u);
+}
+
+TEST(CommaSeparated, UntilEndTokenLeavesItForTheCaller) {
+  Parser parser = loaded_parser(postgres(), "1, x)");
+  auto exprs = parser.parse_comma_separated_until(TokenKind::RParen);
+  ASSERT_TRUE(exprs.ok()) << error_text(exprs);
+  EXPECT_EQ(exprs.value(),
+            (std::vector<Expr>{Expr{ValueWithSpan{Value{Value::Number{"1", false}}, {}}},
+                               Expr{new_ident("x")}}));
+  EXPECT_EQ(parser.next_token().token.kind, TokenKind::RParen);
+
+  Parser trailing = loaded_parser(postgres(), "1, )");
+  EXPECT_EQ(error_text(trailing.parse_comma_separated_until(TokenKind::RParen)),
+            syntax_error("an expression", ")", " at Line: 1, Column: 4"));
 }
 
 Result<Ident> identifier_then_eq(Parser& parser) {
@@ -61,15 +76,23 @@ Result<Ident> identifier_then_eq(Parser& parser) {
 }
 
 TEST(MaybeParse, FailureRewindsAndIsDropped) {
-  Parser parser = parser_over(postgres(), "a b");
+  Parser parser = loaded_parser(postgres(), "a b");
   auto tried = parser.maybe_parse(identifier_then_eq);
   ASSERT_TRUE(tried.ok());
   EXPECT_FALSE(tried.value().has_value());
   EXPECT_EQ(parser.index(), 0u);
 }
 
+TEST(MaybeParse, ExpressionFailingLateRewindsToTheStart) {
+  Parser parser = loaded_parser(postgres(), "1 + (2 *");
+  auto tried = parser.maybe_parse(&Parser::parse_expr);
+  ASSERT_TRUE(tried.ok()) << error_text(tried);
+  EXPECT_FALSE(tried.value().has_value());
+  EXPECT_EQ(parser.index(), 0u);
+}
+
 TEST(MaybeParse, SuccessKeepsThePosition) {
-  Parser parser = parser_over(postgres(), "a = 1");
+  Parser parser = loaded_parser(postgres(), "a = 1");
   auto tried = parser.maybe_parse(identifier_then_eq);
   ASSERT_TRUE(tried.ok());
   ASSERT_TRUE(tried.value().has_value());
@@ -93,12 +116,12 @@ std::string nested(std::size_t levels) {
 
 TEST(RecursionBudget, FiftyLevelsFitAndTheFiftyFirstFails) {
   // The innermost call takes the last unit: 49 parentheses open 50 levels.
-  Parser fits = parser_over(postgres(), nested(DEFAULT_RECURSION_LIMIT - 1));
+  Parser fits = loaded_parser(postgres(), nested(DEFAULT_RECURSION_LIMIT - 1));
   auto depth = nested_parens(fits);
   ASSERT_TRUE(depth.ok()) << error_text(depth);
   EXPECT_EQ(depth.value(), 49);
 
-  Parser too_deep = parser_over(postgres(), nested(DEFAULT_RECURSION_LIMIT));
+  Parser too_deep = loaded_parser(postgres(), nested(DEFAULT_RECURSION_LIMIT));
   auto failed = nested_parens(too_deep);
   ASSERT_FALSE(failed.ok());
   EXPECT_TRUE(failed.error().is_recursion_limit_exceeded());
@@ -106,7 +129,7 @@ TEST(RecursionBudget, FiftyLevelsFitAndTheFiftyFirstFails) {
 }
 
 TEST(RecursionBudget, IsGivenBackWhenTheErrorTravelsOut) {
-  Parser parser = parser_over(postgres(), nested(100));
+  Parser parser = loaded_parser(postgres(), nested(100));
   EXPECT_FALSE(nested_parens(parser).ok());
   // Loading replaces the tokens but not the budget: the full 50 are back.
   ASSERT_TRUE(parser.load_sql(nested(DEFAULT_RECURSION_LIMIT - 1)).ok());
@@ -116,14 +139,22 @@ TEST(RecursionBudget, IsGivenBackWhenTheErrorTravelsOut) {
 
 TEST(RecursionBudget, HugeNestingFailsCleanlyOnAFreshStack) {
   ForceFreshStackSegments fresh;
-  Parser parser = parser_over(postgres(), nested(100000));
+  Parser parser = loaded_parser(postgres(), nested(100000));
   auto failed = nested_parens(parser);
   ASSERT_FALSE(failed.ok());
   EXPECT_TRUE(failed.error().is_recursion_limit_exceeded());
 }
 
+TEST(MaybeParse, PassesARealExpressionsRecursionLimitOn) {
+  Parser parser = loaded_parser(postgres(), "x + " + nested(200).insert(200, "1"));
+  auto tried = parser.maybe_parse(&Parser::parse_expr);
+  ASSERT_FALSE(tried.ok());
+  EXPECT_TRUE(tried.error().is_recursion_limit_exceeded());
+  EXPECT_EQ(parser.index(), 0u);
+}
+
 TEST(MaybeParse, PassesTheRecursionLimitOnWithThePositionRestored) {
-  Parser parser = parser_over(postgres(), nested(DEFAULT_RECURSION_LIMIT));
+  Parser parser = loaded_parser(postgres(), nested(DEFAULT_RECURSION_LIMIT));
   auto tried = parser.maybe_parse(nested_parens);
   ASSERT_FALSE(tried.ok());
   EXPECT_TRUE(tried.error().is_recursion_limit_exceeded());

@@ -36,7 +36,7 @@ TEST(Values, TokensBecomeValuesUnconverted) {
       {postgres(), "$1", Value{Value::Placeholder{"$1"}}},
   };
   for (const ValueCase& c : cases) {
-    Parser parser = parser_over(c.dialect, c.sql);
+    Parser parser = loaded_parser(c.dialect, c.sql);
     Result<ValueWithSpan> value = parser.parse_value();
     ASSERT_TRUE(value.ok()) << c.sql << ": " << error_text(value);
     EXPECT_EQ(value.value().value, c.expected) << c.sql;
@@ -61,32 +61,32 @@ TEST(Values, ErrorsNameTheTokenTaken) {
       {postgres(), ":", syntax_error("placeholder", "EOF")},
   };
   for (const ValueErrorCase& c : cases) {
-    Parser parser = parser_over(c.dialect, c.sql);
+    Parser parser = loaded_parser(c.dialect, c.sql);
     EXPECT_EQ(error_text(parser.parse_value()), c.error) << c.sql;
   }
 }
 
 TEST(Values, PlaceholderSpansBothTokens) {
-  Parser parser = parser_over(postgres(), " :name");
+  Parser parser = loaded_parser(postgres(), " :name");
   Result<ValueWithSpan> value = parser.parse_value();
   ASSERT_TRUE(value.ok());
   EXPECT_EQ(value.value().span, (Span{{1, 2}, {1, 7}}));
 }
 
 TEST(Values, AdjacentStringsJoinOnlyUnderMySql) {
-  Parser joined = parser_over(mysql(), "'ab' \"cd\" /* c */ 'ef' x");
+  Parser joined = loaded_parser(mysql(), "'ab' \"cd\" /* c */ 'ef' x");
   Result<ValueWithSpan> value = joined.parse_value();
   ASSERT_TRUE(value.ok());
   EXPECT_EQ(value.value().value, text_value("abcdef"));
   EXPECT_EQ(value.value().span, (Span{{1, 1}, {1, 5}}));
   EXPECT_EQ(joined.next_token().token, Token::make_word("x", std::nullopt));
 
-  Parser double_first = parser_over(mysql(), "\"ab\" 'cd'");
+  Parser double_first = loaded_parser(mysql(), "\"ab\" 'cd'");
   value = double_first.parse_value();
   ASSERT_TRUE(value.ok());
   EXPECT_EQ(value.value().value, Value{Value::DoubleQuotedString{"abcd"}});
 
-  Parser separate = parser_over(postgres(), "'a' 'b'");
+  Parser separate = loaded_parser(postgres(), "'a' 'b'");
   value = separate.parse_value();
   ASSERT_TRUE(value.ok());
   EXPECT_EQ(value.value().value, text_value("a"));
@@ -94,31 +94,31 @@ TEST(Values, AdjacentStringsJoinOnlyUnderMySql) {
 }
 
 TEST(Numbers, SignStaysAnOperator) {
-  Parser minus = parser_over(postgres(), "-5");
+  Parser minus = loaded_parser(postgres(), "-5");
   Result<Expr> negative = minus.parse_number();
   ASSERT_TRUE(negative.ok()) << error_text(negative);
   Expr five{ValueWithSpan{Value{Value::Number{"5", false}}, {}}};
   EXPECT_EQ(negative.value(), (Expr{Expr::UnaryOp{UnaryOperator::Minus, Box<Expr>(five)}}));
 
-  Parser plus = parser_over(postgres(), "+5");
+  Parser plus = loaded_parser(postgres(), "+5");
   Result<Expr> positive = plus.parse_number();
   ASSERT_TRUE(positive.ok());
   EXPECT_EQ(positive.value(), (Expr{Expr::UnaryOp{UnaryOperator::Plus, Box<Expr>(five)}}));
 
-  Parser bare = parser_over(postgres(), "5");
+  Parser bare = loaded_parser(postgres(), "5");
   Result<Expr> unsigned_number = bare.parse_number();
   ASSERT_TRUE(unsigned_number.ok());
   EXPECT_EQ(unsigned_number.value(), five);
 
-  Parser word = parser_over(postgres(), "'x'");
+  Parser word = loaded_parser(postgres(), "'x'");
   EXPECT_EQ(error_text(word.parse_number()),
             syntax_error("literal number", "'x'", " at Line: 1, Column: 1"));
 }
 
 TEST(Numbers, PragmaValueAcceptsNumbersStringsAndPlaceholders) {
-  Parser text = parser_over(mysql(), "\"v\"");
+  Parser text = loaded_parser(mysql(), "\"v\"");
   EXPECT_TRUE(text.parse_pragma_value().ok());
-  Parser boolean = parser_over(postgres(), "TRUE");
+  Parser boolean = loaded_parser(postgres(), "TRUE");
   EXPECT_EQ(error_text(boolean.parse_pragma_value()),
             syntax_error("number or string or ? placeholder", "TRUE", " at Line: 1, Column: 1"));
 }
@@ -160,19 +160,19 @@ TEST(Numbers, U64ConversionAndItsMessages) {
 }
 
 TEST(LiteralStrings, WordsAndStringsButNoKeywords) {
-  Parser quoted = parser_over(postgres(), "\"TABLE\"");
+  Parser quoted = loaded_parser(postgres(), "\"TABLE\"");
   EXPECT_EQ(quoted.parse_literal_string().value(), "TABLE");
-  Parser escaped = parser_over(postgres(), "E'a'");
+  Parser escaped = loaded_parser(postgres(), "E'a'");
   EXPECT_EQ(escaped.parse_literal_string().value(), "a");
-  Parser keyword = parser_over(postgres(), "TABLE");
+  Parser keyword = loaded_parser(postgres(), "TABLE");
   EXPECT_EQ(error_text(keyword.parse_literal_string()),
             syntax_error("literal string", "TABLE", " at Line: 1, Column: 1"));
 }
 
 TEST(CommentValues, DollarQuotedContentWithoutItsTag) {
-  Parser dollar = parser_over(postgres(), "$t$ hi $t$");
+  Parser dollar = loaded_parser(postgres(), "$t$ hi $t$");
   EXPECT_EQ(dollar.parse_comment_value().value(), " hi ");
-  Parser number = parser_over(postgres(), "1");
+  Parser number = loaded_parser(postgres(), "1");
   EXPECT_EQ(error_text(number.parse_comment_value()),
             syntax_error("string literal", "1", " at Line: 1, Column: 1"));
 }

@@ -26,7 +26,7 @@ TEST(Identifiers, EveryQuoteStyle) {
       {mysql(), "'abc'", Ident{"abc", '\'', {}}, false},
   };
   for (const IdentCase& c : cases) {
-    Parser parser = parser_over(c.dialect, c.sql);
+    Parser parser = loaded_parser(c.dialect, c.sql);
     Result<Ident> ident = parser.parse_identifier();
     ASSERT_TRUE(ident.ok()) << c.sql << ": " << error_text(ident);
     EXPECT_EQ(ident.value(), c.expected) << c.sql;
@@ -35,17 +35,17 @@ TEST(Identifiers, EveryQuoteStyle) {
 }
 
 TEST(Identifiers, WordSpanIsTheToken) {
-  Parser parser = parser_over(postgres(), "  \"x\"");
+  Parser parser = loaded_parser(postgres(), "  \"x\"");
   Result<Ident> ident = parser.parse_identifier();
   ASSERT_TRUE(ident.ok());
   EXPECT_EQ(ident.value().span, (Span{{1, 3}, {1, 6}}));
 }
 
 TEST(Identifiers, NonNamesFailNamingTheTokenTaken) {
-  Parser number = parser_over(postgres(), "1");
+  Parser number = loaded_parser(postgres(), "1");
   EXPECT_EQ(error_text(number.parse_identifier()),
             syntax_error("identifier", "1", " at Line: 1, Column: 1"));
-  Parser empty = parser_over(postgres(), "");
+  Parser empty = loaded_parser(postgres(), "");
   EXPECT_EQ(error_text(empty.parse_identifier()), syntax_error("identifier", "EOF"));
 }
 
@@ -78,7 +78,7 @@ TEST(ObjectNames, QualifiedNamesAndTheirErrors) {
        syntax_error("identifier", ".", " at Line: 1, Column: 4")},
   };
   for (const ObjectNameCase& c : cases) {
-    Parser parser = parser_over(c.dialect, c.sql);
+    Parser parser = loaded_parser(c.dialect, c.sql);
     Result<ObjectName> name = parser.parse_object_name(false, c.allow_wildcards);
     if (c.expected) {
       ASSERT_TRUE(name.ok()) << c.sql << ": " << error_text(name);
@@ -90,52 +90,52 @@ TEST(ObjectNames, QualifiedNamesAndTheirErrors) {
 }
 
 TEST(ObjectNames, QuotedPartsKeepTheirQuoting) {
-  Parser parser = parser_over(mysql(), "`d`.t");
+  Parser parser = loaded_parser(mysql(), "`d`.t");
   Result<ObjectName> name = parser.parse_object_name(true, false);
   ASSERT_TRUE(name.ok());
   EXPECT_EQ(name.value(), object_name_from_idents({Ident{"d", '`', {}}, new_ident("t")}));
 }
 
 TEST(Identifiers, ListStopsBeforeEqAndSkipsNonWords) {
-  Parser parser = parser_over(postgres(), "a, b (c) = 1");
+  Parser parser = loaded_parser(postgres(), "a, b (c) = 1");
   EXPECT_EQ(parser.parse_identifiers(),
             (std::vector<Ident>{new_ident("a"), new_ident("b"), new_ident("c")}));
   EXPECT_EQ(parser.peek_token_ref().token.kind, TokenKind::Eq);
 
-  Parser at_semicolon = parser_over(postgres(), ";");
+  Parser at_semicolon = loaded_parser(postgres(), ";");
   EXPECT_TRUE(at_semicolon.parse_identifiers().empty());
 }
 
 TEST(StageNames, PartsRunOverAdjacentTokens) {
-  Parser path = parser_over(postgres(), "@my_stage/path/file.csv");
+  Parser path = loaded_parser(postgres(), "@my_stage/path/file.csv");
   Result<ObjectName> name = path.parse_stage_name();
   ASSERT_TRUE(name.ok()) << error_text(name);
   EXPECT_EQ(name.value(), name_of({"@my_stage/path/file", "csv"}));
 
-  Parser quoted = parser_over(postgres(), "@s.\"q\"");
+  Parser quoted = loaded_parser(postgres(), "@s.\"q\"");
   name = quoted.parse_stage_name();
   ASSERT_TRUE(name.ok()) << error_text(name);
   EXPECT_EQ(name.value(), name_of({"@s", "\"q\""}));
 
-  Parser comma = parser_over(postgres(), "@s, t");
+  Parser comma = loaded_parser(postgres(), "@s, t");
   EXPECT_EQ(error_text(comma.parse_stage_name()),
             syntax_error("stage name identifier", ",", " at Line: 1, Column: 3"));
 }
 
 TEST(OperatorNames, AnyTokensSeparatedByDots) {
-  Parser qualified = parser_over(postgres(), "pg_catalog.+");
+  Parser qualified = loaded_parser(postgres(), "pg_catalog.+");
   EXPECT_EQ(qualified.parse_operator_name(), name_of({"pg_catalog", "+"}));
-  Parser empty = parser_over(postgres(), "");
+  Parser empty = loaded_parser(postgres(), "");
   EXPECT_EQ(empty.parse_operator_name(), name_of({"EOF"}));
 }
 
 TEST(FunctionDescs, ArgumentListAbsentOrEmpty) {
-  Parser bare = parser_over(postgres(), "f");
+  Parser bare = loaded_parser(postgres(), "f");
   Result<FunctionDesc> desc = bare.parse_function_desc();
   ASSERT_TRUE(desc.ok());
   EXPECT_EQ(desc.value(), (FunctionDesc{name_of({"f"}), std::nullopt}));
 
-  Parser empty = parser_over(postgres(), "s.f()");
+  Parser empty = loaded_parser(postgres(), "s.f()");
   desc = empty.parse_function_desc();
   ASSERT_TRUE(desc.ok());
   EXPECT_EQ(desc.value(), (FunctionDesc{name_of({"s", "f"}), std::vector<OperateFunctionArg>{}}));

@@ -8,7 +8,7 @@ namespace qsql::testing {
 namespace {
 
 TEST(Navigation, CommentsAndWhitespaceAreNeverSeen) {
-  Parser parser = parser_over(postgres(), "SELECT /* c */ -- line\n 1");
+  Parser parser = loaded_parser(postgres(), "SELECT /* c */ -- line\n 1");
   EXPECT_TRUE(parser.parse_keyword(Keyword::SELECT));
   EXPECT_EQ(parser.next_token().token, Token::make_number("1", false));
   EXPECT_EQ(parser.next_token().token.kind, TokenKind::EOF_);
@@ -17,7 +17,7 @@ TEST(Navigation, CommentsAndWhitespaceAreNeverSeen) {
 // The first read past the end also steps over the trailing whitespace; the
 // steps back past the end are one each, so they stop at the end of the list.
 TEST(Navigation, ReadingPastTheEndMovesOnAndStepsBackEvenly) {
-  Parser parser = parser_over(postgres(), "a ");
+  Parser parser = loaded_parser(postgres(), "a ");
   parser.next_token();
   EXPECT_EQ(parser.index(), 1u);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(parser.next_token(), EOF_TOKEN);
@@ -29,7 +29,7 @@ TEST(Navigation, ReadingPastTheEndMovesOnAndStepsBackEvenly) {
 }
 
 TEST(Navigation, PeekTokensGivesEofForMissingTokens) {
-  Parser parser = parser_over(postgres(), "x");
+  Parser parser = loaded_parser(postgres(), "x");
   const std::array<Token, 2> next = parser.peek_tokens();
   EXPECT_EQ(next[0], Token::make_word("x", std::nullopt));
   EXPECT_EQ(next[1].kind, TokenKind::EOF_);
@@ -37,7 +37,7 @@ TEST(Navigation, PeekTokensGivesEofForMissingTokens) {
 }
 
 TEST(Navigation, ParseKeywordsIsAllOrNothing) {
-  Parser parser = parser_over(postgres(), "IF NOT x");
+  Parser parser = loaded_parser(postgres(), "IF NOT x");
   EXPECT_FALSE(parser.parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS}));
   EXPECT_EQ(parser.index(), 0u);
   EXPECT_FALSE(parser.parse_keywords(std::span<const Keyword>{}));
@@ -52,7 +52,7 @@ TEST(Navigation, QuotedWordsAreNeverKeywords) {
     std::string_view sql;
   };
   for (const Case& c : {Case{postgres(), "\"TABLE\""}, Case{mysql(), "`TABLE`"}}) {
-    Parser parser = parser_over(c.dialect, c.sql);
+    Parser parser = loaded_parser(c.dialect, c.sql);
     EXPECT_FALSE(parser.parse_keyword(Keyword::TABLE)) << c.sql;
     EXPECT_FALSE(parser.parse_one_of_keywords({Keyword::TABLE}).has_value()) << c.sql;
     EXPECT_EQ(parser.index(), 0u);
@@ -60,7 +60,7 @@ TEST(Navigation, QuotedWordsAreNeverKeywords) {
 }
 
 TEST(Navigation, KeywordWithTokensMatchesWholeSequence) {
-  Parser parser = parser_over(postgres(), "COPY ( x");
+  Parser parser = loaded_parser(postgres(), "COPY ( x");
   const Token lparen = Token::of(TokenKind::LParen);
   const Token comma = Token::of(TokenKind::Comma);
   EXPECT_TRUE(parser.peek_keyword_with_tokens(Keyword::COPY, {}));
@@ -71,7 +71,7 @@ TEST(Navigation, KeywordWithTokensMatchesWholeSequence) {
 }
 
 TEST(Navigation, ConsumeAndExpectToken) {
-  Parser parser = parser_over(postgres(), "( x");
+  Parser parser = loaded_parser(postgres(), "( x");
   EXPECT_FALSE(parser.consume_token(TokenKind::RParen));
   EXPECT_TRUE(parser.consume_token(TokenKind::LParen));
   Result<TokenWithSpan> missing = parser.expect_token(TokenKind::LParen);
@@ -85,29 +85,29 @@ struct KeywordErrorCase {
 };
 
 TEST(Navigation, ExpectedKeywordErrors) {
-  Parser table = parser_over(postgres(), "VIEW v");
+  Parser table = loaded_parser(postgres(), "VIEW v");
   EXPECT_EQ(error_text(table.expect_keyword(Keyword::TABLE)),
             syntax_error("TABLE", "VIEW", " at Line: 1, Column: 1"));
   EXPECT_EQ(table.index(), 0u);
 
-  Parser at_end = parser_over(postgres(), "  ");
+  Parser at_end = loaded_parser(postgres(), "  ");
   EXPECT_EQ(error_text(at_end.expect_one_of_keywords({Keyword::ALL, Keyword::DISTINCT})),
             syntax_error("one of ALL or DISTINCT", "EOF"));
 
-  Parser end_exec = parser_over(postgres(), "x");
+  Parser end_exec = loaded_parser(postgres(), "x");
   EXPECT_EQ(error_text(end_exec.expect_keyword_is(Keyword::END_EXEC)),
             syntax_error("END_EXEC", "x", " at Line: 1, Column: 1"));
 }
 
 TEST(Navigation, ExpectOneOfKeywordsTakesTheMatch) {
-  Parser parser = parser_over(postgres(), "distinct x");
+  Parser parser = loaded_parser(postgres(), "distinct x");
   Result<Keyword> keyword = parser.expect_one_of_keywords({Keyword::ALL, Keyword::DISTINCT});
   ASSERT_TRUE(keyword.ok());
   EXPECT_EQ(keyword.value(), Keyword::DISTINCT);
 }
 
 TEST(SyntaxErrors, PositionCountsCharactersNotBytes) {
-  Parser parser = parser_over(postgres(), "'\xC3\xA9\xC3\xA9' , x");
+  Parser parser = loaded_parser(postgres(), "'\xC3\xA9\xC3\xA9' , x");
   parser.next_token();
   parser.next_token();
   EXPECT_EQ(to_string(parser.expected("thing", parser.peek_token_ref())),
@@ -115,7 +115,7 @@ TEST(SyntaxErrors, PositionCountsCharactersNotBytes) {
 }
 
 TEST(SyntaxErrors, ExpectedAtPointsAtExactlyThatToken) {
-  Parser parser = parser_over(postgres(), "a\n b");
+  Parser parser = loaded_parser(postgres(), "a\n b");
   EXPECT_EQ(to_string(parser.expected_at("thing", 1)),
             syntax_error("thing", "\n", " at Line: 1, Column: 2"));
   EXPECT_EQ(to_string(parser.expected_at("thing", 99)), syntax_error("thing", "EOF"));

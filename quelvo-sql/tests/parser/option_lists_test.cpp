@@ -11,7 +11,7 @@ namespace qsql::testing {
 namespace {
 
 TEST(Options, AbsentKeywordGivesNothingAndConsumesNothing) {
-  Parser parser = parser_over(postgres(), "OPTIONS (a)");
+  Parser parser = loaded_parser(postgres(), "OPTIONS (a)");
   Result<std::vector<SqlOption>> options = parser.parse_options(Keyword::WITH);
   ASSERT_TRUE(options.ok());
   EXPECT_TRUE(options.value().empty());
@@ -19,64 +19,97 @@ TEST(Options, AbsentKeywordGivesNothingAndConsumesNothing) {
 }
 
 TEST(Options, EmptyParenthesesOnlyWithoutKeywordsList) {
-  Parser with = parser_over(postgres(), "WITH ()");
+  Parser with = loaded_parser(postgres(), "WITH ()");
   Result<std::vector<SqlOption>> options = with.parse_options(Keyword::WITH);
   ASSERT_TRUE(options.ok()) << error_text(options);
   EXPECT_TRUE(options.value().empty());
 
-  Parser keywords = parser_over(postgres(), "WITH ()");
+  Parser keywords = loaded_parser(postgres(), "WITH ()");
   const Keyword with_keyword[] = {Keyword::WITH};
   EXPECT_EQ(error_text(keywords.parse_options_with_keywords(with_keyword)),
             syntax_error("identifier", ")", " at Line: 1, Column: 7"));
 }
 
 TEST(Options, BareNamesOnlyUnderPostgreSql) {
-  Parser pg = parser_over(postgres(), "WITH (a, \"b\")");
+  Parser pg = loaded_parser(postgres(), "WITH (a, \"b\")");
   Result<std::vector<SqlOption>> options = pg.parse_options(Keyword::WITH);
   ASSERT_TRUE(options.ok()) << error_text(options);
   EXPECT_EQ(options.value(),
             (std::vector<SqlOption>{SqlOption{new_ident("a")}, SqlOption{Ident{"b", '"', {}}}}));
 
-  Parser my = parser_over(mysql(), "WITH (a, b = 2)");
+  Parser my = loaded_parser(mysql(), "WITH (a, b = 2)");
   EXPECT_EQ(error_text(my.parse_options(Keyword::WITH)),
             syntax_error("=", ",", " at Line: 1, Column: 8"));
 }
 
+Expr number(std::string text) {
+  return Expr{ValueWithSpan{Value{Value::Number{std::move(text), false}}, {}}};
+}
+
+Expr text(std::string value) {
+  return Expr{ValueWithSpan{Value{Value::SingleQuotedString{std::move(value)}}, {}}};
+}
+
+TEST(Options, ValuesAreWholeExpressions) {
+  struct Case {
+    const Dialect& dialect;
+    std::string_view sql;
+    std::vector<SqlOption> expected;
+  };
+  const Case cases[] = {
+      {postgres(), "WITH (a = 1, b = 'x')",
+       {SqlOption{SqlOption::KeyValue{new_ident("a"), number("1")}},
+        SqlOption{SqlOption::KeyValue{new_ident("b"), text("x")}}}},
+      {mysql(), "WITH (a = -1)",
+       {SqlOption{SqlOption::KeyValue{
+           new_ident("a"), Expr{Expr::UnaryOp{UnaryOperator::Minus, Box<Expr>(number("1"))}}}}}},
+      {postgres(), "WITH (a, b = 2)",
+       {SqlOption{new_ident("a")}, SqlOption{SqlOption::KeyValue{new_ident("b"), number("2")}}}},
+  };
+  for (const Case& c : cases) {
+    Parser parser = loaded_parser(c.dialect, c.sql);
+    Result<std::vector<SqlOption>> options = parser.parse_options(Keyword::WITH);
+    ASSERT_TRUE(options.ok()) << c.sql << ": " << error_text(options);
+    EXPECT_EQ(options.value(), c.expected) << c.sql;
+    EXPECT_EQ(parser.peek_token_ref(), EOF_TOKEN) << c.sql;
+  }
+}
+
 TEST(KeyValueOptions, StopsAtTheEndOrAnEndWord) {
   const Keyword end_words[] = {Keyword::WITH};
-  Parser end_word = parser_over(postgres(), ", WITH TAG");
+  Parser end_word = loaded_parser(postgres(), ", WITH TAG");
   Result<KeyValueOptions> options = end_word.parse_key_value_options(false, end_words);
   ASSERT_TRUE(options.ok()) << error_text(options);
   EXPECT_TRUE(options.value().options.empty());
   EXPECT_EQ(options.value().delimiter, KeyValueOptionsDelimiter::Comma);
   EXPECT_TRUE(end_word.parse_keyword(Keyword::WITH));
 
-  Parser unclosed = parser_over(postgres(), "( ;");
+  Parser unclosed = loaded_parser(postgres(), "( ;");
   options = unclosed.parse_key_value_options(true, {});
   ASSERT_TRUE(options.ok()) << error_text(options);
   EXPECT_EQ(options.value().delimiter, KeyValueOptionsDelimiter::Space);
 }
 
 TEST(KeyValueOptions, TokensThatStartNoOption) {
-  Parser paren = parser_over(postgres(), ")");
+  Parser paren = loaded_parser(postgres(), ")");
   EXPECT_EQ(error_text(paren.parse_key_value_options(false, {})),
             syntax_error(" another option or EOF", ")", " at Line: 1, Column: 1"));
-  Parser number = parser_over(postgres(), "5");
+  Parser number = loaded_parser(postgres(), "5");
   EXPECT_EQ(error_text(number.parse_key_value_options(false, {})),
             syntax_error("another option, EOF, SemiColon, Comma or ')'", "5",
                          " at Line: 1, Column: 1"));
 }
 
 TEST(KeywordChoices, FileFormatAndStorage) {
-  Parser parquet = parser_over(postgres(), "parquet");
+  Parser parquet = loaded_parser(postgres(), "parquet");
   EXPECT_EQ(parquet.parse_file_format().value(), FileFormat::PARQUET);
-  Parser csv = parser_over(postgres(), "csv");
+  Parser csv = loaded_parser(postgres(), "csv");
   EXPECT_EQ(error_text(csv.parse_file_format()),
             syntax_error("fileformat", "csv", " at Line: 1, Column: 1"));
 
-  Parser main = parser_over(postgres(), "main");
+  Parser main = loaded_parser(postgres(), "main");
   EXPECT_EQ(main.parse_storage_type().value(), ColumnStorage::Main);
-  Parser other = parser_over(postgres(), "x");
+  Parser other = loaded_parser(postgres(), "x");
   EXPECT_EQ(error_text(other.parse_storage_type()),
             syntax_error("storage value (PLAIN, EXTERNAL, EXTENDED, MAIN, or DEFAULT)", "x",
                          " at Line: 1, Column: 1"));
@@ -88,17 +121,17 @@ OptimizerHint multi_line(std::string text) {
 }
 
 TEST(OptimizerHints, ReadFromTheCommentsAfterTheKeyword) {
-  Parser two = parser_over(mysql(), "SELECT /*+ A */ /*+ B */ 1");
+  Parser two = loaded_parser(mysql(), "SELECT /*+ A */ /*+ B */ 1");
   two.next_token();
   EXPECT_EQ(two.parse_optimizer_hints(),
             (std::vector<OptimizerHint>{multi_line(" A "), multi_line(" B ")}));
   EXPECT_EQ(two.next_token().token, Token::make_number("1", false));
 
-  Parser none = parser_over(postgres(), "SELECT /* c */ 1");
+  Parser none = loaded_parser(postgres(), "SELECT /* c */ 1");
   none.next_token();
   EXPECT_TRUE(none.parse_optimizer_hints().empty());
 
-  Parser line = parser_over(postgres(), "SELECT --+ h\n1");
+  Parser line = loaded_parser(postgres(), "SELECT --+ h\n1");
   line.next_token();
   EXPECT_EQ(line.parse_optimizer_hints(),
             (std::vector<OptimizerHint>{OptimizerHint{
@@ -113,36 +146,36 @@ TEST(OptimizerHints, PrefixIsLettersAndDigitsOnly) {
 }
 
 TEST(ColumnLists, OptionalMandatoryAndQualified) {
-  Parser list = parser_over(postgres(), "(a, \"B\")");
+  Parser list = loaded_parser(postgres(), "(a, \"B\")");
   EXPECT_EQ(list.parse_parenthesized_column_list(true, false).value(),
             (std::vector<Ident>{new_ident("a"), Ident{"B", '"', {}}}));
 
-  Parser optional = parser_over(postgres(), "x");
+  Parser optional = loaded_parser(postgres(), "x");
   EXPECT_TRUE(optional.parse_parenthesized_column_list(false, false).value().empty());
   EXPECT_EQ(optional.index(), 0u);
   EXPECT_EQ(error_text(optional.parse_parenthesized_column_list(true, false)),
             syntax_error("a list of columns in parentheses", "x", " at Line: 1, Column: 1"));
 
-  Parser qualified = parser_over(postgres(), "(t.a, b)");
+  Parser qualified = loaded_parser(postgres(), "(t.a, b)");
   EXPECT_EQ(qualified.parse_parenthesized_qualified_column_list(false, false).value(),
             (std::vector<ObjectName>{object_name_from_idents({new_ident("t"), new_ident("a")}),
                                      object_name_from_idents({new_ident("b")})}));
 
-  Parser unclosed = parser_over(postgres(), "(a b)");
+  Parser unclosed = loaded_parser(postgres(), "(a b)");
   EXPECT_EQ(error_text(unclosed.parse_parenthesized_column_list(false, false)),
             syntax_error(")", "b", " at Line: 1, Column: 4"));
 }
 
 TEST(ColumnLists, EmptyParenthesesOnlyWhenAllowed) {
-  Parser allowed = parser_over(mysql(), "()");
+  Parser allowed = loaded_parser(mysql(), "()");
   EXPECT_TRUE(allowed.parse_parenthesized_qualified_column_list(false, true).value().empty());
-  Parser refused = parser_over(postgres(), "()");
+  Parser refused = loaded_parser(postgres(), "()");
   EXPECT_EQ(error_text(refused.parse_parenthesized_qualified_column_list(false, false)),
             syntax_error("identifier", ")", " at Line: 1, Column: 2"));
 }
 
 TEST(ValuesRows, EmptyRowsKeepTheirParentheses) {
-  Parser parser = parser_over(mysql(), "( /* c */ ), ROW()");
+  Parser parser = loaded_parser(mysql(), "( /* c */ ), ROW()");
   Result<Values> values = parser.parse_values(true);
   ASSERT_TRUE(values.ok()) << error_text(values);
   EXPECT_TRUE(values.value().explicit_row);
@@ -154,8 +187,54 @@ TEST(ValuesRows, EmptyRowsKeepTheirParentheses) {
   EXPECT_EQ(first.closing_token.token.kind, TokenKind::RParen);
 }
 
+Parens row(std::vector<Expr> content) {
+  return Parens{TokenWithSpan::wrap(Token::of(TokenKind::LParen)), std::move(content),
+                TokenWithSpan::wrap(Token::of(TokenKind::RParen))};
+}
+
+TEST(ValuesRows, RowsAndTheRowKeyword) {
+  struct Case {
+    std::string_view sql;
+    Values expected;
+  };
+  const Case cases[] = {
+      {"(1, 2), ROW(3, 4)",
+       Values{true, false, {row({number("1"), number("2")}), row({number("3"), number("4")})}}},
+      {"(1), (2)", Values{false, false, {row({number("1")}), row({number("2")})}}},
+      // Rows of different lengths are not compared here.
+      {"(1), ('x', 2) x", Values{false, false, {row({number("1")}), row({text("x"), number("2")})}}},
+  };
+  for (const Case& c : cases) {
+    for (const Dialect* dialect : {static_cast<const Dialect*>(&postgres()),
+                                   static_cast<const Dialect*>(&mysql())}) {
+      Parser parser = loaded_parser(*dialect, c.sql);
+      Result<Values> values = parser.parse_values(false);
+      ASSERT_TRUE(values.ok()) << c.sql << ": " << error_text(values);
+      EXPECT_EQ(values.value(), c.expected) << c.sql;
+    }
+  }
+}
+
+TEST(ValuesRows, EmptyRowsOnlyWhenAllowed) {
+  struct Case {
+    const Dialect& dialect;
+    std::string_view sql;
+    std::string error;
+  };
+  const Case cases[] = {
+      {postgres(), "()", syntax_error("an expression", ")", " at Line: 1, Column: 2")},
+      {mysql(), "(1,)", syntax_error("an expression", ")", " at Line: 1, Column: 4")},
+      {postgres(), "(1,)", syntax_error("an expression", ")", " at Line: 1, Column: 4")},
+      {postgres(), "(1 2)", syntax_error(")", "2", " at Line: 1, Column: 4")},
+  };
+  for (const Case& c : cases) {
+    Parser parser = loaded_parser(c.dialect, c.sql);
+    EXPECT_EQ(error_text(parser.parse_values(false)), c.error) << c.sql;
+  }
+}
+
 TEST(ValuesRows, EveryRowStartsWithAParenthesis) {
-  Parser parser = parser_over(postgres(), "1");
+  Parser parser = loaded_parser(postgres(), "1");
   EXPECT_EQ(error_text(parser.parse_values(false)),
             syntax_error("(", "1", " at Line: 1, Column: 1"));
 }

@@ -23,7 +23,7 @@ inline const MySqlDialect& mysql() {
 }
 
 // A parser loaded with `sql`, positioned at its first token.
-inline Parser parser_over(const Dialect& dialect, std::string_view sql) {
+inline Parser loaded_parser(const Dialect& dialect, std::string_view sql) {
   Parser parser(dialect);
   Result<void> loaded = parser.load_sql(sql);
   if (!loaded.ok()) ADD_FAILURE() << "could not tokenize: " << loaded.error().message;

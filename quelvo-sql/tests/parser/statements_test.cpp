@@ -5,6 +5,7 @@
 
 #include "ast/statement.h"
 #include "parser_test_support.h"
+#include "util/log.h"
 
 namespace qsql::testing {
 namespace {
@@ -68,6 +69,8 @@ TEST(StatementLoop, Errors) {
       {mysql(), "INSTALL x", syntax_error("an SQL statement", "INSTALL", " at Line: 1, Column: 1")},
       {postgres(), "DETACH x", syntax_error("an SQL statement", "DETACH", " at Line: 1, Column: 1")},
       {postgres(), "TABLE t", syntax_error("an SQL statement", "TABLE", " at Line: 1, Column: 1")},
+      // The statements before a failing one are not returned either.
+      {mysql(), "UNLOCK TABLES; 42", syntax_error("an SQL statement", "42", " at Line: 1, Column: 16")},
       {mysql(), "LOCK TABLES 1",
        syntax_error("identifier", "1", " at Line: 1, Column: 13")},
   };
@@ -76,13 +79,35 @@ TEST(StatementLoop, Errors) {
   }
 }
 
+using LogRecord = std::pair<std::string, std::string>;
+
+std::vector<LogRecord>& log_records() {
+  static std::vector<LogRecord> records;
+  return records;
+}
+
+void keep_log_record(std::string_view target, std::string_view message) {
+  log_records().emplace_back(target, message);
+}
+
+// The text is announced before it is tokenized, so also when that fails.
+TEST(StatementLoop, AnnouncesTheTextUnderTheParserTarget) {
+  log_records().clear();
+  log::install_logger(keep_log_record);
+  Result<std::vector<Statement>> statements = Parser::parse_sql(postgres(), "SELECT 'open");
+  log::install_logger(nullptr);
+  EXPECT_FALSE(statements.ok());
+  EXPECT_EQ(log_records(),
+            (std::vector<LogRecord>{{"quelvo_sql::parser", "Parsing sql 'SELECT 'open'..."}}));
+}
+
 TEST(StatementLoop, RecursionLimitRendering) {
   EXPECT_EQ(to_string(ParserError::recursion_limit_exceeded()),
             "sql parser error: recursion limit exceeded");
 }
 
 TEST(Dispatch, ExhaustedBudgetFailsBeforeReadingAnything) {
-  Parser parser = parser_over(mysql(), "UNLOCK TABLES");
+  Parser parser = loaded_parser(mysql(), "UNLOCK TABLES");
   std::vector<DepthGuard> taken;
   for (std::size_t i = 0; i < DEFAULT_RECURSION_LIMIT; ++i) {
     taken.push_back(std::move(parser.take_depth_unit()).value());
@@ -96,7 +121,7 @@ TEST(Dispatch, ExhaustedBudgetFailsBeforeReadingAnything) {
 }
 
 TEST(Dispatch, StatementRequiredAtTheEnd) {
-  Parser parser = parser_over(postgres(), " ");
+  Parser parser = loaded_parser(postgres(), " ");
   EXPECT_EQ(error_text(parser.parse_statement()), syntax_error("an SQL statement", "EOF"));
 }
 
