@@ -31,6 +31,11 @@ inline Expr binary(Expr left, BinaryOperator op, Expr right) {
   return Expr{Expr::BinaryOp{std::move(left), std::move(op), std::move(right)}};
 }
 
+// Built here rather than by keyword lookup, which belongs to the tokenizer.
+inline Token keyword_token(std::string text, Keyword keyword) {
+  return Token{TokenKind::Word, Word{std::move(text), std::nullopt, keyword}};
+}
+
 inline ObjectName object_name(std::string value, Span span = {}) {
   return ObjectName{{ObjectNamePart{ident(std::move(value), span)}}};
 }

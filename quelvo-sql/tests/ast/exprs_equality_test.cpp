@@ -13,6 +13,7 @@ namespace {
 using test::binary;
 using test::ident;
 using test::identifier;
+using test::keyword_token;
 using test::literal;
 using test::number;
 using test::object_name;
@@ -35,8 +36,8 @@ TEST(ExprEquality, IgnoresWhereIdentifiersLiteralsAndTokensStood) {
       {"CASE and END tokens",
        [](Span s) {
          Expr::Case c;
-         c.case_token = TokenWithSpan{Token::make_keyword("CASE"), s};
-         c.end_token = TokenWithSpan{Token::make_keyword("END"), s};
+         c.case_token = TokenWithSpan{keyword_token("CASE", Keyword::CASE), s};
+         c.end_token = TokenWithSpan{keyword_token("END", Keyword::END), s};
          c.conditions.push_back(CaseWhen{identifier("a", s), number("1", s)});
          return Expr{Box<Expr::Case>{std::move(c)}};
        }},

@@ -1,0 +1,89 @@
+#pragma once
+// Compile-time checks that member lists name every field. Equality, copies,
+// walks and span folds read nothing but these lists, so a field missing from
+// one would silently drop out of all of them.
+//
+//   static_assert(lists_every_member<ColumnDef, TableConstraint>());
+//
+// A record is counted and compared with its list. A variant wrapper (a record
+// with a `kind`) is checked together with every alternative of its `kind`,
+// boxed or not. Wrappers whose special members are compiled out of line are no
+// aggregates and cannot be counted; their list must be `kind` alone.
+
+#include <cstddef>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+#include "ast/ast.h"
+#include "util/field_count.h"
+
+namespace qsql::member_list_checks {
+
+template <class T>
+struct Unboxed {
+  using type = T;
+};
+template <class T>
+struct Unboxed<Box<T>> {
+  using type = T;
+};
+
+template <class T>
+inline constexpr bool is_variant = false;
+template <class... Alternatives>
+inline constexpr bool is_variant<std::variant<Alternatives...>> = true;
+
+// Records may have a field called `kind` that is an enumeration.
+template <class T>
+concept VariantWrapper = requires { T::kind; } && is_variant<decltype(T::kind)>;
+
+// A struct rather than a function so that a failure names the record.
+template <class T>
+struct CheckRecord {
+  static_assert(lists_every_field<T>, "the member list misses a field");
+  static constexpr bool ok = true;
+};
+
+template <class T>
+struct CheckOutOfLineWrapper {
+  static_assert(member_count<T> == 1, "a wrapper lists its `kind` and nothing else");
+  static constexpr bool ok = true;
+};
+
+template <class T>
+constexpr bool check_one() {
+  if constexpr (!std::is_class_v<T>) {
+    return true;  // enumerations and numbers carry no list
+  } else if constexpr (std::is_aggregate_v<T>) {
+    return CheckRecord<T>::ok;
+  } else if constexpr (VariantWrapper<T>) {
+    return CheckOutOfLineWrapper<T>::ok;
+  } else {
+    return true;  // texts, lists and other library types
+  }
+}
+
+template <class T>
+constexpr bool check_with_kinds() {
+  using Type = typename Unboxed<T>::type;
+  if constexpr (VariantWrapper<Type>) {
+    using Kind = decltype(Type::kind);
+    return check_one<Type>() && []<std::size_t... I>(std::index_sequence<I...>) {
+      return (check_one<typename Unboxed<std::variant_alternative_t<I, Kind>>::type>() && ...);
+    }(std::make_index_sequence<std::variant_size_v<Kind>>());
+  } else {
+    return check_one<Type>();
+  }
+}
+
+}  // namespace qsql::member_list_checks
+
+namespace qsql {
+
+template <class... Types>
+constexpr bool lists_every_member() {
+  return (member_list_checks::check_with_kinds<Types>() && ...);
+}
+
+}  // namespace qsql
