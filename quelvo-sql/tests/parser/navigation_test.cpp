@@ -28,6 +28,15 @@ TEST(Navigation, ReadingPastTheEndMovesOnAndStepsBackEvenly) {
   EXPECT_EQ(parser.index(), 0u);
 }
 
+// Stepping back before the first token is a fault of the grammar code, never
+// of the input.
+TEST(NavigationDeathTest, SteppingBackPastTheStartEndsTheProcess) {
+  for (std::string_view sql : {"a", "  a"}) {
+    Parser parser = loaded_parser(postgres(), sql);
+    EXPECT_DEATH(parser.prev_token(), "assertion failed: self.index > 0") << sql;
+  }
+}
+
 TEST(Navigation, PeekTokensGivesEofForMissingTokens) {
   Parser parser = loaded_parser(postgres(), "x");
   const std::array<Token, 2> next = parser.peek_tokens();

@@ -101,6 +101,15 @@ TEST(StatementLoop, AnnouncesTheTextUnderTheParserTarget) {
             (std::vector<LogRecord>{{"quelvo_sql::parser", "Parsing sql 'SELECT 'open'..."}}));
 }
 
+TEST(StatementLoop, ErrorKinds) {
+  Result<std::vector<Statement>> tokenizer = Parser::parse_sql(postgres(), "UNLOCK 'open");
+  ASSERT_FALSE(tokenizer.ok());
+  EXPECT_EQ(tokenizer.error().kind, ParserError::Kind::Tokenizer);
+  Result<std::vector<Statement>> syntax = Parser::parse_sql(postgres(), "UNLOCK 'closed'");
+  ASSERT_FALSE(syntax.ok());
+  EXPECT_EQ(syntax.error().kind, ParserError::Kind::Syntax);
+}
+
 TEST(StatementLoop, RecursionLimitRendering) {
   EXPECT_EQ(to_string(ParserError::recursion_limit_exceeded()),
             "sql parser error: recursion limit exceeded");
