@@ -38,7 +38,7 @@ Result<std::vector<Expr>> Parser::parse_comma_separated_until(TokenKind end) {
   if (options_.trailing_commas) {
     const std::array<Token, 2> next = peek_tokens();
     if (next[0].kind == TokenKind::Comma && next[1].kind == end) {
-      next_token();
+      skip_next_token();
       return std::vector<Expr>{};
     }
   }

@@ -128,7 +128,7 @@ std::string Parser::concat_adjacent_string_literals(std::string text) {
       return text;
     }
     text += *next.text();
-    next_token();
+    skip_next_token();
   }
 }
 

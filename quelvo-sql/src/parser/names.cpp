@@ -65,12 +65,12 @@ std::vector<Ident> Parser::parse_identifiers() {
       default:
         break;
     }
-    next_token();
+    skip_next_token();
   }
 }
 
 Result<ObjectName> Parser::parse_stage_name() {
-  next_token();
+  skip_next_token();
   prev_token();
   std::vector<Ident> parts;
   do {

@@ -56,6 +56,13 @@ TokenWithSpan Parser::next_token() {
   }
 }
 
+void Parser::skip_next_token() {
+  while (true) {
+    const std::size_t current = index_++;
+    if (current >= tokens_.size() || !tokens_[current].token.is_whitespace()) return;
+  }
+}
+
 void Parser::prev_token() {
   do {
     if (index_ == 0) invariant_violated("assertion failed: self.index > 0");
@@ -65,7 +72,7 @@ void Parser::prev_token() {
 
 bool Parser::consume_token(const Token& expected) {
   if (peek_token_ref().token != expected) return false;
-  next_token();
+  skip_next_token();
   return true;
 }
 
@@ -76,7 +83,7 @@ Result<TokenWithSpan> Parser::expect_token(const Token& expected_token) {
 
 bool Parser::parse_keyword(Keyword keyword) {
   if (!is_word_with(peek_token_ref().token, keyword)) return false;
-  next_token();
+  skip_next_token();
   return true;
 }
 
@@ -94,7 +101,7 @@ bool Parser::parse_keywords(std::span<const Keyword> keywords) {
 
 bool Parser::parse_keyword_with_tokens(Keyword keyword, std::span<const Token> tokens) {
   if (!peek_keyword_with_tokens(keyword, tokens)) return false;
-  for (std::size_t taken = 0; taken <= tokens.size(); ++taken) next_token();
+  for (std::size_t taken = 0; taken <= tokens.size(); ++taken) skip_next_token();
   return true;
 }
 
@@ -103,7 +110,7 @@ std::optional<Keyword> Parser::parse_one_of_keywords(std::span<const Keyword> ke
   if (word == nullptr) return std::nullopt;
   for (Keyword keyword : keywords) {
     if (word->keyword == keyword) {
-      next_token();
+      skip_next_token();
       return keyword;
     }
   }

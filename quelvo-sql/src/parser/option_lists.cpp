@@ -23,13 +23,13 @@ Result<std::vector<SqlOption>> Parser::parse_options(Keyword keyword) {
   std::vector<SqlOption> options;
   const std::array<Token, 2> next = peek_tokens();
   if (next[0].kind == TokenKind::RParen) {
-    next_token();
+    skip_next_token();
     return options;
   }
   if (options_.trailing_commas && next[0].kind == TokenKind::Comma &&
       next[1].kind == TokenKind::RParen) {
-    next_token();
-    next_token();
+    skip_next_token();
+    skip_next_token();
     return options;
   }
   options = TRY(parse_comma_separated(&Parser::parse_sql_option, options_.trailing_commas));

@@ -313,6 +313,8 @@ class Parser {
   // The dispatch on a statement's first word, `first` already taken.
   Result<Statement> dispatch_keyword_statement(const TokenWithSpan& first);
   Result<std::string> parse_stage_name_part();
+  // Moves past the next token as next_token does, without copying it.
+  void skip_next_token();
 
   const Dialect& dialect_;
   ParserOptions options_;
