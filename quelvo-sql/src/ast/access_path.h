@@ -54,8 +54,11 @@ struct AccessExpr {
 // One element of a semi-structured path: :key or .key, [key], :[key].
 struct JsonPathElem {
   struct Dot {
+    // No member initializers in a first kind: they would make the wrapper
+    // not default-constructible (see ViewOperation). The variant
+    // value-initializes it.
     std::string key;
-    bool quoted = false;  // written as a double-quoted name
+    bool quoted;  // written as a double-quoted name
     QSQL_MEMBERS(key, quoted)
     bool operator==(const Dot&) const = default;
   };

@@ -38,7 +38,10 @@ void fmt(Writer& w, CharLengthUnit unit);
 // The length of a character type: a number with an optional unit, or MAX.
 struct CharacterLength {
   struct IntegerLength {
-    std::uint64_t length = 0;
+    // No member initializers in a first kind: they would make the wrapper
+    // not default-constructible (see ViewOperation). The variant
+    // value-initializes it.
+    std::uint64_t length;
     std::optional<CharLengthUnit> unit;
     QSQL_MEMBERS(length, unit)
     bool operator==(const IntegerLength&) const = default;
@@ -55,7 +58,10 @@ struct CharacterLength {
 // The length of a binary type: a number or MAX.
 struct BinaryLength {
   struct IntegerLength {
-    std::uint64_t length = 0;
+    // No member initializers in a first kind: they would make the wrapper
+    // not default-constructible (see ViewOperation). The variant
+    // value-initializes it.
+    std::uint64_t length;
     QSQL_MEMBERS(length)
     bool operator==(const IntegerLength&) const = default;
   };

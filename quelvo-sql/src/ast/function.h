@@ -92,9 +92,12 @@ struct FunctionArgExpr {
 // expression, with the symbol written between name and value.
 struct FunctionArg {
   struct Named {
+    // No member initializers in a first kind: they would make the wrapper
+    // not default-constructible (see ViewOperation). The variant
+    // value-initializes it.
     Ident name;
     FunctionArgExpr arg;
-    FunctionArgOperator operator_{};
+    FunctionArgOperator operator_;
     QSQL_MEMBERS(name, arg, operator_)
     bool operator==(const Named&) const = default;
   };
@@ -121,7 +124,10 @@ struct FunctionArg {
 // A clause written inside the parentheses after the arguments.
 struct FunctionArgumentClause {
   struct IgnoreOrRespectNulls {
-    NullTreatment treatment = NullTreatment::IgnoreNulls;
+    // No member initializers in a first kind: they would make the wrapper
+    // not default-constructible (see ViewOperation). The variant
+    // value-initializes it.
+    NullTreatment treatment;
     QSQL_MEMBERS(treatment)
     bool operator==(const IgnoreOrRespectNulls&) const = default;
   };

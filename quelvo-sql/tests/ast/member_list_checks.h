@@ -7,8 +7,9 @@
 //
 // A record is counted and compared with its list. A variant wrapper (a record
 // with a `kind`) is checked together with every alternative of its `kind`,
-// boxed or not. Wrappers whose special members are compiled out of line are no
-// aggregates and cannot be counted; their list must be `kind` alone.
+// boxed or not, and must default-construct. Wrappers whose special members are
+// compiled out of line are no aggregates and cannot be counted; their list must
+// be `kind` alone.
 
 #include <cstddef>
 #include <type_traits>
@@ -36,7 +37,10 @@ inline constexpr bool is_variant<std::variant<Alternatives...>> = true;
 
 // Records may have a field called `kind` that is an enumeration.
 template <class T>
-concept VariantWrapper = requires { T::kind; } && is_variant<decltype(T::kind)>;
+concept VariantWrapper = requires {
+  T::kind;
+}
+&&is_variant<decltype(T::kind)>;
 
 // A struct rather than a function so that a failure names the record.
 template <class T>
@@ -48,6 +52,15 @@ struct CheckRecord {
 template <class T>
 struct CheckOutOfLineWrapper {
   static_assert(member_count<T> == 1, "a wrapper lists its `kind` and nothing else");
+  static constexpr bool ok = true;
+};
+
+// g++ takes a nested kind with member initializers for not
+// default-constructible until its wrapper is complete, which silently deletes
+// the variant's default constructor.
+template <class T>
+struct CheckWrapperDefault {
+  static_assert(std::is_default_constructible_v<T>, "the wrapper cannot be default-constructed");
   static constexpr bool ok = true;
 };
 
@@ -69,9 +82,11 @@ constexpr bool check_with_kinds() {
   using Type = typename Unboxed<T>::type;
   if constexpr (VariantWrapper<Type>) {
     using Kind = decltype(Type::kind);
-    return check_one<Type>() && []<std::size_t... I>(std::index_sequence<I...>) {
+    return CheckWrapperDefault<Type>::ok &&
+           check_one<Type>()&&[]<std::size_t... I>(std::index_sequence<I...>) {
       return (check_one<typename Unboxed<std::variant_alternative_t<I, Kind>>::type>() && ...);
-    }(std::make_index_sequence<std::variant_size_v<Kind>>());
+    }
+    (std::make_index_sequence<std::variant_size_v<Kind>>());
   } else {
     return check_one<Type>();
   }

@@ -15,10 +15,10 @@ static_assert(lists_every_member<Action, Privileges, GrantObjects, GranteeName, 
                                  AlterDefaultPrivilegesOperation, SecondaryRoles, Use>());
 
 // Routine references, view parameters, table options and INSERT parts.
-static_assert(lists_every_member<FunctionDesc, CreateFunctionUsing, CreateViewParams,
-                                 TablespaceOption, SqlOption, CreateTableOptions, AssignmentTarget,
-                                 DoUpdate, OnConflictAction, TableObject, OptimizerHintStyle,
-                                 OptimizerHint, SequenceOptions>());
+static_assert(
+    lists_every_member<FunctionDesc, CreateFunctionUsing, CreateViewParams, TablespaceOption,
+                       SqlOption, CreateTableOptions, AssignmentTarget, DoUpdate, OnConflictAction,
+                       TableObject, OptimizerHintStyle, OptimizerHint, SequenceOptions>());
 
 // SET, transactions, SHOW and cursors.
 static_assert(lists_every_member<
