@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,7 +30,7 @@ Expr binary(Expr left, BinaryOperator op, Expr right) {
   return Expr{Expr::BinaryOp{std::move(left), std::move(op), std::move(right)}};
 }
 Expr cast(Expr e, DataType type) {
-  return Expr{Box<Expr::Cast>(Expr::Cast{CastKind::DoubleColon, std::move(e), std::move(type)})};
+  return Expr{Box<Expr::Cast>(Expr::Cast{CastKind::DoubleColon, std::move(e), std::move(type), false, std::nullopt})};
 }
 
 ObjectName qualified(std::string schema, std::string name) {
@@ -49,7 +50,7 @@ Expr call(std::string schema, std::string name, std::vector<Expr> args) {
 // One expression of each shape, varied by `i`.
 Expr shaped(int i) {
   const std::string n = std::to_string(i);
-  DataType varchar{DataType::CharacterVarying{CharacterLength{CharacterLength::IntegerLength{32}}}};
+  DataType varchar{DataType::CharacterVarying{CharacterLength{CharacterLength::IntegerLength{32, std::nullopt}}}};
   DataType numeric{DataType::Numeric{NumericPrecision{NumericPrecision::PrecisionAndScale{12, 2}}}};
   switch (i % 5) {
     case 0:  // DEFAULT 'pending'::character varying
