@@ -25,7 +25,8 @@
 //   Lists borrow their items and render each in place:
 //     SeparatedList(items, ", ")   CommaList(items)   IndentedList(items)
 //   and layout is written with NewlineOrSpace{}, NewlineIfPretty{} and
-//   Indented(value), all passed to put(). to_string(x) and
+//   Indented(value), all passed to put(). fmt_statements_semicolon_terminated
+//   writes a statement list with its semicolons. to_string(x) and
 //   to_pretty_string(x) render a whole value.
 //
 // Modes and layout
@@ -352,6 +353,14 @@ class IndentedList {
 
 template <class T>
 IndentedList(const std::vector<T>&) -> IndentedList<T>;
+
+// A statement list as the body of a statement: the statements joined by "; ",
+// each in place, then ";". No statements write ";" alone; a rendering that
+// writes nothing for an empty body does not call this.
+template <class Statement>
+void fmt_statements_semicolon_terminated(Writer& w, const std::vector<Statement>& statements) {
+  w.put(SeparatedList(statements, "; "), ';');
+}
 
 // The plain rendering of a value.
 template <Renderable T>

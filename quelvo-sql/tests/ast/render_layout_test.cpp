@@ -98,6 +98,28 @@ TEST(RenderPretty, CaseAndWindowsAreLaidOutOnLines) {
   }
 }
 
+// Statements are written in place, so a pretty caller lays them out.
+TEST(RenderPretty, StatementListsEndWithASemicolon) {
+  Expr arm_case = case_of(std::nullopt, {CaseWhen{col("a"), col("b")}}, std::nullopt);
+  struct Case {
+    std::vector<Expr> items;
+    std::string plain;
+    std::string pretty;
+  };
+  const Case cases[] = {
+      {{}, ";", ";"},
+      {{col("a")}, "a;", "a;"},
+      {{col("a"), arm_case}, "a; CASE WHEN a THEN b END;", "a; CASE\n  WHEN a THEN\n    b\nEND;"},
+  };
+  for (const Case& c : cases) {
+    for (RenderMode mode : {RenderMode::Plain, RenderMode::Pretty}) {
+      Writer w(mode);
+      fmt_statements_semicolon_terminated(w, c.items);
+      EXPECT_EQ(w.output(), mode == RenderMode::Plain ? c.plain : c.pretty);
+    }
+  }
+}
+
 // Whatever write fails, the output is the text up to that write and the
 // failure is kept: it is never a different or a complete-looking text.
 TEST(RenderFailure, StopsAtTheFirstFailedWrite) {
