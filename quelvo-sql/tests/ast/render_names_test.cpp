@@ -30,6 +30,10 @@ TEST(RenderIdent, WritesTheValueInItsQuoting) {
   }
 }
 
+TEST(RenderIdentDeathTest, AQuoteStyleOfNoKnownQuoteEndsTheProcess) {
+  EXPECT_DEATH(rendered(id("x", '(')), "unexpected quote style");
+}
+
 TEST(RenderObjectName, JoinsItsPartsWithDots) {
   ObjectName three{{ObjectNamePart{id("db")}, ObjectNamePart{id("My Schema", '"')},
                     ObjectNamePart{id("t", '`')}}};
