@@ -101,6 +101,16 @@ TEST(StatementLoop, AnnouncesTheTextUnderTheParserTarget) {
             (std::vector<LogRecord>{{"quelvo_sql::parser", "Parsing sql 'SELECT 'open'..."}}));
 }
 
+TEST(StatementLoop, DelimiterNeededOnlyWhenRequired) {
+  ParserOptions options;
+  options.require_statement_delimiter = false;
+  Parser parser(mysql(), options);
+  ASSERT_TRUE(parser.load_sql("UNLOCK TABLES UNLOCK TABLES").ok());
+  Result<std::vector<Statement>> statements = parser.parse_statements();
+  ASSERT_TRUE(statements.ok()) << error_text(statements);
+  EXPECT_EQ(statements.value().size(), 2u);
+}
+
 TEST(StatementLoop, ErrorKinds) {
   Result<std::vector<Statement>> tokenizer = Parser::parse_sql(postgres(), "UNLOCK 'open");
   ASSERT_FALSE(tokenizer.ok());
