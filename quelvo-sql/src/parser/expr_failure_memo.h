@@ -15,9 +15,7 @@ auto Parser::remembering_failure(std::uint64_t key, Operation&& operation)
     return *known->error;
   }
   auto result = operation();
-  if (!result.ok() && !result.error().is_recursion_limit_exceeded()) {
-    remember_failure(key, result.error());
-  }
+  if (!result.ok()) remember_failure(key, result.error());
   return result;
 }
 

@@ -3,13 +3,17 @@
 // Helpers of the expression and data-type parser tests: parse one text under
 // a dialect, and show how an expression is grouped.
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <string_view>
 
+#include "ast/ast.h"
 #include "dialect/mysql.h"
 #include "dialect/postgresql.h"
 #include "parser/parser.h"
 #include "tokenizer.h"
+#include "util/writer.h"
 
 namespace qsql::testing {
 
@@ -261,8 +265,14 @@ class OpenGatesDialect final : public Dialect {
 
 inline const OpenGatesDialect kOpenGates;
 
+// A parser over the tokens of `sql`; over none when the text does not
+// tokenize, which fails the test.
 inline Parser parser_over(const Dialect& dialect, std::string_view sql) {
   auto tokens = Tokenizer(dialect, sql, true).tokenize_with_location();
+  if (!tokens.ok()) {
+    ADD_FAILURE() << "could not tokenize: " << sql;
+    return Parser(dialect, std::vector<TokenWithSpan>{});
+  }
   return Parser(dialect, std::move(tokens).value());
 }
 

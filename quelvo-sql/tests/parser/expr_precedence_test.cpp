@@ -65,7 +65,7 @@ TEST(ExprPrecedence, ColumnDefinitionLeavesNotNullAndCollateToTheColumn) {
   const std::string_view cases[][2] = {
       {"0 NOT NULL", "0 <rest: NOT>"},
       {"x COLLATE \"C\"", "x <rest: COLLATE>"},
-      {"(a NOT NULL)", "((a IS NOT NULL))"},
+      {"(a NOT NULL)", "(a IS NOT NULL)"},
   };
   for (const auto& c : cases) {
     Parser parser = parser_over(kPostgres, c[0]);

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "ast/ast.h"
 #include "dialect/postgresql.h"
 #include "parser/parser.h"
 #include "tokenizer.h"

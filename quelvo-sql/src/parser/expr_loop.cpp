@@ -69,9 +69,13 @@ const Parser::ExprFailure* Parser::remembered_failure(std::uint64_t key) const {
   for (std::size_t slot = memo_slot(key, capacity);; slot = (slot + 1) & (capacity - 1)) {
     const ExprFailure& entry = expr_failures_[slot];
     if (!entry.error) return nullptr;
-    // With at least the budget it failed with, the same reading fails the same
-    // way; with less it might run out of budget first.
-    if (entry.key == key) return depth_budget_ >= entry.budget ? &entry : nullptr;
+    if (entry.key != key) continue;
+    // A reading that ran out of budget runs out again with no more budget;
+    // any other failure recurs with at least the budget it was met with,
+    // while with less the reading might run out first.
+    const bool recurs = entry.out_of_budget ? depth_budget_ <= entry.budget
+                                            : depth_budget_ >= entry.budget;
+    return recurs ? &entry : nullptr;
   }
 }
 
@@ -95,7 +99,8 @@ void Parser::remember_failure(std::uint64_t key, const ParserError& error) {
     slot = (slot + 1) & (capacity - 1);
   }
   if (!expr_failures_[slot].error) ++expr_failure_count_;
-  expr_failures_[slot] = ExprFailure{key, depth_budget_, index_, error};
+  expr_failures_[slot] =
+      ExprFailure{key, depth_budget_, error.is_recursion_limit_exceeded(), index_, error};
 }
 
 void Parser::forget_failures() {

@@ -108,8 +108,8 @@ Result<Expr> Parser::parse_compound_expr(Expr root) {
     return Expr{Expr::CompoundIdentifier{access_chain_idents(*root_ident, chain)}};
   }
   if (root_ident != nullptr && all_identifier_steps(chain, chain.size() - 1)) {
-    Expr& last = std::get<AccessExpr::Dot>(chain.back().kind).expr.get();
-    if (auto* call = std::get_if<Box<Function>>(&last.kind)) {
+    auto* last = std::get_if<AccessExpr::Dot>(&chain.back().kind);
+    if (auto* call = last ? std::get_if<Box<Function>>(&last->expr.get().kind) : nullptr) {
       // sch.f(x) is one call of the function named sch.f.
       Box<Function> function = std::move(*call);
       chain.pop_back();

@@ -43,8 +43,8 @@ TEST(DataTypeGrammar, ReadsEachRowAsEachDialectDoes) {
       {"timestamptz", "TIMESTAMPTZ", ""},
       {"INT(11) UNSIGNED", "INT(11) UNSIGNED", ""},
       {"INT UNSIGNED (11)", "INT UNSIGNED <rest: (>", ""},
-      {"int signed", "INT <rest: SIGNED>", "INT"},
-      {"int4 signed", "INT4 <rest: SIGNED>", "INT4 <rest: SIGNED>"},
+      {"int signed", "INT <rest: signed>", "INT"},
+      {"int4 signed", "INT4 <rest: signed>", ""},
       {"interval day to second(3)", "INTERVAL DAY TO SECOND(3)", "INTERVAL <rest: day>"},
       {"interval(6)", "INTERVAL(6)", "INTERVAL <rest: (>"},
       {"interval day to year",
@@ -76,9 +76,7 @@ TEST(DataTypeGrammar, ReadsEachRowAsEachDialectDoes) {
   for (const TypeCase& c : cases) {
     EXPECT_EQ(parse_type_rendered(kPostgres, c.sql), c.postgres) << "PostgreSQL: " << c.sql;
     const std::string_view mysql = c.mysql.empty() ? c.postgres : c.mysql;
-    if (c.sql != "\"int\"") {
-      EXPECT_EQ(parse_type_rendered(kMySql, c.sql), mysql) << "MySQL: " << c.sql;
-    }
+    EXPECT_EQ(parse_type_rendered(kMySql, c.sql), mysql) << "MySQL: " << c.sql;
   }
 }
 
