@@ -6,15 +6,33 @@
 #include "parser/parser.h"
 #include "util/log.h"
 
+#include <memory>
+#include <unordered_map>
+
 namespace qsql {
+
+struct Parser::ExprSuccesses {
+  struct Entry {
+    std::size_t budget = 0;  // the reading is the same only with the same budget
+    std::size_t end_index = 0;
+    Expr expr;
+  };
+  std::unordered_map<std::uint64_t, Entry> entries;
+};
 
 Result<Expr> Parser::parse_subexpr(std::uint8_t precedence) {
   ++subexpr_calls_;
   ++open_subexprs_;
-  Result<Expr> result = remembering_failure(failure_key(precedence), [&]() -> Result<Expr> {
-    TRY_ASSIGN(DepthGuard guard, take_depth_unit());
-    return parse_subexpr_body(precedence);
-  });
+  const std::uint64_t key = failure_key(precedence);
+  std::optional<Expr> known = remembered_success(key);
+  Result<Expr> result = known ? Result<Expr>(std::move(*known))
+                              : remembering_failure(key, [&]() -> Result<Expr> {
+                                  TRY_ASSIGN(DepthGuard guard, take_depth_unit());
+                                  return parse_subexpr_body(precedence);
+                                });
+  if (!known && result.ok() && precedence == 0 && open_form_attempts_ > 0) {
+    remember_success(key, result.value());
+  }
   // The memo holds for one outermost expression: the tokens behind it may be
   // replaced once it is done.
   if (--open_subexprs_ == 0) forget_failures();
@@ -104,9 +122,27 @@ void Parser::remember_failure(std::uint64_t key, const ParserError& error) {
 }
 
 void Parser::forget_failures() {
+  if (expr_successes_) expr_successes_->entries.clear();
   if (expr_failure_count_ == 0) return;
   expr_failures_.clear();
   expr_failure_count_ = 0;
+}
+
+// ---- Success memo ------------------------------------------------------------
+
+std::optional<Expr> Parser::remembered_success(std::uint64_t key) {
+  if (!expr_successes_) return std::nullopt;
+  const auto found = expr_successes_->entries.find(key);
+  if (found == expr_successes_->entries.end() || found->second.budget != depth_budget_) {
+    return std::nullopt;
+  }
+  index_ = found->second.end_index;
+  return found->second.expr;
+}
+
+void Parser::remember_success(std::uint64_t key, const Expr& expr) {
+  if (!expr_successes_) expr_successes_ = std::make_shared<ExprSuccesses>();
+  expr_successes_->entries.insert_or_assign(key, ExprSuccesses::Entry{depth_budget_, index_, expr});
 }
 
 }  // namespace qsql

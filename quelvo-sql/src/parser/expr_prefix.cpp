@@ -192,9 +192,11 @@ Result<Expr> Parser::parse_array_expr(bool named) {
 Result<Expr> Parser::parse_prefix_word(const TokenWithSpan& token) {
   const Word word = *token.token.word();
   const std::size_t after_word = index_;
+  ++open_form_attempts_;
   Result<std::optional<Expr>> form = remembering_failure(
       failure_key(ExprAttempt::ReservedWordForm),
       [&] { return parse_prefix_by_reserved_word(word, token.span); });
+  --open_form_attempts_;
   if (form.ok()) {
     if (form.value()) return std::move(*form.value());
     return parse_prefix_by_unreserved_word(word, token.span);

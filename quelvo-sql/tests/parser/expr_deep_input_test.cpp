@@ -46,6 +46,24 @@ const NestingCase kReReadingForms[] = {
     {"f(", "x", " y)"},
 };
 
+std::uint64_t subexpr_calls(const Dialect& dialect, const std::string& sql) {
+  Parser parser = parser_over(dialect, sql);
+  (void)parser.parse_expr();
+  return parser.subexpr_call_count();
+}
+
+// Twice the nesting costs about twice the work, not the square of it.
+TEST(ExprDeepInput, WorkGrowsLinearlyWithNesting) {
+  for (const Dialect* dialect : {static_cast<const Dialect*>(&kPostgres),
+                                 static_cast<const Dialect*>(&kMySql)}) {
+    for (const NestingCase& c : kReReadingForms) {
+      const std::uint64_t ten = subexpr_calls(*dialect, nested(c.open, c.inner, c.close, 10));
+      const std::uint64_t twenty = subexpr_calls(*dialect, nested(c.open, c.inner, c.close, 20));
+      EXPECT_LE(twenty, 3 * ten) << dialect->name() << ": " << c.open << c.inner << c.close;
+    }
+  }
+}
+
 TEST(ExprDeepInput, FortyLevelsOfEachFormParseOrFailWithBoundedWork) {
   for (const Dialect* dialect : {static_cast<const Dialect*>(&kPostgres),
                                  static_cast<const Dialect*>(&kMySql)}) {
