@@ -1,13 +1,13 @@
 // The precedence-climbing loop that reads every expression, and the memo that
 // keeps re-reading nested forms linear.
 
+#include <memory>
+#include <unordered_map>
+
 #include "parser/expr_failure_memo.h"
 #include "ast/ast.h"
 #include "parser/parser.h"
 #include "util/log.h"
-
-#include <memory>
-#include <unordered_map>
 
 namespace qsql {
 
