@@ -104,6 +104,18 @@ TEST(ExprDeepInput, VeryDeepInputFailsWithoutOverflowingTheStack) {
   EXPECT_EQ(parse_type_rendered(kPostgres, types), "ERROR sql parser error: recursion limit exceeded");
 }
 
+// Array suffixes take no budget: a long run of them nests the type that deep,
+// and it is built and freed without a crash.
+TEST(ExprDeepInput, LongRunOfArraySuffixesIsBuiltAndFreed) {
+  std::string sql = "INT";
+  for (int i = 0; i < 200000; ++i) sql += "[]";
+  Parser parser = parser_over(kPostgres, sql);
+  Result<DataType> type = parser.parse_data_type();
+  ASSERT_TRUE(type.ok()) << to_string(type.error());
+  EXPECT_EQ(parser.peek_token_ref().token.kind, TokenKind::EOF_);
+  EXPECT_TRUE(std::holds_alternative<DataType::Array>(type.value().kind));
+}
+
 TEST(ExprDeepInput, MillionTermOrChainParsesAndIsFreed) {
   std::string sql = "a0";
   for (int i = 1; i < 1000000; ++i) sql += " OR a" + std::to_string(i % 10);
