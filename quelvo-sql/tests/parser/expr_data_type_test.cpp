@@ -14,6 +14,19 @@ struct TypeCase {
   std::string_view mysql;  // empty: as under PostgreSQL
 };
 
+// A type read whole reads back from its rendering as the same type.
+void expect_type_round_trip(const Dialect& dialect, std::string_view sql) {
+  Parser first = parser_over(dialect, sql);
+  Result<DataType> type = first.parse_data_type();
+  if (!type.ok() || first.peek_token_ref().token.kind != TokenKind::EOF_) return;
+  const std::string text = to_string(type.value());
+  Parser second = parser_over(dialect, text);
+  Result<DataType> again = second.parse_data_type();
+  ASSERT_TRUE(again.ok()) << dialect.name() << ": " << text << ": " << to_string(again.error());
+  EXPECT_TRUE(again.value() == type.value()) << dialect.name() << ": " << sql << " renders as "
+                                              << text;
+}
+
 TEST(DataTypeGrammar, ReadsEachRowAsEachDialectDoes) {
   const TypeCase cases[] = {
       {"1", "ERROR sql parser error: Expected: a data type name, found: 1 at Line: 1, Column: 1",
@@ -21,7 +34,8 @@ TEST(DataTypeGrammar, ReadsEachRowAsEachDialectDoes) {
       {"", "ERROR sql parser error: Expected: a data type name, found: EOF", ""},
       {"\"int\"", "\"int\"", "ERROR sql parser error: Expected: a data type name, found: \"int\" at Line: 1, Column: 1"},
       {"public.my_enum", "public.my_enum", ""},
-      {"my_type(10, 'x', y)", "my_type(10, x, y)", ""},
+      {"my_type(10, 'x', y)", "my_type(10, 'x', y)", ""},
+      {"my_type('a''); DROP TABLE t; --')", "my_type('a''); DROP TABLE t; --')", ""},
       {"text", "TEXT", ""},
       {"text(10)", "TEXT(10)", ""},
       {"character varying(255)", "CHARACTER VARYING(255)", ""},
@@ -77,6 +91,8 @@ TEST(DataTypeGrammar, ReadsEachRowAsEachDialectDoes) {
     EXPECT_EQ(parse_type_rendered(kPostgres, c.sql), c.postgres) << "PostgreSQL: " << c.sql;
     const std::string_view mysql = c.mysql.empty() ? c.postgres : c.mysql;
     EXPECT_EQ(parse_type_rendered(kMySql, c.sql), mysql) << "MySQL: " << c.sql;
+    expect_type_round_trip(kPostgres, c.sql);
+    expect_type_round_trip(kMySql, c.sql);
   }
 }
 
