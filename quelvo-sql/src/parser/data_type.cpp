@@ -387,7 +387,11 @@ Result<std::optional<std::vector<std::string>>> Parser::parse_type_modifier_list
     switch (token.token.kind) {
       case TokenKind::Word: modifiers.push_back(to_string(token)); break;
       case TokenKind::Number: modifiers.push_back(token.token.number()->value); break;
-      case TokenKind::SingleQuotedString: modifiers.push_back(*token.token.text()); break;
+      // Modifiers are rendered exactly as stored, so a quoted one keeps its
+      // quotes: stored bare, its text would come back as live SQL.
+      case TokenKind::SingleQuotedString:
+        modifiers.push_back(to_string(Value{Value::SingleQuotedString{*token.token.text()}}));
+        break;
       case TokenKind::Comma: break;
       case TokenKind::RParen: return std::optional(std::move(modifiers));
       default: return expected("type modifiers", token);
