@@ -57,7 +57,9 @@ TEST(ExprPrecedence, GroupsAsEachDialectBinds) {
   };
   for (const GroupingCase& c : cases) {
     EXPECT_EQ(parse_grouped(kPostgres, c.sql), c.postgres) << "PostgreSQL: " << c.sql;
-    if (!c.mysql.empty()) EXPECT_EQ(parse_grouped(kMySql, c.sql), c.mysql) << "MySQL: " << c.sql;
+    if (!c.mysql.empty()) {
+      EXPECT_EQ(parse_grouped(kMySql, c.sql), c.mysql) << "MySQL: " << c.sql;
+    }
   }
 }
 
