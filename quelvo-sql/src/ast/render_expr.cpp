@@ -37,6 +37,24 @@ bool unary_operator_takes_blank(UnaryOperator op) {
   }
 }
 
+// Whether the rendering of `operand` begins with a prefix operator. Written
+// straight after another operator it would merge with it: "- -5" as "--5"
+// turns the rest of the line into a comment, "@ -5" as "@-5" is another
+// operator. Only the left spine can put a character first.
+bool begins_with_prefix_operator(const Expr& operand) {
+  const Expr* leftmost = &operand;
+  while (true) {
+    if (const auto* unary = std::get_if<Expr::UnaryOp>(&leftmost->kind)) {
+      if (unary->op != UnaryOperator::PGPostfixFactorial) return true;
+      leftmost = &*unary->expr;
+    } else if (const auto* binary = std::get_if<Expr::BinaryOp>(&leftmost->kind)) {
+      leftmost = &*binary->left;
+    } else {
+      return false;
+    }
+  }
+}
+
 }  // namespace
 
 void Expr::fmt(Writer& w) const {
@@ -146,7 +164,7 @@ void Expr::AllOp::fmt(Writer& w) const {
 }
 
 void Expr::UnaryOp::fmt(Writer& w) const {
-  if (unary_operator_takes_blank(op)) {
+  if (unary_operator_takes_blank(op) || begins_with_prefix_operator(*expr)) {
     w.fill("{} {}", op, expr);
   } else if (op == UnaryOperator::PGPostfixFactorial) {
     w.fill("{}{}", expr, op);

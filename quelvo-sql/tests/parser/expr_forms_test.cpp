@@ -88,8 +88,14 @@ const FormCase kPrefixForms[] = {
     {Under::Both, "_x 1", "_x <rest: 1>"},
     {Under::Postgres, "E'a\\nb'", "E'a\\nb'"},
     {Under::Postgres, "|/ 25", "|/25"},
-    // Rendered without a space, "@-5" does not tokenize again.
-    {Under::Postgres, "@ -5", "@-5", false},
+    // A prefix operator before another keeps a blank: "--5" would be a
+    // comment, "@-5" another operator.
+    {Under::Postgres, "@ -5", "@ -5"},
+    {Under::Both, "- -5", "- -5"},
+    {Under::Both, "- - - x", "- - -x"},
+    {Under::Postgres, "~ -x + 1", "~ -x + 1"},
+    {Under::Both, "-(-x)", "-(-x)"},
+    {Under::Both, "-x", "-x"},
     {Under::Postgres, "~ 1 + 2", "~1 + 2"},
     {Under::MySql, "|/ 25", "ERROR sql parser error: Expected: an expression, found: |/ at Line: 1, Column: 1"},
     {Under::Postgres, "interval", "interval"},
