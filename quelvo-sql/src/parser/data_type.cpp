@@ -9,6 +9,7 @@
 #include "parser/name_building.h"
 #include "ast/ast.h"
 #include "parser/parser.h"
+#include "util/quote_escape.h"
 
 namespace qsql {
 
@@ -390,7 +391,7 @@ Result<std::optional<std::vector<std::string>>> Parser::parse_type_modifier_list
       // Modifiers are rendered exactly as stored, so a quoted one keeps its
       // quotes: stored bare, its text would come back as live SQL.
       case TokenKind::SingleQuotedString:
-        modifiers.push_back(to_string(Value{Value::SingleQuotedString{*token.token.text()}}));
+        modifiers.push_back(to_string(QuotedText{*token.token.text(), '\''}));
         break;
       case TokenKind::Comma: break;
       case TokenKind::RParen: return std::optional(std::move(modifiers));
