@@ -9,7 +9,7 @@
 #include "ast/ast.h"
 #include "dialect/postgresql.h"
 #include "parser/parser.h"
-#include "tokenizer.h"
+#include "lexer/tokenizer.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "dialect/mysql.h"
 #include "dialect/postgresql.h"
-#include "tokenizer.h"
+#include "lexer/tokenizer.h"
 
 namespace {
 

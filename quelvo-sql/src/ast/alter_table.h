@@ -19,7 +19,7 @@
 #include "ast/constraint.h"
 #include "ast/drop_behavior.h"
 #include "ast/owner.h"
-#include "token.h"
+#include "lexer/token.h"
 #include "util/members.h"
 #include "util/wrapper_members.h"
 

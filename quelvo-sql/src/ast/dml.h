@@ -19,7 +19,7 @@
 #include "ast/query_items.h"
 #include "ast/select.h"
 #include "ast/table_ref.h"
-#include "token.h"
+#include "lexer/token.h"
 #include "util/box.h"
 #include "util/members.h"
 

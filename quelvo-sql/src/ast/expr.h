@@ -14,7 +14,7 @@
 #include "ast/lambda.h"
 #include "ast/operator.h"
 #include "ast/value.h"
-#include "token.h"
+#include "lexer/token.h"
 #include "util/box.h"
 #include "util/members.h"
 #include "util/wrapper_members.h"

@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "location.h"
+#include "lexer/location.h"
 #include "util/members.h"
 
 namespace qsql {

@@ -4,7 +4,7 @@
 #include <variant>
 #include <vector>
 
-#include "token.h"
+#include "lexer/token.h"
 #include "util/box.h"
 #include "util/members.h"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "ast/date_time_field.h"
-#include "ast/string_literal.h"
+#include "lexer/string_literal.h"
 #include "ast/value.h"
 #include "util/quote_escape.h"
 #include "util/writer.h"

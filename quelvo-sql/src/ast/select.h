@@ -16,7 +16,7 @@
 #include "ast/order_by.h"
 #include "ast/query_items.h"
 #include "ast/table_ref.h"
-#include "token.h"
+#include "lexer/token.h"
 #include "util/box.h"
 #include "util/members.h"
 

@@ -10,7 +10,7 @@
 
 #include "ast/expr.h"
 #include "ast/procedural_block.h"
-#include "token.h"
+#include "lexer/token.h"
 #include "util/members.h"
 
 namespace qsql {

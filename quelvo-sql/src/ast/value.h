@@ -3,9 +3,9 @@
 #include <string>
 #include <variant>
 
-#include "ast/string_literal.h"
+#include "lexer/string_literal.h"
 #include "ast/unit_kind.h"
-#include "location.h"
+#include "lexer/location.h"
 #include "util/box.h"
 #include "util/members.h"
 #include "util/wrapper_members.h"

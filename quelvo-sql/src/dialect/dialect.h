@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "keywords.h"
+#include "lexer/keywords.h"
 #include "util/result.h"
 
 namespace qsql {

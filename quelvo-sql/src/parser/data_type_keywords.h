@@ -1,6 +1,6 @@
 #pragma once
 
-#include "keywords.h"
+#include "lexer/keywords.h"
 
 namespace qsql {
 

@@ -39,7 +39,7 @@
 #include "dialect/dialect.h"
 #include "parser/depth_guard.h"
 #include "parser/syntax_tree_declarations.h"
-#include "token.h"
+#include "lexer/token.h"
 #include "util/box.h"
 #include "util/result.h"
 

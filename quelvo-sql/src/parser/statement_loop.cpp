@@ -5,7 +5,7 @@
 
 #include "ast/statement.h"
 #include "parser/parser.h"
-#include "tokenizer.h"
+#include "lexer/tokenizer.h"
 #include "util/log.h"
 
 namespace qsql {

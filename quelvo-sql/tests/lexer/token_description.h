@@ -8,8 +8,8 @@
 
 #include "dialect/mysql.h"
 #include "dialect/postgresql.h"
-#include "token.h"
-#include "tokenizer.h"
+#include "lexer/token.h"
+#include "lexer/tokenizer.h"
 
 namespace qsql::testing {
 

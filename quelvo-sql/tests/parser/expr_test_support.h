@@ -12,7 +12,7 @@
 #include "dialect/mysql.h"
 #include "dialect/postgresql.h"
 #include "parser/parser.h"
-#include "tokenizer.h"
+#include "lexer/tokenizer.h"
 #include "util/writer.h"
 
 namespace qsql::testing {

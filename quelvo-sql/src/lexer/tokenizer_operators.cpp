@@ -1,5 +1,5 @@
 // Operators and punctuation, comments, and user-defined operators.
-#include "tokenizer.h"
+#include "lexer/tokenizer.h"
 
 #include "util/unicode.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "dialect/dialect.h"
-#include "token.h"
+#include "lexer/token.h"
 
 namespace qsql {
 

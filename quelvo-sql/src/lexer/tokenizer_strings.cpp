@@ -1,5 +1,5 @@
 // Quoted identifiers and the plainly quoted string literals.
-#include "tokenizer.h"
+#include "lexer/tokenizer.h"
 
 namespace qsql {
 

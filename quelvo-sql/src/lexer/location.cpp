@@ -1,4 +1,4 @@
-#include "location.h"
+#include "lexer/location.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // $tag$...$tag$ (and the $ placeholders sharing its start), Q'x...x'.
 #include <fmt/format.h>
 
-#include "tokenizer.h"
+#include "lexer/tokenizer.h"
 #include "util/unicode.h"
 
 namespace qsql {

@@ -1,5 +1,5 @@
 // How a token begins: the dispatch on its first character, words and numbers.
-#include "tokenizer.h"
+#include "lexer/tokenizer.h"
 
 #include "util/unicode.h"
 

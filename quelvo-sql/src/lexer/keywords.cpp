@@ -1,4 +1,4 @@
-#include "keywords.h"
+#include "lexer/keywords.h"
 
 #include <algorithm>
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <variant>
 
-#include "ast/string_literal.h"
-#include "keywords.h"
-#include "location.h"
+#include "lexer/string_literal.h"
+#include "lexer/keywords.h"
+#include "lexer/location.h"
 #include "util/box.h"
 #include "util/members.h"
 #include "util/writer.h"
