@@ -156,4 +156,8 @@ struct AlterFunction {
   bool operator==(const AlterFunction&) const = default;
 };
 
+// The boxed types of this header, compiled once in special_members_ddl.cpp.
+#define QSQL_ALTER_FUNCTION_BOXES(X) X(AlterFunction)
+QSQL_ALTER_FUNCTION_BOXES(QSQL_BOX_COMPILED_ONCE)
+
 }  // namespace qsql

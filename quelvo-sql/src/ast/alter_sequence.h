@@ -57,4 +57,8 @@ struct AlterSequence {
   bool operator==(const AlterSequence&) const = default;
 };
 
+// The boxed types of this header, compiled once in special_members_ddl.cpp.
+#define QSQL_ALTER_SEQUENCE_BOXES(X) X(AlterSequence)
+QSQL_ALTER_SEQUENCE_BOXES(QSQL_BOX_COMPILED_ONCE)
+
 }  // namespace qsql

@@ -514,4 +514,8 @@ struct AlterTable {
   bool operator==(const AlterTable&) const = default;
 };
 
+// The boxed types of this header, compiled once in special_members_ddl.cpp.
+#define QSQL_ALTER_TABLE_BOXES(X) X(AlterTable)
+QSQL_ALTER_TABLE_BOXES(QSQL_BOX_COMPILED_ONCE)
+
 }  // namespace qsql

@@ -46,4 +46,8 @@ struct AlterConnectorOwner {
   bool operator==(const AlterConnectorOwner&) const = default;
 };
 
+// The boxed types of this header, compiled once in special_members_ddl.cpp.
+#define QSQL_CONNECTOR_BOXES(X) X(CreateConnector)
+QSQL_CONNECTOR_BOXES(QSQL_BOX_COMPILED_ONCE)
+
 }  // namespace qsql

@@ -37,4 +37,8 @@ struct CreateIndex {
   bool operator==(const CreateIndex&) const = default;
 };
 
+// The boxed types of this header, compiled once in special_members_ddl.cpp.
+#define QSQL_CREATE_INDEX_BOXES(X) X(CreateIndex)
+QSQL_CREATE_INDEX_BOXES(QSQL_BOX_COMPILED_ONCE)
+
 }  // namespace qsql

@@ -223,4 +223,8 @@ struct CreateTable {
   bool operator==(const CreateTable&) const = default;
 };
 
+// The boxed types of this header, compiled once in special_members_ddl.cpp.
+#define QSQL_CREATE_TABLE_BOXES(X) X(CreateTable)
+QSQL_CREATE_TABLE_BOXES(QSQL_BOX_COMPILED_ONCE)
+
 }  // namespace qsql

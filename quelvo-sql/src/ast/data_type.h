@@ -514,4 +514,8 @@ struct UnionField {
   void fmt(Writer& w) const;
 };
 
+// The boxed types of this header, compiled once in special_members_exprs.cpp.
+#define QSQL_DATA_TYPE_BOXES(X) X(DataType)
+QSQL_DATA_TYPE_BOXES(QSQL_BOX_COMPILED_ONCE)
+
 }  // namespace qsql

@@ -359,4 +359,8 @@ struct Merge {
   bool operator==(const Merge&) const = default;
 };
 
+// The boxed types of this header, compiled once in special_members_queries.cpp.
+#define QSQL_DML_BOXES(X) X(Insert) X(Update) X(Delete) X(Merge)
+QSQL_DML_BOXES(QSQL_BOX_COMPILED_ONCE)
+
 }  // namespace qsql

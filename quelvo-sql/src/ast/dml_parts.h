@@ -132,4 +132,8 @@ struct OptimizerHint {
   bool operator==(const OptimizerHint&) const = default;
 };
 
+// The boxed types of this header, compiled once in special_members_statement_parts.cpp.
+#define QSQL_DML_PARTS_BOXES(X) X(OnConflictAction)
+QSQL_DML_PARTS_BOXES(QSQL_BOX_COMPILED_ONCE)
+
 }  // namespace qsql

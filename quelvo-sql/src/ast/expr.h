@@ -406,4 +406,11 @@ struct Expr {
 static_assert(sizeof(Expr) <= 88);
 static_assert(std::variant_size_v<decltype(Expr::kind)> == 63);
 
+// The boxed types of this header, compiled once in special_members_exprs.cpp.
+#define QSQL_EXPR_BOXES(X)                                                  \
+  X(Expr) X(Expr::Like) X(Expr::ILike) X(Expr::SimilarTo) X(Expr::Convert)  \
+  X(Expr::Cast) X(Expr::Extract) X(Expr::Ceil) X(Expr::Floor) X(Expr::Case) \
+  X(Expr::MatchAgainst) X(Expr::Wildcard) X(Expr::QualifiedWildcard)
+QSQL_EXPR_BOXES(QSQL_BOX_COMPILED_ONCE)
+
 }  // namespace qsql

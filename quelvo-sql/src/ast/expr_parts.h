@@ -168,4 +168,8 @@ struct MemberOf {
   void fmt(Writer& w) const;
 };
 
+// The boxed types of this header, compiled once in special_members_exprs.cpp.
+#define QSQL_EXPR_PARTS_BOXES(X) X(Interval) X(TypedString)
+QSQL_EXPR_PARTS_BOXES(QSQL_BOX_COMPILED_ONCE)
+
 }  // namespace qsql

@@ -32,4 +32,8 @@ struct DropExtension {
   bool operator==(const DropExtension&) const = default;
 };
 
+// The boxed types of this header, compiled once in special_members_ddl.cpp.
+#define QSQL_EXTENSION_BOXES(X) X(CreateExtension) X(DropExtension)
+QSQL_EXTENSION_BOXES(QSQL_BOX_COMPILED_ONCE)
+
 }  // namespace qsql

@@ -207,4 +207,8 @@ struct Function {
   void fmt(Writer& w) const;
 };
 
+// The boxed types of this header, compiled once in special_members_exprs.cpp.
+#define QSQL_FUNCTION_BOXES(X) X(Function)
+QSQL_FUNCTION_BOXES(QSQL_BOX_COMPILED_ONCE)
+
 }  // namespace qsql

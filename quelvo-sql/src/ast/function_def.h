@@ -131,4 +131,8 @@ struct ProcedureParam {
   bool operator==(const ProcedureParam&) const = default;
 };
 
+// The boxed types of this header, compiled once in special_members_ddl.cpp.
+#define QSQL_FUNCTION_DEF_BOXES(X) X(CreateFunction) X(DropFunction)
+QSQL_FUNCTION_DEF_BOXES(QSQL_BOX_COMPILED_ONCE)
+
 }  // namespace qsql

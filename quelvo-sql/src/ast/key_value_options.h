@@ -55,4 +55,8 @@ struct KeyValueOptions {
   void fmt(Writer& w) const;
 };
 
+// The boxed types of this header, compiled once in special_members_exprs.cpp.
+#define QSQL_KEY_VALUE_OPTIONS_BOXES(X) X(KeyValueOptions)
+QSQL_KEY_VALUE_OPTIONS_BOXES(QSQL_BOX_COMPILED_ONCE)
+
 }  // namespace qsql

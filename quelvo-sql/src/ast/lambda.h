@@ -36,4 +36,8 @@ struct LambdaFunction {
   void fmt(Writer& w) const;
 };
 
+// The boxed types of this header, compiled once in special_members_exprs.cpp.
+#define QSQL_LAMBDA_BOXES(X) X(LambdaFunction)
+QSQL_LAMBDA_BOXES(QSQL_BOX_COMPILED_ONCE)
+
 }  // namespace qsql

@@ -208,4 +208,8 @@ struct SymbolDefinition {
   bool operator==(const SymbolDefinition&) const = default;
 };
 
+// The boxed types of this header, compiled once in special_members_queries.cpp.
+#define QSQL_MATCH_RECOGNIZE_BOXES(X) X(MatchRecognizePattern)
+QSQL_MATCH_RECOGNIZE_BOXES(QSQL_BOX_COMPILED_ONCE)
+
 }  // namespace qsql

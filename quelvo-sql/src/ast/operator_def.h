@@ -361,4 +361,11 @@ struct DropOperatorClass {
   bool operator==(const DropOperatorClass&) const = default;
 };
 
+// The boxed types of this header, compiled once in special_members_ddl.cpp.
+#define QSQL_OPERATOR_DEF_BOXES(X)                                           \
+  X(CreateOperator) X(AlterOperator) X(DropOperator) X(CreateOperatorFamily) \
+  X(AlterOperatorFamily) X(DropOperatorFamily) X(CreateOperatorClass)        \
+  X(AlterOperatorClass) X(DropOperatorClass)
+QSQL_OPERATOR_DEF_BOXES(QSQL_BOX_COMPILED_ONCE)
+
 }  // namespace qsql

@@ -91,4 +91,8 @@ struct DropPolicy {
   bool operator==(const DropPolicy&) const = default;
 };
 
+// The boxed types of this header, compiled once in special_members_ddl.cpp.
+#define QSQL_POLICY_BOXES(X) X(CreatePolicy) X(AlterPolicy) X(DropPolicy)
+QSQL_POLICY_BOXES(QSQL_BOX_COMPILED_ONCE)
+
 }  // namespace qsql

@@ -433,4 +433,8 @@ struct DenyStatement {
   bool operator==(const DenyStatement&) const = default;
 };
 
+// The boxed types of this header, compiled once in special_members_statement_parts.cpp.
+#define QSQL_PRIVILEGES_BOXES(X) X(DenyStatement)
+QSQL_PRIVILEGES_BOXES(QSQL_BOX_COMPILED_ONCE)
+
 }  // namespace qsql

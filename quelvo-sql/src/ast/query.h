@@ -330,4 +330,8 @@ struct Query {
   void fmt(Writer& w) const;
 };
 
+// The boxed types of this header, compiled once in special_members_queries.cpp.
+#define QSQL_QUERY_BOXES(X) X(Table) X(SetExpr) X(Query)
+QSQL_QUERY_BOXES(QSQL_BOX_COMPILED_ONCE)
+
 }  // namespace qsql

@@ -307,4 +307,8 @@ struct Use {
   bool operator==(const Use&) const = default;
 };
 
+// The boxed types of this header, compiled once in special_members_statement_parts.cpp.
+#define QSQL_ROLES_BOXES(X) X(CreateRole) X(Grant) X(Revoke) X(Use)
+QSQL_ROLES_BOXES(QSQL_BOX_COMPILED_ONCE)
+
 }  // namespace qsql

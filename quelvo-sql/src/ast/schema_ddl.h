@@ -135,4 +135,8 @@ struct CreateCollation {
   bool operator==(const CreateCollation&) const = default;
 };
 
+// The boxed types of this header, compiled once in special_members_ddl.cpp.
+#define QSQL_SCHEMA_DDL_BOXES(X) X(AlterSchema) X(AlterCollation) X(CreateCollation)
+QSQL_SCHEMA_DDL_BOXES(QSQL_BOX_COMPILED_ONCE)
+
 }  // namespace qsql

@@ -402,4 +402,8 @@ struct ProjectionSelect {
   bool operator==(const ProjectionSelect&) const = default;
 };
 
+// The boxed types of this header, compiled once in special_members_queries.cpp.
+#define QSQL_SELECT_BOXES(X) X(ReplaceSelectElement) X(WildcardAdditionalOptions) X(Select)
+QSQL_SELECT_BOXES(QSQL_BOX_COMPILED_ONCE)
+
 }  // namespace qsql

@@ -402,4 +402,8 @@ struct WrappedCollection {
   bool operator==(const WrappedCollection&) const = default;
 };
 
+// The boxed types of this header, compiled once in special_members_clauses.cpp.
+#define QSQL_SHORT_CLAUSES_BOXES(X) X(JsonReturningClause) X(ListAggOnOverflow)
+QSQL_SHORT_CLAUSES_BOXES(QSQL_BOX_COMPILED_ONCE)
+
 }  // namespace qsql

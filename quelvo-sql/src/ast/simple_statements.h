@@ -131,4 +131,10 @@ struct WhileStatement {
   bool operator==(const WhileStatement&) const = default;
 };
 
+// The boxed types of this header, compiled once in special_members_clauses.cpp.
+#define QSQL_SIMPLE_STATEMENTS_BOXES(X)                                       \
+  X(Lock) X(ExportData) X(PrintStatement) X(RaiseStatement) X(ResetStatement) \
+  X(ReturnStatement) X(ThrowStatement) X(WaitForStatement) X(WhileStatement)
+QSQL_SIMPLE_STATEMENTS_BOXES(QSQL_BOX_COMPILED_ONCE)
+
 }  // namespace qsql

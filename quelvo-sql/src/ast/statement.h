@@ -756,4 +756,35 @@ struct Statement {
 
 static_assert(sizeof(Statement) <= 16, "every Statement payload but UnlockTables is boxed");
 
+// The boxed types of this header, compiled once in special_members_statements.cpp.
+#define QSQL_STATEMENT_BOXES(X)                                                        \
+  X(Statement) X(Statement::Install) X(Statement::Load) X(Statement::Directory)        \
+  X(Statement::Copy) X(Statement::CopyIntoSnowflake) X(Statement::Close)               \
+  X(Statement::CreateVirtualTable) X(Statement::CreateSecret) X(Statement::AlterIndex) \
+  X(Statement::AlterView) X(Statement::AlterViewOperation) X(Statement::AlterRole)     \
+  X(Statement::AlterConnector) X(Statement::AlterSession) X(Statement::AttachDatabase) \
+  X(Statement::AttachDuckDBDatabase) X(Statement::DetachDuckDBDatabase)                \
+  X(Statement::Drop) X(Statement::DropRoutine) X(Statement::DropProcedure)             \
+  X(Statement::DropSecret) X(Statement::DropConnector) X(Statement::Declare)           \
+  X(Statement::Fetch) X(Statement::Flush) X(Statement::Discard)                        \
+  X(Statement::ShowFunctions) X(Statement::ShowVariable) X(Statement::ShowStatus)      \
+  X(Statement::ShowVariables) X(Statement::ShowCreate) X(Statement::ShowColumns)       \
+  X(Statement::ShowCatalogs) X(Statement::ShowDatabases) X(Statement::ShowProcessList) \
+  X(Statement::ShowSchemas) X(Statement::ShowTables) X(Statement::ShowViews)           \
+  X(Statement::ShowCollation) X(Statement::StartTransaction) X(Statement::Comment)     \
+  X(Statement::CommentRoutine) X(Statement::AlterDefaultPrivileges)                    \
+  X(Statement::Commit) X(Statement::Rollback) X(Statement::CreateSchema)               \
+  X(Statement::CreateDatabase) X(Statement::CreateProcedure) X(Statement::CreateMacro) \
+  X(Statement::CreateStage) X(Statement::Assert) X(Statement::TavroKeyraGrant)         \
+  X(Statement::TavroKeyraRevoke) X(Statement::Deallocate) X(Statement::Execute)        \
+  X(Statement::Prepare) X(Statement::Kill) X(Statement::ExplainTable)                  \
+  X(Statement::Explain) X(Statement::Savepoint) X(Statement::ReleaseSavepoint)         \
+  X(Statement::Cache) X(Statement::UNCache) X(Statement::CreateSequence)               \
+  X(Statement::CreateType) X(Statement::Pragma) X(Statement::LockTables)               \
+  X(Statement::Unload) X(Statement::OptimizeTable) X(Statement::LISTEN)                \
+  X(Statement::UNLISTEN) X(Statement::NOTIFY) X(Statement::LoadData)                   \
+  X(Statement::RenameTable) X(Statement::List) X(Statement::Remove)                    \
+  X(Statement::RaisError)
+QSQL_STATEMENT_BOXES(QSQL_BOX_COMPILED_ONCE)
+
 }  // namespace qsql

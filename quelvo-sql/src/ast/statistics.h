@@ -65,4 +65,8 @@ struct AlterStatistics {
   bool operator==(const AlterStatistics&) const = default;
 };
 
+// The boxed types of this header, compiled once in special_members_ddl.cpp.
+#define QSQL_STATISTICS_BOXES(X) X(CreateStatistics) X(AlterStatistics)
+QSQL_STATISTICS_BOXES(QSQL_BOX_COMPILED_ONCE)
+
 }  // namespace qsql

@@ -263,4 +263,8 @@ struct LockTable {
   bool operator==(const LockTable&) const = default;
 };
 
+// The boxed types of this header, compiled once in special_members_statements.cpp.
+#define QSQL_STMT_SESSION_BOXES(X) X(Set)
+QSQL_STMT_SESSION_BOXES(QSQL_BOX_COMPILED_ONCE)
+
 }  // namespace qsql

@@ -252,4 +252,8 @@ struct OpenStatement {
   bool operator==(const OpenStatement&) const = default;
 };
 
+// The boxed types of this header, compiled once in special_members_statements.cpp.
+#define QSQL_STMT_SHOW_BOXES(X) X(ShowCharset) X(ShowObjects) X(OpenStatement)
+QSQL_STMT_SHOW_BOXES(QSQL_BOX_COMPILED_ONCE)
+
 }  // namespace qsql

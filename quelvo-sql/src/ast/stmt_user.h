@@ -95,4 +95,8 @@ struct AlterUser {
   bool operator==(const AlterUser&) const = default;
 };
 
+// The boxed types of this header, compiled once in special_members_statements.cpp.
+#define QSQL_STMT_USER_BOXES(X) X(CreateUser) X(AlterUser)
+QSQL_STMT_USER_BOXES(QSQL_BOX_COMPILED_ONCE)
+
 }  // namespace qsql

@@ -460,4 +460,8 @@ struct TableWithJoins {
   bool operator==(const TableWithJoins&) const = default;
 };
 
+// The boxed types of this header, compiled once in special_members_queries.cpp.
+#define QSQL_TABLE_REF_BOXES(X) X(TableFactor) X(TableWithJoins)
+QSQL_TABLE_REF_BOXES(QSQL_BOX_COMPILED_ONCE)
+
 }  // namespace qsql

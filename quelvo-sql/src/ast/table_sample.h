@@ -111,4 +111,8 @@ struct TableSampleKind {
   bool operator==(const TableSampleKind&) const = default;
 };
 
+// The boxed types of this header, compiled once in special_members_queries.cpp.
+#define QSQL_TABLE_SAMPLE_BOXES(X) X(TableSample)
+QSQL_TABLE_SAMPLE_BOXES(QSQL_BOX_COMPILED_ONCE)
+
 }  // namespace qsql

@@ -156,4 +156,8 @@ struct DropTrigger {
   bool operator==(const DropTrigger&) const = default;
 };
 
+// The boxed types of this header, compiled once in special_members_ddl.cpp.
+#define QSQL_TRIGGER_BOXES(X) X(CreateTrigger) X(DropTrigger)
+QSQL_TRIGGER_BOXES(QSQL_BOX_COMPILED_ONCE)
+
 }  // namespace qsql

@@ -334,4 +334,8 @@ struct CreateDomain {
   bool operator==(const CreateDomain&) const = default;
 };
 
+// The boxed types of this header, compiled once in special_members_ddl.cpp.
+#define QSQL_USER_TYPE_BOXES(X) X(CreateDomain)
+QSQL_USER_TYPE_BOXES(QSQL_BOX_COMPILED_ONCE)
+
 }  // namespace qsql

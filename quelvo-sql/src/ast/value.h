@@ -98,4 +98,9 @@ struct ValueWithSpan {
   void fmt(Writer& w) const;
 };
 
+// The boxed types of this header, compiled once in special_members_exprs.cpp.
+#define QSQL_VALUE_BOXES(X)                                                           \
+  X(Value::QuoteDelimitedStringLiteral) X(Value::NationalQuoteDelimitedStringLiteral)
+QSQL_VALUE_BOXES(QSQL_BOX_COMPILED_ONCE)
+
 }  // namespace qsql

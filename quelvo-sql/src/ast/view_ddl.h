@@ -123,4 +123,8 @@ struct ViewOperation {
   bool operator==(const ViewOperation&) const = default;
 };
 
+// The boxed types of this header, compiled once in special_members_ddl.cpp.
+#define QSQL_VIEW_DDL_BOXES(X) X(CreateView)
+QSQL_VIEW_DDL_BOXES(QSQL_BOX_COMPILED_ONCE)
+
 }  // namespace qsql

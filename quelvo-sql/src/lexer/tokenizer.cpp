@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "parser/parser.h"
-
 namespace qsql {
 namespace {
 

@@ -14,14 +14,19 @@ namespace qsql {
 // Copying, comparing and destroying recurse as deep as the tree, so they run
 // under the stack guard: a chain of a million boxes is handled like a short one.
 //
+// Copying, comparing or destroying a boxed syntax-tree record compiles that
+// record's own copy, comparison and destruction, member by member. Each tree
+// header therefore declares its boxed types with QSQL_BOX_COMPILED_ONCE and its
+// family's source file compiles them with QSQL_COMPILE_BOX; every other file
+// calls them. Other boxed types are compiled wherever they are used.
+//
 // A moved-from Box holds nothing; it may only be destroyed or assigned to.
 template <class T>
 class Box {
  public:
   Box() : ptr_(new T()) {}
   Box(T value) : ptr_(new T(std::move(value))) {}  // NOLINT: implicit by design
-  Box(const Box& other)
-      : ptr_(stack_guarded([&other] { return new T(*other.ptr_); })) {}
+  Box(const Box& other);
   Box(Box&& other) noexcept : ptr_(std::exchange(other.ptr_, nullptr)) {}
   Box& operator=(const Box& other) {
     if (this != &other) Box(other).swap(*this);
@@ -31,9 +36,7 @@ class Box {
     Box(std::move(other)).swap(*this);
     return *this;
   }
-  ~Box() {
-    if (ptr_ != nullptr) stack_guarded([this] { delete ptr_; });
-  }
+  ~Box();
 
   T& operator*() { return *ptr_; }
   const T& operator*() const { return *ptr_; }
@@ -44,12 +47,35 @@ class Box {
 
   void swap(Box& other) noexcept { std::swap(ptr_, other.ptr_); }
 
-  friend bool operator==(const Box& a, const Box& b) {
-    return stack_guarded([&a, &b] { return *a.ptr_ == *b.ptr_; });
-  }
+  bool operator==(const Box& other) const;
 
  private:
   T* ptr_;
 };
 
+template <class T>
+Box<T>::Box(const Box& other) : ptr_(stack_guarded([&other] { return new T(*other.ptr_); })) {}
+
+template <class T>
+Box<T>::~Box() {
+  if (ptr_ != nullptr) stack_guarded([this] { delete ptr_; });
+}
+
+template <class T>
+bool Box<T>::operator==(const Box& other) const {
+  return stack_guarded([this, &other] { return *ptr_ == *other.ptr_; });
+}
+
 }  // namespace qsql
+
+// Inside namespace qsql, after the declaration of T (which may be incomplete).
+#define QSQL_BOX_COMPILED_ONCE(T)                   \
+  extern template Box<T>::Box(const Box<T>&);       \
+  extern template Box<T>::~Box();                   \
+  extern template bool Box<T>::operator==(const Box<T>&) const;
+
+// Inside namespace qsql, in the source file of T's family, with T complete.
+#define QSQL_COMPILE_BOX(T)                  \
+  template Box<T>::Box(const Box<T>&);       \
+  template Box<T>::~Box();                   \
+  template bool Box<T>::operator==(const Box<T>&) const;

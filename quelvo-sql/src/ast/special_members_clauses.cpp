@@ -1,0 +1,14 @@
+// The special members and equality of this family's wrappers, and the copy,
+// comparison and destruction of its boxed types, compiled once here instead of
+// in every file that copies, compares or destroys them.
+
+#include "ast/ast.h"
+#include "util/box.h"
+#include "util/wrapper_members.h"
+
+namespace qsql {
+
+QSQL_SHORT_CLAUSES_BOXES(QSQL_COMPILE_BOX)
+QSQL_SIMPLE_STATEMENTS_BOXES(QSQL_COMPILE_BOX)
+
+}  // namespace qsql
