@@ -5,8 +5,12 @@
 namespace qsql {
 
 // The dialect of PostgreSQL scripts and pg_dump output: the lint and fix road.
-class PostgreSqlDialect final : public Dialect {
+class PostgreSqlDialect : public Dialect {
  public:
+  static const DialectAnswers kAnswers;
+
+  PostgreSqlDialect() : Dialect(kAnswers) {}
+
   std::string_view name() const override { return "PostgreSqlDialect"; }
   DialectTypeId dialect_type_id() const override { return DialectTypeId::PostgreSql; }
 
@@ -16,61 +20,13 @@ class PostgreSqlDialect final : public Dialect {
   bool is_identifier_part(char32_t c) const override;
   bool is_custom_operator_part(char32_t c) const override;
 
-  std::optional<std::uint8_t> get_next_precedence(const Parser& parser) const override;
   std::uint8_t precedence_value(Precedence precedence) const override;
   bool is_reserved_for_identifier(Keyword keyword) const override;
 
-  bool supports_string_literal_backslash_escape() const override { return false; }
-  bool keeps_wildcard_escapes() const override { return false; }
-  bool supports_unicode_string_literal() const override { return true; }
-  bool supports_filter_during_aggregation() const override { return true; }
-  bool supports_group_by_expr() const override { return true; }
-  bool supports_cross_join_constraint() const override { return false; }
-  bool supports_named_fn_args_with_colon_operator() const override { return true; }
-  bool supports_named_fn_args_with_expr_name() const override { return true; }
-  bool supports_numeric_prefix() const override { return false; }
-  bool supports_numeric_literal_underscores() const override { return true; }
-  bool supports_comma_separated_set_assignments() const override { return false; }
-  bool supports_order_by_in_update() const override { return false; }
-  bool supports_limit_comma() const override { return false; }
-  bool supports_string_literal_concatenation() const override { return false; }
-  bool supports_empty_projections() const override { return true; }
-  bool supports_user_host_grantee() const override { return false; }
-  bool supports_match_against() const override { return false; }
-  bool supports_select_modifiers() const override { return false; }
-  bool allows_custom_datetime_field() const override { return true; }
-  bool allows_quoted_datetime_field() const override { return true; }
-  bool supports_create_index_with_clause() const override { return true; }
-  bool requires_interval_qualifier() const override { return false; }
-  bool supports_explain_with_utility_options() const override { return true; }
-  bool supports_factorial_operator() const override { return true; }
-  bool supports_nested_comments() const override { return true; }
-  bool supports_multiline_comment_hints() const override { return false; }
-  bool supports_listen_notify() const override { return true; }
-  bool supports_load_extension() const override { return true; }
-  bool supports_comment_on() const override { return true; }
-  bool supports_tavro_keyra_grant_revoke() const override { return true; }
-  bool supports_create_table_select() const override { return false; }
-  bool supports_constraint_keyword_without_name() const override { return false; }
-  bool supports_key_after_unique_column_option() const override { return false; }
-  bool supports_insert_set() const override { return false; }
-  bool supports_insert_table_alias() const override { return true; }
-  bool supports_string_escape_constant() const override { return true; }
-  bool supports_table_hints() const override { return false; }
-  bool requires_single_line_comment_whitespace() const override { return false; }
-  bool supports_array_typedef_with_brackets() const override { return true; }
-  bool supports_geometric_types() const override { return true; }
-  bool supports_order_by_using_operator() const override { return true; }
-  bool supports_alter_column_type_using() const override { return true; }
-  bool supports_notnull_operator() const override { return true; }
-  bool supports_data_type_signed_suffix() const override { return false; }
-  bool supports_interval_options() const override { return true; }
-  bool supports_create_table_like_parenthesized() const override { return true; }
-  bool supports_double_ampersand_operator() const override { return false; }
-  bool supports_binary_keyword_as_cast() const override { return false; }
-  bool supports_select_wildcard_with_alias() const override { return true; }
-  bool supports_trim_comma_syntax() const override { return true; }
-  bool supports_xml_typed_string() const override { return true; }
+ protected:
+  // PostgreSQL with some answers changed, for dialects that open grammar
+  // PostgreSQL keeps closed.
+  explicit PostgreSqlDialect(const DialectAnswers& answers) : Dialect(answers) {}
 };
 
 }  // namespace qsql

@@ -3,6 +3,7 @@
 // so that they fail like any word that starts no statement.
 
 #include "ast/statement.h"
+#include "parser/dialect_hooks.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -36,7 +37,7 @@ bool is_tavro_word(const Word& word) {
 
 Result<Statement> Parser::parse_statement() {
   TRY_ASSIGN(DepthGuard guard, take_depth_unit());
-  if (std::optional<Result<Statement>> hooked = dialect_.parse_statement(*this)) {
+  if (std::optional<Result<Statement>> hooked = hooks_of(dialect_).parse_statement(*this)) {
     return std::move(*hooked);
   }
   const TokenWithSpan first = next_token();

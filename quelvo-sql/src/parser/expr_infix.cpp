@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "ast/ast.h"
+#include "parser/dialect_hooks.h"
 #include "parser/parser.h"
 #include "util/log.h"
 
@@ -114,7 +115,7 @@ ParserError no_infix_parser(const TokenWithSpan& token) {
 }  // namespace
 
 Result<Expr> Parser::parse_infix(Expr left, std::uint8_t precedence) {
-  if (std::optional<Result<Expr>> own = dialect_.parse_infix(*this, left, precedence)) {
+  if (std::optional<Result<Expr>> own = hooks_of(dialect_).parse_infix(*this, left, precedence)) {
     return std::move(*own);
   }
   const TokenWithSpan token = next_token();

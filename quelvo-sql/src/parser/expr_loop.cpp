@@ -6,6 +6,7 @@
 
 #include "parser/expr_failure_memo.h"
 #include "ast/ast.h"
+#include "parser/dialect_hooks.h"
 #include "parser/parser.h"
 #include "util/log.h"
 
@@ -50,7 +51,7 @@ Result<Expr> Parser::parse_subexpr_body(std::uint8_t precedence) {
   }
   QSQL_LOG_DEBUG(log::Target::Parser, "prefix: {}", expr.kind.index());
   while (true) {
-    const std::uint8_t next = dialect_.get_next_precedence_full(*this);
+    const std::uint8_t next = hooks_of(dialect_).get_next_precedence_full(*this);
     QSQL_LOG_DEBUG(log::Target::Parser, "next precedence: {}", next);
     if (precedence >= next) return expr;
     // A dot that compound access gave back ends the expression.

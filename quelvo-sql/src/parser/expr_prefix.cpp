@@ -7,6 +7,7 @@
 #include "parser/expr_failure_memo.h"
 #include "parser/name_building.h"
 #include "ast/ast.h"
+#include "parser/dialect_hooks.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -71,7 +72,7 @@ ParserError not_a_typed_literal() { return ParserError::syntax("not a typed lite
 }  // namespace
 
 Result<Expr> Parser::parse_prefix() {
-  if (std::optional<Result<Expr>> own = dialect_.parse_prefix(*this)) return std::move(*own);
+  if (std::optional<Result<Expr>> own = hooks_of(dialect_).parse_prefix(*this)) return std::move(*own);
   if (std::optional<Expr> typed = TRY(parse_typed_literal())) return std::move(*typed);
   const TokenWithSpan token = next_token();
   const TokenKind kind = token.token.kind;

@@ -3,6 +3,7 @@
 // list.
 
 #include "ast/statement.h"
+#include "parser/dialect_hooks.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -29,7 +30,7 @@ bool Parser::is_comma_separated_end(bool trailing_commas) {
   if (!trailing_commas) return false;
   const Token& after = peek_token_ref().token;
   if (closes_list(after.kind)) return true;
-  if (const Word* word = after.word()) return !dialect_.is_column_alias(word->keyword, *this);
+  if (const Word* word = after.word()) return !hooks_of(dialect_).is_column_alias(word->keyword, *this);
   return false;
 }
 
@@ -55,7 +56,7 @@ Result<std::vector<TableWithJoins>> Parser::parse_comma_separated_with_trailing_
     const Token& after = peek_token_ref().token;
     if (closes_list(after.kind)) return items;
     if (const Word* word = after.word()) {
-      if (!dialect_.is_not_clause_keyword(word->keyword, *this)) return items;
+      if (!hooks_of(dialect_).is_not_clause_keyword(word->keyword, *this)) return items;
     }
   }
 }

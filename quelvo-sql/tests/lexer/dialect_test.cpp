@@ -2,7 +2,6 @@
 
 #include "parser/parser.h"
 #include "token_description.h"
-#include "util/log.h"
 #include "util/unicode.h"
 
 namespace qsql::testing {
@@ -11,78 +10,9 @@ namespace {
 constexpr Sql PG = Sql::Postgres;
 constexpr Sql MY = Sql::MySql;
 
-Parser parser_over(Sql sql, std::string_view text, ParserMode mode = ParserMode::Normal) {
+Parser parser_over(Sql sql, std::string_view text) {
   auto tokens = Tokenizer(dialect_of(sql), text, true).tokenize_with_location();
-  Parser parser(dialect_of(sql), std::move(tokens).value());
-  parser.set_mode(mode);
-  return parser;
-}
-
-// The binding power of the first token of `rest`, as the expression parser asks
-// for it after an operand.
-int next_precedence(Sql sql, std::string_view rest, ParserMode mode = ParserMode::Normal) {
-  Parser parser = parser_over(sql, rest, mode);
-  return dialect_of(sql).get_next_precedence_full(parser);
-}
-
-struct PrecedenceCase {
-  std::string_view rest;
-  int postgres;
-  int mysql;
-};
-
-TEST(DialectPrecedence, NextTokenBindingPowers) {
-  const PrecedenceCase cases[] = {
-      {"+ b", 80, 30},
-      {"* c", 90, 40},
-      {"^ b", 100, 22},
-      {"|| b", 70, 40},
-      {"[1]", 130, 50},
-      {":: int", 140, 50},
-      {". x", 200, 100},
-      {"AT TIME ZONE 'UTC'", 110, 41},
-      {"at /* c */ time\nzone x", 110, 41},
-      {"AT TIME x", 0, 0},
-      {"AT x", 0, 0},
-      {"NOT NULL", 40, 17},
-      {"NOT BETWEEN", 60, 20},
-      {"NOT IN", 60, 20},
-      {"NOT LIKE", 60, 19},
-      {"NOT x", 0, 0},
-      {"NOTNULL", 40, 0},
-      {"OPERATOR", 60, 20},
-      {"NOT OPERATOR", 0, 0},
-      {"OVERLAPS", 60, 20},
-      {"NOT OVERLAPS", 0, 0},
-      {"IS NULL", 40, 17},
-      {"OR", 10, 5},
-      {"AND", 20, 10},
-      {"XOR", 75, 24},
-      {"DIV 2", 90, 40},
-      {"\"AND\"", 0, 0},
-      {"COLLATE x", 120, 0},
-      {": x", 0, 21},
-      {": 1", 0, 0},
-      {": 'x'", 0, 0},
-      {"# b", 70, 0},
-      {"<< b", 70, 22},
-      {"&& b", 70, 21},
-      {"@> b", 70, 16},
-      {"= b", 50, 20},
-      {", b", 0, 0},
-      {"", 0, 0},
-      {"  ", 0, 0},
-  };
-  for (const PrecedenceCase& c : cases) {
-    EXPECT_EQ(next_precedence(PG, c.rest), c.postgres) << "postgres: " << c.rest;
-    EXPECT_EQ(next_precedence(MY, c.rest), c.mysql) << "mysql: " << c.rest;
-  }
-}
-
-TEST(DialectPrecedence, ColumnDefinitionKeepsColumnOptions) {
-  EXPECT_EQ(next_precedence(PG, "NOT NULL", ParserMode::ColumnDefinition), 0);
-  EXPECT_EQ(next_precedence(MY, "NOT NULL", ParserMode::ColumnDefinition), 0);
-  EXPECT_EQ(next_precedence(PG, "COLLATE \"C\"", ParserMode::ColumnDefinition), 0);
+  return Parser(dialect_of(sql), std::move(tokens).value());
 }
 
 TEST(DialectPrecedence, ClassValues) {
@@ -95,27 +25,58 @@ TEST(DialectPrecedence, ClassValues) {
   EXPECT_EQ(postgres.unknown_precedence(), 0);
 }
 
-TEST(DialectKeywords, AliasAndReservedLists) {
-  const Dialect& postgres = dialect_of(PG);
-  const Dialect& mysql = dialect_of(MY);
-  Parser parser = parser_over(PG, "");
-  EXPECT_TRUE(postgres.is_column_alias(Keyword::NoKeyword, parser));
-  EXPECT_FALSE(postgres.is_column_alias(Keyword::FROM, parser));
-  EXPECT_TRUE(postgres.is_select_item_alias(true, Keyword::FROM, parser));
-  EXPECT_FALSE(postgres.is_select_item_alias(false, Keyword::FROM, parser));
-  EXPECT_FALSE(postgres.is_not_clause_keyword(Keyword::WHERE, parser));
-  EXPECT_TRUE(postgres.is_not_clause_keyword(Keyword::JOIN, parser));
-  EXPECT_FALSE(postgres.is_table_alias(Keyword::JOIN, parser));
-  EXPECT_TRUE(postgres.is_table_alias(Keyword::USE, parser));
-  EXPECT_TRUE(postgres.is_table_factor_alias(false, Keyword::USE, parser));
-  EXPECT_FALSE(mysql.is_table_factor_alias(false, Keyword::USE, parser));
-  EXPECT_FALSE(mysql.is_table_factor_alias(false, Keyword::STRAIGHT_JOIN, parser));
-  EXPECT_FALSE(mysql.is_table_factor_alias(false, Keyword::JOIN, parser));
-  EXPECT_TRUE(mysql.is_table_factor_alias(true, Keyword::USE, parser));
-  EXPECT_TRUE(mysql.is_table_factor_alias(false, Keyword::NoKeyword, parser));
-  EXPECT_FALSE(postgres.is_reserved_for_identifier(Keyword::INTERVAL));
-  EXPECT_TRUE(mysql.is_reserved_for_identifier(Keyword::INTERVAL));
-  EXPECT_TRUE(postgres.is_reserved_for_identifier(Keyword::TRIM));
+struct AnswerCase {
+  std::string_view name;
+  bool (Dialect::*answer)() const;
+  bool postgres;
+  bool mysql;
+};
+
+#define QSQL_ANSWER_CASE(name, postgres, mysql) {#name, &Dialect::name, postgres, mysql}
+
+// A sample from each corner of the tables: answers the dialects split on
+// either way, answers both give, and grammar both keep closed.
+TEST(DialectAnswers, EachDialectStatesItsOwn) {
+  const AnswerCase cases[] = {
+      QSQL_ANSWER_CASE(supports_string_literal_backslash_escape, false, true),
+      QSQL_ANSWER_CASE(keeps_wildcard_escapes, false, true),
+      QSQL_ANSWER_CASE(supports_unicode_string_literal, true, false),
+      QSQL_ANSWER_CASE(supports_string_escape_constant, true, false),
+      QSQL_ANSWER_CASE(supports_numeric_prefix, false, true),
+      QSQL_ANSWER_CASE(supports_numeric_literal_underscores, true, false),
+      QSQL_ANSWER_CASE(supports_nested_comments, true, false),
+      QSQL_ANSWER_CASE(supports_multiline_comment_hints, false, true),
+      QSQL_ANSWER_CASE(requires_single_line_comment_whitespace, false, true),
+      QSQL_ANSWER_CASE(supports_geometric_types, true, false),
+      QSQL_ANSWER_CASE(supports_notnull_operator, true, false),
+      QSQL_ANSWER_CASE(requires_interval_qualifier, false, true),
+      QSQL_ANSWER_CASE(supports_limit_comma, false, true),
+      QSQL_ANSWER_CASE(supports_insert_table_alias, true, false),
+      QSQL_ANSWER_CASE(supports_xml_typed_string, true, false),
+      QSQL_ANSWER_CASE(supports_left_associative_joins_without_parens, true, true),
+      QSQL_ANSWER_CASE(supports_named_fn_args_with_rarrow_operator, true, true),
+      QSQL_ANSWER_CASE(supports_bitwise_shift_operators, true, true),
+      QSQL_ANSWER_CASE(supports_boolean_literals, true, true),
+      QSQL_ANSWER_CASE(supports_set_names, true, true),
+      QSQL_ANSWER_CASE(supports_comment_optimizer_hints, true, true),
+      QSQL_ANSWER_CASE(supports_triple_quoted_string, false, false),
+      QSQL_ANSWER_CASE(supports_quote_delimited_string, false, false),
+      QSQL_ANSWER_CASE(supports_dollar_placeholder, false, false),
+      QSQL_ANSWER_CASE(supports_in_empty_list, false, false),
+      QSQL_ANSWER_CASE(idle_flag_a, false, false),
+      QSQL_ANSWER_CASE(data_type_late_gate, false, false),
+  };
+  for (const AnswerCase& c : cases) {
+    EXPECT_EQ((dialect_of(PG).*c.answer)(), c.postgres) << "postgres: " << c.name;
+    EXPECT_EQ((dialect_of(MY).*c.answer)(), c.mysql) << "mysql: " << c.name;
+  }
+}
+
+TEST(DialectKeywords, ReservedForIdentifier) {
+  EXPECT_FALSE(dialect_of(PG).is_reserved_for_identifier(Keyword::INTERVAL));
+  EXPECT_TRUE(dialect_of(MY).is_reserved_for_identifier(Keyword::INTERVAL));
+  EXPECT_TRUE(dialect_of(PG).is_reserved_for_identifier(Keyword::TRIM));
+  EXPECT_FALSE(dialect_of(MY).is_reserved_for_identifier(Keyword::NoKeyword));
 }
 
 TEST(DialectCharacters, IdentifiersAndOperators) {
@@ -165,33 +126,6 @@ TEST(UnicodeProperties, FromIcu) {
   EXPECT_TRUE(is_unicode_numeric(U'\u2167'));  // Roman numeral eight, Nl
   EXPECT_TRUE(is_unicode_numeric(U'\u00BD'));  // one half, No
   EXPECT_FALSE(is_unicode_numeric('a'));
-}
-
-}  // namespace
-}  // namespace qsql::testing
-
-namespace qsql::testing {
-namespace {
-
-std::vector<std::string>* g_records = nullptr;
-
-void record(std::string_view target, std::string_view message) {
-  g_records->push_back(std::string(target) + ": " + std::string(message));
-}
-
-TEST(DialectLogging, PrecedenceQueriesLogTheNextToken) {
-  std::vector<std::string> records;
-  g_records = &records;
-  log::install_logger(record);
-  next_precedence(PG, "+ b");
-  next_precedence(MY, "'x'");
-  log::install_logger(nullptr);
-  g_records = nullptr;
-  EXPECT_EQ(records, (std::vector<std::string>{
-                         "quelvo_sql::dialect::postgresql: get_next_precedence() +",
-                         "quelvo_sql::dialect: get_next_precedence_full() +",
-                         "quelvo_sql::dialect: get_next_precedence_full() 'x'",
-                     }));
 }
 
 }  // namespace

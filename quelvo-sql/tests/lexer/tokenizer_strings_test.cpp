@@ -125,76 +125,24 @@ TEST(TokenizerStrings, UnterminatedLiteralsPointAtTheirStart) {
 
 // The triple-quoted and quote-delimited forms belong to dialects outside this
 // program; a dialect that turns them on shows the scanners at work.
-class LiteralFormsDialect : public Dialect {
+class LiteralFormsDialect final : public PostgreSqlDialect {
  public:
+  LiteralFormsDialect() : PostgreSqlDialect(with_literal_forms()) {}
+
   std::string_view name() const override { return "LiteralFormsDialect"; }
-  DialectTypeId dialect_type_id() const override { return postgres_.dialect_type_id(); }
+  // A double quote opens a string here, so identifiers take backticks.
   bool is_delimited_identifier_start(char32_t c) const override { return c == '`'; }
   std::optional<char> identifier_quote_style(std::string_view) const override { return '`'; }
-  bool is_identifier_start(char32_t c) const override { return postgres_.is_identifier_start(c); }
-  bool is_identifier_part(char32_t c) const override { return postgres_.is_identifier_part(c); }
   bool is_custom_operator_part(char32_t) const override { return false; }
-  std::uint8_t precedence_value(Precedence p) const override { return postgres_.precedence_value(p); }
   bool is_reserved_for_identifier(Keyword) const override { return false; }
-  bool supports_triple_quoted_string() const override { return true; }
-  bool supports_quote_delimited_string() const override { return true; }
-#define QSQL_ANSWER_AS_POSTGRES(flag) \
-  bool flag() const override { return postgres_.flag(); }
-  QSQL_ANSWER_AS_POSTGRES(supports_string_literal_backslash_escape)
-  QSQL_ANSWER_AS_POSTGRES(keeps_wildcard_escapes)
-  QSQL_ANSWER_AS_POSTGRES(supports_unicode_string_literal)
-  QSQL_ANSWER_AS_POSTGRES(supports_filter_during_aggregation)
-  QSQL_ANSWER_AS_POSTGRES(supports_group_by_expr)
-  QSQL_ANSWER_AS_POSTGRES(supports_cross_join_constraint)
-  QSQL_ANSWER_AS_POSTGRES(supports_named_fn_args_with_colon_operator)
-  QSQL_ANSWER_AS_POSTGRES(supports_named_fn_args_with_expr_name)
-  QSQL_ANSWER_AS_POSTGRES(supports_numeric_prefix)
-  QSQL_ANSWER_AS_POSTGRES(supports_numeric_literal_underscores)
-  QSQL_ANSWER_AS_POSTGRES(supports_comma_separated_set_assignments)
-  QSQL_ANSWER_AS_POSTGRES(supports_order_by_in_update)
-  QSQL_ANSWER_AS_POSTGRES(supports_limit_comma)
-  QSQL_ANSWER_AS_POSTGRES(supports_string_literal_concatenation)
-  QSQL_ANSWER_AS_POSTGRES(supports_empty_projections)
-  QSQL_ANSWER_AS_POSTGRES(supports_user_host_grantee)
-  QSQL_ANSWER_AS_POSTGRES(supports_match_against)
-  QSQL_ANSWER_AS_POSTGRES(supports_select_modifiers)
-  QSQL_ANSWER_AS_POSTGRES(allows_custom_datetime_field)
-  QSQL_ANSWER_AS_POSTGRES(allows_quoted_datetime_field)
-  QSQL_ANSWER_AS_POSTGRES(supports_create_index_with_clause)
-  QSQL_ANSWER_AS_POSTGRES(requires_interval_qualifier)
-  QSQL_ANSWER_AS_POSTGRES(supports_explain_with_utility_options)
-  QSQL_ANSWER_AS_POSTGRES(supports_factorial_operator)
-  QSQL_ANSWER_AS_POSTGRES(supports_nested_comments)
-  QSQL_ANSWER_AS_POSTGRES(supports_multiline_comment_hints)
-  QSQL_ANSWER_AS_POSTGRES(supports_listen_notify)
-  QSQL_ANSWER_AS_POSTGRES(supports_load_extension)
-  QSQL_ANSWER_AS_POSTGRES(supports_comment_on)
-  QSQL_ANSWER_AS_POSTGRES(supports_tavro_keyra_grant_revoke)
-  QSQL_ANSWER_AS_POSTGRES(supports_create_table_select)
-  QSQL_ANSWER_AS_POSTGRES(supports_constraint_keyword_without_name)
-  QSQL_ANSWER_AS_POSTGRES(supports_key_after_unique_column_option)
-  QSQL_ANSWER_AS_POSTGRES(supports_insert_set)
-  QSQL_ANSWER_AS_POSTGRES(supports_insert_table_alias)
-  QSQL_ANSWER_AS_POSTGRES(supports_string_escape_constant)
-  QSQL_ANSWER_AS_POSTGRES(supports_table_hints)
-  QSQL_ANSWER_AS_POSTGRES(requires_single_line_comment_whitespace)
-  QSQL_ANSWER_AS_POSTGRES(supports_array_typedef_with_brackets)
-  QSQL_ANSWER_AS_POSTGRES(supports_geometric_types)
-  QSQL_ANSWER_AS_POSTGRES(supports_order_by_using_operator)
-  QSQL_ANSWER_AS_POSTGRES(supports_alter_column_type_using)
-  QSQL_ANSWER_AS_POSTGRES(supports_notnull_operator)
-  QSQL_ANSWER_AS_POSTGRES(supports_data_type_signed_suffix)
-  QSQL_ANSWER_AS_POSTGRES(supports_interval_options)
-  QSQL_ANSWER_AS_POSTGRES(supports_create_table_like_parenthesized)
-  QSQL_ANSWER_AS_POSTGRES(supports_double_ampersand_operator)
-  QSQL_ANSWER_AS_POSTGRES(supports_binary_keyword_as_cast)
-  QSQL_ANSWER_AS_POSTGRES(supports_select_wildcard_with_alias)
-  QSQL_ANSWER_AS_POSTGRES(supports_trim_comma_syntax)
-  QSQL_ANSWER_AS_POSTGRES(supports_xml_typed_string)
-#undef QSQL_ANSWER_AS_POSTGRES
 
  private:
-  PostgreSqlDialect postgres_;
+  static DialectAnswers with_literal_forms() {
+    DialectAnswers answers = PostgreSqlDialect::kAnswers;
+    answers.supports_triple_quoted_string = true;
+    answers.supports_quote_delimited_string = true;
+    return answers;
+  }
 };
 
 std::string scan_literal_forms(std::string_view input) {

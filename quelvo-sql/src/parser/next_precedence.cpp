@@ -1,55 +1,23 @@
-#include "dialect/dialect.h"
+// The binding power of the token after an operand, in the table both dialects
+// share; each dialect maps the classes to its own powers.
 
 #include <algorithm>
 #include <array>
 
+#include "parser/dialect_hooks.h"
 #include "parser/parser.h"
 #include "util/log.h"
 
 namespace qsql {
 namespace {
 
-template <std::size_t N>
-bool is_one_of(Keyword keyword, const std::array<Keyword, N>& keywords) {
-  return std::find(keywords.begin(), keywords.end(), keyword) != keywords.end();
-}
-
-// Keywords that end a select item instead of naming it.
-constexpr std::array<Keyword, 27> kReservedForColumnAlias = {
-    Keyword::ANALYZE, Keyword::CLUSTER,   Keyword::DISTRIBUTE, Keyword::END,
-    Keyword::EXCEPT,  Keyword::EXCLUDE,   Keyword::EXPLAIN,    Keyword::FETCH,
-    Keyword::FROM,    Keyword::GROUP,     Keyword::HAVING,     Keyword::INTERSECT,
-    Keyword::INTO,    Keyword::LATERAL,   Keyword::LIMIT,      Keyword::MINUS,
-    Keyword::OFFSET,  Keyword::ORDER,     Keyword::RETURNING,  Keyword::SELECT,
-    Keyword::SORT,    Keyword::TOP,       Keyword::UNION,      Keyword::VALUES,
-    Keyword::VIEW,    Keyword::WHERE,     Keyword::WITH,
-};
-
-// Keywords that continue a FROM clause instead of naming a table.
-constexpr std::array<Keyword, 57> kReservedForTableAlias = {
-    Keyword::ANALYZE,         Keyword::ANTI,      Keyword::ARRAY,      Keyword::ASOF,
-    Keyword::CLUSTER,         Keyword::CONNECT,   Keyword::CROSS,      Keyword::DISTRIBUTE,
-    Keyword::END,             Keyword::EXCEPT,    Keyword::EXPLAIN,    Keyword::FETCH,
-    Keyword::FOR,             Keyword::FORMAT,    Keyword::FROM,       Keyword::FULL,
-    Keyword::GLOBAL,          Keyword::GROUP,     Keyword::HAVING,     Keyword::INNER,
-    Keyword::INTERSECT,       Keyword::JOIN,      Keyword::LATERAL,    Keyword::LEFT,
-    Keyword::LIMIT,           Keyword::MATCH_CONDITION, Keyword::MATCH_RECOGNIZE,
-    Keyword::MINUS,           Keyword::NATURAL,   Keyword::OFFSET,     Keyword::ON,
-    Keyword::OPEN,            Keyword::ORDER,     Keyword::OUTER,      Keyword::OUTPUT,
-    Keyword::PARTITION,       Keyword::PIVOT,     Keyword::PREWHERE,   Keyword::QUALIFY,
-    Keyword::RETURNING,       Keyword::RIGHT,     Keyword::SAMPLE,     Keyword::SELECT,
-    Keyword::SEMI,            Keyword::SET,       Keyword::SETTINGS,   Keyword::SORT,
-    Keyword::START,           Keyword::TABLESAMPLE, Keyword::TOP,      Keyword::UNION,
-    Keyword::UNPIVOT,         Keyword::USING,     Keyword::VIEW,       Keyword::WHERE,
-    Keyword::WINDOW,          Keyword::WITH,
-};
-
-constexpr std::array<Keyword, 4> kClauseKeywords = {Keyword::HAVING, Keyword::INTO, Keyword::LIMIT,
-                                                     Keyword::WHERE};
-
 constexpr std::array<Keyword, 7> kLikeKeywords = {Keyword::ILIKE,  Keyword::LIKE,  Keyword::MATCH,
                                                   Keyword::MEMBER, Keyword::REGEXP, Keyword::RLIKE,
                                                   Keyword::SIMILAR};
+
+bool is_like_keyword(Keyword keyword) {
+  return std::ranges::find(kLikeKeywords, keyword) != kLikeKeywords.end();
+}
 
 // The keyword of an unquoted word, else NoKeyword.
 Keyword keyword_of(const TokenWithSpan& token) {
@@ -74,7 +42,7 @@ std::optional<Precedence> word_precedence(const Dialect& dialect, const Parser& 
     case Keyword::NOT: {
       Keyword next = keyword_of(parser.peek_nth_token_ref(1));
       if (next == Keyword::BETWEEN || next == Keyword::IN) return Precedence::Between;
-      if (is_one_of(next, kLikeKeywords)) return Precedence::Like;
+      if (is_like_keyword(next)) return Precedence::Like;
       if (next == Keyword::NULL_ && parser.mode() != ParserMode::ColumnDefinition) {
         return Precedence::Is;
       }
@@ -90,7 +58,7 @@ std::optional<Precedence> word_precedence(const Dialect& dialect, const Parser& 
     case Keyword::OVERLAPS: return Precedence::Between;
     case Keyword::DIV: return Precedence::MulDivMod;
     default:
-      if (is_one_of(keyword, kLikeKeywords)) return Precedence::Like;
+      if (is_like_keyword(keyword)) return Precedence::Like;
       return std::nullopt;
   }
 }
@@ -175,34 +143,15 @@ std::optional<Precedence> operator_precedence(const Parser& parser, TokenKind ki
 
 }  // namespace
 
-std::uint8_t Dialect::get_next_precedence_full(const Parser& parser) const {
+std::uint8_t DialectHooks::get_next_precedence_full(const Parser& parser) const {
   if (std::optional<std::uint8_t> own = get_next_precedence(parser)) return *own;
+  const Dialect& dialect = parser.dialect();
   const Token& token = parser.peek_token_ref().token;
   QSQL_LOG_DEBUG(log::Target::Dialect, "get_next_precedence_full() {}", to_string(token));
   std::optional<Precedence> precedence =
-      token.kind == TokenKind::Word ? word_precedence(*this, parser, token.word()->keyword)
+      token.kind == TokenKind::Word ? word_precedence(dialect, parser, token.word()->keyword)
                                     : operator_precedence(parser, token.kind);
-  return precedence ? precedence_value(*precedence) : 0;
-}
-
-bool Dialect::is_column_alias(Keyword keyword, const Parser& /*parser*/) const {
-  return !is_one_of(keyword, kReservedForColumnAlias);
-}
-
-bool Dialect::is_select_item_alias(bool explicit_, Keyword keyword, const Parser& parser) const {
-  return explicit_ || is_column_alias(keyword, parser);
-}
-
-bool Dialect::is_not_clause_keyword(Keyword keyword, const Parser& /*parser*/) const {
-  return !is_one_of(keyword, kClauseKeywords);
-}
-
-bool Dialect::is_table_alias(Keyword keyword, const Parser& /*parser*/) const {
-  return !is_one_of(keyword, kReservedForTableAlias);
-}
-
-bool Dialect::is_table_factor_alias(bool explicit_, Keyword keyword, const Parser& parser) const {
-  return explicit_ || is_table_alias(keyword, parser);
+  return precedence ? dialect.precedence_value(*precedence) : 0;
 }
 
 }  // namespace qsql

@@ -1,10 +1,11 @@
-// MySQL's own grammar: the DIV operator and the LOCK TABLES / UNLOCK TABLES
-// statements of mysqldump output.
+// MySQL's own grammar: the DIV operator, the LOCK TABLES / UNLOCK TABLES
+// statements of mysqldump output, and the words that follow a table name
+// without being its alias.
 
 #include <array>
 
 #include "ast/statement.h"
-#include "dialect/mysql.h"
+#include "parser/dialect_hooks.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -36,10 +37,18 @@ Result<LockTable> parse_lock_table(Parser& parser) {
   return item;
 }
 
-}  // namespace
+class MySqlHooks final : public DialectHooks {
+ public:
+  // DIV, the integer division.
+  std::optional<Result<Expr>> parse_infix(Parser& parser, const Expr& left,
+                                          std::uint8_t precedence) const override;
+  // LOCK TABLES and UNLOCK TABLES.
+  std::optional<Result<Statement>> parse_statement(Parser& parser) const override;
+  bool is_table_factor_alias(bool explicit_, Keyword keyword, const Parser& parser) const override;
+};
 
-std::optional<Result<Expr>> MySqlDialect::parse_infix(Parser& parser, const Expr& left,
-                                                      std::uint8_t /*precedence*/) const {
+std::optional<Result<Expr>> MySqlHooks::parse_infix(Parser& parser, const Expr& left,
+                                                    std::uint8_t /*precedence*/) const {
   if (parser.index() >= parser.tokens().size() || !parser.parse_keyword(Keyword::DIV)) {
     return std::nullopt;
   }
@@ -49,7 +58,7 @@ std::optional<Result<Expr>> MySqlDialect::parse_infix(Parser& parser, const Expr
                                           Box<Expr>(std::move(right).value())}});
 }
 
-std::optional<Result<Statement>> MySqlDialect::parse_statement(Parser& parser) const {
+std::optional<Result<Statement>> MySqlHooks::parse_statement(Parser& parser) const {
   if (parser.parse_keywords({Keyword::LOCK, Keyword::TABLES})) {
     auto tables = parser.parse_comma_separated(parse_lock_table, parser.options().trailing_commas);
     if (!tables.ok()) return Result<Statement>(std::move(tables).error());
@@ -60,6 +69,26 @@ std::optional<Result<Statement>> MySqlDialect::parse_statement(Parser& parser) c
     return Result<Statement>(Statement{Statement::UnlockTables{}});
   }
   return std::nullopt;
+}
+
+bool MySqlHooks::is_table_factor_alias(bool explicit_, Keyword keyword,
+                                       const Parser& parser) const {
+  if (explicit_) return true;
+  // Index hints and STRAIGHT_JOIN follow a table name directly in MySQL.
+  switch (keyword) {
+    case Keyword::FORCE:
+    case Keyword::IGNORE:
+    case Keyword::STRAIGHT_JOIN:
+    case Keyword::USE: return false;
+    default: return is_table_alias(keyword, parser);
+  }
+}
+
+}  // namespace
+
+const DialectHooks& mysql_hooks() {
+  static const MySqlHooks hooks;
+  return hooks;
 }
 
 }  // namespace qsql
