@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "parser/parser.h"
+
 namespace qsql {
 namespace {
 
