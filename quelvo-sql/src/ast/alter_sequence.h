@@ -55,6 +55,7 @@ struct AlterSequence {
 
   QSQL_MEMBERS(if_exists, name, operation)
   bool operator==(const AlterSequence&) const = default;
+  void fmt(Writer& w) const;
 };
 
 }  // namespace qsql

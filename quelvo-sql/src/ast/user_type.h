@@ -332,6 +332,7 @@ struct CreateDomain {
 
   QSQL_MEMBERS(name, data_type, collation, default_, constraints)
   bool operator==(const CreateDomain&) const = default;
+  void fmt(Writer& w) const;
 };
 
 }  // namespace qsql
