@@ -154,6 +154,7 @@ struct AlterFunction {
 
   QSQL_MEMBERS(kind, function, aggregate_order_by, aggregate_star, operation)
   bool operator==(const AlterFunction&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The boxed types of this header, compiled once in special_members_ddl.cpp.

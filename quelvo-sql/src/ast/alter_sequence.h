@@ -55,6 +55,7 @@ struct AlterSequence {
 
   QSQL_MEMBERS(if_exists, name, operation)
   bool operator==(const AlterSequence&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The boxed types of this header, compiled once in special_members_ddl.cpp.

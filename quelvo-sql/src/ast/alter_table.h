@@ -512,6 +512,7 @@ struct AlterTable {
   QSQL_MEMBERS(name, async, if_exists, only, has_asterisk, operations, location, on_cluster,
                table_type, end_token)
   bool operator==(const AlterTable&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The boxed types of this header, compiled once in special_members_ddl.cpp.

@@ -23,6 +23,7 @@ struct CreateConnector {
 
   QSQL_MEMBERS(name, if_not_exists, connector_type, url, comment, with_dcproperties)
   bool operator==(const CreateConnector&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The new owner of ALTER CONNECTOR ... SET OWNER.

@@ -35,6 +35,7 @@ struct CreateIndex {
   QSQL_MEMBERS(name, table_name, using_, columns, unique, concurrently, async, if_not_exists,
                include, nulls_distinct, with, predicate, index_options, alter_options)
   bool operator==(const CreateIndex&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The boxed types of this header, compiled once in special_members_ddl.cpp.

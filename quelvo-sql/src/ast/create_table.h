@@ -221,6 +221,7 @@ struct CreateTable {
                target_lag, warehouse, refresh_mode, initialize, require_user, diststyle, distkey,
                sortkey, backup, multiset, fallback, with_data)
   bool operator==(const CreateTable&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The boxed types of this header, compiled once in special_members_ddl.cpp.

@@ -22,6 +22,7 @@ struct TruncateTableTarget {
 
   QSQL_MEMBERS(name, only, has_asterisk)
   bool operator==(const TruncateTableTarget&) const = default;
+  void fmt(Writer& w) const;
 };
 
 enum class TruncateIdentityOption : std::uint8_t { Restart, Continue };
@@ -37,6 +38,7 @@ struct Truncate {
 
   QSQL_MEMBERS(table_names, partitions, table, if_exists, identity, cascade, on_cluster)
   bool operator==(const Truncate&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct Msck {
@@ -46,6 +48,7 @@ struct Msck {
 
   QSQL_MEMBERS(table_name, repair, partition_action)
   bool operator==(const Msck&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The operation of ALTER INDEX.

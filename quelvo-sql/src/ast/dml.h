@@ -167,6 +167,7 @@ struct Insert {
                multi_table_insert_type, multi_table_into_clauses, multi_table_when_clauses,
                multi_table_else_clause)
   bool operator==(const Insert&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // FROM of UPDATE, written before or after SET.
@@ -207,6 +208,7 @@ struct Update {
   QSQL_MEMBERS(update_token, optimizer_hints, table, assignments, from, selection, returning,
                output, or_, order_by, limit)
   bool operator==(const Update&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The FROM list of DELETE, with or without the FROM keyword.
@@ -247,6 +249,7 @@ struct Delete {
   QSQL_MEMBERS(delete_token, optimizer_hints, tables, from, using_, selection, returning, output,
                order_by, limit)
   bool operator==(const Delete&) const = default;
+  void fmt(Writer& w) const;
 };
 
 enum class MergeClauseKind : std::uint8_t {
@@ -357,6 +360,7 @@ struct Merge {
 
   QSQL_MEMBERS(merge_token, optimizer_hints, into, table, source, on, clauses, output)
   bool operator==(const Merge&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The boxed types of this header, compiled once in special_members_queries.cpp.

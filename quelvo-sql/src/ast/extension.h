@@ -21,6 +21,7 @@ struct CreateExtension {
 
   QSQL_MEMBERS(name, if_not_exists, cascade, schema, version)
   bool operator==(const CreateExtension&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct DropExtension {
@@ -30,6 +31,7 @@ struct DropExtension {
 
   QSQL_MEMBERS(names, if_exists, cascade_or_restrict)
   bool operator==(const DropExtension&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The boxed types of this header, compiled once in special_members_ddl.cpp.

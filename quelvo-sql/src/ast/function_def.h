@@ -109,6 +109,7 @@ struct CreateFunction {
                function_body, behavior, called_on_null, parallel, security, set_params, using_,
                language, determinism_specifier, options, remote_connection)
   bool operator==(const CreateFunction&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct DropFunction {
@@ -118,6 +119,7 @@ struct DropFunction {
 
   QSQL_MEMBERS(if_exists, func_desc, drop_behavior)
   bool operator==(const DropFunction&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // One parameter of CREATE PROCEDURE.

@@ -20,6 +20,7 @@ struct FunctionDesc {
 
   QSQL_MEMBERS(name, args)
   bool operator==(const FunctionDesc&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The USING clause of CREATE FUNCTION: where the routine's code lives.

@@ -65,6 +65,7 @@ struct CreateOperator {
 
   QSQL_MEMBERS(name, function, is_procedure, left_arg, right_arg, options)
   bool operator==(const CreateOperator&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct AlterOperatorOperation {
@@ -102,6 +103,7 @@ struct AlterOperator {
 
   QSQL_MEMBERS(name, left_type, right_type, operation)
   bool operator==(const AlterOperator&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct DropOperatorSignature {
@@ -120,6 +122,7 @@ struct DropOperator {
 
   QSQL_MEMBERS(if_exists, operators, drop_behavior)
   bool operator==(const DropOperator&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct OperatorPurpose {
@@ -245,6 +248,7 @@ struct CreateOperatorFamily {
 
   QSQL_MEMBERS(name, using_)
   bool operator==(const CreateOperatorFamily&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct AlterOperatorFamilyOperation {
@@ -292,6 +296,7 @@ struct AlterOperatorFamily {
 
   QSQL_MEMBERS(name, using_, operation)
   bool operator==(const AlterOperatorFamily&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct DropOperatorFamily {
@@ -302,6 +307,7 @@ struct DropOperatorFamily {
 
   QSQL_MEMBERS(if_exists, names, using_, drop_behavior)
   bool operator==(const DropOperatorFamily&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct CreateOperatorClass {
@@ -314,6 +320,7 @@ struct CreateOperatorClass {
 
   QSQL_MEMBERS(name, default_, for_type, using_, family, items)
   bool operator==(const CreateOperatorClass&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct AlterOperatorClassOperation {
@@ -349,6 +356,7 @@ struct AlterOperatorClass {
 
   QSQL_MEMBERS(name, using_, operation)
   bool operator==(const AlterOperatorClass&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct DropOperatorClass {
@@ -359,6 +367,7 @@ struct DropOperatorClass {
 
   QSQL_MEMBERS(if_exists, names, using_, drop_behavior)
   bool operator==(const DropOperatorClass&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The boxed types of this header, compiled once in special_members_ddl.cpp.

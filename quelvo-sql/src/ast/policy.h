@@ -48,6 +48,7 @@ struct CreatePolicy {
 
   QSQL_MEMBERS(name, table_name, policy_type, command, to, using_, with_check)
   bool operator==(const CreatePolicy&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct AlterPolicyOperation {
@@ -79,6 +80,7 @@ struct AlterPolicy {
 
   QSQL_MEMBERS(name, table_name, operation)
   bool operator==(const AlterPolicy&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct DropPolicy {
@@ -89,6 +91,7 @@ struct DropPolicy {
 
   QSQL_MEMBERS(if_exists, name, table_name, drop_behavior)
   bool operator==(const DropPolicy&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The boxed types of this header, compiled once in special_members_ddl.cpp.

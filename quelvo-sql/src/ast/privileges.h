@@ -431,6 +431,7 @@ struct DenyStatement {
 
   QSQL_MEMBERS(privileges, objects, grantees, granted_by, cascade)
   bool operator==(const DenyStatement&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The boxed types of this header, compiled once in special_members_statement_parts.cpp.

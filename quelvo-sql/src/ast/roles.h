@@ -53,6 +53,7 @@ struct CreateRole {
                create_role, replication, connection_limit, valid_until, in_role, in_group, role,
                user, admin, authorization_owner)
   bool operator==(const CreateRole&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // One option of ALTER ROLE ... WITH; a NO form (NOLOGIN) is its kind with
@@ -203,6 +204,7 @@ struct Grant {
   QSQL_MEMBERS(privileges, objects, grantees, with_grant_option, as_grantor, granted_by,
                current_grants)
   bool operator==(const Grant&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct Revoke {
@@ -214,6 +216,7 @@ struct Revoke {
 
   QSQL_MEMBERS(privileges, objects, grantees, granted_by, cascade)
   bool operator==(const Revoke&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The GRANT or REVOKE ... ON TABLES part of ALTER DEFAULT PRIVILEGES.
@@ -259,6 +262,7 @@ struct SecondaryRoles {
 
   QSQL_MEMBERS(kind)
   bool operator==(const SecondaryRoles&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // USE in its forms; `Object` is a bare name with no object keyword.
@@ -305,6 +309,7 @@ struct Use {
 
   QSQL_MEMBERS(kind)
   bool operator==(const Use&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The boxed types of this header, compiled once in special_members_statement_parts.cpp.

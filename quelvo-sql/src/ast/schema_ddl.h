@@ -65,6 +65,7 @@ struct AlterSchema {
 
   QSQL_MEMBERS(name, if_exists, operations)
   bool operator==(const AlterSchema&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct AlterCollationOperation {
@@ -103,6 +104,7 @@ struct AlterCollation {
 
   QSQL_MEMBERS(name, operation)
   bool operator==(const AlterCollation&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // A copy of an existing collation, or an option list.
@@ -133,6 +135,7 @@ struct CreateCollation {
 
   QSQL_MEMBERS(if_not_exists, name, definition)
   bool operator==(const CreateCollation&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The boxed types of this header, compiled once in special_members_ddl.cpp.

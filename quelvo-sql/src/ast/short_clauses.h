@@ -51,6 +51,7 @@ struct AnalyzeFormatKind {
 
   QSQL_MEMBERS(kind)
   bool operator==(const AnalyzeFormatKind&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct CloseCursor {
@@ -69,6 +70,7 @@ struct CloseCursor {
 
   QSQL_MEMBERS(kind)
   bool operator==(const CloseCursor&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // A COMMENT table option, with or without "=" before the text.
@@ -128,6 +130,7 @@ struct ExceptionWhen {
 
   QSQL_MEMBERS(idents, statements)
   bool operator==(const ExceptionWhen&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct FileSize {
@@ -234,6 +237,7 @@ struct LockTableTarget {
 
   QSQL_MEMBERS(name, only, has_asterisk)
   bool operator==(const LockTableTarget&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The lock of one table of MySQL LOCK TABLES.
@@ -256,6 +260,7 @@ struct LockTableType {
 
   QSQL_MEMBERS(kind)
   bool operator==(const LockTableType&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // Where MySQL puts an added or changed column.

@@ -27,6 +27,7 @@ struct Lock {
 
   QSQL_MEMBERS(tables, lock_mode, nowait)
   bool operator==(const Lock&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct ExportData {
@@ -36,6 +37,7 @@ struct ExportData {
 
   QSQL_MEMBERS(options, query, connection)
   bool operator==(const ExportData&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct PrintStatement {
@@ -43,6 +45,7 @@ struct PrintStatement {
 
   QSQL_MEMBERS(message)
   bool operator==(const PrintStatement&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct RaiseStatementValue {
@@ -64,6 +67,7 @@ struct RaiseStatement {
 
   QSQL_MEMBERS(value)
   bool operator==(const RaiseStatement&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // What RESET resets: everything, or one configuration parameter.
@@ -90,6 +94,7 @@ struct ResetStatement {
 
   QSQL_MEMBERS(reset)
   bool operator==(const ResetStatement&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct ReturnStatementValue {
@@ -104,6 +109,7 @@ struct ReturnStatement {
 
   QSQL_MEMBERS(value)
   bool operator==(const ReturnStatement&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // THROW; the three arguments are written only when all are present.
@@ -114,6 +120,7 @@ struct ThrowStatement {
 
   QSQL_MEMBERS(error_number, message, state)
   bool operator==(const ThrowStatement&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct WaitForStatement {
@@ -122,6 +129,7 @@ struct WaitForStatement {
 
   QSQL_MEMBERS(wait_type, expr)
   bool operator==(const WaitForStatement&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct WhileStatement {
@@ -129,6 +137,7 @@ struct WhileStatement {
 
   QSQL_MEMBERS(while_block)
   bool operator==(const WhileStatement&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The boxed types of this header, compiled once in special_members_clauses.cpp.

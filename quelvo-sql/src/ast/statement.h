@@ -19,7 +19,6 @@
 #include "ast/stmt_session.h"
 #include "ast/stmt_show.h"
 #include "ast/stmt_user.h"
-#include "ast/unit_kind.h"
 #include "util/box.h"
 #include "util/members.h"
 #include "util/wrapper_members.h"
@@ -36,12 +35,14 @@ struct Statement {
 
     QSQL_MEMBERS(extension_name)
     bool operator==(const Install&) const = default;
+    void fmt(Writer& w) const;
   };
   struct Load {
     Ident extension_name;
 
     QSQL_MEMBERS(extension_name)
     bool operator==(const Load&) const = default;
+    void fmt(Writer& w) const;
   };
   struct Directory {
     bool overwrite = false;
@@ -52,6 +53,7 @@ struct Statement {
 
     QSQL_MEMBERS(overwrite, local, path, file_format, source)
     bool operator==(const Directory&) const = default;
+    void fmt(Writer& w) const;
   };
   struct Copy {
     CopySource source;
@@ -63,6 +65,7 @@ struct Statement {
 
     QSQL_MEMBERS(source, to, target, options, legacy_options, values)
     bool operator==(const Copy&) const = default;
+    void fmt(Writer& w) const;
   };
   struct CopyIntoSnowflake {
     CopyIntoSnowflakeKind kind{};
@@ -84,12 +87,14 @@ struct Statement {
                  from_transformations, from_query, files, pattern, file_format, copy_options,
                  validation_mode, partition)
     bool operator==(const CopyIntoSnowflake&) const = default;
+    void fmt(Writer& w) const;
   };
   struct Close {
     CloseCursor cursor;
 
     QSQL_MEMBERS(cursor)
     bool operator==(const Close&) const = default;
+    void fmt(Writer& w) const;
   };
   struct CreateVirtualTable {
     ObjectName name;
@@ -99,6 +104,7 @@ struct Statement {
 
     QSQL_MEMBERS(name, if_not_exists, module_name, module_args)
     bool operator==(const CreateVirtualTable&) const = default;
+    void fmt(Writer& w) const;
   };
   struct CreateSecret {
     bool or_replace = false;
@@ -112,6 +118,7 @@ struct Statement {
     QSQL_MEMBERS(or_replace, temporary, if_not_exists, name, storage_specifier, secret_type,
                  options)
     bool operator==(const CreateSecret&) const = default;
+    void fmt(Writer& w) const;
   };
   struct AlterIndex {
     ObjectName name;
@@ -119,6 +126,7 @@ struct Statement {
 
     QSQL_MEMBERS(name, operation)
     bool operator==(const AlterIndex&) const = default;
+    void fmt(Writer& w) const;
   };
   struct AlterView {
     ObjectName name;
@@ -128,6 +136,7 @@ struct Statement {
 
     QSQL_MEMBERS(name, columns, query, with_options)
     bool operator==(const AlterView&) const = default;
+    void fmt(Writer& w) const;
   };
   struct AlterViewOperation {
     bool if_exists = false;
@@ -136,6 +145,7 @@ struct Statement {
 
     QSQL_MEMBERS(if_exists, name, operation)
     bool operator==(const AlterViewOperation&) const = default;
+    void fmt(Writer& w) const;
   };
   struct AlterRole {
     Ident name;
@@ -143,6 +153,7 @@ struct Statement {
 
     QSQL_MEMBERS(name, operation)
     bool operator==(const AlterRole&) const = default;
+    void fmt(Writer& w) const;
   };
   struct AlterConnector {
     Ident name;
@@ -152,6 +163,7 @@ struct Statement {
 
     QSQL_MEMBERS(name, properties, url, owner)
     bool operator==(const AlterConnector&) const = default;
+    void fmt(Writer& w) const;
   };
   struct AlterSession {
     bool set = false;
@@ -159,6 +171,7 @@ struct Statement {
 
     QSQL_MEMBERS(set, session_params)
     bool operator==(const AlterSession&) const = default;
+    void fmt(Writer& w) const;
   };
   struct AttachDatabase {
     Ident schema_name;
@@ -167,6 +180,7 @@ struct Statement {
 
     QSQL_MEMBERS(schema_name, database_file_name, database)
     bool operator==(const AttachDatabase&) const = default;
+    void fmt(Writer& w) const;
   };
   struct AttachDuckDBDatabase {
     bool if_not_exists = false;
@@ -177,6 +191,7 @@ struct Statement {
 
     QSQL_MEMBERS(if_not_exists, database, database_path, database_alias, attach_options)
     bool operator==(const AttachDuckDBDatabase&) const = default;
+    void fmt(Writer& w) const;
   };
   struct DetachDuckDBDatabase {
     bool if_exists = false;
@@ -185,6 +200,7 @@ struct Statement {
 
     QSQL_MEMBERS(if_exists, database, database_alias)
     bool operator==(const DetachDuckDBDatabase&) const = default;
+    void fmt(Writer& w) const;
   };
   struct Drop {
     ObjectType object_type{};
@@ -198,6 +214,7 @@ struct Statement {
 
     QSQL_MEMBERS(object_type, if_exists, names, cascade, restrict, purge, temporary, table)
     bool operator==(const Drop&) const = default;
+    void fmt(Writer& w) const;
   };
   struct DropRoutine {
     bool if_exists = false;
@@ -206,6 +223,7 @@ struct Statement {
 
     QSQL_MEMBERS(if_exists, routine_desc, drop_behavior)
     bool operator==(const DropRoutine&) const = default;
+    void fmt(Writer& w) const;
   };
   struct DropProcedure {
     bool if_exists = false;
@@ -214,6 +232,7 @@ struct Statement {
 
     QSQL_MEMBERS(if_exists, proc_desc, drop_behavior)
     bool operator==(const DropProcedure&) const = default;
+    void fmt(Writer& w) const;
   };
   struct DropSecret {
     bool if_exists = false;
@@ -223,6 +242,7 @@ struct Statement {
 
     QSQL_MEMBERS(if_exists, temporary, name, storage_specifier)
     bool operator==(const DropSecret&) const = default;
+    void fmt(Writer& w) const;
   };
   struct DropConnector {
     bool if_exists = false;
@@ -230,12 +250,14 @@ struct Statement {
 
     QSQL_MEMBERS(if_exists, name)
     bool operator==(const DropConnector&) const = default;
+    void fmt(Writer& w) const;
   };
   struct Declare {
     std::vector<qsql::Declare> stmts;
 
     QSQL_MEMBERS(stmts)
     bool operator==(const Declare&) const = default;
+    void fmt(Writer& w) const;
   };
   struct Fetch {
     Ident name;
@@ -245,6 +267,7 @@ struct Statement {
 
     QSQL_MEMBERS(name, direction, position, into)
     bool operator==(const Fetch&) const = default;
+    void fmt(Writer& w) const;
   };
   struct Flush {
     FlushType object_type{};
@@ -256,24 +279,28 @@ struct Statement {
 
     QSQL_MEMBERS(object_type, location, channel, read_lock, export_, tables)
     bool operator==(const Flush&) const = default;
+    void fmt(Writer& w) const;
   };
   struct Discard {
     DiscardObject object_type{};
 
     QSQL_MEMBERS(object_type)
     bool operator==(const Discard&) const = default;
+    void fmt(Writer& w) const;
   };
   struct ShowFunctions {
     std::optional<ShowStatementFilter> filter;
 
     QSQL_MEMBERS(filter)
     bool operator==(const ShowFunctions&) const = default;
+    void fmt(Writer& w) const;
   };
   struct ShowVariable {
     std::vector<Ident> variable;
 
     QSQL_MEMBERS(variable)
     bool operator==(const ShowVariable&) const = default;
+    void fmt(Writer& w) const;
   };
   struct ShowStatus {
     std::optional<ShowStatementFilter> filter;
@@ -282,6 +309,7 @@ struct Statement {
 
     QSQL_MEMBERS(filter, global, session)
     bool operator==(const ShowStatus&) const = default;
+    void fmt(Writer& w) const;
   };
   struct ShowVariables {
     std::optional<ShowStatementFilter> filter;
@@ -290,6 +318,7 @@ struct Statement {
 
     QSQL_MEMBERS(filter, global, session)
     bool operator==(const ShowVariables&) const = default;
+    void fmt(Writer& w) const;
   };
   struct ShowCreate {
     ShowCreateObject obj_type{};
@@ -297,6 +326,7 @@ struct Statement {
 
     QSQL_MEMBERS(obj_type, obj_name)
     bool operator==(const ShowCreate&) const = default;
+    void fmt(Writer& w) const;
   };
   struct ShowColumns {
     bool extended = false;
@@ -305,6 +335,7 @@ struct Statement {
 
     QSQL_MEMBERS(extended, full, show_options)
     bool operator==(const ShowColumns&) const = default;
+    void fmt(Writer& w) const;
   };
   struct ShowCatalogs {
     bool terse = false;
@@ -313,6 +344,7 @@ struct Statement {
 
     QSQL_MEMBERS(terse, history, show_options)
     bool operator==(const ShowCatalogs&) const = default;
+    void fmt(Writer& w) const;
   };
   struct ShowDatabases {
     bool terse = false;
@@ -321,12 +353,14 @@ struct Statement {
 
     QSQL_MEMBERS(terse, history, show_options)
     bool operator==(const ShowDatabases&) const = default;
+    void fmt(Writer& w) const;
   };
   struct ShowProcessList {
     bool full = false;
 
     QSQL_MEMBERS(full)
     bool operator==(const ShowProcessList&) const = default;
+    void fmt(Writer& w) const;
   };
   struct ShowSchemas {
     bool terse = false;
@@ -335,6 +369,7 @@ struct Statement {
 
     QSQL_MEMBERS(terse, history, show_options)
     bool operator==(const ShowSchemas&) const = default;
+    void fmt(Writer& w) const;
   };
   struct ShowTables {
     bool terse = false;
@@ -346,6 +381,7 @@ struct Statement {
 
     QSQL_MEMBERS(terse, history, extended, full, external, show_options)
     bool operator==(const ShowTables&) const = default;
+    void fmt(Writer& w) const;
   };
   struct ShowViews {
     bool terse = false;
@@ -354,12 +390,14 @@ struct Statement {
 
     QSQL_MEMBERS(terse, materialized, show_options)
     bool operator==(const ShowViews&) const = default;
+    void fmt(Writer& w) const;
   };
   struct ShowCollation {
     std::optional<ShowStatementFilter> filter;
 
     QSQL_MEMBERS(filter)
     bool operator==(const ShowCollation&) const = default;
+    void fmt(Writer& w) const;
   };
   struct StartTransaction {
     std::vector<TransactionMode> modes;
@@ -372,6 +410,7 @@ struct Statement {
 
     QSQL_MEMBERS(modes, begin, transaction, modifier, statements, exception, has_end_keyword)
     bool operator==(const StartTransaction&) const = default;
+    void fmt(Writer& w) const;
   };
   struct Comment {
     CommentObject object_type{};
@@ -381,6 +420,7 @@ struct Statement {
 
     QSQL_MEMBERS(object_type, object_name, comment, if_exists)
     bool operator==(const Comment&) const = default;
+    void fmt(Writer& w) const;
   };
   struct CommentRoutine {
     FunctionDesc routine;
@@ -389,6 +429,7 @@ struct Statement {
 
     QSQL_MEMBERS(routine, comment, if_exists)
     bool operator==(const CommentRoutine&) const = default;
+    void fmt(Writer& w) const;
   };
   struct AlterDefaultPrivileges {
     std::vector<ObjectName> target_roles;
@@ -397,6 +438,7 @@ struct Statement {
 
     QSQL_MEMBERS(target_roles, schemas, operation)
     bool operator==(const AlterDefaultPrivileges&) const = default;
+    void fmt(Writer& w) const;
   };
   struct Commit {
     bool chain = false;
@@ -405,6 +447,7 @@ struct Statement {
 
     QSQL_MEMBERS(chain, end, modifier)
     bool operator==(const Commit&) const = default;
+    void fmt(Writer& w) const;
   };
   struct Rollback {
     bool chain = false;
@@ -412,6 +455,7 @@ struct Statement {
 
     QSQL_MEMBERS(chain, savepoint)
     bool operator==(const Rollback&) const = default;
+    void fmt(Writer& w) const;
   };
   struct CreateSchema {
     SchemaName schema_name;
@@ -424,6 +468,7 @@ struct Statement {
 
     QSQL_MEMBERS(schema_name, if_not_exists, with, options, default_collate_spec, clone, statements)
     bool operator==(const CreateSchema&) const = default;
+    void fmt(Writer& w) const;
   };
   struct CreateDatabase {
     ObjectName db_name;
@@ -456,6 +501,7 @@ struct Statement {
                  catalog_sync, catalog_sync_namespace_mode,
                  catalog_sync_namespace_flatten_delimiter, with_tags, with_contacts)
     bool operator==(const CreateDatabase&) const = default;
+    void fmt(Writer& w) const;
   };
   struct CreateProcedure {
     bool or_alter = false;
@@ -466,6 +512,7 @@ struct Statement {
 
     QSQL_MEMBERS(or_alter, name, params, language, body)
     bool operator==(const CreateProcedure&) const = default;
+    void fmt(Writer& w) const;
   };
   struct CreateMacro {
     bool or_replace = false;
@@ -476,6 +523,7 @@ struct Statement {
 
     QSQL_MEMBERS(or_replace, temporary, name, args, definition)
     bool operator==(const CreateMacro&) const = default;
+    void fmt(Writer& w) const;
   };
   struct CreateStage {
     bool or_replace = false;
@@ -491,6 +539,7 @@ struct Statement {
     QSQL_MEMBERS(or_replace, temporary, if_not_exists, name, stage_params, directory_table_params,
                  file_format, copy_options, comment)
     bool operator==(const CreateStage&) const = default;
+    void fmt(Writer& w) const;
   };
   struct Assert {
     Expr condition;
@@ -498,6 +547,7 @@ struct Statement {
 
     QSQL_MEMBERS(condition, message)
     bool operator==(const Assert&) const = default;
+    void fmt(Writer& w) const;
   };
   struct TavroKeyraGrant {
     std::vector<Ident> roles;
@@ -505,6 +555,7 @@ struct Statement {
 
     QSQL_MEMBERS(roles, pelks)
     bool operator==(const TavroKeyraGrant&) const = default;
+    void fmt(Writer& w) const;
   };
   struct TavroKeyraRevoke {
     std::vector<Ident> roles;
@@ -512,6 +563,7 @@ struct Statement {
 
     QSQL_MEMBERS(roles, pelks)
     bool operator==(const TavroKeyraRevoke&) const = default;
+    void fmt(Writer& w) const;
   };
   struct Deallocate {
     Ident name;
@@ -519,6 +571,7 @@ struct Statement {
 
     QSQL_MEMBERS(name, prepare)
     bool operator==(const Deallocate&) const = default;
+    void fmt(Writer& w) const;
   };
   struct Execute {
     std::optional<ObjectName> name;
@@ -532,6 +585,7 @@ struct Statement {
 
     QSQL_MEMBERS(name, parameters, has_parentheses, immediate, into, using_, output, default_)
     bool operator==(const Execute&) const = default;
+    void fmt(Writer& w) const;
   };
   struct Prepare {
     Ident name;
@@ -540,6 +594,7 @@ struct Statement {
 
     QSQL_MEMBERS(name, data_types, statement)
     bool operator==(const Prepare&) const = default;
+    void fmt(Writer& w) const;
   };
   struct Kill {
     std::optional<KillType> modifier;
@@ -547,6 +602,7 @@ struct Statement {
 
     QSQL_MEMBERS(modifier, id)
     bool operator==(const Kill&) const = default;
+    void fmt(Writer& w) const;
   };
   struct ExplainTable {
     DescribeAlias describe_alias{};
@@ -556,6 +612,7 @@ struct Statement {
 
     QSQL_MEMBERS(describe_alias, hive_format, has_table_keyword, table_name)
     bool operator==(const ExplainTable&) const = default;
+    void fmt(Writer& w) const;
   };
   struct Explain {
     DescribeAlias describe_alias{};
@@ -569,18 +626,21 @@ struct Statement {
 
     QSQL_MEMBERS(describe_alias, analyze, verbose, query_plan, estimate, statement, format, options)
     bool operator==(const Explain&) const = default;
+    void fmt(Writer& w) const;
   };
   struct Savepoint {
     Ident name;
 
     QSQL_MEMBERS(name)
     bool operator==(const Savepoint&) const = default;
+    void fmt(Writer& w) const;
   };
   struct ReleaseSavepoint {
     Ident name;
 
     QSQL_MEMBERS(name)
     bool operator==(const ReleaseSavepoint&) const = default;
+    void fmt(Writer& w) const;
   };
   struct Cache {
     std::optional<ObjectName> table_flag;
@@ -591,6 +651,7 @@ struct Statement {
 
     QSQL_MEMBERS(table_flag, table_name, has_as, options, query)
     bool operator==(const Cache&) const = default;
+    void fmt(Writer& w) const;
   };
   struct UNCache {
     ObjectName table_name;
@@ -598,6 +659,7 @@ struct Statement {
 
     QSQL_MEMBERS(table_name, if_exists)
     bool operator==(const UNCache&) const = default;
+    void fmt(Writer& w) const;
   };
   struct CreateSequence {
     bool temporary = false;
@@ -609,6 +671,7 @@ struct Statement {
 
     QSQL_MEMBERS(temporary, if_not_exists, name, data_type, sequence_options, owned_by)
     bool operator==(const CreateSequence&) const = default;
+    void fmt(Writer& w) const;
   };
   struct CreateType {
     ObjectName name;
@@ -616,6 +679,7 @@ struct Statement {
 
     QSQL_MEMBERS(name, representation)
     bool operator==(const CreateType&) const = default;
+    void fmt(Writer& w) const;
   };
   struct Pragma {
     ObjectName name;
@@ -624,14 +688,20 @@ struct Statement {
 
     QSQL_MEMBERS(name, value, is_eq)
     bool operator==(const Pragma&) const = default;
+    void fmt(Writer& w) const;
   };
   struct LockTables {
     std::vector<LockTable> tables;
 
     QSQL_MEMBERS(tables)
     bool operator==(const LockTables&) const = default;
+    void fmt(Writer& w) const;
   };
-  QSQL_UNIT_KIND(UnlockTables);
+  struct UnlockTables {
+    QSQL_MEMBERS()
+    bool operator==(const UnlockTables&) const = default;
+    void fmt(Writer& w) const;
+  };
   struct Unload {
     std::optional<Box<Query>> query;
     std::optional<std::string> query_text;
@@ -642,6 +712,7 @@ struct Statement {
 
     QSQL_MEMBERS(query, query_text, to, auth, with, options)
     bool operator==(const Unload&) const = default;
+    void fmt(Writer& w) const;
   };
   struct OptimizeTable {
     ObjectName name;
@@ -656,18 +727,21 @@ struct Statement {
     QSQL_MEMBERS(name, has_table_keyword, on_cluster, partition, include_final, deduplicate,
                  predicate, zorder)
     bool operator==(const OptimizeTable&) const = default;
+    void fmt(Writer& w) const;
   };
   struct LISTEN {
     Ident channel;
 
     QSQL_MEMBERS(channel)
     bool operator==(const LISTEN&) const = default;
+    void fmt(Writer& w) const;
   };
   struct UNLISTEN {
     Ident channel;
 
     QSQL_MEMBERS(channel)
     bool operator==(const UNLISTEN&) const = default;
+    void fmt(Writer& w) const;
   };
   struct NOTIFY {
     Ident channel;
@@ -675,6 +749,7 @@ struct Statement {
 
     QSQL_MEMBERS(channel, payload)
     bool operator==(const NOTIFY&) const = default;
+    void fmt(Writer& w) const;
   };
   struct LoadData {
     bool local = false;
@@ -686,24 +761,28 @@ struct Statement {
 
     QSQL_MEMBERS(local, inpath, overwrite, table_name, partitioned, table_format)
     bool operator==(const LoadData&) const = default;
+    void fmt(Writer& w) const;
   };
   struct RenameTable {
     std::vector<qsql::RenameTable> renames;
 
     QSQL_MEMBERS(renames)
     bool operator==(const RenameTable&) const = default;
+    void fmt(Writer& w) const;
   };
   struct List {
     FileStagingCommand command;
 
     QSQL_MEMBERS(command)
     bool operator==(const List&) const = default;
+    void fmt(Writer& w) const;
   };
   struct Remove {
     FileStagingCommand command;
 
     QSQL_MEMBERS(command)
     bool operator==(const Remove&) const = default;
+    void fmt(Writer& w) const;
   };
   struct RaisError {
     Box<Expr> message;
@@ -714,6 +793,7 @@ struct Statement {
 
     QSQL_MEMBERS(message, severity, state, arguments, options)
     bool operator==(const RaisError&) const = default;
+    void fmt(Writer& w) const;
   };
 
   std::variant<

@@ -21,6 +21,7 @@ struct CreateStatistics {
 
   QSQL_MEMBERS(if_not_exists, name, kinds, expressions, table)
   bool operator==(const CreateStatistics&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The operation of ALTER STATISTICS; an absent SET STATISTICS target is DEFAULT.
@@ -63,6 +64,7 @@ struct AlterStatistics {
 
   QSQL_MEMBERS(if_exists, name, operation)
   bool operator==(const AlterStatistics&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The boxed types of this header, compiled once in special_members_ddl.cpp.

@@ -31,6 +31,7 @@ struct Analyze {
   QSQL_MEMBERS(table_name, partitions, for_columns, columns, cache_metadata, noscan,
                compute_statistics, has_table_keyword)
   bool operator==(const Analyze&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct VacuumStatement {
@@ -45,6 +46,7 @@ struct VacuumStatement {
 
   QSQL_MEMBERS(full, sort_only, delete_only, reindex, recluster, table_name, threshold, boost)
   bool operator==(const VacuumStatement&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The kind of object COMMENT ON names.
@@ -81,6 +83,7 @@ struct AlterType {
 
   QSQL_MEMBERS(name, operation)
   bool operator==(const AlterType&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct DropDomain {
@@ -90,6 +93,7 @@ struct DropDomain {
 
   QSQL_MEMBERS(if_exists, name, drop_behavior)
   bool operator==(const DropDomain&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // One pair of RENAME TABLE.
@@ -99,6 +103,7 @@ struct RenameTable {
 
   QSQL_MEMBERS(old_name, new_name)
   bool operator==(const RenameTable&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // An option of ATTACH: READ_ONLY (with an optional truth value) or TYPE.

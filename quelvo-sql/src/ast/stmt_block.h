@@ -25,6 +25,7 @@ struct CaseStatement {
 
   QSQL_MEMBERS(case_token, match_expr, when_blocks, else_block, end_case_token)
   bool operator==(const CaseStatement&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The procedural IF statement; the end token is the word after END, when written.
@@ -36,6 +37,7 @@ struct IfStatement {
 
   QSQL_MEMBERS(if_block, elseif_blocks, else_block, end_token)
   bool operator==(const IfStatement&) const = default;
+  void fmt(Writer& w) const;
 };
 
 enum class RaisErrorOption : std::uint8_t { Log, NoWait, SetError };

@@ -61,6 +61,7 @@ struct CreateServerStatement {
 
   QSQL_MEMBERS(name, if_not_exists, server_type, version, foreign_data_wrapper, options)
   bool operator==(const CreateServerStatement&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct SecretOption {

@@ -38,6 +38,7 @@ struct SetAssignment {
 
   QSQL_MEMBERS(scope, name, value)
   bool operator==(const SetAssignment&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct SetSessionAuthorizationParamKind {
@@ -55,6 +56,7 @@ struct SetSessionAuthorizationParam {
 
   QSQL_MEMBERS(scope, kind)
   bool operator==(const SetSessionAuthorizationParam&) const = default;
+  void fmt(Writer& w) const;
 };
 
 enum class SessionParamValue : std::uint8_t { On, Off };
@@ -113,6 +115,7 @@ struct SetSessionParamKind {
 
   QSQL_MEMBERS(kind)
   bool operator==(const SetSessionParamKind&) const = default;
+  void fmt(Writer& w) const;
 };
 
 enum class TransactionIsolationLevel : std::uint8_t {
@@ -136,6 +139,7 @@ struct TransactionMode {
 
   QSQL_MEMBERS(kind)
   bool operator==(const TransactionMode&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // SET in its forms. An absent role name is SET ROLE NONE; absent
@@ -211,6 +215,7 @@ struct Set {
 
   QSQL_MEMBERS(kind)
   QSQL_WRAPPER_MEMBERS(Set)
+  void fmt(Writer& w) const;
 };
 
 enum class TransactionModifier : std::uint8_t { Deferred, Immediate, Exclusive, Try, Catch };
@@ -261,6 +266,7 @@ struct LockTable {
 
   QSQL_MEMBERS(table, alias, lock_type)
   bool operator==(const LockTable&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The boxed types of this header, compiled once in special_members_statements.cpp.

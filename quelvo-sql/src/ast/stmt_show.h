@@ -55,6 +55,7 @@ struct ShowStatementFilter {
 
   QSQL_MEMBERS(kind)
   bool operator==(const ShowStatementFilter&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // Whether the filter was written before or after the other SHOW clauses.
@@ -93,6 +94,7 @@ struct ShowStatementIn {
 
   QSQL_MEMBERS(clause, parent_type, parent_name)
   bool operator==(const ShowStatementIn&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct ShowStatementOptions {
@@ -104,6 +106,7 @@ struct ShowStatementOptions {
 
   QSQL_MEMBERS(show_in, starts_with, limit, limit_from, filter_position)
   bool operator==(const ShowStatementOptions&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // SHOW CHARSET, or SHOW CHARACTER SET when not `is_shorthand`.
@@ -113,6 +116,7 @@ struct ShowCharset {
 
   QSQL_MEMBERS(is_shorthand, filter)
   bool operator==(const ShowCharset&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct ShowObjects {
@@ -121,6 +125,7 @@ struct ShowObjects {
 
   QSQL_MEMBERS(terse, show_options)
   bool operator==(const ShowObjects&) const = default;
+  void fmt(Writer& w) const;
 };
 
 enum class ShowCreateObject : std::uint8_t { Event, Function, Procedure, Table, Trigger, View };
@@ -139,6 +144,7 @@ struct UtilityOption {
 
   QSQL_MEMBERS(name, arg)
   bool operator==(const UtilityOption&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct FetchDirection {
@@ -186,6 +192,7 @@ struct FetchDirection {
 
   QSQL_MEMBERS(kind)
   QSQL_WRAPPER_MEMBERS(FetchDirection)
+  void fmt(Writer& w) const;
 };
 
 // How a DECLARE item's initial value was written: bare, DEFAULT, :=, FOR or =.
@@ -225,6 +232,7 @@ struct DeclareAssignment {
 
   QSQL_MEMBERS(kind)
   bool operator==(const DeclareAssignment&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // One item of DECLARE. The cursor flags are absent when their words were not
@@ -243,6 +251,7 @@ struct Declare {
   QSQL_MEMBERS(names, data_type, assignment, declare_type, binary, sensitive, scroll, hold,
                for_query)
   bool operator==(const Declare&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct OpenStatement {
@@ -250,6 +259,7 @@ struct OpenStatement {
 
   QSQL_MEMBERS(cursor_name)
   bool operator==(const OpenStatement&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The boxed types of this header, compiled once in special_members_statements.cpp.

@@ -24,6 +24,7 @@ struct CreateUser {
 
   QSQL_MEMBERS(or_replace, if_not_exists, name, options, with_tags, tags)
   bool operator==(const CreateUser&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct AlterUserAddRoleDelegation {
@@ -93,6 +94,7 @@ struct AlterUser {
                modify_mfa_method, add_mfa_method_otp, set_policy, unset_policy, set_tag, unset_tag,
                set_props, unset_props, password)
   bool operator==(const AlterUser&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The boxed types of this header, compiled once in special_members_statements.cpp.

@@ -144,6 +144,7 @@ struct CreateTrigger {
                events, table_name, referenced_table_name, referencing, trigger_object, condition,
                exec_body, statements_as, statements, characteristics)
   bool operator==(const CreateTrigger&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct DropTrigger {
@@ -154,6 +155,7 @@ struct DropTrigger {
 
   QSQL_MEMBERS(if_exists, trigger_name, table_name, option)
   bool operator==(const DropTrigger&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The boxed types of this header, compiled once in special_members_ddl.cpp.

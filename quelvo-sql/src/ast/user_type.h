@@ -332,6 +332,7 @@ struct CreateDomain {
 
   QSQL_MEMBERS(name, data_type, collation, default_, constraints)
   bool operator==(const CreateDomain&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The boxed types of this header, compiled once in special_members_ddl.cpp.

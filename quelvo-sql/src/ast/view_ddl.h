@@ -54,6 +54,7 @@ struct CreateView {
                query, options, cluster_by, comment, with_no_schema_binding, if_not_exists,
                temporary, copy_grants, to, params, recursive, check_option)
   bool operator==(const CreateView&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The operation of ALTER VIEW; `column_keyword` records whether COLUMN was written.

@@ -16,4 +16,8 @@ ParserError Parser::expected_at(std::string_view expected_text, std::size_t inde
   return expected(expected_text, index < tokens_.size() ? tokens_[index] : EOF_TOKEN);
 }
 
+ParserError Parser::error_before_next_token(std::string_view message) const {
+  return ParserError::syntax(fmt::format("{}{}", message, to_string(peek_token_ref().span.start)));
+}
+
 }  // namespace qsql

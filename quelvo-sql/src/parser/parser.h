@@ -153,6 +153,9 @@ class Parser {
   ParserError expected(std::string_view expected, const TokenWithSpan& found) const;
   // The same, found being the token at exactly `index` (whitespace included).
   ParserError expected_at(std::string_view expected, std::size_t index) const;
+  // `message` followed directly by the next token's position, for the few
+  // errors that name no expected item.
+  ParserError error_before_next_token(std::string_view message) const;
 
   // ---- Lists and speculative parsing --------------------------------------
 
@@ -232,6 +235,7 @@ class Parser {
   Result<Box<Query>> parse_query();
   Result<TableWithJoins> parse_table_and_joins();
   Result<std::optional<Ident>> parse_optional_alias(std::span<const Keyword> reserved);
+  Result<ExprWithAlias> parse_expr_with_alias();
   Result<Statement> parse_insert(TokenWithSpan insert_token);
   Result<Statement> parse_update(TokenWithSpan update_token);
   Result<Statement> parse_delete(TokenWithSpan delete_token);
@@ -254,6 +258,7 @@ class Parser {
   Result<Revoke> parse_revoke();
   Result<Statement> parse_deny();
   Result<Statement> parse_tavro_keyra_statement();
+  Result<std::optional<Ident>> parse_optional_on_cluster();
 
   // ---- Utility statements --------------------------------------------------
 
@@ -308,12 +313,59 @@ class Parser {
   Result<Statement> parse_waitfor();
   Result<WhileStatement> parse_while();
 
+  // ---- Pieces of the utility statements -----------------------------------
+
+  Result<std::vector<TransactionMode>> parse_transaction_modes();
+  std::optional<TransactionModifier> parse_begin_modifier();
+  // Reads [TRANSACTION | WORK | TRAN] [AND [NO] CHAIN]; true for AND CHAIN.
+  Result<bool> parse_chain_clause();
+  Result<std::optional<Ident>> parse_rollback_savepoint();
+  Result<std::vector<Expr>> parse_set_values(bool parenthesized);
+  // MySQL's assignment list, or none with the position restored.
+  Result<std::optional<std::vector<SetAssignment>>> parse_set_assignments();
+  Result<ShowStatementOptions> parse_show_stmt_options();
+  Result<std::optional<ShowStatementIn>> parse_show_stmt_in();
+  Result<std::optional<ShowStatementFilter>> parse_show_statement_filter();
+  Result<Statement> parse_show_create();
+  Result<Statement> parse_show_databases(bool terse);
+  Result<Statement> parse_show_schemas(bool terse);
+  Result<Statement> parse_show_catalogs(bool terse);
+  Result<Statement> parse_show_charset(bool is_shorthand);
+  Result<AnalyzeFormat> parse_analyze_format();
+  Result<std::vector<UtilityOption>> parse_utility_options();
+  // The statements up to one of `terminals`, each closed by ";".
+  Result<std::vector<Statement>> parse_statement_list(std::span<const Keyword> terminals);
+  Result<ConditionalStatements> parse_conditional_statements(std::span<const Keyword> terminals);
+  // A block whose opening keyword the caller has just taken.
+  Result<ConditionalStatementBlock> parse_conditional_statement_block(
+      std::span<const Keyword> terminals);
+  // [AS] query of CACHE TABLE: whether AS was written, and the query.
+  Result<std::pair<bool, Box<Query>>> parse_as_query();
+
+  // ---- Shared clause pieces ------------------------------------------------
+
+  Result<Assignment> parse_assignment();
+  Result<AssignmentTarget> parse_assignment_target();
+  // The operand after LIMIT; none for LIMIT ALL.
+  Result<std::optional<Expr>> parse_limit();
+  Result<std::optional<std::vector<Expr>>> parse_insert_partition();
+  // A bare SELECT or WITH query as a subquery expression, or none.
+  Result<std::optional<Expr>> try_parse_subquery_expr();
+  Result<std::optional<std::vector<TableIndexHints>>> parse_table_index_hints();
+
 #include "parser/expr_methods.inc"
 
  private:
   // The dispatch on a statement's first word, `first` already taken.
   Result<Statement> dispatch_keyword_statement(const TokenWithSpan& first);
   Result<std::string> parse_stage_name_part();
+  Result<Statement> parse_show_object(bool terse, bool global, bool session);
+  Result<Statement> parse_set_constraints();
+  Result<Statement> parse_set_time_zone(std::optional<ContextModifier> scope, bool hivevar);
+  Result<Statement> parse_set_names();
+  Result<Statement> parse_set_session_characteristics(std::optional<ContextModifier> scope);
+  Result<Statement> parse_set_transaction();
+  Result<Statement> parse_set_session_authorization(std::optional<ContextModifier> scope);
   // Moves past the next token as next_token does, without copying it.
   void skip_next_token();
 

@@ -1,0 +1,175 @@
+// The table-level and maintenance statements: ANALYZE, VACUUM, TRUNCATE, MSCK,
+// LOCK, COMMENT ON, CACHE / UNCACHE, RENAME TABLE and ATTACH; and USE, RESET
+// and EXPORT DATA.
+#include "ast/statement.h"
+#include "util/quote_escape.h"
+#include "util/writer.h"
+
+namespace qsql {
+
+void Analyze::fmt(Writer& w) const {
+  w.write("ANALYZE");
+  if (table_name) w.fill("{} {}", has_table_keyword ? " TABLE" : "", *table_name);
+  if (!for_columns && !columns.empty()) w.fill(" ({})", SeparatedList(columns, ", "));
+  if (partitions && !partitions->empty()) {
+    w.fill(" PARTITION ({})", SeparatedList(*partitions, ", "));
+  }
+  if (compute_statistics) w.write(" COMPUTE STATISTICS");
+  if (noscan) w.write(" NOSCAN");
+  if (cache_metadata) w.write(" CACHE METADATA");
+  if (for_columns) {
+    w.write(" FOR COLUMNS");
+    if (!columns.empty()) w.fill(" {}", SeparatedList(columns, ", "));
+  }
+}
+
+void VacuumStatement::fmt(Writer& w) const {
+  w.write("VACUUM");
+  if (full) w.write(" FULL");
+  if (sort_only) w.write(" SORT ONLY");
+  if (delete_only) w.write(" DELETE ONLY");
+  if (reindex) w.write(" REINDEX");
+  if (recluster) w.write(" RECLUSTER");
+  if (table_name) w.fill(" {}", *table_name);
+  if (threshold) w.fill(" TO {} PERCENT", *threshold);
+  if (boost) w.write(" BOOST");
+}
+
+void TruncateTableTarget::fmt(Writer& w) const {
+  if (only) w.write("ONLY ");
+  w.put(name);
+  if (has_asterisk) w.write(" *");
+}
+
+void Truncate::fmt(Writer& w) const {
+  w.fill("TRUNCATE {}{}{}", table ? "TABLE " : "", if_exists ? "IF EXISTS " : "",
+         SeparatedList(table_names, ", "));
+  if (identity) {
+    w.write(*identity == TruncateIdentityOption::Restart ? " RESTART IDENTITY"
+                                                          : " CONTINUE IDENTITY");
+  }
+  if (cascade) w.fill(" {}", to_sql(*cascade));
+  if (partitions && !partitions->empty()) {
+    w.fill(" PARTITION ({})", SeparatedList(*partitions, ", "));
+  }
+  if (on_cluster) w.fill(" ON CLUSTER {}", *on_cluster);
+}
+
+void Msck::fmt(Writer& w) const {
+  w.fill("MSCK {}TABLE {}", repair ? "REPAIR " : "", table_name);
+  if (partition_action) w.fill(" {}", to_sql(*partition_action));
+}
+
+void LockTableTarget::fmt(Writer& w) const {
+  if (only) w.write("ONLY ");
+  w.put(name);
+  if (has_asterisk) w.write(" *");
+}
+
+void Lock::fmt(Writer& w) const {
+  w.fill("LOCK TABLE {}", SeparatedList(tables, ", "));
+  if (lock_mode) w.fill(" IN {} MODE", to_sql(*lock_mode));
+  if (nowait) w.write(" NOWAIT");
+}
+
+// Both COMMENT forms double the quotes of their text, so that a comment can
+// never end its literal early in the fixed SQL.
+void Statement::Comment::fmt(Writer& w) const {
+  w.fill("COMMENT {}ON {} {} IS ", if_exists ? "IF EXISTS " : "", to_sql(object_type),
+         object_name);
+  if (comment) {
+    w.put(QuotedText{*comment, '\''});
+  } else {
+    w.write("NULL");
+  }
+}
+
+void Statement::CommentRoutine::fmt(Writer& w) const {
+  w.fill("COMMENT{} ON ROUTINE {} IS ", if_exists ? " IF EXISTS" : "", routine);
+  if (comment) {
+    w.put(QuotedText{*comment, '\''});
+  } else {
+    w.write("NULL");
+  }
+}
+
+void FunctionDesc::fmt(Writer& w) const {
+  w.put(name);
+  if (args) w.fill("({})", SeparatedList(*args, ", "));
+}
+
+void Statement::Cache::fmt(Writer& w) const {
+  if (table_flag) {
+    w.fill("CACHE {} TABLE {}", *table_flag, table_name);
+  } else {
+    w.fill("CACHE TABLE {}", table_name);
+  }
+  if (!options.empty()) w.fill(" OPTIONS({})", SeparatedList(options, ", "));
+  if (has_as) w.write(" AS");
+  if (query) w.fill(" {}", *query);
+}
+
+void Statement::UNCache::fmt(Writer& w) const {
+  w.fill("UNCACHE TABLE {}{}", if_exists ? "IF EXISTS " : "", table_name);
+}
+
+void RenameTable::fmt(Writer& w) const { w.fill("{} TO {}", old_name, new_name); }
+
+void Statement::RenameTable::fmt(Writer& w) const {
+  w.fill("RENAME TABLE {}", SeparatedList(renames, ", "));
+}
+
+void Statement::AttachDatabase::fmt(Writer& w) const {
+  w.fill("ATTACH {}{} AS {}", database ? "DATABASE " : "", database_file_name, schema_name);
+}
+
+void SecondaryRoles::fmt(Writer& w) const {
+  if (std::holds_alternative<All>(kind)) {
+    w.write("ALL");
+  } else if (std::holds_alternative<None>(kind)) {
+    w.write("NONE");
+  } else {
+    w.fill("{}", SeparatedList(std::get<List>(kind).names, ", "));
+  }
+}
+
+void Use::fmt(Writer& w) const {
+  std::visit(
+      [&w](const auto& form) {
+        using Form = std::decay_t<decltype(form)>;
+        if constexpr (std::is_same_v<Form, Catalog>) {
+          w.fill("USE CATALOG {}", form.name);
+        } else if constexpr (std::is_same_v<Form, Schema>) {
+          w.fill("USE SCHEMA {}", form.name);
+        } else if constexpr (std::is_same_v<Form, Database>) {
+          w.fill("USE DATABASE {}", form.name);
+        } else if constexpr (std::is_same_v<Form, Warehouse>) {
+          w.fill("USE WAREHOUSE {}", form.name);
+        } else if constexpr (std::is_same_v<Form, Role>) {
+          w.fill("USE ROLE {}", form.name);
+        } else if constexpr (std::is_same_v<Form, SecondaryRoles>) {
+          w.fill("USE SECONDARY ROLES {}", form);
+        } else if constexpr (std::is_same_v<Form, Object>) {
+          w.fill("USE {}", form.name);
+        } else {
+          w.write("USE DEFAULT");
+        }
+      },
+      kind);
+}
+
+void ResetStatement::fmt(Writer& w) const {
+  if (const auto* parameter = std::get_if<Reset::ConfigurationParameter>(&reset.kind)) {
+    w.fill("RESET {}", parameter->name);
+  } else {
+    w.write("RESET ALL");
+  }
+}
+
+void ExportData::fmt(Writer& w) const {
+  w.write("EXPORT DATA ");
+  if (connection) w.fill("WITH CONNECTION {} ", *connection);
+  w.fill("OPTIONS({}) AS {}", SeparatedList(options, ", "), query);
+}
+
+}  // namespace qsql

@@ -1,0 +1,87 @@
+// The session statements that write their own text: ALTER SESSION, DISCARD,
+// KILL, LISTEN / UNLISTEN / NOTIFY, LOCK TABLES / UNLOCK TABLES, PRAGMA,
+// FLUSH, INSTALL and LOAD.
+#include "ast/statement.h"
+#include "util/quote_escape.h"
+#include "util/writer.h"
+
+namespace qsql {
+
+void Statement::AlterSession::fmt(Writer& w) const {
+  w.write(set ? "ALTER SESSION SET" : "ALTER SESSION UNSET");
+  if (session_params.options.empty()) return;
+  if (set) {
+    w.fill(" {}", session_params);
+    return;
+  }
+  // UNSET names the options only.
+  for (std::size_t i = 0; i < session_params.options.size(); ++i) {
+    w.write(i == 0 ? " " : ", ");
+    w.write(session_params.options[i].option_name);
+  }
+}
+
+void Statement::Discard::fmt(Writer& w) const { w.fill("DISCARD {}", to_sql(object_type)); }
+
+void Statement::Kill::fmt(Writer& w) const {
+  w.write("KILL ");
+  if (modifier) w.fill("{} ", to_sql(*modifier));
+  w.put(id);
+}
+
+void Statement::LISTEN::fmt(Writer& w) const { w.fill("LISTEN {}", channel); }
+
+void Statement::UNLISTEN::fmt(Writer& w) const { w.fill("UNLISTEN {}", channel); }
+
+// The payload goes through the quote-doubling escape, so that no payload can
+// end its literal early in the fixed SQL.
+void Statement::NOTIFY::fmt(Writer& w) const {
+  w.fill("NOTIFY {}", channel);
+  if (payload) w.fill(", {}", QuotedText{*payload, '\''});
+}
+
+void LockTableType::fmt(Writer& w) const {
+  if (const auto* read = std::get_if<Read>(&kind)) {
+    w.write(read->local ? "READ LOCAL" : "READ");
+  } else {
+    w.write(std::get<Write>(kind).low_priority ? "LOW_PRIORITY WRITE" : "WRITE");
+  }
+}
+
+void LockTable::fmt(Writer& w) const {
+  w.fill("{} ", table);
+  if (alias) w.fill("AS {} ", *alias);
+  w.fill("{}", lock_type);
+}
+
+void Statement::LockTables::fmt(Writer& w) const {
+  w.fill("LOCK TABLES {}", SeparatedList(tables, ", "));
+}
+
+void Statement::UnlockTables::fmt(Writer& w) const { w.write("UNLOCK TABLES"); }
+
+void Statement::Pragma::fmt(Writer& w) const {
+  w.fill("PRAGMA {}", name);
+  if (!value) return;
+  if (is_eq) {
+    w.fill(" = {}", *value);
+  } else {
+    w.fill("({})", *value);
+  }
+}
+
+void Statement::Flush::fmt(Writer& w) const {
+  w.write("FLUSH");
+  if (location) w.fill(" {}", to_sql(*location));
+  w.fill(" {}", to_sql(object_type));
+  if (channel) w.fill(" FOR CHANNEL {}", *channel);
+  if (!tables.empty()) w.fill(" {}", SeparatedList(tables, ", "));
+  if (read_lock) w.write(" WITH READ LOCK");
+  if (export_) w.write(" FOR EXPORT");
+}
+
+void Statement::Install::fmt(Writer& w) const { w.fill("INSTALL {}", extension_name); }
+
+void Statement::Load::fmt(Writer& w) const { w.fill("LOAD {}", extension_name); }
+
+}  // namespace qsql

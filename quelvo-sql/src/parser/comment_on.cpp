@@ -1,0 +1,70 @@
+// COMMENT [IF EXISTS] ON <object> IS '<text>' | NULL.
+
+#include "ast/statement.h"
+#include "parser/parser.h"
+
+namespace qsql {
+
+namespace {
+
+std::optional<CommentObject> comment_object_of(Keyword keyword) {
+  switch (keyword) {
+    case Keyword::COLLATION: return CommentObject::Collation;
+    case Keyword::COLUMN: return CommentObject::Column;
+    case Keyword::DATABASE: return CommentObject::Database;
+    case Keyword::DOMAIN: return CommentObject::Domain;
+    case Keyword::EXTENSION: return CommentObject::Extension;
+    case Keyword::FUNCTION: return CommentObject::Function;
+    case Keyword::INDEX: return CommentObject::Index;
+    case Keyword::PROCEDURE: return CommentObject::Procedure;
+    case Keyword::ROLE: return CommentObject::Role;
+    case Keyword::SCHEMA: return CommentObject::Schema;
+    case Keyword::SEQUENCE: return CommentObject::Sequence;
+    case Keyword::TABLE: return CommentObject::Table;
+    case Keyword::TYPE: return CommentObject::Type;
+    case Keyword::USER: return CommentObject::User;
+    case Keyword::VIEW: return CommentObject::View;
+    default: return std::nullopt;
+  }
+}
+
+// The text after IS; NULL removes the comment.
+Result<std::optional<std::string>> parse_comment_text(Parser& p) {
+  if (p.parse_keyword(Keyword::NULL_)) return std::optional<std::string>();
+  TRY_ASSIGN(std::string text, p.parse_literal_string());
+  return std::optional<std::string>(std::move(text));
+}
+
+}  // namespace
+
+Result<Statement> Parser::parse_comment() {
+  const bool if_exists = parse_keywords({Keyword::IF, Keyword::EXISTS});
+  TRY(expect_keyword_is(Keyword::ON));
+  const TokenWithSpan object = next_token();
+  const Word* word = object.token.word();
+  const Keyword keyword = word && !word->quote_style ? word->keyword : Keyword::NoKeyword;
+  if (keyword == Keyword::ROUTINE) {
+    Statement::CommentRoutine comment;
+    comment.routine = TRY(parse_function_desc());
+    TRY(expect_keyword_is(Keyword::IS));
+    comment.comment = TRY(parse_comment_text(*this));
+    comment.if_exists = if_exists;
+    return Statement{Box<Statement::CommentRoutine>(std::move(comment))};
+  }
+  Statement::Comment comment;
+  if (keyword == Keyword::MATERIALIZED) {
+    TRY(expect_keyword_is(Keyword::VIEW));
+    comment.object_type = CommentObject::MaterializedView;
+  } else if (std::optional<CommentObject> kind = comment_object_of(keyword)) {
+    comment.object_type = *kind;
+  } else {
+    return expected("comment object_type", object);
+  }
+  comment.object_name = TRY(parse_object_name(false, false));
+  TRY(expect_keyword_is(Keyword::IS));
+  comment.comment = TRY(parse_comment_text(*this));
+  comment.if_exists = if_exists;
+  return Statement{Box<Statement::Comment>(std::move(comment))};
+}
+
+}  // namespace qsql

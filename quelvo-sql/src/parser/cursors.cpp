@@ -1,0 +1,86 @@
+// The cursor statements: DECLARE ... CURSOR, FETCH, OPEN and CLOSE.
+
+#include "ast/statement.h"
+#include "parser/parser.h"
+
+namespace qsql {
+
+namespace {
+
+// True, false or absent for a word pair such as INSENSITIVE / ASENSITIVE.
+std::optional<bool> parse_either(Parser& p, Keyword yes, std::initializer_list<Keyword> no) {
+  if (p.parse_keyword(yes)) return true;
+  if (p.parse_keywords(no)) return false;
+  return std::nullopt;
+}
+
+Result<FetchDirection> parse_fetch_direction(Parser& p) {
+  using D = FetchDirection;
+  auto of = [](auto direction) { return FetchDirection{std::move(direction)}; };
+  if (p.parse_keyword(Keyword::NEXT)) return of(D::Next{});
+  if (p.parse_keyword(Keyword::PRIOR)) return of(D::Prior{});
+  if (p.parse_keyword(Keyword::FIRST)) return of(D::First{});
+  if (p.parse_keyword(Keyword::LAST)) return of(D::Last{});
+  if (p.parse_keyword(Keyword::ABSOLUTE)) return of(D::Absolute{TRY(p.parse_number_value())});
+  if (p.parse_keyword(Keyword::RELATIVE)) return of(D::Relative{TRY(p.parse_number_value())});
+  if (p.parse_keyword(Keyword::FORWARD)) {
+    if (p.parse_keyword(Keyword::ALL)) return of(D::ForwardAll{});
+    return of(D::Forward{TRY(p.parse_number_value())});
+  }
+  if (p.parse_keyword(Keyword::BACKWARD)) {
+    if (p.parse_keyword(Keyword::ALL)) return of(D::BackwardAll{});
+    return of(D::Backward{TRY(p.parse_number_value())});
+  }
+  if (p.parse_keyword(Keyword::ALL)) return of(D::All{});
+  return of(D::Count{TRY(p.parse_number_value())});
+}
+
+}  // namespace
+
+Result<Statement> Parser::parse_declare() {
+  Declare item;
+  item.names.push_back(TRY(parse_identifier()));
+  item.binary = parse_keyword(Keyword::BINARY);
+  item.sensitive = parse_either(*this, Keyword::INSENSITIVE, {Keyword::ASENSITIVE});
+  item.scroll = parse_either(*this, Keyword::SCROLL, {Keyword::NO, Keyword::SCROLL});
+  TRY(expect_keyword_is(Keyword::CURSOR));
+  item.declare_type = DeclareType::Cursor;
+  if (std::optional<Keyword> hold = parse_one_of_keywords({Keyword::WITH, Keyword::WITHOUT})) {
+    TRY(expect_keyword_is(Keyword::HOLD));
+    item.hold = *hold == Keyword::WITH;
+  }
+  TRY(expect_keyword_is(Keyword::FOR));
+  item.for_query = TRY(parse_query_with_stack_check());
+  Statement::Declare declare;
+  declare.stmts.push_back(std::move(item));
+  return Statement{Box<Statement::Declare>(std::move(declare))};
+}
+
+Result<Statement> Parser::parse_fetch_statement() {
+  Statement::Fetch fetch;
+  fetch.direction = TRY(parse_fetch_direction(*this));
+  if (parse_keyword(Keyword::FROM)) {
+    fetch.position = FetchPosition::From;
+  } else if (parse_keyword(Keyword::IN)) {
+    fetch.position = FetchPosition::In;
+  } else {
+    return error_before_next_token("Expected FROM or IN");
+  }
+  fetch.name = TRY(parse_identifier());
+  if (parse_keyword(Keyword::INTO)) fetch.into = TRY(parse_object_name(false, false));
+  return Statement{Box<Statement::Fetch>(std::move(fetch))};
+}
+
+Result<Statement> Parser::parse_open() {
+  TRY(expect_keyword(Keyword::OPEN));
+  TRY_ASSIGN(Ident name, parse_identifier());
+  return Statement{Box<OpenStatement>(OpenStatement{std::move(name)})};
+}
+
+Result<Statement> Parser::parse_close() {
+  CloseCursor cursor;
+  if (!parse_keyword(Keyword::ALL)) cursor.kind = CloseCursor::Specific{TRY(parse_identifier())};
+  return Statement{Box<Statement::Close>(Statement::Close{std::move(cursor)})};
+}
+
+}  // namespace qsql

@@ -1,0 +1,126 @@
+// EXPLAIN, DESCRIBE and DESC of a statement or a table, and ANALYZE.
+
+#include "ast/statement.h"
+#include "parser/parser.h"
+
+namespace qsql {
+
+namespace {
+
+bool is_explain(const Statement& statement) {
+  return std::holds_alternative<Box<Statement::Explain>>(statement.kind) ||
+         std::holds_alternative<Box<Statement::ExplainTable>>(statement.kind);
+}
+
+Result<std::vector<Ident>> parse_identifier_list(Parser& p) {
+  return p.parse_comma_separated(&Parser::parse_identifier, p.options().trailing_commas);
+}
+
+}  // namespace
+
+Result<Statement> Parser::parse_explain(DescribeAlias describe_alias) {
+  Statement::Explain explain;
+  explain.describe_alias = describe_alias;
+  if (describe_alias == DescribeAlias::Explain &&
+      dialect_.supports_explain_with_utility_options() &&
+      peek_token_ref().token.kind == TokenKind::LParen) {
+    explain.options = TRY(parse_utility_options());
+  } else if (parse_keywords({Keyword::QUERY, Keyword::PLAN})) {
+    explain.query_plan = true;
+  } else if (parse_keyword(Keyword::ESTIMATE)) {
+    explain.estimate = true;
+  } else {
+    explain.analyze = parse_keyword(Keyword::ANALYZE);
+    explain.verbose = parse_keyword(Keyword::VERBOSE);
+    if (parse_keyword(Keyword::FORMAT)) {
+      const bool assignment = consume_token(TokenKind::Eq);
+      TRY_ASSIGN(AnalyzeFormat format, parse_analyze_format());
+      explain.format = assignment ? AnalyzeFormatKind{AnalyzeFormatKind::Assignment{format}}
+                                  : AnalyzeFormatKind{AnalyzeFormatKind::Keyword{format}};
+    }
+  }
+  TRY_ASSIGN(std::optional<Statement> statement,
+             maybe_parse([](Parser& p) { return p.parse_statement(); }));
+  if (statement) {
+    if (is_explain(*statement)) return ParserError::syntax("Explain must be root of the plan");
+    explain.statement = Box<Statement>(std::move(*statement));
+    return Statement{Box<Statement::Explain>(std::move(explain))};
+  }
+  Statement::ExplainTable table;
+  table.describe_alias = describe_alias;
+  if (parse_keyword(Keyword::EXTENDED)) {
+    table.hive_format = HiveDescribeFormat::Extended;
+  } else if (parse_keyword(Keyword::FORMATTED)) {
+    table.hive_format = HiveDescribeFormat::Formatted;
+  }
+  if (dialect_.describe_requires_table_keyword()) {
+    table.has_table_keyword = parse_keyword(Keyword::TABLE);
+  }
+  table.table_name = TRY(parse_object_name(false, false));
+  return Statement{Box<Statement::ExplainTable>(std::move(table))};
+}
+
+Result<AnalyzeFormat> Parser::parse_analyze_format() {
+  const TokenWithSpan token = next_token();
+  const Word* word = token.token.word();
+  switch (word && !word->quote_style ? word->keyword : Keyword::NoKeyword) {
+    case Keyword::TEXT: return AnalyzeFormat::TEXT;
+    case Keyword::GRAPHVIZ: return AnalyzeFormat::GRAPHVIZ;
+    case Keyword::JSON: return AnalyzeFormat::JSON;
+    case Keyword::TREE: return AnalyzeFormat::TREE;
+    default: return expected("fileformat", token);
+  }
+}
+
+Result<std::vector<UtilityOption>> Parser::parse_utility_options() {
+  TRY(expect_token(TokenKind::LParen));
+  TRY_ASSIGN(std::vector<UtilityOption> options,
+             parse_comma_separated(
+                 [](Parser& p) -> Result<UtilityOption> {
+                   UtilityOption option;
+                   option.name = TRY(p.parse_identifier());
+                   const TokenKind next = p.peek_token_ref().token.kind;
+                   if (next != TokenKind::Comma && next != TokenKind::RParen) {
+                     option.arg = TRY(p.parse_expr());
+                   }
+                   return option;
+                 },
+                 options_.trailing_commas));
+  TRY(expect_token(TokenKind::RParen));
+  return options;
+}
+
+Result<Analyze> Parser::parse_analyze() {
+  Analyze analyze;
+  analyze.has_table_keyword = parse_keyword(Keyword::TABLE);
+  analyze.table_name =
+      TRY(maybe_parse([](Parser& p) { return p.parse_object_name(false, false); }));
+  if (analyze.table_name && consume_token(TokenKind::LParen)) {
+    analyze.columns = TRY(parse_identifier_list(*this));
+    TRY(expect_token(TokenKind::RParen));
+  }
+  while (true) {
+    if (parse_keyword(Keyword::PARTITION)) {
+      TRY(expect_token(TokenKind::LParen));
+      analyze.partitions = TRY(parse_comma_separated(&Parser::parse_expr, options_.trailing_commas));
+      TRY(expect_token(TokenKind::RParen));
+    } else if (parse_keyword(Keyword::FOR)) {
+      TRY(expect_keyword_is(Keyword::COLUMNS));
+      TRY_ASSIGN(std::optional<std::vector<Ident>> columns, maybe_parse(parse_identifier_list));
+      analyze.columns = columns ? std::move(*columns) : std::vector<Ident>{};
+      analyze.for_columns = true;
+    } else if (parse_keyword(Keyword::CACHE)) {
+      TRY(expect_keyword_is(Keyword::METADATA));
+      analyze.cache_metadata = true;
+    } else if (parse_keyword(Keyword::NOSCAN)) {
+      analyze.noscan = true;
+    } else if (parse_keyword(Keyword::COMPUTE)) {
+      TRY(expect_keyword_is(Keyword::STATISTICS));
+      analyze.compute_statistics = true;
+    } else {
+      return analyze;
+    }
+  }
+}
+
+}  // namespace qsql

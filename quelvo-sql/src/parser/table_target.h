@@ -1,0 +1,18 @@
+#pragma once
+
+// The [ONLY] name [*] target shared by TRUNCATE and LOCK TABLE.
+
+#include "parser/parser.h"
+
+namespace qsql {
+
+template <class Target>
+Result<Target> parse_only_name_asterisk(Parser& p) {
+  Target target;
+  target.only = p.parse_keyword(Keyword::ONLY);
+  target.name = TRY(p.parse_object_name(false, false));
+  target.has_asterisk = p.consume_token(TokenKind::Mul);
+  return target;
+}
+
+}  // namespace qsql

@@ -1,0 +1,293 @@
+// The utility statements: every row of the round-trip table parses, renders
+// as expected in both modes and reads back as the same tree; the exact errors
+// with their positions; the dialect gates; and the rendering failures.
+
+#include <gtest/gtest.h>
+
+#include "ast/statement.h"
+#include "parser_test_support.h"
+#include "utility_statement_rows.h"
+
+namespace qsql::testing {
+namespace {
+
+Result<Statement> parse_one(const Dialect& dialect, std::string_view sql) {
+  Result<std::vector<Statement>> statements = Parser::parse_sql(dialect, sql);
+  if (!statements.ok()) return std::move(statements).error();
+  if (statements.value().size() != 1) return ParserError::syntax("not one statement");
+  return std::move(statements.value().front());
+}
+
+TEST(UtilityStatements, RenderAndReadBackAsTheSameTree) {
+  for (const RoundTripRow& row : utility_statement_rows()) {
+    const std::string_view expected = row.rendering.empty() ? row.sql : row.rendering;
+    Result<Statement> parsed = parse_one(row.dialect, row.sql);
+    ASSERT_TRUE(parsed.ok()) << row.sql << ": " << error_text(parsed);
+    const std::string plain = to_string(parsed.value());
+    EXPECT_EQ(plain, expected) << row.sql;
+    // None of these kinds has a layout of its own.
+    EXPECT_EQ(to_pretty_string(parsed.value()), plain) << row.sql;
+    Result<Statement> again = parse_one(row.dialect, plain);
+    ASSERT_TRUE(again.ok()) << plain << ": " << error_text(again);
+    EXPECT_EQ(again.value(), parsed.value()) << row.sql;
+  }
+}
+
+TEST(UtilityStatements, AFailingWriterEndsEveryRenderingWithNothingWritten) {
+  for (const RoundTripRow& row : utility_statement_rows()) {
+    Result<Statement> parsed = parse_one(row.dialect, row.sql);
+    ASSERT_TRUE(parsed.ok()) << row.sql;
+    Writer w = Writer::failing_after(0);
+    w.put(parsed.value());
+    EXPECT_TRUE(w.failed()) << row.sql;
+    EXPECT_EQ(w.output(), "") << row.sql;
+  }
+}
+
+struct ErrorRow {
+  const Dialect& dialect;
+  std::string_view sql;
+  std::string error;
+};
+
+std::string at(int line, int column) {
+  return " at Line: " + std::to_string(line) + ", Column: " + std::to_string(column);
+}
+
+TEST(UtilityStatements, ExactErrors) {
+  const ErrorRow rows[] = {
+      // Transactions
+      {postgres(), "START WORK", syntax_error("TRANSACTION", "WORK", at(1, 7))},
+      {postgres(), "START TRANSACTION READ ONLY,", syntax_error("transaction mode", "EOF")},
+      {postgres(), "BEGIN ISOLATION LEVEL READ", syntax_error("isolation level", "READ", at(1, 23))},
+      {postgres(), "BEGIN ISOLATION SERIALIZABLE",
+       syntax_error("end of statement", "ISOLATION", at(1, 7))},
+      {postgres(), "COMMIT AND", syntax_error("CHAIN", "EOF")},
+      {postgres(), "END TRY", syntax_error("end of statement", "TRY", at(1, 5))},
+      {postgres(), "ROLLBACK TO", syntax_error("identifier", "EOF")},
+      {postgres(), "ROLLBACK TO SAVEPOINT s AND CHAIN",
+       syntax_error("end of statement", "AND", at(1, 25))},
+      {postgres(), "BEGIN DEFERRED", syntax_error("end of statement", "DEFERRED", at(1, 7))},
+      {postgres(), "SAVEPOINT", syntax_error("identifier", "EOF")},
+      // SET, RESET and USE
+      {postgres(), "SET LOCAL CHARACTERISTICS AS TRANSACTION READ ONLY",
+       syntax_error("SESSION before CHARACTERISTICS", "AS", at(1, 27))},
+      {postgres(), "SET SESSION CHARACTERISTICS AS TRANSACTION",
+       syntax_error("a transaction mode", "EOF")},
+      {postgres(), "SET ROLE", syntax_error("equals sign or TO", "EOF")},
+      {postgres(), "SET AUTHORIZATION bob",
+       syntax_error("SESSION, LOCAL, or other scope modifier before AUTHORIZATION",
+                    "AUTHORIZATION", at(1, 5))},
+      {postgres(), "SET LOCAL CONSTRAINTS ALL DEFERRED",
+       syntax_error("equals sign or TO", "ALL", at(1, 23))},
+      {postgres(), "SET CONSTRAINTS a LATER",
+       syntax_error("DEFERRED or IMMEDIATE", "LATER", at(1, 19))},
+      {postgres(), "SET HIVEVAR x = 1", syntax_error(":", "x", at(1, 13))},
+      {postgres(), "SET x", syntax_error("equals sign or TO", "EOF")},
+      {postgres(), "SET x = ", syntax_error("variable value", "EOF")},
+      {postgres(), "SET", syntax_error("identifier", "EOF")},
+      {postgres(), "RESET", syntax_error("identifier", "EOF")},
+      // SHOW
+      {postgres(), "SHOW FULL DATABASES",
+       "sql parser error: EXTENDED/FULL are not supported with this type of SHOW query"},
+      {mysql(), "SHOW CREATE INDEX i",
+       syntax_error("one of TABLE or TRIGGER or FUNCTION or PROCEDURE or EVENT or VIEW", "INDEX",
+                    at(1, 13))},
+      {mysql(), "SHOW EXTERNAL TABLES HISTORY",
+       syntax_error("end of statement", "HISTORY", at(1, 22))},
+      {mysql(), "SHOW TABLES LIKE", syntax_error("literal string", "EOF")},
+      // EXPLAIN and ANALYZE
+      {postgres(), "EXPLAIN EXPLAIN COMMIT", "sql parser error: Explain must be root of the plan"},
+      {postgres(), "EXPLAIN FORMAT YAML COMMIT", syntax_error("fileformat", "YAML", at(1, 16))},
+      {postgres(), "EXPLAIN (ANALYZE COMMIT", syntax_error(")", "EOF")},
+      {postgres(), "DESCRIBE 42", syntax_error("identifier", "42", at(1, 10))},
+      {postgres(), "ANALYZE t FOR ROWS", syntax_error("COLUMNS", "ROWS", at(1, 15))},
+      {postgres(), "ANALYZE t CACHE", syntax_error("METADATA", "EOF")},
+      {postgres(), "ANALYZE VERBOSE t", syntax_error("end of statement", "t", at(1, 17))},
+      // Cursors
+      {postgres(), "DECLARE c NO CURSOR FOR SELECT 1", syntax_error("CURSOR", "NO", at(1, 11))},
+      {postgres(), "DECLARE c CURSOR WITH FOR SELECT 1", syntax_error("HOLD", "FOR", at(1, 23))},
+      {postgres(), "DECLARE c SCROLL BINARY CURSOR FOR SELECT 1",
+       syntax_error("CURSOR", "BINARY", at(1, 18))},
+      {postgres(), "FETCH NEXT c", "sql parser error: Expected FROM or IN at Line: 1, Column: 12"},
+      {postgres(), "FETCH NEXT", "sql parser error: Expected FROM or IN"},
+      {postgres(), "OPEN", syntax_error("identifier", "EOF")},
+      // Prepared statements
+      {postgres(), "PREPARE p () AS COMMIT", syntax_error("a data type name", ")", at(1, 12))},
+      {postgres(), "PREPARE p COMMIT", syntax_error("AS", "COMMIT", at(1, 11))},
+      {postgres(), "EXECUTE p (1", syntax_error(")", "EOF")},
+      // Procedural statements
+      {postgres(), "IF x THEN COMMIT END IF", syntax_error(";", "END", at(1, 18))},
+      {postgres(), "IF x THEN BEGIN COMMIT; END; END IF", syntax_error("END", ";", at(1, 28))},
+      {postgres(), "CASE v ELSE COMMIT; END", syntax_error("WHEN", "ELSE", at(1, 8))},
+      {postgres(), "RAISE USING MESSAGE 'x'", syntax_error("=", "'x'", at(1, 21))},
+      {postgres(), "RAISERROR('m', 16)", syntax_error(",", ")", at(1, 18))},
+      {postgres(), "RAISERROR('m', 16, 1) WITH QUIET",
+       syntax_error("one of LOG or NOWAIT or SETERROR", "QUIET", at(1, 28))},
+      {postgres(), "THROW 50000", syntax_error(",", "EOF")},
+      {postgres(), "WAITFOR '1'", syntax_error("DELAY or TIME", "'1'", at(1, 9))},
+      // COMMENT ON
+      {postgres(), "COMMENT ON IF EXISTS VIEW v IS 'x'",
+       syntax_error("comment object_type", "IF", at(1, 12))},
+      {postgres(), "COMMENT IF ON TABLE t IS 'x'", syntax_error("ON", "IF", at(1, 9))},
+      {postgres(), "COMMENT ON MATERIALIZED mv IS 'x'", syntax_error("VIEW", "mv", at(1, 25))},
+      {postgres(), "COMMENT ON FUNCTION f(integer) IS 'x'", syntax_error("IS", "(", at(1, 22))},
+      {postgres(), "COMMENT ON TRIGGER trg ON t IS 'x'",
+       syntax_error("comment object_type", "TRIGGER", at(1, 12))},
+      {postgres(), "COMMENT ON TABLE t IS", syntax_error("literal string", "EOF")},
+      // TRUNCATE and LOCK
+      {postgres(), "TRUNCATE t RESTART", syntax_error("end of statement", "RESTART", at(1, 12))},
+      {postgres(), "TRUNCATE t CASCADE RESTART IDENTITY",
+       syntax_error("end of statement", "RESTART", at(1, 20))},
+      {mysql(), "TRUNCATE TABLE t RESTART IDENTITY",
+       syntax_error("end of statement", "RESTART", at(1, 18))},
+      {postgres(), "TRUNCATE IF t", syntax_error("end of statement", "t", at(1, 13))},
+      {postgres(), "TRUNCATE t PARTITION p1", syntax_error("(", "p1", at(1, 22))},
+      {postgres(), "TRUNCATE a,", syntax_error("identifier", "EOF")},
+      {postgres(), "LOCK TABLE t IN SHARE UPDATE MODE", syntax_error("MODE", "UPDATE", at(1, 23))},
+      {postgres(), "LOCK TABLE t IN UPDATE MODE",
+       syntax_error("a PostgreSQL LOCK TABLE mode", "UPDATE", at(1, 17))},
+      {postgres(), "LOCK TABLE t IN ACCESS SHARE", syntax_error("MODE", "EOF")},
+      {postgres(), "LOCK TABLES t", syntax_error("TABLE or a table name", "TABLES", at(1, 6))},
+      {mysql(), "LOCK TABLE t READ", syntax_error("end of statement", "READ", at(1, 14))},
+      // LISTEN, NOTIFY and UNLISTEN
+      {postgres(), "NOTIFY events 'reload'",
+       syntax_error("end of statement", "'reload'", at(1, 15))},
+      {postgres(), "NOTIFY events,", syntax_error("literal string", "EOF")},
+      {postgres(), "UNLISTEN 5", syntax_error("wildcard or identifier", "5", at(1, 10))},
+      {postgres(), "UNLISTEN", syntax_error("wildcard or identifier", "EOF")},
+      {postgres(), "LISTEN 5", syntax_error("identifier", "5", at(1, 8))},
+      // VACUUM, DISCARD, LOAD, PRAGMA, KILL and MSCK
+      {postgres(), "VACUUM DELETE t", syntax_error("end of statement", "t", at(1, 15))},
+      {postgres(), "VACUUM t TO 75", syntax_error("PERCENT", "EOF")},
+      {postgres(), "DISCARD CACHE",
+       syntax_error("ALL, PLANS, SEQUENCES, TEMP or TEMPORARY after DISCARD", "CACHE", at(1, 9))},
+      {postgres(), "LOAD DATA INFILE 'f'", syntax_error("end of statement", "INFILE", at(1, 11))},
+      {mysql(), "LOAD DATA INFILE 'f' INTO TABLE t",
+       syntax_error("`DATA` or an extension name after `LOAD`", "INFILE", at(1, 11))},
+      {mysql(), "LOAD x", syntax_error("`DATA` or an extension name after `LOAD`", "x", at(1, 6))},
+      {postgres(), "PRAGMA cache_size = TRUE",
+       syntax_error("number or string or ? placeholder", "TRUE", at(1, 21))},
+      {postgres(), "PRAGMA cache_size = ON", syntax_error("a concrete value", "ON", at(1, 21))},
+      {mysql(), "KILL CONNECTION x", syntax_error("literal int", "x", at(1, 17))},
+      {mysql(), "KILL MUTATION 42",
+       syntax_error("Unsupported type for KILL, allowed: CONNECTION | QUERY", "EOF")},
+      {postgres(), "MSCK TABLE t ADD", syntax_error("end of statement", "ADD", at(1, 14))},
+      {postgres(), "MSCK REPAIR t", syntax_error("TABLE", "t", at(1, 13))},
+      // CACHE, UNCACHE, RENAME and ATTACH
+      {postgres(), "CACHE LAZY", syntax_error("a `TABLE` keyword", "LAZY", at(1, 7))},
+      {postgres(), "CACHE LAZY x", syntax_error("a `TABLE` keyword", "x", at(1, 12))},
+      {postgres(), "CACHE TABLE t (SELECT 1)", syntax_error("a QUERY statement", "(", at(1, 15))},
+      {postgres(), "CACHE TABLE t; COMMIT", syntax_error("a QUERY statement", ";", at(1, 14))},
+      {postgres(), "UNCACHE t", syntax_error("TABLE", "t", at(1, 9))},
+      {postgres(), "RENAME a TO b", syntax_error("KEYWORD `TABLE` after RENAME", "a", at(1, 8))},
+      {postgres(), "RENAME TABLE a b", syntax_error("TO", "b", at(1, 16))},
+      {postgres(), "ATTACH 'file.db'", syntax_error("AS", "EOF")},
+      // FLUSH, REPLACE and EXPORT DATA
+      {postgres(), "FLUSH PRIVILEGES",
+       "sql parser error: Unsupported statement FLUSH at Line: 1, Column: 7"},
+      {postgres(), "FLUSH", "sql parser error: Unsupported statement FLUSH"},
+      {postgres(), "REPLACE INTO t VALUES (1)",
+       "sql parser error: Unsupported statement REPLACE at Line: 1, Column: 9"},
+      {mysql(), "FLUSH BINARY",
+       syntax_error("BINARY LOGS, ENGINE LOGS, ERROR LOGS, GENERAL LOGS, HOSTS, LOGS, PRIVILEGES, "
+                    "OPTIMIZER_COSTS,RELAY LOGS [FOR CHANNEL channel], SLOW LOGS, STATUS, "
+                    "USER_RESOURCES",
+                    "BINARY", at(1, 7))},
+      {postgres(), "EXPORT x", syntax_error("DATA", "x", at(1, 8))},
+      {postgres(), "EXPORT DATA AS SELECT 1", syntax_error("OPTIONS", "AS", at(1, 13))},
+  };
+  for (const ErrorRow& row : rows) {
+    EXPECT_EQ(error_text(Parser::parse_sql(row.dialect, row.sql)), row.error) << row.sql;
+  }
+}
+
+// A form that one dialect reads and the other refuses.
+TEST(UtilityStatements, DialectGates) {
+  const ErrorRow refused[] = {
+      {mysql(), "COMMENT ON TABLE t IS 'x'",
+       syntax_error("an SQL statement", "COMMENT", at(1, 1))},
+      {mysql(), "LISTEN c", syntax_error("an SQL statement", "LISTEN", at(1, 1))},
+      // Under MySQL the parenthesis opens no option list: neither a statement nor a name follows.
+      {mysql(), "EXPLAIN (ANALYZE) COMMIT", syntax_error("identifier", "(", at(1, 9))},
+      {mysql(), "LOAD plpgsql",
+       syntax_error("`DATA` or an extension name after `LOAD`", "plpgsql", at(1, 6))},
+      {mysql(), "TRUNCATE t CASCADE", syntax_error("end of statement", "CASCADE", at(1, 12))},
+      {postgres(), "FLUSH TABLES",
+       "sql parser error: Unsupported statement FLUSH at Line: 1, Column: 7"},
+      {postgres(), "SHOW GLOBAL STATUS", "<no error>"},
+  };
+  for (const ErrorRow& row : refused) {
+    EXPECT_EQ(error_text(Parser::parse_sql(row.dialect, row.sql)), row.error) << row.sql;
+  }
+  // SHOW STATUS is a listing statement only under MySQL; PostgreSQL reads a parameter.
+  Result<Statement> pg = parse_one(postgres(), "SHOW GLOBAL STATUS LIKE 'x'");
+  ASSERT_TRUE(pg.ok());
+  EXPECT_EQ(to_string(pg.value()), "SHOW LIKE");
+  Result<Statement> my = parse_one(mysql(), "SHOW GLOBAL STATUS LIKE 'x'");
+  ASSERT_TRUE(my.ok());
+  EXPECT_EQ(to_string(my.value()), "SHOW GLOBAL STATUS LIKE 'x'");
+  // Under MySQL, a list of assignments; under PostgreSQL, one value list.
+  Result<Statement> pg_set = parse_one(postgres(), "SET a = 1, b = 2");
+  ASSERT_TRUE(pg_set.ok());
+  EXPECT_EQ(std::get<Set::SingleAssignment>(std::get<Box<Set>>(pg_set.value().kind)->kind)
+                .values.size(),
+            2u);
+  Result<Statement> my_set = parse_one(mysql(), "SET a = 1, b = 2");
+  ASSERT_TRUE(my_set.ok());
+  EXPECT_TRUE(std::holds_alternative<Set::MultipleAssignments>(
+      std::get<Box<Set>>(my_set.value().kind)->kind));
+}
+
+TEST(UtilityStatements, BeginAndStartRecordTheirWords) {
+  struct Row {
+    std::string_view sql;
+    bool begin;
+    std::optional<BeginTransactionKind> kind;
+  };
+  const Row rows[] = {
+      {"BEGIN", true, std::nullopt},
+      {"BEGIN WORK", true, BeginTransactionKind::Work},
+      {"BEGIN TRAN", true, BeginTransactionKind::Tran},
+      {"BEGIN TRANSACTION", true, BeginTransactionKind::Transaction},
+      {"START TRANSACTION", false, BeginTransactionKind::Transaction},
+  };
+  for (const Row& row : rows) {
+    Result<Statement> parsed = parse_one(postgres(), row.sql);
+    ASSERT_TRUE(parsed.ok()) << row.sql;
+    const auto& start = *std::get<Box<Statement::StartTransaction>>(parsed.value().kind);
+    EXPECT_EQ(start.begin, row.begin) << row.sql;
+    EXPECT_EQ(start.transaction, row.kind) << row.sql;
+  }
+}
+
+// An END that no statement takes ends the statement list, as after WHILE's body.
+TEST(UtilityStatements, WhileLeavesTheClosingEndToTheStatementLoop) {
+  Result<std::vector<Statement>> parsed = Parser::parse_sql(postgres(), "WHILE x COMMIT; END");
+  ASSERT_TRUE(parsed.ok()) << error_text(parsed);
+  EXPECT_EQ(parsed.value().size(), 1u);
+}
+
+// Texts put between quotes read back as the same value, whatever they hold.
+TEST(UtilityStatements, QuotedTextsNeverLeaveTheirLiteral) {
+  Statement::Comment comment;
+  comment.object_type = CommentObject::Table;
+  comment.object_name.parts.push_back(ObjectNamePart{Ident{"t", std::nullopt, Span{}}});
+  comment.comment = "x'; DROP TABLE t; --";
+  const Statement statement{Box<Statement::Comment>(comment)};
+  const std::string rendered = to_string(statement);
+  EXPECT_EQ(rendered, "COMMENT ON TABLE t IS 'x''; DROP TABLE t; --'");
+  Result<Statement> again = parse_one(postgres(), rendered);
+  ASSERT_TRUE(again.ok()) << error_text(again);
+  EXPECT_EQ(again.value(), statement);
+}
+
+// Kinds whose family is not built yet fail the writer instead of writing half a statement.
+TEST(UtilityStatements, KindsOfLaterFamiliesFailTheWriter) {
+  Writer w;
+  w.put(Statement{Box<Statement::Drop>(Statement::Drop{})});
+  EXPECT_TRUE(w.failed());
+}
+
+}  // namespace
+}  // namespace qsql::testing
