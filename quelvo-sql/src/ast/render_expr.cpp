@@ -38,9 +38,8 @@ bool unary_operator_takes_blank(UnaryOperator op) {
 }
 
 // Whether the rendering of `operand` begins with a prefix operator. Written
-// straight after another operator it would merge with it: "- -5" as "--5"
-// turns the rest of the line into a comment, "@ -5" as "@-5" is another
-// operator. Only the left spine can put a character first.
+// straight after another operator it would merge with it: "@ -5" as "@-5" is
+// another operator. Only the left spine can put a character first.
 bool begins_with_prefix_operator(const Expr& operand) {
   const Expr* leftmost = &operand;
   while (true) {
@@ -163,11 +162,12 @@ void Expr::AllOp::fmt(Writer& w) const {
   w.fill("{} {} ALL{}{}{}", left, compare_op, around.open, right, around.close);
 }
 
+// The postfix factorial follows its operand, whatever the operand begins with.
 void Expr::UnaryOp::fmt(Writer& w) const {
-  if (unary_operator_takes_blank(op) || begins_with_prefix_operator(*expr)) {
-    w.fill("{} {}", op, expr);
-  } else if (op == UnaryOperator::PGPostfixFactorial) {
+  if (op == UnaryOperator::PGPostfixFactorial) {
     w.fill("{}{}", expr, op);
+  } else if (unary_operator_takes_blank(op) || begins_with_prefix_operator(*expr)) {
+    w.fill("{} {}", op, expr);
   } else {
     w.fill("{}{}", op, expr);
   }
