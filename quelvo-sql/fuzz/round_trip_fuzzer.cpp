@@ -2,7 +2,8 @@
 // that every mutant that parses whole renders to a text that parses whole as
 // the same tree. A run is fixed by its seed; it ends after the given time or
 // number of inputs. Each failure is printed with its input, its minimised
-// input and both renderings; the exit status is 1 when any was found.
+// input and both renderings, once for each distinct minimised input; the
+// exit status is 1 when any was found.
 //
 //   round_trip_fuzzer [--seconds N] [--runs N] [--seed N] [--max-failures N]
 
@@ -145,9 +146,11 @@ std::string minimised(const Seed& seed, std::string text, RoundTripOutcome outco
   return text;
 }
 
+// Prints a failure unless its minimised input was printed before.
 void report(std::uint64_t number, const Seed& seed, const std::string& input,
-            const RoundTrip& trip) {
+            const RoundTrip& trip, std::set<std::string>& printed) {
   const std::string shortest = minimised(seed, input, trip.outcome);
+  if (!printed.insert(shortest).second) return;
   const RoundTrip shortest_trip = round_trip(seed.grammar, *seed.dialect, shortest);
   const char* grammar = seed.grammar == Grammar::Expression ? "expression" : "data type";
   std::printf("failure %llu (%.*s, %s): %s\n  minimised: %s\n\n",
@@ -164,18 +167,23 @@ int run(const Options& options) {
   std::uint64_t runs = 0;
   std::uint64_t checked = 0;
   std::uint64_t failures = 0;
-  while (failures < options.max_failures && (options.runs == 0 || runs < options.runs) &&
+  std::set<std::string> printed;
+  while (printed.size() < options.max_failures && (options.runs == 0 || runs < options.runs) &&
          std::chrono::steady_clock::now() < deadline) {
     const Seed& seed = mutator.pick_seed();
     const std::string input = mutator.mutate(std::string(seed.sql));
     ++runs;
     const RoundTrip trip = round_trip(seed.grammar, *seed.dialect, input);
     if (trip.outcome == RoundTripOutcome::Same) ++checked;
-    if (is_failure(trip.outcome)) report(++failures, seed, input, trip);
+    if (is_failure(trip.outcome)) {
+      ++failures;
+      report(printed.size() + 1, seed, input, trip, printed);
+    }
   }
-  std::printf("%llu inputs, %llu read back as the same tree, %llu failures (seed %llu)\n",
-              static_cast<unsigned long long>(runs), static_cast<unsigned long long>(checked),
-              static_cast<unsigned long long>(failures),
+  std::printf(
+      "%llu inputs, %llu read back as the same tree, %llu failures, %zu distinct (seed %llu)\n",
+      static_cast<unsigned long long>(runs), static_cast<unsigned long long>(checked),
+      static_cast<unsigned long long>(failures), printed.size(),
               static_cast<unsigned long long>(options.seed));
   return failures == 0 ? 0 : 1;
 }

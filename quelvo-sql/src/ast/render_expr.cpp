@@ -70,7 +70,15 @@ void Expr::fmt(Writer& w) const {
   });
 }
 
-void Expr::CompoundIdentifier::fmt(Writer& w) const { w.fill("{}", SeparatedList(idents, ".")); }
+// One piece, names and dots: a name after a dot is read as a name however it
+// begins (a MySQL name may begin with a digit, as in s.5e3), so no blank may
+// come between them.
+void Expr::CompoundIdentifier::fmt(Writer& w) const {
+  for (std::size_t i = 0; i < idents.size(); ++i) {
+    if (i != 0) w.write('.');
+    idents[i].fmt(w);
+  }
+}
 
 void Expr::CompoundFieldAccess::fmt(Writer& w) const {
   w.fill("{}", root);

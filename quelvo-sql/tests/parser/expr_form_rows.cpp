@@ -121,6 +121,7 @@ const FormCase kCompoundRows[] = {
     {Under::Both, "f. 1", "f. 1"},
     {Under::Both, "s.t. 1.5e3", "s.t. 1.5e3"},
     {Under::MySql, "int: b", "int: b"},
+    {Under::MySql, "s.5e3", "s.5e3"},
     {Under::MySql, "NOT: a IN (2)", "NOT: a IN (2)"},
     {Under::Both, "a[: :5]", "a[: :5]"},
     {Under::Both, "a[NUMERIC: 2]", "a[NUMERIC: 2]"},

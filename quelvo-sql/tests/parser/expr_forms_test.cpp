@@ -283,6 +283,16 @@ TEST(ExprForms, SpecialFormErrorsAsTheFormReportsThem) {
   }
 }
 
+// A caller may enter the form at the first token: there is no CASE before it
+// to record, and nothing before the first token is read.
+TEST(ExprForms, CaseEnteredAtTheFirstTokenRecordsNoCaseToken) {
+  Parser parser = parser_over(kPostgres, "WHEN a THEN 1 END");
+  Result<Expr> result = parser.parse_case_expr();
+  ASSERT_TRUE(result.ok()) << to_string(result.error());
+  EXPECT_EQ(std::get<Box<Expr::Case>>(result.value().kind)->case_token, EOF_TOKEN);
+  EXPECT_EQ(to_string(result.value()), "CASE WHEN a THEN 1 END");
+}
+
 TEST(ExprForms, CaseSubstringTrimExtract) {
   expect_forms(kSpecialForms);
 }
