@@ -26,18 +26,19 @@ void Subscript::fmt(Writer& w) const {
   if (slice.stride) w.fill(":{}", *slice.stride);
 }
 
-// A dot key opens the path with ":" and continues it with ".".
+// A dot key opens the path with ":" and continues it with ".". The key is a
+// piece of its own, so that ":" and a name never read back as a parameter.
 void JsonPath::fmt(Writer& w) const {
   for (std::size_t i = 0; i < path.size(); ++i) {
     struct Render {
       Writer& w;
       bool first;
       void operator()(const JsonPathElem::Dot& dot) const {
-        w.write(first ? ':' : '.');
+        w.put(first ? ':' : '.');
         if (dot.quoted) {
           w.put(QuotedText{dot.key, '"'});
         } else {
-          w.write(dot.key);
+          w.put(dot.key);
         }
       }
       void operator()(const JsonPathElem::Bracket& b) const { w.fill("[{}]", b.key); }

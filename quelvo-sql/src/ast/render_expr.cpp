@@ -38,9 +38,8 @@ bool unary_operator_takes_blank(UnaryOperator op) {
 }
 
 // Whether the rendering of `operand` begins with a prefix operator. Written
-// straight after another operator it would merge with it: "- -5" as "--5"
-// turns the rest of the line into a comment, "@ -5" as "@-5" is another
-// operator. Only the left spine can put a character first.
+// straight after another operator it would merge with it: "@ -5" as "@-5" is
+// another operator. Only the left spine can put a character first.
 bool begins_with_prefix_operator(const Expr& operand) {
   const Expr* leftmost = &operand;
   while (true) {
@@ -71,7 +70,15 @@ void Expr::fmt(Writer& w) const {
   });
 }
 
-void Expr::CompoundIdentifier::fmt(Writer& w) const { w.fill("{}", SeparatedList(idents, ".")); }
+// One piece, names and dots: a name after a dot is read as a name however it
+// begins (a MySQL name may begin with a digit, as in s.5e3), so no blank may
+// come between them.
+void Expr::CompoundIdentifier::fmt(Writer& w) const {
+  for (std::size_t i = 0; i < idents.size(); ++i) {
+    if (i != 0) w.write('.');
+    idents[i].fmt(w);
+  }
+}
 
 void Expr::CompoundFieldAccess::fmt(Writer& w) const {
   w.fill("{}", root);
@@ -163,11 +170,12 @@ void Expr::AllOp::fmt(Writer& w) const {
   w.fill("{} {} ALL{}{}{}", left, compare_op, around.open, right, around.close);
 }
 
+// The postfix factorial follows its operand, whatever the operand begins with.
 void Expr::UnaryOp::fmt(Writer& w) const {
-  if (unary_operator_takes_blank(op) || begins_with_prefix_operator(*expr)) {
-    w.fill("{} {}", op, expr);
-  } else if (op == UnaryOperator::PGPostfixFactorial) {
+  if (op == UnaryOperator::PGPostfixFactorial) {
     w.fill("{}{}", expr, op);
+  } else if (unary_operator_takes_blank(op) || begins_with_prefix_operator(*expr)) {
+    w.fill("{} {}", op, expr);
   } else {
     w.fill("{}{}", op, expr);
   }

@@ -1,7 +1,6 @@
 // Expressions built of lists and arms: CASE with its pretty layout, grouping
 // sets, tuples, structs, dictionaries, maps and arrays; intervals and lambdas.
 #include "ast/expr.h"
-#include "util/invariant.h"
 #include "util/writer.h"
 
 namespace qsql {
@@ -94,7 +93,10 @@ void Interval::fmt(Writer& w) const {
       leading_field && std::holds_alternative<DateTimeField::Second>(leading_field->kind) &&
       leading_precision && fractional_seconds_precision;
   if (second_with_both_precisions) {
-    if (last_field) invariant_violated("INTERVAL SECOND (p, f) cannot have a last field");
+    if (last_field) {
+      w.fail("INTERVAL SECOND (p, f) cannot have a last field");
+      return;
+    }
     w.fill("INTERVAL {} SECOND ({}, {})", value, *leading_precision,
            *fractional_seconds_precision);
     return;

@@ -1,7 +1,6 @@
 // Identifiers and object names.
 #include "ast/function.h"
 #include "ast/ident.h"
-#include "util/invariant.h"
 #include "util/quote_escape.h"
 #include "util/writer.h"
 
@@ -17,7 +16,7 @@ void Ident::fmt(Writer& w) const {
     case '\'':
     case '`': w.put(QuotedText{value, *quote_style}); return;
     case '[': w.fill("[{}]", value); return;
-    default: invariant_violated("unexpected quote style");
+    default: w.fail("an identifier's quote style is no known quote");
   }
 }
 

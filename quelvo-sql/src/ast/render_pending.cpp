@@ -1,20 +1,25 @@
 // Stand-in renderings for the statement families whose renderings are not
-// written yet. Each fails the writer, so that no tree holding one of these
-// ever renders as if complete. A family that lands defines its renderings in
-// its own render file and removes its names here.
+// written yet. Each fails the writer with a reason that ends in "are not
+// rendered yet", so that no tree holding one of these ever renders as if
+// complete, and the round-trip fuzzer can tell a family still to come from a
+// fault. A family that lands defines its renderings in its own render file
+// and removes its names here.
 #include "ast/ast.h"
 #include "util/writer.h"
 
 #define QSQL_NOT_RENDERED_YET(Type) \
-  void Type::fmt(Writer& w) const { w.fail(); }
+  void Type::fmt(Writer& w) const { w.fail(#Type " statements are not rendered yet"); }
 
 namespace qsql {
 
-QSQL_NOT_RENDERED_YET(Query)
-QSQL_NOT_RENDERED_YET(OrderByExpr)
-QSQL_NOT_RENDERED_YET(WildcardAdditionalOptions)
-QSQL_NOT_RENDERED_YET(SqlOption)
-QSQL_NOT_RENDERED_YET(ColumnDef)
+void Query::fmt(Writer& w) const { w.fail("queries are not rendered yet"); }
+void OrderByExpr::fmt(Writer& w) const { w.fail("ORDER BY items are not rendered yet"); }
+void WildcardAdditionalOptions::fmt(Writer& w) const {
+  w.fail("wildcard options are not rendered yet");
+}
+void SqlOption::fmt(Writer& w) const { w.fail("SQL options are not rendered yet"); }
+void ColumnDef::fmt(Writer& w) const { w.fail("column definitions are not rendered yet"); }
+
 QSQL_NOT_RENDERED_YET(Insert)
 QSQL_NOT_RENDERED_YET(Update)
 QSQL_NOT_RENDERED_YET(Delete)

@@ -132,13 +132,17 @@ void DollarQuotedString::fmt(Writer& w) const {
     w.put(QuotedText{value, '\''});
     return;
   }
-  w.fill("{}{}{}", delimiter, value, delimiter);
+  w.write(delimiter);
+  w.write(value);
+  w.write(delimiter);
 }
 
 void QuoteDelimitedString::fmt(Writer& w) const {
   w.write("Q'");
   write_quote_delimiter(w, start_quote);
-  w.put(QuoteDoublingEscape{value, '\''});
+  // Called directly rather than handed to the writer: the body continues the
+  // literal, and a new piece could be separated from a delimiter such as "-".
+  QuoteDoublingEscape{value, '\''}.fmt(w);
   write_quote_delimiter(w, end_quote);
   w.write('\'');
 }

@@ -287,7 +287,8 @@ Result<DataType> Parser::parse_keyword_data_type(const Word& word, bool& custom)
       return DT{DT::Table{TRY(parse_table_type_columns())}};
     case Keyword::TEXT: {
       TRY_ASSIGN(std::optional<std::vector<std::string>> modifiers, parse_type_modifier_list());
-      if (!modifiers) return DT{DT::Text{}};
+      // TEXT() holds no modifier: it is TEXT, as its rendering reads back.
+      if (!modifiers || modifiers->empty()) return DT{DT::Text{}};
       return DT{DT::Custom{object_name_from_idents({new_ident("TEXT")}), std::move(*modifiers)}};
     }
     case Keyword::TIME:

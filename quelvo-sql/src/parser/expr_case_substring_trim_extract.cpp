@@ -8,7 +8,9 @@ namespace qsql {
 
 Result<Expr> Parser::parse_case_expr() {
   Expr::Case result;
-  result.case_token = tokens_[index_ - 1];
+  // The CASE its caller read; a caller may also enter the form at the first
+  // token, before which there is nothing to read.
+  result.case_token = index_ > 0 ? tokens_[index_ - 1] : EOF_TOKEN;
   if (!parse_keyword(Keyword::WHEN)) {
     result.operand = Box<Expr>(TRY(parse_expr()));
     TRY(expect_keyword_is(Keyword::WHEN));

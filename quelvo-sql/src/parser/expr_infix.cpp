@@ -136,7 +136,7 @@ Result<Expr> Parser::parse_infix(Expr left, std::uint8_t precedence) {
       if (postgres) {
         op = Op{Op::PGOverlap{}};
       } else if (dialect_.supports_double_ampersand_operator()) {
-        op = Op{Op::And{}};
+        return parse_double_ampersand(std::move(left), precedence, token);
       }
       break;
     case TokenKind::ShiftLeft:
@@ -180,6 +180,17 @@ Result<Expr> Parser::parse_infix(Expr left, std::uint8_t precedence) {
     default: break;
   }
   return no_infix_parser(token);
+}
+
+// "&&" binds as tightly as "|", but the tree holds an AND, whose word binds
+// more loosely than any comparison: written as it is, (a && b) >= c would read
+// back as a AND (b >= c). The AND keeps the grouping of "&&" in the tree, as a
+// parenthesized expression, so its rendering reads back as the same tree.
+Result<Expr> Parser::parse_double_ampersand(Expr left, std::uint8_t precedence,
+                                            const TokenWithSpan& op_token) {
+  TRY_ASSIGN(Expr conjunction,
+             parse_binary_operator(std::move(left), Op{Op::And{}}, precedence, op_token));
+  return Expr{Expr::Nested{std::move(conjunction)}};
 }
 
 Result<BinaryOperator> Parser::parse_pg_custom_operator_name() {

@@ -62,7 +62,7 @@ Result<Expr> Parser::parse_in(Expr left, bool negated) {
   }
   TRY(expect_token(TokenKind::LParen));
   Expr result;
-  TRY_ASSIGN(std::optional<Box<Query>> query, maybe_parse(&Parser::parse_query));
+  TRY_ASSIGN(std::optional<Box<Query>> query, maybe_parse(&Parser::parse_query_with_stack_check));
   if (query) {
     result = Expr{Expr::InSubquery{std::move(left), std::move(*query), negated}};
   } else {

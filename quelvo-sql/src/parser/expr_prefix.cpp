@@ -169,7 +169,7 @@ Result<Expr> Parser::parse_prefix_operator(UnaryOperator op, Precedence operand_
 Result<Expr> Parser::parse_parenthesized_prefix() {
   const Token& next = peek_token_ref().token;
   if (next.is_keyword(Keyword::SELECT) || next.is_keyword(Keyword::WITH)) {
-    TRY_ASSIGN(Box<Query> query, parse_query());
+    TRY_ASSIGN(Box<Query> query, parse_query_with_stack_check());
     TRY(expect_token(TokenKind::RParen));
     return Expr{std::move(query)};
   }

@@ -1,6 +1,13 @@
 #include "util/writer.h"
 
+#include <string>
+
 namespace qsql {
+
+Result<std::string> Writer::finish() && {
+  if (failed_) return ParserError::syntax("cannot render: " + std::string(failure_));
+  return std::move(out_);
+}
 
 void Writer::write(char32_t c) {
   char bytes[4];

@@ -26,8 +26,19 @@
 //     SeparatedList(items, ", ")   CommaList(items)   IndentedList(items)
 //   and layout is written with NewlineOrSpace{}, NewlineIfPretty{} and
 //   Indented(value), all passed to put(). fmt_statements_semicolon_terminated
-//   writes a statement list with its semicolons. to_string(x) and
-//   to_pretty_string(x) render a whole value.
+//   writes a statement list with its semicolons.
+//
+//   render(x) and render(x, RenderMode::Pretty) render a whole value for
+//   output: the text, or the failure. to_string(x) is the plain text for
+//   messages and tests, with a failure written as "<cannot render: ...>".
+//
+// Pieces
+//   Every item of put(), every literal piece and argument of fill() and every
+//   list separator starts a piece. Where a piece would merge with the text
+//   before it into other tokens ("-" then "-", a number then ".", "!" then
+//   "!", ...; see piece_joins.h), the writer puts a blank between them.
+//   Successive write() calls inside one rendering continue a piece as it
+//   stands, so the inside of a literal or a token is never changed.
 //
 // Modes and layout
 //   A plain writer produces one-line SQL. A pretty writer breaks the layout
@@ -40,7 +51,8 @@
 //   The first failed write ends the rendering: the writer remembers it and
 //   ignores every later write, so renderings never check or pass on results.
 //   A writer built with failing_after() fails on its own; otherwise only a
-//   rendering that calls fail() ends it.
+//   rendering that calls fail() ends it: a renderer that meets a tree it
+//   cannot render fails the writer with the reason, and never ends the process.
 
 #include <charconv>
 #include <concepts>
@@ -55,6 +67,8 @@
 #include <vector>
 
 #include "util/box.h"
+#include "util/piece_joins.h"
+#include "util/result.h"
 
 namespace qsql {
 
@@ -145,20 +159,28 @@ class Writer {
 
   bool pretty() const { return pretty_; }
   bool failed() const { return failed_; }
+  // Why the rendering failed; empty while it has not.
+  std::string_view failure() const { return failure_; }
   const std::string& output() const { return out_; }
-  std::string take_output() && { return std::move(out_); }
+  // The whole text, or the failure: a failed rendering yields no text.
+  Result<std::string> finish() &&;
 
   void write(std::string_view text) {
-    if (failed_) return;
-    if (text.size() > byte_limit_ - out_.size()) {
-      fail();
-      return;
+    if (failed_ || text.empty()) return;
+    if (std::exchange(at_piece_start_, false) && !out_.empty() &&
+        pieces_would_merge(out_, text)) {
+      append(" ");
     }
-    out_.append(text);
+    append(text);
   }
   // Ends the rendering as failed, as a failed write does: for a value whose
   // rendering does not exist, so that no partial text passes as a success.
-  void fail() { failed_ = true; }
+  // `reason` is a text that lives as long as the program.
+  void fail(std::string_view reason) {
+    if (failed_) return;
+    failed_ = true;
+    failure_ = reason;
+  }
   void write(char c) { write(std::string_view(&c, 1)); }
   void write(char32_t c);  // as its UTF-8 encoding
 
@@ -168,7 +190,7 @@ class Writer {
 
   template <Renderable... Items>
   void put(const Items&... items) {
-    (put_one(items), ...);
+    (put_piece(items), ...);
   }
 
   template <Renderable... Args>
@@ -179,24 +201,30 @@ class Writer {
       // TemplateText counted the placeholders; telling the compiler so keeps
       // it from warning about a missing one.
       if (at == std::string_view::npos) __builtin_unreachable();
-      write_unless_empty(rest.substr(0, at));
+      put_piece(rest.substr(0, at));
       put_plain(arg);
       rest.remove_prefix(at + 2);
     };
     (literal_then_argument(args), ...);
-    write_unless_empty(rest);
+    put_piece(rest);
   }
 
   // Renders one value in plain mode, whatever this writer's mode.
   template <Renderable T>
   void put_plain(const T& value) {
     bool saved = std::exchange(pretty_, false);
-    put_one(value);
+    put_piece(value);
     pretty_ = saved;
   }
 
  private:
   friend class IndentWriter;
+
+  template <class T>
+  void put_piece(const T& value) {
+    at_piece_start_ = true;
+    put_one(value);
+  }
 
   template <class T>
   void put_one(const T& value) {
@@ -219,15 +247,21 @@ class Writer {
     }
   }
 
-  void write_unless_empty(std::string_view text) {
-    if (!text.empty()) write(text);
+  void append(std::string_view text) {
+    if (text.size() > byte_limit_ - out_.size()) {
+      fail("a write to the output failed");
+      return;
+    }
+    out_.append(text);
   }
 
   std::string out_;
+  std::string_view failure_;
   std::size_t byte_limit_ = std::numeric_limits<std::size_t>::max();
   std::size_t depth_ = 0;
   bool pretty_;
   bool failed_ = false;
+  bool at_piece_start_ = false;
 };
 
 // Opens one indentation level for its lifetime: every layout line break written
@@ -272,7 +306,7 @@ class SeparatedList {
 
   void fmt(Writer& w) const {
     for (std::size_t i = 0; i < items_.size(); ++i) {
-      if (i != 0) w.write(separator_);
+      if (i != 0) w.put(separator_);
       w.put(items_[i]);
     }
   }
@@ -362,20 +396,25 @@ void fmt_statements_semicolon_terminated(Writer& w, const std::vector<Statement>
   w.put(SeparatedList(statements, "; "), ';');
 }
 
-// The plain rendering of a value.
+// A whole value rendered for output: the text, or the failure that ended the
+// rendering.
 template <Renderable T>
-std::string to_string(const T& value) {
-  Writer w(RenderMode::Plain);
+Result<std::string> render(const T& value, RenderMode mode = RenderMode::Plain) {
+  Writer w(mode);
   w.put(value);
-  return std::move(w).take_output();
+  return std::move(w).finish();
 }
 
-// The pretty rendering of a value.
+// The plain text of a value for messages and tests. A rendering that fails
+// gives "<cannot render: ", the reason and ">", never a partial text.
 template <Renderable T>
-std::string to_pretty_string(const T& value) {
-  Writer w(RenderMode::Pretty);
-  w.put(value);
-  return std::move(w).take_output();
+std::string to_string(const T& value) {
+  Result<std::string> text = render(value);
+  if (text.ok()) return std::move(text).value();
+  std::string failure = "<";
+  failure += text.error().message;
+  failure += '>';
+  return failure;
 }
 
 }  // namespace qsql

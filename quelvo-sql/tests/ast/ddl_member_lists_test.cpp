@@ -1,6 +1,7 @@
 // Every record of the DDL family lists all of its fields, in every kind of
 // every variant: equality, copies, walks and span folds read these lists, so a
-// missing field would silently drop out of all of them.
+// missing field would silently drop out of all of them. Each list names the
+// fields in declaration order, each once.
 
 #include "ast/ast.h"
 #include "member_list_checks.h"
@@ -9,45 +10,43 @@ namespace qsql {
 namespace {
 
 // Tables, columns, constraints and indexes.
-static_assert(lists_every_member<
-              Tag, ConstraintCharacteristics, IndexColumn, UniqueConstraint, PrimaryKeyConstraint,
-              ForeignKeyConstraint, CheckConstraint, IndexConstraint, FullTextOrSpatialConstraint,
-              ConstraintUsingIndex, IdentityParameters, IdentityProperty, ColumnPolicyProperty,
-              TagsColumnOption, ColumnOptionDef, ColumnDef, ViewColumnDef, HiveRowDelimiter,
-              HiveFormat, WithData, ClusteredBy, CreateTable, AlterTable, CreateIndex>());
-static_assert(
-    lists_every_member<Owner, IndexType, IndexOption, TableConstraint, IdentityPropertyFormatKind,
-                       IdentityPropertyKind, ColumnPolicy, ColumnOption, ColumnOptions,
-                       HiveDistributionStyle, HiveRowFormat, HiveIOFormat, CreateTableLikeKind,
-                       PartitionBoundValue, ForValues, AlterColumnOperation, ReplicaIdentity,
-                       Partition, RenameTableNameKind, AlterTableOperation>());
+QSQL_CHECK_MEMBER_LISTS(
+    DdlTableRecords, Tag, ConstraintCharacteristics, IndexColumn, UniqueConstraint,
+    PrimaryKeyConstraint, ForeignKeyConstraint, CheckConstraint, IndexConstraint,
+    FullTextOrSpatialConstraint, ConstraintUsingIndex, IdentityParameters, IdentityProperty,
+    ColumnPolicyProperty, TagsColumnOption, ColumnOptionDef, ColumnDef, ViewColumnDef,
+    HiveRowDelimiter, HiveFormat, WithData, ClusteredBy, CreateTable, AlterTable, CreateIndex)
+QSQL_CHECK_MEMBER_LISTS(
+    DdlTableKinds, Owner, IndexType, IndexOption, TableConstraint, IdentityPropertyFormatKind,
+    IdentityPropertyKind, ColumnPolicy, ColumnOption, ColumnOptions, HiveDistributionStyle,
+    HiveRowFormat, HiveIOFormat, CreateTableLikeKind, PartitionBoundValue, ForValues,
+    AlterColumnOperation, ReplicaIdentity, Partition, RenameTableNameKind, AlterTableOperation)
 
 // Routines, operators and types.
-static_assert(lists_every_member<
-              CreateFunction, DropFunction, ProcedureParam, AlterFunction, CreateOperator,
-              AlterOperator, DropOperatorSignature, DropOperator, OperatorArgTypes,
-              CreateOperatorFamily, AlterOperatorFamily, DropOperatorFamily, CreateOperatorClass,
-              AlterOperatorClass, DropOperatorClass, UserDefinedTypeCompositeAttributeDef,
-              AlterTypeRename, AlterTypeAddValue, AlterTypeRenameValue, CreateDomain>());
-static_assert(lists_every_member<
-              FunctionReturnType, CreateFunctionBody, AlterFunctionAction, AlterFunctionOperation,
-              OperatorOption, AlterOperatorOperation, OperatorPurpose, OperatorFamilyItem,
-              OperatorFamilyDropItem, OperatorClassItem, AlterOperatorFamilyOperation,
-              AlterOperatorClassOperation, UserDefinedTypeRangeOption,
-              UserDefinedTypeInternalLength, UserDefinedTypeSqlDefinitionOption,
-              UserDefinedTypeRepresentation, AlterTypeAddValuePosition, AlterTypeOperation>());
+QSQL_CHECK_MEMBER_LISTS(
+    DdlRoutineRecords, CreateFunction, DropFunction, ProcedureParam, AlterFunction, CreateOperator,
+    AlterOperator, DropOperatorSignature, DropOperator, OperatorArgTypes, CreateOperatorFamily,
+    AlterOperatorFamily, DropOperatorFamily, CreateOperatorClass, AlterOperatorClass,
+    DropOperatorClass, UserDefinedTypeCompositeAttributeDef, AlterTypeRename, AlterTypeAddValue,
+    AlterTypeRenameValue, CreateDomain)
+QSQL_CHECK_MEMBER_LISTS(
+    DdlRoutineKinds, FunctionReturnType, CreateFunctionBody, AlterFunctionAction,
+    AlterFunctionOperation, OperatorOption, AlterOperatorOperation, OperatorPurpose,
+    OperatorFamilyItem, OperatorFamilyDropItem, OperatorClassItem, AlterOperatorFamilyOperation,
+    AlterOperatorClassOperation, UserDefinedTypeRangeOption, UserDefinedTypeInternalLength,
+    UserDefinedTypeSqlDefinitionOption, UserDefinedTypeRepresentation, AlterTypeAddValuePosition,
+    AlterTypeOperation)
 
 // Schemas, policies, triggers, views and the other DDL statements.
-static_assert(lists_every_member<
-              AlterSchema, AlterCollation, CreateCollation, CreatePolicy, AlterPolicy, DropPolicy,
-              CreateExtension, DropExtension, CreateConnector, TriggerReferencing, TriggerExecBody,
-              CreateTrigger, DropTrigger, CreateView, AlterSequence, CreateStatistics,
-              AlterStatistics, TruncateTableTarget, Truncate, Msck>());
-static_assert(
-    lists_every_member<AlterSchemaOperation, AlterCollationOperation, CreateCollationDefinition,
-                       AlterPolicyOperation, AlterConnectorOwner, TriggerEvent, TriggerObjectKind,
-                       ViewOperation, AlterSequenceOperation, AlterStatisticsOperation,
-                       AlterIndexOperation, Deduplicate>());
+QSQL_CHECK_MEMBER_LISTS(
+    DdlSchemaRecords, AlterSchema, AlterCollation, CreateCollation, CreatePolicy, AlterPolicy,
+    DropPolicy, CreateExtension, DropExtension, CreateConnector, TriggerReferencing,
+    TriggerExecBody, CreateTrigger, DropTrigger, CreateView, AlterSequence, CreateStatistics,
+    AlterStatistics, TruncateTableTarget, Truncate, Msck)
+QSQL_CHECK_MEMBER_LISTS(
+    DdlSchemaKinds, AlterSchemaOperation, AlterCollationOperation, CreateCollationDefinition,
+    AlterPolicyOperation, AlterConnectorOwner, TriggerEvent, TriggerObjectKind, ViewOperation,
+    AlterSequenceOperation, AlterStatisticsOperation, AlterIndexOperation, Deduplicate)
 
 }  // namespace
 }  // namespace qsql

@@ -1,9 +1,14 @@
 #pragma once
-// Compile-time checks that member lists name every field. Equality, copies,
-// walks and span folds read nothing but these lists, so a field missing from
-// one would silently drop out of all of them.
+// Checks that member lists name every field, each once, in declaration order.
+// Equality, copies, walks and span folds read nothing but these lists, so a
+// field missing from one would silently drop out of all of them, and one named
+// twice or out of order would be walked so.
 //
-//   static_assert(lists_every_member<ColumnDef, TableConstraint>());
+//   QSQL_CHECK_MEMBER_LISTS(ColumnRecords, ColumnDef, TableConstraint)
+//
+// counts at compile time, and checks the order in the test
+// MemberLists.ColumnRecords: the fields a list names must lie at rising
+// addresses in a built record, as fields declared one after the other do.
 //
 // A record is counted and compared with its list. A variant wrapper (a record
 // with a `kind`) is checked together with every alternative of its `kind`,
@@ -11,8 +16,14 @@
 // compiled out of line are no aggregates and cannot be counted; their list must
 // be `kind` alone.
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
+#include <cstdint>
+#include <string>
+#include <tuple>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <variant>
 
@@ -92,6 +103,40 @@ constexpr bool check_with_kinds() {
   }
 }
 
+// Whether the fields that the member list of a built T names lie at strictly
+// rising addresses. Only records have fields of their own to check.
+template <class T>
+bool names_fields_in_order() {
+  if constexpr (!std::is_aggregate_v<T> || !std::is_default_constructible_v<T>) {
+    return true;
+  } else {
+    const T record{};
+    return std::apply(
+        [](const auto&... field) {
+          const std::uintptr_t addresses[] = {0, reinterpret_cast<std::uintptr_t>(&field)...};
+          for (std::size_t i = 1; i < std::size(addresses); ++i) {
+            if (addresses[i] <= addresses[i - 1]) return false;
+          }
+          return true;
+        },
+        record.members());
+  }
+}
+
+// The names of T and of the kinds of its variant whose lists are out of order.
+template <class T>
+std::string out_of_order_with_kinds() {
+  using Type = typename Unboxed<T>::type;
+  std::string names = names_fields_in_order<Type>() ? "" : std::string(typeid(Type).name()) + " ";
+  if constexpr (VariantWrapper<Type>) {
+    using Kind = decltype(Type::kind);
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+      ((names += out_of_order_with_kinds<std::variant_alternative_t<I, Kind>>()), ...);
+    }(std::make_index_sequence<std::variant_size_v<Kind>>());
+  }
+  return names;
+}
+
 }  // namespace qsql::member_list_checks
 
 namespace qsql {
@@ -101,4 +146,15 @@ constexpr bool lists_every_member() {
   return (member_list_checks::check_with_kinds<Types>() && ...);
 }
 
+template <class... Types>
+std::string member_lists_out_of_order() {
+  return (std::string() + ... + member_list_checks::out_of_order_with_kinds<Types>());
+}
+
 }  // namespace qsql
+
+#define QSQL_CHECK_MEMBER_LISTS(Name, ...)                             \
+  static_assert(::qsql::lists_every_member<__VA_ARGS__>());            \
+  TEST(MemberLists, Name) {                                            \
+    EXPECT_EQ((::qsql::member_lists_out_of_order<__VA_ARGS__>()), ""); \
+  }

@@ -12,58 +12,61 @@ namespace qsql {
 namespace {
 
 // Short clauses and the statement payloads rendered with them.
-static_assert(lists_every_member<
-              AlterUserPassword, CreateTableLike, ExceptionWhen, FileSize,
-              FunctionDefinitionSetParam, HiveSetLocation, JsonReturningClause, LockTableTarget,
-              OnConflict, RowAccessPolicy, StorageLifecyclePolicy, ClusteredIndex,
-              UnloadPartitionBy, Lock, ExportData, PrintStatement, RaiseStatement, ResetStatement,
-              ReturnStatement, ThrowStatement, WaitForStatement, WhileStatement>());
-static_assert(
-    lists_every_member<AnalyzeFormatKind, CloseCursor, CommentDef, ConflictTarget, FunctionSetValue,
-                       KeyraRoleKind, ListAggOnOverflow, LockTableType, MySQLColumnPosition,
-                       OnInsert, OneOrManyWithParens, TableOptionsClustered, WrappedCollection,
-                       RaiseStatementValue, Reset, ReturnStatementValue>());
+QSQL_CHECK_MEMBER_LISTS(
+    ShortClauseRecords, AlterUserPassword, CreateTableLike, ExceptionWhen, FileSize,
+    FunctionDefinitionSetParam, HiveSetLocation, JsonReturningClause, LockTableTarget, OnConflict,
+    RowAccessPolicy, StorageLifecyclePolicy, ClusteredIndex, UnloadPartitionBy, Lock, ExportData,
+    PrintStatement, RaiseStatement, ResetStatement, ReturnStatement, ThrowStatement,
+    WaitForStatement, WhileStatement)
+QSQL_CHECK_MEMBER_LISTS(
+    ShortClauseKinds, AnalyzeFormatKind, CloseCursor, CommentDef, ConflictTarget, FunctionSetValue,
+    KeyraRoleKind, ListAggOnOverflow, LockTableType, MySQLColumnPosition, OnInsert,
+    OneOrManyWithParens, TableOptionsClustered, WrappedCollection, RaiseStatementValue, Reset,
+    ReturnStatementValue)
 
 // Queries and their trailing clauses.
-static_assert(lists_every_member<Query, With, Cte, Parens, Values, Table, OrderBy, OrderByExpr,
-                                 OrderByOptions, WithFill, Interpolate, InterpolateExpr, Offset,
-                                 Fetch, LockClause, Setting, ExprWithAlias, IdentWithAlias>());
-static_assert(lists_every_member<SetExpr, OrderByKind, OrderBySort, LimitClause, ForClause, ForXml,
-                                 FormatClause>());
+QSQL_CHECK_MEMBER_LISTS(
+    QueryRecords, Query, With, Cte, Parens, Values, Table, OrderBy, OrderByExpr, OrderByOptions,
+    WithFill, Interpolate, InterpolateExpr, Offset, Fetch, LockClause, Setting, ExprWithAlias,
+    IdentWithAlias)
+QSQL_CHECK_MEMBER_LISTS(
+    QueryKinds, SetExpr, OrderByKind, OrderBySort, LimitClause, ForClause, ForXml, FormatClause)
 
 // SELECT.
-static_assert(
-    lists_every_member<Select, SelectModifiers, Top, SelectInto, LateralView, NamedWindowDefinition,
-                       IlikeSelectItem, ExceptSelectItem, ReplaceSelectItem, ReplaceSelectElement,
-                       WildcardAdditionalOptions, ProjectionSelect>());
-static_assert(lists_every_member<Distinct, TopQuantity, ConnectByKind, GroupByExpr,
-                                 GroupByWithModifier, NamedWindowExpr, ExcludeSelectItem,
-                                 RenameSelectItem, QualifiedWildcardKind, SelectItem>());
+QSQL_CHECK_MEMBER_LISTS(
+    SelectRecords, Select, SelectModifiers, Top, SelectInto, LateralView, NamedWindowDefinition,
+    IlikeSelectItem, ExceptSelectItem, ReplaceSelectItem, ReplaceSelectElement,
+    WildcardAdditionalOptions, ProjectionSelect)
+QSQL_CHECK_MEMBER_LISTS(
+    SelectKinds, Distinct, TopQuantity, ConnectByKind, GroupByExpr, GroupByWithModifier,
+    NamedWindowExpr, ExcludeSelectItem, RenameSelectItem, QualifiedWildcardKind, SelectItem)
 
 // Table references and joins.
-static_assert(lists_every_member<TableWithJoins, Join, TableAlias, TableAliasColumnDef,
-                                 TableFunctionArgs, TableIndexHints>());
-static_assert(lists_every_member<TableFactor, JoinOperator, JoinConstraint, TableVersion>());
+QSQL_CHECK_MEMBER_LISTS(
+    TableReferenceRecords, TableWithJoins, Join, TableAlias, TableAliasColumnDef, TableFunctionArgs,
+    TableIndexHints)
+QSQL_CHECK_MEMBER_LISTS(
+    TableReferenceKinds, TableFactor, JoinOperator, JoinConstraint, TableVersion)
 
 // Data-modification statements.
-static_assert(lists_every_member<
-              Insert, Update, Delete, Merge, Assignment, TableAliasWithoutColumns, InsertAliases,
-              InputFormatClause, MultiTableInsertValues, MultiTableInsertIntoClause,
-              MultiTableInsertWhenClause, MergeClause, MergeInsertExpr, MergeUpdateExpr>());
-static_assert(
-    lists_every_member<OutputClause, UpdateTableFromKind, FromTable, MultiTableInsertValue,
-                       MergeAction, MergeInsertKind, MergeUpdateKind>());
+QSQL_CHECK_MEMBER_LISTS(
+    DmlRecords, Insert, Update, Delete, Merge, Assignment, TableAliasWithoutColumns, InsertAliases,
+    InputFormatClause, MultiTableInsertValues, MultiTableInsertIntoClause,
+    MultiTableInsertWhenClause, MergeClause, MergeInsertExpr, MergeUpdateExpr)
+QSQL_CHECK_MEMBER_LISTS(
+    DmlKinds, OutputClause, UpdateTableFromKind, FromTable, MultiTableInsertValue, MergeAction,
+    MergeInsertKind, MergeUpdateKind)
 
 // Pipe stages, sampling, row patterns and table-function columns.
-static_assert(
-    lists_every_member<ExprWithAliasAndOrderBy, TableSample, TableSampleQuantity, TableSampleSeed,
-                       TableSampleBucket, Measure, SymbolDefinition, JsonTableNamedColumn,
-                       JsonTableNestedColumn, OpenJsonTableColumn, XmlTableColumn,
-                       XmlNamespaceDefinition, XmlPassingClause, XmlPassingArgument>());
-static_assert(lists_every_member<PipeOperator, TableSampleKind, RowsPerMatch, AfterMatchSkip,
-                                 MatchRecognizeSymbol, MatchRecognizePattern, RepetitionQuantifier,
-                                 PivotValueSource, JsonTableColumn, JsonTableColumnErrorHandling,
-                                 XmlTableColumnOption>());
+QSQL_CHECK_MEMBER_LISTS(
+    PipeAndSamplingRecords, ExprWithAliasAndOrderBy, TableSample, TableSampleQuantity,
+    TableSampleSeed, TableSampleBucket, Measure, SymbolDefinition, JsonTableNamedColumn,
+    JsonTableNestedColumn, OpenJsonTableColumn, XmlTableColumn, XmlNamespaceDefinition,
+    XmlPassingClause, XmlPassingArgument)
+QSQL_CHECK_MEMBER_LISTS(
+    PipeAndSamplingKinds, PipeOperator, TableSampleKind, RowsPerMatch, AfterMatchSkip,
+    MatchRecognizeSymbol, MatchRecognizePattern, RepetitionQuantifier, PivotValueSource,
+    JsonTableColumn, JsonTableColumnErrorHandling, XmlTableColumnOption)
 
 }  // namespace
 }  // namespace qsql

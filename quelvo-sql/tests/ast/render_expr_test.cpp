@@ -19,6 +19,7 @@ using render_test::int_type;
 using render_test::name;
 using render_test::nested;
 using render_test::num;
+using render_test::render_failure;
 using render_test::rendered;
 using render_test::str;
 using render_test::string_value;
@@ -42,7 +43,7 @@ TEST(RenderExpr, NamesAndAccessPaths) {
            col("a"), {AccessExpr{AccessExpr::Dot{col("b")}},
                       AccessExpr{Subscript{Subscript::Index{num("1")}}},
                       AccessExpr{Subscript{Subscript::Slice{num("1"), std::nullopt, num("2")}}}}}},
-       "a.b[1][1::2]"},
+       "a.b[1][1: : 2]"},
       {Expr{Box<Expr::Wildcard>()}, "*"},
       {Expr{Box<Expr::QualifiedWildcard>(Expr::QualifiedWildcard{name({"s", "t"}), {}})}, "s.t.*"},
   });
@@ -240,9 +241,10 @@ TEST(RenderExpr, Intervals) {
   });
 }
 
-TEST(RenderExprDeathTest, IntervalSecondWithBothPrecisionsAndALastField) {
-  Expr bad = interval(DateTimeField{DateTimeField::Second{}}, 2, DateTimeField{DateTimeField::Second{}}, 3);
-  EXPECT_DEATH(rendered(bad), "");
+TEST(RenderExpr, IntervalSecondWithBothPrecisionsAndALastFieldFailsTheRendering) {
+  Expr bad = interval(DateTimeField{DateTimeField::Second{}}, 2,
+                      DateTimeField{DateTimeField::Second{}}, 3);
+  EXPECT_EQ(render_failure(bad), "cannot render: INTERVAL SECOND (p, f) cannot have a last field");
 }
 
 Expr lambda(OneOrMany<LambdaFunctionParameter> params, Expr body, LambdaSyntax syntax) {
@@ -271,7 +273,7 @@ TEST(RenderExpr, JsonPaths) {
     return Expr{Expr::JsonAccess{col("v"), JsonPath{std::move(path)}}};
   };
   expect_plain({
-      {access({dot("a", false), bracket, dot("b c", true)}), "v:a[0].\"b c\""},
+      {access({dot("a", false), bracket, dot("b c", true)}), "v: a[0].\"b c\""},
       {access({bracket, dot("a", false)}), "v[0].a"},
       {access({dot("say \"hi\"", true)}), "v:\"say \"\"hi\"\"\""},
       {access({dot("a\\\"", true)}), "v:\"a\\\"\"\""},

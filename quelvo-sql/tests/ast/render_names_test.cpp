@@ -7,6 +7,7 @@ namespace qsql {
 namespace {
 
 using render_test::id;
+using render_test::render_failure;
 using render_test::rendered;
 
 TEST(RenderIdent, WritesTheValueInItsQuoting) {
@@ -30,8 +31,9 @@ TEST(RenderIdent, WritesTheValueInItsQuoting) {
   }
 }
 
-TEST(RenderIdentDeathTest, AQuoteStyleOfNoKnownQuoteEndsTheProcess) {
-  EXPECT_DEATH(rendered(id("x", '(')), "unexpected quote style");
+TEST(RenderIdent, AQuoteStyleOfNoKnownQuoteFailsTheRendering) {
+  EXPECT_EQ(render_failure(id("x", '(')),
+            "cannot render: an identifier's quote style is no known quote");
 }
 
 TEST(RenderObjectName, JoinsItsPartsWithDots) {

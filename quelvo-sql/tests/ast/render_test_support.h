@@ -17,10 +17,23 @@ namespace qsql::render_test {
 // The text of `value` in `mode`; a failed rendering fails the test.
 template <class T>
 std::string rendered(const T& value, RenderMode mode = RenderMode::Plain) {
-  Writer w(mode);
-  w.put(value);
-  EXPECT_FALSE(w.failed());
-  return std::move(w).take_output();
+  Result<std::string> text = render(value, mode);
+  if (!text.ok()) {
+    ADD_FAILURE() << text.error().message;
+    return "";
+  }
+  return std::move(text).value();
+}
+
+// Why the rendering of `value` fails; a rendering that succeeds fails the test.
+template <class T>
+std::string render_failure(const T& value) {
+  Result<std::string> text = render(value);
+  if (text.ok()) {
+    ADD_FAILURE() << "rendered as " << text.value();
+    return "";
+  }
+  return std::move(text).error().message;
 }
 
 inline Ident id(std::string value, std::optional<char> quote = {}) {

@@ -198,7 +198,7 @@ TEST(RenderStage, WritesThePresentParts) {
             " URL='s3://b/it''s' STORAGE_INTEGRATION=si ENDPOINT='e' CREDENTIALS=(K=1)"
             " ENCRYPTION=(T='x')");
 
-  EXPECT_EQ(rendered(StageLoadSelectItem{id("t"), 1, id("name"), id("n")}), "t.$1:name AS n");
+  EXPECT_EQ(rendered(StageLoadSelectItem{id("t"), 1, id("name"), id("n")}), "t.$1: name AS n");
   EXPECT_EQ(rendered(StageLoadSelectItem{std::nullopt, 2, std::nullopt, std::nullopt}), "$2");
 
   EXPECT_EQ(rendered(FileStagingCommand{render_test::name({"s", "st"}), std::nullopt}), "s.st");

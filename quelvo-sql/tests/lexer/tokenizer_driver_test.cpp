@@ -88,11 +88,16 @@ TEST(TokenizerDriver, HostileInputEndsWithTokensOrAnError) {
   std::string binary;
   for (int i = 0; i < 256; ++i) binary += static_cast<char>(i);
   binary += "\xC3\x28\xE2\x82\xF0\x9F\x98";  // truncated and broken sequences
+  // The double quote among the bytes opens a name that never closes under
+  // PostgreSQL, the single quote a string under MySQL.
+  const std::string_view endings[] = {
+      "error: Expected close delimiter '\"' before EOF. at Line: 2, Column: 24",
+      "error: Unterminated string literal at Line: 2, Column: 24"};
   for (Sql sql : {PG, MY}) {
     auto tokens = Tokenizer(dialect_of(sql), binary, true).tokenize_with_location();
-    if (tokens.ok()) {
-      EXPECT_FALSE(tokens.value().empty());
-    }
+    const std::string ending = tokens.ok() ? std::to_string(tokens.value().size()) + " tokens"
+                                           : "error: " + to_string(tokens.error());
+    EXPECT_EQ(ending, endings[sql == PG ? 0 : 1]);
   }
   std::string nested(100000, '(');
   EXPECT_EQ(Tokenizer(dialect_of(PG), nested, true).tokenize().value().size(), nested.size());

@@ -23,27 +23,77 @@ struct NestingCase {
   std::string_view open;
   std::string_view inner;
   std::string_view close;
+  // How forty levels end under PostgreSQL and MySQL, and sixty under
+  // PostgreSQL: "whole", "rest from" a token, or the error.
+  std::string_view forty_postgres;
+  std::string_view forty_mysql;
+  std::string_view sixty_postgres;
 };
 
 // Forms whose reading tries one grammar and may read the same tokens again
 // with another: call arguments (named first), casts that fall back to a call,
 // fields after ".", typed literals, POSITION and INTERVAL.
 const NestingCase kReReadingForms[] = {
-    {"f(", "x", ")"},
-    {"f(", "x y", ")"},
-    {"cast(", "x", ")"},
-    {"cast(", "x AS", ")"},
-    {"position(", "x", ", 1)"},
-    {"position(", "x IN", ")"},
-    {"a.f(", "x", ")"},
-    {"a.f(", "x y", ")"},
-    {"interval (", "'1'", ") day"},
-    {"interval (", "x", " y)"},
-    {"case when ", "x", " then 1 end"},
-    {"(", "x", ")"},
-    {"-(", "x", ")"},
-    {"f(g => ", "x", ")"},
-    {"f(", "x", " y)"},
+    {"f(", "x", ")",
+     "whole",
+     "whole",
+     "sql parser error: recursion limit exceeded"},
+    {"f(", "x y", ")",
+     "sql parser error: Expected: ), found: y at Line: 1, Column: 83",
+     "sql parser error: Expected: ), found: y at Line: 1, Column: 83",
+     "sql parser error: recursion limit exceeded"},
+    {"cast(", "x", ")",
+     "whole",
+     "whole",
+     "sql parser error: recursion limit exceeded"},
+    {"cast(", "x AS", ")",
+     "sql parser error: Expected: a data type name, found: ) at Line: 1, Column: 205",
+     "sql parser error: Expected: a data type name, found: ) at Line: 1, Column: 205",
+     "sql parser error: recursion limit exceeded"},
+    {"position(", "x", ", 1)",
+     "whole",
+     "whole",
+     "sql parser error: recursion limit exceeded"},
+    {"position(", "x IN", ")",
+     "sql parser error: Expected: (, found: ) at Line: 1, Column: 365",
+     "sql parser error: Expected: (, found: ) at Line: 1, Column: 365",
+     "sql parser error: recursion limit exceeded"},
+    {"a.f(", "x", ")",
+     "sql parser error: recursion limit exceeded",
+     "sql parser error: recursion limit exceeded",
+     "sql parser error: recursion limit exceeded"},
+    {"a.f(", "x y", ")",
+     "sql parser error: recursion limit exceeded",
+     "sql parser error: recursion limit exceeded",
+     "sql parser error: recursion limit exceeded"},
+    {"interval (", "'1'", ") day",
+     "whole",
+     "sql parser error: recursion limit exceeded",
+     "sql parser error: recursion limit exceeded"},
+    {"interval (", "x", " y)",
+     "sql parser error: Expected: ), found: y at Line: 1, Column: 403",
+     "sql parser error: recursion limit exceeded",
+     "sql parser error: recursion limit exceeded"},
+    {"case when ", "x", " then 1 end",
+     "whole",
+     "whole",
+     "rest from when"},
+    {"(", "x", ")",
+     "whole",
+     "whole",
+     "sql parser error: recursion limit exceeded"},
+    {"-(", "x", ")",
+     "sql parser error: recursion limit exceeded",
+     "sql parser error: recursion limit exceeded",
+     "sql parser error: recursion limit exceeded"},
+    {"f(g => ", "x", ")",
+     "whole",
+     "whole",
+     "sql parser error: recursion limit exceeded"},
+    {"f(", "x", " y)",
+     "sql parser error: Expected: ), found: y at Line: 1, Column: 83",
+     "sql parser error: Expected: ), found: y at Line: 1, Column: 83",
+     "sql parser error: recursion limit exceeded"},
 };
 
 std::uint64_t subexpr_calls(const Dialect& dialect, const std::string& sql) {
@@ -64,36 +114,35 @@ TEST(ExprDeepInput, WorkGrowsLinearlyWithNesting) {
   }
 }
 
-TEST(ExprDeepInput, FortyLevelsOfEachFormParseOrFailWithBoundedWork) {
-  for (const Dialect* dialect : {static_cast<const Dialect*>(&kPostgres),
-                                 static_cast<const Dialect*>(&kMySql)}) {
-    for (const NestingCase& c : kReReadingForms) {
-      const std::string sql = nested(c.open, c.inner, c.close, 40);
-      Parser parser = parser_over(*dialect, sql);
-      Result<Expr> result = parser.parse_expr();
-      if (!result.ok()) {
-        EXPECT_NE(to_string(result.error()), "") << sql;
-      }
-      EXPECT_LT(parser.subexpr_call_count(), 20000u) << dialect->name() << ": " << sql;
-    }
+// How a parse ended: "whole", "rest from" the first token left, or the error.
+std::string ending(const Parser& parser, const Result<Expr>& result) {
+  if (!result.ok()) return to_string(result.error());
+  const TokenWithSpan& next = parser.peek_token_ref();
+  if (next.token.kind == TokenKind::EOF_) return "whole";
+  return "rest from " + to_string(next.token);
+}
+
+std::string ending_of(const Dialect& dialect, const NestingCase& c, int depth) {
+  Parser parser = parser_over(dialect, nested(c.open, c.inner, c.close, depth));
+  Result<Expr> result = parser.parse_expr();
+  EXPECT_LT(parser.subexpr_call_count(), 20000u) << dialect.name() << ": " << c.open;
+  return ending(parser, result);
+}
+
+TEST(ExprDeepInput, FortyLevelsOfEachFormEndAsPinnedWithBoundedWork) {
+  for (const NestingCase& c : kReReadingForms) {
+    EXPECT_EQ(ending_of(kPostgres, c, 40), c.forty_postgres) << c.open << c.inner << c.close;
+    EXPECT_EQ(ending_of(kMySql, c, 40), c.forty_mysql) << c.open << c.inner << c.close;
   }
 }
 
+// A keyword whose form ran out of budget may still be read as a name (CASE,
+// for one); the text after it is then left unread.
 TEST(ExprDeepInput, FiftyFirstLevelExceedsTheRecursionLimit) {
   const std::string fifty = nested("(", "1", ")", 49);
   EXPECT_EQ(parse_rendered(kPostgres, fifty), fifty);
   for (const NestingCase& c : kReReadingForms) {
-    const std::string sql = nested(c.open, c.inner, c.close, 60);
-    Parser parser = parser_over(kPostgres, sql);
-    Result<Expr> result = parser.parse_expr();
-    // A keyword whose form ran out of budget may still be read as a name
-    // (CASE, for one); the text after it is then left unread.
-    if (result.ok()) {
-      EXPECT_NE(parser.peek_token_ref().token.kind, TokenKind::EOF_) << sql;
-    } else {
-      EXPECT_TRUE(result.error().is_recursion_limit_exceeded()) << sql << ": "
-                                                                << to_string(result.error());
-    }
+    EXPECT_EQ(ending_of(kPostgres, c, 60), c.sixty_postgres) << c.open << c.inner << c.close;
   }
 }
 

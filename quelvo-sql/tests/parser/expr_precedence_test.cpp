@@ -39,7 +39,7 @@ TEST(ExprPrecedence, GroupsAsEachDialectBinds) {
        "((a BETWEEN (1 + 1) AND 3) AND b)"},
       {"a NOT NULL", "(a IS NOT NULL)", "(a IS NOT NULL)"},
       {"a NOT 5", "a <rest: NOT>", "a <rest: NOT>"},
-      {"a:b", "a <rest: :>", "a:b"},
+      {"a:b", "a <rest: :>", "a: b"},
       {"a DIV b + c", "ERROR sql parser error: No infix parser for token DIV at Line: 1, Column: 3",
        "(a DIV (b + c))"},
       {"x + a DIV b", "ERROR sql parser error: No infix parser for token DIV at Line: 1, Column: 7",

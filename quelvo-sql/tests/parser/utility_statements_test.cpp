@@ -26,7 +26,7 @@ TEST(UtilityStatements, RenderAndReadBackAsTheSameTree) {
     const std::string plain = to_string(parsed.value());
     EXPECT_EQ(plain, expected) << row.sql;
     // None of these kinds has a layout of its own.
-    EXPECT_EQ(to_pretty_string(parsed.value()), plain) << row.sql;
+    EXPECT_EQ(render(parsed.value(), RenderMode::Pretty).value(), plain) << row.sql;
     Result<Statement> again = parse_one(row.dialect, plain);
     ASSERT_TRUE(again.ok()) << plain << ": " << error_text(again);
     EXPECT_EQ(again.value(), parsed.value()) << row.sql;

@@ -46,7 +46,7 @@ struct LayoutCase {
   std::string pretty;
 };
 
-std::string render(const LayoutCase& c, RenderMode mode) {
+std::string laid_out(const LayoutCase& c, RenderMode mode) {
   Writer w(mode);
   c.render(w);
   EXPECT_FALSE(w.failed());
@@ -101,8 +101,8 @@ TEST(Writer, ListsAndLayoutInBothModes) {
        "x DESC ", "x DESC\n"},
   };
   for (const LayoutCase& c : cases) {
-    EXPECT_EQ(render(c, RenderMode::Plain), c.plain) << c.name;
-    EXPECT_EQ(render(c, RenderMode::Pretty), c.pretty) << c.name;
+    EXPECT_EQ(laid_out(c, RenderMode::Plain), c.plain) << c.name;
+    EXPECT_EQ(laid_out(c, RenderMode::Pretty), c.pretty) << c.name;
   }
 }
 
@@ -115,7 +115,7 @@ TEST(Writer, FillsTemplatesWithEveryKindOfValue) {
       {[](Writer& w) { w.fill("LOCK TABLE {}", Word{"t"}); }, "LOCK TABLE t"},
       {[](Writer& w) { w.fill("{}={}", std::string("a"), 1); }, "a=1"},
       {[](Writer& w) { w.fill("${}:{}", -12, std::uint64_t{18446744073709551615u}); },
-       "$-12:18446744073709551615"},
+       "$-12: 18446744073709551615"},
       {[](Writer& w) { w.fill("{}{}{}", 'Q', U'é', U'😀'); }, "Q\xC3\xA9\xF0\x9F\x98\x80"},
       {[](Writer& w) { w.fill("{} {}", Box<Word>(Word{"boxed"}), Direction::Asc); }, "boxed ASC"},
       {[](Writer& w) { w.fill("ONLY"); }, "ONLY"},
@@ -128,11 +128,84 @@ TEST(Writer, FillsTemplatesWithEveryKindOfValue) {
   }
 }
 
-TEST(Writer, ToStringRendersPlainAndToPrettyStringPretty) {
+// A call whose clause has no rendering yet: it fails after writing part of it.
+struct HalfBuiltCall {
+  void fmt(Writer& w) const {
+    w.write("f(a ");
+    w.fail("ORDER BY items are not rendered yet");
+    w.write("ORDER BY x)");
+  }
+};
+
+TEST(Writer, RenderGivesTheWholeTextOrTheFailureNeverAPartialText) {
   Clause clause{"SELECT", THREE_WORDS};
-  EXPECT_EQ(to_string(clause), "SELECT a, b, c");
-  EXPECT_EQ(to_pretty_string(clause), "SELECT\n  a,\n  b,\n  c");
+  EXPECT_EQ(render(clause).value(), "SELECT a, b, c");
+  EXPECT_EQ(render(clause, RenderMode::Pretty).value(), "SELECT\n  a,\n  b,\n  c");
   EXPECT_EQ(to_string(Direction::Desc), "DESC");
+
+  const Result<std::string> failed = render(HalfBuiltCall{});
+  ASSERT_FALSE(failed.ok());
+  EXPECT_EQ(failed.error().message, "cannot render: ORDER BY items are not rendered yet");
+  EXPECT_EQ(to_string(HalfBuiltCall{}), "<cannot render: ORDER BY items are not rendered yet>");
+
+  Writer refused = Writer::failing_after(2);
+  refused.put(HalfBuiltCall{});
+  refused.fail("a later reason");
+  EXPECT_EQ(refused.failure(), "a write to the output failed");
+  EXPECT_FALSE(std::move(refused).finish().ok());
+}
+
+// Where two pieces meet, a blank keeps them the tokens they were; inside a
+// piece, successive writes are joined as they stand.
+TEST(Writer, PiecesThatWouldMergeIntoOtherTokensKeepABlank) {
+  struct Case {
+    std::string_view before;
+    std::string_view after;
+    std::string joined;
+  };
+  const Case cases[] = {
+      {"-", "-5", "- -5"},          // a comment
+      {"/", "*x", "/ *x"},          // a comment
+      {"1", ".5", "1 .5"},          // one number
+      {"1.5e3", ".x", "1.5e3 .x"},  // one number
+      {"0x1F", ".", "0x1F ."},
+      {"a.", "2", "a. 2"},          // a number .2
+      {"s.t.", "1.5e3", "s.t. 1.5e3"},
+      {"df!", "!", "df! !"},        // the operator !!
+      {"int:", "b", "int: b"},      // the parameter :b
+      {"a[NUMERIC:", "2", "a[NUMERIC: 2"},
+      {"a[:", ":2", "a[: :2"},      // a cast
+      {"(x).", "_", "(x). _"},      // a number
+
+      // Joins that read back as the same tokens.
+      {"a1", ".x", "a1.x"},
+      {"t", ".*", "t.*"},
+      {"x::", "INT", "x::INT"},
+      {"t.", "_c", "t._c"},
+      {"-", "x", "-x"},
+      {"!", "=", "!="},
+      {"x", "!", "x!"},
+      {"", "-", "-"},
+  };
+  for (const Case& c : cases) {
+    Writer w;
+    w.put(c.before, c.after);
+    EXPECT_EQ(w.output(), c.joined) << c.before << " then " << c.after;
+    Writer filled;
+    filled.fill("({}{})", c.before, c.after);
+    EXPECT_EQ(filled.output(), "(" + c.joined + ")") << c.before << " then " << c.after;
+  }
+
+  Writer separated;
+  separated.put(SeparatedList(std::vector<std::string>{"1", "2"}, "."));
+  EXPECT_EQ(separated.output(), "1 . 2");
+
+  Writer one_piece;
+  one_piece.put(Word{"-"});
+  one_piece.write("-x");
+  one_piece.write('!');
+  one_piece.write('!');
+  EXPECT_EQ(one_piece.output(), "--x!!");
 }
 
 TEST(Writer, TheFirstFailedWriteEndsTheRendering) {

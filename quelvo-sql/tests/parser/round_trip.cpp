@@ -1,0 +1,86 @@
+#include "round_trip.h"
+
+#include <type_traits>
+
+#include "ast/ast.h"
+#include "parser/parser.h"
+#include "util/writer.h"
+
+namespace qsql::testing {
+namespace {
+
+// The tree of the whole text, or the error; a rest left over is an error
+// naming the token it starts with.
+template <class Tree>
+Result<Tree> read_whole(const Dialect& dialect, std::string_view sql, bool& left_a_rest) {
+  left_a_rest = false;
+  Parser parser(dialect);
+  TRY(parser.load_sql(sql));
+  Result<Tree> tree = [&]() -> Result<Tree> {
+    if constexpr (std::is_same_v<Tree, Expr>) {
+      return parser.parse_expr();
+    } else {
+      return parser.parse_data_type();
+    }
+  }();
+  if (tree.ok() && parser.peek_token_ref().token.kind != TokenKind::EOF_) {
+    left_a_rest = true;
+    return ParserError::syntax("tokens left over at " + to_string(parser.peek_token_ref()));
+  }
+  return tree;
+}
+
+bool family_not_rendered_yet(const ParserError& error) {
+  return error.message.ends_with("are not rendered yet");
+}
+
+template <class Tree>
+RoundTrip round_trip_of(const Dialect& dialect, std::string_view sql) {
+  bool left_a_rest = false;
+  Result<Tree> first = read_whole<Tree>(dialect, sql, left_a_rest);
+  if (!first.ok()) return {RoundTripOutcome::NotRead, {}, {}};
+  Result<std::string> rendering = render(first.value());
+  if (!rendering.ok()) {
+    const ParserError& error = rendering.error();
+    return {family_not_rendered_yet(error) ? RoundTripOutcome::NotRenderedYet
+                                           : RoundTripOutcome::RenderingFailed,
+            error.message, {}};
+  }
+  Result<Tree> again = read_whole<Tree>(dialect, rendering.value(), left_a_rest);
+  if (!again.ok()) {
+    return {left_a_rest ? RoundTripOutcome::RenderingLeavesARest
+                        : RoundTripOutcome::RenderingUnreadable,
+            std::move(rendering).value(), to_string(again.error())};
+  }
+  const RoundTripOutcome outcome =
+      again.value() == first.value() ? RoundTripOutcome::Same : RoundTripOutcome::ReadsAsAnotherTree;
+  return {outcome, std::move(rendering).value(), to_string(again.value())};
+}
+
+std::string_view outcome_text(RoundTripOutcome outcome) {
+  switch (outcome) {
+    case RoundTripOutcome::NotRead: return "does not parse whole";
+    case RoundTripOutcome::NotRenderedYet: return "holds a family not rendered yet";
+    case RoundTripOutcome::Same: return "reads back as the same tree";
+    case RoundTripOutcome::RenderingFailed: return "cannot be rendered";
+    case RoundTripOutcome::RenderingUnreadable: return "renders as text that does not parse";
+    case RoundTripOutcome::RenderingLeavesARest:
+      return "renders as text that leaves tokens over";
+    case RoundTripOutcome::ReadsAsAnotherTree: return "renders as text that reads as another tree";
+  }
+  return "";
+}
+
+}  // namespace
+
+RoundTrip round_trip(Grammar grammar, const Dialect& dialect, std::string_view sql) {
+  if (grammar == Grammar::Expression) return round_trip_of<Expr>(dialect, sql);
+  return round_trip_of<DataType>(dialect, sql);
+}
+
+std::string describe(const RoundTrip& trip, std::string_view sql) {
+  return std::string(outcome_text(trip.outcome)) + "\n  input:     " + std::string(sql) +
+         "\n  rendering: " + trip.rendering + "\n  read back: " + trip.reread;
+}
+
+}  // namespace qsql::testing

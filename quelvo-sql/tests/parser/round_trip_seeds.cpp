@@ -1,0 +1,51 @@
+#include "round_trip_seeds.h"
+
+#include <span>
+
+#include "dialect/mysql.h"
+#include "dialect/postgresql.h"
+#include "expr_form_rows.h"
+
+namespace qsql::testing {
+namespace {
+
+const PostgreSqlDialect kSeedPostgres;
+const MySqlDialect kSeedMySql;
+
+// The rows read with every gate open are read as PostgreSQL reads them: the
+// mutations leave the gated grammar behind anyway.
+std::vector<const Dialect*> seed_dialects(Under under) {
+  switch (under) {
+    case Under::Postgres:
+    case Under::OpenGates: return {&kSeedPostgres};
+    case Under::MySql: return {&kSeedMySql};
+    case Under::Both: return {&kSeedPostgres, &kSeedMySql};
+  }
+  return {};
+}
+
+void add_expression_rows(std::vector<Seed>& seeds, std::span<const FormCase> rows) {
+  for (const FormCase& row : rows) {
+    for (const Dialect* dialect : seed_dialects(row.under)) {
+      seeds.push_back({Grammar::Expression, dialect, row.sql});
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<Seed> round_trip_seeds() {
+  std::vector<Seed> seeds;
+  for (std::span<const FormCase> rows :
+       {kPrefixForms, kInfixForms, kCompoundForms, kPredicateForms, kCallForms, kWindowForms,
+        kSpecialForms, kIntervalForms, kConvertAndCastForms, kKeywordForms, kGatedForms}) {
+    add_expression_rows(seeds, rows);
+  }
+  for (const TypeCase& row : kDataTypeForms) {
+    seeds.push_back({Grammar::DataType, &kSeedPostgres, row.sql});
+    seeds.push_back({Grammar::DataType, &kSeedMySql, row.sql});
+  }
+  return seeds;
+}
+
+}  // namespace qsql::testing
