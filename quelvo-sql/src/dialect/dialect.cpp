@@ -53,7 +53,7 @@ constexpr std::array<Keyword, 7> kLikeKeywords = {Keyword::ILIKE,  Keyword::LIKE
 
 // The keyword of an unquoted word, else NoKeyword.
 Keyword keyword_of(const TokenWithSpan& token) {
-  const Word* word = token.token.word();
+  const std::optional<Word> word = token.token.word();
   return word ? word->keyword : Keyword::NoKeyword;
 }
 

@@ -68,7 +68,7 @@ Result<Expr> Parser::parse_trim() {
 }
 
 Result<TrimWhereField> Parser::parse_trim_where() {
-  const TokenWithSpan token = next_token();
+  const TokenWithSpan& token = next_token();
   if (token.token.is_keyword(Keyword::BOTH)) return TrimWhereField::Both;
   if (token.token.is_keyword(Keyword::LEADING)) return TrimWhereField::Leading;
   if (token.token.is_keyword(Keyword::TRAILING)) return TrimWhereField::Trailing;
@@ -144,8 +144,8 @@ std::optional<DateTimeField> unit_field(Keyword keyword) {
 }  // namespace
 
 Result<DateTimeField> Parser::parse_date_time_field() {
-  const TokenWithSpan token = next_token();
-  if (const Word* word = token.token.word()) {
+  const TokenWithSpan& token = next_token();
+  if (const std::optional<Word> word = token.token.word()) {
     if (std::optional<DateTimeField> field = unit_field(word->keyword)) return std::move(*field);
     if (dialect_.allows_custom_datetime_field()) {
       prev_token();
