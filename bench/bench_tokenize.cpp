@@ -125,7 +125,7 @@ void tokenize(benchmark::State& state, const qsql::Dialect& dialect, const std::
       state.SkipWithError(qsql::to_string(tokens.error()).c_str());
       return;
     }
-    benchmark::DoNotOptimize(tokens.value().data());
+    benchmark::DoNotOptimize(tokens.value().size());
     state.counters["tokens"] = static_cast<double>(tokens.value().size());
     // Token slots (used or not) and unescaped texts, per byte of input.
     state.counters["token_bytes_per_input_byte"] =
@@ -155,7 +155,7 @@ void BM_TokenizePgDumpReusedList(benchmark::State& state) {
       state.SkipWithError(qsql::to_string(*error).c_str());
       return;
     }
-    benchmark::DoNotOptimize(tokens.data());
+    benchmark::DoNotOptimize(tokens.size());
   }
   count_throughput(state, text);
 }

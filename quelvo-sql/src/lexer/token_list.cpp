@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace qsql {
 namespace {
@@ -12,9 +13,27 @@ constexpr std::size_t kArenaBlockSize = 16 * 1024;
 
 }  // namespace
 
+TokenList::TokenList(std::vector<TokenWithSpan> tokens) {
+  for (TokenWithSpan& token : tokens) push_back(std::move(token));
+}
+
+TokenList::TokenList(const TokenList& other) {
+  for (const TokenWithSpan& token : other) push_back(token);
+}
+
+void TokenList::swap(TokenList& other) noexcept {
+  std::swap(blocks_, other.blocks_);
+  std::swap(size_, other.size_);
+  std::swap(arena_, other.arena_);
+  std::swap(arena_bytes_, other.arena_bytes_);
+  std::swap(free_, other.free_);
+  std::swap(free_size_, other.free_size_);
+}
+
 void TokenList::clear() {
-  tokens_.clear();
-  blocks_.clear();
+  for (std::size_t i = 0; i < size_; ++i) (*this)[i] = TokenWithSpan{};
+  size_ = 0;
+  arena_.clear();
   arena_bytes_ = 0;
   free_ = nullptr;
   free_size_ = 0;
@@ -24,9 +43,9 @@ std::string_view TokenList::keep(std::string_view text) {
   if (text.empty()) return {};
   if (text.size() > free_size_) {
     const std::size_t size = std::max(text.size(), kArenaBlockSize);
-    blocks_.push_back(std::make_unique<char[]>(size));
+    arena_.push_back(std::make_unique<char[]>(size));
     arena_bytes_ += size;
-    free_ = blocks_.back().get();
+    free_ = arena_.back().get();
     free_size_ = size;
   }
   char* kept = free_;
@@ -37,7 +56,7 @@ std::string_view TokenList::keep(std::string_view text) {
 }
 
 std::size_t TokenList::storage_bytes() const {
-  return tokens_.capacity() * sizeof(TokenWithSpan) + arena_bytes_;
+  return blocks_.size() * sizeof(Block) + arena_bytes_;
 }
 
 std::vector<Token> strip_token_spans(const TokenList& tokens) {

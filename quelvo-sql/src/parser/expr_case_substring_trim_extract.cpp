@@ -8,7 +8,9 @@ namespace qsql {
 
 Result<Expr> Parser::parse_case_expr() {
   Expr::Case result;
-  result.case_token = tokens_[index_ - 1];
+  // The CASE just taken; nothing when the form is read on its own.
+  const std::size_t taken = index_ - 1;
+  result.case_token = index_ > 0 && taken < tokens_.size() ? tokens_[taken] : EOF_TOKEN;
   if (!parse_keyword(Keyword::WHEN)) {
     result.operand = Box<Expr>(TRY(parse_expr()));
     TRY(expect_keyword_is(Keyword::WHEN));
