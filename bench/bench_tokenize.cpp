@@ -108,6 +108,14 @@ const std::string& mysql_dump() {
   return dump;
 }
 
+// Throughput in MB of input per second.
+void count_throughput(benchmark::State& state, const std::string& text) {
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(text.size()));
+  state.counters["MB_per_s"] = benchmark::Counter(static_cast<double>(text.size()) / 1e6,
+                                                  benchmark::Counter::kIsIterationInvariantRate);
+}
+
 // A fresh token list per run, as a caller gets it: this includes the cost of
 // the list's memory.
 void tokenize(benchmark::State& state, const qsql::Dialect& dialect, const std::string& text) {
@@ -117,11 +125,13 @@ void tokenize(benchmark::State& state, const qsql::Dialect& dialect, const std::
       state.SkipWithError(qsql::to_string(tokens.error()).c_str());
       return;
     }
-    benchmark::DoNotOptimize(tokens.value().data());
+    benchmark::DoNotOptimize(tokens.value().size());
     state.counters["tokens"] = static_cast<double>(tokens.value().size());
+    // Token slots (used or not) and unescaped texts, per byte of input.
+    state.counters["token_bytes_per_input_byte"] =
+        static_cast<double>(tokens.value().storage_bytes()) / static_cast<double>(text.size());
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                          static_cast<std::int64_t>(text.size()));
+  count_throughput(state, text);
 }
 
 void BM_TokenizePgDump(benchmark::State& state) {
@@ -138,17 +148,16 @@ BENCHMARK(BM_TokenizeMySqlDump)->Unit(benchmark::kMillisecond);
 void BM_TokenizePgDumpReusedList(benchmark::State& state) {
   const qsql::PostgreSqlDialect dialect;
   const std::string& text = pg_dump();
-  std::vector<qsql::TokenWithSpan> tokens;
+  qsql::TokenList tokens;
   for (auto _ : state) {
     tokens.clear();
     if (auto error = qsql::Tokenizer(dialect, text, true).tokenize_with_location_into_buf(tokens)) {
       state.SkipWithError(qsql::to_string(*error).c_str());
       return;
     }
-    benchmark::DoNotOptimize(tokens.data());
+    benchmark::DoNotOptimize(tokens.size());
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                          static_cast<std::int64_t>(text.size()));
+  count_throughput(state, text);
 }
 BENCHMARK(BM_TokenizePgDumpReusedList)->Unit(benchmark::kMillisecond);
 

@@ -10,10 +10,15 @@
 namespace qsql {
 
 // A position in the source text: 1-based line and column, the column counted in
-// characters. Line 0 means no position is known.
+// characters. Line 0 means no position is known. Both are 32 bits, which keeps a
+// token with its span in 32 bytes; the tokenizer stops counting at
+// MAX_POSITION rather than wrapping, so a position past it reads as that
+// maximum.
 struct Location {
-  std::uint64_t line = 0;
-  std::uint64_t column = 0;
+  static constexpr std::uint32_t MAX_POSITION = UINT32_MAX;
+
+  std::uint32_t line = 0;
+  std::uint32_t column = 0;
 
   QSQL_MEMBERS(line, column)
   bool operator==(const Location&) const = default;

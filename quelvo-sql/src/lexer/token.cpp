@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "lexer/utf8.h"
 #include "util/invariant.h"
+#include "util/unicode.h"
 
 namespace qsql {
 namespace {
@@ -46,7 +48,7 @@ void fmt_dollar_quoted(Writer& w, const DollarQuotedString& s) {
   w.write('$');
 }
 
-void fmt_text_kind(Writer& w, TokenKind kind, const std::string& text) {
+void fmt_text_kind(Writer& w, TokenKind kind, std::string_view text) {
   switch (kind) {
     case TokenKind::SingleQuotedString: return fmt_delimited(w, "'", text, "'");
     case TokenKind::DoubleQuotedString: return fmt_delimited(w, "\"", text, "\"");
@@ -71,6 +73,41 @@ void fmt_text_kind(Writer& w, TokenKind kind, const std::string& text) {
     case TokenKind::HexStringLiteral: return fmt_delimited(w, "X'", text, "'");
     default: w.write(text);  // Placeholder, CustomBinaryOperator
   }
+}
+
+bool has_plain_text(TokenKind kind) {
+  switch (kind) {
+    case TokenKind::EOF_:
+    case TokenKind::Word:
+    case TokenKind::Number:
+    case TokenKind::Char:
+    case TokenKind::DollarQuotedString:
+    case TokenKind::QuoteDelimitedStringLiteral:
+    case TokenKind::NationalQuoteDelimitedStringLiteral:
+    case TokenKind::Whitespace: return false;
+    case TokenKind::Placeholder:
+    case TokenKind::CustomBinaryOperator: return true;
+    default: return kind < TokenKind::Comma;
+  }
+}
+
+// The first character of `text` and its length in bytes.
+char32_t first_character(std::string_view text, std::size_t& length) {
+  return decode_utf8(text, 0, length);
+}
+
+// The last character of `text`: the longest valid sequence that ends it, or its
+// last byte alone.
+char32_t last_character(std::string_view text, std::size_t& length) {
+  for (std::size_t back = 2; back <= 4 && back <= text.size(); ++back) {
+    std::size_t decoded;
+    char32_t c = decode_utf8(text, text.size() - back, decoded);
+    if (decoded == back) {
+      length = back;
+      return c;
+    }
+  }
+  return decode_utf8(text, text.size() - 1, length);
 }
 
 }  // namespace
@@ -101,49 +138,119 @@ char Word::matching_end_quote(char quote) {
 }
 
 void Whitespace::fmt(Writer& w) const {
-  struct Render {
-    Writer& w;
-    void operator()(const Space&) const { w.write(' '); }
-    void operator()(const Newline&) const { w.write('\n'); }
-    void operator()(const Tab&) const { w.write('\t'); }
-    void operator()(const Box<SingleLineComment>& c) const {
-      w.write(c->prefix);
-      w.write(c->comment);
-    }
-    void operator()(const MultiLineComment& c) const { fmt_delimited(w, "/*", c.text, "*/"); }
-  };
-  std::visit(Render{w}, kind);
+  switch (kind) {
+    case Kind::Space: return w.write(' ');
+    case Kind::Newline: return w.write('\n');
+    case Kind::Tab: return w.write('\t');
+    case Kind::SingleLineComment:
+      w.write(prefix);
+      return w.write(text);
+    case Kind::MultiLineComment: return fmt_delimited(w, "/*", text, "*/");
+  }
 }
 
 Token Token::make_keyword(std::string_view text) {
-  return Token{TokenKind::Word, Word{std::string(text), std::nullopt, lookup_keyword(text)}};
+  return owning(borrowed_word(Word{text, std::nullopt, lookup_keyword(text)}));
 }
 
-Token Token::make_word(std::string value, std::optional<char> quote_style) {
-  Keyword keyword = lookup_keyword(value, quote_style);
-  return Token{TokenKind::Word, Word{std::move(value), quote_style, keyword}};
+Token Token::make_word(std::string_view value, std::optional<char> quote_style) {
+  return owning(borrowed_word(Word{value, quote_style, lookup_keyword(value, quote_style)}));
+}
+
+Token Token::make_whitespace(const Whitespace& ws) {
+  switch (ws.kind) {
+    case Whitespace::Kind::SingleLineComment: {
+      std::string source(ws.prefix);
+      source += ws.text;
+      return owning(borrowed_single_line_comment(source, ws.prefix.size()));
+    }
+    case Whitespace::Kind::MultiLineComment: return owning(borrowed_multi_line_comment(ws.text));
+    default: return borrowed_whitespace(ws.kind);
+  }
+}
+
+Token Token::make_dollar_quoted(const DollarQuotedString& s) {
+  if (!s.tag) return owning(borrowed_dollar_quoted(s.value, false));
+  if (s.tag->find('$') != std::string::npos) invariant_violated("a dollar-quote tag holds no $");
+  std::string source = *s.tag;
+  source += '$';
+  source += s.value;
+  return owning(borrowed_dollar_quoted(source, true));
+}
+
+Token Token::make_quote_delimited(TokenKind kind, const QuoteDelimitedString& s) {
+  std::string source;
+  append_utf8(source, s.start_quote);
+  source += s.value;
+  append_utf8(source, s.end_quote);
+  return owning(borrowed_quote_delimited(kind, source));
+}
+
+Token Token::borrowed_single_line_comment(std::string_view source, std::size_t prefix_length) {
+  if (prefix_length > UINT16_MAX) invariant_violated("comment prefix longer than 65535 bytes");
+  Token token = borrowed(TokenKind::Whitespace, source);
+  token.set_whitespace_kind(Whitespace::Kind::SingleLineComment);
+  token.tag_ = static_cast<std::uint16_t>(prefix_length);
+  return token;
+}
+
+std::optional<std::string_view> Token::text() const {
+  if (!has_plain_text(kind)) return std::nullopt;
+  return raw_text();
+}
+
+std::optional<Whitespace> Token::whitespace() const {
+  if (kind != TokenKind::Whitespace) return std::nullopt;
+  Whitespace ws{whitespace_kind(), {}, {}};
+  std::string_view text = raw_text();
+  if (ws.kind == Whitespace::Kind::SingleLineComment) {
+    ws.prefix = text.substr(0, tag_);
+    ws.text = text.substr(tag_);
+  } else {
+    ws.text = text;
+  }
+  return ws;
+}
+
+std::optional<DollarQuotedString> Token::dollar_quoted() const {
+  if (kind != TokenKind::DollarQuotedString) return std::nullopt;
+  std::string_view text = raw_text();
+  if ((form_ & kTaggedFlag) == 0) return DollarQuotedString{std::string(text), std::nullopt};
+  std::size_t dollar = text.find('$');
+  return DollarQuotedString{std::string(text.substr(dollar + 1)),
+                            std::string(text.substr(0, dollar))};
+}
+
+std::optional<QuoteDelimitedString> Token::quote_delimited() const {
+  if (kind != TokenKind::QuoteDelimitedStringLiteral &&
+      kind != TokenKind::NationalQuoteDelimitedStringLiteral) {
+    return std::nullopt;
+  }
+  std::string_view text = raw_text();
+  std::size_t start_length = 0;
+  std::size_t end_length = 0;
+  char32_t start = first_character(text, start_length);
+  char32_t end = last_character(text, end_length);
+  std::string value(text.substr(start_length, text.size() - start_length - end_length));
+  return QuoteDelimitedString{start, std::move(value), end};
 }
 
 void Token::fmt(Writer& w) const {
-  struct Render {
-    Writer& w;
-    TokenKind kind;
-    void operator()(std::monostate) const { w.write(kFixedTexts[static_cast<std::size_t>(kind)]); }
-    void operator()(const std::string& text) const { fmt_text_kind(w, kind, text); }
-    void operator()(char32_t c) const { w.write(c); }
-    void operator()(const Word& word) const { word.fmt(w); }
-    void operator()(const NumberToken& n) const {
-      w.write(n.value);
-      if (n.long_) w.write('L');
-    }
-    void operator()(const Whitespace& ws) const { ws.fmt(w); }
-    void operator()(const Box<DollarQuotedString>& s) const { fmt_dollar_quoted(w, *s); }
-    void operator()(const Box<QuoteDelimitedString>& s) const {
-      if (kind == TokenKind::NationalQuoteDelimitedStringLiteral) w.write('N');
-      fmt_quote_delimited(w, *s);
-    }
-  };
-  std::visit(Render{w, kind}, payload);
+  switch (kind) {
+    case TokenKind::Word: return word()->fmt(w);
+    case TokenKind::Number:
+      w.write(raw_text());
+      if ((form_ & kLongFlag) != 0) w.write('L');
+      return;
+    case TokenKind::Char: return w.write(static_cast<char32_t>(size_));
+    case TokenKind::Whitespace: return whitespace()->fmt(w);
+    case TokenKind::DollarQuotedString: return fmt_dollar_quoted(w, *dollar_quoted());
+    case TokenKind::NationalQuoteDelimitedStringLiteral: w.write('N'); [[fallthrough]];
+    case TokenKind::QuoteDelimitedStringLiteral: return fmt_quote_delimited(w, *quote_delimited());
+    default:
+      if (has_plain_text(kind)) return fmt_text_kind(w, kind, raw_text());
+      w.write(kFixedTexts[static_cast<std::size_t>(kind)]);
+  }
 }
 
 void TokenizerError::fmt(Writer& w) const { w.put(message, location); }

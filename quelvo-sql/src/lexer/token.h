@@ -1,15 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "lexer/string_literal.h"
 #include "lexer/keywords.h"
 #include "lexer/location.h"
-#include "util/box.h"
+#include "util/invariant.h"
 #include "util/members.h"
 #include "util/writer.h"
 
@@ -137,13 +137,14 @@ static_assert(TOKEN_KIND_COUNT == 105);
 // "Comma", "Word", ...: the kind's own name, for test output and debugging.
 std::string_view token_kind_name(TokenKind kind);
 
-// The payload of a word token. A quoted word is never a keyword.
+// The payload of a word token, as a view of the token's text: valid while the
+// token it was read from lives and is not moved. A quoted word is never a
+// keyword.
 struct Word {
-  std::string value;
+  std::string_view value;
   std::optional<char> quote_style;
   Keyword keyword = Keyword::NoKeyword;
 
-  QSQL_MEMBERS(value, quote_style, keyword)
   bool operator==(const Word&) const = default;
 
   // The value, between its quotes when it has a quote style; nothing inside is
@@ -154,122 +155,268 @@ struct Word {
 };
 
 // The payload of a whitespace token: blanks, line breaks and comments, which the
-// parser skips but the statement splitter and hint expansion see.
+// parser skips but the statement splitter and hint expansion see. The texts
+// view the token's own, as Word does.
 struct Whitespace {
-  struct Space {
-    bool operator==(const Space&) const = default;
-  };
-  // A line feed, a lone carriage return, or both; always rendered "\n".
-  struct Newline {
-    bool operator==(const Newline&) const = default;
-  };
-  struct Tab {
-    bool operator==(const Tab&) const = default;
-  };
-  // `comment` is what follows the prefix ("--" or "#"), including the line break
-  // that ended it, if any.
-  struct SingleLineComment {
-    std::string comment;
-    std::string prefix;
-    QSQL_MEMBERS(comment, prefix)
-    bool operator==(const SingleLineComment&) const = default;
-  };
-  // The text between "/*" and the final "*/".
-  struct MultiLineComment {
-    std::string text;
-    QSQL_MEMBERS(text)
-    bool operator==(const MultiLineComment&) const = default;
+  enum class Kind : std::uint8_t {
+    Space,
+    // A line feed, a lone carriage return, or both; always rendered "\n".
+    Newline,
+    Tab,
+    SingleLineComment,
+    MultiLineComment,
   };
 
-  // Single-line comments are boxed: they are rare, and every whitespace token
-  // pays for the largest variant.
-  std::variant<Space, Newline, Tab, Box<SingleLineComment>, MultiLineComment> kind;
+  Kind kind = Kind::Space;
+  // A single-line comment: what follows the prefix, including the line break
+  // that ended it, if any. A multi-line comment: the text between "/*" and the
+  // final "*/".
+  std::string_view text{};
+  // A single-line comment's "--" or "#".
+  std::string_view prefix{};
 
-  QSQL_MEMBERS(kind)
   bool operator==(const Whitespace&) const = default;
   void fmt(Writer& w) const;
-
-  static Whitespace make_single_line_comment(std::string comment, std::string prefix) {
-    return Whitespace{Box<SingleLineComment>(SingleLineComment{std::move(comment), std::move(prefix)})};
-  }
-  // The comment payloads, or null for the other variants.
-  const SingleLineComment* single_line_comment() const {
-    const auto* comment = std::get_if<Box<SingleLineComment>>(&kind);
-    return comment ? &comment->get() : nullptr;
-  }
-  const MultiLineComment* multi_line_comment() const { return std::get_if<MultiLineComment>(&kind); }
 };
 
 // The payload of a number token: its text as written, and whether an L suffix
-// marked it long.
+// marked it long. The text views the token's, as Word does.
 struct NumberToken {
-  std::string value;
+  std::string_view value;
   bool long_ = false;
 
-  QSQL_MEMBERS(value, long_)
   bool operator==(const NumberToken&) const = default;
 };
 
 // One lexical token: its kind and the payload that kind carries (nothing for
-// operators and punctuation). The factories below keep kind and payload in
-// step; two tokens are equal when both are. The rare large payloads are boxed,
-// because a dump's token list holds millions of tokens.
-struct Token {
-  using Payload = std::variant<std::monostate, std::string, char32_t, Word, NumberToken, Whitespace,
-                               Box<DollarQuotedString>, Box<QuoteDelimitedString>>;
-
+// operators and punctuation). Two tokens are equal when both are.
+//
+// A token is 16 bytes, because a dump's token list holds millions of them: the
+// payload is one text plus a few bits, and the structured payloads (words,
+// numbers, comments, dollar-quoted and quote-delimited strings) are read out of
+// that text by the accessors.
+//
+// Who owns the text:
+// - A token made by the `make_*`, `of` and `with_text` factories, and every
+//   copy of any token, owns its text (short texts inside the token itself,
+//   longer ones on the heap). Such a token can outlive every other text, which
+//   is what the syntax tree needs: a tree never views a text it does not own.
+// - A token made by a `borrowed_*` factory views a text owned elsewhere. The
+//   tokenizer makes only these: their texts live in the input text or in the
+//   token list's arena (see TokenList), and stay valid while both do. Moving a
+//   token keeps its kind of ownership; copying one always owns.
+class Token {
+ public:
   TokenKind kind = TokenKind::EOF_;
-  Payload payload;
 
-  QSQL_MEMBERS(kind, payload)
-  bool operator==(const Token&) const = default;
+  Token() = default;
+  Token(const Token& other) : kind(other.kind), form_(other.form_), tag_(other.tag_), size_(other.size_) {
+    if (other.has_text()) own(other.raw_text());
+  }
+  Token(Token&& other) noexcept { steal(other); }
+  Token& operator=(const Token& other) {
+    if (this != &other) *this = Token(other);
+    return *this;
+  }
+  Token& operator=(Token&& other) noexcept {
+    if (this != &other) {
+      release();
+      steal(other);
+    }
+    return *this;
+  }
+  ~Token() { release(); }
+
+  // An owning word token with the payload's text, quoting and keyword as given.
+  explicit Token(const Word& word) : Token(owning(borrowed_word(word))) {}
+
+  bool operator==(const Token& other) const {
+    if (kind != other.kind || (form_ >> kStorageBits) != (other.form_ >> kStorageBits) ||
+        tag_ != other.tag_) {
+      return false;
+    }
+    return has_text() ? raw_text() == other.raw_text() : size_ == other.size_;
+  }
+
+  // ---- Owning factories ----------------------------------------------------
 
   // A bare word; its keyword looked up from the text.
   static Token make_keyword(std::string_view text);
   // A word with the given quoting; a quoted word carries no keyword.
-  static Token make_word(std::string value, std::optional<char> quote_style);
+  static Token make_word(std::string_view value, std::optional<char> quote_style);
   // A kind without payload (punctuation, operators, EOF_).
-  static Token of(TokenKind kind) { return Token{kind, {}}; }
+  static Token of(TokenKind kind) {
+    Token token;
+    token.kind = kind;
+    return token;
+  }
   // A kind whose payload is its text: the string literals, Placeholder and
   // CustomBinaryOperator.
-  static Token with_text(TokenKind kind, std::string text) { return Token{kind, std::move(text)}; }
-  static Token make_number(std::string value, bool long_) {
-    return Token{TokenKind::Number, NumberToken{std::move(value), long_}};
+  static Token with_text(TokenKind kind, std::string_view text) {
+    return owning(borrowed_text(kind, text));
   }
-  static Token make_char(char32_t c) { return Token{TokenKind::Char, c}; }
-  static Token make_whitespace(Whitespace ws) { return Token{TokenKind::Whitespace, std::move(ws)}; }
-  static Token make_dollar_quoted(DollarQuotedString s) {
-    return Token{TokenKind::DollarQuotedString, Box<DollarQuotedString>(std::move(s))};
+  static Token make_number(std::string_view value, bool long_) {
+    return owning(borrowed_number(value, long_));
   }
+  static Token make_char(char32_t c) {
+    Token token = of(TokenKind::Char);
+    token.size_ = c;
+    return token;
+  }
+  static Token make_whitespace(const Whitespace& ws);
+  static Token make_dollar_quoted(const DollarQuotedString& s);
   // QuoteDelimitedStringLiteral or NationalQuoteDelimitedStringLiteral.
-  static Token make_quote_delimited(TokenKind kind, QuoteDelimitedString s) {
-    return Token{kind, Box<QuoteDelimitedString>(std::move(s))};
+  static Token make_quote_delimited(TokenKind kind, const QuoteDelimitedString& s);
+
+  // ---- Borrowing factories: the token views `text`, which must outlive it ---
+
+  static Token borrowed_word(const Word& word) {
+    Token token = borrowed(TokenKind::Word, word.value);
+    if (word.quote_style) {
+      token.form_ |= kQuotedFlag;
+      token.tag_ = static_cast<unsigned char>(*word.quote_style);
+    } else {
+      token.tag_ = static_cast<std::uint16_t>(word.keyword);
+    }
+    return token;
+  }
+  static Token borrowed_text(TokenKind kind, std::string_view text) { return borrowed(kind, text); }
+  static Token borrowed_number(std::string_view value, bool long_) {
+    Token token = borrowed(TokenKind::Number, value);
+    if (long_) token.form_ |= kLongFlag;
+    return token;
+  }
+  static Token borrowed_whitespace(Whitespace::Kind kind) {
+    Token token = of(TokenKind::Whitespace);
+    token.set_whitespace_kind(kind);
+    return token;
+  }
+  // `source` is the prefix directly followed by the comment.
+  static Token borrowed_single_line_comment(std::string_view source, std::size_t prefix_length);
+  static Token borrowed_multi_line_comment(std::string_view text) {
+    Token token = borrowed(TokenKind::Whitespace, text);
+    token.set_whitespace_kind(Whitespace::Kind::MultiLineComment);
+    return token;
+  }
+  // `source` is "tag$value" with a tag and "value" without; a tag holds no "$".
+  static Token borrowed_dollar_quoted(std::string_view source, bool tagged) {
+    Token token = borrowed(TokenKind::DollarQuotedString, source);
+    if (tagged) token.form_ |= kTaggedFlag;
+    return token;
+  }
+  // `source` is the start quote, the value and the end quote, as UTF-8.
+  static Token borrowed_quote_delimited(TokenKind kind, std::string_view source) {
+    return borrowed(kind, source);
   }
 
+  // ---- Payloads --------------------------------------------------------------
+
   bool is_whitespace() const { return kind == TokenKind::Whitespace; }
-  // The word payload, or null for any other kind.
-  const Word* word() const { return std::get_if<Word>(&payload); }
-  // True for a bare word spelling the keyword.
+  // The word payload, or nothing for any other kind.
+  std::optional<Word> word() const {
+    if (kind != TokenKind::Word) return std::nullopt;
+    if ((form_ & kQuotedFlag) != 0) {
+      return Word{raw_text(), static_cast<char>(tag_), Keyword::NoKeyword};
+    }
+    return Word{raw_text(), std::nullopt, static_cast<Keyword>(tag_)};
+  }
+  // True for a word carrying the keyword (NoKeyword for every quoted word).
   bool is_keyword(Keyword keyword) const {
-    const Word* w = word();
-    return w != nullptr && w->keyword == keyword;
+    if (kind != TokenKind::Word) return false;
+    const bool quoted = (form_ & kQuotedFlag) != 0;
+    return (quoted ? Keyword::NoKeyword : static_cast<Keyword>(tag_)) == keyword;
   }
-  // The text payload of the kinds built with `with_text`, else null.
-  const std::string* text() const { return std::get_if<std::string>(&payload); }
-  const NumberToken* number() const { return std::get_if<NumberToken>(&payload); }
-  const Whitespace* whitespace() const { return std::get_if<Whitespace>(&payload); }
-  const DollarQuotedString* dollar_quoted() const {
-    const auto* s = std::get_if<Box<DollarQuotedString>>(&payload);
-    return s ? &s->get() : nullptr;
+  // The text payload of the kinds built with `with_text`, else nothing.
+  std::optional<std::string_view> text() const;
+  std::optional<NumberToken> number() const {
+    if (kind != TokenKind::Number) return std::nullopt;
+    return NumberToken{raw_text(), (form_ & kLongFlag) != 0};
   }
-  const QuoteDelimitedString* quote_delimited() const {
-    const auto* s = std::get_if<Box<QuoteDelimitedString>>(&payload);
-    return s ? &s->get() : nullptr;
-  }
+  std::optional<Whitespace> whitespace() const;
+  std::optional<DollarQuotedString> dollar_quoted() const;
+  std::optional<QuoteDelimitedString> quote_delimited() const;
+  // The code point of a Char token.
+  char32_t character() const { return kind == TokenKind::Char ? size_ : 0; }
 
   // The SQL text this token stands for, as "found: {}" in parse errors shows it.
   void fmt(Writer& w) const;
+
+ private:
+  // How the text is held, in the low bits of form_.
+  enum Storage : std::uint8_t { kNoText = 0, kViewed = 1, kInline = 2, kHeap = 3 };
+  static constexpr int kStorageBits = 2;
+  static constexpr std::uint8_t kStorageMask = 3;
+  // Payload bits above the storage bits; each kind uses its own.
+  static constexpr std::uint8_t kQuotedFlag = 1 << 2;  // Word
+  static constexpr std::uint8_t kLongFlag = 1 << 2;    // Number
+  static constexpr std::uint8_t kTaggedFlag = 1 << 2;  // DollarQuotedString
+  static constexpr int kWhitespaceShift = 2;           // Whitespace: its Kind
+
+  // A copy, which owns its text.
+  static Token owning(const Token& token) { return token; }
+  static Token borrowed(TokenKind kind, std::string_view text) {
+    if (text.size() > UINT32_MAX) invariant_violated("token text of 4 GiB or more");
+    Token token = of(kind);
+    token.form_ = kViewed;
+    token.ptr_ = text.data();
+    token.size_ = static_cast<std::uint32_t>(text.size());
+    return token;
+  }
+
+  Storage storage() const { return static_cast<Storage>(form_ & kStorageMask); }
+  bool has_text() const { return storage() != kNoText; }
+  std::string_view raw_text() const {
+    if (!has_text()) return {};
+    return {storage() == kInline ? inline_ : ptr_, size_};
+  }
+  Whitespace::Kind whitespace_kind() const {
+    return static_cast<Whitespace::Kind>(form_ >> kWhitespaceShift);
+  }
+  void set_whitespace_kind(Whitespace::Kind kind) {
+    form_ = static_cast<std::uint8_t>((form_ & kStorageMask) |
+                                      (static_cast<unsigned>(kind) << kWhitespaceShift));
+  }
+
+  void own(std::string_view text) {
+    form_ = static_cast<std::uint8_t>(form_ & ~kStorageMask);
+    if (text.size() <= sizeof(inline_)) {
+      form_ |= kInline;
+      std::memcpy(inline_, text.data(), text.size());
+    } else {
+      char* heap = new char[text.size()];
+      std::memcpy(heap, text.data(), text.size());
+      form_ |= kHeap;
+      ptr_ = heap;
+    }
+  }
+  void release() {
+    if (storage() == kHeap) delete[] ptr_;
+  }
+  void steal(Token& other) {
+    kind = other.kind;
+    form_ = other.form_;
+    tag_ = other.tag_;
+    size_ = other.size_;
+    std::memcpy(inline_, other.inline_, sizeof(inline_));
+    other.kind = TokenKind::EOF_;
+    other.form_ = kNoText;
+    other.tag_ = 0;
+    other.size_ = 0;
+  }
+
+  std::uint8_t form_ = kNoText;
+  // A bare word's Keyword, a quoted word's quote character, a single-line
+  // comment's prefix length.
+  std::uint16_t tag_ = 0;
+  // The text's length, or a Char token's code point.
+  std::uint32_t size_ = 0;
+  union {
+    const char* ptr_ = nullptr;
+    char inline_[sizeof(const char*)];
+  };
 };
+
+static_assert(sizeof(Token) == 16);
 
 // A token with the source range it was read from. The span is not part of its
 // identity.
@@ -285,6 +432,9 @@ struct TokenWithSpan {
   // The token's text; the span is not shown.
   void fmt(Writer& w) const { token.fmt(w); }
 };
+
+// A dump's token list holds one of these per token: every byte counts.
+static_assert(sizeof(TokenWithSpan) <= 32);
 
 // Why and where the tokenizer stopped.
 struct TokenizerError {

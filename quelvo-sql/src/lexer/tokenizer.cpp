@@ -2,47 +2,9 @@
 
 #include <utility>
 
-#include "parser/parser.h"
+#include "lexer/utf8.h"
 
 namespace qsql {
-namespace {
-
-// Decodes the UTF-8 character at `pos`. A byte that starts no valid sequence
-// decodes alone as U+FFFD, so that any input scans to its end.
-char32_t decode_utf8(std::string_view text, std::size_t pos, std::size_t& length) {
-  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[pos + i]); };
-  auto continuation = [&](std::size_t i, unsigned char low = 0x80, unsigned char high = 0xBF) {
-    return pos + i < text.size() && byte(i) >= low && byte(i) <= high;
-  };
-  unsigned char lead = byte(0);
-  length = 1;
-  if (lead < 0x80) return lead;
-  if (lead >= 0xC2 && lead <= 0xDF && continuation(1)) {
-    length = 2;
-    return (char32_t(lead & 0x1F) << 6) | (byte(1) & 0x3F);
-  }
-  if (lead >= 0xE0 && lead <= 0xEF) {
-    unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
-    unsigned char high = lead == 0xED ? 0x9F : 0xBF;
-    if (continuation(1, low, high) && continuation(2)) {
-      length = 3;
-      return (char32_t(lead & 0x0F) << 12) | (char32_t(byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
-    }
-  }
-  if (lead >= 0xF0 && lead <= 0xF4) {
-    unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
-    unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
-    if (continuation(1, low, high) && continuation(2) && continuation(3)) {
-      length = 4;
-      return (char32_t(lead & 0x07) << 18) | (char32_t(byte(1) & 0x3F) << 12) |
-             (char32_t(byte(2) & 0x3F) << 6) | (byte(3) & 0x3F);
-    }
-  }
-  return 0xFFFD;
-}
-
-}  // namespace
-
 char32_t TokenizerState::peek() const {
   if (at_end()) return kEnd;
   std::size_t length;
@@ -63,10 +25,9 @@ char32_t TokenizerState::next() {
   char32_t c = decode_utf8(text, pos, length);
   pos += length;
   if (c == '\n') {
-    ++line;
-    column = 1;
+    next_line();
   } else {
-    ++column;
+    next_column();
   }
   return c;
 }
@@ -75,12 +36,20 @@ void TokenizerState::advance_to(std::size_t end) {
   for (; pos < end; ++pos) {
     auto b = static_cast<unsigned char>(text[pos]);
     if (b == '\n') {
-      ++line;
-      column = 1;
+      next_line();
     } else if ((b & 0xC0) != 0x80) {
-      ++column;
+      next_column();
     }
   }
+}
+
+std::string_view TokenizerState::joined(std::string_view prefix, std::size_t start) {
+  if (start >= prefix.size() && text.substr(start - prefix.size(), prefix.size()) == prefix) {
+    return text.substr(start - prefix.size(), pos - start + prefix.size());
+  }
+  std::string copy(prefix);
+  copy += text.substr(start, pos - start);
+  return list.keep(copy);
 }
 
 Tokenizer::Tokenizer(const Dialect& dialect, std::string_view query, bool unescape)
@@ -124,25 +93,27 @@ bool Tokenizer::has_class(char32_t c, CharClass cls) const {
   return false;
 }
 
-TokenizerResult<std::vector<TokenWithSpan>> Tokenizer::tokenize_with_location() const {
-  std::vector<TokenWithSpan> tokens;
+TokenizerResult<TokenList> Tokenizer::tokenize_with_location() const {
+  TokenList tokens;
   if (std::optional<TokenizerError> error = tokenize_with_location_into_buf(tokens)) {
     return std::move(*error);
   }
   return tokens;
 }
 
-std::optional<TokenizerError> Tokenizer::tokenize_with_location_into_buf(
-    std::vector<TokenWithSpan>& buf) const {
-  TokenizerState state(query_);
-  buf.reserve(buf.size() + query_.size() / 2);
-  return run(state, buf, traits_.comment_hints);
+std::optional<TokenizerError> Tokenizer::tokenize_with_location_into_buf(TokenList& buf) const {
+  // A token's text length is 32 bits.
+  if (query_.size() > UINT32_MAX) {
+    return TokenizerError{"SQL text of 4 GiB or more is not supported", Location{}};
+  }
+  TokenizerState state(query_, buf);
+  return run(state, traits_.comment_hints);
 }
 
 TokenizerResult<std::vector<Token>> Tokenizer::tokenize() const {
-  TokenizerResult<std::vector<TokenWithSpan>> tokens = tokenize_with_location();
+  TokenizerResult<TokenList> tokens = tokenize_with_location();
   if (!tokens.ok()) return tokens.error();
-  return strip_token_spans(std::move(tokens).value());
+  return strip_token_spans(tokens.value());
 }
 
 namespace {
@@ -150,11 +121,12 @@ namespace {
 // The text of a version-comment hint ("/*!40101 SET x=1 */") after its "!" and
 // version digits, or nullopt for any other token.
 std::optional<std::string_view> hint_text(const Token& token) {
-  const Whitespace* whitespace = token.whitespace();
-  const Whitespace::MultiLineComment* comment =
-      whitespace ? whitespace->multi_line_comment() : nullptr;
-  if (comment == nullptr || comment->text.empty() || comment->text[0] != '!') return std::nullopt;
-  std::string_view rest(comment->text);
+  const std::optional<Whitespace> whitespace = token.whitespace();
+  if (!whitespace || whitespace->kind != Whitespace::Kind::MultiLineComment ||
+      whitespace->text.empty() || whitespace->text[0] != '!') {
+    return std::nullopt;
+  }
+  std::string_view rest = whitespace->text;
   rest.remove_prefix(1);
   while (!rest.empty() && rest[0] >= '0' && rest[0] <= '9') rest.remove_prefix(1);
   return rest;
@@ -162,9 +134,8 @@ std::optional<std::string_view> hint_text(const Token& token) {
 
 }  // namespace
 
-std::optional<TokenizerError> Tokenizer::run(TokenizerState& state,
-                                             std::vector<TokenWithSpan>& buf,
-                                             bool expand_hints) const {
+std::optional<TokenizerError> Tokenizer::run(TokenizerState& state, bool expand_hints) const {
+  TokenList& buf = state.list;
   for (;;) {
     // Each token is scanned straight into its place in the list.
     TokenWithSpan& slot = buf.emplace_back();
@@ -177,13 +148,12 @@ std::optional<TokenizerError> Tokenizer::run(TokenizerState& state,
       return std::move(state.error);
     }
     slot.span.end = state.location();
-    if (expand_hints && hint_text(slot.token)) {
-      Token hint = std::move(slot.token);
+    if (!expand_hints) continue;
+    // The hint's text views the query, so it outlives the comment's token.
+    if (std::optional<std::string_view> hint = hint_text(slot.token)) {
       Location start = slot.span.start;
       buf.pop_back();
-      if (std::optional<TokenizerError> error = expand_hint(*hint_text(hint), start, buf)) {
-        return error;
-      }
+      if (std::optional<TokenizerError> error = expand_hint(*hint, start, buf)) return error;
     }
   }
 }
@@ -191,9 +161,9 @@ std::optional<TokenizerError> Tokenizer::run(TokenizerState& state,
 // The hint's SQL joins the token list as if written in place of the comment;
 // locations count from the comment's start. Hints inside it stay comments.
 std::optional<TokenizerError> Tokenizer::expand_hint(std::string_view hint, Location start,
-                                                     std::vector<TokenWithSpan>& buf) const {
-  TokenizerState nested(hint, start);
-  return run(nested, buf, /*expand_hints=*/false);
+                                                     TokenList& buf) const {
+  TokenizerState nested(hint, buf, start);
+  return run(nested, /*expand_hints=*/false);
 }
 
 }  // namespace qsql

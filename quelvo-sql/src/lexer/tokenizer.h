@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "dialect/dialect.h"
+#include "lexer/scanned_text.h"
 #include "lexer/token.h"
+#include "lexer/token_list.h"
 
 namespace qsql {
 
@@ -32,18 +34,21 @@ class [[nodiscard]] TokenizerResult {
 
 // The cursor of one run: the next byte to decode and the location of the next
 // character. Every scanner moves it; only a line feed starts a new line, and
-// every other character, whatever its UTF-8 length, is one column.
+// every other character, whatever its UTF-8 length, is one column. Line and
+// column stop at Location::MAX_POSITION.
 struct TokenizerState {
   // What the peeks answer past the last character.
   static constexpr char32_t kEnd = 0xFFFFFFFF;
 
-  explicit TokenizerState(std::string_view text, Location start = Location{1, 1})
-      : text(text), line(start.line), column(start.column) {}
+  TokenizerState(std::string_view text, TokenList& list, Location start = Location{1, 1})
+      : text(text), list(list), line(start.line), column(start.column) {}
 
   std::string_view text;
+  // Where the texts that scanning changed are kept.
+  TokenList& list;
   std::size_t pos = 0;
-  std::uint64_t line;
-  std::uint64_t column;
+  std::uint32_t line;
+  std::uint32_t column;
   // Set by a scanner that fails; the run stops with it.
   std::optional<TokenizerError> error;
 
@@ -61,10 +66,24 @@ struct TokenizerState {
   // Consumes one ASCII character known not to be a line feed.
   void take() {
     ++pos;
-    ++column;
+    next_column();
+  }
+  void next_column() { column += column != Location::MAX_POSITION; }
+  void next_line() {
+    line += line != Location::MAX_POSITION;
+    column = 1;
   }
   // Consumes every byte up to `end`, counting lines and columns.
   void advance_to(std::size_t end);
+
+  // A token text: the source slice it started as when scanning changed nothing,
+  // else a copy kept by the list.
+  std::string_view keep(const ScannedText& scanned) {
+    return scanned.changed() ? list.keep(scanned.view()) : scanned.view();
+  }
+  // `prefix` followed by the source from `start` to the cursor: a source slice
+  // when the prefix stands right before `start`, else a copy kept by the list.
+  std::string_view joined(std::string_view prefix, std::size_t start);
 
   bool fail(std::string message, Location at) {
     error = TokenizerError{std::move(message), at};
@@ -81,10 +100,12 @@ class Tokenizer {
   // plain string literals; without it they keep their source spelling.
   Tokenizer(const Dialect& dialect, std::string_view query, bool unescape);
 
-  TokenizerResult<std::vector<TokenWithSpan>> tokenize_with_location() const;
+  // The tokens view the query and the list's own arena (see TokenList).
+  TokenizerResult<TokenList> tokenize_with_location() const;
   // Appends the tokens to `buf`; on error the tokens read before it stay.
   [[nodiscard]] std::optional<TokenizerError> tokenize_with_location_into_buf(
-      std::vector<TokenWithSpan>& buf) const;
+      TokenList& buf) const;
+  // The tokens own their texts.
   TokenizerResult<std::vector<Token>> tokenize() const;
 
  private:
@@ -123,10 +144,9 @@ class Tokenizer {
   bool is_identifier_part(char32_t c) const { return has_class(c, kIdentifierPart); }
 
   // Driver (tokenizer.cpp).
-  std::optional<TokenizerError> run(TokenizerState& state, std::vector<TokenWithSpan>& buf,
-                                    bool expand_hints) const;
+  std::optional<TokenizerError> run(TokenizerState& state, bool expand_hints) const;
   std::optional<TokenizerError> expand_hint(std::string_view hint, Location start,
-                                            std::vector<TokenWithSpan>& buf) const;
+                                            TokenList& buf) const;
 
   // Dispatch, words and numbers (tokenizer_scan.cpp).
   Scan next_token(TokenizerState& s, const Token* prev, Token& out) const;
@@ -134,7 +154,7 @@ class Tokenizer {
   Scan scan_national(TokenizerState& s, Token& out) const;
   Scan scan_byte_string(TokenizerState& s, Token& out) const;
   void scan_identifier_parts(TokenizerState& s) const;
-  Token word_from(TokenizerState& s, std::size_t start) const;
+  static Token word_from(TokenizerState& s, std::size_t start);
   Token tokenize_word(TokenizerState& s, std::size_t start) const;
   Scan tokenize_number(TokenizerState& s, const Token* prev, Token& out) const;
   void scan_digits(TokenizerState& s, bool hex) const;
@@ -157,26 +177,27 @@ class Tokenizer {
                                std::optional<TokenKind> default_kind, Token& out) const;
   bool starts_comment_at(const TokenizerState& s, std::size_t offset) const;
   Token single_line_comment(TokenizerState& s, std::string_view prefix) const;
-  std::string tokenize_single_line_comment(TokenizerState& s) const;
+  void tokenize_single_line_comment(TokenizerState& s) const;
   Scan tokenize_multiline_comment(TokenizerState& s, Token& out) const;
 
   // Quoted identifiers and string literals (tokenizer_strings.cpp).
   bool tokenize_single_quoted_string(TokenizerState& s, char quote, bool backslash_escapes,
-                                     bool triple, bool consume_opening, std::string& text) const;
-  void append_backslash_escape(std::string& text, std::string_view escaped) const;
+                                     bool triple, bool consume_opening, ScannedText& text) const;
+  void append_backslash_escape(ScannedText& text, std::size_t backslash,
+                               std::string_view escaped) const;
   bool tokenize_triple_run(TokenizerState& s, char quote, bool backslash_escapes,
-                           Location opening, std::string& text) const;
+                           Location opening, ScannedText& text) const;
   Scan tokenize_possibly_triple_quoted(TokenizerState& s, char quote, bool backslash_escapes,
                                        TokenKind single_kind, TokenKind triple_kind,
                                        Token& out) const;
   Scan scan_quoted_string(TokenizerState& s, char quote, bool backslash_escapes, TokenKind kind,
                           Token& out) const;
-  bool tokenize_quoted_identifier(TokenizerState& s, char quote, std::string& text) const;
+  bool tokenize_quoted_identifier(TokenizerState& s, char quote, ScannedText& text) const;
 
   // Escaped, Unicode, dollar-quoted and quote-delimited strings
   // (tokenizer_special_strings.cpp).
-  bool tokenize_escaped_string(TokenizerState& s, Location prefix, std::string& text) const;
-  bool tokenize_unicode_string(TokenizerState& s, std::string& text) const;
+  bool tokenize_escaped_string(TokenizerState& s, Location prefix, ScannedText& text) const;
+  bool tokenize_unicode_string(TokenizerState& s, ScannedText& text) const;
   Scan tokenize_dollar_preceded_value(TokenizerState& s, Token& out) const;
   Scan tokenize_quote_delimited_string(TokenizerState& s, std::string_view prefix, TokenKind kind,
                                        Token& out) const;

@@ -276,7 +276,7 @@ Tokenizer::Scan Tokenizer::scan_question(TokenizerState& s, Token& out) const {
   if (!traits_.geometric) {
     std::size_t start = s.pos - 1;
     while (is_unicode_numeric(s.peek())) s.next();
-    out = Token::with_text(TokenKind::Placeholder, std::string(s.text.substr(start, s.pos - start)));
+    out = Token::borrowed_text(TokenKind::Placeholder, s.text.substr(start, s.pos - start));
     return Scan::Token;
   }
   if (s.next_is('#')) return s.take(), emit(out, TokenKind::QuestionMarkSharp);
@@ -352,9 +352,7 @@ Tokenizer::Scan Tokenizer::consume_custom_operator(TokenizerState& s, std::strin
     s.next();
   }
   if (s.pos > start) {
-    std::string text(prefix);
-    text += s.text.substr(start, s.pos - start);
-    out = Token::with_text(TokenKind::CustomBinaryOperator, std::move(text));
+    out = Token::borrowed_text(TokenKind::CustomBinaryOperator, s.joined(prefix, start));
     return Scan::Token;
   }
   if (default_kind) return emit(out, *default_kind);
@@ -364,14 +362,14 @@ Tokenizer::Scan Tokenizer::consume_custom_operator(TokenizerState& s, std::strin
 
 // A comment whose prefix has been taken.
 Token Tokenizer::single_line_comment(TokenizerState& s, std::string_view prefix) const {
-  std::string comment = tokenize_single_line_comment(s);
-  return Token::make_whitespace(
-      Whitespace::make_single_line_comment(std::move(comment), std::string(prefix)));
+  const std::size_t start = s.pos;
+  tokenize_single_line_comment(s);
+  return Token::borrowed_single_line_comment(s.joined(prefix, start), prefix.size());
 }
 
 // Runs to the end of the line, taking the line feed; a carriage return ends the
 // comment too under PostgreSQL.
-std::string Tokenizer::tokenize_single_line_comment(TokenizerState& s) const {
+void Tokenizer::tokenize_single_line_comment(TokenizerState& s) const {
   const std::size_t start = s.pos;
   const std::string_view text = s.text;
   std::size_t end = start;
@@ -380,7 +378,6 @@ std::string Tokenizer::tokenize_single_line_comment(TokenizerState& s) const {
   }
   if (end < text.size()) ++end;
   s.advance_to(end);
-  return std::string(text.substr(start, end - start));
 }
 
 // The opening "/*" has been taken. The text keeps nested delimiters as written.
@@ -393,8 +390,7 @@ Tokenizer::Scan Tokenizer::tokenize_multiline_comment(TokenizerState& s, Token& 
     if (text[i] == '*' && i + 1 < text.size() && text[i + 1] == '/') {
       if (--depth == 0) {
         s.advance_to(i + 2);
-        out = Token::make_whitespace(
-            Whitespace{Whitespace::MultiLineComment{std::string(text.substr(start, i - start))}});
+        out = Token::borrowed_multi_line_comment(text.substr(start, i - start));
         return Scan::Token;
       }
       i += 2;

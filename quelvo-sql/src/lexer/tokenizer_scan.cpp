@@ -11,7 +11,7 @@ bool is_hex_digit(char32_t c) {
   return is_ascii_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-Token space() { return Token::make_whitespace(Whitespace{Whitespace::Space{}}); }
+Token space() { return Token::borrowed_whitespace(Whitespace::Kind::Space); }
 
 }  // namespace
 
@@ -24,16 +24,16 @@ Tokenizer::Scan Tokenizer::next_token(TokenizerState& s, const Token* prev, Toke
       return Scan::Token;
     case '\t':
       s.take();
-      out = Token::make_whitespace(Whitespace{Whitespace::Tab{}});
+      out = Token::borrowed_whitespace(Whitespace::Kind::Tab);
       return Scan::Token;
     case '\n':
       s.next();
-      out = Token::make_whitespace(Whitespace{Whitespace::Newline{}});
+      out = Token::borrowed_whitespace(Whitespace::Kind::Newline);
       return Scan::Token;
     case '\r':
       s.take();
       if (s.next_is('\n')) s.next();
-      out = Token::make_whitespace(Whitespace{Whitespace::Newline{}});
+      out = Token::borrowed_whitespace(Whitespace::Kind::Newline);
       return Scan::Token;
     case '\'':
       if (traits_.triple_quoted_strings) {
@@ -81,9 +81,9 @@ Tokenizer::Scan Tokenizer::next_token(TokenizerState& s, const Token* prev, Toke
       if (traits_.escape_strings && s.byte_is(1, '\'')) {
         Location prefix = s.location();
         s.take();
-        std::string text;
+        ScannedText text(s.text);
         if (!tokenize_escaped_string(s, prefix, text)) return Scan::Error;
-        out = Token::with_text(TokenKind::EscapedStringLiteral, std::move(text));
+        out = Token::borrowed_text(TokenKind::EscapedStringLiteral, s.keep(text));
         return Scan::Token;
       }
       break;
@@ -92,9 +92,9 @@ Tokenizer::Scan Tokenizer::next_token(TokenizerState& s, const Token* prev, Toke
       if (traits_.unicode_strings && s.byte_is(1, '&') && s.byte_is(2, '\'')) {
         s.take();
         s.take();
-        std::string text;
+        ScannedText text(s.text);
         if (!tokenize_unicode_string(s, text)) return Scan::Error;
-        out = Token::with_text(TokenKind::UnicodeStringLiteral, std::move(text));
+        out = Token::borrowed_text(TokenKind::UnicodeStringLiteral, s.keep(text));
         return Scan::Token;
       }
       break;
@@ -145,9 +145,9 @@ Tokenizer::Scan Tokenizer::scan_byte_string(TokenizerState& s, Token& out) const
 Tokenizer::Scan Tokenizer::scan_general(TokenizerState& s, const Token* prev, Token& out) const {
   char32_t c = s.peek();
   if (has_class(c, kDelimitedIdentifierStart)) {
-    std::string value;
+    ScannedText value(s.text);
     if (!tokenize_quoted_identifier(s, static_cast<char>(c), value)) return Scan::Error;
-    out = Token{TokenKind::Word, Word{std::move(value), static_cast<char>(c), Keyword::NoKeyword}};
+    out = Token::borrowed_word(Word{s.keep(value), static_cast<char>(c), Keyword::NoKeyword});
     return Scan::Token;
   }
   if (is_ascii_digit(c)) return tokenize_number(s, prev, out);
@@ -186,9 +186,9 @@ void Tokenizer::scan_identifier_parts(TokenizerState& s) const {
 }
 
 // A bare word of the source text from `start` to the cursor.
-Token Tokenizer::word_from(TokenizerState& s, std::size_t start) const {
+Token Tokenizer::word_from(TokenizerState& s, std::size_t start) {
   std::string_view value = s.text.substr(start, s.pos - start);
-  return Token{TokenKind::Word, Word{std::string(value), std::nullopt, lookup_keyword(value)}};
+  return Token::borrowed_word(Word{value, std::nullopt, lookup_keyword(value)});
 }
 
 // A word whose first character, at `start`, has been taken.
@@ -221,8 +221,7 @@ Tokenizer::Scan Tokenizer::tokenize_number(TokenizerState& s, const Token* prev,
     s.take();
     std::size_t digits = s.pos;
     scan_digits(s, true);
-    out = Token::with_text(TokenKind::HexStringLiteral,
-                           std::string(s.text.substr(digits, s.pos - digits)));
+    out = Token::borrowed_text(TokenKind::HexStringLiteral, s.text.substr(digits, s.pos - digits));
     return Scan::Token;
   }
   if (s.next_is('.')) {
@@ -259,10 +258,10 @@ Tokenizer::Scan Tokenizer::tokenize_number(TokenizerState& s, const Token* prev,
       return Scan::Token;
     }
   }
-  std::string value(text());
+  const std::string_view value = text();
   bool long_ = s.next_is('L');
   if (long_) s.take();
-  out = Token::make_number(std::move(value), long_);
+  out = Token::borrowed_number(value, long_);
   return Scan::Token;
 }
 

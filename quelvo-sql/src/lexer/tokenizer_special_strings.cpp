@@ -30,9 +30,9 @@ bool is_scalar_value(std::uint32_t value) {
 }
 
 // \xH or \xHH after the x: a character from 1 to 127, or the letter x alone.
-bool escaped_hex(TokenizerState& s, std::string& text) {
+bool escaped_hex(TokenizerState& s, ScannedText& text) {
   if (hex_value(s.peek()) < 0) {
-    text += 'x';
+    text.append('x');
     return true;
   }
   int value = 0;
@@ -40,25 +40,25 @@ bool escaped_hex(TokenizerState& s, std::string& text) {
     value = value * 16 + hex_value(s.next());
   }
   if (value < 1 || value > 127) return false;
-  text += static_cast<char>(value);
+  text.append(static_cast<char>(value));
   return true;
 }
 
 // \ooo after its first octal digit: taken modulo 256, a character from 1 to 127.
-bool escaped_octal(TokenizerState& s, char32_t first, std::string& text) {
+bool escaped_octal(TokenizerState& s, char32_t first, ScannedText& text) {
   int value = static_cast<int>(first - '0');
   for (int digits = 1; digits < 3 && s.peek() >= '0' && s.peek() <= '7'; ++digits) {
     value = value * 8 + static_cast<int>(s.next() - '0');
   }
   value %= 256;
   if (value < 1 || value > 127) return false;
-  text += static_cast<char>(value);
+  text.append(static_cast<char>(value));
   return true;
 }
 
 // \uXXXX or \UXXXXXXXX after the letter: exactly `count` characters read as one
 // hexadecimal number (a leading "+" allowed); never U+0000.
-bool escaped_code_point(TokenizerState& s, int count, std::string& text) {
+bool escaped_code_point(TokenizerState& s, int count, ScannedText& text) {
   std::uint32_t value = 0;
   for (int i = 0; i < count; ++i) {
     char32_t c = s.next();
@@ -69,30 +69,30 @@ bool escaped_code_point(TokenizerState& s, int count, std::string& text) {
     value = value * 16 + static_cast<std::uint32_t>(digit);
   }
   if (value == 0 || !is_scalar_value(value)) return false;
-  append_utf8(text, value);
+  text.append_character(value);
   return true;
 }
 
 // One resolved escape of an E'...' literal; false when it is invalid.
-bool escaped_string_escape(TokenizerState& s, char32_t c, std::string& text) {
+bool escaped_string_escape(TokenizerState& s, char32_t c, ScannedText& text) {
   switch (c) {
-    case 'b': text += '\b'; return true;
-    case 'f': text += '\f'; return true;
-    case 'n': text += '\n'; return true;
-    case 'r': text += '\r'; return true;
-    case 't': text += '\t'; return true;
+    case 'b': return text.append('\b'), true;
+    case 'f': return text.append('\f'), true;
+    case 'n': return text.append('\n'), true;
+    case 'r': return text.append('\r'), true;
+    case 't': return text.append('\t'), true;
     case 'x': return escaped_hex(s, text);
     case 'u': return escaped_code_point(s, 4, text);
     case 'U': return escaped_code_point(s, 8, text);
     default:
       if (c >= '0' && c <= '7') return escaped_octal(s, c, text);
-      append_utf8(text, c);
+      text.append_character(c);
       return true;
   }
 }
 
 // The `count` hexadecimal digits of a U&'...' escape, appended as one character.
-bool unescape_unicode_escape(TokenizerState& s, int count, std::string& text) {
+bool unescape_unicode_escape(TokenizerState& s, int count, ScannedText& text) {
   std::uint32_t value = 0;
   for (int i = 0; i < count; ++i) {
     char32_t c = s.next();
@@ -111,14 +111,14 @@ bool unescape_unicode_escape(TokenizerState& s, int count, std::string& text) {
   if (!is_scalar_value(value)) {
     return s.fail(fmt::format("Invalid unicode character: {:x}", value), s.location());
   }
-  append_utf8(text, value);
+  text.append_character(value);
   return true;
 }
 
 }  // namespace
 
 bool Tokenizer::tokenize_escaped_string(TokenizerState& s, Location prefix,
-                                        std::string& text) const {
+                                        ScannedText& text) const {
   s.take();
   for (;;) {
     std::size_t start = s.pos;
@@ -127,19 +127,19 @@ bool Tokenizer::tokenize_escaped_string(TokenizerState& s, Location prefix,
     if (c == '\'') {
       if (!s.next_is('\'')) return true;
       s.take();
-      text += '\'';
+      text.append('\'');
     } else if (c == '\\') {
       char32_t escaped = s.next();
       if (escaped == TokenizerState::kEnd || !escaped_string_escape(s, escaped, text)) {
         return s.fail(kUnterminatedEncoded, prefix);
       }
     } else {
-      text += s.text.substr(start, s.pos - start);
+      text.append_source(start, s.pos - start);
     }
   }
 }
 
-bool Tokenizer::tokenize_unicode_string(TokenizerState& s, std::string& text) const {
+bool Tokenizer::tokenize_unicode_string(TokenizerState& s, ScannedText& text) const {
   s.take();
   for (;;) {
     std::size_t start = s.pos;
@@ -150,11 +150,11 @@ bool Tokenizer::tokenize_unicode_string(TokenizerState& s, std::string& text) co
     if (c == '\'') {
       if (!s.next_is('\'')) return true;
       s.take();
-      text += '\'';
+      text.append('\'');
     } else if (c == '\\') {
       if (s.next_is('\\')) {
         s.take();
-        text += '\\';
+        text.append('\\');
       } else if (s.next_is('+')) {
         s.take();
         if (!unescape_unicode_escape(s, 6, text)) return false;
@@ -162,7 +162,7 @@ bool Tokenizer::tokenize_unicode_string(TokenizerState& s, std::string& text) co
         return false;
       }
     } else {
-      text += s.text.substr(start, s.pos - start);
+      text.append_source(start, s.pos - start);
     }
   }
 }
@@ -176,9 +176,9 @@ Tokenizer::Scan Tokenizer::tokenize_dollar_preceded_value(TokenizerState& s, Tok
       s.advance_to(s.text.size());
       return s.fail("Unterminated dollar-quoted string", s.location()), Scan::Error;
     }
-    std::string body(s.text.substr(s.pos, close - s.pos));
+    std::string_view body = s.text.substr(s.pos, close - s.pos);
     s.advance_to(close + 2);
-    out = Token::make_dollar_quoted(DollarQuotedString{std::move(body), std::nullopt});
+    out = Token::borrowed_dollar_quoted(body, false);
     return Scan::Token;
   }
 
@@ -204,12 +204,13 @@ Tokenizer::Scan Tokenizer::tokenize_dollar_preceded_value(TokenizerState& s, Tok
       s.advance_to(s.text.size());
       return s.fail("Unterminated dollar-quoted, expected $", s.location()), Scan::Error;
     }
-    std::string body(s.text.substr(s.pos, close - s.pos));
+    // The name, its closing "$" and the body stand in a row in the source.
+    std::string_view tag_and_body = s.text.substr(name_start, close - name_start);
     s.advance_to(close + delimiter.size());
-    out = Token::make_dollar_quoted(DollarQuotedString{std::move(body), std::string(name)});
+    out = Token::borrowed_dollar_quoted(tag_and_body, true);
     return Scan::Token;
   }
-  out = Token::with_text(TokenKind::Placeholder, dollar_text(name, ""));
+  out = Token::borrowed_text(TokenKind::Placeholder, s.joined("$", name_start));
   return Scan::Token;
 }
 
@@ -239,19 +240,18 @@ Tokenizer::Scan Tokenizer::tokenize_quote_delimited_string(TokenizerState& s,
            s.location());
     return Scan::Error;
   }
+  const std::size_t quoted = s.pos;
   s.next();
   const char32_t end_quote = closing_delimiter(start_quote);
-  std::string value;
   for (;;) {
-    std::size_t start = s.pos;
     char32_t c = s.next();
     if (c == TokenizerState::kEnd) return s.fail("Unterminated string literal", opening), Scan::Error;
     if (c == end_quote && s.next_is('\'')) {
+      // The start quote, the value and the end quote, as written.
+      out = Token::borrowed_quote_delimited(kind, s.text.substr(quoted, s.pos - quoted));
       s.take();
-      out = Token::make_quote_delimited(kind, QuoteDelimitedString{start_quote, std::move(value), end_quote});
       return Scan::Token;
     }
-    value += s.text.substr(start, s.pos - start);
   }
 }
 

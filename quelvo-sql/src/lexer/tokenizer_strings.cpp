@@ -6,38 +6,38 @@ namespace qsql {
 Tokenizer::Scan Tokenizer::scan_quoted_string(TokenizerState& s, char quote,
                                               bool backslash_escapes, TokenKind kind,
                                               Token& out) const {
-  std::string text;
+  ScannedText text(s.text);
   if (!tokenize_single_quoted_string(s, quote, backslash_escapes, false, true, text)) {
     return Scan::Error;
   }
-  out = Token::with_text(kind, std::move(text));
+  out = Token::borrowed_text(kind, s.keep(text));
   return Scan::Token;
 }
 
-// `escaped` is the character after a backslash, as written.
-void Tokenizer::append_backslash_escape(std::string& text, std::string_view escaped) const {
+// `escaped` is the character after the backslash at `backslash`, as written.
+void Tokenizer::append_backslash_escape(ScannedText& text, std::size_t backslash,
+                                        std::string_view escaped) const {
   const char c = escaped[0];
   if (!unescape_ || (traits_.keeps_wildcard_escapes && (c == '%' || c == '_'))) {
-    text += '\\';
-    text += escaped;
+    text.append_source(backslash, 1 + escaped.size());
     return;
   }
   switch (c) {
-    case '0': text += '\0'; return;
-    case 'Z': text += '\x1A'; return;
-    case 'a': text += '\a'; return;
-    case 'b': text += '\b'; return;
-    case 'f': text += '\f'; return;
-    case 'n': text += '\n'; return;
-    case 'r': text += '\r'; return;
-    case 't': text += '\t'; return;
-    default: text += escaped;
+    case '0': return text.append('\0');
+    case 'Z': return text.append('\x1A');
+    case 'a': return text.append('\a');
+    case 'b': return text.append('\b');
+    case 'f': return text.append('\f');
+    case 'n': return text.append('\n');
+    case 'r': return text.append('\r');
+    case 't': return text.append('\t');
+    default: return text.append(escaped);
   }
 }
 
 bool Tokenizer::tokenize_single_quoted_string(TokenizerState& s, char quote,
                                               bool backslash_escapes, bool triple,
-                                              bool consume_opening, std::string& text) const {
+                                              bool consume_opening, ScannedText& text) const {
   const Location opening = s.location();
   if (consume_opening) {
     if (!s.next_is(quote)) return s.fail("invalid string literal opening", opening);
@@ -53,11 +53,14 @@ bool Tokenizer::tokenize_single_quoted_string(TokenizerState& s, char quote,
       ++i;
     }
     if (i >= source.size()) return s.fail("Unterminated string literal", opening);
-    text.append(source, chunk, i - chunk);
+    text.append_source(chunk, i - chunk);
     if (source[i] == quote) {
       if (i + 1 < source.size() && source[i + 1] == quote) {
-        text += quote;
-        if (!unescape_) text += quote;
+        if (unescape_) {
+          text.append(quote);
+        } else {
+          text.append_source(i, 2);
+        }
         i += 2;
         chunk = i;
         continue;
@@ -70,7 +73,7 @@ bool Tokenizer::tokenize_single_quoted_string(TokenizerState& s, char quote,
     escaped.pos = i + 1;
     if (escaped.at_end()) return s.fail("Unterminated string literal", opening);
     escaped.next();
-    append_backslash_escape(text, source.substr(i + 1, escaped.pos - (i + 1)));
+    append_backslash_escape(text, i, source.substr(i + 1, escaped.pos - (i + 1)));
     i = escaped.pos;
     chunk = i;
   }
@@ -79,7 +82,7 @@ bool Tokenizer::tokenize_single_quoted_string(TokenizerState& s, char quote,
 // The body of a triple-quoted literal: the third quote in a row closes it, and
 // the two before it are not content.
 bool Tokenizer::tokenize_triple_run(TokenizerState& s, char quote, bool backslash_escapes,
-                                    Location opening, std::string& text) const {
+                                    Location opening, ScannedText& text) const {
   int run = 0;
   for (;;) {
     if (s.at_end()) return s.fail("Unterminated string literal", opening);
@@ -87,10 +90,10 @@ bool Tokenizer::tokenize_triple_run(TokenizerState& s, char quote, bool backslas
     char32_t c = s.next();
     if (c == static_cast<char32_t>(quote)) {
       if (++run == 3) {
-        text.resize(text.size() - 2);
+        text.drop_back(2);
         return true;
       }
-      text += quote;
+      text.append_source(start, 1);
       continue;
     }
     run = 0;
@@ -98,10 +101,10 @@ bool Tokenizer::tokenize_triple_run(TokenizerState& s, char quote, bool backslas
       if (s.at_end()) return s.fail("Unterminated string literal", opening);
       std::size_t escaped = s.pos;
       s.next();
-      append_backslash_escape(text, s.text.substr(escaped, s.pos - escaped));
+      append_backslash_escape(text, start, s.text.substr(escaped, s.pos - escaped));
       continue;
     }
-    text += s.text.substr(start, s.pos - start);
+    text.append_source(start, s.pos - start);
   }
 }
 
@@ -116,21 +119,21 @@ Tokenizer::Scan Tokenizer::tokenize_possibly_triple_quoted(TokenizerState& s, ch
   if (s.next_is(quote)) {
     s.take();
     if (!s.next_is(quote)) {
-      out = Token::with_text(single_kind, std::string());
+      out = Token::borrowed_text(single_kind, {});
       return Scan::Token;
     }
     s.take();
     triple = true;
   }
-  std::string text;
+  ScannedText text(s.text);
   if (!tokenize_single_quoted_string(s, quote, backslash_escapes, triple, false, text)) {
     return Scan::Error;
   }
-  out = Token::with_text(triple ? triple_kind : single_kind, std::move(text));
+  out = Token::borrowed_text(triple ? triple_kind : single_kind, s.keep(text));
   return Scan::Token;
 }
 
-bool Tokenizer::tokenize_quoted_identifier(TokenizerState& s, char quote, std::string& text) const {
+bool Tokenizer::tokenize_quoted_identifier(TokenizerState& s, char quote, ScannedText& text) const {
   const Location opening = s.location();
   const char closing = Word::matching_end_quote(quote);
   s.take();
@@ -141,10 +144,13 @@ bool Tokenizer::tokenize_quoted_identifier(TokenizerState& s, char quote, std::s
     if (found == std::string_view::npos) {
       return s.fail(std::string("Expected close delimiter '") + closing + "' before EOF.", opening);
     }
-    text.append(source, i, found - i);
+    text.append_source(i, found - i);
     if (found + 1 < source.size() && source[found + 1] == closing) {
-      text += closing;
-      if (!unescape_) text += closing;
+      if (unescape_) {
+        text.append(closing);
+      } else {
+        text.append_source(found, 2);
+      }
       i = found + 2;
       continue;
     }

@@ -141,9 +141,9 @@ Result<DataType> Parser::parse_data_type() {
 }
 
 Result<std::pair<DataType, bool>> Parser::parse_data_type_body() {
-  const TokenWithSpan token = next_token();
-  const Word* word = token.token.word();
-  if (word == nullptr) return expected("a data type name", token);
+  const TokenWithSpan& token = next_token();
+  const std::optional<Word> word = token.token.word();
+  if (!word) return expected("a data type name", token);
   bool trailing_angle = false;
   DataType type;
   if (word->keyword == Keyword::ARRAY) {
@@ -385,14 +385,14 @@ Result<std::optional<std::vector<std::string>>> Parser::parse_type_modifier_list
   if (!consume_token(TokenKind::LParen)) return std::optional<std::vector<std::string>>();
   std::vector<std::string> modifiers;
   while (true) {
-    const TokenWithSpan token = next_token();
+    const TokenWithSpan& token = next_token();
     switch (token.token.kind) {
       case TokenKind::Word: modifiers.push_back(to_string(token)); break;
-      case TokenKind::Number: modifiers.push_back(token.token.number()->value); break;
+      case TokenKind::Number: modifiers.emplace_back(token.token.number()->value); break;
       // Modifiers are rendered exactly as stored, so a quoted one keeps its
       // quotes: stored bare, its text would come back as live SQL.
       case TokenKind::SingleQuotedString:
-        modifiers.push_back(to_string(QuotedText{*token.token.text(), '\''}));
+        modifiers.push_back(to_string(QuotedText{std::string(*token.token.text()), '\''}));
         break;
       case TokenKind::Comma: break;
       case TokenKind::RParen: return std::optional(std::move(modifiers));

@@ -13,8 +13,8 @@ Result<DataType> Parser::parse_array_suffixes(DataType type) {
   while (consume_token(TokenKind::LBracket)) {
     const std::size_t after_bracket = index_;
     std::optional<std::uint64_t> size;
-    const TokenWithSpan token = next_token();
-    if (const NumberToken* number = token.token.number()) {
+    const TokenWithSpan& token = next_token();
+    if (const std::optional<NumberToken> number = token.token.number()) {
       Result<std::uint64_t> parsed = parse_u64_text(number->value, token.span.start);
       if (parsed.ok()) size = parsed.value();
     }
@@ -39,7 +39,7 @@ Result<DataType> Parser::parse_array_data_type(bool& trailing_angle) {
 
 Result<bool> Parser::expect_type_angle_close(bool trailing_angle) {
   if (trailing_angle) return false;
-  const TokenWithSpan token = next_token();
+  const TokenWithSpan& token = next_token();
   if (token.token.kind == TokenKind::Gt) return false;
   if (token.token.kind == TokenKind::ShiftRight) return true;
   return expected(">", token);
@@ -65,10 +65,10 @@ Result<std::vector<std::string>> Parser::parse_set_members() {
   TRY(expect_token(TokenKind::LParen));
   std::vector<std::string> members;
   while (true) {
-    const TokenWithSpan member = next_token();
+    const TokenWithSpan& member = next_token();
     if (member.token.kind != TokenKind::SingleQuotedString) return expected("a string", member);
-    members.push_back(*member.token.text());
-    const TokenWithSpan separator = next_token();
+    members.emplace_back(*member.token.text());
+    const TokenWithSpan& separator = next_token();
     if (separator.token.kind == TokenKind::RParen) return members;
     if (separator.token.kind != TokenKind::Comma) return expected("',' or ')'", separator);
   }

@@ -11,8 +11,8 @@
 namespace qsql {
 
 Result<std::uint64_t> Parser::parse_literal_uint() {
-  const TokenWithSpan token = next_token();
-  if (const NumberToken* number = token.token.number()) {
+  const TokenWithSpan& token = next_token();
+  if (const std::optional<NumberToken> number = token.token.number()) {
     return parse_u64_text(number->value, token.span.start);
   }
   return expected("literal int", token);
@@ -83,9 +83,9 @@ Result<NumericPrecision> Parser::parse_optional_numeric_size() {
   const bool negative = consume_token(TokenKind::Minus);
   if (!negative) consume_token(TokenKind::Plus);
   const TokenWithSpan& scale_token = peek_token_ref();
-  const NumberToken* number = scale_token.token.number();
-  if (number == nullptr) return expected("number", scale_token);
-  const TokenWithSpan taken = next_token();
+  const std::optional<NumberToken> number = scale_token.token.number();
+  if (!number) return expected("number", scale_token);
+  const TokenWithSpan& taken = next_token();
   const std::string_view text = taken.token.number()->value;
   // The text is read unsigned, so the most negative value cannot be written.
   if (std::string_view reason = i64_parse_failure(text); !reason.empty()) {

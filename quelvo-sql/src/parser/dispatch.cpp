@@ -40,8 +40,8 @@ Result<Statement> Parser::parse_statement() {
   if (std::optional<Result<Statement>> hooked = hooks_of(dialect_).parse_statement(*this)) {
     return std::move(*hooked);
   }
-  const TokenWithSpan first = next_token();
-  if (const Word* word = first.token.word()) {
+  const TokenWithSpan& first = next_token();
+  if (const std::optional<Word> word = first.token.word()) {
     if (word->keyword == Keyword::NoKeyword) {
       if (dialect_.supports_tavro_keyra_grant_revoke() && is_tavro_word(*word)) {
         return parse_tavro_keyra_statement();

@@ -8,9 +8,9 @@ namespace qsql {
 
 Result<Expr> Parser::parse_case_expr() {
   Expr::Case result;
-  // The CASE its caller read; a caller may also enter the form at the first
-  // token, before which there is nothing to read.
-  result.case_token = index_ > 0 ? tokens_[index_ - 1] : EOF_TOKEN;
+  // The CASE just taken; nothing when the form is read on its own.
+  const std::size_t taken = index_ - 1;
+  result.case_token = index_ > 0 && taken < tokens_.size() ? tokens_[taken] : EOF_TOKEN;
   if (!parse_keyword(Keyword::WHEN)) {
     result.operand = Box<Expr>(TRY(parse_expr()));
     TRY(expect_keyword_is(Keyword::WHEN));
@@ -70,7 +70,7 @@ Result<Expr> Parser::parse_trim() {
 }
 
 Result<TrimWhereField> Parser::parse_trim_where() {
-  const TokenWithSpan token = next_token();
+  const TokenWithSpan& token = next_token();
   if (token.token.is_keyword(Keyword::BOTH)) return TrimWhereField::Both;
   if (token.token.is_keyword(Keyword::LEADING)) return TrimWhereField::Leading;
   if (token.token.is_keyword(Keyword::TRAILING)) return TrimWhereField::Trailing;
@@ -146,8 +146,8 @@ std::optional<DateTimeField> unit_field(Keyword keyword) {
 }  // namespace
 
 Result<DateTimeField> Parser::parse_date_time_field() {
-  const TokenWithSpan token = next_token();
-  if (const Word* word = token.token.word()) {
+  const TokenWithSpan& token = next_token();
+  if (const std::optional<Word> word = token.token.word()) {
     if (std::optional<DateTimeField> field = unit_field(word->keyword)) return std::move(*field);
     if (dialect_.allows_custom_datetime_field()) {
       prev_token();

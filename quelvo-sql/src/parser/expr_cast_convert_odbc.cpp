@@ -66,7 +66,7 @@ Result<Expr> Parser::parse_odbc_escape() {
   std::optional<Expr> escape = std::move(call);
   if (!escape) {
     escape = TRY(maybe_parse([](Parser& p) -> Result<Expr> {
-      const TokenWithSpan keyword = p.next_token();
+      const TokenWithSpan& keyword = p.next_token();
       const std::string text = to_string(keyword);
       DataType type;
       if (text == "t") {

@@ -71,8 +71,8 @@ Result<Expr> Parser::parse_compound_expr(Expr root) {
     if (consume_token(TokenKind::Period)) {
       const TokenWithSpan& next = peek_token_ref();
       if (next.token.kind == TokenKind::SingleQuotedString) {
-        const TokenWithSpan string = next_token();
-        chain.push_back(dot_of(Expr{Ident{*string.token.text(), '\'', string.span}}));
+        const TokenWithSpan& string = next_token();
+        chain.push_back(dot_of(Expr{Ident{std::string(*string.token.text()), '\'', string.span}}));
       } else if (next.token.kind == TokenKind::Mul) {
         if (!postgres) {
           prev_token();
@@ -81,8 +81,8 @@ Result<Expr> Parser::parse_compound_expr(Expr root) {
         wildcard = next_token();
         break;
       } else if (next.token.kind == TokenKind::Placeholder) {
-        const TokenWithSpan placeholder = next_token();
-        chain.push_back(dot_of(Expr{Ident{*placeholder.token.text(), std::nullopt, placeholder.span}}));
+        const TokenWithSpan& placeholder = next_token();
+        chain.push_back(dot_of(Expr{Ident{std::string(*placeholder.token.text()), std::nullopt, placeholder.span}}));
       } else if (std::optional<Expr> field = TRY(parse_field_step())) {
         append_field(chain, std::move(*field));
       } else {
@@ -168,7 +168,7 @@ Result<void> Parser::parse_subscript(std::vector<AccessExpr>& chain) {
 Result<JsonPath> Parser::parse_json_path() {
   JsonPath path;
   while (true) {
-    const TokenWithSpan token = next_token();
+    const TokenWithSpan& token = next_token();
     const TokenKind kind = token.token.kind;
     if (kind == TokenKind::Period && !path.path.empty()) {
       path.path.push_back(JsonPathElem{TRY(parse_json_path_key())});
@@ -192,14 +192,14 @@ Result<JsonPath> Parser::parse_json_path() {
 }
 
 Result<JsonPathElem::Dot> Parser::parse_json_path_key() {
-  const TokenWithSpan token = next_token();
-  if (const Word* word = token.token.word()) {
+  const TokenWithSpan& token = next_token();
+  if (const std::optional<Word> word = token.token.word()) {
     if (!word->quote_style || *word->quote_style == '"' || *word->quote_style == '`') {
-      return JsonPathElem::Dot{word->value, word->quote_style.has_value()};
+      return JsonPathElem::Dot{std::string(word->value), word->quote_style.has_value()};
     }
   }
   if (token.token.kind == TokenKind::DoubleQuotedString) {
-    return JsonPathElem::Dot{*token.token.text(), true};
+    return JsonPathElem::Dot{std::string(*token.token.text()), true};
   }
   return expected("variant object key name", token);
 }
@@ -212,38 +212,38 @@ Result<Expr> Parser::parse_wildcard_expr() {
 }
 
 Result<std::optional<Expr>> Parser::scan_wildcard() {
-  const TokenWithSpan first = next_token();
+  const TokenWithSpan& first = next_token();
   if (first.token.kind == TokenKind::Mul) {
     return std::optional<Expr>(Expr{Box<Expr::Wildcard>(Expr::Wildcard{first})});
   }
   if (first.token.kind == TokenKind::LParen) {
-    const std::array<Token, 2> next = peek_tokens();
-    if (next[0].kind == TokenKind::Mul && next[1].kind == TokenKind::RParen) {
-      const TokenWithSpan star = next_token();
+    const std::array<const Token*, 2> next = peek_tokens();
+    if (next[0]->kind == TokenKind::Mul && next[1]->kind == TokenKind::RParen) {
+      const TokenWithSpan& star = next_token();
       next_token();
       return std::optional<Expr>(Expr{Box<Expr::Wildcard>(Expr::Wildcard{star})});
     }
     return std::optional<Expr>();
   }
-  const Word* word = first.token.word();
-  if ((word == nullptr && first.token.kind != TokenKind::SingleQuotedString) ||
+  const std::optional<Word> word = first.token.word();
+  if ((!word && first.token.kind != TokenKind::SingleQuotedString) ||
       peek_token_ref().token.kind != TokenKind::Period) {
     return std::optional<Expr>();
   }
   std::vector<Ident> idents;
-  if (word != nullptr) {
-    idents.push_back(Ident{word->value, word->quote_style, first.span});
+  if (word) {
+    idents.push_back(Ident{std::string(word->value), word->quote_style, first.span});
   } else {
-    idents.push_back(Ident{*first.token.text(), '\'', first.span});
+    idents.push_back(Ident{std::string(*first.token.text()), '\'', first.span});
   }
   while (consume_token(TokenKind::Period)) {
-    const TokenWithSpan part = next_token();
-    if (const Word* part_word = part.token.word()) {
-      idents.push_back(Ident{part_word->value, part_word->quote_style, part.span});
+    const TokenWithSpan& part = next_token();
+    if (const std::optional<Word> part_word = part.token.word()) {
+      idents.push_back(Ident{std::string(part_word->value), part_word->quote_style, part.span});
     } else if (part.token.kind == TokenKind::SingleQuotedString) {
-      idents.push_back(Ident{*part.token.text(), '\'', part.span});
+      idents.push_back(Ident{std::string(*part.token.text()), '\'', part.span});
     } else if (part.token.kind == TokenKind::Placeholder) {
-      idents.push_back(Ident{*part.token.text(), std::nullopt, part.span});
+      idents.push_back(Ident{std::string(*part.token.text()), std::nullopt, part.span});
     } else if (part.token.kind == TokenKind::Mul) {
       return std::optional<Expr>(Expr{Box<Expr::QualifiedWildcard>(
           Expr::QualifiedWildcard{object_name_from_idents(std::move(idents)), part})});

@@ -198,7 +198,7 @@ Result<FunctionArg> Parser::parse_named_or_unnamed_arg() {
 
 Result<FunctionArgOperator> Parser::parse_function_named_arg_operator() {
   if (parse_keyword(Keyword::VALUE)) return FunctionArgOperator::Value;
-  const TokenWithSpan token = next_token();
+  const TokenWithSpan& token = next_token();
   switch (token.token.kind) {
     case TokenKind::Eq:
       if (dialect_.supports_named_fn_args_with_eq_operator()) return FunctionArgOperator::Equals;

@@ -56,7 +56,7 @@ std::optional<BinaryOperator> common_binary_operator(const Token& token) {
     case TokenKind::Question: return Op{Op::Question{}};
     case TokenKind::QuestionAnd: return Op{Op::QuestionAnd{}};
     case TokenKind::QuestionPipe: return Op{Op::QuestionPipe{}};
-    case TokenKind::CustomBinaryOperator: return Op{Op::Custom{*token.text()}};
+    case TokenKind::CustomBinaryOperator: return Op{Op::Custom{std::string(*token.text())}};
     case TokenKind::Word:
       switch (token.word()->keyword) {
         case Keyword::AND: return Op{Op::And{}};
@@ -118,7 +118,7 @@ Result<Expr> Parser::parse_infix(Expr left, std::uint8_t precedence) {
   if (std::optional<Result<Expr>> own = hooks_of(dialect_).parse_infix(*this, left, precedence)) {
     return std::move(*own);
   }
-  const TokenWithSpan token = next_token();
+  const TokenWithSpan& token = next_token();
   QSQL_LOG_DEBUG(log::Target::Parser, "infix: {}", to_string(token));
   const bool postgres = is_dialect(DialectTypeId::PostgreSql);
   std::optional<BinaryOperator> op = common_binary_operator(token.token);

@@ -9,8 +9,8 @@
 namespace qsql {
 
 bool Parser::next_token_is_temporal_unit() const {
-  const Word* word = peek_token_ref().token.word();
-  if (word == nullptr) return false;
+  const std::optional<Word> word = peek_token_ref().token.word();
+  if (!word) return false;
   switch (word->keyword) {
     case Keyword::CENTURY:
     case Keyword::DAY:

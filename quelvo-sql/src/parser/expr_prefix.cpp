@@ -62,8 +62,8 @@ bool is_xml_type(const DataType& type) {
 // The reading of the word as something other than a typed literal never
 // fails the attempt here; it only tells whether the attempt can succeed.
 bool may_start_typed_literal(const Token& token, bool xml_typed_strings) {
-  const Word* word = token.word();
-  if (word == nullptr) return false;
+  const std::optional<Word> word = token.word();
+  if (!word) return false;
   return is_data_type_keyword(word->keyword) || (xml_typed_strings && is_xml_word(*word));
 }
 
@@ -74,7 +74,7 @@ ParserError not_a_typed_literal() { return ParserError::syntax("not a typed lite
 Result<Expr> Parser::parse_prefix() {
   if (std::optional<Result<Expr>> own = hooks_of(dialect_).parse_prefix(*this)) return std::move(*own);
   if (std::optional<Expr> typed = TRY(parse_typed_literal())) return std::move(*typed);
-  const TokenWithSpan token = next_token();
+  const TokenWithSpan& token = next_token();
   const TokenKind kind = token.token.kind;
   const bool postgres = is_dialect(DialectTypeId::PostgreSql);
   if (is_plain_literal_token(kind) || (kind == TokenKind::EscapedStringLiteral && postgres) ||
@@ -235,14 +235,14 @@ Result<std::optional<Expr>> Parser::parse_prefix_by_reserved_word(const Word& wo
     case Keyword::LOCALTIME:
     case Keyword::LOCALTIMESTAMP:
       return Found(TRY(parse_time_function(
-          object_name_from_idents({Ident{word.value, word.quote_style, span}}))));
+          object_name_from_idents({Ident{std::string(word.value), word.quote_style, span}}))));
     case Keyword::CURRENT_CATALOG:
     case Keyword::CURRENT_USER:
     case Keyword::SESSION_USER:
     case Keyword::USER: {
       if (!postgres) break;
       Function function;
-      function.name = object_name_from_idents({Ident{word.value, word.quote_style, span}});
+      function.name = object_name_from_idents({Ident{std::string(word.value), word.quote_style, span}});
       return Found(Expr{Box<Function>(std::move(function))});
     }
     case Keyword::EXISTS: return Found(TRY(parse_exists(false)));
@@ -262,7 +262,7 @@ Result<std::optional<Expr>> Parser::parse_prefix_by_reserved_word(const Word& wo
     case Keyword::OVERLAY: return Found(TRY(parse_overlay()));
     case Keyword::POSITION:
       if (peek_token_ref().token.kind != TokenKind::LParen) break;
-      return Found(TRY(parse_position(Ident{word.value, word.quote_style, span})));
+      return Found(TRY(parse_position(Ident{std::string(word.value), word.quote_style, span})));
     case Keyword::PRIOR: {
       if (mode_ != ParserMode::ConnectBy) break;
       TRY_ASSIGN(Expr operand, parse_subexpr_with_stack_check(
@@ -291,7 +291,7 @@ Result<std::optional<Expr>> Parser::parse_prefix_by_reserved_word(const Word& wo
 }
 
 Result<Expr> Parser::parse_prefix_by_unreserved_word(const Word& word, const Span& span) {
-  Ident ident{word.value, word.quote_style, span};
+  Ident ident{std::string(word.value), word.quote_style, span};
   const TokenWithSpan& next = peek_token_ref();
   if (next.token.kind == TokenKind::LParen) {
     TRY_ASSIGN(Function function, parse_function_call(object_name_from_idents({std::move(ident)})));
@@ -302,8 +302,8 @@ Result<Expr> Parser::parse_prefix_by_unreserved_word(const Word& word, const Spa
                                  kind == TokenKind::DoubleQuotedString ||
                                  kind == TokenKind::HexStringLiteral;
   if (introducer_string && !word.value.empty() && word.value.front() == '_') {
-    const TokenWithSpan string = next_token();
-    std::string text = *string.token.text();
+    const TokenWithSpan& string = next_token();
+    std::string text(*string.token.text());
     Value value = kind == TokenKind::SingleQuotedString
                       ? Value{Value::SingleQuotedString{std::move(text)}}
                   : kind == TokenKind::DoubleQuotedString

@@ -9,7 +9,7 @@ namespace qsql {
 
 Result<WindowSpec> Parser::parse_window_spec() {
   WindowSpec spec;
-  if (const Word* word = peek_token_ref().token.word(); word && word->keyword == Keyword::NoKeyword) {
+  if (const std::optional<Word> word = peek_token_ref().token.word(); word && word->keyword == Keyword::NoKeyword) {
     spec.window_name = TRY(maybe_parse(&Parser::parse_identifier));
   }
   if (parse_keywords({Keyword::PARTITION, Keyword::BY})) {
@@ -36,7 +36,7 @@ Result<WindowFrame> Parser::parse_window_frame() {
 }
 
 Result<WindowFrameUnits> Parser::parse_window_frame_units() {
-  const TokenWithSpan token = next_token();
+  const TokenWithSpan& token = next_token();
   if (token.token.is_keyword(Keyword::ROWS)) return WindowFrameUnits::Rows;
   if (token.token.is_keyword(Keyword::RANGE)) return WindowFrameUnits::Range;
   if (token.token.is_keyword(Keyword::GROUPS)) return WindowFrameUnits::Groups;
@@ -105,7 +105,7 @@ Result<OrderBySort> Parser::parse_using_sort_operator() {
     TRY(expect_token(TokenKind::RParen));
     return OrderBySort{OrderBySort::Using{std::move(name)}};
   }
-  const TokenWithSpan token = next_token();
+  const TokenWithSpan& token = next_token();
   return OrderBySort{OrderBySort::Using{object_name_from_idents({new_ident(to_string(token))})}};
 }
 

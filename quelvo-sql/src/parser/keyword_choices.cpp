@@ -6,9 +6,9 @@
 namespace qsql {
 
 Result<FileFormat> Parser::parse_file_format() {
-  const TokenWithSpan token = next_token();
-  const Word* word = token.token.word();
-  switch (word != nullptr ? word->keyword : Keyword::NoKeyword) {
+  const TokenWithSpan& token = next_token();
+  const std::optional<Word> word = token.token.word();
+  switch (word ? word->keyword : Keyword::NoKeyword) {
     case Keyword::TEXTFILE:
       return FileFormat::TEXTFILE;
     case Keyword::SEQUENCEFILE:

@@ -30,15 +30,15 @@ bool Parser::is_comma_separated_end(bool trailing_commas) {
   if (!trailing_commas) return false;
   const Token& after = peek_token_ref().token;
   if (closes_list(after.kind)) return true;
-  if (const Word* word = after.word()) return !hooks_of(dialect_).is_column_alias(word->keyword, *this);
+  if (const std::optional<Word> word = after.word()) return !hooks_of(dialect_).is_column_alias(word->keyword, *this);
   return false;
 }
 
 Result<std::vector<Expr>> Parser::parse_comma_separated_until(TokenKind end) {
   if (peek_token_ref().token.kind == end) return std::vector<Expr>{};
   if (options_.trailing_commas) {
-    const std::array<Token, 2> next = peek_tokens();
-    if (next[0].kind == TokenKind::Comma && next[1].kind == end) {
+    const std::array<const Token*, 2> next = peek_tokens();
+    if (next[0]->kind == TokenKind::Comma && next[1]->kind == end) {
       skip_next_token();
       return std::vector<Expr>{};
     }
@@ -55,7 +55,7 @@ Result<std::vector<TableWithJoins>> Parser::parse_comma_separated_with_trailing_
     if (!trailing_commas) continue;
     const Token& after = peek_token_ref().token;
     if (closes_list(after.kind)) return items;
-    if (const Word* word = after.word()) {
+    if (const std::optional<Word> word = after.word()) {
       if (!hooks_of(dialect_).is_not_clause_keyword(word->keyword, *this)) return items;
     }
   }

@@ -12,38 +12,38 @@ namespace {
 
 // The value of a literal token that maps one to one, or none.
 std::optional<Value> literal_value(const Token& token) {
-  const std::string* text = token.text();
+  const std::string_view text = token.text().value_or(std::string_view());
   switch (token.kind) {
     case TokenKind::Number:
-      return Value{Value::Number{token.number()->value, token.number()->long_}};
+      return Value{Value::Number{std::string(token.number()->value), token.number()->long_}};
     case TokenKind::DollarQuotedString:
       return Value{Box<DollarQuotedString>(*token.dollar_quoted())};
     case TokenKind::TripleSingleQuotedString:
-      return Value{Value::TripleSingleQuotedString{*text}};
+      return Value{Value::TripleSingleQuotedString{std::string(text)}};
     case TokenKind::TripleDoubleQuotedString:
-      return Value{Value::TripleDoubleQuotedString{*text}};
+      return Value{Value::TripleDoubleQuotedString{std::string(text)}};
     case TokenKind::EscapedStringLiteral:
-      return Value{Value::EscapedStringLiteral{*text}};
+      return Value{Value::EscapedStringLiteral{std::string(text)}};
     case TokenKind::UnicodeStringLiteral:
-      return Value{Value::UnicodeStringLiteral{*text}};
+      return Value{Value::UnicodeStringLiteral{std::string(text)}};
     case TokenKind::SingleQuotedByteStringLiteral:
-      return Value{Value::SingleQuotedByteStringLiteral{*text}};
+      return Value{Value::SingleQuotedByteStringLiteral{std::string(text)}};
     case TokenKind::DoubleQuotedByteStringLiteral:
-      return Value{Value::DoubleQuotedByteStringLiteral{*text}};
+      return Value{Value::DoubleQuotedByteStringLiteral{std::string(text)}};
     case TokenKind::TripleSingleQuotedByteStringLiteral:
-      return Value{Value::TripleSingleQuotedByteStringLiteral{*text}};
+      return Value{Value::TripleSingleQuotedByteStringLiteral{std::string(text)}};
     case TokenKind::TripleDoubleQuotedByteStringLiteral:
-      return Value{Value::TripleDoubleQuotedByteStringLiteral{*text}};
+      return Value{Value::TripleDoubleQuotedByteStringLiteral{std::string(text)}};
     case TokenKind::SingleQuotedRawStringLiteral:
-      return Value{Value::SingleQuotedRawStringLiteral{*text}};
+      return Value{Value::SingleQuotedRawStringLiteral{std::string(text)}};
     case TokenKind::DoubleQuotedRawStringLiteral:
-      return Value{Value::DoubleQuotedRawStringLiteral{*text}};
+      return Value{Value::DoubleQuotedRawStringLiteral{std::string(text)}};
     case TokenKind::TripleSingleQuotedRawStringLiteral:
-      return Value{Value::TripleSingleQuotedRawStringLiteral{*text}};
+      return Value{Value::TripleSingleQuotedRawStringLiteral{std::string(text)}};
     case TokenKind::TripleDoubleQuotedRawStringLiteral:
-      return Value{Value::TripleDoubleQuotedRawStringLiteral{*text}};
+      return Value{Value::TripleDoubleQuotedRawStringLiteral{std::string(text)}};
     case TokenKind::NationalStringLiteral:
-      return Value{Value::NationalStringLiteral{*text}};
+      return Value{Value::NationalStringLiteral{std::string(text)}};
     case TokenKind::QuoteDelimitedStringLiteral:
       return Value{Box<Value::QuoteDelimitedStringLiteral>(
           Value::QuoteDelimitedStringLiteral{*token.quote_delimited()})};
@@ -51,9 +51,9 @@ std::optional<Value> literal_value(const Token& token) {
       return Value{Box<Value::NationalQuoteDelimitedStringLiteral>(
           Value::NationalQuoteDelimitedStringLiteral{*token.quote_delimited()})};
     case TokenKind::HexStringLiteral:
-      return Value{Value::HexStringLiteral{*text}};
+      return Value{Value::HexStringLiteral{std::string(text)}};
     case TokenKind::Placeholder:
-      return Value{Value::Placeholder{*text}};
+      return Value{Value::Placeholder{std::string(text)}};
     default:
       return std::nullopt;
   }
@@ -67,9 +67,9 @@ bool is_number_or_placeholder(const Value& value) {
 }  // namespace
 
 Result<ValueWithSpan> Parser::parse_value() {
-  const TokenWithSpan token = next_token();
+  const TokenWithSpan& token = next_token();
   const Span span = token.span;
-  if (const Word* word = token.token.word()) {
+  if (const std::optional<Word> word = token.token.word()) {
     switch (word->keyword) {
       case Keyword::TRUE:
       case Keyword::FALSE:
@@ -78,8 +78,8 @@ Result<ValueWithSpan> Parser::parse_value() {
       case Keyword::NULL_:
         return ValueWithSpan{Value{Value::Null{}}, span};
       case Keyword::NoKeyword:
-        if (word->quote_style == '"') return ValueWithSpan{Value{Value::DoubleQuotedString{word->value}}, span};
-        if (word->quote_style == '\'') return ValueWithSpan{Value{Value::SingleQuotedString{word->value}}, span};
+        if (word->quote_style == '"') return ValueWithSpan{Value{Value::DoubleQuotedString{std::string(word->value)}}, span};
+        if (word->quote_style == '\'') return ValueWithSpan{Value{Value::SingleQuotedString{std::string(word->value)}}, span};
         if (word->quote_style.has_value()) return expected("A value?", token);
         return expected("a concrete value", token);
       default:
@@ -93,9 +93,9 @@ Result<ValueWithSpan> Parser::parse_value() {
       const TokenWithSpan& name = index_ < tokens_.size() ? tokens_[index_] : EOF_TOKEN;
       ++index_;
       std::string placeholder = to_string(token);
-      if (const Word* word = name.token.word()) {
+      if (const std::optional<Word> word = name.token.word()) {
         placeholder += word->value;
-      } else if (const NumberToken* number = name.token.number(); number && !number->long_) {
+      } else if (const std::optional<NumberToken> number = name.token.number(); number && !number->long_) {
         placeholder += number->value;
       } else {
         return expected("placeholder", name);
@@ -105,11 +105,11 @@ Result<ValueWithSpan> Parser::parse_value() {
     }
     case TokenKind::SingleQuotedString:
       return ValueWithSpan{
-          Value{Value::SingleQuotedString{concat_adjacent_string_literals(*token.token.text())}},
+          Value{Value::SingleQuotedString{concat_adjacent_string_literals(std::string(*token.token.text()))}},
           span};
     case TokenKind::DoubleQuotedString:
       return ValueWithSpan{
-          Value{Value::DoubleQuotedString{concat_adjacent_string_literals(*token.token.text())}},
+          Value{Value::DoubleQuotedString{concat_adjacent_string_literals(std::string(*token.token.text()))}},
           span};
     default:
       break;
@@ -140,7 +140,7 @@ Result<ValueWithSpan> Parser::parse_number_value() {
 }
 
 Result<Expr> Parser::parse_number() {
-  const TokenWithSpan sign = next_token();
+  const TokenWithSpan& sign = next_token();
   if (sign.token.kind == TokenKind::Plus || sign.token.kind == TokenKind::Minus) {
     TRY_ASSIGN(ValueWithSpan number, parse_number_value());
     const UnaryOperator op =
@@ -182,8 +182,8 @@ Result<std::uint64_t> Parser::parse_u64_text(std::string_view text, Location loc
 }
 
 Result<std::string> Parser::parse_literal_string() {
-  const TokenWithSpan token = next_token();
-  if (const Word* word = token.token.word()) {
+  const TokenWithSpan& token = next_token();
+  if (const std::optional<Word> word = token.token.word()) {
     if (word->keyword == Keyword::NoKeyword) return word->value;
     return expected("literal string", token);
   }
@@ -191,9 +191,9 @@ Result<std::string> Parser::parse_literal_string() {
     case TokenKind::SingleQuotedString:
     case TokenKind::DoubleQuotedString:
     case TokenKind::UnicodeStringLiteral:
-      return *token.token.text();
+      return std::string(*token.token.text());
     case TokenKind::EscapedStringLiteral:
-      if (is_dialect(DialectTypeId::PostgreSql)) return *token.token.text();
+      if (is_dialect(DialectTypeId::PostgreSql)) return std::string(*token.token.text());
       break;
     default:
       break;
@@ -202,8 +202,8 @@ Result<std::string> Parser::parse_literal_string() {
 }
 
 Result<std::string> Parser::parse_comment_value() {
-  const TokenWithSpan token = next_token();
-  if (token.token.kind == TokenKind::SingleQuotedString) return *token.token.text();
+  const TokenWithSpan& token = next_token();
+  if (token.token.kind == TokenKind::SingleQuotedString) return std::string(*token.token.text());
   if (token.token.kind == TokenKind::DollarQuotedString) return token.token.dollar_quoted()->value;
   return expected("string literal", token);
 }

@@ -14,13 +14,13 @@ namespace {
 std::optional<Ident> ident_from_token(const TokenWithSpan& token) {
   switch (token.token.kind) {
     case TokenKind::Word: {
-      const Word& word = *token.token.word();
-      return Ident{word.value, word.quote_style, token.span};
+      const Word word = *token.token.word();
+      return Ident{std::string(word.value), word.quote_style, token.span};
     }
     case TokenKind::SingleQuotedString:
-      return Ident{*token.token.text(), '\'', Span{}};
+      return Ident{std::string(*token.token.text()), '\'', Span{}};
     case TokenKind::DoubleQuotedString:
-      return Ident{*token.token.text(), '"', Span{}};
+      return Ident{std::string(*token.token.text()), '"', Span{}};
     default:
       return std::nullopt;
   }
@@ -58,8 +58,8 @@ std::vector<Ident> Parser::parse_identifiers() {
       case TokenKind::VerticalBarRightAngleBracket:
         return idents;
       case TokenKind::Word: {
-        const Word& word = *token.token.word();
-        idents.push_back(Ident{word.value, word.quote_style, token.span});
+        const Word word = *token.token.word();
+        idents.push_back(Ident{std::string(word.value), word.quote_style, token.span});
         break;
       }
       default:

@@ -1,6 +1,5 @@
 // Reading the token list: every grammar decision goes through these, so they
-// hide whitespace and the end of the list, and allocate nothing but the copies
-// they return.
+// hide whitespace and the end of the list, and copy and allocate nothing.
 
 #include <string>
 
@@ -10,11 +9,6 @@
 namespace qsql {
 
 namespace {
-
-bool is_word_with(const Token& token, Keyword keyword) {
-  const Word* word = token.word();
-  return word != nullptr && word->keyword == keyword;
-}
 
 std::string keyword_choice_text(std::span<const Keyword> keywords) {
   std::string text = "one of ";
@@ -27,41 +21,42 @@ std::string keyword_choice_text(std::span<const Keyword> keywords) {
 
 }  // namespace
 
-const TokenWithSpan& Parser::peek_nth_token_ref(std::size_t n) const {
-  for (std::size_t i = index_; i < tokens_.size(); ++i) {
-    if (tokens_[i].token.is_whitespace()) continue;
-    if (n == 0) return tokens_[i];
-    --n;
+void Parser::set_tokens(TokenList tokens) {
+  tokens_ = std::move(tokens);
+  index_ = 0;
+  next_significant_.resize(tokens_.size());
+  auto next = static_cast<std::uint32_t>(tokens_.size());
+  for (std::size_t i = tokens_.size(); i-- > 0;) {
+    if (!tokens_[i].token.is_whitespace()) next = static_cast<std::uint32_t>(i);
+    next_significant_[i] = next;
   }
-  return EOF_TOKEN;
 }
 
-std::array<Token, 2> Parser::peek_tokens() const {
-  return {peek_nth_token_ref(0).token, peek_nth_token_ref(1).token};
+const TokenWithSpan& Parser::peek_nth_token_ref(std::size_t n) const {
+  std::size_t i = significant_from(index_);
+  for (; n > 0 && i < tokens_.size(); --n) i = significant_from(i + 1);
+  return i < tokens_.size() ? tokens_[i] : EOF_TOKEN;
+}
+
+std::array<const Token*, 2> Parser::peek_tokens() const {
+  return {&peek_nth_token_ref(0).token, &peek_nth_token_ref(1).token};
 }
 
 bool Parser::peek_keyword_with_tokens(Keyword keyword, std::span<const Token> tokens) const {
-  if (index_ >= tokens_.size() || !is_word_with(peek_token_ref().token, keyword)) return false;
+  if (index_ >= tokens_.size() || !peek_token_ref().token.is_keyword(keyword)) return false;
   for (std::size_t n = 0; n < tokens.size(); ++n) {
     if (peek_nth_token_ref(n + 1).token != tokens[n]) return false;
   }
   return true;
 }
 
-TokenWithSpan Parser::next_token() {
-  while (true) {
-    const std::size_t current = index_++;
-    if (current >= tokens_.size()) return EOF_TOKEN;
-    if (!tokens_[current].token.is_whitespace()) return tokens_[current];
-  }
+const TokenWithSpan& Parser::next_token() {
+  const std::size_t current = significant_from(index_);
+  index_ = current + 1;
+  return current < tokens_.size() ? tokens_[current] : EOF_TOKEN;
 }
 
-void Parser::skip_next_token() {
-  while (true) {
-    const std::size_t current = index_++;
-    if (current >= tokens_.size() || !tokens_[current].token.is_whitespace()) return;
-  }
-}
+void Parser::skip_next_token() { index_ = significant_from(index_) + 1; }
 
 void Parser::prev_token() {
   do {
@@ -76,13 +71,13 @@ bool Parser::consume_token(const Token& expected) {
   return true;
 }
 
-Result<TokenWithSpan> Parser::expect_token(const Token& expected_token) {
-  if (peek_token_ref().token == expected_token) return next_token();
+Result<TokenRef> Parser::expect_token(const Token& expected_token) {
+  if (peek_token_ref().token == expected_token) return TokenRef(next_token());
   return expected(to_string(expected_token), peek_token_ref());
 }
 
 bool Parser::parse_keyword(Keyword keyword) {
-  if (!is_word_with(peek_token_ref().token, keyword)) return false;
+  if (!peek_token_ref().token.is_keyword(keyword)) return false;
   skip_next_token();
   return true;
 }
@@ -106,8 +101,8 @@ bool Parser::parse_keyword_with_tokens(Keyword keyword, std::span<const Token> t
 }
 
 std::optional<Keyword> Parser::parse_one_of_keywords(std::span<const Keyword> keywords) {
-  const Word* word = peek_token_ref().token.word();
-  if (word == nullptr) return std::nullopt;
+  const std::optional<Word> word = peek_token_ref().token.word();
+  if (!word) return std::nullopt;
   for (Keyword keyword : keywords) {
     if (word->keyword == keyword) {
       skip_next_token();
@@ -117,8 +112,8 @@ std::optional<Keyword> Parser::parse_one_of_keywords(std::span<const Keyword> ke
   return std::nullopt;
 }
 
-Result<TokenWithSpan> Parser::expect_keyword(Keyword keyword) {
-  if (is_word_with(peek_token_ref().token, keyword)) return next_token();
+Result<TokenRef> Parser::expect_keyword(Keyword keyword) {
+  if (peek_token_ref().token.is_keyword(keyword)) return TokenRef(next_token());
   return expected(keyword_name(keyword), peek_token_ref());
 }
 

@@ -21,7 +21,7 @@ bool is_like_keyword(Keyword keyword) {
 
 // The keyword of an unquoted word, else NoKeyword.
 Keyword keyword_of(const TokenWithSpan& token) {
-  const Word* word = token.token.word();
+  const std::optional<Word> word = token.token.word();
   return word ? word->keyword : Keyword::NoKeyword;
 }
 

@@ -22,14 +22,15 @@ std::vector<OptimizerHint> Parser::parse_optimizer_hints() {
   std::vector<OptimizerHint> hints;
   if (!dialect_.supports_comment_optimizer_hints()) return hints;
   for (; index_ < tokens_.size() && tokens_[index_].token.is_whitespace(); ++index_) {
-    const Whitespace& whitespace = *tokens_[index_].token.whitespace();
-    if (const auto* line = whitespace.single_line_comment()) {
-      if (auto hint = split_optimizer_hint_comment(line->comment)) {
-        hints.push_back(OptimizerHint{std::move(hint->first), std::move(hint->second),
-                                      OptimizerHintStyle{OptimizerHintStyle::SingleLine{line->prefix}}});
+    const Whitespace whitespace = *tokens_[index_].token.whitespace();
+    if (whitespace.kind == Whitespace::Kind::SingleLineComment) {
+      if (auto hint = split_optimizer_hint_comment(whitespace.text)) {
+        hints.push_back(OptimizerHint{
+            std::move(hint->first), std::move(hint->second),
+            OptimizerHintStyle{OptimizerHintStyle::SingleLine{std::string(whitespace.prefix)}}});
       }
-    } else if (const auto* block = whitespace.multi_line_comment()) {
-      if (auto hint = split_optimizer_hint_comment(block->text)) {
+    } else if (whitespace.kind == Whitespace::Kind::MultiLineComment) {
+      if (auto hint = split_optimizer_hint_comment(whitespace.text)) {
         hints.push_back(OptimizerHint{std::move(hint->first), std::move(hint->second),
                                       OptimizerHintStyle{OptimizerHintStyle::MultiLine{}}});
       }

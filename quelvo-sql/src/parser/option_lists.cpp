@@ -21,13 +21,13 @@ Result<std::vector<SqlOption>> Parser::parse_options(Keyword keyword) {
   if (!parse_keyword(keyword)) return std::vector<SqlOption>{};
   TRY(expect_token(TokenKind::LParen));
   std::vector<SqlOption> options;
-  const std::array<Token, 2> next = peek_tokens();
-  if (next[0].kind == TokenKind::RParen) {
+  const std::array<const Token*, 2> next = peek_tokens();
+  if (next[0]->kind == TokenKind::RParen) {
     skip_next_token();
     return options;
   }
-  if (options_.trailing_commas && next[0].kind == TokenKind::Comma &&
-      next[1].kind == TokenKind::RParen) {
+  if (options_.trailing_commas && next[0]->kind == TokenKind::Comma &&
+      next[1]->kind == TokenKind::RParen) {
     skip_next_token();
     skip_next_token();
     return options;
@@ -63,7 +63,7 @@ Result<KeyValueOptions> Parser::parse_key_value_options(bool parenthesized,
   if (parenthesized) TRY(expect_token(TokenKind::LParen));
   KeyValueOptions options;
   while (true) {
-    const TokenWithSpan token = next_token();
+    const TokenWithSpan& token = next_token();
     switch (token.token.kind) {
       case TokenKind::EOF_:
       case TokenKind::SemiColon:
@@ -75,12 +75,12 @@ Result<KeyValueOptions> Parser::parse_key_value_options(bool parenthesized,
         options.delimiter = KeyValueOptionsDelimiter::Comma;
         continue;
       case TokenKind::Word: {
-        const Word& word = *token.token.word();
+        const Word word = *token.token.word();
         if (is_end_word(word, end_words)) {
           prev_token();
           return options;
         }
-        options.options.push_back(TRY(parse_key_value_option(word.value)));
+        options.options.push_back(TRY(parse_key_value_option(std::string(word.value))));
         continue;
       }
       default:

@@ -40,6 +40,7 @@
 #include "parser/depth_guard.h"
 #include "parser/syntax_tree_declarations.h"
 #include "lexer/token.h"
+#include "lexer/token_list.h"
 #include "util/box.h"
 #include "util/result.h"
 
@@ -64,6 +65,10 @@ class Parser;
 // What lies past the last token: EOF with the empty span.
 inline const TokenWithSpan EOF_TOKEN{};
 
+// A token of the parser's list, or EOF_TOKEN, read without copying it: valid
+// until the parser loads other tokens or is destroyed.
+using TokenRef = std::reference_wrapper<const TokenWithSpan>;
+
 // The value type of a Result, for the combinators that collect item results.
 template <class R>
 struct ResultValue;
@@ -80,14 +85,21 @@ class Parser {
   // A parser over no tokens yet; load_sql fills them.
   explicit Parser(const Dialect& dialect, ParserOptions options = {})
       : dialect_(dialect), options_(options) {}
+  // The tokens' texts must stay valid as long as the parser reads them (see
+  // TokenList); the syntax tree copies what it keeps.
+  Parser(const Dialect& dialect, TokenList tokens, ParserOptions options = {})
+      : dialect_(dialect), options_(options) {
+    set_tokens(std::move(tokens));
+  }
   Parser(const Dialect& dialect, std::vector<TokenWithSpan> tokens, ParserOptions options = {})
-      : dialect_(dialect), options_(options), tokens_(std::move(tokens)) {}
+      : Parser(dialect, TokenList(std::move(tokens)), options) {}
 
   // ---- Entry and statement loop -------------------------------------------
 
   // The statements of a whole text in source order, or the first error.
   static Result<std::vector<Statement>> parse_sql(const Dialect& dialect, std::string_view sql);
-  // Replaces the tokens by those of `sql` and rewinds to the first.
+  // Replaces the tokens by those of `sql` and rewinds to the first. The tokens
+  // view `sql`: keep it alive and unchanged while the parser reads them.
   Result<void> load_sql(std::string_view sql);
   Result<std::vector<Statement>> parse_statements();
 
@@ -95,7 +107,7 @@ class Parser {
 
   const Dialect& dialect() const { return dialect_; }
   const ParserOptions& options() const { return options_; }
-  const std::vector<TokenWithSpan>& tokens() const { return tokens_; }
+  const TokenList& tokens() const { return tokens_; }
   // The position of the next token to examine; may run past the end.
   std::size_t index() const { return index_; }
   // Moves back to a position saved earlier from index().
@@ -109,24 +121,27 @@ class Parser {
   Result<DepthGuard> take_depth_unit();
 
   // ---- Token navigation (whitespace and comments are never seen) ----------
+  //
+  // Nothing here copies a token: the answers are references into the list.
 
   // The next token; EOF_TOKEN at the end.
   const TokenWithSpan& peek_token_ref() const { return peek_nth_token_ref(0); }
   // The token n places after the next one.
   const TokenWithSpan& peek_nth_token_ref(std::size_t n) const;
-  TokenWithSpan peek_token() const { return peek_token_ref(); }
+  const TokenWithSpan& peek_token() const { return peek_token_ref(); }
   // The next two tokens, EOF for each that does not exist.
-  std::array<Token, 2> peek_tokens() const;
+  std::array<const Token*, 2> peek_tokens() const;
   // The next token is the keyword and the tokens after it equal `tokens`.
   bool peek_keyword_with_tokens(Keyword keyword, std::span<const Token> tokens) const;
 
-  TokenWithSpan next_token();
+  // Takes the next token; EOF_TOKEN at the end.
+  const TokenWithSpan& next_token();
   // Undoes one next_token.
   void prev_token();
   bool consume_token(const Token& expected);
   bool consume_token(TokenKind expected) { return consume_token(Token::of(expected)); }
-  Result<TokenWithSpan> expect_token(const Token& expected);
-  Result<TokenWithSpan> expect_token(TokenKind expected) { return expect_token(Token::of(expected)); }
+  Result<TokenRef> expect_token(const Token& expected);
+  Result<TokenRef> expect_token(TokenKind expected) { return expect_token(Token::of(expected)); }
 
   bool parse_keyword(Keyword keyword);
   // All of the keywords in order, or nothing consumed.
@@ -140,7 +155,7 @@ class Parser {
   std::optional<Keyword> parse_one_of_keywords(std::initializer_list<Keyword> keywords) {
     return parse_one_of_keywords(std::span(keywords.begin(), keywords.size()));
   }
-  Result<TokenWithSpan> expect_keyword(Keyword keyword);
+  Result<TokenRef> expect_keyword(Keyword keyword);
   Result<void> expect_keyword_is(Keyword keyword);
   Result<Keyword> expect_one_of_keywords(std::span<const Keyword> keywords);
   Result<Keyword> expect_one_of_keywords(std::initializer_list<Keyword> keywords) {
@@ -366,19 +381,26 @@ class Parser {
   Result<Statement> parse_set_session_characteristics(std::optional<ContextModifier> scope);
   Result<Statement> parse_set_transaction();
   Result<Statement> parse_set_session_authorization(std::optional<ContextModifier> scope);
-  // Moves past the next token as next_token does, without copying it.
+  // Moves past the next token as next_token does.
   void skip_next_token();
+  void set_tokens(TokenList tokens);
+  // The position of the first token at or after `index` that is not whitespace
+  // (the list's size when there is none); `index` itself past the end.
+  std::size_t significant_from(std::size_t index) const {
+    return index < tokens_.size() ? next_significant_[index] : index;
+  }
 
   const Dialect& dialect_;
   ParserOptions options_;
-  std::vector<TokenWithSpan> tokens_;
+  TokenList tokens_;
+  // For every position, the next one holding a token the grammar sees, found
+  // once when the tokens are loaded, so that peeking never skips whitespace
+  // again.
+  std::vector<std::uint32_t> next_significant_;
   std::size_t index_ = 0;
   std::size_t depth_budget_ = DEFAULT_RECURSION_LIMIT;
   ParserMode mode_ = ParserMode::Normal;
 };
-
-// The same tokens in the same order, without their spans.
-std::vector<Token> strip_token_spans(std::vector<TokenWithSpan> tokens);
 
 // An unquoted word spelling TAVRO in any letter case.
 bool is_tavro_word(const Word& word);

@@ -22,8 +22,7 @@ Result<void> Parser::load_sql(std::string_view sql) {
   QSQL_LOG_DEBUG(log::Target::Parser, "Parsing sql '{}'...", sql);
   auto tokens = Tokenizer(dialect_, sql, options_.unescape).tokenize_with_location();
   if (!tokens.ok()) return ParserError::tokenizer(to_string(tokens.error()));
-  tokens_ = std::move(tokens).value();
-  index_ = 0;
+  set_tokens(std::move(tokens).value());
   return {};
 }
 

@@ -9,7 +9,7 @@
 
 namespace qsql::ddl_test {
 
-inline Span span_at(std::uint64_t line, std::uint64_t column) {
+inline Span span_at(std::uint32_t line, std::uint32_t column) {
   return Span{Location{line, column}, Location{line, column + 1}};
 }
 

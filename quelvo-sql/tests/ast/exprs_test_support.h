@@ -9,7 +9,7 @@
 
 namespace qsql::test {
 
-inline Span span_at(std::uint64_t line, std::uint64_t column) {
+inline Span span_at(std::uint32_t line, std::uint32_t column) {
   return Span{Location{line, column}, Location{line, column + 1}};
 }
 
@@ -33,7 +33,7 @@ inline Expr binary(Expr left, BinaryOperator op, Expr right) {
 
 // Built here rather than by keyword lookup, which belongs to the tokenizer.
 inline Token keyword_token(std::string text, Keyword keyword) {
-  return Token{TokenKind::Word, Word{std::move(text), std::nullopt, keyword}};
+  return Token(Word{text, std::nullopt, keyword});
 }
 
 inline ObjectName object_name(std::string value, Span span = {}) {

@@ -15,7 +15,7 @@
 namespace qsql {
 namespace {
 
-Span span_at(std::uint64_t line, std::uint64_t column) {
+Span span_at(std::uint32_t line, std::uint32_t column) {
   return Span{Location{line, column}, Location{line, column + 1}};
 }
 
@@ -34,7 +34,7 @@ Expr number(std::string text, Span span = {}) {
 }
 
 TokenWithSpan word(std::string text, Span span) {
-  return TokenWithSpan{Token{TokenKind::Word, Word{std::move(text), std::nullopt}}, span};
+  return TokenWithSpan{Token(Word{text, std::nullopt, Keyword::NoKeyword}), span};
 }
 
 TokenWithSpan punctuation(TokenKind kind, Span span) { return TokenWithSpan{Token::of(kind), span}; }

@@ -13,7 +13,7 @@
 namespace qsql {
 namespace {
 
-Span at(std::uint64_t line, std::uint64_t column) {
+Span at(std::uint32_t line, std::uint32_t column) {
   return Span{Location{line, column}, Location{line, column + 1}};
 }
 

@@ -31,13 +31,15 @@ std::string with_payload(TokenKind kind, std::string_view payload) {
 }
 
 std::string describe_whitespace(const Whitespace& ws) {
-  if (std::holds_alternative<Whitespace::Space>(ws.kind)) return "Space";
-  if (std::holds_alternative<Whitespace::Newline>(ws.kind)) return "Newline";
-  if (std::holds_alternative<Whitespace::Tab>(ws.kind)) return "Tab";
-  if (const auto* c = ws.single_line_comment()) {
-    return "SingleLineComment(" + c->prefix + "|" + visible(c->comment) + ")";
+  switch (ws.kind) {
+    case Whitespace::Kind::Space: return "Space";
+    case Whitespace::Kind::Newline: return "Newline";
+    case Whitespace::Kind::Tab: return "Tab";
+    case Whitespace::Kind::SingleLineComment:
+      return "SingleLineComment(" + std::string(ws.prefix) + "|" + visible(ws.text) + ")";
+    case Whitespace::Kind::MultiLineComment: return "MultiLineComment(" + visible(ws.text) + ")";
   }
-  return "MultiLineComment(" + visible(std::get<Whitespace::MultiLineComment>(ws.kind).text) + ")";
+  return "?";
 }
 
 }  // namespace
@@ -50,18 +52,18 @@ const Dialect& dialect_of(Sql sql) {
 }
 
 std::string describe(const Token& token) {
-  if (const Word* word = token.word()) return "Word(" + visible(to_string(*word)) + ")";
-  if (const NumberToken* number = token.number()) {
-    return with_payload(token.kind, number->value + (number->long_ ? "L" : ""));
+  if (const std::optional<Word> word = token.word()) return "Word(" + visible(to_string(*word)) + ")";
+  if (const std::optional<NumberToken> number = token.number()) {
+    return with_payload(token.kind, std::string(number->value) + (number->long_ ? "L" : ""));
   }
-  if (const Whitespace* ws = token.whitespace()) return describe_whitespace(*ws);
-  if (const DollarQuotedString* dollar = token.dollar_quoted()) {
+  if (const std::optional<Whitespace> ws = token.whitespace()) return describe_whitespace(*ws);
+  if (const std::optional<DollarQuotedString> dollar = token.dollar_quoted()) {
     return with_payload(token.kind, (dollar->tag ? *dollar->tag + ":" : std::string()) + dollar->value);
   }
-  if (token.kind == TokenKind::Char || token.quote_delimited() != nullptr) {
+  if (token.kind == TokenKind::Char || token.quote_delimited()) {
     return with_payload(token.kind, to_string(token));
   }
-  if (const std::string* text = token.text()) return with_payload(token.kind, *text);
+  if (const std::optional<std::string_view> text = token.text()) return with_payload(token.kind, *text);
   return std::string(token_kind_name(token.kind));
 }
 
@@ -74,7 +76,7 @@ std::string describe(const std::vector<Token>& tokens) {
   return out;
 }
 
-std::string describe_with_spans(const std::vector<TokenWithSpan>& tokens) {
+std::string describe_with_spans(const TokenList& tokens) {
   std::string out;
   for (const TokenWithSpan& t : tokens) {
     if (!out.empty()) out += ' ';

@@ -22,7 +22,7 @@ const Dialect& dialect_of(Sql sql);
 std::string describe(const Token& token);
 std::string describe(const std::vector<Token>& tokens);
 // Each token followed by its span, as in "Word(a)@1:1-1:2".
-std::string describe_with_spans(const std::vector<TokenWithSpan>& tokens);
+std::string describe_with_spans(const TokenList& tokens);
 
 // The description of the scan of `input`, or "error: " and the error text.
 std::string scan(Sql sql, std::string_view input, bool unescape = true);

@@ -39,11 +39,12 @@ TEST(TokenText, RendersEachPayloadShape) {
       {Token::make_word("Order", '`'), "`Order`"},
       {Token::make_word("Order", '['), "[Order]"},
       {Token::make_word("Order", std::nullopt), "Order"},
-      {Token::make_whitespace({Whitespace::Space{}}), " "},
-      {Token::make_whitespace({Whitespace::Newline{}}), "\n"},
-      {Token::make_whitespace({Whitespace::Tab{}}), "\t"},
-      {Token::make_whitespace(Whitespace::make_single_line_comment(" note\n", "--")), "-- note\n"},
-      {Token::make_whitespace({Whitespace::MultiLineComment{" a /* b */ c "}}), "/* a /* b */ c */"},
+      {Token::make_whitespace({Whitespace::Kind::Space}), " "},
+      {Token::make_whitespace({Whitespace::Kind::Newline}), "\n"},
+      {Token::make_whitespace({Whitespace::Kind::Tab}), "\t"},
+      {Token::make_whitespace({Whitespace::Kind::SingleLineComment, " note\n", "--"}), "-- note\n"},
+      {Token::make_whitespace({Whitespace::Kind::MultiLineComment, " a /* b */ c "}),
+       "/* a /* b */ c */"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(to_string(c.token), c.expected) << token_kind_name(c.token.kind);

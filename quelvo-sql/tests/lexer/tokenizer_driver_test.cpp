@@ -67,7 +67,7 @@ TEST(TokenizerHints, ErrorsInsideHintEndTheRun) {
 }
 
 TEST(TokenizerDriver, IntoBufKeepsTokensBeforeError) {
-  std::vector<TokenWithSpan> buf;
+  TokenList buf;
   buf.push_back(TokenWithSpan::wrap(Token::make_keyword("t")));
   std::optional<TokenizerError> error =
       Tokenizer(dialect_of(MY), ".5 'x", true).tokenize_with_location_into_buf(buf);

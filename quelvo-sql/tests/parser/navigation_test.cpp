@@ -39,10 +39,43 @@ TEST(NavigationDeathTest, SteppingBackPastTheStartEndsTheProcess) {
 
 TEST(Navigation, PeekTokensGivesEofForMissingTokens) {
   Parser parser = loaded_parser(postgres(), "x");
-  const std::array<Token, 2> next = parser.peek_tokens();
-  EXPECT_EQ(next[0], Token::make_word("x", std::nullopt));
-  EXPECT_EQ(next[1].kind, TokenKind::EOF_);
+  const std::array<const Token*, 2> next = parser.peek_tokens();
+  EXPECT_EQ(*next[0], Token::make_word("x", std::nullopt));
+  EXPECT_EQ(next[1]->kind, TokenKind::EOF_);
   EXPECT_EQ(parser.index(), 0u);
+}
+
+// Whitespace and comments between tokens are skipped the same way going
+// forward, peeking ahead and stepping back.
+TEST(Navigation, StepsBackOverWhitespaceAndPeeksAgain) {
+  Parser parser = loaded_parser(postgres(), "a /* c */ b\n\t-- x\n c  ");
+  EXPECT_EQ(to_string(parser.peek_nth_token_ref(2)), "c");
+  EXPECT_EQ(to_string(parser.next_token()), "a");
+  EXPECT_EQ(to_string(parser.next_token()), "b");
+  parser.prev_token();
+  EXPECT_EQ(to_string(parser.peek_token_ref()), "b");
+  EXPECT_EQ(to_string(parser.peek_nth_token_ref(1)), "c");
+  EXPECT_EQ(parser.peek_nth_token_ref(2), EOF_TOKEN);
+  parser.prev_token();
+  EXPECT_EQ(parser.index(), 0u);
+  EXPECT_TRUE(parser.consume_token(Token::make_word("a", std::nullopt)));
+  EXPECT_TRUE(parser.consume_token(Token::make_word("b", std::nullopt)));
+  const TokenWithSpan& c = parser.next_token();
+  EXPECT_EQ(to_debug_string(c.span), "Span(Location(3,2)..Location(3,3))");
+  EXPECT_EQ(parser.next_token(), EOF_TOKEN);
+  parser.prev_token();
+  EXPECT_EQ(&parser.peek_token_ref(), &EOF_TOKEN);
+}
+
+// Reading hands out the list's own tokens, not copies.
+TEST(Navigation, ReadsTokensInPlace) {
+  Parser parser = loaded_parser(postgres(), "  a_long_identifier_name (");
+  const TokenWithSpan& peeked = parser.peek_token_ref();
+  EXPECT_EQ(&peeked, &parser.tokens()[2]);
+  EXPECT_EQ(&parser.next_token(), &peeked);
+  Result<TokenRef> paren = parser.expect_token(TokenKind::LParen);
+  ASSERT_TRUE(paren.ok());
+  EXPECT_EQ(&paren.value().get(), &parser.tokens()[4]);
 }
 
 TEST(Navigation, ParseKeywordsIsAllOrNothing) {
@@ -83,7 +116,7 @@ TEST(Navigation, ConsumeAndExpectToken) {
   Parser parser = loaded_parser(postgres(), "( x");
   EXPECT_FALSE(parser.consume_token(TokenKind::RParen));
   EXPECT_TRUE(parser.consume_token(TokenKind::LParen));
-  Result<TokenWithSpan> missing = parser.expect_token(TokenKind::LParen);
+  Result<TokenRef> missing = parser.expect_token(TokenKind::LParen);
   EXPECT_EQ(error_text(missing), syntax_error("(", "x", " at Line: 1, Column: 3"));
   EXPECT_EQ(parser.next_token().token, Token::make_word("x", std::nullopt));
 }

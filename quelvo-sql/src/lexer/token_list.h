@@ -1,0 +1,125 @@
+#pragma once
+
+#include <cstddef>
+#include <iterator>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "lexer/token.h"
+
+namespace qsql {
+
+// The tokens of one text in source order, and the texts that the tokenizer had
+// to change (resolved escapes, doubled quotes).
+//
+// Who owns what: a token read by the tokenizer views its text, either in the
+// input text (valid while the caller keeps that text alive and unchanged) or in
+// this list's arena (valid while the list lives). Tokens and arena live in
+// blocks that never move, so moving the list, or appending to it, keeps every
+// token and reference valid. Copying a list copies its tokens, and a copied
+// token owns its text: the copy depends on neither the input nor the original
+// list. Keep a token beyond both by copying it.
+//
+// Tokens are stored in fixed blocks rather than one growing array: a dump's
+// list is hundreds of MB, and regrowing it would copy and fault in all of it
+// again; the blocks are small enough for the allocator to reuse them.
+class TokenList {
+ public:
+  class const_iterator;
+
+  TokenList() = default;
+  // Tokens built by hand, which own their texts.
+  explicit TokenList(std::vector<TokenWithSpan> tokens);
+  TokenList(const TokenList& other);
+  TokenList& operator=(const TokenList& other) {
+    if (this != &other) *this = TokenList(other);
+    return *this;
+  }
+  // The moved-from list is empty.
+  TokenList(TokenList&& other) noexcept { swap(other); }
+  TokenList& operator=(TokenList&& other) noexcept {
+    TokenList taken(std::move(other));
+    swap(taken);
+    return *this;
+  }
+  void swap(TokenList& other) noexcept;
+
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const TokenWithSpan& operator[](std::size_t i) const {
+    return blocks_[i >> kBlockShift]->tokens[i & kBlockMask];
+  }
+  TokenWithSpan& operator[](std::size_t i) { return blocks_[i >> kBlockShift]->tokens[i & kBlockMask]; }
+  const TokenWithSpan& back() const { return (*this)[size_ - 1]; }
+  TokenWithSpan& back() { return (*this)[size_ - 1]; }
+  const_iterator begin() const;
+  const_iterator end() const;
+
+  void push_back(TokenWithSpan token) { emplace_back() = std::move(token); }
+  // A new empty token at the end.
+  TokenWithSpan& emplace_back() {
+    if (size_ == blocks_.size() << kBlockShift) blocks_.push_back(std::make_unique<Block>());
+    return (*this)[size_++];
+  }
+  void pop_back() { (*this)[--size_] = TokenWithSpan{}; }
+  // Drops the tokens and the arena with them; the token blocks stay for reuse.
+  void clear();
+
+  // A copy of `text` that lives as long as the list.
+  std::string_view keep(std::string_view text);
+
+  // The bytes the list holds: its token blocks, used or not, and its arena.
+  std::size_t storage_bytes() const;
+
+ private:
+  static constexpr std::size_t kBlockShift = 11;
+  static constexpr std::size_t kBlockMask = (std::size_t{1} << kBlockShift) - 1;
+  struct Block {
+    TokenWithSpan tokens[kBlockMask + 1];
+  };
+
+  std::vector<std::unique_ptr<Block>> blocks_;
+  std::size_t size_ = 0;
+  std::vector<std::unique_ptr<char[]>> arena_;
+  std::size_t arena_bytes_ = 0;
+  // Room left in the last arena block.
+  char* free_ = nullptr;
+  std::size_t free_size_ = 0;
+};
+
+class TokenList::const_iterator {
+ public:
+  using iterator_category = std::forward_iterator_tag;
+  using value_type = TokenWithSpan;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const TokenWithSpan*;
+  using reference = const TokenWithSpan&;
+
+  const_iterator() = default;
+  const_iterator(const TokenList* list, std::size_t index) : list_(list), index_(index) {}
+  reference operator*() const { return (*list_)[index_]; }
+  pointer operator->() const { return &(*list_)[index_]; }
+  const_iterator& operator++() {
+    ++index_;
+    return *this;
+  }
+  const_iterator operator++(int) {
+    const_iterator before = *this;
+    ++index_;
+    return before;
+  }
+  bool operator==(const const_iterator& other) const { return index_ == other.index_; }
+
+ private:
+  const TokenList* list_ = nullptr;
+  std::size_t index_ = 0;
+};
+
+inline TokenList::const_iterator TokenList::begin() const { return {this, 0}; }
+inline TokenList::const_iterator TokenList::end() const { return {this, size_}; }
+
+// The same tokens in the same order, without their spans; each owns its text.
+std::vector<Token> strip_token_spans(const TokenList& tokens);
+
+}  // namespace qsql
