@@ -60,7 +60,7 @@ std::string dump_shaped_text() {
 using Tokens = std::vector<qsql::TokenWithSpan>;
 
 // The statements of a token list, each without its ";".
-std::vector<Tokens> cut_at_semicolons(const Tokens& tokens) {
+std::vector<Tokens> cut_at_semicolons(const qsql::TokenList& tokens) {
   std::vector<Tokens> statements(1);
   for (const qsql::TokenWithSpan& token : tokens) {
     if (token.token.kind == qsql::TokenKind::SemiColon) {

@@ -12,7 +12,7 @@ void CaseStatement::fmt(Writer& w) const {
   if (!when_blocks.empty()) w.fill(" {}", SeparatedList(when_blocks, " "));
   if (else_block) w.fill(" {}", *else_block);
   w.write(" END");
-  const Word* closing = end_case_token.token.word();
+  const std::optional<Word> closing = end_case_token.token.word();
   if (closing && closing->keyword == Keyword::CASE) w.write(" CASE");
 }
 

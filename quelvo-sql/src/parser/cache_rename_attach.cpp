@@ -23,7 +23,7 @@ Result<Statement> Parser::parse_cache_table() {
   }
   cache.table_name = TRY(parse_object_name(false, false));
   if (at_end_of_text(*this)) return Statement{Box<Statement::Cache>(std::move(cache))};
-  const Word* next = peek_token_ref().token.word();
+  const std::optional<Word> next = peek_token_ref().token.word();
   if (next && !next->quote_style && next->keyword == Keyword::OPTIONS) {
     cache.options = TRY(parse_options(Keyword::OPTIONS));
   }
@@ -52,7 +52,7 @@ Result<Statement> Parser::parse_uncache_table() {
 }
 
 Result<Statement> Parser::parse_rename() {
-  const Word* next = peek_token_ref().token.word();
+  const std::optional<Word> next = peek_token_ref().token.word();
   if (!next || next->quote_style || next->keyword != Keyword::TABLE) {
     return expected("KEYWORD `TABLE` after RENAME", peek_token_ref());
   }

@@ -41,7 +41,7 @@ Result<Statement> Parser::parse_comment() {
   const bool if_exists = parse_keywords({Keyword::IF, Keyword::EXISTS});
   TRY(expect_keyword_is(Keyword::ON));
   const TokenWithSpan object = next_token();
-  const Word* word = object.token.word();
+  const std::optional<Word> word = object.token.word();
   const Keyword keyword = word && !word->quote_style ? word->keyword : Keyword::NoKeyword;
   if (keyword == Keyword::ROUTINE) {
     Statement::CommentRoutine comment;

@@ -62,7 +62,7 @@ Result<Statement> Parser::parse_explain(DescribeAlias describe_alias) {
 
 Result<AnalyzeFormat> Parser::parse_analyze_format() {
   const TokenWithSpan token = next_token();
-  const Word* word = token.token.word();
+  const std::optional<Word> word = token.token.word();
   switch (word && !word->quote_style ? word->keyword : Keyword::NoKeyword) {
     case Keyword::TEXT: return AnalyzeFormat::TEXT;
     case Keyword::GRAPHVIZ: return AnalyzeFormat::GRAPHVIZ;

@@ -43,7 +43,7 @@ std::optional<FlushType> parse_flush_type(Parser& p) {
 // The words after FLUSH TABLES: table names, WITH READ LOCK, FOR EXPORT; any
 // other keyword is passed over.
 Result<void> parse_flush_tables(Parser& p, Statement::Flush& flush) {
-  while (const Word* word = p.peek_token_ref().token.word()) {
+  while (const std::optional<Word> word = p.peek_token_ref().token.word()) {
     if (word->keyword == Keyword::NoKeyword) {
       flush.tables = TRY(p.parse_comma_separated(
           [](Parser& q) { return q.parse_object_name(false, false); }, p.options().trailing_commas));

@@ -39,7 +39,7 @@ std::optional<LockTableMode> parse_lock_mode(Parser& p) {
 
 Result<Lock> Parser::parse_lock() {
   TRY(expect_keyword(Keyword::LOCK));
-  const Word* next = peek_token_ref().token.word();
+  const std::optional<Word> next = peek_token_ref().token.word();
   if (next && !next->quote_style && next->keyword == Keyword::TABLES) {
     return expected("TABLE or a table name", peek_token_ref());
   }

@@ -15,7 +15,7 @@ TokenKind execute_arguments_end(const TokenWithSpan& next, bool parenthesized) {
 }
 
 bool is_execute_end_word(const TokenWithSpan& next) {
-  const Word* word = next.token.word();
+  const std::optional<Word> word = next.token.word();
   return word && !word->quote_style &&
          (word->keyword == Keyword::USING || word->keyword == Keyword::OUTPUT ||
           word->keyword == Keyword::DEFAULT);

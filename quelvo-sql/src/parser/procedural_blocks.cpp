@@ -9,7 +9,7 @@ namespace qsql {
 namespace {
 
 bool is_terminal(const TokenWithSpan& next, std::span<const Keyword> terminals) {
-  const Word* word = next.token.word();
+  const std::optional<Word> word = next.token.word();
   if (!word || word->quote_style) return false;
   for (Keyword terminal : terminals) {
     if (word->keyword == terminal) return true;
@@ -18,7 +18,7 @@ bool is_terminal(const TokenWithSpan& next, std::span<const Keyword> terminals) 
 }
 
 bool is_keyword(const TokenWithSpan& token, Keyword keyword) {
-  const Word* word = token.token.word();
+  const std::optional<Word> word = token.token.word();
   return word && !word->quote_style && word->keyword == keyword;
 }
 

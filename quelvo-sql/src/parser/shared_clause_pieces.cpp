@@ -80,7 +80,7 @@ Result<std::optional<std::vector<Expr>>> Parser::parse_insert_partition() {
 }
 
 Result<std::optional<Expr>> Parser::try_parse_subquery_expr() {
-  const Word* word = peek_token_ref().token.word();
+  const std::optional<Word> word = peek_token_ref().token.word();
   if (!word || word->quote_style ||
       (word->keyword != Keyword::SELECT && word->keyword != Keyword::WITH)) {
     return std::optional<Expr>();

@@ -49,10 +49,10 @@ std::optional<ShowStatementInParentType> parse_parent_type(Parser& p) {
 
 bool starts_with_or_limit_follows(const Parser& p) {
   const TokenWithSpan& next = p.peek_token_ref();
-  const Word* word = next.token.word();
+  const std::optional<Word> word = next.token.word();
   if (!word || word->quote_style) return false;
   if (word->keyword == Keyword::LIMIT) return true;
-  const Word* after = p.peek_nth_token_ref(1).token.word();
+  const std::optional<Word> after = p.peek_nth_token_ref(1).token.word();
   return word->keyword == Keyword::STARTS && after && !after->quote_style &&
          after->keyword == Keyword::WITH;
 }

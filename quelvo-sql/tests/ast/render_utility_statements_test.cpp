@@ -12,7 +12,7 @@ namespace {
 
 template <class Kind>
 Statement statement(Kind kind) {
-  return Statement{Box<Kind>(std::move(kind))};
+  return Statement{std::move(kind)};
 }
 
 struct Row {
@@ -59,7 +59,7 @@ TEST(RenderUtilityStatements, SetForms) {
     s.kind = std::move(form);
     rows.push_back({statement(std::move(s)), std::move(text)});
   };
-  set(hivevar, "SET LOCAL HIVEVAR:x = 1");
+  set(hivevar, "SET LOCAL HIVEVAR: x = 1");
   set(Set::ParenthesizedAssignments{{name({"a"}), name({"b"})}, {num("1"), num("2")}},
       "SET (a, b) = (1, 2)");
   set(Set::SetRole{ContextModifier::Session, std::nullopt}, "SET SESSION ROLE NONE");

@@ -123,7 +123,9 @@ std::string ending(const Parser& parser, const Result<Expr>& result) {
 }
 
 std::string ending_of(const Dialect& dialect, const NestingCase& c, int depth) {
-  Parser parser = parser_over(dialect, nested(c.open, c.inner, c.close, depth));
+  // The parser's tokens view the text, so it lives as long as the parser.
+  const std::string sql = nested(c.open, c.inner, c.close, depth);
+  Parser parser = parser_over(dialect, sql);
   Result<Expr> result = parser.parse_expr();
   EXPECT_LT(parser.subexpr_call_count(), 20000u) << dialect.name() << ": " << c.open;
   return ending(parser, result);

@@ -116,12 +116,14 @@ std::string nested(std::size_t levels) {
 
 TEST(RecursionBudget, FiftyLevelsFitAndTheFiftyFirstFails) {
   // The innermost call takes the last unit: 49 parentheses open 50 levels.
-  Parser fits = loaded_parser(postgres(), nested(DEFAULT_RECURSION_LIMIT - 1));
+  const std::string fits_sql = nested(DEFAULT_RECURSION_LIMIT - 1);
+  Parser fits = loaded_parser(postgres(), fits_sql);
   auto depth = nested_parens(fits);
   ASSERT_TRUE(depth.ok()) << error_text(depth);
   EXPECT_EQ(depth.value(), 49);
 
-  Parser too_deep = loaded_parser(postgres(), nested(DEFAULT_RECURSION_LIMIT));
+  const std::string too_deep_sql = nested(DEFAULT_RECURSION_LIMIT);
+  Parser too_deep = loaded_parser(postgres(), too_deep_sql);
   auto failed = nested_parens(too_deep);
   ASSERT_FALSE(failed.ok());
   EXPECT_TRUE(failed.error().is_recursion_limit_exceeded());
@@ -129,17 +131,20 @@ TEST(RecursionBudget, FiftyLevelsFitAndTheFiftyFirstFails) {
 }
 
 TEST(RecursionBudget, IsGivenBackWhenTheErrorTravelsOut) {
-  Parser parser = loaded_parser(postgres(), nested(100));
+  const std::string too_deep = nested(100);
+  Parser parser = loaded_parser(postgres(), too_deep);
   EXPECT_FALSE(nested_parens(parser).ok());
   // Loading replaces the tokens but not the budget: the full 50 are back.
-  ASSERT_TRUE(parser.load_sql(nested(DEFAULT_RECURSION_LIMIT - 1)).ok());
+  const std::string within_budget = nested(DEFAULT_RECURSION_LIMIT - 1);
+  ASSERT_TRUE(parser.load_sql(within_budget).ok());
   auto again = nested_parens(parser);
   EXPECT_TRUE(again.ok()) << error_text(again);
 }
 
 TEST(RecursionBudget, HugeNestingFailsCleanlyOnAFreshStack) {
   ForceFreshStackSegments fresh;
-  Parser parser = loaded_parser(postgres(), nested(100000));
+  const std::string parser_sql = nested(100000);
+  Parser parser = loaded_parser(postgres(), parser_sql);
   auto failed = nested_parens(parser);
   ASSERT_FALSE(failed.ok());
   EXPECT_TRUE(failed.error().is_recursion_limit_exceeded());
@@ -154,7 +159,8 @@ TEST(MaybeParse, PassesARealExpressionsRecursionLimitOn) {
 }
 
 TEST(MaybeParse, PassesTheRecursionLimitOnWithThePositionRestored) {
-  Parser parser = loaded_parser(postgres(), nested(DEFAULT_RECURSION_LIMIT));
+  const std::string parser_sql = nested(DEFAULT_RECURSION_LIMIT);
+  Parser parser = loaded_parser(postgres(), parser_sql);
   auto tried = parser.maybe_parse(nested_parens);
   ASSERT_FALSE(tried.ok());
   EXPECT_TRUE(tried.error().is_recursion_limit_exceeded());

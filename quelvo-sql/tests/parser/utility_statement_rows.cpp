@@ -34,7 +34,7 @@ std::span<const RoundTripRow> utility_statement_rows() {
       {postgres(), "SET search_path TO public, other", "SET search_path = public, other"},
       {postgres(), "SET LOCAL search_path TO x", "SET LOCAL search_path = x"},
       {postgres(), "SET SESSION a.b = -1", ""},
-      {postgres(), "SET HIVEVAR:x = 1", ""},
+      {postgres(), "SET HIVEVAR:x = 1", "SET HIVEVAR: x = 1"},
       {postgres(), "SET a = 1, b = 2", ""},
       {postgres(), "SET TIME ZONE 'UTC'", ""},
       {postgres(), "SET LOCAL TIME ZONE INTERVAL '1' HOUR", ""},
