@@ -125,6 +125,7 @@ std::string one_line_preview(const Tokens& statement) {
   text.erase(0, text.find_first_not_of(' '));
   std::string collapsed;
   for (char c : text) {
+    if (c == '\n' || c == '\t' || c == '\r') c = ' ';
     if (c == ' ' && !collapsed.empty() && collapsed.back() == ' ') continue;
     collapsed += c;
   }

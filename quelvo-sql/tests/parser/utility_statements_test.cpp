@@ -7,6 +7,7 @@
 #include "ast/statement.h"
 #include "parser_test_support.h"
 #include "utility_statement_rows.h"
+#include "dialect/postgresql.h"
 
 namespace qsql::testing {
 namespace {
@@ -237,6 +238,42 @@ TEST(UtilityStatements, DialectGates) {
   ASSERT_TRUE(my_set.ok());
   EXPECT_TRUE(std::holds_alternative<Set::MultipleAssignments>(
       std::get<Box<Set>>(my_set.value().kind)->kind));
+}
+
+// PostgreSQL with the gates opened that neither dialect of the program opens,
+// for the grammar behind them.
+class OpenGatesDialect final : public PostgreSqlDialect {
+ public:
+  OpenGatesDialect() : PostgreSqlDialect(open_gates()) {}
+
+ private:
+  static DialectAnswers open_gates() {
+    DialectAnswers answers = PostgreSqlDialect::kAnswers;
+    answers.supports_start_transaction_modifier = true;
+    answers.supports_end_transaction_modifier = true;
+    answers.supports_execute_immediate = true;
+    answers.describe_requires_table_keyword = true;
+    return answers;
+  }
+};
+
+TEST(UtilityStatements, GatedFormsRoundTripWhereAGateOpens) {
+  const OpenGatesDialect open_gates;
+  const RoundTripRow rows[] = {
+      {open_gates, "BEGIN DEFERRED TRANSACTION", ""},
+      {open_gates, "BEGIN CATCH", ""},
+      {open_gates, "END TRY AND CHAIN", ""},
+      {open_gates, "EXECUTE IMMEDIATE 'SELECT 1' INTO x", ""},
+      {open_gates, "DESCRIBE TABLE t", ""},
+  };
+  for (const RoundTripRow& row : rows) {
+    Result<Statement> parsed = parse_one(row.dialect, row.sql);
+    ASSERT_TRUE(parsed.ok()) << row.sql << ": " << error_text(parsed);
+    EXPECT_EQ(to_string(parsed.value()), row.sql);
+    Result<Statement> again = parse_one(row.dialect, to_string(parsed.value()));
+    ASSERT_TRUE(again.ok()) << row.sql;
+    EXPECT_EQ(again.value(), parsed.value()) << row.sql;
+  }
 }
 
 TEST(UtilityStatements, BeginAndStartRecordTheirWords) {
