@@ -7,7 +7,7 @@
 #include "ast/statement.h"
 #include "parser_test_support.h"
 #include "utility_statement_rows.h"
-#include "dialect/postgresql.h"
+#include "expr_test_support.h"
 
 namespace qsql::testing {
 namespace {
@@ -240,25 +240,8 @@ TEST(UtilityStatements, DialectGates) {
       std::get<Box<Set>>(my_set.value().kind)->kind));
 }
 
-// PostgreSQL with the gates opened that neither dialect of the program opens,
-// for the grammar behind them.
-class OpenGatesDialect final : public PostgreSqlDialect {
- public:
-  OpenGatesDialect() : PostgreSqlDialect(open_gates()) {}
-
- private:
-  static DialectAnswers open_gates() {
-    DialectAnswers answers = PostgreSqlDialect::kAnswers;
-    answers.supports_start_transaction_modifier = true;
-    answers.supports_end_transaction_modifier = true;
-    answers.supports_execute_immediate = true;
-    answers.describe_requires_table_keyword = true;
-    return answers;
-  }
-};
-
 TEST(UtilityStatements, GatedFormsRoundTripWhereAGateOpens) {
-  const OpenGatesDialect open_gates;
+  const Dialect& open_gates = kOpenGates;
   const RoundTripRow rows[] = {
       {open_gates, "BEGIN DEFERRED TRANSACTION", ""},
       {open_gates, "BEGIN CATCH", ""},
