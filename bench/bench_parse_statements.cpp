@@ -87,16 +87,21 @@ void BM_ParseDumpStatements(benchmark::State& state) {
   const std::vector<Tokens> statements = cut_at_semicolons(tokens.value());
   std::int64_t failed = 0;
   for (auto _ : state) {
+    // Copying the tokens into the parsers is not parsing.
+    state.PauseTiming();
+    std::vector<qsql::Parser> parsers;
+    parsers.reserve(statements.size());
+    for (const Tokens& statement : statements) parsers.emplace_back(dialect, statement);
+    state.ResumeTiming();
     failed = 0;
-    for (const Tokens& statement : statements) {
-      // Copying the tokens into the parser is not parsing.
-      state.PauseTiming();
-      qsql::Parser parser(dialect, statement);
-      state.ResumeTiming();
+    for (qsql::Parser& parser : parsers) {
       auto parsed = parser.parse_statements();
       failed += parsed.ok() ? 0 : 1;
       benchmark::DoNotOptimize(parsed);
     }
+    state.PauseTiming();
+    parsers.clear();
+    state.ResumeTiming();
   }
   state.counters["statements"] = static_cast<double>(statements.size());
   state.counters["failed"] = static_cast<double>(failed);
@@ -120,6 +125,7 @@ std::string one_line_preview(const Tokens& statement) {
   text.erase(0, text.find_first_not_of(' '));
   std::string collapsed;
   for (char c : text) {
+    if (c == '\n' || c == '\t' || c == '\r') c = ' ';
     if (c == ' ' && !collapsed.empty() && collapsed.back() == ' ') continue;
     collapsed += c;
   }
@@ -155,9 +161,8 @@ int list_failures(const std::vector<std::string>& paths) {
       qsql::Parser parser(dialect, statement);
       auto parsed = parser.parse_statements();
       if (parsed.ok()) continue;
-      const auto first = std::find_if(statement.begin(), statement.end(), [](const auto& t) {
-        return !t.token.is_whitespace();
-      });
+      const auto first = std::find_if(statement.begin(), statement.end(),
+                                      [](const auto& t) { return !t.token.is_whitespace(); });
       by_error[error_kind(parsed.error())].push_back(
           {fmt::format("{}:{}", path, first->span.start.line), one_line_preview(statement)});
     }

@@ -67,9 +67,7 @@ void Declare::fmt(Writer& w) const {
   if (assignment) w.fill(" {}", *assignment);
 }
 
-void Statement::Declare::fmt(Writer& w) const {
-  w.fill("DECLARE {}", SeparatedList(stmts, "; "));
-}
+void Statement::Declare::fmt(Writer& w) const { w.fill("DECLARE {}", SeparatedList(stmts, "; ")); }
 
 void FetchDirection::fmt(Writer& w) const {
   std::visit(

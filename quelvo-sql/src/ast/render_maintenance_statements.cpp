@@ -46,7 +46,7 @@ void Truncate::fmt(Writer& w) const {
          SeparatedList(table_names, ", "));
   if (identity) {
     w.write(*identity == TruncateIdentityOption::Restart ? " RESTART IDENTITY"
-                                                          : " CONTINUE IDENTITY");
+                                                         : " CONTINUE IDENTITY");
   }
   if (cascade) w.fill(" {}", to_sql(*cascade));
   if (partitions && !partitions->empty()) {
@@ -75,8 +75,7 @@ void Lock::fmt(Writer& w) const {
 // Both COMMENT forms double the quotes of their text, so that a comment can
 // never end its literal early in the fixed SQL.
 void Statement::Comment::fmt(Writer& w) const {
-  w.fill("COMMENT {}ON {} {} IS ", if_exists ? "IF EXISTS " : "", to_sql(object_type),
-         object_name);
+  w.fill("COMMENT {}ON {} {} IS ", if_exists ? "IF EXISTS " : "", to_sql(object_type), object_name);
   if (comment) {
     w.put(QuotedText{*comment, '\''});
   } else {

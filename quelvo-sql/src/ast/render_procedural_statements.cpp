@@ -57,8 +57,6 @@ void ReturnStatement::fmt(Writer& w) const {
   if (value) w.fill(" {}", std::get<Expr>(value->kind));
 }
 
-void WaitForStatement::fmt(Writer& w) const {
-  w.fill("WAITFOR {} {}", to_sql(wait_type), expr);
-}
+void WaitForStatement::fmt(Writer& w) const { w.fill("WAITFOR {} {}", to_sql(wait_type), expr); }
 
 }  // namespace qsql

@@ -84,9 +84,7 @@ struct SessionParamWriter {
 
 void Set::fmt(Writer& w) const { std::visit(SetFormWriter{w}, kind); }
 
-void SetAssignment::fmt(Writer& w) const {
-  w.fill("{}{} = {}", scope_text(scope), name, value);
-}
+void SetAssignment::fmt(Writer& w) const { w.fill("{}{} = {}", scope_text(scope), name, value); }
 
 // The scope that SET wrote is not part of this text.
 void SetSessionAuthorizationParam::fmt(Writer& w) const {

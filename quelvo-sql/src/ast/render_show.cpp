@@ -36,9 +36,9 @@ void ShowStatementOptions::fmt(Writer& w) const {
   const auto* infix = filter_position
                           ? std::get_if<ShowStatementFilterPosition::Infix>(&filter_position->kind)
                           : nullptr;
-  const auto* suffix = filter_position
-                           ? std::get_if<ShowStatementFilterPosition::Suffix>(&filter_position->kind)
-                           : nullptr;
+  const auto* suffix =
+      filter_position ? std::get_if<ShowStatementFilterPosition::Suffix>(&filter_position->kind)
+                      : nullptr;
   if (infix) w.fill(" {}", infix->filter);
   if (show_in) w.fill(" {}", *show_in);
   if (starts_with) w.fill(" STARTS WITH {}", *starts_with);
@@ -107,8 +107,7 @@ void ShowObjects::fmt(Writer& w) const {
 
 void Statement::ShowTables::fmt(Writer& w) const {
   w.fill("SHOW {}{}{}{}TABLES{}{}", flag(terse, "TERSE "), flag(extended, "EXTENDED "),
-         flag(full, "FULL "), flag(external, "EXTERNAL "), flag(history, " HISTORY"),
-         show_options);
+         flag(full, "FULL "), flag(external, "EXTERNAL "), flag(history, " HISTORY"), show_options);
 }
 
 void Statement::ShowViews::fmt(Writer& w) const {

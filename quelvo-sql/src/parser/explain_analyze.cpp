@@ -102,7 +102,8 @@ Result<Analyze> Parser::parse_analyze() {
   while (true) {
     if (parse_keyword(Keyword::PARTITION)) {
       TRY(expect_token(TokenKind::LParen));
-      analyze.partitions = TRY(parse_comma_separated(&Parser::parse_expr, options_.trailing_commas));
+      analyze.partitions =
+          TRY(parse_comma_separated(&Parser::parse_expr, options_.trailing_commas));
       TRY(expect_token(TokenKind::RParen));
     } else if (parse_keyword(Keyword::FOR)) {
       TRY(expect_keyword_is(Keyword::COLUMNS));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ast/statement.h"
+#include "parser/keyword_phrases.h"
 #include "parser/parser.h"
 #include "util/writer.h"
 
@@ -10,43 +11,31 @@ namespace qsql {
 
 namespace {
 
-struct FlushPhrase {
-  std::array<Keyword, 2> words;
-  std::size_t length;
-  FlushType type;
-};
-
 // Tried in this order; RELAY LOGS and TABLES take further clauses.
-constexpr std::array kFlushPhrases{
-    FlushPhrase{{Keyword::BINARY, Keyword::LOGS}, 2, FlushType::BinaryLogs},
-    FlushPhrase{{Keyword::ENGINE, Keyword::LOGS}, 2, FlushType::EngineLogs},
-    FlushPhrase{{Keyword::ERROR, Keyword::LOGS}, 2, FlushType::ErrorLogs},
-    FlushPhrase{{Keyword::GENERAL, Keyword::LOGS}, 2, FlushType::GeneralLogs},
-    FlushPhrase{{Keyword::HOSTS}, 1, FlushType::Hosts},
-    FlushPhrase{{Keyword::PRIVILEGES}, 1, FlushType::Privileges},
-    FlushPhrase{{Keyword::OPTIMIZER_COSTS}, 1, FlushType::OptimizerCosts},
-    FlushPhrase{{Keyword::RELAY, Keyword::LOGS}, 2, FlushType::RelayLogs},
-    FlushPhrase{{Keyword::SLOW, Keyword::LOGS}, 2, FlushType::SlowLogs},
-    FlushPhrase{{Keyword::STATUS}, 1, FlushType::Status},
-    FlushPhrase{{Keyword::USER_RESOURCES}, 1, FlushType::UserResources},
-    FlushPhrase{{Keyword::LOGS}, 1, FlushType::Logs},
-    FlushPhrase{{Keyword::TABLES}, 1, FlushType::Tables},
+constexpr std::array kFlushTypes{
+    phrase(FlushType::BinaryLogs, Keyword::BINARY, Keyword::LOGS),
+    phrase(FlushType::EngineLogs, Keyword::ENGINE, Keyword::LOGS),
+    phrase(FlushType::ErrorLogs, Keyword::ERROR, Keyword::LOGS),
+    phrase(FlushType::GeneralLogs, Keyword::GENERAL, Keyword::LOGS),
+    phrase(FlushType::Hosts, Keyword::HOSTS),
+    phrase(FlushType::Privileges, Keyword::PRIVILEGES),
+    phrase(FlushType::OptimizerCosts, Keyword::OPTIMIZER_COSTS),
+    phrase(FlushType::RelayLogs, Keyword::RELAY, Keyword::LOGS),
+    phrase(FlushType::SlowLogs, Keyword::SLOW, Keyword::LOGS),
+    phrase(FlushType::Status, Keyword::STATUS),
+    phrase(FlushType::UserResources, Keyword::USER_RESOURCES),
+    phrase(FlushType::Logs, Keyword::LOGS),
+    phrase(FlushType::Tables, Keyword::TABLES),
 };
-
-std::optional<FlushType> parse_flush_type(Parser& p) {
-  for (const FlushPhrase& phrase : kFlushPhrases) {
-    if (p.parse_keywords(std::span(phrase.words.data(), phrase.length))) return phrase.type;
-  }
-  return std::nullopt;
-}
 
 // The words after FLUSH TABLES: table names, WITH READ LOCK, FOR EXPORT; any
 // other keyword is passed over.
 Result<void> parse_flush_tables(Parser& p, Statement::Flush& flush) {
   while (const std::optional<Word> word = p.peek_token_ref().token.word()) {
     if (word->keyword == Keyword::NoKeyword) {
-      flush.tables = TRY(p.parse_comma_separated(
-          [](Parser& q) { return q.parse_object_name(false, false); }, p.options().trailing_commas));
+      flush.tables =
+          TRY(p.parse_comma_separated([](Parser& q) { return q.parse_object_name(false, false); },
+                                      p.options().trailing_commas));
       continue;
     }
     const Keyword keyword = word->keyword;
@@ -63,14 +52,16 @@ Result<void> parse_flush_tables(Parser& p, Statement::Flush& flush) {
 }  // namespace
 
 Result<Statement> Parser::parse_flush() {
-  if (!is_dialect(DialectTypeId::MySql)) return error_before_next_token("Unsupported statement FLUSH");
+  if (!is_dialect(DialectTypeId::MySql)) {
+    return error_before_next_token("Unsupported statement FLUSH");
+  }
   Statement::Flush flush;
   if (parse_keyword(Keyword::NO_WRITE_TO_BINLOG)) {
     flush.location = FlushLocation::NoWriteToBinlog;
   } else if (parse_keyword(Keyword::LOCAL)) {
     flush.location = FlushLocation::Local;
   }
-  std::optional<FlushType> type = parse_flush_type(*this);
+  std::optional<FlushType> type = parse_keyword_phrase(*this, kFlushTypes);
   if (!type) {
     return expected(
         "BINARY LOGS, ENGINE LOGS, ERROR LOGS, GENERAL LOGS, HOSTS, LOGS, PRIVILEGES, "
@@ -104,7 +95,8 @@ Result<Statement> Parser::parse_export_data() {
   }
   TRY(expect_keyword(Keyword::OPTIONS));
   TRY(expect_token(TokenKind::LParen));
-  export_data.options = TRY(parse_comma_separated(&Parser::parse_sql_option, options_.trailing_commas));
+  export_data.options =
+      TRY(parse_comma_separated(&Parser::parse_sql_option, options_.trailing_commas));
   TRY(expect_token(TokenKind::RParen));
   TRY(expect_keyword(Keyword::AS));
   export_data.query = TRY(parse_query_with_stack_check());

@@ -15,8 +15,7 @@ Result<Statement> Parser::parse_vacuum() {
   vacuum.delete_only = parse_keywords({Keyword::DELETE, Keyword::ONLY});
   vacuum.reindex = parse_keyword(Keyword::REINDEX);
   vacuum.recluster = parse_keyword(Keyword::RECLUSTER);
-  vacuum.table_name =
-      TRY(maybe_parse([](Parser& p) { return p.parse_object_name(false, false); }));
+  vacuum.table_name = TRY(maybe_parse([](Parser& p) { return p.parse_object_name(false, false); }));
   if (vacuum.table_name) {
     if (parse_keyword(Keyword::TO)) {
       vacuum.threshold = TRY(parse_value());
@@ -29,8 +28,8 @@ Result<Statement> Parser::parse_vacuum() {
 
 Result<Statement> Parser::parse_discard() {
   Statement::Discard discard;
-  switch (parse_one_of_keywords({Keyword::ALL, Keyword::PLANS, Keyword::SEQUENCES, Keyword::TEMP,
-                                 Keyword::TEMPORARY})
+  switch (parse_one_of_keywords(
+              {Keyword::ALL, Keyword::PLANS, Keyword::SEQUENCES, Keyword::TEMP, Keyword::TEMPORARY})
               .value_or(Keyword::NoKeyword)) {
     case Keyword::ALL: discard.object_type = DiscardObject::ALL; break;
     case Keyword::PLANS: discard.object_type = DiscardObject::PLANS; break;

@@ -50,7 +50,8 @@ Result<Statement> Parser::parse_raiserror() {
   }
   TRY(expect_token(TokenKind::RParen));
   if (parse_keyword(Keyword::WITH)) {
-    raiserror.options = TRY(parse_comma_separated(parse_raiserror_option, options_.trailing_commas));
+    raiserror.options =
+        TRY(parse_comma_separated(parse_raiserror_option, options_.trailing_commas));
   }
   return Statement{Box<Statement::RaisError>(std::move(raiserror))};
 }

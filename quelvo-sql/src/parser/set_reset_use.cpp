@@ -1,20 +1,21 @@
 // SET in all its forms, RESET and USE.
 
 #include "ast/statement.h"
+#include "parser/keyword_phrases.h"
 #include "parser/parser.h"
 
 namespace qsql {
 
 namespace {
 
+constexpr std::array kScopeWords{
+    phrase(ContextModifier::Global, Keyword::GLOBAL),
+    phrase(ContextModifier::Local, Keyword::LOCAL),
+    phrase(ContextModifier::Session, Keyword::SESSION),
+};
+
 std::optional<ContextModifier> parse_scope_word(Parser& p) {
-  switch (p.parse_one_of_keywords({Keyword::GLOBAL, Keyword::LOCAL, Keyword::SESSION})
-              .value_or(Keyword::NoKeyword)) {
-    case Keyword::GLOBAL: return ContextModifier::Global;
-    case Keyword::LOCAL: return ContextModifier::Local;
-    case Keyword::SESSION: return ContextModifier::Session;
-    default: return std::nullopt;
-  }
+  return parse_keyword_phrase(p, kScopeWords);
 }
 
 template <class Form>
@@ -24,8 +25,8 @@ Statement set_statement(Form form) {
   return Statement{Box<Set>(std::move(set))};
 }
 
-Statement single_assignment(std::optional<ContextModifier> scope, bool hivevar,
-                            ObjectName variable, std::vector<Expr> values) {
+Statement single_assignment(std::optional<ContextModifier> scope, bool hivevar, ObjectName variable,
+                            std::vector<Expr> values) {
   Set::SingleAssignment assignment;
   assignment.scope = scope;
   assignment.hivevar = hivevar;

@@ -2,21 +2,24 @@
 // operand, PARTITION lists, the subquery probe and MySQL index hints.
 
 #include "ast/statement.h"
+#include "parser/keyword_phrases.h"
 #include "parser/parser.h"
 
 namespace qsql {
 
 namespace {
 
-std::optional<TableIndexHintType> parse_hint_type(Parser& p) {
-  switch (p.parse_one_of_keywords({Keyword::USE, Keyword::IGNORE, Keyword::FORCE})
-              .value_or(Keyword::NoKeyword)) {
-    case Keyword::USE: return TableIndexHintType::Use;
-    case Keyword::IGNORE: return TableIndexHintType::Ignore;
-    case Keyword::FORCE: return TableIndexHintType::Force;
-    default: return std::nullopt;
-  }
-}
+constexpr std::array kHintTypes{
+    phrase(TableIndexHintType::Use, Keyword::USE),
+    phrase(TableIndexHintType::Ignore, Keyword::IGNORE),
+    phrase(TableIndexHintType::Force, Keyword::FORCE),
+};
+
+constexpr std::array kHintForClauses{
+    phrase(TableIndexHintForClause::Join, Keyword::JOIN),
+    phrase(TableIndexHintForClause::OrderBy, Keyword::ORDER, Keyword::BY),
+    phrase(TableIndexHintForClause::GroupBy, Keyword::GROUP, Keyword::BY),
+};
 
 Result<TableIndexHints> parse_index_hint(Parser& p, TableIndexHintType hint_type) {
   TableIndexHints hint;
@@ -24,15 +27,8 @@ Result<TableIndexHints> parse_index_hint(Parser& p, TableIndexHintType hint_type
   TRY_ASSIGN(Keyword index, p.expect_one_of_keywords({Keyword::INDEX, Keyword::KEY}));
   hint.index_type = index == Keyword::INDEX ? TableIndexType::Index : TableIndexType::Key;
   if (p.parse_keyword(Keyword::FOR)) {
-    if (p.parse_keyword(Keyword::JOIN)) {
-      hint.for_clause = TableIndexHintForClause::Join;
-    } else if (p.parse_keywords({Keyword::ORDER, Keyword::BY})) {
-      hint.for_clause = TableIndexHintForClause::OrderBy;
-    } else if (p.parse_keywords({Keyword::GROUP, Keyword::BY})) {
-      hint.for_clause = TableIndexHintForClause::GroupBy;
-    } else {
-      return p.expected("JOIN, ORDER BY or GROUP BY", p.peek_token_ref());
-    }
+    hint.for_clause = parse_keyword_phrase(p, kHintForClauses);
+    if (!hint.for_clause) return p.expected("JOIN, ORDER BY or GROUP BY", p.peek_token_ref());
   }
   TRY(p.expect_token(TokenKind::LParen));
   if (p.peek_token_ref().token.kind != TokenKind::RParen) {
@@ -93,7 +89,7 @@ Result<std::optional<Expr>> Parser::try_parse_subquery_expr() {
 Result<std::optional<std::vector<TableIndexHints>>> Parser::parse_table_index_hints() {
   return maybe_parse([](Parser& p) -> Result<std::vector<TableIndexHints>> {
     std::vector<TableIndexHints> hints;
-    while (std::optional<TableIndexHintType> hint_type = parse_hint_type(p)) {
+    while (std::optional<TableIndexHintType> hint_type = parse_keyword_phrase(p, kHintTypes)) {
       hints.push_back(TRY(parse_index_hint(p, *hint_type)));
     }
     return hints;

@@ -2,6 +2,7 @@
 // FROM / IN part, filter, STARTS WITH and LIMIT clauses.
 
 #include "ast/statement.h"
+#include "parser/keyword_phrases.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -34,18 +35,13 @@ Statement statement_of(Kind kind) {
   return Statement{Box<Kind>(std::move(kind))};
 }
 
-std::optional<ShowStatementInParentType> parse_parent_type(Parser& p) {
-  switch (p.parse_one_of_keywords({Keyword::ACCOUNT, Keyword::DATABASE, Keyword::SCHEMA,
-                                   Keyword::TABLE, Keyword::VIEW})
-              .value_or(Keyword::NoKeyword)) {
-    case Keyword::ACCOUNT: return ShowStatementInParentType::Account;
-    case Keyword::DATABASE: return ShowStatementInParentType::Database;
-    case Keyword::SCHEMA: return ShowStatementInParentType::Schema;
-    case Keyword::TABLE: return ShowStatementInParentType::Table;
-    case Keyword::VIEW: return ShowStatementInParentType::View;
-    default: return std::nullopt;
-  }
-}
+constexpr std::array kParentTypes{
+    phrase(ShowStatementInParentType::Account, Keyword::ACCOUNT),
+    phrase(ShowStatementInParentType::Database, Keyword::DATABASE),
+    phrase(ShowStatementInParentType::Schema, Keyword::SCHEMA),
+    phrase(ShowStatementInParentType::Table, Keyword::TABLE),
+    phrase(ShowStatementInParentType::View, Keyword::VIEW),
+};
 
 bool starts_with_or_limit_follows(const Parser& p) {
   const TokenWithSpan& next = p.peek_token_ref();
@@ -89,7 +85,9 @@ Result<Statement> Parser::parse_show() {
   if (parse_keyword(Keyword::FUNCTIONS)) {
     return statement_of(Statement::ShowFunctions{TRY(parse_show_statement_filter())});
   }
-  if (parse_keyword(Keyword::PROCESSLIST)) return statement_of(Statement::ShowProcessList{flags.full});
+  if (parse_keyword(Keyword::PROCESSLIST)) {
+    return statement_of(Statement::ShowProcessList{flags.full});
+  }
   if (flags.extended || flags.full) {
     return ParserError::syntax("EXTENDED/FULL are not supported with this type of SHOW query");
   }
@@ -172,7 +170,7 @@ Result<std::optional<ShowStatementIn>> Parser::parse_show_stmt_in() {
   if (!clause) return std::optional<ShowStatementIn>();
   ShowStatementIn in;
   in.clause = *clause == Keyword::FROM ? ShowStatementInClause::From : ShowStatementInClause::In;
-  in.parent_type = parse_parent_type(*this);
+  in.parent_type = parse_keyword_phrase(*this, kParentTypes);
   if (in.parent_type) {
     const bool database_or_schema = *in.parent_type == ShowStatementInParentType::Database ||
                                     *in.parent_type == ShowStatementInParentType::Schema;

@@ -2,37 +2,44 @@
 // SAVEPOINT and RELEASE.
 
 #include "ast/statement.h"
+#include "parser/keyword_phrases.h"
 #include "parser/parser.h"
 
 namespace qsql {
 
 namespace {
 
-std::optional<BeginTransactionKind> parse_transaction_kind_word(Parser& p) {
-  switch (p.parse_one_of_keywords({Keyword::TRANSACTION, Keyword::WORK, Keyword::TRAN})
-              .value_or(Keyword::NoKeyword)) {
-    case Keyword::TRANSACTION: return BeginTransactionKind::Transaction;
-    case Keyword::WORK: return BeginTransactionKind::Work;
-    case Keyword::TRAN: return BeginTransactionKind::Tran;
-    default: return std::nullopt;
-  }
-}
+constexpr std::array kTransactionKindWords{
+    phrase(BeginTransactionKind::Transaction, Keyword::TRANSACTION),
+    phrase(BeginTransactionKind::Work, Keyword::WORK),
+    phrase(BeginTransactionKind::Tran, Keyword::TRAN),
+};
 
-// The level after ISOLATION LEVEL; each two-word level is taken whole or not at all.
-std::optional<TransactionIsolationLevel> parse_isolation_level(Parser& p) {
-  if (p.parse_keywords({Keyword::READ, Keyword::UNCOMMITTED})) {
-    return TransactionIsolationLevel::ReadUncommitted;
-  }
-  if (p.parse_keywords({Keyword::READ, Keyword::COMMITTED})) {
-    return TransactionIsolationLevel::ReadCommitted;
-  }
-  if (p.parse_keywords({Keyword::REPEATABLE, Keyword::READ})) {
-    return TransactionIsolationLevel::RepeatableRead;
-  }
-  if (p.parse_keyword(Keyword::SERIALIZABLE)) return TransactionIsolationLevel::Serializable;
-  if (p.parse_keyword(Keyword::SNAPSHOT)) return TransactionIsolationLevel::Snapshot;
-  return std::nullopt;
-}
+constexpr std::array kIsolationLevels{
+    phrase(TransactionIsolationLevel::ReadUncommitted, Keyword::READ, Keyword::UNCOMMITTED),
+    phrase(TransactionIsolationLevel::ReadCommitted, Keyword::READ, Keyword::COMMITTED),
+    phrase(TransactionIsolationLevel::RepeatableRead, Keyword::REPEATABLE, Keyword::READ),
+    phrase(TransactionIsolationLevel::Serializable, Keyword::SERIALIZABLE),
+    phrase(TransactionIsolationLevel::Snapshot, Keyword::SNAPSHOT),
+};
+
+constexpr std::array kAccessModes{
+    phrase(TransactionAccessMode::ReadOnly, Keyword::READ, Keyword::ONLY),
+    phrase(TransactionAccessMode::ReadWrite, Keyword::READ, Keyword::WRITE),
+};
+
+constexpr std::array kBeginModifiers{
+    phrase(TransactionModifier::Deferred, Keyword::DEFERRED),
+    phrase(TransactionModifier::Immediate, Keyword::IMMEDIATE),
+    phrase(TransactionModifier::Exclusive, Keyword::EXCLUSIVE),
+    phrase(TransactionModifier::Try, Keyword::TRY),
+    phrase(TransactionModifier::Catch, Keyword::CATCH),
+};
+
+constexpr std::array kEndModifiers{
+    phrase(TransactionModifier::Try, Keyword::TRY),
+    phrase(TransactionModifier::Catch, Keyword::CATCH),
+};
 
 Statement transaction_start(std::vector<TransactionMode> modes, bool begin,
                             std::optional<BeginTransactionKind> kind,
@@ -53,13 +60,13 @@ Result<std::vector<TransactionMode>> Parser::parse_transaction_modes() {
   while (true) {
     TransactionMode mode;
     if (parse_keywords({Keyword::ISOLATION, Keyword::LEVEL})) {
-      std::optional<TransactionIsolationLevel> level = parse_isolation_level(*this);
+      std::optional<TransactionIsolationLevel> level =
+          parse_keyword_phrase(*this, kIsolationLevels);
       if (!level) return expected("isolation level", peek_token_ref());
       mode.kind = *level;
-    } else if (parse_keywords({Keyword::READ, Keyword::ONLY})) {
-      mode.kind = TransactionAccessMode::ReadOnly;
-    } else if (parse_keywords({Keyword::READ, Keyword::WRITE})) {
-      mode.kind = TransactionAccessMode::ReadWrite;
+    } else if (std::optional<TransactionAccessMode> access =
+                   parse_keyword_phrase(*this, kAccessModes)) {
+      mode.kind = *access;
     } else if (required) {
       return expected("transaction mode", peek_token_ref());
     } else {
@@ -72,21 +79,12 @@ Result<std::vector<TransactionMode>> Parser::parse_transaction_modes() {
 
 std::optional<TransactionModifier> Parser::parse_begin_modifier() {
   if (!dialect_.supports_start_transaction_modifier()) return std::nullopt;
-  switch (parse_one_of_keywords({Keyword::DEFERRED, Keyword::IMMEDIATE, Keyword::EXCLUSIVE,
-                                 Keyword::TRY, Keyword::CATCH})
-              .value_or(Keyword::NoKeyword)) {
-    case Keyword::DEFERRED: return TransactionModifier::Deferred;
-    case Keyword::IMMEDIATE: return TransactionModifier::Immediate;
-    case Keyword::EXCLUSIVE: return TransactionModifier::Exclusive;
-    case Keyword::TRY: return TransactionModifier::Try;
-    case Keyword::CATCH: return TransactionModifier::Catch;
-    default: return std::nullopt;
-  }
+  return parse_keyword_phrase(*this, kBeginModifiers);
 }
 
 Result<Statement> Parser::parse_begin() {
   std::optional<TransactionModifier> modifier = parse_begin_modifier();
-  std::optional<BeginTransactionKind> kind = parse_transaction_kind_word(*this);
+  std::optional<BeginTransactionKind> kind = parse_keyword_phrase(*this, kTransactionKindWords);
   TRY_ASSIGN(std::vector<TransactionMode> modes, parse_transaction_modes());
   return transaction_start(std::move(modes), true, kind, modifier);
 }
@@ -99,7 +97,8 @@ Result<Statement> Parser::parse_start_transaction() {
 }
 
 Result<bool> Parser::parse_chain_clause() {
-  parse_transaction_kind_word(*this);
+  // COMMIT WORK is COMMIT: the word is not kept.
+  parse_keyword_phrase(*this, kTransactionKindWords);
   if (!parse_keyword(Keyword::AND)) return false;
   const bool chain = !parse_keyword(Keyword::NO);
   TRY(expect_keyword_is(Keyword::CHAIN));
@@ -116,11 +115,7 @@ Result<Statement> Parser::parse_end() {
   Statement::Commit commit;
   commit.end = true;
   if (dialect_.supports_end_transaction_modifier()) {
-    if (parse_keyword(Keyword::TRY)) {
-      commit.modifier = TransactionModifier::Try;
-    } else if (parse_keyword(Keyword::CATCH)) {
-      commit.modifier = TransactionModifier::Catch;
-    }
+    commit.modifier = parse_keyword_phrase(*this, kEndModifiers);
   }
   commit.chain = TRY(parse_chain_clause());
   return Statement{Box<Statement::Commit>(std::move(commit))};
@@ -148,8 +143,7 @@ Result<Statement> Parser::parse_savepoint() {
 Result<Statement> Parser::parse_release() {
   parse_keyword(Keyword::SAVEPOINT);
   TRY_ASSIGN(Ident name, parse_identifier());
-  return Statement{
-      Box<Statement::ReleaseSavepoint>(Statement::ReleaseSavepoint{std::move(name)})};
+  return Statement{Box<Statement::ReleaseSavepoint>(Statement::ReleaseSavepoint{std::move(name)})};
 }
 
 }  // namespace qsql

@@ -16,7 +16,8 @@ Result<Truncate> Parser::parse_truncate() {
   Truncate truncate;
   truncate.table = parse_keyword(Keyword::TABLE);
   truncate.if_exists = parse_keywords({Keyword::IF, Keyword::EXISTS});
-  truncate.table_names = TRY(parse_comma_separated(parse_only_name_asterisk<TruncateTableTarget>, options_.trailing_commas));
+  truncate.table_names = TRY(parse_comma_separated(parse_only_name_asterisk<TruncateTableTarget>,
+                                                   options_.trailing_commas));
   if (parse_keyword(Keyword::PARTITION)) {
     TRY(expect_token(TokenKind::LParen));
     truncate.partitions = TRY(parse_comma_separated(&Parser::parse_expr, options_.trailing_commas));

@@ -36,6 +36,10 @@ class OpenGatesDialect final : public PostgreSqlDialect {
     answers.supports_extract_comma_syntax = true;
     answers.supports_null_treatment_in_function_args = true;
     answers.supports_partiql = true;
+    answers.supports_start_transaction_modifier = true;
+    answers.supports_end_transaction_modifier = true;
+    answers.supports_execute_immediate = true;
+    answers.describe_requires_table_keyword = true;
     return answers;
   }
 };

@@ -28,8 +28,10 @@ std::string show_assignment(const Assignment& assignment) {
   if (const auto* column = std::get_if<AssignmentTarget::ColumnName>(&assignment.target.kind)) {
     target = to_string(column->name);
   } else {
-    target = "(" + to_string(SeparatedList(std::get<AssignmentTarget::Tuple>(
-                                               assignment.target.kind).names, ", ")) + ")";
+    target = "(" +
+             to_string(SeparatedList(
+                 std::get<AssignmentTarget::Tuple>(assignment.target.kind).names, ", ")) +
+             ")";
   }
   return target + " <- " + to_string(assignment.value);
 }
@@ -43,8 +45,8 @@ TEST(SharedClausePieces, Assignments) {
       {"a 1", syntax_error("=", "1", " at Line: 1, Column: 3")},
       {"(a, b = 1", syntax_error(")", "=", " at Line: 1, Column: 7")},
   };
-  expect_pieces(postgres(), rows, [](Parser& p) { return p.parse_assignment(); },
-                show_assignment);
+  expect_pieces(
+      postgres(), rows, [](Parser& p) { return p.parse_assignment(); }, show_assignment);
 }
 
 TEST(SharedClausePieces, LimitAndPartitionLists) {
@@ -52,7 +54,8 @@ TEST(SharedClausePieces, LimitAndPartitionLists) {
     return limit ? to_string(*limit) : std::string("<all>");
   };
   const PieceRow limits[] = {{"ALL", "<all>"}, {"10", "10"}, {"2 + 3", "2 + 3"}};
-  expect_pieces(postgres(), limits, [](Parser& p) { return p.parse_limit(); }, show_limit);
+  expect_pieces(
+      postgres(), limits, [](Parser& p) { return p.parse_limit(); }, show_limit);
 
   auto show_partitions = [](const std::optional<std::vector<Expr>>& partitions) {
     return partitions ? to_string(SeparatedList(*partitions, ", ")) : std::string("<none>");
@@ -62,8 +65,9 @@ TEST(SharedClausePieces, LimitAndPartitionLists) {
       {"VALUES (1)", "<none>"},
       {"PARTITION p1", syntax_error("(", "p1", " at Line: 1, Column: 11")},
   };
-  expect_pieces(postgres(), partitions, [](Parser& p) { return p.parse_insert_partition(); },
-                show_partitions);
+  expect_pieces(
+      postgres(), partitions, [](Parser& p) { return p.parse_insert_partition(); },
+      show_partitions);
 }
 
 TEST(SharedClausePieces, SubqueryProbeTakesNothingBeforeAnythingButAQuery) {

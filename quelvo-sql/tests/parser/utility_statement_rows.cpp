@@ -139,7 +139,9 @@ std::span<const RoundTripRow> utility_statement_rows() {
       // Procedural blocks and statements
       {postgres(), "IF x THEN COMMIT; END IF", ""},
       {postgres(),
-       "IF x THEN COMMIT; ELSEIF y THEN ROLLBACK; ELSEIF z THEN START TRANSACTION; ELSE RESET ALL; END IF", ""},
+       "IF x THEN COMMIT; ELSEIF y THEN ROLLBACK; ELSEIF z THEN START TRANSACTION; ELSE RESET ALL; "
+       "END IF",
+       ""},
       {postgres(), "IF x THEN END IF", ""},
       {postgres(), "IF x THEN BEGIN COMMIT; END END IF", ""},
       {postgres(), "CASE WHEN a THEN COMMIT; END", ""},

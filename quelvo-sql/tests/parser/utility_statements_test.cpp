@@ -7,6 +7,7 @@
 #include "ast/statement.h"
 #include "parser_test_support.h"
 #include "utility_statement_rows.h"
+#include "expr_test_support.h"
 
 namespace qsql::testing {
 namespace {
@@ -59,7 +60,8 @@ TEST(UtilityStatements, ExactErrors) {
       // Transactions
       {postgres(), "START WORK", syntax_error("TRANSACTION", "WORK", at(1, 7))},
       {postgres(), "START TRANSACTION READ ONLY,", syntax_error("transaction mode", "EOF")},
-      {postgres(), "BEGIN ISOLATION LEVEL READ", syntax_error("isolation level", "READ", at(1, 23))},
+      {postgres(), "BEGIN ISOLATION LEVEL READ",
+       syntax_error("isolation level", "READ", at(1, 23))},
       {postgres(), "BEGIN ISOLATION SERIALIZABLE",
        syntax_error("end of statement", "ISOLATION", at(1, 7))},
       {postgres(), "COMMIT AND", syntax_error("CHAIN", "EOF")},
@@ -76,8 +78,8 @@ TEST(UtilityStatements, ExactErrors) {
        syntax_error("a transaction mode", "EOF")},
       {postgres(), "SET ROLE", syntax_error("equals sign or TO", "EOF")},
       {postgres(), "SET AUTHORIZATION bob",
-       syntax_error("SESSION, LOCAL, or other scope modifier before AUTHORIZATION",
-                    "AUTHORIZATION", at(1, 5))},
+       syntax_error("SESSION, LOCAL, or other scope modifier before AUTHORIZATION", "AUTHORIZATION",
+                    at(1, 5))},
       {postgres(), "SET LOCAL CONSTRAINTS ALL DEFERRED",
        syntax_error("equals sign or TO", "ALL", at(1, 23))},
       {postgres(), "SET CONSTRAINTS a LATER",
@@ -205,8 +207,7 @@ TEST(UtilityStatements, ExactErrors) {
 // A form that one dialect reads and the other refuses.
 TEST(UtilityStatements, DialectGates) {
   const ErrorRow refused[] = {
-      {mysql(), "COMMENT ON TABLE t IS 'x'",
-       syntax_error("an SQL statement", "COMMENT", at(1, 1))},
+      {mysql(), "COMMENT ON TABLE t IS 'x'", syntax_error("an SQL statement", "COMMENT", at(1, 1))},
       {mysql(), "LISTEN c", syntax_error("an SQL statement", "LISTEN", at(1, 1))},
       // Under MySQL the parenthesis opens no option list: neither a statement nor a name follows.
       {mysql(), "EXPLAIN (ANALYZE) COMMIT", syntax_error("identifier", "(", at(1, 9))},
@@ -230,13 +231,32 @@ TEST(UtilityStatements, DialectGates) {
   // Under MySQL, a list of assignments; under PostgreSQL, one value list.
   Result<Statement> pg_set = parse_one(postgres(), "SET a = 1, b = 2");
   ASSERT_TRUE(pg_set.ok());
-  EXPECT_EQ(std::get<Set::SingleAssignment>(std::get<Box<Set>>(pg_set.value().kind)->kind)
-                .values.size(),
-            2u);
+  EXPECT_EQ(
+      std::get<Set::SingleAssignment>(std::get<Box<Set>>(pg_set.value().kind)->kind).values.size(),
+      2u);
   Result<Statement> my_set = parse_one(mysql(), "SET a = 1, b = 2");
   ASSERT_TRUE(my_set.ok());
   EXPECT_TRUE(std::holds_alternative<Set::MultipleAssignments>(
       std::get<Box<Set>>(my_set.value().kind)->kind));
+}
+
+TEST(UtilityStatements, GatedFormsRoundTripWhereAGateOpens) {
+  const Dialect& open_gates = kOpenGates;
+  const RoundTripRow rows[] = {
+      {open_gates, "BEGIN DEFERRED TRANSACTION", ""},
+      {open_gates, "BEGIN CATCH", ""},
+      {open_gates, "END TRY AND CHAIN", ""},
+      {open_gates, "EXECUTE IMMEDIATE 'SELECT 1' INTO x", ""},
+      {open_gates, "DESCRIBE TABLE t", ""},
+  };
+  for (const RoundTripRow& row : rows) {
+    Result<Statement> parsed = parse_one(row.dialect, row.sql);
+    ASSERT_TRUE(parsed.ok()) << row.sql << ": " << error_text(parsed);
+    EXPECT_EQ(to_string(parsed.value()), row.sql);
+    Result<Statement> again = parse_one(row.dialect, to_string(parsed.value()));
+    ASSERT_TRUE(again.ok()) << row.sql;
+    EXPECT_EQ(again.value(), parsed.value()) << row.sql;
+  }
 }
 
 TEST(UtilityStatements, BeginAndStartRecordTheirWords) {

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "ast/statement.h"
-#include "render_test_support.h"
+// The syntax tree alone cannot link a statement rendering yet: keyword tokens
+// render from the lexer, which links with the parser.
+#include "../ast/render_test_support.h"
 
 namespace qsql::render_test {
 namespace {
@@ -44,8 +46,9 @@ TEST(RenderUtilityStatements, TransactionControl) {
   expect_texts({
       {statement(begin_immediate), "BEGIN IMMEDIATE TRANSACTION"},
       {statement(start), "START TRANSACTION"},
-      {statement(block), "BEGIN COMMIT; SAVEPOINT s; EXCEPTION WHEN a OR b THEN WHEN c THEN "
-                         "COMMIT; END"},
+      {statement(block),
+       "BEGIN COMMIT; SAVEPOINT s; EXCEPTION WHEN a OR b THEN WHEN c THEN "
+       "COMMIT; END"},
       {statement(Statement::Commit{true, false, TransactionModifier::Try}), "COMMIT AND CHAIN"},
       {statement(Statement::Commit{true, true, TransactionModifier::Try}), "END TRY AND CHAIN"},
   });
@@ -91,17 +94,16 @@ TEST(RenderUtilityStatements, SessionStatements) {
        "FLUSH TABLES WITH READ LOCK"},
       {statement(Statement::Install{id("ext")}), "INSTALL ext"},
       {statement(Statement::Kill{KillType::Mutation, 7}), "KILL MUTATION 7"},
-      {statement(Statement::LockTables{
-           {{id("t"), std::nullopt, {LockTableType::Read{true}}},
-            {id("u"), id("x"), {LockTableType::Write{true}}}}}),
+      {statement(Statement::LockTables{{{id("t"), std::nullopt, {LockTableType::Read{true}}},
+                                        {id("u"), id("x"), {LockTableType::Write{true}}}}}),
        "LOCK TABLES t READ LOCAL, u AS x LOW_PRIORITY WRITE"},
   });
 }
 
 TEST(RenderUtilityStatements, ShowExplainCursorsAndPrepared) {
   ShowStatementOptions infix;
-  infix.filter_position =
-      ShowStatementFilterPosition{ShowStatementFilterPosition::Infix{{ShowStatementFilter::Like{"a"}}}};
+  infix.filter_position = ShowStatementFilterPosition{
+      ShowStatementFilterPosition::Infix{{ShowStatementFilter::Like{"a"}}}};
   infix.show_in = ShowStatementIn{ShowStatementInClause::In, std::nullopt, name({"db"})};
   Declare variable;
   variable.names = {id("a"), id("b")};
@@ -128,8 +130,8 @@ TEST(RenderUtilityStatements, ShowExplainCursorsAndPrepared) {
        "DECLARE a, b INT := 1; c ASENSITIVE SCROLL CURSOR WITH HOLD"},
       {statement(explain), "EXPLAIN ANALYZE COMMIT"},
       {statement(execute), "EXECUTE p USING 1 AS a, 2"},
-      {statement(Statement::Fetch{id("c"), {FetchDirection::Forward{std::nullopt}},
-                                  FetchPosition::From, std::nullopt}),
+      {statement(Statement::Fetch{
+           id("c"), {FetchDirection::Forward{std::nullopt}}, FetchPosition::From, std::nullopt}),
        "FETCH FORWARD FROM c"},
   });
 }
@@ -150,7 +152,7 @@ TEST(RenderUtilityStatements, ProceduralAndMaintenance) {
       {statement(cache), "CACHE TABLE t AS"},
       {statement(half_throw), "THROW"},
       {statement(analyze), "ANALYZE TABLE t FOR COLUMNS"},
-      {statement(Statement::UnlockTables{}), "UNLOCK TABLES"},
+      {Statement{Statement::UnlockTables{}}, "UNLOCK TABLES"},
       {statement(Use{Use::Default{}}), "USE DEFAULT"},
       {statement(Use{SecondaryRoles{SecondaryRoles::All{}}}), "USE SECONDARY ROLES ALL"},
   });
