@@ -152,10 +152,11 @@ void report(std::uint64_t number, const Seed& seed, const std::string& input,
   const std::string shortest = minimised(seed, input, trip.outcome);
   if (!printed.insert(shortest).second) return;
   const RoundTrip shortest_trip = round_trip(seed.grammar, *seed.dialect, shortest);
-  const char* grammar = seed.grammar == Grammar::Expression ? "expression" : "data type";
-  std::printf("failure %llu (%.*s, %s): %s\n  minimised: %s\n\n",
+  const std::string_view grammar = grammar_name(seed.grammar);
+  std::printf("failure %llu (%.*s, %.*s): %s\n  minimised: %s\n\n",
               static_cast<unsigned long long>(number),
-              static_cast<int>(seed.dialect->name().size()), seed.dialect->name().data(), grammar,
+              static_cast<int>(seed.dialect->name().size()), seed.dialect->name().data(),
+              static_cast<int>(grammar.size()), grammar.data(),
               describe(trip, input).c_str(), describe(shortest_trip, shortest).c_str());
 }
 

@@ -36,7 +36,7 @@
 //   Every item of put(), every literal piece and argument of fill() and every
 //   list separator starts a piece. Where a piece would merge with the text
 //   before it into other tokens ("-" then "-", a number then ".", "!" then
-//   "!", ...; see piece_joins.h), the writer puts a blank between them.
+//   "!", ...; see token_joins.h), the writer puts a blank between them.
 //   Successive write() calls inside one rendering continue a piece as it
 //   stands, so the inside of a literal or a token is never changed.
 //
@@ -67,7 +67,7 @@
 #include <vector>
 
 #include "util/box.h"
-#include "util/piece_joins.h"
+#include "util/token_joins.h"
 #include "util/result.h"
 
 namespace qsql {

@@ -19,8 +19,10 @@ Result<Tree> read_whole(const Dialect& dialect, std::string_view sql, bool& left
   Result<Tree> tree = [&]() -> Result<Tree> {
     if constexpr (std::is_same_v<Tree, Expr>) {
       return parser.parse_expr();
-    } else {
+    } else if constexpr (std::is_same_v<Tree, DataType>) {
       return parser.parse_data_type();
+    } else {
+      return parser.parse_statement();
     }
   }();
   if (tree.ok() && parser.peek_token_ref().token.kind != TokenKind::EOF_) {
@@ -74,8 +76,21 @@ std::string_view outcome_text(RoundTripOutcome outcome) {
 }  // namespace
 
 RoundTrip round_trip(Grammar grammar, const Dialect& dialect, std::string_view sql) {
-  if (grammar == Grammar::Expression) return round_trip_of<Expr>(dialect, sql);
-  return round_trip_of<DataType>(dialect, sql);
+  switch (grammar) {
+    case Grammar::Expression: return round_trip_of<Expr>(dialect, sql);
+    case Grammar::DataType: return round_trip_of<DataType>(dialect, sql);
+    case Grammar::Statement: return round_trip_of<Statement>(dialect, sql);
+  }
+  return {RoundTripOutcome::NotRead, {}, {}};
+}
+
+std::string_view grammar_name(Grammar grammar) {
+  switch (grammar) {
+    case Grammar::Expression: return "expression";
+    case Grammar::DataType: return "data type";
+    case Grammar::Statement: return "statement";
+  }
+  return "";
 }
 
 std::string describe(const RoundTrip& trip, std::string_view sql) {

@@ -12,7 +12,10 @@
 namespace qsql::testing {
 
 // What a text is read as.
-enum class Grammar { Expression, DataType };
+enum class Grammar { Expression, DataType, Statement };
+
+// "expression", "data type", "statement".
+std::string_view grammar_name(Grammar grammar);
 
 enum class RoundTripOutcome {
   NotRead,                // the text does not parse whole: nothing to check

@@ -5,6 +5,7 @@
 #include "dialect/mysql.h"
 #include "dialect/postgresql.h"
 #include "expr_form_rows.h"
+#include "utility_statement_rows.h"
 
 namespace qsql::testing {
 namespace {
@@ -44,6 +45,9 @@ std::vector<Seed> round_trip_seeds() {
   for (const TypeCase& row : kDataTypeForms) {
     seeds.push_back({Grammar::DataType, &kSeedPostgres, row.sql});
     seeds.push_back({Grammar::DataType, &kSeedMySql, row.sql});
+  }
+  for (const RoundTripRow& row : utility_statement_rows()) {
+    seeds.push_back({Grammar::Statement, &row.dialect, row.sql});
   }
   return seeds;
 }

@@ -1,4 +1,4 @@
-#include "util/piece_joins.h"
+#include "util/token_joins.h"
 
 namespace qsql {
 namespace {
