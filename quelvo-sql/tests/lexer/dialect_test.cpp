@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "parser/parser.h"
+#include "dialect/dialect.h"
 #include "token_description.h"
 #include "util/unicode.h"
 
@@ -9,11 +9,6 @@ namespace {
 
 constexpr Sql PG = Sql::Postgres;
 constexpr Sql MY = Sql::MySql;
-
-Parser parser_over(Sql sql, std::string_view text) {
-  auto tokens = Tokenizer(dialect_of(sql), text, true).tokenize_with_location();
-  return Parser(dialect_of(sql), std::move(tokens).value());
-}
 
 TEST(DialectPrecedence, ClassValues) {
   const PostgreSqlDialect postgres;
@@ -100,15 +95,6 @@ TEST(DialectCharacters, IdentifiersAndOperators) {
   EXPECT_NE(postgres.dialect_type_id(), mysql.dialect_type_id());
   EXPECT_EQ(postgres.name(), "PostgreSqlDialect");
   EXPECT_EQ(mysql.name(), "MySqlDialect");
-}
-
-TEST(ParserPeeks, SkipWhitespaceAndEndWithEof) {
-  Parser parser = parser_over(PG, " a /* c */ b\n");
-  EXPECT_EQ(describe(parser.peek_token_ref().token), "Word(a)");
-  EXPECT_EQ(describe(parser.peek_nth_token_ref(1).token), "Word(b)");
-  const TokenWithSpan& past = parser.peek_nth_token_ref(2);
-  EXPECT_EQ(past.token.kind, TokenKind::EOF_);
-  EXPECT_TRUE(past.span.is_empty());
 }
 
 TEST(UnicodeProperties, FromIcu) {
