@@ -104,7 +104,9 @@ TEST(SharedClausePieces, IndexHintsAreAllOrNothing) {
     ASSERT_TRUE(hints.ok()) << row.sql;
     EXPECT_EQ(show_hints(hints.value()), row.expected) << row.sql;
     // A malformed hint leaves the position where the hints began.
-    if (row.expected.empty() || row.expected == "<none>") EXPECT_EQ(parser.index(), 0u) << row.sql;
+    if (row.expected.empty() || row.expected == "<none>") {
+      EXPECT_EQ(parser.index(), 0u) << row.sql;
+    }
   }
 }
 
