@@ -6,11 +6,15 @@
 // exit status is 1 when any was found.
 //
 //   round_trip_fuzzer [--seconds N] [--runs N] [--seed N] [--max-failures N]
+//                     [--grammar expression|type|statement]
+//
+// --grammar keeps the seeds of one grammar only, to hunt one family's faults.
 
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -31,11 +35,24 @@ struct Options {
   std::uint64_t runs = 0;  // no limit
   std::uint64_t seed = 1;
   std::uint64_t max_failures = 20;
+  std::optional<Grammar> grammar;  // every grammar
 };
+
+std::optional<Grammar> grammar_named(std::string_view name) {
+  if (name == "expression") return Grammar::Expression;
+  if (name == "type") return Grammar::DataType;
+  if (name == "statement") return Grammar::Statement;
+  return std::nullopt;
+}
 
 bool parse_options(int argc, char** argv, Options& options) {
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string_view name = argv[i];
+    if (name == "--grammar") {
+      options.grammar = grammar_named(argv[i + 1]);
+      if (!options.grammar) return false;
+      continue;
+    }
     char* end = nullptr;
     const double value = std::strtod(argv[i + 1], &end);
     if (*end != '\0' || value < 0) return false;
@@ -161,7 +178,10 @@ void report(std::uint64_t number, const Seed& seed, const std::string& input,
 }
 
 int run(const Options& options) {
-  const std::vector<Seed> seeds = round_trip_seeds();
+  std::vector<Seed> seeds = round_trip_seeds();
+  if (options.grammar) {
+    std::erase_if(seeds, [&](const Seed& seed) { return seed.grammar != *options.grammar; });
+  }
   Mutator mutator(options.seed, seeds, token_dictionary(seeds));
   const auto deadline = std::chrono::steady_clock::now() +
                         std::chrono::duration<double>(options.seconds);
@@ -197,7 +217,7 @@ int main(int argc, char** argv) {
   if (!qsql::testing::parse_options(argc, argv, options)) {
     std::fprintf(stderr,
                  "usage: round_trip_fuzzer [--seconds N] [--runs N] [--seed N] "
-                 "[--max-failures N]\n");
+                 "[--max-failures N] [--grammar expression|type|statement]\n");
     return 2;
   }
   return qsql::testing::run(options);
