@@ -44,19 +44,19 @@ void Expr::Convert::fmt(Writer& w) const {
   w.write(')');
 }
 
-// Only CAST writes ARRAY; the double-colon form never writes a format.
+// The double-colon form never writes a format. TRY_CAST and SAFE_CAST write
+// ARRAY as CAST does: the parser reads it after each of them, and leaving it
+// out would write another type.
 void Expr::Cast::fmt(Writer& w) const {
   switch (kind) {
     case CastKind::Cast:
-      w.fill("CAST({} AS {}", expr, data_type);
-      if (array) w.write(" ARRAY");
-      if (format) w.fill(" FORMAT {}", *format);
-      w.write(')');
-      return;
     case CastKind::TryCast:
     case CastKind::SafeCast:
-      w.write(kind == CastKind::TryCast ? "TRY_CAST(" : "SAFE_CAST(");
+      w.write(kind == CastKind::Cast      ? "CAST("
+              : kind == CastKind::TryCast ? "TRY_CAST("
+                                          : "SAFE_CAST(");
       w.fill("{} AS {}", expr, data_type);
+      if (array) w.write(" ARRAY");
       if (format) w.fill(" FORMAT {}", *format);
       w.write(')');
       return;

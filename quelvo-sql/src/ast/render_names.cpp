@@ -8,7 +8,7 @@ namespace qsql {
 
 void Ident::fmt(Writer& w) const {
   if (!quote_style) {
-    w.write(value);
+    w.write_name(value);
     return;
   }
   switch (*quote_style) {

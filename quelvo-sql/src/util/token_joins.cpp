@@ -21,8 +21,8 @@ bool ends_with_number(std::string_view text) {
   return start < text.size() && is_digit(text[start]);
 }
 
-// A single ":" (not the end of "::") before a name or a number would start a
-// parameter, and before another ":" would make "::".
+// A single ":" (not the end of "::") before a name, a number, "@" or "."
+// would start a parameter, and before another ":" would make "::".
 bool ends_with_single_colon(std::string_view text) {
   return text.ends_with(':') && !text.ends_with("::");
 }
@@ -35,19 +35,22 @@ bool ends_with_period_after_no_name(std::string_view text) {
 
 }  // namespace
 
-bool pieces_would_merge(std::string_view written, std::string_view next) {
+bool pieces_would_merge(std::string_view written, std::string_view next, PieceJoin join) {
   const char last = written.back();
   const char first = next.front();
   switch (first) {
     case '-': return last == '-';
     case '*': return last == '/';
     case '!': return last == '!';
-    case '.': return ends_with_number(written);
+    case '.':
+      return (!join.written_ends_with_name && ends_with_number(written)) ||
+             ends_with_single_colon(written);
     default: break;
   }
-  if (last == '.' && is_digit(first)) return true;
+  if (last == '.' && is_digit(first)) return !join.next_is_name;
   if (first == '_' && ends_with_period_after_no_name(written)) return true;
-  return ends_with_single_colon(written) && (is_word_byte(first) || first == ':');
+  return ends_with_single_colon(written) &&
+         (is_word_byte(first) || first == ':' || first == '@' || first == '.');
 }
 
 }  // namespace qsql

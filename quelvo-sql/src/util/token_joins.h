@@ -4,15 +4,24 @@
 // tokens that each piece ends and begins with. A few joins would read back as
 // something else: "-" then "-" opens a comment, as "/" then "*" does; a
 // number then "." (or "." then a digit) is read as one number; "!" then "!" is
-// another operator; ":" then a name or a number is a parameter, and ":" then
-// ":" a cast. The writer puts one blank between such pieces.
+// another operator; ":" then a name, a number, "@" or "." is a parameter, and
+// ":" then ":" a cast. The writer puts one blank between such pieces.
 
 #include <string_view>
 
 namespace qsql {
 
+// What the writer knows of the two pieces beyond their texts: whether each is
+// a bare name. A bare name that begins with a digit (MySQL reads `t.5e3` as a
+// table and a column named 5e3) stays glued to the "." it meets, because a
+// blank there would make it a number.
+struct PieceJoin {
+  bool written_ends_with_name = false;
+  bool next_is_name = false;
+};
+
 // Whether `next`, written straight after `written`, would merge with it into
 // other tokens. Both texts are non-empty.
-bool pieces_would_merge(std::string_view written, std::string_view next);
+bool pieces_would_merge(std::string_view written, std::string_view next, PieceJoin join = {});
 
 }  // namespace qsql

@@ -48,10 +48,20 @@ inline constexpr bool holds_alternative_type<T, std::variant<Alternatives...>> =
 // For a wrapper whose first alternative has member initializers: the variant
 // decided it could not default-construct it while the wrapper was unfinished,
 // so the wrapper's default constructor names the alternative's value itself.
-#define QSQL_DEFINE_WRAPPER_MEMBERS_BUT_DEFAULT(Type)             \
-  Type::Type(const Type&) = default;                              \
+#define QSQL_DEFINE_WRAPPER_MEMBERS_BUT_DEFAULT(Type) \
+  QSQL_DEFINE_WRAPPER_COPIES(Type)                    \
+  QSQL_DEFINE_WRAPPER_MOVES(Type)                     \
+  QSQL_DEFINE_WRAPPER_EQUALITY(Type)
+
+// The three groups of special members, for the widest wrappers, whose groups
+// each take a file of their own: the standard variant costs the compiler time
+// and memory per kind and per operation.
+#define QSQL_DEFINE_WRAPPER_COPIES(Type)          \
+  Type::Type(const Type&) = default;              \
+  Type& Type::operator=(const Type&) = default;
+#define QSQL_DEFINE_WRAPPER_MOVES(Type)                           \
   Type::Type(Type&&) noexcept = default;                          \
-  Type& Type::operator=(const Type&) = default;                   \
   Type& Type::operator=(Type&&) noexcept = default;               \
-  Type::~Type() = default;                                        \
+  Type::~Type() = default;
+#define QSQL_DEFINE_WRAPPER_EQUALITY(Type) \
   bool Type::operator==(const Type&) const = default;

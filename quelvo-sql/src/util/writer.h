@@ -165,14 +165,10 @@ class Writer {
   // The whole text, or the failure: a failed rendering yields no text.
   Result<std::string> finish() &&;
 
-  void write(std::string_view text) {
-    if (failed_ || text.empty()) return;
-    if (std::exchange(at_piece_start_, false) && !out_.empty() &&
-        pieces_would_merge(out_, text)) {
-      append(" ");
-    }
-    append(text);
-  }
+  void write(std::string_view text) { write_joined(text, false); }
+  // A bare name as one piece: a name that begins with a digit stays glued to
+  // a "." on either side of it, where a number would take a blank.
+  void write_name(std::string_view name) { write_joined(name, true); }
   // Ends the rendering as failed, as a failed write does: for a value whose
   // rendering does not exist, so that no partial text passes as a success.
   // `reason` is a text that lives as long as the program.
@@ -247,6 +243,17 @@ class Writer {
     }
   }
 
+  void write_joined(std::string_view text, bool is_name) {
+    if (failed_ || text.empty()) return;
+    const PieceJoin join{out_.size() == name_end_, is_name};
+    if (std::exchange(at_piece_start_, false) && !out_.empty() &&
+        pieces_would_merge(out_, text, join)) {
+      append(" ");
+    }
+    append(text);
+    if (is_name) name_end_ = out_.size();
+  }
+
   void append(std::string_view text) {
     if (text.size() > byte_limit_ - out_.size()) {
       fail("a write to the output failed");
@@ -262,6 +269,8 @@ class Writer {
   bool pretty_;
   bool failed_ = false;
   bool at_piece_start_ = false;
+  // Where the last bare name written ends; npos while none was.
+  std::size_t name_end_ = std::string::npos;
 };
 
 // Opens one indentation level for its lifetime: every layout line break written

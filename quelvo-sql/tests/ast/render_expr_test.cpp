@@ -127,7 +127,7 @@ TEST(RenderExpr, CastsAndConversions) {
   expect_plain({
       {cast(CastKind::Cast, false, std::nullopt), "CAST(x AS INT)"},
       {cast(CastKind::Cast, true, format), "CAST(x AS INT ARRAY FORMAT 'YYYY')"},
-      {cast(CastKind::TryCast, true, std::nullopt), "TRY_CAST(x AS INT)"},
+      {cast(CastKind::TryCast, true, std::nullopt), "TRY_CAST(x AS INT ARRAY)"},
       {cast(CastKind::SafeCast, false, format_at),
        "SAFE_CAST(x AS INT FORMAT 'YYYY' AT TIME ZONE 'UTC')"},
       {cast(CastKind::DoubleColon, true, format), "x::INT"},

@@ -100,6 +100,10 @@ const FormCase kCompoundRows[] = {
     {Under::Both, "a[1:2:]", "a[1: 2]"},
     {Under::Both, "a[1:2:3]", "a[1: 2: 3]"},
     {Under::Both, "(t).x", "(t).x"},
+    // MySQL names may begin with digits after a "."; a blank would make them numbers.
+    {Under::MySql, "t.5e3", "t.5e3"},
+    {Under::MySql, "a.5e3.1", "a.5e3. 1"},
+    {Under::MySql, "s.5e3()", "s.5e3()"},
     {Under::Both, "f(x).y", "f(x).y"},
     {Under::Postgres, "t.*", "t.*"},
     {Under::Postgres, "(t).*",
@@ -311,6 +315,7 @@ const FormCase kConvertAndCastRows[] = {
     {Under::Both, "CAST(x AS INT)", "CAST(x AS INT)"},
     {Under::Both, "TRY_CAST(x AS INT)", "TRY_CAST(x AS INT)"},
     {Under::Both, "SAFE_CAST(x AS INT)", "SAFE_CAST(x AS INT)"},
+    {Under::Both, "TRY_CAST(x AS INT ARRAY)", "TRY_CAST(x AS INT ARRAY)"},
     {Under::Both, "CAST(a + b AS NUMERIC(10,2))", "CAST(a + b AS NUMERIC(10,2))"},
     {Under::Both, "CAST(x AS INT ARRAY)", "CAST(x AS INT ARRAY)"},
     {Under::Postgres, "CAST(x AS INT[])", "CAST(x AS INT[])"},

@@ -174,6 +174,8 @@ TEST(Writer, PiecesThatWouldMergeIntoOtherTokensKeepABlank) {
       {"df!", "!", "df! !"},        // the operator !!
       {"int:", "b", "int: b"},      // the parameter :b
       {"a[NUMERIC:", "2", "a[NUMERIC: 2"},
+      {"int:", "@b", "int: @b"},    // the parameter :@b
+      {"a[NUMERIC:", ".2", "a[NUMERIC: .2"},
       {"a[:", ":2", "a[: :2"},      // a cast
       {"(x).", "_", "(x). _"},      // a number
 
@@ -199,6 +201,16 @@ TEST(Writer, PiecesThatWouldMergeIntoOtherTokensKeepABlank) {
   Writer separated;
   separated.put(SeparatedList(std::vector<std::string>{"1", "2"}, "."));
   EXPECT_EQ(separated.output(), "1 . 2");
+
+  // MySQL reads t.5e3 as a table and a column named 5e3: a bare name keeps
+  // its "." glued on both sides, where a number takes a blank.
+  struct BareName {
+    std::string_view text;
+    void fmt(Writer& w) const { w.write_name(text); }
+  };
+  Writer names;
+  names.put("t", ".", BareName{"5e3"}, ".", BareName{"1"}, ".", "5e3");
+  EXPECT_EQ(names.output(), "t.5e3.1. 5e3");
 
   Writer one_piece;
   one_piece.put(Word{"-"});

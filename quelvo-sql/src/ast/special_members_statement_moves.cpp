@@ -1,0 +1,15 @@
+// The default construction, moves and destruction of `Statement`, compiled once here. The standard variant's
+// operations over 144 kinds cost the compiler time and memory per kind and
+// per operation, so each group of `Statement`'s special members takes a file
+// of its own, and each file includes only the statement header.
+
+#include "ast/statement.h"
+#include "util/box.h"
+#include "util/wrapper_members.h"
+
+namespace qsql {
+
+Statement::Statement() : kind(std::in_place_index<0>) {}
+QSQL_DEFINE_WRAPPER_MOVES(Statement)
+
+}  // namespace qsql
