@@ -273,6 +273,27 @@ class Parser {
   Result<Revoke> parse_revoke();
   Result<Statement> parse_deny();
   Result<Statement> parse_tavro_keyra_statement();
+  Result<Privileges> parse_privileges();
+  Result<std::vector<Action>> parse_actions_list();
+  Result<Action> parse_action();
+  // The privileges and, when ON follows, the objects they apply to.
+  Result<std::pair<Privileges, std::optional<GrantObjects>>> parse_privileges_and_objects();
+  // The signature after a FUNCTION or PROCEDURE name (`kind`) of an ON clause.
+  Result<GrantObjects> parse_grant_procedure_or_function(const ObjectName& name, Keyword kind);
+  Result<std::vector<Grantee>> parse_grantees();
+  Result<GranteeName> parse_grantee_name();
+  std::optional<CascadeOption> parse_cascade_option();
+  // After ALTER DEFAULT.
+  Result<Statement> parse_alter_default_privileges();
+  // After ALTER ROLE or ALTER GROUP.
+  Result<Statement> parse_alter_role();
+  Result<RoleOption> parse_role_option();
+  // After ALTER USER.
+  Result<AlterUser> parse_alter_user();
+  Result<MfaMethodKind> parse_mfa_method();
+  // After CREATE ROLE and CREATE POLICY.
+  Result<Statement> parse_create_role();
+  Result<Statement> parse_create_policy();
   Result<std::optional<Ident>> parse_optional_on_cluster();
 
   // ---- Utility statements --------------------------------------------------
@@ -402,6 +423,8 @@ class Parser {
   ParserMode mode_ = ParserMode::Normal;
 };
 
+// An unquoted word spelling `lowercase` in any letter case.
+bool is_unquoted_word_spelling(const Word& word, std::string_view lowercase);
 // An unquoted word spelling TAVRO in any letter case.
 bool is_tavro_word(const Word& word);
 

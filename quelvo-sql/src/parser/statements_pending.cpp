@@ -46,9 +46,5 @@ Result<KeyValueOption> Parser::parse_key_value_option(std::string) {
 }
 Result<Statement> Parser::parse_alter() { return not_parsed_yet("ALTER"); }
 Result<Statement> Parser::parse_drop() { return not_parsed_yet("DROP"); }
-Result<Grant> Parser::parse_grant() { return not_parsed_yet("GRANT"); }
-Result<Revoke> Parser::parse_revoke() { return not_parsed_yet("REVOKE"); }
-Result<Statement> Parser::parse_deny() { return not_parsed_yet("DENY"); }
-Result<Statement> Parser::parse_tavro_keyra_statement() { return not_parsed_yet("TAVRO KEYRA"); }
 
 }  // namespace qsql
