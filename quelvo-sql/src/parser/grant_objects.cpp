@@ -4,7 +4,7 @@
 
 #include "ast/data_type.h"
 #include "ast/function_desc.h"
-#include "ast/function.h"
+#include "ast/statement.h"
 #include "ast/privileges.h"
 #include "parser/keyword_phrases.h"
 #include "parser/parser.h"

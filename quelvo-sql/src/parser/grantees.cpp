@@ -1,6 +1,6 @@
 // The grantee list after TO or FROM, and one grantee or definer name.
 
-#include "ast/function.h"
+#include "ast/statement.h"
 #include "ast/privileges.h"
 #include "parser/keyword_phrases.h"
 #include "parser/parser.h"

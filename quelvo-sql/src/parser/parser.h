@@ -319,7 +319,6 @@ class Parser {
   // The signature after a FUNCTION or PROCEDURE name (`kind`) of an ON clause.
   Result<GrantObjects> parse_grant_procedure_or_function(const ObjectName& name, Keyword kind);
   Result<std::vector<Grantee>> parse_grantees();
-  Result<GranteeName> parse_grantee_name();
   std::optional<CascadeOption> parse_cascade_option();
   // After ALTER DEFAULT.
   Result<Statement> parse_alter_default_privileges();
@@ -329,9 +328,6 @@ class Parser {
   // After ALTER USER.
   Result<AlterUser> parse_alter_user();
   Result<MfaMethodKind> parse_mfa_method();
-  // After CREATE ROLE and CREATE POLICY.
-  Result<Statement> parse_create_role();
-  Result<Statement> parse_create_policy();
   Result<std::optional<Ident>> parse_optional_on_cluster();
 
   // ---- Utility statements --------------------------------------------------

@@ -5,7 +5,6 @@
 #include <fmt/core.h>
 
 #include "ast/create_index.h"
-#include "ast/privileges.h"
 #include "ast/statement.h"
 #include "ast/view_ddl.h"
 #include "ast/view_params.h"
@@ -74,7 +73,6 @@ Result<Statement> Parser::parse_create_secret(bool, bool) {
 }
 Result<Statement> Parser::parse_create_user(bool) { return not_parsed_yet("CREATE USER"); }
 Result<Statement> Parser::parse_create_policy() { return not_parsed_yet("CREATE POLICY"); }
-Result<Statement> Parser::parse_create_role() { return not_parsed_yet("CREATE ROLE"); }
 Result<Statement> Parser::parse_create_extension() { return not_parsed_yet("CREATE EXTENSION"); }
 Result<Statement> Parser::parse_create_statistics() {
   return not_parsed_yet("CREATE STATISTICS");
@@ -92,7 +90,6 @@ Result<Statement> Parser::parse_create_operator_family() {
 Result<Statement> Parser::parse_create_operator_class() {
   return not_parsed_yet("CREATE OPERATOR CLASS");
 }
-Result<GranteeName> Parser::parse_grantee_name() { return not_parsed_yet("grantee names"); }
 Result<OperateFunctionArg> Parser::parse_operate_function_arg() {
   return not_parsed_yet("routine arguments");
 }

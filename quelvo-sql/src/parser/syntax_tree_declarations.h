@@ -41,7 +41,6 @@ struct GranteeName;
 struct Grant;
 struct GrantObjects;
 struct Grantee;
-struct GranteeName;
 struct Ident;
 struct IfStatement;
 struct JsonPath;

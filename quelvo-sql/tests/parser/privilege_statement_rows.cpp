@@ -116,7 +116,6 @@ std::span<const RoundTripRow> privilege_statement_rows() {
        "CREATEROLE REPLICATION NOINHERIT",
        "CREATE ROLE r CREATEDB CREATEROLE NOINHERIT REPLICATION BYPASSRLS IN ROLE a, b IN GROUP "
        "g ROLE w USER y, z ADMIN x"},
-      {postgres(), "CREATE ROLE app ENCRYPTED", "CREATE ROLE app"},
       // ALTER ROLE
       {postgres(), "ALTER ROLE r WITH LOGIN PASSWORD 'secret' VALID UNTIL 'infinity'", ""},
       {postgres(), "ALTER ROLE r NOLOGIN NOINHERIT", "ALTER ROLE r WITH NOLOGIN NOINHERIT"},

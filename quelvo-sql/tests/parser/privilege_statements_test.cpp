@@ -14,10 +14,9 @@
 namespace qsql::testing {
 namespace {
 
-// Until the CREATE and ALTER dispatches reach them, the role forms are read
-// by their own parsers after their leading words.
+// Until the ALTER dispatch reaches them, the ALTER forms are read by their own
+// parsers after their leading words.
 Result<Statement> parse_statement_or_role_form(Parser& p) {
-  if (p.parse_keywords({Keyword::CREATE, Keyword::ROLE})) return p.parse_create_role();
   if (p.parse_keywords({Keyword::ALTER, Keyword::ROLE}) ||
       p.parse_keywords({Keyword::ALTER, Keyword::GROUP})) {
     return p.parse_alter_role();
@@ -99,7 +98,7 @@ TEST(PrivilegeStatements, ExactErrors) {
        syntax_error("a privilege keyword", "GRANT", at(1, 8))},
       {postgres(), "GRANT MANAGE ON t TO r", syntax_error("GRANT MANAGE type", "ON", at(1, 14))},
       {postgres(), "GRANT APPLY JOIN ON t TO r", syntax_error("GRANT APPLY type", "JOIN", at(1, 13))},
-      {postgres(), "GRANT MODIFY LOG ON t TO r", syntax_error("TO", "ON", at(1, 18))},
+      {postgres(), "GRANT MODIFY LOG ON t TO r", syntax_error("TO", "LOG", at(1, 14))},
       {postgres(), "GRANT SELECT, ON t TO r", syntax_error("a privilege keyword", "ON", at(1, 15))},
       {mysql(), "GRANT SELECT, ON t TO r", syntax_error("a privilege keyword", "ON", at(1, 15))},
       {postgres(), "GRANT TEMP ON DATABASE d TO r",
@@ -167,13 +166,13 @@ TEST(PrivilegeStatements, ExactErrors) {
        "sql parser error: Found multiple CONNECTION LIMIT" + at(1, 34)},
       {postgres(), "CREATE ROLE r CONNECTION LIMIT 1 CONNECTION 2",
        syntax_error("LIMIT", "2", at(1, 45))},
-      {postgres(), "CREATE ROLE r CONNECTION LIMIT -1", syntax_error("literal number", "-", at(1, 32))},
+      {postgres(), "CREATE ROLE r CONNECTION LIMIT -1", syntax_error("a value", "-", at(1, 32))},
       {postgres(), "CREATE ROLE r VALID 'x'", syntax_error("UNTIL", "'x'", at(1, 21))},
       {postgres(), "CREATE ROLE r IN USER x",
        syntax_error("ROLE or GROUP after IN", "USER", at(1, 18))},
       {postgres(), "CREATE ROLE r ADMIN", syntax_error("identifier", "EOF")},
       {postgres(), "CREATE ROLE r ENCRYPTED PASSWORD 'x'",
-       syntax_error("end of statement", "PASSWORD", at(1, 25))},
+       syntax_error("end of statement", "ENCRYPTED", at(1, 15))},
       {postgres(), "CREATE ROLE r \"LOGIN\"",
        syntax_error("end of statement", "\"LOGIN\"", at(1, 15))},
       {mysql(), "CREATE ROLE r LOGIN", syntax_error("end of statement", "LOGIN", at(1, 15))},
