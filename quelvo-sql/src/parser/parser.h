@@ -328,6 +328,8 @@ class Parser {
   // After ALTER USER.
   Result<AlterUser> parse_alter_user();
   Result<MfaMethodKind> parse_mfa_method();
+  // A role name or CURRENT_USER, CURRENT_ROLE or SESSION_USER.
+  Result<Owner> parse_owner();
   Result<std::optional<Ident>> parse_optional_on_cluster();
 
   // ---- Utility statements --------------------------------------------------

@@ -72,7 +72,6 @@ Result<Statement> Parser::parse_create_secret(bool, bool) {
   return not_parsed_yet("CREATE SECRET");
 }
 Result<Statement> Parser::parse_create_user(bool) { return not_parsed_yet("CREATE USER"); }
-Result<Statement> Parser::parse_create_policy() { return not_parsed_yet("CREATE POLICY"); }
 Result<Statement> Parser::parse_create_extension() { return not_parsed_yet("CREATE EXTENSION"); }
 Result<Statement> Parser::parse_create_statistics() {
   return not_parsed_yet("CREATE STATISTICS");

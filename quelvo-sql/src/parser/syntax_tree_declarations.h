@@ -56,6 +56,7 @@ struct OperateFunctionArg;
 struct OptimizerHint;
 struct OrderByExpr;
 struct OrderBySort;
+struct Owner;
 struct Privileges;
 struct Query;
 struct RaiseStatement;

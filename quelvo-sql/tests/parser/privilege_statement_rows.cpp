@@ -116,6 +116,19 @@ std::span<const RoundTripRow> privilege_statement_rows() {
        "CREATEROLE REPLICATION NOINHERIT",
        "CREATE ROLE r CREATEDB CREATEROLE NOINHERIT REPLICATION BYPASSRLS IN ROLE a, b IN GROUP "
        "g ROLE w USER y, z ADMIN x"},
+      // CREATE POLICY
+      {postgres(), "CREATE POLICY p ON t", ""},
+      {postgres(), "CREATE POLICY reader_all ON app.customer FOR SELECT TO app_reader USING (true)",
+       ""},
+      {postgres(),
+       "CREATE POLICY p ON public.t AS RESTRICTIVE FOR SELECT TO app_user USING ((owner = "
+       "CURRENT_USER))",
+       ""},
+      {postgres(),
+       "CREATE POLICY p ON t AS PERMISSIVE FOR ALL TO PUBLIC, CURRENT_USER, SESSION_USER, "
+       "CURRENT_ROLE, \"current_user\" WITH CHECK (a > 0)",
+       ""},
+      {postgres(), "CREATE POLICY p ON t FOR DELETE USING (a) WITH CHECK (b)", ""},
       // ALTER ROLE
       {postgres(), "ALTER ROLE r WITH LOGIN PASSWORD 'secret' VALID UNTIL 'infinity'", ""},
       {postgres(), "ALTER ROLE r NOLOGIN NOINHERIT", "ALTER ROLE r WITH NOLOGIN NOINHERIT"},

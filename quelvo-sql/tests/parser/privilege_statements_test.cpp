@@ -176,6 +176,21 @@ TEST(PrivilegeStatements, ExactErrors) {
       {postgres(), "CREATE ROLE r \"LOGIN\"",
        syntax_error("end of statement", "\"LOGIN\"", at(1, 15))},
       {mysql(), "CREATE ROLE r LOGIN", syntax_error("end of statement", "LOGIN", at(1, 15))},
+      // CREATE POLICY
+      {postgres(), "CREATE POLICY p ON t FOR TRUNCATE",
+       syntax_error("one of ALL or SELECT or INSERT or UPDATE or DELETE", "TRUNCATE", at(1, 26))},
+      {postgres(), "CREATE POLICY p ON t AS SHARED",
+       syntax_error("one of PERMISSIVE or RESTRICTIVE", "SHARED", at(1, 25))},
+      {postgres(), "CREATE POLICY p ON t USING a > 0", syntax_error("(", "a", at(1, 28))},
+      {postgres(), "CREATE POLICY p ON t USING (a", syntax_error(")", "EOF")},
+      {postgres(), "CREATE POLICY p ON t WITH x", syntax_error("end of statement", "WITH", at(1, 22))},
+      {postgres(), "CREATE POLICY p ON t FOR SELECT AS PERMISSIVE",
+       syntax_error("end of statement", "AS", at(1, 33))},
+      {postgres(), "CREATE POLICY s.p ON t", syntax_error("ON", ".", at(1, 16))},
+      {postgres(), "CREATE POLICY p t", syntax_error("ON", "t", at(1, 17))},
+      {postgres(), "CREATE POLICY p ON t TO 5",
+       "sql parser error: Expected: CURRENT_USER, CURRENT_ROLE, SESSION_USER or identifier after "
+       "OWNER TO. " + syntax_error("identifier", "5", at(1, 25))},
       // ALTER ROLE
       {mysql(), "ALTER ROLE r RENAME TO s",
        "sql parser error: ALTER ROLE is only support for PostgreSqlDialect, MsSqlDialect"},
