@@ -168,6 +168,7 @@ struct Action {
 
   QSQL_MEMBERS(kind)
   QSQL_WRAPPER_MEMBERS(Action)
+  void fmt(Writer& w) const;
 };
 
 struct Privileges {
@@ -191,6 +192,7 @@ struct Privileges {
 
   QSQL_MEMBERS(kind)
   bool operator==(const Privileges&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The objects a privilege applies to.
@@ -377,6 +379,7 @@ struct GrantObjects {
 
   QSQL_MEMBERS(kind)
   QSQL_WRAPPER_MEMBERS(GrantObjects)
+  void fmt(Writer& w) const;
 };
 
 enum class GranteesType : std::uint8_t {
@@ -412,6 +415,7 @@ struct GranteeName {
 
   QSQL_MEMBERS(kind)
   bool operator==(const GranteeName&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct Grantee {
@@ -420,6 +424,7 @@ struct Grantee {
 
   QSQL_MEMBERS(grantee_type, name)
   bool operator==(const Grantee&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct DenyStatement {

@@ -25,6 +25,7 @@ struct Password {
 
   QSQL_MEMBERS(kind)
   bool operator==(const Password&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // CREATE ROLE. Each optional flag is absent when neither the word nor its NO
@@ -123,6 +124,7 @@ struct RoleOption {
 
   QSQL_MEMBERS(kind)
   QSQL_WRAPPER_MEMBERS(RoleOption)
+  void fmt(Writer& w) const;
 };
 
 struct SetConfigValue {
@@ -190,6 +192,7 @@ struct AlterRoleOperation {
 
   QSQL_MEMBERS(kind)
   bool operator==(const AlterRoleOperation&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct Grant {
@@ -246,6 +249,7 @@ struct AlterDefaultPrivilegesOperation {
 
   QSQL_MEMBERS(kind)
   bool operator==(const AlterDefaultPrivilegesOperation&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct SecondaryRoles {

@@ -26,6 +26,7 @@ struct AlterUserPassword {
 
   QSQL_MEMBERS(encrypted, password)
   bool operator==(const AlterUserPassword&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The FORMAT of EXPLAIN, written with or without "=".

@@ -24,16 +24,17 @@ Result<Statement> wrap(Result<Box<Query>> query) {
 
 }  // namespace
 
-bool is_tavro_word(const Word& word) {
-  if (word.quote_style.has_value() || word.value.size() != 5) return false;
-  constexpr std::string_view tavro = "tavro";
-  for (std::size_t i = 0; i < tavro.size(); ++i) {
+bool is_unquoted_word_spelling(const Word& word, std::string_view lowercase) {
+  if (word.quote_style.has_value() || word.value.size() != lowercase.size()) return false;
+  for (std::size_t i = 0; i < lowercase.size(); ++i) {
     char c = word.value[i];
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != tavro[i]) return false;
+    if (c != lowercase[i]) return false;
   }
   return true;
 }
+
+bool is_tavro_word(const Word& word) { return is_unquoted_word_spelling(word, "tavro"); }
 
 Result<Statement> Parser::parse_statement() {
   TRY_ASSIGN(DepthGuard guard, take_depth_unit());

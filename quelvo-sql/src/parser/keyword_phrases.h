@@ -14,14 +14,14 @@ namespace qsql {
 
 template <class Value>
 struct KeywordPhrase {
-  std::array<Keyword, 3> words;
+  std::array<Keyword, 5> words;
   std::size_t length;
   Value value;
 };
 
 template <class Value, class... Words>
 constexpr KeywordPhrase<Value> phrase(Value value, Words... words) {
-  static_assert(sizeof...(Words) >= 1 && sizeof...(Words) <= 3);
+  static_assert(sizeof...(Words) >= 1 && sizeof...(Words) <= 5);
   return {{words...}, sizeof...(Words), value};
 }
 

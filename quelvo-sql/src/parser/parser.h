@@ -261,6 +261,44 @@ class Parser {
   // ---- CREATE --------------------------------------------------------------
 
   Result<Statement> parse_create();
+  // ALGORITHM, DEFINER and SQL SECURITY between CREATE and the object word;
+  // none when none of them was written.
+  Result<std::optional<CreateViewParams>> parse_create_view_params();
+  // Each form parser starts after its object word unless said otherwise, and
+  // takes the statement modifiers its form keeps.
+  Result<Statement> parse_create_table(bool or_replace, bool temporary, std::optional<bool> global,
+                                       bool transient, bool volatile_, std::optional<bool> multiset);
+  // At SNAPSHOT TABLE, which the dispatch only peeked at.
+  Result<Statement> parse_create_snapshot_table();
+  Result<Statement> parse_create_external_table(bool or_replace);
+  Result<Statement> parse_create_virtual_table();
+  // At SECURE, MATERIALIZED, RECURSIVE or VIEW.
+  Result<CreateView> parse_create_view(bool or_alter, bool or_replace, bool temporary,
+                                       std::optional<CreateViewParams> params);
+  Result<CreateIndex> parse_create_index(bool unique);
+  Result<Statement> parse_create_sequence(bool temporary);
+  Result<Statement> parse_create_function(bool or_alter, bool or_replace, bool temporary);
+  Result<Statement> parse_create_procedure(bool or_alter);
+  Result<Statement> parse_create_trigger(bool temporary, bool or_alter, bool or_replace,
+                                         bool is_constraint);
+  Result<Statement> parse_create_macro(bool or_replace, bool temporary);
+  Result<Statement> parse_create_domain();
+  Result<Statement> parse_create_secret(bool or_replace, bool temporary);
+  Result<Statement> parse_create_user(bool or_replace);
+  Result<Statement> parse_create_policy();
+  Result<Statement> parse_create_role();
+  Result<Statement> parse_create_extension();
+  Result<Statement> parse_create_statistics();
+  Result<Statement> parse_create_schema();
+  Result<Statement> parse_create_database();
+  Result<Statement> parse_create_collation();
+  Result<Statement> parse_create_type();
+  Result<Statement> parse_create_connector();
+  Result<Statement> parse_create_server();
+  Result<Statement> parse_create_operator();
+  Result<Statement> parse_create_operator_family();
+  Result<Statement> parse_create_operator_class();
+  Result<GranteeName> parse_grantee_name();
   Result<OperateFunctionArg> parse_operate_function_arg();
   // The "= value" of one KEY = value setting whose name was already taken.
   Result<KeyValueOption> parse_key_value_option(std::string name);
@@ -273,6 +311,25 @@ class Parser {
   Result<Revoke> parse_revoke();
   Result<Statement> parse_deny();
   Result<Statement> parse_tavro_keyra_statement();
+  Result<Privileges> parse_privileges();
+  Result<std::vector<Action>> parse_actions_list();
+  Result<Action> parse_action();
+  // The privileges and, when ON follows, the objects they apply to.
+  Result<std::pair<Privileges, std::optional<GrantObjects>>> parse_privileges_and_objects();
+  // The signature after a FUNCTION or PROCEDURE name (`kind`) of an ON clause.
+  Result<GrantObjects> parse_grant_procedure_or_function(const ObjectName& name, Keyword kind);
+  Result<std::vector<Grantee>> parse_grantees();
+  std::optional<CascadeOption> parse_cascade_option();
+  // After ALTER DEFAULT.
+  Result<Statement> parse_alter_default_privileges();
+  // After ALTER ROLE or ALTER GROUP.
+  Result<Statement> parse_alter_role();
+  Result<RoleOption> parse_role_option();
+  // After ALTER USER.
+  Result<AlterUser> parse_alter_user();
+  Result<MfaMethodKind> parse_mfa_method();
+  // A role name or CURRENT_USER, CURRENT_ROLE or SESSION_USER.
+  Result<Owner> parse_owner();
   Result<std::optional<Ident>> parse_optional_on_cluster();
 
   // ---- Utility statements --------------------------------------------------
@@ -402,6 +459,8 @@ class Parser {
   ParserMode mode_ = ParserMode::Normal;
 };
 
+// An unquoted word spelling `lowercase` in any letter case.
+bool is_unquoted_word_spelling(const Word& word, std::string_view lowercase);
 // An unquoted word spelling TAVRO in any letter case.
 bool is_tavro_word(const Word& word);
 

@@ -4,7 +4,10 @@
 
 #include <fmt/core.h>
 
+#include "ast/create_index.h"
 #include "ast/statement.h"
+#include "ast/view_ddl.h"
+#include "ast/view_params.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -37,7 +40,55 @@ Result<Statement> Parser::parse_delete(TokenWithSpan) {
 Result<Merge> Parser::parse_merge(TokenWithSpan) { return not_parsed_yet("MERGE"); }
 Result<Statement> Parser::parse_copy() { return not_parsed_yet("COPY"); }
 Result<Statement> Parser::parse_unload() { return not_parsed_yet("UNLOAD"); }
-Result<Statement> Parser::parse_create() { return not_parsed_yet("CREATE"); }
+Result<Statement> Parser::parse_create_table(bool, bool, std::optional<bool>, bool, bool,
+                                             std::optional<bool>) {
+  return not_parsed_yet("CREATE TABLE");
+}
+Result<Statement> Parser::parse_create_snapshot_table() {
+  return not_parsed_yet("CREATE SNAPSHOT TABLE");
+}
+Result<Statement> Parser::parse_create_external_table(bool) {
+  return not_parsed_yet("CREATE EXTERNAL TABLE");
+}
+Result<Statement> Parser::parse_create_virtual_table() {
+  return not_parsed_yet("CREATE VIRTUAL TABLE");
+}
+Result<CreateView> Parser::parse_create_view(bool, bool, bool, std::optional<CreateViewParams>) {
+  return not_parsed_yet("CREATE VIEW");
+}
+Result<CreateIndex> Parser::parse_create_index(bool) { return not_parsed_yet("CREATE INDEX"); }
+Result<Statement> Parser::parse_create_sequence(bool) { return not_parsed_yet("CREATE SEQUENCE"); }
+Result<Statement> Parser::parse_create_function(bool, bool, bool) {
+  return not_parsed_yet("CREATE FUNCTION");
+}
+Result<Statement> Parser::parse_create_procedure(bool) {
+  return not_parsed_yet("CREATE PROCEDURE");
+}
+Result<Statement> Parser::parse_create_trigger(bool, bool, bool, bool) {
+  return not_parsed_yet("CREATE TRIGGER");
+}
+Result<Statement> Parser::parse_create_domain() { return not_parsed_yet("CREATE DOMAIN"); }
+Result<Statement> Parser::parse_create_secret(bool, bool) {
+  return not_parsed_yet("CREATE SECRET");
+}
+Result<Statement> Parser::parse_create_user(bool) { return not_parsed_yet("CREATE USER"); }
+Result<Statement> Parser::parse_create_extension() { return not_parsed_yet("CREATE EXTENSION"); }
+Result<Statement> Parser::parse_create_statistics() {
+  return not_parsed_yet("CREATE STATISTICS");
+}
+Result<Statement> Parser::parse_create_schema() { return not_parsed_yet("CREATE SCHEMA"); }
+Result<Statement> Parser::parse_create_database() { return not_parsed_yet("CREATE DATABASE"); }
+Result<Statement> Parser::parse_create_collation() { return not_parsed_yet("CREATE COLLATION"); }
+Result<Statement> Parser::parse_create_type() { return not_parsed_yet("CREATE TYPE"); }
+Result<Statement> Parser::parse_create_connector() { return not_parsed_yet("CREATE CONNECTOR"); }
+Result<Statement> Parser::parse_create_server() { return not_parsed_yet("CREATE SERVER"); }
+Result<Statement> Parser::parse_create_operator() { return not_parsed_yet("CREATE OPERATOR"); }
+Result<Statement> Parser::parse_create_operator_family() {
+  return not_parsed_yet("CREATE OPERATOR FAMILY");
+}
+Result<Statement> Parser::parse_create_operator_class() {
+  return not_parsed_yet("CREATE OPERATOR CLASS");
+}
 Result<OperateFunctionArg> Parser::parse_operate_function_arg() {
   return not_parsed_yet("routine arguments");
 }
@@ -46,9 +97,5 @@ Result<KeyValueOption> Parser::parse_key_value_option(std::string) {
 }
 Result<Statement> Parser::parse_alter() { return not_parsed_yet("ALTER"); }
 Result<Statement> Parser::parse_drop() { return not_parsed_yet("DROP"); }
-Result<Grant> Parser::parse_grant() { return not_parsed_yet("GRANT"); }
-Result<Revoke> Parser::parse_revoke() { return not_parsed_yet("REVOKE"); }
-Result<Statement> Parser::parse_deny() { return not_parsed_yet("DENY"); }
-Result<Statement> Parser::parse_tavro_keyra_statement() { return not_parsed_yet("TAVRO KEYRA"); }
 
 }  // namespace qsql

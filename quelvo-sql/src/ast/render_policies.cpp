@@ -1,0 +1,29 @@
+// CREATE POLICY, and the owners that its role list names.
+#include "ast/owner.h"
+#include "ast/policy.h"
+#include "util/writer.h"
+
+namespace qsql {
+
+void Owner::fmt(Writer& w) const {
+  if (const auto* name = std::get_if<Ident>(&kind)) {
+    w.put(*name);
+  } else if (std::holds_alternative<CurrentRole>(kind)) {
+    w.write("CURRENT_ROLE");
+  } else if (std::holds_alternative<CurrentUser>(kind)) {
+    w.write("CURRENT_USER");
+  } else {
+    w.write("SESSION_USER");
+  }
+}
+
+void CreatePolicy::fmt(Writer& w) const {
+  w.fill("CREATE POLICY {} ON {}", name, table_name);
+  if (policy_type) w.fill(" AS {}", to_sql(*policy_type));
+  if (command) w.fill(" FOR {}", to_sql(*command));
+  if (to) w.fill(" TO {}", SeparatedList(*to, ", "));
+  if (using_) w.fill(" USING ({})", *using_);
+  if (with_check) w.fill(" WITH CHECK ({})", *with_check);
+}
+
+}  // namespace qsql

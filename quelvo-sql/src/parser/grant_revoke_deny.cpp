@@ -1,0 +1,76 @@
+// GRANT, REVOKE and DENY: the privileges and objects, the grantees, and each
+// statement's own trailing clauses, tried once each in their fixed order.
+
+#include "ast/roles.h"
+#include "ast/statement.h"
+#include "parser/parser.h"
+
+namespace qsql {
+
+namespace {
+
+Result<std::optional<Ident>> parse_grantor_after(Parser& p, std::initializer_list<Keyword> words) {
+  if (!p.parse_keywords(words)) return std::optional<Ident>();
+  TRY_ASSIGN(Ident grantor, p.parse_identifier());
+  return std::optional<Ident>(std::move(grantor));
+}
+
+std::optional<CurrentGrantsKind> parse_current_grants(Parser& p) {
+  if (p.parse_keywords({Keyword::COPY, Keyword::CURRENT, Keyword::GRANTS})) {
+    return CurrentGrantsKind::CopyCurrentGrants;
+  }
+  if (p.parse_keywords({Keyword::REVOKE, Keyword::CURRENT, Keyword::GRANTS})) {
+    return CurrentGrantsKind::RevokeCurrentGrants;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<CascadeOption> Parser::parse_cascade_option() {
+  if (parse_keyword(Keyword::CASCADE)) return CascadeOption::Cascade;
+  if (parse_keyword(Keyword::RESTRICT)) return CascadeOption::Restrict;
+  return std::nullopt;
+}
+
+Result<Grant> Parser::parse_grant() {
+  Grant grant;
+  TRY_ASSIGN(auto privileges_and_objects, parse_privileges_and_objects());
+  std::tie(grant.privileges, grant.objects) = std::move(privileges_and_objects);
+  TRY(expect_keyword_is(Keyword::TO));
+  grant.grantees = TRY(parse_grantees());
+  grant.with_grant_option = parse_keywords({Keyword::WITH, Keyword::GRANT, Keyword::OPTION});
+  grant.current_grants = parse_current_grants(*this);
+  grant.as_grantor = TRY(parse_grantor_after(*this, {Keyword::AS}));
+  grant.granted_by = TRY(parse_grantor_after(*this, {Keyword::GRANTED, Keyword::BY}));
+  return grant;
+}
+
+Result<Revoke> Parser::parse_revoke() {
+  Revoke revoke;
+  TRY_ASSIGN(auto privileges_and_objects, parse_privileges_and_objects());
+  std::tie(revoke.privileges, revoke.objects) = std::move(privileges_and_objects);
+  TRY(expect_keyword_is(Keyword::FROM));
+  revoke.grantees = TRY(parse_grantees());
+  revoke.granted_by = TRY(parse_grantor_after(*this, {Keyword::GRANTED, Keyword::BY}));
+  revoke.cascade = parse_cascade_option();
+  return revoke;
+}
+
+Result<Statement> Parser::parse_deny() {
+  TRY(expect_keyword(Keyword::DENY));
+  DenyStatement deny;
+  TRY_ASSIGN(auto privileges_and_objects, parse_privileges_and_objects());
+  if (!privileges_and_objects.second) {
+    return error_before_next_token("DENY statements must specify an object");
+  }
+  deny.privileges = std::move(privileges_and_objects.first);
+  deny.objects = std::move(*privileges_and_objects.second);
+  TRY(expect_keyword_is(Keyword::TO));
+  deny.grantees = TRY(parse_grantees());
+  deny.cascade = parse_cascade_option();
+  deny.granted_by = TRY(parse_grantor_after(*this, {Keyword::AS}));
+  return Statement{Box<DenyStatement>(std::move(deny))};
+}
+
+}  // namespace qsql
