@@ -16,6 +16,13 @@ Diagnostic with_statement(Diagnostic diagnostic, std::string_view statement) {
   return diagnostic;
 }
 
+Diagnostic unfixable_in_chunk(std::uint64_t line, std::string message, std::string_view suggestion,
+                              std::string_view statement) {
+  return with_statement(
+      new_diagnostic_fmt(RuleId::ParseError, line, std::move(message), suggestion, FixResult{FixResult::Unfixable{}}),
+      statement);
+}
+
 std::string_view first_word(std::string_view line) {
   const std::size_t end = line.find_first_of(" \t\r\n");
   return end == std::string_view::npos ? line : line.substr(0, end);
@@ -29,10 +36,8 @@ Diagnostic tokenize_failure(std::string_view error_text) {
 }
 
 Diagnostic parse_failure(std::uint64_t line, const qsql::ParserError& error, std::string_view statement) {
-  return with_statement(new_diagnostic_fmt(RuleId::ParseError, line,
-                                           fmt::format("Failed to parse SQL: {}", qsql::to_string(error)), FIX_SYNTAX,
-                                           FixResult{FixResult::Unfixable{}}),
-                        statement);
+  return unfixable_in_chunk(line, fmt::format("Failed to parse SQL: {}", qsql::to_string(error)), FIX_SYNTAX,
+                            statement);
 }
 
 Diagnostic meta_command_kept(std::uint64_t line, std::string_view statement) {
@@ -46,33 +51,25 @@ Diagnostic meta_command_kept(std::uint64_t line, std::string_view statement) {
 }
 
 Diagnostic lint_transaction_parse_failure(std::uint64_t line, std::string_view error_text, std::string_view statement) {
-  return with_statement(
-      new_diagnostic_fmt(
-          RuleId::ParseError, line,
-          fmt::format("Cannot parse statement inside transaction block: {}. DDL transaction analysis may be incomplete.",
-                      error_text),
-          "Fix the SQL syntax or manually verify this transaction has at most one DDL statement.",
-          FixResult{FixResult::Unfixable{}}),
-      statement);
+  return unfixable_in_chunk(
+      line,
+      fmt::format("Cannot parse statement inside transaction block: {}. DDL transaction analysis may be incomplete.",
+                  error_text),
+      "Fix the SQL syntax or manually verify this transaction has at most one DDL statement.", statement);
 }
 
 Diagnostic fix_transaction_parse_failure(std::uint64_t line, std::string_view error_text, std::string_view statement) {
-  return with_statement(
-      new_diagnostic_fmt(
-          RuleId::ParseError, line,
-          fmt::format("Cannot parse statement inside transaction: {}. Skipping auto-fix for this transaction block.",
-                      error_text),
-          "Fix the syntax error, then re-run with --fix.", FixResult{FixResult::Unfixable{}}),
-      statement);
+  return unfixable_in_chunk(
+      line,
+      fmt::format("Cannot parse statement inside transaction: {}. Skipping auto-fix for this transaction block.",
+                  error_text),
+      "Fix the syntax error, then re-run with --fix.", statement);
 }
 
 Diagnostic render_failure(std::uint64_t line, const qsql::ParserError& error, std::string_view statement) {
-  return with_statement(
-      new_diagnostic_fmt(RuleId::ParseError, line,
-                         fmt::format("Cannot write the fixed statement back as SQL ({}); it is kept as written.",
-                                     error.message),
-                         "Apply the fixes reported for this statement by hand.", FixResult{FixResult::Unfixable{}}),
-      statement);
+  return unfixable_in_chunk(
+      line, fmt::format("Cannot write the fixed statement back as SQL ({}); it is kept as written.", error.message),
+      "Apply the fixes reported for this statement by hand.", statement);
 }
 
 }  // namespace qlint
