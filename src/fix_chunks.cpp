@@ -101,4 +101,12 @@ FixOutput fix_chunks(std::vector<StatementChunk> chunks) {
   return FixOutput{std::move(fixed_sql), std::move(diagnostics)};
 }
 
+qsql::Result<void> render_statements(std::vector<qsql::Statement> statements, std::uint64_t line,
+                                     std::vector<StatementChunk>& chunks) {
+  for (std::string& text : TRY(statements_to_strings(statements))) {
+    chunks.push_back(StatementChunk{line, std::move(text), {}, false});
+  }
+  return {};
+}
+
 }  // namespace qlint

@@ -128,6 +128,17 @@ TEST(Split, PiecesOfALargeTextCutNothing) {
   EXPECT_EQ(split(text), expected);
 }
 
+// Backslash lines inside one literal make pieces fail and grow; growth by
+// doubling keeps the work near linear instead of one retry per line.
+TEST(Split, ManyBackslashLinesInsideOneLiteralFinish) {
+  std::string body;
+  for (int i = 0; i < 200000; ++i) body += "\\x\n";
+  const std::string text = "SELECT $$\n" + body + "$$;\n\\unrestrict k\n";
+  const std::vector<StatementChunk> chunks = split(text);
+  ASSERT_EQ(chunks.size(), 2u);
+  EXPECT_EQ(chunks[1], meta(200003, "\\unrestrict k"));
+}
+
 struct OffsetCase {
   std::string text;
   std::uint64_t line;
