@@ -18,4 +18,23 @@ std::string_view detail_text(const FixResult& result) {
   return {};
 }
 
+Diagnostic new_diagnostic(RuleId rule, std::uint64_t line, std::string_view message, std::string_view suggestion,
+                          FixResult fix_result) {
+  return new_diagnostic_fmt(rule, line, std::string(message), suggestion, std::move(fix_result));
+}
+
+Diagnostic new_diagnostic_fmt(RuleId rule, std::uint64_t line, std::string message, std::string_view suggestion,
+                              FixResult fix_result) {
+  return Diagnostic{rule, line, std::move(message), std::string(suggestion), std::move(fix_result), {}};
+}
+
+void push_diagnostic(std::vector<Diagnostic>& diagnostics, Diagnostic diagnostic) {
+  diagnostics.push_back(std::move(diagnostic));
+}
+
+void extend_diagnostics(std::vector<Diagnostic>& diagnostics, std::vector<Diagnostic>&& batch) {
+  diagnostics.insert(diagnostics.end(), std::make_move_iterator(batch.begin()), std::make_move_iterator(batch.end()));
+  batch.clear();
+}
+
 }  // namespace qlint

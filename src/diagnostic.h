@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace qlint {
 
@@ -270,5 +271,15 @@ struct Diagnostic {
 
   bool operator==(const Diagnostic&) const = default;
 };
+
+// The finding constructors leave `statement` empty: the drivers fill it in
+// with the text of the chunk concerned.
+Diagnostic new_diagnostic(RuleId rule, std::uint64_t line, std::string_view message, std::string_view suggestion,
+                          FixResult fix_result);
+Diagnostic new_diagnostic_fmt(RuleId rule, std::uint64_t line, std::string message, std::string_view suggestion,
+                              FixResult fix_result);
+void push_diagnostic(std::vector<Diagnostic>& diagnostics, Diagnostic diagnostic);
+// Appends the batch in its order; the batch is consumed.
+void extend_diagnostics(std::vector<Diagnostic>& diagnostics, std::vector<Diagnostic>&& batch);
 
 }  // namespace qlint

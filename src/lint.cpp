@@ -1,10 +1,58 @@
 #include "lint.h"
 
+#include "ast/statement.h"
+#include "engine_findings.h"
+#include "fix_chunks.h"
+#include "parse_postgres.h"
+#include "rules/mod.h"
+#include "split_statements.h"
+#include "statement_class.h"
+#include "transaction_analysis.h"
+#include "utf8.h"
+
 namespace qlint {
 
-// Until the rule catalogue lands, every text is compatible as it stands.
-std::vector<Diagnostic> lint_sql(std::string_view) { return {}; }
+namespace {
 
-FixOutput fix_sql(std::string_view sql) { return FixOutput{std::string(sql), {}}; }
+// Reports one chunk; returns what the transaction analysis needs of it.
+ChunkOutline lint_chunk(const StatementChunk& chunk, std::vector<Diagnostic>& diagnostics) {
+  if (chunk.meta_command) {
+    push_diagnostic(diagnostics, meta_command_kept(chunk.line, chunk.text));
+    return {};
+  }
+  if (is_blank(chunk.text)) return {};
+  qsql::Result<std::vector<qsql::Statement>> parsed = parse_postgres(chunk.text);
+  if (!parsed.ok()) {
+    push_diagnostic(diagnostics, parse_failure(chunk.line, parsed.error(), chunk.text));
+    return outline_of_chunk(chunk.text, parsed);
+  }
+  std::vector<Diagnostic> found;
+  for (qsql::Statement& statement : parsed.value()) check_statement(statement, chunk.text, found);
+  place_in_chunk(found, chunk);
+  extend_diagnostics(diagnostics, std::move(found));
+  // The checks' edits leave every statement's kind as it was.
+  return outline_of_chunk(chunk.text, parsed);
+}
+
+}  // namespace
+
+std::vector<Diagnostic> lint_sql(std::string_view sql) {
+  auto split = split_statements(sql, postgres_dialect());
+  if (const auto* error = std::get_if<std::string>(&split)) return {tokenize_failure(*error)};
+  const auto& chunks = std::get<std::vector<StatementChunk>>(split);
+  std::vector<Diagnostic> diagnostics;
+  // The whole-file lint passes report here, before the chunks are parsed.
+  std::vector<ChunkOutline> outlines;
+  outlines.reserve(chunks.size());
+  for (const StatementChunk& chunk : chunks) outlines.push_back(lint_chunk(chunk, diagnostics));
+  analyse_transactions(chunks, outlines, diagnostics);
+  return diagnostics;
+}
+
+FixOutput fix_sql(std::string_view sql) {
+  auto split = split_statements(sql, postgres_dialect());
+  if (const auto* error = std::get_if<std::string>(&split)) return FixOutput{std::string(sql), {tokenize_failure(*error)}};
+  return fix_chunks(std::move(std::get<std::vector<StatementChunk>>(split)));
+}
 
 }  // namespace qlint

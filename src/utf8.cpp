@@ -2,6 +2,9 @@
 
 #include <unicode/utf8.h>
 
+#include "lexer/utf8.h"
+#include "util/unicode.h"
+
 namespace qlint {
 
 namespace {
@@ -43,6 +46,22 @@ std::string to_utf8_lossy(std::string_view bytes) {
     }
   }
   return out;
+}
+
+std::string_view trim_white_space(std::string_view text) {
+  std::size_t start = 0;
+  std::size_t length = 0;
+  while (start < text.size() && qsql::is_unicode_white_space(qsql::decode_utf8(text, start, length))) {
+    start += length;
+  }
+  std::size_t end = text.size();
+  while (end > start) {
+    std::size_t lead = end - 1;
+    while (lead > start && (static_cast<unsigned char>(text[lead]) & 0xC0) == 0x80) --lead;
+    if (!qsql::is_unicode_white_space(qsql::decode_utf8(text, lead, length))) break;
+    end = lead;
+  }
+  return text.substr(start, end - start);
 }
 
 }  // namespace qlint

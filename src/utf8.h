@@ -11,4 +11,8 @@ bool is_valid_utf8(std::string_view bytes);
 // paths of any bytes can be shown and serialized.
 std::string to_utf8_lossy(std::string_view bytes);
 
+// The text without the Unicode white space at either end.
+std::string_view trim_white_space(std::string_view text);
+inline bool is_blank(std::string_view text) { return trim_white_space(text).empty(); }
+
 }  // namespace qlint

@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Stays byte for byte the same through the fix road.
-const std::string SQL = "CREATE TABLE items (id BIGINT PRIMARY KEY, name TEXT NOT NULL);\n\nSELECT id, name FROM items";
+const std::string SQL = "COMMENT ON TABLE items IS 'catalogue';\n\nSHOW search_path;\n";
 
 struct NamingCase {
   std::string input;
@@ -165,7 +165,7 @@ TEST(RefusedDestination, CountsAsAnErrorInTheJsonDocument) {
 
 TEST(Destination, ASymlinkToTheInputIsReplacedNotFollowed) {
   TempDir dir;
-  write_file(dir / "schema.sql", "SELECT 1;\n\nSELECT 2");
+  write_file(dir / "schema.sql", "SET a = 1;\n\nSHOW a;\n");
   fs::create_symlink("schema.sql", dir / "alias.sql");
   const RunResult result =
       run_quelvo_lint({.args = {"--fix", "-o", "alias.sql", "-"}, .stdin_data = SQL, .cwd = dir.path()});
@@ -173,7 +173,7 @@ TEST(Destination, ASymlinkToTheInputIsReplacedNotFollowed) {
   EXPECT_EQ(result.err, "Fixed output written to: alias.sql\n");
   EXPECT_FALSE(is_symlink(dir / "alias.sql"));
   EXPECT_EQ(read_file(dir / "alias.sql"), SQL);
-  EXPECT_EQ(read_file(dir / "schema.sql"), "SELECT 1;\n\nSELECT 2");
+  EXPECT_EQ(read_file(dir / "schema.sql"), "SET a = 1;\n\nSHOW a;\n");
 }
 
 TEST(Destination, MissingDirectoryFailsAndLeavesNothingBehind) {
@@ -226,7 +226,7 @@ class FixJson : public ::testing::TestWithParam<FixJsonCase> {};
 TEST_P(FixJson, WritesOneWholeDocument) {
   const FixJsonCase& c = GetParam();
   TempDir dir;
-  write_file(dir / "schema.sql", "SELECT 1;\n\nSELECT 2");
+  write_file(dir / "schema.sql", "SET a = 1;\n\nSHOW a;\n");
   const RunResult result = run_quelvo_lint({.args = c.args, .stdin_data = c.stdin_data, .cwd = dir.path()});
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(result.out, c.expected_out);
@@ -236,7 +236,7 @@ TEST_P(FixJson, WritesOneWholeDocument) {
 
 INSTANTIATE_TEST_SUITE_P(
     Documents, FixJson,
-    ::testing::Values(FixJsonCase{"StdinCarriesTheFixedSql", {"--fix", "--format", "json", "-"}, "SELECT 1;\n\nSELECT 2",
+    ::testing::Values(FixJsonCase{"StdinCarriesTheFixedSql", {"--fix", "--format", "json", "-"}, "SET a = 1;\n\nSHOW a;\n",
                                   R"({
   "schema_version": 1,
   "files": [
@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
       "diagnostics": [],
       "error": null,
       "output_file": null,
-      "fixed_sql": "SELECT 1;\n\nSELECT 2"
+      "fixed_sql": "SET a = 1;\n\nSHOW a;\n"
     }
   ],
   "summary": {

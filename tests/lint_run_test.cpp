@@ -41,10 +41,10 @@ INSTANTIATE_TEST_SUITE_P(
     Inputs, LintRun,
     ::testing::Values(
         LintCase{"CompatibleFile", {"compatible.sql"}, std::nullopt, 0, COMPATIBLE},
-        LintCase{"CompatibleStdin", {"-"}, "SELECT 1", 0, COMPATIBLE},
+        LintCase{"CompatibleStdin", {"-"}, "SHOW search_path", 0, COMPATIBLE},
         LintCase{"EmptyFile", {"empty.sql"}, std::nullopt, 0, COMPATIBLE},
         LintCase{"EmptyStdin", {"-"}, "", 0, COMPATIBLE},
-        LintCase{"SeveralInputs", {"compatible.sql", "-", "empty.sql"}, "SELECT 1", 0, COMPATIBLE},
+        LintCase{"SeveralInputs", {"compatible.sql", "-", "empty.sql"}, "SHOW search_path", 0, COMPATIBLE},
         LintCase{"MissingFile", {"missing.sql"}, std::nullopt, 1,
                  "Error reading 'missing.sql': No such file or directory\n"},
         LintCase{"EmptyArgumentIsAPath", {""}, std::nullopt, 1, "Error reading '': No such file or directory\n"},
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         LintCase{"StdinTruncatedSequence", {"-"}, std::string("SELECT '\xe2\x82"), 1,
                  "Error reading '<stdin>': stdin contained non-UTF-8 bytes\n"},
         // A read error suppresses the closing line, yet the run goes on.
-        LintCase{"ReadErrorBesideCleanInput", {"missing.sql", "compatible.sql", "-"}, "SELECT 1", 1,
+        LintCase{"ReadErrorBesideCleanInput", {"missing.sql", "compatible.sql", "-"}, "SHOW search_path", 1,
                  "Error reading 'missing.sql': No such file or directory\n"},
         LintCase{"ReadErrorsInOrder", {"latin1.sql", "missing.sql"}, std::nullopt, 1,
                  "Error reading 'latin1.sql': file contained non-UTF-8 bytes\n"

@@ -176,11 +176,11 @@ class Spelling : public ::testing::TestWithParam<SpellingCase> {};
 TEST_P(Spelling, IsAccepted) {
   const SpellingCase& c = GetParam();
   TempDir dir;
-  write_file(dir / "-in.sql", "SELECT 1");
-  write_file(dir / "in.sql", "SELECT 1");
+  write_file(dir / "-in.sql", "SHOW search_path;\n");
+  write_file(dir / "in.sql", "SHOW search_path;\n");
   const RunResult result = run_quelvo_lint({.args = c.args, .cwd = dir.path()});
   EXPECT_EQ(result.exit_code, 0) << result.err;
-  EXPECT_EQ(read_file(dir / c.expected_file), "SELECT 1");
+  EXPECT_EQ(read_file(dir / c.expected_file), "SHOW search_path;\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(

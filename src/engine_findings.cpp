@@ -1,0 +1,75 @@
+#include "engine_findings.h"
+
+#include <fmt/format.h>
+
+#include "util/parser_error.h"
+#include "util/writer.h"
+
+namespace qlint {
+
+namespace {
+
+constexpr std::string_view FIX_SYNTAX = "Fix the SQL syntax and try again.";
+
+Diagnostic with_statement(Diagnostic diagnostic, std::string_view statement) {
+  diagnostic.statement = std::string(statement);
+  return diagnostic;
+}
+
+Diagnostic unfixable_in_chunk(std::uint64_t line, std::string message, std::string_view suggestion,
+                              std::string_view statement) {
+  return with_statement(
+      new_diagnostic_fmt(RuleId::ParseError, line, std::move(message), suggestion, FixResult{FixResult::Unfixable{}}),
+      statement);
+}
+
+std::string_view first_word(std::string_view line) {
+  const std::size_t end = line.find_first_of(" \t\r\n");
+  return end == std::string_view::npos ? line : line.substr(0, end);
+}
+
+}  // namespace
+
+Diagnostic tokenize_failure(std::string_view error_text) {
+  return new_diagnostic_fmt(RuleId::ParseError, 1, fmt::format("Failed to tokenize SQL: {}", error_text), FIX_SYNTAX,
+                            FixResult{FixResult::Unfixable{}});
+}
+
+Diagnostic parse_failure(std::uint64_t line, const qsql::ParserError& error, std::string_view statement) {
+  return unfixable_in_chunk(line, fmt::format("Failed to parse SQL: {}", qsql::to_string(error)), FIX_SYNTAX,
+                            statement);
+}
+
+Diagnostic meta_command_kept(std::uint64_t line, std::string_view statement) {
+  const std::string_view command = first_word(statement);
+  return with_statement(
+      new_diagnostic_fmt(RuleId::ParseError, line, fmt::format("{} is a psql meta-command, not SQL.", command),
+                         "Run the file with psql, or remove the line before running it with another client.",
+                         FixResult{FixResult::FixedWithWarning{
+                             fmt::format("Kept the psql meta-command {} as written, for psql to run", command)}}),
+      statement);
+}
+
+Diagnostic lint_transaction_parse_failure(std::uint64_t line, std::string_view error_text, std::string_view statement) {
+  return unfixable_in_chunk(
+      line,
+      fmt::format("Cannot parse statement inside transaction block: {}. DDL transaction analysis may be incomplete.",
+                  error_text),
+      "Fix the SQL syntax or manually verify this transaction has at most one DDL statement.", statement);
+}
+
+Diagnostic fix_transaction_parse_failure(std::uint64_t line, std::string_view error_text, std::string_view statement) {
+  return unfixable_in_chunk(
+      line,
+      fmt::format("Cannot parse statement inside transaction: {}. Skipping auto-fix for this transaction block.",
+                  error_text),
+      "Fix the syntax error, then re-run with --fix.", statement);
+}
+
+Diagnostic render_failure(std::uint64_t line, const qsql::ParserError& error, std::string_view statement) {
+  return unfixable_in_chunk(
+      line, fmt::format("Cannot write the fixed statement back as SQL ({}); it is kept as written.", error.message),
+      "Apply the fixes reported for this statement by hand.", statement);
+}
+
+}  // namespace qlint

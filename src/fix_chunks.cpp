@@ -1,0 +1,112 @@
+#include "fix_chunks.h"
+
+#include <algorithm>
+
+#include "ast/statement.h"
+#include "engine_findings.h"
+#include "parse_postgres.h"
+#include "rules/mod.h"
+#include "rules/name_match.h"
+#include "statement_class.h"
+#include "transaction_split.h"
+#include "utf8.h"
+
+namespace qlint {
+
+namespace {
+
+std::string without_trailing_semicolons(std::string text) {
+  while (!text.empty() && text.back() == ';') text.pop_back();
+  return text;
+}
+
+// A chunk is dropped when it holds no statement, or when the checks removed
+// every operation of its leading ALTER TABLE.
+bool is_dropped(const std::vector<qsql::Statement>& statements) {
+  if (statements.empty()) return true;
+  const auto* alter = std::get_if<qsql::Box<qsql::AlterTable>>(&statements.front().kind);
+  return alter != nullptr && (*alter)->operations.empty();
+}
+
+bool any_applied(const std::vector<Diagnostic>& findings) {
+  return std::any_of(findings.begin(), findings.end(),
+                     [](const Diagnostic& finding) { return !finding.fix_result.is_unfixable(); });
+}
+
+std::string joined(const std::vector<std::string>& texts, std::string_view separator) {
+  std::string text;
+  for (const std::string& piece : texts) {
+    if (!text.empty()) text += separator;
+    text += piece;
+  }
+  return text;
+}
+
+// The chunk as it goes into the fixed script: its source text unless one of
+// its findings was fixed, then the rendering of its edited statements.
+OutputChunk fixed_chunk(const StatementChunk& chunk, const qsql::Result<std::vector<qsql::Statement>>& parsed,
+                        std::vector<Diagnostic>& found) {
+  OutputChunk out{chunk, outline_of_chunk(chunk.text, parsed)};
+  if (any_applied(found)) {
+    qsql::Result<std::vector<std::string>> texts = statements_to_strings(parsed.value());
+    if (texts.ok()) {
+      out.chunk.text = joined(texts.value(), ";\n");
+      return out;
+    }
+    found.push_back(render_failure(chunk.line, texts.error(), chunk.text));
+  }
+  out.chunk.text = without_trailing_semicolons(std::move(out.chunk.text));
+  return out;
+}
+
+void fix_chunk(StatementChunk chunk, std::vector<OutputChunk>& output, std::vector<Diagnostic>& diagnostics) {
+  if (chunk.meta_command) {
+    push_diagnostic(diagnostics, meta_command_kept(chunk.line, chunk.text));
+    output.push_back(OutputChunk{std::move(chunk), {}});
+    return;
+  }
+  if (is_blank(chunk.text)) {
+    output.push_back(OutputChunk{std::move(chunk), {}});
+    return;
+  }
+  qsql::Result<std::vector<qsql::Statement>> parsed = parse_postgres(chunk.text);
+  if (!parsed.ok()) {
+    push_diagnostic(diagnostics, parse_failure(chunk.line, parsed.error(), chunk.text));
+    ChunkOutline outline = outline_of_chunk(chunk.text, parsed);
+    chunk.text = without_trailing_semicolons(std::move(chunk.text));
+    output.push_back(OutputChunk{std::move(chunk), std::move(outline)});
+    return;
+  }
+  std::vector<Diagnostic> found;
+  for (qsql::Statement& statement : parsed.value()) check_statement(statement, chunk.text, found);
+  place_in_chunk(found, chunk);
+  if (!is_dropped(parsed.value())) output.push_back(fixed_chunk(chunk, parsed, found));
+  extend_diagnostics(diagnostics, std::move(found));
+}
+
+}  // namespace
+
+FixOutput fix_chunks(std::vector<StatementChunk> chunks) {
+  std::vector<Diagnostic> diagnostics;
+  // The whole-file fix passes rewrite the chunk list here.
+  std::vector<OutputChunk> output;
+  output.reserve(chunks.size());
+  for (StatementChunk& chunk : chunks) fix_chunk(std::move(chunk), output, diagnostics);
+  split_transactions(output, diagnostics);
+  std::string fixed_sql;
+  for (const OutputChunk& piece : output) {
+    if (!fixed_sql.empty()) fixed_sql += '\n';
+    fixed_sql += script_piece(piece.chunk);
+  }
+  return FixOutput{std::move(fixed_sql), std::move(diagnostics)};
+}
+
+qsql::Result<void> render_statements(std::vector<qsql::Statement> statements, std::uint64_t line,
+                                     std::vector<StatementChunk>& chunks) {
+  for (std::string& text : TRY(statements_to_strings(statements))) {
+    chunks.push_back(StatementChunk{line, std::move(text), {}, false});
+  }
+  return {};
+}
+
+}  // namespace qlint

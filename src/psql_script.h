@@ -1,0 +1,45 @@
+#pragma once
+
+// What psql reads besides SQL: meta-command lines, which begin with a
+// backslash, and the data block that follows a COPY ... FROM stdin up to a
+// line "\.". Neither is SQL, so neither may reach the tokenizer.
+
+#include <cstddef>
+#include <string_view>
+
+#include "lexer/token.h"
+
+namespace qlint {
+
+// The start of the `count`-th line (1-based) at or after `from` whose first
+// byte is a backslash; the text's length when there are fewer. `from` counts
+// as a line start.
+std::size_t nth_backslash_line(std::string_view text, std::size_t from, std::size_t count);
+
+// The end of the line holding `offset`: the offset of its line feed, or the
+// text's length.
+std::size_t line_end(std::string_view text, std::size_t offset);
+
+// Where the data block of a COPY ... FROM stdin ends, given the offset just
+// after the statement's ";": after the first later line that is "\." (a
+// carriage return before its line feed allowed), or at the end of the text
+// when none follows.
+std::size_t copy_data_end(std::string_view text, std::size_t after_semicolon);
+
+// Recognises COPY ... FROM STDIN from a statement's tokens, fed one by one
+// (whitespace left out): the first token COPY, and FROM STDIN outside
+// parentheses.
+class CopyFromStdinDetector {
+ public:
+  void feed(const qsql::Token& token);
+  bool found() const { return found_; }
+
+ private:
+  bool first_ = true;
+  bool copy_ = false;
+  bool after_from_ = false;
+  bool found_ = false;
+  std::size_t depth_ = 0;
+};
+
+}  // namespace qlint

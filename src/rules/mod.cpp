@@ -1,0 +1,15 @@
+#include "rules/mod.h"
+
+#include "rules/per_statement_rules.h"
+#include "rules/transaction_settings.h"
+
+namespace qlint {
+
+void check_statement(qsql::Statement& statement, std::string_view statement_text,
+                     std::vector<Diagnostic>& diagnostics) {
+  check_statement_kinds(statement, statement_text, diagnostics);
+  check_transaction_settings(statement, statement_text, diagnostics);
+  check_after_transaction_settings(statement, statement_text, diagnostics);
+}
+
+}  // namespace qlint

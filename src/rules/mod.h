@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "diagnostic.h"
+
+namespace qsql {
+struct Statement;
+}  // namespace qsql
+
+namespace qlint {
+
+// Checks one statement against the service's rules, appending findings (lines
+// relative to the statement's chunk, no statement text) and fixing what it can
+// in place. Both roads call it alike: lint mode drops the edited statement.
+void check_statement(qsql::Statement& statement, std::string_view statement_text, std::vector<Diagnostic>& diagnostics);
+
+}  // namespace qlint

@@ -1,0 +1,151 @@
+#include "rules/name_match.h"
+
+#include <unicode/ucasemap.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "ast/statement.h"
+#include "parse_postgres.h"
+#include "utf8.h"
+
+namespace qlint {
+
+namespace {
+
+std::string ascii_lower(std::string_view text) {
+  std::string lowered(text);
+  for (char& c : lowered) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lowered;
+}
+
+bool is_ascii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Full Unicode lower-casing; ASCII text takes the short way.
+std::string unicode_lower(std::string_view text) {
+  if (is_ascii(text)) return ascii_lower(text);
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<UCaseMap, decltype(&ucasemap_close)> map(ucasemap_open("", 0, &status), ucasemap_close);
+  std::string lowered(text.size() * 3 + 4, '\0');
+  const int32_t length = ucasemap_utf8ToLower(map.get(), lowered.data(), static_cast<int32_t>(lowered.size()),
+                                              text.data(), static_cast<int32_t>(text.size()), &status);
+  if (U_FAILURE(status)) return ascii_lower(text);
+  lowered.resize(static_cast<std::size_t>(length));
+  return lowered;
+}
+
+bool is_word_character(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+}  // namespace
+
+std::string normalized_ident_name(const qsql::Ident& ident) {
+  return ident.quote_style ? ident.value : ascii_lower(ident.value);
+}
+
+std::optional<std::string> expr_identifier_normalized_name(const qsql::Expr& expr) {
+  const auto* ident = std::get_if<qsql::Ident>(&expr.kind);
+  if (ident == nullptr) return std::nullopt;
+  return normalized_ident_name(*ident);
+}
+
+std::vector<std::string> normalized_name_parts(const std::vector<qsql::ObjectNamePart>& parts) {
+  std::vector<std::string> names;
+  for (const qsql::ObjectNamePart& part : parts) {
+    if (const auto* ident = std::get_if<qsql::Ident>(&part.kind)) names.push_back(normalized_ident_name(*ident));
+  }
+  return names;
+}
+
+std::optional<NormalizedTableName> normalized_table_name(const qsql::ObjectName& name) {
+  std::vector<std::string> parts = normalized_name_parts(name.parts);
+  if (parts.empty()) return std::nullopt;
+  if (parts.size() == 1) return NormalizedTableName{std::nullopt, std::move(parts[0])};
+  return NormalizedTableName{std::move(parts[parts.size() - 2]), std::move(parts.back())};
+}
+
+std::string normalize_identifier(std::string_view text) {
+  const std::string_view trimmed = trim_white_space(text);
+  if (trimmed.size() < 2 || trimmed.front() != '"' || trimmed.back() != '"') return ascii_lower(trimmed);
+  const std::string_view inner = trimmed.substr(1, trimmed.size() - 2);
+  std::string name;
+  for (std::size_t i = 0; i < inner.size(); ++i) {
+    name += inner[i];
+    if (inner[i] == '"' && i + 1 < inner.size() && inner[i + 1] == '"') ++i;
+  }
+  return name;
+}
+
+QualifiedName split_qualified_name(std::string_view text) {
+  const std::string_view trimmed = trim_white_space(text);
+  std::optional<std::size_t> last_dot;
+  bool in_quotes = false;
+  for (std::size_t i = 0; i < trimmed.size(); ++i) {
+    if (trimmed[i] == '"') in_quotes = !in_quotes;
+    if (trimmed[i] == '.' && !in_quotes) last_dot = i;
+  }
+  if (!last_dot) return QualifiedName{std::nullopt, normalize_identifier(trimmed)};
+  return QualifiedName{normalize_identifier(trimmed.substr(0, *last_dot)),
+                       normalize_identifier(trimmed.substr(*last_dot + 1))};
+}
+
+ParsedChunks parse_all_chunks(const std::vector<StatementChunk>& chunks) {
+  ParsedChunks parsed;
+  for (std::size_t n = 0; n < chunks.size(); ++n) {
+    qsql::Result<std::vector<qsql::Statement>> statements = parse_postgres(trim_white_space(chunks[n].text));
+    if (!statements.ok()) continue;
+    for (qsql::Statement& statement : statements.value()) {
+      parsed.statements.push_back(std::move(statement));
+      parsed.chunk_indices.push_back(n);
+    }
+  }
+  return parsed;
+}
+
+void remove_chunks(std::vector<StatementChunk>& chunks, std::vector<std::size_t> positions) {
+  std::sort(positions.begin(), positions.end());
+  positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+  std::size_t kept = 0;
+  std::size_t next_removed = 0;
+  for (std::size_t i = 0; i < chunks.size(); ++i) {
+    if (next_removed < positions.size() && positions[next_removed] == i) {
+      ++next_removed;
+      continue;
+    }
+    if (kept != i) chunks[kept] = std::move(chunks[i]);
+    ++kept;
+  }
+  chunks.resize(kept);
+}
+
+std::optional<std::uint64_t> keyword_line(std::string_view text, std::string_view keyword) {
+  const std::string lowered_text = unicode_lower(text);
+  const std::string lowered_keyword = unicode_lower(keyword);
+  if (lowered_keyword.empty()) return std::nullopt;
+  const std::string_view haystack = lowered_text;
+  for (std::size_t at = haystack.find(lowered_keyword); at != std::string_view::npos;
+       at = haystack.find(lowered_keyword, at + 1)) {
+    const std::size_t after = at + lowered_keyword.size();
+    const bool starts_word = at == 0 || !is_word_character(haystack[at - 1]);
+    const bool ends_word = after == haystack.size() || !is_word_character(haystack[after]);
+    if (starts_word && ends_word) {
+      return 1 + static_cast<std::uint64_t>(std::count(haystack.begin(), haystack.begin() + at, '\n'));
+    }
+  }
+  return std::nullopt;
+}
+
+bool is_sql_language(std::string_view text) { return text.size() == 3 && ascii_lower(text) == "sql"; }
+
+qsql::Result<std::vector<std::string>> statements_to_strings(const std::vector<qsql::Statement>& statements) {
+  std::vector<std::string> texts;
+  for (const qsql::Statement& statement : statements) texts.push_back(TRY(qsql::render(statement)));
+  return texts;
+}
+
+}  // namespace qlint

@@ -1,0 +1,79 @@
+#pragma once
+
+// Matching statements across chunks by the names they mention, and the small
+// chunk operations that the whole-file passes share.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "statement_chunk.h"
+#include "util/result.h"
+
+namespace qsql {
+struct Expr;
+struct Ident;
+struct ObjectName;
+struct ObjectNamePart;
+struct Statement;
+}  // namespace qsql
+
+namespace qlint {
+
+// Unquoted: folded to ASCII lower case; quoted: as written, without quotes.
+std::string normalized_ident_name(const qsql::Ident& ident);
+// For a bare identifier expression only.
+std::optional<std::string> expr_identifier_normalized_name(const qsql::Expr& expr);
+// Function-call parts are left out.
+std::vector<std::string> normalized_name_parts(const std::vector<qsql::ObjectNamePart>& parts);
+
+struct NormalizedTableName {
+  std::optional<std::string> schema;
+  std::string table;
+
+  bool operator==(const NormalizedTableName&) const = default;
+};
+
+// The last part as table and the one before it as schema; nothing for a name
+// without an identifier part.
+std::optional<NormalizedTableName> normalized_table_name(const qsql::ObjectName& name);
+
+// A name as written in SQL text, for instance inside a string literal:
+// trimmed; a double-quoted name loses its quotes and its doubled quotes, any
+// other is folded to ASCII lower case.
+std::string normalize_identifier(std::string_view text);
+
+// The name split at its last "." outside double quotes, each side normalized.
+struct QualifiedName {
+  std::optional<std::string> schema;
+  std::string name;
+
+  bool operator==(const QualifiedName&) const = default;
+};
+QualifiedName split_qualified_name(std::string_view text);
+
+// Every statement of every chunk that parses, with the position of its chunk.
+struct ParsedChunks {
+  std::vector<qsql::Statement> statements;
+  std::vector<std::size_t> chunk_indices;
+};
+ParsedChunks parse_all_chunks(const std::vector<StatementChunk>& chunks);
+
+// Removes the chunks at the given positions (of the list as it is now; each
+// once, however often it is given); the others keep their order.
+void remove_chunks(std::vector<StatementChunk>& chunks, std::vector<std::size_t> positions);
+
+// The 1-based line of the first occurrence of `keyword` in `text` that stands
+// as a word, letter case ignored; nothing when there is none.
+std::optional<std::uint64_t> keyword_line(std::string_view text, std::string_view keyword);
+
+bool is_sql_language(std::string_view text);
+
+// The plain rendering of each statement, without ";", or why one cannot be
+// rendered.
+qsql::Result<std::vector<std::string>> statements_to_strings(const std::vector<qsql::Statement>& statements);
+
+}  // namespace qlint

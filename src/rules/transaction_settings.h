@@ -1,0 +1,27 @@
+#pragma once
+
+// The service runs every transaction at REPEATABLE READ and lets no session
+// change its isolation level.
+
+#include <string_view>
+#include <vector>
+
+#include "diagnostic.h"
+
+namespace qsql {
+struct Statement;
+}  // namespace qsql
+
+namespace qlint {
+
+// Equal byte for byte once A to Z count as a to z; the caller compares the
+// lengths first.
+bool ascii_eq_ignore_case(std::string_view a, std::string_view b);
+
+// BEGIN / START TRANSACTION and SET SESSION CHARACTERISTICS: other isolation
+// levels become REPEATABLE READ. SET TRANSACTION and SET of the isolation
+// parameters are reported, unchanged.
+void check_transaction_settings(qsql::Statement& statement, std::string_view statement_text,
+                                std::vector<Diagnostic>& diagnostics);
+
+}  // namespace qlint

@@ -1,0 +1,38 @@
+#pragma once
+
+// Explicit transaction blocks (BEGIN ... COMMIT) that hold more than one DDL
+// statement, or DDL beside DML: the service refuses both.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "diagnostic.h"
+#include "statement_chunk.h"
+#include "statement_class.h"
+
+namespace qlint {
+
+// One open transaction while a driver walks the chunks. The lint road counts
+// statements, the fix road chunks, and only the fix road records positions.
+struct TransactionBlock {
+  std::uint64_t begin_line = 0;
+  std::string begin_text;
+  std::uint64_t ddl_count = 0;
+  std::uint64_t dml_count = 0;
+  std::vector<std::size_t> ddl_chunks;
+  std::vector<std::size_t> nested_begins;
+};
+
+Diagnostic multi_ddl_transaction_diagnostic(std::uint64_t line, std::uint64_t ddl_count, std::string_view statement,
+                                            FixResult fix_result);
+Diagnostic mixed_ddl_dml_transaction_diagnostic(std::uint64_t line, std::uint64_t ddl_count, std::uint64_t dml_count,
+                                                std::string_view statement, FixResult fix_result);
+
+// The lint road's analysis: `outlines` holds one entry per chunk.
+void analyse_transactions(const std::vector<StatementChunk>& chunks, const std::vector<ChunkOutline>& outlines,
+                          std::vector<Diagnostic>& diagnostics);
+
+}  // namespace qlint

@@ -1,0 +1,80 @@
+// The program end to end on scripts with real findings: the lint report, the
+// fixed file and its report, and the COPY rows that the fixed file keeps.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "test_support.h"
+
+namespace qlint::testing {
+namespace {
+
+TEST(EngineRun, LintReportsEveryFinding) {
+  TempDir dir;
+  std::filesystem::copy_file(fixture("findings.sql"), dir / "findings.sql");
+  const RunResult result = run_quelvo_lint({.args = {"findings.sql"}, .cwd = dir.path()});
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "findings.sql:1: WARNING — \\restrict is a psql meta-command, not SQL.\n"
+      "  → Run the file with psql, or remove the line before running it with another client.\n"
+      "  | \\restrict Key1\n"
+      "findings.sql:3: ERROR — Setting configuration parameter 'default_transaction_isolation' is not supported in Quelvo.\n"
+      "  → Specify isolation with `BEGIN ISOLATION LEVEL REPEATABLE READ` or `SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL REPEATABLE READ` instead.\n"
+      "  | SET default_transaction_isolation = 'serializable'\n"
+      "findings.sql:5: WARNING — Transaction isolation level SERIALIZABLE is not supported in Quelvo. Only REPEATABLE READ is supported.\n"
+      "  → Remove the isolation level clause, or use ISOLATION LEVEL REPEATABLE READ.\n"
+      "  | BEGIN ISOLATION LEVEL SERIALIZABLE\n"
+      "findings.sql:10: WARNING — \\unrestrict is a psql meta-command, not SQL.\n"
+      "  → Run the file with psql, or remove the line before running it with another client.\n"
+      "  | \\unrestrict Key1\n"
+      "findings.sql:5: ERROR — Transaction contains 2 DDL statements. Quelvo supports only one DDL statement per transaction.\n"
+      "  → Split into separate transactions: wrap each DDL statement in its own BEGIN/COMMIT block. Note: this changes semantics — the original transaction's atomicity guarantee is lost. If a later statement fails, earlier statements remain committed.\n"
+      "  | BEGIN ISOLATION LEVEL SERIALIZABLE\n"
+      "\n"
+      "5 issue(s) found.\n");
+}
+
+TEST(EngineRun, FixWritesTheFixedScript) {
+  TempDir dir;
+  std::filesystem::copy_file(fixture("findings.sql"), dir / "findings.sql");
+  const RunResult result = run_quelvo_lint({.args = {"--fix", "findings.sql"}, .cwd = dir.path()});
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "findings.sql:1: WARNING — Kept the psql meta-command \\restrict as written, for psql to run\n"
+      "findings.sql:3: ERROR (unfixable) — Setting configuration parameter 'default_transaction_isolation' is not supported in Quelvo.\n"
+      "  → Specify isolation with `BEGIN ISOLATION LEVEL REPEATABLE READ` or `SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL REPEATABLE READ` instead.\n"
+      "  | SET default_transaction_isolation = 'serializable'\n"
+      "findings.sql:5: WARNING — Changed isolation level from SERIALIZABLE to REPEATABLE READ — this changes the transaction's concurrency semantics (e.g. SERIALIZABLE no longer prevents the anomalies it guarded against; READ COMMITTED now sees a frozen snapshot and may hit more OCC aborts); verify the application's correctness assumptions still hold\n"
+      "findings.sql:10: WARNING — Kept the psql meta-command \\unrestrict as written, for psql to run\n"
+      "findings.sql:5: WARNING — Split multi-DDL transaction into individual BEGIN/COMMIT blocks; atomicity guarantee LOST — if a later statement fails after fix, earlier statements remain committed. Review carefully before applying.\n"
+      "Partial fix written to: findings-fixed.sql (1 unfixable error(s) remain)\n"
+      "\n"
+      "Fix complete: 1 file(s) had unfixable errors and require manual review.\n");
+  EXPECT_EQ(read_file(dir / "findings-fixed.sql"), "\\restrict Key1\n"
+      "\n"
+      "SET default_transaction_isolation = 'serializable';\n"
+      "\n"
+      "BEGIN ISOLATION LEVEL REPEATABLE READ;\n"
+      "\n"
+      "COMMENT ON TABLE items IS 'catalogue';\n"
+      "\n"
+      "COMMIT;\n"
+      "\n"
+      "BEGIN ISOLATION LEVEL REPEATABLE READ;\n"
+      "\n"
+      "TRUNCATE items;\n"
+      "\n"
+      "COMMIT;\n"
+      "\n"
+      "\\unrestrict Key1\n");
+}
+
+TEST(EngineRun, FixKeepsEveryCopyRow) {
+  const std::string rows = "1\tit's; here\t\\N\n2\t\"q\"\t-- not a comment\n3\t$$\tback\\\\slash\n\\.\n";
+  const RunResult result =
+      run_quelvo_lint({.args = {"--fix", "-"}, .stdin_data = "\\restrict K\nCOPY items FROM stdin;\n" + rows + "\\unrestrict K\n"});
+  EXPECT_EQ(result.out, "\\restrict K\n\nCOPY items FROM stdin;\n" + rows + "\n\\unrestrict K\n");
+}
+
+}  // namespace
+}  // namespace qlint::testing

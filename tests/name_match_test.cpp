@@ -1,0 +1,106 @@
+// Name normalisation, the keyword-to-line search and the chunk operations the
+// whole-file passes share.
+#include <gtest/gtest.h>
+
+#include "ast/statement.h"
+#include "rules/name_match.h"
+#include "rules/transaction_settings.h"
+
+namespace qlint {
+namespace {
+
+qsql::Ident ident(std::string value, std::optional<char> quote = std::nullopt) {
+  return qsql::Ident{std::move(value), quote, {}};
+}
+
+qsql::ObjectName name_of(std::vector<qsql::Ident> parts) {
+  qsql::ObjectName name;
+  for (qsql::Ident& part : parts) name.parts.push_back(qsql::ObjectNamePart{std::move(part)});
+  return name;
+}
+
+TEST(NormalizedNames, UnquotedFoldsQuotedStays) {
+  EXPECT_EQ(normalized_ident_name(ident("Users")), "users");
+  EXPECT_EQ(normalized_ident_name(ident("Users", '"')), "Users");
+  EXPECT_EQ(normalized_ident_name(ident("ÄB")), "Äb");
+  EXPECT_EQ(expr_identifier_normalized_name(qsql::Expr{ident("ID")}), "id");
+}
+
+TEST(NormalizedNames, TableNameTakesTheLastTwoParts) {
+  EXPECT_EQ(normalized_table_name(name_of({ident("T")})), (NormalizedTableName{std::nullopt, "t"}));
+  EXPECT_EQ(normalized_table_name(name_of({ident("db"), ident("Public"), ident("T", '"')})),
+            (NormalizedTableName{"public", "T"}));
+  EXPECT_EQ(normalized_table_name(qsql::ObjectName{}), std::nullopt);
+  EXPECT_NE(normalized_table_name(name_of({ident("t")})), normalized_table_name(name_of({ident("s"), ident("t")})));
+}
+
+TEST(NormalizeIdentifier, Cases) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"  Users ", "users"},   {"USERS", "users"},     {"\"Users\"", "Users"}, {"\"a\"\"b\"", "a\"b"},
+      {"\"", "\""},            {"\"\"", ""},           {"\u00a0X\u00a0", "x"},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(normalize_identifier(text), expected) << text;
+}
+
+TEST(SplitQualifiedName, Cases) {
+  const std::vector<std::pair<std::string, QualifiedName>> cases = {
+      {"public.Users", {"public", "users"}},
+      {"users", {std::nullopt, "users"}},
+      {"   ", {std::nullopt, ""}},
+      {"\"my.schema\".T", {"my.schema", "t"}},
+      {"a.b.c", {"a.b", "c"}},
+      {"\"S\".\"T.x\"", {"S", "T.x"}},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(split_qualified_name(text), expected) << text;
+}
+
+TEST(KeywordLine, Cases) {
+  struct Case {
+    std::string text;
+    std::string keyword;
+    std::optional<std::uint64_t> line;
+  };
+  const std::vector<Case> cases = {
+      {"CREATE TEMPORARY TABLE", "temporary", 1},
+      {"x\nTEMPORARY_x\n(temporary)", "temporary", 3},
+      {"temporary", "temporary", 1},
+      {"a\ntemporary2 temporary", "temporary", 2},
+      {"_temporary", "temporary", std::nullopt},
+      {"a\nPARTITION BY x\n\npartition by", "partition by", 2},
+      {"CREATE TABLE x", "temporary", std::nullopt},
+      {"'İ'\nİsolation isolation", "isolation", 2},
+  };
+  for (const Case& c : cases) EXPECT_EQ(keyword_line(c.text, c.keyword), c.line) << c.text;
+}
+
+TEST(ChunkOperations, RemoveEachPositionOnce) {
+  std::vector<StatementChunk> chunks;
+  for (std::uint64_t i = 0; i < 5; ++i) chunks.push_back(StatementChunk{i, "c" + std::to_string(i), "", false});
+  remove_chunks(chunks, {3, 0, 3});
+  ASSERT_EQ(chunks.size(), 3u);
+  EXPECT_EQ(chunks[0].text, "c1");
+  EXPECT_EQ(chunks[1].text, "c2");
+  EXPECT_EQ(chunks[2].text, "c4");
+}
+
+TEST(ChunkOperations, ParseAllChunksSkipsWhatDoesNotParse) {
+  const std::vector<StatementChunk> chunks = {
+      {1, "SET a = 1", "", false}, {2, "FROBNICATE", "", false}, {3, " SHOW a; SHOW b ", "", false}};
+  const ParsedChunks parsed = parse_all_chunks(chunks);
+  EXPECT_EQ(parsed.statements.size(), 3u);
+  EXPECT_EQ(parsed.chunk_indices, (std::vector<std::size_t>{0, 2, 2}));
+  auto texts = statements_to_strings(parsed.statements);
+  ASSERT_TRUE(texts.ok());
+  EXPECT_EQ(texts.value(), (std::vector<std::string>{"SET a = 1", "SHOW a", "SHOW b"}));
+}
+
+TEST(SmallTests, LanguageAndCase) {
+  EXPECT_TRUE(is_sql_language("SqL"));
+  EXPECT_FALSE(is_sql_language("sql "));
+  EXPECT_FALSE(is_sql_language("plpgsql"));
+  EXPECT_TRUE(ascii_eq_ignore_case("Transaction_ISOLATION", "transaction_isolation"));
+  EXPECT_FALSE(ascii_eq_ignore_case("ä", "Ä"));
+}
+
+}  // namespace
+}  // namespace qlint

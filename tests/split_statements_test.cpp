@@ -1,0 +1,161 @@
+// Cutting a script into statement chunks: lines, exact texts, what never cuts
+// a statement, COPY data blocks and psql meta-command lines.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "dialect/postgresql.h"
+#include "split_statements.h"
+
+namespace qlint {
+
+void PrintTo(const StatementChunk& chunk, std::ostream* os) {
+  *os << "{" << chunk.line << ", \"" << chunk.text << "\", data \"" << chunk.copy_data << "\""
+      << (chunk.meta_command ? ", meta" : "") << "}";
+}
+
+namespace {
+
+StatementChunk sql(std::uint64_t line, std::string text, std::string copy_data = "") {
+  return StatementChunk{line, std::move(text), std::move(copy_data), false};
+}
+StatementChunk meta(std::uint64_t line, std::string text) { return StatementChunk{line, std::move(text), {}, true}; }
+
+std::vector<StatementChunk> split(std::string_view text) {
+  auto result = split_statements(text, qsql::PostgreSqlDialect{});
+  if (const auto* error = std::get_if<std::string>(&result)) {
+    ADD_FAILURE() << "tokenizer failed: " << *error;
+    return {};
+  }
+  return std::get<std::vector<StatementChunk>>(result);
+}
+
+
+struct SplitCase {
+  std::string name;
+  std::string text;
+  std::vector<StatementChunk> chunks;
+  friend void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Split : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(Split, CutsChunks) { EXPECT_EQ(split(GetParam().text), GetParam().chunks); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Statements, Split,
+    ::testing::Values(
+        SplitCase{"TwoOnOneLine", "SELECT 1; SELECT 2", {sql(1, "SELECT 1"), sql(1, "SELECT 2")}},
+        SplitCase{"OnlySemicolons", ";;\n ;", {}},
+        SplitCase{"OnlyComments", "-- a\n/* b */\n\n", {}},
+        SplitCase{"Empty", "", {}},
+        SplitCase{"SemicolonOnItsOwnLine", "\n\nSELECT 1\n;\n", {sql(3, "SELECT 1")}},
+        SplitCase{"CommentInsideStays", "SELECT /* x; */ 1 -- y;\n + 2;", {sql(1, "SELECT /* x; */ 1 -- y;\n + 2")}},
+        SplitCase{"TrailingCommentsLeftOut", "SELECT 1 -- done\n;SELECT 2/*x*/;", {sql(1, "SELECT 1"), sql(2, "SELECT 2")}},
+        SplitCase{"SemicolonsInLiterals",
+                  "SELECT 'a;b', \"c;d\", $$e;f$$, $t$g;h$t$;",
+                  {sql(1, "SELECT 'a;b', \"c;d\", $$e;f$$, $t$g;h$t$")}},
+        SplitCase{"StartsMidLine", "SELECT 1;\nSELECT 2; SELECT\n3", {sql(1, "SELECT 1"), sql(2, "SELECT 2"), sql(2, "SELECT\n3")}},
+        SplitCase{"MultiByteCharactersBefore",
+                  "SELECT 'żółć', 'ß'; SELECT 'é';",
+                  {sql(1, "SELECT 'żółć', 'ß'"), sql(1, "SELECT 'é'")}}),
+    [](const auto& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    CopyData, Split,
+    ::testing::Values(
+        SplitCase{"RowsKeptVerbatim",
+                  "COPY t (a, b) FROM stdin;\nit's\t;x\\\\y\n\\N\t$$\n\\.\nSELECT 1;\n",
+                  {sql(1, "COPY t (a, b) FROM stdin", "\nit's\t;x\\\\y\n\\N\t$$\n\\.\n"), sql(5, "SELECT 1")}},
+        SplitCase{"UpperCaseAndOptions",
+                  "copy public.t FROM STDIN WITH (FORMAT csv);\n\"a;\",'\n\\.\n",
+                  {sql(1, "copy public.t FROM STDIN WITH (FORMAT csv)", "\n\"a;\",'\n\\.\n")}},
+        SplitCase{"EmptyBlock", "COPY t FROM stdin;\n\\.\nSELECT 1", {sql(1, "COPY t FROM stdin", "\n\\.\n"), sql(3, "SELECT 1")}},
+        SplitCase{"CarriageReturnLines",
+                  "COPY t FROM stdin;\r\n1\r\n\\.\r\nSELECT 1;",
+                  {sql(1, "COPY t FROM stdin", "\r\n1\r\n\\.\r\n"), sql(4, "SELECT 1")}},
+        SplitCase{"BlockRunsToTheEnd", "COPY t FROM stdin;\n1\t'", {sql(1, "COPY t FROM stdin", "\n1\t'")}},
+        SplitCase{"ToStdoutHasNoData", "COPY t TO stdout;\nSELECT 1;", {sql(1, "COPY t TO stdout"), sql(2, "SELECT 1")}},
+        SplitCase{"FromStdinInsideAQueryIsNoData",
+                  "COPY (SELECT 1 FROM stdin) TO stdout;\nSELECT 2;",
+                  {sql(1, "COPY (SELECT 1 FROM stdin) TO stdout"), sql(2, "SELECT 2")}},
+        SplitCase{"TwoBlocks",
+                  "COPY a FROM stdin;\n1\n\\.\n\nCOPY b FROM stdin;\n2\n\\.\n",
+                  {sql(1, "COPY a FROM stdin", "\n1\n\\.\n"), sql(5, "COPY b FROM stdin", "\n2\n\\.\n")}}),
+    [](const auto& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    MetaCommands, Split,
+    ::testing::Values(
+        SplitCase{"RestrictAroundADump",
+                  "\\restrict AbC123\n\nSET x = 1;\n\n\\unrestrict AbC123\n",
+                  {meta(1, "\\restrict AbC123"), sql(3, "SET x = 1"), meta(5, "\\unrestrict AbC123")}},
+        SplitCase{"LastLineWithoutLineFeed", "SELECT 1;\n\\unrestrict k", {sql(1, "SELECT 1"), meta(2, "\\unrestrict k")}},
+        SplitCase{"ArgumentThatDoesNotTokenize", "\\echo 'unterminated\nSELECT 1;", {meta(1, "\\echo 'unterminated"), sql(2, "SELECT 1")}},
+        SplitCase{"InsideAStatementIsSql", "SELECT 1\n\\x\n;", {sql(1, "SELECT 1\n\\x")}},
+        SplitCase{"InsideALiteralIsText",
+                  "SELECT $$\n\\restrict\n\\x$$;\n\\connect db\n",
+                  {sql(1, "SELECT $$\n\\restrict\n\\x$$"), meta(4, "\\connect db")}},
+        SplitCase{"NotAtLineStartIsSql", "SELECT 1; \\x", {sql(1, "SELECT 1"), sql(1, "\\x")}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Split, AnUnterminatedLiteralAnywhereFailsTheWholeText) {
+  auto result = split_statements("SELECT 1;\nSELECT 2;\nSELECT 'open", qsql::PostgreSqlDialect{});
+  ASSERT_TRUE(std::holds_alternative<std::string>(result));
+  EXPECT_EQ(std::get<std::string>(result), "Unterminated string literal at Line: 3, Column: 8");
+}
+
+TEST(Split, ATokenizerErrorAfterABackslashLineKeepsItsLine) {
+  auto result = split_statements("\\restrict k\nSELECT 1;\n\nSELECT 'open", qsql::PostgreSqlDialect{});
+  ASSERT_TRUE(std::holds_alternative<std::string>(result));
+  EXPECT_EQ(std::get<std::string>(result), "Unterminated string literal at Line: 4, Column: 8");
+}
+
+// Large texts are tokenized in pieces; a piece boundary inside a literal or a
+// comment must not change a single chunk.
+TEST(Split, PiecesOfALargeTextCutNothing) {
+  std::string text;
+  std::vector<StatementChunk> expected;
+  std::uint64_t line = 1;
+  for (int i = 0; text.size() < (std::size_t{5} << 20); ++i) {
+    const std::string statement = i % 3 == 0   ? "SELECT '" + std::string(70000, 'a') + "\n;b'"
+                                  : i % 3 == 1 ? "SELECT /*\n" + std::string(30000, ';') + "\n*/ 1"
+                                               : "SELECT $$\n\\x\n$$";
+    text += statement + ";\n";
+    expected.push_back(sql(line, statement));
+    line += static_cast<std::uint64_t>(std::count(statement.begin(), statement.end(), '\n')) + 1;
+  }
+  EXPECT_EQ(split(text), expected);
+}
+
+// Backslash lines inside one literal make pieces fail and grow; growth by
+// doubling keeps the work near linear instead of one retry per line.
+TEST(Split, ManyBackslashLinesInsideOneLiteralFinish) {
+  std::string body;
+  for (int i = 0; i < 200000; ++i) body += "\\x\n";
+  const std::string text = "SELECT $$\n" + body + "$$;\n\\unrestrict k\n";
+  const std::vector<StatementChunk> chunks = split(text);
+  ASSERT_EQ(chunks.size(), 2u);
+  EXPECT_EQ(chunks[1], meta(200003, "\\unrestrict k"));
+}
+
+struct OffsetCase {
+  std::string text;
+  std::uint64_t line;
+  std::uint64_t column;
+  std::size_t offset;
+};
+
+TEST(LocationToOffset, CountsCharactersWithinALine) {
+  const std::vector<OffsetCase> cases = {
+      {"ab\ncd", 2, 2, 4}, {"ab\ncd", 0, 0, 0},  {"ab\ncd", 1, 9, 5},
+      {"é\nxé!", 2, 3, 6}, {"ab\ncd", 7, 2, 1}, {"", 1, 1, 0},
+  };
+  for (const OffsetCase& c : cases) {
+    EXPECT_EQ(location_to_offset(c.text, line_starts(c.text), c.line, c.column), c.offset)
+        << c.text << " " << c.line << ":" << c.column;
+  }
+}
+
+}  // namespace
+}  // namespace qlint

@@ -1,0 +1,127 @@
+// Transaction blocks over chunk outlines, so that every statement class can be
+// shown, DML included, whatever the parser reads today.
+#include <gtest/gtest.h>
+
+#include "engine_test_support.h"
+#include "transaction_analysis.h"
+#include "transaction_split.h"
+
+namespace qlint::testing {
+namespace {
+
+using C = StatementClass;
+
+// One chunk per entry: its text names it, its line is its position + 1.
+struct Piece {
+  std::string text;
+  std::vector<C> classes;
+  bool unparsable = false;
+};
+
+std::vector<OutputChunk> chunks_of(const std::vector<Piece>& pieces) {
+  std::vector<OutputChunk> chunks;
+  for (const Piece& piece : pieces) {
+    ChunkOutline outline{piece.unparsable ? std::optional<std::string>("bad") : std::nullopt, piece.classes};
+    chunks.push_back(OutputChunk{StatementChunk{chunks.size() + 1, piece.text, "", false}, outline});
+  }
+  return chunks;
+}
+
+std::vector<std::string> texts_of(const std::vector<OutputChunk>& chunks) {
+  std::vector<std::string> texts;
+  for (const OutputChunk& chunk : chunks) texts.push_back(chunk.chunk.text);
+  return texts;
+}
+
+const Piece BEGIN{"begin", {C::Open}};
+const Piece COMMIT{"commit", {C::Commit}};
+Piece ddl(const std::string& name) { return Piece{name, {C::Ddl}}; }
+Piece dml(const std::string& name) { return Piece{name, {C::Dml}}; }
+Piece other(const std::string& name) { return Piece{name, {C::Other}}; }
+
+std::string mixed_message(int ddl, int dml) {
+  return "Transaction mixes DDL and DML (" + std::to_string(ddl) + " DDL, " + std::to_string(dml) +
+         " DML). Quelvo does not allow DDL and DML in the same transaction.";
+}
+
+struct SplitCase {
+  std::string name;
+  std::vector<Piece> pieces;
+  std::vector<std::string> texts;
+  std::vector<std::string> rules;
+  friend void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SplitBlocks : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitBlocks, RewritesTheOutput) {
+  std::vector<OutputChunk> chunks = chunks_of(GetParam().pieces);
+  std::vector<Diagnostic> diagnostics;
+  split_transactions(chunks, diagnostics);
+  EXPECT_EQ(texts_of(chunks), GetParam().texts);
+  std::vector<std::string> rules;
+  for (const Finding& finding : findings_of(diagnostics)) rules.push_back(finding.rule);
+  EXPECT_EQ(rules, GetParam().rules);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, SplitBlocks,
+    ::testing::Values(
+        SplitCase{"MixedMakesThreeBlocks",
+                  {BEGIN, dml("i1"), ddl("c"), dml("i2"), COMMIT},
+                  {"begin", "i1", "COMMIT", "begin", "c", "COMMIT", "begin", "i2", "COMMIT"},
+                  {"mixed_ddl_dml_transaction"}},
+        SplitCase{"MultiAndMixedBothReported",
+                  {other("x"), BEGIN, ddl("a"), dml("i"), ddl("b"), COMMIT, other("y")},
+                  {"x", "begin", "a", "COMMIT", "begin", "i", "COMMIT", "begin", "b", "COMMIT", "y"},
+                  {"multi_ddl_transaction", "mixed_ddl_dml_transaction"}},
+        SplitCase{"OneDdlWithoutDml", {BEGIN, other("s"), ddl("a"), other("t"), COMMIT},
+                  {"begin", "s", "a", "t", "commit"}, {}},
+        SplitCase{"DmlOnly", {BEGIN, dml("i"), dml("j"), COMMIT}, {"begin", "i", "j", "commit"}, {}},
+        SplitCase{"NeverClosed", {BEGIN, ddl("a"), ddl("b")}, {"begin", "a", "b"}, {}},
+        SplitCase{"ChunkClassedOnceCommitFirst",
+                  {BEGIN, ddl("a"), Piece{"b-and-commit", {C::Ddl, C::Commit}}},
+                  {"begin", "a", "b-and-commit"},
+                  {}},
+        SplitCase{"RollbackAmongCloses", {BEGIN, ddl("a"), ddl("b"), Piece{"rb", {C::Rollback}}},
+                  {"begin", "a", "b", "rb"}, {}},
+        SplitCase{"GivenUpBlockScansOnFromItsBegin",
+                  {BEGIN, ddl("a"), Piece{"bad", {}, true}, BEGIN, ddl("b"), ddl("c"), COMMIT},
+                  {"begin", "a", "bad", "begin", "b", "COMMIT", "begin", "c", "COMMIT"},
+                  {"parse_error", "multi_ddl_transaction"}},
+        SplitCase{"SecondBlockAfterASplit",
+                  {BEGIN, ddl("a"), ddl("b"), COMMIT, BEGIN, dml("i"), ddl("c"), COMMIT},
+                  {"begin", "a", "COMMIT", "begin", "b", "COMMIT", "begin", "i", "COMMIT", "begin", "c", "COMMIT"},
+                  {"multi_ddl_transaction", "mixed_ddl_dml_transaction"}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(SplitBlocks, BeginAndCommitCopiesCarryTheBeginLine) {
+  std::vector<OutputChunk> chunks = chunks_of({other("x"), BEGIN, ddl("a"), ddl("b"), COMMIT});
+  std::vector<Diagnostic> diagnostics;
+  split_transactions(chunks, diagnostics);
+  std::vector<std::uint64_t> lines;
+  for (const OutputChunk& chunk : chunks) lines.push_back(chunk.chunk.line);
+  EXPECT_EQ(lines, (std::vector<std::uint64_t>{1, 2, 3, 2, 2, 4, 2}));
+  ASSERT_EQ(diagnostics.size(), 1u);
+  EXPECT_EQ(diagnostics[0].line, 2u);
+  EXPECT_EQ(diagnostics[0].statement, "begin");
+}
+
+TEST(AnalyseTransactions, CountsStatementsAndReportsMultiBeforeMixed) {
+  std::vector<StatementChunk> chunks;
+  std::vector<ChunkOutline> outlines;
+  for (const OutputChunk& chunk : chunks_of({other("x"), BEGIN, Piece{"two", {C::Ddl, C::Ddl}}, dml("i"), COMMIT})) {
+    chunks.push_back(chunk.chunk);
+    outlines.push_back(chunk.outline);
+  }
+  std::vector<Diagnostic> diagnostics;
+  analyse_transactions(chunks, outlines, diagnostics);
+  const std::vector<Finding> findings = findings_of(diagnostics);
+  ASSERT_EQ(findings.size(), 2u);
+  EXPECT_EQ(findings[0].rule, "multi_ddl_transaction");
+  EXPECT_EQ(findings[1], (Finding{"mixed_ddl_dml_transaction", 2, mixed_message(2, 1), unfixable()}));
+  EXPECT_EQ(diagnostics[1].statement, "begin");
+}
+
+}  // namespace
+}  // namespace qlint::testing
