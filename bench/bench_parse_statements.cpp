@@ -151,7 +151,9 @@ int list_failures(const std::vector<std::string>& paths) {
     }
     std::ostringstream text;
     text << in.rdbuf();
-    auto tokens = qsql::Tokenizer(dialect, text.str(), true).tokenize_with_location();
+    // The tokens view the text: it must outlive them.
+    const std::string source = text.str();
+    auto tokens = qsql::Tokenizer(dialect, source, true).tokenize_with_location();
     if (!tokens.ok()) {
       fmt::print("{}: does not tokenize: {}\n", path, tokens.error().message);
       continue;

@@ -140,6 +140,7 @@ struct FileSize {
 
   QSQL_MEMBERS(size, unit)
   bool operator==(const FileSize&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The value of a routine's SET option.
@@ -207,6 +208,7 @@ struct KeyraRoleKind {
 
   QSQL_MEMBERS(kind)
   bool operator==(const KeyraRoleKind&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // ON OVERFLOW of LISTAGG.
@@ -385,6 +387,7 @@ struct UnloadPartitionBy {
 
   QSQL_MEMBERS(columns, include)
   bool operator==(const UnloadPartitionBy&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // An expression list written bare or between parentheses.

@@ -61,9 +61,11 @@ struct Statement {
     CopyTarget target;
     std::vector<CopyOption> options;
     std::vector<CopyLegacyOption> legacy_options;
-    std::vector<std::optional<std::string>> values;
+    // The data block read after the statement, one row per line; none when the
+    // text held no block (a block with no rows still holds its end marker).
+    std::optional<std::vector<CopyDataRow>> rows;
 
-    QSQL_MEMBERS(source, to, target, options, legacy_options, values)
+    QSQL_MEMBERS(source, to, target, options, legacy_options, rows)
     bool operator==(const Copy&) const = default;
     void fmt(Writer& w) const;
   };

@@ -61,6 +61,18 @@ struct CopyTarget {
 
   QSQL_MEMBERS(kind)
   bool operator==(const CopyTarget&) const = default;
+  void fmt(Writer& w) const;
+};
+
+// One line of COPY's inline data: its tab-separated values exactly as written,
+// escapes included, and none for the null marker "\N". Nothing is unescaped,
+// so that the rendering gives back the line whatever the COPY format.
+struct CopyDataRow {
+  std::vector<std::optional<std::string>> values;
+
+  QSQL_MEMBERS(values)
+  bool operator==(const CopyDataRow&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // One option of COPY's parenthesized option list.
@@ -138,6 +150,7 @@ struct CopyOption {
 
   QSQL_MEMBERS(kind)
   QSQL_WRAPPER_MEMBERS(CopyOption)
+  void fmt(Writer& w) const;
 };
 
 // A sub-option of the legacy CSV option.
@@ -172,6 +185,7 @@ struct CopyLegacyCsvOption {
 
   QSQL_MEMBERS(kind)
   bool operator==(const CopyLegacyCsvOption&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // One option of the unparenthesized legacy syntax of COPY and UNLOAD.
@@ -316,6 +330,7 @@ struct CopyLegacyOption {
 
   QSQL_MEMBERS(kind)
   QSQL_WRAPPER_MEMBERS(CopyLegacyOption)
+  void fmt(Writer& w) const;
 };
 
 // Whether COPY INTO loads a table or unloads into a stage location.

@@ -146,6 +146,7 @@ void Whitespace::fmt(Writer& w) const {
       w.write(prefix);
       return w.write(text);
     case Kind::MultiLineComment: return fmt_delimited(w, "/*", text, "*/");
+    case Kind::CopyData: return w.write(text);
   }
 }
 
@@ -165,6 +166,7 @@ Token Token::make_whitespace(const Whitespace& ws) {
       return owning(borrowed_single_line_comment(source, ws.prefix.size()));
     }
     case Whitespace::Kind::MultiLineComment: return owning(borrowed_multi_line_comment(ws.text));
+    case Whitespace::Kind::CopyData: return owning(borrowed_copy_data(ws.text));
     default: return borrowed_whitespace(ws.kind);
   }
 }

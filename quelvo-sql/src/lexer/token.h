@@ -165,12 +165,15 @@ struct Whitespace {
     Tab,
     SingleLineComment,
     MultiLineComment,
+    // The inline rows after COPY ... STDIN, kept whole (see copy_data_block.h):
+    // data, not SQL, so the grammar skips it as it skips a comment.
+    CopyData,
   };
 
   Kind kind = Kind::Space;
   // A single-line comment: what follows the prefix, including the line break
   // that ended it, if any. A multi-line comment: the text between "/*" and the
-  // final "*/".
+  // final "*/". A data block: its lines as written, end marker included.
   std::string_view text{};
   // A single-line comment's "--" or "#".
   std::string_view prefix{};
@@ -296,6 +299,11 @@ class Token {
   static Token borrowed_multi_line_comment(std::string_view text) {
     Token token = borrowed(TokenKind::Whitespace, text);
     token.set_whitespace_kind(Whitespace::Kind::MultiLineComment);
+    return token;
+  }
+  static Token borrowed_copy_data(std::string_view block) {
+    Token token = borrowed(TokenKind::Whitespace, block);
+    token.set_whitespace_kind(Whitespace::Kind::CopyData);
     return token;
   }
   // `source` is "tag$value" with a tag and "value" without; a tag holds no "$".

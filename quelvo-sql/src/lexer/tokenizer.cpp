@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "lexer/copy_data_block.h"
 #include "lexer/utf8.h"
 
 namespace qsql {
@@ -132,22 +133,37 @@ std::optional<std::string_view> hint_text(const Token& token) {
   return rest;
 }
 
+// Whether the cursor stands at the start of a line other than the first.
+bool at_line_start(const TokenizerState& state) {
+  if (state.pos == 0) return false;
+  const char before = state.text[state.pos - 1];
+  return before == '\n' || (before == '\r' && !state.next_is('\n'));
+}
+
 }  // namespace
 
 std::optional<TokenizerError> Tokenizer::run(TokenizerState& state, bool expand_hints) const {
   TokenList& buf = state.list;
+  CopyDataWatch copy_data;
   for (;;) {
     // Each token is scanned straight into its place in the list.
     TokenWithSpan& slot = buf.emplace_back();
     const Token* prev = buf.size() > 1 ? &buf[buf.size() - 2].token : nullptr;
     slot.span.start = state.location();
-    Scan scanned = next_token(state, prev, slot.token);
+    Scan scanned = Scan::Token;
+    if (copy_data.block_due() && at_line_start(state)) {
+      copy_data.block_taken();
+      scanned = scan_copy_data(state, slot.token);
+    } else {
+      scanned = next_token(state, prev, slot.token);
+    }
     if (scanned != Scan::Token) {
       buf.pop_back();
       if (scanned == Scan::End) return std::nullopt;
       return std::move(state.error);
     }
     slot.span.end = state.location();
+    copy_data.see(slot.token);
     if (!expand_hints) continue;
     // The hint's text views the query, so it outlives the comment's token.
     if (std::optional<std::string_view> hint = hint_text(slot.token)) {
@@ -156,6 +172,14 @@ std::optional<TokenizerError> Tokenizer::run(TokenizerState& state, bool expand_
       if (std::optional<TokenizerError> error = expand_hint(*hint, start, buf)) return error;
     }
   }
+}
+
+Tokenizer::Scan Tokenizer::scan_copy_data(TokenizerState& s, Token& out) {
+  if (s.at_end()) return Scan::End;
+  const std::string_view block = s.text.substr(s.pos, copy_data_block_length(s.text.substr(s.pos)));
+  s.advance_to(s.pos + block.size());
+  out = Token::borrowed_copy_data(block);
+  return Scan::Token;
 }
 
 // The hint's SQL joins the token list as if written in place of the comment;

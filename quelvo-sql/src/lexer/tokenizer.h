@@ -145,6 +145,8 @@ class Tokenizer {
 
   // Driver (tokenizer.cpp).
   std::optional<TokenizerError> run(TokenizerState& state, bool expand_hints) const;
+  // The COPY data block at the cursor (copy_data_block.h), as one token.
+  static Scan scan_copy_data(TokenizerState& s, Token& out);
   std::optional<TokenizerError> expand_hint(std::string_view hint, Location start,
                                             TokenList& buf) const;
 

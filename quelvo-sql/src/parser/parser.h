@@ -256,6 +256,19 @@ class Parser {
   Result<Statement> parse_delete(TokenWithSpan delete_token);
   Result<Merge> parse_merge(TokenWithSpan merge_token);
   Result<Statement> parse_copy();
+  // After a STDIN target: the end of the text, or ";" and the data block
+  // right after it, if the tokenizer kept one there: both are taken.
+  Result<std::optional<std::vector<CopyDataRow>>> parse_copy_data_rows();
+  Result<CopyOption> parse_copy_option();
+  // One legacy option word with its value.
+  Result<CopyLegacyOption> parse_copy_legacy_options();
+  // Legacy options up to the first word that is none.
+  Result<std::vector<CopyLegacyOption>> parse_copy_legacy_option_list();
+  Result<CopyLegacyCsvOption> parse_copy_legacy_csv_option();
+  // A string of exactly one byte.
+  Result<char32_t> parse_literal_char();
+  Result<KeyraRoleKind> parse_keyra_role_kind();
+  Result<FileSize> parse_file_size();
   Result<Statement> parse_unload();
 
   // ---- CREATE --------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ast/statement.h"
+#include "lexer/copy_data_block.h"
 #include "parser/parser.h"
 #include "lexer/tokenizer.h"
 #include "util/log.h"
@@ -39,7 +40,9 @@ Result<std::vector<Statement>> Parser::parse_statements() {
     if (expecting_statement_delimiter) return expected("end of statement", next);
 
     statements.push_back(TRY(parse_statement()));
-    expecting_statement_delimiter = true;
+    // A COPY that read the data block after its ";" took the ";" with it.
+    expecting_statement_delimiter = index_ == 0 || index_ > tokens_.size() ||
+                                    !is_copy_data(tokens_[index_ - 1].token);
   }
 }
 

@@ -38,8 +38,6 @@ Result<Statement> Parser::parse_delete(TokenWithSpan) {
   return not_parsed_yet("DELETE");
 }
 Result<Merge> Parser::parse_merge(TokenWithSpan) { return not_parsed_yet("MERGE"); }
-Result<Statement> Parser::parse_copy() { return not_parsed_yet("COPY"); }
-Result<Statement> Parser::parse_unload() { return not_parsed_yet("UNLOAD"); }
 Result<Statement> Parser::parse_create_table(bool, bool, std::optional<bool>, bool, bool,
                                              std::optional<bool>) {
   return not_parsed_yet("CREATE TABLE");

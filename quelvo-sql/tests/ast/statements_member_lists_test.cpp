@@ -32,8 +32,8 @@ QSQL_CHECK_MEMBER_LISTS(
 
 // COPY and data loading.
 QSQL_CHECK_MEMBER_LISTS(
-    CopyRecords, CopySource, CopyTarget, CopyOption, CopyLegacyCsvOption, CopyLegacyOption,
-    HiveLoadDataFormat, StageLoadSelectItemKind)
+    CopyRecords, CopySource, CopyTarget, CopyDataRow, CopyOption, CopyLegacyCsvOption,
+    CopyLegacyOption, HiveLoadDataFormat, StageLoadSelectItemKind)
 
 // CREATE and ALTER statements rendered inline, users and procedural blocks.
 QSQL_CHECK_MEMBER_LISTS(

@@ -38,6 +38,7 @@ std::string describe_whitespace(const Whitespace& ws) {
     case Whitespace::Kind::SingleLineComment:
       return "SingleLineComment(" + std::string(ws.prefix) + "|" + visible(ws.text) + ")";
     case Whitespace::Kind::MultiLineComment: return "MultiLineComment(" + visible(ws.text) + ")";
+    case Whitespace::Kind::CopyData: return "CopyData(" + visible(ws.text) + ")";
   }
   return "?";
 }

@@ -37,6 +37,14 @@ std::string error_text(const Result<T>& result) {
   return to_string(result.error());
 }
 
+// The one statement of a text, or the error (also when it holds another count).
+Result<Statement> parse_one(const Dialect& dialect, std::string_view sql);
+
+// The position part of an error message.
+inline std::string at(int line, int column) {
+  return " at Line: " + std::to_string(line) + ", Column: " + std::to_string(column);
+}
+
 // How "Expected: {}, found: {}" errors read, with the position when known.
 inline std::string syntax_error(std::string_view expected, std::string_view found,
                                 std::string_view position = "") {

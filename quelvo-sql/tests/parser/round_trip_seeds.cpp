@@ -4,6 +4,7 @@
 
 #include "dialect/mysql.h"
 #include "dialect/postgresql.h"
+#include "data_statement_rows.h"
 #include "expr_form_rows.h"
 #include "privilege_statement_rows.h"
 #include "utility_statement_rows.h"
@@ -51,6 +52,9 @@ std::vector<Seed> round_trip_seeds() {
     seeds.push_back({Grammar::Statement, &row.dialect, row.sql});
   }
   for (const RoundTripRow& row : privilege_statement_rows()) {
+    seeds.push_back({Grammar::Statement, &row.dialect, row.sql});
+  }
+  for (const RoundTripRow& row : data_statement_rows()) {
     seeds.push_back({Grammar::Statement, &row.dialect, row.sql});
   }
   return seeds;

@@ -12,13 +12,6 @@
 namespace qsql::testing {
 namespace {
 
-Result<Statement> parse_one(const Dialect& dialect, std::string_view sql) {
-  Result<std::vector<Statement>> statements = Parser::parse_sql(dialect, sql);
-  if (!statements.ok()) return std::move(statements).error();
-  if (statements.value().size() != 1) return ParserError::syntax("not one statement");
-  return std::move(statements.value().front());
-}
-
 TEST(UtilityStatements, RenderAndReadBackAsTheSameTree) {
   for (const RoundTripRow& row : utility_statement_rows()) {
     const std::string_view expected = row.rendering.empty() ? row.sql : row.rendering;
@@ -50,10 +43,6 @@ struct ErrorRow {
   std::string_view sql;
   std::string error;
 };
-
-std::string at(int line, int column) {
-  return " at Line: " + std::to_string(line) + ", Column: " + std::to_string(column);
-}
 
 TEST(UtilityStatements, ExactErrors) {
   const ErrorRow rows[] = {

@@ -1,0 +1,15 @@
+#pragma once
+
+// The parse -> render -> parse rows of the data statements (COPY, UNLOAD,
+// INSERT, UPDATE, DELETE, MERGE), in one table so that the round-trip fuzzer
+// can take them as seeds.
+
+#include <span>
+
+#include "utility_statement_rows.h"
+
+namespace qsql::testing {
+
+std::span<const RoundTripRow> data_statement_rows();
+
+}  // namespace qsql::testing
