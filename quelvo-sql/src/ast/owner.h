@@ -27,6 +27,7 @@ struct Owner {
 
   QSQL_MEMBERS(kind)
   bool operator==(const Owner&) const = default;
+  void fmt(Writer& w) const;
 };
 
 }  // namespace qsql

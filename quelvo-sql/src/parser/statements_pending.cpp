@@ -4,7 +4,12 @@
 
 #include <fmt/core.h>
 
+#include "ast/alter_table.h"
+#include "ast/operate_function_arg.h"
+#include "ast/sequence_options.h"
 #include "ast/statement.h"
+#include "ast/stmt_user.h"
+#include "parser/alter_table_parts.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -41,11 +46,33 @@ Result<Statement> Parser::parse_create() { return not_parsed_yet("CREATE"); }
 Result<OperateFunctionArg> Parser::parse_operate_function_arg() {
   return not_parsed_yet("routine arguments");
 }
+Result<std::vector<OperateFunctionArg>> Parser::parse_aggregate_signature() {
+  return not_parsed_yet("aggregate signatures");
+}
 Result<KeyValueOption> Parser::parse_key_value_option(std::string) {
   return not_parsed_yet("key-value options");
 }
-Result<Statement> Parser::parse_alter() { return not_parsed_yet("ALTER"); }
-Result<Statement> Parser::parse_drop() { return not_parsed_yet("DROP"); }
+Result<Statement> Parser::parse_alter_role() { return not_parsed_yet("ALTER ROLE"); }
+Result<AlterUser> Parser::parse_alter_user() { return not_parsed_yet("ALTER USER"); }
+Result<Statement> Parser::parse_alter_default_privileges() {
+  return not_parsed_yet("ALTER DEFAULT PRIVILEGES");
+}
+Result<AlterTableOperation> parse_alter_table_add(Parser&) {
+  return not_parsed_yet("ALTER TABLE ADD");
+}
+Result<AlterTableOperation> parse_change_column(Parser&) {
+  return not_parsed_yet("ALTER TABLE CHANGE");
+}
+Result<AlterTableOperation> parse_modify_column(Parser&) {
+  return not_parsed_yet("ALTER TABLE MODIFY");
+}
+Result<AlterTableOperation> parse_alter_constraint(Parser&) {
+  return not_parsed_yet("ALTER TABLE ALTER CONSTRAINT");
+}
+Result<std::vector<SequenceOptions>> parse_identity_sequence_options(Parser&) {
+  return not_parsed_yet("sequence options");
+}
+Result<Statement> Parser::parse_alter_sequence() { return not_parsed_yet("ALTER SEQUENCE"); }
 Result<Grant> Parser::parse_grant() { return not_parsed_yet("GRANT"); }
 Result<Revoke> Parser::parse_revoke() { return not_parsed_yet("REVOKE"); }
 Result<Statement> Parser::parse_deny() { return not_parsed_yet("DENY"); }
