@@ -149,9 +149,11 @@ int list_failures(const std::vector<std::string>& paths) {
       fmt::print(stderr, "cannot read {}\n", path);
       return 1;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto tokens = qsql::Tokenizer(dialect, text.str(), true).tokenize_with_location();
+    std::ostringstream read;
+    read << in.rdbuf();
+    // The tokens view this text: it lives until the file's statements are parsed.
+    const std::string text = read.str();
+    auto tokens = qsql::Tokenizer(dialect, text, true).tokenize_with_location();
     if (!tokens.ok()) {
       fmt::print("{}: does not tokenize: {}\n", path, tokens.error().message);
       continue;
