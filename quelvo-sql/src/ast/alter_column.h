@@ -76,6 +76,7 @@ struct AlterColumnOperation {
 
   QSQL_MEMBERS(kind)
   QSQL_WRAPPER_MEMBERS(AlterColumnOperation)
+  void fmt(Writer& w) const;
 };
 
 }  // namespace qsql

@@ -102,6 +102,7 @@ struct AlterFunctionAction {
 
   QSQL_MEMBERS(kind)
   QSQL_WRAPPER_MEMBERS(AlterFunctionAction)
+  void fmt(Writer& w) const;
 };
 
 struct AlterFunctionOperation {
@@ -142,6 +143,7 @@ struct AlterFunctionOperation {
 
   QSQL_MEMBERS(kind)
   bool operator==(const AlterFunctionOperation&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // ALTER FUNCTION, ALTER AGGREGATE or ALTER ROUTINE.

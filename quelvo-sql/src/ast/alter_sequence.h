@@ -46,6 +46,7 @@ struct AlterSequenceOperation {
 
   QSQL_MEMBERS(kind)
   bool operator==(const AlterSequenceOperation&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct AlterSequence {

@@ -72,6 +72,7 @@ struct ReplicaIdentity {
 
   QSQL_MEMBERS(kind)
   bool operator==(const ReplicaIdentity&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // A partition named by ID, by expression, as a part, or as a list.
@@ -105,6 +106,7 @@ struct Partition {
 
   QSQL_MEMBERS(kind)
   bool operator==(const Partition&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The new name of RENAME AS / RENAME TO.
@@ -126,6 +128,7 @@ struct RenameTableNameKind {
 
   QSQL_MEMBERS(kind)
   bool operator==(const RenameTableNameKind&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // One operation of ALTER TABLE; also the trailing ALGORITHM and LOCK options
@@ -492,6 +495,7 @@ struct AlterTableOperation {
 
   QSQL_MEMBERS(kind)
   QSQL_WRAPPER_MEMBERS(AlterTableOperation)
+  void fmt(Writer& w) const;
 };
 
 struct AlterTable {

@@ -45,6 +45,7 @@ struct AlterConnectorOwner {
 
   QSQL_MEMBERS(kind)
   bool operator==(const AlterConnectorOwner&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The boxed types of this header, compiled once in special_members_ddl.cpp.

@@ -64,6 +64,7 @@ struct AlterIndexOperation {
 
   QSQL_MEMBERS(kind)
   bool operator==(const AlterIndexOperation&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The DEDUPLICATE clause of OPTIMIZE TABLE.

@@ -53,6 +53,7 @@ struct OperatorOption {
 
   QSQL_MEMBERS(kind)
   bool operator==(const OperatorOption&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct CreateOperator {
@@ -92,6 +93,7 @@ struct AlterOperatorOperation {
 
   QSQL_MEMBERS(kind)
   bool operator==(const AlterOperatorOperation&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // An absent left type is NONE (a prefix operator).
@@ -113,6 +115,7 @@ struct DropOperatorSignature {
 
   QSQL_MEMBERS(name, left_type, right_type)
   bool operator==(const DropOperatorSignature&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct DropOperator {
@@ -141,6 +144,7 @@ struct OperatorPurpose {
 
   QSQL_MEMBERS(kind)
   bool operator==(const OperatorPurpose&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct OperatorArgTypes {
@@ -179,6 +183,7 @@ struct OperatorFamilyItem {
 
   QSQL_MEMBERS(kind)
   bool operator==(const OperatorFamilyItem&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // An item removed by ALTER OPERATOR FAMILY ... DROP.
@@ -205,6 +210,7 @@ struct OperatorFamilyDropItem {
 
   QSQL_MEMBERS(kind)
   bool operator==(const OperatorFamilyDropItem&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct OperatorClassItem {
@@ -287,6 +293,7 @@ struct AlterOperatorFamilyOperation {
 
   QSQL_MEMBERS(kind)
   bool operator==(const AlterOperatorFamilyOperation&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct AlterOperatorFamily {
@@ -347,6 +354,7 @@ struct AlterOperatorClassOperation {
 
   QSQL_MEMBERS(kind)
   bool operator==(const AlterOperatorClassOperation&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct AlterOperatorClass {

@@ -71,6 +71,7 @@ struct AlterPolicyOperation {
 
   QSQL_MEMBERS(kind)
   bool operator==(const AlterPolicyOperation&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct AlterPolicy {

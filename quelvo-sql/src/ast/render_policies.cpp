@@ -1,21 +1,9 @@
-// CREATE POLICY, and the owners that its role list names.
+// CREATE POLICY.
 #include "ast/owner.h"
 #include "ast/policy.h"
 #include "util/writer.h"
 
 namespace qsql {
-
-void Owner::fmt(Writer& w) const {
-  if (const auto* name = std::get_if<Ident>(&kind)) {
-    w.put(*name);
-  } else if (std::holds_alternative<CurrentRole>(kind)) {
-    w.write("CURRENT_ROLE");
-  } else if (std::holds_alternative<CurrentUser>(kind)) {
-    w.write("CURRENT_USER");
-  } else {
-    w.write("SESSION_USER");
-  }
-}
 
 void CreatePolicy::fmt(Writer& w) const {
   w.fill("CREATE POLICY {} ON {}", name, table_name);

@@ -56,6 +56,7 @@ struct AlterSchemaOperation {
 
   QSQL_MEMBERS(kind)
   bool operator==(const AlterSchemaOperation&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct AlterSchema {
@@ -96,6 +97,7 @@ struct AlterCollationOperation {
 
   QSQL_MEMBERS(kind)
   bool operator==(const AlterCollationOperation&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct AlterCollation {

@@ -181,6 +181,7 @@ struct HiveSetLocation {
 
   QSQL_MEMBERS(has_set, location)
   bool operator==(const HiveSetLocation&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct JsonReturningClause {
@@ -283,6 +284,7 @@ struct MySQLColumnPosition {
 
   QSQL_MEMBERS(kind)
   bool operator==(const MySQLColumnPosition&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The action is boxed: it holds assignments, which are declared with the

@@ -55,6 +55,7 @@ struct AlterStatisticsOperation {
 
   QSQL_MEMBERS(kind)
   bool operator==(const AlterStatisticsOperation&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct AlterStatistics {

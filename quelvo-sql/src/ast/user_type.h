@@ -321,6 +321,7 @@ struct AlterTypeOperation {
 
   QSQL_MEMBERS(kind)
   bool operator==(const AlterTypeOperation&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct CreateDomain {

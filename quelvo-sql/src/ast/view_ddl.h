@@ -122,6 +122,7 @@ struct ViewOperation {
 
   QSQL_MEMBERS(kind)
   bool operator==(const ViewOperation&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The boxed types of this header, compiled once in special_members_ddl.cpp.

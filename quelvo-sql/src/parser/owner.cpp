@@ -1,5 +1,4 @@
-// One owner: a role name or CURRENT_USER, CURRENT_ROLE or SESSION_USER, as
-// OWNER TO and the role lists of policies name them.
+// The new owner of OWNER TO: a session-role word or a role name.
 
 #include <fmt/core.h>
 
@@ -10,16 +9,19 @@
 namespace qsql {
 
 Result<Owner> Parser::parse_owner() {
-  if (parse_keyword(Keyword::CURRENT_ROLE)) return Owner{Owner::CurrentRole{}};
-  if (parse_keyword(Keyword::CURRENT_USER)) return Owner{Owner::CurrentUser{}};
-  if (parse_keyword(Keyword::SESSION_USER)) return Owner{Owner::SessionUser{}};
-  Result<Ident> name = parse_identifier();
-  if (!name.ok()) {
+  if (std::optional<Keyword> word = parse_one_of_keywords(
+          {Keyword::CURRENT_ROLE, Keyword::CURRENT_USER, Keyword::SESSION_USER})) {
+    if (*word == Keyword::CURRENT_ROLE) return Owner{Owner::CurrentRole{}};
+    if (*word == Keyword::CURRENT_USER) return Owner{Owner::CurrentUser{}};
+    return Owner{Owner::SessionUser{}};
+  }
+  Result<Ident> role = parse_identifier();
+  if (!role.ok()) {
     return ParserError::syntax(fmt::format(
         "Expected: CURRENT_USER, CURRENT_ROLE, SESSION_USER or identifier after OWNER TO. {}",
-        to_string(name.error())));
+        to_string(role.error())));
   }
-  return Owner{std::move(name).value()};
+  return Owner{std::move(role).value()};
 }
 
 }  // namespace qsql

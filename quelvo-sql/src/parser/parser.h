@@ -313,6 +313,8 @@ class Parser {
   Result<Statement> parse_create_operator_class();
   Result<GranteeName> parse_grantee_name();
   Result<OperateFunctionArg> parse_operate_function_arg();
+  // The arguments of an aggregate signature, without the parentheses.
+  Result<std::vector<OperateFunctionArg>> parse_aggregate_signature();
   // The "= value" of one KEY = value setting whose name was already taken.
   Result<KeyValueOption> parse_key_value_option(std::string name);
 
@@ -320,6 +322,35 @@ class Parser {
 
   Result<Statement> parse_alter();
   Result<Statement> parse_drop();
+  // The ALTER forms, each entered after its object words.
+  Result<Statement> parse_alter_view();
+  Result<Statement> parse_alter_type();
+  Result<AlterCollation> parse_alter_collation();
+  Result<Statement> parse_alter_table(bool iceberg);
+  Result<Statement> parse_alter_function(AlterFunctionKind kind);
+  Result<AlterPolicy> parse_alter_policy();
+  Result<Statement> parse_alter_connector();
+  // Entered at the word ALTER itself.
+  Result<Statement> parse_alter_schema();
+  Result<AlterOperator> parse_alter_operator();
+  Result<AlterOperatorFamily> parse_alter_operator_family();
+  Result<AlterOperatorClass> parse_alter_operator_class();
+  Result<Statement> parse_alter_sequence();
+  Result<Statement> parse_alter_statistics();
+  // The new owner after OWNER TO, or one role of a policy's TO list.
+  Result<Owner> parse_owner();
+  // One operation of ALTER TABLE; also the ALGORITHM and LOCK options after
+  // CREATE INDEX.
+  Result<AlterTableOperation> parse_alter_table_operation();
+  // ( expr, ... ) of a partition.
+  Result<Partition> parse_partition_list();
+  // MySQL's FIRST or AFTER column; none elsewhere.
+  Result<std::optional<MySQLColumnPosition>> parse_column_position();
+  // An optional RESTRICT or CASCADE.
+  std::optional<DropBehavior> parse_drop_behavior();
+  Result<AlterColumnOperation> parse_set_data_type(bool had_set);
+  // ALTER SORTKEY ( expr, ... ), from the word ALTER on.
+  Result<AlterTableOperation> parse_alter_sort_key();
   Result<Grant> parse_grant();
   Result<Revoke> parse_revoke();
   Result<Statement> parse_deny();
@@ -341,8 +372,6 @@ class Parser {
   // After ALTER USER.
   Result<AlterUser> parse_alter_user();
   Result<MfaMethodKind> parse_mfa_method();
-  // A role name or CURRENT_USER, CURRENT_ROLE or SESSION_USER.
-  Result<Owner> parse_owner();
   Result<std::optional<Ident>> parse_optional_on_cluster();
 
   // ---- Utility statements --------------------------------------------------

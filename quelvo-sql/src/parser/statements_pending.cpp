@@ -4,10 +4,15 @@
 
 #include <fmt/core.h>
 
+#include "ast/alter_table.h"
 #include "ast/create_index.h"
+#include "ast/operate_function_arg.h"
+#include "ast/sequence_options.h"
 #include "ast/statement.h"
+#include "ast/stmt_user.h"
 #include "ast/view_ddl.h"
 #include "ast/view_params.h"
+#include "parser/alter_table_parts.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -90,10 +95,27 @@ Result<Statement> Parser::parse_create_operator_class() {
 Result<OperateFunctionArg> Parser::parse_operate_function_arg() {
   return not_parsed_yet("routine arguments");
 }
+Result<std::vector<OperateFunctionArg>> Parser::parse_aggregate_signature() {
+  return not_parsed_yet("aggregate signatures");
+}
 Result<KeyValueOption> Parser::parse_key_value_option(std::string) {
   return not_parsed_yet("key-value options");
 }
-Result<Statement> Parser::parse_alter() { return not_parsed_yet("ALTER"); }
-Result<Statement> Parser::parse_drop() { return not_parsed_yet("DROP"); }
+Result<AlterTableOperation> parse_alter_table_add(Parser&) {
+  return not_parsed_yet("ALTER TABLE ADD");
+}
+Result<AlterTableOperation> parse_change_column(Parser&) {
+  return not_parsed_yet("ALTER TABLE CHANGE");
+}
+Result<AlterTableOperation> parse_modify_column(Parser&) {
+  return not_parsed_yet("ALTER TABLE MODIFY");
+}
+Result<AlterTableOperation> parse_alter_constraint(Parser&) {
+  return not_parsed_yet("ALTER TABLE ALTER CONSTRAINT");
+}
+Result<std::vector<SequenceOptions>> parse_identity_sequence_options(Parser&) {
+  return not_parsed_yet("sequence options");
+}
+Result<Statement> Parser::parse_alter_sequence() { return not_parsed_yet("ALTER SEQUENCE"); }
 
 }  // namespace qsql

@@ -14,32 +14,6 @@
 namespace qsql::testing {
 namespace {
 
-// Until the ALTER dispatch reaches them, the ALTER forms are read by their own
-// parsers after their leading words.
-Result<Statement> parse_statement_or_role_form(Parser& p) {
-  if (p.parse_keywords({Keyword::ALTER, Keyword::ROLE}) ||
-      p.parse_keywords({Keyword::ALTER, Keyword::GROUP})) {
-    return p.parse_alter_role();
-  }
-  if (p.parse_keywords({Keyword::ALTER, Keyword::USER})) {
-    TRY_ASSIGN(AlterUser user, p.parse_alter_user());
-    return Statement{Box<AlterUser>(std::move(user))};
-  }
-  if (p.parse_keywords({Keyword::ALTER, Keyword::DEFAULT})) {
-    return p.parse_alter_default_privileges();
-  }
-  return p.parse_statement();
-}
-
-Result<Statement> parse_one(const Dialect& dialect, std::string_view sql) {
-  Parser parser = loaded_parser(dialect, sql);
-  TRY_ASSIGN(Statement statement, parse_statement_or_role_form(parser));
-  if (parser.peek_token_ref().token.kind != TokenKind::EOF_) {
-    return parser.expected("end of statement", parser.peek_token_ref());
-  }
-  return statement;
-}
-
 TEST(PrivilegeStatements, RenderAndReadBackAsTheSameTree) {
   for (const RoundTripRow& row : privilege_statement_rows()) {
     const std::string_view expected = row.rendering.empty() ? row.sql : row.rendering;

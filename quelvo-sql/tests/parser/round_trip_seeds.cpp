@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "alter_drop_rows.h"
 #include "dialect/mysql.h"
 #include "dialect/postgresql.h"
 #include "data_statement_rows.h"
@@ -48,14 +49,12 @@ std::vector<Seed> round_trip_seeds() {
     seeds.push_back({Grammar::DataType, &kSeedPostgres, row.sql});
     seeds.push_back({Grammar::DataType, &kSeedMySql, row.sql});
   }
-  for (const RoundTripRow& row : utility_statement_rows()) {
-    seeds.push_back({Grammar::Statement, &row.dialect, row.sql});
-  }
-  for (const RoundTripRow& row : privilege_statement_rows()) {
-    seeds.push_back({Grammar::Statement, &row.dialect, row.sql});
-  }
-  for (const RoundTripRow& row : data_statement_rows()) {
-    seeds.push_back({Grammar::Statement, &row.dialect, row.sql});
+  for (std::span<const RoundTripRow> rows :
+       {utility_statement_rows(), privilege_statement_rows(), data_statement_rows(),
+        alter_drop_rows()}) {
+    for (const RoundTripRow& row : rows) {
+      seeds.push_back({Grammar::Statement, &row.dialect, row.sql});
+    }
   }
   return seeds;
 }

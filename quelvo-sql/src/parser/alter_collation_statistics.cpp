@@ -1,0 +1,82 @@
+// ALTER COLLATION and ALTER STATISTICS: rename, owner, schema, and the one
+// property of each.
+
+#include "ast/schema_ddl.h"
+#include "ast/statement.h"
+#include "ast/statistics.h"
+#include "parser/parser.h"
+
+namespace qsql {
+
+namespace {
+
+// Digits only, at most 2147483647: the sign is not part of the test.
+bool is_int32_digits(const Token& token) {
+  const std::optional<NumberToken> number = token.number();
+  if (!number || number->value.empty() || number->value.size() > 10 ||
+      number->value.find_first_not_of("0123456789") != std::string_view::npos) {
+    return false;
+  }
+  std::uint64_t value = 0;
+  for (char digit : number->value) value = value * 10 + static_cast<std::uint64_t>(digit - '0');
+  return value <= 2147483647;
+}
+
+// The target of SET STATISTICS, checked before it is read.
+Result<Expr> parse_statistics_target(Parser& p) {
+  const TokenKind first = p.peek_token_ref().token.kind;
+  const bool signed_ = first == TokenKind::Plus || first == TokenKind::Minus;
+  const TokenWithSpan& number = p.peek_nth_token_ref(signed_ ? 1 : 0);
+  if (!is_int32_digits(number.token)) return p.expected("an integer", number);
+  return p.parse_number();
+}
+
+Result<AlterStatisticsOperation> parse_statistics_operation(Parser& p, bool if_exists) {
+  using Op = AlterStatisticsOperation;
+  if (p.parse_keywords({Keyword::SET, Keyword::STATISTICS})) {
+    if (p.parse_keyword(Keyword::DEFAULT)) return Op{Op::SetStatistics{}};
+    return Op{Op::SetStatistics{TRY(parse_statistics_target(p))}};
+  }
+  if (if_exists) {
+    return p.expected("SET STATISTICS after ALTER STATISTICS IF EXISTS", p.peek_token_ref());
+  }
+  if (p.parse_keywords({Keyword::OWNER, Keyword::TO})) return Op{Op::OwnerTo{TRY(p.parse_owner())}};
+  if (p.parse_keywords({Keyword::RENAME, Keyword::TO})) {
+    return Op{Op::RenameTo{TRY(p.parse_identifier())}};
+  }
+  if (p.parse_keywords({Keyword::SET, Keyword::SCHEMA})) {
+    return Op{Op::SetSchema{TRY(p.parse_object_name(false, false))}};
+  }
+  return p.expected("OWNER TO, RENAME TO, SET SCHEMA, or SET STATISTICS", p.peek_token_ref());
+}
+
+}  // namespace
+
+Result<AlterCollation> Parser::parse_alter_collation() {
+  using Op = AlterCollationOperation;
+  TRY_ASSIGN(ObjectName name, parse_object_name(false, false));
+  if (parse_keywords({Keyword::RENAME, Keyword::TO})) {
+    return AlterCollation{std::move(name), Op{Op::RenameTo{TRY(parse_identifier())}}};
+  }
+  if (parse_keywords({Keyword::OWNER, Keyword::TO})) {
+    return AlterCollation{std::move(name), Op{Op::OwnerTo{TRY(parse_owner())}}};
+  }
+  if (parse_keywords({Keyword::SET, Keyword::SCHEMA})) {
+    return AlterCollation{std::move(name), Op{Op::SetSchema{TRY(parse_object_name(false, false))}}};
+  }
+  if (parse_keywords({Keyword::REFRESH, Keyword::VERSION})) {
+    return AlterCollation{std::move(name), Op{Op::RefreshVersion{}}};
+  }
+  return expected("RENAME TO, OWNER TO, SET SCHEMA, or REFRESH VERSION after ALTER COLLATION",
+                  peek_token_ref());
+}
+
+Result<Statement> Parser::parse_alter_statistics() {
+  AlterStatistics alter;
+  alter.if_exists = parse_keywords({Keyword::IF, Keyword::EXISTS});
+  alter.name = TRY(parse_object_name(false, false));
+  alter.operation = TRY(parse_statistics_operation(*this, alter.if_exists));
+  return Statement{Box<AlterStatistics>(std::move(alter))};
+}
+
+}  // namespace qsql

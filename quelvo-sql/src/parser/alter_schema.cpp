@@ -1,0 +1,53 @@
+// ALTER SCHEMA, read from its first word: owner, name, options, default
+// collation or a replica.
+
+#include "ast/schema_ddl.h"
+#include "ast/statement.h"
+#include "parser/parser.h"
+
+namespace qsql {
+
+namespace {
+
+Result<AlterSchemaOperation> parse_add_replica(Parser& p) {
+  AlterSchemaOperation::AddReplica add;
+  add.replica = TRY(p.parse_identifier());
+  if (p.peek_token_ref().token.is_keyword(Keyword::OPTIONS)) {
+    add.options = TRY(p.parse_options(Keyword::OPTIONS));
+  }
+  return AlterSchemaOperation{std::move(add)};
+}
+
+Result<AlterSchemaOperation> parse_alter_schema_operation(Parser& p) {
+  using Op = AlterSchemaOperation;
+  if (p.parse_keywords({Keyword::SET, Keyword::OPTIONS})) {
+    p.prev_token();
+    return Op{Op::SetOptionsParens{TRY(p.parse_options(Keyword::OPTIONS))}};
+  }
+  if (p.parse_keywords({Keyword::SET, Keyword::DEFAULT, Keyword::COLLATE})) {
+    return Op{Op::SetDefaultCollate{TRY(p.parse_expr())}};
+  }
+  if (p.parse_keywords({Keyword::ADD, Keyword::REPLICA})) return parse_add_replica(p);
+  if (p.parse_keywords({Keyword::DROP, Keyword::REPLICA})) {
+    return Op{Op::DropReplica{TRY(p.parse_identifier())}};
+  }
+  if (p.parse_keywords({Keyword::RENAME, Keyword::TO})) {
+    return Op{Op::Rename{TRY(p.parse_object_name(false, false))}};
+  }
+  if (p.parse_keywords({Keyword::OWNER, Keyword::TO})) return Op{Op::OwnerTo{TRY(p.parse_owner())}};
+  return p.expected("ALTER SCHEMA operation", p.peek_token_ref());
+}
+
+}  // namespace
+
+Result<Statement> Parser::parse_alter_schema() {
+  TRY(expect_keyword_is(Keyword::ALTER));
+  TRY(expect_keyword_is(Keyword::SCHEMA));
+  AlterSchema alter;
+  alter.if_exists = parse_keywords({Keyword::IF, Keyword::EXISTS});
+  alter.name = TRY(parse_object_name(false, false));
+  alter.operations.push_back(TRY(parse_alter_schema_operation(*this)));
+  return Statement{Box<AlterSchema>(std::move(alter))};
+}
+
+}  // namespace qsql

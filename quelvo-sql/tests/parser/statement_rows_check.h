@@ -1,0 +1,55 @@
+#pragma once
+
+// What every statement family checks of its round-trip rows and its errors:
+// the row renders as expected in both modes and reads back as the same tree;
+// a failing writer leaves nothing behind; an error reads exactly as listed.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "ast/statement.h"
+#include "parser_test_support.h"
+#include "utility_statement_rows.h"
+
+namespace qsql::testing {
+
+// For kinds without a layout of their own: pretty mode writes the plain text.
+inline void expect_rows_round_trip(std::span<const RoundTripRow> rows) {
+  for (const RoundTripRow& row : rows) {
+    const std::string_view expected = row.rendering.empty() ? row.sql : row.rendering;
+    Result<Statement> parsed = parse_one(row.dialect, row.sql);
+    ASSERT_TRUE(parsed.ok()) << row.sql << ": " << error_text(parsed);
+    const std::string plain = to_string(parsed.value());
+    EXPECT_EQ(plain, expected) << row.sql;
+    EXPECT_EQ(render(parsed.value(), RenderMode::Pretty).value(), plain) << row.sql;
+    Result<Statement> again = parse_one(row.dialect, plain);
+    ASSERT_TRUE(again.ok()) << plain << ": " << error_text(again);
+    EXPECT_EQ(again.value(), parsed.value()) << row.sql;
+  }
+}
+
+inline void expect_failing_writer_leaves_nothing(std::span<const RoundTripRow> rows) {
+  for (const RoundTripRow& row : rows) {
+    Result<Statement> parsed = parse_one(row.dialect, row.sql);
+    ASSERT_TRUE(parsed.ok()) << row.sql;
+    Writer w = Writer::failing_after(0);
+    w.put(parsed.value());
+    EXPECT_TRUE(w.failed()) << row.sql;
+    EXPECT_EQ(w.output(), "") << row.sql;
+  }
+}
+
+struct ErrorRow {
+  const Dialect& dialect;
+  std::string_view sql;
+  std::string error;
+};
+
+inline void expect_errors(std::span<const ErrorRow> rows) {
+  for (const ErrorRow& row : rows) {
+    EXPECT_EQ(error_text(Parser::parse_sql(row.dialect, row.sql)), row.error) << row.sql;
+  }
+}
+
+}  // namespace qsql::testing
