@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "lexer/secret_masking.h"
+#include "parse_postgres.h"
 #include "util/parser_error.h"
 #include "util/writer.h"
 
@@ -16,10 +18,14 @@ Diagnostic with_statement(Diagnostic diagnostic, std::string_view statement) {
   return diagnostic;
 }
 
-Diagnostic unfixable_in_chunk(std::uint64_t line, std::string message, std::string_view suggestion,
+// The message may quote the statement (a parser error names the token it
+// found): a password or secret it quotes is masked.
+Diagnostic unfixable_in_chunk(std::uint64_t line, std::string_view message, std::string_view suggestion,
                               std::string_view statement) {
   return with_statement(
-      new_diagnostic_fmt(RuleId::ParseError, line, std::move(message), suggestion, FixResult{FixResult::Unfixable{}}),
+      new_diagnostic_fmt(RuleId::ParseError, line,
+                         qsql::mask_secrets_in_message(message, statement, postgres_dialect()), suggestion,
+                         FixResult{FixResult::Unfixable{}}),
       statement);
 }
 

@@ -4,6 +4,8 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
+#include "lexer/secret_masking.h"
+#include "parse_postgres.h"
 #include "utf8.h"
 
 namespace qlint {
@@ -66,7 +68,11 @@ std::string render_fixed(const FileFixResult::Fixed& fixed, FixReportState& stat
 
 }  // namespace
 
-std::string preview_statement(std::string_view statement) {
+std::string preview_statement(std::string_view source) {
+  // Reports never show a password or secret value, whether or not the
+  // statement parses; fixed SQL keeps them.
+  const std::string masked = qsql::mask_secrets(source, postgres_dialect());
+  const std::string_view statement = masked;
   const auto* s = reinterpret_cast<const std::uint8_t*>(statement.data());
   const std::size_t length = statement.size();
   std::string preview;

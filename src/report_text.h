@@ -13,7 +13,7 @@
 namespace qlint {
 
 // One line: whitespace runs collapsed to one blank, cut after 80 characters
-// with "…".
+// with "…"; passwords and secret values masked.
 std::string preview_statement(std::string_view statement);
 
 // "INFO", "WARNING" or "ERROR".

@@ -76,5 +76,26 @@ TEST(EngineRun, FixKeepsEveryCopyRow) {
   EXPECT_EQ(result.out, "\\restrict K\n\nCOPY items FROM stdin;\n" + rows + "\n\\unrestrict K\n");
 }
 
+// A report shows a masked literal where the statement holds a password,
+// whether the statement parses or not; the fixed file keeps the password.
+TEST(EngineRun, ReportsNeverShowAPassword) {
+  TempDir dir;
+  const std::string sql =
+      "ALTER ROLE r WITH LOGIN PASSWORD 'hunter2' NOT_AN_OPTION;\n"
+      "CREATE ROLE s PASSWORD 'hunter2' 'hunter2';\n";
+  write_file(dir / "roles.sql", sql);
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"roles.sql"}, {"--format", "json", "roles.sql"},
+        {"--fix", "roles.sql"}}) {
+    const RunResult result = run_quelvo_lint({.args = args, .cwd = dir.path()});
+    EXPECT_EQ(result.exit_code, 1) << args.front();
+    EXPECT_EQ(result.out.find("hunter2"), std::string::npos) << result.out;
+    EXPECT_EQ(result.err.find("hunter2"), std::string::npos) << result.err;
+    EXPECT_NE((result.out + result.err).find("'********'"), std::string::npos) << args.front();
+  }
+  EXPECT_EQ(read_file(dir / "roles.sql"), sql);
+  EXPECT_EQ(read_file(dir / "roles-fixed.sql"), sql);
+}
+
 }  // namespace
 }  // namespace qlint::testing
