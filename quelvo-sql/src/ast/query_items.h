@@ -15,6 +15,7 @@ struct ExprWithAlias {
 
   QSQL_MEMBERS(expr, alias)
   bool operator==(const ExprWithAlias&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct IdentWithAlias {
@@ -31,6 +32,7 @@ struct Setting {
 
   QSQL_MEMBERS(key, value)
   bool operator==(const Setting&) const = default;
+  void fmt(Writer& w) const;
 };
 
 }  // namespace qsql

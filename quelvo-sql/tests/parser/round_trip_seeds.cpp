@@ -5,6 +5,7 @@
 #include "dialect/mysql.h"
 #include "dialect/postgresql.h"
 #include "expr_form_rows.h"
+#include "table_reference_rows.h"
 #include "utility_statement_rows.h"
 
 namespace qsql::testing {
@@ -48,6 +49,9 @@ std::vector<Seed> round_trip_seeds() {
   }
   for (const RoundTripRow& row : utility_statement_rows()) {
     seeds.push_back({Grammar::Statement, &row.dialect, row.sql});
+  }
+  for (auto rows : {table_reference_rows(), gated_table_reference_rows()}) {
+    for (const RoundTripRow& row : rows) seeds.push_back({Grammar::FromItem, &row.dialect, row.sql});
   }
   return seeds;
 }
