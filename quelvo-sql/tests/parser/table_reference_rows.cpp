@@ -47,6 +47,8 @@ std::span<const RoundTripRow> table_reference_rows() {
       {postgres(), "t AS x TABLESAMPLE (BUCKET 3 OUT OF 16 ON id)", ""},
       {postgres(), "t TABLESAMPLE ROW (10) OFFSET 5", ""},
       {postgres(), "t TABLESAMPLE BLOCK 1 + 2", ""},
+      // BUCKET opens a bucket only inside the parenthesis; bare, it is a quantity.
+      {postgres(), "t TABLESAMPLE bucket", ""},
       // Joins
       {postgres(), "a JOIN b ON a.x = b.x JOIN c USING (k)",
        "a JOIN b ON a.x = b.x JOIN c USING(k)"},
