@@ -458,6 +458,7 @@ struct TableWithJoins {
 
   QSQL_MEMBERS(relation, joins)
   bool operator==(const TableWithJoins&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The boxed types of this header, compiled once in special_members_queries.cpp.
