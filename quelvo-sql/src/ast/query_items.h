@@ -24,6 +24,7 @@ struct IdentWithAlias {
 
   QSQL_MEMBERS(ident, alias)
   bool operator==(const IdentWithAlias&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct Setting {

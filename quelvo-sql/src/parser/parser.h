@@ -251,6 +251,31 @@ class Parser {
   Result<TableWithJoins> parse_table_and_joins();
   Result<std::optional<Ident>> parse_optional_alias(std::span<const Keyword> reserved);
   Result<ExprWithAlias> parse_expr_with_alias();
+  // A query body whose set operators bind tighter than `precedence`.
+  Result<Box<SetExpr>> parse_query_body(std::uint8_t precedence);
+  // The quantifier after a set operator; none given reads nothing.
+  SetQuantifier parse_set_quantifier(std::optional<SetOperator> op);
+  Result<Select> parse_select();
+  Result<std::vector<SelectItem>> parse_projection(bool trailing_commas);
+  Result<SelectItem> parse_select_item();
+  // After INTO.
+  Result<SelectInto> parse_select_into();
+  Result<std::optional<OrderBy>> parse_order_by();
+  Result<std::optional<GroupByExpr>> parse_group_by();
+  Result<std::optional<LimitClause>> parse_limit_clause();
+  // After OFFSET.
+  Result<Offset> parse_offset();
+  // After TOP.
+  Result<Top> parse_top();
+  Result<Cte> parse_cte();
+  // "(" name [type], ... ")" after an alias or a CTE name; empty without "(".
+  Result<std::vector<TableAliasColumnDef>> parse_table_alias_column_defs();
+  Result<std::vector<Join>> parse_joins();
+  // One FROM item without its joins; stack-guarded, one unit of the budget.
+  Result<TableFactor> parse_table_factor();
+  Result<std::optional<Ident>> maybe_parse_select_item_alias();
+  Result<std::optional<Ident>> parse_identifier_optional_alias();
+  Result<ExprWithAlias> parse_function_call_with_alias();
   Result<Statement> parse_insert(TokenWithSpan insert_token);
   Result<Statement> parse_update(TokenWithSpan update_token);
   Result<Statement> parse_delete(TokenWithSpan delete_token);
@@ -260,13 +285,7 @@ class Parser {
 
   // ---- Table references ----------------------------------------------------
 
-  // One FROM item without its joins; stack-guarded, one unit of the budget.
-  Result<TableFactor> parse_table_factor();
-  Result<std::vector<Join>> parse_joins();
-  Result<JoinConstraint> parse_join_constraint(bool natural);
-  Result<Expr> parse_parenthesized_expr();
   Result<std::optional<TableAlias>> parse_optional_table_alias();
-  Result<std::vector<TableAliasColumnDef>> parse_table_alias_columns();
   Result<std::optional<Box<TableSample>>> parse_optional_table_sample();
   // After the TABLESAMPLE or SAMPLE keyword.
   Result<Box<TableSample>> parse_table_sample(TableSampleModifier modifier);

@@ -5,42 +5,11 @@
 #include "ast/order_by.h"
 #include "ast/query.h"
 #include "ast/table_ref.h"
-#include "parser/dialect_hooks.h"
 #include "parser/parser.h"
 
 namespace qsql {
 
 namespace {
-
-// An aggregate's alias: after AS a name is required; without AS a word the
-// dialect takes as a select-item alias (never FOR) or a quoted string.
-Result<std::optional<Ident>> parse_aggregate_alias(Parser& p) {
-  const bool explicit_ = p.parse_keyword(Keyword::AS);
-  const TokenWithSpan& token = p.next_token();
-  if (const std::optional<Word> word = token.token.word()) {
-    if (word->keyword != Keyword::FOR &&
-        hooks_of(p.dialect()).is_select_item_alias(explicit_, word->keyword, p)) {
-      return Ident{std::string(word->value), word->quote_style, token.span};
-    }
-  } else if (token.token.kind == TokenKind::SingleQuotedString) {
-    return Ident{std::string(*token.token.text()), '\'', Span{}};
-  } else if (token.token.kind == TokenKind::DoubleQuotedString) {
-    return Ident{std::string(*token.token.text()), '"', Span{}};
-  }
-  if (explicit_) return p.expected("an identifier after AS", token);
-  p.prev_token();
-  return std::optional<Ident>();
-}
-
-// A word as a one-part function name, its call, and an optional alias.
-Result<ExprWithAlias> parse_aggregate(Parser& p) {
-  const TokenWithSpan& token = p.next_token();
-  const std::optional<Word> word = token.token.word();
-  if (!word) return p.expected("a function identifier", token);
-  ObjectName name{{ObjectNamePart{Ident{std::string(word->value), std::nullopt, Span{}}}}};
-  Expr call{Box<Function>(TRY(p.parse_function_call(std::move(name))))};
-  return ExprWithAlias{std::move(call), TRY(parse_aggregate_alias(p))};
-}
 
 Result<Expr> parse_value_column_expr(Parser& p) {
   return p.parse_subexpr_with_stack_check(p.dialect().precedence_value(Precedence::Between));
@@ -77,7 +46,7 @@ Result<TableFactor> Parser::parse_pivot(TableFactor table) {
   TableFactor::Pivot pivot;
   pivot.table = Box<TableFactor>(std::move(table));
   TRY(expect_token(TokenKind::LParen));
-  pivot.aggregate_functions = TRY(parse_comma_separated(parse_aggregate, options_.trailing_commas));
+  pivot.aggregate_functions = TRY(parse_comma_separated(&Parser::parse_function_call_with_alias, options_.trailing_commas));
   TRY(expect_keyword_is(Keyword::FOR));
   pivot.value_column = TRY(parse_value_column(*this));
   TRY(expect_keyword_is(Keyword::IN));
@@ -85,7 +54,9 @@ Result<TableFactor> Parser::parse_pivot(TableFactor table) {
   pivot.value_source = TRY(parse_value_source(*this));
   TRY(expect_token(TokenKind::RParen));
   if (parse_keywords({Keyword::DEFAULT, Keyword::ON, Keyword::NULL_})) {
-    pivot.default_on_null = TRY(parse_parenthesized_expr());
+    TRY(expect_token(TokenKind::LParen));
+    pivot.default_on_null = TRY(parse_expr());
+    TRY(expect_token(TokenKind::RParen));
   }
   TRY(expect_token(TokenKind::RParen));
   pivot.alias = TRY(parse_optional_table_alias());

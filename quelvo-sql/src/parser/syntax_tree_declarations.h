@@ -105,4 +105,21 @@ enum class TrimWhereField : std::uint8_t;
 enum class UnaryOperator : std::uint8_t;
 enum class WindowFrameUnits : std::uint8_t;
 
+// Queries
+struct Cte;
+struct GroupByExpr;
+struct Join;
+struct LimitClause;
+struct Offset;
+struct OrderBy;
+struct Select;
+struct SelectInto;
+struct SelectItem;
+struct SetExpr;
+struct TableAliasColumnDef;
+struct TableFactor;
+struct Top;
+enum class SetOperator : std::uint8_t;
+enum class SetQuantifier : std::uint8_t;
+
 }  // namespace qsql

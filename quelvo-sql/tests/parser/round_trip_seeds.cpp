@@ -5,6 +5,7 @@
 #include "dialect/mysql.h"
 #include "dialect/postgresql.h"
 #include "expr_form_rows.h"
+#include "query_rows.h"
 #include "table_reference_rows.h"
 #include "utility_statement_rows.h"
 
@@ -48,6 +49,9 @@ std::vector<Seed> round_trip_seeds() {
     seeds.push_back({Grammar::DataType, &kSeedMySql, row.sql});
   }
   for (const RoundTripRow& row : utility_statement_rows()) {
+    seeds.push_back({Grammar::Statement, &row.dialect, row.sql});
+  }
+  for (const RoundTripRow& row : query_rows()) {
     seeds.push_back({Grammar::Statement, &row.dialect, row.sql});
   }
   for (auto rows : {table_reference_rows(), gated_table_reference_rows()}) {
