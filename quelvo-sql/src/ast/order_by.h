@@ -43,6 +43,7 @@ struct OrderByOptions {
 
   QSQL_MEMBERS(sort, nulls_first)
   bool operator==(const OrderByOptions&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct WithFill {
@@ -52,6 +53,7 @@ struct WithFill {
 
   QSQL_MEMBERS(from, to, step)
   bool operator==(const WithFill&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct OrderByExpr {
@@ -70,6 +72,7 @@ struct InterpolateExpr {
 
   QSQL_MEMBERS(column, expr)
   bool operator==(const InterpolateExpr&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // No list means INTERPOLATE written alone.
@@ -107,6 +110,7 @@ struct OrderBy {
 
   QSQL_MEMBERS(kind, interpolate)
   bool operator==(const OrderBy&) const = default;
+  void fmt(Writer& w) const;
 };
 
 }  // namespace qsql

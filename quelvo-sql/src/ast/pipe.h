@@ -28,6 +28,7 @@ struct ExprWithAliasAndOrderBy {
 
   QSQL_MEMBERS(expr, order_by)
   bool operator==(const ExprWithAliasAndOrderBy&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct PipeOperator {
@@ -153,6 +154,7 @@ struct PipeOperator {
 
   QSQL_MEMBERS(kind)
   QSQL_WRAPPER_MEMBERS(PipeOperator)
+  void fmt(Writer& w) const;
 };
 
 }  // namespace qsql

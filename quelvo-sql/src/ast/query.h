@@ -48,6 +48,7 @@ struct Cte {
 
   QSQL_MEMBERS(alias, query, from, materialized, closing_paren_token)
   bool operator==(const Cte&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct With {
@@ -58,6 +59,7 @@ struct With {
 
   QSQL_MEMBERS(with_token, recursive, cte_tables)
   bool operator==(const With&) const = default;
+  void fmt(Writer& w) const;
 };
 
 enum class SetOperator : std::uint8_t { Union, Except, Intersect, Minus };
@@ -96,6 +98,7 @@ struct Values {
 
   QSQL_MEMBERS(explicit_row, value_keyword, rows)
   bool operator==(const Values&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // TABLE [schema.]name as a query body.
@@ -149,6 +152,7 @@ struct SetExpr {
 
   QSQL_MEMBERS(kind)
   QSQL_WRAPPER_MEMBERS(SetExpr)
+  void fmt(Writer& w) const;
 };
 
 enum class OffsetRows : std::uint8_t { None, Row, Rows };
@@ -164,6 +168,7 @@ struct Offset {
 
   QSQL_MEMBERS(value, rows)
   bool operator==(const Offset&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct LimitClause {
@@ -188,6 +193,7 @@ struct LimitClause {
 
   QSQL_MEMBERS(kind)
   bool operator==(const LimitClause&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct Fetch {
@@ -197,6 +203,7 @@ struct Fetch {
 
   QSQL_MEMBERS(with_ties, percent, quantity)
   bool operator==(const Fetch&) const = default;
+  void fmt(Writer& w) const;
 };
 
 enum class LockType : std::uint8_t { KeyShare, Share, Update };
@@ -222,6 +229,7 @@ struct LockClause {
 
   QSQL_MEMBERS(lock_type, of, nonblock)
   bool operator==(const LockClause&) const = default;
+  void fmt(Writer& w) const;
 };
 
 enum class ForJson : std::uint8_t { Auto, Path };
@@ -258,6 +266,7 @@ struct ForXml {
 
   QSQL_MEMBERS(kind)
   bool operator==(const ForXml&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // FOR BROWSE, FOR JSON or FOR XML after a query.
@@ -290,6 +299,7 @@ struct ForClause {
 
   QSQL_MEMBERS(kind)
   bool operator==(const ForClause&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // FORMAT name or FORMAT NULL after a query.
@@ -309,6 +319,7 @@ struct FormatClause {
 
   QSQL_MEMBERS(kind)
   bool operator==(const FormatClause&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct Query {

@@ -15,6 +15,7 @@ struct ExprWithAlias {
 
   QSQL_MEMBERS(expr, alias)
   bool operator==(const ExprWithAlias&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct IdentWithAlias {
@@ -23,6 +24,7 @@ struct IdentWithAlias {
 
   QSQL_MEMBERS(ident, alias)
   bool operator==(const IdentWithAlias&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct Setting {
@@ -31,6 +33,7 @@ struct Setting {
 
   QSQL_MEMBERS(key, value)
   bool operator==(const Setting&) const = default;
+  void fmt(Writer& w) const;
 };
 
 }  // namespace qsql

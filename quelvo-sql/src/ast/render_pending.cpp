@@ -12,11 +12,6 @@
 
 namespace qsql {
 
-void Query::fmt(Writer& w) const { w.fail("queries are not rendered yet"); }
-void OrderByExpr::fmt(Writer& w) const { w.fail("ORDER BY items are not rendered yet"); }
-void WildcardAdditionalOptions::fmt(Writer& w) const {
-  w.fail("wildcard options are not rendered yet");
-}
 void SqlOption::fmt(Writer& w) const { w.fail("SQL options are not rendered yet"); }
 void ColumnDef::fmt(Writer& w) const { w.fail("column definitions are not rendered yet"); }
 

@@ -43,6 +43,7 @@ struct Distinct {
 
   QSQL_MEMBERS(kind)
   bool operator==(const Distinct&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The MySQL modifiers after SELECT.
@@ -58,6 +59,7 @@ struct SelectModifiers {
   QSQL_MEMBERS(high_priority, straight_join, sql_small_result, sql_big_result, sql_buffer_result,
                sql_no_cache, sql_calc_found_rows)
   bool operator==(const SelectModifiers&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // TOP (expr) or TOP n.
@@ -82,6 +84,7 @@ struct Top {
 
   QSQL_MEMBERS(with_ties, percent, quantity)
   bool operator==(const Top&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // SELECT ... INTO a new table.
@@ -93,6 +96,7 @@ struct SelectInto {
 
   QSQL_MEMBERS(temporary, unlogged, table, name)
   bool operator==(const SelectInto&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // Hive LATERAL VIEW.
@@ -104,6 +108,7 @@ struct LateralView {
 
   QSQL_MEMBERS(lateral_view, lateral_view_name, lateral_col_alias, outer)
   bool operator==(const LateralView&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // One CONNECT BY or START WITH clause of a hierarchical query.
@@ -132,6 +137,7 @@ struct ConnectByKind {
 
   QSQL_MEMBERS(kind)
   bool operator==(const ConnectByKind&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct GroupByWithModifier {
@@ -158,6 +164,7 @@ struct GroupByWithModifier {
 
   QSQL_MEMBERS(kind)
   bool operator==(const GroupByWithModifier&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct GroupByExpr {
@@ -181,6 +188,7 @@ struct GroupByExpr {
 
   QSQL_MEMBERS(kind)
   bool operator==(const GroupByExpr&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct NamedWindowExpr {
@@ -205,6 +213,7 @@ struct NamedWindowDefinition {
 
   QSQL_MEMBERS(name, window)
   bool operator==(const NamedWindowDefinition&) const = default;
+  void fmt(Writer& w) const;
 };
 
 enum class ValueTableMode : std::uint8_t { AsStruct, AsValue, DistinctAsStruct, DistinctAsValue };
@@ -224,6 +233,7 @@ struct IlikeSelectItem {
 
   QSQL_MEMBERS(pattern)
   bool operator==(const IlikeSelectItem&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct ExcludeSelectItem {
@@ -244,6 +254,7 @@ struct ExcludeSelectItem {
 
   QSQL_MEMBERS(kind)
   bool operator==(const ExcludeSelectItem&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct ExceptSelectItem {
@@ -252,6 +263,7 @@ struct ExceptSelectItem {
 
   QSQL_MEMBERS(first_element, additional_elements)
   bool operator==(const ExceptSelectItem&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct ReplaceSelectElement {
@@ -261,6 +273,7 @@ struct ReplaceSelectElement {
 
   QSQL_MEMBERS(expr, column_name, as_keyword)
   bool operator==(const ReplaceSelectElement&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct ReplaceSelectItem {
@@ -268,6 +281,7 @@ struct ReplaceSelectItem {
 
   QSQL_MEMBERS(items)
   bool operator==(const ReplaceSelectItem&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct RenameSelectItem {
@@ -288,6 +302,7 @@ struct RenameSelectItem {
 
   QSQL_MEMBERS(kind)
   bool operator==(const RenameSelectItem&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The options that may follow a "*" in the select list.
@@ -355,6 +370,7 @@ struct SelectItem {
 
   QSQL_MEMBERS(kind)
   bool operator==(const SelectItem&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct Select {
@@ -390,6 +406,7 @@ struct Select {
                group_by, cluster_by, distribute_by, sort_by, having, named_window, qualify,
                window_before_qualify, value_table_mode, flavor)
   bool operator==(const Select&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The SELECT of a table projection.
@@ -400,6 +417,7 @@ struct ProjectionSelect {
 
   QSQL_MEMBERS(projection, order_by, group_by)
   bool operator==(const ProjectionSelect&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The boxed types of this header, compiled once in special_members_queries.cpp.

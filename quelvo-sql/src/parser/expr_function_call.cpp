@@ -60,7 +60,7 @@ Result<Function> Parser::parse_function_call(ObjectName name) {
   const Token& first = peek_token_ref().token;
   if (dialect_.supports_subquery_as_function_argument() &&
       (first.is_keyword(Keyword::SELECT) || first.is_keyword(Keyword::WITH))) {
-    function.args.kind = TRY(parse_query());
+    function.args.kind = TRY(parse_query_with_stack_check());
     TRY(expect_token(TokenKind::RParen));
   } else {
     function.args.kind = TRY(parse_function_argument_list());

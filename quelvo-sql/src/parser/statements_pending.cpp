@@ -25,14 +25,6 @@ ParserError not_parsed_yet(std::string_view what) {
 
 }  // namespace
 
-Result<Box<Query>> Parser::parse_query() { return not_parsed_yet("queries"); }
-Result<TableWithJoins> Parser::parse_table_and_joins() { return not_parsed_yet("FROM lists"); }
-Result<std::optional<Ident>> Parser::parse_optional_alias(std::span<const Keyword>) {
-  return not_parsed_yet("aliases");
-}
-Result<ExprWithAlias> Parser::parse_expr_with_alias() {
-  return not_parsed_yet("aliased expressions");
-}
 Result<Statement> Parser::parse_insert(TokenWithSpan) {
   return not_parsed_yet("INSERT");
 }

@@ -204,7 +204,7 @@ const FormCase kCallRows[] = {
     {Under::Both, "f(x) RESPECT y", "ERROR sql parser error: Expected: NULLS, found: y at Line: 1, Column: 14"},
     {Under::Both, "f(a, )", "ERROR sql parser error: Expected: an expression, found: ) at Line: 1, Column: 6"},
     {Under::Both, "f(x) OVER 1", "ERROR sql parser error: Expected: identifier, found: 1 at Line: 1, Column: 11"},
-    {Under::Both, "f(a ORDER BY x)", "<cannot render: ORDER BY items are not rendered yet>"},
+    {Under::Both, "f(a ORDER BY x)", "f(a ORDER BY x)"},
 };
 
 const FormCase kWindowRows[] = {

@@ -8,6 +8,8 @@
 #include "data_statement_rows.h"
 #include "expr_form_rows.h"
 #include "privilege_statement_rows.h"
+#include "query_rows.h"
+#include "table_reference_rows.h"
 #include "utility_statement_rows.h"
 
 namespace qsql::testing {
@@ -51,10 +53,13 @@ std::vector<Seed> round_trip_seeds() {
   }
   for (std::span<const RoundTripRow> rows :
        {utility_statement_rows(), privilege_statement_rows(), data_statement_rows(),
-        alter_drop_rows()}) {
+        alter_drop_rows(), query_rows()}) {
     for (const RoundTripRow& row : rows) {
       seeds.push_back({Grammar::Statement, &row.dialect, row.sql});
     }
+  }
+  for (auto rows : {table_reference_rows(), gated_table_reference_rows()}) {
+    for (const RoundTripRow& row : rows) seeds.push_back({Grammar::FromItem, &row.dialect, row.sql});
   }
   return seeds;
 }

@@ -1,0 +1,82 @@
+// Common table expressions: the items of a WITH clause, and the column list
+// that a CTE name or a table alias may carry.
+
+#include "ast/ast_queries.h"
+#include "parser/parser.h"
+
+namespace qsql {
+
+namespace {
+
+// "(" query ")"; the closing parenthesis is kept for its position.
+Result<std::pair<Box<Query>, TokenWithSpan>> parse_parenthesized_cte_query(Parser& p) {
+  TRY(p.expect_token(TokenKind::LParen));
+  TRY_ASSIGN(Box<Query> query, p.parse_query_with_stack_check());
+  TokenWithSpan closing = TRY(p.expect_token(TokenKind::RParen)).get();
+  return std::pair<Box<Query>, TokenWithSpan>(std::move(query), std::move(closing));
+}
+
+// name ( query ) [FROM name], where the dialect lets AS be left out.
+Result<std::optional<Cte>> parse_cte_without_as(Parser& p, const Ident& name) {
+  TRY_ASSIGN(auto parenthesized, p.maybe_parse(parse_parenthesized_cte_query));
+  if (!parenthesized) return std::optional<Cte>();
+  Cte cte;
+  cte.alias.name = name;
+  cte.query = std::move(parenthesized->first);
+  cte.closing_paren_token = std::move(parenthesized->second);
+  if (p.parse_keyword(Keyword::FROM)) cte.from = TRY(p.parse_identifier());
+  return std::optional<Cte>(std::move(cte));
+}
+
+std::optional<CteAsMaterialized> parse_materialization_hint(Parser& p) {
+  if (!p.is_dialect(DialectTypeId::PostgreSql)) return std::nullopt;
+  if (p.parse_keyword(Keyword::MATERIALIZED)) return CteAsMaterialized::Materialized;
+  if (p.parse_keywords({Keyword::NOT, Keyword::MATERIALIZED})) {
+    return CteAsMaterialized::NotMaterialized;
+  }
+  return std::nullopt;
+}
+
+Result<std::optional<DataType>> parse_alias_column_type(Parser& p) {
+  return p.maybe_parse(&Parser::parse_data_type);
+}
+
+}  // namespace
+
+Result<Cte> Parser::parse_cte() {
+  TRY_ASSIGN(Ident name, parse_identifier());
+  if (dialect_.supports_cte_without_as() && !peek_token_ref().token.is_keyword(Keyword::AS)) {
+    if (std::optional<Cte> cte = TRY(parse_cte_without_as(*this, name))) return std::move(*cte);
+  }
+  Cte cte;
+  cte.alias.name = std::move(name);
+  if (!parse_keyword(Keyword::AS)) {
+    cte.alias.columns = TRY(parse_table_alias_column_defs());
+    if (dialect_.supports_cte_without_as()) {
+      parse_keyword(Keyword::AS);
+    } else {
+      TRY(expect_keyword_is(Keyword::AS));
+    }
+  }
+  cte.materialized = parse_materialization_hint(*this);
+  TRY_ASSIGN(auto parenthesized, parse_parenthesized_cte_query(*this));
+  cte.query = std::move(parenthesized.first);
+  cte.closing_paren_token = std::move(parenthesized.second);
+  if (dialect_.cte_gate() && parse_keyword(Keyword::FROM)) cte.from = TRY(parse_identifier());
+  return cte;
+}
+
+Result<std::vector<TableAliasColumnDef>> Parser::parse_table_alias_column_defs() {
+  std::vector<TableAliasColumnDef> columns;
+  if (!consume_token(TokenKind::LParen)) return columns;
+  do {
+    TableAliasColumnDef column;
+    column.name = TRY(parse_identifier());
+    column.data_type = TRY(parse_alias_column_type(*this));
+    columns.push_back(std::move(column));
+  } while (!is_comma_separated_end(options_.trailing_commas));
+  TRY(expect_token(TokenKind::RParen));
+  return columns;
+}
+
+}  // namespace qsql
