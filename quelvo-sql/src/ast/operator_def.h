@@ -53,6 +53,7 @@ struct OperatorOption {
 
   QSQL_MEMBERS(kind)
   bool operator==(const OperatorOption&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct CreateOperator {
@@ -113,6 +114,7 @@ struct DropOperatorSignature {
 
   QSQL_MEMBERS(name, left_type, right_type)
   bool operator==(const DropOperatorSignature&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct DropOperator {
@@ -141,6 +143,7 @@ struct OperatorPurpose {
 
   QSQL_MEMBERS(kind)
   bool operator==(const OperatorPurpose&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct OperatorArgTypes {
@@ -240,6 +243,7 @@ struct OperatorClassItem {
 
   QSQL_MEMBERS(kind)
   bool operator==(const OperatorClassItem&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct CreateOperatorFamily {

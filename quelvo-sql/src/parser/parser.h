@@ -265,6 +265,43 @@ class Parser {
   // The "= value" of one KEY = value setting whose name was already taken.
   Result<KeyValueOption> parse_key_value_option(std::string name);
 
+  // The CREATE forms other than tables, indexes, sequences, roles and
+  // policies, each called after its object keyword.
+  Result<CreateView> parse_create_view(bool or_alter, bool or_replace, bool temporary,
+                                       std::optional<CreateViewParams> params);
+  Result<Statement> parse_create_function(bool or_alter, bool or_replace, bool temporary);
+  Result<std::vector<OperateFunctionArg>> parse_aggregate_signature();
+  Result<CreateFunctionBody> parse_create_function_body_string();
+  Result<Expr> parse_function_body_literal();
+  Result<Statement> parse_create_procedure(bool or_alter);
+  Result<std::optional<std::vector<ProcedureParam>>> parse_optional_procedure_parameters();
+  Result<ProcedureParam> parse_procedure_param();
+  Result<Statement> parse_create_type();
+  Result<Statement> parse_create_type_enum(ObjectName name);
+  Result<std::vector<UserDefinedTypeRangeOption>> parse_range_type_options();
+  Result<std::vector<UserDefinedTypeSqlDefinitionOption>> parse_type_definition_options();
+  Result<Statement> parse_create_domain();
+  Result<Statement> parse_create_user(bool or_replace);
+  Result<Statement> parse_create_secret(bool or_replace, bool temporary);
+  Result<Statement> parse_create_schema();
+  Result<Statement> parse_create_database();
+  Result<Statement> parse_create_trigger(bool temporary, bool or_alter, bool or_replace,
+                                         bool is_constraint);
+  Result<TriggerPeriod> parse_trigger_period();
+  Result<TriggerEvent> parse_trigger_event();
+  Result<std::optional<TriggerReferencing>> parse_trigger_referencing();
+  Result<TriggerExecBody> parse_trigger_exec_body();
+  Result<Statement> parse_create_operator();
+  Result<Statement> parse_create_operator_family();
+  Result<Statement> parse_create_operator_class();
+  Result<Statement> parse_create_statistics();
+  Result<Statement> parse_create_collation();
+  Result<Statement> parse_create_extension();
+  Result<Statement> parse_create_server();
+  Result<Statement> parse_create_connector();
+  Result<std::optional<CommentDef>> parse_connector_comment();
+  Result<Statement> parse_create_virtual_table();
+
   // ---- ALTER, DROP, GRANT and REVOKE --------------------------------------
 
   Result<Statement> parse_alter();

@@ -38,9 +38,6 @@ Result<Merge> Parser::parse_merge(TokenWithSpan) { return not_parsed_yet("MERGE"
 Result<Statement> Parser::parse_copy() { return not_parsed_yet("COPY"); }
 Result<Statement> Parser::parse_unload() { return not_parsed_yet("UNLOAD"); }
 Result<Statement> Parser::parse_create() { return not_parsed_yet("CREATE"); }
-Result<OperateFunctionArg> Parser::parse_operate_function_arg() {
-  return not_parsed_yet("routine arguments");
-}
 Result<KeyValueOption> Parser::parse_key_value_option(std::string) {
   return not_parsed_yet("key-value options");
 }

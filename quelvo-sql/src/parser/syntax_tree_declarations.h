@@ -88,4 +88,17 @@ enum class TrimWhereField : std::uint8_t;
 enum class UnaryOperator : std::uint8_t;
 enum class WindowFrameUnits : std::uint8_t;
 
+// The CREATE forms beside tables, indexes and sequences.
+struct CommentDef;
+struct CreateFunctionBody;
+struct CreateView;
+struct CreateViewParams;
+struct ProcedureParam;
+struct TriggerEvent;
+struct TriggerExecBody;
+struct TriggerReferencing;
+struct UserDefinedTypeRangeOption;
+struct UserDefinedTypeSqlDefinitionOption;
+enum class TriggerPeriod : std::uint8_t;
+
 }  // namespace qsql

@@ -5,54 +5,19 @@
 #include <gtest/gtest.h>
 
 #include "ast/statement.h"
-#include "parser_test_support.h"
+#include "statement_table_checks.h"
 #include "utility_statement_rows.h"
 #include "expr_test_support.h"
 
 namespace qsql::testing {
 namespace {
 
-Result<Statement> parse_one(const Dialect& dialect, std::string_view sql) {
-  Result<std::vector<Statement>> statements = Parser::parse_sql(dialect, sql);
-  if (!statements.ok()) return std::move(statements).error();
-  if (statements.value().size() != 1) return ParserError::syntax("not one statement");
-  return std::move(statements.value().front());
-}
-
 TEST(UtilityStatements, RenderAndReadBackAsTheSameTree) {
-  for (const RoundTripRow& row : utility_statement_rows()) {
-    const std::string_view expected = row.rendering.empty() ? row.sql : row.rendering;
-    Result<Statement> parsed = parse_one(row.dialect, row.sql);
-    ASSERT_TRUE(parsed.ok()) << row.sql << ": " << error_text(parsed);
-    const std::string plain = to_string(parsed.value());
-    EXPECT_EQ(plain, expected) << row.sql;
-    // None of these kinds has a layout of its own.
-    EXPECT_EQ(render(parsed.value(), RenderMode::Pretty).value(), plain) << row.sql;
-    Result<Statement> again = parse_one(row.dialect, plain);
-    ASSERT_TRUE(again.ok()) << plain << ": " << error_text(again);
-    EXPECT_EQ(again.value(), parsed.value()) << row.sql;
-  }
+  expect_rows_round_trip(utility_statement_rows());
 }
 
 TEST(UtilityStatements, AFailingWriterEndsEveryRenderingWithNothingWritten) {
-  for (const RoundTripRow& row : utility_statement_rows()) {
-    Result<Statement> parsed = parse_one(row.dialect, row.sql);
-    ASSERT_TRUE(parsed.ok()) << row.sql;
-    Writer w = Writer::failing_after(0);
-    w.put(parsed.value());
-    EXPECT_TRUE(w.failed()) << row.sql;
-    EXPECT_EQ(w.output(), "") << row.sql;
-  }
-}
-
-struct ErrorRow {
-  const Dialect& dialect;
-  std::string_view sql;
-  std::string error;
-};
-
-std::string at(int line, int column) {
-  return " at Line: " + std::to_string(line) + ", Column: " + std::to_string(column);
+  expect_failing_writer_writes_nothing(utility_statement_rows());
 }
 
 TEST(UtilityStatements, ExactErrors) {
@@ -199,9 +164,7 @@ TEST(UtilityStatements, ExactErrors) {
       {postgres(), "EXPORT x", syntax_error("DATA", "x", at(1, 8))},
       {postgres(), "EXPORT DATA AS SELECT 1", syntax_error("OPTIONS", "AS", at(1, 13))},
   };
-  for (const ErrorRow& row : rows) {
-    EXPECT_EQ(error_text(Parser::parse_sql(row.dialect, row.sql)), row.error) << row.sql;
-  }
+  expect_errors(rows);
 }
 
 // A form that one dialect reads and the other refuses.
@@ -218,9 +181,7 @@ TEST(UtilityStatements, DialectGates) {
        "sql parser error: Unsupported statement FLUSH at Line: 1, Column: 7"},
       {postgres(), "SHOW GLOBAL STATUS", "<no error>"},
   };
-  for (const ErrorRow& row : refused) {
-    EXPECT_EQ(error_text(Parser::parse_sql(row.dialect, row.sql)), row.error) << row.sql;
-  }
+  expect_errors(refused);
   // SHOW STATUS is a listing statement only under MySQL; PostgreSQL reads a parameter.
   Result<Statement> pg = parse_one(postgres(), "SHOW GLOBAL STATUS LIKE 'x'");
   ASSERT_TRUE(pg.ok());
