@@ -28,7 +28,7 @@ Result<SchemaName> parse_schema_name(Parser& p) {
 Result<std::optional<Statement>> parse_schema_element(Parser& p) {
   if (p.parse_keyword(Keyword::CREATE)) {
     TRY(p.expect_keyword(Keyword::SEQUENCE));
-    return p.expected("SEQUENCE_AFTER_MERGE", p.peek_token());
+    return std::optional(TRY(p.parse_create_sequence(false)));
   }
   if (p.parse_keyword(Keyword::GRANT)) return std::optional(Statement{Box<Grant>(TRY(p.parse_grant()))});
   if (p.parse_keyword(Keyword::REVOKE)) {

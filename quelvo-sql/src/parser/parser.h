@@ -261,46 +261,62 @@ class Parser {
   // ---- CREATE --------------------------------------------------------------
 
   Result<Statement> parse_create();
+  // ALGORITHM, DEFINER and SQL SECURITY between CREATE and the object word;
+  // none when none of them was written.
+  Result<std::optional<CreateViewParams>> parse_create_view_params();
+  // Each form parser starts after its object word unless said otherwise, and
+  // takes the statement modifiers its form keeps.
+  Result<Statement> parse_create_table(bool or_replace, bool temporary, std::optional<bool> global,
+                                       bool transient, bool volatile_, std::optional<bool> multiset);
+  // At SNAPSHOT TABLE, which the dispatch only peeked at.
+  Result<Statement> parse_create_snapshot_table();
+  Result<Statement> parse_create_external_table(bool or_replace);
+  Result<Statement> parse_create_virtual_table();
+  // At SECURE, MATERIALIZED, RECURSIVE or VIEW.
+  Result<CreateView> parse_create_view(bool or_alter, bool or_replace, bool temporary,
+                                       std::optional<CreateViewParams> params);
+  Result<CreateIndex> parse_create_index(bool unique);
+  Result<Statement> parse_create_sequence(bool temporary);
+  Result<Statement> parse_create_function(bool or_alter, bool or_replace, bool temporary);
+  Result<Statement> parse_create_procedure(bool or_alter);
+  Result<Statement> parse_create_trigger(bool temporary, bool or_alter, bool or_replace,
+                                         bool is_constraint);
+  Result<Statement> parse_create_macro(bool or_replace, bool temporary);
+  Result<Statement> parse_create_domain();
+  Result<Statement> parse_create_secret(bool or_replace, bool temporary);
+  Result<Statement> parse_create_user(bool or_replace);
+  Result<Statement> parse_create_policy();
+  Result<Statement> parse_create_role();
+  Result<Statement> parse_create_extension();
+  Result<Statement> parse_create_statistics();
+  Result<Statement> parse_create_schema();
+  Result<Statement> parse_create_database();
+  Result<Statement> parse_create_collation();
+  Result<Statement> parse_create_type();
+  Result<Statement> parse_create_connector();
+  Result<Statement> parse_create_server();
+  Result<Statement> parse_create_operator();
+  Result<Statement> parse_create_operator_family();
+  Result<Statement> parse_create_operator_class();
+  Result<GranteeName> parse_grantee_name();
   Result<OperateFunctionArg> parse_operate_function_arg();
   // The "= value" of one KEY = value setting whose name was already taken.
   Result<KeyValueOption> parse_key_value_option(std::string name);
 
-  // The CREATE forms other than tables, indexes, sequences, roles and
-  // policies, each called after its object keyword.
-  Result<CreateView> parse_create_view(bool or_alter, bool or_replace, bool temporary,
-                                       std::optional<CreateViewParams> params);
-  Result<Statement> parse_create_function(bool or_alter, bool or_replace, bool temporary);
+  // The pieces of the CREATE forms beside tables, indexes and sequences.
   Result<std::vector<OperateFunctionArg>> parse_aggregate_signature();
   Result<CreateFunctionBody> parse_create_function_body_string();
   Result<Expr> parse_function_body_literal();
-  Result<Statement> parse_create_procedure(bool or_alter);
   Result<std::optional<std::vector<ProcedureParam>>> parse_optional_procedure_parameters();
   Result<ProcedureParam> parse_procedure_param();
-  Result<Statement> parse_create_type();
   Result<Statement> parse_create_type_enum(ObjectName name);
   Result<std::vector<UserDefinedTypeRangeOption>> parse_range_type_options();
   Result<std::vector<UserDefinedTypeSqlDefinitionOption>> parse_type_definition_options();
-  Result<Statement> parse_create_domain();
-  Result<Statement> parse_create_user(bool or_replace);
-  Result<Statement> parse_create_secret(bool or_replace, bool temporary);
-  Result<Statement> parse_create_schema();
-  Result<Statement> parse_create_database();
-  Result<Statement> parse_create_trigger(bool temporary, bool or_alter, bool or_replace,
-                                         bool is_constraint);
   Result<TriggerPeriod> parse_trigger_period();
   Result<TriggerEvent> parse_trigger_event();
   Result<std::optional<TriggerReferencing>> parse_trigger_referencing();
   Result<TriggerExecBody> parse_trigger_exec_body();
-  Result<Statement> parse_create_operator();
-  Result<Statement> parse_create_operator_family();
-  Result<Statement> parse_create_operator_class();
-  Result<Statement> parse_create_statistics();
-  Result<Statement> parse_create_collation();
-  Result<Statement> parse_create_extension();
-  Result<Statement> parse_create_server();
-  Result<Statement> parse_create_connector();
   Result<std::optional<CommentDef>> parse_connector_comment();
-  Result<Statement> parse_create_virtual_table();
 
   // ---- ALTER, DROP, GRANT and REVOKE --------------------------------------
 

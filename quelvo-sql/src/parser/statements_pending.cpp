@@ -4,7 +4,11 @@
 
 #include <fmt/core.h>
 
+#include "ast/create_index.h"
+#include "ast/privileges.h"
 #include "ast/statement.h"
+#include "ast/view_ddl.h"
+#include "ast/view_params.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -37,7 +41,21 @@ Result<Statement> Parser::parse_delete(TokenWithSpan) {
 Result<Merge> Parser::parse_merge(TokenWithSpan) { return not_parsed_yet("MERGE"); }
 Result<Statement> Parser::parse_copy() { return not_parsed_yet("COPY"); }
 Result<Statement> Parser::parse_unload() { return not_parsed_yet("UNLOAD"); }
-Result<Statement> Parser::parse_create() { return not_parsed_yet("CREATE"); }
+Result<Statement> Parser::parse_create_table(bool, bool, std::optional<bool>, bool, bool,
+                                             std::optional<bool>) {
+  return not_parsed_yet("CREATE TABLE");
+}
+Result<Statement> Parser::parse_create_snapshot_table() {
+  return not_parsed_yet("CREATE SNAPSHOT TABLE");
+}
+Result<Statement> Parser::parse_create_external_table(bool) {
+  return not_parsed_yet("CREATE EXTERNAL TABLE");
+}
+Result<CreateIndex> Parser::parse_create_index(bool) { return not_parsed_yet("CREATE INDEX"); }
+Result<Statement> Parser::parse_create_sequence(bool) { return not_parsed_yet("CREATE SEQUENCE"); }
+Result<Statement> Parser::parse_create_policy() { return not_parsed_yet("CREATE POLICY"); }
+Result<Statement> Parser::parse_create_role() { return not_parsed_yet("CREATE ROLE"); }
+Result<GranteeName> Parser::parse_grantee_name() { return not_parsed_yet("grantee names"); }
 Result<KeyValueOption> Parser::parse_key_value_option(std::string) {
   return not_parsed_yet("key-value options");
 }

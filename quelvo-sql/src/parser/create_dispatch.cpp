@@ -1,0 +1,200 @@
+// CREATE: the statement modifiers, the MySQL view parameters, then the object
+// word picks the form parser. The dispatch asks the dialect nothing; the form
+// parsers do.
+
+#include <initializer_list>
+
+#include "ast/create_index.h"
+#include "ast/privileges.h"
+#include "ast/statement.h"
+#include "ast/view_ddl.h"
+#include "ast/view_params.h"
+#include "parser/parser.h"
+
+namespace qsql {
+
+namespace {
+
+// What stood between CREATE and the object word; each form keeps the part it
+// takes and drops the rest silently.
+struct CreateModifiers {
+  bool or_replace = false;
+  bool or_alter = false;
+  std::optional<bool> multiset;
+  bool local = false;
+  bool global = false;
+  bool transient = false;
+  bool temporary = false;
+  bool volatile_ = false;
+
+  // true: GLOBAL (which wins when both are written), false: LOCAL.
+  std::optional<bool> global_or_local() const {
+    if (global) return true;
+    if (local) return false;
+    return std::nullopt;
+  }
+  bool any_table_or_view_modifier() const {
+    return or_alter || temporary || local || global || transient || volatile_ ||
+           multiset.has_value();
+  }
+};
+
+// Each modifier is tested once, at its own place: one written out of order is
+// met as the object word and refused there.
+CreateModifiers parse_create_modifiers(Parser& p) {
+  CreateModifiers m;
+  m.or_replace = p.parse_keywords({Keyword::OR, Keyword::REPLACE});
+  m.or_alter = p.parse_keywords({Keyword::OR, Keyword::ALTER});
+  if (p.parse_keyword(Keyword::MULTISET)) {
+    m.multiset = true;
+  } else if (p.parse_keyword(Keyword::SET)) {
+    m.multiset = false;
+  }
+  m.local = p.parse_keyword(Keyword::LOCAL);
+  m.global = p.parse_keyword(Keyword::GLOBAL);
+  m.transient = p.parse_keyword(Keyword::TRANSIENT);
+  m.temporary = p.parse_one_of_keywords({Keyword::TEMP, Keyword::TEMPORARY}).has_value();
+  m.volatile_ = p.parse_keyword(Keyword::VOLATILE);
+  return m;
+}
+
+// The next tokens spell `keywords`; nothing is consumed.
+bool peek_keywords(const Parser& p, std::initializer_list<Keyword> keywords) {
+  std::size_t n = 0;
+  for (Keyword keyword : keywords) {
+    if (!p.peek_nth_token_ref(n++).token.is_keyword(keyword)) return false;
+  }
+  return true;
+}
+
+template <class Payload>
+Result<Statement> as_statement(Result<Payload> payload) {
+  if (!payload.ok()) return std::move(payload).error();
+  return Statement{Box<Payload>(std::move(payload).value())};
+}
+
+bool starts_view(const Parser& p) {
+  return peek_keywords(p, {Keyword::MATERIALIZED}) || peek_keywords(p, {Keyword::VIEW}) ||
+         peek_keywords(p, {Keyword::RECURSIVE, Keyword::VIEW}) ||
+         peek_keywords(p, {Keyword::SECURE, Keyword::MATERIALIZED, Keyword::VIEW}) ||
+         peek_keywords(p, {Keyword::SECURE, Keyword::VIEW});
+}
+
+// The forms that OR REPLACE may reach; the first that matches decides.
+std::optional<Result<Statement>> parse_replaceable_form(Parser& p, const CreateModifiers& m,
+                                                        std::optional<CreateViewParams>& params) {
+  if (peek_keywords(p, {Keyword::SNAPSHOT, Keyword::TABLE})) {
+    return p.parse_create_snapshot_table();
+  }
+  if (p.parse_keyword(Keyword::TABLE)) {
+    return p.parse_create_table(m.or_replace, m.temporary, m.global_or_local(), m.transient,
+                                m.volatile_, m.multiset);
+  }
+  if (starts_view(p)) {
+    return as_statement(
+        p.parse_create_view(m.or_alter, m.or_replace, m.temporary, std::move(params)));
+  }
+  if (p.parse_keyword(Keyword::POLICY)) return p.parse_create_policy();
+  if (p.parse_keyword(Keyword::EXTERNAL)) return p.parse_create_external_table(m.or_replace);
+  if (p.parse_keyword(Keyword::FUNCTION)) {
+    return p.parse_create_function(m.or_alter, m.or_replace, m.temporary);
+  }
+  if (p.parse_keyword(Keyword::DOMAIN)) return p.parse_create_domain();
+  if (p.parse_keyword(Keyword::TRIGGER)) {
+    return p.parse_create_trigger(m.temporary, m.or_alter, m.or_replace, false);
+  }
+  if (p.parse_keywords({Keyword::CONSTRAINT, Keyword::TRIGGER})) {
+    return p.parse_create_trigger(m.temporary, m.or_alter, m.or_replace, true);
+  }
+  if (p.parse_keyword(Keyword::MACRO)) return p.parse_create_macro(m.or_replace, m.temporary);
+  if (p.parse_keyword(Keyword::SECRET)) return p.parse_create_secret(m.or_replace, m.temporary);
+  if (p.parse_keyword(Keyword::USER)) return p.parse_create_user(m.or_replace);
+  return std::nullopt;
+}
+
+Result<Statement> parse_create_operator_form(Parser& p) {
+  if (p.parse_keyword(Keyword::FAMILY)) return p.parse_create_operator_family();
+  if (p.parse_keyword(Keyword::CLASS)) return p.parse_create_operator_class();
+  return p.parse_create_operator();
+}
+
+// The forms that take no OR REPLACE.
+Result<Statement> parse_other_form(Parser& p, const CreateModifiers& m,
+                                   const std::optional<CreateViewParams>& params) {
+  if (p.parse_keyword(Keyword::EXTENSION)) return p.parse_create_extension();
+  if (p.parse_keyword(Keyword::STATISTICS)) {
+    if (m.any_table_or_view_modifier() || params.has_value()) {
+      return p.error_before_next_token("CREATE STATISTICS does not take table or view modifiers");
+    }
+    return p.parse_create_statistics();
+  }
+  if (p.parse_keyword(Keyword::INDEX)) return as_statement(p.parse_create_index(false));
+  if (p.parse_keywords({Keyword::UNIQUE, Keyword::INDEX})) {
+    return as_statement(p.parse_create_index(true));
+  }
+  if (p.parse_keyword(Keyword::VIRTUAL)) return p.parse_create_virtual_table();
+  if (p.parse_keyword(Keyword::SCHEMA)) return p.parse_create_schema();
+  if (p.parse_keyword(Keyword::DATABASE)) return p.parse_create_database();
+  if (p.parse_keyword(Keyword::ROLE)) return p.parse_create_role();
+  if (p.parse_keyword(Keyword::SEQUENCE)) return p.parse_create_sequence(m.temporary);
+  if (p.parse_keyword(Keyword::COLLATION)) return p.parse_create_collation();
+  if (p.parse_keyword(Keyword::TYPE)) return p.parse_create_type();
+  if (p.parse_keyword(Keyword::PROCEDURE)) return p.parse_create_procedure(m.or_alter);
+  if (p.parse_keyword(Keyword::CONNECTOR)) return p.parse_create_connector();
+  if (p.parse_keyword(Keyword::OPERATOR)) return parse_create_operator_form(p);
+  if (p.parse_keyword(Keyword::SERVER)) return p.parse_create_server();
+  return p.expected("an object type after CREATE", p.peek_token_ref());
+}
+
+}  // namespace
+
+Result<Statement> Parser::parse_create() {
+  const CreateModifiers modifiers = parse_create_modifiers(*this);
+  TRY_ASSIGN(std::optional<CreateViewParams> view_params, parse_create_view_params());
+  if (std::optional<Result<Statement>> form =
+          parse_replaceable_form(*this, modifiers, view_params)) {
+    return std::move(*form);
+  }
+  if (modifiers.or_replace) {
+    return expected("[EXTERNAL] TABLE or [MATERIALIZED] VIEW or FUNCTION after CREATE OR REPLACE",
+                    peek_token_ref());
+  }
+  return parse_other_form(*this, modifiers, view_params);
+}
+
+Result<std::optional<CreateViewParams>> Parser::parse_create_view_params() {
+  CreateViewParams params;
+  bool written = false;
+  if (parse_keyword(Keyword::ALGORITHM)) {
+    TRY(expect_token(TokenKind::Eq));
+    TRY_ASSIGN(Keyword algorithm,
+               expect_one_of_keywords({Keyword::UNDEFINED, Keyword::MERGE, Keyword::TEMPTABLE}));
+    params.algorithm = algorithm == Keyword::UNDEFINED ? CreateViewAlgorithm::Undefined
+                       : algorithm == Keyword::MERGE   ? CreateViewAlgorithm::Merge
+                                                       : CreateViewAlgorithm::TempTable;
+    written = true;
+  }
+  if (parse_keyword(Keyword::DEFINER)) {
+    TRY(expect_token(TokenKind::Eq));
+    TRY_ASSIGN(GranteeName definer, parse_grantee_name());
+    params.definer = std::move(definer);
+    written = true;
+  }
+  if (parse_keywords({Keyword::SQL, Keyword::SECURITY})) {
+    TRY_ASSIGN(Keyword security, expect_one_of_keywords({Keyword::DEFINER, Keyword::INVOKER}));
+    params.security =
+        security == Keyword::DEFINER ? CreateViewSecurity::Definer : CreateViewSecurity::Invoker;
+    written = true;
+  }
+  if (!written) return std::optional<CreateViewParams>();
+  return std::optional<CreateViewParams>(std::move(params));
+}
+
+// No dialect of this system has CREATE MACRO: the word goes back, to be
+// reported as the object type it is not.
+Result<Statement> Parser::parse_create_macro(bool, bool) {
+  prev_token();
+  return expected("an object type after CREATE", peek_token_ref());
+}
+
+}  // namespace qsql
