@@ -46,7 +46,7 @@ void CreateTrigger::fmt(Writer& w) const {
     if (!events.empty()) w.fill(" {}", SeparatedList(events, ", "));
   }
   if (referenced_table_name) w.fill(" FROM {}", *referenced_table_name);
-  // TRIGGER_CHARACTERISTICS_AFTER_MERGE
+  if (characteristics) w.fail("constraint characteristics are not rendered yet");
   if (!referencing.empty()) w.fill(" REFERENCING {}", SeparatedList(referencing, " "));
   if (trigger_object) w.fill(" {}", *trigger_object);
   if (condition) w.fill(" WHEN {}", *condition);

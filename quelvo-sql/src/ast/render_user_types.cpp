@@ -112,7 +112,7 @@ void CreateDomain::fmt(Writer& w) const {
   w.fill("CREATE DOMAIN {} AS {}", name, data_type);
   if (collation) w.fill(" COLLATE {}", *collation);
   if (default_) w.fill(" DEFAULT {}", *default_);
-  // DOMAIN_CONSTRAINT_RENDERING_AFTER_MERGE
+  if (!constraints.empty()) w.fail("table constraints are not rendered yet");
 }
 
 }  // namespace qsql

@@ -38,7 +38,6 @@ Result<Statement> Parser::parse_create_domain() {
   domain.data_type = TRY(parse_data_type());
   if (parse_keyword(Keyword::COLLATE)) domain.collation = TRY(parse_identifier());
   if (parse_keyword(Keyword::DEFAULT)) domain.default_ = TRY(parse_expr());
-  // DOMAIN_CONSTRAINTS_AFTER_MERGE
   return Statement{Box<CreateDomain>(std::move(domain))};
 }
 

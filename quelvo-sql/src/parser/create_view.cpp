@@ -14,7 +14,6 @@ namespace {
 Result<ViewColumnDef> parse_view_column(Parser& p) {
   ViewColumnDef column;
   column.name = TRY(p.parse_identifier());
-  // VIEW_COLUMN_OPTIONS_AFTER_MERGE
   return column;
 }
 
