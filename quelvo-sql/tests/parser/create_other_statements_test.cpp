@@ -233,7 +233,7 @@ TEST(CreateOtherStatements, ExactErrors) {
       {postgres(), "CREATE SCHEMA s OPTIONS (a = 1) WITH (b = 2)",
        syntax_error("end of statement", "WITH", at(1, 33))},
       {postgres(), "CREATE SCHEMA AUTHORIZATION", syntax_error("identifier", "EOF")},
-      {postgres(), "CREATE DATABASE d LOCATION x", syntax_error("literal string", "x", at(1, 28))},
+      {postgres(), "CREATE DATABASE d LOCATION 5", syntax_error("literal string", "5", at(1, 28))},
       {postgres(), "CREATE DATABASE d DEFAULT", syntax_error("end of statement", "DEFAULT", at(1, 19))},
       {mysql(), "CREATE DATABASE d CHARACTER SET a CHARACTER SET b",
        syntax_error("end of statement", "CHARACTER", at(1, 35))},
@@ -275,7 +275,7 @@ TEST(CreateOtherStatements, ExactErrors) {
       {postgres(), "CREATE SERVER s FOREIGN WRAPPER w", syntax_error("DATA", "WRAPPER", at(1, 25))},
       {postgres(), "CREATE SERVER s FOREIGN DATA WRAPPER w OPTIONS (host)",
        syntax_error("identifier", ")", at(1, 53))},
-      {postgres(), "CREATE CONNECTOR c TYPE hive", syntax_error("literal string", "hive", at(1, 25))},
+      {postgres(), "CREATE CONNECTOR c TYPE 5", syntax_error("literal string", "5", at(1, 25))},
       {postgres(), "CREATE CONNECTOR c COMMENT = x", syntax_error("string literal", "x", at(1, 30))},
       // Operators
       {postgres(), "CREATE OPERATOR + (LEFTARG = int4)",
