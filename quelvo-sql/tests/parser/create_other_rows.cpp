@@ -30,8 +30,7 @@ std::span<const RoundTripRow> create_other_rows() {
        "RETURN 1",
        "CREATE FUNCTION f() RETURNS INT STABLE STRICT PARALLEL SAFE SECURITY DEFINER "
        "SET search_path = pg_catalog, public SET work_mem FROM CURRENT SET x = DEFAULT RETURN 1"},
-      {postgres(), "CREATE TEMPORARY FUNCTION f() RETURNS NULL ON NULL INPUT VOLATILE AS 'x'",
-       "CREATE TEMPORARY FUNCTION f() VOLATILE RETURNS NULL ON NULL INPUT AS 'x'"},
+      {postgres(), "CREATE TEMPORARY FUNCTION f() VOLATILE RETURNS NULL ON NULL INPUT AS 'x'", ""},
       {postgres(), "CREATE FUNCTION f() CALLED ON NULL INPUT PARALLEL RESTRICTED SECURITY INVOKER",
        ""},
       // Procedures

@@ -171,6 +171,9 @@ TEST(CreateOtherStatements, ExactErrors) {
       {postgres(), "CREATE FUNCTION f() STRICT CALLED ON NULL INPUT",
        plain_error("CALLED ON NULL INPUT | RETURNS NULL ON NULL INPUT | STRICT specified more "
                    "than once")},
+      // RETURNS directly after the arguments is the return type, never RETURNS NULL ON NULL INPUT.
+      {postgres(), "CREATE FUNCTION f() RETURNS NULL ON NULL INPUT",
+       syntax_error("end of statement", "ON", at(1, 34))},
       {postgres(), "CREATE FUNCTION f() CALLED ON NULL VALUE",
        syntax_error("end of statement", "CALLED", at(1, 21))},
       {postgres(), "CREATE FUNCTION f() PARALLEL PARALLEL SAFE",
