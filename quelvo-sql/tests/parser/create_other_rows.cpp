@@ -34,7 +34,7 @@ std::span<const RoundTripRow> create_other_rows() {
       {postgres(), "CREATE FUNCTION f() CALLED ON NULL INPUT PARALLEL RESTRICTED SECURITY INVOKER",
        ""},
       // Procedures
-      {postgres(), "CREATE PROCEDURE p AS BEGIN SELECT 1; END", ""},
+      {postgres(), "CREATE PROCEDURE p AS BEGIN COMMIT; END", ""},
       {postgres(), "CREATE PROCEDURE p() LANGUAGE plpgsql AS BEGIN END",
        "CREATE PROCEDURE p LANGUAGE plpgsql AS BEGIN END"},
       {postgres(),
