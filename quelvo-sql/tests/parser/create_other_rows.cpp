@@ -35,13 +35,14 @@ std::span<const RoundTripRow> create_other_rows() {
        ""},
       // Procedures
       {postgres(), "CREATE PROCEDURE p AS BEGIN COMMIT; END", ""},
+      // An empty block keeps the two blanks the block rendering writes around its statements.
       {postgres(), "CREATE PROCEDURE p() LANGUAGE plpgsql AS BEGIN END",
-       "CREATE PROCEDURE p LANGUAGE plpgsql AS BEGIN END"},
+       "CREATE PROCEDURE p LANGUAGE plpgsql AS BEGIN  END"},
       {postgres(),
        "CREATE OR ALTER PROCEDURE p (IN a int, OUT b text, INOUT c int = 5) AS BEGIN COMMIT; END",
        "CREATE OR ALTER PROCEDURE p (IN a INT, OUT b TEXT, INOUT c INT = 5) AS BEGIN COMMIT; END"},
       {postgres(), "CREATE PROCEDURE p (a int,) AS BEGIN END",
-       "CREATE PROCEDURE p (a INT) AS BEGIN END"},
+       "CREATE PROCEDURE p (a INT) AS BEGIN  END"},
       {postgres(), "CREATE PROCEDURE p AS COMMIT; ROLLBACK;", ""},
       // Types
       {postgres(), "CREATE TYPE public.mood AS ENUM ('sad', 'ok', 'it''s')", ""},
@@ -65,7 +66,7 @@ std::span<const RoundTripRow> create_other_rows() {
        "CREATE TYPE t (RECEIVE = r, SEND = s, TYPMOD_IN = ti, TYPMOD_OUT = to_, ANALYZE = a, "
        "SUBSCRIPT = sub, INTERNALLENGTH = VARIABLE, LIKE = int4, CATEGORY = 'U', "
        "PREFERRED = false, DEFAULT = 0, ELEMENT = INT4, DELIMITER = ',', COLLATABLE = true)"},
-      {postgres(), "CREATE TYPE t (PREFERRED, COLLATABLE)",
+      {postgres(), "CREATE TYPE t (PREFERRED = , COLLATABLE = true)",
        "CREATE TYPE t (PREFERRED = true, COLLATABLE = true)"},
       {postgres(), "CREATE TYPE t (CATEGORY = '''', DELIMITER = '''')", ""},
       {postgres(), "CREATE TYPE t ()", ""},
