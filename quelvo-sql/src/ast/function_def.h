@@ -131,6 +131,7 @@ struct ProcedureParam {
 
   QSQL_MEMBERS(name, data_type, mode, default_)
   bool operator==(const ProcedureParam&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The boxed types of this header, compiled once in special_members_ddl.cpp.

@@ -246,6 +246,7 @@ struct OperatorClassItem {
 
   QSQL_MEMBERS(kind)
   bool operator==(const OperatorClassItem&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct CreateOperatorFamily {

@@ -172,6 +172,7 @@ struct FunctionDefinitionSetParam {
 
   QSQL_MEMBERS(name, value)
   bool operator==(const FunctionDefinitionSetParam&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // [SET] LOCATION of a Hive table.

@@ -41,6 +41,7 @@ struct SchemaName {
 
   QSQL_MEMBERS(kind)
   bool operator==(const SchemaName&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct CreateServerOption {
@@ -49,6 +50,7 @@ struct CreateServerOption {
 
   QSQL_MEMBERS(key, value)
   bool operator==(const CreateServerOption&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct CreateServerStatement {
@@ -70,6 +72,7 @@ struct SecretOption {
 
   QSQL_MEMBERS(key, value)
   bool operator==(const SecretOption&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct MacroArg {

@@ -51,6 +51,7 @@ struct TriggerEvent {
 
   QSQL_MEMBERS(kind)
   bool operator==(const TriggerEvent&) const = default;
+  void fmt(Writer& w) const;
 };
 
 enum class TriggerObject : std::uint8_t { Row, Statement };
@@ -80,6 +81,7 @@ struct TriggerObjectKind {
 
   QSQL_MEMBERS(kind)
   bool operator==(const TriggerObjectKind&) const = default;
+  void fmt(Writer& w) const;
 };
 
 enum class TriggerReferencingType : std::uint8_t { OldTable, NewTable };
@@ -100,6 +102,7 @@ struct TriggerReferencing {
 
   QSQL_MEMBERS(refer_type, is_as, transition_relation_name)
   bool operator==(const TriggerReferencing&) const = default;
+  void fmt(Writer& w) const;
 };
 
 enum class TriggerExecBodyType : std::uint8_t { Function, Procedure };
@@ -119,6 +122,7 @@ struct TriggerExecBody {
 
   QSQL_MEMBERS(exec_type, func_desc)
   bool operator==(const TriggerExecBody&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct CreateTrigger {

@@ -45,6 +45,7 @@ struct UserDefinedTypeCompositeAttributeDef {
 
   QSQL_MEMBERS(name, data_type, collation)
   bool operator==(const UserDefinedTypeCompositeAttributeDef&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // One option of CREATE TYPE ... AS RANGE.
@@ -90,6 +91,7 @@ struct UserDefinedTypeRangeOption {
 
   QSQL_MEMBERS(kind)
   bool operator==(const UserDefinedTypeRangeOption&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct UserDefinedTypeInternalLength {
@@ -235,6 +237,7 @@ struct UserDefinedTypeSqlDefinitionOption {
 
   QSQL_MEMBERS(kind)
   QSQL_WRAPPER_MEMBERS(UserDefinedTypeSqlDefinitionOption)
+  void fmt(Writer& w) const;
 };
 
 // What CREATE TYPE defines: a composite, enum, range or base type.
@@ -268,6 +271,7 @@ struct UserDefinedTypeRepresentation {
 
   QSQL_MEMBERS(kind)
   bool operator==(const UserDefinedTypeRepresentation&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct AlterTypeRename {

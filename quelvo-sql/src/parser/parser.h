@@ -382,6 +382,21 @@ class Parser {
   // The "= value" of one KEY = value setting whose name was already taken.
   Result<KeyValueOption> parse_key_value_option(std::string name);
 
+  // The pieces of the CREATE forms beside tables, indexes and sequences.
+  Result<std::vector<OperateFunctionArg>> parse_aggregate_signature();
+  Result<CreateFunctionBody> parse_create_function_body_string();
+  Result<Expr> parse_function_body_literal();
+  Result<std::optional<std::vector<ProcedureParam>>> parse_optional_procedure_parameters();
+  Result<ProcedureParam> parse_procedure_param();
+  Result<Statement> parse_create_type_enum(ObjectName name);
+  Result<std::vector<UserDefinedTypeRangeOption>> parse_range_type_options();
+  Result<std::vector<UserDefinedTypeSqlDefinitionOption>> parse_type_definition_options();
+  Result<TriggerPeriod> parse_trigger_period();
+  Result<TriggerEvent> parse_trigger_event();
+  Result<std::optional<TriggerReferencing>> parse_trigger_referencing();
+  Result<TriggerExecBody> parse_trigger_exec_body();
+  Result<std::optional<CommentDef>> parse_connector_comment();
+
   // ---- ALTER, DROP, GRANT and REVOKE --------------------------------------
 
   Result<Statement> parse_alter();

@@ -45,51 +45,8 @@ Result<Statement> Parser::parse_create_snapshot_table() {
 Result<Statement> Parser::parse_create_external_table(bool) {
   return not_parsed_yet("CREATE EXTERNAL TABLE");
 }
-Result<Statement> Parser::parse_create_virtual_table() {
-  return not_parsed_yet("CREATE VIRTUAL TABLE");
-}
-Result<CreateView> Parser::parse_create_view(bool, bool, bool, std::optional<CreateViewParams>) {
-  return not_parsed_yet("CREATE VIEW");
-}
 Result<CreateIndex> Parser::parse_create_index(bool) { return not_parsed_yet("CREATE INDEX"); }
 Result<Statement> Parser::parse_create_sequence(bool) { return not_parsed_yet("CREATE SEQUENCE"); }
-Result<Statement> Parser::parse_create_function(bool, bool, bool) {
-  return not_parsed_yet("CREATE FUNCTION");
-}
-Result<Statement> Parser::parse_create_procedure(bool) {
-  return not_parsed_yet("CREATE PROCEDURE");
-}
-Result<Statement> Parser::parse_create_trigger(bool, bool, bool, bool) {
-  return not_parsed_yet("CREATE TRIGGER");
-}
-Result<Statement> Parser::parse_create_domain() { return not_parsed_yet("CREATE DOMAIN"); }
-Result<Statement> Parser::parse_create_secret(bool, bool) {
-  return not_parsed_yet("CREATE SECRET");
-}
-Result<Statement> Parser::parse_create_user(bool) { return not_parsed_yet("CREATE USER"); }
-Result<Statement> Parser::parse_create_extension() { return not_parsed_yet("CREATE EXTENSION"); }
-Result<Statement> Parser::parse_create_statistics() {
-  return not_parsed_yet("CREATE STATISTICS");
-}
-Result<Statement> Parser::parse_create_schema() { return not_parsed_yet("CREATE SCHEMA"); }
-Result<Statement> Parser::parse_create_database() { return not_parsed_yet("CREATE DATABASE"); }
-Result<Statement> Parser::parse_create_collation() { return not_parsed_yet("CREATE COLLATION"); }
-Result<Statement> Parser::parse_create_type() { return not_parsed_yet("CREATE TYPE"); }
-Result<Statement> Parser::parse_create_connector() { return not_parsed_yet("CREATE CONNECTOR"); }
-Result<Statement> Parser::parse_create_server() { return not_parsed_yet("CREATE SERVER"); }
-Result<Statement> Parser::parse_create_operator() { return not_parsed_yet("CREATE OPERATOR"); }
-Result<Statement> Parser::parse_create_operator_family() {
-  return not_parsed_yet("CREATE OPERATOR FAMILY");
-}
-Result<Statement> Parser::parse_create_operator_class() {
-  return not_parsed_yet("CREATE OPERATOR CLASS");
-}
-Result<OperateFunctionArg> Parser::parse_operate_function_arg() {
-  return not_parsed_yet("routine arguments");
-}
-Result<std::vector<OperateFunctionArg>> Parser::parse_aggregate_signature() {
-  return not_parsed_yet("aggregate signatures");
-}
 Result<KeyValueOption> Parser::parse_key_value_option(std::string) {
   return not_parsed_yet("key-value options");
 }

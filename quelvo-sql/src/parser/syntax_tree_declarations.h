@@ -151,5 +151,15 @@ struct TableFactor;
 struct Top;
 enum class SetOperator : std::uint8_t;
 enum class SetQuantifier : std::uint8_t;
+// The CREATE forms beside tables, indexes and sequences.
+struct CommentDef;
+struct CreateFunctionBody;
+struct ProcedureParam;
+struct TriggerEvent;
+struct TriggerExecBody;
+struct TriggerReferencing;
+struct UserDefinedTypeRangeOption;
+struct UserDefinedTypeSqlDefinitionOption;
+enum class TriggerPeriod : std::uint8_t;
 
 }  // namespace qsql

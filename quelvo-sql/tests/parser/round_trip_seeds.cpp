@@ -3,6 +3,7 @@
 #include <span>
 
 #include "alter_drop_rows.h"
+#include "create_other_rows.h"
 #include "dialect/mysql.h"
 #include "dialect/postgresql.h"
 #include "data_statement_rows.h"
@@ -53,7 +54,7 @@ std::vector<Seed> round_trip_seeds() {
   }
   for (std::span<const RoundTripRow> rows :
        {utility_statement_rows(), privilege_statement_rows(), data_statement_rows(),
-        alter_drop_rows(), query_rows()}) {
+        alter_drop_rows(), query_rows(), create_other_rows()}) {
     for (const RoundTripRow& row : rows) {
       seeds.push_back({Grammar::Statement, &row.dialect, row.sql});
     }

@@ -1,0 +1,199 @@
+// CREATE SCHEMA and CREATE DATABASE, and the small catalog objects: virtual
+// tables, secrets, servers, extensions, collations, statistics, connectors
+// and users.
+#include "ast/connector.h"
+#include "ast/extension.h"
+#include "ast/policy.h"
+#include "ast/schema_ddl.h"
+#include "ast/statement.h"
+#include "ast/statistics.h"
+#include "ast/stmt_user.h"
+#include "util/quote_escape.h"
+#include "util/writer.h"
+
+namespace qsql {
+
+namespace {
+
+// Texts written between quotes double their quotes, so that a stored quote
+// can never end the literal early.
+QuotedText quoted(const std::string& text) { return QuotedText{text, '\''}; }
+
+void write_optional_text(Writer& w, TemplateText<1> piece, const std::optional<std::string>& text) {
+  if (text) w.fill(piece, quoted(*text));
+}
+
+void write_database_extras(Writer& w, const Statement::CreateDatabase& db) {
+  if (db.data_retention_time_in_days) {
+    w.fill(" DATA_RETENTION_TIME_IN_DAYS = {}", *db.data_retention_time_in_days);
+  }
+  if (db.max_data_extension_time_in_days) {
+    w.fill(" MAX_DATA_EXTENSION_TIME_IN_DAYS = {}", *db.max_data_extension_time_in_days);
+  }
+  write_optional_text(w, " EXTERNAL_VOLUME = {}", db.external_volume);
+  write_optional_text(w, " CATALOG = {}", db.catalog);
+  if (db.replace_invalid_characters) {
+    w.write(*db.replace_invalid_characters ? " REPLACE_INVALID_CHARACTERS = TRUE"
+                                           : " REPLACE_INVALID_CHARACTERS = FALSE");
+  }
+  write_optional_text(w, " DEFAULT_DDL_COLLATION = {}", db.default_ddl_collation);
+  if (db.storage_serialization_policy) {
+    w.fill(" STORAGE_SERIALIZATION_POLICY = {}", to_sql(*db.storage_serialization_policy));
+  }
+  write_optional_text(w, " COMMENT = {}", db.comment);
+}
+
+void write_database_catalog_sync(Writer& w, const Statement::CreateDatabase& db) {
+  write_optional_text(w, " CATALOG_SYNC = {}", db.catalog_sync);
+  if (db.catalog_sync_namespace_mode) {
+    w.fill(" CATALOG_SYNC_NAMESPACE_MODE = {}", to_sql(*db.catalog_sync_namespace_mode));
+  }
+  write_optional_text(w, " CATALOG_SYNC_NAMESPACE_FLATTEN_DELIMITER = {}",
+                      db.catalog_sync_namespace_flatten_delimiter);
+  if (db.with_tags) {
+    w.write(" WITH TAG (");
+    for (std::size_t i = 0; i < db.with_tags->size(); ++i) {
+      const Tag& tag = (*db.with_tags)[i];
+      w.fill("{}{}={}", i == 0 ? "" : ", ", tag.key, quoted(tag.value));
+    }
+    w.write(")");
+  }
+  if (db.with_contacts) {
+    w.write(" WITH CONTACT (");
+    for (std::size_t i = 0; i < db.with_contacts->size(); ++i) {
+      const ContactEntry& entry = (*db.with_contacts)[i];
+      w.fill("{}{} = {}", i == 0 ? "" : ", ", entry.purpose, entry.contact);
+    }
+    w.write(")");
+  }
+}
+
+}  // namespace
+
+void SchemaName::fmt(Writer& w) const {
+  if (const auto* simple = std::get_if<Simple>(&kind)) {
+    w.put(simple->name);
+  } else if (const auto* unnamed = std::get_if<UnnamedAuthorization>(&kind)) {
+    w.fill("AUTHORIZATION {}", unnamed->authorization);
+  } else {
+    const auto& named = std::get<NamedAuthorization>(kind);
+    w.fill("{} AUTHORIZATION {}", named.name, named.authorization);
+  }
+}
+
+void Statement::CreateSchema::fmt(Writer& w) const {
+  w.fill("CREATE SCHEMA {}{}", if_not_exists ? "IF NOT EXISTS " : "", schema_name);
+  if (default_collate_spec) w.fill(" DEFAULT COLLATE {}", *default_collate_spec);
+  if (with) w.fill(" WITH ({})", SeparatedList(*with, ", "));
+  if (options) w.fill(" OPTIONS({})", SeparatedList(*options, ", "));
+  if (clone) w.fill(" CLONE {}", *clone);
+  for (const Statement& statement : statements) w.fill(" {}", statement);
+}
+
+// The character set and collation are written as stored, unquoted: they
+// were read as names.
+void Statement::CreateDatabase::fmt(Writer& w) const {
+  w.fill("CREATE {}{}DATABASE {}{}", or_replace ? "OR REPLACE " : "",
+         transient ? "TRANSIENT " : "", if_not_exists ? "IF NOT EXISTS " : "", db_name);
+  write_optional_text(w, " LOCATION {}", location);
+  write_optional_text(w, " MANAGEDLOCATION {}", managed_location);
+  if (clone) w.fill(" CLONE {}", *clone);
+  write_database_extras(w, *this);
+  if (default_charset) w.fill(" DEFAULT CHARACTER SET {}", *default_charset);
+  if (default_collation) w.fill(" DEFAULT COLLATE {}", *default_collation);
+  write_database_catalog_sync(w, *this);
+}
+
+void Statement::CreateVirtualTable::fmt(Writer& w) const {
+  w.fill("CREATE VIRTUAL TABLE {}{} USING {}", if_not_exists ? "IF NOT EXISTS " : "", name,
+         module_name);
+  if (!module_args.empty()) w.fill(" ({})", SeparatedList(module_args, ", "));
+}
+
+void SecretOption::fmt(Writer& w) const { w.fill("{} {}", key, value); }
+
+void Statement::CreateSecret::fmt(Writer& w) const {
+  w.fill("CREATE {}", or_replace ? "OR REPLACE " : "");
+  if (temporary) w.write(*temporary ? "TEMPORARY " : "PERSISTENT ");
+  w.fill("SECRET {}", if_not_exists ? "IF NOT EXISTS " : "");
+  if (name) w.fill("{} ", *name);
+  if (storage_specifier) w.fill("IN {} ", *storage_specifier);
+  w.fill("( TYPE {}", secret_type);
+  if (!options.empty()) w.fill(", {}", SeparatedList(options, ", "));
+  w.write(" )");
+}
+
+void CreateServerOption::fmt(Writer& w) const { w.fill("{} {}", key, value); }
+
+void CreateServerStatement::fmt(Writer& w) const {
+  w.fill("CREATE SERVER {}{} ", if_not_exists ? "IF NOT EXISTS " : "", name);
+  if (server_type) w.fill("TYPE {} ", *server_type);
+  if (version) w.fill("VERSION {} ", *version);
+  w.fill("FOREIGN DATA WRAPPER {}", foreign_data_wrapper);
+  if (options) w.fill(" OPTIONS ({})", SeparatedList(*options, ", "));
+}
+
+void CreateExtension::fmt(Writer& w) const {
+  w.fill("CREATE EXTENSION {}{}", if_not_exists ? "IF NOT EXISTS " : "", name);
+  if (!schema && !version && !cascade) return;
+  w.write(" WITH");
+  if (schema) w.fill(" SCHEMA {}", *schema);
+  if (version) w.fill(" VERSION {}", *version);
+  if (cascade) w.write(" CASCADE");
+}
+
+void DropExtension::fmt(Writer& w) const {
+  w.fill("DROP EXTENSION{} {}", if_exists ? " IF EXISTS" : "", SeparatedList(names, ", "));
+  if (cascade_or_restrict) w.fill(" {}", to_sql(*cascade_or_restrict));
+}
+
+void DropPolicy::fmt(Writer& w) const {
+  w.fill("DROP POLICY {}{} ON {}", if_exists ? "IF EXISTS " : "", name, table_name);
+  if (drop_behavior) w.fill(" {}", to_sql(*drop_behavior));
+}
+
+void CreateCollation::fmt(Writer& w) const {
+  w.fill("CREATE COLLATION {}{}", if_not_exists ? "IF NOT EXISTS " : "", name);
+  if (const auto* from = std::get_if<CreateCollationDefinition::From>(&definition.kind)) {
+    w.fill(" FROM {}", from->collation);
+  } else {
+    w.fill(" ({})",
+           SeparatedList(std::get<CreateCollationDefinition::Options>(definition.kind).options,
+                         ", "));
+  }
+}
+
+void CreateStatistics::fmt(Writer& w) const {
+  w.write("CREATE STATISTICS");
+  if (if_not_exists) w.write(" IF NOT EXISTS");
+  if (name) w.fill(" {}", *name);
+  if (!kinds.empty()) w.fill(" ({})", SeparatedList(kinds, ", "));
+  w.fill(" ON {} FROM {}", SeparatedList(expressions, ", "), table);
+}
+
+void CreateConnector::fmt(Writer& w) const {
+  w.fill("CREATE CONNECTOR {}{}", if_not_exists ? "IF NOT EXISTS " : "", name);
+  write_optional_text(w, " TYPE {}", connector_type);
+  write_optional_text(w, " URL {}", url);
+  if (comment) {
+    const auto* with_eq = std::get_if<CommentDef::WithEq>(&comment->kind);
+    w.fill(" COMMENT = {}",
+           quoted(with_eq ? with_eq->comment : std::get<CommentDef::WithoutEq>(comment->kind).comment));
+  }
+  if (with_dcproperties) w.fill(" WITH DCPROPERTIES({})", SeparatedList(*with_dcproperties, ", "));
+}
+
+void CreateUser::fmt(Writer& w) const {
+  w.write("CREATE");
+  if (or_replace) w.write(" OR REPLACE");
+  w.write(" USER");
+  if (if_not_exists) w.write(" IF NOT EXISTS");
+  w.fill(" {}", name);
+  if (!options.options.empty()) w.fill(" {}", options);
+  if (!tags.options.empty()) {
+    if (with_tags) w.write(" WITH");
+    w.fill(" TAG ({})", tags);
+  }
+}
+
+}  // namespace qsql

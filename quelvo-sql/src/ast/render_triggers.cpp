@@ -1,0 +1,71 @@
+// CREATE TRIGGER and DROP TRIGGER with the parts of a trigger definition.
+#include "ast/statement.h"
+#include "ast/trigger.h"
+#include "util/writer.h"
+
+namespace qsql {
+
+void TriggerEvent::fmt(Writer& w) const {
+  if (std::holds_alternative<Insert>(kind)) {
+    w.write("INSERT");
+  } else if (std::holds_alternative<Delete>(kind)) {
+    w.write("DELETE");
+  } else if (std::holds_alternative<Truncate>(kind)) {
+    w.write("TRUNCATE");
+  } else {
+    w.write("UPDATE");
+    const std::vector<Ident>& columns = std::get<Update>(kind).columns;
+    if (!columns.empty()) w.fill(" OF {}", SeparatedList(columns, ", "));
+  }
+}
+
+void TriggerObjectKind::fmt(Writer& w) const {
+  if (const auto* each = std::get_if<ForEach>(&kind)) {
+    w.fill("FOR EACH {}", to_sql(each->object));
+  } else {
+    w.fill("FOR {}", to_sql(std::get<For>(kind).object));
+  }
+}
+
+void TriggerReferencing::fmt(Writer& w) const {
+  w.fill("{}{} {}", to_sql(refer_type), is_as ? " AS" : "", transition_relation_name);
+}
+
+void TriggerExecBody::fmt(Writer& w) const { w.fill("{} {}", to_sql(exec_type), func_desc); }
+
+void CreateTrigger::fmt(Writer& w) const {
+  w.fill("CREATE {}{}{}{}TRIGGER {} ", temporary ? "TEMPORARY " : "", or_alter ? "OR ALTER " : "",
+         or_replace ? "OR REPLACE " : "", is_constraint ? "CONSTRAINT " : "", name);
+  if (period_before_table) {
+    if (period) w.fill("{} ", to_sql(*period));
+    if (!events.empty()) w.fill("{} ", SeparatedList(events, " OR "));
+    w.fill("ON {}", table_name);
+  } else {
+    w.fill("ON {} ", table_name);
+    if (period) w.write(to_sql(*period));
+    if (!events.empty()) w.fill(" {}", SeparatedList(events, ", "));
+  }
+  if (referenced_table_name) w.fill(" FROM {}", *referenced_table_name);
+  if (characteristics) w.fail("constraint characteristics are not rendered yet");
+  if (!referencing.empty()) w.fill(" REFERENCING {}", SeparatedList(referencing, " "));
+  if (trigger_object) w.fill(" {}", *trigger_object);
+  if (condition) w.fill(" WHEN {}", *condition);
+  if (exec_body) w.fill(" EXECUTE {}", *exec_body);
+  if (statements) {
+    if (statements_as) w.write(" AS");
+    w.fill(" {}", *statements);
+  }
+}
+
+void DropTrigger::fmt(Writer& w) const {
+  w.write("DROP TRIGGER");
+  if (if_exists) w.write(" IF EXISTS");
+  if (table_name) {
+    w.fill(" {} ON {}", trigger_name, *table_name);
+  } else {
+    w.fill(" {}", trigger_name);
+  }
+  if (option) w.fill(" {}", to_sql(*option));
+}
+
+}  // namespace qsql

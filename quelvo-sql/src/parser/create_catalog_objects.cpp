@@ -1,0 +1,153 @@
+// CREATE STATISTICS, COLLATION, EXTENSION, SERVER and CONNECTOR: small
+// catalog objects, each starting with the optional IF NOT EXISTS.
+
+#include <fmt/core.h>
+
+#include "ast/connector.h"
+#include "ast/expr.h"
+#include "ast/extension.h"
+#include "ast/function.h"
+#include "ast/statement.h"
+#include "ast/statistics.h"
+#include "parser/parser.h"
+#include "util/writer.h"
+
+namespace qsql {
+
+namespace {
+
+bool parse_if_not_exists(Parser& p) {
+  return p.parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
+}
+
+// What CREATE STATISTICS may compute on: a column, a call or a parenthesized
+// expression, never an operator expression written bare.
+bool is_statistics_expression(const Expr& expr) {
+  if (const auto* cast = std::get_if<Box<Expr::Cast>>(&expr.kind)) {
+    return (*cast)->kind == CastKind::Cast;
+  }
+  if (const auto* call = std::get_if<Box<Function>>(&expr.kind)) {
+    const Function& function = **call;
+    return !function.over && !function.filter && function.within_group.empty() &&
+           !function.null_treatment;
+  }
+  return std::holds_alternative<Ident>(expr.kind) ||
+         std::holds_alternative<Expr::Nested>(expr.kind) ||
+         std::holds_alternative<Box<Expr::Extract>>(expr.kind) ||
+         std::holds_alternative<Box<Expr::Ceil>>(expr.kind) ||
+         std::holds_alternative<Box<Expr::Floor>>(expr.kind) ||
+         std::holds_alternative<Expr::Position>(expr.kind) ||
+         std::holds_alternative<Expr::Substring>(expr.kind) ||
+         std::holds_alternative<Expr::Trim>(expr.kind) ||
+         std::holds_alternative<Expr::Overlay>(expr.kind);
+}
+
+Result<Expr> parse_statistics_expression(Parser& p) {
+  TRY_ASSIGN(Expr expr, p.parse_expr());
+  if (!is_statistics_expression(expr)) {
+    return p.error_before_next_token(fmt::format(
+        "CREATE STATISTICS expects a column name, a function call, or a parenthesized "
+        "expression, found {}",
+        to_string(expr)));
+  }
+  return expr;
+}
+
+Result<CreateServerOption> parse_server_option(Parser& p) {
+  CreateServerOption option;
+  option.key = TRY(p.parse_identifier());
+  option.value = TRY(p.parse_identifier());
+  return option;
+}
+
+}  // namespace
+
+Result<Statement> Parser::parse_create_statistics() {
+  CreateStatistics statistics;
+  statistics.if_not_exists = parse_if_not_exists(*this);
+  const Token& next = peek_token().token;
+  if (statistics.if_not_exists ||
+      !(next.is_keyword(Keyword::ON) || next.kind == TokenKind::LParen)) {
+    statistics.name = TRY(parse_object_name(false, false));
+  }
+  if (consume_token(TokenKind::LParen)) {
+    statistics.kinds =
+        TRY(parse_comma_separated(&Parser::parse_identifier, options_.trailing_commas));
+    TRY(expect_token(TokenKind::RParen));
+  }
+  TRY(expect_keyword_is(Keyword::ON));
+  statistics.expressions =
+      TRY(parse_comma_separated(parse_statistics_expression, options_.trailing_commas));
+  TRY(expect_keyword_is(Keyword::FROM));
+  statistics.table = TRY(parse_object_name(false, false));
+  return Statement{Box<CreateStatistics>(std::move(statistics))};
+}
+
+Result<Statement> Parser::parse_create_collation() {
+  CreateCollation collation;
+  collation.if_not_exists = parse_if_not_exists(*this);
+  collation.name = TRY(parse_object_name(false, false));
+  if (parse_keyword(Keyword::FROM)) {
+    collation.definition.kind = CreateCollationDefinition::From{TRY(parse_object_name(false, false))};
+  } else if (consume_token(TokenKind::LParen)) {
+    collation.definition.kind = CreateCollationDefinition::Options{
+        TRY(parse_comma_separated(&Parser::parse_sql_option, options_.trailing_commas))};
+    TRY(expect_token(TokenKind::RParen));
+  } else {
+    return expected("FROM or parenthesized option list after CREATE COLLATION name", peek_token());
+  }
+  return Statement{Box<CreateCollation>(std::move(collation))};
+}
+
+Result<Statement> Parser::parse_create_extension() {
+  CreateExtension extension;
+  extension.if_not_exists = parse_if_not_exists(*this);
+  extension.name = TRY(parse_identifier());
+  if (parse_keyword(Keyword::WITH)) {
+    if (parse_keyword(Keyword::SCHEMA)) extension.schema = TRY(parse_identifier());
+    if (parse_keyword(Keyword::VERSION)) extension.version = TRY(parse_identifier());
+    extension.cascade = parse_keyword(Keyword::CASCADE);
+  }
+  return Statement{Box<CreateExtension>(std::move(extension))};
+}
+
+Result<Statement> Parser::parse_create_server() {
+  CreateServerStatement server;
+  server.if_not_exists = parse_if_not_exists(*this);
+  server.name = TRY(parse_object_name(false, false));
+  if (parse_keyword(Keyword::TYPE)) server.server_type = TRY(parse_identifier());
+  if (parse_keyword(Keyword::VERSION)) server.version = TRY(parse_identifier());
+  TRY(expect_keyword_is(Keyword::FOREIGN));
+  TRY(expect_keyword_is(Keyword::DATA));
+  TRY(expect_keyword_is(Keyword::WRAPPER));
+  server.foreign_data_wrapper = TRY(parse_object_name(false, false));
+  if (parse_keyword(Keyword::OPTIONS)) {
+    TRY(expect_token(TokenKind::LParen));
+    server.options = TRY(parse_comma_separated(parse_server_option, options_.trailing_commas));
+    TRY(expect_token(TokenKind::RParen));
+  }
+  return Statement{Box<CreateServerStatement>(std::move(server))};
+}
+
+Result<Statement> Parser::parse_create_connector() {
+  CreateConnector connector;
+  connector.if_not_exists = parse_if_not_exists(*this);
+  connector.name = TRY(parse_identifier());
+  if (parse_keyword(Keyword::TYPE)) connector.connector_type = TRY(parse_literal_string());
+  if (parse_keyword(Keyword::URL)) connector.url = TRY(parse_literal_string());
+  connector.comment = TRY(parse_connector_comment());
+  static constexpr Keyword kWithDcProperties[] = {Keyword::WITH, Keyword::DCPROPERTIES};
+  TRY_ASSIGN(std::vector<SqlOption> properties, parse_options_with_keywords(kWithDcProperties));
+  if (!properties.empty()) connector.with_dcproperties = std::move(properties);
+  return Statement{Box<CreateConnector>(std::move(connector))};
+}
+
+Result<std::optional<CommentDef>> Parser::parse_connector_comment() {
+  if (!parse_keyword(Keyword::COMMENT)) return std::optional<CommentDef>();
+  const bool with_eq = consume_token(TokenKind::Eq);
+  TRY_ASSIGN(std::string text, parse_comment_value());
+  if (with_eq) return std::optional(CommentDef{CommentDef::WithEq{std::move(text)}});
+  return std::optional(CommentDef{CommentDef::WithoutEq{std::move(text)}});
+}
+
+}  // namespace qsql

@@ -1,0 +1,106 @@
+// CREATE SCHEMA with its elements, and CREATE DATABASE with the locations and
+// the default character set and collation that mysqldump writes.
+
+#include "ast/privileges.h"
+#include "ast/statement.h"
+#include "parser/parser.h"
+
+namespace qsql {
+
+namespace {
+
+bool parse_if_not_exists(Parser& p) {
+  return p.parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
+}
+
+Result<SchemaName> parse_schema_name(Parser& p) {
+  if (p.parse_keyword(Keyword::AUTHORIZATION)) {
+    return SchemaName{SchemaName::UnnamedAuthorization{TRY(p.parse_identifier())}};
+  }
+  TRY_ASSIGN(ObjectName name, p.parse_object_name(false, false));
+  if (p.parse_keyword(Keyword::AUTHORIZATION)) {
+    return SchemaName{SchemaName::NamedAuthorization{std::move(name), TRY(p.parse_identifier())}};
+  }
+  return SchemaName{SchemaName::Simple{std::move(name)}};
+}
+
+// One schema element, or none when the next word starts none.
+Result<std::optional<Statement>> parse_schema_element(Parser& p) {
+  if (p.parse_keyword(Keyword::CREATE)) {
+    TRY(p.expect_keyword(Keyword::SEQUENCE));
+    return std::optional(TRY(p.parse_create_sequence(false)));
+  }
+  if (p.parse_keyword(Keyword::GRANT)) return std::optional(Statement{Box<Grant>(TRY(p.parse_grant()))});
+  if (p.parse_keyword(Keyword::REVOKE)) {
+    return std::optional(Statement{Box<Revoke>(TRY(p.parse_revoke()))});
+  }
+  return std::optional<Statement>();
+}
+
+// [=] name after CHARACTER SET, CHARSET or COLLATE: the name's text alone.
+Result<std::string> parse_database_default(Parser& p) {
+  p.consume_token(TokenKind::Eq);
+  TRY_ASSIGN(Ident name, p.parse_identifier());
+  return std::move(name.value);
+}
+
+// One [DEFAULT] character-set or collation clause; false when none starts.
+Result<bool> parse_database_default_clause(Parser& p, Statement::CreateDatabase& database) {
+  const std::size_t start = p.index();
+  p.parse_keyword(Keyword::DEFAULT);
+  const bool charset =
+      (!database.default_charset && p.parse_keywords({Keyword::CHARACTER, Keyword::SET})) ||
+      p.parse_keyword(Keyword::CHARSET);
+  if (charset) {
+    database.default_charset = TRY(parse_database_default(p));
+  } else if (p.parse_keyword(Keyword::COLLATE)) {
+    database.default_collation = TRY(parse_database_default(p));
+  } else {
+    p.set_index(start);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Result<Statement> Parser::parse_create_schema() {
+  Statement::CreateSchema schema;
+  schema.if_not_exists = parse_if_not_exists(*this);
+  schema.schema_name = TRY(parse_schema_name(*this));
+  if (parse_keywords({Keyword::DEFAULT, Keyword::COLLATE})) {
+    schema.default_collate_spec = TRY(parse_expr());
+  }
+  if (peek_token().token.is_keyword(Keyword::WITH)) schema.with = TRY(parse_options(Keyword::WITH));
+  if (peek_token().token.is_keyword(Keyword::OPTIONS)) {
+    schema.options = TRY(parse_options(Keyword::OPTIONS));
+  }
+  if (parse_keyword(Keyword::CLONE)) schema.clone = TRY(parse_object_name(false, false));
+  while (true) {
+    TRY_ASSIGN(std::optional<Statement> element, parse_schema_element(*this));
+    if (!element) break;
+    schema.statements.push_back(std::move(*element));
+  }
+  return Statement{Box<Statement::CreateSchema>(std::move(schema))};
+}
+
+Result<Statement> Parser::parse_create_database() {
+  Statement::CreateDatabase database;
+  database.if_not_exists = parse_if_not_exists(*this);
+  database.db_name = TRY(parse_object_name(false, false));
+  while (true) {
+    if (parse_keyword(Keyword::LOCATION)) {
+      database.location = TRY(parse_literal_string());
+    } else if (parse_keyword(Keyword::MANAGEDLOCATION)) {
+      database.managed_location = TRY(parse_literal_string());
+    } else {
+      break;
+    }
+  }
+  if (parse_keyword(Keyword::CLONE)) database.clone = TRY(parse_object_name(false, false));
+  while (TRY(parse_database_default_clause(*this, database))) {
+  }
+  return Statement{Box<Statement::CreateDatabase>(std::move(database))};
+}
+
+}  // namespace qsql

@@ -1,0 +1,15 @@
+#pragma once
+
+// The parse -> render -> parse rows of the CREATE forms beside tables,
+// indexes and sequences, in one table so that the round-trip fuzzer can take
+// them as seeds.
+
+#include <span>
+
+#include "utility_statement_rows.h"
+
+namespace qsql::testing {
+
+std::span<const RoundTripRow> create_other_rows();
+
+}  // namespace qsql::testing
