@@ -22,6 +22,7 @@ struct Measure {
 
   QSQL_MEMBERS(expr, alias)
   bool operator==(const Measure&) const = default;
+  void fmt(Writer& w) const;
 };
 
 enum class EmptyMatchesMode : std::uint8_t { Show, Omit, WithUnmatched };
@@ -49,6 +50,7 @@ struct RowsPerMatch {
 
   QSQL_MEMBERS(kind)
   bool operator==(const RowsPerMatch&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct AfterMatchSkip {
@@ -77,6 +79,7 @@ struct AfterMatchSkip {
 
   QSQL_MEMBERS(kind)
   bool operator==(const AfterMatchSkip&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // A pattern variable, or the start (^) or end ($) of the partition.
@@ -100,6 +103,7 @@ struct MatchRecognizeSymbol {
 
   QSQL_MEMBERS(kind)
   bool operator==(const MatchRecognizeSymbol&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct RepetitionQuantifier {
@@ -145,6 +149,7 @@ struct RepetitionQuantifier {
 
   QSQL_MEMBERS(kind)
   bool operator==(const RepetitionQuantifier&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct MatchRecognizePattern {
@@ -197,6 +202,7 @@ struct MatchRecognizePattern {
 
   QSQL_MEMBERS(kind)
   bool operator==(const MatchRecognizePattern&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // DEFINE symbol AS condition.
@@ -206,6 +212,7 @@ struct SymbolDefinition {
 
   QSQL_MEMBERS(symbol, definition)
   bool operator==(const SymbolDefinition&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The boxed types of this header, compiled once in special_members_queries.cpp.

@@ -12,7 +12,6 @@
 
 namespace qsql {
 
-void TableWithJoins::fmt(Writer& w) const { w.fail("FROM items are not rendered yet"); }
 void SqlOption::fmt(Writer& w) const { w.fail("SQL options are not rendered yet"); }
 void ColumnDef::fmt(Writer& w) const { w.fail("column definitions are not rendered yet"); }
 

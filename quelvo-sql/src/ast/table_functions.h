@@ -42,6 +42,7 @@ struct PivotValueSource {
 
   QSQL_MEMBERS(kind)
   bool operator==(const PivotValueSource&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // ON EMPTY / ON ERROR of a JSON_TABLE column.
@@ -65,6 +66,7 @@ struct JsonTableColumnErrorHandling {
 
   QSQL_MEMBERS(kind)
   bool operator==(const JsonTableColumnErrorHandling&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct JsonTableNamedColumn {
@@ -77,6 +79,7 @@ struct JsonTableNamedColumn {
 
   QSQL_MEMBERS(name, type, path, exists, on_empty, on_error)
   bool operator==(const JsonTableNamedColumn&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct JsonTableColumn;
@@ -88,6 +91,7 @@ struct JsonTableNestedColumn {
 
   QSQL_MEMBERS(path, columns)
   bool operator==(const JsonTableNestedColumn&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct JsonTableColumn {
@@ -102,6 +106,7 @@ struct JsonTableColumn {
 
   QSQL_MEMBERS(kind)
   bool operator==(const JsonTableColumn&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct OpenJsonTableColumn {
@@ -112,6 +117,7 @@ struct OpenJsonTableColumn {
 
   QSQL_MEMBERS(name, type, path, as_json)
   bool operator==(const OpenJsonTableColumn&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct XmlTableColumnOption {
@@ -141,6 +147,7 @@ struct XmlTableColumn {
 
   QSQL_MEMBERS(name, option)
   bool operator==(const XmlTableColumn&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct XmlNamespaceDefinition {
@@ -149,6 +156,7 @@ struct XmlNamespaceDefinition {
 
   QSQL_MEMBERS(uri, name)
   bool operator==(const XmlNamespaceDefinition&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct XmlPassingArgument {
@@ -158,6 +166,7 @@ struct XmlPassingArgument {
 
   QSQL_MEMBERS(expr, alias, by_value)
   bool operator==(const XmlPassingArgument&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct XmlPassingClause {
@@ -165,6 +174,7 @@ struct XmlPassingClause {
 
   QSQL_MEMBERS(arguments)
   bool operator==(const XmlPassingClause&) const = default;
+  void fmt(Writer& w) const;
 };
 
 }  // namespace qsql

@@ -33,6 +33,7 @@ struct TableAliasColumnDef {
 
   QSQL_MEMBERS(name, data_type)
   bool operator==(const TableAliasColumnDef&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct TableAlias {
@@ -44,6 +45,7 @@ struct TableAlias {
 
   QSQL_MEMBERS(explicit_, name, columns, at)
   bool operator==(const TableAlias&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The arguments of a table-valued function written after a table name.
@@ -53,6 +55,7 @@ struct TableFunctionArgs {
 
   QSQL_MEMBERS(args, settings)
   bool operator==(const TableFunctionArgs&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // Time travel: which version of the table is read.
@@ -94,6 +97,7 @@ struct TableVersion {
 
   QSQL_MEMBERS(kind)
   bool operator==(const TableVersion&) const = default;
+  void fmt(Writer& w) const;
 };
 
 enum class TableIndexHintType : std::uint8_t { Use, Ignore, Force };
@@ -130,6 +134,7 @@ struct TableIndexHints {
 
   QSQL_MEMBERS(hint_type, index_type, for_clause, index_names)
   bool operator==(const TableIndexHints&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct TableFactor {
@@ -283,6 +288,7 @@ struct TableFactor {
 
   QSQL_MEMBERS(kind)
   QSQL_WRAPPER_MEMBERS(TableFactor)
+  void fmt(Writer& w) const;
 };
 
 struct JoinConstraint {
@@ -311,6 +317,7 @@ struct JoinConstraint {
 
   QSQL_MEMBERS(kind)
   bool operator==(const JoinConstraint&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct JoinOperator {
@@ -449,6 +456,7 @@ struct Join {
 
   QSQL_MEMBERS(relation, global, join_operator)
   bool operator==(const Join&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // One FROM item.

@@ -57,6 +57,7 @@ struct TableSampleQuantity {
 
   QSQL_MEMBERS(parenthesized, value, unit)
   bool operator==(const TableSampleQuantity&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct TableSampleSeed {
@@ -65,6 +66,7 @@ struct TableSampleSeed {
 
   QSQL_MEMBERS(modifier, value)
   bool operator==(const TableSampleSeed&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // BUCKET n OUT OF total [ON expr].
@@ -75,6 +77,7 @@ struct TableSampleBucket {
 
   QSQL_MEMBERS(bucket, total, on)
   bool operator==(const TableSampleBucket&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct TableSample {
@@ -87,6 +90,7 @@ struct TableSample {
 
   QSQL_MEMBERS(modifier, name, quantity, seed, bucket, offset)
   bool operator==(const TableSample&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // A table's sample with the side of the alias it was written on, which decides
@@ -109,6 +113,7 @@ struct TableSampleKind {
 
   QSQL_MEMBERS(kind)
   bool operator==(const TableSampleKind&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The boxed types of this header, compiled once in special_members_queries.cpp.

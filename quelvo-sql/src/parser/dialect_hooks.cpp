@@ -101,6 +101,8 @@ bool DialectHooks::is_identifier_generating_function_name(
   return false;
 }
 
+std::span<const Keyword> reserved_for_column_alias() { return kReservedForColumnAlias; }
+
 const DialectHooks& hooks_of(const Dialect& dialect) {
   switch (dialect.dialect_type_id()) {
     case DialectTypeId::PostgreSql: return postgresql_hooks();

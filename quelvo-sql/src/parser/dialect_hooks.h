@@ -62,6 +62,9 @@ class DialectHooks {
       const Ident& ident, std::span<const ObjectNamePart> parts) const;
 };
 
+// The 27 keywords that may not stand as a column alias without AS.
+std::span<const Keyword> reserved_for_column_alias();
+
 const DialectHooks& postgresql_hooks();
 const DialectHooks& mysql_hooks();
 

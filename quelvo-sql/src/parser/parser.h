@@ -268,10 +268,6 @@ class Parser {
   // After TOP.
   Result<Top> parse_top();
   Result<Cte> parse_cte();
-  // "(" name [type], ... ")" after an alias or a CTE name; empty without "(".
-  Result<std::vector<TableAliasColumnDef>> parse_table_alias_column_defs();
-  Result<std::vector<Join>> parse_joins();
-  Result<TableFactor> parse_table_factor();
   Result<std::optional<Ident>> maybe_parse_select_item_alias();
   Result<std::optional<Ident>> parse_identifier_optional_alias();
   Result<ExprWithAlias> parse_function_call_with_alias();
@@ -281,6 +277,51 @@ class Parser {
   Result<Merge> parse_merge(TokenWithSpan merge_token);
   Result<Statement> parse_copy();
   Result<Statement> parse_unload();
+
+  // ---- Table references ----------------------------------------------------
+
+  // One FROM item without its joins; stack-guarded, one unit of the budget.
+  Result<TableFactor> parse_table_factor();
+  Result<std::vector<Join>> parse_joins();
+  Result<JoinConstraint> parse_join_constraint(bool natural);
+  Result<Expr> parse_parenthesized_expr();
+  Result<std::optional<TableAlias>> parse_optional_table_alias();
+  Result<std::vector<TableAliasColumnDef>> parse_table_alias_columns();
+  Result<std::optional<Box<TableSample>>> parse_optional_table_sample();
+  // After the TABLESAMPLE or SAMPLE keyword.
+  Result<Box<TableSample>> parse_table_sample(TableSampleModifier modifier);
+  Result<TableSampleSeed> parse_sample_seed(TableSampleSeedModifier modifier);
+  // After "(": the subquery, ")", the alias and a sample.
+  Result<TableFactor> parse_derived_table(bool lateral);
+  // After "(", through the closing ")".
+  Result<TableFunctionArgs> parse_table_function_args();
+  Result<std::vector<FunctionArg>> parse_lateral_function_args();
+  Result<std::vector<Ident>> parse_parenthesized_identifier_list();
+  Result<TableFactor> parse_stage_table();
+  Result<std::optional<TableVersion>> parse_table_version();
+  // After PIVOT / UNPIVOT: the clause wrapping `table`.
+  Result<TableFactor> parse_pivot(TableFactor table);
+  Result<TableFactor> parse_unpivot(TableFactor table);
+  // After the "(" that opens the list; the caller takes the ")".
+  Result<std::vector<JsonTableColumn>> parse_json_table_columns();
+  // At the "(" after OPENJSON / XMLTABLE.
+  Result<TableFactor> parse_open_json_table();
+  Result<OpenJsonTableColumn> parse_open_json_column();
+  Result<TableFactor> parse_xml_table();
+  // At SEMANTIC_VIEW.
+  Result<TableFactor> parse_semantic_view();
+  // After MATCH_RECOGNIZE: the clause wrapping `table`.
+  Result<TableFactor> parse_match_recognize(TableFactor table);
+  Result<MatchRecognizePattern> parse_row_pattern();
+  Result<MatchRecognizePattern> parse_repetition_pattern();
+  Result<std::vector<SymbolDefinition>> parse_symbol_definitions();
+  Result<std::vector<ExprWithAlias>> parse_expr_with_alias_list(bool trailing_commas);
+  Result<std::vector<Expr>> parse_wildcard_expr_list(bool trailing_commas);
+  Result<std::vector<MatchRecognizeSymbol>> parse_pattern_symbol_list(bool trailing_commas);
+  static Result<std::uint32_t> parse_u32_text(std::string_view text, Location location);
+  // SELECT or WITH is next.
+  bool peek_subquery_start() const;
+  Result<ReplaceSelectElement> parse_replace_select_element();
 
   // ---- CREATE --------------------------------------------------------------
 

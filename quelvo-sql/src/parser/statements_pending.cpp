@@ -17,7 +17,6 @@ ParserError not_parsed_yet(std::string_view what) {
 
 }  // namespace
 
-Result<TableFactor> Parser::parse_table_factor() { return not_parsed_yet("table factors"); }
 Result<Statement> Parser::parse_insert(TokenWithSpan) {
   return not_parsed_yet("INSERT");
 }

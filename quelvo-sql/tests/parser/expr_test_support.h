@@ -40,6 +40,14 @@ class OpenGatesDialect final : public PostgreSqlDialect {
     answers.supports_end_transaction_modifier = true;
     answers.supports_execute_immediate = true;
     answers.describe_requires_table_keyword = true;
+    answers.supports_match_recognize = true;
+    answers.supports_semantic_view_table_factor = true;
+    answers.supports_timestamp_versioning = true;
+    answers.supports_settings = true;
+    answers.join_operator_gate = true;
+    answers.table_factor_paren_gate = true;
+    answers.supports_values_as_table_factor = true;
+    answers.supports_table_sample_before_alias = true;
     return answers;
   }
 };

@@ -21,6 +21,8 @@ Result<Tree> read_whole(const Dialect& dialect, std::string_view sql, bool& left
       return parser.parse_expr();
     } else if constexpr (std::is_same_v<Tree, DataType>) {
       return parser.parse_data_type();
+    } else if constexpr (std::is_same_v<Tree, TableWithJoins>) {
+      return parser.parse_table_and_joins();
     } else {
       return parser.parse_statement();
     }
@@ -80,6 +82,7 @@ RoundTrip round_trip(Grammar grammar, const Dialect& dialect, std::string_view s
     case Grammar::Expression: return round_trip_of<Expr>(dialect, sql);
     case Grammar::DataType: return round_trip_of<DataType>(dialect, sql);
     case Grammar::Statement: return round_trip_of<Statement>(dialect, sql);
+    case Grammar::FromItem: return round_trip_of<TableWithJoins>(dialect, sql);
   }
   return {RoundTripOutcome::NotRead, {}, {}};
 }
@@ -89,6 +92,7 @@ std::string_view grammar_name(Grammar grammar) {
     case Grammar::Expression: return "expression";
     case Grammar::DataType: return "data type";
     case Grammar::Statement: return "statement";
+    case Grammar::FromItem: return "FROM item";
   }
   return "";
 }

@@ -12,9 +12,9 @@
 namespace qsql::testing {
 
 // What a text is read as.
-enum class Grammar { Expression, DataType, Statement };
+enum class Grammar { Expression, DataType, Statement, FromItem };
 
-// "expression", "data type", "statement".
+// "expression", "data type", "statement", "FROM item".
 std::string_view grammar_name(Grammar grammar);
 
 enum class RoundTripOutcome {

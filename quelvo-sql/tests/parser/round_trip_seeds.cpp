@@ -6,6 +6,7 @@
 #include "dialect/postgresql.h"
 #include "expr_form_rows.h"
 #include "query_rows.h"
+#include "table_reference_rows.h"
 #include "utility_statement_rows.h"
 
 namespace qsql::testing {
@@ -52,6 +53,9 @@ std::vector<Seed> round_trip_seeds() {
   }
   for (const RoundTripRow& row : query_rows()) {
     seeds.push_back({Grammar::Statement, &row.dialect, row.sql});
+  }
+  for (auto rows : {table_reference_rows(), gated_table_reference_rows()}) {
+    for (const RoundTripRow& row : rows) seeds.push_back({Grammar::FromItem, &row.dialect, row.sql});
   }
   return seeds;
 }

@@ -1,0 +1,225 @@
+// One FROM item without its joins. The form is chosen on at most two tokens
+// of lookahead; only "(" is read speculatively, as a derived table first and
+// then as a join nest.
+
+#include "ast/pipe.h"
+#include "parser/dialect_hooks.h"
+#include "parser/parser.h"
+#include "util/stack_guard.h"
+
+namespace qsql {
+
+namespace {
+
+bool next_two_are(const Parser& p, Keyword keyword, TokenKind second) {
+  const std::array<const Token*, 2> next = p.peek_tokens();
+  return next[0]->is_keyword(keyword) && next[1]->kind == second;
+}
+
+Result<TableFactor> parse_lateral(Parser& p) {
+  if (p.consume_token(TokenKind::LParen)) return p.parse_derived_table(true);
+  TableFactor::Function function;
+  function.lateral = true;
+  function.name = TRY(p.parse_object_name(false, false));
+  TRY(p.expect_token(TokenKind::LParen));
+  function.args = TRY(p.parse_lateral_function_args());
+  function.with_ordinality = p.parse_keywords({Keyword::WITH, Keyword::ORDINALITY});
+  function.alias = TRY(p.parse_optional_table_alias());
+  return TableFactor{std::move(function)};
+}
+
+// After TABLE.
+Result<TableFactor> parse_table_function(Parser& p) {
+  TRY(p.expect_token(TokenKind::LParen));
+  Expr expr = TRY(p.parse_expr());
+  TRY(p.expect_token(TokenKind::RParen));
+  return TableFactor{TableFactor::TableFunction{std::move(expr), TRY(p.parse_optional_table_alias())}};
+}
+
+// Wraps the factor into each PIVOT or UNPIVOT that follows it.
+Result<TableFactor> parse_pivots(Parser& p, TableFactor factor) {
+  while (std::optional<Keyword> keyword = p.parse_one_of_keywords({Keyword::PIVOT, Keyword::UNPIVOT})) {
+    factor = *keyword == Keyword::PIVOT ? TRY(p.parse_pivot(std::move(factor)))
+                                        : TRY(p.parse_unpivot(std::move(factor)));
+  }
+  return factor;
+}
+
+bool is_nested_join(const TableFactor& factor) {
+  return std::holds_alternative<TableFactor::NestedJoin>(factor.kind);
+}
+
+// The alias written after a lone factor in parentheses goes to the factor itself.
+Result<TableFactor> with_outer_alias(Parser& p, TableFactor factor) {
+  std::optional<TableAlias> outer = TRY(p.parse_optional_table_alias());
+  if (!outer) return factor;
+  return std::visit(
+      [&](auto& kind) -> Result<TableFactor> {
+        if (kind.alias) return ParserError::syntax("duplicate alias " + to_string(*kind.alias));
+        kind.alias = std::move(outer);
+        return std::move(factor);
+      },
+      factor.kind);
+}
+
+// After "(".
+Result<TableFactor> parse_parenthesized_factor(Parser& p) {
+  std::optional<TableFactor> derived =
+      TRY(p.maybe_parse([](Parser& q) { return q.parse_derived_table(false); }));
+  if (derived) return parse_pivots(p, std::move(*derived));
+  TableWithJoins inner = TRY(p.parse_table_and_joins());
+  if (!inner.joins.empty() || is_nested_join(inner.relation)) {
+    TRY(p.expect_token(TokenKind::RParen));
+    std::optional<TableAlias> alias = TRY(p.parse_optional_table_alias());
+    return TableFactor{TableFactor::NestedJoin{Box<TableWithJoins>(std::move(inner)), std::move(alias)}};
+  }
+  if (p.dialect().table_factor_paren_gate()) {
+    TRY(p.expect_token(TokenKind::RParen));
+    return with_outer_alias(p, std::move(inner.relation));
+  }
+  return p.expected("joined table", p.peek_token_ref());
+}
+
+// After VALUES, where a VALUES list may stand as a table.
+Result<TableFactor> parse_values_factor(Parser& p) {
+  Values values = TRY(p.parse_values(false));
+  Query query;
+  query.body = Box<SetExpr>(SetExpr{std::move(values)});
+  TableFactor::Derived derived;
+  derived.subquery = Box<Query>(std::move(query));
+  derived.alias = TRY(p.parse_optional_table_alias());
+  return TableFactor{std::move(derived)};
+}
+
+// After UNNEST, under PostgreSQL.
+Result<TableFactor> parse_unnest(Parser& p) {
+  TableFactor::UNNEST unnest;
+  TRY(p.expect_token(TokenKind::LParen));
+  unnest.array_exprs = TRY(p.parse_comma_separated(&Parser::parse_expr, p.options().trailing_commas));
+  TRY(p.expect_token(TokenKind::RParen));
+  unnest.with_ordinality = p.parse_keywords({Keyword::WITH, Keyword::ORDINALITY});
+  unnest.alias = TRY(p.parse_optional_table_alias());
+  // A WITH that OFFSET does not follow stays taken.
+  unnest.with_offset = p.parse_keyword(Keyword::WITH) && p.parse_keyword(Keyword::OFFSET);
+  if (unnest.with_offset) {
+    unnest.with_offset_alias = TRY(p.parse_optional_alias(reserved_for_column_alias()));
+  }
+  return TableFactor{std::move(unnest)};
+}
+
+// After JSON_TABLE and "(".
+Result<TableFactor> parse_json_table(Parser& p) {
+  TableFactor::JsonTable table;
+  table.json_expr = TRY(p.parse_expr());
+  TRY(p.expect_token(TokenKind::Comma));
+  table.json_path = TRY(p.parse_value());
+  TRY(p.expect_keyword_is(Keyword::COLUMNS));
+  TRY(p.expect_token(TokenKind::LParen));
+  table.columns = TRY(p.parse_json_table_columns());
+  TRY(p.expect_token(TokenKind::RParen));
+  TRY(p.expect_token(TokenKind::RParen));
+  table.alias = TRY(p.parse_optional_table_alias());
+  return TableFactor{std::move(table)};
+}
+
+// WITH ( hints ) after a table; a WITH without "(" is left for the caller.
+Result<std::vector<Expr>> parse_with_hints(Parser& p) {
+  if (!p.parse_keyword(Keyword::WITH)) return std::vector<Expr>();
+  if (!p.consume_token(TokenKind::LParen)) {
+    p.prev_token();
+    return std::vector<Expr>();
+  }
+  std::vector<Expr> hints = TRY(p.parse_comma_separated(&Parser::parse_expr, p.options().trailing_commas));
+  TRY(p.expect_token(TokenKind::RParen));
+  return hints;
+}
+
+Result<std::optional<TableSampleKind>> parse_placed_sample(Parser& p, bool before_alias) {
+  std::optional<Box<TableSample>> sample = TRY(p.parse_optional_table_sample());
+  if (!sample) return std::optional<TableSampleKind>();
+  if (before_alias) return TableSampleKind{TableSampleKind::BeforeTableAlias{std::move(*sample)}};
+  return TableSampleKind{TableSampleKind::AfterTableAlias{std::move(*sample)}};
+}
+
+Result<TableFactor> parse_named_table(Parser& p) {
+  const Dialect& dialect = p.dialect();
+  TableFactor::Table table;
+  table.name = TRY(p.parse_object_name(true, false));
+  if (dialect.supports_partiql() && p.peek_token_ref().token.kind == TokenKind::LBracket) {
+    table.json_path = TRY(p.parse_json_path());
+  }
+  if (p.is_dialect(DialectTypeId::MySql) && p.parse_keyword(Keyword::PARTITION)) {
+    table.partitions = TRY(p.parse_parenthesized_identifier_list());
+  }
+  table.version = TRY(p.parse_table_version());
+  if (p.consume_token(TokenKind::LParen)) table.args = TRY(p.parse_table_function_args());
+  table.with_ordinality = p.parse_keywords({Keyword::WITH, Keyword::ORDINALITY});
+  const bool sample_before_alias = dialect.supports_table_sample_before_alias();
+  if (sample_before_alias) table.sample = TRY(parse_placed_sample(p, true));
+  table.alias = TRY(p.parse_optional_table_alias());
+  if (dialect.supports_table_hints()) {
+    if (std::optional<std::vector<TableIndexHints>> hints = TRY(p.parse_table_index_hints())) {
+      table.index_hints = std::move(*hints);
+    }
+  }
+  table.with_hints = TRY(parse_with_hints(p));
+  if (!sample_before_alias) table.sample = TRY(parse_placed_sample(p, false));
+  TableFactor factor = TRY(parse_pivots(p, TableFactor{std::move(table)}));
+  if (dialect.supports_match_recognize() && p.parse_keyword(Keyword::MATCH_RECOGNIZE)) {
+    return p.parse_match_recognize(std::move(factor));
+  }
+  return factor;
+}
+
+Result<TableFactor> parse_table_factor_body(Parser& p) {
+  if (p.parse_keyword(Keyword::LATERAL)) return parse_lateral(p);
+  if (p.parse_keyword(Keyword::TABLE)) return parse_table_function(p);
+  if (p.consume_token(TokenKind::LParen)) return parse_parenthesized_factor(p);
+  if (p.dialect().supports_values_as_table_factor() &&
+      next_two_are(p, Keyword::VALUES, TokenKind::LParen)) {
+    TRY(p.expect_keyword_is(Keyword::VALUES));
+    return parse_values_factor(p);
+  }
+  if (p.is_dialect(DialectTypeId::PostgreSql) && p.parse_keyword(Keyword::UNNEST)) {
+    return parse_unnest(p);
+  }
+  if (next_two_are(p, Keyword::JSON_TABLE, TokenKind::LParen)) {
+    p.next_token();
+    p.next_token();
+    return parse_json_table(p);
+  }
+  // OPENJSON and XMLTABLE are read from their "(" on.
+  if (next_two_are(p, Keyword::OPENJSON, TokenKind::LParen)) {
+    p.next_token();
+    return p.parse_open_json_table();
+  }
+  if (next_two_are(p, Keyword::XMLTABLE, TokenKind::LParen)) {
+    p.next_token();
+    return p.parse_xml_table();
+  }
+  if (p.dialect().supports_semantic_view_table_factor() &&
+      next_two_are(p, Keyword::SEMANTIC_VIEW, TokenKind::LParen)) {
+    return p.parse_semantic_view();
+  }
+  if (p.peek_token_ref().token.kind == TokenKind::AtSign) return p.parse_stage_table();
+  return parse_named_table(p);
+}
+
+}  // namespace
+
+Result<TableFactor> Parser::parse_table_factor() {
+  return stack_guarded([&]() -> Result<TableFactor> {
+    DepthGuard unit = TRY(take_depth_unit());
+    return parse_table_factor_body(*this);
+  });
+}
+
+Result<std::vector<FunctionArg>> Parser::parse_lateral_function_args() {
+  if (consume_token(TokenKind::RParen)) return std::vector<FunctionArg>();
+  std::vector<FunctionArg> args =
+      TRY(parse_comma_separated(&Parser::parse_function_arg, options_.trailing_commas));
+  TRY(expect_token(TokenKind::RParen));
+  return args;
+}
+
+}  // namespace qsql

@@ -1,0 +1,46 @@
+// Which past state of a table is read: FOR SYSTEM_TIME AS OF, CHANGES with
+// its bounds, AT / BEFORE, TIMESTAMP AS OF and VERSION AS OF.
+
+#include "ast/statement.h"
+#include "parser/parser.h"
+
+namespace qsql {
+
+namespace {
+
+// A name and the call after it, such as AT(TIMESTAMP => x).
+Result<Expr> parse_function_call_part(Parser& p) {
+  ObjectName name = TRY(p.parse_object_name(true, false));
+  return Expr{Box<Function>(TRY(p.parse_function_call(std::move(name))))};
+}
+
+Result<TableVersion> parse_changes(Parser& p) {
+  TableVersion::Changes changes;
+  changes.changes = TRY(parse_function_call_part(p));
+  changes.at = TRY(parse_function_call_part(p));
+  if (p.peek_token_ref().token.is_keyword(Keyword::END)) changes.end = TRY(parse_function_call_part(p));
+  return TableVersion{std::move(changes)};
+}
+
+}  // namespace
+
+Result<std::optional<TableVersion>> Parser::parse_table_version() {
+  if (!dialect_.supports_timestamp_versioning()) return std::optional<TableVersion>();
+  const Token& next = peek_token_ref().token;
+  if (parse_keywords({Keyword::FOR, Keyword::SYSTEM_TIME, Keyword::AS, Keyword::OF})) {
+    return TableVersion{TableVersion::ForSystemTimeAsOf{TRY(parse_expr())}};
+  }
+  if (next.is_keyword(Keyword::CHANGES)) return TRY(parse_changes(*this));
+  if (next.is_keyword(Keyword::AT) || next.is_keyword(Keyword::BEFORE)) {
+    return TableVersion{TableVersion::Function{TRY(parse_function_call_part(*this))}};
+  }
+  if (parse_keywords({Keyword::TIMESTAMP, Keyword::AS, Keyword::OF})) {
+    return TableVersion{TableVersion::TimestampAsOf{TRY(parse_expr())}};
+  }
+  if (parse_keywords({Keyword::VERSION, Keyword::AS, Keyword::OF})) {
+    return TableVersion{TableVersion::VersionAsOf{Expr{TRY(parse_number_value())}}};
+  }
+  return std::optional<TableVersion>();
+}
+
+}  // namespace qsql

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "ast/table_ref.h"
+#include "render_test_support.h"
+
+namespace qsql {
+namespace {
+
+using render_test::col;
+using render_test::id;
+using render_test::name;
+using render_test::num;
+using render_test::number_value;
+using render_test::rendered;
+
+TableFactor table(const char* table_name) {
+  TableFactor::Table t{};
+  t.name = name({table_name});
+  return TableFactor{std::move(t)};
+}
+
+// Texts no parser here produces, which the layout of the templates decides.
+TEST(RenderTableRefs, NaturalCrossJoinWritesNeitherPrefixNorConstraint) {
+  TableWithJoins item{table("a"), {}};
+  item.joins.push_back(Join{table("b"), false, {JoinOperator::CrossJoin{{JoinConstraint::Natural{}}}}});
+  item.joins.push_back(Join{table("c"), true, {JoinOperator::StraightJoin{{JoinConstraint::Natural{}}}}});
+  EXPECT_EQ(rendered(item), "a CROSS JOIN b GLOBAL STRAIGHT_JOIN c");
+}
+
+TEST(RenderTableRefs, ASampleWritesItsSeedBeforeItsBucket) {
+  TableSample sample;
+  sample.modifier = TableSampleModifier::TableSample;
+  sample.seed = TableSampleSeed{TableSampleSeedModifier::Seed, number_value("7")};
+  sample.bucket = TableSampleBucket{number_value("3"), number_value("16"), col("id")};
+  sample.offset = num("5");
+  EXPECT_EQ(rendered(sample), "TABLESAMPLE SEED (7) (BUCKET 3 OUT OF 16 ON id) OFFSET 5");
+}
+
+TEST(RenderTableRefs, ATableWritesItsVersionAfterItsAliasAndHints) {
+  TableFactor::Table t{};
+  t.name = name({"t"});
+  t.alias = TableAlias{true, id("x"), {}, std::nullopt};
+  t.with_hints.push_back(col("NOLOCK"));
+  t.version = TableVersion{TableVersion::VersionAsOf{num("42")}};
+  t.sample = TableSampleKind{TableSampleKind::AfterTableAlias{
+      TableSample{TableSampleModifier::Sample, std::nullopt,
+                  TableSampleQuantity{false, num("10"), TableSampleUnit::Percent}, {}, {}, {}}}};
+  EXPECT_EQ(rendered(TableFactor{std::move(t)}),
+            "t AS x WITH (NOLOCK) VERSION AS OF 42 SAMPLE 10 PERCENT");
+}
+
+}  // namespace
+}  // namespace qsql

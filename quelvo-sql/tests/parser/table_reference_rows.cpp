@@ -1,0 +1,161 @@
+#include "table_reference_rows.h"
+
+#include "expr_test_support.h"
+#include "parser_test_support.h"
+
+namespace qsql::testing {
+
+std::span<const RoundTripRow> table_reference_rows() {
+  static const RoundTripRow rows[] = {
+      // Named tables and aliases
+      {postgres(), "t", ""},
+      {postgres(), "public.t AS x", ""},
+      {postgres(), "t x", ""},
+      {postgres(), "t AS select", ""},
+      {postgres(), "t \"limit\"", ""},
+      {postgres(), "t 'x'", ""},
+      {postgres(), "t u(a, b)", "t u (a, b)"},
+      {postgres(), "t AS u (a, b int, c text)", "t AS u (a, b INT, c TEXT)"},
+      {postgres(), "t force", ""},
+      {mysql(), "t AS force", ""},
+      {postgres(), "json_table j", ""},
+      {postgres(), "xmltable", ""},
+      {postgres(), "SEMANTIC_VIEW(x)", ""},
+      {mysql(), "UNNEST(a, b)", ""},
+      // Table-valued functions and their options
+      {postgres(), "f(1, 'a')", ""},
+      {postgres(), "f()", ""},
+      {postgres(), "f(SETTINGS)", ""},
+      {postgres(), "f(1) WITH ORDINALITY AS r", ""},
+      {postgres(), "t WITH (NOLOCK)", ""},
+      {postgres(), "LATERAL generate_series(1, 3) WITH ORDINALITY AS g(n, i)",
+       "LATERAL generate_series(1, 3) WITH ORDINALITY AS g (n, i)"},
+      {postgres(), "LATERAL f()", ""},
+      {postgres(), "TABLE(f(x)) t", ""},
+      {postgres(), "UNNEST(a, b) WITH ORDINALITY AS u", ""},
+      {postgres(), "@stage", ""},
+      {postgres(), "@db.stage(1) AS s", ""},
+      // MySQL partitions and index hints
+      {mysql(), "t PARTITION (p1, p2) AS x FORCE INDEX (i)", ""},
+      {mysql(), "t PARTITION ()", "t"},
+      {mysql(), "t USE INDEX FOR JOIN (i, j) IGNORE KEY FOR ORDER BY (k)", ""},
+      {mysql(), "t AS x USE KEY FOR GROUP BY (i)", ""},
+      // Samples
+      {postgres(), "t TABLESAMPLE BERNOULLI (10)", ""},
+      {postgres(), "t TABLESAMPLE SYSTEM (5 PERCENT) REPEATABLE (42)", ""},
+      {postgres(), "t SAMPLE 10 ROWS", ""},
+      {postgres(), "t AS x TABLESAMPLE (BUCKET 3 OUT OF 16 ON id)", ""},
+      {postgres(), "t TABLESAMPLE ROW (10) OFFSET 5", ""},
+      {postgres(), "t TABLESAMPLE BLOCK 1 + 2", ""},
+      // Joins
+      {postgres(), "a JOIN b ON a.x = b.x JOIN c USING (k)",
+       "a JOIN b ON a.x = b.x JOIN c USING(k)"},
+      {postgres(), "a JOIN b", ""},
+      {postgres(), "a INNER JOIN b ON true", ""},
+      {postgres(), "a LEFT JOIN b ON x LEFT OUTER JOIN c ON y", ""},
+      {postgres(), "a RIGHT JOIN b USING (k, s.l) RIGHT OUTER JOIN c ON y",
+       "a RIGHT JOIN b USING(k, s.l) RIGHT OUTER JOIN c ON y"},
+      {postgres(), "a FULL OUTER JOIN b ON x FULL JOIN c ON y",
+       "a FULL JOIN b ON x FULL JOIN c ON y"},
+      {postgres(), "a NATURAL JOIN b NATURAL LEFT JOIN c NATURAL FULL OUTER JOIN d",
+       "a NATURAL JOIN b NATURAL LEFT JOIN c NATURAL FULL JOIN d"},
+      {postgres(), "a NATURAL INNER JOIN b NATURAL RIGHT OUTER JOIN c", ""},
+      {postgres(), "a CROSS JOIN b", ""},
+      {mysql(), "a CROSS JOIN b ON a.x = b.x", ""},
+      {postgres(), "a CROSS APPLY f(a.x) OUTER APPLY b", ""},
+      {postgres(), "a SEMI JOIN b ON x ANTI JOIN c", ""},
+      {postgres(), "a LEFT SEMI JOIN b ON x RIGHT SEMI JOIN c ON y", ""},
+      {postgres(), "a LEFT ANTI JOIN b ON x RIGHT ANTI JOIN c ON y", ""},
+      {mysql(), "a STRAIGHT_JOIN b ON x", ""},
+      {postgres(), "a ASOF JOIN b MATCH_CONDITION (a.t >= b.t)", ""},
+      {postgres(), "a ASOF JOIN b MATCH_CONDITION (a.t >= b.t) ON a.k = b.k", ""},
+      {postgres(), "a GLOBAL JOIN b ON x GLOBAL LEFT JOIN c ON y", ""},
+      // Join nests
+      {postgres(), "(a JOIN b ON x) AS j", ""},
+      {postgres(), "((a JOIN b))", ""},
+      {postgres(), "(a JOIN b) JOIN c ON x", ""},
+      {postgres(), "a JOIN (b JOIN c ON y) ON x", ""},
+      {postgres(), "(a NATURAL JOIN (b CROSS JOIN c)) j (x, y)", "(a NATURAL JOIN (b CROSS JOIN c)) j (x, y)"},
+      // JSON_TABLE, OPENJSON, XMLTABLE
+      {postgres(),
+       "JSON_TABLE(doc, '$[*]' COLUMNS (id FOR ORDINALITY, name varchar(20) PATH '$.name', "
+       "flag int EXISTS PATH '$.x', v int PATH '$.v' DEFAULT 0 ON EMPTY NULL ON ERROR, "
+       "NESTED '$.items[*]' COLUMNS (x int PATH '$.x' ERROR ON ERROR NULL ON ERROR))) AS j",
+       "JSON_TABLE(doc, '$[*]' COLUMNS(id FOR ORDINALITY, name VARCHAR(20) PATH '$.name', "
+       "flag INT EXISTS PATH '$.x', v INT PATH '$.v' DEFAULT 0 ON EMPTY NULL ON ERROR, "
+       "NESTED PATH '$.items[*]' COLUMNS (x INT PATH '$.x' NULL ON ERROR))) AS j"},
+      {mysql(), "JSON_TABLE(doc, '$' COLUMNS(NESTED PATH '$.a' COLUMNS (NESTED PATH '$.b' COLUMNS (c FOR ORDINALITY))))", ""},
+      {postgres(), "OPENJSON(doc)", ""},
+      {postgres(), "OPENJSON(doc, '$.a') WITH (id INT '$.id', obj TEXT AS JSON, q TEXT 'it''s') AS j",
+       ""},
+      {postgres(), "XMLTABLE('/r/row' PASSING x COLUMNS id INT PATH '@id')", ""},
+      {postgres(),
+       "XMLTABLE(XMLNAMESPACES('urn:a' AS a), '/a:r' PASSING BY VALUE doc AS d, BY e "
+       "COLUMNS n FOR ORDINALITY, v TEXT DEFAULT 'x' NOT NULL, w INT NULL) AS t",
+       "XMLTABLE(XMLNAMESPACES('urn:a' AS a), '/a:r' PASSING BY VALUE doc AS d, e "
+       "COLUMNS n FOR ORDINALITY, v TEXT DEFAULT 'x' NOT NULL, w INT) AS t"},
+      // PIVOT
+      {postgres(), "t AS t1 PIVOT (SUM(a) FOR b IN (1, 2))", "t AS t1 PIVOT(SUM(a) FOR b IN (1, 2))"},
+      {postgres(), "t PIVOT (SUM(a) s, COUNT(*) FOR (b, c) IN ('a' x, 'b' AS y) DEFAULT ON NULL (0)) AS p",
+       "t PIVOT(SUM(a) AS s, COUNT(*) FOR (b, c) IN ('a' AS x, 'b' AS y) DEFAULT ON NULL (0)) AS p"},
+      {mysql(), "t PIVOT (MAX(v) FOR k IN (ANY)) PIVOT (MIN(w) FOR j IN (1))",
+       "t PIVOT(MAX(v) FOR k IN (ANY)) PIVOT(MIN(w) FOR j IN (1))"},
+  };
+  return rows;
+}
+
+std::span<const RoundTripRow> gated_table_reference_rows() {
+  static const RoundTripRow rows[] = {
+      // MATCH_RECOGNIZE
+      {kOpenGates,
+       "t MATCH_RECOGNIZE (PARTITION BY a MEASURES FIRST(x) AS f, y z ONE ROW PER MATCH "
+       "AFTER MATCH SKIP PAST LAST ROW PATTERN (A B+ | C) DEFINE B AS x > 0) m",
+       "t MATCH_RECOGNIZE(PARTITION BY a MEASURES FIRST(x) AS f, y AS z ONE ROW PER MATCH "
+       "AFTER MATCH SKIP PAST LAST ROW PATTERN (A B+ | C) DEFINE B AS x > 0) m"},
+      {kOpenGates,
+       "t MATCH_RECOGNIZE (ALL ROWS PER MATCH AFTER MATCH SKIP TO NEXT ROW "
+       "PATTERN ({- G -} ^ A* C{3} D{2,} E{,5} F{2,4} PERMUTE(H, I) (J | K)+ L*+) "
+       "DEFINE A AS true, B AS false)",
+       "t MATCH_RECOGNIZE(ALL ROWS PER MATCH AFTER MATCH SKIP TO NEXT ROW "
+       "PATTERN ({- G -} ^ A* C{3} D{2,} E{,5} F{2,4} PERMUTE(H, I) ( J | K )+ L*+) "
+       "DEFINE A AS true, B AS false)"},
+      {kOpenGates,
+       "t MATCH_RECOGNIZE (ALL ROWS PER MATCH WITH UNMATCHED ROWS AFTER MATCH SKIP TO LAST x "
+       "PATTERN (a | b | c) DEFINE a AS 1 = 1)",
+       "t MATCH_RECOGNIZE(ALL ROWS PER MATCH WITH UNMATCHED ROWS AFTER MATCH SKIP TO LAST x "
+       "PATTERN (a | b | c) DEFINE a AS 1 = 1)"},
+      {kOpenGates,
+       "t MATCH_RECOGNIZE (ALL ROWS PER MATCH OMIT EMPTY MATCHES AFTER MATCH SKIP TO FIRST x "
+       "PATTERN (a) DEFINE a AS 1 = 1)",
+       "t MATCH_RECOGNIZE(ALL ROWS PER MATCH OMIT EMPTY MATCHES AFTER MATCH SKIP TO FIRST x "
+       "PATTERN (a) DEFINE a AS 1 = 1)"},
+      {kOpenGates, "t MATCH_RECOGNIZE (PATTERN (^ a $) DEFINE a AS true)",
+       "t MATCH_RECOGNIZE(PATTERN (^ a $) DEFINE a AS true)"},
+      // SEMANTIC_VIEW
+      {kOpenGates, "SEMANTIC_VIEW(m METRICS total DIMENSIONS region, c.* WHERE year = 2024) AS v",
+       "SEMANTIC_VIEW(m DIMENSIONS region, c.* METRICS total WHERE year = 2024) AS v"},
+      {kOpenGates, "SEMANTIC_VIEW(db.m FACTS f, *)", ""},
+      {kOpenGates, "SEMANTIC_VIEW(m)", ""},
+      // Table versions
+      {kOpenGates, "t FOR SYSTEM_TIME AS OF '2020-01-01'", ""},
+      {kOpenGates, "t TIMESTAMP AS OF x", ""},
+      {kOpenGates, "t VERSION AS OF 42", ""},
+      {kOpenGates, "t AT(TIMESTAMP => x)", ""},
+      {kOpenGates, "t BEFORE(STATEMENT => y)", ""},
+      {kOpenGates, "t CHANGES(INFORMATION => DEFAULT) AT(OFFSET => -60) END(TIMESTAMP => z)", ""},
+      // SETTINGS in table-function arguments
+      {kOpenGates, "f(1, SETTINGS a = 1, b = 'x')", ""},
+      {kOpenGates, "f(SETTINGS a = 1)", ""},
+      // Array joins
+      {kOpenGates, "a ARRAY JOIN b LEFT ARRAY JOIN c INNER ARRAY JOIN d", ""},
+      // A lone factor in parentheses takes the alias after them
+      {kOpenGates, "(t) AS x", "t AS x"},
+      {kOpenGates, "(f(1) AS y)", "f(1) AS y"},
+      // The sample before the alias; PartiQL paths and AT names
+      {kOpenGates, "t TABLESAMPLE BERNOULLI (1) AS x", ""},
+      {kOpenGates, "t AS u AT v", ""},
+  };
+  return rows;
+}
+
+}  // namespace qsql::testing
