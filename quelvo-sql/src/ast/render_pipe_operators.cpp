@@ -78,10 +78,18 @@ void PipeOperator::fmt(Writer& w) const {
           w.fill("UNPIVOT({} FOR {} IN ({}))", stage.value_column, stage.name_column,
                  SeparatedList(stage.unpivot_columns, ", "));
           fmt_optional_alias(w, stage.alias);
+        } else if constexpr (std::is_same_v<Stage, TableSample>) {
+          w.put_plain(stage.sample);
+        } else if constexpr (std::is_same_v<Stage, Pivot>) {
+          w.fill("PIVOT({} FOR ", SeparatedList(stage.aggregate_functions, ", "));
+          w.put_plain(SeparatedList(stage.value_column, "."));
+          w.fill(" IN ({}))", stage.value_source);
+          fmt_optional_alias(w, stage.alias);
+        } else if constexpr (std::is_same_v<Stage, Join>) {
+          w.put_plain(stage);
         } else {
-          // SET holds assignments, TABLESAMPLE, PIVOT and JOIN hold table-reference
-          // parts: the families that render those render these stages.
-          w.fail("pipe stages over assignments and table references are not rendered yet");
+          // SET holds assignments, which the data-modification statements render.
+          w.fail("pipe SET stages are not rendered yet");
         }
       },
       kind);

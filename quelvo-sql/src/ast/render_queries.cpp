@@ -230,13 +230,6 @@ void FormatClause::fmt(Writer& w) const {
   }
 }
 
-void Setting::fmt(Writer& w) const { w.fill("{} = {}", key, value); }
-
-void ExprWithAlias::fmt(Writer& w) const {
-  w.put(expr);
-  if (alias) w.fill(" AS {}", *alias);
-}
-
 void IdentWithAlias::fmt(Writer& w) const { w.fill("{} AS {}", ident, alias); }
 
 }  // namespace qsql

@@ -1,5 +1,4 @@
-// Common table expressions: the items of a WITH clause, and the column list
-// that a CTE name or a table alias may carry.
+// Common table expressions: the items of a WITH clause.
 
 #include "ast/ast_queries.h"
 #include "parser/parser.h"
@@ -37,10 +36,6 @@ std::optional<CteAsMaterialized> parse_materialization_hint(Parser& p) {
   return std::nullopt;
 }
 
-Result<std::optional<DataType>> parse_alias_column_type(Parser& p) {
-  return p.maybe_parse(&Parser::parse_data_type);
-}
-
 }  // namespace
 
 Result<Cte> Parser::parse_cte() {
@@ -51,7 +46,7 @@ Result<Cte> Parser::parse_cte() {
   Cte cte;
   cte.alias.name = std::move(name);
   if (!parse_keyword(Keyword::AS)) {
-    cte.alias.columns = TRY(parse_table_alias_column_defs());
+    cte.alias.columns = TRY(parse_table_alias_columns());
     if (dialect_.supports_cte_without_as()) {
       parse_keyword(Keyword::AS);
     } else {
@@ -64,19 +59,6 @@ Result<Cte> Parser::parse_cte() {
   cte.closing_paren_token = std::move(parenthesized.second);
   if (dialect_.cte_gate() && parse_keyword(Keyword::FROM)) cte.from = TRY(parse_identifier());
   return cte;
-}
-
-Result<std::vector<TableAliasColumnDef>> Parser::parse_table_alias_column_defs() {
-  std::vector<TableAliasColumnDef> columns;
-  if (!consume_token(TokenKind::LParen)) return columns;
-  do {
-    TableAliasColumnDef column;
-    column.name = TRY(parse_identifier());
-    column.data_type = TRY(parse_alias_column_type(*this));
-    columns.push_back(std::move(column));
-  } while (!is_comma_separated_end(options_.trailing_commas));
-  TRY(expect_token(TokenKind::RParen));
-  return columns;
 }
 
 }  // namespace qsql

@@ -268,11 +268,6 @@ class Parser {
   // After TOP.
   Result<Top> parse_top();
   Result<Cte> parse_cte();
-  // "(" name [type], ... ")" after an alias or a CTE name; empty without "(".
-  Result<std::vector<TableAliasColumnDef>> parse_table_alias_column_defs();
-  Result<std::vector<Join>> parse_joins();
-  // One FROM item without its joins; stack-guarded, one unit of the budget.
-  Result<TableFactor> parse_table_factor();
   Result<std::optional<Ident>> maybe_parse_select_item_alias();
   Result<std::optional<Ident>> parse_identifier_optional_alias();
   Result<ExprWithAlias> parse_function_call_with_alias();

@@ -25,11 +25,6 @@ auto comma_separated(Parser& p, ItemParser&& item) {
   return p.parse_comma_separated(std::forward<ItemParser>(item), p.options().trailing_commas);
 }
 
-Result<OrderByExpr> parse_order_by_item(Parser& p) {
-  TRY_ASSIGN(auto item, p.parse_order_by_expr(false));
-  return std::move(item.first);
-}
-
 constexpr Keyword kAggregateAliasReserved[] = {Keyword::ASC, Keyword::DESC, Keyword::GROUP};
 
 Result<ExprWithAliasAndOrderBy> parse_expr_with_alias_and_order_by(Parser& p) {
@@ -186,8 +181,8 @@ Result<PipeOperator> parse_pipe_operator(Parser& p, Keyword keyword) {
     case Keyword::PIVOT: return parse_pivot(p);
     case Keyword::UNPIVOT: return parse_unpivot(p);
     case Keyword::TABLESAMPLE:
-      // Table samples belong to the table references, which do not read them yet.
-      return ParserError::syntax("TABLESAMPLE pipe operators are not parsed yet");
+      return PipeOperator{
+          PipeOperator::TableSample{TRY(p.parse_table_sample(TableSampleModifier::TableSample))}};
     default: return parse_join(p);
   }
 }

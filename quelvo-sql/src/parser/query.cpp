@@ -50,14 +50,6 @@ Result<std::optional<Box<SetExpr>>> parse_statement_query_body(Parser& p) {
   }
 }
 
-Result<Setting> parse_setting(Parser& p) {
-  Setting setting;
-  setting.key = TRY(p.parse_identifier());
-  TRY(p.expect_token(TokenKind::Eq));
-  setting.value = TRY(p.parse_expr());
-  return setting;
-}
-
 Result<std::optional<std::vector<Setting>>> parse_settings(Parser& p) {
   using Settings = std::optional<std::vector<Setting>>;
   if (!p.dialect().supports_settings() || !p.parse_keyword(Keyword::SETTINGS)) return Settings();
@@ -74,6 +66,14 @@ Result<std::optional<FormatClause>> parse_format_clause(Parser& p) {
 }
 
 }  // namespace
+
+Result<Setting> parse_setting(Parser& p) {
+  Setting setting;
+  setting.key = TRY(p.parse_identifier());
+  TRY(p.expect_token(TokenKind::Eq));
+  setting.value = TRY(p.parse_expr());
+  return setting;
+}
 
 Result<Box<Query>> Parser::parse_query() {
   TRY_ASSIGN(DepthGuard guard, take_depth_unit());

@@ -15,8 +15,14 @@ namespace qsql {
 
 struct ExcludeSelectItem;
 struct Fetch;
+struct OrderByExpr;
 struct PipeOperator;
+struct Setting;
 
+// One item of an ORDER BY list, without an operator class.
+Result<OrderByExpr> parse_order_by_item(Parser& p);
+// key = value of a SETTINGS list.
+Result<Setting> parse_setting(Parser& p);
 // After FETCH.
 Result<Fetch> parse_fetch(Parser& p);
 // Any number of locking clauses, then at most one FOR XML, JSON or BROWSE.

@@ -2,15 +2,16 @@
 
 #include "ast/ast_queries.h"
 #include "parser/parser.h"
+#include "parser/query_clauses.h"
 
 namespace qsql {
-
-namespace {
 
 Result<OrderByExpr> parse_order_by_item(Parser& p) {
   TRY_ASSIGN(auto item, p.parse_order_by_expr(false));
   return std::move(item.first);
 }
+
+namespace {
 
 OrderByOptions parse_order_by_all_options(Parser& p) {
   OrderByOptions options;

@@ -215,12 +215,7 @@ Result<void> parse_select_filters(Parser& p, Select& select) {
     select.distribute_by = TRY(parse_expr_list(p));
   }
   if (p.parse_keywords({Keyword::SORT, Keyword::BY})) {
-    select.sort_by = TRY(p.parse_comma_separated(
-        [](Parser& q) -> Result<OrderByExpr> {
-          TRY_ASSIGN(auto item, q.parse_order_by_expr(false));
-          return std::move(item.first);
-        },
-        p.options().trailing_commas));
+    select.sort_by = TRY(p.parse_comma_separated(parse_order_by_item, p.options().trailing_commas));
   }
   select.having = TRY(parse_expr_after(p, Keyword::HAVING));
   return parse_window_and_qualify(p, select);

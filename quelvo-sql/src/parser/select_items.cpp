@@ -30,11 +30,8 @@ Result<std::optional<ExceptSelectItem>> parse_select_item_except(Parser& p) {
   return Except(std::move(except));
 }
 
-Result<Box<ReplaceSelectElement>> parse_replace_select_element(Parser& p) {
-  ReplaceSelectElement element;
-  element.expr = TRY(p.parse_expr());
-  element.as_keyword = p.parse_keyword(Keyword::AS);
-  element.column_name = TRY(p.parse_identifier());
+Result<Box<ReplaceSelectElement>> parse_boxed_replace_select_element(Parser& p) {
+  TRY_ASSIGN(ReplaceSelectElement element, p.parse_replace_select_element());
   return Box<ReplaceSelectElement>(std::move(element));
 }
 
@@ -44,7 +41,7 @@ Result<std::optional<ReplaceSelectItem>> parse_select_item_replace(Parser& p) {
   const TokenWithSpan& open = p.next_token();
   if (open.token.kind != TokenKind::LParen) return p.expected("( after REPLACE but", open);
   TRY_ASSIGN(auto items,
-             p.parse_comma_separated(parse_replace_select_element, p.options().trailing_commas));
+             p.parse_comma_separated(parse_boxed_replace_select_element, p.options().trailing_commas));
   TRY(p.expect_token(TokenKind::RParen));
   return Replace(ReplaceSelectItem{std::move(items)});
 }

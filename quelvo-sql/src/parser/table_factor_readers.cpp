@@ -3,20 +3,9 @@
 
 #include "ast/pipe.h"
 #include "parser/parser.h"
+#include "parser/query_clauses.h"
 
 namespace qsql {
-
-namespace {
-
-Result<Setting> parse_setting(Parser& p) {
-  Setting setting;
-  setting.key = TRY(p.parse_identifier());
-  TRY(p.expect_token(TokenKind::Eq));
-  setting.value = TRY(p.parse_expr());
-  return setting;
-}
-
-}  // namespace
 
 Result<TableFactor> Parser::parse_derived_table(bool lateral) {
   TableFactor::Derived derived;

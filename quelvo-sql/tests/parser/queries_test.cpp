@@ -72,6 +72,8 @@ TEST(Queries, PrettyLayout) {
       {"SELECT 1 WHERE x START WITH a CONNECT BY b",
        "SELECT\n  1\nWHERE\n  x\nSTART WITH a\nCONNECT BY b"},
       {"SELECT (SELECT 1)", "SELECT\n  (SELECT 1)"},
+      {"SELECT a, b FROM t, u JOIN v ON x WHERE a",
+       "SELECT\n  a,\n  b\nFROM\n  t,\n  u\n  JOIN v ON x\nWHERE\n  a"},
   };
   for (const PrettyRow& row : rows) {
     Result<Statement> parsed = parse_one(postgres(), row.sql);
@@ -325,6 +327,8 @@ TEST(Queries, ExactErrors) {
       {open_query_gates(), "SELECT 1 |> PIVOT (1 FOR k IN (1))",
        syntax_error("a function identifier", "1", at(1, 20))},
       {open_query_gates(), "SELECT 1 |> RENAME a", syntax_error("identifier", "EOF")},
+      {open_query_gates(), "SELECT 1 |> JOIN t ON a = b JOIN u ON c = d",
+       "sql parser error: Join pipe operator must have a single join"},
       {open_query_gates(), "SELECT 1 |> AGGREGATE a AS 5",
        syntax_error("an identifier after AS", "5", at(1, 28))},
       // The gated select items

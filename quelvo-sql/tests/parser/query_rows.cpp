@@ -24,6 +24,13 @@ std::span<const RoundTripRow> query_rows() {
       {postgres(), "SELECT TOP 5 a", ""},
       {mysql(), "SELECT TOP (10) PERCENT WITH TIES a", ""},
       {postgres(), "SELECT DISTINCT TOP 5 a", ""},
+      {postgres(), "SELECT top FROM t", ""},
+      {mysql(), "SELECT top FROM t", ""},
+      {postgres(), "SELECT FROM t", ""},
+      {postgres(), "SELECT a FROM t, s.u AS v WHERE a > 1", ""},
+      {postgres(), "WITH RECURSIVE t AS (SELECT 1) SELECT * FROM t", ""},
+      {postgres(), "SELECT * FROM t FOR UPDATE OF t NOWAIT FOR SHARE", ""},
+      {postgres(), "SELECT a FROM (SELECT 1 UNION SELECT 2) AS d (a) ORDER BY a", ""},
       // DISTINCT and the MySQL modifiers
       {postgres(), "SELECT ALL a", ""},
       {postgres(), "SELECT DISTINCT a", ""},
@@ -147,6 +154,13 @@ std::span<const RoundTripRow> query_rows() {
       {open_query_gates(), "SELECT 1 |> DROP a, b |> AS t", ""},
       {open_query_gates(), "SELECT 1 |> EXTEND a + 1 AS b |> ORDER BY a DESC", ""},
       {open_query_gates(), "SELECT 1 |> CALL f(1) AS x |> CALL g()", ""},
+      {open_query_gates(), "SELECT 1 |> JOIN t ON a = b |> LEFT JOIN u USING (c)",
+       "SELECT 1 |> JOIN t ON a = b |> LEFT JOIN u USING(c)"},
+      {open_query_gates(), "SELECT 1 |> PIVOT (SUM(v) AS s FOR k.j IN (ANY ORDER BY k)) p",
+       "SELECT 1 |> PIVOT(SUM(v) AS s FOR k.j IN (ANY ORDER BY k)) AS p"},
+      {open_query_gates(), "SELECT 1 |> PIVOT (SUM(v) FOR k IN (1 AS one, 2))",
+       "SELECT 1 |> PIVOT(SUM(v) FOR k IN (1 AS one, 2))"},
+      {open_query_gates(), "SELECT 1 |> TABLESAMPLE BERNOULLI (10)", ""},
       {open_query_gates(), "SELECT 1 |> UNPIVOT (v FOR k IN (a, b)) u", "SELECT 1 |> UNPIVOT(v FOR k IN (a, b)) AS u"},
   };
   return rows;
