@@ -293,7 +293,13 @@ class Parser {
 
   // ---- Table references ----------------------------------------------------
 
+  // One FROM item without its joins; stack-guarded, one unit of the budget.
+  Result<TableFactor> parse_table_factor();
+  Result<std::vector<Join>> parse_joins();
+  Result<JoinConstraint> parse_join_constraint(bool natural);
+  Result<Expr> parse_parenthesized_expr();
   Result<std::optional<TableAlias>> parse_optional_table_alias();
+  Result<std::vector<TableAliasColumnDef>> parse_table_alias_columns();
   Result<std::optional<Box<TableSample>>> parse_optional_table_sample();
   // After the TABLESAMPLE or SAMPLE keyword.
   Result<Box<TableSample>> parse_table_sample(TableSampleModifier modifier);

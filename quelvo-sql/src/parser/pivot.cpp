@@ -54,9 +54,7 @@ Result<TableFactor> Parser::parse_pivot(TableFactor table) {
   pivot.value_source = TRY(parse_value_source(*this));
   TRY(expect_token(TokenKind::RParen));
   if (parse_keywords({Keyword::DEFAULT, Keyword::ON, Keyword::NULL_})) {
-    TRY(expect_token(TokenKind::LParen));
-    pivot.default_on_null = TRY(parse_expr());
-    TRY(expect_token(TokenKind::RParen));
+    pivot.default_on_null = TRY(parse_parenthesized_expr());
   }
   TRY(expect_token(TokenKind::RParen));
   pivot.alias = TRY(parse_optional_table_alias());

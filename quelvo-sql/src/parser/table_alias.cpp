@@ -27,6 +27,13 @@ std::optional<Ident> alias_name(const Parser& p, const TokenWithSpan& token, boo
   }
 }
 
+Result<TableAliasColumnDef> parse_alias_column(Parser& p) {
+  TableAliasColumnDef column;
+  column.name = TRY(p.parse_identifier());
+  column.data_type = TRY(p.maybe_parse(&Parser::parse_data_type));
+  return column;
+}
+
 }  // namespace
 
 Result<std::optional<TableAlias>> Parser::parse_optional_table_alias() {
@@ -41,9 +48,17 @@ Result<std::optional<TableAlias>> Parser::parse_optional_table_alias() {
   TableAlias alias;
   alias.explicit_ = explicit_;
   alias.name = std::move(*name);
-  alias.columns = TRY(parse_table_alias_column_defs());
+  alias.columns = TRY(parse_table_alias_columns());
   if (dialect_.supports_partiql() && parse_keyword(Keyword::AT)) alias.at = TRY(parse_identifier());
   return std::optional<TableAlias>(std::move(alias));
+}
+
+Result<std::vector<TableAliasColumnDef>> Parser::parse_table_alias_columns() {
+  if (!consume_token(TokenKind::LParen)) return std::vector<TableAliasColumnDef>();
+  std::vector<TableAliasColumnDef> columns =
+      TRY(parse_comma_separated(parse_alias_column, options_.trailing_commas));
+  TRY(expect_token(TokenKind::RParen));
+  return columns;
 }
 
 }  // namespace qsql

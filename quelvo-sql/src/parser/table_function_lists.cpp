@@ -15,10 +15,16 @@ namespace qsql {
 
 namespace {
 
+// [AS] name, or nothing (with nothing taken) when no name follows without AS.
+Result<std::optional<Ident>> parse_optional_alias_after_expr(Parser& p) {
+  if (p.parse_keyword(Keyword::AS)) return TRY(p.parse_identifier());
+  return p.maybe_parse(&Parser::parse_identifier);
+}
+
 Result<ExprWithAlias> parse_expr_then_alias(Parser& p) {
   ExprWithAlias item;
   item.expr = TRY(p.parse_expr());
-  item.alias = TRY(p.parse_identifier_optional_alias());
+  item.alias = TRY(parse_optional_alias_after_expr(p));
   return item;
 }
 

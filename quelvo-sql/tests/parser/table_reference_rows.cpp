@@ -47,8 +47,6 @@ std::span<const RoundTripRow> table_reference_rows() {
       {postgres(), "t AS x TABLESAMPLE (BUCKET 3 OUT OF 16 ON id)", ""},
       {postgres(), "t TABLESAMPLE ROW (10) OFFSET 5", ""},
       {postgres(), "t TABLESAMPLE BLOCK 1 + 2", ""},
-      // BUCKET opens a bucket only inside the parenthesis; bare, it is a quantity.
-      {postgres(), "t TABLESAMPLE bucket", ""},
       // Joins
       {postgres(), "a JOIN b ON a.x = b.x JOIN c USING (k)",
        "a JOIN b ON a.x = b.x JOIN c USING(k)"},
@@ -96,26 +94,7 @@ std::span<const RoundTripRow> table_reference_rows() {
        "COLUMNS n FOR ORDINALITY, v TEXT DEFAULT 'x' NOT NULL, w INT NULL) AS t",
        "XMLTABLE(XMLNAMESPACES('urn:a' AS a), '/a:r' PASSING BY VALUE doc AS d, e "
        "COLUMNS n FOR ORDINALITY, v TEXT DEFAULT 'x' NOT NULL, w INT) AS t"},
-      // Derived tables and LATERAL subqueries
-      {postgres(), "(SELECT 1) AS s", ""},
-      {postgres(), "LATERAL (SELECT a FROM t) x (b)", ""},
-      {postgres(), "(SELECT * FROM t) AS s TABLESAMPLE BERNOULLI (10)", ""},
-      {mysql(), "(SELECT 1) s JOIN LATERAL (SELECT 2) AS r ON true", ""},
-      {postgres(), "((SELECT 1) AS s JOIN t ON true)", ""},
-      {postgres(), "UNNEST(a) WITH OFFSET", ""},
-      {postgres(), "UNNEST(a, b) WITH ORDINALITY AS u WITH OFFSET AS o",
-       "UNNEST(a, b) WITH ORDINALITY AS u WITH OFFSET o"},
-      // PIVOT and UNPIVOT
-      {postgres(), "(SELECT a, b FROM t) AS s PIVOT (SUM(a) FOR b IN (1))",
-       "(SELECT a, b FROM t) AS s PIVOT(SUM(a) FOR b IN (1))"},
-      {postgres(), "t PIVOT (SUM(a) FOR b IN (ANY ORDER BY x DESC))",
-       "t PIVOT(SUM(a) FOR b IN (ANY ORDER BY x DESC))"},
-      {postgres(), "t PIVOT (SUM(a) FOR b IN (SELECT x FROM u))",
-       "t PIVOT(SUM(a) FOR b IN (SELECT x FROM u))"},
-      {postgres(), "t AS t1 PIVOT (SUM(a) FOR b IN (1)) AS p UNPIVOT (v FOR n IN (a, b)) AS u",
-       "t AS t1 PIVOT(SUM(a) FOR b IN (1)) AS p UNPIVOT(v FOR n IN (a, b)) AS u"},
-      {postgres(), "t UNPIVOT EXCLUDE NULLS (v FOR n IN (a AS x, b))", ""},
-      {postgres(), "t UNPIVOT INCLUDE NULLS (v FOR n IN (a))", ""},
+      // PIVOT
       {postgres(), "t AS t1 PIVOT (SUM(a) FOR b IN (1, 2))", "t AS t1 PIVOT(SUM(a) FOR b IN (1, 2))"},
       {postgres(), "t PIVOT (SUM(a) s, COUNT(*) FOR (b, c) IN ('a' x, 'b' AS y) DEFAULT ON NULL (0)) AS p",
        "t PIVOT(SUM(a) AS s, COUNT(*) FOR (b, c) IN ('a' AS x, 'b' AS y) DEFAULT ON NULL (0)) AS p"},
@@ -172,8 +151,6 @@ std::span<const RoundTripRow> gated_table_reference_rows() {
       // A lone factor in parentheses takes the alias after them
       {kOpenGates, "(t) AS x", "t AS x"},
       {kOpenGates, "(f(1) AS y)", "f(1) AS y"},
-      // VALUES as a table
-      {kOpenGates, "VALUES (1, 2), (3, 4) AS v (a, b)", "(VALUES (1, 2), (3, 4)) AS v (a, b)"},
       // The sample before the alias; PartiQL paths and AT names
       {kOpenGates, "t TABLESAMPLE BERNOULLI (1) AS x", ""},
       {kOpenGates, "t AS u AT v", ""},

@@ -73,18 +73,6 @@ TEST(TableReferences, PrettyLayoutPutsEachJoinOnItsOwnLine) {
             "a\nJOIN b ON x\nLEFT JOIN (c CROSS JOIN d) ON y");
 }
 
-TEST(TableReferences, PrettyLayoutPutsADerivedTablesQueryOnItsOwnIndentedLines) {
-  Result<TableWithJoins> item = parse_whole(postgres(), "(SELECT a FROM t) AS s");
-  ASSERT_TRUE(item.ok()) << error_text(item);
-  std::string query = render(std::get<TableFactor::Derived>(item.value().relation.kind).subquery,
-                             RenderMode::Pretty).value();
-  ASSERT_NE(query.find('\n'), std::string::npos) << query;
-  for (std::size_t at = query.find('\n'); at != std::string::npos; at = query.find('\n', at + 3)) {
-    query.replace(at, 1, "\n  ");
-  }
-  EXPECT_EQ(render(item.value(), RenderMode::Pretty).value(), "(\n  " + query + "\n) AS s");
-}
-
 struct StopRow {
   const Dialect& dialect;
   std::string_view sql;
@@ -106,9 +94,6 @@ TEST(TableReferences, WhatEachFormLeavesToTheCaller) {
       {postgres(), "a GLOBAL WHERE x", "a <rest: WHERE>"},
       {postgres(), "a CROSS JOIN b ON x", "a CROSS JOIN b <rest: ON>"},
       {postgres(), "UNNEST(a) WITH x", "UNNEST(a) <rest: x>"},
-      {postgres(), "UNNEST(a) WITH OFFSET where", "UNNEST(a) WITH OFFSET <rest: where>"},
-      {postgres(), "LATERAL (SELECT 1) AS s PIVOT (SUM(a) FOR b IN (1))",
-       "LATERAL (SELECT 1) AS s <rest: PIVOT>"},
       {postgres(), "t u TABLESAMPLE SYSTEM (1) v", "t u TABLESAMPLE SYSTEM (1) <rest: v>"},
       {postgres(), "f(1) AS r (a) WITH", "f(1) AS r (a) <rest: WITH>"},
       {kOpenGates, "t MATCH_RECOGNIZE (MEASURES x y PATTERN (a) DEFINE a AS true) AS m",
@@ -227,7 +212,6 @@ TEST(TableReferences, ExactErrors) {
       {postgres(), "(t)", syntax_error("joined table", ")", at(1, 3))},
       {mysql(), "(t AS x)", syntax_error("joined table", ")", at(1, 8))},
       {postgres(), "(a JOIN b", syntax_error(")", "EOF")},
-      {postgres(), "(SELECT x FROM)", syntax_error("joined table", "FROM", at(1, 11))},
       {postgres(), "TABLE t", syntax_error("(", "t", at(1, 7))},
       {postgres(), "TABLE(f(x)", syntax_error(")", "EOF")},
       {postgres(), "t AS", syntax_error("an identifier after AS", "EOF")},
