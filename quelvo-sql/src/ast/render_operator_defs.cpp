@@ -24,31 +24,6 @@ void write_support_function(Writer& w, std::uint64_t support_number,
 
 }  // namespace
 
-void OperatorOption::fmt(Writer& w) const {
-  struct Render {
-    Writer& w;
-    void operator()(const Restrict& o) const {
-      if (o.name) {
-        w.fill("RESTRICT = {}", *o.name);
-      } else {
-        w.write("RESTRICT = NONE");
-      }
-    }
-    void operator()(const Join& o) const {
-      if (o.name) {
-        w.fill("JOIN = {}", *o.name);
-      } else {
-        w.write("JOIN = NONE");
-      }
-    }
-    void operator()(const Commutator& o) const { w.fill("COMMUTATOR = {}", o.name); }
-    void operator()(const Negator& o) const { w.fill("NEGATOR = {}", o.name); }
-    void operator()(const Hashes&) const { w.write("HASHES"); }
-    void operator()(const Merges&) const { w.write("MERGES"); }
-  };
-  std::visit(Render{w}, kind);
-}
-
 void CreateOperator::fmt(Writer& w) const {
   w.fill("CREATE OPERATOR {} ({} = {}", name, is_procedure ? "PROCEDURE" : "FUNCTION", function);
   if (left_arg) w.fill(", LEFTARG = {}", *left_arg);
@@ -59,14 +34,6 @@ void CreateOperator::fmt(Writer& w) const {
 
 void CreateOperatorFamily::fmt(Writer& w) const {
   w.fill("CREATE OPERATOR FAMILY {} USING {}", name, using_);
-}
-
-void OperatorPurpose::fmt(Writer& w) const {
-  if (const auto* order_by = std::get_if<ForOrderBy>(&kind)) {
-    w.fill("FOR ORDER BY {}", order_by->sort_family);
-  } else {
-    w.write("FOR SEARCH");
-  }
 }
 
 void OperatorClassItem::fmt(Writer& w) const {
@@ -88,33 +55,6 @@ void CreateOperatorClass::fmt(Writer& w) const {
   w.fill(" FOR TYPE {} USING {}", for_type, using_);
   if (family) w.fill(" FAMILY {}", *family);
   w.fill(" AS {}", SeparatedList(items, ", "));
-}
-
-void DropOperatorSignature::fmt(Writer& w) const {
-  w.fill("{} (", name);
-  if (left_type) {
-    w.put_plain(*left_type);
-  } else {
-    w.write("NONE");
-  }
-  w.fill(", {})", right_type);
-}
-
-void DropOperator::fmt(Writer& w) const {
-  w.fill("DROP OPERATOR{} {}", if_exists ? " IF EXISTS" : "", SeparatedList(operators, ", "));
-  write_drop_behavior(w, drop_behavior);
-}
-
-void DropOperatorFamily::fmt(Writer& w) const {
-  w.fill("DROP OPERATOR FAMILY{} {} USING {}", if_exists ? " IF EXISTS" : "",
-         SeparatedList(names, ", "), using_);
-  write_drop_behavior(w, drop_behavior);
-}
-
-void DropOperatorClass::fmt(Writer& w) const {
-  w.fill("DROP OPERATOR CLASS{} {} USING {}", if_exists ? " IF EXISTS" : "",
-         SeparatedList(names, ", "), using_);
-  write_drop_behavior(w, drop_behavior);
 }
 
 }  // namespace qsql

@@ -89,11 +89,6 @@ void CreateFunction::fmt(Writer& w) const {
   if (function_body) write_body_after_options(w, *function_body);
 }
 
-void DropFunction::fmt(Writer& w) const {
-  w.fill("DROP FUNCTION{} {}", if_exists ? " IF EXISTS" : "", SeparatedList(func_desc, ", "));
-  if (drop_behavior) w.fill(" {}", to_sql(*drop_behavior));
-}
-
 void ProcedureParam::fmt(Writer& w) const {
   if (mode) w.fill("{} ", to_sql(*mode));
   w.fill("{} {}", name, data_type);

@@ -142,16 +142,6 @@ void CreateExtension::fmt(Writer& w) const {
   if (cascade) w.write(" CASCADE");
 }
 
-void DropExtension::fmt(Writer& w) const {
-  w.fill("DROP EXTENSION{} {}", if_exists ? " IF EXISTS" : "", SeparatedList(names, ", "));
-  if (cascade_or_restrict) w.fill(" {}", to_sql(*cascade_or_restrict));
-}
-
-void DropPolicy::fmt(Writer& w) const {
-  w.fill("DROP POLICY {}{} ON {}", if_exists ? "IF EXISTS " : "", name, table_name);
-  if (drop_behavior) w.fill(" {}", to_sql(*drop_behavior));
-}
-
 void CreateCollation::fmt(Writer& w) const {
   w.fill("CREATE COLLATION {}{}", if_not_exists ? "IF NOT EXISTS " : "", name);
   if (const auto* from = std::get_if<CreateCollationDefinition::From>(&definition.kind)) {

@@ -57,15 +57,4 @@ void CreateTrigger::fmt(Writer& w) const {
   }
 }
 
-void DropTrigger::fmt(Writer& w) const {
-  w.write("DROP TRIGGER");
-  if (if_exists) w.write(" IF EXISTS");
-  if (table_name) {
-    w.fill(" {} ON {}", trigger_name, *table_name);
-  } else {
-    w.fill(" {}", trigger_name);
-  }
-  if (option) w.fill(" {}", to_sql(*option));
-}
-
 }  // namespace qsql

@@ -85,24 +85,6 @@ void UserDefinedTypeRepresentation::fmt(Writer& w) const {
   }
 }
 
-void AlterTypeOperation::fmt(Writer& w) const {
-  if (const auto* rename = std::get_if<AlterTypeRename>(&kind)) {
-    w.fill("RENAME TO {}", rename->new_name);
-  } else if (const auto* add = std::get_if<AlterTypeAddValue>(&kind)) {
-    w.fill("ADD VALUE{} {}", add->if_not_exists ? " IF NOT EXISTS" : "", add->value);
-    if (add->position) {
-      if (const auto* before = std::get_if<AlterTypeAddValuePosition::Before>(&add->position->kind)) {
-        w.fill(" BEFORE {}", before->neighbour);
-      } else {
-        w.fill(" AFTER {}", std::get<AlterTypeAddValuePosition::After>(add->position->kind).neighbour);
-      }
-    }
-  } else {
-    const auto& rename_value = std::get<AlterTypeRenameValue>(kind);
-    w.fill("RENAME VALUE {} TO {}", rename_value.from, rename_value.to);
-  }
-}
-
 void Statement::CreateType::fmt(Writer& w) const {
   w.fill("CREATE TYPE {}", name);
   if (representation) w.fill(" {}", *representation);

@@ -384,7 +384,6 @@ class Parser {
   Result<KeyValueOption> parse_key_value_option(std::string name);
 
   // The pieces of the CREATE forms beside tables, indexes and sequences.
-  Result<std::vector<OperateFunctionArg>> parse_aggregate_signature();
   Result<CreateFunctionBody> parse_create_function_body_string();
   Result<Expr> parse_function_body_literal();
   Result<std::optional<std::vector<ProcedureParam>>> parse_optional_procedure_parameters();

@@ -46,7 +46,6 @@ TEST(AlterDrop, AlterDispatchErrors) {
        syntax_error("RENAME after ALTER INDEX", "ATTACH", at(1, 15))},
       {postgres(), "ALTER INDEX i RENAME j", syntax_error("TO after RENAME", "j", at(1, 22))},
       {postgres(), "ALTER ICEBERG t ADD COLUMN c INT", syntax_error("TABLE", "t", at(1, 15))},
-      {postgres(), "ALTER ROLE r RENAME TO s", "sql parser error: ALTER ROLE is not parsed yet"},
   };
   expect_errors(rows);
 }

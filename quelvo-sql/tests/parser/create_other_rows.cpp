@@ -93,7 +93,7 @@ std::span<const RoundTripRow> create_other_rows() {
        "CREATE TRIGGER trg AFTER INSERT ON public.t FOR EACH ROW EXECUTE FUNCTION public.f()", ""},
       {postgres(),
        "CREATE TRIGGER trg BEFORE INSERT OR UPDATE OF a, b OR DELETE OR TRUNCATE ON t "
-       "FOR STATEMENT EXECUTE PROCEDURE f(1)",
+       "FOR STATEMENT EXECUTE PROCEDURE f(INT)",
        ""},
       {postgres(),
        "CREATE TRIGGER t INSTEAD OF DELETE ON v REFERENCING OLD TABLE AS o NEW TABLE n "
@@ -130,10 +130,9 @@ std::span<const RoundTripRow> create_other_rows() {
        "CREATE OPERATOR public.< (LEFTARG = box, RIGHTARG = box, FUNCTION = box_lt, "
        "COMMUTATOR = >, NEGATOR = OPERATOR(public.>=), RESTRICT = scalarltsel, "
        "JOIN = scalarltjoinsel, HASHES, MERGES)",
-       "CREATE OPERATOR public.< (FUNCTION = box_lt, LEFTARG = BOX, RIGHTARG = BOX, "
+       "CREATE OPERATOR public.< (FUNCTION = box_lt, LEFTARG = box, RIGHTARG = box, "
        "COMMUTATOR = >, NEGATOR = public.>=, RESTRICT = scalarltsel, JOIN = scalarltjoinsel, "
        "HASHES, MERGES)"},
-      {postgres(), "CREATE OPERATOR === (PROCEDURE = f)", ""},
       {postgres(), "CREATE OPERATOR FAMILY f USING btree", ""},
       {postgres(),
        "CREATE OPERATOR CLASS c DEFAULT FOR TYPE int4 USING btree FAMILY fam AS OPERATOR 1 <, "

@@ -19,12 +19,17 @@ inline void expect_rows_round_trip(std::span<const RoundTripRow> rows) {
   for (const RoundTripRow& row : rows) {
     const std::string_view expected = row.rendering.empty() ? row.sql : row.rendering;
     Result<Statement> parsed = parse_one(row.dialect, row.sql);
-    ASSERT_TRUE(parsed.ok()) << row.sql << ": " << error_text(parsed);
+    EXPECT_TRUE(parsed.ok()) << row.sql << ": " << error_text(parsed);
+    if (!parsed.ok()) continue;
     const std::string plain = to_string(parsed.value());
     EXPECT_EQ(plain, expected) << row.sql;
-    EXPECT_EQ(render(parsed.value(), RenderMode::Pretty).value(), plain) << row.sql;
+    const Result<std::string> pretty = render(parsed.value(), RenderMode::Pretty);
+    EXPECT_TRUE(pretty.ok()) << row.sql;
+    if (!pretty.ok()) continue;
+    EXPECT_EQ(pretty.value(), plain) << row.sql;
     Result<Statement> again = parse_one(row.dialect, plain);
-    ASSERT_TRUE(again.ok()) << plain << ": " << error_text(again);
+    EXPECT_TRUE(again.ok()) << plain << ": " << error_text(again);
+    if (!again.ok()) continue;
     EXPECT_EQ(again.value(), parsed.value()) << row.sql;
   }
 }
@@ -32,7 +37,8 @@ inline void expect_rows_round_trip(std::span<const RoundTripRow> rows) {
 inline void expect_failing_writer_leaves_nothing(std::span<const RoundTripRow> rows) {
   for (const RoundTripRow& row : rows) {
     Result<Statement> parsed = parse_one(row.dialect, row.sql);
-    ASSERT_TRUE(parsed.ok()) << row.sql;
+    EXPECT_TRUE(parsed.ok()) << row.sql;
+    if (!parsed.ok()) continue;
     Writer w = Writer::failing_after(0);
     w.put(parsed.value());
     EXPECT_TRUE(w.failed()) << row.sql;

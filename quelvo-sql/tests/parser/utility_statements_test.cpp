@@ -266,7 +266,7 @@ TEST(UtilityStatements, QuotedTextsNeverLeaveTheirLiteral) {
 // Kinds whose family is not built yet fail the writer instead of writing half a statement.
 TEST(UtilityStatements, KindsOfLaterFamiliesFailTheWriter) {
   Writer w;
-  w.put(Statement{Box<Statement::Unload>(Statement::Unload{})});
+  w.put(Statement{Box<Statement::LoadData>(Statement::LoadData{})});
   EXPECT_TRUE(w.failed());
 }
 
