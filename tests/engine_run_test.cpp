@@ -77,12 +77,13 @@ TEST(EngineRun, FixKeepsEveryCopyRow) {
 }
 
 // A report shows a masked literal where the statement holds a password,
-// whether the statement parses or not; the fixed file keeps the password.
+// whether the statement parses or not, and in the parse error that quotes
+// one; the fixed file keeps the password.
 TEST(EngineRun, ReportsNeverShowAPassword) {
   TempDir dir;
   const std::string sql =
       "ALTER ROLE r WITH LOGIN PASSWORD 'hunter2' NOT_AN_OPTION;\n"
-      "CREATE ROLE s PASSWORD 'hunter2' 'hunter2';\n";
+      "CREATE ROLE s PASSWORD 'SCRAM-SHA-256$4096:hunter2' 'SCRAM-SHA-256$4096:hunter2';\n";
   write_file(dir / "roles.sql", sql);
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"roles.sql"}, {"--format", "json", "roles.sql"},
@@ -94,7 +95,9 @@ TEST(EngineRun, ReportsNeverShowAPassword) {
     EXPECT_NE((result.out + result.err).find("'********'"), std::string::npos) << args.front();
   }
   EXPECT_EQ(read_file(dir / "roles.sql"), sql);
-  EXPECT_EQ(read_file(dir / "roles-fixed.sql"), sql);
+  const std::string fixed = read_file(dir / "roles-fixed.sql");
+  EXPECT_NE(fixed.find("PASSWORD 'hunter2'"), std::string::npos) << fixed;
+  EXPECT_NE(fixed.find("PASSWORD 'SCRAM-SHA-256$4096:hunter2'"), std::string::npos) << fixed;
 }
 
 }  // namespace

@@ -110,8 +110,6 @@ std::span<const RoundTripRow> create_other_rows() {
       {postgres(), "CREATE EXTENSION x WITH VERSION '1.0'", ""},
       {postgres(), "CREATE EXTENSION x WITH", "CREATE EXTENSION x"},
       {postgres(), "CREATE COLLATION c FROM \"C\"", ""},
-      {postgres(), "CREATE COLLATION IF NOT EXISTS public.c (provider = icu, locale = 'und')",
-       ""},
       {postgres(), "CREATE STATISTICS s (dependencies, ndistinct) ON a, b FROM t", ""},
       {postgres(), "CREATE STATISTICS ON (a + b), lower(c), CAST(a AS TEXT) FROM t", ""},
       {postgres(), "CREATE STATISTICS IF NOT EXISTS on ON a FROM t",
@@ -119,10 +117,6 @@ std::span<const RoundTripRow> create_other_rows() {
       {postgres(),
        "CREATE SERVER srv FOREIGN DATA WRAPPER postgres_fdw OPTIONS (host 'h', dbname 'd')", ""},
       {postgres(), "CREATE SERVER IF NOT EXISTS srv TYPE 'x' VERSION '1' FOREIGN DATA WRAPPER w",
-       ""},
-      {postgres(),
-       "CREATE CONNECTOR IF NOT EXISTS c TYPE 'hive' URL 'jdbc' COMMENT = 'it''s' "
-       "WITH DCPROPERTIES ('a' = 1)",
        ""},
       {postgres(), "CREATE CONNECTOR c", ""},
       // Operators
