@@ -8,9 +8,7 @@
 
 namespace qsql {
 
-namespace {
-
-bool closes_list(TokenKind kind) {
+bool Parser::closes_list(TokenKind kind) {
   switch (kind) {
     case TokenKind::EOF_:
     case TokenKind::RParen:
@@ -22,8 +20,6 @@ bool closes_list(TokenKind kind) {
       return false;
   }
 }
-
-}  // namespace
 
 bool Parser::is_comma_separated_end(bool trailing_commas) {
   if (!consume_token(TokenKind::Comma)) return true;

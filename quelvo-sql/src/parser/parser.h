@@ -180,6 +180,8 @@ class Parser {
       -> Result<std::vector<ParsedValue<ItemParser>>>;
   // The list ends after the item just read; consumes the separating ",".
   bool is_comma_separated_end(bool trailing_commas);
+  // A token that closes any list: a trailing comma may stand before it.
+  static bool closes_list(TokenKind kind);
   // Expressions up to `end`, possibly none; `end` is left for the caller.
   Result<std::vector<Expr>> parse_comma_separated_until(TokenKind end);
   // The items of a FROM list.

@@ -191,16 +191,7 @@ constexpr std::array kActions{
 };
 
 bool ends_actions_after_trailing_comma(const Token& token) {
-  switch (token.kind) {
-    case TokenKind::EOF_:
-    case TokenKind::RParen:
-    case TokenKind::SemiColon:
-    case TokenKind::RBracket:
-    case TokenKind::RBrace:
-      return true;
-    default:
-      return token.is_keyword(Keyword::ON);
-  }
+  return Parser::closes_list(token.kind) || token.is_keyword(Keyword::ON);
 }
 
 }  // namespace
