@@ -15,7 +15,6 @@
 // The first Break ends the walk at once. A member of any other type stops the
 // compilation, so no field is ever skipped unnoticed.
 
-#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
