@@ -1,15 +1,15 @@
 #pragma once
 // The walks of the short clauses, keyword choices and the simple statements:
-// `visit` of each type below, in both forms, compiled in visit_clauses.cpp. A
-// record added to the family goes into this list, or it is walked inline in
-// every walk that meets it.
+// `visit` of each type below, in both forms. A record added to the family goes
+// into one of these lists, or it is walked inline in every walk that meets it.
 
 #include "ast/ast_clauses.h"
 #include "visit/declare_visit.h"
 
 namespace qsql {
 
-#define QSQL_VISIT_CLAUSES_TYPES(X) \
+// Compiled in visit_clauses.cpp.
+#define QSQL_VISIT_CLAUSE_TYPES(X) \
   X(AlterUserPassword) X(AnalyzeFormatKind) X(CloseCursor) X(CommentDef) X(ConflictTarget) \
   X(CreateTableLike) X(ExceptionWhen) X(FileSize) X(FunctionSetValue) \
   X(FunctionDefinitionSetParam) X(HiveSetLocation) X(JsonReturningClause) X(KeyraRoleKind) \
@@ -19,6 +19,7 @@ namespace qsql {
   X(WrappedCollection) X(Lock) X(ExportData) X(PrintStatement) X(RaiseStatementValue) \
   X(RaiseStatement) X(Reset) X(ResetStatement) X(ReturnStatementValue) X(ReturnStatement) \
   X(ThrowStatement) X(WaitForStatement) X(WhileStatement)
-QSQL_VISIT_CLAUSES_TYPES(QSQL_DECLARE_VISIT)
+
+QSQL_VISIT_CLAUSE_TYPES(QSQL_DECLARE_VISIT)
 
 }  // namespace qsql

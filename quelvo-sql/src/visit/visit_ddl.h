@@ -1,15 +1,16 @@
 #pragma once
 // The walks of the tables, columns, constraints and the other CREATE, ALTER and
-// DROP payloads: `visit` of each type below, in both forms, compiled in
-// visit_ddl.cpp. A record added to the family goes into this list, or it is
-// walked inline in every walk that meets it.
+// DROP payloads: `visit` of each type below, in both forms. A record added to
+// the family goes into one of these lists, or it is walked inline in every walk
+// that meets it.
 
 #include "ast/ast_ddl.h"
 #include "visit/declare_visit.h"
 
 namespace qsql {
 
-#define QSQL_VISIT_DDL_TYPES(X) \
+// Compiled in visit_table_ddl.cpp.
+#define QSQL_VISIT_TABLE_DDL_TYPES(X) \
   X(Tag) X(Owner) X(ConstraintCharacteristics) X(IndexType) X(IndexOption) X(IndexColumn) \
   X(UniqueConstraint) X(PrimaryKeyConstraint) X(ForeignKeyConstraint) X(CheckConstraint) \
   X(IndexConstraint) X(FullTextOrSpatialConstraint) X(ConstraintUsingIndex) X(TableConstraint) \
@@ -19,7 +20,10 @@ namespace qsql {
   X(HiveDistributionStyle) X(HiveRowDelimiter) X(HiveRowFormat) X(HiveIOFormat) X(HiveFormat) \
   X(CreateTableLikeKind) X(ClusteredBy) X(PartitionBoundValue) X(ForValues) X(WithData) \
   X(CreateTable) X(AlterColumnOperation) X(ReplicaIdentity) X(Partition) \
-  X(RenameTableNameKind) X(AlterTableOperation) X(AlterTable) X(CreateIndex) \
+  X(RenameTableNameKind) X(AlterTableOperation) X(AlterTable) X(CreateIndex)
+
+// Compiled in visit_object_ddl.cpp.
+#define QSQL_VISIT_OBJECT_DDL_TYPES(X) \
   X(FunctionReturnType) X(CreateFunctionBody) X(CreateFunction) X(DropFunction) \
   X(ProcedureParam) X(AlterFunctionAction) X(AlterFunctionOperation) X(AlterFunction) \
   X(OperatorOption) X(CreateOperator) X(AlterOperatorOperation) X(AlterOperator) \
@@ -39,6 +43,8 @@ namespace qsql {
   X(AlterSequenceOperation) X(AlterSequence) X(CreateStatistics) X(AlterStatisticsOperation) \
   X(AlterStatistics) X(TruncateTableTarget) X(Truncate) X(Msck) X(AlterIndexOperation) \
   X(Deduplicate)
-QSQL_VISIT_DDL_TYPES(QSQL_DECLARE_VISIT)
+
+QSQL_VISIT_TABLE_DDL_TYPES(QSQL_DECLARE_VISIT)
+QSQL_VISIT_OBJECT_DDL_TYPES(QSQL_DECLARE_VISIT)
 
 }  // namespace qsql

@@ -7,7 +7,7 @@
 
 namespace qsql {
 
-QSQL_VISIT_EXPRS_TYPES(QSQL_DEFINE_VISIT)
+QSQL_VISIT_EXPR_TYPES(QSQL_DEFINE_VISIT)
 
 // The walker sees an expression before its children, and may stop before
 // they are walked.

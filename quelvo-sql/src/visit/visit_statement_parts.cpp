@@ -1,4 +1,4 @@
-// The walks of this family's types, compiled here once for every walker.
+// The walks of these types, compiled here once for every walker.
 
 #include "ast/ast.h"
 #include "visit/tree_walks.h"
@@ -6,6 +6,6 @@
 
 namespace qsql {
 
-QSQL_VISIT_STATEMENT_PARTS_TYPES(QSQL_DEFINE_VISIT)
+QSQL_VISIT_STATEMENT_PART_TYPES(QSQL_DEFINE_VISIT)
 
 }  // namespace qsql

@@ -1,15 +1,15 @@
 #pragma once
 // The walks of the statements and the payloads they hold inline: `visit` of
-// each type below, in both forms, compiled in visit_statements.cpp. A record
-// added to the family goes into this list, or it is walked inline in every walk
-// that meets it.
+// each type below, in both forms. A record added to the family goes into one of
+// these lists, or it is walked inline in every walk that meets it.
 
 #include "ast/ast_statements.h"
 #include "visit/declare_visit.h"
 
 namespace qsql {
 
-#define QSQL_VISIT_STATEMENTS_TYPES(X) \
+// Compiled in visit_statement_payloads.cpp.
+#define QSQL_VISIT_STATEMENT_PAYLOAD_TYPES(X) \
   X(SetAssignment) X(SetSessionAuthorizationParamKind) X(SetSessionAuthorizationParam) \
   X(SetSessionParamGeneric) X(SetSessionParamIdentityInsert) X(SetSessionParamOffsets) \
   X(SetSessionParamStatistics) X(SetSessionParamKind) X(TransactionMode) X(Set) X(LockTable) \
@@ -22,7 +22,13 @@ namespace qsql {
   X(AlterUserAddRoleDelegation) X(AlterUserRemoveRoleDelegation) X(AlterUserModifyMfaMethod) \
   X(AlterUserAddMfaMethodOtp) X(AlterUserSetPolicy) X(AlterUser) X(CaseStatement) \
   X(IfStatement) X(Analyze) X(VacuumStatement) X(AlterType) X(DropDomain) X(RenameTable) \
-  X(AttachDuckDBDatabaseOption) X(Statement)
-QSQL_VISIT_STATEMENTS_TYPES(QSQL_DECLARE_VISIT)
+  X(AttachDuckDBDatabaseOption)
+
+// Compiled in visit_statements.cpp.
+#define QSQL_VISIT_STATEMENT_TYPES(X) \
+  X(Statement)
+
+QSQL_VISIT_STATEMENT_PAYLOAD_TYPES(QSQL_DECLARE_VISIT)
+QSQL_VISIT_STATEMENT_TYPES(QSQL_DECLARE_VISIT)
 
 }  // namespace qsql

@@ -15,6 +15,7 @@
 // The first Break ends the walk at once. A member of any other type stops the
 // compilation, so no field is ever skipped unnoticed.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,7 @@
 #include "lexer/location.h"
 #include "lexer/token.h"
 #include "util/box.h"
+#include "util/invariant.h"
 #include "util/stack_guard.h"
 #include "visit/declare_visit.h"
 #include "visit/visit.h"
@@ -84,10 +86,67 @@ VisitFlow walk_members(Node& record, Walker& walker) {
       record.members());
 }
 
+// The slow path of the guard, with the step's types erased: compiled once
+// instead of once per record and form, which more than doubled the cost of
+// compiling the walks.
+using ErasedStep = VisitFlow (*)(const void* node, void* walker);
+
+inline VisitFlow walk_on_fresh_segment(ErasedStep body, const void* node, void* walker) {
+  struct Step {
+    ErasedStep body;
+    const void* node;
+    void* walker;
+    std::optional<VisitFlow> flow;
+  } step{body, node, walker, std::nullopt};
+  stack_guard_detail::run_guarded(
+      [](void* context) {
+        auto& s = *static_cast<Step*>(context);
+        s.flow = s.body(s.node, s.walker);
+      },
+      &step);
+  if (!step.flow) invariant_violated("a walk step on a fresh stack segment left no result");
+  return *step.flow;
+}
+
+template <class Node, class Walker>
+VisitFlow walk_members_erased(const void* node, void* walker) {
+  return walk_members(*static_cast<Node*>(const_cast<void*>(node)),
+                      *static_cast<Walker*>(walker));
+}
+
 // A record's own walk: the guard, then its members.
 template <class Node, class Walker>
 VisitFlow walk_record(Node& record, Walker& walker) {
-  return stack_guarded([&] { return walk_members(record, walker); });
+  if (!stack_guard_detail::below_limit()) [[likely]] {
+    return walk_members(record, walker);
+  }
+  return walk_on_fresh_segment(&walk_members_erased<Node, Walker>, &record, &walker);
+}
+
+// A leaf's walk: the guard alone.
+inline VisitFlow walk_leaf() {
+  if (!stack_guard_detail::below_limit()) [[likely]] {
+    return VisitFlow::Continue;
+  }
+  return walk_on_fresh_segment([](const void*, void*) { return VisitFlow::Continue; }, nullptr,
+                               nullptr);
+}
+
+template <class Variant, class Walker, std::size_t I>
+VisitFlow walk_alternative(Variant& variant, Walker& walker) {
+  return walk(*std::get_if<I>(&variant), walker);
+}
+
+// The alternative a variant holds, through a table of one small function per
+// alternative: std::visit costs the compiler far more per variant, and
+// inlining every alternative into one function makes each level of a deep
+// tree take far more stack.
+template <class Variant, class Walker, std::size_t... I>
+VisitFlow walk_held(Variant& variant, Walker& walker, std::index_sequence<I...>) {
+  static constexpr VisitFlow (*WALKS[])(Variant&, Walker&) = {
+      &walk_alternative<Variant, Walker, I>...};
+  if (variant.valueless_by_exception()) return VisitFlow::Continue;
+  return WALKS[variant.index()](variant, walker);
 }
 
 // The walk of a value by the rules of its type, without calling the type's
@@ -98,7 +157,7 @@ VisitFlow walk_in_place(Node& node, Walker& walker) {
   if constexpr (is_plain<T>) {
     return VisitFlow::Continue;
   } else if constexpr (is_leaf<T>) {
-    return stack_guarded([] { return VisitFlow::Continue; });
+    return walk_leaf();
   } else if constexpr (is_optional<T>) {
     return node.has_value() ? walk(*node, walker) : VisitFlow::Continue;
   } else if constexpr (is_vector<T>) {
@@ -109,7 +168,7 @@ VisitFlow walk_in_place(Node& node, Walker& walker) {
   } else if constexpr (is_box<T>) {
     return walk(*node, walker);
   } else if constexpr (is_variant<T>) {
-    return std::visit([&walker](auto& alternative) { return walk(alternative, walker); }, node);
+    return walk_held(node, walker, std::make_index_sequence<std::variant_size_v<T>>());
   } else if constexpr (Record<T>) {
     return walk_record(node, walker);
   } else {
