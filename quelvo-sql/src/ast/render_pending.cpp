@@ -17,16 +17,12 @@ void OrderByExpr::fmt(Writer& w) const { w.fail("ORDER BY items are not rendered
 void WildcardAdditionalOptions::fmt(Writer& w) const {
   w.fail("wildcard options are not rendered yet");
 }
-void SqlOption::fmt(Writer& w) const { w.fail("SQL options are not rendered yet"); }
-void ColumnDef::fmt(Writer& w) const { w.fail("column definitions are not rendered yet"); }
 
 QSQL_NOT_RENDERED_YET(Insert)
 QSQL_NOT_RENDERED_YET(Update)
 QSQL_NOT_RENDERED_YET(Delete)
 QSQL_NOT_RENDERED_YET(Merge)
-QSQL_NOT_RENDERED_YET(CreateTable)
 QSQL_NOT_RENDERED_YET(CreateView)
-QSQL_NOT_RENDERED_YET(CreateIndex)
 QSQL_NOT_RENDERED_YET(CreateFunction)
 QSQL_NOT_RENDERED_YET(CreateTrigger)
 QSQL_NOT_RENDERED_YET(DropTrigger)
@@ -79,7 +75,6 @@ QSQL_NOT_RENDERED_YET(Statement::CreateDatabase)
 QSQL_NOT_RENDERED_YET(Statement::CreateProcedure)
 QSQL_NOT_RENDERED_YET(Statement::CreateMacro)
 QSQL_NOT_RENDERED_YET(Statement::CreateStage)
-QSQL_NOT_RENDERED_YET(Statement::CreateSequence)
 QSQL_NOT_RENDERED_YET(Statement::CreateType)
 QSQL_NOT_RENDERED_YET(Statement::AlterIndex)
 QSQL_NOT_RENDERED_YET(Statement::AlterView)

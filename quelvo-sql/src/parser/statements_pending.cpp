@@ -4,7 +4,6 @@
 
 #include <fmt/core.h>
 
-#include "ast/create_index.h"
 #include "ast/privileges.h"
 #include "ast/statement.h"
 #include "ast/view_ddl.h"
@@ -41,10 +40,6 @@ Result<Statement> Parser::parse_delete(TokenWithSpan) {
 Result<Merge> Parser::parse_merge(TokenWithSpan) { return not_parsed_yet("MERGE"); }
 Result<Statement> Parser::parse_copy() { return not_parsed_yet("COPY"); }
 Result<Statement> Parser::parse_unload() { return not_parsed_yet("UNLOAD"); }
-Result<Statement> Parser::parse_create_table(bool, bool, std::optional<bool>, bool, bool,
-                                             std::optional<bool>) {
-  return not_parsed_yet("CREATE TABLE");
-}
 Result<Statement> Parser::parse_create_snapshot_table() {
   return not_parsed_yet("CREATE SNAPSHOT TABLE");
 }
@@ -57,8 +52,6 @@ Result<Statement> Parser::parse_create_virtual_table() {
 Result<CreateView> Parser::parse_create_view(bool, bool, bool, std::optional<CreateViewParams>) {
   return not_parsed_yet("CREATE VIEW");
 }
-Result<CreateIndex> Parser::parse_create_index(bool) { return not_parsed_yet("CREATE INDEX"); }
-Result<Statement> Parser::parse_create_sequence(bool) { return not_parsed_yet("CREATE SEQUENCE"); }
 Result<Statement> Parser::parse_create_function(bool, bool, bool) {
   return not_parsed_yet("CREATE FUNCTION");
 }
@@ -95,9 +88,6 @@ Result<Statement> Parser::parse_create_operator_class() {
 Result<GranteeName> Parser::parse_grantee_name() { return not_parsed_yet("grantee names"); }
 Result<OperateFunctionArg> Parser::parse_operate_function_arg() {
   return not_parsed_yet("routine arguments");
-}
-Result<KeyValueOption> Parser::parse_key_value_option(std::string) {
-  return not_parsed_yet("key-value options");
 }
 Result<Statement> Parser::parse_alter() { return not_parsed_yet("ALTER"); }
 Result<Statement> Parser::parse_drop() { return not_parsed_yet("DROP"); }

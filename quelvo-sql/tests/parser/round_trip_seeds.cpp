@@ -4,6 +4,7 @@
 
 #include "dialect/mysql.h"
 #include "dialect/postgresql.h"
+#include "create_table_rows.h"
 #include "expr_form_rows.h"
 #include "utility_statement_rows.h"
 
@@ -47,6 +48,9 @@ std::vector<Seed> round_trip_seeds() {
     seeds.push_back({Grammar::DataType, &kSeedMySql, row.sql});
   }
   for (const RoundTripRow& row : utility_statement_rows()) {
+    seeds.push_back({Grammar::Statement, &row.dialect, row.sql});
+  }
+  for (const RoundTripRow& row : create_table_rows()) {
     seeds.push_back({Grammar::Statement, &row.dialect, row.sql});
   }
   return seeds;
