@@ -45,19 +45,6 @@ Result<ColumnOption> parse_references(Parser& p) {
   return ColumnOption{std::move(key)};
 }
 
-Result<ColumnOption> parse_check_option(Parser& p) {
-  TRY(p.expect_token(TokenKind::LParen));
-  TRY_ASSIGN(Expr expr, parse_expr_in_normal_mode(p));
-  TRY(p.expect_token(TokenKind::RParen));
-  CheckConstraint check{std::nullopt, Box<Expr>(std::move(expr)), std::nullopt};
-  if (p.parse_keyword(Keyword::ENFORCED)) {
-    check.enforced = true;
-  } else if (p.parse_keywords({Keyword::NOT, Keyword::ENFORCED})) {
-    check.enforced = false;
-  }
-  return ColumnOption{std::move(check)};
-}
-
 Result<MaybeOption> parse_identity(Parser& p, GeneratedAs generated_as) {
   ColumnOption::Generated generated{generated_as, std::vector<SequenceOptions>{}, std::nullopt,
                                     std::nullopt, true};
@@ -149,8 +136,8 @@ Result<MaybeOption> parse_constraint_option(Parser& p) {
     return option(std::move(references));
   }
   if (p.parse_keyword(Keyword::CHECK)) {
-    TRY_ASSIGN(ColumnOption check, parse_check_option(p));
-    return option(std::move(check));
+    TRY_ASSIGN(CheckConstraint check, p.parse_check_constraint(std::nullopt));
+    return option(ColumnOption{std::move(check)});
   }
   return MaybeOption();
 }

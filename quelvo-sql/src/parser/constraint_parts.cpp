@@ -51,6 +51,25 @@ std::optional<IndexType> parse_index_method_keyword(Parser& p) {
 
 }  // namespace
 
+// The expression reads in the normal mode, where NOT NULL and COLLATE belong
+// to it again, also when a column option asks from the column mode.
+Result<CheckConstraint> Parser::parse_check_constraint(std::optional<Ident> name) {
+  TRY(expect_token(TokenKind::LParen));
+  const ParserMode saved = mode();
+  set_mode(ParserMode::Normal);
+  Result<Expr> expr = parse_expr();
+  set_mode(saved);
+  TRY_ASSIGN(Expr condition, std::move(expr));
+  TRY(expect_token(TokenKind::RParen));
+  CheckConstraint check{std::move(name), Box<Expr>(std::move(condition)), std::nullopt};
+  if (parse_keyword(Keyword::ENFORCED)) {
+    check.enforced = true;
+  } else if (parse_keywords({Keyword::NOT, Keyword::ENFORCED})) {
+    check.enforced = false;
+  }
+  return check;
+}
+
 Result<ReferentialAction> Parser::parse_referential_action() {
   if (std::optional<ReferentialAction> action = parse_keyword_phrase(*this, kReferentialActions)) {
     return *action;

@@ -9,14 +9,6 @@ namespace qsql {
 
 namespace {
 
-Result<std::vector<Expr>> parse_with_parameters(Parser& p) {
-  TRY(p.expect_token(TokenKind::LParen));
-  TRY_ASSIGN(std::vector<Expr> parameters,
-             p.parse_comma_separated(&Parser::parse_expr, p.options().trailing_commas));
-  TRY(p.expect_token(TokenKind::RParen));
-  return parameters;
-}
-
 // ALGORITHM [=] word or LOCK [=] word at the end of the statement, kept as
 // the ALTER TABLE operations they are.
 Result<AlterTableOperation> parse_algorithm_or_lock(Parser& p) {
@@ -68,7 +60,7 @@ Result<void> parse_index_clauses(Parser& p, CreateIndex& index) {
     TRY(p.expect_keyword_is(Keyword::DISTINCT));
   }
   if (p.dialect().supports_create_index_with_clause() && p.parse_keyword(Keyword::WITH)) {
-    index.with = TRY(parse_with_parameters(p));
+    index.with = TRY(p.parse_parenthesized_exprs());
   }
   if (p.parse_keyword(Keyword::WHERE)) index.predicate = TRY(p.parse_expr());
   return {};

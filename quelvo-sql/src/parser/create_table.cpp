@@ -73,14 +73,6 @@ Result<DistStyle> parse_dist_style(Parser& p) {
   }
 }
 
-Result<std::vector<Expr>> parse_parenthesized_exprs(Parser& p) {
-  TRY(p.expect_token(TokenKind::LParen));
-  TRY_ASSIGN(std::vector<Expr> exprs,
-             p.parse_comma_separated(&Parser::parse_expr, p.options().trailing_commas));
-  TRY(p.expect_token(TokenKind::RParen));
-  return exprs;
-}
-
 std::optional<WithData> parse_with_data(Parser& p) {
   WithData with_data;
   if (p.parse_keywords({Keyword::WITH, Keyword::DATA})) {
@@ -170,12 +162,20 @@ Result<void> parse_tail(Parser& p, CreateTableBuilder& table) {
     table = std::move(table).distkey(std::move(key));
   }
   if (p.parse_keyword(Keyword::SORTKEY)) {
-    table = std::move(table).sortkey(TRY(parse_parenthesized_exprs(p)));
+    table = std::move(table).sortkey(TRY(p.parse_parenthesized_exprs()));
   }
   return {};
 }
 
 }  // namespace
+
+Result<std::vector<Expr>> Parser::parse_parenthesized_exprs() {
+  TRY(expect_token(TokenKind::LParen));
+  TRY_ASSIGN(std::vector<Expr> exprs,
+             parse_comma_separated(&Parser::parse_expr, options_.trailing_commas));
+  TRY(expect_token(TokenKind::RParen));
+  return exprs;
+}
 
 Result<Statement> Parser::parse_create_table(bool or_replace, bool temporary,
                                              std::optional<bool> global, bool transient,

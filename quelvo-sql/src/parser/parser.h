@@ -313,6 +313,8 @@ class Parser {
   Result<ColumnOption> parse_as_generated_column_option();
   // None, with the token looked at given back, when no constraint starts.
   Result<std::optional<TableConstraint>> parse_table_constraint();
+  // After CHECK: ( expr ) [[NOT] ENFORCED].
+  Result<CheckConstraint> parse_check_constraint(std::optional<Ident> name);
   Result<std::vector<IndexColumn>> parse_index_column_list();
   Result<std::vector<IndexOption>> parse_index_option_list();
   Result<std::optional<IndexOption>> parse_index_option();
@@ -326,6 +328,8 @@ class Parser {
   Result<ConstraintReferenceMatchKind> parse_match_kind();
   Result<std::optional<ConstraintCharacteristics>> parse_constraint_characteristics();
   Result<IndexType> parse_index_type();
+  // ( expr, ... ), not empty.
+  Result<std::vector<Expr>> parse_parenthesized_exprs();
   // Every option that follows, in source order; none consumes nothing.
   Result<std::vector<SequenceOptions>> parse_sequence_options();
   // The AS type, or `current` when no AS follows; a second AS fails.

@@ -19,6 +19,7 @@ struct BinaryLength;
 struct BinaryOperator;
 struct CaseStatement;
 struct CharacterLength;
+struct CheckConstraint;
 struct ColumnDef;
 struct ColumnOption;
 struct ConditionalStatementBlock;

@@ -104,19 +104,6 @@ Result<TableConstraint> parse_foreign_key(Parser& p, std::optional<Ident> name) 
   return TableConstraint{std::move(key)};
 }
 
-Result<TableConstraint> parse_check(Parser& p, std::optional<Ident> name) {
-  TRY(p.expect_token(TokenKind::LParen));
-  TRY_ASSIGN(Expr expr, p.parse_expr());
-  TRY(p.expect_token(TokenKind::RParen));
-  CheckConstraint check{std::move(name), Box<Expr>(std::move(expr)), std::nullopt};
-  if (p.parse_keyword(Keyword::ENFORCED)) {
-    check.enforced = true;
-  } else if (p.parse_keywords({Keyword::NOT, Keyword::ENFORCED})) {
-    check.enforced = false;
-  }
-  return TableConstraint{std::move(check)};
-}
-
 Result<TableConstraint> parse_index(Parser& p, bool display_as_key) {
   IndexConstraint index;
   index.display_as_key = display_as_key;
@@ -156,6 +143,7 @@ bool starts_unnamed_constraint(const Token& token) {
 }  // namespace
 
 Result<std::optional<TableConstraint>> Parser::parse_table_constraint() {
+  using Found = std::optional<TableConstraint>;
   std::optional<Ident> name;
   if (parse_keyword(Keyword::CONSTRAINT)) {
     if (!(dialect_.supports_constraint_keyword_without_name() &&
@@ -168,27 +156,27 @@ Result<std::optional<TableConstraint>> Parser::parse_table_constraint() {
   const bool mysql = is_dialect(DialectTypeId::MySql);
   switch (keyword) {
     case Keyword::UNIQUE:
-      return parse_unique(*this, std::move(name));
+      return Found(TRY(parse_unique(*this, std::move(name))));
     case Keyword::PRIMARY:
-      return parse_primary_key(*this, std::move(name));
+      return Found(TRY(parse_primary_key(*this, std::move(name))));
     case Keyword::FOREIGN:
-      return parse_foreign_key(*this, std::move(name));
+      return Found(TRY(parse_foreign_key(*this, std::move(name))));
     case Keyword::CHECK:
-      return parse_check(*this, std::move(name));
+      return Found(TableConstraint{TRY(parse_check_constraint(std::move(name)))});
     case Keyword::INDEX:
     case Keyword::KEY:
-      if (mysql && !name) return parse_index(*this, keyword == Keyword::KEY);
+      if (mysql && !name) return Found(TRY(parse_index(*this, keyword == Keyword::KEY)));
       break;
     case Keyword::FULLTEXT:
     case Keyword::SPATIAL:
-      if (mysql) return parse_fulltext_or_spatial(*this, word, name);
+      if (mysql) return Found(TRY(parse_fulltext_or_spatial(*this, word, name)));
       break;
     default:
       break;
   }
   if (name) return expected("PRIMARY, UNIQUE, FOREIGN, or CHECK", word);
   prev_token();
-  return std::optional<TableConstraint>();
+  return Found();
 }
 
 Result<ConstraintUsingIndex> Parser::parse_using_index_constraint(std::optional<Ident> name) {

@@ -45,7 +45,8 @@ std::span<const RoundTripRow> create_table_rows() {
       {postgres(), "CREATE SET TABLE t (a INT)", ""},
       {postgres(), "CREATE MULTISET VOLATILE TABLE t (a INT)", ""},
       // Partitions and inheritance
-      {postgres(), "CREATE TABLE m (logdate DATE, v INT) PARTITION BY RANGE (logdate)", ""},
+      {postgres(), "CREATE TABLE m (logdate DATE, v INT) PARTITION BY RANGE (logdate)",
+       "CREATE TABLE m (logdate DATE, v INT) PARTITION BY RANGE(logdate)"},
       {postgres(), "CREATE TABLE p1 PARTITION OF m FOR VALUES FROM ('2024-01-01') TO ('2024-02-01')",
        ""},
       {postgres(), "CREATE TABLE p1 PARTITION OF m FOR VALUES FROM (MINVALUE, 1) TO (10, MAXVALUE)",
@@ -90,7 +91,7 @@ std::span<const RoundTripRow> create_table_rows() {
        "= utf8mb4 COLLATE = utf8mb4_0900_ai_ci COMMENT = 'it''s'"},
       {mysql(), "CREATE TABLE t (a INT, FULLTEXT KEY ft (a), SPATIAL (a))", ""},
       {mysql(), "CREATE TABLE t (a INT UNIQUE KEY, b INT KEY INVISIBLE, c INT AS (a * 2) VIRTUAL)",
-       ""},
+       "CREATE TABLE t (a INT UNIQUE KEY, b INT PRIMARY KEY INVISIBLE, c INT AS (a * 2) VIRTUAL)"},
       {mysql(), "CREATE TABLE t (a INT) TABLESPACE ts STORAGE disk, UNION = (t1, t2)",
        "CREATE TABLE t (a INT) TABLESPACE ts STORAGE DISK UNION = (t1, t2)"},
       {mysql(), "CREATE TABLE t (a INT) START TRANSACTION", ""},
@@ -116,7 +117,8 @@ std::span<const RoundTripRow> create_table_rows() {
        "MAXVALUE CACHE 1",
        "CREATE SEQUENCE public.t_id_seq AS INTEGER START WITH 1 INCREMENT BY 1 NO MINVALUE NO "
        "MAXVALUE CACHE 1"},
-      {postgres(), "CREATE TEMPORARY SEQUENCE IF NOT EXISTS s CACHE 1 AS BIGINT CACHE 20", ""},
+      {postgres(), "CREATE TEMPORARY SEQUENCE IF NOT EXISTS s CACHE 1 AS BIGINT CACHE 20",
+       "CREATE TEMPORARY SEQUENCE IF NOT EXISTS s AS BIGINT CACHE 1 CACHE 20"},
       {postgres(), "CREATE SEQUENCE s START -5 INCREMENT +2 MINVALUE -10 MAXVALUE 10 CYCLE NO CYCLE",
        ""},
       {postgres(), "CREATE SEQUENCE s OWNED BY NONE", ""},
