@@ -151,7 +151,9 @@ int list_failures(const std::vector<std::string>& paths) {
     }
     std::ostringstream text;
     text << in.rdbuf();
-    auto tokens = qsql::Tokenizer(dialect, text.str(), true).tokenize_with_location();
+    // The tokens view this string: it must outlive every parse below.
+    const std::string source = std::move(text).str();
+    auto tokens = qsql::Tokenizer(dialect, source, true).tokenize_with_location();
     if (!tokens.ok()) {
       fmt::print("{}: does not tokenize: {}\n", path, tokens.error().message);
       continue;

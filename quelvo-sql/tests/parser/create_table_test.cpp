@@ -11,21 +11,10 @@
 #include "ast/key_value_options.h"
 #include "ast/statement.h"
 #include "create_table_rows.h"
-#include "parser_test_support.h"
+#include "statement_test_support.h"
 
 namespace qsql::testing {
 namespace {
-
-Result<Statement> parse_one(const Dialect& dialect, std::string_view sql) {
-  Result<std::vector<Statement>> statements = Parser::parse_sql(dialect, sql);
-  if (!statements.ok()) return std::move(statements).error();
-  if (statements.value().size() != 1) return ParserError::syntax("not one statement");
-  return std::move(statements.value().front());
-}
-
-std::string at(int line, int column) {
-  return " at Line: " + std::to_string(line) + ", Column: " + std::to_string(column);
-}
 
 // A tree that holds a family still to come (an index key, a query) parses,
 // but its rendering waits for that family.
@@ -49,14 +38,7 @@ TEST(CreateTable, RenderAndReadBackAsTheSameTree) {
 }
 
 TEST(CreateTable, AFailingWriterEndsEveryRenderingWithNothingWritten) {
-  for (const RoundTripRow& row : create_table_rows()) {
-    Result<Statement> parsed = parse_one(row.dialect, row.sql);
-    ASSERT_TRUE(parsed.ok()) << row.sql;
-    Writer w = Writer::failing_after(0);
-    w.put(parsed.value());
-    EXPECT_TRUE(w.failed()) << row.sql;
-    EXPECT_EQ(w.output(), "") << row.sql;
-  }
+  expect_failing_writer_writes_nothing(create_table_rows());
 }
 
 TEST(CreateTable, PrettyModeLaysOutOnlyTheColumnBlock) {

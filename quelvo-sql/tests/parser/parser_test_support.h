@@ -44,4 +44,9 @@ inline std::string syntax_error(std::string_view expected, std::string_view foun
          std::string(found) + std::string(position);
 }
 
+// The position suffix of an error message.
+inline std::string at(int line, int column) {
+  return " at Line: " + std::to_string(line) + ", Column: " + std::to_string(column);
+}
+
 }  // namespace qsql::testing

@@ -5,19 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "ast/statement.h"
-#include "parser_test_support.h"
+#include "statement_test_support.h"
 #include "utility_statement_rows.h"
 #include "expr_test_support.h"
 
 namespace qsql::testing {
 namespace {
-
-Result<Statement> parse_one(const Dialect& dialect, std::string_view sql) {
-  Result<std::vector<Statement>> statements = Parser::parse_sql(dialect, sql);
-  if (!statements.ok()) return std::move(statements).error();
-  if (statements.value().size() != 1) return ParserError::syntax("not one statement");
-  return std::move(statements.value().front());
-}
 
 TEST(UtilityStatements, RenderAndReadBackAsTheSameTree) {
   for (const RoundTripRow& row : utility_statement_rows()) {
@@ -35,14 +28,7 @@ TEST(UtilityStatements, RenderAndReadBackAsTheSameTree) {
 }
 
 TEST(UtilityStatements, AFailingWriterEndsEveryRenderingWithNothingWritten) {
-  for (const RoundTripRow& row : utility_statement_rows()) {
-    Result<Statement> parsed = parse_one(row.dialect, row.sql);
-    ASSERT_TRUE(parsed.ok()) << row.sql;
-    Writer w = Writer::failing_after(0);
-    w.put(parsed.value());
-    EXPECT_TRUE(w.failed()) << row.sql;
-    EXPECT_EQ(w.output(), "") << row.sql;
-  }
+  expect_failing_writer_writes_nothing(utility_statement_rows());
 }
 
 struct ErrorRow {
@@ -50,10 +36,6 @@ struct ErrorRow {
   std::string_view sql;
   std::string error;
 };
-
-std::string at(int line, int column) {
-  return " at Line: " + std::to_string(line) + ", Column: " + std::to_string(column);
-}
 
 TEST(UtilityStatements, ExactErrors) {
   const ErrorRow rows[] = {
