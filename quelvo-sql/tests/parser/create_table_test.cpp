@@ -288,6 +288,16 @@ TEST(CreateIndex, MethodsFlagsAndTrailingOptions) {
   EXPECT_FALSE(async.unique);
 }
 
+// The index rows above wait for their keys to render, so the quote doubling
+// of a stored comment is checked on the option alone.
+TEST(CreateIndex, AStoredCommentQuoteCannotEndTheLiteral) {
+  Result<Statement> parsed = parse_one(mysql(), "CREATE INDEX i ON t (a) COMMENT 'it''s'");
+  ASSERT_TRUE(parsed.ok()) << error_text(parsed);
+  const CreateIndex& index = *std::get<Box<CreateIndex>>(parsed.value().kind);
+  ASSERT_EQ(index.index_options.size(), 1u);
+  EXPECT_EQ(to_string(index.index_options[0]), "COMMENT 'it''s'");
+}
+
 TEST(CreateSequence, OptionsKeepTheirOrderAndRepeats) {
   Result<Statement> parsed =
       parse_one(postgres(), "CREATE SEQUENCE s CACHE 1 AS bigint CACHE 20 CYCLE NO CYCLE");
