@@ -7,6 +7,7 @@
 #include "ast/alter_table.h"
 #include "ast/create_index.h"
 #include "ast/operate_function_arg.h"
+#include "ast/privileges.h"
 #include "ast/sequence_options.h"
 #include "ast/statement.h"
 #include "ast/stmt_user.h"
@@ -35,20 +36,11 @@ Result<Statement> Parser::parse_delete(TokenWithSpan) {
   return not_parsed_yet("DELETE");
 }
 Result<Merge> Parser::parse_merge(TokenWithSpan) { return not_parsed_yet("MERGE"); }
-Result<Statement> Parser::parse_create_table(bool, bool, std::optional<bool>, bool, bool,
-                                             std::optional<bool>) {
-  return not_parsed_yet("CREATE TABLE");
-}
 Result<Statement> Parser::parse_create_snapshot_table() {
   return not_parsed_yet("CREATE SNAPSHOT TABLE");
 }
 Result<Statement> Parser::parse_create_external_table(bool) {
   return not_parsed_yet("CREATE EXTERNAL TABLE");
-}
-Result<CreateIndex> Parser::parse_create_index(bool) { return not_parsed_yet("CREATE INDEX"); }
-Result<Statement> Parser::parse_create_sequence(bool) { return not_parsed_yet("CREATE SEQUENCE"); }
-Result<KeyValueOption> Parser::parse_key_value_option(std::string) {
-  return not_parsed_yet("key-value options");
 }
 Result<AlterTableOperation> parse_alter_table_add(Parser&) {
   return not_parsed_yet("ALTER TABLE ADD");
