@@ -338,6 +338,7 @@ struct ViewColumnDef {
 
   QSQL_MEMBERS(name, data_type, options)
   bool operator==(const ViewColumnDef&) const = default;
+  void fmt(Writer& w) const;
 };
 
 }  // namespace qsql

@@ -7,6 +7,7 @@
 #include "ast/create_table.h"
 #include "ast/data_type.h"
 #include "ast/query.h"
+#include "ast/table_ref.h"
 #include "util/overloaded.h"
 #include "util/quote_escape.h"
 #include "util/writer.h"
@@ -142,7 +143,7 @@ void put_storage(Writer& w, const CreateTable& t) {
     put_like(w, like_of(*t.like));
   }
   if (t.clone) w.fill(" CLONE {}", *t.clone);
-  if (t.version) w.fail("table versions are not rendered yet");
+  if (t.version) w.fill(" {}", *t.version);
   put_hive_distribution(w, t.hive_distribution);
   if (t.clustered_by) w.fill(" {}", *t.clustered_by);
   put_hive_formats(w, t);

@@ -4,15 +4,12 @@
 #include "ast/column.h"
 #include "ast/constraint.h"
 #include "ast/data_type.h"
+#include "parser/column_option_mode.h"
 #include "parser/dialect_hooks.h"
 #include "parser/parser.h"
 
 namespace qsql {
 
-namespace {
-
-// The mode a column option reads in, and the caller's mode again afterwards,
-// also when the option fails.
 Result<std::optional<ColumnOption>> parse_option_in_column_mode(Parser& p) {
   if (std::optional<Result<std::optional<ColumnOption>>> hooked =
           hooks_of(p.dialect()).parse_column_option(p)) {
@@ -24,8 +21,6 @@ Result<std::optional<ColumnOption>> parse_option_in_column_mode(Parser& p) {
   p.set_mode(saved);
   return option;
 }
-
-}  // namespace
 
 Result<std::pair<std::vector<ColumnDef>, std::vector<TableConstraint>>> Parser::parse_columns() {
   std::pair<std::vector<ColumnDef>, std::vector<TableConstraint>> elements;

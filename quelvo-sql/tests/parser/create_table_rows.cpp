@@ -96,21 +96,21 @@ std::span<const RoundTripRow> create_table_rows() {
        "CREATE TABLE t (a INT) TABLESPACE ts STORAGE DISK UNION = (t1, t2)"},
       {mysql(), "CREATE TABLE t (a INT) START TRANSACTION", ""},
       {mysql(), "CREATE TABLE t (a INT) COMMENT 'x'", ""},
-      // CREATE INDEX: the keys are ORDER BY items, so these rows render once
-      // those do.
+      // CREATE INDEX: without USING the key list follows the table name directly.
       {postgres(), "CREATE UNIQUE INDEX i ON public.t USING btree (a, lower(b)) WHERE a > 0",
        "CREATE UNIQUE INDEX i ON public.t USING BTREE (a, lower(b)) WHERE a > 0"},
-      {postgres(), "CREATE INDEX ON t (a)", ""},
-      {postgres(), "CREATE INDEX CONCURRENTLY ASYNC IF NOT EXISTS i ON t (a DESC NULLS LAST)", ""},
+      {postgres(), "CREATE INDEX ON t (a)", "CREATE INDEX ON t(a)"},
+      {postgres(), "CREATE INDEX CONCURRENTLY ASYNC IF NOT EXISTS i ON t (a DESC NULLS LAST)",
+       "CREATE INDEX CONCURRENTLY ASYNC IF NOT EXISTS i ON t(a DESC NULLS LAST)"},
       {postgres(), "CREATE INDEX i USING HASH ON t USING GIN (a jsonb_path_ops)",
        "CREATE INDEX i ON t USING GIN (a jsonb_path_ops)"},
       {postgres(), "CREATE INDEX i ON t USING \"btree\" (a)", ""},
       {postgres(),
        "CREATE INDEX i ON t (a) INCLUDE (b, c) NULLS NOT DISTINCT WITH (fillfactor = 70) WHERE b",
-       ""},
-      {postgres(), "CREATE INDEX i ON t (a) NULLS DISTINCT", ""},
+       "CREATE INDEX i ON t(a) INCLUDE (b, c) NULLS NOT DISTINCT WITH (fillfactor = 70) WHERE b"},
+      {postgres(), "CREATE INDEX i ON t (a) NULLS DISTINCT", "CREATE INDEX i ON t(a) NULLS DISTINCT"},
       {mysql(), "CREATE INDEX i ON t (a) USING BTREE COMMENT 'it''s' ALGORITHM = INPLACE LOCK NONE",
-       ""},
+       "CREATE INDEX i ON t(a) USING BTREE COMMENT 'it''s' ALGORITHM = INPLACE LOCK NONE"},
       // CREATE SEQUENCE
       {postgres(),
        "CREATE SEQUENCE public.t_id_seq AS integer START WITH 1 INCREMENT BY 1 NO MINVALUE NO "

@@ -16,29 +16,8 @@
 namespace qsql::testing {
 namespace {
 
-// A tree that holds a family still to come (an index key, a query) parses,
-// but its rendering waits for that family.
-bool waits_for_another_family(const Result<std::string>& rendering) {
-  return !rendering.ok() && rendering.error().message.ends_with("are not rendered yet");
-}
-
 TEST(CreateTable, RenderAndReadBackAsTheSameTree) {
-  for (const RoundTripRow& row : create_table_rows()) {
-    const std::string_view expected = row.rendering.empty() ? row.sql : row.rendering;
-    Result<Statement> parsed = parse_one(row.dialect, row.sql);
-    ASSERT_TRUE(parsed.ok()) << row.sql << ": " << error_text(parsed);
-    Result<std::string> plain = render(parsed.value());
-    if (waits_for_another_family(plain)) continue;
-    ASSERT_TRUE(plain.ok()) << row.sql << ": " << plain.error().message;
-    EXPECT_EQ(plain.value(), expected) << row.sql;
-    Result<Statement> again = parse_one(row.dialect, plain.value());
-    ASSERT_TRUE(again.ok()) << plain.value() << ": " << error_text(again);
-    EXPECT_EQ(again.value(), parsed.value()) << row.sql;
-  }
-}
-
-TEST(CreateTable, AFailingWriterEndsEveryRenderingWithNothingWritten) {
-  expect_failing_writer_leaves_nothing(create_table_rows());
+  expect_rows_round_trip(create_table_rows(), PrettyLayout::OwnLayout);
 }
 
 TEST(CreateTable, PrettyModeLaysOutOnlyTheColumnBlock) {

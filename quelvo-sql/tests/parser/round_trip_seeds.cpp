@@ -55,7 +55,7 @@ std::vector<Seed> round_trip_seeds() {
   }
   for (std::span<const RoundTripRow> rows :
        {utility_statement_rows(), privilege_statement_rows(), data_statement_rows(),
-        alter_drop_rows(), query_rows(), create_other_rows(), create_table_rows()}) {
+        alter_drop_rows(), query_rows(), create_other_rows(), create_view_rows(), create_table_rows()}) {
     for (const RoundTripRow& row : rows) {
       seeds.push_back({Grammar::Statement, &row.dialect, row.sql});
     }
