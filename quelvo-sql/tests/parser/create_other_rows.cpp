@@ -80,6 +80,10 @@ std::span<const RoundTripRow> create_other_rows() {
       {postgres(), "CREATE DOMAIN d AS int", "CREATE DOMAIN d AS INT"},
       {postgres(), "CREATE DOMAIN d AS text COLLATE c1 DEFAULT 'x'",
        "CREATE DOMAIN d AS TEXT COLLATE c1 DEFAULT 'x'"},
+      {postgres(), "CREATE DOMAIN public.d AS integer CONSTRAINT d_check CHECK ((VALUE > 0))",
+       "CREATE DOMAIN public.d AS INTEGER CONSTRAINT d_check CHECK ((VALUE > 0))"},
+      {postgres(), "CREATE DOMAIN d AS int CHECK (VALUE > 0) CHECK (VALUE < 9)",
+       "CREATE DOMAIN d AS INT CHECK (VALUE > 0) CHECK (VALUE < 9)"},
       // Schemas and databases
       {postgres(), "CREATE SCHEMA s", ""},
       {postgres(), "CREATE SCHEMA AUTHORIZATION joe", ""},
