@@ -14,8 +14,8 @@ inline constexpr bool has_own_visit = false;
 }  // namespace qsql
 
 // Inside namespace qsql, with T declared.
-#define QSQL_DECLARE_VISIT(T)                 \
-  VisitFlow visit(const T& node, Visitor& visitor);   \
-  VisitFlow visit(T& node, VisitorMut& visitor);      \
-  template <>                                 \
+#define QSQL_DECLARE_VISIT(T)                       \
+  VisitFlow visit(const T& node, Visitor& visitor); \
+  VisitFlow visit(T& node, VisitorMut& visitor);    \
+  template <>                                       \
   inline constexpr bool has_own_visit<T> = true;

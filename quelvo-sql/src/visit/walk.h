@@ -86,9 +86,8 @@ VisitFlow walk_members(Node& record, Walker& walker) {
       record.members());
 }
 
-// The slow path of the guard, with the step's types erased: compiled once
-// instead of once per record and form, which more than doubled the cost of
-// compiling the walks.
+// The slow path of the guard, with the step's types erased, so that it is
+// compiled once rather than once per record and form.
 using ErasedStep = VisitFlow (*)(const void* node, void* walker);
 
 inline VisitFlow walk_on_fresh_segment(ErasedStep body, const void* node, void* walker) {
@@ -138,9 +137,9 @@ VisitFlow walk_alternative(Variant& variant, Walker& walker) {
 }
 
 // The alternative a variant holds, through a table of one small function per
-// alternative: std::visit costs the compiler far more per variant, and
-// inlining every alternative into one function makes each level of a deep
-// tree take far more stack.
+// alternative. It costs the compiler less than std::visit, and unlike a chain
+// of tests that inlines every alternative into one function, it keeps each
+// level of a deep tree small on the stack.
 template <class Variant, class Walker, std::size_t... I>
 VisitFlow walk_held(Variant& variant, Walker& walker, std::index_sequence<I...>) {
   static constexpr VisitFlow (*WALKS[])(Variant&, Walker&) = {
