@@ -23,16 +23,19 @@ const T& unboxed(const T& payload) {
 template <class Payload, class... Kinds>
 inline constexpr bool is_one_of = (std::is_same_v<Payload, Kinds> || ...);
 
-// The kinds without an operation of their own whose every member counts.
-template <class Payload>
-inline constexpr bool counts_every_member =
-    is_one_of<Payload, Msck, Statement::Install, Statement::Load, Statement::Directory,
-              OpenStatement, Statement::Close, Statement::CreateVirtualTable,
-              Statement::AlterIndex, Statement::AlterView, ExportData>;
-
-// Only a few kinds have a span; every other one (GRANT, DROP, SET, CREATE
+// The kinds that have a span; every other one (GRANT, DROP, SET, CREATE
 // FUNCTION, the transaction statements, ...) has the empty span, whatever
 // names it holds.
+template <class Payload>
+inline constexpr bool has_a_span =
+    is_one_of<Payload, Analyze, Truncate, Msck, Query, Insert, Statement::Install, Statement::Load,
+              Statement::Directory, CaseStatement, IfStatement, WhileStatement, RaiseStatement,
+              Function, Statement::Copy, OpenStatement, Statement::Close, Update, Delete,
+              CreateView, CreateTable, Statement::CreateVirtualTable, CreateIndex, AlterTable,
+              AlterSchema, Statement::AlterIndex, Statement::AlterView, Use, Merge, ExportData>;
+
+// A payload with an operation of its own uses it; the others that have a span
+// count every member.
 Span statement_kind_span(const Statement& statement) {
   return std::visit(
       Overloaded{
@@ -41,12 +44,12 @@ Span statement_kind_span(const Statement& statement) {
           [](const auto& kind) {
             const auto& payload = unboxed(kind);
             using Payload = std::remove_cvref_t<decltype(payload)>;
-            if constexpr (HasSpan<Payload>) {
-              return span_of(payload);
-            } else if constexpr (counts_every_member<Payload>) {
-              return fold_members(payload);
-            } else {
+            if constexpr (!has_a_span<Payload>) {
               return Span{};
+            } else if constexpr (HasSpan<Payload>) {
+              return span_of(payload);
+            } else {
+              return fold_members(payload);
             }
           },
       },
