@@ -4,24 +4,13 @@
 #include <type_traits>
 
 #include "ast/statement.h"
+#include "ast/statement_payload.h"
 #include "span/span_fold.h"
 #include "util/stack_guard.h"
 
 namespace qsql {
 
 namespace {
-
-template <class T>
-const T& unboxed(const Box<T>& boxed) {
-  return *boxed;
-}
-template <class T>
-const T& unboxed(const T& payload) {
-  return payload;
-}
-
-template <class Payload, class... Kinds>
-inline constexpr bool is_one_of = (std::is_same_v<Payload, Kinds> || ...);
 
 // The kinds that have a span; every other one (GRANT, DROP, SET, CREATE
 // FUNCTION, the transaction statements, ...) has the empty span, whatever
@@ -42,7 +31,7 @@ Span statement_kind_span(const Statement& statement) {
           // The COPY target, options and inline data are left out.
           [](const Box<Statement::Copy>& copy) { return span_of(copy->source); },
           [](const auto& kind) {
-            const auto& payload = unboxed(kind);
+            const auto& payload = payload_of(kind);
             using Payload = std::remove_cvref_t<decltype(payload)>;
             if constexpr (!has_a_span<Payload>) {
               return Span{};
