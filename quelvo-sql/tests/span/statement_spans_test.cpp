@@ -29,6 +29,17 @@ const SpanRow kStatementRows[] = {
     {kPostgres, "ALTER SCHEMA s OWNER TO CURRENT_USER", "ALTER SCHEMA to CURRENT_USER", whole,
      "1:14-1:15"},
     {kMySql, "USE db", "USE", whole, "1:5-1:7"},
+    {kPostgres, "COPY tä\n  (a, ö) TO STDOUT", "COPY over two lines with multi-byte names",
+     whole, "1:6-2:8"},
+    {kPostgres, "ALTER INDEX public.i RENAME TO s.j", "ALTER INDEX", whole, "1:13-1:35"},
+    {kPostgres, "ALTER VIEW v OWNER TO postgres", "other ALTER VIEW forms have none", whole,
+     "empty"},
+    {kPostgres, "CREATE VIRTUAL TABLE v USING m(a, b)", "CREATE VIRTUAL TABLE", whole,
+     "1:22-1:36"},
+    {kPostgres, "ANALYZE TABLE t FOR COLUMNS", "ANALYZE", whole, "1:15-1:16"},
+    {kPostgres, "OPEN c", "OPEN", whole, "1:6-1:7"},
+    {kPostgres, "RAISE USING MESSAGE = 'boom'", "RAISE", whole, "1:23-1:29"},
+    {kPostgres, "IF x THEN\n  GRANT SELECT ON t TO r;\nEND IF", "IF block to its closing END IF", whole, "1:1-3:7"},
 };
 
 TEST(StatementSpans, OnlySomeKindsHaveASpan) { check_rows(kStatementRows); }
