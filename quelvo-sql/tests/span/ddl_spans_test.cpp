@@ -55,6 +55,58 @@ const SpanRow kAlterTableRows[] = {
 
 TEST(DdlSpans, AlterTableOperationsCountTheirOwnParts) { check_rows(kAlterTableRows); }
 
+const CreateTable& create_table_of(const Statement& statement) {
+  static const CreateTable kNone;
+  if (const auto* create = std::get_if<Box<CreateTable>>(&statement.kind)) return **create;
+  ADD_FAILURE() << "not CREATE TABLE";
+  return kNone;
+}
+
+Span second_column(const Statement& statement) {
+  return span_of(create_table_of(statement).columns.at(1));
+}
+Span first_constraint(const Statement& statement) {
+  return span_of(create_table_of(statement).constraints.front());
+}
+
+constexpr std::string_view kDumpedTable =
+    "CREATE TABLE public.t (\n"
+    "    id bigint NOT NULL,\n"
+    "    name text DEFAULT 'é'::text,\n"
+    "    CONSTRAINT t_pk PRIMARY KEY (id)\n"
+    ")";
+
+const SpanRow kCreateRows[] = {
+    {kPostgres, kDumpedTable, "CREATE TABLE over five lines", whole, "1:14-4:36"},
+    {kPostgres, kDumpedTable, "a column with a default", second_column, "3:5-3:26"},
+    {kPostgres, kDumpedTable, "a named primary key", first_constraint, "4:16-4:36"},
+    {kPostgres, "CREATE TABLE t (a int GENERATED ALWAYS AS (a0 + 1) STORED)",
+     "a generated column: its name only", whole, "1:14-1:18"},
+    {kPostgres, "CREATE TABLE t (a int CONSTRAINT nn NOT NULL)",
+     "a named NOT NULL counts its name", whole, "1:14-1:36"},
+    {kPostgres, "CREATE TABLE t (a int) WITH (fillfactor = 70)", "WITH options", whole,
+     "1:14-1:45"},
+    {kPostgres, "CREATE TABLE p_1 PARTITION OF p FOR VALUES FROM (MINVALUE) TO (MAXVALUE)",
+     "partition bounds of MINVALUE and MAXVALUE add nothing", whole, "1:14-1:32"},
+    {kPostgres, "CREATE INDEX i ON public.t USING gist (a) INCLUDE (b) WHERE c > 0",
+     "CREATE INDEX: the method is left out", whole, "1:14-1:66"},
+    {kPostgres, "CREATE UNIQUE INDEX ON t (lower(ä))", "CREATE INDEX without a name", whole,
+     "1:24-1:34"},
+    {kPostgres,
+     "ALTER TABLE ONLY public.t\n"
+     "    ADD CONSTRAINT t_fk FOREIGN KEY (a) REFERENCES public.p(id) ON DELETE CASCADE;",
+     "a foreign key: the actions add nothing", first_operation, "2:20-2:63"},
+    {kPostgres, "ALTER TABLE t ADD COLUMN c int DEFAULT 0", "ADD COLUMN", first_operation,
+     "1:26-1:41"},
+    {kPostgres, "ALTER TABLE t ADD CONSTRAINT t_pk PRIMARY KEY USING INDEX t_i DEFERRABLE",
+     "a key using an index, with characteristics: the name alone", first_operation,
+     "1:30-1:34"},
+    {kPostgres, "ALTER TABLE t ADD CHECK (c > 0)", "an unnamed CHECK: its expression",
+     first_operation, "1:26-1:31"},
+};
+
+TEST(DdlSpans, CreateStatementsAndAddedConstraintsCountTheirOwnParts) { check_rows(kCreateRows); }
+
 IndexColumn index_column(std::string_view name, std::uint32_t line, std::uint32_t column) {
   return IndexColumn{OrderByExpr{column_at(name, line, column), {}, std::nullopt},
                      name_at("far_opclass", 9, 1)};
