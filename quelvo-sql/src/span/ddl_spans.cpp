@@ -39,12 +39,7 @@ namespace {
 // method, a custom one included, and the index options are left out.
 template <class KeyConstraint>
 Span key_constraint_span(const KeyConstraint& key) {
-  return SpanFold{}
-      .add(key.name)
-      .add(key.index_name)
-      .add(key.columns)
-      .add(key.include)
-      .result();
+  return SpanFold{}.add(key.name).add(key.index_name).add(key.columns).add(key.include).result();
 }
 
 }  // namespace
@@ -74,21 +69,24 @@ Span span_of(const ConstraintUsingIndex& constraint) {
 // the sort key are left out.
 Span span_of(const AlterTableOperation& operation) {
   using Op = AlterTableOperation;
-  return std::visit(
-      Overloaded{
-          [](const Op::AddColumn& add) { return span_of(add.column_def); },
-          [](const Op::ChangeColumn& change) {
-            return SpanFold{}.add(change.old_name).add(change.new_name).add(change.options).result();
-          },
-          [](const Op::ModifyColumn& modify) {
-            return SpanFold{}.add(modify.col_name).add(modify.options).result();
-          },
-          [](const Op::ReplicaIdentity&) { return Span{}; },
-          [](const Op::OwnerTo&) { return Span{}; },
-          [](const Op::AlterSortKey&) { return Span{}; },
-          [](const auto& other) { return SpanFold{}.add(other).result(); },
-      },
-      operation.kind);
+  return std::visit(Overloaded{
+                        [](const Op::AddColumn& add) { return span_of(add.column_def); },
+                        [](const Op::ChangeColumn& change) {
+                          return SpanFold{}
+                              .add(change.old_name)
+                              .add(change.new_name)
+                              .add(change.options)
+                              .result();
+                        },
+                        [](const Op::ModifyColumn& modify) {
+                          return SpanFold{}.add(modify.col_name).add(modify.options).result();
+                        },
+                        [](const Op::ReplicaIdentity&) { return Span{}; },
+                        [](const Op::OwnerTo&) { return Span{}; },
+                        [](const Op::AlterSortKey&) { return Span{}; },
+                        [](const auto& other) { return SpanFold{}.add(other).result(); },
+                    },
+                    operation.kind);
 }
 
 // The sequence options of ADD GENERATED are left out.

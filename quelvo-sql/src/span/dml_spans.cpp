@@ -36,7 +36,12 @@ Span span_of(const Delete& del) { return fold_members(del); }
 
 // Neither the target nor the source table takes part.
 Span span_of(const Merge& merge) {
-  return SpanFold{}.add(merge.merge_token).add(merge.on).add(merge.clauses).add(merge.output).result();
+  return SpanFold{}
+      .add(merge.merge_token)
+      .add(merge.on)
+      .add(merge.clauses)
+      .add(merge.output)
+      .result();
 }
 
 Span span_of(const TableObject& table) { return fold_members(table); }

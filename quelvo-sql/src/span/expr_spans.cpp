@@ -22,35 +22,33 @@ Span span_of(const FunctionArguments& args) { return fold_members(args); }
 
 // A bare wildcard, and the options of one, count for nothing.
 Span span_of(const FunctionArgExpr& arg) {
-  return std::visit(Overloaded{
-                        [](const Box<Expr>& expr) { return span_of(*expr); },
-                        [](const FunctionArgExpr::QualifiedWildcard& wildcard) {
-                          return span_of(wildcard.name);
-                        },
-                        [](const auto&) { return Span{}; },
-                    },
-                    arg.kind);
+  return std::visit(
+      Overloaded{
+          [](const Box<Expr>& expr) { return span_of(*expr); },
+          [](const FunctionArgExpr::QualifiedWildcard& wildcard) { return span_of(wildcard.name); },
+          [](const auto&) { return Span{}; },
+      },
+      arg.kind);
 }
 
 // Of an ORDER BY inside the arguments only the expressions count, and the
 // clauses that hold no expression count for nothing.
 Span span_of(const FunctionArgumentClause& clause) {
-  return std::visit(Overloaded{
-                        [](const FunctionArgumentClause::OrderBy& order_by) {
-                          SpanFold fold;
-                          for (const OrderByExpr& item : order_by.exprs) fold.add(item.expr);
-                          return fold.result();
-                        },
-                        [](const FunctionArgumentClause::Limit& limit) {
-                          return span_of(*limit.limit);
-                        },
-                        [](const HavingBound& bound) { return span_of(*bound.expr); },
-                        [](const FunctionArgumentClause::Separator& separator) {
-                          return span_of(separator.value);
-                        },
-                        [](const auto&) { return Span{}; },
-                    },
-                    clause.kind);
+  return std::visit(
+      Overloaded{
+          [](const FunctionArgumentClause::OrderBy& order_by) {
+            SpanFold fold;
+            for (const OrderByExpr& item : order_by.exprs) fold.add(item.expr);
+            return fold.result();
+          },
+          [](const FunctionArgumentClause::Limit& limit) { return span_of(*limit.limit); },
+          [](const HavingBound& bound) { return span_of(*bound.expr); },
+          [](const FunctionArgumentClause::Separator& separator) {
+            return span_of(separator.value);
+          },
+          [](const auto&) { return Span{}; },
+      },
+      clause.kind);
 }
 
 // The window after OVER and the null treatment are left out.
@@ -68,27 +66,30 @@ namespace {
 
 // The variants whose span is not the join of all their members.
 Span expr_kind_span(const Expr& expr) {
-  return std::visit(
-      Overloaded{
-          [](const Box<Expr::Like>& like) { return SpanFold{}.add(like->expr).add(like->pattern).result(); },
-          [](const Box<Expr::ILike>& like) { return SpanFold{}.add(like->expr).add(like->pattern).result(); },
-          [](const Box<Expr::SimilarTo>& like) {
-            return SpanFold{}.add(like->expr).add(like->pattern).result();
-          },
-          [](const Box<Expr::Cast>& cast) { return span_of(*cast->expr); },
-          [](const Box<Expr::Ceil>& ceil) { return span_of(*ceil->expr); },
-          [](const Box<Expr::Floor>& floor) { return span_of(*floor->expr); },
-          [](const Expr::Prefixed& prefixed) { return span_of(*prefixed.value); },
-          [](const Expr::RLike&) { return Span{}; },
-          [](const Expr::Struct&) { return Span{}; },
-          [](const Expr::Named&) { return Span{}; },
-          [](const Expr::Dictionary&) { return Span{}; },
-          [](const Map&) { return Span{}; },
-          [](const Box<Expr::MatchAgainst>&) { return Span{}; },
-          [](const Box<LambdaFunction>&) { return Span{}; },
-          [](const auto& other) { return SpanFold{}.add(other).result(); },
-      },
-      expr.kind);
+  return std::visit(Overloaded{
+                        [](const Box<Expr::Like>& like) {
+                          return SpanFold{}.add(like->expr).add(like->pattern).result();
+                        },
+                        [](const Box<Expr::ILike>& like) {
+                          return SpanFold{}.add(like->expr).add(like->pattern).result();
+                        },
+                        [](const Box<Expr::SimilarTo>& like) {
+                          return SpanFold{}.add(like->expr).add(like->pattern).result();
+                        },
+                        [](const Box<Expr::Cast>& cast) { return span_of(*cast->expr); },
+                        [](const Box<Expr::Ceil>& ceil) { return span_of(*ceil->expr); },
+                        [](const Box<Expr::Floor>& floor) { return span_of(*floor->expr); },
+                        [](const Expr::Prefixed& prefixed) { return span_of(*prefixed.value); },
+                        [](const Expr::RLike&) { return Span{}; },
+                        [](const Expr::Struct&) { return Span{}; },
+                        [](const Expr::Named&) { return Span{}; },
+                        [](const Expr::Dictionary&) { return Span{}; },
+                        [](const Map&) { return Span{}; },
+                        [](const Box<Expr::MatchAgainst>&) { return Span{}; },
+                        [](const Box<LambdaFunction>&) { return Span{}; },
+                        [](const auto& other) { return SpanFold{}.add(other).result(); },
+                    },
+                    expr.kind);
 }
 
 }  // namespace

@@ -56,7 +56,9 @@ template <class... T>
 inline constexpr bool is_variant<std::variant<T...>> = true;
 
 template <class T>
-concept HasMembers = requires(const T& record) { record.members(); };
+concept HasMembers = requires(const T& record) {
+  record.members();
+};
 
 template <class T>
 inline constexpr bool carries_no_position =

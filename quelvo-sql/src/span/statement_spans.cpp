@@ -26,23 +26,22 @@ inline constexpr bool has_a_span =
 // A payload with an operation of its own uses it; the others that have a span
 // count every member.
 Span statement_kind_span(const Statement& statement) {
-  return std::visit(
-      Overloaded{
-          // The COPY target, options and inline data are left out.
-          [](const Box<Statement::Copy>& copy) { return span_of(copy->source); },
-          [](const auto& kind) {
-            const auto& payload = payload_of(kind);
-            using Payload = std::remove_cvref_t<decltype(payload)>;
-            if constexpr (!has_a_span<Payload>) {
-              return Span{};
-            } else if constexpr (HasSpan<Payload>) {
-              return span_of(payload);
-            } else {
-              return fold_members(payload);
-            }
-          },
-      },
-      statement.kind);
+  return std::visit(Overloaded{
+                        // The COPY target, options and inline data are left out.
+                        [](const Box<Statement::Copy>& copy) { return span_of(copy->source); },
+                        [](const auto& kind) {
+                          const auto& payload = payload_of(kind);
+                          using Payload = std::remove_cvref_t<decltype(payload)>;
+                          if constexpr (!has_a_span<Payload>) {
+                            return Span{};
+                          } else if constexpr (HasSpan<Payload>) {
+                            return span_of(payload);
+                          } else {
+                            return fold_members(payload);
+                          }
+                        },
+                    },
+                    statement.kind);
 }
 
 }  // namespace

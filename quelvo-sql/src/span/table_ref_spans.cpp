@@ -18,30 +18,29 @@ namespace {
 // partitions, path and sample; a derived table's sample; the row pattern of
 // MATCH_RECOGNIZE; and JSON_TABLE, OPENJSON and XMLTABLE altogether.
 Span factor_kind_span(const TableFactor& factor) {
-  return std::visit(
-      Overloaded{
-          [](const TableFactor::Table& table) {
-            return SpanFold{}.add(table.name).add(table.alias).result();
-          },
-          [](const TableFactor::Derived& derived) {
-            return SpanFold{}.add(derived.subquery).add(derived.alias).result();
-          },
-          [](const TableFactor::MatchRecognize& match) {
-            return SpanFold{}
-                .add(match.table)
-                .add(match.partition_by)
-                .add(match.order_by)
-                .add(match.measures)
-                .add(match.symbols)
-                .add(match.alias)
-                .result();
-          },
-          [](const TableFactor::JsonTable&) { return Span{}; },
-          [](const TableFactor::OpenJsonTable&) { return Span{}; },
-          [](const TableFactor::XmlTable&) { return Span{}; },
-          [](const auto& other) { return SpanFold{}.add(other).result(); },
-      },
-      factor.kind);
+  return std::visit(Overloaded{
+                        [](const TableFactor::Table& table) {
+                          return SpanFold{}.add(table.name).add(table.alias).result();
+                        },
+                        [](const TableFactor::Derived& derived) {
+                          return SpanFold{}.add(derived.subquery).add(derived.alias).result();
+                        },
+                        [](const TableFactor::MatchRecognize& match) {
+                          return SpanFold{}
+                              .add(match.table)
+                              .add(match.partition_by)
+                              .add(match.order_by)
+                              .add(match.measures)
+                              .add(match.symbols)
+                              .add(match.alias)
+                              .result();
+                        },
+                        [](const TableFactor::JsonTable&) { return Span{}; },
+                        [](const TableFactor::OpenJsonTable&) { return Span{}; },
+                        [](const TableFactor::XmlTable&) { return Span{}; },
+                        [](const auto& other) { return SpanFold{}.add(other).result(); },
+                    },
+                    factor.kind);
 }
 
 }  // namespace

@@ -43,10 +43,10 @@ const SpanRow kAlterTableRows[] = {
      "1:33-1:39"},
     {kPostgres, "ALTER TABLE t REPLICA IDENTITY USING INDEX idx", "REPLICA IDENTITY",
      first_operation, "empty"},
-    {kPostgres, "ALTER TABLE t ENABLE TRIGGER tr, DISABLE ROW LEVEL SECURITY",
-     "a trigger by name", first_operation, "1:30-1:32"},
-    {kPostgres, "ALTER TABLE t ENABLE TRIGGER tr, DISABLE ROW LEVEL SECURITY",
-     "row level security", second_operation, "empty"},
+    {kPostgres, "ALTER TABLE t ENABLE TRIGGER tr, DISABLE ROW LEVEL SECURITY", "a trigger by name",
+     first_operation, "1:30-1:32"},
+    {kPostgres, "ALTER TABLE t ENABLE TRIGGER tr, DISABLE ROW LEVEL SECURITY", "row level security",
+     second_operation, "empty"},
     {kPostgres, "ALTER TABLE t DROP COLUMN IF EXISTS a RESTRICT, DROP b", "DROP COLUMN",
      first_operation, "1:37-1:38"},
     {kPostgres, "ALTER TABLE t SWAP WITH s.ü", "SWAP WITH a multi-byte name", first_operation,
@@ -82,8 +82,8 @@ const SpanRow kCreateRows[] = {
     {kPostgres, kDumpedTable, "a named primary key", first_constraint, "4:16-4:36"},
     {kPostgres, "CREATE TABLE t (a int GENERATED ALWAYS AS (a0 + 1) STORED)",
      "a generated column: its name only", whole, "1:14-1:18"},
-    {kPostgres, "CREATE TABLE t (a int CONSTRAINT nn NOT NULL)",
-     "a named NOT NULL counts its name", whole, "1:14-1:36"},
+    {kPostgres, "CREATE TABLE t (a int CONSTRAINT nn NOT NULL)", "a named NOT NULL counts its name",
+     whole, "1:14-1:36"},
     {kPostgres, "CREATE TABLE t (a int) WITH (fillfactor = 70)", "WITH options", whole,
      "1:14-1:45"},
     {kPostgres, "CREATE TABLE p_1 PARTITION OF p FOR VALUES FROM (MINVALUE) TO (MAXVALUE)",
@@ -99,8 +99,7 @@ const SpanRow kCreateRows[] = {
     {kPostgres, "ALTER TABLE t ADD COLUMN c int DEFAULT 0", "ADD COLUMN", first_operation,
      "1:26-1:41"},
     {kPostgres, "ALTER TABLE t ADD CONSTRAINT t_pk PRIMARY KEY USING INDEX t_i DEFERRABLE",
-     "a key using an index, with characteristics: the name alone", first_operation,
-     "1:30-1:34"},
+     "a key using an index, with characteristics: the name alone", first_operation, "1:30-1:34"},
     {kPostgres, "ALTER TABLE t ADD CHECK (c > 0)", "an unnamed CHECK: its expression",
      first_operation, "1:26-1:31"},
 };
@@ -157,7 +156,8 @@ TEST(DdlSpans, ColumnsCountTheirNameAndOptionsButNotTheirType) {
   column.options.push_back(ColumnOptionDef{std::nullopt, generated});
   EXPECT_EQ(shown(span_of(column)), "3:3-3:4");
 
-  column.options.push_back(ColumnOptionDef{ident_at("nn", 3, 20), ColumnOption{ColumnOption::NotNull{}}});
+  column.options.push_back(
+      ColumnOptionDef{ident_at("nn", 3, 20), ColumnOption{ColumnOption::NotNull{}}});
   EXPECT_EQ(shown(span_of(column)), "3:3-3:22");
 
   column.options.push_back(
@@ -172,15 +172,17 @@ TEST(DdlSpans, OptionsWithTextOnlyCountForNothing) {
   EXPECT_EQ(shown(span_of(CreateTableOptions{CreateTableOptions::With{options}})), "empty");
   EXPECT_EQ(shown(span_of(CreateTableOptions{CreateTableOptions::With{}})), "empty");
 
-  options.push_back(SqlOption{SqlOption::KeyValue{ident_at("fillfactor", 1, 20),
-                                                  column_at("v", 1, 33)}});
+  options.push_back(
+      SqlOption{SqlOption::KeyValue{ident_at("fillfactor", 1, 20), column_at("v", 1, 33)}});
   EXPECT_EQ(shown(span_of(CreateTableOptions{CreateTableOptions::With{options}})), "1:20-1:34");
 }
 
 TEST(DdlSpans, AnAlterSchemaOwnerCountsOnlyWhenNamed) {
-  EXPECT_EQ(shown(span_of(AlterSchemaOperation{AlterSchemaOperation::OwnerTo{Owner{ident_at("r", 1, 25)}}})),
+  EXPECT_EQ(shown(span_of(
+                AlterSchemaOperation{AlterSchemaOperation::OwnerTo{Owner{ident_at("r", 1, 25)}}})),
             "1:25-1:26");
-  EXPECT_EQ(shown(span_of(AlterSchemaOperation{AlterSchemaOperation::OwnerTo{Owner{Owner::CurrentUser{}}}})),
+  EXPECT_EQ(shown(span_of(
+                AlterSchemaOperation{AlterSchemaOperation::OwnerTo{Owner{Owner::CurrentUser{}}}})),
             "empty");
 }
 
@@ -216,8 +218,9 @@ TEST(DdlSpans, CreateTableCountsItsNameColumnsAndPartitionParent) {
   EXPECT_EQ(shown(span_of(create)), "1:14-2:4");
 
   create.partition_of = name_at("parent", 3, 17);
-  create.for_values = ForValues{ForValues::From{{PartitionBoundValue{PartitionBoundValue::MinValue{}}},
-                                                {PartitionBoundValue{PartitionBoundValue::MaxValue{}}}}};
+  create.for_values =
+      ForValues{ForValues::From{{PartitionBoundValue{PartitionBoundValue::MinValue{}}},
+                                {PartitionBoundValue{PartitionBoundValue::MaxValue{}}}}};
   EXPECT_EQ(shown(span_of(create)), "1:14-3:23");
   EXPECT_EQ(shown(span_of(*create.for_values)), "empty");
 }

@@ -52,12 +52,14 @@ TEST(DmlSpans, InsertSpansItsKeywordToItsLastCountingClause) {
   insert.insert_alias = InsertAliases{name_at("far", 9, 1), std::nullopt};
   insert.settings = std::vector<Setting>{Setting{ident_at("far", 9, 1), column_at("far", 9, 5)}};
   insert.format_clause = InputFormatClause{ident_at("far", 9, 1), {}};
-  insert.multi_table_into_clauses.push_back(MultiTableInsertIntoClause{name_at("far", 9, 1), {}, std::nullopt});
+  insert.multi_table_into_clauses.push_back(
+      MultiTableInsertIntoClause{name_at("far", 9, 1), {}, std::nullopt});
   EXPECT_EQ(shown(span_of(insert)), "1:1-3:12");
 }
 
 TEST(DmlSpans, OnConflictAddsItsTargetAndAction) {
-  OnConflict do_nothing{std::nullopt, Box<OnConflictAction>(OnConflictAction{OnConflictAction::DoNothing{}})};
+  OnConflict do_nothing{std::nullopt,
+                        Box<OnConflictAction>(OnConflictAction{OnConflictAction::DoNothing{}})};
   EXPECT_EQ(shown(span_of(OnInsert{do_nothing})), "empty");
 
   do_nothing.conflict_target = ConflictTarget{ConflictTarget::OnConstraint{name_at("k", 2, 27)}};
@@ -70,8 +72,9 @@ TEST(DmlSpans, OnConflictAddsItsTargetAndAction) {
 }
 
 TEST(DmlSpans, AssignmentsSpanTheirTargetAndValue) {
-  const Assignment tuple{AssignmentTarget{AssignmentTarget::Tuple{{name_at("a", 1, 6), name_at("b", 1, 9)}}},
-                         column_at("v", 1, 15)};
+  const Assignment tuple{
+      AssignmentTarget{AssignmentTarget::Tuple{{name_at("a", 1, 6), name_at("b", 1, 9)}}},
+      column_at("v", 1, 15)};
   EXPECT_EQ(shown(span_of(tuple)), "1:6-1:16");
   const Assignment nameless{AssignmentTarget{AssignmentTarget::ColumnName{ObjectName{}}},
                             column_at("v", 1, 15)};
@@ -98,10 +101,13 @@ TEST(DmlSpans, UpdateAndDeleteCountTheirTablesAndClauses) {
 }
 
 TEST(DmlSpans, OutputClausesCountTheirKeywordTargetAndItems) {
-  const OutputClause returning{OutputClause::Returning{token_at("RETURNING", 2, 1), {item_at("a", 2, 11)}}};
+  const OutputClause returning{
+      OutputClause::Returning{token_at("RETURNING", 2, 1), {item_at("a", 2, 11)}}};
   EXPECT_EQ(shown(span_of(returning)), "2:1-2:12");
-  const OutputClause output{OutputClause::Output{token_at("OUTPUT", 2, 1), {item_at("a", 2, 8)},
-                                                 SelectInto{false, false, false, name_at("t", 2, 15)}}};
+  const OutputClause output{
+      OutputClause::Output{token_at("OUTPUT", 2, 1),
+                           {item_at("a", 2, 8)},
+                           SelectInto{false, false, false, name_at("t", 2, 15)}}};
   EXPECT_EQ(shown(span_of(output)), "2:1-2:16");
 }
 
@@ -125,12 +131,15 @@ TEST(DmlSpans, MergeLeavesOutItsTablesAndClauseConditions) {
 }
 
 TEST(DmlSpans, MergeActionsCountTheirTokensPredicatesAndColumns) {
-  const MergeUpdateExpr update_all{token_at("UPDATE", 4, 10), MergeUpdateKind{MergeUpdateKind::Wildcard{}},
+  const MergeUpdateExpr update_all{token_at("UPDATE", 4, 10),
+                                   MergeUpdateKind{MergeUpdateKind::Wildcard{}},
                                    column_at("p", 4, 30), std::nullopt};
   EXPECT_EQ(shown(span_of(update_all)), "4:10-4:31");
 
-  const MergeInsertExpr insert_row{token_at("INSERT", 5, 10), {name_at("a", 5, 18)},
-                                   token_at("ROW", 5, 21), MergeInsertKind{MergeInsertKind::Row{}},
+  const MergeInsertExpr insert_row{token_at("INSERT", 5, 10),
+                                   {name_at("a", 5, 18)},
+                                   token_at("ROW", 5, 21),
+                                   MergeInsertKind{MergeInsertKind::Row{}},
                                    std::nullopt};
   EXPECT_EQ(shown(span_of(insert_row)), "5:10-5:24");
 }

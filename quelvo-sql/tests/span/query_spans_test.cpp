@@ -12,9 +12,7 @@ Span whole_query(const Statement& statement) { return span_of(query_of(statement
 Span first_select_item(const Statement& statement) {
   return span_of(select_of(statement).projection.front());
 }
-Span limit_clause(const Statement& statement) {
-  return span_of(*query_of(statement).limit_clause);
-}
+Span limit_clause(const Statement& statement) { return span_of(*query_of(statement).limit_clause); }
 Span fetch_clause(const Statement& statement) { return span_of(*query_of(statement).fetch); }
 Span group_by(const Statement& statement) { return span_of(select_of(statement).group_by); }
 Span select_into(const Statement& statement) { return span_of(*select_of(statement).into); }
@@ -26,8 +24,8 @@ Span order_by(const Statement& statement) { return span_of(*query_of(statement).
 const SpanRow kQueryRows[] = {
     {kPostgres, "SELECT a FROM t FOR UPDATE", "query: locking is left out", whole_query,
      "1:1-1:16"},
-    {kPostgres, "SELECT nämé\nFROM tåble\nWHERE x = 'ü'", "query over three lines",
-     whole_query, "1:1-3:14"},
+    {kPostgres, "SELECT nämé\nFROM tåble\nWHERE x = 'ü'", "query over three lines", whole_query,
+     "1:1-3:14"},
     {kPostgres, "VALUES (1, 2), (3, 4), (5, 6)", "VALUES: first to last row", whole_query,
      "1:8-1:30"},
     {kPostgres, "VALUES (1)", "VALUES of one row", whole_query, "1:8-1:11"},
@@ -38,8 +36,8 @@ const SpanRow kQueryRows[] = {
     {kPostgres, "SELECT a FROM t LIMIT 10 OFFSET 5 ROWS", "LIMIT OFFSET: ROWS adds nothing",
      limit_clause, "1:23-1:34"},
     {kMySql, "SELECT a FROM t LIMIT 5, 10", "LIMIT offset, count", limit_clause, "1:23-1:28"},
-    {kPostgres, "SELECT a FROM t FETCH FIRST ROWS ONLY", "FETCH without a quantity",
-     fetch_clause, "empty"},
+    {kPostgres, "SELECT a FROM t FETCH FIRST ROWS ONLY", "FETCH without a quantity", fetch_clause,
+     "empty"},
     {kPostgres, "SELECT a FROM t FETCH FIRST 3 ROWS ONLY", "FETCH with a quantity", fetch_clause,
      "1:29-1:30"},
     {kPostgres, "SELECT a FROM t WINDOW w AS (PARTITION BY x)", "query: the window's name only",
@@ -90,7 +88,8 @@ TEST(QuerySpans, ConnectByCountsItsLastRelationshipOnly) {
   const ConnectByKind connect_by{
       ConnectByKind::ConnectBy{token_at("CONNECT", 1, 10), false, std::move(relationships)}};
   EXPECT_EQ(shown(span_of(connect_by)), "1:10-1:35");
-  EXPECT_EQ(shown(span_of(ConnectByKind{ConnectByKind::ConnectBy{token_at("CONNECT", 1, 10), false, {}}})),
+  EXPECT_EQ(shown(span_of(
+                ConnectByKind{ConnectByKind::ConnectBy{token_at("CONNECT", 1, 10), false, {}}})),
             "1:10-1:17");
 }
 

@@ -24,22 +24,21 @@ const SpanRow kStatementRows[] = {
     {kPostgres, "CLOSE c", "CLOSE of a cursor", whole, "1:7-1:8"},
     {kPostgres, "CLOSE ALL", "CLOSE ALL", whole, "empty"},
     {kPostgres, "CREATE VIEW v (a, b) AS SELECT 1", "CREATE VIEW", whole, "1:13-1:33"},
-    {kPostgres, "ALTER SCHEMA s OWNER TO r", "ALTER SCHEMA to a named owner", whole,
-     "1:14-1:26"},
+    {kPostgres, "ALTER SCHEMA s OWNER TO r", "ALTER SCHEMA to a named owner", whole, "1:14-1:26"},
     {kPostgres, "ALTER SCHEMA s OWNER TO CURRENT_USER", "ALTER SCHEMA to CURRENT_USER", whole,
      "1:14-1:15"},
     {kMySql, "USE db", "USE", whole, "1:5-1:7"},
-    {kPostgres, "COPY tä\n  (a, ö) TO STDOUT", "COPY over two lines with multi-byte names",
-     whole, "1:6-2:8"},
+    {kPostgres, "COPY tä\n  (a, ö) TO STDOUT", "COPY over two lines with multi-byte names", whole,
+     "1:6-2:8"},
     {kPostgres, "ALTER INDEX public.i RENAME TO s.j", "ALTER INDEX", whole, "1:13-1:35"},
     {kPostgres, "ALTER VIEW v OWNER TO postgres", "other ALTER VIEW forms have none", whole,
      "empty"},
-    {kPostgres, "CREATE VIRTUAL TABLE v USING m(a, b)", "CREATE VIRTUAL TABLE", whole,
-     "1:22-1:36"},
+    {kPostgres, "CREATE VIRTUAL TABLE v USING m(a, b)", "CREATE VIRTUAL TABLE", whole, "1:22-1:36"},
     {kPostgres, "ANALYZE TABLE t FOR COLUMNS", "ANALYZE", whole, "1:15-1:16"},
     {kPostgres, "OPEN c", "OPEN", whole, "1:6-1:7"},
     {kPostgres, "RAISE USING MESSAGE = 'boom'", "RAISE", whole, "1:23-1:29"},
-    {kPostgres, "IF x THEN\n  GRANT SELECT ON t TO r;\nEND IF", "IF block to its closing END IF", whole, "1:1-3:7"},
+    {kPostgres, "IF x THEN\n  GRANT SELECT ON t TO r;\nEND IF", "IF block to its closing END IF",
+     whole, "1:1-3:7"},
 };
 
 TEST(StatementSpans, OnlySomeKindsHaveASpan) { check_rows(kStatementRows); }
@@ -60,14 +59,15 @@ TEST(StatementSpans, BlocksSpanTheirKeywordsAndCountingStatements) {
 
   std::vector<Statement> sequence;
   sequence.push_back(Statement{Box<Statement::Commit>{}});
-  EXPECT_EQ(shown(span_of(ConditionalStatements{ConditionalStatements::Sequence{std::move(sequence)}})),
-            "empty");
+  EXPECT_EQ(
+      shown(span_of(ConditionalStatements{ConditionalStatements::Sequence{std::move(sequence)}})),
+      "empty");
 
   std::vector<Statement> counting;
   counting.push_back(close_cursor("c", 2));
-  ConditionalStatementBlock then{token_at("IF", 1, 1), Box<Expr>(column_at("x", 1, 4)),
-                                 token_at("THEN", 1, 6),
-                                 ConditionalStatements{ConditionalStatements::Sequence{std::move(counting)}}};
+  ConditionalStatementBlock then{
+      token_at("IF", 1, 1), Box<Expr>(column_at("x", 1, 4)), token_at("THEN", 1, 6),
+      ConditionalStatements{ConditionalStatements::Sequence{std::move(counting)}}};
   const IfStatement if_statement{std::move(then), {}, std::nullopt, token_at("END", 3, 1)};
   EXPECT_EQ(shown(span_of(Statement{Box<IfStatement>(if_statement)})), "1:1-3:4");
 }
@@ -84,8 +84,8 @@ TEST(StatementSpans, ACaseStatementSpansItsKeywordsOnly) {
 TEST(StatementSpans, RaiseCountsItsValueInBothForms) {
   EXPECT_EQ(shown(span_of(RaiseStatement{})), "empty");
   EXPECT_EQ(shown(span_of(RaiseStatement{RaiseStatementValue{column_at("e", 1, 7)}})), "1:7-1:8");
-  EXPECT_EQ(shown(span_of(RaiseStatement{RaiseStatementValue{
-                RaiseStatementValue::UsingMessage{column_at("m", 1, 20)}}})),
+  EXPECT_EQ(shown(span_of(RaiseStatement{
+                RaiseStatementValue{RaiseStatementValue::UsingMessage{column_at("m", 1, 20)}}})),
             "1:20-1:21");
 }
 
