@@ -44,5 +44,18 @@ TEST(TableReferenceSpans, AnUnnestWithoutPartsHasTheEmptySpan) {
   EXPECT_EQ(shown(span_of(TableFactor{std::move(unnest)})), "1:22-1:41");
 }
 
+// The row pattern, like the rows-per-match and skip clauses, never widens the
+// factor, though its symbols are located names.
+TEST(TableReferenceSpans, MatchRecognizeLeavesOutItsRowPattern) {
+  TableFactor::Table table;
+  table.name = name_at("t", 1, 15);
+  TableFactor::MatchRecognize match;
+  match.table = Box<TableFactor>(TableFactor{std::move(table)});
+  match.pattern = MatchRecognizePattern{MatchRecognizePattern::Symbol{
+      MatchRecognizeSymbol{MatchRecognizeSymbol::Named{ident_at("far", 9, 1)}}}};
+  match.symbols.push_back(SymbolDefinition{ident_at("up", 3, 10), column_at("x", 3, 16)});
+  EXPECT_EQ(shown(span_of(TableFactor{std::move(match)})), "1:15-3:17");
+}
+
 }  // namespace
 }  // namespace qsql::testing
