@@ -5,13 +5,11 @@
 #include <type_traits>
 
 #include "ast/statement.h"
+#include "ast/statement_payload.h"
 #include "util/writer.h"
 
 namespace qsql {
 namespace {
-
-template <class T, class... Kinds>
-constexpr bool is_one_of = (std::is_same_v<T, Kinds> || ...);
 
 // The payloads that keep the caller's mode, so that pretty mode reaches them.
 // Every other kind renders in plain mode, as through the template "{}".
@@ -21,15 +19,6 @@ constexpr bool renders_in_place =
               CreateIndex, CreateConnector, CreateOperator, CreateOperatorFamily,
               CreateOperatorClass, ShowCharset, Lock, Use, CreateFunction, CreateTrigger,
               DropTrigger, Merge, CreateDomain>;
-
-template <class T>
-const T& payload_of(const Box<T>& boxed) {
-  return *boxed;
-}
-template <class T>
-const T& payload_of(const T& unboxed) {
-  return unboxed;
-}
 
 }  // namespace
 
