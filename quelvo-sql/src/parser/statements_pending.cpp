@@ -25,16 +25,6 @@ Result<std::optional<Ident>> Parser::parse_optional_alias(std::span<const Keywor
 Result<ExprWithAlias> Parser::parse_expr_with_alias() {
   return not_parsed_yet("aliased expressions");
 }
-Result<Statement> Parser::parse_insert(TokenWithSpan) {
-  return not_parsed_yet("INSERT");
-}
-Result<Statement> Parser::parse_update(TokenWithSpan) {
-  return not_parsed_yet("UPDATE");
-}
-Result<Statement> Parser::parse_delete(TokenWithSpan) {
-  return not_parsed_yet("DELETE");
-}
-Result<Merge> Parser::parse_merge(TokenWithSpan) { return not_parsed_yet("MERGE"); }
 Result<Statement> Parser::parse_create() { return not_parsed_yet("CREATE"); }
 Result<OperateFunctionArg> Parser::parse_operate_function_arg() {
   return not_parsed_yet("routine arguments");
