@@ -25,16 +25,6 @@ ParserError not_parsed_yet(std::string_view what) {
 
 }  // namespace
 
-Result<Statement> Parser::parse_insert(TokenWithSpan) {
-  return not_parsed_yet("INSERT");
-}
-Result<Statement> Parser::parse_update(TokenWithSpan) {
-  return not_parsed_yet("UPDATE");
-}
-Result<Statement> Parser::parse_delete(TokenWithSpan) {
-  return not_parsed_yet("DELETE");
-}
-Result<Merge> Parser::parse_merge(TokenWithSpan) { return not_parsed_yet("MERGE"); }
 Result<Statement> Parser::parse_create_table(bool, bool, std::optional<bool>, bool, bool,
                                              std::optional<bool>) {
   return not_parsed_yet("CREATE TABLE");
