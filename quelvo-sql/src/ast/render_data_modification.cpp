@@ -226,8 +226,7 @@ void Update::fmt(Writer& w) const {
   w.write("UPDATE ");
   for (const OptimizerHint& hint : optimizer_hints) w.fill("{} ", hint);
   if (or_) w.fill("{} ", to_sql(*or_));
-  w.put(table.relation);
-  for (const Join& join : table.joins) w.put(NewlineOrSpace{}, join);
+  w.put(table);
   if (from) {
     if (const auto* before = std::get_if<UpdateTableFromKind::BeforeSet>(&from->kind)) {
       clause_list(w, "FROM", before->tables);
