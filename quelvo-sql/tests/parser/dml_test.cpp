@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ast/dml.h"
 #include "ast/statement.h"
 #include "dml_rows.h"
@@ -62,6 +64,49 @@ TEST(DataModification, PrettyLayout) {
     Result<Statement> again = parse_one(postgres(), pretty.value());
     ASSERT_TRUE(again.ok()) << pretty.value() << ": " << error_text(again);
     EXPECT_EQ(again.value(), parsed.value()) << row.sql;
+  }
+}
+
+// Trees the parser does not build from these dialects, or that the lint
+// engine edits, render as their fields say.
+TEST(DataModification, EditedTreesRender) {
+  struct Row {
+    const Dialect& dialect;
+    std::string_view sql;
+    std::function<void(Statement&)> edit;
+    std::string_view rendering;
+  };
+  const Row rows[] = {
+      // The OR word comes before INTO and leaves out the MySQL words.
+      {mysql(), "INSERT LOW_PRIORITY IGNORE INTO t VALUES (1)",
+       [](Statement& s) { std::get<Box<Insert>>(s.kind)->or_ = SqliteOnConflict::Replace; },
+       "INSERT OR REPLACE INTO t VALUES (1)"},
+      // Columns without a source: nothing after them, not DEFAULT VALUES.
+      {postgres(), "INSERT INTO t (a) VALUES (1)",
+       [](Statement& s) { std::get<Box<Insert>>(s.kind)->source.reset(); }, "INSERT INTO t (a) "},
+      {postgres(), "INSERT INTO t VALUES (1)",
+       [](Statement& s) { std::get<Box<Insert>>(s.kind)->source.reset(); },
+       "INSERT INTO t DEFAULT VALUES"},
+      {postgres(), "DELETE FROM t WHERE x",
+       [](Statement& s) {
+         Delete& del = *std::get<Box<Delete>>(s.kind);
+         auto& tables = std::get<FromTable::WithFromKeyword>(del.from.kind).tables;
+         del.from = FromTable{FromTable::WithoutKeyword{std::move(tables)}};
+       },
+       "DELETE t WHERE x"},
+      {postgres(), "INSERT INTO t VALUES (1) ON CONFLICT DO UPDATE SET a = 1",
+       [](Statement& s) {
+         OnConflict& on = std::get<OnConflict>(std::get<Box<Insert>>(s.kind)->on->kind);
+         std::get<DoUpdate>(on.action->kind).assignments.clear();
+       },
+       "INSERT INTO t VALUES (1) ON CONFLICT DO UPDATE"},
+  };
+  for (const Row& row : rows) {
+    Result<Statement> parsed = parse_one(row.dialect, row.sql);
+    ASSERT_TRUE(parsed.ok()) << row.sql << ": " << error_text(parsed);
+    Statement statement = std::move(parsed).value();
+    row.edit(statement);
+    EXPECT_EQ(to_string(statement), row.rendering) << row.sql;
   }
 }
 
