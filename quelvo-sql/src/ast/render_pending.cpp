@@ -12,13 +12,6 @@
 
 namespace qsql {
 
-void SqlOption::fmt(Writer& w) const { w.fail("SQL options are not rendered yet"); }
-void ColumnDef::fmt(Writer& w) const { w.fail("column definitions are not rendered yet"); }
-
-QSQL_NOT_RENDERED_YET(CreateTable)
-QSQL_NOT_RENDERED_YET(CreateView)
-QSQL_NOT_RENDERED_YET(CreateIndex)
-
 QSQL_NOT_RENDERED_YET(Statement::CopyIntoSnowflake)
 QSQL_NOT_RENDERED_YET(Statement::LoadData)
 QSQL_NOT_RENDERED_YET(Statement::List)
