@@ -94,6 +94,8 @@ std::span<const RoundTripRow> dml_rows() {
       {postgres(), "INSERT /*+ x */ OR REPLACE INTO t VALUES (1)", ""},
       {postgres(), "UPDATE /*+ x */ t SET a = 1", ""},
       {postgres(), "DELETE /*+ x */ FROM t", ""},
+      // A line comment keeps its line end, so that FROM stays outside it.
+      {postgres(), "DELETE --+x\nFROM t", "DELETE --+x\n FROM t"},
       {postgres(), "MERGE /*+ x */ INTO t USING s ON a", "MERGE /*+ x */ INTO t USING s ON a "},
       // As the body of a query after WITH
       {postgres(), "WITH c AS (SELECT 1 AS a) INSERT INTO t SELECT a FROM c", ""},
