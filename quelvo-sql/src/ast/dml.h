@@ -31,6 +31,7 @@ struct Assignment {
 
   QSQL_MEMBERS(target, value)
   bool operator==(const Assignment&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // RETURNING or OUTPUT of a data-modification statement.
@@ -55,6 +56,7 @@ struct OutputClause {
 
   QSQL_MEMBERS(kind)
   bool operator==(const OutputClause&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The alias of an INSERT target, which cannot carry a column list.
@@ -102,6 +104,7 @@ struct MultiTableInsertValue {
 
   QSQL_MEMBERS(kind)
   bool operator==(const MultiTableInsertValue&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct MultiTableInsertValues {
@@ -119,6 +122,7 @@ struct MultiTableInsertIntoClause {
 
   QSQL_MEMBERS(table_name, columns, values)
   bool operator==(const MultiTableInsertIntoClause&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct MultiTableInsertWhenClause {
@@ -127,6 +131,7 @@ struct MultiTableInsertWhenClause {
 
   QSQL_MEMBERS(condition, into_clauses)
   bool operator==(const MultiTableInsertWhenClause&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct Insert {
@@ -292,6 +297,7 @@ struct MergeInsertExpr {
 
   QSQL_MEMBERS(insert_token, columns, kind_token, kind, insert_predicate)
   bool operator==(const MergeInsertExpr&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct MergeUpdateKind {
@@ -320,6 +326,7 @@ struct MergeUpdateExpr {
 
   QSQL_MEMBERS(update_token, kind, update_predicate, delete_predicate)
   bool operator==(const MergeUpdateExpr&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct MergeAction {
@@ -334,6 +341,7 @@ struct MergeAction {
 
   QSQL_MEMBERS(kind)
   bool operator==(const MergeAction&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // One WHEN ... THEN arm of MERGE.
@@ -345,6 +353,7 @@ struct MergeClause {
 
   QSQL_MEMBERS(when_token, clause_kind, predicate, action)
   bool operator==(const MergeClause&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct Merge {

@@ -42,6 +42,7 @@ struct AssignmentTarget {
 
   QSQL_MEMBERS(kind)
   bool operator==(const AssignmentTarget&) const = default;
+  void fmt(Writer& w) const;
 };
 
 enum class SqliteOnConflict : std::uint8_t { Rollback, Abort, Fail, Ignore, Replace };
@@ -77,6 +78,7 @@ struct OnConflictAction {
 
   QSQL_MEMBERS(kind)
   bool operator==(const OnConflictAction&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The target of INSERT.
@@ -104,6 +106,7 @@ struct TableObject {
 
   QSQL_MEMBERS(kind)
   bool operator==(const TableObject&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The comment an optimizer hint is written in; a line comment keeps its own
@@ -130,6 +133,7 @@ struct OptimizerHint {
 
   QSQL_MEMBERS(prefix, text, style)
   bool operator==(const OptimizerHint&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The boxed types of this header, compiled once in special_members_statement_parts.cpp.

@@ -12,12 +12,6 @@
 
 namespace qsql {
 
-
-QSQL_NOT_RENDERED_YET(Insert)
-QSQL_NOT_RENDERED_YET(Update)
-QSQL_NOT_RENDERED_YET(Delete)
-QSQL_NOT_RENDERED_YET(Merge)
-
 QSQL_NOT_RENDERED_YET(Statement::CopyIntoSnowflake)
 QSQL_NOT_RENDERED_YET(Statement::LoadData)
 QSQL_NOT_RENDERED_YET(Statement::List)

@@ -9,26 +9,6 @@ namespace qsql {
 
 namespace {
 
-// An optimizer hint in the comment it was written in, as stored.
-struct HintComment {
-  const OptimizerHint& hint;
-
-  void fmt(Writer& w) const {
-    if (const auto* line = std::get_if<OptimizerHintStyle::SingleLine>(&hint.style.kind)) {
-      w.put(line->prefix);
-      w.write(hint.prefix);
-      w.write('+');
-      w.write(hint.text);
-    } else {
-      w.put("/*");
-      w.write(hint.prefix);
-      w.write('+');
-      w.write(hint.text);
-      w.write("*/");
-    }
-  }
-};
-
 // A clause on a line of its own in pretty mode: break, keyword, break, body.
 template <class Body>
 void clause(Writer& w, std::string_view keyword, const Body& body) {
@@ -76,7 +56,7 @@ void Select::fmt(Writer& w) const {
     case SelectFlavor::FromFirst: w.fill("FROM {} SELECT", SeparatedList(from, ", ")); break;
     case SelectFlavor::FromFirstNoSelect: w.fill("FROM {}", SeparatedList(from, ", ")); break;
   }
-  for (const OptimizerHint& hint : optimizer_hints) w.put(' ', HintComment{hint});
+  for (const OptimizerHint& hint : optimizer_hints) w.put(' ', hint);
   if (value_table_mode) w.put(' ', to_sql(*value_table_mode));
   if (top && top_before_distinct) w.put(' ', *top);
   if (distinct) w.put(' ', *distinct);

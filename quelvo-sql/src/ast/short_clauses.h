@@ -114,6 +114,7 @@ struct ConflictTarget {
 
   QSQL_MEMBERS(kind)
   bool operator==(const ConflictTarget&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct CreateTableLike {
@@ -296,6 +297,7 @@ struct OnConflict {
 
   QSQL_MEMBERS(conflict_target, action)
   bool operator==(const OnConflict&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // What INSERT does with a row that collides with an existing one.
@@ -311,6 +313,7 @@ struct OnInsert {
 
   QSQL_MEMBERS(kind)
   bool operator==(const OnInsert&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // One expression bare, or a parenthesized list.

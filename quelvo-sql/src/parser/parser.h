@@ -274,9 +274,16 @@ class Parser {
   Result<std::optional<Ident>> parse_identifier_optional_alias();
   Result<ExprWithAlias> parse_function_call_with_alias();
   Result<Statement> parse_insert(TokenWithSpan insert_token);
+  Result<TableObject> parse_table_object();
+  // OR ROLLBACK | ABORT | FAIL | IGNORE | REPLACE, or a bare REPLACE.
+  std::optional<SqliteOnConflict> parse_conflict_resolution();
+  Result<std::optional<OutputClause>> parse_output_clause();
+  // The items of OUTPUT or RETURNING, whose keyword `token` was just taken.
+  Result<OutputClause> parse_output(Keyword keyword, TokenWithSpan token);
   Result<Statement> parse_update(TokenWithSpan update_token);
   Result<Statement> parse_delete(TokenWithSpan delete_token);
   Result<Merge> parse_merge(TokenWithSpan merge_token);
+  Result<std::vector<MergeClause>> parse_merge_clauses();
   Result<Statement> parse_copy();
   // After a STDIN target: the end of the text, or ";" and the data block
   // right after it, if the tokenizer kept one there: both are taken.

@@ -23,16 +23,6 @@ ParserError not_parsed_yet(std::string_view what) {
 
 }  // namespace
 
-Result<Statement> Parser::parse_insert(TokenWithSpan) {
-  return not_parsed_yet("INSERT");
-}
-Result<Statement> Parser::parse_update(TokenWithSpan) {
-  return not_parsed_yet("UPDATE");
-}
-Result<Statement> Parser::parse_delete(TokenWithSpan) {
-  return not_parsed_yet("DELETE");
-}
-Result<Merge> Parser::parse_merge(TokenWithSpan) { return not_parsed_yet("MERGE"); }
 Result<Statement> Parser::parse_create_snapshot_table() {
   return not_parsed_yet("CREATE SNAPSHOT TABLE");
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-// The parse -> render -> parse rows of the data statements (COPY, UNLOAD,
-// INSERT, UPDATE, DELETE, MERGE), in one table so that the round-trip fuzzer
-// can take them as seeds.
+// The parse -> render -> parse rows of COPY and UNLOAD, in one table so that
+// the round-trip fuzzer can take them as seeds.
 
 #include <span>
 

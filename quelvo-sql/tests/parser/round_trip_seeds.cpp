@@ -8,6 +8,7 @@
 #include "dialect/postgresql.h"
 #include "data_statement_rows.h"
 #include "create_table_rows.h"
+#include "dml_rows.h"
 #include "expr_form_rows.h"
 #include "privilege_statement_rows.h"
 #include "query_rows.h"
@@ -55,7 +56,8 @@ std::vector<Seed> round_trip_seeds() {
   }
   for (std::span<const RoundTripRow> rows :
        {utility_statement_rows(), privilege_statement_rows(), data_statement_rows(),
-        alter_drop_rows(), query_rows(), create_other_rows(), create_view_rows(), create_table_rows()}) {
+        alter_drop_rows(), query_rows(), create_other_rows(), create_view_rows(), create_table_rows(),
+        dml_rows()}) {
     for (const RoundTripRow& row : rows) {
       seeds.push_back({Grammar::Statement, &row.dialect, row.sql});
     }

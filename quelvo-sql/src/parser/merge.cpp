@@ -1,0 +1,122 @@
+// MERGE [INTO] target USING source ON condition, its WHEN clauses and a
+// trailing OUTPUT or RETURNING clause.
+
+#include <fmt/core.h>
+
+#include "ast/dml.h"
+#include "parser/parser.h"
+
+namespace qsql {
+
+namespace {
+
+Result<MergeClauseKind> parse_merge_clause_kind(Parser& p) {
+  const bool not_ = p.parse_keyword(Keyword::NOT);
+  TRY(p.expect_keyword_is(Keyword::MATCHED));
+  if (!not_) return MergeClauseKind::Matched;
+  if (p.parse_keywords({Keyword::BY, Keyword::SOURCE})) return MergeClauseKind::NotMatchedBySource;
+  if (p.parse_keywords({Keyword::BY, Keyword::TARGET})) return MergeClauseKind::NotMatchedByTarget;
+  return MergeClauseKind::NotMatched;
+}
+
+// Which actions a kind of clause may take: rows only the source has can only
+// be inserted, rows the target has only updated or deleted.
+bool allows(MergeClauseKind kind, Keyword action) {
+  const bool source_only =
+      kind == MergeClauseKind::NotMatched || kind == MergeClauseKind::NotMatchedByTarget;
+  return source_only == (action == Keyword::INSERT);
+}
+
+Result<MergeAction> parse_merge_insert(Parser& p, TokenWithSpan insert_token) {
+  MergeInsertExpr insert;
+  insert.insert_token = std::move(insert_token);
+  if (p.peek_token_ref().token.kind == TokenKind::Mul) {
+    insert.kind_token = p.next_token();
+    insert.kind = MergeInsertKind{MergeInsertKind::Wildcard{}};
+    return MergeAction{std::move(insert)};
+  }
+  const bool mysql = p.is_dialect(DialectTypeId::MySql);
+  insert.columns = TRY(p.parse_parenthesized_qualified_column_list(false, mysql));
+  insert.kind_token = TRY(p.expect_keyword(Keyword::VALUES)).get();
+  insert.kind = MergeInsertKind{TRY(p.parse_values(mysql))};
+  if (p.parse_keyword(Keyword::WHERE)) insert.insert_predicate = TRY(p.parse_expr());
+  return MergeAction{std::move(insert)};
+}
+
+Result<MergeAction> parse_merge_update(Parser& p, TokenWithSpan update_token) {
+  MergeUpdateExpr update;
+  update.update_token = std::move(update_token);
+  TRY(p.expect_keyword_is(Keyword::SET));
+  if (p.consume_token(TokenKind::Mul)) {
+    update.kind = MergeUpdateKind{MergeUpdateKind::Wildcard{}};
+  } else {
+    update.kind = MergeUpdateKind{MergeUpdateKind::Set{TRY(p.parse_comma_separated(
+        &Parser::parse_assignment, p.options().trailing_commas))}};
+  }
+  if (p.parse_keyword(Keyword::WHERE)) update.update_predicate = TRY(p.parse_expr());
+  if (p.parse_keyword(Keyword::DELETE)) {
+    TRY(p.expect_keyword_is(Keyword::WHERE));
+    update.delete_predicate = TRY(p.parse_expr());
+  }
+  return MergeAction{std::move(update)};
+}
+
+Result<MergeAction> parse_merge_action(Parser& p, MergeClauseKind kind) {
+  const TokenWithSpan& next = p.peek_token_ref();
+  const std::optional<Word> word = next.token.word();
+  const Keyword action = word ? word->keyword : Keyword::NoKeyword;
+  if (action != Keyword::UPDATE && action != Keyword::DELETE && action != Keyword::INSERT) {
+    return p.error_before_next_token("expected UPDATE, DELETE or INSERT in merge clause");
+  }
+  if (!allows(kind, action)) {
+    const std::string_view name =
+        action == Keyword::INSERT ? "INSERT" : action == Keyword::UPDATE ? "UPDATE" : "DELETE";
+    return ParserError::syntax(fmt::format("{} is not allowed in a {} merge clause{}", name,
+                                           to_sql(kind), to_string(next.span.start)));
+  }
+  TokenWithSpan action_token = p.next_token();
+  switch (action) {
+    case Keyword::INSERT: return parse_merge_insert(p, std::move(action_token));
+    case Keyword::UPDATE: return parse_merge_update(p, std::move(action_token));
+    default: return MergeAction{MergeAction::Delete{std::move(action_token)}};
+  }
+}
+
+}  // namespace
+
+Result<std::vector<MergeClause>> Parser::parse_merge_clauses() {
+  std::vector<MergeClause> clauses;
+  while (peek_token_ref().token.is_keyword(Keyword::WHEN)) {
+    MergeClause clause;
+    clause.when_token = next_token();
+    clause.clause_kind = TRY(parse_merge_clause_kind(*this));
+    if (parse_keyword(Keyword::AND)) clause.predicate = TRY(parse_expr());
+    TRY(expect_keyword_is(Keyword::THEN));
+    clause.action = TRY(parse_merge_action(*this, clause.clause_kind));
+    clauses.push_back(std::move(clause));
+  }
+  return clauses;
+}
+
+Result<Merge> Parser::parse_merge(TokenWithSpan merge_token) {
+  Merge merge;
+  merge.merge_token = std::move(merge_token);
+  merge.optimizer_hints = parse_optimizer_hints();
+  merge.into = parse_keyword(Keyword::INTO);
+  merge.table = TRY(parse_table_factor());
+  TRY(expect_keyword_is(Keyword::USING));
+  merge.source = TRY(parse_table_factor());
+  TRY(expect_keyword_is(Keyword::ON));
+  merge.on = Box<Expr>(TRY(parse_expr()));
+  merge.clauses = TRY(parse_merge_clauses());
+  const TokenWithSpan& next = peek_token_ref();
+  const bool output = next.token.is_keyword(Keyword::OUTPUT);
+  if (output || next.token.is_keyword(Keyword::RETURNING)) {
+    TokenWithSpan token = next_token();
+    merge.output =
+        TRY(parse_output(output ? Keyword::OUTPUT : Keyword::RETURNING, std::move(token)));
+  }
+  return merge;
+}
+
+}  // namespace qsql
