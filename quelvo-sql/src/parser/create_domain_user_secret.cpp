@@ -1,5 +1,6 @@
 // CREATE DOMAIN, CREATE USER and CREATE SECRET.
 
+#include "ast/constraint.h"
 #include "ast/key_value_options.h"
 #include "ast/statement.h"
 #include "ast/stmt_user.h"
@@ -38,6 +39,11 @@ Result<Statement> Parser::parse_create_domain() {
   domain.data_type = TRY(parse_data_type());
   if (parse_keyword(Keyword::COLLATE)) domain.collation = TRY(parse_identifier());
   if (parse_keyword(Keyword::DEFAULT)) domain.default_ = TRY(parse_expr());
+  while (true) {
+    TRY_ASSIGN(std::optional<TableConstraint> constraint, parse_table_constraint());
+    if (!constraint) break;
+    domain.constraints.push_back(std::move(*constraint));
+  }
   return Statement{Box<CreateDomain>(std::move(domain))};
 }
 
