@@ -4,9 +4,10 @@
 
 #include "ast/statement.h"
 #include "engine_findings.h"
-#include "parse_postgres.h"
 #include "rules/mod.h"
 #include "rules/name_match.h"
+#include "rules/rendered_chunk.h"
+#include "rules/whole_file_passes.h"
 #include "statement_class.h"
 #include "transaction_split.h"
 #include "utf8.h"
@@ -33,33 +34,25 @@ bool any_applied(const std::vector<Diagnostic>& findings) {
                      [](const Diagnostic& finding) { return !finding.fix_result.is_unfixable(); });
 }
 
-std::string joined(const std::vector<std::string>& texts, std::string_view separator) {
-  std::string text;
-  for (const std::string& piece : texts) {
-    if (!text.empty()) text += separator;
-    text += piece;
-  }
-  return text;
-}
-
 // The chunk as it goes into the fixed script: its source text unless one of
 // its findings was fixed, then the rendering of its edited statements.
 OutputChunk fixed_chunk(const StatementChunk& chunk, const qsql::Result<std::vector<qsql::Statement>>& parsed,
                         std::vector<Diagnostic>& found) {
   OutputChunk out{chunk, outline_of_chunk(chunk.text, parsed)};
   if (any_applied(found)) {
-    qsql::Result<std::vector<std::string>> texts = statements_to_strings(parsed.value());
-    if (texts.ok()) {
-      out.chunk.text = joined(texts.value(), ";\n");
+    qsql::Result<std::string> text = render_chunk_statements(parsed.value());
+    if (text.ok()) {
+      out.chunk.text = std::move(text).value();
       return out;
     }
-    found.push_back(render_failure(chunk.line, texts.error(), chunk.text));
+    found.push_back(render_failure(chunk.line, text.error(), chunk.text));
   }
   out.chunk.text = without_trailing_semicolons(std::move(out.chunk.text));
   return out;
 }
 
-void fix_chunk(StatementChunk chunk, std::vector<OutputChunk>& output, std::vector<Diagnostic>& diagnostics) {
+void fix_chunk(StatementChunk chunk, ChunkParse& parsed, std::vector<OutputChunk>& output,
+               std::vector<Diagnostic>& diagnostics) {
   if (chunk.meta_command) {
     push_diagnostic(diagnostics, meta_command_kept(chunk.line, chunk.text));
     output.push_back(OutputChunk{std::move(chunk), {}});
@@ -69,7 +62,6 @@ void fix_chunk(StatementChunk chunk, std::vector<OutputChunk>& output, std::vect
     output.push_back(OutputChunk{std::move(chunk), {}});
     return;
   }
-  qsql::Result<std::vector<qsql::Statement>> parsed = parse_postgres(chunk.text);
   if (!parsed.ok()) {
     push_diagnostic(diagnostics, parse_failure(chunk.line, parsed.error(), chunk.text));
     ChunkOutline outline = outline_of_chunk(chunk.text, parsed);
@@ -86,12 +78,13 @@ void fix_chunk(StatementChunk chunk, std::vector<OutputChunk>& output, std::vect
 
 }  // namespace
 
-FixOutput fix_chunks(std::vector<StatementChunk> chunks) {
+FixOutput fix_chunks(std::vector<StatementChunk> source_chunks) {
+  std::vector<ParsedChunk> chunks = parse_chunks(std::move(source_chunks));
   std::vector<Diagnostic> diagnostics;
-  // The whole-file fix passes rewrite the chunk list here.
+  fix_whole_file(chunks, diagnostics);
   std::vector<OutputChunk> output;
   output.reserve(chunks.size());
-  for (StatementChunk& chunk : chunks) fix_chunk(std::move(chunk), output, diagnostics);
+  for (ParsedChunk& parsed : chunks) fix_chunk(std::move(parsed.chunk), parsed.parse, output, diagnostics);
   split_transactions(output, diagnostics);
   std::string fixed_sql;
   for (const OutputChunk& piece : output) {

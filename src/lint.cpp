@@ -4,7 +4,9 @@
 #include "engine_findings.h"
 #include "fix_chunks.h"
 #include "parse_postgres.h"
+#include "parsed_chunk.h"
 #include "rules/mod.h"
+#include "rules/whole_file_passes.h"
 #include "split_statements.h"
 #include "statement_class.h"
 #include "transaction_analysis.h"
@@ -15,13 +17,12 @@ namespace qlint {
 namespace {
 
 // Reports one chunk; returns what the transaction analysis needs of it.
-ChunkOutline lint_chunk(const StatementChunk& chunk, std::vector<Diagnostic>& diagnostics) {
+ChunkOutline lint_chunk(const StatementChunk& chunk, ChunkParse& parsed, std::vector<Diagnostic>& diagnostics) {
   if (chunk.meta_command) {
     push_diagnostic(diagnostics, meta_command_kept(chunk.line, chunk.text));
     return {};
   }
   if (is_blank(chunk.text)) return {};
-  qsql::Result<std::vector<qsql::Statement>> parsed = parse_postgres(chunk.text);
   if (!parsed.ok()) {
     push_diagnostic(diagnostics, parse_failure(chunk.line, parsed.error(), chunk.text));
     return outline_of_chunk(chunk.text, parsed);
@@ -39,12 +40,12 @@ ChunkOutline lint_chunk(const StatementChunk& chunk, std::vector<Diagnostic>& di
 std::vector<Diagnostic> lint_sql(std::string_view sql) {
   auto split = split_statements(sql, postgres_dialect());
   if (const auto* error = std::get_if<std::string>(&split)) return {tokenize_failure(*error)};
-  const auto& chunks = std::get<std::vector<StatementChunk>>(split);
+  std::vector<ParsedChunk> chunks = parse_chunks(std::move(std::get<std::vector<StatementChunk>>(split)));
   std::vector<Diagnostic> diagnostics;
-  // The whole-file lint passes report here, before the chunks are parsed.
+  lint_whole_file(chunks, diagnostics);
   std::vector<ChunkOutline> outlines;
   outlines.reserve(chunks.size());
-  for (const StatementChunk& chunk : chunks) outlines.push_back(lint_chunk(chunk, diagnostics));
+  for (ParsedChunk& parsed : chunks) outlines.push_back(lint_chunk(parsed.chunk, parsed.parse, diagnostics));
   analyse_transactions(chunks, outlines, diagnostics);
   return diagnostics;
 }

@@ -58,11 +58,11 @@ Diagnostic mixed_ddl_dml_transaction_diagnostic(std::uint64_t line, std::uint64_
       std::move(fix_result), statement);
 }
 
-void analyse_transactions(const std::vector<StatementChunk>& chunks, const std::vector<ChunkOutline>& outlines,
+void analyse_transactions(const std::vector<ParsedChunk>& chunks, const std::vector<ChunkOutline>& outlines,
                           std::vector<Diagnostic>& diagnostics) {
   std::optional<TransactionBlock> block;
   for (std::size_t i = 0; i < chunks.size(); ++i) {
-    const StatementChunk& chunk = chunks[i];
+    const StatementChunk& chunk = chunks[i].chunk;
     const ChunkOutline& outline = outlines[i];
     if (outline.parse_error) {
       if (block) diagnostics.push_back(lint_transaction_parse_failure(chunk.line, *outline.parse_error, chunk.text));

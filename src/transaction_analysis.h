@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "diagnostic.h"
+#include "parsed_chunk.h"
 #include "statement_chunk.h"
 #include "statement_class.h"
 
@@ -32,7 +33,7 @@ Diagnostic mixed_ddl_dml_transaction_diagnostic(std::uint64_t line, std::uint64_
                                                 std::string_view statement, FixResult fix_result);
 
 // The lint road's analysis: `outlines` holds one entry per chunk.
-void analyse_transactions(const std::vector<StatementChunk>& chunks, const std::vector<ChunkOutline>& outlines,
+void analyse_transactions(const std::vector<ParsedChunk>& chunks, const std::vector<ChunkOutline>& outlines,
                           std::vector<Diagnostic>& diagnostics);
 
 }  // namespace qlint

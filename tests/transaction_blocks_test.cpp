@@ -2,6 +2,8 @@
 // shown, DML included, whatever the parser reads today.
 #include <gtest/gtest.h>
 
+#include "ast/statement.h"
+
 #include "engine_test_support.h"
 #include "transaction_analysis.h"
 #include "transaction_split.h"
@@ -108,10 +110,11 @@ TEST(SplitBlocks, BeginAndCommitCopiesCarryTheBeginLine) {
 }
 
 TEST(AnalyseTransactions, CountsStatementsAndReportsMultiBeforeMixed) {
-  std::vector<StatementChunk> chunks;
+  std::vector<ParsedChunk> chunks;
   std::vector<ChunkOutline> outlines;
   for (const OutputChunk& chunk : chunks_of({other("x"), BEGIN, Piece{"two", {C::Ddl, C::Ddl}}, dml("i"), COMMIT})) {
-    chunks.push_back(chunk.chunk);
+    // The analysis reads the outlines, not the parses.
+    chunks.push_back(ParsedChunk{chunk.chunk, std::vector<qsql::Statement>{}});
     outlines.push_back(chunk.outline);
   }
   std::vector<Diagnostic> diagnostics;

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "ast/statement.h"
-#include "parse_postgres.h"
 #include "utf8.h"
 
 namespace qlint {
@@ -94,20 +93,19 @@ QualifiedName split_qualified_name(std::string_view text) {
                        normalize_identifier(trimmed.substr(*last_dot + 1))};
 }
 
-ParsedChunks parse_all_chunks(const std::vector<StatementChunk>& chunks) {
+ParsedChunks parse_all_chunks(const std::vector<ParsedChunk>& chunks) {
   ParsedChunks parsed;
   for (std::size_t n = 0; n < chunks.size(); ++n) {
-    qsql::Result<std::vector<qsql::Statement>> statements = parse_postgres(trim_white_space(chunks[n].text));
-    if (!statements.ok()) continue;
-    for (qsql::Statement& statement : statements.value()) {
-      parsed.statements.push_back(std::move(statement));
+    if (!chunks[n].parse.ok()) continue;
+    for (const qsql::Statement& statement : chunks[n].parse.value()) {
+      parsed.statements.push_back(&statement);
       parsed.chunk_indices.push_back(n);
     }
   }
   return parsed;
 }
 
-void remove_chunks(std::vector<StatementChunk>& chunks, std::vector<std::size_t> positions) {
+void remove_chunks(std::vector<ParsedChunk>& chunks, std::vector<std::size_t> positions) {
   std::sort(positions.begin(), positions.end());
   positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
   std::size_t kept = 0;
@@ -120,7 +118,7 @@ void remove_chunks(std::vector<StatementChunk>& chunks, std::vector<std::size_t>
     if (kept != i) chunks[kept] = std::move(chunks[i]);
     ++kept;
   }
-  chunks.resize(kept);
+  chunks.erase(chunks.begin() + static_cast<std::ptrdiff_t>(kept), chunks.end());
 }
 
 std::optional<std::uint64_t> keyword_line(std::string_view text, std::string_view keyword) {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "statement_chunk.h"
+#include "parsed_chunk.h"
 #include "util/result.h"
 
 namespace qsql {
@@ -55,16 +55,19 @@ struct QualifiedName {
 };
 QualifiedName split_qualified_name(std::string_view text);
 
-// Every statement of every chunk that parses, with the position of its chunk.
+// Every statement of every chunk that parsed, with the position of its chunk.
+// The statements stay in their chunks: the list is valid while the chunks are
+// neither rewritten nor removed.
 struct ParsedChunks {
-  std::vector<qsql::Statement> statements;
+  std::vector<const qsql::Statement*> statements;
   std::vector<std::size_t> chunk_indices;
 };
-ParsedChunks parse_all_chunks(const std::vector<StatementChunk>& chunks);
+ParsedChunks parse_all_chunks(const std::vector<ParsedChunk>& chunks);
 
 // Removes the chunks at the given positions (of the list as it is now; each
-// once, however often it is given); the others keep their order.
-void remove_chunks(std::vector<StatementChunk>& chunks, std::vector<std::size_t> positions);
+// once, however often it is given) in one compaction; the others keep their
+// order.
+void remove_chunks(std::vector<ParsedChunk>& chunks, std::vector<std::size_t> positions);
 
 // The 1-based line of the first occurrence of `keyword` in `text` that stands
 // as a word, letter case ignored; nothing when there is none.

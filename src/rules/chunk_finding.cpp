@@ -1,0 +1,10 @@
+#include "rules/chunk_finding.h"
+
+namespace qlint {
+
+Diagnostic chunk_finding(RuleId rule, const StatementChunk& chunk, std::string message, std::string suggestion,
+                         FixResult fix_result) {
+  return Diagnostic{rule, chunk.line, std::move(message), std::move(suggestion), std::move(fix_result), chunk.text};
+}
+
+}  // namespace qlint

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "diagnostic.h"
+#include "statement_chunk.h"
+
+namespace qlint {
+
+// A whole-file finding: at the chunk's line, carrying the chunk's text.
+Diagnostic chunk_finding(RuleId rule, const StatementChunk& chunk, std::string message, std::string suggestion,
+                         FixResult fix_result);
+
+}  // namespace qlint

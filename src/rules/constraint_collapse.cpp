@@ -1,0 +1,148 @@
+#include "rules/constraint_collapse.h"
+
+#include <fmt/format.h>
+
+#include <optional>
+#include <string>
+
+#include "ast/statement.h"
+#include "rules/chunk_finding.h"
+#include "rules/name_index.h"
+#include "rules/name_match.h"
+#include "rules/rendered_chunk.h"
+
+namespace qlint {
+
+namespace {
+
+// What sets the UNIQUE and the PRIMARY KEY collapse apart.
+struct CollapseKind {
+  std::size_t constraint_index;  // of the constraint in TableConstraint's variant
+  std::string_view text;
+  RuleId rule;
+};
+
+const CollapseKind UNIQUE{0, "UNIQUE", RuleId::AlterAddUniqueCollapse};
+const CollapseKind PRIMARY_KEY{1, "PRIMARY KEY", RuleId::AlterAddPrimaryKeyCollapse};
+
+static_assert(std::is_same_v<std::variant_alternative_t<0, decltype(qsql::TableConstraint::kind)>,
+                             qsql::UniqueConstraint>);
+static_assert(std::is_same_v<std::variant_alternative_t<1, decltype(qsql::TableConstraint::kind)>,
+                             qsql::PrimaryKeyConstraint>);
+
+struct CollapseCandidate {
+  qsql::TableConstraint constraint;
+  NormalizedTableName table;
+  std::size_t create_chunk = 0;
+  std::size_t alter_chunk = 0;
+};
+
+// The constraint of an ALTER TABLE whose single operation adds one of the
+// kind; its name, NOT VALID, ONLY and IF EXISTS do not matter.
+const qsql::TableConstraint* added_constraint(const qsql::AlterTable& alter, const CollapseKind& kind) {
+  if (alter.operations.size() != 1) return nullptr;
+  const auto* add = std::get_if<qsql::AlterTableOperation::AddConstraint>(&alter.operations.front().kind);
+  if (add == nullptr || add->constraint.kind.index() != kind.constraint_index) return nullptr;
+  return &add->constraint;
+}
+
+// Each ALTER TABLE goes to the earliest CREATE TABLE of its name before it.
+std::vector<CollapseCandidate> find_collapse_candidates(const ParsedChunks& parsed, const CollapseKind& kind) {
+  NameIndex tables;
+  std::vector<std::size_t> table_chunks;
+  std::vector<CollapseCandidate> candidates;
+  for (std::size_t n = 0; n < parsed.statements.size(); ++n) {
+    const auto& statement = parsed.statements[n]->kind;
+    if (const auto* create = std::get_if<qsql::Box<qsql::CreateTable>>(&statement)) {
+      if (auto name = normalized_table_name((*create)->name)) {
+        tables.add(name->schema, name_key({name->table}), table_chunks.size());
+        table_chunks.push_back(parsed.chunk_indices[n]);
+      }
+      continue;
+    }
+    const auto* alter = std::get_if<qsql::Box<qsql::AlterTable>>(&statement);
+    if (alter == nullptr) continue;
+    const qsql::TableConstraint* constraint = added_constraint(**alter, kind);
+    if (constraint == nullptr) continue;
+    std::optional<NormalizedTableName> name = normalized_table_name((*alter)->name);
+    if (!name) continue;
+    const auto table = tables.first(name->schema, name_key({name->table}));
+    if (!table) continue;
+    candidates.push_back(CollapseCandidate{*constraint, std::move(*name), table_chunks[*table], parsed.chunk_indices[n]});
+  }
+  return candidates;
+}
+
+Diagnostic collapse_finding(const CollapseCandidate& candidate, const CollapseKind& kind, const StatementChunk& alter,
+                            bool done) {
+  const std::string& table = candidate.table.table;
+  return chunk_finding(
+      kind.rule, alter,
+      fmt::format("ALTER TABLE ADD CONSTRAINT ... {} on `{}` is not supported in Quelvo. Define {} inline on the "
+                  "CREATE TABLE.",
+                  kind.text, table, kind.text),
+      fmt::format("{} the {} constraint into the `CREATE TABLE {}` definition.", done ? "Moved" : "Move", kind.text,
+                  table),
+      FixResult{FixResult::Fixed{fmt::format("Folded `{}` {} constraint into the CREATE TABLE definition.", table,
+                                             kind.text)}});
+}
+
+bool names_match(const NormalizedTableName& a, const NormalizedTableName& b) {
+  return a.table == b.table && (!a.schema || !b.schema || *a.schema == *b.schema);
+}
+
+// Appends the constraint to the first CREATE TABLE of the candidate's table.
+bool append_constraint(std::vector<qsql::Statement>& statements, const CollapseCandidate& candidate) {
+  for (qsql::Statement& statement : statements) {
+    auto* create = std::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind);
+    if (create == nullptr) continue;
+    std::optional<NormalizedTableName> name = normalized_table_name((*create)->name);
+    if (!name || !names_match(*name, candidate.table)) continue;
+    (*create)->constraints.push_back(candidate.constraint);
+    return true;
+  }
+  return false;
+}
+
+void lint_collapses(const std::vector<ParsedChunk>& chunks, const CollapseKind& kind,
+                    std::vector<Diagnostic>& diagnostics) {
+  for (const CollapseCandidate& candidate : find_collapse_candidates(parse_all_chunks(chunks), kind)) {
+    diagnostics.push_back(collapse_finding(candidate, kind, chunks[candidate.alter_chunk].chunk, false));
+  }
+}
+
+// Folds one after the other, so that several ALTER TABLE of one table each
+// build on the text the previous fold left.
+void fold_collapses(std::vector<ParsedChunk>& chunks, const CollapseKind& kind, std::vector<Diagnostic>& diagnostics) {
+  const std::vector<CollapseCandidate> candidates = find_collapse_candidates(parse_all_chunks(chunks), kind);
+  std::vector<std::size_t> removed;
+  for (const CollapseCandidate& candidate : candidates) {
+    const bool folded = rewrite_statements(chunks[candidate.create_chunk], [&](std::vector<qsql::Statement>& statements) {
+      return append_constraint(statements, candidate);
+    });
+    if (!folded) continue;
+    removed.push_back(candidate.alter_chunk);
+    diagnostics.push_back(collapse_finding(candidate, kind, chunks[candidate.alter_chunk].chunk, true));
+  }
+  remove_chunks(chunks, std::move(removed));
+}
+
+}  // namespace
+
+void lint_unique_constraints(const std::vector<ParsedChunk>& chunks, std::vector<Diagnostic>& diagnostics) {
+  lint_collapses(chunks, UNIQUE, diagnostics);
+}
+
+void fold_unique_constraints(std::vector<ParsedChunk>& chunks, std::vector<Diagnostic>& diagnostics) {
+  fold_collapses(chunks, UNIQUE, diagnostics);
+}
+
+void lint_primary_key_constraints(const std::vector<ParsedChunk>& chunks, std::vector<Diagnostic>& diagnostics) {
+  lint_collapses(chunks, PRIMARY_KEY, diagnostics);
+}
+
+void fold_primary_key_constraints(std::vector<ParsedChunk>& chunks, std::vector<Diagnostic>& diagnostics) {
+  fold_collapses(chunks, PRIMARY_KEY, diagnostics);
+}
+
+}  // namespace qlint

@@ -1,0 +1,203 @@
+#include "rules/identity_idiom.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+
+#include "ast/statement.h"
+#include "rules/alter_column_scan.h"
+#include "rules/cache_option.h"
+#include "rules/chunk_finding.h"
+#include "rules/default_sequence_name.h"
+#include "rules/name_index.h"
+#include "rules/name_match.h"
+#include "rules/rendered_chunk.h"
+#include "utf8.h"
+
+namespace qlint {
+
+namespace {
+
+// The value right after the first " cache ", reading "(" as a blank; 1 when
+// there is no such number or it does not fit.
+std::int64_t cache_value(std::string_view options) {
+  std::string blanked(options);
+  std::replace(blanked.begin(), blanked.end(), '(', ' ');
+  const std::size_t at = blanked.find(" cache ");
+  if (at == std::string::npos) return 1;
+  const char* digits = blanked.data() + at + 7;
+  const char* end = digits;
+  while (end != blanked.data() + blanked.size() && *end >= '0' && *end <= '9') ++end;
+  std::int64_t value = 0;
+  if (end == digits || std::from_chars(digits, end, value).ec != std::errc{}) return 1;
+  return value;
+}
+
+// The name after SEQUENCE NAME: up to white space or ")" outside double
+// quotes.
+std::string_view sequence_name_text(std::string_view source, std::size_t start) {
+  bool quoted = false;
+  std::size_t end = start;
+  while (end < source.size()) {
+    std::size_t length = 1;
+    if (source[end] == '"') {
+      quoted = !quoted;
+    } else if (!quoted && (source[end] == ')' || white_space_at(source, end, length))) {
+      break;
+    }
+    end += length;
+  }
+  return trim_white_space(source.substr(start, end - start));
+}
+
+struct TableRecord {
+  std::size_t chunk = 0;
+};
+
+// The CREATE TABLE statements before a chunk, by table and normalized column
+// name; each chunk's statements are added after its ALTER has been looked up.
+class CreateTables {
+ public:
+  std::optional<std::size_t> latest_before(const IdentityAlter& alter) const {
+    const auto record = index_.latest(alter.schema, name_key({alter.table, alter.column}));
+    if (!record) return std::nullopt;
+    return chunks_[*record];
+  }
+
+  void add(const ParsedChunk& parsed, std::size_t chunk) {
+    if (!parsed.parse.ok()) return;
+    for (const qsql::Statement& statement : parsed.parse.value()) {
+      const auto* create = std::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind);
+      if (create == nullptr) continue;
+      std::optional<NormalizedTableName> name = normalized_table_name((*create)->name);
+      if (!name) continue;
+      for (const qsql::ColumnDef& column : (*create)->columns) {
+        index_.add(name->schema, name_key({name->table, normalized_ident_name(column.name)}), chunks_.size());
+      }
+      chunks_.push_back(chunk);
+    }
+  }
+
+ private:
+  NameIndex index_;
+  std::vector<std::size_t> chunks_;
+};
+
+struct IdentityFold {
+  IdentityAlter alter;
+  std::size_t target_chunk = 0;
+};
+
+// Every recognised ALTER whose table an earlier CREATE TABLE defines with the
+// column, with the latest such CREATE TABLE.
+std::vector<IdentityFold> collect_identity_alters(const std::vector<ParsedChunk>& chunks) {
+  CreateTables tables;
+  std::vector<IdentityFold> folds;
+  for (std::size_t n = 0; n < chunks.size(); ++n) {
+    if (auto alter = scan_add_generated(chunks[n].chunk.text, n)) {
+      if (auto target = tables.latest_before(*alter)) folds.push_back(IdentityFold{std::move(*alter), *target});
+    }
+    tables.add(chunks[n], n);
+  }
+  return folds;
+}
+
+Diagnostic identity_finding(const IdentityAlter& alter, const StatementChunk& chunk, bool done) {
+  const std::string expected = default_sequence_name(alter.table, alter.column);
+  std::string detail = fmt::format("Folded the identity clause for `{}` into the CREATE TABLE definition.", alter.column);
+  FixResult fix_result{FixResult::Fixed{detail}};
+  if (alter.sequence_name != expected) {
+    fix_result = FixResult{FixResult::FixedWithWarning{fmt::format(
+        "{} The source sequence `{}` does not match the auto-generated name `{}` that Quelvo will assign to the "
+        "inline identity, so the dump's trailing `setval(...)` may not advance this column's counter — verify the "
+        "next insert does not collide on the primary key, and reset the counter if needed.",
+        detail, alter.sequence_name, expected)}};
+  }
+  return chunk_finding(
+      RuleId::IdentityAddGeneratedCollapse, chunk,
+      fmt::format("Column `{}` is made an identity column via a standalone `ALTER TABLE ... ADD GENERATED ... AS "
+                  "IDENTITY`, which is not supported in Quelvo. Define the identity inline on the CREATE TABLE.",
+                  alter.column),
+      fmt::format("{} the GENERATED ... AS IDENTITY clause onto the column in the CREATE TABLE definition.",
+                  done ? "Moved" : "Move"),
+      std::move(fix_result));
+}
+
+// Every column of that name, in every CREATE TABLE of the chunk, loses its
+// GENERATED options and gets the identity with the ALTER's CACHE alone.
+bool add_identity(std::vector<qsql::Statement>& statements, const IdentityAlter& alter) {
+  bool changed = false;
+  for (qsql::Statement& statement : statements) {
+    auto* create = std::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind);
+    if (create == nullptr) continue;
+    for (qsql::ColumnDef& column : (*create)->columns) {
+      if (normalized_ident_name(column.name) != alter.column) continue;
+      std::erase_if(column.options, [](const qsql::ColumnOptionDef& option) {
+        return std::holds_alternative<qsql::ColumnOption::Generated>(option.option.kind);
+      });
+      qsql::ColumnOption::Generated identity{alter.generated_as, std::vector{cache_option(alter.cache)}, std::nullopt,
+                                             std::nullopt, false};
+      column.options.push_back(qsql::ColumnOptionDef{std::nullopt, qsql::ColumnOption{std::move(identity)}});
+      changed = true;
+    }
+  }
+  return changed;
+}
+
+}  // namespace
+
+std::optional<IdentityAlter> scan_add_generated(std::string_view text, std::size_t chunk) {
+  std::optional<AlterColumnScan> scan = scan_alter_column(text);
+  if (!scan) return std::nullopt;
+  const std::string_view lower = scan->lower;
+  const std::size_t match = lower.find(" add generated ", scan->column_start);
+  if (match == std::string_view::npos) return std::nullopt;
+  std::string column = normalize_identifier(std::string_view(scan->source).substr(scan->column_start, match - scan->column_start));
+  std::string_view rest = lower.substr(match + 15);
+  qsql::GeneratedAs generated_as = qsql::GeneratedAs::Always;
+  if (rest.starts_with("always ")) {
+    rest.remove_prefix(7);
+  } else if (rest.starts_with("by default ")) {
+    rest.remove_prefix(11);
+    generated_as = qsql::GeneratedAs::ByDefault;
+  } else {
+    return std::nullopt;
+  }
+  if (!rest.starts_with("as identity")) return std::nullopt;
+  const std::string_view options = rest.substr(11);
+  const std::size_t options_start = lower.size() - options.size();
+  const std::size_t name_at = options.find("sequence name ");
+  if (name_at == std::string_view::npos) return std::nullopt;
+  const std::string_view name = sequence_name_text(scan->source, options_start + name_at + 14);
+  if (name.empty()) return std::nullopt;
+  return IdentityAlter{std::move(column),
+                       std::move(scan->schema),
+                       std::move(scan->table),
+                       split_qualified_name(name).name,
+                       cache_value(options),
+                       chunk,
+                       generated_as};
+}
+
+void lint_identity_clauses(const std::vector<ParsedChunk>& chunks, std::vector<Diagnostic>& diagnostics) {
+  for (const IdentityFold& fold : collect_identity_alters(chunks)) {
+    diagnostics.push_back(identity_finding(fold.alter, chunks[fold.alter.chunk].chunk, false));
+  }
+}
+
+void fold_identity_clauses(std::vector<ParsedChunk>& chunks, std::vector<Diagnostic>& diagnostics) {
+  const std::vector<IdentityFold> folds = collect_identity_alters(chunks);
+  std::vector<std::size_t> removed;
+  for (const IdentityFold& fold : folds) {
+    const bool folded = rewrite_statements(chunks[fold.target_chunk], [&](std::vector<qsql::Statement>& statements) {
+      return add_identity(statements, fold.alter);
+    });
+    if (!folded) continue;
+    removed.push_back(fold.alter.chunk);
+    diagnostics.push_back(identity_finding(fold.alter, chunks[fold.alter.chunk].chunk, true));
+  }
+  remove_chunks(chunks, std::move(removed));
+}
+
+}  // namespace qlint

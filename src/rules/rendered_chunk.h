@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "parsed_chunk.h"
+#include "util/result.h"
+
+namespace qsql {
+struct Statement;
+}  // namespace qsql
+
+namespace qlint {
+
+// A chunk's statements written back as its text: each statement's plain
+// rendering, joined by ";\n".
+qsql::Result<std::string> render_chunk_statements(const std::vector<qsql::Statement>& statements);
+
+// Lets `edit` change the chunk's statements and makes their rendering the
+// chunk's new text. False, with the chunk as it was, when the chunk does not
+// parse, `edit` changes nothing, or the edited statements cannot be written.
+bool rewrite_statements(ParsedChunk& parsed, const std::function<bool(std::vector<qsql::Statement>&)>& edit);
+
+}  // namespace qlint

@@ -1,0 +1,285 @@
+#include "rules/serial_idiom.h"
+
+#include <fmt/format.h>
+
+#include <optional>
+#include <unordered_map>
+
+#include "ast/statement.h"
+#include "rules/cache_option.h"
+#include "rules/chunk_finding.h"
+#include "rules/default_sequence_name.h"
+#include "rules/name_index.h"
+#include "rules/rendered_chunk.h"
+#include "rules/transaction_settings.h"
+
+namespace qlint {
+
+namespace {
+
+struct SerialDefault {
+  std::string column;
+  std::string column_normalized;
+  NormalizedTableName table;
+  QualifiedName sequence;
+  std::size_t chunk = 0;
+};
+
+// The string of nextval('name') or nextval('name'::regclass).
+const std::string* nextval_argument(const qsql::Expr& value) {
+  const auto* call = std::get_if<qsql::Box<qsql::Function>>(&value.kind);
+  if (call == nullptr || (*call)->name.parts.empty()) return nullptr;
+  const auto* last = std::get_if<qsql::Ident>(&(*call)->name.parts.back().kind);
+  if (last == nullptr || !ascii_eq_ignore_case(last->value, "nextval")) return nullptr;
+  const auto* list = std::get_if<qsql::FunctionArgumentList>(&(*call)->args.kind);
+  if (list == nullptr || list->args.size() != 1) return nullptr;
+  const auto* unnamed = std::get_if<qsql::FunctionArg::Unnamed>(&list->args.front().kind);
+  if (unnamed == nullptr) return nullptr;
+  const auto* argument = std::get_if<qsql::Box<qsql::Expr>>(&unnamed->arg.kind);
+  if (argument == nullptr) return nullptr;
+  const qsql::Expr* literal = &**argument;
+  if (const auto* cast = std::get_if<qsql::Box<qsql::Expr::Cast>>(&literal->kind)) literal = &*(*cast)->expr;
+  const auto* value_with_span = std::get_if<qsql::ValueWithSpan>(&literal->kind);
+  if (value_with_span == nullptr) return nullptr;
+  const auto* text = std::get_if<qsql::Value::SingleQuotedString>(&value_with_span->value.kind);
+  return text == nullptr ? nullptr : &text->value;
+}
+
+// ALTER TABLE t ALTER COLUMN c SET DEFAULT nextval('s'), alone in its statement.
+std::optional<SerialDefault> serial_default(const qsql::AlterTable& alter, std::size_t chunk) {
+  std::optional<NormalizedTableName> table = normalized_table_name(alter.name);
+  if (!table || alter.operations.size() != 1) return std::nullopt;
+  const auto* column = std::get_if<qsql::AlterTableOperation::AlterColumn>(&alter.operations.front().kind);
+  if (column == nullptr) return std::nullopt;
+  const auto* set_default = std::get_if<qsql::AlterColumnOperation::SetDefault>(&column->op.kind);
+  if (set_default == nullptr) return std::nullopt;
+  const std::string* sequence = nextval_argument(set_default->value);
+  if (sequence == nullptr) return std::nullopt;
+  return SerialDefault{column->column_name.value, normalized_ident_name(column->column_name), std::move(*table),
+                       split_qualified_name(*sequence), chunk};
+}
+
+struct TableRecord {
+  NormalizedTableName table;
+  std::size_t chunk = 0;
+};
+
+struct SequenceRecord {
+  QualifiedName sequence;
+  std::size_t chunk = 0;
+};
+
+// The script's tables (by table and column name as written), sequences and
+// serial defaults.
+struct SerialRecords {
+  std::vector<TableRecord> tables;
+  NameIndex tables_by_column;
+  std::vector<SequenceRecord> sequences;
+  NameIndex sequences_by_name;
+  std::vector<SerialDefault> defaults;
+};
+
+void add_table(SerialRecords& records, const qsql::CreateTable& create, std::size_t chunk) {
+  std::optional<NormalizedTableName> table = normalized_table_name(create.name);
+  if (!table) return;
+  const std::size_t record = records.tables.size();
+  for (const qsql::ColumnDef& column : create.columns) {
+    records.tables_by_column.add(table->schema, name_key({table->table, column.name.value}), record);
+  }
+  records.tables.push_back(TableRecord{std::move(*table), chunk});
+}
+
+void add_sequence(SerialRecords& records, const qsql::Statement::CreateSequence& create, std::size_t chunk) {
+  std::optional<NormalizedTableName> name = normalized_table_name(create.name);
+  if (!name) return;
+  records.sequences_by_name.add(name->schema, name_key({name->table}), records.sequences.size());
+  records.sequences.push_back(SequenceRecord{QualifiedName{std::move(name->schema), std::move(name->table)}, chunk});
+}
+
+SerialRecords collect_records(const ParsedChunks& parsed) {
+  SerialRecords records;
+  for (std::size_t i = 0; i < parsed.statements.size(); ++i) {
+    const auto& kind = parsed.statements[i]->kind;
+    const std::size_t chunk = parsed.chunk_indices[i];
+    if (const auto* create = std::get_if<qsql::Box<qsql::CreateTable>>(&kind)) {
+      add_table(records, **create, chunk);
+    } else if (const auto* sequence = std::get_if<qsql::Box<qsql::Statement::CreateSequence>>(&kind)) {
+      add_sequence(records, **sequence, chunk);
+    } else if (const auto* alter = std::get_if<qsql::Box<qsql::AlterTable>>(&kind)) {
+      if (auto found = serial_default(**alter, chunk)) records.defaults.push_back(std::move(*found));
+    }
+  }
+  return records;
+}
+
+std::string written(const QualifiedName& name) {
+  return name.schema ? fmt::format("{}.{}", *name.schema, name.name) : name.name;
+}
+
+std::string main_message(const std::string& column) {
+  return fmt::format(
+      "Column `{}` is populated by a sequence via `SET DEFAULT nextval(...)`, which is not supported in Quelvo.",
+      column);
+}
+
+// ALTER SEQUENCE ... OWNED BY and ... OWNER TO statements, by the sequence
+// they name: the fold removes them with the sequence.
+class SequenceWiring {
+ public:
+  explicit SequenceWiring(const ParsedChunks& parsed) {
+    for (std::size_t i = 0; i < parsed.statements.size(); ++i) {
+      const auto* alter = std::get_if<qsql::Box<qsql::AlterSequence>>(&parsed.statements[i]->kind);
+      if (alter == nullptr || !is_wiring((*alter)->operation)) continue;
+      std::optional<NormalizedTableName> name = normalized_table_name((*alter)->name);
+      if (!name) continue;
+      const std::string key = name_key({name->table});
+      any_schema_[key].push_back(parsed.chunk_indices[i]);
+      if (name->schema) {
+        with_schema_[name_key({*name->schema}) + key].push_back(parsed.chunk_indices[i]);
+      } else {
+        without_schema_[key].push_back(parsed.chunk_indices[i]);
+      }
+    }
+  }
+
+  // The chunks of the statements whose name matches: the name texts are
+  // equal, and the schemas too unless either has none.
+  void add_chunks_of(const QualifiedName& sequence, std::vector<std::size_t>& chunks) const {
+    const std::string key = name_key({sequence.name});
+    if (!sequence.schema) {
+      append(any_schema_, key, chunks);
+      return;
+    }
+    append(with_schema_, name_key({*sequence.schema}) + key, chunks);
+    append(without_schema_, key, chunks);
+  }
+
+ private:
+  using Map = std::unordered_map<std::string, std::vector<std::size_t>>;
+
+  static bool is_wiring(const qsql::AlterSequenceOperation& operation) {
+    if (std::holds_alternative<qsql::AlterSequenceOperation::OwnerTo>(operation.kind)) return true;
+    const auto* options = std::get_if<qsql::AlterSequenceOperation::Options>(&operation.kind);
+    return options != nullptr && options->owned_by.has_value();
+  }
+
+  static void append(const Map& map, const std::string& key, std::vector<std::size_t>& chunks) {
+    auto found = map.find(key);
+    if (found != map.end()) chunks.insert(chunks.end(), found->second.begin(), found->second.end());
+  }
+
+  Map any_schema_;
+  Map with_schema_;
+  Map without_schema_;
+};
+
+// The column becomes BIGINT GENERATED BY DEFAULT AS IDENTITY ( CACHE 1 ),
+// without its DEFAULT; its other options stay in order.
+void make_identity(qsql::ColumnDef& column) {
+  column.data_type = qsql::DataType{qsql::DataType::BigInt{std::nullopt}};
+  std::erase_if(column.options, [](const qsql::ColumnOptionDef& option) {
+    return std::holds_alternative<qsql::ColumnOption::Default>(option.option.kind) ||
+           std::holds_alternative<qsql::ColumnOption::Generated>(option.option.kind);
+  });
+  qsql::ColumnOption::Generated identity{qsql::GeneratedAs::ByDefault, std::vector{cache_option(1)}, std::nullopt,
+                                         std::nullopt, false};
+  column.options.push_back(qsql::ColumnOptionDef{std::nullopt, qsql::ColumnOption{std::move(identity)}});
+}
+
+bool make_identity_columns(std::vector<qsql::Statement>& statements, const std::string& column_name) {
+  bool changed = false;
+  for (qsql::Statement& statement : statements) {
+    auto* create = std::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind);
+    if (create == nullptr) continue;
+    for (qsql::ColumnDef& column : (*create)->columns) {
+      if (column.name.value != column_name) continue;
+      make_identity(column);
+      changed = true;
+    }
+  }
+  return changed;
+}
+
+Diagnostic rename_finding(const SerialPair& pair, const StatementChunk& table_chunk) {
+  const std::string old_name = written(pair.sequence);
+  const std::string new_name = written(pair.identity_sequence);
+  return chunk_finding(
+      RuleId::SerialSequenceIdiom, table_chunk,
+      fmt::format("Column `{}` gets the identity sequence `{}` in place of `{}`.", pair.column, new_name, old_name),
+      fmt::format("Update statements and application code that use `{}`, such as `setval(...)`, `GRANT ... ON "
+                  "SEQUENCE`, or `COMMENT ON SEQUENCE`, to use `{}`.",
+                  old_name, new_name),
+      FixResult{FixResult::Unfixable{}});
+}
+
+Diagnostic folded_finding(const SerialPair& pair, const StatementChunk& table_chunk) {
+  return chunk_finding(
+      RuleId::SerialSequenceIdiom, table_chunk, main_message(pair.column),
+      "Collapsed pg_dump's CREATE SEQUENCE + SET DEFAULT into an inline `BIGINT GENERATED BY DEFAULT AS IDENTITY "
+      "(CACHE 1)` column.",
+      FixResult{FixResult::FixedWithWarning{fmt::format(
+          "Replaced the sequence/default wiring on column `{}` with an inline identity column; the identity counter "
+          "is NOT advanced to the max existing id, so reset it after loading data if the table is pre-populated.",
+          pair.column)}});
+}
+
+}  // namespace
+
+std::vector<SerialPair> find_serial_pairs(const ParsedChunks& parsed) {
+  SerialRecords records = collect_records(parsed);
+  std::vector<SerialPair> pairs;
+  for (SerialDefault& found : records.defaults) {
+    const auto table = records.tables_by_column.first(found.table.schema, name_key({found.table.table, found.column}));
+    const auto sequence = records.sequences_by_name.first(found.sequence.schema, name_key({found.sequence.name}));
+    if (!table || !sequence) continue;
+    const TableRecord& table_record = records.tables[*table];
+    QualifiedName identity_sequence{table_record.table.schema,
+                                    default_sequence_name(table_record.table.table, found.column_normalized)};
+    pairs.push_back(SerialPair{std::move(found.column), records.sequences[*sequence].chunk, found.chunk,
+                               table_record.chunk, table_record.table, records.sequences[*sequence].sequence,
+                               std::move(identity_sequence)});
+  }
+  return pairs;
+}
+
+void lint_serial_sequences(const std::vector<ParsedChunk>& chunks, std::vector<Diagnostic>& diagnostics) {
+  for (const SerialPair& pair : find_serial_pairs(parse_all_chunks(chunks))) {
+    diagnostics.push_back(chunk_finding(
+        RuleId::SerialSequenceIdiom, chunks[pair.table_chunk].chunk, main_message(pair.column),
+        "Replace the CREATE SEQUENCE + SET DEFAULT pair with an inline `BIGINT GENERATED BY DEFAULT AS IDENTITY "
+        "(CACHE 1)` column on the CREATE TABLE.",
+        FixResult{FixResult::FixedWithWarning{
+            "`fix_sql` rewrites the CREATE TABLE column to an inline identity and removes the sequence wiring; the "
+            "identity counter is NOT advanced to the max existing id, so reset it after loading data if the table "
+            "is pre-populated."}}));
+  }
+}
+
+void fold_serial_sequences(std::vector<ParsedChunk>& chunks, std::vector<Diagnostic>& diagnostics) {
+  std::vector<SerialPair> pairs;
+  std::optional<SequenceWiring> wiring;
+  {
+    const ParsedChunks parsed = parse_all_chunks(chunks);
+    pairs = find_serial_pairs(parsed);
+    if (pairs.empty()) return;
+    wiring.emplace(parsed);
+  }
+  std::vector<std::size_t> removed;
+  for (const SerialPair& pair : pairs) {
+    ParsedChunk& table_chunk = chunks[pair.table_chunk];
+    const StatementChunk before = table_chunk.chunk;
+    if (!rewrite_statements(table_chunk, [&](std::vector<qsql::Statement>& statements) {
+          return make_identity_columns(statements, pair.column);
+        })) {
+      continue;
+    }
+    removed.push_back(pair.sequence_chunk);
+    removed.push_back(pair.default_chunk);
+    wiring->add_chunks_of(pair.sequence, removed);
+    if (pair.sequence != pair.identity_sequence) diagnostics.push_back(rename_finding(pair, before));
+    diagnostics.push_back(folded_finding(pair, before));
+  }
+  remove_chunks(chunks, std::move(removed));
+}
+
+}  // namespace qlint

@@ -1,0 +1,37 @@
+#pragma once
+
+// pg_dump's serial column: a plain integer column, a CREATE SEQUENCE, an
+// ALTER SEQUENCE ... OWNED BY and an ALTER TABLE ... SET DEFAULT nextval(...).
+// The service takes none of that wiring, only an inline identity column.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "diagnostic.h"
+#include "parsed_chunk.h"
+#include "rules/name_match.h"
+
+namespace qlint {
+
+struct SerialPair {
+  // As written in the ALTER TABLE, quotes removed, letter case kept.
+  std::string column;
+  // The CREATE SEQUENCE's chunk, then the ALTER TABLE's.
+  std::size_t sequence_chunk = 0;
+  std::size_t default_chunk = 0;
+  std::size_t table_chunk = 0;
+  NormalizedTableName table;
+  QualifiedName sequence;
+  // The sequence the service will give the identity column.
+  QualifiedName identity_sequence;
+};
+
+// One pair per recognised ALTER TABLE whose CREATE TABLE (with the column)
+// and CREATE SEQUENCE stand anywhere in the script, in ALTER TABLE order.
+std::vector<SerialPair> find_serial_pairs(const ParsedChunks& parsed);
+
+void lint_serial_sequences(const std::vector<ParsedChunk>& chunks, std::vector<Diagnostic>& diagnostics);
+void fold_serial_sequences(std::vector<ParsedChunk>& chunks, std::vector<Diagnostic>& diagnostics);
+
+}  // namespace qlint

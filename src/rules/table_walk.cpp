@@ -1,0 +1,21 @@
+#include "rules/table_walk.h"
+
+#include "ast/statement.h"
+
+namespace qlint {
+
+void walk_tables(const std::vector<ParsedChunk>& chunks,
+                 const std::function<void(const qsql::AlterTable&, const StatementChunk&)>& on_alter,
+                 const std::function<void(const qsql::CreateTable&)>& on_create) {
+  for (const ParsedChunk& parsed : chunks) {
+    if (!parsed.parse.ok()) continue;
+    for (const qsql::Statement& statement : parsed.parse.value()) {
+      if (const auto* alter = std::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind)) on_alter(**alter, parsed.chunk);
+    }
+    for (const qsql::Statement& statement : parsed.parse.value()) {
+      if (const auto* create = std::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) on_create(**create);
+    }
+  }
+}
+
+}  // namespace qlint

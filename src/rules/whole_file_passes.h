@@ -1,0 +1,20 @@
+#pragma once
+
+// The passes that read the whole script at once, in the one order both roads
+// keep: the serial idiom first, the primary-key removal check last.
+
+#include <vector>
+
+#include "diagnostic.h"
+#include "parsed_chunk.h"
+
+namespace qlint {
+
+// Reports what the fix road would fold or strip; the chunks stay as they are.
+void lint_whole_file(const std::vector<ParsedChunk>& chunks, std::vector<Diagnostic>& diagnostics);
+
+// Folds and strips; each pass sees the chunks as the passes before it left
+// them.
+void fix_whole_file(std::vector<ParsedChunk>& chunks, std::vector<Diagnostic>& diagnostics);
+
+}  // namespace qlint

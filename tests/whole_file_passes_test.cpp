@@ -1,0 +1,472 @@
+// The whole-file passes on pg_dump-shaped scripts: what each road reports,
+// and the script the fix passes leave for the per-statement checks.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ast/statement.h"
+#include "engine_test_support.h"
+#include "lint.h"
+#include "parse_postgres.h"
+#include "parsed_chunk.h"
+#include "rules/whole_file_passes.h"
+#include "split_statements.h"
+
+namespace qlint::testing {
+namespace {
+
+std::vector<ParsedChunk> chunks_of(const std::string& sql) {
+  auto split = split_statements(sql, postgres_dialect());
+  return parse_chunks(std::move(std::get<std::vector<StatementChunk>>(split)));
+}
+
+// The chunks joined the way the fix road joins its output.
+std::string script_of(const std::vector<ParsedChunk>& chunks) {
+  std::string script;
+  for (const ParsedChunk& parsed : chunks) script += parsed.chunk.text + ";\n\n";
+  if (!script.empty()) script.pop_back();
+  return script;
+}
+
+std::string fixed(const std::string& detail) { return "fixed: " + detail; }
+
+// Texts of the serial-sequence idiom.
+const std::string SERIAL_LINT_DETAIL =
+    "`fix_sql` rewrites the CREATE TABLE column to an inline identity and removes the sequence wiring; the identity "
+    "counter is NOT advanced to the max existing id, so reset it after loading data if the table is pre-populated.";
+
+Finding serial(std::uint64_t line, const std::string& column, bool done) {
+  return Finding{"serial_sequence_idiom", line,
+                 "Column `" + column +
+                     "` is populated by a sequence via `SET DEFAULT nextval(...)`, which is not supported in Quelvo.",
+                 warned(done ? "Replaced the sequence/default wiring on column `" + column +
+                                   "` with an inline identity column; the identity counter is NOT advanced to the max "
+                                   "existing id, so reset it after loading data if the table is pre-populated."
+                             : SERIAL_LINT_DETAIL)};
+}
+
+Finding serial_rename(std::uint64_t line, const std::string& column, const std::string& new_name,
+                      const std::string& old_name) {
+  return Finding{"serial_sequence_idiom", line,
+                 "Column `" + column + "` gets the identity sequence `" + new_name + "` in place of `" + old_name + "`.",
+                 unfixable()};
+}
+
+Finding collapse(const std::string& rule, const std::string& kind, std::uint64_t line, const std::string& table) {
+  return Finding{rule, line,
+                 "ALTER TABLE ADD CONSTRAINT ... " + kind + " on `" + table +
+                     "` is not supported in Quelvo. Define " + kind + " inline on the CREATE TABLE.",
+                 fixed("Folded `" + table + "` " + kind + " constraint into the CREATE TABLE definition.")};
+}
+
+Finding primary_key_collapse(std::uint64_t line, const std::string& table) {
+  return collapse("alter_add_primary_key_collapse", "PRIMARY KEY", line, table);
+}
+
+Finding unique_collapse(std::uint64_t line, const std::string& table) {
+  return collapse("alter_add_unique_collapse", "UNIQUE", line, table);
+}
+
+Finding identity_fold(std::uint64_t line, const std::string& column) {
+  return Finding{"identity_add_generated_collapse", line,
+                 "Column `" + column +
+                     "` is made an identity column via a standalone `ALTER TABLE ... ADD GENERATED ... AS IDENTITY`, "
+                     "which is not supported in Quelvo. Define the identity inline on the CREATE TABLE.",
+                 fixed("Folded the identity clause for `" + column + "` into the CREATE TABLE definition.")};
+}
+
+Finding identity_fold_renamed(std::uint64_t line, const std::string& column, const std::string& sequence,
+                              const std::string& expected) {
+  Finding finding = identity_fold(line, column);
+  finding.fix = warned("Folded the identity clause for `" + column +
+                       "` into the CREATE TABLE definition. The source sequence `" + sequence +
+                       "` does not match the auto-generated name `" + expected +
+                       "` that Quelvo will assign to the inline identity, so the dump's trailing `setval(...)` may "
+                       "not advance this column's counter — verify the next insert does not collide on the primary "
+                       "key, and reset the counter if needed.");
+  return finding;
+}
+
+Finding compression(std::uint64_t line) {
+  return Finding{"alter_column_set_compression_strip", line,
+                 "ALTER TABLE ... ALTER COLUMN ... SET COMPRESSION is not supported in Quelvo. Column compression is "
+                 "managed automatically.",
+                 fixed("Removed unsupported SET COMPRESSION statement.")};
+}
+
+Finding key_removal(std::uint64_t line) {
+  return Finding{"primary_key_removal", line, "Removing a primary key is not supported in Quelvo.", unfixable()};
+}
+
+Finding identity_type(std::uint64_t line, const std::string& column, const std::string& type) {
+  return Finding{"identity_type", line,
+                 "Identity column `" + column + "` must use BIGINT type in Quelvo. Found: " + type + ".", unfixable()};
+}
+
+Finding identity_not_null(std::uint64_t line, const std::string& column) {
+  return Finding{"identity_not_null", line,
+                 "Identity column `" + column + "` must be NOT NULL before adding the identity property in Quelvo.",
+                 unfixable()};
+}
+
+struct PassCase {
+  std::string name;
+  std::string sql;
+  std::vector<Finding> lint;
+  std::vector<Finding> fix;
+  // The chunks as the fix passes leave them.
+  std::string fixed_script;
+  friend void PrintTo(const PassCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Passes : public ::testing::TestWithParam<PassCase> {};
+
+TEST_P(Passes, LintReports) {
+  const std::vector<ParsedChunk> chunks = chunks_of(GetParam().sql);
+  std::vector<Diagnostic> diagnostics;
+  lint_whole_file(chunks, diagnostics);
+  EXPECT_EQ(findings_of(diagnostics), GetParam().lint);
+}
+
+TEST_P(Passes, FixFoldsAndReports) {
+  std::vector<ParsedChunk> chunks = chunks_of(GetParam().sql);
+  std::vector<Diagnostic> diagnostics;
+  fix_whole_file(chunks, diagnostics);
+  EXPECT_EQ(findings_of(diagnostics), GetParam().fix);
+  EXPECT_EQ(script_of(chunks), GetParam().fixed_script);
+}
+
+// Every chunk keeps a parse of its current text, so the checks that follow
+// see the folded statements.
+TEST_P(Passes, FixKeepsEachParseInStepWithItsText) {
+  std::vector<ParsedChunk> chunks = chunks_of(GetParam().sql);
+  std::vector<Diagnostic> diagnostics;
+  fix_whole_file(chunks, diagnostics);
+  for (const ParsedChunk& parsed : chunks) {
+    const ChunkParse reparsed = parse_postgres(parsed.chunk.text);
+    ASSERT_EQ(parsed.parse.ok(), reparsed.ok()) << parsed.chunk.text;
+    if (reparsed.ok()) {
+      EXPECT_TRUE(parsed.parse.value() == reparsed.value()) << parsed.chunk.text;
+    }
+  }
+}
+
+// A script the passes leave as it is; both roads report the same findings.
+PassCase untouched(const std::string& name, const std::string& sql, const std::vector<Finding>& findings = {}) {
+  return PassCase{name, sql, findings, findings, script_of(chunks_of(sql))};
+}
+
+// A serial column's sequence wiring as pg_dump writes it for public.t.id.
+const std::string PG_DUMP_SEQUENCE =
+    "CREATE SEQUENCE public.t_id_seq\n"
+    "    AS integer\n"
+    "    START WITH 1\n"
+    "    INCREMENT BY 1\n"
+    "    NO MINVALUE\n"
+    "    NO MAXVALUE\n"
+    "    CACHE 1;\n"
+    "\n"
+    "ALTER SEQUENCE public.t_id_seq OWNED BY public.t.id;\n"
+    "\n"
+    "ALTER TABLE ONLY public.t ALTER COLUMN id SET DEFAULT nextval('public.t_id_seq'::regclass);\n";
+
+const std::string PG_DUMP_SERIAL =
+    "CREATE TABLE public.t (\n"
+    "    id integer NOT NULL,\n"
+    "    name text\n"
+    ");\n"
+    "\n" +
+    PG_DUMP_SEQUENCE;
+
+const std::string SERIAL_TABLE = "CREATE TABLE public.t (id BIGINT NOT NULL GENERATED BY DEFAULT AS IDENTITY ( CACHE 1 ), name TEXT);\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    SerialSequences, Passes,
+    ::testing::Values(
+        PassCase{"PgDumpShape", PG_DUMP_SERIAL, {serial(1, "id", false)}, {serial(1, "id", true)}, SERIAL_TABLE},
+        PassCase{"WithoutCastAndSequenceAfterTheDefault",
+                 "CREATE TABLE t (id integer DEFAULT 0 NOT NULL);\n"
+                 "ALTER TABLE t ALTER COLUMN id SET DEFAULT nextval('t_id_seq');\n"
+                 "CREATE SEQUENCE t_id_seq;",
+                 {serial(1, "id", false)},
+                 {serial(1, "id", true)},
+                 "CREATE TABLE t (id BIGINT NOT NULL GENERATED BY DEFAULT AS IDENTITY ( CACHE 1 ));\n"},
+        PassCase{"QuotedNamesAndAnotherSequenceName",
+                 "CREATE TABLE \"Sales\".\"Order\" (\"Id\" integer NOT NULL);\n"
+                 "CREATE SEQUENCE \"Sales\".order_ids;\n"
+                 "ALTER SEQUENCE \"Sales\".order_ids OWNER TO app;\n"
+                 "ALTER TABLE ONLY \"Sales\".\"Order\" ALTER COLUMN \"Id\" SET DEFAULT "
+                 "nextval('\"Sales\".order_ids'::regclass);",
+                 {serial(1, "Id", false)},
+                 {serial_rename(1, "Id", "Sales.Order_Id_seq", "Sales.order_ids"), serial(1, "Id", true)},
+                 "CREATE TABLE \"Sales\".\"Order\" (\"Id\" BIGINT NOT NULL GENERATED BY DEFAULT AS IDENTITY ( CACHE 1 "
+                 "));\n"},
+        PassCase{"TwoSerialColumnsOfOneTable",
+                 "CREATE TABLE t (a integer, b integer);\nCREATE SEQUENCE t_a_seq;\nCREATE SEQUENCE t_b_seq;\n"
+                 "ALTER TABLE t ALTER COLUMN a SET DEFAULT nextval('t_a_seq');\n"
+                 "ALTER TABLE t ALTER COLUMN b SET DEFAULT nextval('t_b_seq');",
+                 {serial(1, "a", false), serial(1, "b", false)},
+                 {serial(1, "a", true), serial(1, "b", true)},
+                 "CREATE TABLE t (a BIGINT GENERATED BY DEFAULT AS IDENTITY ( CACHE 1 ), b BIGINT GENERATED BY "
+                 "DEFAULT AS IDENTITY ( CACHE 1 ));\n"},
+        PassCase{"UnqualifiedAlterPairsWithQualifiedTable",
+                 "CREATE TABLE s.t (id integer);\nCREATE SEQUENCE s.t_id_seq;\n"
+                 "ALTER TABLE t ALTER COLUMN id SET DEFAULT nextval('s.t_id_seq');",
+                 {serial(1, "id", false)},
+                 {serial(1, "id", true)},
+                 "CREATE TABLE s.t (id BIGINT GENERATED BY DEFAULT AS IDENTITY ( CACHE 1 ));\n"},
+        PassCase{"QualifiedAlterPrefersItsSchema",
+                 "CREATE TABLE t (id integer);\nCREATE TABLE s.t (id integer);\nCREATE SEQUENCE s.q;\n"
+                 "ALTER TABLE s.t ALTER COLUMN id SET DEFAULT nextval('s.q');",
+                 {serial(2, "id", false)},
+                 {serial_rename(2, "id", "s.t_id_seq", "s.q"), serial(2, "id", true)},
+                 "CREATE TABLE t (id integer);\n\n"
+                 "CREATE TABLE s.t (id BIGINT GENERATED BY DEFAULT AS IDENTITY ( CACHE 1 ));\n"},
+        PassCase{"OptionsOnlyAlterSequenceStays",
+                 "CREATE TABLE t (id integer);\nCREATE SEQUENCE t_id_seq;\nALTER SEQUENCE t_id_seq RESTART WITH 5;\n"
+                 "ALTER TABLE t ALTER COLUMN id SET DEFAULT nextval('t_id_seq');",
+                 {serial(1, "id", false)},
+                 {serial(1, "id", true)},
+                 "CREATE TABLE t (id BIGINT GENERATED BY DEFAULT AS IDENTITY ( CACHE 1 ));\n\n"
+                 "ALTER SEQUENCE t_id_seq RESTART WITH 5;\n"}),
+    [](const auto& info) { return info.param.name; });
+
+// Each script keeps every statement: the idiom is not the pg_dump one.
+const std::string NOT_SERIAL_TABLE = "CREATE TABLE t (id integer, ID2 integer);\nCREATE SEQUENCE q;\n";
+
+PassCase unchanged(const std::string& name, const std::string& alter) { return untouched(name, NOT_SERIAL_TABLE + alter); }
+
+INSTANTIATE_TEST_SUITE_P(
+    SerialSequencesRefused, Passes,
+    ::testing::Values(unchanged("OtherFunction", "ALTER TABLE t ALTER COLUMN id SET DEFAULT currval('q')"),
+                      unchanged("TwoArguments", "ALTER TABLE t ALTER COLUMN id SET DEFAULT nextval('q', 1)"),
+                      unchanged("NotALiteral", "ALTER TABLE t ALTER COLUMN id SET DEFAULT nextval(q)"),
+                      unchanged("SecondOperation",
+                                "ALTER TABLE t ALTER COLUMN id SET DEFAULT nextval('q'), ALTER COLUMN id SET NOT NULL"),
+                      unchanged("NoSuchSequence", "ALTER TABLE t ALTER COLUMN id SET DEFAULT nextval('p')"),
+                      unchanged("NoSuchColumn", "ALTER TABLE t ALTER COLUMN other SET DEFAULT nextval('q')"),
+                      unchanged("ColumnCaseAsWritten", "ALTER TABLE t ALTER COLUMN id2 SET DEFAULT nextval('q')")),
+    [](const auto& info) { return info.param.name; });
+
+const std::string PG_DUMP_PRIMARY_KEY =
+    "CREATE TABLE public.t (\n"
+    "    id integer NOT NULL\n"
+    ");\n"
+    "\n"
+    "ALTER TABLE ONLY public.t\n"
+    "    ADD CONSTRAINT t_pkey PRIMARY KEY (id);\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    ConstraintCollapses, Passes,
+    ::testing::Values(
+        PassCase{"PgDumpPrimaryKey", PG_DUMP_PRIMARY_KEY, {primary_key_collapse(5, "t")}, {primary_key_collapse(5, "t")},
+                 "CREATE TABLE public.t (id INTEGER NOT NULL, CONSTRAINT t_pkey PRIMARY KEY (id));\n"},
+        PassCase{"TwoUniqueInScriptOrder",
+                 "CREATE TABLE t (a int, b int);\n"
+                 "ALTER TABLE ONLY t ADD CONSTRAINT t_a_key UNIQUE (a);\n"
+                 "ALTER TABLE ONLY t ADD CONSTRAINT t_b_key UNIQUE (b);",
+                 {unique_collapse(2, "t"), unique_collapse(3, "t")},
+                 {unique_collapse(2, "t"), unique_collapse(3, "t")},
+                 "CREATE TABLE t (a INT, b INT, CONSTRAINT t_a_key UNIQUE (a), CONSTRAINT t_b_key UNIQUE (b));\n"},
+        PassCase{"UniqueAndPrimaryKeyOfOneTable",
+                 "CREATE TABLE T (a int, b int);\n"
+                 "ALTER TABLE t ADD PRIMARY KEY (a);\n"
+                 "ALTER TABLE t ADD UNIQUE (b);",
+                 {unique_collapse(3, "t"), primary_key_collapse(2, "t")},
+                 {unique_collapse(3, "t"), primary_key_collapse(2, "t")},
+                 "CREATE TABLE T (a INT, b INT, UNIQUE (b), PRIMARY KEY (a));\n"},
+        PassCase{"FirstOfTwoTablesOfTheName",
+                 "CREATE TABLE t (a int);\nCREATE TABLE t (a int);\nALTER TABLE t ADD CONSTRAINT k UNIQUE (a);",
+                 {unique_collapse(3, "t")},
+                 {unique_collapse(3, "t")},
+                 "CREATE TABLE t (a INT, CONSTRAINT k UNIQUE (a));\n\nCREATE TABLE t (a int);\n"},
+        PassCase{"QualifiedAlterFallsBackToUnqualifiedTable",
+                 "CREATE TABLE t (a int);\nALTER TABLE s1.t ADD UNIQUE (a);",
+                 {unique_collapse(2, "t")},
+                 {unique_collapse(2, "t")},
+                 "CREATE TABLE t (a INT, UNIQUE (a));\n"},
+        PassCase{"DelimitedNameShownAsWritten",
+                 "CREATE TABLE \"T\" (a int);\nALTER TABLE \"T\" ADD UNIQUE (a);",
+                 {unique_collapse(2, "T")},
+                 {unique_collapse(2, "T")},
+                 "CREATE TABLE \"T\" (a INT, UNIQUE (a));\n"}),
+    [](const auto& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    ConstraintCollapsesRefused, Passes,
+    ::testing::Values(
+        untouched("OtherSchema", "CREATE TABLE s1.t (a int);\nALTER TABLE s2.t ADD UNIQUE (a)"),
+        untouched("TwoOperations", "CREATE TABLE t (a int);\nALTER TABLE t ADD UNIQUE (a), ADD PRIMARY KEY (a)"),
+        untouched("Check", "CREATE TABLE t (a int);\nALTER TABLE t ADD CONSTRAINT c CHECK (a > 0)"),
+        untouched("ForeignKey", "CREATE TABLE t (a int);\nALTER TABLE t ADD CONSTRAINT f FOREIGN KEY (a) REFERENCES u (a)"),
+        untouched("UndelimitedDoesNotMatchDelimitedUpperCase", "CREATE TABLE \"T\" (a int);\nALTER TABLE T ADD UNIQUE (a)"),
+        untouched("AlterBeforeItsTable", "ALTER TABLE t ADD UNIQUE (a);\nCREATE TABLE t (a int);")),
+    [](const auto& info) { return info.param.name; });
+
+const std::string PG_DUMP_IDENTITY =
+    "CREATE TABLE public.t (\n"
+    "    id bigint NOT NULL,\n"
+    "    name text\n"
+    ");\n"
+    "\n"
+    "ALTER TABLE public.t ALTER COLUMN id ADD GENERATED BY DEFAULT AS IDENTITY (\n"
+    "    SEQUENCE NAME public.t_id_seq\n"
+    "    START WITH 1\n"
+    "    INCREMENT BY 1\n"
+    "    NO MINVALUE\n"
+    "    NO MAXVALUE\n"
+    "    CACHE 1\n"
+    ");\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    IdentityClauses, Passes,
+    ::testing::Values(
+        PassCase{"PgDumpShape", PG_DUMP_IDENTITY, {identity_fold(6, "id")}, {identity_fold(6, "id")},
+                 "CREATE TABLE public.t (id BIGINT NOT NULL GENERATED BY DEFAULT AS IDENTITY ( CACHE 1 ), name "
+                 "TEXT);\n"},
+        PassCase{"OtherSequenceNameAndCache",
+                 "CREATE TABLE t (id int8 NOT NULL GENERATED ALWAYS AS (1) STORED DEFAULT 0);\n"
+                 "ALTER TABLE ONLY t ALTER COLUMN id ADD GENERATED ALWAYS AS IDENTITY (SEQUENCE NAME public.orders_seq "
+                 "CACHE 20);",
+                 {identity_fold_renamed(2, "id", "orders_seq", "t_id_seq")},
+                 {identity_fold_renamed(2, "id", "orders_seq", "t_id_seq")},
+                 "CREATE TABLE t (id INT8 NOT NULL DEFAULT 0 GENERATED ALWAYS AS IDENTITY ( CACHE 20 ));\n"},
+        PassCase{"LatestOfTwoTablesTwoColumns",
+                 "CREATE TABLE t (a bigint NOT NULL, \"B\" bigint NOT NULL);\n"
+                 "CREATE TABLE t (a bigint NOT NULL, \"B\" bigint NOT NULL);\n"
+                 "ALTER TABLE t ALTER COLUMN A ADD GENERATED ALWAYS AS IDENTITY (SEQUENCE NAME t_a_seq);\n"
+                 "ALTER TABLE t ALTER COLUMN \"B\" ADD GENERATED ALWAYS AS IDENTITY (SEQUENCE NAME \"t_B_seq\");",
+                 {identity_fold(3, "a"), identity_fold(4, "B")},
+                 {identity_fold(3, "a"), identity_fold(4, "B")},
+                 "CREATE TABLE t (a bigint NOT NULL, \"B\" bigint NOT NULL);\n\n"
+                 "CREATE TABLE t (a BIGINT NOT NULL GENERATED ALWAYS AS IDENTITY ( CACHE 1 ), \"B\" BIGINT NOT NULL "
+                 "GENERATED ALWAYS AS IDENTITY ( CACHE 1 ));\n"},
+        // The fold keeps the column's type and nullability. (The grammar does not
+        // read SEQUENCE NAME, so the column checks never see this statement.)
+        PassCase{"IntegerNullableColumnFoldedAsItIs",
+                 "CREATE TABLE t (id integer);\n"
+                 "ALTER TABLE t ALTER COLUMN id ADD GENERATED ALWAYS AS IDENTITY (SEQUENCE NAME t_id_seq);",
+                 {identity_fold(2, "id")},
+                 {identity_fold(2, "id")},
+                 "CREATE TABLE t (id INTEGER GENERATED ALWAYS AS IDENTITY ( CACHE 1 ));\n"}),
+    [](const auto& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    IdentityChecks, Passes,
+    ::testing::Values(
+        // Without SEQUENCE NAME the fold leaves the statement alone; the checks still read it.
+        PassCase{"IntegerNotNull",
+                 "CREATE TABLE t (id integer NOT NULL);\nALTER TABLE t ALTER COLUMN id ADD GENERATED ALWAYS AS IDENTITY",
+                 {identity_type(2, "id", "INTEGER")},
+                 {identity_type(2, "id", "INTEGER")},
+                 "CREATE TABLE t (id integer NOT NULL);\n\nALTER TABLE t ALTER COLUMN id ADD GENERATED ALWAYS AS "
+                 "IDENTITY;\n"},
+        PassCase{"KeyColumnsCountAsNotNull",
+                 "CREATE TABLE t (id bigint, PRIMARY KEY (id));\nCREATE TABLE u (ID bigint PRIMARY KEY);\n"
+                 "CREATE TABLE v (id bigint, PRIMARY KEY ((lower(id))));\n"
+                 "ALTER TABLE t ALTER COLUMN id ADD GENERATED ALWAYS AS IDENTITY;\n"
+                 "ALTER TABLE u ALTER COLUMN ID ADD GENERATED ALWAYS AS IDENTITY;\n"
+                 "ALTER TABLE v ALTER COLUMN id ADD GENERATED ALWAYS AS IDENTITY",
+                 {identity_not_null(6, "id")},
+                 {identity_not_null(6, "id")},
+                 script_of(chunks_of("CREATE TABLE t (id bigint, PRIMARY KEY (id));\nCREATE TABLE u (ID bigint "
+                                     "PRIMARY KEY);\nCREATE TABLE v (id bigint, PRIMARY KEY ((lower(id))));\n"
+                                     "ALTER TABLE t ALTER COLUMN id ADD GENERATED ALWAYS AS IDENTITY;\n"
+                                     "ALTER TABLE u ALTER COLUMN ID ADD GENERATED ALWAYS AS IDENTITY;\n"
+                                     "ALTER TABLE v ALTER COLUMN id ADD GENERATED ALWAYS AS IDENTITY"))},
+        PassCase{"UnknownTableOrColumn",
+                 "ALTER TABLE t ALTER COLUMN id ADD GENERATED ALWAYS AS IDENTITY;\nCREATE TABLE t (x integer);\n"
+                 "ALTER TABLE t ALTER COLUMN id ADD GENERATED ALWAYS AS IDENTITY",
+                 {},
+                 {},
+                 "ALTER TABLE t ALTER COLUMN id ADD GENERATED ALWAYS AS IDENTITY;\n\nCREATE TABLE t (x integer);\n\n"
+                 "ALTER TABLE t ALTER COLUMN id ADD GENERATED ALWAYS AS IDENTITY;\n"}),
+    [](const auto& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    SetCompression, Passes,
+    ::testing::Values(PassCase{"TwoStripped",
+                               "CREATE TABLE t (body text);\n"
+                               "ALTER TABLE ONLY public.t ALTER COLUMN body SET COMPRESSION lz4;\n"
+                               "alter table t alter column \"my col\" set compression pglz;",
+                               {compression(2), compression(3)},
+                               {compression(2), compression(3)},
+                               "CREATE TABLE t (body text);\n"}),
+    [](const auto& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    PrimaryKeyRemoval, Passes,
+    ::testing::Values(
+        untouched("DefaultName", "CREATE TABLE t (id int PRIMARY KEY);\nALTER TABLE t DROP CONSTRAINT T_PKEY;",
+                         {key_removal(2)}),
+        untouched("NamedKeyHasNoDefaultName",
+                         "CREATE TABLE t (id int, CONSTRAINT t_id_key PRIMARY KEY (id));\n"
+                         "ALTER TABLE t DROP CONSTRAINT t_pkey;\nALTER TABLE t DROP CONSTRAINT t_id_key;",
+                         {key_removal(3)}),
+        untouched("QuotedMixedCaseDoesNotMatch",
+                         "CREATE TABLE t (id int PRIMARY KEY);\nALTER TABLE t DROP CONSTRAINT \"T_pkey\";", {}),
+        untouched("KeyColumns",
+                         "CREATE TABLE s.t (id int, k int, x int, CONSTRAINT c PRIMARY KEY (id, k));\n"
+                         "ALTER TABLE t DROP COLUMN id, DROP COLUMN k, DROP COLUMN x;\nALTER TABLE s.t DROP COLUMN x;",
+                         {key_removal(2), key_removal(2)}),
+        untouched("LaterTableIsCompared",
+                         "CREATE TABLE t (a int PRIMARY KEY);\nCREATE TABLE t (b int PRIMARY KEY);\n"
+                         "ALTER TABLE s.t DROP COLUMN a;\nALTER TABLE s.t DROP COLUMN b;",
+                         {key_removal(4)}),
+        untouched("AlterBeforeTheTable",
+                         "ALTER TABLE t DROP CONSTRAINT t_pkey;\nCREATE TABLE t (id int PRIMARY KEY);", {}),
+        untouched("NoKey", "CREATE TABLE t (id int);\nALTER TABLE t DROP CONSTRAINT t_pkey;", {})),
+    [](const auto& info) { return info.param.name; });
+
+// pg_dump's usual table: a serial key column, its sequence wiring, the key
+// added afterwards and a column's compression.
+const std::string PG_DUMP_TABLE =
+    "CREATE TABLE public.t (\n"
+    "    id integer NOT NULL,\n"
+    "    body text\n"
+    ");\n"
+    "\n"
+    "ALTER TABLE ONLY public.t ALTER COLUMN body SET COMPRESSION lz4;\n"
+    "\n" +
+    PG_DUMP_SEQUENCE +
+    "\n"
+    "ALTER TABLE ONLY public.t\n"
+    "    ADD CONSTRAINT t_pkey PRIMARY KEY (id);\n"
+    "\n"
+    "ALTER TABLE public.t DROP CONSTRAINT t_pkey;\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    IdiomsTogether, Passes,
+    ::testing::Values(PassCase{
+        "PgDumpTable",
+        PG_DUMP_TABLE,
+        // The key exists only once the fix road folded it into the table.
+        {serial(1, "id", false), primary_key_collapse(20, "t"), compression(6)},
+        {serial(1, "id", true), primary_key_collapse(20, "t"), compression(6), key_removal(23)},
+        "CREATE TABLE public.t (id BIGINT NOT NULL GENERATED BY DEFAULT AS IDENTITY ( CACHE 1 ), body TEXT, "
+        "CONSTRAINT t_pkey PRIMARY KEY (id));\n\nALTER TABLE public.t DROP CONSTRAINT t_pkey;\n"}),
+    [](const auto& info) { return info.param.name; });
+
+// The roads run the passes before the per-chunk checks, which see the folded
+// chunks; the whole-file findings come first.
+TEST(Roads, RunThePassesFirst) {
+  const FixOutput output = fix_sql(PG_DUMP_TABLE);
+  const std::vector<Finding> findings = findings_of(output.diagnostics);
+  ASSERT_GE(findings.size(), 4u);
+  EXPECT_EQ(std::vector<Finding>(findings.begin(), findings.begin() + 4),
+            (std::vector<Finding>{serial(1, "id", true), primary_key_collapse(20, "t"), compression(6),
+                                  key_removal(23)}));
+  EXPECT_TRUE(output.fixed_sql.starts_with(
+      "CREATE TABLE public.t (id BIGINT NOT NULL GENERATED BY DEFAULT AS IDENTITY ( CACHE 1 ), body TEXT, "
+      "CONSTRAINT t_pkey PRIMARY KEY (id));\n\n"))
+      << output.fixed_sql;
+
+  const std::vector<Finding> linted = findings_of(lint_sql(PG_DUMP_TABLE));
+  ASSERT_GE(linted.size(), 3u);
+  EXPECT_EQ(std::vector<Finding>(linted.begin(), linted.begin() + 3),
+            (std::vector<Finding>{serial(1, "id", false), primary_key_collapse(20, "t"), compression(6)}));
+}
+
+}  // namespace
+}  // namespace qlint::testing
