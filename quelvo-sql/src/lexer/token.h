@@ -426,14 +426,24 @@ class Token {
 
 static_assert(sizeof(Token) == 16);
 
+// True when both are bare words of one keyword, whatever their case.
+inline bool same_keyword(const Token& a, const Token& b) {
+  return a.kind == TokenKind::Word && b.kind == TokenKind::Word &&
+         !a.is_keyword(Keyword::NoKeyword) && b.is_keyword(a.word()->keyword);
+}
+
 // A token with the source range it was read from. The span is not part of its
-// identity.
+// identity, and neither is the case of a keyword: the tree keeps such tokens
+// for their position, renderings write keywords in capitals, and a tree must
+// read back equal to the tree it was rendered from.
 struct TokenWithSpan {
   Token token;
   Span span;
 
   QSQL_MEMBERS(token, span)
-  bool operator==(const TokenWithSpan& other) const { return token == other.token; }
+  bool operator==(const TokenWithSpan& other) const {
+    return same_keyword(token, other.token) || token == other.token;
+  }
 
   // A token that was not read from the text (empty span).
   static TokenWithSpan wrap(Token token) { return TokenWithSpan{std::move(token), Span{}}; }

@@ -16,6 +16,32 @@ struct TextCase {
   std::size_t statements;
 };
 
+// Statements keep some keywords as tokens for their positions; a rendering
+// writes them in capitals, so their case must not make two trees differ.
+TEST(StatementTrees, KeywordCaseLeavesTheTreeUnchanged) {
+  struct Pair {
+    std::string_view lower;
+    std::string_view upper;
+  };
+  const Pair pairs[] = {
+      {"select a from t", "SELECT a FROM t"},
+      {"alter table t drop column a", "ALTER TABLE t DROP COLUMN a"},
+      {"select case when a then 1 end", "SELECT CASE WHEN a THEN 1 END"},
+      {"with w as (select 1) select * from w", "WITH w AS (SELECT 1) SELECT * FROM w"},
+  };
+  for (const Pair& pair : pairs) {
+    Result<Statement> lower = parse_one(postgres(), pair.lower);
+    Result<Statement> upper = parse_one(postgres(), pair.upper);
+    ASSERT_TRUE(lower.ok() && upper.ok()) << pair.lower;
+    EXPECT_EQ(lower.value(), upper.value()) << pair.lower;
+  }
+  // A quoted word is a name, not a keyword: its case still counts.
+  Result<Statement> quoted = parse_one(postgres(), "SELECT \"end\"");
+  Result<Statement> bare = parse_one(postgres(), "SELECT \"END\"");
+  ASSERT_TRUE(quoted.ok() && bare.ok());
+  EXPECT_NE(quoted.value(), bare.value());
+}
+
 TEST(StatementLoop, EmptyStatementsAndDelimiters) {
   const TextCase cases[] = {
       {postgres(), "", 0},
