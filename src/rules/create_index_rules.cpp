@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ast/create_index.h"
+#include "rules/index_volatile_functions.h"
 #include "rules/rule_report.h"
 #include "rules/transaction_settings.h"
 #include "util/writer.h"
@@ -98,6 +99,7 @@ void check_create_index(qsql::CreateIndex& index, std::string_view statement_tex
   make_async(index, statement_text, diagnostics);
   remove_method(index, statement_text, diagnostics);
   remove_sort_directions(index, statement_text, diagnostics);
+  check_index_volatile_functions(index, statement_text, diagnostics);
 }
 
 }  // namespace qlint

@@ -4,6 +4,7 @@
 #include "rules/alter_table_rules.h"
 #include "rules/create_index_rules.h"
 #include "rules/create_table_rules.h"
+#include "rules/expression_collations.h"
 #include "rules/sequence_rules.h"
 #include "rules/unsupported_statements.h"
 
@@ -51,6 +52,7 @@ void check_after_transaction_settings(qsql::Statement& statement, std::string_vi
   } else if (auto* alter = payload<qsql::AlterTable>(statement)) {
     check_alter_columns_and_keys(*alter, statement_text, diagnostics);
   }
+  check_expression_collations(statement, statement_text, diagnostics);
 }
 
 }  // namespace qlint
