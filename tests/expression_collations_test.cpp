@@ -12,12 +12,8 @@ RuleFinding unavailable(std::uint64_t line, const std::string& collation) {
                      "Use C, POSIX, or default collation, or remove the COLLATE clause.", not_fixed()};
 }
 
-class ExpressionCollations : public ::testing::TestWithParam<RuleCase> {};
-
-TEST_P(ExpressionCollations, ReportsAndRenders) { expect_rule_case(GetParam()); }
-
 INSTANTIATE_TEST_SUITE_P(
-    Names, ExpressionCollations,
+    CollateExpressions, RuleCases,
     ::testing::Values(
         RuleCase{"AvailableOnes", "SELECT a COLLATE C, b COLLATE \"default\", c COLLATE PG_CATALOG.posix FROM t", {},
                  "SELECT a COLLATE C, b COLLATE \"default\", c COLLATE PG_CATALOG.posix FROM t"},
@@ -40,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "Add NOT NULL at table creation time.", not_fixed()},
                   unavailable(2, "\"sv_SE\"")},
                  "ALTER TABLE t ALTER COLUMN a SET NOT NULL, ALTER COLUMN c SET DEFAULT 'x' COLLATE \"sv_SE\""}),
-    [](const auto& info) { return info.param.name; });
+    rule_case_name);
 
 }  // namespace
 }  // namespace qlint::testing

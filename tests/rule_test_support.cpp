@@ -1,7 +1,5 @@
 #include "rule_test_support.h"
 
-#include <gtest/gtest.h>
-
 #include "ast/statement.h"
 #include "parse_postgres.h"
 #include "rules/mod.h"
@@ -40,10 +38,36 @@ CheckedChunk check_chunk(const std::string& sql) {
   return checked;
 }
 
-void expect_rule_case(const RuleCase& c) {
+TEST_P(RuleCases, ReportsAndRenders) {
+  const RuleCase& c = GetParam();
   const CheckedChunk checked = check_chunk(c.sql);
   EXPECT_EQ(checked.findings, c.findings);
   EXPECT_EQ(checked.rendered, c.fixed_sql);
+}
+
+std::string rule_case_name(const ::testing::TestParamInfo<RuleCase>& info) { return info.param.name; }
+
+RuleFinding bad_cache(const std::string& rule, std::uint64_t line, const std::string& value) {
+  return RuleFinding{rule, line,
+                     "CACHE value " + value + " is invalid in Quelvo. Only CACHE 1 or CACHE >= 65536 are allowed.",
+                     "Use CACHE 1 for sequential behavior or CACHE 65536+ for high-throughput.",
+                     warned_as("Changed CACHE " + value + " to CACHE 1 — consider CACHE 65536 for high-throughput "
+                               "workloads")};
+}
+
+RuleFinding identity_cache_missing(std::uint64_t line, const std::string& column) {
+  return RuleFinding{"identity_cache_missing", line,
+                     "Identity column `" + column + "` without explicit CACHE clause is not supported in Quelvo.",
+                     "Add an explicit CACHE 1 or CACHE 65536 clause to the identity definition.",
+                     fixed_as("Added CACHE 1 to identity column `" + column + "`")};
+}
+
+RuleFinding identity_type(std::uint64_t line, const std::string& column, const std::string& type) {
+  return RuleFinding{"identity_type", line,
+                     "Identity column `" + column + "` must use BIGINT type in Quelvo. Found: " + type + ".",
+                     "Use BIGINT GENERATED { ALWAYS | BY DEFAULT } AS IDENTITY (CACHE ...).",
+                     warned_as("Changed identity column `" + column + "` type from " + type +
+                               " to BIGINT — verify application code handles the wider 8-byte range")};
 }
 
 }  // namespace qlint::testing

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "diagnostic.h"
 
 namespace qlint::testing {
@@ -50,7 +52,15 @@ struct RuleCase {
   friend void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
 };
 
-// Runs a row: the findings, then the rendering.
-void expect_rule_case(const RuleCase& c);
+// The one suite every rule family instantiates with its table:
+//   INSTANTIATE_TEST_SUITE_P(Family, RuleCases, ::testing::Values(...), rule_case_name);
+class RuleCases : public ::testing::TestWithParam<RuleCase> {};
+std::string rule_case_name(const ::testing::TestParamInfo<RuleCase>& info);
+
+// Findings that several families report.
+// CACHE n out of bounds under "identity_cache" or "sequence_cache".
+RuleFinding bad_cache(const std::string& rule, std::uint64_t line, const std::string& value);
+RuleFinding identity_cache_missing(std::uint64_t line, const std::string& column);
+RuleFinding identity_type(std::uint64_t line, const std::string& column, const std::string& type);
 
 }  // namespace qlint::testing

@@ -51,13 +51,9 @@ RuleFinding alter_user() {
                  "time.");
 }
 
-class UnsupportedStatements : public ::testing::TestWithParam<RuleCase> {};
-
-TEST_P(UnsupportedStatements, ReportsAndRenders) { expect_rule_case(GetParam()); }
-
 // Each statement kind of the catalogue with the line of its keyword.
 INSTANTIATE_TEST_SUITE_P(
-    Refused, UnsupportedStatements,
+    RefusedStatements, RuleCases,
     ::testing::Values(
         RuleCase{"Truncate", "TRUNCATE TABLE t",
                  {refusal("truncate", 1, "TRUNCATE is not supported in Quelvo.",
@@ -181,12 +177,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {refusal("unsupported_vacuum", 1, "VACUUM is not supported in Quelvo.",
                           "Remove VACUUM commands. Quelvo manages maintenance automatically.")},
                  "VACUUM t"}),
-    [](const auto& info) { return info.param.name; });
+    rule_case_name);
 
 // The restricted statements on both sides of their condition, and how their
 // messages are filled.
 INSTANTIATE_TEST_SUITE_P(
-    Restricted, UnsupportedStatements,
+    RestrictedStatements, RuleCases,
     ::testing::Values(
         RuleCase{"CopyFromStdinPasses", "COPY t (a) FROM STDIN", {}, "COPY t (a) FROM STDIN"},
         RuleCase{"CopyToStdoutPasses", "COPY t TO STDOUT", {}, "COPY t TO STDOUT"},
@@ -234,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"AlterUserRenamePasses", "ALTER USER u RENAME TO v", {}, "ALTER USER u RENAME TO v"},
         RuleCase{"AlterUserOtherwise", "ALTER USER u RESET PASSWORD", {alter_user()},
                  "ALTER USER u RESET PASSWORD"}),
-    [](const auto& info) { return info.param.name; });
+    rule_case_name);
 
 }  // namespace
 }  // namespace qlint::testing
