@@ -284,6 +284,8 @@ struct ColumnOption {
 
   QSQL_MEMBERS(kind)
   QSQL_WRAPPER_MEMBERS(ColumnOption)
+  // The option alone, without a CONSTRAINT name.
+  void fmt(Writer& w) const;
 };
 
 // A column option with the CONSTRAINT name written before it, if any.
@@ -293,6 +295,7 @@ struct ColumnOptionDef {
 
   QSQL_MEMBERS(name, option)
   bool operator==(const ColumnOptionDef&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct ColumnDef {
@@ -335,6 +338,7 @@ struct ViewColumnDef {
 
   QSQL_MEMBERS(name, data_type, options)
   bool operator==(const ViewColumnDef&) const = default;
+  void fmt(Writer& w) const;
 };
 
 }  // namespace qsql

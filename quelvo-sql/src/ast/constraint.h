@@ -61,6 +61,8 @@ struct ConstraintCharacteristics {
 
   QSQL_MEMBERS(deferrable, initially, enforced)
   bool operator==(const ConstraintCharacteristics&) const = default;
+  // The parts present, separated by single blanks.
+  void fmt(Writer& w) const;
 };
 
 // An index method.
@@ -104,6 +106,7 @@ struct IndexType {
 
   QSQL_MEMBERS(kind)
   bool operator==(const IndexType&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct IndexOption {
@@ -124,6 +127,7 @@ struct IndexOption {
 
   QSQL_MEMBERS(kind)
   bool operator==(const IndexOption&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // One key of an index: a column or expression with its ordering, and an
@@ -134,6 +138,7 @@ struct IndexColumn {
 
   QSQL_MEMBERS(column, operator_class)
   bool operator==(const IndexColumn&) const = default;
+  void fmt(Writer& w) const;
 };
 
 struct UniqueConstraint {
@@ -190,6 +195,8 @@ struct CheckConstraint {
 
   QSQL_MEMBERS(name, expr, enforced)
   bool operator==(const CheckConstraint&) const = default;
+  // The table form, which the CHECK column option writes too.
+  void fmt(Writer& w) const;
 };
 
 // MySQL's INDEX / KEY element of a column list.
@@ -245,6 +252,7 @@ struct TableConstraint {
 
   QSQL_MEMBERS(kind)
   bool operator==(const TableConstraint&) const = default;
+  void fmt(Writer& w) const;
 };
 
 }  // namespace qsql

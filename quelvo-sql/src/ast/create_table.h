@@ -70,6 +70,7 @@ struct ClusteredBy {
 
   QSQL_MEMBERS(columns, sorted_by, num_buckets)
   bool operator==(const ClusteredBy&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // One bound of FOR VALUES FROM (...) TO (...).
@@ -93,6 +94,7 @@ struct PartitionBoundValue {
 
   QSQL_MEMBERS(kind)
   bool operator==(const PartitionBoundValue&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The partition bound of CREATE TABLE ... PARTITION OF.
@@ -126,6 +128,7 @@ struct ForValues {
 
   QSQL_MEMBERS(kind)
   bool operator==(const ForValues&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // WITH [NO] DATA [AND [NO] STATISTICS] after CREATE TABLE ... AS.
@@ -135,6 +138,7 @@ struct WithData {
 
   QSQL_MEMBERS(data, statistics)
   bool operator==(const WithData&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // One CREATE TABLE statement. The lint rules clear flags and optional clauses

@@ -263,7 +263,7 @@ void AlterSequenceOperation::fmt(Writer& w) const {
   }
   if (const Options* options = std::get_if<Options>(&kind)) {
     if (options->data_type) w.fill(" AS {}", *options->data_type);
-    if (!options->sequence_options.empty()) w.fail("sequence options are not rendered yet");
+    w.put(SeparatedList(options->sequence_options, ""));
     if (options->owned_by) w.fill(" OWNED BY {}", *options->owned_by);
   }
 }

@@ -24,7 +24,7 @@ std::string_view equals_text(bool equals) { return equals ? "= " : ""; }
 // data type of CHANGE and MODIFY.
 void put_redefinition_tail(Writer& w, const std::vector<ColumnOption>& options,
                            const std::optional<MySQLColumnPosition>& position) {
-  if (!options.empty()) w.fail("column options are not rendered yet");
+  if (!options.empty()) w.fill(" {}", SeparatedList(options, " "));
   if (position) w.fill(" {}", *position);
 }
 
@@ -32,19 +32,21 @@ struct RenderOperation {
   Writer& w;
   using Op = AlterTableOperation;
 
-  void operator()(const Op::AddConstraint&) const {
-    w.fail("table constraints are not rendered yet");
+  void operator()(const Op::AddConstraint& op) const {
+    w.fill("ADD {}", op.constraint);
+    if (op.not_valid) w.write(" NOT VALID");
   }
-  void operator()(const Op::AlterConstraint&) const {
-    w.fail("constraint characteristics are not rendered yet");
+  void operator()(const Op::AlterConstraint& op) const {
+    w.fill("ALTER CONSTRAINT {} {}", op.name, op.characteristics);
   }
   void operator()(const Op::AddColumn& op) const {
     w.fill("ADD{}{} {}", op.column_keyword ? " COLUMN" : "", op.if_not_exists ? " IF NOT EXISTS" : "",
            op.column_def);
     if (op.column_position) w.fill(" {}", *op.column_position);
   }
-  // Its query renders with the queries, which no dialect here reads it for.
-  void operator()(const Op::AddProjection&) const { w.fail("projections are not rendered yet"); }
+  void operator()(const Op::AddProjection& op) const {
+    w.fill("ADD PROJECTION{} {} ({})", op.if_not_exists ? " IF NOT EXISTS" : "", op.name, op.select);
+  }
   void operator()(const Op::DropProjection& op) const {
     w.fill("DROP PROJECTION{} {}", op.if_exists ? " IF EXISTS" : "", op.name);
   }
@@ -195,9 +197,7 @@ struct RenderColumnOperation {
     if (op.generated_as == GeneratedAs::ByDefault) kind = " BY DEFAULT";
     w.fill("ADD GENERATED{} AS IDENTITY", kind);
     if (op.sequence_options) {
-      w.write(" (");
-      if (!op.sequence_options->empty()) w.fail("sequence options are not rendered yet");
-      w.write(" )");
+      w.fill(" ({} )", SeparatedList(*op.sequence_options, ""));
     }
   }
 };

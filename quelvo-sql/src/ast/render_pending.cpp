@@ -12,16 +12,11 @@
 
 namespace qsql {
 
-void SqlOption::fmt(Writer& w) const { w.fail("SQL options are not rendered yet"); }
-void ColumnDef::fmt(Writer& w) const { w.fail("column definitions are not rendered yet"); }
 
 QSQL_NOT_RENDERED_YET(Insert)
 QSQL_NOT_RENDERED_YET(Update)
 QSQL_NOT_RENDERED_YET(Delete)
 QSQL_NOT_RENDERED_YET(Merge)
-QSQL_NOT_RENDERED_YET(CreateTable)
-QSQL_NOT_RENDERED_YET(CreateView)
-QSQL_NOT_RENDERED_YET(CreateIndex)
 
 QSQL_NOT_RENDERED_YET(Statement::CopyIntoSnowflake)
 QSQL_NOT_RENDERED_YET(Statement::LoadData)

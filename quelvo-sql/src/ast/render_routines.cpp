@@ -27,8 +27,8 @@ bool write_body_before_options(Writer& w, const CreateFunctionBody& body) {
     w.fill(" RETURN {}", ret->expr);
   } else if (const auto* expr = std::get_if<CreateFunctionBody::AsReturnExpr>(&body.kind)) {
     w.fill(" AS RETURN {}", expr->expr);
-  } else if (std::holds_alternative<CreateFunctionBody::AsReturnSelect>(body.kind)) {
-    w.fail("SELECT bodies are not rendered yet");
+  } else if (const auto* select = std::get_if<CreateFunctionBody::AsReturnSelect>(&body.kind)) {
+    w.fill(" AS RETURN {}", select->select);
   } else {
     return false;
   }

@@ -1,4 +1,5 @@
 // CREATE TRIGGER and DROP TRIGGER with the parts of a trigger definition.
+#include "ast/constraint.h"
 #include "ast/statement.h"
 #include "ast/trigger.h"
 #include "util/writer.h"
@@ -46,7 +47,7 @@ void CreateTrigger::fmt(Writer& w) const {
     if (!events.empty()) w.fill(" {}", SeparatedList(events, ", "));
   }
   if (referenced_table_name) w.fill(" FROM {}", *referenced_table_name);
-  if (characteristics) w.fail("constraint characteristics are not rendered yet");
+  if (characteristics) w.fill(" {}", *characteristics);
   if (!referencing.empty()) w.fill(" REFERENCING {}", SeparatedList(referencing, " "));
   if (trigger_object) w.fill(" {}", *trigger_object);
   if (condition) w.fill(" WHEN {}", *condition);

@@ -1,5 +1,6 @@
 // CREATE TYPE and its representations, the operation of ALTER TYPE, and
 // CREATE DOMAIN.
+#include "ast/constraint.h"
 #include "ast/statement.h"
 #include "ast/user_type.h"
 #include "util/quote_escape.h"
@@ -94,7 +95,7 @@ void CreateDomain::fmt(Writer& w) const {
   w.fill("CREATE DOMAIN {} AS {}", name, data_type);
   if (collation) w.fill(" COLLATE {}", *collation);
   if (default_) w.fill(" DEFAULT {}", *default_);
-  if (!constraints.empty()) w.fail("table constraints are not rendered yet");
+  if (!constraints.empty()) w.fill(" {}", SeparatedList(constraints, " "));
 }
 
 }  // namespace qsql

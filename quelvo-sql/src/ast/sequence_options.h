@@ -67,6 +67,7 @@ struct SequenceOptions {
 
   QSQL_MEMBERS(kind)
   bool operator==(const SequenceOptions&) const = default;
+  // Starts with its own blank.
   void fmt(Writer& w) const;
 };
 

@@ -114,6 +114,8 @@ struct CreateTableOptions {
 
   QSQL_MEMBERS(kind)
   bool operator==(const CreateTableOptions&) const = default;
+  // No leading blank; None writes nothing.
+  void fmt(Writer& w) const;
 };
 
 enum class HiveDelimiter : std::uint8_t {

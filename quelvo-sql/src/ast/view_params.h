@@ -17,6 +17,7 @@ struct CreateViewParams {
 
   QSQL_MEMBERS(algorithm, definer, security)
   bool operator==(const CreateViewParams&) const = default;
+  void fmt(Writer& w) const;
 };
 
 }  // namespace qsql

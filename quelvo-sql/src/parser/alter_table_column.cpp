@@ -27,7 +27,7 @@ Result<ColumnOp> parse_add_generated(Parser& p) {
   TRY(p.expect_keyword_is(Keyword::AS));
   TRY(p.expect_keyword_is(Keyword::IDENTITY));
   if (p.consume_token(TokenKind::LParen)) {
-    generated.sequence_options = TRY(parse_identity_sequence_options(p));
+    generated.sequence_options = TRY(p.parse_sequence_options());
     TRY(p.expect_token(TokenKind::RParen));
   }
   return ColumnOp{std::move(generated)};

@@ -28,15 +28,7 @@ Result<Op> parse_drop_column(Parser& p) {
 }  // namespace
 
 Result<Partition> Parser::parse_partition_list() {
-  return Partition{Partition::Partitions{TRY(parse_parenthesized_exprs(*this))}};
-}
-
-Result<std::vector<Expr>> parse_parenthesized_exprs(Parser& p) {
-  TRY(p.expect_token(TokenKind::LParen));
-  TRY_ASSIGN(std::vector<Expr> exprs,
-             p.parse_comma_separated(&Parser::parse_expr, p.options().trailing_commas));
-  TRY(p.expect_token(TokenKind::RParen));
-  return exprs;
+  return Partition{Partition::Partitions{TRY(parse_parenthesized_exprs())}};
 }
 
 std::optional<DropBehavior> Parser::parse_drop_behavior() {
@@ -47,10 +39,10 @@ std::optional<DropBehavior> Parser::parse_drop_behavior() {
 
 Result<AlterTableOperation> parse_alter_table_drop(Parser& p) {
   if (p.parse_keywords({Keyword::IF, Keyword::EXISTS, Keyword::PARTITION})) {
-    return Op{Op::DropPartitions{TRY(parse_parenthesized_exprs(p)), true}};
+    return Op{Op::DropPartitions{TRY(p.parse_parenthesized_exprs()), true}};
   }
   if (p.parse_keyword(Keyword::PARTITION)) {
-    return Op{Op::DropPartitions{TRY(parse_parenthesized_exprs(p)), false}};
+    return Op{Op::DropPartitions{TRY(p.parse_parenthesized_exprs()), false}};
   }
   if (p.parse_keyword(Keyword::CONSTRAINT)) {
     const bool if_exists = p.parse_keywords({Keyword::IF, Keyword::EXISTS});
@@ -70,11 +62,11 @@ Result<AlterTableOperation> parse_alter_table_drop(Parser& p) {
 }
 
 Result<AlterTableOperation> parse_rename_partitions(Parser& p) {
-  TRY_ASSIGN(std::vector<Expr> old_partitions, parse_parenthesized_exprs(p));
+  TRY_ASSIGN(std::vector<Expr> old_partitions, p.parse_parenthesized_exprs());
   TRY(p.expect_keyword_is(Keyword::RENAME));
   TRY(p.expect_keyword_is(Keyword::TO));
   TRY(p.expect_keyword_is(Keyword::PARTITION));
-  TRY_ASSIGN(std::vector<Expr> new_partitions, parse_parenthesized_exprs(p));
+  TRY_ASSIGN(std::vector<Expr> new_partitions, p.parse_parenthesized_exprs());
   return Op{Op::RenamePartitions{std::move(old_partitions), std::move(new_partitions)}};
 }
 

@@ -49,13 +49,13 @@ Result<AlterTableOperation> parse_alter_table_auto_increment(Parser& p) {
 }
 
 Result<AlterTableOperation> parse_cluster_by(Parser& p) {
-  return Op{Op::ClusterBy{TRY(parse_parenthesized_exprs(p))}};
+  return Op{Op::ClusterBy{TRY(p.parse_parenthesized_exprs())}};
 }
 
 Result<AlterTableOperation> Parser::parse_alter_sort_key() {
   TRY(expect_keyword_is(Keyword::ALTER));
   TRY(expect_keyword_is(Keyword::SORTKEY));
-  return Op{Op::AlterSortKey{TRY(parse_parenthesized_exprs(*this))}};
+  return Op{Op::AlterSortKey{TRY(parse_parenthesized_exprs())}};
 }
 
 Result<std::optional<AlterTableOperation>> parse_alter_table_set_options(Parser& p) {

@@ -10,16 +10,10 @@
 
 namespace qsql {
 
-struct SequenceOptions;
-
-// ( expr, ... ) of partitions, clustering and sort keys.
-Result<std::vector<Expr>> parse_parenthesized_exprs(Parser& p);
 Result<AlterTableOperation> parse_alter_table_add(Parser& p);
 Result<AlterTableOperation> parse_alter_table_drop(Parser& p);
 Result<AlterTableOperation> parse_rename_partitions(Parser& p);
 Result<AlterTableOperation> parse_alter_column(Parser& p);
-// The sequence options inside the parentheses of ADD GENERATED ... AS IDENTITY.
-Result<std::vector<SequenceOptions>> parse_identity_sequence_options(Parser& p);
 Result<AlterTableOperation> parse_change_column(Parser& p);
 Result<AlterTableOperation> parse_modify_column(Parser& p);
 Result<AlterTableOperation> parse_alter_constraint(Parser& p);

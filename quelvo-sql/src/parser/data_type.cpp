@@ -401,11 +401,14 @@ Result<std::optional<std::vector<std::string>>> Parser::parse_type_modifier_list
   }
 }
 
-// The column definitions belong to the CREATE grammar, which reads them with
-// parse_column_def; until that lands, a TABLE type with columns is refused.
 Result<std::vector<ColumnDef>> Parser::parse_table_type_columns() {
-  return ParserError::syntax(fmt::format("TABLE column definitions are not parsed yet{}",
-                                         to_string(peek_token_ref().span.start)));
+  TRY(expect_token(TokenKind::LParen));
+  std::vector<ColumnDef> columns;
+  do {
+    columns.push_back(TRY(parse_column_def(false)));
+  } while (!is_comma_separated_end(options_.trailing_commas));
+  TRY(expect_token(TokenKind::RParen));
+  return columns;
 }
 
 }  // namespace qsql

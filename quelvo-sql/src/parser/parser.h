@@ -379,6 +379,50 @@ class Parser {
   Result<Statement> parse_create_operator_family();
   Result<Statement> parse_create_operator_class();
   Result<GranteeName> parse_grantee_name();
+
+  // ---- Column definitions, constraints and sequence options ---------------
+
+  // The columns and table constraints of a parenthesized element list, each in
+  // source order; two empty lists, nothing consumed, when no "(" follows.
+  Result<std::pair<std::vector<ColumnDef>, std::vector<TableConstraint>>> parse_columns();
+  Result<ColumnDef> parse_column_def(bool data_type_optional);
+  // None when the next words start no option; words of options that the
+  // dialect does not build may stay consumed.
+  Result<std::optional<ColumnOption>> parse_column_option();
+  // MySQL's AS ( expr ) [STORED | VIRTUAL], after AS.
+  Result<ColumnOption> parse_as_generated_column_option();
+  // None, with the token looked at given back, when no constraint starts.
+  Result<std::optional<TableConstraint>> parse_table_constraint();
+  // After CHECK: ( expr ) [[NOT] ENFORCED].
+  Result<CheckConstraint> parse_check_constraint(std::optional<Ident> name);
+  Result<std::vector<IndexColumn>> parse_index_column_list();
+  Result<std::vector<IndexOption>> parse_index_option_list();
+  Result<std::optional<IndexOption>> parse_index_option();
+  Result<std::vector<Ident>> parse_include_columns();
+  // After USING INDEX.
+  Result<ConstraintUsingIndex> parse_using_index_constraint(std::optional<Ident> name);
+  // The action and, for PostgreSQL's SET NULL / SET DEFAULT, its column list.
+  Result<std::pair<ReferentialAction, std::vector<Ident>>> parse_on_delete_action();
+  Result<ReferentialAction> parse_referential_action();
+  // After MATCH.
+  Result<ConstraintReferenceMatchKind> parse_match_kind();
+  Result<std::optional<ConstraintCharacteristics>> parse_constraint_characteristics();
+  Result<IndexType> parse_index_type();
+  // ( expr, ... ), not empty.
+  Result<std::vector<Expr>> parse_parenthesized_exprs();
+  // Every option that follows, in source order; none consumes nothing.
+  Result<std::vector<SequenceOptions>> parse_sequence_options();
+  // The AS type, or `current` when no AS follows; a second AS fails.
+  Result<std::optional<DataType>> parse_sequence_data_type(std::optional<DataType> current);
+  // The OWNED BY owner, or `current` when no OWNED BY follows; a second fails.
+  Result<std::optional<ObjectName>> parse_sequence_owned_by(std::optional<ObjectName> current);
+  // PARTITIONED BY ( columns ), whose columns may leave out their types.
+  Result<HiveDistributionStyle> parse_hive_distribution();
+  // ROW FORMAT, STORED AS, LOCATION and WITH SERDEPROPERTIES in any order;
+  // none when none of them follows.
+  Result<std::optional<HiveFormat>> parse_hive_formats();
+  // After ROW.
+  Result<HiveRowFormat> parse_row_format();
   Result<OperateFunctionArg> parse_operate_function_arg();
   // The arguments of an aggregate signature, without the parentheses.
   Result<std::vector<OperateFunctionArg>> parse_aggregate_signature();

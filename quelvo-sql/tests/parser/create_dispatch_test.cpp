@@ -10,10 +10,6 @@
 namespace qsql::testing {
 namespace {
 
-std::string at(int line, int column) {
-  return " at Line: " + std::to_string(line) + ", Column: " + std::to_string(column);
-}
-
 struct DispatchErrorRow {
   std::string_view sql;
   std::string error;

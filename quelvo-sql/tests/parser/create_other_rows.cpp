@@ -17,6 +17,11 @@ std::span<const RoundTripRow> create_other_rows() {
        "$_$\nBEGIN\n  NEW.t := now(); -- it's $ safe\n  RETURN NEW;\nEND;\n$_$",
        "CREATE OR REPLACE FUNCTION public.trg() RETURNS TRIGGER LANGUAGE plpgsql AS "
        "$_$\nBEGIN\n  NEW.t := now(); -- it's $ safe\n  RETURN NEW;\nEND;\n$_$"},
+      {postgres(),
+       "CREATE FUNCTION public.f(n integer) RETURNS TABLE(id integer, name text) LANGUAGE sql AS "
+       "$$SELECT 1, 'a'$$",
+       "CREATE FUNCTION public.f(n INTEGER) RETURNS TABLE(id INTEGER, name TEXT) LANGUAGE sql AS "
+       "$$SELECT 1, 'a'$$"},
       {postgres(), "CREATE FUNCTION f() RETURNS void AS 'obj.so', 'f_sym' LANGUAGE c",
        "CREATE FUNCTION f() RETURNS void LANGUAGE c AS 'obj.so', 'f_sym'"},
       {postgres(), "CREATE FUNCTION f() RETURNS SETOF t", ""},
@@ -110,6 +115,7 @@ std::span<const RoundTripRow> create_other_rows() {
       {postgres(), "CREATE EXTENSION x WITH VERSION '1.0'", ""},
       {postgres(), "CREATE EXTENSION x WITH", "CREATE EXTENSION x"},
       {postgres(), "CREATE COLLATION c FROM \"C\"", ""},
+      {postgres(), "CREATE COLLATION IF NOT EXISTS public.c (provider = icu, locale = 'und')", ""},
       {postgres(), "CREATE STATISTICS s (dependencies, ndistinct) ON a, b FROM t", ""},
       {postgres(), "CREATE STATISTICS ON (a + b), lower(c), CAST(a AS TEXT) FROM t", ""},
       {postgres(), "CREATE STATISTICS IF NOT EXISTS on ON a FROM t",
@@ -119,6 +125,11 @@ std::span<const RoundTripRow> create_other_rows() {
       {postgres(), "CREATE SERVER IF NOT EXISTS srv TYPE 'x' VERSION '1' FOREIGN DATA WRAPPER w",
        ""},
       {postgres(), "CREATE CONNECTOR c", ""},
+      {postgres(),
+       "CREATE CONNECTOR IF NOT EXISTS c TYPE 'hive' URL 'jdbc' COMMENT = 'it''s' WITH "
+       "DCPROPERTIES ('a' = 1)",
+       "CREATE CONNECTOR IF NOT EXISTS c TYPE 'hive' URL 'jdbc' COMMENT = 'it''s' WITH "
+       "DCPROPERTIES('a' = 1)"},
       // Operators
       {postgres(),
        "CREATE OPERATOR public.< (LEFTARG = box, RIGHTARG = box, FUNCTION = box_lt, "
@@ -150,6 +161,20 @@ std::span<const RoundTripRow> create_other_rows() {
       {postgres(), "CREATE VIRTUAL TABLE IF NOT EXISTS v USING m(a, b)",
        "CREATE VIRTUAL TABLE IF NOT EXISTS v USING m (a, b)"},
       {postgres(), "CREATE VIRTUAL TABLE v USING m", ""},
+  };
+  return rows;
+}
+
+std::span<const RoundTripRow> create_view_rows() {
+  static const RoundTripRow rows[] = {
+      {postgres(), "CREATE VIEW public.v AS SELECT t.a, t.b FROM public.t", ""},
+      {postgres(), "CREATE OR REPLACE TEMPORARY VIEW v (a, b) AS SELECT 1, 2", ""},
+      {postgres(), "CREATE VIEW v WITH (security_barrier = true) AS SELECT 1 WITH LOCAL CHECK OPTION",
+       ""},
+      {postgres(), "CREATE MATERIALIZED VIEW IF NOT EXISTS s.m AS SELECT a FROM t", ""},
+      {postgres(), "CREATE VIEW v IF NOT EXISTS AS SELECT 1", ""},
+      {postgres(), "CREATE RECURSIVE VIEW v (n) AS VALUES (1)", ""},
+      {mysql(), "CREATE ALGORITHM = MERGE SQL SECURITY INVOKER VIEW v AS SELECT 1", ""},
   };
   return rows;
 }

@@ -11,5 +11,7 @@
 namespace qsql::testing {
 
 std::span<const RoundTripRow> create_other_rows();
+// Views lay their query out on lines of its own in pretty mode.
+std::span<const RoundTripRow> create_view_rows();
 
 }  // namespace qsql::testing

@@ -10,6 +10,7 @@
 #include "ast/statement.h"
 #include "ast/trigger.h"
 #include "ast/user_type.h"
+#include "ast/view_ddl.h"
 #include "create_other_rows.h"
 #include "statement_rows_check.h"
 
@@ -38,6 +39,27 @@ TEST(CreateOtherStatements, RenderAndReadBackAsTheSameTree) {
 
 TEST(CreateOtherStatements, AFailingWriterEndsEveryRenderingWithNothingWritten) {
   expect_failing_writer_leaves_nothing(create_other_rows());
+  expect_failing_writer_leaves_nothing(create_view_rows());
+}
+
+TEST(CreateView, RenderAndReadBackAsTheSameTree) {
+  expect_rows_round_trip(create_view_rows(), PrettyLayout::OwnLayout);
+}
+
+TEST(CreateView, PrettyModeStartsTheQueryOnALineOfItsOwn) {
+  Result<Statement> parsed =
+      parse_one(postgres(), "CREATE VIEW v (a) AS SELECT x FROM t WITH CASCADED CHECK OPTION");
+  ASSERT_TRUE(parsed.ok()) << error_text(parsed);
+  Result<std::string> pretty = render(parsed.value(), RenderMode::Pretty);
+  ASSERT_TRUE(pretty.ok());
+  EXPECT_EQ(pretty.value(),
+            "CREATE VIEW v (a) AS\nSELECT\n  x\nFROM\n  t WITH CASCADED CHECK OPTION");
+}
+
+TEST(CreateView, ACommentKeepsItsQuotesDoubled) {
+  CreateView view = parsed_as<CreateView>("CREATE VIEW v AS SELECT 1");
+  view.comment = "it's";
+  EXPECT_EQ(to_string(view), "CREATE VIEW v COMMENT = 'it''s' AS SELECT 1");
 }
 
 TEST(CreateOtherStatements, APgDumpFunctionKeepsItsBodyTokenAndArguments) {

@@ -7,6 +7,7 @@
 #include "dialect/mysql.h"
 #include "dialect/postgresql.h"
 #include "data_statement_rows.h"
+#include "create_table_rows.h"
 #include "expr_form_rows.h"
 #include "privilege_statement_rows.h"
 #include "query_rows.h"
@@ -54,7 +55,7 @@ std::vector<Seed> round_trip_seeds() {
   }
   for (std::span<const RoundTripRow> rows :
        {utility_statement_rows(), privilege_statement_rows(), data_statement_rows(),
-        alter_drop_rows(), query_rows(), create_other_rows()}) {
+        alter_drop_rows(), query_rows(), create_other_rows(), create_view_rows(), create_table_rows()}) {
     for (const RoundTripRow& row : rows) {
       seeds.push_back({Grammar::Statement, &row.dialect, row.sql});
     }

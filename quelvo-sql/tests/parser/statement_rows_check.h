@@ -14,8 +14,12 @@
 
 namespace qsql::testing {
 
-// For kinds without a layout of their own: pretty mode writes the plain text.
-inline void expect_rows_round_trip(std::span<const RoundTripRow> rows) {
+// Kinds without a layout of their own write the plain text in pretty mode too;
+// those with one (CREATE TABLE, CREATE VIEW, queries) test their layout apart.
+enum class PrettyLayout { SameAsPlain, OwnLayout };
+
+inline void expect_rows_round_trip(std::span<const RoundTripRow> rows,
+                                   PrettyLayout layout = PrettyLayout::SameAsPlain) {
   for (const RoundTripRow& row : rows) {
     const std::string_view expected = row.rendering.empty() ? row.sql : row.rendering;
     Result<Statement> parsed = parse_one(row.dialect, row.sql);
@@ -26,7 +30,7 @@ inline void expect_rows_round_trip(std::span<const RoundTripRow> rows) {
     const Result<std::string> pretty = render(parsed.value(), RenderMode::Pretty);
     EXPECT_TRUE(pretty.ok()) << row.sql;
     if (!pretty.ok()) continue;
-    EXPECT_EQ(pretty.value(), plain) << row.sql;
+    if (layout == PrettyLayout::SameAsPlain) EXPECT_EQ(pretty.value(), plain) << row.sql;
     Result<Statement> again = parse_one(row.dialect, plain);
     EXPECT_TRUE(again.ok()) << plain << ": " << error_text(again);
     if (!again.ok()) continue;

@@ -1,0 +1,63 @@
+// CREATE VIEW with its column list and MySQL parameters. In pretty mode the
+// query starts on a line of its own.
+#include <variant>
+
+#include "ast/column.h"
+#include "ast/query.h"
+#include "ast/view_ddl.h"
+#include "ast/view_params.h"
+#include "util/quote_escape.h"
+#include "util/writer.h"
+
+namespace qsql {
+
+namespace {
+
+void put_name_part(Writer& w, const CreateView& view) {
+  if (!view.if_not_exists) {
+    w.put(view.name);
+  } else if (view.name_before_not_exists) {
+    w.fill("{} IF NOT EXISTS", view.name);
+  } else {
+    w.fill("IF NOT EXISTS {}", view.name);
+  }
+}
+
+}  // namespace
+
+void ViewColumnDef::fmt(Writer& w) const {
+  w.put(name);
+  if (data_type) w.fill(" {}", *data_type);
+  if (!options) return;
+  if (const auto* commas = std::get_if<ColumnOptions::CommaSeparated>(&options->kind)) {
+    w.fill(" {}", SeparatedList(commas->options, ", "));
+  } else {
+    w.fill(" {}", SeparatedList(std::get<ColumnOptions::SpaceSeparated>(options->kind).options, " "));
+  }
+}
+
+void CreateViewParams::fmt(Writer& w) const {
+  if (algorithm) w.fill("ALGORITHM = {} ", to_sql(*algorithm));
+  if (definer) w.fill("DEFINER = {} ", *definer);
+  if (security) w.fill("SQL SECURITY {} ", to_sql(*security));
+}
+
+void CreateView::fmt(Writer& w) const {
+  w.fill("CREATE {}{}", or_alter ? "OR ALTER " : "", or_replace ? "OR REPLACE " : "");
+  if (params) w.put(*params);
+  w.fill("{}{}{}{}VIEW ", secure ? "SECURE " : "", materialized ? "MATERIALIZED " : "",
+         temporary ? "TEMPORARY " : "", recursive ? "RECURSIVE " : "");
+  put_name_part(w, *this);
+  if (to) w.fill(" TO {}", *to);
+  if (copy_grants) w.write(" COPY GRANTS");
+  if (!columns.empty()) w.fill(" ({})", SeparatedList(columns, ", "));
+  if (std::holds_alternative<CreateTableOptions::With>(options.kind)) w.fill(" {}", options);
+  if (comment) w.fill(" COMMENT = {}", QuotedText{*comment, '\''});
+  if (!cluster_by.empty()) w.fill(" CLUSTER BY ({})", SeparatedList(cluster_by, ", "));
+  if (std::holds_alternative<CreateTableOptions::Options>(options.kind)) w.fill(" {}", options);
+  w.put(" AS", NewlineOrSpace{}, *query);
+  if (check_option) w.fill(" {}", to_sql(*check_option));
+  if (with_no_schema_binding) w.write(" WITH NO SCHEMA BINDING");
+}
+
+}  // namespace qsql

@@ -1,0 +1,81 @@
+// ALTER SEQUENCE: owner, name or schema, or any mix of AS, sequence options,
+// RESTART and OWNED BY.
+
+#include "ast/alter_sequence.h"
+#include "ast/sequence_options.h"
+#include "ast/statement.h"
+#include "parser/parser.h"
+
+namespace qsql {
+
+namespace {
+
+using Operation = AlterSequenceOperation;
+
+Result<std::optional<Operation>> parse_single_action(Parser& p) {
+  using Found = std::optional<Operation>;
+  if (p.parse_keywords({Keyword::OWNER, Keyword::TO})) {
+    return Found(Operation{Operation::OwnerTo{TRY(p.parse_owner())}});
+  }
+  if (p.parse_keywords({Keyword::RENAME, Keyword::TO})) {
+    return Found(Operation{Operation::RenameTo{TRY(p.parse_identifier())}});
+  }
+  if (p.parse_keywords({Keyword::SET, Keyword::SCHEMA})) {
+    return Found(Operation{Operation::SetSchema{TRY(p.parse_object_name(false, false))}});
+  }
+  return Found();
+}
+
+// RESTART [[WITH] number], after RESTART.
+Result<SequenceOptions> parse_restart(Parser& p) {
+  if (p.parse_keyword(Keyword::WITH)) {
+    return SequenceOptions{SequenceOptions::Restart{true, TRY(p.parse_number())}};
+  }
+  const TokenKind next = p.peek_token_ref().token.kind;
+  if (next == TokenKind::Number || next == TokenKind::Plus || next == TokenKind::Minus) {
+    return SequenceOptions{SequenceOptions::Restart{false, TRY(p.parse_number())}};
+  }
+  return SequenceOptions{SequenceOptions::Restart{false, std::nullopt}};
+}
+
+Result<Operation> parse_option_changes(Parser& p) {
+  Operation::Options options;
+  options.data_type = TRY(p.parse_sequence_data_type(std::nullopt));
+  while (true) {
+    TRY_ASSIGN(std::vector<SequenceOptions> pass, p.parse_sequence_options());
+    const bool read_options = !pass.empty();
+    for (SequenceOptions& option : pass) options.sequence_options.push_back(std::move(option));
+    const Token& next = p.peek_token_ref().token;
+    if (next.is_keyword(Keyword::AS)) {
+      options.data_type = TRY(p.parse_sequence_data_type(std::move(options.data_type)));
+    } else if (p.parse_keyword(Keyword::RESTART)) {
+      options.sequence_options.push_back(TRY(parse_restart(p)));
+    } else if (next.is_keyword(Keyword::OWNED) &&
+               p.peek_nth_token_ref(1).token.is_keyword(Keyword::BY)) {
+      options.owned_by = TRY(p.parse_sequence_owned_by(std::move(options.owned_by)));
+    } else if (!read_options) {
+      break;
+    }
+  }
+  if (!options.data_type && options.sequence_options.empty() && !options.owned_by) {
+    return p.expected("an ALTER SEQUENCE action", p.peek_token_ref());
+  }
+  return Operation{std::move(options)};
+}
+
+}  // namespace
+
+Result<Statement> Parser::parse_alter_sequence() {
+  AlterSequence alter;
+  alter.if_exists = parse_keywords({Keyword::IF, Keyword::EXISTS});
+  alter.name = TRY(parse_object_name(false, false));
+  TRY_ASSIGN(std::optional<Operation> single, parse_single_action(*this));
+  if (single) {
+    alter.operation = std::move(*single);
+  } else {
+    alter.operation = TRY(parse_option_changes(*this));
+  }
+  return Statement{Box<AlterSequence>(std::move(alter))};
+}
+
+}  // namespace qsql

@@ -1,0 +1,201 @@
+// One option of a column definition. The alternatives are tried in one fixed
+// order; a few are one dialect's, and for some of those the leading word is
+// taken before the dialect is asked, so that it stays consumed when the
+// dialect declines.
+
+#include "ast/column.h"
+#include "ast/constraint.h"
+#include "ast/sequence_options.h"
+#include "parser/parser.h"
+
+namespace qsql {
+
+namespace {
+
+using MaybeOption = std::optional<ColumnOption>;
+
+Result<MaybeOption> option(ColumnOption value) { return MaybeOption(std::move(value)); }
+
+// Reads an expression in the normal mode, where NOT NULL and COLLATE belong
+// to the expression again, and puts the caller's mode back.
+Result<Expr> parse_expr_in_normal_mode(Parser& p) {
+  const ParserMode saved = p.mode();
+  p.set_mode(ParserMode::Normal);
+  Result<Expr> expr = p.parse_expr();
+  p.set_mode(saved);
+  return expr;
+}
+
+Result<ColumnOption> parse_references(Parser& p) {
+  ForeignKeyConstraint key;
+  key.foreign_table = TRY(p.parse_object_name(false, false));
+  key.referred_columns = TRY(p.parse_parenthesized_column_list(false, false));
+  while (true) {
+    if (!key.match_kind && p.parse_keyword(Keyword::MATCH)) {
+      key.match_kind = TRY(p.parse_match_kind());
+    } else if (!key.on_delete && p.parse_keywords({Keyword::ON, Keyword::DELETE})) {
+      key.on_delete = TRY(p.parse_referential_action());
+    } else if (!key.on_update && p.parse_keywords({Keyword::ON, Keyword::UPDATE})) {
+      key.on_update = TRY(p.parse_referential_action());
+    } else {
+      break;
+    }
+  }
+  key.characteristics = TRY(p.parse_constraint_characteristics());
+  return ColumnOption{std::move(key)};
+}
+
+Result<MaybeOption> parse_identity(Parser& p, GeneratedAs generated_as) {
+  ColumnOption::Generated generated{generated_as, std::vector<SequenceOptions>{}, std::nullopt,
+                                    std::nullopt, true};
+  if (p.consume_token(TokenKind::LParen)) {
+    generated.sequence_options = TRY(p.parse_sequence_options());
+    TRY(p.expect_token(TokenKind::RParen));
+  }
+  return option(ColumnOption{std::move(generated)});
+}
+
+// After GENERATED: an identity column or a generated expression; none leaves
+// GENERATED consumed (and AS too, after ALWAYS AS without "(").
+Result<MaybeOption> parse_generated(Parser& p) {
+  if (p.parse_keywords({Keyword::ALWAYS, Keyword::AS, Keyword::IDENTITY})) {
+    return parse_identity(p, GeneratedAs::Always);
+  }
+  if (p.parse_keywords({Keyword::BY, Keyword::DEFAULT, Keyword::AS, Keyword::IDENTITY})) {
+    return parse_identity(p, GeneratedAs::ByDefault);
+  }
+  if (!p.parse_keywords({Keyword::ALWAYS, Keyword::AS})) return MaybeOption();
+  if (!p.consume_token(TokenKind::LParen)) return MaybeOption();
+  TRY_ASSIGN(Expr expr, parse_expr_in_normal_mode(p));
+  TRY(p.expect_token(TokenKind::RParen));
+  ColumnOption::Generated generated{GeneratedAs::Always, std::nullopt, std::move(expr),
+                                    std::nullopt, true};
+  if (p.parse_keyword(Keyword::STORED)) {
+    generated.generated_as = GeneratedAs::ExpStored;
+    generated.generation_expr_mode = GeneratedExpressionMode::Stored;
+  } else if (p.is_dialect(DialectTypeId::PostgreSql)) {
+    return p.expected("STORED", p.peek_token_ref());
+  } else if (p.parse_keyword(Keyword::VIRTUAL)) {
+    generated.generation_expr_mode = GeneratedExpressionMode::Virtual;
+  }
+  return option(ColumnOption{std::move(generated)});
+}
+
+// The options both dialects build from their first words.
+Result<MaybeOption> parse_common_option(Parser& p) {
+  if (p.parse_keywords({Keyword::CHARACTER, Keyword::SET})) {
+    TRY_ASSIGN(ObjectName name, p.parse_object_name(false, false));
+    return option(ColumnOption{ColumnOption::CharacterSet{std::move(name)}});
+  }
+  if (p.parse_keyword(Keyword::COLLATE)) {
+    TRY_ASSIGN(ObjectName name, p.parse_object_name(false, false));
+    return option(ColumnOption{ColumnOption::Collation{std::move(name)}});
+  }
+  if (p.parse_keywords({Keyword::NOT, Keyword::NULL_})) {
+    return option(ColumnOption{ColumnOption::NotNull{}});
+  }
+  if (p.parse_keyword(Keyword::COMMENT)) {
+    TRY_ASSIGN(std::string text, p.parse_comment_value());
+    return option(ColumnOption{ColumnOption::Comment{std::move(text)}});
+  }
+  if (p.parse_keyword(Keyword::NULL_)) return option(ColumnOption{ColumnOption::Null{}});
+  if (p.parse_keyword(Keyword::DEFAULT)) {
+    TRY_ASSIGN(Expr expr, p.parse_expr());
+    return option(ColumnOption{ColumnOption::Default{std::move(expr)}});
+  }
+  if (p.is_dialect(DialectTypeId::PostgreSql) && p.parse_keyword(Keyword::STORAGE)) {
+    TRY_ASSIGN(ColumnStorage storage, p.parse_storage_type());
+    return option(ColumnOption{ColumnOption::Storage{storage}});
+  }
+  return MaybeOption();
+}
+
+// The key, reference and check options.
+Result<MaybeOption> parse_constraint_option(Parser& p) {
+  if (p.parse_keywords({Keyword::PRIMARY, Keyword::KEY})) {
+    PrimaryKeyConstraint key;
+    key.characteristics = TRY(p.parse_constraint_characteristics());
+    return option(ColumnOption{std::move(key)});
+  }
+  const bool key_after_unique = p.dialect().supports_key_after_unique_column_option();
+  if (p.parse_keyword(Keyword::UNIQUE)) {
+    UniqueConstraint unique;
+    if (key_after_unique && p.parse_keyword(Keyword::KEY)) {
+      unique.index_type_display = KeyOrIndexDisplay::Key;
+    }
+    unique.characteristics = TRY(p.parse_constraint_characteristics());
+    return option(ColumnOption{std::move(unique)});
+  }
+  if (key_after_unique && p.parse_keyword(Keyword::KEY)) {
+    PrimaryKeyConstraint key;
+    key.characteristics = TRY(p.parse_constraint_characteristics());
+    return option(ColumnOption{std::move(key)});
+  }
+  if (p.parse_keyword(Keyword::REFERENCES)) {
+    TRY_ASSIGN(ColumnOption references, parse_references(p));
+    return option(std::move(references));
+  }
+  if (p.parse_keyword(Keyword::CHECK)) {
+    TRY_ASSIGN(CheckConstraint check, p.parse_check_constraint(std::nullopt));
+    return option(ColumnOption{std::move(check)});
+  }
+  return MaybeOption();
+}
+
+// The options whose first word is taken before the dialect is asked; under a
+// dialect that declines, the chain goes on after the word.
+Result<MaybeOption> parse_word_first_option(Parser& p) {
+  const bool mysql = p.is_dialect(DialectTypeId::MySql);
+  if (p.parse_keyword(Keyword::AUTO_INCREMENT) && mysql) {
+    return option(ColumnOption{
+        ColumnOption::DialectSpecific{{Token::make_keyword("AUTO_INCREMENT")}}});
+  }
+  // Neither dialect builds AUTOINCREMENT, ASC or DESC here.
+  p.parse_keyword(Keyword::AUTOINCREMENT);
+  p.parse_keyword(Keyword::ASC);
+  p.parse_keyword(Keyword::DESC);
+  if (p.parse_keywords({Keyword::ON, Keyword::UPDATE}) && mysql) {
+    TRY_ASSIGN(Expr expr, p.parse_expr());
+    return option(ColumnOption{ColumnOption::OnUpdate{std::move(expr)}});
+  }
+  if (p.parse_keyword(Keyword::GENERATED)) return parse_generated(p);
+  if (p.parse_keyword(Keyword::AS) && mysql) {
+    TRY_ASSIGN(ColumnOption generated, p.parse_as_generated_column_option());
+    return option(std::move(generated));
+  }
+  if (p.parse_keyword(Keyword::SRID) && mysql) {
+    TRY_ASSIGN(Expr expr, p.parse_expr());
+    return option(ColumnOption{ColumnOption::Srid{Box<Expr>(std::move(expr))}});
+  }
+  // Neither dialect builds IDENTITY here.
+  p.parse_keyword(Keyword::IDENTITY);
+  if (p.parse_keyword(Keyword::INVISIBLE)) return option(ColumnOption{ColumnOption::Invisible{}});
+  return MaybeOption();
+}
+
+}  // namespace
+
+Result<std::optional<ColumnOption>> Parser::parse_column_option() {
+  TRY_ASSIGN(MaybeOption common, parse_common_option(*this));
+  if (common) return common;
+  TRY_ASSIGN(MaybeOption constraint, parse_constraint_option(*this));
+  if (constraint) return constraint;
+  return parse_word_first_option(*this);
+}
+
+Result<ColumnOption> Parser::parse_as_generated_column_option() {
+  TRY(expect_token(TokenKind::LParen));
+  TRY_ASSIGN(Expr expr, parse_expr());
+  TRY(expect_token(TokenKind::RParen));
+  ColumnOption::Generated generated{GeneratedAs::Always, std::nullopt, std::move(expr),
+                                    std::nullopt, false};
+  if (parse_keyword(Keyword::STORED)) {
+    generated.generated_as = GeneratedAs::ExpStored;
+    generated.generation_expr_mode = GeneratedExpressionMode::Stored;
+  } else if (parse_keyword(Keyword::VIRTUAL)) {
+    generated.generation_expr_mode = GeneratedExpressionMode::Virtual;
+  }
+  return ColumnOption{std::move(generated)};
+}
+
+}  // namespace qsql

@@ -1,0 +1,89 @@
+// CREATE [UNIQUE] INDEX after INDEX, with the target service's ASYNC build
+// beside PostgreSQL's CONCURRENTLY.
+
+#include "ast/alter_table.h"
+#include "ast/create_index.h"
+#include "parser/parser.h"
+
+namespace qsql {
+
+namespace {
+
+// ALGORITHM [=] word or LOCK [=] word at the end of the statement, kept as
+// the ALTER TABLE operations they are.
+Result<AlterTableOperation> parse_algorithm_or_lock(Parser& p) {
+  if (p.parse_keyword(Keyword::ALGORITHM)) {
+    const bool equals = p.consume_token(TokenKind::Eq);
+    std::optional<Keyword> word = p.parse_one_of_keywords(
+        {Keyword::DEFAULT, Keyword::INSTANT, Keyword::INPLACE, Keyword::COPY});
+    if (!word) {
+      return p.expected("DEFAULT, INSTANT, INPLACE, or COPY after ALGORITHM [=]",
+                        p.peek_token_ref());
+    }
+    const AlterTableAlgorithm algorithm = *word == Keyword::DEFAULT ? AlterTableAlgorithm::Default
+                                          : *word == Keyword::INSTANT ? AlterTableAlgorithm::Instant
+                                          : *word == Keyword::INPLACE ? AlterTableAlgorithm::Inplace
+                                                                      : AlterTableAlgorithm::Copy;
+    return AlterTableOperation{AlterTableOperation::Algorithm{equals, algorithm}};
+  }
+  TRY(p.expect_keyword_is(Keyword::LOCK));
+  const bool equals = p.consume_token(TokenKind::Eq);
+  std::optional<Keyword> word = p.parse_one_of_keywords(
+      {Keyword::DEFAULT, Keyword::EXCLUSIVE, Keyword::NONE, Keyword::SHARED});
+  if (!word) {
+    return p.expected("DEFAULT, EXCLUSIVE, NONE or SHARED after LOCK [=]", p.peek_token_ref());
+  }
+  const AlterTableLock lock = *word == Keyword::DEFAULT     ? AlterTableLock::Default
+                              : *word == Keyword::EXCLUSIVE ? AlterTableLock::Exclusive
+                              : *word == Keyword::NONE      ? AlterTableLock::None
+                                                            : AlterTableLock::Shared;
+  return AlterTableOperation{AlterTableOperation::Lock{equals, lock}};
+}
+
+// [name [USING method]] ON table [USING method]
+Result<void> parse_index_target(Parser& p, CreateIndex& index) {
+  if (index.if_not_exists || !p.parse_keyword(Keyword::ON)) {
+    index.name = TRY(p.parse_object_name(false, false));
+    if (p.parse_keyword(Keyword::USING)) index.using_ = TRY(p.parse_index_type());
+    TRY(p.expect_keyword_is(Keyword::ON));
+  }
+  index.table_name = TRY(p.parse_object_name(false, false));
+  if (p.parse_keyword(Keyword::USING)) index.using_ = TRY(p.parse_index_type());
+  return {};
+}
+
+// INCLUDE, NULLS [NOT] DISTINCT, WITH and WHERE after the key list.
+Result<void> parse_index_clauses(Parser& p, CreateIndex& index) {
+  index.include = TRY(p.parse_include_columns());
+  if (p.parse_keyword(Keyword::NULLS)) {
+    index.nulls_distinct = !p.parse_keyword(Keyword::NOT);
+    TRY(p.expect_keyword_is(Keyword::DISTINCT));
+  }
+  if (p.dialect().supports_create_index_with_clause() && p.parse_keyword(Keyword::WITH)) {
+    index.with = TRY(p.parse_parenthesized_exprs());
+  }
+  if (p.parse_keyword(Keyword::WHERE)) index.predicate = TRY(p.parse_expr());
+  return {};
+}
+
+}  // namespace
+
+Result<CreateIndex> Parser::parse_create_index(bool unique) {
+  CreateIndex index;
+  index.unique = unique;
+  index.concurrently = parse_keyword(Keyword::CONCURRENTLY);
+  index.async = parse_keyword(Keyword::ASYNC);
+  index.if_not_exists = parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
+  TRY(parse_index_target(*this, index));
+  index.columns = TRY(parse_index_column_list());
+  TRY(parse_index_clauses(*this, index));
+  index.index_options = TRY(parse_index_option_list());
+  while (peek_token_ref().token.is_keyword(Keyword::ALGORITHM) ||
+         peek_token_ref().token.is_keyword(Keyword::LOCK)) {
+    TRY_ASSIGN(AlterTableOperation option, parse_algorithm_or_lock(*this));
+    index.alter_options.push_back(std::move(option));
+  }
+  return index;
+}
+
+}  // namespace qsql
