@@ -13,11 +13,6 @@
 namespace qlint {
 
 namespace {
-std::string TEMP_METHOD_TEXT(const qsql::IndexType& t) {
-  static const char* names[] = {"BTREE", "HASH", "GIN", "GIST", "SPGIST", "BRIN", "BLOOM"};
-  if (auto* c = std::get_if<qsql::IndexType::Custom>(&t.kind)) return c->name.value;
-  return names[t.kind.index()];
-}
 
 constexpr std::string_view BACKGROUND_BUILD =
     " — the index builds in the background and is NOT ready when the statement returns; wait via sys.jobs before "
@@ -65,7 +60,7 @@ std::optional<qsql::IndexType> take_method(qsql::CreateIndex& index) {
 void remove_method(qsql::CreateIndex& index, std::string_view statement_text, std::vector<Diagnostic>& diagnostics) {
   const std::optional<qsql::IndexType> method = take_method(index);
   if (!method) return;
-  const std::string m = TEMP_METHOD_TEXT(*method);
+  const std::string m = qsql::to_string(*method);
   const bool btree = m.size() == 5 && ascii_eq_ignore_case(m, "btree");
   report(diagnostics, RuleId::IndexUsing, line_of(statement_text, "using"),
          fmt::format("Quelvo does not support the USING clause in CREATE INDEX (found USING {}). Remove it — btree is "
