@@ -62,7 +62,7 @@ TEST(EngineRun, FixWritesTheFixedScript) {
       "\n"
       "BEGIN ISOLATION LEVEL REPEATABLE READ;\n"
       "\n"
-      "TRUNCATE items;\n"
+      "DROP TABLE items;\n"
       "\n"
       "COMMIT;\n"
       "\n"

@@ -57,21 +57,21 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     TransactionSplit, Fix,
     ::testing::Values(
-        FixCase{"TwoDdlEachInItsOwnBlock", "BEGIN;\nCOMMENT ON TABLE a IS 'x';\nTRUNCATE b;\nCOMMIT;",
-                "BEGIN;\n\nCOMMENT ON TABLE a IS 'x';\n\nCOMMIT;\n\nBEGIN;\n\nTRUNCATE b;\n\nCOMMIT;\n"},
-        FixCase{"BeginCopiesRepeatTheOpeningText", "start transaction read write;\nTRUNCATE a;\nTRUNCATE b;\nend;",
-                "start transaction read write;\n\nTRUNCATE a;\n\nCOMMIT;\n\n"
-                "start transaction read write;\n\nTRUNCATE b;\n\nCOMMIT;\n"},
-        FixCase{"OthersBetweenDdlStayTogether", "BEGIN;\nTRUNCATE a;\nSET x = 1;\nSHOW x;\nTRUNCATE b;\nSET y = 2;\nCOMMIT;",
-                "BEGIN;\n\nTRUNCATE a;\n\nCOMMIT;\n\nBEGIN;\n\nSET x = 1;\n\nSHOW x;\n\nCOMMIT;\n\n"
-                "BEGIN;\n\nTRUNCATE b;\n\nCOMMIT;\n\nBEGIN;\n\nSET y = 2;\n\nCOMMIT;\n"},
-        FixCase{"SecondBeginRemoved", "BEGIN;\nTRUNCATE a;\nBEGIN;\nTRUNCATE b;\nCOMMIT;",
-                "BEGIN;\n\nTRUNCATE a;\n\nCOMMIT;\n\nBEGIN;\n\nTRUNCATE b;\n\nCOMMIT;\n"},
-        FixCase{"RollbackBlockUnchanged", "BEGIN;\nTRUNCATE a;\nTRUNCATE b;\nROLLBACK;",
-                "BEGIN;\n\nTRUNCATE a;\n\nTRUNCATE b;\n\nROLLBACK;\n"},
-        FixCase{"OneDdlUnchanged", "BEGIN;\nSET x = 1;\nTRUNCATE a;\nCOMMIT;", "BEGIN;\n\nSET x = 1;\n\nTRUNCATE a;\n\nCOMMIT;\n"},
-        FixCase{"UnparsableChunkStopsTheSplit", "BEGIN;\nTRUNCATE a;\nFROBNICATE;\nTRUNCATE b;\nCOMMIT;",
-                "BEGIN;\n\nTRUNCATE a;\n\nFROBNICATE;\n\nTRUNCATE b;\n\nCOMMIT;\n"}),
+        FixCase{"TwoDdlEachInItsOwnBlock", "BEGIN;\nCOMMENT ON TABLE a IS 'x';\nDROP TABLE b;\nCOMMIT;",
+                "BEGIN;\n\nCOMMENT ON TABLE a IS 'x';\n\nCOMMIT;\n\nBEGIN;\n\nDROP TABLE b;\n\nCOMMIT;\n"},
+        FixCase{"BeginCopiesRepeatTheOpeningText", "start transaction read write;\nDROP TABLE a;\nDROP TABLE b;\nend;",
+                "start transaction read write;\n\nDROP TABLE a;\n\nCOMMIT;\n\n"
+                "start transaction read write;\n\nDROP TABLE b;\n\nCOMMIT;\n"},
+        FixCase{"OthersBetweenDdlStayTogether", "BEGIN;\nDROP TABLE a;\nSET x = 1;\nSHOW x;\nDROP TABLE b;\nSET y = 2;\nCOMMIT;",
+                "BEGIN;\n\nDROP TABLE a;\n\nCOMMIT;\n\nBEGIN;\n\nSET x = 1;\n\nSHOW x;\n\nCOMMIT;\n\n"
+                "BEGIN;\n\nDROP TABLE b;\n\nCOMMIT;\n\nBEGIN;\n\nSET y = 2;\n\nCOMMIT;\n"},
+        FixCase{"SecondBeginRemoved", "BEGIN;\nDROP TABLE a;\nBEGIN;\nDROP TABLE b;\nCOMMIT;",
+                "BEGIN;\n\nDROP TABLE a;\n\nCOMMIT;\n\nBEGIN;\n\nDROP TABLE b;\n\nCOMMIT;\n"},
+        FixCase{"RollbackBlockUnchanged", "BEGIN;\nDROP TABLE a;\nDROP TABLE b;\nROLLBACK;",
+                "BEGIN;\n\nDROP TABLE a;\n\nDROP TABLE b;\n\nROLLBACK;\n"},
+        FixCase{"OneDdlUnchanged", "BEGIN;\nSET x = 1;\nDROP TABLE a;\nCOMMIT;", "BEGIN;\n\nSET x = 1;\n\nDROP TABLE a;\n\nCOMMIT;\n"},
+        FixCase{"UnparsableChunkStopsTheSplit", "BEGIN;\nDROP TABLE a;\nFROBNICATE;\nDROP TABLE b;\nCOMMIT;",
+                "BEGIN;\n\nDROP TABLE a;\n\nFROBNICATE;\n\nDROP TABLE b;\n\nCOMMIT;\n"}),
     [](const auto& info) { return info.param.name; });
 
 const std::string MULTI_DDL_DETAIL =
@@ -79,7 +79,7 @@ const std::string MULTI_DDL_DETAIL =
     "statement fails after fix, earlier statements remain committed. Review carefully before applying.";
 
 TEST(FixFindings, SplitIsReportedAfterThePerChunkFindingsWithAWarning) {
-  const FixOutput output = fix_sql("BEGIN ISOLATION LEVEL SERIALIZABLE;\nTRUNCATE a;\nTRUNCATE b;\nCOMMIT;");
+  const FixOutput output = fix_sql("BEGIN ISOLATION LEVEL SERIALIZABLE;\nDROP TABLE a;\nDROP TABLE b;\nCOMMIT;");
   const std::vector<Finding> findings = findings_of(output.diagnostics);
   ASSERT_EQ(findings.size(), 2u);
   EXPECT_EQ(findings[0].rule, "transaction_isolation");
@@ -89,12 +89,12 @@ TEST(FixFindings, SplitIsReportedAfterThePerChunkFindingsWithAWarning) {
                                   warned(MULTI_DDL_DETAIL)}));
   // The copies repeat the opening chunk as fixed.
   EXPECT_EQ(output.fixed_sql,
-            "BEGIN ISOLATION LEVEL REPEATABLE READ;\n\nTRUNCATE a;\n\nCOMMIT;\n\n"
-            "BEGIN ISOLATION LEVEL REPEATABLE READ;\n\nTRUNCATE b;\n\nCOMMIT;\n");
+            "BEGIN ISOLATION LEVEL REPEATABLE READ;\n\nDROP TABLE a;\n\nCOMMIT;\n\n"
+            "BEGIN ISOLATION LEVEL REPEATABLE READ;\n\nDROP TABLE b;\n\nCOMMIT;\n");
 }
 
 TEST(FixFindings, UnparsableChunkInsideABlockGivesUpTheBlock) {
-  const FixOutput output = fix_sql("BEGIN;\nTRUNCATE a;\nFROBNICATE;\nTRUNCATE b;\nCOMMIT;");
+  const FixOutput output = fix_sql("BEGIN;\nDROP TABLE a;\nFROBNICATE;\nDROP TABLE b;\nCOMMIT;");
   const std::vector<Finding> findings = findings_of(output.diagnostics);
   ASSERT_EQ(findings.size(), 2u);
   EXPECT_EQ(findings[0].message.substr(0, 20), "Failed to parse SQL:");

@@ -1,7 +1,7 @@
 // The lint road on whole texts: tokenizer failures, unparsable chunks, meta-
-// command lines, transaction blocks and the isolation and SET rules. Only
-// statements that parse today appear (transactions, SET, SHOW, COMMENT ON,
-// TRUNCATE); COMMENT ON and TRUNCATE are the DDL.
+// command lines, transaction blocks and the isolation and SET rules. The DDL
+// statements are ones no per-statement rule reports: COMMENT ON and DROP
+// TABLE.
 #include <gtest/gtest.h>
 
 #include "engine_test_support.h"
@@ -80,16 +80,16 @@ INSTANTIATE_TEST_SUITE_P(
     Transactions, Lint,
     ::testing::Values(
         LintCase{"TwoDdlAtTheBeginLine",
-                 "SET a = 1;\n\nBEGIN;\nCOMMENT ON TABLE a IS 'x';\nTRUNCATE b;\nCOMMIT;",
+                 "SET a = 1;\n\nBEGIN;\nCOMMENT ON TABLE a IS 'x';\nDROP TABLE b;\nCOMMIT;",
                  {multi_ddl(3, 2)}},
-        LintCase{"EndClosesLikeCommit", "BEGIN;\nTRUNCATE a;\nTRUNCATE b;\nTRUNCATE c;\nEND;", {multi_ddl(1, 3)}},
-        LintCase{"RollbackClosesWithoutFinding", "BEGIN;\nTRUNCATE a;\nTRUNCATE b;\nROLLBACK;", {}},
-        LintCase{"OneDdlAmongOthers", "BEGIN;\nSET a = 1;\nTRUNCATE a;\nSHOW a;\nCOMMIT;", {}},
-        LintCase{"NeverClosed", "BEGIN;\nTRUNCATE a;\nTRUNCATE b;", {}},
+        LintCase{"EndClosesLikeCommit", "BEGIN;\nDROP TABLE a;\nDROP TABLE b;\nDROP TABLE c;\nEND;", {multi_ddl(1, 3)}},
+        LintCase{"RollbackClosesWithoutFinding", "BEGIN;\nDROP TABLE a;\nDROP TABLE b;\nROLLBACK;", {}},
+        LintCase{"OneDdlAmongOthers", "BEGIN;\nSET a = 1;\nDROP TABLE a;\nSHOW a;\nCOMMIT;", {}},
+        LintCase{"NeverClosed", "BEGIN;\nDROP TABLE a;\nDROP TABLE b;", {}},
         LintCase{"SecondBeginNeitherRestartsNorCounts",
-                 "BEGIN;\nTRUNCATE a;\nBEGIN;\nTRUNCATE b;\nCOMMIT;",
+                 "BEGIN;\nDROP TABLE a;\nBEGIN;\nDROP TABLE b;\nCOMMIT;",
                  {multi_ddl(1, 2)}},
-        LintCase{"CommitWithoutBegin", "TRUNCATE a;\nTRUNCATE b;\nCOMMIT;", {}},
+        LintCase{"CommitWithoutBegin", "DROP TABLE a;\nDROP TABLE b;\nCOMMIT;", {}},
         LintCase{"StatementsCountedNotChunks",
                  "START TRANSACTION;\nCOMMENT ON TABLE a IS 'x';\nCOMMENT ON COLUMN a.b IS 'y';\nCOMMIT;",
                  {multi_ddl(1, 2)}}),
@@ -126,12 +126,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "SET transaction_isolation_x = 1;",
                  {}},
         LintCase{"TransactionFindingsComeLast",
-                 "BEGIN ISOLATION LEVEL SERIALIZABLE;\nTRUNCATE a;\nTRUNCATE b;\nCOMMIT;\nSET TRANSACTION READ ONLY;",
+                 "BEGIN ISOLATION LEVEL SERIALIZABLE;\nDROP TABLE a;\nDROP TABLE b;\nCOMMIT;\nSET TRANSACTION READ ONLY;",
                  {isolation(1, "SERIALIZABLE"), set_transaction(5), multi_ddl(1, 2)}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Lint, FindingsCarryTheirChunkText) {
-  const std::vector<Diagnostic> diagnostics = lint_sql("SET a = 1;\n\nBEGIN   ISOLATION LEVEL SERIALIZABLE;\nTRUNCATE a;\nTRUNCATE b;\nCOMMIT;");
+  const std::vector<Diagnostic> diagnostics = lint_sql("SET a = 1;\n\nBEGIN   ISOLATION LEVEL SERIALIZABLE;\nDROP TABLE a;\nDROP TABLE b;\nCOMMIT;");
   ASSERT_EQ(diagnostics.size(), 2u);
   EXPECT_EQ(diagnostics[0].statement, "BEGIN   ISOLATION LEVEL SERIALIZABLE");
   EXPECT_EQ(diagnostics[1].statement, "BEGIN   ISOLATION LEVEL SERIALIZABLE");

@@ -3,17 +3,13 @@
 #include <fmt/format.h>
 
 #include "ast/statement.h"
-#include "rules/name_match.h"
+#include "rules/rule_report.h"
 
 namespace qlint {
 
 namespace {
 
 constexpr std::string_view ISOLATION_PARAMETERS[] = {"transaction_isolation", "default_transaction_isolation"};
-
-std::uint64_t line_of(std::string_view statement_text, std::string_view keyword) {
-  return keyword_line(statement_text, keyword).value_or(1);
-}
 
 void fix_isolation_levels(std::vector<qsql::TransactionMode>& modes, std::string_view statement_text,
                           std::vector<Diagnostic>& diagnostics) {

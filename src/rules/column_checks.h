@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "diagnostic.h"
+
+namespace qsql {
+struct ColumnDef;
+}  // namespace qsql
+
+namespace qlint {
+
+// One column of CREATE TABLE, or the column of ALTER TABLE ... ADD COLUMN
+// (`in_alter_add_column`): SERIAL types, arrays, NUMERIC sizes, identity
+// types and CACHE values, foreign keys and COLLATE options. Fixes what it can
+// in place.
+void check_column_defs(qsql::ColumnDef& column, std::string_view statement_text,
+                       std::vector<Diagnostic>& diagnostics, bool in_alter_add_column);
+
+}  // namespace qlint

@@ -1,0 +1,100 @@
+#include "rules/create_index_rules.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "ast/create_index.h"
+#include "rules/index_volatile_functions.h"
+#include "rules/rule_report.h"
+#include "rules/transaction_settings.h"
+#include "util/writer.h"
+
+namespace qlint {
+
+namespace {
+
+constexpr std::string_view BACKGROUND_BUILD =
+    " — the index builds in the background and is NOT ready when the statement returns; wait via sys.jobs before "
+    "relying on it, and a UNIQUE build can still fail later on a duplicate";
+
+void make_async(qsql::CreateIndex& index, std::string_view statement_text, std::vector<Diagnostic>& diagnostics) {
+  if (index.concurrently) {
+    index.concurrently = false;
+    index.async = true;
+    report(diagnostics, RuleId::IndexConcurrently, line_of(statement_text, "concurrently"),
+           "CREATE INDEX CONCURRENTLY is not supported in Quelvo.", "Use CREATE INDEX ASYNC instead of CONCURRENTLY.",
+           fixed_with_warning(fmt::format("Replaced CONCURRENTLY with ASYNC{}", BACKGROUND_BUILD)));
+    return;
+  }
+  if (index.async) return;
+  index.async = true;
+  const std::string name = index.name ? qsql::to_string(*index.name) : std::string();
+  report(diagnostics, RuleId::IndexAsync, line_of(statement_text, "index"),
+         fmt::format("CREATE INDEX without ASYNC is not supported in Quelvo.{}",
+                     name.empty() ? std::string() : fmt::format(" Index: {}", name)),
+         "Use `CREATE INDEX ASYNC ...` instead.",
+         fixed_with_warning(fmt::format("Added ASYNC keyword to CREATE INDEX{}", BACKGROUND_BUILD)));
+}
+
+// The method of the USING clause, else of the first USING index option.
+std::optional<qsql::IndexType> take_method(qsql::CreateIndex& index) {
+  std::optional<qsql::IndexType> method = std::move(index.using_);
+  index.using_.reset();
+  if (!method) {
+    for (const qsql::IndexOption& option : index.index_options) {
+      if (const auto* using_ = std::get_if<qsql::IndexOption::Using>(&option.kind)) {
+        method = using_->index_type;
+        break;
+      }
+    }
+  }
+  if (method) {
+    std::erase_if(index.index_options, [](const qsql::IndexOption& option) {
+      return std::holds_alternative<qsql::IndexOption::Using>(option.kind);
+    });
+  }
+  return method;
+}
+
+void remove_method(qsql::CreateIndex& index, std::string_view statement_text, std::vector<Diagnostic>& diagnostics) {
+  const std::optional<qsql::IndexType> method = take_method(index);
+  if (!method) return;
+  const std::string m = qsql::to_string(*method);
+  const bool btree = m.size() == 5 && ascii_eq_ignore_case(m, "btree");
+  report(diagnostics, RuleId::IndexUsing, line_of(statement_text, "using"),
+         fmt::format("Quelvo does not support the USING clause in CREATE INDEX (found USING {}). Remove it — btree is "
+                     "used automatically.",
+                     m),
+         "Remove the USING clause. Quelvo uses btree indexes by default.",
+         btree ? fixed(fmt::format("Removed USING {} clause (btree is the default)", m))
+               : fixed_with_warning(fmt::format("Removed USING {} clause — Quelvo only supports btree indexes", m)));
+}
+
+void remove_sort_directions(qsql::CreateIndex& index, std::string_view statement_text,
+                            std::vector<Diagnostic>& diagnostics) {
+  for (qsql::IndexColumn& key : index.columns) {
+    std::optional<qsql::OrderBySort>& sort = key.column.options.sort;
+    if (!sort || std::holds_alternative<qsql::OrderBySort::Using>(sort->kind)) continue;
+    const bool ascending = std::holds_alternative<qsql::OrderBySort::Asc>(sort->kind);
+    sort.reset();
+    report(diagnostics, RuleId::IndexSortDirection, line_of(statement_text, ascending ? "asc" : "desc"),
+           fmt::format("Index key sort direction {} is not supported in Quelvo.", ascending ? "ASC" : "DESC"),
+           "Remove explicit ASC or DESC. NULLS FIRST/LAST may be retained.",
+           ascending ? fixed("Removed explicit ASC index-key direction")
+                     : fixed_with_warning(
+                           "Removed DESC index-key direction; Quelvo does not support descending index keys"));
+  }
+}
+
+}  // namespace
+
+void check_create_index(qsql::CreateIndex& index, std::string_view statement_text,
+                        std::vector<Diagnostic>& diagnostics) {
+  make_async(index, statement_text, diagnostics);
+  remove_method(index, statement_text, diagnostics);
+  remove_sort_directions(index, statement_text, diagnostics);
+  check_index_volatile_functions(index, statement_text, diagnostics);
+}
+
+}  // namespace qlint

@@ -1,0 +1,22 @@
+#pragma once
+
+// The service builds every index in the background (CREATE INDEX ASYNC), as a
+// B-tree on ascending keys.
+
+#include <string_view>
+#include <vector>
+
+#include "diagnostic.h"
+
+namespace qsql {
+struct CreateIndex;
+}  // namespace qsql
+
+namespace qlint {
+
+// ASYNC in place of CONCURRENTLY or added, the USING method removed, key sort
+// directions removed, and volatile functions in keys and predicate reported.
+void check_create_index(qsql::CreateIndex& index, std::string_view statement_text,
+                        std::vector<Diagnostic>& diagnostics);
+
+}  // namespace qlint

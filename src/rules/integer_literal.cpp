@@ -1,0 +1,42 @@
+#include "rules/integer_literal.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "ast/expr.h"
+
+namespace qlint {
+
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// One optional sign, then digits only; the long suffix plays no part.
+std::optional<std::int64_t> parse_i64(std::string_view text) {
+  if (!text.empty() && text.front() == '+') {
+    text.remove_prefix(1);
+    if (text.empty() || !is_digit(text.front())) return std::nullopt;
+  }
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> expr_as_i64(const qsql::Expr& expr) {
+  if (const auto* literal = std::get_if<qsql::ValueWithSpan>(&expr.kind)) {
+    const auto* number = std::get_if<qsql::Value::Number>(&literal->value.kind);
+    if (number == nullptr) return std::nullopt;
+    return parse_i64(number->value);
+  }
+  const auto* unary = std::get_if<qsql::Expr::UnaryOp>(&expr.kind);
+  if (unary == nullptr) return std::nullopt;
+  if (unary->op != qsql::UnaryOperator::Plus && unary->op != qsql::UnaryOperator::Minus) return std::nullopt;
+  const std::optional<std::int64_t> operand = expr_as_i64(*unary->expr);
+  if (!operand || unary->op == qsql::UnaryOperator::Plus) return operand;
+  return static_cast<std::int64_t>(std::uint64_t{0} - static_cast<std::uint64_t>(*operand));
+}
+
+}  // namespace qlint

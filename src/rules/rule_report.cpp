@@ -1,0 +1,28 @@
+#include "rules/rule_report.h"
+
+#include "rules/name_match.h"
+
+namespace qlint {
+
+std::uint64_t line_of(std::string_view statement_text, std::string_view keyword) {
+  return keyword_line(statement_text, keyword).value_or(1);
+}
+
+std::uint64_t line_of_first(std::string_view statement_text, std::initializer_list<std::string_view> keywords) {
+  for (std::string_view keyword : keywords) {
+    if (std::optional<std::uint64_t> line = keyword_line(statement_text, keyword)) return *line;
+  }
+  return 1;
+}
+
+FixResult fixed(std::string detail) { return FixResult{FixResult::Fixed{std::move(detail)}}; }
+FixResult fixed_with_warning(std::string detail) { return FixResult{FixResult::FixedWithWarning{std::move(detail)}}; }
+FixResult unfixable() { return FixResult{FixResult::Unfixable{}}; }
+
+void report(std::vector<Diagnostic>& diagnostics, RuleId rule, std::uint64_t line, std::string message,
+            std::string_view suggestion, FixResult fix_result) {
+  push_diagnostic(diagnostics,
+                  new_diagnostic_fmt(rule, line, std::move(message), suggestion, std::move(fix_result)));
+}
+
+}  // namespace qlint

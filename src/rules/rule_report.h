@@ -1,0 +1,29 @@
+#pragma once
+
+// How the per-statement rules place and build their findings: at the line of
+// a keyword of the statement text, relative to the statement's chunk.
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "diagnostic.h"
+
+namespace qlint {
+
+// The line of the first word-bounded occurrence of `keyword`, letter case
+// ignored; line 1 when it does not occur.
+std::uint64_t line_of(std::string_view statement_text, std::string_view keyword);
+// The line of the first of `keywords` that occurs; line 1 when none does.
+std::uint64_t line_of_first(std::string_view statement_text, std::initializer_list<std::string_view> keywords);
+
+FixResult fixed(std::string detail);
+FixResult fixed_with_warning(std::string detail);
+FixResult unfixable();
+
+void report(std::vector<Diagnostic>& diagnostics, RuleId rule, std::uint64_t line, std::string message,
+            std::string_view suggestion, FixResult fix_result);
+
+}  // namespace qlint
