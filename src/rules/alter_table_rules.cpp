@@ -1,3 +1,4 @@
+#include "rules/cache_option.h"
 #include "rules/alter_table_rules.h"
 
 #include <fmt/format.h>

@@ -1,3 +1,4 @@
+#include "rules/cache_option.h"
 #include "rules/column_checks.h"
 
 #include <fmt/format.h>

@@ -1,3 +1,4 @@
+#include "rules/cache_option.h"
 #include "rules/create_table_rules.h"
 
 #include <algorithm>

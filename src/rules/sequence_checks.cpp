@@ -1,3 +1,4 @@
+#include "rules/cache_option.h"
 #include "rules/sequence_checks.h"
 
 #include <fmt/format.h>
@@ -46,11 +47,6 @@ void check_one_cache(RuleId rule, qsql::SequenceOptions& option, std::string_vie
 bool is_bigint(const qsql::DataType& data_type) {
   return std::holds_alternative<qsql::DataType::Int8>(data_type.kind) ||
          std::holds_alternative<qsql::DataType::BigInt>(data_type.kind);
-}
-
-qsql::SequenceOptions cache_option(std::int64_t n) {
-  return qsql::SequenceOptions{qsql::SequenceOptions::Cache{
-      qsql::Expr{qsql::ValueWithSpan{qsql::Value{qsql::Value::Number{std::to_string(n), false}}, {}}}}};
 }
 
 bool has_cache_option(const std::vector<qsql::SequenceOptions>& options) {

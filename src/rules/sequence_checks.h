@@ -21,9 +21,6 @@ namespace qlint {
 // INT8 and BIGINT.
 bool is_bigint(const qsql::DataType& data_type);
 
-// CACHE n, n written as a plain number literal.
-qsql::SequenceOptions cache_option(std::int64_t n);
-
 bool has_cache_option(const std::vector<qsql::SequenceOptions>& options);
 
 // Any type but BIGINT (INT8 included) of a sequence becomes BIGINT. `label`
