@@ -10,6 +10,7 @@
 #include "fix_chunks.h"
 #include "lexer/tokenizer.h"
 #include "mysql.h"
+#include "mysql/conditional_comments.h"
 #include "mysql/create_table.h"
 #include "mysql/diagnostics.h"
 #include "mysql/requote.h"
@@ -128,7 +129,7 @@ void translate_chunk(StatementChunk chunk, Translation& out) {
 // The splitter's chunks; a text it cannot cut is one chunk, so that its
 // tokenizer failure is reported at line 1.
 std::vector<StatementChunk> work_list(std::string_view sql) {
-  auto split = split_statements(sql, mysql_dialect());
+  auto split = split_statements(open_conditional_comments(sql), mysql_dialect());
   if (auto* chunks = std::get_if<std::vector<StatementChunk>>(&split)) return std::move(*chunks);
   return {StatementChunk{1, std::string(sql), {}, false}};
 }
