@@ -3,18 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "ast/statement.h"
-#include "dialect/mysql.h"
 #include "mysql.h"
 #include "mysql/create_table.h"
+#include "mysql/mysql_dialect.h"
 #include "parser/parser.h"
 #include "util/writer.h"
 
 namespace qlint::testing {
 
 TranslatedTable translate_table(std::string_view mysql) {
-  static const qsql::MySqlDialect dialect;
   TranslatedTable out;
-  qsql::Result<std::vector<qsql::Statement>> parsed = qsql::Parser::parse_sql(dialect, mysql);
+  qsql::Result<std::vector<qsql::Statement>> parsed = qsql::Parser::parse_sql(mysql_dialect(), mysql);
   if (!parsed.ok() || parsed.value().size() != 1) {
     ADD_FAILURE() << "not one MySQL statement: " << mysql;
     return out;

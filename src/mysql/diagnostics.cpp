@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "dialect/mysql.h"
+#include "mysql/mysql_dialect.h"
 #include "lexer/secret_masking.h"
 
 namespace qlint {
@@ -41,9 +41,8 @@ std::string auto_increment_detail(std::string_view column, const AutoIncrementSe
 // found) masks any secret it quotes.
 Diagnostic unfixable_left_out(std::uint64_t line, std::string_view message, std::string_view suggestion,
                               std::string_view statement) {
-  static const qsql::MySqlDialect dialect;
   Diagnostic diagnostic = new_diagnostic_fmt(RuleId::ParseError, line,
-                                             qsql::mask_secrets_in_message(message, statement, dialect),
+                                             qsql::mask_secrets_in_message(message, statement, mysql_dialect()),
                                              suggestion, FixResult{FixResult::Unfixable{}});
   diagnostic.statement = std::string(statement);
   return diagnostic;

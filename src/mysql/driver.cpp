@@ -6,13 +6,13 @@
 #include <variant>
 
 #include "ast/statement.h"
-#include "dialect/mysql.h"
 #include "fix_chunks.h"
 #include "lexer/tokenizer.h"
 #include "mysql.h"
 #include "mysql/conditional_comments.h"
 #include "mysql/create_table.h"
 #include "mysql/diagnostics.h"
+#include "mysql/mysql_dialect.h"
 #include "mysql/requote.h"
 #include "mysql/requote_text.h"
 #include "mysql/unparsed_chunk.h"
@@ -24,11 +24,6 @@
 namespace qlint {
 
 namespace {
-
-const qsql::Dialect& mysql_dialect() {
-  static const qsql::MySqlDialect dialect;
-  return dialect;
-}
 
 // What the translation has made so far.
 struct Translation {

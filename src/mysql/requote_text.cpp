@@ -1,7 +1,7 @@
 #include "mysql/requote_text.h"
 
-#include "dialect/mysql.h"
 #include "lexer/tokenizer.h"
+#include "mysql/mysql_dialect.h"
 #include "mysql/requote.h"
 #include "split_statements.h"
 
@@ -36,8 +36,7 @@ std::string requoted(std::string_view quoted) {
 }  // namespace
 
 std::string requote_sql_text(std::string_view sql) {
-  static const qsql::MySqlDialect dialect;
-  qsql::TokenizerResult<qsql::TokenList> tokens = qsql::Tokenizer(dialect, sql, false).tokenize_with_location();
+  qsql::TokenizerResult<qsql::TokenList> tokens = qsql::Tokenizer(mysql_dialect(), sql, false).tokenize_with_location();
   if (!tokens.ok()) return std::string(sql);
   const LineStarts starts = line_starts(sql);
   std::string text;
