@@ -49,8 +49,12 @@ qsql::Statement lift_secondary_index(const qsql::ObjectName& table, std::string_
   return qsql::Statement{std::move(create)};
 }
 
+// MySQL's index method and options (USING BTREE, COMMENT) do not carry over
+// to a key constraint, as they do not to a lifted index.
 template <class Key>
 void adjust_key_columns(Key& key, std::vector<Diagnostic>& diagnostics) {
+  key.index_type.reset();
+  key.index_options.clear();
   if (key.name) requote_identifier(*key.name);
   if (key.index_name) requote_identifier(*key.index_name);
   for (qsql::IndexColumn& column : key.columns) {
