@@ -1,0 +1,227 @@
+#include "mysql/column_defaults.h"
+
+#include <algorithm>
+#include <optional>
+#include <variant>
+
+#include "ast/column.h"
+#include "ast/data_type.h"
+#include "mysql/diagnostics.h"
+#include "mysql/requote.h"
+
+namespace qlint {
+
+namespace {
+
+using qsql::Value;
+
+enum class TypeGroup : std::uint8_t { Bytea, Boolean, DateTime, Numeric, Other };
+
+TypeGroup type_group(const qsql::DataType& type) {
+  using T = qsql::DataType;
+  const auto& kind = type.kind;
+  if (std::holds_alternative<T::Bytea>(kind)) return TypeGroup::Bytea;
+  if (std::holds_alternative<T::Boolean>(kind)) return TypeGroup::Boolean;
+  if (std::holds_alternative<T::Date>(kind) || std::holds_alternative<T::Time>(kind) ||
+      std::holds_alternative<T::Timestamp>(kind)) {
+    return TypeGroup::DateTime;
+  }
+  const bool numeric =
+      std::holds_alternative<T::Numeric>(kind) || std::holds_alternative<T::Decimal>(kind) ||
+      std::holds_alternative<T::Dec>(kind) || std::holds_alternative<T::Float>(kind) ||
+      std::holds_alternative<T::TinyInt>(kind) || std::holds_alternative<T::SmallInt>(kind) ||
+      std::holds_alternative<T::Int>(kind) || std::holds_alternative<T::Integer>(kind) ||
+      std::holds_alternative<T::BigInt>(kind) || std::holds_alternative<T::Real>(kind) ||
+      std::holds_alternative<T::Double>(kind) || std::holds_alternative<T::DoublePrecision>(kind);
+  return numeric ? TypeGroup::Numeric : TypeGroup::Other;
+}
+
+bool is_hex_digit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+unsigned hex_value(char c) {
+  if (c >= '0' && c <= '9') return static_cast<unsigned>(c - '0');
+  return static_cast<unsigned>((c | 0x20) - 'a' + 10);
+}
+
+// An optional '+', then hexadecimal digits worth at most 64 bits.
+std::optional<std::uint64_t> parse_hex_u64(std::string_view text) {
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (text.empty()) return std::nullopt;
+  std::uint64_t value = 0;
+  for (char c : text) {
+    if (!is_hex_digit(c) || value > (UINT64_MAX >> 4)) return std::nullopt;
+    value = (value << 4) | hex_value(c);
+  }
+  return value;
+}
+
+std::string lower_ascii(std::string_view text) {
+  std::string lowered(text);
+  for (char& c : lowered) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c | 0x20) : c;
+  return lowered;
+}
+
+// b'101' as hexadecimal digits, whole bytes, most significant bit first.
+std::string bits_to_hex(std::string_view bits) {
+  std::string padded(static_cast<std::size_t>((8 - bits.size() % 8) % 8), '0');
+  padded += bits;
+  constexpr std::string_view kDigits = "0123456789abcdef";
+  std::string hex;
+  for (std::size_t at = 0; at < padded.size(); at += 8) {
+    unsigned byte = 0;
+    for (std::size_t bit = 0; bit < 8; ++bit) byte = (byte << 1) | static_cast<unsigned>(padded[at + bit] - '0');
+    hex += kDigits[byte >> 4];
+    hex += kDigits[byte & 0xF];
+  }
+  return hex;
+}
+
+Value text_value(std::string text) { return Value{Value::SingleQuotedString{std::move(text)}}; }
+
+// What a default becomes for its type group: the same or converted value, or
+// nothing when the type cannot hold it. `value` is null for a default that is
+// not a literal.
+std::optional<Value> bytea_default(const Value& value, std::uint64_t bit_bytes) {
+  if (std::holds_alternative<Value::Null>(value.kind)) return value;
+  if (const auto* hex = std::get_if<Value::HexStringLiteral>(&value.kind)) {
+    if (hex->value.empty() || !std::all_of(hex->value.begin(), hex->value.end(), is_hex_digit)) return std::nullopt;
+    return text_value(bytes_to_hex_literal(lower_ascii(hex->value), bit_bytes));
+  }
+  if (const auto* bits = std::get_if<Value::SingleQuotedByteStringLiteral>(&value.kind)) {
+    const bool binary = !bits->value.empty() && std::all_of(bits->value.begin(), bits->value.end(),
+                                                            [](char c) { return c == '0' || c == '1'; });
+    if (!binary) return std::nullopt;
+    return text_value(bytes_to_hex_literal(bits_to_hex(bits->value), bit_bytes));
+  }
+  return std::nullopt;
+}
+
+std::optional<Value> boolean_of(std::string_view text) {
+  if (text == "0") return Value{Value::Boolean{false}};
+  if (text == "1") return Value{Value::Boolean{true}};
+  return std::nullopt;
+}
+
+std::optional<Value> boolean_default(const Value& value) {
+  return std::visit(
+      [&value](const auto& literal) -> std::optional<Value> {
+        using L = std::decay_t<decltype(literal)>;
+        if constexpr (std::is_same_v<L, Value::Boolean> || std::is_same_v<L, Value::Null>) {
+          return value;
+        } else if constexpr (std::is_same_v<L, Value::Number> || std::is_same_v<L, Value::SingleQuotedString> ||
+                             std::is_same_v<L, Value::SingleQuotedByteStringLiteral>) {
+          return boolean_of(literal.value);
+        } else if constexpr (std::is_same_v<L, Value::HexStringLiteral>) {
+          const std::optional<std::uint64_t> number = parse_hex_u64(literal.value);
+          if (number == 0U) return Value{Value::Boolean{false}};
+          if (number == 1U) return Value{Value::Boolean{true}};
+          return std::nullopt;
+        } else {
+          return std::nullopt;
+        }
+      },
+      value.kind);
+}
+
+// A zero year, month or day in the date part.
+bool is_zero_date(std::string_view text) {
+  const std::string_view date = text.substr(0, 10);
+  const bool zero_day = date.size() >= 3 && date.substr(date.size() - 3) == "-00";
+  return date.starts_with("0000-") || date.find("-00-") != std::string_view::npos || zero_day;
+}
+
+// Converts the default's literal for the group; false when the type cannot
+// hold it.
+bool fix_default(qsql::Expr& expr, TypeGroup group, std::uint64_t bit_bytes) {
+  auto* literal = std::get_if<qsql::ValueWithSpan>(&expr.kind);
+  if (literal != nullptr) {
+    if (auto* quoted = std::get_if<Value::DoubleQuotedString>(&literal->value.kind)) {
+      literal->value = text_value(std::move(quoted->value));
+    }
+  }
+  const Value* value = literal == nullptr ? nullptr : &literal->value;
+  std::optional<Value> fixed;
+  switch (group) {
+    case TypeGroup::Bytea:
+      fixed = value == nullptr ? std::nullopt : bytea_default(*value, bit_bytes);
+      break;
+    case TypeGroup::Boolean:
+      fixed = value == nullptr ? std::nullopt : boolean_default(*value);
+      break;
+    case TypeGroup::DateTime: {
+      const auto* text = value == nullptr ? nullptr : std::get_if<Value::SingleQuotedString>(&value->kind);
+      return text == nullptr || !is_zero_date(text->value);
+    }
+    case TypeGroup::Numeric: {
+      const auto* hex = value == nullptr ? nullptr : std::get_if<Value::HexStringLiteral>(&value->kind);
+      if (hex == nullptr) return true;
+      const std::optional<std::uint64_t> number = parse_hex_u64(hex->value);
+      if (number) fixed = Value{Value::Number{std::to_string(*number), false}};
+      break;
+    }
+    case TypeGroup::Other:
+      return true;
+  }
+  if (!fixed) return false;
+  literal->value = std::move(*fixed);
+  return true;
+}
+
+template <class... Kinds>
+void drop_options_of_kind(std::vector<qsql::ColumnOptionDef>& options) {
+  std::erase_if(options, [](const qsql::ColumnOptionDef& def) {
+    return (std::holds_alternative<Kinds>(def.option.kind) || ...);
+  });
+}
+
+bool any_on_update(const std::vector<qsql::ColumnOptionDef>& options) {
+  return std::any_of(options.begin(), options.end(), [](const qsql::ColumnOptionDef& def) {
+    return std::holds_alternative<qsql::ColumnOption::OnUpdate>(def.option.kind);
+  });
+}
+
+void requote_option_expressions(std::vector<qsql::ColumnOptionDef>& options) {
+  for (qsql::ColumnOptionDef& def : options) {
+    if (auto* default_ = std::get_if<qsql::ColumnOption::Default>(&def.option.kind)) {
+      requote_expression(default_->expr);
+    } else if (auto* generated = std::get_if<qsql::ColumnOption::Generated>(&def.option.kind)) {
+      if (generated->generation_expr) requote_expression(*generated->generation_expr);
+    }
+  }
+}
+
+}  // namespace
+
+bool fix_column_defaults(std::vector<qsql::ColumnOptionDef>& options, const qsql::DataType& type,
+                         std::uint64_t bit_bytes) {
+  const TypeGroup group = type_group(type);
+  bool invalid = false;
+  for (qsql::ColumnOptionDef& def : options) {
+    if (auto* default_ = std::get_if<qsql::ColumnOption::Default>(&def.option.kind)) {
+      if (!fix_default(default_->expr, group, bit_bytes)) invalid = true;
+    }
+  }
+  return invalid;
+}
+
+std::string bytes_to_hex_literal(std::string_view digits, std::uint64_t bytes) {
+  std::string padded(digits.size() % 2, '0');
+  padded += digits;
+  const std::uint64_t wanted = 2 * bytes;
+  if (padded.size() < wanted) padded.insert(0, static_cast<std::size_t>(wanted - padded.size()), '0');
+  return "\\x" + padded;
+}
+
+void translate_column_options(std::vector<qsql::ColumnOptionDef>& options, const qsql::DataType& type,
+                              std::uint64_t bit_bytes, std::string_view column, std::vector<Diagnostic>& diagnostics) {
+  if (fix_column_defaults(options, type, bit_bytes)) {
+    drop_options_of_kind<qsql::ColumnOption::Default>(options);
+    diagnostics.push_back(invalid_default_dropped(column));
+  }
+  if (any_on_update(options)) diagnostics.push_back(on_update_dropped(column));
+  drop_options_of_kind<qsql::ColumnOption::CharacterSet, qsql::ColumnOption::Collation, qsql::ColumnOption::Comment,
+                       qsql::ColumnOption::OnUpdate>(options);
+  requote_option_expressions(options);
+}
+
+}  // namespace qlint

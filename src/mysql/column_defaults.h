@@ -1,0 +1,35 @@
+#pragma once
+
+// The DEFAULT values and MySQL-only options of one translated column.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "diagnostic.h"
+
+namespace qsql {
+struct ColumnOptionDef;
+struct DataType;
+}  // namespace qsql
+
+namespace qlint {
+
+// After the type was mapped: converts the defaults MySQL writes in a form the
+// new type reads differently, drops the defaults it cannot hold, reports ON
+// UPDATE, removes CHARACTER SET, COLLATE, COMMENT and ON UPDATE, and
+// re-quotes the names inside the remaining defaults and generated columns.
+void translate_column_options(std::vector<qsql::ColumnOptionDef>& options, const qsql::DataType& type,
+                              std::uint64_t bit_bytes, std::string_view column, std::vector<Diagnostic>& diagnostics);
+
+// Converts the convertible DEFAULTs in place; true when one of them cannot be
+// held by `type`.
+bool fix_column_defaults(std::vector<qsql::ColumnOptionDef>& options, const qsql::DataType& type,
+                         std::uint64_t bit_bytes);
+
+// "\x" and the hexadecimal digits, padded with zeros in front to at least
+// `bytes` bytes.
+std::string bytes_to_hex_literal(std::string_view digits, std::uint64_t bytes);
+
+}  // namespace qlint

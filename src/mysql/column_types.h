@@ -1,0 +1,25 @@
+#pragma once
+
+// MySQL column types mapped onto types Quelvo accepts.
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "diagnostic.h"
+
+namespace qsql {
+struct DataType;
+}  // namespace qsql
+
+namespace qlint {
+
+// Rewrites the type in place; a mapping that loses a guarantee (unsigned
+// range, ENUM or SET values) adds its finding about `column`.
+void map_column_type(qsql::DataType& type, std::string_view column, std::vector<Diagnostic>& diagnostics);
+
+// How many bytes a BIT(w) default fills (w capped at 64); 1 for every other
+// type. Read from the type as written, before mapping.
+std::uint64_t bit_byte_count(const qsql::DataType& type);
+
+}  // namespace qlint

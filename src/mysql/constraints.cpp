@@ -1,0 +1,130 @@
+#include "mysql/constraints.h"
+
+#include <fmt/format.h>
+
+#include <variant>
+
+#include "ast/create_index.h"
+#include "ast/statement.h"
+#include "mysql/diagnostics.h"
+#include "mysql/requote.h"
+
+namespace qlint {
+
+namespace {
+
+// The column of a prefix key col(N): a call of one plain name on one number.
+const qsql::Ident* prefix_column(const qsql::Expr& expr) {
+  const auto* call = std::get_if<qsql::Box<qsql::Function>>(&expr.kind);
+  if (call == nullptr || (*call)->name.parts.size() != 1) return nullptr;
+  const auto* name = std::get_if<qsql::Ident>(&(*call)->name.parts.front().kind);
+  const auto* list = std::get_if<qsql::FunctionArgumentList>(&(*call)->args.kind);
+  if (name == nullptr || list == nullptr || list->args.size() != 1) return nullptr;
+  const auto* unnamed = std::get_if<qsql::FunctionArg::Unnamed>(&list->args.front().kind);
+  const auto* argument = unnamed == nullptr ? nullptr : std::get_if<qsql::Box<qsql::Expr>>(&unnamed->arg.kind);
+  if (argument == nullptr) return nullptr;
+  const auto* literal = std::get_if<qsql::ValueWithSpan>(&(**argument).kind);
+  return literal != nullptr && std::holds_alternative<qsql::Value::Number>(literal->value.kind) ? name : nullptr;
+}
+
+// "<table>_<name>", quoted as a name of the translation's own.
+qsql::Ident schema_wide_name(std::string_view base_name, std::string_view name) {
+  std::string text = fmt::format("{}_{}", base_name, name);
+  std::optional<char> quote = output_quote_style(text);
+  return qsql::Ident{std::move(text), quote, {}};
+}
+
+qsql::Statement lift_secondary_index(const qsql::ObjectName& table, std::string_view base_name,
+                                     qsql::IndexConstraint index, std::vector<Diagnostic>& diagnostics) {
+  qsql::CreateIndex create;
+  if (index.name) {
+    requote_identifier(*index.name);
+    qsql::Ident lifted = schema_wide_name(base_name, index.name->value);
+    diagnostics.push_back(secondary_index_renamed(index.name->value, base_name, lifted.value));
+    create.name = qsql::ObjectName{{qsql::ObjectNamePart{std::move(lifted)}}};
+  }
+  for (qsql::IndexColumn& column : index.columns) (void)strip_index_prefix_length(column);
+  create.table_name = table;
+  create.columns = std::move(index.columns);
+  return qsql::Statement{std::move(create)};
+}
+
+// MySQL's index method and options (USING BTREE, COMMENT) do not carry over
+// to a key constraint, as they do not to a lifted index.
+template <class Key>
+void adjust_key_columns(Key& key, std::vector<Diagnostic>& diagnostics) {
+  key.index_type.reset();
+  key.index_options.clear();
+  if (key.name) requote_identifier(*key.name);
+  if (key.index_name) requote_identifier(*key.index_name);
+  for (qsql::IndexColumn& column : key.columns) {
+    if (strip_index_prefix_length(column)) diagnostics.push_back(index_prefix_dropped());
+  }
+}
+
+// A UNIQUE KEY name is per table in MySQL: it takes the table's name in front.
+void adjust_unique(qsql::UniqueConstraint& unique, std::string_view base_name, std::vector<Diagnostic>& diagnostics) {
+  unique.index_type_display = qsql::KeyOrIndexDisplay::None;
+  if (!unique.name) unique.name = std::move(unique.index_name);
+  unique.index_name.reset();
+  if (unique.name) {
+    requote_identifier(*unique.name);
+    qsql::Ident renamed = schema_wide_name(base_name, unique.name->value);
+    diagnostics.push_back(unique_constraint_renamed(unique.name->value, base_name, renamed.value));
+    unique.name = std::move(renamed);
+  }
+  adjust_key_columns(unique, diagnostics);
+}
+
+void adjust_foreign_key(qsql::ForeignKeyConstraint& key) {
+  if (key.name) requote_identifier(*key.name);
+  key.index_name.reset();
+  requote_object_name(key.foreign_table);
+  for (qsql::Ident& column : key.columns) requote_identifier(column);
+  for (qsql::Ident& column : key.referred_columns) requote_identifier(column);
+}
+
+void adjust_table_constraint(qsql::TableConstraint& constraint, std::string_view base_name,
+                             std::vector<Diagnostic>& diagnostics) {
+  if (auto* unique = std::get_if<qsql::UniqueConstraint>(&constraint.kind)) {
+    adjust_unique(*unique, base_name, diagnostics);
+  } else if (auto* primary = std::get_if<qsql::PrimaryKeyConstraint>(&constraint.kind)) {
+    adjust_key_columns(*primary, diagnostics);
+  } else if (auto* foreign = std::get_if<qsql::ForeignKeyConstraint>(&constraint.kind)) {
+    adjust_foreign_key(*foreign);
+  } else if (auto* check = std::get_if<qsql::CheckConstraint>(&constraint.kind)) {
+    if (check->name) requote_identifier(*check->name);
+    requote_expression(*check->expr);
+  }
+}
+
+}  // namespace
+
+bool strip_index_prefix_length(qsql::IndexColumn& column) {
+  qsql::Expr& expr = column.column.expr;
+  const qsql::Ident* name = prefix_column(expr);
+  const bool stripped = name != nullptr;
+  if (stripped) expr = qsql::Expr{qsql::Ident(*name)};
+  requote_expression(expr);
+  return stripped;
+}
+
+std::vector<qsql::Statement> translate_table_constraints(std::vector<qsql::TableConstraint>& constraints,
+                                                         const qsql::ObjectName& table, std::string_view base_name,
+                                                         std::vector<Diagnostic>& diagnostics) {
+  std::vector<qsql::Statement> lifted;
+  std::vector<qsql::TableConstraint> kept;
+  kept.reserve(constraints.size());
+  for (qsql::TableConstraint& constraint : constraints) {
+    if (auto* index = std::get_if<qsql::IndexConstraint>(&constraint.kind)) {
+      lifted.push_back(lift_secondary_index(table, base_name, std::move(*index), diagnostics));
+    } else {
+      adjust_table_constraint(constraint, base_name, diagnostics);
+      kept.push_back(std::move(constraint));
+    }
+  }
+  constraints = std::move(kept);
+  return lifted;
+}
+
+}  // namespace qlint

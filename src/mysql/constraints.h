@@ -1,0 +1,31 @@
+#pragma once
+
+// The constraints of a MySQL CREATE TABLE: KEY and INDEX clauses become
+// CREATE INDEX statements of their own, UNIQUE names are made schema-wide,
+// index prefixes go, and the names inside are re-quoted.
+
+#include <string_view>
+#include <vector>
+
+#include "diagnostic.h"
+
+namespace qsql {
+struct IndexColumn;
+struct ObjectName;
+struct Statement;
+struct TableConstraint;
+}  // namespace qsql
+
+namespace qlint {
+
+// `table` is the table's (re-quoted) name, `base_name` its last part's text.
+// Returns the lifted CREATE INDEX statements in the order of their clauses.
+std::vector<qsql::Statement> translate_table_constraints(std::vector<qsql::TableConstraint>& constraints,
+                                                         const qsql::ObjectName& table, std::string_view base_name,
+                                                         std::vector<Diagnostic>& diagnostics);
+
+// Replaces a col(N) prefix by the column and re-quotes the key's names; true
+// when a prefix was replaced.
+bool strip_index_prefix_length(qsql::IndexColumn& column);
+
+}  // namespace qlint

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "diagnostic.h"
+
+namespace qsql {
+struct CreateTable;
+struct Statement;
+}  // namespace qsql
+
+namespace qlint {
+
+// Rewrites one MySQL CREATE TABLE in place into a form Quelvo accepts and
+// returns the CREATE INDEX statements lifted out of it, in clause order.
+std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, std::vector<Diagnostic>& diagnostics);
+
+}  // namespace qlint

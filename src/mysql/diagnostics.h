@@ -1,0 +1,42 @@
+#pragma once
+
+// The translation's own findings. Each leaves line 0 and no statement text:
+// the driver fills both in from the statement's chunk.
+
+#include <cstdint>
+#include <string_view>
+
+#include "diagnostic.h"
+#include "mysql/auto_increment.h"
+
+namespace qlint {
+
+// The suggestion and fixed-with-warning result that every rewrite shares.
+Diagnostic mysql_diagnostic(RuleId rule, std::string_view message, std::string detail);
+
+// `type_word` names the type the column became ("BIGINT", "NUMERIC", ...).
+Diagnostic unsigned_widened(std::string_view column, std::string_view type_word);
+Diagnostic enum_to_varchar(std::string_view column);
+Diagnostic set_to_text(std::string_view column);
+Diagnostic auto_increment_to_identity(std::string_view column, const AutoIncrementSeed& seed);
+Diagnostic on_update_dropped(std::string_view column);
+Diagnostic invalid_default_dropped(std::string_view column);
+Diagnostic index_prefix_dropped();
+Diagnostic secondary_index_renamed(std::string_view index, std::string_view table, std::string_view new_name);
+Diagnostic unique_constraint_renamed(std::string_view constraint, std::string_view table,
+                                     std::string_view new_name);
+
+// `kind` is "INSERT", "UPDATE" or "DELETE". Line and statement are given.
+Diagnostic data_statement_dropped(std::string_view kind, std::uint64_t line, std::string_view statement);
+
+// A statement the translation cannot read, left out of the output: `what`
+// names it by its leading words, `reason` is the parser's error.
+Diagnostic statement_left_out(std::uint64_t line, std::string_view what, std::string_view reason,
+                              std::string_view statement);
+// A text that does not even cut into tokens: nothing of it is translated.
+Diagnostic input_untokenizable(std::uint64_t line, std::string_view reason, std::string_view statement);
+// A statement the translation read but cannot write back as SQL.
+Diagnostic translated_statement_unwritable(std::uint64_t line, std::string_view reason,
+                                           std::string_view statement);
+
+}  // namespace qlint

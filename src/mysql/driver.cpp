@@ -1,0 +1,144 @@
+// The MySQL road: each statement of a mysqldump-shaped text is dropped,
+// translated or passed on, and what is kept goes through the PostgreSQL fix
+// road as chunks of its own.
+
+#include <algorithm>
+#include <variant>
+
+#include "ast/statement.h"
+#include "fix_chunks.h"
+#include "lexer/tokenizer.h"
+#include "mysql.h"
+#include "mysql/conditional_comments.h"
+#include "mysql/create_table.h"
+#include "mysql/diagnostics.h"
+#include "mysql/mysql_dialect.h"
+#include "mysql/requote.h"
+#include "mysql/requote_text.h"
+#include "mysql/unparsed_chunk.h"
+#include "parser/parser.h"
+#include "split_statements.h"
+#include "util/parser_error.h"
+#include "util/writer.h"
+
+namespace qlint {
+
+namespace {
+
+// What the translation has made so far.
+struct Translation {
+  std::vector<StatementChunk> chunks;
+  std::vector<Diagnostic> diagnostics;
+};
+
+// "INSERT", "UPDATE" or "DELETE" for a data statement; empty otherwise.
+std::string_view data_statement_kind(const qsql::Statement& statement) {
+  if (std::holds_alternative<qsql::Box<qsql::Insert>>(statement.kind)) return "INSERT";
+  if (std::holds_alternative<qsql::Box<qsql::Update>>(statement.kind)) return "UPDATE";
+  if (std::holds_alternative<qsql::Box<qsql::Delete>>(statement.kind)) return "DELETE";
+  return {};
+}
+
+bool is_session_statement(const qsql::Statement& statement) {
+  return std::holds_alternative<qsql::Box<qsql::Set>>(statement.kind) ||
+         std::holds_alternative<qsql::Box<qsql::Use>>(statement.kind) ||
+         std::holds_alternative<qsql::Box<qsql::Statement::LockTables>>(statement.kind) ||
+         std::holds_alternative<qsql::Statement::UnlockTables>(statement.kind);
+}
+
+// Rewrites the statement in place; returns what it lifted out of it.
+std::vector<qsql::Statement> rewritten(qsql::Statement& statement, std::vector<Diagnostic>& diagnostics) {
+  if (auto* table = std::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
+    return translate_create_table(**table, diagnostics);
+  }
+  if (auto* drop = std::get_if<qsql::Box<qsql::Statement::Drop>>(&statement.kind)) {
+    for (qsql::ObjectName& name : (*drop)->names) requote_object_name(name);
+  }
+  return {};
+}
+
+// The statement and what was lifted out of it, as chunks at the source
+// chunk's line, with every name that still carries backticks re-quoted.
+void append_rendered(std::vector<qsql::Statement> statements, const StatementChunk& source, Translation& out) {
+  const std::size_t first = out.chunks.size();
+  const qsql::Result<void> rendered = render_statements(std::move(statements), source.line, out.chunks);
+  if (!rendered.ok()) {
+    out.diagnostics.push_back(translated_statement_unwritable(source.line, rendered.error().message, source.text));
+    return;
+  }
+  for (std::size_t at = first; at < out.chunks.size(); ++at) {
+    out.chunks[at].text = requote_sql_text(out.chunks[at].text);
+  }
+}
+
+void translate_statement(qsql::Statement statement, const StatementChunk& source, Translation& out) {
+  if (is_session_statement(statement)) return;
+  if (const std::string_view kind = data_statement_kind(statement); !kind.empty()) {
+    out.diagnostics.push_back(data_statement_dropped(kind, source.line, source.text));
+    return;
+  }
+  const std::size_t mark = out.diagnostics.size();
+  std::vector<qsql::Statement> statements = rewritten(statement, out.diagnostics);
+  for (auto found = out.diagnostics.begin() + static_cast<std::ptrdiff_t>(mark); found != out.diagnostics.end();
+       ++found) {
+    found->line = source.line;
+    found->statement = source.text;
+  }
+  statements.insert(statements.begin(), std::move(statement));
+  append_rendered(std::move(statements), source, out);
+}
+
+// A chunk the parser refused: a CREATE TABLE goes on as text, for the fix
+// road to report; a data or session statement is dropped as if it had
+// parsed; anything else is reported and left out.
+void handle_unparsed(const StatementChunk& chunk, const qsql::ParserError& error, Translation& out) {
+  qsql::TokenizerResult<std::vector<qsql::Token>> tokens =
+      qsql::Tokenizer(mysql_dialect(), chunk.text, true).tokenize();
+  if (!tokens.ok()) {
+    out.diagnostics.push_back(input_untokenizable(chunk.line, qsql::to_string(tokens.error()), chunk.text));
+    return;
+  }
+  if (looks_like_create_table(tokens.value())) {
+    out.chunks.push_back(StatementChunk{chunk.line, requote_sql_text(trimmed_statement(chunk.text)), {}, false});
+  } else if (const std::string_view kind = data_statement_word(tokens.value()); !kind.empty()) {
+    out.diagnostics.push_back(data_statement_dropped(kind, chunk.line, chunk.text));
+  } else if (!is_dropped_session_statement(tokens.value())) {
+    out.diagnostics.push_back(
+        statement_left_out(chunk.line, leading_words(tokens.value()), qsql::to_string(error), chunk.text));
+  }
+}
+
+void translate_chunk(StatementChunk chunk, Translation& out) {
+  if (chunk.meta_command) {
+    out.chunks.push_back(std::move(chunk));
+    return;
+  }
+  qsql::Result<std::vector<qsql::Statement>> parsed = qsql::Parser::parse_sql(mysql_dialect(), chunk.text);
+  if (!parsed.ok()) {
+    handle_unparsed(chunk, parsed.error(), out);
+    return;
+  }
+  for (qsql::Statement& statement : parsed.value()) translate_statement(std::move(statement), chunk, out);
+}
+
+// The splitter's chunks; a text it cannot cut is one chunk, so that its
+// tokenizer failure is reported at line 1.
+std::vector<StatementChunk> work_list(std::string_view sql) {
+  auto split = split_statements(open_conditional_comments(sql), mysql_dialect());
+  if (auto* chunks = std::get_if<std::vector<StatementChunk>>(&split)) return std::move(*chunks);
+  return {StatementChunk{1, std::string(sql), {}, false}};
+}
+
+}  // namespace
+
+FixOutput fix_sql_mysql(std::string_view sql) {
+  Translation out;
+  for (StatementChunk& chunk : work_list(sql)) translate_chunk(std::move(chunk), out);
+  FixOutput fixed = fix_chunks(std::move(out.chunks));
+  extend_diagnostics(out.diagnostics, std::move(fixed.diagnostics));
+  std::stable_sort(out.diagnostics.begin(), out.diagnostics.end(),
+                   [](const Diagnostic& a, const Diagnostic& b) { return a.line < b.line; });
+  return FixOutput{std::move(fixed.fixed_sql), std::move(out.diagnostics)};
+}
+
+}  // namespace qlint

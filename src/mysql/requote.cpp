@@ -1,0 +1,99 @@
+#include "mysql/requote.h"
+
+#include <algorithm>
+#include <array>
+#include <variant>
+
+#include "ast/expr.h"
+#include "ast/ident.h"
+#include "visit/visit.h"
+
+namespace qlint {
+
+namespace {
+
+// PostgreSQL's reserved words, sorted: a bare name equal to one of them would
+// not read back as a name.
+constexpr auto kReservedWords = std::to_array<std::string_view>({
+    "all",          "analyse",           "analyze",        "and",
+    "any",          "array",             "as",             "asc",
+    "asymmetric",   "authorization",     "binary",         "both",
+    "case",         "cast",              "check",          "collate",
+    "collation",    "column",            "concurrently",   "constraint",
+    "create",       "cross",             "current_catalog", "current_date",
+    "current_role", "current_schema",    "current_time",   "current_timestamp",
+    "current_user", "default",           "deferrable",     "desc",
+    "distinct",     "do",                "else",           "end",
+    "except",       "false",             "fetch",          "for",
+    "foreign",      "freeze",            "from",           "full",
+    "grant",        "group",             "having",         "ilike",
+    "in",           "initially",         "inner",          "intersect",
+    "into",         "is",                "isnull",         "join",
+    "lateral",      "leading",           "left",           "like",
+    "limit",        "localtime",         "localtimestamp", "natural",
+    "not",          "notnull",           "null",           "offset",
+    "on",           "only",              "or",             "order",
+    "outer",        "overlaps",          "placing",        "primary",
+    "references",   "returning",         "right",          "select",
+    "session_user", "similar",           "some",           "symmetric",
+    "system_user",  "table",             "tablesample",    "then",
+    "to",           "trailing",          "true",           "union",
+    "unique",       "user",              "using",          "variadic",
+    "verbose",      "when",              "where",          "window",
+    "with",
+});
+static_assert(kReservedWords.size() == 101);
+
+bool is_reserved_word(std::string_view text) {
+  return std::binary_search(kReservedWords.begin(), kReservedWords.end(), text);
+}
+
+bool is_lower_ascii_letter(char c) { return c >= 'a' && c <= 'z'; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Walks an expression and re-quotes the identifiers it meets.
+class MysqlIdentifierRequoter final : public qsql::VisitorMut {
+ public:
+  qsql::VisitFlow post_visit_expr(qsql::Expr& expr) override {
+    if (auto* ident = std::get_if<qsql::Ident>(&expr.kind)) {
+      requote_identifier(*ident);
+    } else if (auto* compound = std::get_if<qsql::Expr::CompoundIdentifier>(&expr.kind)) {
+      for (qsql::Ident& part : compound->idents) requote_identifier(part);
+    }
+    return qsql::VisitFlow::Continue;
+  }
+};
+
+}  // namespace
+
+// Any byte outside the ASCII range belongs to a non-ASCII character, which
+// needs quoting: looking at bytes decides as decoding would.
+bool needs_quoting(std::string_view text) {
+  if (text.empty()) return true;
+  if (text.front() != '_' && !is_lower_ascii_letter(text.front())) return true;
+  const bool plain = std::all_of(text.begin() + 1, text.end(),
+                                 [](char c) { return c == '_' || is_lower_ascii_letter(c) || is_digit(c); });
+  return !plain || is_reserved_word(text);
+}
+
+std::optional<char> output_quote_style(std::string_view text) {
+  if (!needs_quoting(text)) return std::nullopt;
+  return text.find("\\\"") == std::string_view::npos ? '"' : '`';
+}
+
+void requote_identifier(qsql::Ident& ident) {
+  if (ident.quote_style == '`') ident.quote_style = output_quote_style(ident.value);
+}
+
+void requote_object_name(qsql::ObjectName& name) {
+  for (qsql::ObjectNamePart& part : name.parts) {
+    if (auto* ident = std::get_if<qsql::Ident>(&part.kind)) requote_identifier(*ident);
+  }
+}
+
+void requote_expression(qsql::Expr& expr) {
+  MysqlIdentifierRequoter requoter;
+  (void)qsql::visit(expr, requoter);
+}
+
+}  // namespace qlint

@@ -1,0 +1,35 @@
+#pragma once
+
+// MySQL dumps quote names in backticks; the output writes a name bare where
+// that is safe and in double quotes otherwise.
+
+#include <optional>
+#include <string_view>
+
+namespace qsql {
+struct Expr;
+struct Ident;
+struct ObjectName;
+}  // namespace qsql
+
+namespace qlint {
+
+// Whether `text` must stay quoted: anything but a lower-case ASCII name that
+// is not a reserved word.
+bool needs_quoting(std::string_view text);
+
+// The quoting of a name the translation makes itself, or of a backtick name:
+// none when bare is safe; the backtick when the text holds \" (a double quote
+// would not survive it); the double quote otherwise.
+std::optional<char> output_quote_style(std::string_view text);
+
+// A backtick-quoted identifier takes its output quoting; any other is left
+// alone.
+void requote_identifier(qsql::Ident& ident);
+void requote_object_name(qsql::ObjectName& name);
+
+// Re-quotes every identifier and every part of a compound identifier in the
+// expression and all that it holds.
+void requote_expression(qsql::Expr& expr);
+
+}  // namespace qlint

@@ -1,0 +1,104 @@
+#include "mysql/unparsed_chunk.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "lexer/keywords.h"
+#include "lexer/token.h"
+
+namespace qlint {
+
+namespace {
+
+using qsql::Keyword;
+
+std::vector<qsql::Word> words_of(const std::vector<qsql::Token>& tokens, std::size_t limit) {
+  std::vector<qsql::Word> words;
+  for (const qsql::Token& token : tokens) {
+    if (words.size() == limit) break;
+    if (std::optional<qsql::Word> word = token.word()) words.push_back(*word);
+  }
+  return words;
+}
+
+bool may_stand_before_table(Keyword keyword) {
+  constexpr auto kWords = std::to_array<Keyword>({Keyword::OR, Keyword::REPLACE, Keyword::TEMPORARY,
+                                                  Keyword::ALGORITHM, Keyword::UNDEFINED, Keyword::MERGE,
+                                                  Keyword::DEFINER, Keyword::SQL, Keyword::SECURITY,
+                                                  Keyword::INVOKER, Keyword::IF, Keyword::NOT, Keyword::EXISTS});
+  return std::find(kWords.begin(), kWords.end(), keyword) != kWords.end();
+}
+
+bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+std::string_view trim_end(std::string_view text) {
+  while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::string upper(std::string_view text) {
+  std::string upper_text(text);
+  for (char& c : upper_text) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  return upper_text;
+}
+
+}  // namespace
+
+bool looks_like_create_table(const std::vector<qsql::Token>& tokens) {
+  bool after_create = false;
+  for (const qsql::Token& token : tokens) {
+    const std::optional<qsql::Word> word = token.word();
+    if (!word) continue;
+    if (!after_create) {
+      if (word->keyword != Keyword::CREATE) return false;
+      after_create = true;
+    } else if (word->keyword == Keyword::TABLE) {
+      return true;
+    } else if (!may_stand_before_table(word->keyword)) {
+      return false;
+    }
+  }
+  return false;
+}
+
+bool is_dropped_session_statement(const std::vector<qsql::Token>& tokens) {
+  const std::vector<qsql::Word> first = words_of(tokens, 1);
+  if (first.empty()) return false;
+  const Keyword keyword = first.front().keyword;
+  return keyword == Keyword::SET || keyword == Keyword::USE || keyword == Keyword::LOCK || keyword == Keyword::UNLOCK;
+}
+
+std::string_view data_statement_word(const std::vector<qsql::Token>& tokens) {
+  const std::vector<qsql::Word> first = words_of(tokens, 1);
+  if (first.empty()) return {};
+  switch (first.front().keyword) {
+    case Keyword::INSERT:
+      return "INSERT";
+    case Keyword::UPDATE:
+      return "UPDATE";
+    case Keyword::DELETE:
+      return "DELETE";
+    default:
+      return {};
+  }
+}
+
+std::string leading_words(const std::vector<qsql::Token>& tokens) {
+  const std::vector<qsql::Word> words = words_of(tokens, 2);
+  if (words.empty()) return "Unnamed";
+  std::string text = upper(words.front().value);
+  const Keyword first = words.front().keyword;
+  const bool names_object = first == Keyword::CREATE || first == Keyword::ALTER || first == Keyword::DROP;
+  if (names_object && words.size() == 2) text += " " + upper(words.back().value);
+  return text;
+}
+
+std::string trimmed_statement(std::string_view text) {
+  while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
+  text = trim_end(text);
+  while (!text.empty() && text.back() == ';') text.remove_suffix(1);
+  return std::string(trim_end(text));
+}
+
+}  // namespace qlint

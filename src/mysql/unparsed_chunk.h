@@ -1,0 +1,33 @@
+#pragma once
+
+// What the translation makes of a chunk the MySQL parser refuses.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qsql {
+class Token;
+}  // namespace qsql
+
+namespace qlint {
+
+// CREATE, then only the words that may stand before TABLE (OR REPLACE,
+// TEMPORARY, ALGORITHM, DEFINER, IF NOT EXISTS, ...), then TABLE.
+bool looks_like_create_table(const std::vector<qsql::Token>& tokens);
+
+// SET, USE, LOCK or UNLOCK: kinds the translation drops even when they parse.
+bool is_dropped_session_statement(const std::vector<qsql::Token>& tokens);
+
+// "INSERT", "UPDATE" or "DELETE" when the first word names a data statement;
+// empty otherwise.
+std::string_view data_statement_word(const std::vector<qsql::Token>& tokens);
+
+// The first word, and the second too after CREATE, ALTER or DROP, upper-cased:
+// how a finding names the statement.
+std::string leading_words(const std::vector<qsql::Token>& tokens);
+
+// The text without surrounding white space and trailing ";".
+std::string trimmed_statement(std::string_view text);
+
+}  // namespace qlint

@@ -1,0 +1,47 @@
+#include "mysql_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include "ast/statement.h"
+#include "mysql.h"
+#include "mysql/create_table.h"
+#include "mysql/mysql_dialect.h"
+#include "parser/parser.h"
+#include "util/writer.h"
+
+namespace qlint::testing {
+
+TranslatedTable translate_table(std::string_view mysql) {
+  TranslatedTable out;
+  qsql::Result<std::vector<qsql::Statement>> parsed = qsql::Parser::parse_sql(mysql_dialect(), mysql);
+  if (!parsed.ok() || parsed.value().size() != 1) {
+    ADD_FAILURE() << "not one MySQL statement: " << mysql;
+    return out;
+  }
+  auto* table = std::get_if<qsql::Box<qsql::CreateTable>>(&parsed.value().front().kind);
+  if (table == nullptr) {
+    ADD_FAILURE() << "not a CREATE TABLE: " << mysql;
+    return out;
+  }
+  std::vector<Diagnostic> diagnostics;
+  std::vector<qsql::Statement> lifted = translate_create_table(**table, diagnostics);
+  out.statements.push_back(qsql::to_string(parsed.value().front()));
+  for (const qsql::Statement& statement : lifted) out.statements.push_back(qsql::to_string(statement));
+  for (const Diagnostic& diagnostic : diagnostics) {
+    std::string finding(to_string(diagnostic.rule));
+    const std::string_view detail = detail_text(diagnostic.fix_result);
+    if (!detail.empty()) finding += ": " + std::string(detail);
+    out.findings.push_back(finding);
+  }
+  return out;
+}
+
+std::vector<std::string> rules_and_lines(std::string_view mysql) {
+  std::vector<std::string> found;
+  for (const Diagnostic& diagnostic : fix_sql_mysql(mysql).diagnostics) {
+    found.push_back(std::string(to_string(diagnostic.rule)) + "@" + std::to_string(diagnostic.line));
+  }
+  return found;
+}
+
+}  // namespace qlint::testing
