@@ -44,9 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
         FlowCase{"LiftedIndexesFollowTheirTableOnItsLine",
                  "-- header\n\nCREATE TABLE `t` (\n  `a` INT,\n  `b` INT,\n  KEY `ka` (`a`),\n  KEY `kb` (`b`)\n);\n"
                  "DROP TABLE `u`;",
-                 "CREATE TABLE t (a INT, b INT);\n\nCREATE INDEX t_ka ON t(a);\n\nCREATE INDEX t_kb ON t(b);\n\n"
-                 "DROP TABLE u;\n",
-                 {"mysql_index_renamed@3", "mysql_index_renamed@3"}},
+                 "CREATE TABLE t (a INT, b INT);\n\nCREATE INDEX ASYNC t_ka ON t(a);\n\n"
+                 "CREATE INDEX ASYNC t_kb ON t(b);\n\nDROP TABLE u;\n",
+                 {"mysql_index_renamed@3", "mysql_index_renamed@3", "index_async@3", "index_async@3"}},
         FlowCase{"DataStatementsAreDroppedWithAFinding",
                  "CREATE TABLE t (a INT);\n\n\n\n\n\nINSERT INTO `t` VALUES (1),(2);\nUPDATE t SET a = 2;\n"
                  "DELETE FROM t;\n",

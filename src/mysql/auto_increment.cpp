@@ -9,6 +9,7 @@
 #include "ast/column.h"
 #include "ast/sequence_options.h"
 #include "ast/table_options.h"
+#include "rules/cache_option.h"
 
 namespace qlint {
 
@@ -88,7 +89,7 @@ void drop_auto_increment_options(std::vector<qsql::ColumnOptionDef>& options) {
 
 qsql::ColumnOptionDef identity_option(const AutoIncrementSeed& seed) {
   std::vector<qsql::SequenceOptions> sequence;
-  sequence.push_back(qsql::SequenceOptions{qsql::SequenceOptions::Cache{number(kIdentityCache)}});
+  sequence.push_back(cache_option(kIdentityCache));
   if (seed.kind == AutoIncrementSeed::Kind::Seed) {
     sequence.push_back(qsql::SequenceOptions{qsql::SequenceOptions::StartWith{number(seed.value), true}});
   }

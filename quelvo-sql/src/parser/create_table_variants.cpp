@@ -1,10 +1,85 @@
-// The variants of CREATE TABLE with parsers of their own: VIRTUAL tables
-// served by a module.
+// The variants of CREATE TABLE with parsers of their own: EXTERNAL tables
+// whose data lives elsewhere, SNAPSHOT tables cloned from another table, and
+// VIRTUAL tables served by a module.
 
+#include "ast/create_table_builder.h"
 #include "ast/statement.h"
 #include "parser/parser.h"
 
 namespace qsql {
+
+namespace {
+
+// TBLPROPERTIES ( ... ), else OPTIONS ( ... ), else none.
+Result<CreateTableOptions> parse_external_table_options(Parser& p) {
+  TRY_ASSIGN(std::vector<SqlOption> properties, p.parse_options(Keyword::TBLPROPERTIES));
+  if (!properties.empty()) return CreateTableOptions{CreateTableOptions::TableProperties{std::move(properties)}};
+  if (p.peek_token_ref().token.is_keyword(Keyword::OPTIONS)) {
+    return CreateTableOptions{CreateTableOptions::Options{TRY(p.parse_options(Keyword::OPTIONS))}};
+  }
+  return CreateTableOptions{};
+}
+
+}  // namespace
+
+Result<Statement> Parser::parse_create_external_table(bool or_replace) {
+  TRY(expect_keyword_is(Keyword::TABLE));
+  const bool if_not_exists = parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
+  TRY_ASSIGN(ObjectName name, parse_object_name(false, false));
+  TRY_ASSIGN(auto elements, parse_columns());
+  TRY_ASSIGN(HiveDistributionStyle distribution, parse_hive_distribution());
+  TRY_ASSIGN(std::optional<HiveFormat> formats, parse_hive_formats());
+  std::optional<FileFormat> file_format;
+  std::optional<std::string> location;
+  if (formats) {
+    if (formats->storage) {
+      if (const auto* named = std::get_if<HiveIOFormat::FileFormat>(&formats->storage->kind)) {
+        file_format = named->format;
+      }
+    }
+    location = formats->location;
+  }
+  std::optional<ObjectName> connection;
+  if (parse_keywords({Keyword::WITH, Keyword::CONNECTION})) connection = TRY(parse_object_name(false, false));
+  TRY_ASSIGN(CreateTableOptions options, parse_external_table_options(*this));
+  return CreateTableBuilder(std::move(name))
+      .or_replace(or_replace)
+      .external(true)
+      .if_not_exists(if_not_exists)
+      .columns(std::move(elements.first))
+      .constraints(std::move(elements.second))
+      .hive_distribution(std::move(distribution))
+      .hive_formats(std::move(formats))
+      .file_format(file_format)
+      .location(std::move(location))
+      .with_connection(std::move(connection))
+      .table_options(std::move(options))
+      .build();
+}
+
+Result<Statement> Parser::parse_create_snapshot_table() {
+  TRY(expect_keyword_is(Keyword::SNAPSHOT));
+  TRY(expect_keyword_is(Keyword::TABLE));
+  const bool if_not_exists = parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
+  TRY_ASSIGN(ObjectName name, parse_object_name(true, false));
+  TRY(expect_keyword_is(Keyword::CLONE));
+  TRY_ASSIGN(ObjectName clone, parse_object_name(true, false));
+  std::optional<TableVersion> version;
+  if (parse_keywords({Keyword::FOR, Keyword::SYSTEM_TIME, Keyword::AS, Keyword::OF})) {
+    version = TableVersion{TableVersion::ForSystemTimeAsOf{TRY(parse_expr())}};
+  }
+  CreateTableOptions options;
+  if (peek_token_ref().token.is_keyword(Keyword::OPTIONS)) {
+    options = CreateTableOptions{CreateTableOptions::Options{TRY(parse_options(Keyword::OPTIONS))}};
+  }
+  return CreateTableBuilder(std::move(name))
+      .snapshot(true)
+      .if_not_exists(if_not_exists)
+      .clone(std::move(clone))
+      .version(std::move(version))
+      .table_options(std::move(options))
+      .build();
+}
 
 Result<Statement> Parser::parse_create_virtual_table() {
   TRY(expect_keyword_is(Keyword::TABLE));

@@ -2,6 +2,7 @@
 // [AFTER MATCH SKIP] PATTERN (...) DEFINE ... ) after a named table.
 
 #include "ast/order_by.h"
+#include "ast/statement.h"
 #include "ast/table_ref.h"
 #include "parser/parser.h"
 

@@ -3,6 +3,7 @@
 // then as a join nest.
 
 #include "ast/pipe.h"
+#include "ast/statement.h"
 #include "parser/dialect_hooks.h"
 #include "parser/parser.h"
 #include "util/stack_guard.h"

@@ -96,6 +96,15 @@ std::span<const RoundTripRow> create_table_rows() {
        "CREATE TABLE t (a INT) TABLESPACE ts STORAGE DISK UNION = (t1, t2)"},
       {mysql(), "CREATE TABLE t (a INT) START TRANSACTION", ""},
       {mysql(), "CREATE TABLE t (a INT) COMMENT 'x'", ""},
+      // EXTERNAL and SNAPSHOT tables
+      {postgres(), "CREATE EXTERNAL TABLE IF NOT EXISTS t (a INT) STORED AS PARQUET LOCATION 's3://b/t'",
+       ""},
+      {postgres(), "CREATE OR REPLACE EXTERNAL TABLE t WITH CONNECTION c.d OPTIONS(uris = ['x'])",
+       "CREATE OR REPLACE EXTERNAL TABLE t () WITH CONNECTION c.d OPTIONS(uris = ['x'])"},
+      {postgres(), "CREATE EXTERNAL TABLE t (a INT) TBLPROPERTIES ('k' = 'v')", ""},
+      {postgres(), "CREATE SNAPSHOT TABLE IF NOT EXISTS s.t CLONE s.u FOR SYSTEM_TIME AS OF CURRENT_TIMESTAMP",
+       ""},
+      {postgres(), "CREATE SNAPSHOT TABLE t CLONE u OPTIONS(expiration = 1)", ""},
       // CREATE INDEX: without USING the key list follows the table name directly.
       {postgres(), "CREATE UNIQUE INDEX i ON public.t USING btree (a, lower(b)) WHERE a > 0",
        "CREATE UNIQUE INDEX i ON public.t USING BTREE (a, lower(b)) WHERE a > 0"},

@@ -30,7 +30,9 @@ inline void expect_rows_round_trip(std::span<const RoundTripRow> rows,
     const Result<std::string> pretty = render(parsed.value(), RenderMode::Pretty);
     EXPECT_TRUE(pretty.ok()) << row.sql;
     if (!pretty.ok()) continue;
-    if (layout == PrettyLayout::SameAsPlain) EXPECT_EQ(pretty.value(), plain) << row.sql;
+    if (layout == PrettyLayout::SameAsPlain) {
+      EXPECT_EQ(pretty.value(), plain) << row.sql;
+    }
     Result<Statement> again = parse_one(row.dialect, plain);
     EXPECT_TRUE(again.ok()) << plain << ": " << error_text(again);
     if (!again.ok()) continue;

@@ -250,6 +250,8 @@ std::span<const RoundTripRow> utility_statement_rows() {
       {mysql(), "FLUSH TABLES", ""},
       {mysql(), "FLUSH TABLES t1, t2 WITH READ LOCK", ""},
       {mysql(), "FLUSH TABLES t1 FOR EXPORT", ""},
+      {postgres(), "EXPORT DATA OPTIONS(uri = 'gs://b/*.csv', format = 'CSV') AS SELECT a FROM t", ""},
+      {postgres(), "EXPORT DATA WITH CONNECTION c OPTIONS(uri = 'x') AS SELECT 1", ""},
       {mysql(), "FLUSH TABLES WITH READ LOCK", ""},
       {mysql(), "FLUSH TABLES t1 t2", "FLUSH TABLES t2"},
   };
