@@ -26,6 +26,7 @@
 
 #include "span/span.h"
 #include "util/box.h"
+#include "util/member_types.h"
 
 namespace qsql {
 
@@ -35,30 +36,12 @@ struct DateTimeField;
 
 namespace span_fold_detail {
 
+using member_types::is_box;
+using member_types::is_optional;
+using member_types::is_variant;
+using member_types::is_vector;
 template <class T>
-inline constexpr bool is_optional = false;
-template <class T>
-inline constexpr bool is_optional<std::optional<T>> = true;
-
-template <class T>
-inline constexpr bool is_vector = false;
-template <class T>
-inline constexpr bool is_vector<std::vector<T>> = true;
-
-template <class T>
-inline constexpr bool is_box = false;
-template <class T>
-inline constexpr bool is_box<Box<T>> = true;
-
-template <class T>
-inline constexpr bool is_variant = false;
-template <class... T>
-inline constexpr bool is_variant<std::variant<T...>> = true;
-
-template <class T>
-concept HasMembers = requires(const T& record) {
-  record.members();
-};
+concept HasMembers = member_types::Record<T>;
 
 template <class T>
 inline constexpr bool carries_no_position =

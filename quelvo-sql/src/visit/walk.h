@@ -29,31 +29,17 @@
 #include "lexer/token.h"
 #include "util/box.h"
 #include "util/invariant.h"
+#include "util/member_types.h"
 #include "util/stack_guard.h"
 #include "visit/declare_visit.h"
 #include "visit/visit.h"
 
 namespace qsql::walk_detail {
 
-template <class T>
-inline constexpr bool is_optional = false;
-template <class T>
-inline constexpr bool is_optional<std::optional<T>> = true;
-
-template <class T>
-inline constexpr bool is_vector = false;
-template <class T>
-inline constexpr bool is_vector<std::vector<T>> = true;
-
-template <class T>
-inline constexpr bool is_box = false;
-template <class T>
-inline constexpr bool is_box<Box<T>> = true;
-
-template <class T>
-inline constexpr bool is_variant = false;
-template <class... Alternatives>
-inline constexpr bool is_variant<std::variant<Alternatives...>> = true;
+using member_types::is_box;
+using member_types::is_optional;
+using member_types::is_variant;
+using member_types::is_vector;
 
 template <class T>
 inline constexpr bool is_plain =
