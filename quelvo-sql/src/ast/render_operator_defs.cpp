@@ -1,15 +1,11 @@
-// CREATE OPERATOR, CREATE OPERATOR FAMILY and CREATE OPERATOR CLASS, and the
-// DROP forms of all three.
+// CREATE OPERATOR, CREATE OPERATOR FAMILY and CREATE OPERATOR CLASS. Their DROP
+// forms render with the other DROP statements.
 #include "ast/operator_def.h"
 #include "util/writer.h"
 
 namespace qsql {
 
 namespace {
-
-void write_drop_behavior(Writer& w, const std::optional<DropBehavior>& behavior) {
-  if (behavior) w.fill(" {}", to_sql(*behavior));
-}
 
 // The FUNCTION item of an operator class or family.
 void write_support_function(Writer& w, std::uint64_t support_number,

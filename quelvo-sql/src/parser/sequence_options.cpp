@@ -4,6 +4,7 @@
 #include "ast/data_type.h"
 #include "ast/ident.h"
 #include "ast/sequence_options.h"
+#include "ast/statement.h"
 #include "parser/parser.h"
 
 namespace qsql {
