@@ -48,7 +48,9 @@ void fmt_insert_head(Writer& w, const Insert& insert) {
   if (insert.or_) {
     w.write("INSERT");
     fmt_hints(w, insert.optimizer_hints);
-    w.fill(" {} INTO {} ", to_sql(*insert.or_), InsertTarget{insert});
+    // INTO as written: the conflict form reads without it too, and a rendering
+    // that added it would read back as another tree.
+    w.fill(" {}{} {} ", to_sql(*insert.or_), insert.into ? " INTO" : "", InsertTarget{insert});
     return;
   }
   w.write(insert.replace_into ? "REPLACE" : "INSERT");

@@ -35,6 +35,10 @@ std::span<const RoundTripRow> dml_rows() {
       {postgres(), "INSERT OR REPLACE INTO t VALUES (1)", ""},
       {postgres(), "INSERT OR IGNORE INTO t (a) VALUES (1)", ""},
       {postgres(), "INSERT REPLACE INTO t VALUES (1)", "INSERT OR REPLACE INTO t VALUES (1)"},
+      // The conflict form keeps INTO as written: without it the rendering reads
+      // back as the same tree.
+      {postgres(), "INSERT OR IGNORE t VALUES (1)", ""},
+      {mysql(), "INSERT REPLACE t VALUES (1)", "INSERT OR REPLACE t VALUES (1)"},
       // INSERT: MySQL's forms
       {mysql(), "INSERT INTO t PARTITION (p1, p2) VALUES (1)", ""},
       {mysql(), "INSERT LOW_PRIORITY IGNORE INTO t SET a = 1, b = 2", ""},
