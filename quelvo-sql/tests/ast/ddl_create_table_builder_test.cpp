@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,6 +55,10 @@ struct SetterCase {
   std::function<CreateTableBuilder(CreateTableBuilder)> set;
   std::function<void(CreateTable&)> expect;
 };
+
+// GoogleTest would otherwise print the case's raw bytes, std::function
+// internals included.
+void PrintTo(const SetterCase& c, std::ostream* os) { *os << c.field; }
 
 class CreateTableBuilderSetter : public testing::TestWithParam<SetterCase> {};
 

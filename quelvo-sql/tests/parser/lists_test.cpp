@@ -151,7 +151,9 @@ TEST(RecursionBudget, HugeNestingFailsCleanlyOnAFreshStack) {
 }
 
 TEST(MaybeParse, PassesARealExpressionsRecursionLimitOn) {
-  Parser parser = loaded_parser(postgres(), "x + " + nested(200).insert(200, "1"));
+  // The parser's tokens view the text, so the text must outlive it.
+  const std::string sql = "x + " + nested(200).insert(200, "1");
+  Parser parser = loaded_parser(postgres(), sql);
   auto tried = parser.maybe_parse(&Parser::parse_expr);
   ASSERT_FALSE(tried.ok());
   EXPECT_TRUE(tried.error().is_recursion_limit_exceeded());
