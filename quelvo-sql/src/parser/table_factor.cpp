@@ -144,7 +144,7 @@ Result<std::optional<TableSampleKind>> parse_placed_sample(Parser& p, bool befor
 
 Result<TableFactor> parse_named_table(Parser& p) {
   const Dialect& dialect = p.dialect();
-  TableFactor::Table table;
+  TableFactor::Table table{};  // value-initialised: the kind has no member initialisers
   table.name = TRY(p.parse_object_name(true, false));
   if (dialect.supports_partiql() && p.peek_token_ref().token.kind == TokenKind::LBracket) {
     table.json_path = TRY(p.parse_json_path());

@@ -57,7 +57,7 @@ Result<std::vector<Ident>> Parser::parse_parenthesized_identifier_list() {
 }
 
 Result<TableFactor> Parser::parse_stage_table() {
-  TableFactor::Table table;
+  TableFactor::Table table{};  // value-initialised: the kind has no member initialisers
   table.name = TRY(parse_stage_name());
   if (consume_token(TokenKind::LParen)) table.args = TRY(parse_table_function_args());
   table.alias = TRY(parse_optional_table_alias());
