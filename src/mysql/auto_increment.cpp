@@ -10,6 +10,7 @@
 #include "ast/sequence_options.h"
 #include "ast/table_options.h"
 #include "rules/cache_option.h"
+#include "rules/integer_literal.h"
 
 namespace qlint {
 
@@ -61,10 +62,6 @@ bool is_auto_increment_marker(const qsql::ColumnOption& option) {
   return word.has_value() && word->value == "AUTO_INCREMENT";
 }
 
-qsql::Expr number(std::int64_t value) {
-  return qsql::Expr{qsql::ValueWithSpan{qsql::Value{qsql::Value::Number{std::to_string(value), false}}, {}}};
-}
-
 }  // namespace
 
 AutoIncrementSeed auto_increment_seed(const qsql::CreateTableOptions& options) {
@@ -91,7 +88,7 @@ qsql::ColumnOptionDef identity_option(const AutoIncrementSeed& seed) {
   std::vector<qsql::SequenceOptions> sequence;
   sequence.push_back(cache_option(kIdentityCache));
   if (seed.kind == AutoIncrementSeed::Kind::Seed) {
-    sequence.push_back(qsql::SequenceOptions{qsql::SequenceOptions::StartWith{number(seed.value), true}});
+    sequence.push_back(qsql::SequenceOptions{qsql::SequenceOptions::StartWith{i64_literal(seed.value), true}});
   }
   qsql::ColumnOption::Generated generated;
   generated.generated_as = qsql::GeneratedAs::ByDefault;

@@ -1,9 +1,10 @@
 #include "rules/integer_literal.h"
 
 #include <charconv>
+#include <string>
 #include <string_view>
 
-#include "ast/expr.h"
+#include "ast/statement.h"
 
 namespace qlint {
 
@@ -37,6 +38,10 @@ std::optional<std::int64_t> expr_as_i64(const qsql::Expr& expr) {
   const std::optional<std::int64_t> operand = expr_as_i64(*unary->expr);
   if (!operand || unary->op == qsql::UnaryOperator::Plus) return operand;
   return static_cast<std::int64_t>(std::uint64_t{0} - static_cast<std::uint64_t>(*operand));
+}
+
+qsql::Expr i64_literal(std::int64_t n) {
+  return qsql::Expr{qsql::ValueWithSpan{qsql::Value{qsql::Value::Number{std::to_string(n), false}}, {}}};
 }
 
 }  // namespace qlint

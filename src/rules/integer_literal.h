@@ -14,4 +14,7 @@ namespace qlint {
 // decimal or exponent literal, or a literal outside the signed 64-bit range.
 std::optional<std::int64_t> expr_as_i64(const qsql::Expr& expr);
 
+// The plain decimal literal of n, as a program-made expression (no span).
+qsql::Expr i64_literal(std::int64_t n);
+
 }  // namespace qlint
