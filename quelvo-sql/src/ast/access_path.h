@@ -12,6 +12,8 @@ namespace qsql {
 
 class Writer;
 struct Expr;
+// Every file that holds these boxes calls their one compiled copy.
+QSQL_BOX_COMPILED_ONCE(Expr)
 
 // [index] or [lower:upper:stride], each part of a slice optional.
 struct Subscript {

@@ -23,6 +23,8 @@ struct Expr;
 struct SqlOption;
 struct StructField;
 struct UnionField;
+// Every file that holds these boxes calls their one compiled copy.
+QSQL_BOX_COMPILED_ONCE(Expr)
 
 enum class CharLengthUnit : std::uint8_t { Characters, Octets };
 
@@ -188,6 +190,8 @@ struct EnumMember {
 };
 
 struct DataType;
+// Every file that holds these boxes calls their one compiled copy.
+QSQL_BOX_COMPILED_ONCE(DataType)
 
 // How an array type was written: the bare ARRAY keyword, ARRAY<t>, t[] or
 // t[n], or Array(t).

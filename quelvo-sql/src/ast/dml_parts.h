@@ -22,6 +22,8 @@ namespace qsql {
 
 struct Assignment;
 struct Query;
+// Every file that holds these boxes calls their one compiled copy.
+QSQL_BOX_COMPILED_ONCE(Query)
 
 // The left side of a SET assignment: one column, or a parenthesized tuple.
 struct AssignmentTarget {

@@ -23,6 +23,8 @@ namespace qsql {
 
 class Writer;
 struct Query;
+// Every file that holds these boxes calls their one compiled copy.
+QSQL_BOX_COMPILED_ONCE(Query)
 enum class SearchModifier : std::uint8_t;
 
 // An expression. Every sub-expression is owned by its parent; kinds whose

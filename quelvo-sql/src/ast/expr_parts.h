@@ -20,6 +20,8 @@ namespace qsql {
 
 class Writer;
 struct Expr;
+// Every file that holds these boxes calls their one compiled copy.
+QSQL_BOX_COMPILED_ONCE(Expr)
 
 enum class NormalizationForm : std::uint8_t { NFC, NFD, NFKC, NFKD };
 

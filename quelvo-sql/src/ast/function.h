@@ -24,6 +24,12 @@ struct ListAggOnOverflow;
 struct OrderByExpr;
 struct Query;
 struct WildcardAdditionalOptions;
+// Every file that holds these boxes calls their one compiled copy.
+QSQL_BOX_COMPILED_ONCE(Expr)
+QSQL_BOX_COMPILED_ONCE(JsonReturningClause)
+QSQL_BOX_COMPILED_ONCE(ListAggOnOverflow)
+QSQL_BOX_COMPILED_ONCE(Query)
+QSQL_BOX_COMPILED_ONCE(WildcardAdditionalOptions)
 enum class FunctionArgOperator : std::uint8_t;
 enum class JsonNullClause : std::uint8_t;
 

@@ -13,6 +13,8 @@ namespace qsql {
 
 class Writer;
 struct KeyValueOptions;
+// Every file that holds these boxes calls their one compiled copy.
+QSQL_BOX_COMPILED_ONCE(KeyValueOptions)
 
 // How an option list was written: blank-separated or comma-separated.
 enum class KeyValueOptionsDelimiter : std::uint8_t { Space, Comma };

@@ -13,6 +13,8 @@ namespace qsql {
 
 class Writer;
 struct Expr;
+// Every file that holds these boxes calls their one compiled copy.
+QSQL_BOX_COMPILED_ONCE(Expr)
 
 struct LambdaFunctionParameter {
   Ident name;

@@ -12,6 +12,8 @@ namespace qsql {
 
 class Writer;
 struct Expr;
+// Every file that holds these boxes calls their one compiled copy.
+QSQL_BOX_COMPILED_ONCE(Expr)
 enum class ArgMode : std::uint8_t;
 
 // One parameter of a routine definition or signature: [mode] [name] type

@@ -13,6 +13,8 @@ namespace qsql {
 class Writer;
 struct Expr;
 struct Statement;
+// Every file that holds these boxes calls their one compiled copy.
+QSQL_BOX_COMPILED_ONCE(Expr)
 
 // BEGIN ... END around a statement list. A keyword that was not written is
 // held as the end-of-file token, which is also what a default token is.

@@ -27,6 +27,9 @@ namespace qsql {
 struct PipeOperator;
 struct Query;
 struct Statement;
+// Every file that holds these boxes calls their one compiled copy.
+QSQL_BOX_COMPILED_ONCE(Query)
+QSQL_BOX_COMPILED_ONCE(Statement)
 
 enum class CteAsMaterialized : std::uint8_t { Materialized, NotMaterialized };
 inline constexpr auto kCteAsMaterializedTexts =

@@ -18,6 +18,8 @@ namespace qsql {
 struct Assignment;
 struct OnConflictAction;
 struct Statement;
+// Every file that holds these boxes calls their one compiled copy.
+QSQL_BOX_COMPILED_ONCE(OnConflictAction)
 
 // The PASSWORD of ALTER USER; no text means PASSWORD NULL.
 struct AlterUserPassword {

@@ -17,6 +17,8 @@ namespace qsql {
 
 struct Query;
 struct SqlOption;
+// Every file that holds these boxes calls their one compiled copy.
+QSQL_BOX_COMPILED_ONCE(Query)
 enum class WaitForType : std::uint8_t;
 
 // LOCK TABLE; no mode means the server's default lock.

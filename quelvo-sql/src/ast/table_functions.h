@@ -16,6 +16,8 @@
 namespace qsql {
 
 struct Query;
+// Every file that holds these boxes calls their one compiled copy.
+QSQL_BOX_COMPILED_ONCE(Query)
 
 // The IN ( ... ) of PIVOT.
 struct PivotValueSource {

@@ -26,6 +26,9 @@ namespace qsql {
 
 struct Query;
 struct TableWithJoins;
+// Every file that holds these boxes calls their one compiled copy.
+QSQL_BOX_COMPILED_ONCE(Query)
+QSQL_BOX_COMPILED_ONCE(TableWithJoins)
 
 struct TableAliasColumnDef {
   Ident name;

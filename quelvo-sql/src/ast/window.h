@@ -18,6 +18,8 @@ namespace qsql {
 class Writer;
 struct Expr;
 struct OrderByExpr;
+// Every file that holds these boxes calls their one compiled copy.
+QSQL_BOX_COMPILED_ONCE(Expr)
 
 enum class WindowFrameUnits : std::uint8_t { Rows, Range, Groups };
 

@@ -389,7 +389,8 @@ class Token {
     form_ = static_cast<std::uint8_t>(form_ & ~kStorageMask);
     if (text.size() <= sizeof(inline_)) {
       form_ |= kInline;
-      std::memcpy(inline_, text.data(), text.size());
+      // An empty view may hold a null pointer, which memcpy must never get.
+      if (!text.empty()) std::memcpy(inline_, text.data(), text.size());
     } else {
       char* heap = new char[text.size()];
       std::memcpy(heap, text.data(), text.size());

@@ -9,7 +9,8 @@ namespace qsql {
 // A never-null owning pointer with value semantics: copying copies the pointee
 // and equality compares pointees. It lets recursive syntax-tree types hold each
 // other and keeps large payloads out of small variants. The pointee may be an
-// incomplete type wherever a Box is only declared.
+// incomplete type wherever a Box is only declared, but not where one is
+// destroyed.
 //
 // Copying, comparing and destroying recurse as deep as the tree, so they run
 // under the stack guard: a chain of a million boxes is handled like a short one.
@@ -58,6 +59,10 @@ Box<T>::Box(const Box& other) : ptr_(stack_guarded([&other] { return new T(*othe
 
 template <class T>
 Box<T>::~Box() {
+  // Deleting an incomplete T compiles, with only a warning, into a delete that
+  // skips T's destructor; and any one file's copy of this function may be the
+  // one the linker keeps for the whole program.
+  static_assert(sizeof(T) > 0, "a Box is destroyed where its pointee is incomplete");
   if (ptr_ != nullptr) stack_guarded([this] { delete ptr_; });
 }
 

@@ -18,7 +18,7 @@ Assignment assignment_at(std::string_view target, std::uint32_t line, std::uint3
 }
 
 TableFactor factor_at(std::string_view name, std::uint32_t line, std::uint32_t column) {
-  TableFactor::Table table;
+  TableFactor::Table table{};  // value-initialised: a first kind has no member initialisers
   table.name = name_at(name, line, column);
   return TableFactor{std::move(table)};
 }

@@ -47,7 +47,7 @@ TEST(TableReferenceSpans, AnUnnestWithoutPartsHasTheEmptySpan) {
 // The row pattern, like the rows-per-match and skip clauses, never widens the
 // factor, though its symbols are located names.
 TEST(TableReferenceSpans, MatchRecognizeLeavesOutItsRowPattern) {
-  TableFactor::Table table;
+  TableFactor::Table table{};  // value-initialised: a first kind has no member initialisers
   table.name = name_at("t", 1, 15);
   TableFactor::MatchRecognize match;
   match.table = Box<TableFactor>(TableFactor{std::move(table)});
