@@ -159,7 +159,7 @@ struct AlterFunction {
   void fmt(Writer& w) const;
 };
 
-// The boxed types of this header, compiled once in special_members_ddl.cpp.
+// The boxed types of this header, compiled once in special_members_object_ddl.cpp.
 #define QSQL_ALTER_FUNCTION_BOXES(X) X(AlterFunction)
 QSQL_ALTER_FUNCTION_BOXES(QSQL_BOX_COMPILED_ONCE)
 

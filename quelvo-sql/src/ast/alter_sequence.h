@@ -59,7 +59,7 @@ struct AlterSequence {
   void fmt(Writer& w) const;
 };
 
-// The boxed types of this header, compiled once in special_members_ddl.cpp.
+// The boxed types of this header, compiled once in special_members_table_ddl.cpp.
 #define QSQL_ALTER_SEQUENCE_BOXES(X) X(AlterSequence)
 QSQL_ALTER_SEQUENCE_BOXES(QSQL_BOX_COMPILED_ONCE)
 

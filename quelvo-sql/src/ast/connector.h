@@ -48,7 +48,7 @@ struct AlterConnectorOwner {
   void fmt(Writer& w) const;
 };
 
-// The boxed types of this header, compiled once in special_members_ddl.cpp.
+// The boxed types of this header, compiled once in special_members_object_ddl.cpp.
 #define QSQL_CONNECTOR_BOXES(X) X(CreateConnector)
 QSQL_CONNECTOR_BOXES(QSQL_BOX_COMPILED_ONCE)
 

@@ -38,7 +38,7 @@ struct CreateIndex {
   void fmt(Writer& w) const;
 };
 
-// The boxed types of this header, compiled once in special_members_ddl.cpp.
+// The boxed types of this header, compiled once in special_members_table_ddl.cpp.
 #define QSQL_CREATE_INDEX_BOXES(X) X(CreateIndex)
 QSQL_CREATE_INDEX_BOXES(QSQL_BOX_COMPILED_ONCE)
 

@@ -228,7 +228,7 @@ struct CreateTable {
   void fmt(Writer& w) const;
 };
 
-// The boxed types of this header, compiled once in special_members_ddl.cpp.
+// The boxed types of this header, compiled once in special_members_table_ddl.cpp.
 #define QSQL_CREATE_TABLE_BOXES(X) X(CreateTable)
 QSQL_CREATE_TABLE_BOXES(QSQL_BOX_COMPILED_ONCE)
 

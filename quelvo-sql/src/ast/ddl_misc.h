@@ -86,7 +86,7 @@ struct Deduplicate {
   bool operator==(const Deduplicate&) const = default;
 };
 
-// The boxed types of this header, compiled once in special_members_ddl.cpp.
+// The boxed types of this header, compiled once in special_members_table_ddl.cpp.
 #define QSQL_DDL_MISC_BOXES(X) X(Truncate) X(Msck)
 QSQL_DDL_MISC_BOXES(QSQL_BOX_COMPILED_ONCE)
 

@@ -34,7 +34,7 @@ struct DropExtension {
   void fmt(Writer& w) const;
 };
 
-// The boxed types of this header, compiled once in special_members_ddl.cpp.
+// The boxed types of this header, compiled once in special_members_object_ddl.cpp.
 #define QSQL_EXTENSION_BOXES(X) X(CreateExtension) X(DropExtension)
 QSQL_EXTENSION_BOXES(QSQL_BOX_COMPILED_ONCE)
 

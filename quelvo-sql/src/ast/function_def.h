@@ -134,7 +134,7 @@ struct ProcedureParam {
   void fmt(Writer& w) const;
 };
 
-// The boxed types of this header, compiled once in special_members_ddl.cpp.
+// The boxed types of this header, compiled once in special_members_object_ddl.cpp.
 #define QSQL_FUNCTION_DEF_BOXES(X) X(CreateFunction) X(DropFunction)
 QSQL_FUNCTION_DEF_BOXES(QSQL_BOX_COMPILED_ONCE)
 

@@ -95,7 +95,7 @@ struct DropPolicy {
   void fmt(Writer& w) const;
 };
 
-// The boxed types of this header, compiled once in special_members_ddl.cpp.
+// The boxed types of this header, compiled once in special_members_object_ddl.cpp.
 #define QSQL_POLICY_BOXES(X) X(CreatePolicy) X(AlterPolicy) X(DropPolicy)
 QSQL_POLICY_BOXES(QSQL_BOX_COMPILED_ONCE)
 

@@ -140,7 +140,7 @@ struct CreateCollation {
   void fmt(Writer& w) const;
 };
 
-// The boxed types of this header, compiled once in special_members_ddl.cpp.
+// The boxed types of this header, compiled once in special_members_object_ddl.cpp.
 #define QSQL_SCHEMA_DDL_BOXES(X) X(AlterSchema) X(AlterCollation) X(CreateCollation)
 QSQL_SCHEMA_DDL_BOXES(QSQL_BOX_COMPILED_ONCE)
 

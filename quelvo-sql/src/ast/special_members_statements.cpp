@@ -1,8 +1,13 @@
-// The special members and equality of this family's wrappers, and the copy,
-// comparison and destruction of its boxed types, compiled once here instead of
-// in every file that copies, compares or destroys them.
+// The special members and equality of the statement family's small wrappers,
+// and the copy, comparison and destruction of the records `Statement` boxes,
+// compiled once here instead of in every file that copies, compares or
+// destroys them. The records of the statement headers have a file of their
+// own: as one file the two took more memory and time than any file may.
 
-#include "ast/ast.h"
+#include "ast/statement.h"
+#include "ast/stmt_copy.h"
+#include "ast/stmt_session.h"
+#include "ast/stmt_show.h"
 #include "util/box.h"
 #include "util/wrapper_members.h"
 
@@ -12,13 +17,6 @@ QSQL_DEFINE_WRAPPER_MEMBERS(CopyLegacyOption)
 QSQL_DEFINE_WRAPPER_MEMBERS(CopyOption)
 QSQL_DEFINE_WRAPPER_MEMBERS(FetchDirection)
 QSQL_DEFINE_WRAPPER_MEMBERS(Set)
-
 QSQL_STATEMENT_BOXES(QSQL_COMPILE_BOX)
-QSQL_STMT_ALTER_INLINE_BOXES(QSQL_COMPILE_BOX)
-QSQL_STMT_BLOCK_BOXES(QSQL_COMPILE_BOX)
-QSQL_STMT_CREATE_INLINE_BOXES(QSQL_COMPILE_BOX)
-QSQL_STMT_SESSION_BOXES(QSQL_COMPILE_BOX)
-QSQL_STMT_SHOW_BOXES(QSQL_COMPILE_BOX)
-QSQL_STMT_USER_BOXES(QSQL_COMPILE_BOX)
 
 }  // namespace qsql

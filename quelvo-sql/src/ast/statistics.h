@@ -68,7 +68,7 @@ struct AlterStatistics {
   void fmt(Writer& w) const;
 };
 
-// The boxed types of this header, compiled once in special_members_ddl.cpp.
+// The boxed types of this header, compiled once in special_members_object_ddl.cpp.
 #define QSQL_STATISTICS_BOXES(X) X(CreateStatistics) X(AlterStatistics)
 QSQL_STATISTICS_BOXES(QSQL_BOX_COMPILED_ONCE)
 

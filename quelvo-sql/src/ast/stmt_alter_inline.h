@@ -127,7 +127,7 @@ struct AttachDuckDBDatabaseOption {
   bool operator==(const AttachDuckDBDatabaseOption&) const = default;
 };
 
-// The boxed types of this header, compiled once in special_members_statements.cpp.
+// The boxed types of this header, compiled once in special_members_statement_records.cpp.
 #define QSQL_STMT_ALTER_INLINE_BOXES(X) X(Analyze) X(VacuumStatement) X(AlterType) X(DropDomain)
 QSQL_STMT_ALTER_INLINE_BOXES(QSQL_BOX_COMPILED_ONCE)
 

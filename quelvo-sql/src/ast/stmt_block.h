@@ -49,7 +49,7 @@ constexpr std::string_view to_sql(RaisErrorOption value) {
   return kRaisErrorOptionTexts[static_cast<std::size_t>(value)];
 }
 
-// The boxed types of this header, compiled once in special_members_statements.cpp.
+// The boxed types of this header, compiled once in special_members_statement_records.cpp.
 #define QSQL_STMT_BLOCK_BOXES(X) X(CaseStatement) X(IfStatement)
 QSQL_STMT_BLOCK_BOXES(QSQL_BOX_COMPILED_ONCE)
 

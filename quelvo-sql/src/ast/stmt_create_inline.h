@@ -107,7 +107,7 @@ struct ContactEntry {
   bool operator==(const ContactEntry&) const = default;
 };
 
-// The boxed types of this header, compiled once in special_members_statements.cpp.
+// The boxed types of this header, compiled once in special_members_statement_records.cpp.
 #define QSQL_STMT_CREATE_INLINE_BOXES(X) X(CreateServerStatement)
 QSQL_STMT_CREATE_INLINE_BOXES(QSQL_BOX_COMPILED_ONCE)
 

@@ -262,7 +262,7 @@ struct OpenStatement {
   void fmt(Writer& w) const;
 };
 
-// The boxed types of this header, compiled once in special_members_statements.cpp.
+// The boxed types of this header, compiled once in special_members_statement_records.cpp.
 #define QSQL_STMT_SHOW_BOXES(X) X(ShowCharset) X(ShowObjects) X(OpenStatement)
 QSQL_STMT_SHOW_BOXES(QSQL_BOX_COMPILED_ONCE)
 

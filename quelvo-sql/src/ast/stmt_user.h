@@ -97,7 +97,7 @@ struct AlterUser {
   void fmt(Writer& w) const;
 };
 
-// The boxed types of this header, compiled once in special_members_statements.cpp.
+// The boxed types of this header, compiled once in special_members_statement_records.cpp.
 #define QSQL_STMT_USER_BOXES(X) X(CreateUser) X(AlterUser)
 QSQL_STMT_USER_BOXES(QSQL_BOX_COMPILED_ONCE)
 

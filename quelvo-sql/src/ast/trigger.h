@@ -162,7 +162,7 @@ struct DropTrigger {
   void fmt(Writer& w) const;
 };
 
-// The boxed types of this header, compiled once in special_members_ddl.cpp.
+// The boxed types of this header, compiled once in special_members_object_ddl.cpp.
 #define QSQL_TRIGGER_BOXES(X) X(CreateTrigger) X(DropTrigger)
 QSQL_TRIGGER_BOXES(QSQL_BOX_COMPILED_ONCE)
 

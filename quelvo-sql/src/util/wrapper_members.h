@@ -56,9 +56,15 @@ inline constexpr bool holds_alternative_type<T, std::variant<Alternatives...>> =
 // The three groups of special members, for the widest wrappers, whose groups
 // each take a file of their own: the standard variant costs the compiler time
 // and memory per kind and per operation.
-#define QSQL_DEFINE_WRAPPER_COPIES(Type)          \
-  Type::Type(const Type&) = default;              \
-  Type& Type::operator=(const Type&) = default;
+//
+// Copy assignment copies, then moves the copy in: the defaulted form would
+// compile a second, assigning copy of every kind, for no gain in a tree.
+#define QSQL_DEFINE_WRAPPER_COPIES(Type)               \
+  Type::Type(const Type&) = default;                   \
+  Type& Type::operator=(const Type& other) {           \
+    if (this != &other) *this = Type(other);           \
+    return *this;                                      \
+  }
 #define QSQL_DEFINE_WRAPPER_MOVES(Type)                           \
   Type::Type(Type&&) noexcept = default;                          \
   Type& Type::operator=(Type&&) noexcept = default;               \

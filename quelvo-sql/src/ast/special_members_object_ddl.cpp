@@ -1,26 +1,30 @@
-// The special members and equality of this family's wrappers, and the copy,
-// comparison and destruction of its boxed types, compiled once here instead of
-// in every file that copies, compares or destroys them.
+// The special members and equality of the other DDL wrappers (routines,
+// operators, policies, schemas, triggers, types, views), and the copy,
+// comparison and destruction of their boxed types, compiled once here. The
+// table DDL has a file of its own.
 
-#include "ast/ast.h"
+#include "ast/alter_function.h"
+#include "ast/connector.h"
+#include "ast/extension.h"
+#include "ast/function_def.h"
+#include "ast/operator_def.h"
+#include "ast/policy.h"
+#include "ast/schema_ddl.h"
+#include "ast/statistics.h"
+#include "ast/trigger.h"
+#include "ast/user_type.h"
+#include "ast/view_ddl.h"
+#include "ast/statement.h"
 #include "util/box.h"
 #include "util/wrapper_members.h"
 
 namespace qsql {
 
-QSQL_DEFINE_WRAPPER_MEMBERS(AlterTableOperation)
-QSQL_DEFINE_WRAPPER_MEMBERS(ColumnOption)
 QSQL_DEFINE_WRAPPER_MEMBERS(UserDefinedTypeSqlDefinitionOption)
 QSQL_DEFINE_WRAPPER_MEMBERS(AlterFunctionAction)
-QSQL_DEFINE_WRAPPER_MEMBERS(AlterColumnOperation)
 
 QSQL_ALTER_FUNCTION_BOXES(QSQL_COMPILE_BOX)
-QSQL_ALTER_SEQUENCE_BOXES(QSQL_COMPILE_BOX)
-QSQL_ALTER_TABLE_BOXES(QSQL_COMPILE_BOX)
 QSQL_CONNECTOR_BOXES(QSQL_COMPILE_BOX)
-QSQL_CREATE_INDEX_BOXES(QSQL_COMPILE_BOX)
-QSQL_CREATE_TABLE_BOXES(QSQL_COMPILE_BOX)
-QSQL_DDL_MISC_BOXES(QSQL_COMPILE_BOX)
 QSQL_EXTENSION_BOXES(QSQL_COMPILE_BOX)
 QSQL_FUNCTION_DEF_BOXES(QSQL_COMPILE_BOX)
 QSQL_OPERATOR_DEF_BOXES(QSQL_COMPILE_BOX)
