@@ -1,7 +1,9 @@
 // Every record of the statement families lists all of its fields, in every
 // kind of every variant: equality, copies, walks and span folds read these
 // lists, so a missing field would silently drop out of all of them. Each list
-// names the fields in declaration order, each once.
+// names the fields in declaration order, each once. The statement kinds
+// themselves are checked in a file of their own: together they took more
+// memory to compile than a file may.
 
 #include "ast/ast.h"
 #include "member_list_checks.h"
@@ -42,9 +44,6 @@ QSQL_CHECK_MEMBER_LISTS(
     RenameTable, AttachDuckDBDatabaseOption, CreateUser, AlterUserAddRoleDelegation,
     AlterUserRemoveRoleDelegation, AlterUserModifyMfaMethod, AlterUserAddMfaMethodOtp,
     AlterUserSetPolicy, AlterUser, CaseStatement, IfStatement)
-
-// The statement kinds themselves.
-QSQL_CHECK_MEMBER_LISTS(StatementKinds, Statement)
 
 }  // namespace
 }  // namespace qsql
