@@ -161,6 +161,7 @@ std::span<const RoundTripRow> query_rows() {
       {open_query_gates(), "SELECT 1 |> PIVOT (SUM(v) FOR k IN (1 AS one, 2))",
        "SELECT 1 |> PIVOT(SUM(v) FOR k IN (1 AS one, 2))"},
       {open_query_gates(), "SELECT 1 |> TABLESAMPLE BERNOULLI (10)", ""},
+      {open_query_gates(), "SELECT 1 |> TABLESAMPLE (BUCKET 2 OUT OF 8) SEED (7) OFFSET 1", ""},
       {open_query_gates(), "SELECT 1 |> UNPIVOT (v FOR k IN (a, b)) u", "SELECT 1 |> UNPIVOT(v FOR k IN (a, b)) AS u"},
   };
   return rows;
