@@ -75,7 +75,11 @@ std::span<const RoundTripRow> query_rows() {
       {mysql(), "VALUES ROW(1), ROW(2)", ""},
       {mysql(), "VALUES ()", ""},
       {postgres(), "(TABLE t)", ""},
-      {postgres(), "SELECT 1 UNION TABLE s.t UNION TABLE \"u\"", "SELECT 1 UNION TABLE s.t UNION TABLE u"},
+      {postgres(), "SELECT 1 UNION TABLE s.t UNION TABLE \"u\"", ""},
+      // A TABLE operand keeps its quotes: "x E" is one name, "T" is not t
+      {postgres(), "SELECT 1 UNION TABLE \"x E\"", ""},
+      {postgres(), "(TABLE \"S\".\"T\"\"q\")", ""},
+      {mysql(), "SELECT 1 UNION ALL TABLE `s x`.`t``q`", ""},
       {postgres(), "SELECT 1 UNION VALUES (2) ORDER BY 1", ""},
       // WITH
       {postgres(), "WITH t AS (SELECT 1) SELECT 2", ""},
