@@ -104,10 +104,11 @@ struct Values {
   void fmt(Writer& w) const;
 };
 
-// TABLE [schema.]name as a query body.
+// TABLE [schema.]name as a query body. The names keep their quotes, so that
+// a name such as "x E" renders as written.
 struct Table {
-  std::optional<std::string> table_name;
-  std::optional<std::string> schema_name;
+  std::optional<Ident> table_name;
+  std::optional<Ident> schema_name;
 
   QSQL_MEMBERS(table_name, schema_name)
   bool operator==(const Table&) const = default;

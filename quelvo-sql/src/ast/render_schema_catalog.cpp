@@ -90,8 +90,6 @@ void Statement::CreateSchema::fmt(Writer& w) const {
   for (const Statement& statement : statements) w.fill(" {}", statement);
 }
 
-// The character set and collation are written as stored, unquoted: they
-// were read as names.
 void Statement::CreateDatabase::fmt(Writer& w) const {
   w.fill("CREATE {}{}DATABASE {}{}", or_replace ? "OR REPLACE " : "",
          transient ? "TRANSIENT " : "", if_not_exists ? "IF NOT EXISTS " : "", db_name);

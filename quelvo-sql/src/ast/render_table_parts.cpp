@@ -11,12 +11,14 @@
 
 namespace qsql {
 
+// The bucket stands where the quantity would, inside the parentheses that
+// the seed follows: a seed written before it would not read back.
 void TableSample::fmt(Writer& w) const {
   w.put(to_sql(modifier));
   if (name) w.fill(" {}", to_sql(*name));
   if (quantity) w.fill(" {}", *quantity);
-  if (seed) w.fill(" {}", *seed);
   if (bucket) w.fill(" ({})", *bucket);
+  if (seed) w.fill(" {}", *seed);
   if (offset) w.fill(" OFFSET {}", *offset);
 }
 

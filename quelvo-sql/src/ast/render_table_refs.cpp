@@ -23,6 +23,9 @@ void fmt_table(Writer& w, const TableFactor::Table& t) {
   w.put(t.name);
   if (t.json_path) w.put(*t.json_path);
   if (!t.partitions.empty()) w.fill(" PARTITION ({})", SeparatedList(t.partitions, ", "));
+  // The version is read straight after the name and its partitions, before
+  // any arguments or alias; written anywhere later it would not read back.
+  if (t.version) w.fill(" {}", *t.version);
   if (t.args) w.fill("({})", *t.args);
   if (t.with_ordinality) w.write(" WITH ORDINALITY");
   if (t.sample && std::holds_alternative<TableSampleKind::BeforeTableAlias>(t.sample->kind)) {
@@ -31,7 +34,6 @@ void fmt_table(Writer& w, const TableFactor::Table& t) {
   put_alias(w, t.alias);
   if (!t.index_hints.empty()) w.fill(" {}", SeparatedList(t.index_hints, " "));
   if (!t.with_hints.empty()) w.fill(" WITH ({})", SeparatedList(t.with_hints, ", "));
-  if (t.version) w.fill(" {}", *t.version);
   put_after_alias_sample(w, t.sample);
 }
 

@@ -488,8 +488,9 @@ struct Statement {
     std::optional<std::string> default_ddl_collation;
     std::optional<StorageSerializationPolicy> storage_serialization_policy;
     std::optional<std::string> comment;
-    std::optional<std::string> default_charset;
-    std::optional<std::string> default_collation;
+    // Names, quotes kept: a collation such as `T c` renders as written.
+    std::optional<Ident> default_charset;
+    std::optional<Ident> default_collation;
     std::optional<std::string> catalog_sync;
     std::optional<CatalogSyncNamespaceMode> catalog_sync_namespace_mode;
     std::optional<std::string> catalog_sync_namespace_flatten_delimiter;

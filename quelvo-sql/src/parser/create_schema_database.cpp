@@ -37,11 +37,10 @@ Result<std::optional<Statement>> parse_schema_element(Parser& p) {
   return std::optional<Statement>();
 }
 
-// [=] name after CHARACTER SET, CHARSET or COLLATE: the name's text alone.
-Result<std::string> parse_database_default(Parser& p) {
+// [=] name after CHARACTER SET, CHARSET or COLLATE.
+Result<Ident> parse_database_default(Parser& p) {
   p.consume_token(TokenKind::Eq);
-  TRY_ASSIGN(Ident name, p.parse_identifier());
-  return std::move(name.value);
+  return p.parse_identifier();
 }
 
 // One [DEFAULT] character-set or collation clause; false when none starts.

@@ -39,24 +39,28 @@ constexpr std::array kQuantifiers{
     phrase(SetQuantifier::Distinct, Keyword::DISTINCT),
 };
 
-// TABLE [schema.]name: the words' texts, without their quotes.
+Ident ident_of(const Word& word, const TokenWithSpan& token) {
+  return Ident{std::string(word.value), word.quote_style, token.span};
+}
+
+// TABLE [schema.]name: any words, keywords included.
 Result<Table> parse_table_query_body(Parser& p) {
   const TokenWithSpan& first = p.next_token();
   const std::optional<Word> first_word = first.token.word();
   if (p.peek_token_ref().token.kind == TokenKind::Period) {
     if (!first_word) return p.expected("Schema name", first);
     Table table;
-    table.schema_name = std::string(first_word->value);
+    table.schema_name = ident_of(*first_word, first);
     p.next_token();
     const TokenWithSpan& second = p.next_token();
     const std::optional<Word> second_word = second.token.word();
     if (!second_word) return p.expected("Table name", second);
-    table.table_name = std::string(second_word->value);
+    table.table_name = ident_of(*second_word, second);
     return table;
   }
   if (!first_word) return p.expected("Table name", first);
   Table table;
-  table.table_name = std::string(first_word->value);
+  table.table_name = ident_of(*first_word, first);
   return table;
 }
 

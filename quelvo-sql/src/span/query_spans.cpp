@@ -32,6 +32,9 @@ Span span_of(const SetExpr& body) {
   return stack_guarded([&body] { return fold_members(body); });
 }
 
+// TABLE t gives no position, though its names keep theirs.
+Span span_of(const Table&) { return Span{}; }
+
 // Only the parentheses of the first and the last row count: a VALUES list of
 // any length costs two rows.
 Span span_of(const Values& values) { return span_of_first_and_last(values.rows); }

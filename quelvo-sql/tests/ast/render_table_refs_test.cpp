@@ -27,26 +27,29 @@ TEST(RenderTableRefs, NaturalCrossJoinWritesNeitherPrefixNorConstraint) {
   EXPECT_EQ(rendered(item), "a CROSS JOIN b GLOBAL STRAIGHT_JOIN c");
 }
 
-TEST(RenderTableRefs, ASampleWritesItsSeedBeforeItsBucket) {
+// The parser reads the bucket inside the parentheses and the seed after them.
+TEST(RenderTableRefs, ASampleWritesItsBucketBeforeItsSeed) {
   TableSample sample;
   sample.modifier = TableSampleModifier::TableSample;
   sample.seed = TableSampleSeed{TableSampleSeedModifier::Seed, number_value("7")};
   sample.bucket = TableSampleBucket{number_value("3"), number_value("16"), col("id")};
   sample.offset = num("5");
-  EXPECT_EQ(rendered(sample), "TABLESAMPLE SEED (7) (BUCKET 3 OUT OF 16 ON id) OFFSET 5");
+  EXPECT_EQ(rendered(sample), "TABLESAMPLE (BUCKET 3 OUT OF 16 ON id) SEED (7) OFFSET 5");
 }
 
-TEST(RenderTableRefs, ATableWritesItsVersionAfterItsAliasAndHints) {
+// The parser reads the version straight after the name, before everything else.
+TEST(RenderTableRefs, ATableWritesItsVersionBeforeItsArgumentsAndAlias) {
   TableFactor::Table t{};
   t.name = name({"t"});
   t.alias = TableAlias{true, id("x"), {}, std::nullopt};
+  t.args = TableFunctionArgs{};
   t.with_hints.push_back(col("NOLOCK"));
   t.version = TableVersion{TableVersion::VersionAsOf{num("42")}};
   t.sample = TableSampleKind{TableSampleKind::AfterTableAlias{
       TableSample{TableSampleModifier::Sample, std::nullopt,
                   TableSampleQuantity{false, num("10"), TableSampleUnit::Percent}, {}, {}, {}}}};
   EXPECT_EQ(rendered(TableFactor{std::move(t)}),
-            "t AS x WITH (NOLOCK) VERSION AS OF 42 SAMPLE 10 PERCENT");
+            "t VERSION AS OF 42() AS x WITH (NOLOCK) SAMPLE 10 PERCENT");
 }
 
 }  // namespace

@@ -96,7 +96,13 @@ std::span<const RoundTripRow> create_other_rows() {
        "CREATE DATABASE IF NOT EXISTS `d` DEFAULT CHARACTER SET utf8mb4 DEFAULT COLLATE "
        "utf8mb4_0900_ai_ci"},
       {mysql(), "CREATE DATABASE d CHARSET = latin1 CHARSET b COLLATE = `c`",
-       "CREATE DATABASE d DEFAULT CHARACTER SET b DEFAULT COLLATE c"},
+       "CREATE DATABASE d DEFAULT CHARACTER SET b DEFAULT COLLATE `c`"},
+      // The character set and collation keep their quotes
+      {mysql(), "CREATE DATABASE d COLLATE `T c`", "CREATE DATABASE d DEFAULT COLLATE `T c`"},
+      {mysql(), "CREATE DATABASE d CHARACTER SET `a b` COLLATE 'x''y'",
+       "CREATE DATABASE d DEFAULT CHARACTER SET `a b` DEFAULT COLLATE 'x''y'"},
+      {postgres(), "CREATE DATABASE d DEFAULT CHARSET \"a\"\"b\" COLLATE \"C\"",
+       "CREATE DATABASE d DEFAULT CHARACTER SET \"a\"\"b\" DEFAULT COLLATE \"C\""},
       // Triggers
       {postgres(),
        "CREATE TRIGGER trg AFTER INSERT ON public.t FOR EACH ROW EXECUTE FUNCTION public.f()", ""},

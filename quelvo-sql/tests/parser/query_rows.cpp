@@ -75,7 +75,11 @@ std::span<const RoundTripRow> query_rows() {
       {mysql(), "VALUES ROW(1), ROW(2)", ""},
       {mysql(), "VALUES ()", ""},
       {postgres(), "(TABLE t)", ""},
-      {postgres(), "SELECT 1 UNION TABLE s.t UNION TABLE \"u\"", "SELECT 1 UNION TABLE s.t UNION TABLE u"},
+      {postgres(), "SELECT 1 UNION TABLE s.t UNION TABLE \"u\"", ""},
+      // A TABLE operand keeps its quotes: "x E" is one name, "T" is not t
+      {postgres(), "SELECT 1 UNION TABLE \"x E\"", ""},
+      {postgres(), "(TABLE \"S\".\"T\"\"q\")", ""},
+      {mysql(), "SELECT 1 UNION ALL TABLE `s x`.`t``q`", ""},
       {postgres(), "SELECT 1 UNION VALUES (2) ORDER BY 1", ""},
       // WITH
       {postgres(), "WITH t AS (SELECT 1) SELECT 2", ""},
@@ -161,6 +165,7 @@ std::span<const RoundTripRow> query_rows() {
       {open_query_gates(), "SELECT 1 |> PIVOT (SUM(v) FOR k IN (1 AS one, 2))",
        "SELECT 1 |> PIVOT(SUM(v) FOR k IN (1 AS one, 2))"},
       {open_query_gates(), "SELECT 1 |> TABLESAMPLE BERNOULLI (10)", ""},
+      {open_query_gates(), "SELECT 1 |> TABLESAMPLE (BUCKET 2 OUT OF 8) SEED (7) OFFSET 1", ""},
       {open_query_gates(), "SELECT 1 |> UNPIVOT (v FOR k IN (a, b)) u", "SELECT 1 |> UNPIVOT(v FOR k IN (a, b)) AS u"},
   };
   return rows;

@@ -47,6 +47,10 @@ std::span<const RoundTripRow> table_reference_rows() {
       {postgres(), "t AS x TABLESAMPLE (BUCKET 3 OUT OF 16 ON id)", ""},
       {postgres(), "t TABLESAMPLE ROW (10) OFFSET 5", ""},
       {postgres(), "t TABLESAMPLE BLOCK 1 + 2", ""},
+      // A bucket renders inside its parentheses, before the seed that follows them
+      {postgres(), "t TABLESAMPLE (BUCKET 1 OUT OF 2) REPEATABLE (3)", ""},
+      {postgres(), "t AS x TABLESAMPLE BERNOULLI (BUCKET 1 OUT OF 4 ON id) SEED (9) OFFSET 2", ""},
+      {postgres(), "(SELECT 1) AS s SAMPLE (BUCKET 3 OUT OF 16) REPEATABLE (42)", ""},
       // Joins
       {postgres(), "a JOIN b ON a.x = b.x JOIN c USING (k)",
        "a JOIN b ON a.x = b.x JOIN c USING(k)"},
@@ -143,6 +147,12 @@ std::span<const RoundTripRow> gated_table_reference_rows() {
       {kOpenGates, "t AT(TIMESTAMP => x)", ""},
       {kOpenGates, "t BEFORE(STATEMENT => y)", ""},
       {kOpenGates, "t CHANGES(INFORMATION => DEFAULT) AT(OFFSET => -60) END(TIMESTAMP => z)", ""},
+      // The version renders where it is read: after the name and partitions,
+      // before the arguments and the alias
+      {kOpenGates, "t VERSION AS OF 1 AS x", ""},
+      {kOpenGates, "t FOR SYSTEM_TIME AS OF '2020-01-01' TABLESAMPLE (5) AS x WITH (NOLOCK)", ""},
+      {kOpenGates, "f AT(TIMESTAMP => x)(1) WITH ORDINALITY y", ""},
+      {kOpenGates, "t TIMESTAMP AS OF now() TABLESAMPLE (1) AS x", ""},
       // SETTINGS in table-function arguments
       {kOpenGates, "f(1, SETTINGS a = 1, b = 'x')", ""},
       {kOpenGates, "f(SETTINGS a = 1)", ""},

@@ -109,7 +109,7 @@ TEST(QuerySpans, OrderByAllCountsForNothingEvenWithInterpolate) {
 // query a span.
 TEST(QuerySpans, ATableBodyHasTheEmptySpan) {
   Query query;
-  query.body = SetExpr{Box<Table>(Table{"t", std::nullopt})};
+  query.body = SetExpr{Box<Table>(Table{Ident{"t"}, std::nullopt})};
   EXPECT_EQ(shown(span_of(query)), "empty");
 
   std::vector<OrderByExpr> items;
