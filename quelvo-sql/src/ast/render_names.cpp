@@ -12,9 +12,11 @@ void Ident::fmt(Writer& w) const {
     return;
   }
   switch (*quote_style) {
+    // Double quotes and backticks make a word, as a bare name does; a name
+    // in single quotes is a string to the reader.
     case '"':
-    case '\'':
-    case '`': w.put(QuotedText{value, *quote_style}); return;
+    case '`': w.put_quoted_name(QuotedText{value, *quote_style}); return;
+    case '\'': w.put(QuotedText{value, *quote_style}); return;
     case '[': w.fill("[{}]", value); return;
     default: w.fail("an identifier's quote style is no known quote");
   }
