@@ -12,18 +12,26 @@ bool is_word_byte(char c) {
          static_cast<unsigned char>(c) >= 0x80;
 }
 
-// Whether the text ends with a number: a run of word bytes and "." that
-// starts with a digit, or with "." and a digit ("12", "1e5", "0x1F", "5.e3",
-// ".5"), and not a name that merely ends in digits ("a1", "t.a1").
+// Whether the text ends with a number: a run of word bytes that starts with a
+// digit ("12", "1e5", "0x1F"), or an exponent straight after a number's "."
+// ("5.e3"); not a name that merely ends in digits ("a1") or a word after a
+// "." ("3t.false").
 bool ends_with_number(std::string_view text) {
   std::size_t start = text.size();
-  while (start > 0 && (is_word_byte(text[start - 1]) || text[start - 1] == '.')) --start;
+  while (start > 0 && is_word_byte(text[start - 1])) --start;
   const std::string_view run = text.substr(start);
-  return !run.empty() && (is_digit(run[0]) || (run.size() > 1 && run[0] == '.' && is_digit(run[1])));
+  if (run.empty()) return false;
+  if (is_digit(run[0])) return true;
+  const bool exponent = run.size() > 1 && (run[0] == 'e' || run[0] == 'E') &&
+                        run.find_first_not_of("0123456789", 1) == std::string_view::npos;
+  const std::string_view before = text.substr(0, start);
+  return exponent && before.size() > 1 && before.back() == '.' &&
+         is_digit(before[before.size() - 2]) && ends_with_number(before.substr(0, before.size() - 1));
 }
 
-// A single ":" (not the end of "::") before a name, a number, "@" or "."
-// would start a parameter, and before another ":" would make "::".
+// A single ":" (not the end of "::") before a name, quoted or bare, a
+// number, "@" or "." would start a parameter, and before another ":" would
+// make "::".
 bool ends_with_single_colon(std::string_view text) {
   return text.ends_with(':') && !text.ends_with("::");
 }
@@ -62,8 +70,8 @@ bool pieces_would_merge(std::string_view written, std::string_view next, PieceJo
              ends_with_single_colon(written);
     default: break;
   }
-  return ends_with_single_colon(written) &&
-         (is_word_byte(first) || first == ':' || first == '@' || first == '.');
+  return ends_with_single_colon(written) && (is_word_byte(first) || first == ':' || first == '@' ||
+                                             first == '.' || first == '"' || first == '`');
 }
 
 }  // namespace qsql

@@ -125,7 +125,7 @@ const FormCase kCompoundRows[] = {
     {Under::MySql, "a.1", "a. 1"},
     {Under::MySql, "a:b.c[0]", "a: b.c[0]"},
     {Under::MySql, "a:[0]", "a:[0]"},
-    {Under::MySql, "a:\"b\"", "a:\"b\""},
+    {Under::MySql, "a:\"b\"", "a: \"b\""},
     {Under::MySql, "a:1", "a <rest: :>"},
     {Under::MySql, "a:(", "ERROR sql parser error: Expected: variant object key name, found: ( at Line: 1, Column: 3"},
     // Pieces that would merge into other tokens keep a blank between them.
@@ -137,6 +137,8 @@ const FormCase kCompoundRows[] = {
     {Under::MySql, "NOT: a IN (2)", "NOT: a IN (2)"},
     {Under::Both, "a[: :5]", "a[: :5]"},
     {Under::Both, "a[NUMERIC: 2]", "a[NUMERIC: 2]"},
+    {Under::MySql, "a[NUMERIC: ``]", "a[NUMERIC: ``]"},
+    {Under::Postgres, "a[INT: \"\"]", "a[INT: \"\"]"},
     {Under::Postgres, "(x). _", "(x). _"},
     // A "." holds a digit-led name glued only straight after a word; after
     // anything else ".2" would start a number.
@@ -147,6 +149,8 @@ const FormCase kCompoundRows[] = {
     {Under::MySql, "a.2 . 1a", "a. 2 . 1a"},
     {Under::MySql, "2f.3g", "2f.3g"},
     {Under::MySql, "5.e3. 1_", "5.e3 . 1_"},
+    {Under::MySql, "3t.FALSE.5e3", "3t.false.5e3"},
+    {Under::MySql, "b COLLATE\"\". 2r", "b COLLATE \"\". 2r"},  // "" is a string to MySQL
     {Under::MySql, "a.''. 1a", "a.''. 1a"},  // a name in single quotes is no word
     {Under::MySql, "(x).''. _", "(x).''. _"},
     {Under::MySql, "`t`.5e3", "`t`.5e3"},

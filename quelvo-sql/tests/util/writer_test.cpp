@@ -169,6 +169,7 @@ TEST(Writer, PiecesThatWouldMergeIntoOtherTokensKeepABlank) {
       {"1", ".5", "1 .5"},          // one number
       {"1.5e3", ".x", "1.5e3 .x"},  // one number
       {"5.e3", ".x", "5.e3 .x"},
+      {"3t.false", ".x", "3t.false.x"},
       {"0x1F", ".", "0x1F ."},
       {"a.", "2", "a. 2"},          // a number .2
       {"s.t.", "1.5e3", "s.t. 1.5e3"},
@@ -178,6 +179,7 @@ TEST(Writer, PiecesThatWouldMergeIntoOtherTokensKeepABlank) {
       {"int:", "@b", "int: @b"},    // the parameter :@b
       {"a[NUMERIC:", ".2", "a[NUMERIC: .2"},
       {"a[:", ":2", "a[: :2"},      // a cast
+      {"a[INT:", "\"\"]", "a[INT: \"\"]"},  // the parameter :""
       {"(x).", "_", "(x). _"},      // a number
 
       // Joins that read back as the same tokens.
