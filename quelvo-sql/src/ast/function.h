@@ -174,10 +174,16 @@ struct FunctionArgumentList {
   std::optional<DuplicateTreatment> duplicate_treatment;
   std::vector<FunctionArg> args;
   std::vector<FunctionArgumentClause> clauses;
+  // How many of the first clauses stood before the arguments, as JSON clauses
+  // may: f(NULL ON NULL x). They are written there again, because after the
+  // last argument they could be read into it (x NULL reads as a typed literal
+  // when x is INT).
+  std::size_t clauses_before_args = 0;
 
-  QSQL_MEMBERS(duplicate_treatment, args, clauses)
+  QSQL_MEMBERS(duplicate_treatment, args, clauses, clauses_before_args)
   bool operator==(const FunctionArgumentList&) const = default;
-  // [DISTINCT or ALL] args [clauses], without the parentheses.
+  // [clauses before the arguments] [DISTINCT or ALL] args [clauses], without
+  // the parentheses.
   void fmt(Writer& w) const;
 };
 

@@ -27,7 +27,8 @@ void Subscript::fmt(Writer& w) const {
 }
 
 // A dot key opens the path with ":" and continues it with ".". The key is a
-// piece of its own, so that ":" and a name never read back as a parameter.
+// name of its own, so that ":" and a name never read back as a parameter, and
+// a key read as a digit-led word after "." stays glued to it.
 void JsonPath::fmt(Writer& w) const {
   for (std::size_t i = 0; i < path.size(); ++i) {
     struct Render {
@@ -38,7 +39,7 @@ void JsonPath::fmt(Writer& w) const {
         if (dot.quoted) {
           w.put(QuotedText{dot.key, '"'});
         } else {
-          w.put(dot.key);
+          w.write_name(dot.key);
         }
       }
       void operator()(const JsonPathElem::Bracket& b) const { w.fill("[{}]", b.key); }

@@ -1,5 +1,8 @@
 // Function calls, their arguments and argument clauses, and routine
 // parameters.
+#include <algorithm>
+#include <span>
+
 #include "ast/expr.h"
 #include "ast/function.h"
 #include "ast/keyword_enums.h"
@@ -36,11 +39,16 @@ void FunctionArguments::fmt(Writer& w) const {
 }
 
 void FunctionArgumentList::fmt(Writer& w) const {
+  const std::span<const FunctionArgumentClause> all(clauses);
+  const auto before = all.first(std::min(clauses_before_args, all.size()));
+  const auto after = all.subspan(before.size());
+  w.fill("{}", SeparatedList<FunctionArgumentClause>(before, " "));
+  if (!before.empty() && (duplicate_treatment || !args.empty())) w.write(' ');
   if (duplicate_treatment) w.fill("{} ", *duplicate_treatment);
   w.fill("{}", SeparatedList(args, ", "));
-  if (clauses.empty()) return;
-  if (!args.empty()) w.write(' ');
-  w.fill("{}", SeparatedList(clauses, " "));
+  if (after.empty()) return;
+  if (!before.empty() || !args.empty()) w.write(' ');
+  w.fill("{}", SeparatedList<FunctionArgumentClause>(after, " "));
 }
 
 void FunctionArg::fmt(Writer& w) const {

@@ -99,6 +99,7 @@ Result<Function> Parser::parse_function_call(ObjectName name) {
 Result<FunctionArgumentList> Parser::parse_function_argument_list() {
   FunctionArgumentList list;
   list.clauses = TRY(parse_json_clauses());
+  list.clauses_before_args = list.clauses.size();
   if (consume_token(TokenKind::RParen)) return list;
   list.duplicate_treatment = TRY(parse_duplicate_treatment());
   list.args = TRY(parse_comma_separated(&Parser::parse_function_arg, options_.trailing_commas));

@@ -5,6 +5,7 @@
 
 #include "ast/statement.h"
 #include "parser/parser.h"
+#include "util/quote_escape.h"
 
 namespace qsql {
 
@@ -94,7 +95,10 @@ Result<ValueWithSpan> Parser::parse_value() {
       ++index_;
       std::string placeholder = to_string(token);
       if (const std::optional<Word> word = name.token.word()) {
-        placeholder += word->value;
+        // A quoted name keeps its quotes: without them :"b c" would be
+        // written back as :b c, which reads as another value.
+        placeholder += word->quote_style ? to_string(QuotedText{word->value, *word->quote_style})
+                                         : std::string(word->value);
       } else if (const std::optional<NumberToken> number = name.token.number(); number && !number->long_) {
         placeholder += number->value;
       } else {

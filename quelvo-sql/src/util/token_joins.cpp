@@ -13,24 +13,46 @@ bool is_word_byte(char c) {
 }
 
 // Whether the text ends with a number: a run of word bytes that starts with a
-// digit ("12", "1e5", "0x1F"), and not a name that merely ends in digits
-// ("a1").
+// digit ("12", "1e5", "0x1F"), or an exponent straight after a number's "."
+// ("5.e3"); not a name that merely ends in digits ("a1") or a word after a
+// "." ("3t.false").
 bool ends_with_number(std::string_view text) {
   std::size_t start = text.size();
   while (start > 0 && is_word_byte(text[start - 1])) --start;
-  return start < text.size() && is_digit(text[start]);
+  const std::string_view run = text.substr(start);
+  if (run.empty()) return false;
+  if (is_digit(run[0])) return true;
+  const bool exponent = run.size() > 1 && (run[0] == 'e' || run[0] == 'E') &&
+                        run.find_first_not_of("0123456789", 1) == std::string_view::npos;
+  const std::string_view before = text.substr(0, start);
+  return exponent && before.size() > 1 && before.back() == '.' &&
+         is_digit(before[before.size() - 2]) && ends_with_number(before.substr(0, before.size() - 1));
 }
 
-// A single ":" (not the end of "::") before a name, a number, "@" or "."
-// would start a parameter, and before another ":" would make "::".
+// A single ":" (not the end of "::") before a name, quoted or bare, a
+// number, "@" or "." would start a parameter, and before another ":" would
+// make "::".
 bool ends_with_single_colon(std::string_view text) {
   return text.ends_with(':') && !text.ends_with("::");
 }
 
-// A "." that follows no name, such as the one after ")", would start a number
-// with a digit or "_" after it.
-bool ends_with_period_after_no_name(std::string_view text) {
-  return text.ends_with('.') && (text.size() == 1 || !is_word_byte(text[text.size() - 2]));
+// Whether the "." that ends the text stands straight after a word: a name,
+// quoted or bare, or a run of word bytes that is no number. The reader takes
+// such a "." as a step of its own whatever follows it; any other "." starts a
+// number before a digit and is refused before "_".
+bool period_follows_word(std::string_view written, PieceJoin join) {
+  if (join.period_follows_name) return true;
+  const std::string_view before = written.substr(0, written.size() - 1);
+  return !before.empty() && is_word_byte(before.back()) && !ends_with_number(before);
+}
+
+// After a ".": a digit is read into a number unless the next piece is a name
+// that the "." keeps whole (see PieceJoin). A number such as ".5e3" straight
+// after a "." is read as a name, so only a name of that spelling stays glued.
+bool merges_after_period(std::string_view written, char first, PieceJoin join) {
+  if (is_digit(first)) return !(join.next_is_name && period_follows_word(written, join));
+  if (first == '.') return !join.next_is_name;
+  return first == '_' && !period_follows_word(written, join);
 }
 
 }  // namespace
@@ -38,6 +60,7 @@ bool ends_with_period_after_no_name(std::string_view text) {
 bool pieces_would_merge(std::string_view written, std::string_view next, PieceJoin join) {
   const char last = written.back();
   const char first = next.front();
+  if (last == '.') return merges_after_period(written, first, join);
   switch (first) {
     case '-': return last == '-';
     case '*': return last == '/';
@@ -47,10 +70,8 @@ bool pieces_would_merge(std::string_view written, std::string_view next, PieceJo
              ends_with_single_colon(written);
     default: break;
   }
-  if (last == '.' && is_digit(first)) return !join.next_is_name;
-  if (first == '_' && ends_with_period_after_no_name(written)) return true;
-  return ends_with_single_colon(written) &&
-         (is_word_byte(first) || first == ':' || first == '@' || first == '.');
+  return ends_with_single_colon(written) && (is_word_byte(first) || first == ':' || first == '@' ||
+                                             first == '.' || first == '"' || first == '`');
 }
 
 }  // namespace qsql

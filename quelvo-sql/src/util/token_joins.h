@@ -3,20 +3,25 @@
 // Where two pieces of a rendering meet, the SQL reader must still see the
 // tokens that each piece ends and begins with. A few joins would read back as
 // something else: "-" then "-" opens a comment, as "/" then "*" does; a
-// number then "." (or "." then a digit) is read as one number; "!" then "!" is
-// another operator; ":" then a name, a number, "@" or "." is a parameter, and
-// ":" then ":" a cast. The writer puts one blank between such pieces.
+// number then "." (or "." then a digit, or "." then ".5") is read as one
+// number; "!" then "!" is another operator; ":" then a name, a number, "@" or
+// "." is a parameter, and ":" then ":" a cast. The writer puts one blank
+// between such pieces.
 
 #include <string_view>
 
 namespace qsql {
 
-// What the writer knows of the two pieces beyond their texts: whether each is
-// a bare name. A bare name that begins with a digit (MySQL reads `t.5e3` as a
-// table and a column named 5e3) stays glued to the "." it meets, because a
-// blank there would make it a number.
+// What the writer knows of the two pieces beyond their texts: whether the
+// written text ends with a name, or with a "." straight after one, and whether
+// the next piece is a bare name. MySQL reads a "." straight after a word as a
+// step of its own, and the digits after it as a name (`t.5e3` is a table and
+// a column named 5e3, `t..5e3` one named .5e3): such a name stays glued to its
+// ".", because a blank there would make it a number. Anywhere else a "." then
+// a digit starts a number, so a name that begins with a digit takes a blank.
 struct PieceJoin {
   bool written_ends_with_name = false;
+  bool period_follows_name = false;
   bool next_is_name = false;
 };
 

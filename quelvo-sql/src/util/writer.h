@@ -33,8 +33,8 @@
 //   messages and tests, with a failure written as "<cannot render: ...>".
 //
 // Pieces
-//   Every item of put(), every literal piece and argument of fill() and every
-//   list separator starts a piece. Where a piece would merge with the text
+//   Every item of put(), every literal piece and argument of fill(), every
+//   list separator and every name starts a piece. Where a piece would merge with the text
 //   before it into other tokens ("-" then "-", a number then ".", "!" then
 //   "!", ...; see token_joins.h), the writer puts a blank between them.
 //   Successive write() calls inside one rendering continue a piece as it
@@ -166,9 +166,19 @@ class Writer {
   Result<std::string> finish() &&;
 
   void write(std::string_view text) { write_joined(text, false); }
-  // A bare name as one piece: a name that begins with a digit stays glued to
-  // a "." on either side of it, where a number would take a blank.
-  void write_name(std::string_view name) { write_joined(name, true); }
+  // A bare name as a piece of its own: a name that begins with a digit stays
+  // glued to a "." on either side of it, where a number would take a blank.
+  void write_name(std::string_view name) {
+    at_piece_start_ = true;
+    write_joined(name, true);
+  }
+  // A quoted name as a piece of its own. Like a bare name it is one word to
+  // the reader, so a "." after it keeps a digit-led name after that glued.
+  template <Renderable T>
+  void put_quoted_name(const T& quoted) {
+    put_piece(quoted);
+    name_end_ = out_.size();
+  }
   // Ends the rendering as failed, as a failed write does: for a value whose
   // rendering does not exist, so that no partial text passes as a success.
   // `reason` is a text that lives as long as the program.
@@ -245,7 +255,8 @@ class Writer {
 
   void write_joined(std::string_view text, bool is_name) {
     if (failed_ || text.empty()) return;
-    const PieceJoin join{out_.size() == name_end_, is_name};
+    const PieceJoin join{out_.size() == name_end_,
+                         name_end_ != std::string::npos && out_.size() == name_end_ + 1, is_name};
     if (std::exchange(at_piece_start_, false) && !out_.empty() &&
         pieces_would_merge(out_, text, join)) {
       append(" ");

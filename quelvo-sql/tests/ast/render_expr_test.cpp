@@ -275,8 +275,8 @@ TEST(RenderExpr, JsonPaths) {
   expect_plain({
       {access({dot("a", false), bracket, dot("b c", true)}), "v: a[0].\"b c\""},
       {access({bracket, dot("a", false)}), "v[0].a"},
-      {access({dot("say \"hi\"", true)}), "v:\"say \"\"hi\"\"\""},
-      {access({dot("a\\\"", true)}), "v:\"a\\\"\"\""},
+      {access({dot("say \"hi\"", true)}), "v: \"say \"\"hi\"\"\""},
+      {access({dot("a\\\"", true)}), "v: \"a\\\"\"\""},
       {access({colon_bracket}), "v:['k']"},
   });
 }

@@ -44,6 +44,7 @@ const FormCase kPrefixRows[] = {
     {Under::Postgres, "interval", "interval"},
     {Under::MySql, "interval", "ERROR sql parser error: Expected: an expression, found: EOF"},
     {Under::Both, "NULL", "NULL"},
+    {Under::Postgres, ":\"b \"+1", ":\"b \" + 1"},
     {Under::Both, "TRUE", "true"},
     {Under::Postgres, "POINT '(1,2)'", "point '(1,2)'"},
     {Under::Postgres, "point", "point"},
@@ -85,6 +86,13 @@ const FormCase kInfixRows[] = {
     // grouping in parentheses.
     {Under::MySql, "a && b >= c", "(a AND b) >= c"},
     {Under::MySql, "a = b && c", "a = (b AND c)"},
+    // NOT and BINARY before "&&" would take the AND written for it as their
+    // operand, so they are no names there.
+    {Under::MySql, "NOT&&c", "ERROR sql parser error: Expected: an expression, found: && at Line: 1, Column: 4"},
+    {Under::MySql, "x + BINARY && ''",
+     "ERROR sql parser error: Expected: an expression, found: && at Line: 1, Column: 12"},
+    {Under::MySql, "c && NOT", "(c AND NOT)"},
+    {Under::MySql, "NOT = 1", "NOT = 1"},
 };
 
 const FormCase kCompoundRows[] = {
@@ -117,7 +125,7 @@ const FormCase kCompoundRows[] = {
     {Under::MySql, "a.1", "a. 1"},
     {Under::MySql, "a:b.c[0]", "a: b.c[0]"},
     {Under::MySql, "a:[0]", "a:[0]"},
-    {Under::MySql, "a:\"b\"", "a:\"b\""},
+    {Under::MySql, "a:\"b\"", "a: \"b\""},
     {Under::MySql, "a:1", "a <rest: :>"},
     {Under::MySql, "a:(", "ERROR sql parser error: Expected: variant object key name, found: ( at Line: 1, Column: 3"},
     // Pieces that would merge into other tokens keep a blank between them.
@@ -129,7 +137,27 @@ const FormCase kCompoundRows[] = {
     {Under::MySql, "NOT: a IN (2)", "NOT: a IN (2)"},
     {Under::Both, "a[: :5]", "a[: :5]"},
     {Under::Both, "a[NUMERIC: 2]", "a[NUMERIC: 2]"},
+    {Under::MySql, "a[NUMERIC: ``]", "a[NUMERIC: ``]"},
+    {Under::Postgres, "a[INT: \"\"]", "a[INT: \"\"]"},
     {Under::Postgres, "(x). _", "(x). _"},
+    // A "." holds a digit-led name glued only straight after a word; after
+    // anything else ".2" would start a number.
+    {Under::MySql, "1 . 2f", "1 . 2f"},
+    {Under::MySql, "(x). 2y", "(x). 2y"},
+    {Under::MySql, "[]. 2r[3]", "[]. 2r[3]"},
+    {Under::MySql, "5e3. 1_", "5e3 . 1_"},
+    {Under::MySql, "a.2 . 1a", "a. 2 . 1a"},
+    {Under::MySql, "2f.3g", "2f.3g"},
+    {Under::MySql, "5.e3. 1_", "5.e3 . 1_"},
+    {Under::MySql, "3t.FALSE.5e3", "3t.false.5e3"},
+    {Under::MySql, "b COLLATE\"\". 2r", "b COLLATE \"\". 2r"},  // "" is a string to MySQL
+    {Under::MySql, "a.''. 1a", "a.''. 1a"},  // a name in single quotes is no word
+    {Under::MySql, "(x).''. _", "(x).''. _"},
+    {Under::MySql, "`t`.5e3", "`t`.5e3"},
+    {Under::MySql, "t. .5e3", "t. .5e3"},
+    {Under::MySql, "t..5e3", "t..5e3"},
+    {Under::MySql, "T:a.5e3", "T: a.5e3"},
+    {Under::MySql, "a: ts11.5e3[0]", "a: ts11.5e3[0]"},
 };
 
 const FormCase kPredicateRows[] = {
@@ -189,6 +217,12 @@ const FormCase kCallRows[] = {
     {Under::Both, "LISTAGG(x ON OVERFLOW x)",
      "ERROR sql parser error: Expected: TRUNCATE, found: x at Line: 1, Column: 23"},
     {Under::Both, "f(NULL ON NULL)", "f(NULL ON NULL)"},
+    // JSON clauses read before the arguments are written there again: after
+    // the argument, INT NULL would read as a typed literal.
+    {Under::Postgres, "f(NULL ON NULL INT)", "f(NULL ON NULL INT)"},
+    {Under::Both, "f(ABSENT ON NULL RETURNING INT DISTINCT x NULL ON NULL)",
+     "f(ABSENT ON NULL RETURNING INT DISTINCT x NULL ON NULL)"},
+    {Under::Both, "f(x ABSENT ON NULL)", "f(x ABSENT ON NULL)"},
     {Under::MySql, "JSON_OBJECT('a' : 1)",
      "ERROR sql parser error: Expected: ), found: : at Line: 1, Column: 17"},
     {Under::Postgres, "JSON_OBJECT('a' : 1 NULL ON NULL)", "JSON_OBJECT('a' : 1 NULL ON NULL)"},

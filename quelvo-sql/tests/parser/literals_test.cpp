@@ -32,6 +32,10 @@ TEST(Values, TokensBecomeValuesUnconverted) {
       {postgres(), "$tag$body$tag$",
        Value{Box<DollarQuotedString>(DollarQuotedString{"body", std::string("tag")})}},
       {postgres(), ":name", Value{Value::Placeholder{":name"}}},
+      // A quoted name keeps its quotes, doubled inner ones too, so that the
+      // placeholder is written back as it reads.
+      {postgres(), ":\"b \"\"c\"", Value{Value::Placeholder{":\"b \"\"c\""}}},
+      {mysql(), ":`b`", Value{Value::Placeholder{":`b`"}}},
       {postgres(), "@1", Value{Value::Placeholder{"@1"}}},
       {postgres(), "$1", Value{Value::Placeholder{"$1"}}},
   };

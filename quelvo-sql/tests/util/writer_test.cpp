@@ -168,6 +168,8 @@ TEST(Writer, PiecesThatWouldMergeIntoOtherTokensKeepABlank) {
       {"/", "*x", "/ *x"},          // a comment
       {"1", ".5", "1 .5"},          // one number
       {"1.5e3", ".x", "1.5e3 .x"},  // one number
+      {"5.e3", ".x", "5.e3 .x"},
+      {"3t.false", ".x", "3t.false.x"},
       {"0x1F", ".", "0x1F ."},
       {"a.", "2", "a. 2"},          // a number .2
       {"s.t.", "1.5e3", "s.t. 1.5e3"},
@@ -177,6 +179,7 @@ TEST(Writer, PiecesThatWouldMergeIntoOtherTokensKeepABlank) {
       {"int:", "@b", "int: @b"},    // the parameter :@b
       {"a[NUMERIC:", ".2", "a[NUMERIC: .2"},
       {"a[:", ":2", "a[: :2"},      // a cast
+      {"a[INT:", "\"\"]", "a[INT: \"\"]"},  // the parameter :""
       {"(x).", "_", "(x). _"},      // a number
 
       // Joins that read back as the same tokens.
@@ -211,6 +214,39 @@ TEST(Writer, PiecesThatWouldMergeIntoOtherTokensKeepABlank) {
   Writer names;
   names.put("t", ".", BareName{"5e3"}, ".", BareName{"1"}, ".", "5e3");
   EXPECT_EQ(names.output(), "t.5e3.1. 5e3");
+
+  // Only a "." straight after a word is a step of its own: after anything
+  // else ".2f" reads as a number and a word, so the name takes a blank.
+  struct NameCase {
+    std::string_view before;
+    std::string_view name;
+    std::string joined;
+  };
+  const NameCase name_cases[] = {
+      {"t.", "2f", "t.2f"},
+      {"(x).", "2y", "(x). 2y"},
+      {"1 .", "2f", "1 . 2f"},
+      {"5e3.", "1_", "5e3. 1_"},
+      {"5.e3.", "1_", "5.e3. 1_"},
+      {"'x'.", "5e3", "'x'. 5e3"},
+      {"t.", ".5e3", "t..5e3"},  // MySQL reads .5e3 after a "." as a name
+  };
+  for (const NameCase& c : name_cases) {
+    Writer w;
+    w.put(c.before, BareName{c.name});
+    EXPECT_EQ(w.output(), c.joined) << c.before << " then the name " << c.name;
+  }
+
+  // A name, bare or quoted, holds the "." after it as a step too; a number
+  // after "." then "." keeps a blank, or it would read as a name.
+  struct QuotedName {
+    std::string text;
+    void fmt(Writer& w) const { w.put_quoted_name(Word{text}); }
+  };
+  Writer after_names;
+  after_names.put(QuotedName{"`t`"}, ".", BareName{"5e3"}, ".", BareName{"2f"}, ".",
+                  BareName{"3g"}, ".", ".5e3");
+  EXPECT_EQ(after_names.output(), "`t`.5e3.2f.3g. .5e3");
 
   Writer one_piece;
   one_piece.put(Word{"-"});
