@@ -114,6 +114,10 @@ std::span<const RoundTripRow> create_table_rows() {
       {postgres(), "CREATE INDEX i USING HASH ON t USING GIN (a jsonb_path_ops)",
        "CREATE INDEX i ON t USING GIN (a jsonb_path_ops)"},
       {postgres(), "CREATE INDEX i ON t USING \"btree\" (a)", ""},
+      // An operator class comes between the key and its ordering.
+      {postgres(), "CREATE INDEX ON t(a C NULLS LAST)", ""},
+      {postgres(), "CREATE INDEX i ON t USING GIN (a g DESC, lower(b) s.text_ops ASC NULLS FIRST)", ""},
+      {postgres(), "CREATE TABLE t (a TEXT, UNIQUE (a text_pattern_ops DESC))", ""},
       {postgres(),
        "CREATE INDEX i ON t (a) INCLUDE (b, c) NULLS NOT DISTINCT WITH (fillfactor = 70) WHERE b",
        "CREATE INDEX i ON t(a) INCLUDE (b, c) NULLS NOT DISTINCT WITH (fillfactor = 70) WHERE b"},
