@@ -129,6 +129,7 @@ std::span<const RoundTripRow> alter_drop_rows() {
       {postgres(), "ALTER POLICY p ON t TO alice, CURRENT_USER, PUBLIC USING (a = 1)", ""},
       {postgres(), "ALTER POLICY p ON t WITH CHECK (x > 0)", ""},
       {postgres(), "ALTER CONNECTOR c SET URL 'x'", ""},
+      {postgres(), "ALTER CONNECTOR c SET URL 'it''s'''", ""},
       {postgres(), "ALTER CONNECTOR c SET OWNER USER u", ""},
       {postgres(), "ALTER CONNECTOR c SET OWNER ROLE r", ""},
       // ALTER FUNCTION, AGGREGATE and ROUTINE
