@@ -135,6 +135,7 @@ std::span<const RoundTripRow> create_other_rows() {
       {postgres(), "CREATE SERVER IF NOT EXISTS srv TYPE 'x' VERSION '1' FOREIGN DATA WRAPPER w",
        ""},
       {postgres(), "CREATE CONNECTOR c", ""},
+      {postgres(), "CREATE CONNECTOR F COMMENT '' WITH DCPROPERTIES('')", ""},
       {postgres(),
        "CREATE CONNECTOR IF NOT EXISTS c TYPE 'hive' URL 'jdbc' COMMENT = 'it''s' WITH "
        "DCPROPERTIES ('a' = 1)",
