@@ -62,6 +62,10 @@ std::span<const RoundTripRow> create_table_rows() {
       {postgres(), "CREATE TABLE t LIKE s", ""},
       {postgres(), "CREATE TABLE t ILIKE s", "CREATE TABLE t LIKE s"},
       {postgres(), "CREATE TABLE t CLONE s", ""},
+      // LIKE and CLONE are read before the columns, so they are written there.
+      {postgres(), "CREATE TABLE t LIKE t(X i)", "CREATE TABLE t LIKE t (X i)"},
+      {postgres(), "CREATE TABLE t (LIKE s) (a INT)", ""},
+      {postgres(), "CREATE TABLE t LIKE s CLONE u (a INT, PRIMARY KEY (a))", ""},
       {postgres(), "CREATE TABLE t (a INT) WITHOUT ROWID STRICT", ""},
       {postgres(), "CREATE TABLE t (a INT) ORDER BY ()", ""},
       {postgres(), "CREATE TABLE t (a INT) ORDER BY a", ""},
