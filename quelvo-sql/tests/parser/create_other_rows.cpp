@@ -27,6 +27,7 @@ std::span<const RoundTripRow> create_other_rows() {
       {postgres(), "CREATE FUNCTION f() RETURNS SETOF t", ""},
       {postgres(), "CREATE FUNCTION f(IN a int, OUT b int, INOUT c int, VARIADIC d int[])",
        "CREATE FUNCTION f(IN a INT, OUT b INT, INOUT c INT, VARIADIC d INT[])"},
+      {postgres(), "CREATE FUNCTION f(\"\"\"\"t)", "CREATE FUNCTION f(\"\"\"\" t)"},
       {postgres(), "CREATE FUNCTION f(integer, \"x y\" text = 1)",
        "CREATE FUNCTION f(INTEGER, \"x y\" TEXT = 1)"},
       {postgres(),
