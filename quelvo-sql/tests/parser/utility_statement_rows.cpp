@@ -150,6 +150,10 @@ std::span<const RoundTripRow> utility_statement_rows() {
        ""},
       {postgres(), "IF x THEN END IF", ""},
       {postgres(), "IF x THEN BEGIN COMMIT; END END IF", ""},
+      // An empty BEGIN ... END is a body of its own, not the absence of one.
+      {postgres(), "IF x THEN BEGIN END END IF", "IF x THEN BEGIN  END END IF"},
+      {postgres(), "IF x THEN COMMIT; ELSE BEGIN END END IF", "IF x THEN COMMIT; ELSE BEGIN  END END IF"},
+      {postgres(), "WHILE x BEGIN END", "WHILE x BEGIN  END"},
       {postgres(), "CASE WHEN a THEN COMMIT; END", ""},
       {postgres(), "CASE v WHEN 1 THEN COMMIT; ELSE ROLLBACK; END CASE", ""},
       {postgres(), "WHILE x BEGIN COMMIT; END", ""},
