@@ -105,6 +105,8 @@ std::span<const RoundTripRow> utility_statement_rows() {
       {postgres(), "DESCRIBE EXTENDED t", ""},
       {postgres(), "DESCRIBE FORMATTED t", ""},
       {postgres(), "ANALYZE", ""},
+      {postgres(), "ANALYZE TABLE", ""},
+      {postgres(), "ANALYZE TABLE NOSCAN", ""},
       {postgres(), "ANALYZE t (a, b)", ""},
       {postgres(), "ANALYZE TABLE t COMPUTE STATISTICS NOSCAN", ""},
       {postgres(), "ANALYZE t FOR COLUMNS", ""},
