@@ -48,6 +48,7 @@ std::span<const RoundTripRow> query_rows() {
       {postgres(), "SELECT a INTO t WHERE b = 1", ""},
       {postgres(), "SELECT 1 WHERE x START WITH p IS NULL CONNECT BY NOCYCLE PRIOR id = parent, a", ""},
       {postgres(), "SELECT 1 WHERE x CONNECT BY PRIOR a = b START WITH c", ""},
+      {postgres(), "SELECT 1_c WHERE x CONNECT BY c", "SELECT 1 AS _c WHERE x CONNECT BY c"},
       {postgres(), "SELECT a GROUP BY a, b HAVING COUNT(*) > 1", ""},
       {postgres(), "SELECT a GROUP BY GROUPING SETS ((a, b), c, ())",
        "SELECT a GROUP BY GROUPING SETS ((a, b), (c), ())"},
