@@ -43,6 +43,9 @@ std::span<const RoundTripRow> query_rows() {
        "SQL_BUFFER_RESULT HIGH_PRIORITY a",
        "SELECT ALL HIGH_PRIORITY STRAIGHT_JOIN SQL_SMALL_RESULT SQL_BIG_RESULT SQL_BUFFER_RESULT "
        "SQL_CALC_FOUND_ROWS a"},
+      // The modifiers are read before TOP, so they are written before it.
+      {mysql(), "SELECT SQL_BUFFER_RESULT TOP(0) a", "SELECT SQL_BUFFER_RESULT TOP (0) a"},
+      {mysql(), "SELECT DISTINCT SQL_SMALL_RESULT TOP 5 a", ""},
       // INTO, WHERE, hierarchies, GROUP BY, HAVING
       {postgres(), "SELECT a INTO TEMP UNLOGGED TABLE s.t", "SELECT a INTO TEMPORARY UNLOGGED TABLE s.t"},
       {postgres(), "SELECT a INTO t WHERE b = 1", ""},
