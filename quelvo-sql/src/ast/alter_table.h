@@ -515,7 +515,10 @@ struct AlterTable {
 
   QSQL_MEMBERS(name, async, if_exists, only, has_asterisk, operations, location, on_cluster,
                table_type, end_token)
-  bool operator==(const AlterTable&) const = default;
+  // Every member but `end_token`: like a span, the position it carries is no
+  // part of the statement, and the last token read may be gone from a
+  // rendering that says the same (two adjacent strings written as one).
+  bool operator==(const AlterTable& other) const;
   void fmt(Writer& w) const;
 };
 

@@ -12,6 +12,7 @@
 #include "ast/statistics.h"
 #include "ast/user_type.h"
 #include "ast/view_ddl.h"
+#include "util/quote_escape.h"
 #include "util/writer.h"
 
 namespace qsql {
@@ -159,7 +160,7 @@ void AlterConnectorOwner::fmt(Writer& w) const {
 void Statement::AlterConnector::fmt(Writer& w) const {
   w.fill("ALTER CONNECTOR {}", name);
   if (properties) w.fill(" SET DCPROPERTIES({})", SeparatedList(*properties, ", "));
-  if (url) w.fill(" SET URL '{}'", *url);
+  if (url) w.fill(" SET URL {}", QuotedText{*url, '\''});
   if (owner) w.fill(" SET OWNER {}", *owner);
 }
 

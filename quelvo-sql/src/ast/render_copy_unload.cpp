@@ -241,7 +241,12 @@ void Statement::Unload::fmt(Writer& w) const {
   w.fill(") TO {}", to);
   if (auth) w.fill(" KEYRA_ROLE {}", *auth);
   if (!with.empty()) w.fill(" WITH ({})", SeparatedList(with, ", "));
-  if (!options.empty()) w.fill(" {}", SeparatedList(options, " "));
+  if (options.empty()) return;
+  // Straight after TO, a KEYRA_ROLE option would read back as the statement's
+  // own; FORMAT, which the parser skips in front of an option, keeps it an option.
+  const bool reads_as_auth = !auth && with.empty() &&
+                             std::holds_alternative<KeyraRoleKind>(options.front().kind);
+  w.fill(" {}{}", reads_as_auth ? "FORMAT " : "", SeparatedList(options, " "));
 }
 
 void Statement::Directory::fmt(Writer& w) const {

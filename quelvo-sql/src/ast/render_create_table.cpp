@@ -49,6 +49,20 @@ void put_head(Writer& w, const CreateTable& t) {
   if (t.on_cluster) w.fill(" ON CLUSTER {}", *t.on_cluster);
 }
 
+// LIKE and CLONE come before the column block, where the parser reads them:
+// after it, a LIKE would end the statement or its columns would go to the source.
+void put_like_and_clone(Writer& w, const CreateTable& t) {
+  if (parenthesized(t.like)) {
+    w.write(" (");
+    put_like(w, like_of(*t.like));
+    w.write(")");
+  } else if (t.like) {
+    w.write(" ");
+    put_like(w, like_of(*t.like));
+  }
+  if (t.clone) w.fill(" CLONE {}", *t.clone);
+}
+
 void put_column_block(Writer& w, const CreateTable& t) {
   if (!t.columns.empty() || !t.constraints.empty()) {
     w.put(" (", NewlineIfPretty{});
@@ -58,10 +72,6 @@ void put_column_block(Writer& w, const CreateTable& t) {
     w.put(NewlineIfPretty{}, ')');
   } else if (!t.query && !t.like && !t.partition_of && !t.clone) {
     w.write(" ()");
-  } else if (parenthesized(t.like)) {
-    w.write(" (");
-    put_like(w, like_of(*t.like));
-    w.write(")");
   }
 }
 
@@ -138,11 +148,6 @@ void put_storage(Writer& w, const CreateTable& t) {
     w.fill(" COMMENT {}", quoted(text));
   }
   if (t.without_rowid) w.write(" WITHOUT ROWID");
-  if (t.like && !parenthesized(t.like)) {
-    w.write(" ");
-    put_like(w, like_of(*t.like));
-  }
-  if (t.clone) w.fill(" CLONE {}", *t.clone);
   if (t.version) w.fill(" {}", *t.version);
   put_hive_distribution(w, t.hive_distribution);
   if (t.clustered_by) w.fill(" {}", *t.clustered_by);
@@ -256,6 +261,7 @@ void put_tail(Writer& w, const CreateTable& t) {
 
 void CreateTable::fmt(Writer& w) const {
   put_head(w, *this);
+  put_like_and_clone(w, *this);
   put_column_block(w, *this);
   put_storage(w, *this);
   put_options_and_partitioning(w, *this);

@@ -44,17 +44,12 @@ struct InsertTarget {
   }
 };
 
+// The words in the order the parser reads them, each only where it was read:
+// a conflict option does not stand for IGNORE, TABLE or the rest.
 void fmt_insert_head(Writer& w, const Insert& insert) {
-  if (insert.or_) {
-    w.write("INSERT");
-    fmt_hints(w, insert.optimizer_hints);
-    // INTO as written: the conflict form reads without it too, and a rendering
-    // that added it would read back as another tree.
-    w.fill(" {}{} {} ", to_sql(*insert.or_), insert.into ? " INTO" : "", InsertTarget{insert});
-    return;
-  }
   w.write(insert.replace_into ? "REPLACE" : "INSERT");
   fmt_hints(w, insert.optimizer_hints);
+  if (insert.or_) w.fill(" {}", to_sql(*insert.or_));
   if (insert.priority) w.fill(" {}", to_sql(*insert.priority));
   if (insert.ignore) w.write(" IGNORE");
   if (insert.overwrite) w.write(" OVERWRITE");

@@ -9,7 +9,9 @@ namespace qsql {
 
 void Analyze::fmt(Writer& w) const {
   w.write("ANALYZE");
-  if (table_name) w.fill("{} {}", has_table_keyword ? " TABLE" : "", *table_name);
+  // TABLE is read with or without a name after it.
+  if (has_table_keyword) w.write(" TABLE");
+  if (table_name) w.fill(" {}", *table_name);
   if (!for_columns && !columns.empty()) w.fill(" ({})", SeparatedList(columns, ", "));
   if (partitions && !partitions->empty()) {
     w.fill(" PARTITION ({})", SeparatedList(*partitions, ", "));

@@ -204,7 +204,13 @@ void GrantObjects::fmt(Writer& w) const { std::visit(GrantObjectsWriter{w}, kind
 
 void GranteeName::fmt(Writer& w) const {
   if (const auto* user_host = std::get_if<UserHost>(&kind)) {
-    w.fill("{}@{}", user_host->user, user_host->host);
+    // A bare name would take the "@" and what follows into one word, so
+    // blanks keep the parts apart; quoted parts stay in the usual 'u'@'h'.
+    if (user_host->user.quote_style && user_host->host.quote_style) {
+      w.fill("{}@{}", user_host->user, user_host->host);
+    } else {
+      w.fill("{} @ {}", user_host->user, user_host->host);
+    }
     return;
   }
   w.put(std::get<ObjectName>(kind));

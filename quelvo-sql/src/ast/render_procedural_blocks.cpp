@@ -16,13 +16,6 @@ void write_statements(Writer& w, const std::vector<Statement>& statements) {
   w.fill("{};", SeparatedList(statements, "; "));
 }
 
-const std::vector<Statement>& statements_of(const ConditionalStatements& body) {
-  if (const auto* sequence = std::get_if<ConditionalStatements::Sequence>(&body.kind)) {
-    return sequence->statements;
-  }
-  return std::get<BeginEndStatements>(body.kind).statements;
-}
-
 }  // namespace
 
 void BeginEndStatements::fmt(Writer& w) const {
@@ -43,7 +36,10 @@ void ConditionalStatementBlock::fmt(Writer& w) const {
   w.fill("{}", start_token);
   if (condition) w.fill(" {}", *condition);
   if (then_token) w.write(" THEN");
-  if (!statements_of(conditional_statements).empty()) w.fill(" {}", conditional_statements);
+  // An empty BEGIN ... END is still written: the parser reads it, and the
+  // block without it is another statement, or none.
+  const auto* sequence = std::get_if<ConditionalStatements::Sequence>(&conditional_statements.kind);
+  if (!sequence || !sequence->statements.empty()) w.fill(" {}", conditional_statements);
 }
 
 }  // namespace qsql

@@ -163,9 +163,10 @@ void CreateConnector::fmt(Writer& w) const {
   w.fill("CREATE CONNECTOR {}{}", if_not_exists ? "IF NOT EXISTS " : "", name);
   write_optional_text(w, " TYPE {}", connector_type);
   write_optional_text(w, " URL {}", url);
+  // The "=" is written only where it was read: the parser keeps the two forms apart.
   if (comment) {
     const auto* with_eq = std::get_if<CommentDef::WithEq>(&comment->kind);
-    w.fill(" COMMENT = {}",
+    w.fill(" COMMENT{} {}", with_eq ? " =" : "",
            quoted(with_eq ? with_eq->comment : std::get<CommentDef::WithoutEq>(comment->kind).comment));
   }
   if (with_dcproperties) w.fill(" WITH DCPROPERTIES({})", SeparatedList(*with_dcproperties, ", "));

@@ -60,8 +60,10 @@ void Select::fmt(Writer& w) const {
   if (value_table_mode) w.put(' ', to_sql(*value_table_mode));
   if (top && top_before_distinct) w.put(' ', *top);
   if (distinct) w.put(' ', *distinct);
-  if (top && !top_before_distinct) w.put(' ', *top);
+  // The modifiers before TOP: the parser reads them first, and after TOP the
+  // first of them would be read as the first select item.
   if (select_modifiers) w.put(*select_modifiers);
+  if (top && !top_before_distinct) w.put(' ', *top);
   if (!projection.empty()) w.put(IndentedList(projection));
   if (exclude) w.fill(" {}", *exclude);
   if (into) w.put(' ', *into);

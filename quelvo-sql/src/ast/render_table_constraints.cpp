@@ -156,9 +156,13 @@ void IndexOption::fmt(Writer& w) const {
              kind);
 }
 
+// The operator class sits between the key and its ordering, where the parser
+// reads it; after the ordering it would be read as nothing or as another key.
 void IndexColumn::fmt(Writer& w) const {
-  w.put(column);
+  w.put(column.expr);
   if (operator_class) w.fill(" {}", *operator_class);
+  w.put(column.options);
+  if (column.with_fill) w.put(' ', *column.with_fill);
 }
 
 }  // namespace qsql

@@ -197,13 +197,16 @@ Token Tokenizer::tokenize_word(TokenizerState& s, std::size_t start) const {
   return word_from(s, start);
 }
 
-// Digits, and underscores between them where the dialect allows them.
+// Digits, and underscores between them where the dialect allows them. An
+// underscore counts only before a digit of the same base: a number may not
+// end in one, as 1_c would, since it could never be written back as read.
 void Tokenizer::scan_digits(TokenizerState& s, bool hex) const {
+  const auto is_digit = [hex](char32_t c) { return hex ? is_hex_digit(c) : is_ascii_digit(c); };
   for (;;) {
     char32_t c = s.peek();
-    if (hex ? is_hex_digit(c) : is_ascii_digit(c)) {
+    if (is_digit(c)) {
       s.take();
-    } else if (c == '_' && traits_.numeric_underscores && is_hex_digit(s.peek_second())) {
+    } else if (c == '_' && traits_.numeric_underscores && is_digit(s.peek_second())) {
       s.take();
     } else {
       return;

@@ -9,6 +9,7 @@
 #include "ast/operate_function_arg.h"
 #include "ast/short_clauses.h"
 #include "ast/statement.h"
+#include "parser/name_building.h"
 #include "parser/parser.h"
 #include "util/writer.h"
 
@@ -107,8 +108,10 @@ Result<bool> parse_function_option(Parser& p, CreateFunction& function) {
 }
 
 // The name or the type of an argument, read as a type first: a second type
-// after it makes the first reading the argument's name, written as its token.
-// No second reading is tried before one of `stop_words`.
+// after it makes the first reading the argument's name, its word written
+// back as a quoted name would be: with its quotes, and a quote inside them
+// doubled, so that the name reads back as the same word. No second reading
+// is tried before one of `stop_words`.
 Result<std::pair<std::optional<Ident>, DataType>> parse_name_and_type(
     Parser& p, std::initializer_list<Keyword> stop_words) {
   TRY_ASSIGN(DataType first, p.parse_data_type());
@@ -121,10 +124,10 @@ Result<std::pair<std::optional<Ident>, DataType>> parse_name_and_type(
              p.maybe_parse([](Parser& q) { return q.parse_data_type(); }));
   if (!second) return std::pair{std::optional<Ident>(), std::move(first)};
   const TokenWithSpan& last = p.tokens()[after_first - 1];
-  if (last.token.kind != TokenKind::Word) return p.expected("a name or type", last);
-  Ident name;
-  name.value = to_string(last.token);
-  return std::pair{std::optional<Ident>(std::move(name)), std::move(*second)};
+  const std::optional<Word> word = last.token.word();
+  if (!word) return p.expected("a name or type", last);
+  const Ident as_written{std::string(word->value), word->quote_style, {}};
+  return std::pair{std::optional<Ident>(new_ident(to_string(as_written))), std::move(*second)};
 }
 
 }  // namespace

@@ -41,6 +41,32 @@ TEST(DdlEquality, WrittenContentCounts) {
   EXPECT_NE(column("a"), column("b"));
 }
 
+// The end token only marks where the statement ended: a rendering that joins
+// the last two strings into one still says the same statement.
+TEST(DdlEquality, AnAlterTableComparesEveryMemberButItsEndToken) {
+  AlterTable other_end = alter_table({}, {});
+  other_end.end_token = TokenWithSpan::wrap(Token::make_keyword("CASCADE"));
+  EXPECT_EQ(other_end, alter_table({}, {}));
+
+  using Change = void (*)(AlterTable&);
+  const Change changes[] = {
+      [](AlterTable& a) { a.name = object_name("u"); },
+      [](AlterTable& a) { a.async = true; },
+      [](AlterTable& a) { a.if_exists = true; },
+      [](AlterTable& a) { a.only = true; },
+      [](AlterTable& a) { a.has_asterisk = true; },
+      [](AlterTable& a) { a.operations.clear(); },
+      [](AlterTable& a) { a.location = HiveSetLocation{}; },
+      [](AlterTable& a) { a.on_cluster = ident("c"); },
+      [](AlterTable& a) { a.table_type = AlterTableType::Iceberg; },
+  };
+  for (std::size_t i = 0; i < std::size(changes); ++i) {
+    AlterTable changed = alter_table({}, {});
+    changes[i](changed);
+    EXPECT_NE(changed, alter_table({}, {})) << "change " << i;
+  }
+}
+
 TEST(DdlEquality, KindsWithTheSamePayloadDiffer) {
   ConstraintUsingIndex using_index{ident("c"), ident("i"), std::nullopt};
   EXPECT_NE(TableConstraint{TableConstraint::PrimaryKeyUsingIndex{using_index}},

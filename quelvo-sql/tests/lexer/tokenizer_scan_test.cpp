@@ -52,7 +52,9 @@ TEST(TokenizerNumbers, DigitsPeriodsExponentsUnderscores) {
       {PG, "a.b", "Word(a) Period Word(b)"},
       {PG, "t._a", "Word(t) Period Word(_a)"},
       {PG, ".5 . 1. 1.2.3", "Number(.5) Space Period Space Number(1.) Space Number(1.2) Number(.3)"},
-      {PG, "1_000 1__0 1_a", "Number(1_000) Space Number(1) Word(__0) Space Number(1_) Word(a)"},
+      {PG, "1_000 1__0 1_a", "Number(1_000) Space Number(1) Word(__0) Space Number(1) Word(_a)"},
+      // An underscore before a letter ends a decimal number, so the number can be written back.
+      {PG, "1_c 0x1_c", "Number(1) Word(_c) Space HexStringLiteral(1_c)"},
       {PG, "1.5_5e1_0", "Number(1.5_5e1) Word(_0)"},
       {MY, "1_000", "Word(1_000)"},
       {PG, "0x1F 0X1F 00x1 0x", "HexStringLiteral(1F) Space Number(0) Word(X1F) Space Number(00) "

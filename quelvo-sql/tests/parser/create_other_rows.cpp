@@ -27,6 +27,7 @@ std::span<const RoundTripRow> create_other_rows() {
       {postgres(), "CREATE FUNCTION f() RETURNS SETOF t", ""},
       {postgres(), "CREATE FUNCTION f(IN a int, OUT b int, INOUT c int, VARIADIC d int[])",
        "CREATE FUNCTION f(IN a INT, OUT b INT, INOUT c INT, VARIADIC d INT[])"},
+      {postgres(), "CREATE FUNCTION f(\"\"\"\"t)", "CREATE FUNCTION f(\"\"\"\" t)"},
       {postgres(), "CREATE FUNCTION f(integer, \"x y\" text = 1)",
        "CREATE FUNCTION f(INTEGER, \"x y\" TEXT = 1)"},
       {postgres(),
@@ -135,6 +136,7 @@ std::span<const RoundTripRow> create_other_rows() {
       {postgres(), "CREATE SERVER IF NOT EXISTS srv TYPE 'x' VERSION '1' FOREIGN DATA WRAPPER w",
        ""},
       {postgres(), "CREATE CONNECTOR c", ""},
+      {postgres(), "CREATE CONNECTOR F COMMENT '' WITH DCPROPERTIES('')", ""},
       {postgres(),
        "CREATE CONNECTOR IF NOT EXISTS c TYPE 'hive' URL 'jdbc' COMMENT = 'it''s' WITH "
        "DCPROPERTIES ('a' = 1)",

@@ -96,6 +96,8 @@ TEST(CreateOtherStatements, ArgumentNamesAreTheTokensAsWritten) {
       {"CREATE FUNCTION f(a DEFAULT 1)", std::nullopt, "a"},
       // A quoted name keeps its quotes inside the value and no quote style.
       {"CREATE FUNCTION f(\"Odd\" int)", "\"Odd\"", "INT"},
+      // A quote inside the quoted name stays doubled, as it was written.
+      {"CREATE FUNCTION f(\"\"\"\"t)", "\"\"\"\"", "t"},
   };
   for (const Case& c : cases) {
     const CreateFunction function = parsed_as<CreateFunction>(c.sql);

@@ -62,6 +62,10 @@ std::span<const RoundTripRow> create_table_rows() {
       {postgres(), "CREATE TABLE t LIKE s", ""},
       {postgres(), "CREATE TABLE t ILIKE s", "CREATE TABLE t LIKE s"},
       {postgres(), "CREATE TABLE t CLONE s", ""},
+      // LIKE and CLONE are read before the columns, so they are written there.
+      {postgres(), "CREATE TABLE t LIKE t(X i)", "CREATE TABLE t LIKE t (X i)"},
+      {postgres(), "CREATE TABLE t (LIKE s) (a INT)", ""},
+      {postgres(), "CREATE TABLE t LIKE s CLONE u (a INT, PRIMARY KEY (a))", ""},
       {postgres(), "CREATE TABLE t (a INT) WITHOUT ROWID STRICT", ""},
       {postgres(), "CREATE TABLE t (a INT) ORDER BY ()", ""},
       {postgres(), "CREATE TABLE t (a INT) ORDER BY a", ""},
@@ -114,6 +118,10 @@ std::span<const RoundTripRow> create_table_rows() {
       {postgres(), "CREATE INDEX i USING HASH ON t USING GIN (a jsonb_path_ops)",
        "CREATE INDEX i ON t USING GIN (a jsonb_path_ops)"},
       {postgres(), "CREATE INDEX i ON t USING \"btree\" (a)", ""},
+      // An operator class comes between the key and its ordering.
+      {postgres(), "CREATE INDEX ON t(a C NULLS LAST)", ""},
+      {postgres(), "CREATE INDEX i ON t USING GIN (a g DESC, lower(b) s.text_ops ASC NULLS FIRST)", ""},
+      {postgres(), "CREATE TABLE t (a TEXT, UNIQUE (a text_pattern_ops DESC))", ""},
       {postgres(),
        "CREATE INDEX i ON t (a) INCLUDE (b, c) NULLS NOT DISTINCT WITH (fillfactor = 70) WHERE b",
        "CREATE INDEX i ON t(a) INCLUDE (b, c) NULLS NOT DISTINCT WITH (fillfactor = 70) WHERE b"},

@@ -68,6 +68,11 @@ std::span<const RoundTripRow> data_statement_rows() {
       {postgres(), "UNLOAD('it''s') TO s KEYRA_ROLE 'r' PARALLEL OFF MAXFILESIZE 100 MB",
        "UNLOAD('it''s') TO s KEYRA_ROLE 'r' PARALLEL FALSE MAXFILESIZE 100 MB"},
       {mysql(), "UNLOAD('select 1') TO s", ""},
+      // A KEYRA_ROLE option first in the list is not the statement's own.
+      {postgres(), "UNLOAD('') TO '' FORMAT KEYRA_ROLE V", "UNLOAD('') TO '' FORMAT KEYRA_ROLE 'V'"},
+      {postgres(), "UNLOAD('') TO '' FORMAT AS KEYRA_ROLE DEFAULT CSV",
+       "UNLOAD('') TO '' FORMAT KEYRA_ROLE DEFAULT CSV"},
+      {postgres(), "UNLOAD('') TO '' KEYRA_ROLE 'a' KEYRA_ROLE 'b'", ""},
   };
   return rows;
 }

@@ -39,6 +39,11 @@ std::span<const RoundTripRow> dml_rows() {
       // back as the same tree.
       {postgres(), "INSERT OR IGNORE t VALUES (1)", ""},
       {mysql(), "INSERT REPLACE t VALUES (1)", "INSERT OR REPLACE t VALUES (1)"},
+      // A conflict option keeps every word read after it.
+      {postgres(), "INSERT OR IGNORE table t(a) VALUE(1)", "INSERT OR IGNORE TABLE t (a) VALUE (1)"},
+      {mysql(), "INSERT REPLACE tABLE t VALUE()", "INSERT OR REPLACE TABLE t VALUE ()"},
+      {mysql(), "INSERT OR ABORT HIGH_PRIORITY IGNORE INTO t VALUES (1)", ""},
+      {mysql(), "REPLACE OR IGNORE INTO t VALUES (1)", ""},
       // INSERT: MySQL's forms
       {mysql(), "INSERT INTO t PARTITION (p1, p2) VALUES (1)", ""},
       {mysql(), "INSERT LOW_PRIORITY IGNORE INTO t SET a = 1, b = 2", ""},

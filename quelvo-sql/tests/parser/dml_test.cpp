@@ -77,10 +77,10 @@ TEST(DataModification, EditedTreesRender) {
     std::string_view rendering;
   };
   const Row rows[] = {
-      // The OR word comes before INTO and leaves out the MySQL words.
+      // The OR word comes first and keeps the MySQL words after it.
       {mysql(), "INSERT LOW_PRIORITY IGNORE INTO t VALUES (1)",
        [](Statement& s) { std::get<Box<Insert>>(s.kind)->or_ = SqliteOnConflict::Replace; },
-       "INSERT OR REPLACE INTO t VALUES (1)"},
+       "INSERT OR REPLACE LOW_PRIORITY IGNORE INTO t VALUES (1)"},
       // Columns without a source: nothing after them, not DEFAULT VALUES.
       {postgres(), "INSERT INTO t (a) VALUES (1)",
        [](Statement& s) { std::get<Box<Insert>>(s.kind)->source.reset(); }, "INSERT INTO t (a) "},

@@ -64,6 +64,10 @@ std::span<const RoundTripRow> privilege_statement_rows() {
        "GRANT EXECUTE ON PROCEDURE p(INT) TO app"},
       {postgres(), "GRANT EXECUTE ON ROUTINE r TO app", ""},
       {mysql(), "GRANT SELECT ON mydb.* TO 'bob'@'localhost'", ""},
+      // A bare user or host keeps blanks around the @, or it would join the word.
+      {mysql(), "GRANT ALL PRIVILEGES TO d @ N", ""},
+      {mysql(), "GRANT SELECT ON*TO T @''", "GRANT SELECT ON * TO T @ ''"},
+      {mysql(), "GRANT SELECT ON t TO `u`@`h`, 'a' @ b", ""},
       {mysql(), "GRANT ALL PRIVILEGES ON *.* TO admin WITH GRANT OPTION", ""},
       // GRANT: grantees and trailing clauses
       {postgres(), "GRANT SELECT TO r", ""},

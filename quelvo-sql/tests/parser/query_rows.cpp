@@ -43,11 +43,15 @@ std::span<const RoundTripRow> query_rows() {
        "SQL_BUFFER_RESULT HIGH_PRIORITY a",
        "SELECT ALL HIGH_PRIORITY STRAIGHT_JOIN SQL_SMALL_RESULT SQL_BIG_RESULT SQL_BUFFER_RESULT "
        "SQL_CALC_FOUND_ROWS a"},
+      // The modifiers are read before TOP, so they are written before it.
+      {mysql(), "SELECT SQL_BUFFER_RESULT TOP(0) a", "SELECT SQL_BUFFER_RESULT TOP (0) a"},
+      {mysql(), "SELECT DISTINCT SQL_SMALL_RESULT TOP 5 a", ""},
       // INTO, WHERE, hierarchies, GROUP BY, HAVING
       {postgres(), "SELECT a INTO TEMP UNLOGGED TABLE s.t", "SELECT a INTO TEMPORARY UNLOGGED TABLE s.t"},
       {postgres(), "SELECT a INTO t WHERE b = 1", ""},
       {postgres(), "SELECT 1 WHERE x START WITH p IS NULL CONNECT BY NOCYCLE PRIOR id = parent, a", ""},
       {postgres(), "SELECT 1 WHERE x CONNECT BY PRIOR a = b START WITH c", ""},
+      {postgres(), "SELECT 1_c WHERE x CONNECT BY c", "SELECT 1 AS _c WHERE x CONNECT BY c"},
       {postgres(), "SELECT a GROUP BY a, b HAVING COUNT(*) > 1", ""},
       {postgres(), "SELECT a GROUP BY GROUPING SETS ((a, b), c, ())",
        "SELECT a GROUP BY GROUPING SETS ((a, b), (c), ())"},
