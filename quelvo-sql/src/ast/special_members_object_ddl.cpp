@@ -23,13 +23,6 @@ namespace qsql {
 QSQL_DEFINE_WRAPPER_MEMBERS(UserDefinedTypeSqlDefinitionOption)
 QSQL_DEFINE_WRAPPER_MEMBERS(AlterFunctionAction)
 
-bool AlterTable::operator==(const AlterTable& other) const {
-  return name == other.name && async == other.async && if_exists == other.if_exists &&
-         only == other.only && has_asterisk == other.has_asterisk &&
-         operations == other.operations && location == other.location &&
-         on_cluster == other.on_cluster && table_type == other.table_type;
-}
-
 QSQL_ALTER_FUNCTION_BOXES(QSQL_COMPILE_BOX)
 QSQL_CONNECTOR_BOXES(QSQL_COMPILE_BOX)
 QSQL_EXTENSION_BOXES(QSQL_COMPILE_BOX)

@@ -20,6 +20,13 @@ QSQL_DEFINE_WRAPPER_MEMBERS(AlterTableOperation)
 QSQL_DEFINE_WRAPPER_MEMBERS(ColumnOption)
 QSQL_DEFINE_WRAPPER_MEMBERS(AlterColumnOperation)
 
+bool AlterTable::operator==(const AlterTable& other) const {
+  return name == other.name && async == other.async && if_exists == other.if_exists &&
+         only == other.only && has_asterisk == other.has_asterisk &&
+         operations == other.operations && location == other.location &&
+         on_cluster == other.on_cluster && table_type == other.table_type;
+}
+
 QSQL_ALTER_SEQUENCE_BOXES(QSQL_COMPILE_BOX)
 QSQL_ALTER_TABLE_BOXES(QSQL_COMPILE_BOX)
 QSQL_CREATE_INDEX_BOXES(QSQL_COMPILE_BOX)
