@@ -56,13 +56,16 @@ Result<AlterCollation> Parser::parse_alter_collation() {
   using Op = AlterCollationOperation;
   TRY_ASSIGN(ObjectName name, parse_object_name(false, false));
   if (parse_keywords({Keyword::RENAME, Keyword::TO})) {
-    return AlterCollation{std::move(name), Op{Op::RenameTo{TRY(parse_identifier())}}};
+    TRY_ASSIGN(Ident new_name, parse_identifier());
+    return AlterCollation{std::move(name), Op{Op::RenameTo{std::move(new_name)}}};
   }
   if (parse_keywords({Keyword::OWNER, Keyword::TO})) {
-    return AlterCollation{std::move(name), Op{Op::OwnerTo{TRY(parse_owner())}}};
+    TRY_ASSIGN(Owner owner, parse_owner());
+    return AlterCollation{std::move(name), Op{Op::OwnerTo{std::move(owner)}}};
   }
   if (parse_keywords({Keyword::SET, Keyword::SCHEMA})) {
-    return AlterCollation{std::move(name), Op{Op::SetSchema{TRY(parse_object_name(false, false))}}};
+    TRY_ASSIGN(ObjectName schema, parse_object_name(false, false));
+    return AlterCollation{std::move(name), Op{Op::SetSchema{std::move(schema)}}};
   }
   if (parse_keywords({Keyword::REFRESH, Keyword::VERSION})) {
     return AlterCollation{std::move(name), Op{Op::RefreshVersion{}}};

@@ -19,7 +19,8 @@ Result<SchemaName> parse_schema_name(Parser& p) {
   }
   TRY_ASSIGN(ObjectName name, p.parse_object_name(false, false));
   if (p.parse_keyword(Keyword::AUTHORIZATION)) {
-    return SchemaName{SchemaName::NamedAuthorization{std::move(name), TRY(p.parse_identifier())}};
+    TRY_ASSIGN(Ident authorization, p.parse_identifier());
+    return SchemaName{SchemaName::NamedAuthorization{std::move(name), std::move(authorization)}};
   }
   return SchemaName{SchemaName::Simple{std::move(name)}};
 }

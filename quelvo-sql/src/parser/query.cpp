@@ -82,12 +82,13 @@ Result<Box<Query>> Parser::parse_query() {
     TokenWithSpan with_token = next_token();
     with = TRY(parse_with(*this, std::move(with_token)));
   }
-  std::optional<Box<SetExpr>> statement_body = TRY(parse_statement_query_body(*this));
+  std::optional<Box<SetExpr>> body = TRY(parse_statement_query_body(*this));
+  const bool statement_body = body.has_value();
+  // Read before the query is built: g++ runs no destructor for the members
+  // already built when a TRY returns from inside a braced initializer.
+  if (!statement_body) body = TRY(parse_query_body(dialect_.unknown_precedence()));
   // Built around its body at once: a default body would allocate a SELECT.
-  Query query{std::move(with),
-              statement_body ? std::move(*statement_body)
-                             : TRY(parse_query_body(dialect_.unknown_precedence())),
-              {}, {}, {}, {}, {}, {}, {}, {}};
+  Query query{std::move(with), std::move(*body), {}, {}, {}, {}, {}, {}, {}, {}};
   if (statement_body) return Box<Query>(std::move(query));
   query.order_by = TRY(parse_order_by());
   query.limit_clause = TRY(parse_limit_clause());

@@ -245,6 +245,10 @@ TEST(Queries, ExactErrors) {
       // Query bodies
       {postgres(), "SELECT 1 UNION",
        syntax_error("SELECT, VALUES, or a subquery in the query body", "EOF")},
+      // A body that fails after its WITH was read: the WITH is freed whole,
+      // which the sanitizer run checks.
+      {postgres(), "WITH a AS (SELECT 1) SELECT 1 UNION",
+       syntax_error("SELECT, VALUES, or a subquery in the query body", "EOF")},
       {mysql(), "FROM t",
        syntax_error("SELECT, VALUES, or a subquery in the query body", "FROM", at(1, 1))},
       {postgres(), "SELECT 1 UNION DISTINCT BY x",
