@@ -149,7 +149,8 @@ Result<std::optional<Join>> parse_ordinary_join(Parser& p) {
   if (!ordinary) return std::optional<Join>();
   TableFactor relation = TRY(p.parse_table_factor());
   if (!p.dialect().supports_left_associative_joins_without_parens() && begins_a_chained_join(p)) {
-    TableWithJoins nest{std::move(relation), TRY(p.parse_joins())};
+    std::vector<Join> joins = TRY(p.parse_joins());
+    TableWithJoins nest{std::move(relation), std::move(joins)};
     relation = TableFactor::NestedJoin{Box<TableWithJoins>(std::move(nest)), {}};
   }
   JoinConstraint constraint = TRY(p.parse_join_constraint(natural));

@@ -34,7 +34,8 @@ Result<TableFactor> parse_table_function(Parser& p) {
   TRY(p.expect_token(TokenKind::LParen));
   Expr expr = TRY(p.parse_expr());
   TRY(p.expect_token(TokenKind::RParen));
-  return TableFactor{TableFactor::TableFunction{std::move(expr), TRY(p.parse_optional_table_alias())}};
+  std::optional<TableAlias> alias = TRY(p.parse_optional_table_alias());
+  return TableFactor{TableFactor::TableFunction{std::move(expr), std::move(alias)}};
 }
 
 // Wraps the factor into each PIVOT or UNPIVOT that follows it.

@@ -131,6 +131,10 @@ TEST(TableReferences, JoinChainsStayFlatUnlessTheDialectNestsThem) {
   ASSERT_TRUE(nested.ok()) << error_text(nested);
   ASSERT_EQ(nested.value().joins.size(), 1u);
   EXPECT_EQ(to_string(nested.value()), "a JOIN (b JOIN c ON y) ON x");
+
+  // The joined table is read before the nested chain fails: it must be freed.
+  Result<TableWithJoins> broken = parse_whole(nesting, "a JOIN b JOIN f(x) ON");
+  ASSERT_FALSE(broken.ok());
 }
 
 TEST(TableReferences, AliasesKeepWhetherAsWasWrittenAndTheirQuoting) {
@@ -214,6 +218,8 @@ TEST(TableReferences, ExactErrors) {
       {postgres(), "(a JOIN b", syntax_error(")", "EOF")},
       {postgres(), "TABLE t", syntax_error("(", "t", at(1, 7))},
       {postgres(), "TABLE(f(x)", syntax_error(")", "EOF")},
+      // The function call is built before the alias fails: it must be freed.
+      {postgres(), "TABLE(f(x)) AS", syntax_error("an identifier after AS", "EOF")},
       {postgres(), "t AS", syntax_error("an identifier after AS", "EOF")},
       {postgres(), "t AS 1", syntax_error("an identifier after AS", "1", at(1, 6))},
       {postgres(), "t u (a,", syntax_error("identifier", "EOF")},
