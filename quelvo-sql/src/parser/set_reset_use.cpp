@@ -52,8 +52,12 @@ Statement set_assignments(std::vector<SetAssignment> assignments, bool hivevar) 
 
 }  // namespace
 
+// Where SET takes a list of assignments, a comma after a value starts the next
+// assignment: a second value, rendered after that comma, would read back as one
+// (SET a = 0, a == b), so the variable takes a single value there.
 Result<std::vector<Expr>> Parser::parse_set_values(bool parenthesized) {
   if (parenthesized) TRY(expect_token(TokenKind::LParen));
+  const bool single_value = dialect_.supports_comma_separated_set_assignments();
   std::vector<Expr> values;
   do {
     TRY_ASSIGN(std::optional<Expr> subquery, try_parse_subquery_expr());
@@ -67,7 +71,7 @@ Result<std::vector<Expr>> Parser::parse_set_values(bool parenthesized) {
       return expected_at("variable value", index_ == 0 ? 0 : index_ - 1);
     }
     values.push_back(std::move(value).value());
-  } while (consume_token(TokenKind::Comma));
+  } while (!single_value && consume_token(TokenKind::Comma));
   if (parenthesized) TRY(expect_token(TokenKind::RParen));
   return values;
 }

@@ -36,6 +36,7 @@ std::span<const RoundTripRow> utility_statement_rows() {
       {postgres(), "SET SESSION a.b = -1", ""},
       {postgres(), "SET HIVEVAR:x = 1", "SET HIVEVAR: x = 1"},
       {postgres(), "SET a = 1, b = 2", ""},
+      {postgres(), "SET a = 0, a == b", "SET a = 0, a = b"},
       {postgres(), "SET TIME ZONE 'UTC'", ""},
       {postgres(), "SET LOCAL TIME ZONE INTERVAL '1' HOUR", ""},
       {postgres(), "SET timezone = 'UTC'", "SET TIMEZONE = 'UTC'"},

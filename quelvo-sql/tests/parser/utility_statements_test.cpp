@@ -53,6 +53,10 @@ TEST(UtilityStatements, ExactErrors) {
       {postgres(), "SET x", syntax_error("equals sign or TO", "EOF")},
       {postgres(), "SET x = ", syntax_error("variable value", "EOF")},
       {postgres(), "SET", syntax_error("identifier", "EOF")},
+      // Under MySQL a comma after the value starts the next assignment, so
+      // there is no second value for a rendering to mistake for one.
+      {mysql(), "SET a = 0, a == b", syntax_error("end of statement", ",", at(1, 10))},
+      {mysql(), "SET TIME ZONE = 'UTC', a = b", syntax_error("end of statement", ",", at(1, 22))},
       {postgres(), "RESET", syntax_error("identifier", "EOF")},
       // SHOW
       {postgres(), "SHOW FULL DATABASES",
