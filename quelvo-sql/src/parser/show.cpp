@@ -53,6 +53,20 @@ bool starts_with_or_limit_follows(const Parser& p) {
          after->keyword == Keyword::WITH;
 }
 
+// The run-time parameter's words must start at once: a token dropped before
+// the first of them lets a word such as CREATE lead the list, and SHOW CREATE x
+// would read back as another statement.
+bool parameter_words_start(const Parser& p) {
+  switch (p.peek_token_ref().token.kind) {
+    case TokenKind::Word:
+    case TokenKind::EOF_:
+    case TokenKind::Eq:
+    case TokenKind::SemiColon:
+    case TokenKind::VerticalBarRightAngleBracket: return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 Result<Statement> Parser::parse_show() {
@@ -112,6 +126,7 @@ Result<Statement> Parser::parse_show_object(bool terse, bool global, bool sessio
   if (parse_keyword(Keyword::SCHEMAS)) return parse_show_schemas(terse);
   if (parse_keywords({Keyword::CHARACTER, Keyword::SET})) return parse_show_charset(false);
   if (parse_keyword(Keyword::CHARSET)) return parse_show_charset(true);
+  if (!parameter_words_start(*this)) return expected("identifier", peek_token_ref());
   return statement_of(Statement::ShowVariable{parse_identifiers()});
 }
 

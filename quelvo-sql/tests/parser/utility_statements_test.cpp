@@ -67,6 +67,9 @@ TEST(UtilityStatements, ExactErrors) {
       {mysql(), "SHOW EXTERNAL TABLES HISTORY",
        syntax_error("end of statement", "HISTORY", at(1, 22))},
       {mysql(), "SHOW TABLES LIKE", syntax_error("literal string", "EOF")},
+      // Dropping the string would leave CREATE leading the parameter's words.
+      {postgres(), "SHOW '10:00' CREATE v", syntax_error("identifier", "'10:00'", at(1, 6))},
+      {mysql(), "SHOW GLOBAL 1 TABLES", syntax_error("identifier", "1", at(1, 13))},
       // EXPLAIN and ANALYZE
       {postgres(), "EXPLAIN EXPLAIN COMMIT", "sql parser error: Explain must be root of the plan"},
       {postgres(), "EXPLAIN FORMAT YAML COMMIT", syntax_error("fileformat", "YAML", at(1, 16))},
