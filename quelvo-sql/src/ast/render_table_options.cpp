@@ -53,10 +53,12 @@ void put_comment(Writer& w, const CommentDef& comment) {
              comment.kind);
 }
 
+// A list without a name (UNION) is read only in parentheses, so an empty one
+// still writes them; after a name (ENGINE) an empty list reads back as none.
 void put_named_list(Writer& w, const SqlOption::NamedParenthesizedList& list) {
   w.fill("{} = ", list.key);
   if (list.name) w.put(*list.name);
-  if (!list.values.empty()) w.fill("({})", SeparatedList(list.values, ", "));
+  if (!list.name || !list.values.empty()) w.fill("({})", SeparatedList(list.values, ", "));
 }
 
 }  // namespace

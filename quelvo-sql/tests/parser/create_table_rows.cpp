@@ -98,6 +98,8 @@ std::span<const RoundTripRow> create_table_rows() {
        "CREATE TABLE t (a INT UNIQUE KEY, b INT PRIMARY KEY INVISIBLE, c INT AS (a * 2) VIRTUAL)"},
       {mysql(), "CREATE TABLE t (a INT) TABLESPACE ts STORAGE disk, UNION = (t1, t2)",
        "CREATE TABLE t (a INT) TABLESPACE ts STORAGE DISK UNION = (t1, t2)"},
+      {mysql(), "CREATE TABLE t (a INT) UNION()", "CREATE TABLE t (a INT) UNION = ()"},
+      {mysql(), "CREATE TABLE t (a INT) ENGINE=MyISAM()", "CREATE TABLE t (a INT) ENGINE = MyISAM"},
       {mysql(), "CREATE TABLE t (a INT) START TRANSACTION", ""},
       {mysql(), "CREATE TABLE t (a INT) COMMENT 'x'", ""},
       // EXTERNAL and SNAPSHOT tables
