@@ -157,11 +157,13 @@ void AlterConnectorOwner::fmt(Writer& w) const {
   if (const Role* role = std::get_if<Role>(&kind)) w.fill("ROLE {}", role->name);
 }
 
+// One SET leads every clause, as the statement is read: SET before each
+// clause would leave the second unread, and none would not read at all.
 void Statement::AlterConnector::fmt(Writer& w) const {
-  w.fill("ALTER CONNECTOR {}", name);
-  if (properties) w.fill(" SET DCPROPERTIES({})", SeparatedList(*properties, ", "));
-  if (url) w.fill(" SET URL {}", QuotedText{*url, '\''});
-  if (owner) w.fill(" SET OWNER {}", *owner);
+  w.fill("ALTER CONNECTOR {} SET", name);
+  if (properties) w.fill(" DCPROPERTIES({})", SeparatedList(*properties, ", "));
+  if (url) w.fill(" URL {}", QuotedText{*url, '\''});
+  if (owner) w.fill(" OWNER {}", *owner);
 }
 
 void AlterSchemaOperation::fmt(Writer& w) const {

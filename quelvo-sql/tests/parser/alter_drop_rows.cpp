@@ -134,6 +134,9 @@ std::span<const RoundTripRow> alter_drop_rows() {
       {postgres(), "ALTER CONNECTOR c SET URL 'it''s'''", ""},
       {postgres(), "ALTER CONNECTOR c SET OWNER USER u", ""},
       {postgres(), "ALTER CONNECTOR c SET OWNER ROLE r", ""},
+      {postgres(), "ALTER CONNECTOR c SET", ""},
+      {postgres(), "ALTER CONNECTOR c SET DCPROPERTIES(a=1) URL 'x' OWNER USER u",
+       "ALTER CONNECTOR c SET DCPROPERTIES(a = 1) URL 'x' OWNER USER u"},
       // ALTER FUNCTION, AGGREGATE and ROUTINE
       {postgres(), "ALTER FUNCTION f RENAME TO g", ""},
       {postgres(), "ALTER FUNCTION public.f() SET SCHEMA s", ""},
