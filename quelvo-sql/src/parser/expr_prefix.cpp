@@ -217,6 +217,12 @@ Result<Expr> Parser::parse_prefix_word(const TokenWithSpan& token) {
   }
   index_ = after_word;
   if (dialect_.is_reserved_for_identifier(word.keyword)) return std::move(form).error();
+  // A NOT EXISTS without its subquery is no name with the alias EXISTS: the
+  // rendering, NOT AS EXISTS, reads back as the operator over AS.
+  if (word.keyword == Keyword::NOT && peek_token_ref().token.word() &&
+      peek_token_ref().token.word()->keyword == Keyword::EXISTS) {
+    return std::move(form).error();
+  }
   Result<std::optional<Expr>> fallback =
       maybe_parse([&](Parser& p) { return p.parse_prefix_by_unreserved_word(word, token.span); });
   if (fallback.ok() && fallback.value()) return std::move(*fallback.value());

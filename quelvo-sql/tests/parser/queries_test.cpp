@@ -260,6 +260,9 @@ TEST(Queries, ExactErrors) {
       {postgres(), "VALUES ()", syntax_error("an expression", ")", at(1, 9))},
       {postgres(), "(SELECT 1", syntax_error(")", "EOF")},
       {postgres(), "SELECT (SELECT 1", syntax_error(")", "EOF")},
+      // NOT EXISTS without its subquery: NOT as a name would render NOT AS EXISTS.
+      {postgres(), "SELECT NOT EXISTS", syntax_error("(", "EOF")},
+      {mysql(), "SELECT 1, NOT EXISTS EXCEPT (SELECT 3)", syntax_error("(", "EXCEPT", at(1, 22))},
       // SELECT
       {postgres(), "SELECT ALL DISTINCT a",
        "sql parser error: Cannot specify ALL then DISTINCT" + at(1, 8)},
