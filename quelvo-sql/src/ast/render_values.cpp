@@ -17,8 +17,17 @@ namespace {
 // so a text written as stored could end its literal early and run the rest as
 // SQL. Raw and triple-quoted kinds are no PostgreSQL literals, but
 // PostgreSQL would still read them as quoted texts that end at the first lone
-// quote.
+// quote. A byte string takes no backslash escapes under any dialect, so its
+// backslashes stay single.
 void write_quoted(Writer& w, std::string_view prefix, std::string_view text, char quote) {
+  w.write(prefix);
+  w.write(quote);
+  w.put(QuoteDoublingEscape{text, quote});
+  w.write(quote);
+}
+
+// A string whose reading of backslashes depends on the dialect.
+void write_string(Writer& w, std::string_view prefix, std::string_view text, char quote) {
   w.write(prefix);
   w.put(QuotedText{text, quote});
 }
@@ -59,7 +68,7 @@ struct RenderValue {
     w.write(n.value);
     if (n.long_) w.write('L');
   }
-  void operator()(const Value::SingleQuotedString& s) const { write_quoted(w, "", s.value, '\''); }
+  void operator()(const Value::SingleQuotedString& s) const { write_string(w, "", s.value, '\''); }
   void operator()(const Box<DollarQuotedString>& s) const { w.put(s); }
   void operator()(const Value::TripleSingleQuotedString& s) const {
     write_triple_quoted(w, "", s.value, '\'');
@@ -102,14 +111,19 @@ struct RenderValue {
     write_triple_quoted(w, "R", s.value, '"');
   }
   void operator()(const Value::NationalStringLiteral& s) const {
-    write_quoted(w, "N", s.value, '\'');
+    write_string(w, "N", s.value, '\'');
   }
   void operator()(const Box<Value::QuoteDelimitedStringLiteral>& s) const { w.put(s->value); }
   void operator()(const Box<Value::NationalQuoteDelimitedStringLiteral>& s) const {
     w.fill("N{}", s->value);
   }
-  void operator()(const Value::HexStringLiteral& s) const { write_quoted(w, "X", s.value, '\''); }
-  void operator()(const Value::DoubleQuotedString& s) const { write_quoted(w, "", s.value, '"'); }
+  // Every dialect reads a hex string with backslash escapes.
+  void operator()(const Value::HexStringLiteral& s) const {
+    w.write("X'");
+    w.put(QuoteAndBackslashDoublingEscape{s.value, '\''});
+    w.write('\'');
+  }
+  void operator()(const Value::DoubleQuotedString& s) const { write_string(w, "", s.value, '"'); }
   void operator()(const Value::Boolean& b) const { w.write(b.value ? "true" : "false"); }
   void operator()(const Value::Null&) const { w.write("NULL"); }
   void operator()(const Value::Placeholder& p) const { w.write(p.value); }

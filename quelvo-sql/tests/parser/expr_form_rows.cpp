@@ -30,6 +30,22 @@ const FormCase kPrefixRows[] = {
     {Under::Both, "_utf8mb4'abc'", "_utf8mb4 'abc'"},
     {Under::Both, "_x 1", "_x <rest: 1>"},
     {Under::Postgres, "E'a\\nb'", "E'a\\nb'"},
+    // A string read with backslash escapes is written so that it reads back
+    // as the same text, its backslashes doubled: '\b' alone would read as a
+    // backspace, and a value ending in a backslash would run on past its
+    // closing quote.
+    {Under::MySql, R"('\\b')", R"('\\b')"},
+    {Under::MySql, R"('a\\')", R"('a\\')"},
+    {Under::MySql, R"('a\'b\nc')", "'a''b\nc'"},
+    {Under::MySql, R"('a\%b\_c')", R"('a\\%b\\_c')"},
+    {Under::MySql, R"("a\\\"b")", R"("a\\""b")"},
+    {Under::MySql, R"(N'a\\')", R"(N'a\\')"},
+    {Under::Postgres, R"('a\')", R"('a\')"},
+    {Under::Postgres, R"(N'a\')", R"(N'a\')"},
+    {Under::Postgres, R"(E'a\\b\'c')", R"(E'a\\b\'c')"},
+    {Under::Both, R"(X'a\\')", R"(X'a\\')"},
+    {Under::Both, R"(X'a\'b')", R"(X'a''b')"},
+    {Under::MySql, R"(B'a\')", R"(B'a\')"},
     {Under::Postgres, "|/ 25", "|/25"},
     // A prefix operator before another keeps a blank: "--5" would be a
     // comment, "@-5" another operator.
@@ -409,6 +425,8 @@ const TypeCase kDataTypeRows[] = {
     {"public.my_enum", "public.my_enum", ""},
     {"my_type(10, 'x', y)", "my_type(10, 'x', y)", ""},
     {"my_type('a''); DROP TABLE t; --')", "my_type('a''); DROP TABLE t; --')", ""},
+    // A quoted modifier keeps its backslashes as the dialect reads them.
+    {R"(my_type('a\\'))", R"(my_type('a\\'))", ""},
     {"text", "TEXT", ""},
     {"text(10)", "TEXT(10)", ""},
     {"text()", "TEXT", ""},

@@ -87,6 +87,50 @@ TEST(QuotedText, EveryTextReadsBackAsItself) {
   }
 }
 
+// Reads a quoted literal as MySQL does: a backslash takes the character after
+// it (\a being a bell), a doubled quote stands for one quote, the first lone
+// quote closes it. Returns the value, or nothing when the literal does not
+// close exactly at the end.
+std::optional<std::string> read_back_with_backslash_escapes(std::string_view sql, char quote) {
+  if (sql.empty() || sql[0] != quote) return std::nullopt;
+  std::string value;
+  for (std::size_t i = 1; i < sql.size(); ++i) {
+    if (sql[i] == '\\') {
+      if (++i == sql.size()) return std::nullopt;
+      value += sql[i] == 'a' ? '\a' : sql[i];
+    } else if (sql[i] != quote) {
+      value += sql[i];
+    } else if (i + 1 < sql.size() && sql[i + 1] == quote) {
+      value += quote;
+      ++i;
+    } else {
+      if (i + 1 != sql.size()) return std::nullopt;  // closed early
+      return value;
+    }
+  }
+  return std::nullopt;  // never closed
+}
+
+// For a reader that takes backslash escapes, a string's backslashes are
+// doubled too: a text ending in a backslash would otherwise escape its
+// closing quote. A backtick-quoted name takes no escapes.
+TEST(QuotedText, EveryTextReadsBackAsItselfUnderBackslashEscapes) {
+  const std::string alphabet = "a'\"\\";
+  std::vector<std::string> texts = {""};
+  for (std::size_t start = 0; texts[start].size() < 6; ++start) {
+    for (char c : alphabet) texts.push_back(texts[start] + c);
+  }
+  for (const std::string& text : texts) {
+    for (char quote : {'\'', '"'}) {
+      Result<std::string> sql =
+          render(QuotedText{text, quote}, RenderMode::Plain, StringBackslashes::Escape);
+      EXPECT_EQ(read_back_with_backslash_escapes(sql.value(), quote), text) << text;
+    }
+  }
+  EXPECT_EQ(render(QuotedText{"a\\`", '`'}, RenderMode::Plain, StringBackslashes::Escape).value(),
+            "`a\\```");
+}
+
 // The text goes out in pieces that end with a quote, the next piece starting
 // with that quote again.
 TEST(QuoteDoublingEscape, WritesInPiecesBetweenDoubledQuotes) {
