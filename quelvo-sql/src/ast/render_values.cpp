@@ -61,6 +61,40 @@ bool closes_early(std::string_view value, std::string_view delimiter) {
   return false;
 }
 
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether a number's spelling begins `text`: digits, an optional "." and
+// digits, an optional exponent; the answer is where it ends.
+std::size_t number_spelling_length(std::string_view text) {
+  std::size_t at = 0;
+  auto digits = [&] {
+    while (at < text.size() && is_digit(text[at])) ++at;
+  };
+  digits();
+  if (at < text.size() && text[at] == '.') {
+    ++at;
+    digits();
+  }
+  if (at + 1 < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+    std::size_t exponent = at + 1;
+    if (text[exponent] == '+' || text[exponent] == '-') ++exponent;
+    if (exponent < text.size() && is_digit(text[exponent])) {
+      at = exponent;
+      digits();
+    }
+  }
+  return at;
+}
+
+// A placeholder is its sigil and one name: a word, quoted or bare, or a
+// number. Only a word ends in a word.
+bool placeholder_ends_in_word(std::string_view placeholder) {
+  if (placeholder.size() < 2) return false;
+  const std::string_view name = placeholder.substr(1);
+  if (!is_digit(name.front())) return true;
+  return number_spelling_length(name) != name.size();
+}
+
 struct RenderValue {
   Writer& w;
 
@@ -126,7 +160,15 @@ struct RenderValue {
   void operator()(const Value::DoubleQuotedString& s) const { write_string(w, "", s.value, '"'); }
   void operator()(const Value::Boolean& b) const { w.write(b.value ? "true" : "false"); }
   void operator()(const Value::Null&) const { w.write("NULL"); }
-  void operator()(const Value::Placeholder& p) const { w.write(p.value); }
+  // A placeholder whose name is a word keeps a "." after it glued, as a name
+  // does: MySQL reads :a.5e3 as the placeholder :a and a step named 5e3.
+  void operator()(const Value::Placeholder& p) const {
+    if (placeholder_ends_in_word(p.value)) {
+      w.put_word(p.value);
+    } else {
+      w.write(p.value);
+    }
+  }
 };
 
 }  // namespace

@@ -184,11 +184,12 @@ class Writer {
     at_piece_start_ = true;
     write_joined(name, true);
   }
-  // A quoted name as a piece of its own. Like a bare name it is one word to
-  // the reader, so a "." after it keeps a digit-led name after that glued.
+  // A piece that ends in a word to the reader, as a quoted name or a
+  // placeholder such as :a does. Like a bare name, a "." after it keeps a
+  // digit-led name after that glued.
   template <Renderable T>
-  void put_quoted_name(const T& quoted) {
-    put_piece(quoted);
+  void put_word(const T& piece) {
+    put_piece(piece);
     name_end_ = out_.size();
   }
   // Ends the rendering as failed, as a failed write does: for a value whose

@@ -174,6 +174,13 @@ const FormCase kCompoundRows[] = {
     {Under::MySql, "t..5e3", "t..5e3"},
     {Under::MySql, "T:a.5e3", "T: a.5e3"},
     {Under::MySql, "a: ts11.5e3[0]", "a: ts11.5e3[0]"},
+    // A placeholder that ends in a name is a word too; one that ends in a
+    // number is not.
+    {Under::MySql, ":3a.5e3", ":3a.5e3"},
+    {Under::MySql, ":0s.5e3()", ":0s.5e3()"},
+    {Under::MySql, "@``.5e3", "@``.5e3"},
+    {Under::MySql, ":3.5e3", ":3.5e3"},
+    {Under::MySql, ":3e5. 2x", ":3e5 . 2x"},
 };
 
 const FormCase kPredicateRows[] = {

@@ -241,7 +241,7 @@ TEST(Writer, PiecesThatWouldMergeIntoOtherTokensKeepABlank) {
   // after "." then "." keeps a blank, or it would read as a name.
   struct QuotedName {
     std::string text;
-    void fmt(Writer& w) const { w.put_quoted_name(Word{text}); }
+    void fmt(Writer& w) const { w.put_word(Word{text}); }
   };
   Writer after_names;
   after_names.put(QuotedName{"`t`"}, ".", BareName{"5e3"}, ".", BareName{"2f"}, ".",
