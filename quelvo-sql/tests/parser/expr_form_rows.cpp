@@ -165,6 +165,8 @@ const FormCase kCompoundRows[] = {
     {Under::MySql, "a.2 . 1a", "a. 2 . 1a"},
     {Under::MySql, "2f.3g", "2f.3g"},
     {Under::MySql, "5.e3. 1_", "5.e3 . 1_"},
+    {Under::MySql, "5.e3L. 1_", "5.e3L . 1_"},
+    {Under::Postgres, "5.L. 1", "5.L . 1"},
     {Under::MySql, "3t.FALSE.5e3", "3t.false.5e3"},
     {Under::MySql, "b COLLATE\"\". 2r", "b COLLATE \"\". 2r"},  // "" is a string to MySQL
     {Under::MySql, "a.''. 1a", "a.''. 1a"},  // a name in single quotes is no word
