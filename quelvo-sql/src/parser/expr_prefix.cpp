@@ -69,16 +69,18 @@ bool may_start_typed_literal(const Token& token, bool xml_typed_strings) {
 
 ParserError not_a_typed_literal() { return ParserError::syntax("not a typed literal"); }
 
-// MySQL reads "&&" as AND, and the tree writes it back as the word. NOT, and
-// BINARY where it casts, read the expression after them: written before AND,
-// such a word takes AND as its operand. So before "&&" it is no name either,
-// and stays the operator that lacks its operand.
+// MySQL reads "&&" as AND, and the tree writes it back as the word in
+// parentheses. NOT, and BINARY where it casts, read the expression after
+// them: written before AND, such a word takes AND as its operand. SELECT and
+// WITH after "(" open a query. So before "&&" none of them is a name, and the
+// text stays the form that lacks its operand.
 bool is_operator_word_before_and(const Dialect& dialect, const Word& word, const Token& next) {
   if (next.kind != TokenKind::Overlap || dialect.dialect_type_id() == DialectTypeId::PostgreSql ||
       !dialect.supports_double_ampersand_operator()) {
     return false;
   }
-  return word.keyword == Keyword::NOT ||
+  return word.keyword == Keyword::NOT || word.keyword == Keyword::SELECT ||
+         word.keyword == Keyword::WITH ||
          (word.keyword == Keyword::BINARY && dialect.supports_binary_keyword_as_cast());
 }
 

@@ -107,6 +107,9 @@ const FormCase kInfixRows[] = {
     {Under::MySql, "NOT&&c", "ERROR sql parser error: Expected: an expression, found: && at Line: 1, Column: 4"},
     {Under::MySql, "x + BINARY && ''",
      "ERROR sql parser error: Expected: an expression, found: && at Line: 1, Column: 12"},
+    // SELECT and WITH would open a query after the "(" written for it.
+    {Under::MySql, "SELECT&&c", "ERROR sql parser error: Expected: an expression, found: && at Line: 1, Column: 7"},
+    {Under::MySql, "WITH&&''", "ERROR sql parser error: Expected: an expression, found: && at Line: 1, Column: 5"},
     {Under::MySql, "c && NOT", "(c AND NOT)"},
     {Under::MySql, "NOT = 1", "NOT = 1"},
 };
