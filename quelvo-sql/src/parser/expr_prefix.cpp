@@ -207,6 +207,10 @@ Result<Expr> Parser::parse_array_expr(bool named) {
 
 Result<Expr> Parser::parse_prefix_word(const TokenWithSpan& token) {
   const Word word = *token.token.word();
+  // AS stands after an expression in every form that writes it, CAST(x AS t)
+  // or an alias, so it starts none: read as a name, it would become the
+  // operand of a word written before it, as NOT in CAST(NOT AS BINARY).
+  if (word.keyword == Keyword::AS) return expected("an expression", token);
   const std::size_t after_word = index_;
   ++open_form_attempts_;
   Result<std::optional<Expr>> form = remembering_failure(

@@ -111,6 +111,13 @@ const FormCase kInfixRows[] = {
     {Under::MySql, "SELECT&&c", "ERROR sql parser error: Expected: an expression, found: && at Line: 1, Column: 7"},
     {Under::MySql, "WITH&&''", "ERROR sql parser error: Expected: an expression, found: && at Line: 1, Column: 5"},
     {Under::MySql, "c && NOT", "(c AND NOT)"},
+    // A name NOT or BINARY written before the AS of a cast takes no AS as its
+    // operand: AS starts no expression.
+    {Under::MySql, "BINARY NOT", "CAST(NOT AS BINARY)"},
+    {Under::MySql, "BINARY Y&NOT", "CAST(Y & NOT AS BINARY)"},
+    {Under::MySql, "BINARY BINARY", "CAST(BINARY AS BINARY)"},
+    {Under::Both, "NOT AS", "NOT <rest: AS>"},
+    {Under::Both, "AS", "ERROR sql parser error: Expected: an expression, found: AS at Line: 1, Column: 1"},
     {Under::MySql, "NOT = 1", "NOT = 1"},
 };
 
