@@ -69,19 +69,30 @@ bool may_start_typed_literal(const Token& token, bool xml_typed_strings) {
 
 ParserError not_a_typed_literal() { return ParserError::syntax("not a typed literal"); }
 
-// MySQL reads "&&" as AND, and the tree writes it back as the word in
-// parentheses. NOT, and BINARY where it casts, read the expression after
-// them: written before AND, such a word takes AND as its operand. SELECT and
-// WITH after "(" open a query. So before "&&" none of them is a name, and the
-// text stays the form that lacks its operand.
+// MySQL reads "&&" as AND, and the tree writes it back as the word. NOT, and
+// BINARY where it casts, read the expression after them: written before AND,
+// such a word takes AND as its operand. So before "&&" it is no name either,
+// and stays the operator that lacks its operand.
 bool is_operator_word_before_and(const Dialect& dialect, const Word& word, const Token& next) {
   if (next.kind != TokenKind::Overlap || dialect.dialect_type_id() == DialectTypeId::PostgreSql ||
       !dialect.supports_double_ampersand_operator()) {
     return false;
   }
-  return word.keyword == Keyword::NOT || word.keyword == Keyword::SELECT ||
-         word.keyword == Keyword::WITH ||
+  return word.keyword == Keyword::NOT ||
          (word.keyword == Keyword::BINARY && dialect.supports_binary_keyword_as_cast());
+}
+
+// AS stands after an expression in every form that writes it, CAST(x AS t)
+// or an alias, so it starts none: read as a name, it would become the
+// operand of a word written before it, as NOT in CAST(NOT AS BINARY). MySQL
+// writes the AND it reads for "&&" back in parentheses, where SELECT or WITH
+// at the start of its left operand would open a query, so under MySQL these
+// start no expression either.
+bool starts_no_expression(const Dialect& dialect, const Word& word) {
+  if (word.keyword == Keyword::AS) return true;
+  return dialect.supports_double_ampersand_operator() &&
+         dialect.dialect_type_id() != DialectTypeId::PostgreSql &&
+         (word.keyword == Keyword::SELECT || word.keyword == Keyword::WITH);
 }
 
 }  // namespace
@@ -207,10 +218,7 @@ Result<Expr> Parser::parse_array_expr(bool named) {
 
 Result<Expr> Parser::parse_prefix_word(const TokenWithSpan& token) {
   const Word word = *token.token.word();
-  // AS stands after an expression in every form that writes it, CAST(x AS t)
-  // or an alias, so it starts none: read as a name, it would become the
-  // operand of a word written before it, as NOT in CAST(NOT AS BINARY).
-  if (word.keyword == Keyword::AS) return expected("an expression", token);
+  if (starts_no_expression(dialect_, word)) return expected("an expression", token);
   const std::size_t after_word = index_;
   ++open_form_attempts_;
   Result<std::optional<Expr>> form = remembering_failure(

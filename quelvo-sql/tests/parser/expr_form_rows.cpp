@@ -107,9 +107,11 @@ const FormCase kInfixRows[] = {
     {Under::MySql, "NOT&&c", "ERROR sql parser error: Expected: an expression, found: && at Line: 1, Column: 4"},
     {Under::MySql, "x + BINARY && ''",
      "ERROR sql parser error: Expected: an expression, found: && at Line: 1, Column: 12"},
-    // SELECT and WITH would open a query after the "(" written for it.
-    {Under::MySql, "SELECT&&c", "ERROR sql parser error: Expected: an expression, found: && at Line: 1, Column: 7"},
-    {Under::MySql, "WITH&&''", "ERROR sql parser error: Expected: an expression, found: && at Line: 1, Column: 5"},
+    // SELECT and WITH would open a query after the "(" written for "&&".
+    {Under::MySql, "SELECT&&c", "ERROR sql parser error: Expected: an expression, found: SELECT at Line: 1, Column: 1"},
+    {Under::MySql, "WITH&T&&''", "ERROR sql parser error: Expected: an expression, found: WITH at Line: 1, Column: 1"},
+    {Under::MySql, "x + SELECT", "ERROR sql parser error: Expected: an expression, found: SELECT at Line: 1, Column: 5"},
+    {Under::Postgres, "SELECT&T&&c", "SELECT & T && c"},
     {Under::MySql, "c && NOT", "(c AND NOT)"},
     // A name NOT or BINARY written before the AS of a cast takes no AS as its
     // operand: AS starts no expression.
