@@ -87,11 +87,11 @@ std::size_t number_spelling_length(std::string_view text) {
 }
 
 // A placeholder is its sigil and one name: a word, quoted or bare, or a
-// number. Only a word ends in a word.
+// number (such as 3, 3.5e3 or .5). Only a word ends in a word.
 bool placeholder_ends_in_word(std::string_view placeholder) {
   if (placeholder.size() < 2) return false;
   const std::string_view name = placeholder.substr(1);
-  if (!is_digit(name.front())) return true;
+  if (!is_digit(name.front()) && name.front() != '.') return true;
   return number_spelling_length(name) != name.size();
 }
 

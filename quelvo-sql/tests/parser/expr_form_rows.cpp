@@ -195,6 +195,7 @@ const FormCase kCompoundRows[] = {
     {Under::MySql, "@``.5e3", "@``.5e3"},
     {Under::MySql, ":3.5e3", ":3.5e3"},
     {Under::MySql, ":3e5. 2x", ":3e5 . 2x"},
+    {Under::MySql, ":.5. 2x", ":.5 . 2x"},
     // A backtick-quoted JSON key keeps its backticks: MySQL reads "" as a
     // string, and a "." after a string starts a number.
     {Under::MySql, "T:``.5e3", "T: ``.5e3"},
