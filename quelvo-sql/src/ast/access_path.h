@@ -60,8 +60,11 @@ struct JsonPathElem {
     // not default-constructible (see ViewOperation). The variant
     // value-initializes it.
     std::string key;
-    bool quoted;  // written as a double-quoted name
-    QSQL_MEMBERS(key, quoted)
+    // The quote of a quoted key, a double quote or a backtick; none for a
+    // bare one. MySQL reads a double-quoted key as a string, which a "."
+    // after it does not keep as a step.
+    std::optional<char> quote_style;
+    QSQL_MEMBERS(key, quote_style)
     bool operator==(const Dot&) const = default;
   };
   struct Bracket {

@@ -36,10 +36,12 @@ void JsonPath::fmt(Writer& w) const {
       bool first;
       void operator()(const JsonPathElem::Dot& dot) const {
         w.put(first ? ':' : '.');
-        if (dot.quoted) {
-          w.put(QuotedText{dot.key, '"'});
-        } else {
+        if (!dot.quote_style) {
           w.write_name(dot.key);
+        } else if (*dot.quote_style == '`') {
+          w.put_word(QuotedText{dot.key, '`'});
+        } else {
+          w.put(QuotedText{dot.key, '"'});
         }
       }
       void operator()(const JsonPathElem::Bracket& b) const { w.fill("[{}]", b.key); }

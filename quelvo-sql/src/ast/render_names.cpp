@@ -15,7 +15,7 @@ void Ident::fmt(Writer& w) const {
     // Backticks make a word to the MySQL reader, as a bare name does, so a
     // digit-led name after the "." that follows stays glued. Only MySQL reads
     // such names, and it reads the other quotes as strings.
-    case '`': w.put_quoted_name(QuotedText{value, *quote_style}); return;
+    case '`': w.put_word(QuotedText{value, *quote_style}); return;
     case '"':
     case '\'': w.put(QuotedText{value, *quote_style}); return;
     case '[': w.fill("[{}]", value); return;

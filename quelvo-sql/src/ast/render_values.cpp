@@ -17,8 +17,17 @@ namespace {
 // so a text written as stored could end its literal early and run the rest as
 // SQL. Raw and triple-quoted kinds are no PostgreSQL literals, but
 // PostgreSQL would still read them as quoted texts that end at the first lone
-// quote.
+// quote. A byte string takes no backslash escapes under any dialect, so its
+// backslashes stay single.
 void write_quoted(Writer& w, std::string_view prefix, std::string_view text, char quote) {
+  w.write(prefix);
+  w.write(quote);
+  w.put(QuoteDoublingEscape{text, quote});
+  w.write(quote);
+}
+
+// A string whose reading of backslashes depends on the dialect.
+void write_string(Writer& w, std::string_view prefix, std::string_view text, char quote) {
   w.write(prefix);
   w.put(QuotedText{text, quote});
 }
@@ -52,6 +61,40 @@ bool closes_early(std::string_view value, std::string_view delimiter) {
   return false;
 }
 
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether a number's spelling begins `text`: digits, an optional "." and
+// digits, an optional exponent; the answer is where it ends.
+std::size_t number_spelling_length(std::string_view text) {
+  std::size_t at = 0;
+  auto digits = [&] {
+    while (at < text.size() && is_digit(text[at])) ++at;
+  };
+  digits();
+  if (at < text.size() && text[at] == '.') {
+    ++at;
+    digits();
+  }
+  if (at + 1 < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+    std::size_t exponent = at + 1;
+    if (text[exponent] == '+' || text[exponent] == '-') ++exponent;
+    if (exponent < text.size() && is_digit(text[exponent])) {
+      at = exponent;
+      digits();
+    }
+  }
+  return at;
+}
+
+// A placeholder is its sigil and one name: a word, quoted or bare, or a
+// number (such as 3, 3.5e3 or .5). Only a word ends in a word.
+bool placeholder_ends_in_word(std::string_view placeholder) {
+  if (placeholder.size() < 2) return false;
+  const std::string_view name = placeholder.substr(1);
+  if (!is_digit(name.front()) && name.front() != '.') return true;
+  return number_spelling_length(name) != name.size();
+}
+
 struct RenderValue {
   Writer& w;
 
@@ -59,7 +102,7 @@ struct RenderValue {
     w.write(n.value);
     if (n.long_) w.write('L');
   }
-  void operator()(const Value::SingleQuotedString& s) const { write_quoted(w, "", s.value, '\''); }
+  void operator()(const Value::SingleQuotedString& s) const { write_string(w, "", s.value, '\''); }
   void operator()(const Box<DollarQuotedString>& s) const { w.put(s); }
   void operator()(const Value::TripleSingleQuotedString& s) const {
     write_triple_quoted(w, "", s.value, '\'');
@@ -102,17 +145,30 @@ struct RenderValue {
     write_triple_quoted(w, "R", s.value, '"');
   }
   void operator()(const Value::NationalStringLiteral& s) const {
-    write_quoted(w, "N", s.value, '\'');
+    write_string(w, "N", s.value, '\'');
   }
   void operator()(const Box<Value::QuoteDelimitedStringLiteral>& s) const { w.put(s->value); }
   void operator()(const Box<Value::NationalQuoteDelimitedStringLiteral>& s) const {
     w.fill("N{}", s->value);
   }
-  void operator()(const Value::HexStringLiteral& s) const { write_quoted(w, "X", s.value, '\''); }
-  void operator()(const Value::DoubleQuotedString& s) const { write_quoted(w, "", s.value, '"'); }
+  // Every dialect reads a hex string with backslash escapes.
+  void operator()(const Value::HexStringLiteral& s) const {
+    w.write("X'");
+    w.put(QuoteAndBackslashDoublingEscape{s.value, '\''});
+    w.write('\'');
+  }
+  void operator()(const Value::DoubleQuotedString& s) const { write_string(w, "", s.value, '"'); }
   void operator()(const Value::Boolean& b) const { w.write(b.value ? "true" : "false"); }
   void operator()(const Value::Null&) const { w.write("NULL"); }
-  void operator()(const Value::Placeholder& p) const { w.write(p.value); }
+  // A placeholder whose name is a word keeps a "." after it glued, as a name
+  // does: MySQL reads :a.5e3 as the placeholder :a and a step named 5e3.
+  void operator()(const Value::Placeholder& p) const {
+    if (placeholder_ends_in_word(p.value)) {
+      w.put_word(p.value);
+    } else {
+      w.write(p.value);
+    }
+  }
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "dialect/string_backslashes.h"
 #include "parser/data_type_keywords.h"
 #include "parser/name_building.h"
 #include "ast/ast.h"
@@ -390,9 +391,11 @@ Result<std::optional<std::vector<std::string>>> Parser::parse_type_modifier_list
       case TokenKind::Word: modifiers.push_back(to_string(token)); break;
       case TokenKind::Number: modifiers.emplace_back(token.token.number()->value); break;
       // Modifiers are rendered exactly as stored, so a quoted one keeps its
-      // quotes: stored bare, its text would come back as live SQL.
+      // quotes, and its escapes as the dialect reads them: stored bare, its
+      // text would come back as live SQL.
       case TokenKind::SingleQuotedString:
-        modifiers.push_back(to_string(QuotedText{std::string(*token.token.text()), '\''}));
+        modifiers.push_back(TRY(render(QuotedText{std::string(*token.token.text()), '\''},
+                                       RenderMode::Plain, string_backslashes_of(dialect_))));
         break;
       case TokenKind::Comma: break;
       case TokenKind::RParen: return std::optional(std::move(modifiers));

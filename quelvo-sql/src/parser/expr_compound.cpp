@@ -195,11 +195,11 @@ Result<JsonPathElem::Dot> Parser::parse_json_path_key() {
   const TokenWithSpan& token = next_token();
   if (const std::optional<Word> word = token.token.word()) {
     if (!word->quote_style || *word->quote_style == '"' || *word->quote_style == '`') {
-      return JsonPathElem::Dot{std::string(word->value), word->quote_style.has_value()};
+      return JsonPathElem::Dot{std::string(word->value), word->quote_style};
     }
   }
   if (token.token.kind == TokenKind::DoubleQuotedString) {
-    return JsonPathElem::Dot{std::string(*token.token.text()), true};
+    return JsonPathElem::Dot{std::string(*token.token.text()), '"'};
   }
   return expected("variant object key name", token);
 }

@@ -82,6 +82,19 @@ bool is_operator_word_before_and(const Dialect& dialect, const Word& word, const
          (word.keyword == Keyword::BINARY && dialect.supports_binary_keyword_as_cast());
 }
 
+// AS stands after an expression in every form that writes it, CAST(x AS t)
+// or an alias, so it starts none: read as a name, it would become the
+// operand of a word written before it, as NOT in CAST(NOT AS BINARY). MySQL
+// writes the AND it reads for "&&" back in parentheses, where SELECT or WITH
+// at the start of its left operand would open a query, so under MySQL these
+// start no expression either.
+bool starts_no_expression(const Dialect& dialect, const Word& word) {
+  if (word.keyword == Keyword::AS) return true;
+  return dialect.supports_double_ampersand_operator() &&
+         dialect.dialect_type_id() != DialectTypeId::PostgreSql &&
+         (word.keyword == Keyword::SELECT || word.keyword == Keyword::WITH);
+}
+
 }  // namespace
 
 Result<Expr> Parser::parse_prefix() {
@@ -205,6 +218,7 @@ Result<Expr> Parser::parse_array_expr(bool named) {
 
 Result<Expr> Parser::parse_prefix_word(const TokenWithSpan& token) {
   const Word word = *token.token.word();
+  if (starts_no_expression(dialect_, word)) return expected("an expression", token);
   const std::size_t after_word = index_;
   ++open_form_attempts_;
   Result<std::optional<Expr>> form = remembering_failure(

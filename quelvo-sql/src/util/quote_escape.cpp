@@ -7,21 +7,37 @@
 
 namespace qsql {
 
-// The text goes out in as few pieces as possible: a piece ends with a quote,
-// and the next piece starts with that same quote again.
-void QuoteDoublingEscape::fmt(Writer& w) const {
+namespace {
+
+// Writes `text` with every character of `doubled` written twice. The text goes
+// out in as few pieces as possible: a piece ends with a doubled character, and
+// the next piece starts with that same character again.
+void write_doubling(Writer& w, std::string_view text, std::string_view doubled) {
   std::size_t piece_start = 0;
-  for (std::size_t at = text.find(quote); at != std::string_view::npos;
-       at = text.find(quote, at + 1)) {
+  for (std::size_t at = text.find_first_of(doubled); at != std::string_view::npos;
+       at = text.find_first_of(doubled, at + 1)) {
     w.write(text.substr(piece_start, at + 1 - piece_start));
     piece_start = at;
   }
   w.write(text.substr(piece_start));
 }
 
+}  // namespace
+
+void QuoteDoublingEscape::fmt(Writer& w) const { write_doubling(w, text, {&quote, 1}); }
+
+void QuoteAndBackslashDoublingEscape::fmt(Writer& w) const {
+  const char doubled[] = {quote, '\\'};
+  write_doubling(w, text, {doubled, sizeof doubled});
+}
+
 void QuotedText::fmt(Writer& w) const {
   w.write(quote);
-  w.put(QuoteDoublingEscape{text, quote});
+  if (w.backslash_escapes() && (quote == '\'' || quote == '"')) {
+    w.put(QuoteAndBackslashDoublingEscape{text, quote});
+  } else {
+    w.put(QuoteDoublingEscape{text, quote});
+  }
   w.write(quote);
 }
 

@@ -26,7 +26,22 @@ struct QuoteDoublingEscape {
   void fmt(Writer& w) const;
 };
 
-// `quote`, the text through QuoteDoublingEscape, `quote` again.
+// Writes `text` for use between two `quote` characters of a string that is
+// read with backslash escapes (a MySQL string, any hex string): every quote
+// character and every backslash in it is doubled, and nothing else changes.
+//
+//   a\b's  ->  a\\b''s
+struct QuoteAndBackslashDoublingEscape {
+  std::string_view text;
+  char quote;
+
+  void fmt(Writer& w) const;
+};
+
+// `quote`, the text escaped, `quote` again. The text goes through
+// QuoteDoublingEscape, or through QuoteAndBackslashDoublingEscape when the
+// quote is a string's (a single or double quote) and the writer's reader takes
+// backslash escapes in strings.
 struct QuotedText {
   std::string_view text;
   char quote;

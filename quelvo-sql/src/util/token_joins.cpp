@@ -13,19 +13,20 @@ bool is_word_byte(char c) {
 }
 
 // Whether the text ends with a number: a run of word bytes that starts with a
-// digit ("12", "1e5", "0x1F"), or an exponent straight after a number's "."
-// ("5.e3"); not a name that merely ends in digits ("a1") or a word after a
-// "." ("3t.false").
+// digit ("12", "1e5", "0x1F"), or an exponent, the long suffix L or both
+// straight after a number's "." ("5.e3", "5.e3L", "5.L"); not a name that
+// merely ends in digits ("a1") or a word after a "." ("3t.false").
 bool ends_with_number(std::string_view text) {
   std::size_t start = text.size();
   while (start > 0 && is_word_byte(text[start - 1])) --start;
-  const std::string_view run = text.substr(start);
+  std::string_view run = text.substr(start);
   if (run.empty()) return false;
   if (is_digit(run[0])) return true;
+  if (run.ends_with('L')) run.remove_suffix(1);
   const bool exponent = run.size() > 1 && (run[0] == 'e' || run[0] == 'E') &&
                         run.find_first_not_of("0123456789", 1) == std::string_view::npos;
   const std::string_view before = text.substr(0, start);
-  return exponent && before.size() > 1 && before.back() == '.' &&
+  return (exponent || run.empty()) && before.size() > 1 && before.back() == '.' &&
          is_digit(before[before.size() - 2]) && ends_with_number(before.substr(0, before.size() - 1));
 }
 

@@ -29,8 +29,10 @@
 //   writes a statement list with its semicolons.
 //
 //   render(x) and render(x, RenderMode::Pretty) render a whole value for
-//   output: the text, or the failure. to_string(x) is the plain text for
-//   messages and tests, with a failure written as "<cannot render: ...>".
+//   output: the text, or the failure. A rendering for a reader that takes
+//   backslash escapes in strings (MySQL) passes StringBackslashes::Escape.
+//   to_string(x) is the plain text for messages and tests, with a failure
+//   written as "<cannot render: ...>".
 //
 // Pieces
 //   Every item of put(), every literal piece and argument of fill(), every
@@ -115,6 +117,11 @@ concept Renderable = render_detail::HasFmtMember<T> || render_detail::HasFreeFmt
 
 enum class RenderMode : std::uint8_t { Plain, Pretty };
 
+// How the reader of the rendering takes a backslash between the quotes of a
+// single- or double-quoted string: as itself (PostgreSQL), or as the start of
+// an escape (MySQL), so that a backslash in a value must be written doubled.
+enum class StringBackslashes : std::uint8_t { Plain, Escape };
+
 // A "{}" template whose placeholder count is checked against the argument count
 // at compile time.
 template <std::size_t PlaceholderCount>
@@ -147,7 +154,10 @@ class TemplateText {
 
 class Writer {
  public:
-  explicit Writer(RenderMode mode = RenderMode::Plain) : pretty_(mode == RenderMode::Pretty) {}
+  explicit Writer(RenderMode mode = RenderMode::Plain,
+                  StringBackslashes backslashes = StringBackslashes::Plain)
+      : pretty_(mode == RenderMode::Pretty),
+        backslash_escapes_(backslashes == StringBackslashes::Escape) {}
 
   // For tests of failure paths: a write that would take the output beyond
   // `byte_limit` bytes fails and adds nothing; so does every write after it.
@@ -158,6 +168,8 @@ class Writer {
   }
 
   bool pretty() const { return pretty_; }
+  // Whether the reader takes a backslash in a quoted string as an escape.
+  bool backslash_escapes() const { return backslash_escapes_; }
   bool failed() const { return failed_; }
   // Why the rendering failed; empty while it has not.
   std::string_view failure() const { return failure_; }
@@ -172,11 +184,12 @@ class Writer {
     at_piece_start_ = true;
     write_joined(name, true);
   }
-  // A quoted name as a piece of its own. Like a bare name it is one word to
-  // the reader, so a "." after it keeps a digit-led name after that glued.
+  // A piece that ends in a word to the reader, as a quoted name or a
+  // placeholder such as :a does. Like a bare name, a "." after it keeps a
+  // digit-led name after that glued.
   template <Renderable T>
-  void put_quoted_name(const T& quoted) {
-    put_piece(quoted);
+  void put_word(const T& piece) {
+    put_piece(piece);
     name_end_ = out_.size();
   }
   // Ends the rendering as failed, as a failed write does: for a value whose
@@ -278,6 +291,7 @@ class Writer {
   std::size_t byte_limit_ = std::numeric_limits<std::size_t>::max();
   std::size_t depth_ = 0;
   bool pretty_;
+  bool backslash_escapes_;
   bool failed_ = false;
   bool at_piece_start_ = false;
   // Where the last bare name written ends; npos while none was.
@@ -419,8 +433,9 @@ void fmt_statements_semicolon_terminated(Writer& w, const std::vector<Statement>
 // A whole value rendered for output: the text, or the failure that ended the
 // rendering.
 template <Renderable T>
-Result<std::string> render(const T& value, RenderMode mode = RenderMode::Plain) {
-  Writer w(mode);
+Result<std::string> render(const T& value, RenderMode mode = RenderMode::Plain,
+                           StringBackslashes backslashes = StringBackslashes::Plain) {
+  Writer w(mode, backslashes);
   w.put(value);
   return std::move(w).finish();
 }

@@ -266,17 +266,20 @@ TEST(RenderExpr, Lambdas) {
 }
 
 TEST(RenderExpr, JsonPaths) {
-  auto dot = [](std::string key, bool quoted) { return JsonPathElem{JsonPathElem::Dot{std::move(key), quoted}}; };
+  auto dot = [](std::string key, std::optional<char> quote) {
+    return JsonPathElem{JsonPathElem::Dot{std::move(key), quote}};
+  };
   JsonPathElem bracket{JsonPathElem::Bracket{num("0")}};
   JsonPathElem colon_bracket{JsonPathElem::ColonBracket{str("k")}};
   auto access = [](std::vector<JsonPathElem> path) {
     return Expr{Expr::JsonAccess{col("v"), JsonPath{std::move(path)}}};
   };
   expect_plain({
-      {access({dot("a", false), bracket, dot("b c", true)}), "v: a[0].\"b c\""},
-      {access({bracket, dot("a", false)}), "v[0].a"},
-      {access({dot("say \"hi\"", true)}), "v: \"say \"\"hi\"\"\""},
-      {access({dot("a\\\"", true)}), "v: \"a\\\"\"\""},
+      {access({dot("a", std::nullopt), bracket, dot("b c", '"')}), "v: a[0].\"b c\""},
+      {access({bracket, dot("a", std::nullopt)}), "v[0].a"},
+      {access({dot("say \"hi\"", '"')}), "v: \"say \"\"hi\"\"\""},
+      {access({dot("a\\\"", '"')}), "v: \"a\\\"\"\""},
+      {access({dot("b`c", '`'), dot("5e3", std::nullopt)}), "v: `b``c`.5e3"},
       {access({colon_bracket}), "v:['k']"},
   });
 }

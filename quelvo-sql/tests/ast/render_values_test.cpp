@@ -111,7 +111,8 @@ TEST(RenderValue, EveryQuotedKindReadsBackAsItsText) {
     const Kind kinds[] = {
         {Value{Value::SingleQuotedString{text}}, "", '\'', text},
         {Value{Value::NationalStringLiteral{text}}, "N", '\'', text},
-        {Value{Value::HexStringLiteral{text}}, "X", '\'', text},
+        // Read with backslash escapes in every dialect: its backslashes double.
+        {Value{Value::HexStringLiteral{text}}, "X", '\'', {}},
         {Value{Value::SingleQuotedByteStringLiteral{text}}, "B", '\'', text},
         {Value{Value::SingleQuotedRawStringLiteral{text}}, "R", '\'', text},
         {Value{Value::UnicodeStringLiteral{text}}, "U&", '\'', {}},

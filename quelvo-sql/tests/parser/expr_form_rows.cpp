@@ -30,6 +30,22 @@ const FormCase kPrefixRows[] = {
     {Under::Both, "_utf8mb4'abc'", "_utf8mb4 'abc'"},
     {Under::Both, "_x 1", "_x <rest: 1>"},
     {Under::Postgres, "E'a\\nb'", "E'a\\nb'"},
+    // A string read with backslash escapes is written so that it reads back
+    // as the same text, its backslashes doubled: '\b' alone would read as a
+    // backspace, and a value ending in a backslash would run on past its
+    // closing quote.
+    {Under::MySql, R"('\\b')", R"('\\b')"},
+    {Under::MySql, R"('a\\')", R"('a\\')"},
+    {Under::MySql, R"('a\'b\nc')", "'a''b\nc'"},
+    {Under::MySql, R"('a\%b\_c')", R"('a\\%b\\_c')"},
+    {Under::MySql, R"("a\\\"b")", R"("a\\""b")"},
+    {Under::MySql, R"(N'a\\')", R"(N'a\\')"},
+    {Under::Postgres, R"('a\')", R"('a\')"},
+    {Under::Postgres, R"(N'a\')", R"(N'a\')"},
+    {Under::Postgres, R"(E'a\\b\'c')", R"(E'a\\b\'c')"},
+    {Under::Both, R"(X'a\\')", R"(X'a\\')"},
+    {Under::Both, R"(X'a\'b')", R"(X'a''b')"},
+    {Under::MySql, R"(B'a\')", R"(B'a\')"},
     {Under::Postgres, "|/ 25", "|/25"},
     // A prefix operator before another keeps a blank: "--5" would be a
     // comment, "@-5" another operator.
@@ -91,7 +107,19 @@ const FormCase kInfixRows[] = {
     {Under::MySql, "NOT&&c", "ERROR sql parser error: Expected: an expression, found: && at Line: 1, Column: 4"},
     {Under::MySql, "x + BINARY && ''",
      "ERROR sql parser error: Expected: an expression, found: && at Line: 1, Column: 12"},
+    // SELECT and WITH would open a query after the "(" written for "&&".
+    {Under::MySql, "SELECT&&c", "ERROR sql parser error: Expected: an expression, found: SELECT at Line: 1, Column: 1"},
+    {Under::MySql, "WITH&T&&''", "ERROR sql parser error: Expected: an expression, found: WITH at Line: 1, Column: 1"},
+    {Under::MySql, "x + SELECT", "ERROR sql parser error: Expected: an expression, found: SELECT at Line: 1, Column: 5"},
+    {Under::Postgres, "SELECT&T&&c", "SELECT & T && c"},
     {Under::MySql, "c && NOT", "(c AND NOT)"},
+    // A name NOT or BINARY written before the AS of a cast takes no AS as its
+    // operand: AS starts no expression.
+    {Under::MySql, "BINARY NOT", "CAST(NOT AS BINARY)"},
+    {Under::MySql, "BINARY Y&NOT", "CAST(Y & NOT AS BINARY)"},
+    {Under::MySql, "BINARY BINARY", "CAST(BINARY AS BINARY)"},
+    {Under::Both, "NOT AS", "NOT <rest: AS>"},
+    {Under::Both, "AS", "ERROR sql parser error: Expected: an expression, found: AS at Line: 1, Column: 1"},
     {Under::MySql, "NOT = 1", "NOT = 1"},
 };
 
@@ -149,6 +177,8 @@ const FormCase kCompoundRows[] = {
     {Under::MySql, "a.2 . 1a", "a. 2 . 1a"},
     {Under::MySql, "2f.3g", "2f.3g"},
     {Under::MySql, "5.e3. 1_", "5.e3 . 1_"},
+    {Under::MySql, "5.e3L. 1_", "5.e3L . 1_"},
+    {Under::Postgres, "5.L. 1", "5.L . 1"},
     {Under::MySql, "3t.FALSE.5e3", "3t.false.5e3"},
     {Under::MySql, "b COLLATE\"\". 2r", "b COLLATE \"\". 2r"},  // "" is a string to MySQL
     {Under::MySql, "a.''. 1a", "a.''. 1a"},  // a name in single quotes is no word
@@ -158,6 +188,18 @@ const FormCase kCompoundRows[] = {
     {Under::MySql, "t..5e3", "t..5e3"},
     {Under::MySql, "T:a.5e3", "T: a.5e3"},
     {Under::MySql, "a: ts11.5e3[0]", "a: ts11.5e3[0]"},
+    // A placeholder that ends in a name is a word too; one that ends in a
+    // number is not.
+    {Under::MySql, ":3a.5e3", ":3a.5e3"},
+    {Under::MySql, ":0s.5e3()", ":0s.5e3()"},
+    {Under::MySql, "@``.5e3", "@``.5e3"},
+    {Under::MySql, ":3.5e3", ":3.5e3"},
+    {Under::MySql, ":3e5. 2x", ":3e5 . 2x"},
+    {Under::MySql, ":.5. 2x", ":.5 . 2x"},
+    // A backtick-quoted JSON key keeps its backticks: MySQL reads "" as a
+    // string, and a "." after a string starts a number.
+    {Under::MySql, "T:``.5e3", "T: ``.5e3"},
+    {Under::MySql, "a:`b``c`.d", "a: `b``c`.d"},
 };
 
 const FormCase kPredicateRows[] = {
@@ -409,6 +451,8 @@ const TypeCase kDataTypeRows[] = {
     {"public.my_enum", "public.my_enum", ""},
     {"my_type(10, 'x', y)", "my_type(10, 'x', y)", ""},
     {"my_type('a''); DROP TABLE t; --')", "my_type('a''); DROP TABLE t; --')", ""},
+    // A quoted modifier keeps its backslashes as the dialect reads them.
+    {R"(my_type('a\\'))", R"(my_type('a\\'))", ""},
     {"text", "TEXT", ""},
     {"text(10)", "TEXT(10)", ""},
     {"text()", "TEXT", ""},

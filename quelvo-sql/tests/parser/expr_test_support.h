@@ -13,6 +13,7 @@
 #include "dialect/postgresql.h"
 #include "parser/parser.h"
 #include "lexer/tokenizer.h"
+#include "round_trip.h"
 #include "util/writer.h"
 
 namespace qsql::testing {
@@ -67,8 +68,8 @@ inline Parser parser_over(const Dialect& dialect, std::string_view sql) {
 
 // The expression, or the error's text; "<rest: ...>" is appended when tokens
 // are left over.
-inline std::string describe(const Parser& parser, const Result<Expr>& result,
-                            std::string (*show)(const Expr&)) {
+template <class Show>
+std::string describe(const Parser& parser, const Result<Expr>& result, Show show) {
   if (!result.ok()) return "ERROR " + to_string(result.error());
   std::string text = show(result.value());
   const TokenWithSpan& next = parser.peek_token_ref();
@@ -127,10 +128,15 @@ inline std::string grouped(const Expr& expr) {
   return to_string(expr);
 }
 
+// The rendering is the one for a reader of the dialect: under MySQL a
+// string's backslashes are doubled.
 inline std::string parse_rendered(const Dialect& dialect, std::string_view sql) {
   Parser parser = parser_over(dialect, sql);
   Result<Expr> result = parser.parse_expr();
-  return describe(parser, result, rendered);
+  return describe(parser, result, [&dialect](const Expr& expr) {
+    Result<std::string> text = render(expr, RenderMode::Plain, string_backslashes_of(dialect));
+    return text.ok() ? std::move(text).value() : to_string(expr);
+  });
 }
 
 inline std::string parse_grouped(const Dialect& dialect, std::string_view sql) {

@@ -43,7 +43,8 @@ RoundTrip round_trip_of(const Dialect& dialect, std::string_view sql) {
   bool left_a_rest = false;
   Result<Tree> first = read_whole<Tree>(dialect, sql, left_a_rest);
   if (!first.ok()) return {RoundTripOutcome::NotRead, {}, {}};
-  Result<std::string> rendering = render(first.value());
+  Result<std::string> rendering =
+      render(first.value(), RenderMode::Plain, string_backslashes_of(dialect));
   if (!rendering.ok()) {
     const ParserError& error = rendering.error();
     return {family_not_rendered_yet(error) ? RoundTripOutcome::NotRenderedYet

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "dialect/dialect.h"
+#include "dialect/string_backslashes.h"
 
 namespace qsql::testing {
 

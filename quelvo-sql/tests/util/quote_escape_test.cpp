@@ -54,17 +54,23 @@ TEST(QuotedText, WrapsTheEscapedTextInItsQuotes) {
   EXPECT_EQ(to_string(QuotedText{"a\"b", '"'}), "\"a\"\"b\"");
 }
 
-// Reads a quoted literal as PostgreSQL does with standard-conforming strings:
-// a doubled quote stands for one quote, the first lone quote closes it. Returns
-// the value, or nothing when the literal does not close exactly at the end.
-std::optional<std::string> read_back(std::string_view sql) {
-  if (sql.empty() || sql[0] != '\'') return std::nullopt;
+// Reads a literal quoted with `quote` as PostgreSQL does with
+// standard-conforming strings, or, with backslash escapes, as MySQL does: a
+// backslash takes the character after it (\a being a bell). A doubled quote
+// stands for one quote, the first lone quote closes the literal. Returns the
+// value, or nothing when the literal does not close exactly at the end.
+std::optional<std::string> read_back(std::string_view sql, char quote = '\'',
+                                     bool backslash_escapes = false) {
+  if (sql.empty() || sql[0] != quote) return std::nullopt;
   std::string value;
   for (std::size_t i = 1; i < sql.size(); ++i) {
-    if (sql[i] != '\'') {
+    if (backslash_escapes && sql[i] == '\\') {
+      if (++i == sql.size()) return std::nullopt;
+      value += sql[i] == 'a' ? '\a' : sql[i];
+    } else if (sql[i] != quote) {
       value += sql[i];
-    } else if (i + 1 < sql.size() && sql[i + 1] == '\'') {
-      value += '\'';
+    } else if (i + 1 < sql.size() && sql[i + 1] == quote) {
+      value += quote;
       ++i;
     } else {
       if (i + 1 != sql.size()) return std::nullopt;  // closed early
@@ -74,17 +80,36 @@ std::optional<std::string> read_back(std::string_view sql) {
   return std::nullopt;  // never closed
 }
 
+// Every text of up to `max_length` characters drawn from `alphabet`.
+std::vector<std::string> every_text(std::string_view alphabet, std::size_t max_length) {
+  std::vector<std::string> texts = {""};
+  for (std::size_t start = 0; texts[start].size() < max_length; ++start) {
+    for (char c : alphabet) texts.push_back(texts[start] + c);
+  }
+  return texts;
+}
+
 // Every text of up to seven characters drawn from a letter, a quote and a
 // backslash reads back as itself, and its literal ends at its closing quote.
 TEST(QuotedText, EveryTextReadsBackAsItself) {
-  const std::string alphabet = "a'\\";
-  std::vector<std::string> texts = {""};
-  for (std::size_t start = 0; texts[start].size() < 7; ++start) {
-    for (char c : alphabet) texts.push_back(texts[start] + c);
-  }
-  for (const std::string& text : texts) {
+  for (const std::string& text : every_text("a'\\", 7)) {
     EXPECT_EQ(read_back(to_string(QuotedText{text, '\''})), text) << text;
   }
+}
+
+// For a reader that takes backslash escapes, a string's backslashes are
+// doubled too: a text ending in a backslash would otherwise escape its
+// closing quote. A backtick-quoted name takes no escapes.
+TEST(QuotedText, EveryTextReadsBackAsItselfUnderBackslashEscapes) {
+  for (const std::string& text : every_text("a'\"\\", 6)) {
+    for (char quote : {'\'', '"'}) {
+      Result<std::string> sql =
+          render(QuotedText{text, quote}, RenderMode::Plain, StringBackslashes::Escape);
+      EXPECT_EQ(read_back(sql.value(), quote, true), text) << text;
+    }
+  }
+  EXPECT_EQ(render(QuotedText{"a\\`", '`'}, RenderMode::Plain, StringBackslashes::Escape).value(),
+            "`a\\```");
 }
 
 // The text goes out in pieces that end with a quote, the next piece starting

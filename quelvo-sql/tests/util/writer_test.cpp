@@ -169,6 +169,8 @@ TEST(Writer, PiecesThatWouldMergeIntoOtherTokensKeepABlank) {
       {"1", ".5", "1 .5"},          // one number
       {"1.5e3", ".x", "1.5e3 .x"},  // one number
       {"5.e3", ".x", "5.e3 .x"},
+      {"5.e3L", ".", "5.e3L ."},   // the long suffix ends the number too
+      {"5.L", ".", "5.L ."},
       {"3t.false", ".x", "3t.false.x"},
       {"0x1F", ".", "0x1F ."},
       {"a.", "2", "a. 2"},          // a number .2
@@ -241,7 +243,7 @@ TEST(Writer, PiecesThatWouldMergeIntoOtherTokensKeepABlank) {
   // after "." then "." keeps a blank, or it would read as a name.
   struct QuotedName {
     std::string text;
-    void fmt(Writer& w) const { w.put_quoted_name(Word{text}); }
+    void fmt(Writer& w) const { w.put_word(Word{text}); }
   };
   Writer after_names;
   after_names.put(QuotedName{"`t`"}, ".", BareName{"5e3"}, ".", BareName{"2f"}, ".",

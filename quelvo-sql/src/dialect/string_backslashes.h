@@ -1,0 +1,16 @@
+#pragma once
+
+// What a rendering meant to be read back under a dialect writes for a
+// backslash in a string.
+
+#include "dialect/dialect.h"
+#include "util/writer.h"
+
+namespace qsql {
+
+inline StringBackslashes string_backslashes_of(const Dialect& dialect) {
+  return dialect.supports_string_literal_backslash_escape() ? StringBackslashes::Escape
+                                                            : StringBackslashes::Plain;
+}
+
+}  // namespace qsql
