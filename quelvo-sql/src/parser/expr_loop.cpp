@@ -7,6 +7,7 @@
 #include "parser/expr_failure_memo.h"
 #include "ast/ast.h"
 #include "parser/dialect_hooks.h"
+#include "parser/double_ampersand.h"
 #include "parser/parser.h"
 #include "util/log.h"
 
@@ -40,8 +41,21 @@ Result<Expr> Parser::parse_subexpr(std::uint8_t precedence) {
   return result;
 }
 
+namespace {
+
+// MySQL's "&&" is kept as a parenthesized AND, so its left operand is written
+// just after "(". There the word SELECT or WITH opens a subquery: read as a
+// name first in that operand, it would not read back.
+bool opens_query_before_and(const Dialect& dialect, const Token& first, const Token& next) {
+  if (!is_double_ampersand_and(dialect, next)) return false;
+  return first.is_keyword(Keyword::SELECT) || first.is_keyword(Keyword::WITH);
+}
+
+}  // namespace
+
 Result<Expr> Parser::parse_subexpr_body(std::uint8_t precedence) {
   QSQL_LOG_DEBUG(log::Target::Parser, "parsing expr");
+  const TokenWithSpan& first = peek_token_ref();
   TRY_ASSIGN(Expr expr, parse_prefix());
   expr = TRY(parse_compound_expr(std::move(expr)));
   if (mode_ != ParserMode::ColumnDefinition &&
@@ -56,6 +70,9 @@ Result<Expr> Parser::parse_subexpr_body(std::uint8_t precedence) {
     if (precedence >= next) return expr;
     // A dot that compound access gave back ends the expression.
     if (peek_token_ref().token.kind == TokenKind::Period) return expr;
+    if (opens_query_before_and(dialect_, first.token, peek_token_ref().token)) {
+      return expected("an expression", first);
+    }
     expr = TRY(parse_infix(std::move(expr), next));
   }
 }

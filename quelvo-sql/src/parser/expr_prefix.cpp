@@ -8,6 +8,7 @@
 #include "parser/name_building.h"
 #include "ast/ast.h"
 #include "parser/dialect_hooks.h"
+#include "parser/double_ampersand.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -74,10 +75,7 @@ ParserError not_a_typed_literal() { return ParserError::syntax("not a typed lite
 // such a word takes AND as its operand. So before "&&" it is no name either,
 // and stays the operator that lacks its operand.
 bool is_operator_word_before_and(const Dialect& dialect, const Word& word, const Token& next) {
-  if (next.kind != TokenKind::Overlap || dialect.dialect_type_id() == DialectTypeId::PostgreSql ||
-      !dialect.supports_double_ampersand_operator()) {
-    return false;
-  }
+  if (!is_double_ampersand_and(dialect, next)) return false;
   return word.keyword == Keyword::NOT ||
          (word.keyword == Keyword::BINARY && dialect.supports_binary_keyword_as_cast());
 }

@@ -92,6 +92,18 @@ const FormCase kInfixRows[] = {
     {Under::MySql, "x + BINARY && ''",
      "ERROR sql parser error: Expected: an expression, found: && at Line: 1, Column: 12"},
     {Under::MySql, "c && NOT", "(c AND NOT)"},
+    // The left operand of "&&" is written just after "(", where SELECT and
+    // WITH open a subquery: there they are no names, at any depth of it.
+    {Under::MySql, "WITH && a", "ERROR sql parser error: Expected: an expression, found: WITH at Line: 1, Column: 1"},
+    {Under::MySql, "select.x + 1 && a",
+     "ERROR sql parser error: Expected: an expression, found: select at Line: 1, Column: 1"},
+    {Under::MySql, "x = with(1) && a",
+     "ERROR sql parser error: Expected: an expression, found: with at Line: 1, Column: 5"},
+    {Under::MySql, "NOT with && a", "NOT <rest: with>"},
+    {Under::MySql, "`with` && a", "(`with` AND a)"},
+    {Under::MySql, "-with && a", "(-with AND a)"},
+    {Under::MySql, "a && with", "(a AND with)"},
+    {Under::Postgres, "with && a", "with && a"},
     {Under::MySql, "NOT = 1", "NOT = 1"},
 };
 
