@@ -421,6 +421,11 @@ const TypeCase kDataTypeRows[] = {
     {"public.my_enum", "public.my_enum", ""},
     {"my_type(10, 'x', y)", "my_type(10, 'x', y)", ""},
     {"my_type('a''); DROP TABLE t; --')", "my_type('a''); DROP TABLE t; --')", ""},
+    // A quoted word keeps its inner quote doubled, or it would end the word.
+    {"my_type(\"a\"\"b\")", "my_type(\"a\"\"b\")",
+     "ERROR sql parser error: Expected: type modifiers, found: \"a\"b\" at Line: 1, Column: 9"},
+    {"my_type(`c``d`)", "ERROR sql parser error: Expected: type modifiers, found: ` at Line: 1, Column: 9",
+     "my_type(`c``d`)"},
     {"text", "TEXT", ""},
     {"text(10)", "TEXT(10)", ""},
     {"text()", "TEXT", ""},
