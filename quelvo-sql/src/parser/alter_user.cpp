@@ -78,8 +78,12 @@ Result<std::vector<std::string>> parse_unset_names(Parser& p) {
   return texts;
 }
 
+// SET and SET TAG hold one option at least: empty, they are not written back.
 Result<KeyValueOptions> parse_unparenthesized_options(Parser& p) {
-  return p.parse_key_value_options(false, {});
+  const TokenWithSpan& first = p.peek_token_ref();
+  TRY_ASSIGN(KeyValueOptions options, p.parse_key_value_options(false, {}));
+  if (options.options.empty()) return p.expected("option", first);
+  return options;
 }
 
 Result<std::optional<AlterUserPassword>> parse_user_password(Parser& p) {

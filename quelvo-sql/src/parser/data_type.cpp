@@ -128,6 +128,12 @@ DataType integer_type(std::optional<std::uint64_t> width, bool is_unsigned) {
   return DT{Signed{width}};
 }
 
+std::string modifier_word_text(const TokenWithSpan& token) {
+  const Word word = *token.token.word();
+  if (!word.quote_style) return to_string(token);
+  return to_string(Ident{std::string(word.value), word.quote_style, token.span});
+}
+
 }  // namespace
 
 bool is_data_type_keyword(Keyword keyword) {
@@ -388,7 +394,9 @@ Result<std::optional<std::vector<std::string>>> Parser::parse_type_modifier_list
   while (true) {
     const TokenWithSpan& token = next_token();
     switch (token.token.kind) {
-      case TokenKind::Word: modifiers.push_back(to_string(token)); break;
+      // A quoted word is stored as a quoted name is written, its quote doubled
+      // inside: the token's own text would end it early.
+      case TokenKind::Word: modifiers.push_back(modifier_word_text(token)); break;
       case TokenKind::Number: modifiers.emplace_back(token.token.number()->value); break;
       // Modifiers are rendered exactly as stored, so a quoted one keeps its
       // quotes, and its escapes as the dialect reads them: stored bare, its

@@ -69,15 +69,17 @@ bool may_start_typed_literal(const Token& token, bool xml_typed_strings) {
 
 ParserError not_a_typed_literal() { return ParserError::syntax("not a typed literal"); }
 
+bool reads_double_ampersand_as_and(const Dialect& dialect) {
+  return dialect.dialect_type_id() != DialectTypeId::PostgreSql &&
+         dialect.supports_double_ampersand_operator();
+}
+
 // MySQL reads "&&" as AND, and the tree writes it back as the word. NOT, and
 // BINARY where it casts, read the expression after them: written before AND,
 // such a word takes AND as its operand. So before "&&" it is no name either,
 // and stays the operator that lacks its operand.
 bool is_operator_word_before_and(const Dialect& dialect, const Word& word, const Token& next) {
-  if (next.kind != TokenKind::Overlap || dialect.dialect_type_id() == DialectTypeId::PostgreSql ||
-      !dialect.supports_double_ampersand_operator()) {
-    return false;
-  }
+  if (next.kind != TokenKind::Overlap || !reads_double_ampersand_as_and(dialect)) return false;
   return word.keyword == Keyword::NOT ||
          (word.keyword == Keyword::BINARY && dialect.supports_binary_keyword_as_cast());
 }
@@ -90,8 +92,7 @@ bool is_operator_word_before_and(const Dialect& dialect, const Word& word, const
 // start no expression either.
 bool starts_no_expression(const Dialect& dialect, const Word& word) {
   if (word.keyword == Keyword::AS) return true;
-  return dialect.supports_double_ampersand_operator() &&
-         dialect.dialect_type_id() != DialectTypeId::PostgreSql &&
+  return reads_double_ampersand_as_and(dialect) &&
          (word.keyword == Keyword::SELECT || word.keyword == Keyword::WITH);
 }
 

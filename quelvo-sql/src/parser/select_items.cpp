@@ -113,13 +113,17 @@ bool is_unquoted_from(const Expr& expr) {
   return lower == "from";
 }
 
-// alias = expression, where the dialect reads that as an alias.
-std::optional<SelectItem> eq_alias_assignment(Expr& expr) {
-  auto* op = std::get_if<Expr::BinaryOp>(&expr.kind);
-  if (op == nullptr || !std::holds_alternative<BinaryOperator::Eq>(op->op.kind)) return std::nullopt;
-  auto* alias = std::get_if<Ident>(&op->left->kind);
-  if (alias == nullptr) return std::nullopt;
-  return SelectItem{SelectItem::ExprWithAlias{std::move(*op->right), std::move(*alias)}};
+// alias = expression, which the dialect may read as an alias.
+bool is_eq_alias_assignment(const Expr& expr) {
+  const auto* op = std::get_if<Expr::BinaryOp>(&expr.kind);
+  return op != nullptr && std::holds_alternative<BinaryOperator::Eq>(op->op.kind) &&
+         std::holds_alternative<Ident>(op->left->kind);
+}
+
+SelectItem eq_alias_assignment(Expr& expr) {
+  auto& op = std::get<Expr::BinaryOp>(expr.kind);
+  return SelectItem{
+      SelectItem::ExprWithAlias{std::move(*op.right), std::move(std::get<Ident>(op.left->kind))}};
 }
 
 Result<SelectItem> parse_multi_column_alias(Parser& p, Expr expr) {
@@ -132,9 +136,6 @@ Result<SelectItem> parse_multi_column_alias(Parser& p, Expr expr) {
 // What follows an item's expression when the expression is no wildcard.
 Result<SelectItem> parse_expr_item(Parser& p, Expr expr, std::optional<Ident> prefix) {
   const Dialect& dialect = p.dialect();
-  if (dialect.supports_eq_alias_assignment()) {
-    if (std::optional<SelectItem> item = eq_alias_assignment(expr)) return std::move(*item);
-  }
   if (dialect.supports_select_expr_star() && p.peek_token_ref().token.kind == TokenKind::Period &&
       p.peek_nth_token_ref(1).token.kind == TokenKind::Mul) {
     p.next_token();
@@ -185,7 +186,24 @@ Result<SelectItem> Parser::parse_select_item() {
     for (char& c : text) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
     prefix = Ident{std::move(text), std::nullopt, {}};
   }
+  const std::size_t start = index_;
   TRY_ASSIGN(Expr expr, parse_wildcard_expr());
+  // alias = expression is written back as the expression, then its alias: it
+  // reads so only where the expression may lead an item. Where the item's
+  // start would read it as a wildcard or refuse it, the comparison stays.
+  const auto right_side_leads_item = [&] {
+    const std::size_t end = index_;
+    index_ = start;
+    next_token();  // the alias
+    next_token();  // "="
+    Result<std::optional<Expr>> wildcard = scan_wildcard();
+    index_ = end;
+    return wildcard.ok() && !wildcard.value();
+  };
+  if (dialect_.supports_eq_alias_assignment() && is_eq_alias_assignment(expr) &&
+      right_side_leads_item()) {
+    return eq_alias_assignment(expr);
+  }
   if (auto* star = std::get_if<Box<Expr::Wildcard>>(&expr.kind)) {
     return wildcard_item(*this, std::move((*star)->token));
   }

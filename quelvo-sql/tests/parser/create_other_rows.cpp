@@ -25,6 +25,7 @@ std::span<const RoundTripRow> create_other_rows() {
       {postgres(), "CREATE FUNCTION f() RETURNS void AS 'obj.so', 'f_sym' LANGUAGE c",
        "CREATE FUNCTION f() RETURNS void LANGUAGE c AS 'obj.so', 'f_sym'"},
       {postgres(), "CREATE FUNCTION f() RETURNS SETOF t", ""},
+      {postgres(), "CREATE FUNCTION f(a \"t\"\"\"(\"\"\"\"))", ""},
       {postgres(), "CREATE FUNCTION f(IN a int, OUT b int, INOUT c int, VARIADIC d int[])",
        "CREATE FUNCTION f(IN a INT, OUT b INT, INOUT c INT, VARIADIC d INT[])"},
       {postgres(), "CREATE FUNCTION f(\"\"\"\"t)", "CREATE FUNCTION f(\"\"\"\" t)"},

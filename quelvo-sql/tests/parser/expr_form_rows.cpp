@@ -120,6 +120,18 @@ const FormCase kInfixRows[] = {
     {Under::MySql, "BINARY BINARY", "CAST(BINARY AS BINARY)"},
     {Under::Both, "NOT AS", "NOT <rest: AS>"},
     {Under::Both, "AS", "ERROR sql parser error: Expected: an expression, found: AS at Line: 1, Column: 1"},
+    // The left operand of "&&" is written just after "(", where SELECT and
+    // WITH open a subquery: there they are no names, at any depth of it.
+    {Under::MySql, "WITH && a", "ERROR sql parser error: Expected: an expression, found: WITH at Line: 1, Column: 1"},
+    {Under::MySql, "select.x + 1 && a",
+     "ERROR sql parser error: Expected: an expression, found: select at Line: 1, Column: 1"},
+    {Under::MySql, "x = with(1) && a",
+     "ERROR sql parser error: Expected: an expression, found: with at Line: 1, Column: 5"},
+    {Under::MySql, "NOT with && a", "NOT <rest: with>"},
+    {Under::MySql, "`with` && a", "(`with` AND a)"},
+    {Under::MySql, "-with && a", "(-with AND a)"},
+    {Under::MySql, "a && with", "(a AND with)"},
+    {Under::Postgres, "with && a", "with && a"},
     {Under::MySql, "NOT = 1", "NOT = 1"},
 };
 
@@ -453,6 +465,11 @@ const TypeCase kDataTypeRows[] = {
     {"my_type('a''); DROP TABLE t; --')", "my_type('a''); DROP TABLE t; --')", ""},
     // A quoted modifier keeps its backslashes as the dialect reads them.
     {R"(my_type('a\\'))", R"(my_type('a\\'))", ""},
+    // A quoted word keeps its inner quote doubled, or it would end the word.
+    {"my_type(\"a\"\"b\")", "my_type(\"a\"\"b\")",
+     "ERROR sql parser error: Expected: type modifiers, found: \"a\"b\" at Line: 1, Column: 9"},
+    {"my_type(`c``d`)", "ERROR sql parser error: Expected: type modifiers, found: ` at Line: 1, Column: 9",
+     "my_type(`c``d`)"},
     {"text", "TEXT", ""},
     {"text(10)", "TEXT(10)", ""},
     {"text()", "TEXT", ""},

@@ -178,6 +178,9 @@ TEST(PrivilegeStatements, ExactErrors) {
       {postgres(), "ALTER ROLE r SET x",
        syntax_error("'TO' or '=' or 'FROM CURRENT'", "EOF")},
       {postgres(), "ALTER ROLE r SET x TO", syntax_error("config value", "EOF")},
+      // ALTER USER: an empty SET or SET TAG would be written back as nothing.
+      {postgres(), "ALTER USER u SET", syntax_error("option", "EOF")},
+      {postgres(), "ALTER USER u SET TAG;", syntax_error("option", ";", at(1, 21))},
       {postgres(), "ALTER ROLE r RENAME s", syntax_error("TO after RENAME", "s", at(1, 21))},
       {postgres(), "ALTER ROLE r IN ROLE x", syntax_error("option", "IN", at(1, 14))},
       // ALTER USER

@@ -263,6 +263,8 @@ TEST(Queries, ExactErrors) {
       // NOT EXISTS without its subquery: NOT as a name would render NOT AS EXISTS.
       {postgres(), "SELECT NOT EXISTS", syntax_error("(", "EOF")},
       {mysql(), "SELECT 1, NOT EXISTS EXCEPT (SELECT 3)", syntax_error("(", "EXCEPT", at(1, 22))},
+      // WITH as a name before MySQL's "&&" would be written back as "(WITH".
+      {mysql(), "SELECT TOP(0)WITH&&a", syntax_error("an expression", "WITH", at(1, 14))},
       // SELECT
       {postgres(), "SELECT ALL DISTINCT a",
        "sql parser error: Cannot specify ALL then DISTINCT" + at(1, 8)},

@@ -145,6 +145,11 @@ std::span<const RoundTripRow> query_rows() {
       {open_query_gates(), "SELECT a EXCLUDE (b, c.d)", ""},
       {open_query_gates(), "SELECT f(x) AS (a, b)", ""},
       {open_query_gates(), "SELECT a = 1", "SELECT 1 AS a"},
+      // The alias form only where its expression may lead an item, as it is
+      // written back: s. 1 and s.* may not.
+      {open_query_gates(), "SELECT t = s. 1", ""},
+      {open_query_gates(), "SELECT t = s.*", ""},
+      {open_query_gates(), "SELECT t = (s). 1 + 2", "SELECT (s). 1 + 2 AS t"},
       {open_query_gates(), "SELECT * ILIKE '%it''s'", ""},
       {open_query_gates(), "SELECT * EXCEPT (a, b, c)", ""},
       {open_query_gates(), "SELECT t.* EXCEPT a", "SELECT t.* EXCEPT (a)"},
