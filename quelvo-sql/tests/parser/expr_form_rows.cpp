@@ -120,8 +120,8 @@ const FormCase kInfixRows[] = {
     {Under::MySql, "BINARY BINARY", "CAST(BINARY AS BINARY)"},
     {Under::Both, "NOT AS", "NOT <rest: AS>"},
     {Under::Both, "AS", "ERROR sql parser error: Expected: an expression, found: AS at Line: 1, Column: 1"},
-    // The left operand of "&&" is written just after "(", where SELECT and
-    // WITH open a subquery: there they are no names, at any depth of it.
+    // Under MySQL SELECT and WITH start no expression anywhere, on either
+    // side of "&&"; quoted, they are names.
     {Under::MySql, "WITH && a", "ERROR sql parser error: Expected: an expression, found: WITH at Line: 1, Column: 1"},
     {Under::MySql, "select.x + 1 && a",
      "ERROR sql parser error: Expected: an expression, found: select at Line: 1, Column: 1"},
@@ -129,8 +129,8 @@ const FormCase kInfixRows[] = {
      "ERROR sql parser error: Expected: an expression, found: with at Line: 1, Column: 5"},
     {Under::MySql, "NOT with && a", "NOT <rest: with>"},
     {Under::MySql, "`with` && a", "(`with` AND a)"},
-    {Under::MySql, "-with && a", "(-with AND a)"},
-    {Under::MySql, "a && with", "(a AND with)"},
+    {Under::MySql, "-with && a", "ERROR sql parser error: Expected: an expression, found: with at Line: 1, Column: 2"},
+    {Under::MySql, "a && with", "ERROR sql parser error: Expected: an expression, found: with at Line: 1, Column: 6"},
     {Under::Postgres, "with && a", "with && a"},
     {Under::MySql, "NOT = 1", "NOT = 1"},
 };
