@@ -129,10 +129,14 @@ Result<Statement> Parser::parse_insert(TokenWithSpan insert_token) {
   }
   insert.overwrite = parse_keyword(Keyword::OVERWRITE);
   insert.into = parse_keyword(Keyword::INTO);
-  // LOCAL counts only for DIRECTORY.
-  const bool local = parse_keyword(Keyword::LOCAL);
+  // LOCAL belongs to DIRECTORY alone. Read before a table and dropped, it would
+  // turn a table named INTO or LOCAL into INSERT's own word when written back.
+  if (parse_keyword(Keyword::LOCAL)) {
+    TRY(expect_keyword_is(Keyword::DIRECTORY));
+    return parse_insert_directory(*this, insert.overwrite, true);
+  }
   if (parse_keyword(Keyword::DIRECTORY)) {
-    return parse_insert_directory(*this, insert.overwrite, local);
+    return parse_insert_directory(*this, insert.overwrite, false);
   }
   insert.has_table_keyword = parse_keyword(Keyword::TABLE);
   insert.table = TRY(parse_table_object());

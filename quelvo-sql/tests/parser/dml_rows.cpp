@@ -55,6 +55,7 @@ std::span<const RoundTripRow> dml_rows() {
       // INSERT ... DIRECTORY
       {postgres(), "INSERT OVERWRITE LOCAL DIRECTORY '/out' STORED AS PARQUET SELECT * FROM t", ""},
       {postgres(), "INSERT DIRECTORY 'it''s' SELECT 1", ""},
+      {postgres(), "INSERT INTO LOCAL DIRECTORY 'x' SELECT 1", "INSERT LOCAL DIRECTORY 'x' SELECT 1"},
       // UPDATE
       {postgres(), "UPDATE t SET a = 1 FROM u WHERE t.id = u.id RETURNING *", ""},
       {postgres(), "UPDATE public.t SET a = 'x', b = NULL WHERE id = 1", ""},

@@ -342,6 +342,13 @@ TEST(DataModification, ExactErrors) {
       {postgres(), "INSERT INTO t VALUES (1) RETURNING", syntax_error("an expression", "EOF")},
       {postgres(), "INSERT DIRECTORY '/x' STORED PARQUET SELECT 1",
        syntax_error("SELECT, VALUES, or a subquery in the query body", "STORED", at(1, 23))},
+      // LOCAL belongs to DIRECTORY: dropped before a table, the name after it
+      // would read back as INSERT's own word.
+      {postgres(), "INSERT LOCAL INTO t(a) VALUES(1)", syntax_error("DIRECTORY", "INTO", at(1, 14))},
+      {postgres(), "INSERT OR IGNORE LOCAL INTO t(a) VALUE(1)",
+       syntax_error("DIRECTORY", "INTO", at(1, 24))},
+      {postgres(), "INSERT OVERWRITE INTO LOCAL t VALUES (1)",
+       syntax_error("DIRECTORY", "t", at(1, 29))},
       // UPDATE
       {postgres(), "UPDATE t WHERE a = 1", syntax_error("SET", "WHERE", at(1, 10))},
       {postgres(), "UPDATE t FROM u SET a = 1 FROM v",
