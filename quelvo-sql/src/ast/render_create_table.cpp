@@ -35,8 +35,9 @@ void put_head(Writer& w, const CreateTable& t) {
   w.write("CREATE ");
   if (t.or_replace) w.write("OR REPLACE ");
   if (t.external) w.write("EXTERNAL ");
-  if (t.global) w.write(*t.global ? "GLOBAL " : "LOCAL ");
+  // SET or MULTISET stands before LOCAL or GLOBAL, the order CREATE reads them in.
   if (t.multiset) w.write(*t.multiset ? "MULTISET " : "SET ");
+  if (t.global) w.write(*t.global ? "GLOBAL " : "LOCAL ");
   if (t.temporary) w.write("TEMPORARY ");
   if (t.transient) w.write("TRANSIENT ");
   if (t.volatile_) w.write("VOLATILE ");

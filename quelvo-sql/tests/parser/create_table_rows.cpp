@@ -44,6 +44,11 @@ std::span<const RoundTripRow> create_table_rows() {
       {postgres(), "CREATE OR REPLACE TABLE t (a INT)", ""},
       {postgres(), "CREATE SET TABLE t (a INT)", ""},
       {postgres(), "CREATE MULTISET VOLATILE TABLE t (a INT)", ""},
+      // SET or MULTISET is written back before LOCAL or GLOBAL, where it is read.
+      {postgres(), "CREATE SET LOCAL TABLE t(a A)", "CREATE SET LOCAL TABLE t (a A)"},
+      {postgres(), "CREATE SET GLOBAL TEMPORARY TABLE t (a INT)", ""},
+      {postgres(), "CREATE MULTISET LOCAL GLOBAL TABLE t (a INT)",
+       "CREATE MULTISET GLOBAL TABLE t (a INT)"},
       // Partitions and inheritance
       {postgres(), "CREATE TABLE m (logdate DATE, v INT) PARTITION BY RANGE (logdate)",
        "CREATE TABLE m (logdate DATE, v INT) PARTITION BY RANGE(logdate)"},
