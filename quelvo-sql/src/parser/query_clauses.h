@@ -27,6 +27,9 @@ Result<Setting> parse_setting(Parser& p);
 Result<Fetch> parse_fetch(Parser& p);
 // Any number of locking clauses, then at most one FOR XML, JSON or BROWSE.
 Result<void> parse_locks_and_for_clause(Parser& p, Query& query);
+// Whether the words between SELECT and its first item (a quantifier, TOP, a
+// MySQL modifier, or the FROM of an empty projection) would take the next token.
+bool select_head_reads_next(const Parser& p);
 // EXCLUDE name or EXCLUDE (names); none without EXCLUDE.
 Result<std::optional<ExcludeSelectItem>> parse_optional_select_item_exclude(Parser& p);
 // An alias after an item: AS is optional; a word the caller accepts (told

@@ -40,38 +40,51 @@ Result<std::optional<Distinct>> parse_distinct(Parser& p) {
   return Quantifier(Distinct{std::move(on)});
 }
 
+// The flag a MySQL modifier word sets; none for any other word.
+bool* modifier_flag(SelectModifiers& modifiers, Keyword keyword) {
+  switch (keyword) {
+    case Keyword::HIGH_PRIORITY: return &modifiers.high_priority;
+    case Keyword::STRAIGHT_JOIN: return &modifiers.straight_join;
+    case Keyword::SQL_SMALL_RESULT: return &modifiers.sql_small_result;
+    case Keyword::SQL_BIG_RESULT: return &modifiers.sql_big_result;
+    case Keyword::SQL_BUFFER_RESULT: return &modifiers.sql_buffer_result;
+    case Keyword::SQL_NO_CACHE: return &modifiers.sql_no_cache;
+    case Keyword::SQL_CALC_FOUND_ROWS: return &modifiers.sql_calc_found_rows;
+    default: return nullptr;
+  }
+}
+
+bool is_quantifier(Keyword keyword) {
+  return keyword == Keyword::ALL || keyword == Keyword::DISTINCT || keyword == Keyword::DISTINCTROW;
+}
+
+std::optional<Keyword> unquoted_keyword(const Token& token) {
+  const std::optional<Word> word = token.word();
+  if (!word || word->quote_style) return std::nullopt;
+  return word->keyword;
+}
+
 // MySQL's words after SELECT, with ALL, DISTINCT or DISTINCTROW among them once.
 Result<void> parse_select_modifiers(Parser& p, Select& select) {
   SelectModifiers modifiers;
   bool any_modifier = false;
   while (true) {
     const TokenWithSpan& next = p.peek_token_ref();
-    const std::optional<Word> word = next.token.word();
-    if (!word || word->quote_style) break;
-    bool* flag = nullptr;
-    switch (word->keyword) {
-      case Keyword::HIGH_PRIORITY: flag = &modifiers.high_priority; break;
-      case Keyword::STRAIGHT_JOIN: flag = &modifiers.straight_join; break;
-      case Keyword::SQL_SMALL_RESULT: flag = &modifiers.sql_small_result; break;
-      case Keyword::SQL_BIG_RESULT: flag = &modifiers.sql_big_result; break;
-      case Keyword::SQL_BUFFER_RESULT: flag = &modifiers.sql_buffer_result; break;
-      case Keyword::SQL_NO_CACHE: flag = &modifiers.sql_no_cache; break;
-      case Keyword::SQL_CALC_FOUND_ROWS: flag = &modifiers.sql_calc_found_rows; break;
-      case Keyword::ALL:
-      case Keyword::DISTINCT:
-      case Keyword::DISTINCTROW:
-        if (select.distinct) {
-          return p.expected("HIGH_PRIORITY, STRAIGHT_JOIN, or other MySQL select modifier", next);
-        }
-        if (word->keyword == Keyword::DISTINCTROW) {
-          p.next_token();
-          select.distinct = Distinct{Distinct::Distinct_{}};
-        } else {
-          select.distinct = TRY(parse_distinct(p));
-        }
-        continue;
-      default: break;
+    const std::optional<Keyword> keyword = unquoted_keyword(next.token);
+    if (!keyword) break;
+    if (is_quantifier(*keyword)) {
+      if (select.distinct) {
+        return p.expected("HIGH_PRIORITY, STRAIGHT_JOIN, or other MySQL select modifier", next);
+      }
+      if (*keyword == Keyword::DISTINCTROW) {
+        p.next_token();
+        select.distinct = Distinct{Distinct::Distinct_{}};
+      } else {
+        select.distinct = TRY(parse_distinct(p));
+      }
+      continue;
     }
+    bool* flag = modifier_flag(modifiers, *keyword);
     if (flag == nullptr) break;
     p.next_token();
     *flag = true;
@@ -166,10 +179,14 @@ Result<void> parse_window_and_qualify(Parser& p, Select& select) {
 
 // TOP starts the clause only before its quantity, so that a column named top
 // stays a select item.
-bool parse_top_keyword(Parser& p) {
+bool starts_top(const Parser& p) {
   if (!p.peek_token_ref().token.is_keyword(Keyword::TOP)) return false;
   const TokenKind after = p.peek_nth_token_ref(1).token.kind;
-  if (after != TokenKind::Number && after != TokenKind::LParen) return false;
+  return after == TokenKind::Number || after == TokenKind::LParen;
+}
+
+bool parse_top_keyword(Parser& p) {
+  if (!starts_top(p)) return false;
   p.next_token();
   return true;
 }
@@ -245,6 +262,17 @@ Result<Select> parse_from_first_select(Parser& p) {
 }
 
 }  // namespace
+
+bool select_head_reads_next(const Parser& p) {
+  const Dialect& dialect = p.dialect();
+  const std::optional<Keyword> keyword = unquoted_keyword(p.peek_token_ref().token);
+  if (!keyword) return false;
+  if (*keyword == Keyword::ALL || *keyword == Keyword::DISTINCT || starts_top(p)) return true;
+  if (*keyword == Keyword::FROM && dialect.supports_empty_projections()) return true;
+  SelectModifiers scratch;
+  return dialect.supports_select_modifiers() &&
+         (is_quantifier(*keyword) || modifier_flag(scratch, *keyword) != nullptr);
+}
 
 Result<Select> Parser::parse_select() {
   if (dialect_.supports_from_first_select() && peek_token_ref().token.is_keyword(Keyword::FROM)) {

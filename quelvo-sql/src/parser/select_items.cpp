@@ -113,6 +113,21 @@ bool is_unquoted_from(const Expr& expr) {
   return lower == "from";
 }
 
+// Whether a word at an item's start is read as something else than the start
+// of its expression: by the select head before a first item, by the item as
+// its operator, or by a list that allows a trailing comma as its end.
+bool item_start_reads_as_clause(const Parser& p) {
+  if (select_head_reads_next(p)) return true;
+  const std::optional<Word> word = p.peek_token_ref().token.word();
+  if (!word || word->quote_style) return false;
+  const Dialect& dialect = p.dialect();
+  const std::span<const Keyword> operators = dialect.reserved_keywords_for_select_item_operator();
+  if (std::find(operators.begin(), operators.end(), word->keyword) != operators.end()) return true;
+  const bool trailing_commas =
+      p.options().trailing_commas || dialect.supports_projection_trailing_commas();
+  return trailing_commas && !hooks_of(dialect).is_column_alias(word->keyword, p);
+}
+
 // alias = expression, which the dialect may read as an alias.
 bool is_eq_alias_assignment(const Expr& expr) {
   const auto* op = std::get_if<Expr::BinaryOp>(&expr.kind);
@@ -190,15 +205,20 @@ Result<SelectItem> Parser::parse_select_item() {
   TRY_ASSIGN(Expr expr, parse_wildcard_expr());
   // alias = expression is written back as the expression, then its alias: it
   // reads so only where the expression may lead an item. Where the item's
-  // start would read it as a wildcard or refuse it, the comparison stays.
+  // start would read it as a wildcard, a clause or a list's end, or refuse it,
+  // the comparison stays.
   const auto right_side_leads_item = [&] {
     const std::size_t end = index_;
     index_ = start;
     next_token();  // the alias
     next_token();  // "="
-    Result<std::optional<Expr>> wildcard = scan_wildcard();
+    bool leads = !item_start_reads_as_clause(*this);
+    if (leads) {
+      Result<std::optional<Expr>> wildcard = scan_wildcard();
+      leads = wildcard.ok() && !wildcard.value();
+    }
     index_ = end;
-    return wildcard.ok() && !wildcard.value();
+    return leads;
   };
   if (dialect_.supports_eq_alias_assignment() && is_eq_alias_assignment(expr) &&
       right_side_leads_item()) {

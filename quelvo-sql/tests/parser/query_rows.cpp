@@ -150,6 +150,14 @@ std::span<const RoundTripRow> query_rows() {
       {open_query_gates(), "SELECT t = s. 1", ""},
       {open_query_gates(), "SELECT t = s.*", ""},
       {open_query_gates(), "SELECT t = (s). 1 + 2", "SELECT (s). 1 + 2 AS t"},
+      // Nor where a word of the select head would take it: the head reads
+      // TOP, FROM, DISTINCT and ALL before any item.
+      {open_query_gates(), "SELECT t=TOP(). 2", "SELECT t = TOP(). 2"},
+      {open_query_gates(), "SELECT t=FROM(). 2", "SELECT t = FROM(). 2"},
+      {open_query_gates(), "SELECT t = DISTINCT(a)", ""},
+      {open_query_gates(), "SELECT a, t = TOP(1)", ""},
+      {open_query_gates(), "SELECT t = top + 1", "SELECT top + 1 AS t"},
+      {open_query_gates(), "SELECT t = \"from\"(1)", "SELECT \"from\"(1) AS t"},
       {open_query_gates(), "SELECT * ILIKE '%it''s'", ""},
       {open_query_gates(), "SELECT * EXCEPT (a, b, c)", ""},
       {open_query_gates(), "SELECT t.* EXCEPT a", "SELECT t.* EXCEPT (a)"},
