@@ -43,10 +43,12 @@ void CreateViewParams::fmt(Writer& w) const {
 }
 
 void CreateView::fmt(Writer& w) const {
-  w.fill("CREATE {}{}", or_alter ? "OR ALTER " : "", or_replace ? "OR REPLACE " : "");
+  // TEMPORARY is one of CREATE's own modifiers, read before the view's words.
+  w.fill("CREATE {}{}{}", or_alter ? "OR ALTER " : "", or_replace ? "OR REPLACE " : "",
+         temporary ? "TEMPORARY " : "");
   if (params) w.put(*params);
-  w.fill("{}{}{}{}VIEW ", secure ? "SECURE " : "", materialized ? "MATERIALIZED " : "",
-         temporary ? "TEMPORARY " : "", recursive ? "RECURSIVE " : "");
+  w.fill("{}{}{}VIEW ", secure ? "SECURE " : "", materialized ? "MATERIALIZED " : "",
+         recursive ? "RECURSIVE " : "");
   put_name_part(w, *this);
   if (to) w.fill(" TO {}", *to);
   if (copy_grants) w.write(" COPY GRANTS");

@@ -182,6 +182,11 @@ std::span<const RoundTripRow> create_view_rows() {
   static const RoundTripRow rows[] = {
       {postgres(), "CREATE VIEW public.v AS SELECT t.a, t.b FROM public.t", ""},
       {postgres(), "CREATE OR REPLACE TEMPORARY VIEW v (a, b) AS SELECT 1, 2", ""},
+      // TEMPORARY is written back before the view's own words, where CREATE reads it.
+      {postgres(), "CREATE OR REPLACE TEMPORARY MATERIALIZED VIEW v AS SELECT 2", ""},
+      {postgres(), "CREATE TEMP RECURSIVE VIEW v (n) AS VALUES (1)",
+       "CREATE TEMPORARY RECURSIVE VIEW v (n) AS VALUES (1)"},
+      {mysql(), "CREATE TEMPORARY ALGORITHM = MERGE VIEW v AS SELECT 1", ""},
       {postgres(), "CREATE VIEW v WITH (security_barrier = true) AS SELECT 1 WITH LOCAL CHECK OPTION",
        ""},
       {postgres(), "CREATE MATERIALIZED VIEW IF NOT EXISTS s.m AS SELECT a FROM t", ""},
