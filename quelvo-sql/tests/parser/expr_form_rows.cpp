@@ -341,6 +341,12 @@ const FormCase kSpecialRows[] = {
     {Under::Both, "TRIM('x' FROM s)", "TRIM('x' FROM s)"},
     {Under::Postgres, "TRIM(s, 'xy', 'z')", "TRIM(s, 'xy', 'z')"},
     {Under::Postgres, "TRIM(BOTH s, 'x')", "TRIM(s, 'x')"},
+    // The comma form drops the side, so a string named like a side after one
+    // would be written back as the side.
+    {Under::Postgres, "TRIM(BOTH BOTH,'')", "ERROR sql parser error: Expected: ), found: , at Line: 1, Column: 15"},
+    {Under::Postgres, "TRIM(LEADING trailing - 1, 'x')", "ERROR sql parser error: Expected: ), found: , at Line: 1, Column: 26"},
+    {Under::Postgres, "TRIM(LEADING \"both\", 'x')", "TRIM(\"both\", 'x')"},
+    {Under::Postgres, "TRIM(BOTH BOTH)", "TRIM(BOTH BOTH)"},
     {Under::MySql, "TRIM(s, 'x')", "ERROR sql parser error: Expected: ), found: , at Line: 1, Column: 7"},
     {Under::Both, "TRIM s", "ERROR sql parser error: Expected: (, found: s at Line: 1, Column: 6"},
     {Under::Both, "EXTRACT(YEAR FROM d)", "EXTRACT(YEAR FROM d)"},
