@@ -274,6 +274,15 @@ const FormCase kCallRows[] = {
     // JSON clauses read before the arguments are written there again: after
     // the argument, INT NULL would read as a typed literal.
     {Under::Postgres, "f(NULL ON NULL INT)", "f(NULL ON NULL INT)"},
+    // MySQL's && is written back in parentheses, which a RETURNING type just
+    // before would take as its size or modifiers.
+    {Under::MySql, "f(ABSENT ON NULL RETURNING INT D&&L)",
+     "ERROR sql parser error: An argument written in parentheses cannot follow a RETURNING type at Line: 1, Column: 32"},
+    {Under::MySql, "f(ABSENT ON NULL RETURNING T b&&x NULL ON NULL)",
+     "ERROR sql parser error: An argument written in parentheses cannot follow a RETURNING type at Line: 1, Column: 30"},
+    {Under::MySql, "f(RETURNING T DISTINCT b&&x)", "f(RETURNING T DISTINCT (b AND x))"},
+    {Under::MySql, "f(RETURNING T b, c&&x)", "f(RETURNING T b, (c AND x))"},
+    {Under::Postgres, "f(ABSENT ON NULL RETURNING INT D&&L)", "f(ABSENT ON NULL RETURNING INT D && L)"},
     {Under::Both, "f(ABSENT ON NULL RETURNING INT DISTINCT x NULL ON NULL)",
      "f(ABSENT ON NULL RETURNING INT DISTINCT x NULL ON NULL)"},
     {Under::Both, "f(x ABSENT ON NULL)", "f(x ABSENT ON NULL)"},
