@@ -283,6 +283,16 @@ const FormCase kCallRows[] = {
     {Under::MySql, "f(RETURNING T DISTINCT b&&x)", "f(RETURNING T DISTINCT (b AND x))"},
     {Under::MySql, "f(RETURNING T b, c&&x)", "f(RETURNING T b, (c AND x))"},
     {Under::Postgres, "f(ABSENT ON NULL RETURNING INT D&&L)", "f(ABSENT ON NULL RETURNING INT D && L)"},
+    // MySQL joins adjacent strings into one literal; a wildcard name is read
+    // over the joined strings as the expression is, so that its rendering
+    // fails or succeeds as the input did.
+    {Under::MySql, "f(''\"\". 1)",
+     "ERROR sql parser error: Expected: an identifier or a '*' after '.', found: 1 at Line: 1, Column: 9"},
+    {Under::MySql, "f(''. 1)",
+     "ERROR sql parser error: Expected: an identifier or a '*' after '.', found: 1 at Line: 1, Column: 7"},
+    {Under::MySql, "f('a' \"b\".*)", "f('ab'.*)"},
+    {Under::MySql, "f('a' 'b'.c)", "f('ab'.c)"},
+    {Under::Postgres, "f('a'.*)", "f('a'.*)"},
     {Under::Both, "f(ABSENT ON NULL RETURNING INT DISTINCT x NULL ON NULL)",
      "f(ABSENT ON NULL RETURNING INT DISTINCT x NULL ON NULL)"},
     {Under::Both, "f(x ABSENT ON NULL)", "f(x ABSENT ON NULL)"},
