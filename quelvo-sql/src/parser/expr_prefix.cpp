@@ -96,6 +96,21 @@ bool starts_no_expression(const Dialect& dialect, const Word& word) {
          (word.keyword == Keyword::SELECT || word.keyword == Keyword::WITH);
 }
 
+// A CONVERT call is read as a function only when the CONVERT form fails on
+// it. With two plain arguments it has the form's shape, and the second one
+// may be written back as a type although it was none: MySQL's BINARY x
+// writes CAST(x AS BINARY), which reads back as a type named CAST. Such a
+// call is no function either, and the form's error stands.
+bool has_convert_form_shape(const Word& word, const Expr& call) {
+  if (word.keyword != Keyword::CONVERT) return false;
+  const auto* function = std::get_if<Box<Function>>(&call.kind);
+  const auto* list = function ? std::get_if<FunctionArgumentList>(&(*function)->args.kind) : nullptr;
+  return list != nullptr && !list->duplicate_treatment && list->clauses.empty() &&
+         list->args.size() == 2 && std::ranges::all_of(list->args, [](const FunctionArg& arg) {
+           return std::holds_alternative<FunctionArg::Unnamed>(arg.kind);
+         });
+}
+
 }  // namespace
 
 Result<Expr> Parser::parse_prefix() {
@@ -240,7 +255,9 @@ Result<Expr> Parser::parse_prefix_word(const TokenWithSpan& token) {
   }
   Result<std::optional<Expr>> fallback =
       maybe_parse([&](Parser& p) { return p.parse_prefix_by_unreserved_word(word, token.span); });
-  if (fallback.ok() && fallback.value()) return std::move(*fallback.value());
+  if (fallback.ok() && fallback.value() && !has_convert_form_shape(word, *fallback.value())) {
+    return std::move(*fallback.value());
+  }
   if (!fallback.ok()) return std::move(fallback).error();
   return std::move(form).error();
 }

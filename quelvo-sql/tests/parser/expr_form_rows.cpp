@@ -413,6 +413,14 @@ const FormCase kConvertAndCastRows[] = {
     {Under::Both, "CONVERT(x USING utf8mb4)", "CONVERT(x USING utf8mb4)"},
     {Under::Both, "CONVERT(x, CHAR CHARACTER SET utf8mb4)", "CONVERT(x, CHAR CHARACTER SET utf8mb4)"},
     {Under::Both, "CONVERT(x CHAR)", "ERROR sql parser error: Expected: ,, found: CHAR at Line: 1, Column: 11"},
+    // A call of the form's shape whose second argument is no type is no
+    // function either: written back, the argument may read as a type.
+    {Under::MySql, "CONVERT(x,BINARY R)", "ERROR sql parser error: Expected: ), found: R at Line: 1, Column: 18"},
+    {Under::Both, "CONVERT(x, 'utf8')",
+     "ERROR sql parser error: Expected: a data type name, found: 'utf8' at Line: 1, Column: 12"},
+    {Under::Both, "CONVERT(x, y, z)", "CONVERT(x, y, z)"},
+    {Under::MySql, "CONVERT(x, BINARY R, z)", "CONVERT(x, CAST(R AS BINARY), z)"},
+    {Under::Both, "CONVERT(x)", "CONVERT(x)"},
     {Under::Both, "CONVERT(x, CHAR CHARACTER y)",
      "ERROR sql parser error: Expected: ), found: CHARACTER at Line: 1, Column: 17"},
     {Under::Both, "{fn UCASE('a')}", "{fn UCASE('a')}"},
