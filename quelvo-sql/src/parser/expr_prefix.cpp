@@ -89,11 +89,13 @@ bool is_operator_word_before_and(const Dialect& dialect, const Word& word, const
 // operand of a word written before it, as NOT in CAST(NOT AS BINARY). MySQL
 // writes the AND it reads for "&&" back in parentheses, where SELECT or WITH
 // at the start of its left operand would open a query, so under MySQL these
-// start no expression either.
+// start no expression either. Nor does the AND written back: read as a name,
+// it would become the operand of BINARY(1) written before it.
 bool starts_no_expression(const Dialect& dialect, const Word& word) {
   if (word.keyword == Keyword::AS) return true;
   return reads_double_ampersand_as_and(dialect) &&
-         (word.keyword == Keyword::SELECT || word.keyword == Keyword::WITH);
+         (word.keyword == Keyword::SELECT || word.keyword == Keyword::WITH ||
+          word.keyword == Keyword::AND);
 }
 
 // A CONVERT call is read as a function only when the CONVERT form fails on

@@ -128,6 +128,12 @@ const FormCase kInfixRows[] = {
     {Under::MySql, "x = with(1) && a",
      "ERROR sql parser error: Expected: an expression, found: with at Line: 1, Column: 5"},
     {Under::MySql, "NOT with && a", "NOT <rest: with>"},
+    // The AND written for "&&" is no name after a BINARY(1) that would cast it.
+    {Under::MySql, "BINARY(1)&&''", "(BINARY(1) AND '')"},
+    {Under::MySql, "x + BINARY(1) && ''", "(x + BINARY(1) AND '')"},
+    {Under::MySql, "BINARY AND", "ERROR sql parser error: Expected: an expression, found: EOF"},
+    {Under::MySql, "NOT AND", "ERROR sql parser error: Expected: an expression, found: EOF"},
+    {Under::Postgres, "NOT AND", "NOT AND"},
     {Under::MySql, "`with` && a", "(`with` AND a)"},
     {Under::MySql, "-with && a", "ERROR sql parser error: Expected: an expression, found: with at Line: 1, Column: 2"},
     {Under::MySql, "a && with", "ERROR sql parser error: Expected: an expression, found: with at Line: 1, Column: 6"},
