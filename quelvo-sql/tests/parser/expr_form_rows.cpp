@@ -182,6 +182,13 @@ const FormCase kCompoundRows[] = {
     {Under::MySql, "s.5e3", "s.5e3"},
     {Under::MySql, "NOT: a IN (2)", "NOT: a IN (2)"},
     {Under::Both, "a[: :5]", "a[: :5]"},
+    // Under MySQL a ":" before "]" is the empty stride, no path after the
+    // upper bound: NOT reads -2 alone whether the stride's ":" is written.
+    {Under::Both, "a[:NOT-2:]", "a[: NOT -2]"},
+    {Under::Both, "a[NOT-2:]", "a[NOT -2:]"},
+    {Under::MySql, "a[1:b:]", "a[1: b]"},
+    {Under::MySql, "a[1:b:c]", "a[1: b: c]"},
+    {Under::MySql, "a:]", "a <rest: :>"},
     {Under::Both, "a[NUMERIC: 2]", "a[NUMERIC: 2]"},
     {Under::MySql, "a[NUMERIC: ``]", "a[NUMERIC: ``]"},
     {Under::Postgres, "a[INT: \"\"]", "a[INT: \"\"]"},
