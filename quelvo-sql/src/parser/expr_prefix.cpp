@@ -251,8 +251,12 @@ Result<Expr> Parser::parse_prefix_word(const TokenWithSpan& token) {
   if (dialect_.is_reserved_for_identifier(word.keyword)) return std::move(form).error();
   // A NOT EXISTS without its subquery is no name with the alias EXISTS: the
   // rendering, NOT AS EXISTS, reads back as the operator over AS.
-  if (word.keyword == Keyword::NOT && peek_token_ref().token.word() &&
-      peek_token_ref().token.word()->keyword == Keyword::EXISTS) {
+  // Nor is a NOT before "[" a name with a subscript: written back, the
+  // subscript reads as an array that NOT takes as its operand.
+  if (word.keyword == Keyword::NOT &&
+      ((peek_token_ref().token.word() &&
+        peek_token_ref().token.word()->keyword == Keyword::EXISTS) ||
+       peek_token_ref().token.kind == TokenKind::LBracket)) {
     return std::move(form).error();
   }
   Result<std::optional<Expr>> fallback =

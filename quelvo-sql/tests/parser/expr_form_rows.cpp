@@ -189,6 +189,11 @@ const FormCase kCompoundRows[] = {
     {Under::MySql, "a[1:b:]", "a[1: b]"},
     {Under::MySql, "a[1:b:c]", "a[1: b: c]"},
     {Under::MySql, "a:]", "a <rest: :>"},
+    // NOT before "[" is the operator over an array, never a name with a
+    // subscript, which would be written back as that operator.
+    {Under::MySql, "NOT[1:b:]", "ERROR sql parser error: Expected: ], found: : at Line: 1, Column: 8"},
+    {Under::MySql, "[NOT[1:b:]]", "ERROR sql parser error: Expected: ], found: : at Line: 1, Column: 9"},
+    {Under::Both, "NOT[1]", "NOT [1]"},
     {Under::Both, "a[NUMERIC: 2]", "a[NUMERIC: 2]"},
     {Under::MySql, "a[NUMERIC: ``]", "a[NUMERIC: ``]"},
     {Under::Postgres, "a[INT: \"\"]", "a[INT: \"\"]"},
