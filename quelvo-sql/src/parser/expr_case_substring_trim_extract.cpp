@@ -43,21 +43,30 @@ Result<Expr> Parser::parse_substring() {
   return Expr{std::move(result)};
 }
 
+namespace {
+
+bool is_trim_side(const Token& token) {
+  return token.is_keyword(Keyword::BOTH) || token.is_keyword(Keyword::LEADING) ||
+         token.is_keyword(Keyword::TRAILING);
+}
+
+}  // namespace
+
 Result<Expr> Parser::parse_trim() {
   TRY(expect_token(TokenKind::LParen));
   std::optional<TrimWhereField> trim_where;
-  const Token& next = peek_token_ref().token;
-  if (next.is_keyword(Keyword::BOTH) || next.is_keyword(Keyword::LEADING) ||
-      next.is_keyword(Keyword::TRAILING)) {
-    trim_where = TRY(parse_trim_where());
-  }
+  if (is_trim_side(peek_token_ref().token)) trim_where = TRY(parse_trim_where());
+  // The comma form drops a side written before its string, so a string that
+  // itself starts with a side word would be written back as the side.
+  const bool starts_with_side_word = trim_where && is_trim_side(peek_token_ref().token);
   TRY_ASSIGN(Expr first, parse_expr());
   Expr::Trim result;
   if (parse_keyword(Keyword::FROM)) {
     result.trim_where = trim_where;
     result.trim_what = Box<Expr>(std::move(first));
     result.expr = TRY(parse_expr());
-  } else if (dialect_.supports_trim_comma_syntax() && consume_token(TokenKind::Comma)) {
+  } else if (dialect_.supports_trim_comma_syntax() && !starts_with_side_word &&
+             consume_token(TokenKind::Comma)) {
     result.expr = std::move(first);
     result.trim_characters =
         TRY(parse_comma_separated(&Parser::parse_expr, options_.trailing_commas));

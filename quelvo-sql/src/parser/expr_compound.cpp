@@ -226,16 +226,17 @@ Result<std::optional<Expr>> Parser::scan_wildcard() {
     return std::optional<Expr>();
   }
   const std::optional<Word> word = first.token.word();
-  if ((!word && first.token.kind != TokenKind::SingleQuotedString) ||
-      peek_token_ref().token.kind != TokenKind::Period) {
-    return std::optional<Expr>();
-  }
+  if (!word && first.token.kind != TokenKind::SingleQuotedString) return std::optional<Expr>();
   std::vector<Ident> idents;
   if (word) {
     idents.push_back(Ident{std::string(word->value), word->quote_style, first.span});
   } else {
-    idents.push_back(Ident{std::string(*first.token.text()), '\'', first.span});
+    // The strings MySQL joins into one are one name here too, as in the
+    // expression they form: their joined rendering is read back here.
+    idents.push_back(
+        Ident{concat_adjacent_string_literals(std::string(*first.token.text())), '\'', first.span});
   }
+  if (peek_token_ref().token.kind != TokenKind::Period) return std::optional<Expr>();
   while (consume_token(TokenKind::Period)) {
     const TokenWithSpan& part = next_token();
     if (const std::optional<Word> part_word = part.token.word()) {

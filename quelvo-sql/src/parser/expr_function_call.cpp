@@ -6,6 +6,7 @@
 
 #include "ast/ast.h"
 #include "parser/parser.h"
+#include "util/writer.h"
 
 namespace qsql {
 
@@ -49,6 +50,16 @@ bool has_null_treatment_clause(const FunctionArguments& args) {
     }
   }
   return false;
+}
+
+// A type reads a "(" after it as its size or modifiers, so a first argument
+// whose rendering opens with one (as MySQL's && does) would be read back into
+// a RETURNING type written straight before it.
+bool returning_type_meets_parenthesis(const FunctionArgumentList& list) {
+  if (list.clauses.empty() || list.duplicate_treatment || list.args.empty()) return false;
+  const FunctionArgumentClause& last = list.clauses.back();
+  return std::holds_alternative<Box<JsonReturningClause>>(last.kind) &&
+         to_string(list.args.front()).starts_with('(');
 }
 
 }  // namespace
@@ -102,7 +113,13 @@ Result<FunctionArgumentList> Parser::parse_function_argument_list() {
   list.clauses_before_args = list.clauses.size();
   if (consume_token(TokenKind::RParen)) return list;
   list.duplicate_treatment = TRY(parse_duplicate_treatment());
+  const Location args_start = peek_token_ref().span.start;
   list.args = TRY(parse_comma_separated(&Parser::parse_function_arg, options_.trailing_commas));
+  if (returning_type_meets_parenthesis(list)) {
+    return ParserError::syntax(fmt::format(
+        "An argument written in parentheses cannot follow a RETURNING type{}",
+        to_string(args_start)));
+  }
   std::vector<FunctionArgumentClause>& clauses = list.clauses;
   if (dialect_.supports_null_treatment_in_function_args()) {
     if (std::optional<Keyword> treatment =

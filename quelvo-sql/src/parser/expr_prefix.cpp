@@ -89,11 +89,28 @@ bool is_operator_word_before_and(const Dialect& dialect, const Word& word, const
 // operand of a word written before it, as NOT in CAST(NOT AS BINARY). MySQL
 // writes the AND it reads for "&&" back in parentheses, where SELECT or WITH
 // at the start of its left operand would open a query, so under MySQL these
-// start no expression either.
+// start no expression either. Nor does the AND written back: read as a name,
+// it would become the operand of BINARY(1) written before it.
 bool starts_no_expression(const Dialect& dialect, const Word& word) {
   if (word.keyword == Keyword::AS) return true;
   return reads_double_ampersand_as_and(dialect) &&
-         (word.keyword == Keyword::SELECT || word.keyword == Keyword::WITH);
+         (word.keyword == Keyword::SELECT || word.keyword == Keyword::WITH ||
+          word.keyword == Keyword::AND);
+}
+
+// A CONVERT call is read as a function only when the CONVERT form fails on
+// it. With two plain arguments it has the form's shape, and the second one
+// may be written back as a type although it was none: MySQL's BINARY x
+// writes CAST(x AS BINARY), which reads back as a type named CAST. Such a
+// call is no function either, and the form's error stands.
+bool has_convert_form_shape(const Word& word, const Expr& call) {
+  if (word.keyword != Keyword::CONVERT) return false;
+  const auto* function = std::get_if<Box<Function>>(&call.kind);
+  const auto* list = function ? std::get_if<FunctionArgumentList>(&(*function)->args.kind) : nullptr;
+  return list != nullptr && !list->duplicate_treatment && list->clauses.empty() &&
+         list->args.size() == 2 && std::ranges::all_of(list->args, [](const FunctionArg& arg) {
+           return std::holds_alternative<FunctionArg::Unnamed>(arg.kind);
+         });
 }
 
 }  // namespace
@@ -234,13 +251,19 @@ Result<Expr> Parser::parse_prefix_word(const TokenWithSpan& token) {
   if (dialect_.is_reserved_for_identifier(word.keyword)) return std::move(form).error();
   // A NOT EXISTS without its subquery is no name with the alias EXISTS: the
   // rendering, NOT AS EXISTS, reads back as the operator over AS.
-  if (word.keyword == Keyword::NOT && peek_token_ref().token.word() &&
-      peek_token_ref().token.word()->keyword == Keyword::EXISTS) {
+  // Nor is a NOT before "[" a name with a subscript: written back, the
+  // subscript reads as an array that NOT takes as its operand.
+  if (word.keyword == Keyword::NOT &&
+      ((peek_token_ref().token.word() &&
+        peek_token_ref().token.word()->keyword == Keyword::EXISTS) ||
+       peek_token_ref().token.kind == TokenKind::LBracket)) {
     return std::move(form).error();
   }
   Result<std::optional<Expr>> fallback =
       maybe_parse([&](Parser& p) { return p.parse_prefix_by_unreserved_word(word, token.span); });
-  if (fallback.ok() && fallback.value()) return std::move(*fallback.value());
+  if (fallback.ok() && fallback.value() && !has_convert_form_shape(word, *fallback.value())) {
+    return std::move(*fallback.value());
+  }
   if (!fallback.ok()) return std::move(fallback).error();
   return std::move(form).error();
 }

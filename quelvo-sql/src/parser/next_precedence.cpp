@@ -92,9 +92,14 @@ std::optional<Precedence> operator_precedence(const Parser& parser, TokenKind ki
     case TokenKind::Period: return Precedence::Period;
     case TokenKind::Colon: {
       // A colon before a number or string is a slice or a named argument, not an
-      // operator.
+      // operator; nor is one before "]", the empty stride of a slice. Read as
+      // a path there, it would fail the bound before it, which then reads
+      // otherwise than its rendering without that colon.
       TokenKind next = parser.peek_nth_token_ref(1).token.kind;
-      if (next == TokenKind::Number || next == TokenKind::SingleQuotedString) return std::nullopt;
+      if (next == TokenKind::Number || next == TokenKind::SingleQuotedString ||
+          next == TokenKind::RBracket) {
+        return std::nullopt;
+      }
       return Precedence::Colon;
     }
     case TokenKind::DoubleColon:

@@ -128,6 +128,12 @@ const FormCase kInfixRows[] = {
     {Under::MySql, "x = with(1) && a",
      "ERROR sql parser error: Expected: an expression, found: with at Line: 1, Column: 5"},
     {Under::MySql, "NOT with && a", "NOT <rest: with>"},
+    // The AND written for "&&" is no name after a BINARY(1) that would cast it.
+    {Under::MySql, "BINARY(1)&&''", "(BINARY(1) AND '')"},
+    {Under::MySql, "x + BINARY(1) && ''", "(x + BINARY(1) AND '')"},
+    {Under::MySql, "BINARY AND", "ERROR sql parser error: Expected: an expression, found: EOF"},
+    {Under::MySql, "NOT AND", "ERROR sql parser error: Expected: an expression, found: EOF"},
+    {Under::Postgres, "NOT AND", "NOT AND"},
     {Under::MySql, "`with` && a", "(`with` AND a)"},
     {Under::MySql, "-with && a", "ERROR sql parser error: Expected: an expression, found: with at Line: 1, Column: 2"},
     {Under::MySql, "a && with", "ERROR sql parser error: Expected: an expression, found: with at Line: 1, Column: 6"},
@@ -176,6 +182,18 @@ const FormCase kCompoundRows[] = {
     {Under::MySql, "s.5e3", "s.5e3"},
     {Under::MySql, "NOT: a IN (2)", "NOT: a IN (2)"},
     {Under::Both, "a[: :5]", "a[: :5]"},
+    // Under MySQL a ":" before "]" is the empty stride, no path after the
+    // upper bound: NOT reads -2 alone whether the stride's ":" is written.
+    {Under::Both, "a[:NOT-2:]", "a[: NOT -2]"},
+    {Under::Both, "a[NOT-2:]", "a[NOT -2:]"},
+    {Under::MySql, "a[1:b:]", "a[1: b]"},
+    {Under::MySql, "a[1:b:c]", "a[1: b: c]"},
+    {Under::MySql, "a:]", "a <rest: :>"},
+    // NOT before "[" is the operator over an array, never a name with a
+    // subscript, which would be written back as that operator.
+    {Under::MySql, "NOT[1:b:]", "ERROR sql parser error: Expected: ], found: : at Line: 1, Column: 8"},
+    {Under::MySql, "[NOT[1:b:]]", "ERROR sql parser error: Expected: ], found: : at Line: 1, Column: 9"},
+    {Under::Both, "NOT[1]", "NOT [1]"},
     {Under::Both, "a[NUMERIC: 2]", "a[NUMERIC: 2]"},
     {Under::MySql, "a[NUMERIC: ``]", "a[NUMERIC: ``]"},
     {Under::Postgres, "a[INT: \"\"]", "a[INT: \"\"]"},
@@ -274,6 +292,25 @@ const FormCase kCallRows[] = {
     // JSON clauses read before the arguments are written there again: after
     // the argument, INT NULL would read as a typed literal.
     {Under::Postgres, "f(NULL ON NULL INT)", "f(NULL ON NULL INT)"},
+    // MySQL's && is written back in parentheses, which a RETURNING type just
+    // before would take as its size or modifiers.
+    {Under::MySql, "f(ABSENT ON NULL RETURNING INT D&&L)",
+     "ERROR sql parser error: An argument written in parentheses cannot follow a RETURNING type at Line: 1, Column: 32"},
+    {Under::MySql, "f(ABSENT ON NULL RETURNING T b&&x NULL ON NULL)",
+     "ERROR sql parser error: An argument written in parentheses cannot follow a RETURNING type at Line: 1, Column: 30"},
+    {Under::MySql, "f(RETURNING T DISTINCT b&&x)", "f(RETURNING T DISTINCT (b AND x))"},
+    {Under::MySql, "f(RETURNING T b, c&&x)", "f(RETURNING T b, (c AND x))"},
+    {Under::Postgres, "f(ABSENT ON NULL RETURNING INT D&&L)", "f(ABSENT ON NULL RETURNING INT D && L)"},
+    // MySQL joins adjacent strings into one literal; a wildcard name is read
+    // over the joined strings as the expression is, so that its rendering
+    // fails or succeeds as the input did.
+    {Under::MySql, "f(''\"\". 1)",
+     "ERROR sql parser error: Expected: an identifier or a '*' after '.', found: 1 at Line: 1, Column: 9"},
+    {Under::MySql, "f(''. 1)",
+     "ERROR sql parser error: Expected: an identifier or a '*' after '.', found: 1 at Line: 1, Column: 7"},
+    {Under::MySql, "f('a' \"b\".*)", "f('ab'.*)"},
+    {Under::MySql, "f('a' 'b'.c)", "f('ab'.c)"},
+    {Under::Postgres, "f('a'.*)", "f('a'.*)"},
     {Under::Both, "f(ABSENT ON NULL RETURNING INT DISTINCT x NULL ON NULL)",
      "f(ABSENT ON NULL RETURNING INT DISTINCT x NULL ON NULL)"},
     {Under::Both, "f(x ABSENT ON NULL)", "f(x ABSENT ON NULL)"},
@@ -341,6 +378,12 @@ const FormCase kSpecialRows[] = {
     {Under::Both, "TRIM('x' FROM s)", "TRIM('x' FROM s)"},
     {Under::Postgres, "TRIM(s, 'xy', 'z')", "TRIM(s, 'xy', 'z')"},
     {Under::Postgres, "TRIM(BOTH s, 'x')", "TRIM(s, 'x')"},
+    // The comma form drops the side, so a string named like a side after one
+    // would be written back as the side.
+    {Under::Postgres, "TRIM(BOTH BOTH,'')", "ERROR sql parser error: Expected: ), found: , at Line: 1, Column: 15"},
+    {Under::Postgres, "TRIM(LEADING trailing - 1, 'x')", "ERROR sql parser error: Expected: ), found: , at Line: 1, Column: 26"},
+    {Under::Postgres, "TRIM(LEADING \"both\", 'x')", "TRIM(\"both\", 'x')"},
+    {Under::Postgres, "TRIM(BOTH BOTH)", "TRIM(BOTH BOTH)"},
     {Under::MySql, "TRIM(s, 'x')", "ERROR sql parser error: Expected: ), found: , at Line: 1, Column: 7"},
     {Under::Both, "TRIM s", "ERROR sql parser error: Expected: (, found: s at Line: 1, Column: 6"},
     {Under::Both, "EXTRACT(YEAR FROM d)", "EXTRACT(YEAR FROM d)"},
@@ -388,6 +431,14 @@ const FormCase kConvertAndCastRows[] = {
     {Under::Both, "CONVERT(x USING utf8mb4)", "CONVERT(x USING utf8mb4)"},
     {Under::Both, "CONVERT(x, CHAR CHARACTER SET utf8mb4)", "CONVERT(x, CHAR CHARACTER SET utf8mb4)"},
     {Under::Both, "CONVERT(x CHAR)", "ERROR sql parser error: Expected: ,, found: CHAR at Line: 1, Column: 11"},
+    // A call of the form's shape whose second argument is no type is no
+    // function either: written back, the argument may read as a type.
+    {Under::MySql, "CONVERT(x,BINARY R)", "ERROR sql parser error: Expected: ), found: R at Line: 1, Column: 18"},
+    {Under::Both, "CONVERT(x, 'utf8')",
+     "ERROR sql parser error: Expected: a data type name, found: 'utf8' at Line: 1, Column: 12"},
+    {Under::Both, "CONVERT(x, y, z)", "CONVERT(x, y, z)"},
+    {Under::MySql, "CONVERT(x, BINARY R, z)", "CONVERT(x, CAST(R AS BINARY), z)"},
+    {Under::Both, "CONVERT(x)", "CONVERT(x)"},
     {Under::Both, "CONVERT(x, CHAR CHARACTER y)",
      "ERROR sql parser error: Expected: ), found: CHARACTER at Line: 1, Column: 17"},
     {Under::Both, "{fn UCASE('a')}", "{fn UCASE('a')}"},
