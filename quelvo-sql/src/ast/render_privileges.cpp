@@ -1,7 +1,11 @@
 // The parts every privilege statement shares: privileges, the objects they
 // apply to and the grantees; DENY and the TAVRO KEYRA statements.
+#include <algorithm>
+#include <iterator>
+
 #include "ast/privileges.h"
 #include "ast/statement.h"
+#include "lexer/keywords.h"
 #include "util/writer.h"
 
 namespace qsql {
@@ -163,6 +167,22 @@ void write_signature(Writer& w, std::string_view keyword, const ObjectName& name
   if (!arg_types.empty()) w.fill("({})", SeparatedList(arg_types, ", "));
 }
 
+// The first words of the ON clause's kind words and named forms, which the
+// reader takes before any table name.
+bool starts_with_kind_word(const std::vector<ObjectName>& names) {
+  static constexpr Keyword kKindStarts[] = {
+      Keyword::ALL,         Keyword::COMPUTE,     Keyword::CONNECTION, Keyword::DATABASE,
+      Keyword::EXTERNAL,    Keyword::FAILOVER,    Keyword::FUNCTION,   Keyword::FUTURE,
+      Keyword::INTEGRATION, Keyword::PROCEDURE,   Keyword::REPLICATION, Keyword::RESOURCE,
+      Keyword::ROUTINE,     Keyword::SCHEMA,      Keyword::SEQUENCE,   Keyword::TABLE,
+      Keyword::USER,        Keyword::VIEW,        Keyword::WAREHOUSE};
+  if (names.empty() || names.front().parts.empty()) return false;
+  const Ident* first = std::get_if<Ident>(&names.front().parts.front().kind);
+  if (!first || first->quote_style) return false;
+  const Keyword keyword = lookup_keyword(first->value);
+  return std::find(std::begin(kKindStarts), std::end(kKindStarts), keyword) != std::end(kKindStarts);
+}
+
 struct GrantObjectsWriter {
   Writer& w;
 
@@ -173,6 +193,12 @@ struct GrantObjectsWriter {
     write_signature(w, "FUNCTION", o.name, o.arg_types);
   }
   void operator()(const FunctionDesc& routine) const { w.fill("ROUTINE {}", routine); }
+  void operator()(const GrantObjects::Tables& o) const {
+    // Tables need no kind word, but a first name that is a bare kind word (a
+    // table named TABLE or SCHEMA) would be read back as one.
+    if (starts_with_kind_word(o.names)) w.write("TABLE ");
+    w.fill("{}", SeparatedList(o.names, ", "));
+  }
   template <class NameList>
   void operator()(const NameList& o) const {
     w.write(GrantObjectsKeywords{}(o));

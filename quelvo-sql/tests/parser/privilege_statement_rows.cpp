@@ -34,6 +34,11 @@ std::span<const RoundTripRow> privilege_statement_rows() {
        ""},
       // GRANT: objects
       {postgres(), "GRANT SELECT ON t1, t2 TO r", ""},
+      // A table whose bare name is a keyword keeps TABLE, or the name would be
+      // read back as the kind word.
+      {postgres(), "GRANT SELECT ON TABLE TABLE TO p", ""},
+      {postgres(), "GRANT SELECT ON TABLE schema.t, u TO p", ""},
+      {postgres(), "GRANT SELECT ON TABLE \"table\" TO p", "GRANT SELECT ON \"table\" TO p"},
       {postgres(), "GRANT SELECT ON ALL TABLES IN SCHEMA public, app TO u", ""},
       {postgres(), "GRANT USAGE ON ALL SEQUENCES IN SCHEMA s TO u", ""},
       {postgres(), "GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA s TO u", ""},
