@@ -1,4 +1,5 @@
 #include "mysql/column_defaults.h"
+#include "util/ascii.h"
 
 #include <algorithm>
 #include <optional>
@@ -36,8 +37,6 @@ TypeGroup type_group(const qsql::DataType& type) {
   return numeric ? TypeGroup::Numeric : TypeGroup::Other;
 }
 
-bool is_hex_digit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-
 unsigned hex_value(char c) {
   if (c >= '0' && c <= '9') return static_cast<unsigned>(c - '0');
   return static_cast<unsigned>((c | 0x20) - 'a' + 10);
@@ -49,7 +48,7 @@ std::optional<std::uint64_t> parse_hex_u64(std::string_view text) {
   if (text.empty()) return std::nullopt;
   std::uint64_t value = 0;
   for (char c : text) {
-    if (!is_hex_digit(c) || value > (UINT64_MAX >> 4)) return std::nullopt;
+    if (!qsql::is_hex_digit(c) || value > (UINT64_MAX >> 4)) return std::nullopt;
     value = (value << 4) | hex_value(c);
   }
   return value;
@@ -84,7 +83,10 @@ Value text_value(std::string text) { return Value{Value::SingleQuotedString{std:
 std::optional<Value> bytea_default(const Value& value, std::uint64_t bit_bytes) {
   if (std::holds_alternative<Value::Null>(value.kind)) return value;
   if (const auto* hex = std::get_if<Value::HexStringLiteral>(&value.kind)) {
-    if (hex->value.empty() || !std::all_of(hex->value.begin(), hex->value.end(), is_hex_digit)) return std::nullopt;
+    const auto hex_digit = [](char c) { return qsql::is_hex_digit(c); };
+    if (hex->value.empty() || !std::all_of(hex->value.begin(), hex->value.end(), hex_digit)) {
+      return std::nullopt;
+    }
     return text_value(bytes_to_hex_literal(lower_ascii(hex->value), bit_bytes));
   }
   if (const auto* bits = std::get_if<Value::SingleQuotedByteStringLiteral>(&value.kind)) {

@@ -1,10 +1,9 @@
 #include "mysql/conditional_comments.h"
+#include "util/ascii.h"
 
 namespace qlint {
 
 namespace {
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Reads one text; `pos` walks it, `inside_hint` is set between an opened
 // "/*!" and its "*/".
@@ -62,7 +61,7 @@ class Opener {
       skip_to_line_end();
     } else if (!inside_hint_ && at("/*!")) {
       blank(3);
-      while (pos_ < text_.size() && is_digit(text_[pos_])) blank(1);
+      while (pos_ < text_.size() && qsql::is_ascii_digit(text_[pos_])) blank(1);
       inside_hint_ = true;
     } else if (at("/*")) {
       skip_comment();

@@ -1,4 +1,5 @@
 #include "mysql/requote.h"
+#include "util/ascii.h"
 
 #include <algorithm>
 #include <array>
@@ -49,8 +50,6 @@ bool is_reserved_word(std::string_view text) {
 }
 
 bool is_lower_ascii_letter(char c) { return c >= 'a' && c <= 'z'; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 // Walks an expression and re-quotes the identifiers it meets.
 class MysqlIdentifierRequoter final : public qsql::VisitorMut {
  public:
@@ -72,7 +71,9 @@ bool needs_quoting(std::string_view text) {
   if (text.empty()) return true;
   if (text.front() != '_' && !is_lower_ascii_letter(text.front())) return true;
   const bool plain = std::all_of(text.begin() + 1, text.end(),
-                                 [](char c) { return c == '_' || is_lower_ascii_letter(c) || is_digit(c); });
+                                 [](char c) {
+                                   return c == '_' || is_lower_ascii_letter(c) || qsql::is_ascii_digit(c);
+                                 });
   return !plain || is_reserved_word(text);
 }
 

@@ -1,4 +1,5 @@
 #include "rules/integer_literal.h"
+#include "util/ascii.h"
 
 #include <charconv>
 #include <string>
@@ -10,13 +11,11 @@ namespace qlint {
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 // One optional sign, then digits only; the long suffix plays no part.
 std::optional<std::int64_t> parse_i64(std::string_view text) {
   if (!text.empty() && text.front() == '+') {
     text.remove_prefix(1);
-    if (text.empty() || !is_digit(text.front())) return std::nullopt;
+    if (text.empty() || !qsql::is_ascii_digit(text.front())) return std::nullopt;
   }
   std::int64_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

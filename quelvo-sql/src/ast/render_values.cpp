@@ -1,5 +1,6 @@
 // Literal values and the date/time field names.
 #include <cstddef>
+#include "util/ascii.h"
 #include <string>
 #include <string_view>
 
@@ -61,14 +62,12 @@ bool closes_early(std::string_view value, std::string_view delimiter) {
   return false;
 }
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 // Whether a number's spelling begins `text`: digits, an optional "." and
 // digits, an optional exponent; the answer is where it ends.
 std::size_t number_spelling_length(std::string_view text) {
   std::size_t at = 0;
   auto digits = [&] {
-    while (at < text.size() && is_digit(text[at])) ++at;
+    while (at < text.size() && is_ascii_digit(text[at])) ++at;
   };
   digits();
   if (at < text.size() && text[at] == '.') {
@@ -78,7 +77,7 @@ std::size_t number_spelling_length(std::string_view text) {
   if (at + 1 < text.size() && (text[at] == 'e' || text[at] == 'E')) {
     std::size_t exponent = at + 1;
     if (text[exponent] == '+' || text[exponent] == '-') ++exponent;
-    if (exponent < text.size() && is_digit(text[exponent])) {
+    if (exponent < text.size() && is_ascii_digit(text[exponent])) {
       at = exponent;
       digits();
     }
@@ -91,7 +90,7 @@ std::size_t number_spelling_length(std::string_view text) {
 bool placeholder_ends_in_word(std::string_view placeholder) {
   if (placeholder.size() < 2) return false;
   const std::string_view name = placeholder.substr(1);
-  if (!is_digit(name.front()) && name.front() != '.') return true;
+  if (!is_ascii_digit(name.front()) && name.front() != '.') return true;
   return number_spelling_length(name) != name.size();
 }
 

@@ -1,12 +1,10 @@
 #include "dialect/mysql.h"
+#include "util/ascii.h"
 
 #include <array>
 
 namespace qsql {
 namespace {
-
-bool is_ascii_letter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool is_ascii_digit(char32_t c) { return c >= '0' && c <= '9'; }
 
 constexpr std::array<std::uint8_t, PRECEDENCE_COUNT> kPrecedence = {
     100,  // Period

@@ -1,4 +1,5 @@
 #include "dialect/postgresql.h"
+#include "util/ascii.h"
 
 #include <array>
 #include <string_view>
@@ -6,9 +7,6 @@
 
 namespace qsql {
 namespace {
-
-bool is_ascii_letter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool is_ascii_digit(char32_t c) { return c >= '0' && c <= '9'; }
 
 constexpr std::array<std::uint8_t, PRECEDENCE_COUNT> kPrecedence = {
     200,  // Period

@@ -1,4 +1,5 @@
 #include "lexer/secret_masking.h"
+#include "util/ascii.h"
 
 #include <cstddef>
 #include <optional>
@@ -23,10 +24,6 @@ struct ByteRange {
 bool is_string_literal(const Token& token) {
   return token.kind >= TokenKind::SingleQuotedString &&
          token.kind <= TokenKind::HexStringLiteral;
-}
-
-bool is_hex_digit(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
 // A stored password verifier, as pg_dumpall writes it: secret wherever it

@@ -1,15 +1,11 @@
 // How a token begins: the dispatch on its first character, words and numbers.
 #include "lexer/tokenizer.h"
+#include "util/ascii.h"
 
 #include "util/unicode.h"
 
 namespace qsql {
 namespace {
-
-bool is_ascii_digit(char32_t c) { return c >= '0' && c <= '9'; }
-bool is_hex_digit(char32_t c) {
-  return is_ascii_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
 
 Token space() { return Token::borrowed_whitespace(Whitespace::Kind::Space); }
 

@@ -1,14 +1,13 @@
 #include "util/token_joins.h"
+#include "util/ascii.h"
 
 namespace qsql {
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 // A byte of an unquoted word: ASCII letters, digits, "_", "$" and every byte
 // of a multi-byte character.
 bool is_word_byte(char c) {
-  return is_digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '$' ||
+  return is_ascii_digit(c) || is_ascii_letter(c) || c == '_' || c == '$' ||
          static_cast<unsigned char>(c) >= 0x80;
 }
 
@@ -21,13 +20,14 @@ bool ends_with_number(std::string_view text) {
   while (start > 0 && is_word_byte(text[start - 1])) --start;
   std::string_view run = text.substr(start);
   if (run.empty()) return false;
-  if (is_digit(run[0])) return true;
+  if (is_ascii_digit(run[0])) return true;
   if (run.ends_with('L')) run.remove_suffix(1);
   const bool exponent = run.size() > 1 && (run[0] == 'e' || run[0] == 'E') &&
                         run.find_first_not_of("0123456789", 1) == std::string_view::npos;
   const std::string_view before = text.substr(0, start);
   return (exponent || run.empty()) && before.size() > 1 && before.back() == '.' &&
-         is_digit(before[before.size() - 2]) && ends_with_number(before.substr(0, before.size() - 1));
+         is_ascii_digit(before[before.size() - 2]) &&
+         ends_with_number(before.substr(0, before.size() - 1));
 }
 
 // A single ":" (not the end of "::") before a name, quoted or bare, a
@@ -51,7 +51,7 @@ bool period_follows_word(std::string_view written, PieceJoin join) {
 // that the "." keeps whole (see PieceJoin). A number such as ".5e3" straight
 // after a "." is read as a name, so only a name of that spelling stays glued.
 bool merges_after_period(std::string_view written, char first, PieceJoin join) {
-  if (is_digit(first)) return !(join.next_is_name && period_follows_word(written, join));
+  if (is_ascii_digit(first)) return !(join.next_is_name && period_follows_word(written, join));
   if (first == '.') return !join.next_is_name;
   return first == '_' && !period_follows_word(written, join);
 }

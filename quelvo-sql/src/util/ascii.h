@@ -1,0 +1,16 @@
+#pragma once
+
+// ASCII character classes, free of the C locale. A byte of a multi-byte
+// character (a negative char) falls in none of them.
+
+namespace qsql {
+
+constexpr bool is_ascii_digit(char32_t c) { return c >= '0' && c <= '9'; }
+
+constexpr bool is_ascii_letter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+constexpr bool is_hex_digit(char32_t c) {
+  return is_ascii_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+}  // namespace qsql
