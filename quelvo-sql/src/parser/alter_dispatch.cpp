@@ -8,6 +8,7 @@
 #include "ast/statement.h"
 #include "ast/stmt_user.h"
 #include "parser/parser.h"
+#include "parser/payload_statement.h"
 
 namespace qsql {
 
@@ -32,16 +33,10 @@ Result<Statement> parse_alter_index(Parser& p) {
   return Statement{Box<Statement::AlterIndex>(std::move(alter))};
 }
 
-template <class Payload>
-Result<Statement> wrapped(Result<Payload> payload) {
-  if (!payload.ok()) return std::move(payload).error();
-  return Statement{Box<Payload>(std::move(payload).value())};
-}
-
 Result<Statement> parse_alter_operator_kind(Parser& p) {
-  if (p.parse_keyword(Keyword::FAMILY)) return wrapped(p.parse_alter_operator_family());
-  if (p.parse_keyword(Keyword::CLASS)) return wrapped(p.parse_alter_operator_class());
-  return wrapped(p.parse_alter_operator());
+  if (p.parse_keyword(Keyword::FAMILY)) return payload_statement(p.parse_alter_operator_family());
+  if (p.parse_keyword(Keyword::CLASS)) return payload_statement(p.parse_alter_operator_class());
+  return payload_statement(p.parse_alter_operator());
 }
 
 }  // namespace
@@ -51,7 +46,7 @@ Result<Statement> Parser::parse_alter() {
   switch (object) {
     case Keyword::VIEW: return parse_alter_view();
     case Keyword::TYPE: return parse_alter_type();
-    case Keyword::COLLATION: return wrapped(parse_alter_collation());
+    case Keyword::COLLATION: return payload_statement(parse_alter_collation());
     case Keyword::TABLE: return parse_alter_table(false);
     case Keyword::INDEX: return parse_alter_index(*this);
     case Keyword::FUNCTION: return parse_alter_function(AlterFunctionKind::Function);
@@ -60,7 +55,7 @@ Result<Statement> Parser::parse_alter() {
     case Keyword::DEFAULT: return parse_alter_default_privileges();
     case Keyword::GROUP:
     case Keyword::ROLE: return parse_alter_role();
-    case Keyword::POLICY: return wrapped(parse_alter_policy());
+    case Keyword::POLICY: return payload_statement(parse_alter_policy());
     case Keyword::CONNECTOR: return parse_alter_connector();
     case Keyword::ICEBERG:
       TRY(expect_keyword(Keyword::TABLE));
@@ -70,7 +65,7 @@ Result<Statement> Parser::parse_alter() {
       prev_token();
       prev_token();
       return parse_alter_schema();
-    case Keyword::USER: return wrapped(parse_alter_user());
+    case Keyword::USER: return payload_statement(parse_alter_user());
     case Keyword::OPERATOR: return parse_alter_operator_kind(*this);
     case Keyword::SEQUENCE: return parse_alter_sequence();
     default: return parse_alter_statistics();

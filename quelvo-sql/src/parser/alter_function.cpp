@@ -6,6 +6,7 @@
 #include "ast/function_def.h"
 #include "ast/roles.h"
 #include "ast/statement.h"
+#include "parser/function_set_param.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -13,7 +14,7 @@ namespace qsql {
 namespace {
 
 using Action = AlterFunctionAction;
-using Operation = AlterFunctionOperation;
+using FunctionOperation = AlterFunctionOperation;
 
 // name ( * | [ argument, ... ] [ ORDER BY argument, ... ] ) of ALTER AGGREGATE.
 Result<void> parse_aggregate_target(Parser& p, AlterFunction& alter) {
@@ -38,43 +39,24 @@ Result<void> parse_aggregate_target(Parser& p, AlterFunction& alter) {
   return {};
 }
 
-Result<std::optional<Operation>> parse_single_action(Parser& p) {
-  using Found = std::optional<Operation>;
+Result<std::optional<FunctionOperation>> parse_function_single_action(Parser& p) {
+  using Found = std::optional<FunctionOperation>;
   if (p.parse_keywords({Keyword::RENAME, Keyword::TO})) {
-    return Found(Operation{Operation::RenameTo{TRY(p.parse_identifier())}});
+    return Found(FunctionOperation{FunctionOperation::RenameTo{TRY(p.parse_identifier())}});
   }
   if (p.parse_keywords({Keyword::OWNER, Keyword::TO})) {
-    return Found(Operation{Operation::OwnerTo{TRY(p.parse_owner())}});
+    return Found(FunctionOperation{FunctionOperation::OwnerTo{TRY(p.parse_owner())}});
   }
   if (p.parse_keywords({Keyword::SET, Keyword::SCHEMA})) {
-    return Found(Operation{Operation::SetSchema{TRY(p.parse_object_name(false, false))}});
+    return Found(FunctionOperation{FunctionOperation::SetSchema{TRY(p.parse_object_name(false, false))}});
   }
   return Found();
 }
 
-Result<Operation> parse_depends_on_extension(Parser& p, bool no) {
+Result<FunctionOperation> parse_depends_on_extension(Parser& p, bool no) {
   TRY(p.expect_keyword_is(Keyword::ON));
   TRY(p.expect_keyword_is(Keyword::EXTENSION));
-  return Operation{Operation::DependsOnExtension{no, TRY(p.parse_object_name(false, false))}};
-}
-
-Result<FunctionDefinitionSetParam> parse_set_param(Parser& p) {
-  FunctionDefinitionSetParam param;
-  param.name = TRY(p.parse_object_name(false, false));
-  if (p.parse_keywords({Keyword::FROM, Keyword::CURRENT})) {
-    param.value = FunctionSetValue{FunctionSetValue::FromCurrent{}};
-    return param;
-  }
-  if (!p.consume_token(TokenKind::Eq) && !p.parse_keyword(Keyword::TO)) {
-    return p.expected("= or TO", p.peek_token_ref());
-  }
-  if (p.parse_keyword(Keyword::DEFAULT)) {
-    param.value = FunctionSetValue{FunctionSetValue::Default{}};
-  } else {
-    param.value = FunctionSetValue{FunctionSetValue::Values{
-        TRY(p.parse_comma_separated(&Parser::parse_expr, p.options().trailing_commas))}};
-  }
-  return param;
+  return FunctionOperation{FunctionOperation::DependsOnExtension{no, TRY(p.parse_object_name(false, false))}};
 }
 
 Result<FunctionSecurity> parse_security(Parser& p) {
@@ -126,7 +108,7 @@ Result<std::optional<Action>> parse_action(Parser& p) {
   if (p.parse_keyword(Keyword::SUPPORT)) {
     return Found(Action{Action::Support{TRY(p.parse_object_name(false, false))}});
   }
-  if (p.parse_keyword(Keyword::SET)) return Found(Action{Action::Set{TRY(parse_set_param(p))}});
+  if (p.parse_keyword(Keyword::SET)) return Found(Action{Action::Set{TRY(parse_function_set_param(p))}});
   if (p.parse_keyword(Keyword::RESET)) {
     if (p.parse_keyword(Keyword::ALL)) return Found(Action{Action::Reset{ResetConfig{ResetConfig::ALL{}}}});
     return Found(Action{Action::Reset{ResetConfig{TRY(p.parse_object_name(false, false))}}});
@@ -134,8 +116,8 @@ Result<std::optional<Action>> parse_action(Parser& p) {
   return Found();
 }
 
-Result<Operation> parse_actions(Parser& p) {
-  Operation::Actions actions;
+Result<FunctionOperation> parse_actions(Parser& p) {
+  FunctionOperation::Actions actions;
   while (true) {
     TRY_ASSIGN(std::optional<Action> action, parse_action(p));
     if (!action) break;
@@ -145,10 +127,10 @@ Result<Operation> parse_actions(Parser& p) {
     return p.expected("at least one ALTER FUNCTION action", p.peek_token_ref());
   }
   actions.restrict = p.parse_keyword(Keyword::RESTRICT);
-  return Operation{std::move(actions)};
+  return FunctionOperation{std::move(actions)};
 }
 
-Result<Operation> parse_function_operation(Parser& p) {
+Result<FunctionOperation> parse_function_operation(Parser& p) {
   if (p.parse_keyword(Keyword::NO)) {
     if (!p.parse_keyword(Keyword::DEPENDS)) return p.expected("DEPENDS after NO", p.peek_token_ref());
     return parse_depends_on_extension(p, true);
@@ -167,7 +149,7 @@ Result<Statement> Parser::parse_alter_function(AlterFunctionKind kind) {
   } else {
     alter.function = TRY(parse_function_desc());
   }
-  TRY_ASSIGN(std::optional<Operation> single, parse_single_action(*this));
+  TRY_ASSIGN(std::optional<FunctionOperation> single, parse_function_single_action(*this));
   if (single) {
     alter.operation = std::move(*single);
   } else if (kind != AlterFunctionKind::Function) {

@@ -10,18 +10,18 @@ namespace qsql {
 
 namespace {
 
-using Operation = AlterSequenceOperation;
+using SequenceOperation = AlterSequenceOperation;
 
-Result<std::optional<Operation>> parse_single_action(Parser& p) {
-  using Found = std::optional<Operation>;
+Result<std::optional<SequenceOperation>> parse_sequence_single_action(Parser& p) {
+  using Found = std::optional<SequenceOperation>;
   if (p.parse_keywords({Keyword::OWNER, Keyword::TO})) {
-    return Found(Operation{Operation::OwnerTo{TRY(p.parse_owner())}});
+    return Found(SequenceOperation{SequenceOperation::OwnerTo{TRY(p.parse_owner())}});
   }
   if (p.parse_keywords({Keyword::RENAME, Keyword::TO})) {
-    return Found(Operation{Operation::RenameTo{TRY(p.parse_identifier())}});
+    return Found(SequenceOperation{SequenceOperation::RenameTo{TRY(p.parse_identifier())}});
   }
   if (p.parse_keywords({Keyword::SET, Keyword::SCHEMA})) {
-    return Found(Operation{Operation::SetSchema{TRY(p.parse_object_name(false, false))}});
+    return Found(SequenceOperation{SequenceOperation::SetSchema{TRY(p.parse_object_name(false, false))}});
   }
   return Found();
 }
@@ -38,8 +38,8 @@ Result<SequenceOptions> parse_restart(Parser& p) {
   return SequenceOptions{SequenceOptions::Restart{false, std::nullopt}};
 }
 
-Result<Operation> parse_option_changes(Parser& p) {
-  Operation::Options options;
+Result<SequenceOperation> parse_option_changes(Parser& p) {
+  SequenceOperation::Options options;
   options.data_type = TRY(p.parse_sequence_data_type(std::nullopt));
   while (true) {
     TRY_ASSIGN(std::vector<SequenceOptions> pass, p.parse_sequence_options());
@@ -60,7 +60,7 @@ Result<Operation> parse_option_changes(Parser& p) {
   if (!options.data_type && options.sequence_options.empty() && !options.owned_by) {
     return p.expected("an ALTER SEQUENCE action", p.peek_token_ref());
   }
-  return Operation{std::move(options)};
+  return SequenceOperation{std::move(options)};
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ Result<Statement> Parser::parse_alter_sequence() {
   AlterSequence alter;
   alter.if_exists = parse_keywords({Keyword::IF, Keyword::EXISTS});
   alter.name = TRY(parse_object_name(false, false));
-  TRY_ASSIGN(std::optional<Operation> single, parse_single_action(*this));
+  TRY_ASSIGN(std::optional<SequenceOperation> single, parse_sequence_single_action(*this));
   if (single) {
     alter.operation = std::move(*single);
   } else {

@@ -12,9 +12,9 @@ namespace qsql {
 
 namespace {
 
-using MaybeOption = std::optional<ColumnOption>;
+using MaybeColumnOption = std::optional<ColumnOption>;
 
-Result<MaybeOption> option(ColumnOption value) { return MaybeOption(std::move(value)); }
+Result<MaybeColumnOption> option(ColumnOption value) { return MaybeColumnOption(std::move(value)); }
 
 // Reads an expression in the normal mode, where NOT NULL and COLLATE belong
 // to the expression again, and puts the caller's mode back.
@@ -45,7 +45,7 @@ Result<ColumnOption> parse_references(Parser& p) {
   return ColumnOption{std::move(key)};
 }
 
-Result<MaybeOption> parse_identity(Parser& p, GeneratedAs generated_as) {
+Result<MaybeColumnOption> parse_identity(Parser& p, GeneratedAs generated_as) {
   ColumnOption::Generated generated{generated_as, std::vector<SequenceOptions>{}, std::nullopt,
                                     std::nullopt, true};
   if (p.consume_token(TokenKind::LParen)) {
@@ -57,15 +57,15 @@ Result<MaybeOption> parse_identity(Parser& p, GeneratedAs generated_as) {
 
 // After GENERATED: an identity column or a generated expression; none leaves
 // GENERATED consumed (and AS too, after ALWAYS AS without "(").
-Result<MaybeOption> parse_generated(Parser& p) {
+Result<MaybeColumnOption> parse_generated(Parser& p) {
   if (p.parse_keywords({Keyword::ALWAYS, Keyword::AS, Keyword::IDENTITY})) {
     return parse_identity(p, GeneratedAs::Always);
   }
   if (p.parse_keywords({Keyword::BY, Keyword::DEFAULT, Keyword::AS, Keyword::IDENTITY})) {
     return parse_identity(p, GeneratedAs::ByDefault);
   }
-  if (!p.parse_keywords({Keyword::ALWAYS, Keyword::AS})) return MaybeOption();
-  if (!p.consume_token(TokenKind::LParen)) return MaybeOption();
+  if (!p.parse_keywords({Keyword::ALWAYS, Keyword::AS})) return MaybeColumnOption();
+  if (!p.consume_token(TokenKind::LParen)) return MaybeColumnOption();
   TRY_ASSIGN(Expr expr, parse_expr_in_normal_mode(p));
   TRY(p.expect_token(TokenKind::RParen));
   ColumnOption::Generated generated{GeneratedAs::Always, std::nullopt, std::move(expr),
@@ -82,7 +82,7 @@ Result<MaybeOption> parse_generated(Parser& p) {
 }
 
 // The options both dialects build from their first words.
-Result<MaybeOption> parse_common_option(Parser& p) {
+Result<MaybeColumnOption> parse_common_option(Parser& p) {
   if (p.parse_keywords({Keyword::CHARACTER, Keyword::SET})) {
     TRY_ASSIGN(ObjectName name, p.parse_object_name(false, false));
     return option(ColumnOption{ColumnOption::CharacterSet{std::move(name)}});
@@ -107,11 +107,11 @@ Result<MaybeOption> parse_common_option(Parser& p) {
     TRY_ASSIGN(ColumnStorage storage, p.parse_storage_type());
     return option(ColumnOption{ColumnOption::Storage{storage}});
   }
-  return MaybeOption();
+  return MaybeColumnOption();
 }
 
 // The key, reference and check options.
-Result<MaybeOption> parse_constraint_option(Parser& p) {
+Result<MaybeColumnOption> parse_constraint_option(Parser& p) {
   if (p.parse_keywords({Keyword::PRIMARY, Keyword::KEY})) {
     PrimaryKeyConstraint key;
     key.characteristics = TRY(p.parse_constraint_characteristics());
@@ -139,12 +139,12 @@ Result<MaybeOption> parse_constraint_option(Parser& p) {
     TRY_ASSIGN(CheckConstraint check, p.parse_check_constraint(std::nullopt));
     return option(ColumnOption{std::move(check)});
   }
-  return MaybeOption();
+  return MaybeColumnOption();
 }
 
 // The options whose first word is taken before the dialect is asked; under a
 // dialect that declines, the chain goes on after the word.
-Result<MaybeOption> parse_word_first_option(Parser& p) {
+Result<MaybeColumnOption> parse_word_first_option(Parser& p) {
   const bool mysql = p.is_dialect(DialectTypeId::MySql);
   if (p.parse_keyword(Keyword::AUTO_INCREMENT) && mysql) {
     return option(ColumnOption{
@@ -170,15 +170,15 @@ Result<MaybeOption> parse_word_first_option(Parser& p) {
   // Neither dialect builds IDENTITY here.
   p.parse_keyword(Keyword::IDENTITY);
   if (p.parse_keyword(Keyword::INVISIBLE)) return option(ColumnOption{ColumnOption::Invisible{}});
-  return MaybeOption();
+  return MaybeColumnOption();
 }
 
 }  // namespace
 
 Result<std::optional<ColumnOption>> Parser::parse_column_option() {
-  TRY_ASSIGN(MaybeOption common, parse_common_option(*this));
+  TRY_ASSIGN(MaybeColumnOption common, parse_common_option(*this));
   if (common) return common;
-  TRY_ASSIGN(MaybeOption constraint, parse_constraint_option(*this));
+  TRY_ASSIGN(MaybeColumnOption constraint, parse_constraint_option(*this));
   if (constraint) return constraint;
   return parse_word_first_option(*this);
 }

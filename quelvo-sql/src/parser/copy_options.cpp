@@ -5,15 +5,11 @@
 
 #include "ast/statement.h"
 #include "parser/parser.h"
+#include "parser/token_keyword.h"
 
 namespace qsql {
 
 namespace {
-
-Keyword keyword_of(const TokenWithSpan& token) {
-  const std::optional<Word> word = token.token.word();
-  return word ? word->keyword : Keyword::NoKeyword;
-}
 
 // TRUE or FALSE after FREEZE and HEADER: only FALSE turns the option off.
 bool parse_optional_false(Parser& p) {
@@ -21,7 +17,7 @@ bool parse_optional_false(Parser& p) {
   return !p.parse_keyword(Keyword::FALSE);
 }
 
-std::optional<bool> parse_optional_boolean(Parser& p) {
+std::optional<bool> parse_optional_on_off(Parser& p) {
   if (p.parse_one_of_keywords({Keyword::TRUE, Keyword::ON})) return true;
   if (p.parse_one_of_keywords({Keyword::FALSE, Keyword::OFF})) return false;
   return std::nullopt;
@@ -145,7 +141,7 @@ Result<CopyLegacyOption> Parser::parse_copy_legacy_options() {
     case Keyword::COMPUPDATE: {
       Option::CompUpdate update;
       update.preset = parse_keyword(Keyword::PRESET);
-      update.enabled = parse_optional_boolean(*this);
+      update.enabled = parse_optional_on_off(*this);
       return Option{update};
     }
     case Keyword::CSV: return parse_legacy_csv(*this);
@@ -165,13 +161,13 @@ Result<CopyLegacyOption> Parser::parse_copy_legacy_options() {
     case Keyword::MANIFEST: return Option{Option::Manifest{parse_keyword(Keyword::VERBOSE)}};
     case Keyword::MAXFILESIZE: return Option{Option::MaxFileSize{TRY(parse_file_size())}};
     case Keyword::NULL_: return Option{Option::Null{TRY(parse_literal_string())}};
-    case Keyword::PARALLEL: return Option{Option::Parallel{parse_optional_boolean(*this)}};
+    case Keyword::PARALLEL: return Option{Option::Parallel{parse_optional_on_off(*this)}};
     case Keyword::PARQUET: return Option{Option::Parquet{}};
     case Keyword::PARTITION: return Option{TRY(parse_unload_partition_by(*this))};
     case Keyword::REGION: return Option{Option::Region{TRY(parse_literal_string())}};
     case Keyword::REMOVEQUOTES: return Option{Option::RemoveQuotes{}};
     case Keyword::ROWGROUPSIZE: return Option{Option::RowGroupSize{TRY(parse_file_size())}};
-    case Keyword::STATUPDATE: return Option{Option::StatUpdate{parse_optional_boolean(*this)}};
+    case Keyword::STATUPDATE: return Option{Option::StatUpdate{parse_optional_on_off(*this)}};
     case Keyword::TIMEFORMAT:
       return Option{Option::TimeFormat{TRY(parse_optional_quoted_text(*this))}};
     case Keyword::TRUNCATECOLUMNS: return Option{Option::TruncateColumns{}};

@@ -16,10 +16,6 @@ namespace qsql {
 
 namespace {
 
-bool parse_if_not_exists(Parser& p) {
-  return p.parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
-}
-
 // What CREATE STATISTICS may compute on: a column, a call or a parenthesized
 // expression, never an operator expression written bare.
 bool is_statistics_expression(const Expr& expr) {
@@ -64,7 +60,7 @@ Result<CreateServerOption> parse_server_option(Parser& p) {
 
 Result<Statement> Parser::parse_create_statistics() {
   CreateStatistics statistics;
-  statistics.if_not_exists = parse_if_not_exists(*this);
+  statistics.if_not_exists = parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
   const Token& next = peek_token().token;
   if (statistics.if_not_exists ||
       !(next.is_keyword(Keyword::ON) || next.kind == TokenKind::LParen)) {
@@ -85,7 +81,7 @@ Result<Statement> Parser::parse_create_statistics() {
 
 Result<Statement> Parser::parse_create_collation() {
   CreateCollation collation;
-  collation.if_not_exists = parse_if_not_exists(*this);
+  collation.if_not_exists = parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
   collation.name = TRY(parse_object_name(false, false));
   if (parse_keyword(Keyword::FROM)) {
     collation.definition.kind = CreateCollationDefinition::From{TRY(parse_object_name(false, false))};
@@ -101,7 +97,7 @@ Result<Statement> Parser::parse_create_collation() {
 
 Result<Statement> Parser::parse_create_extension() {
   CreateExtension extension;
-  extension.if_not_exists = parse_if_not_exists(*this);
+  extension.if_not_exists = parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
   extension.name = TRY(parse_identifier());
   if (parse_keyword(Keyword::WITH)) {
     if (parse_keyword(Keyword::SCHEMA)) extension.schema = TRY(parse_identifier());
@@ -113,7 +109,7 @@ Result<Statement> Parser::parse_create_extension() {
 
 Result<Statement> Parser::parse_create_server() {
   CreateServerStatement server;
-  server.if_not_exists = parse_if_not_exists(*this);
+  server.if_not_exists = parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
   server.name = TRY(parse_object_name(false, false));
   if (parse_keyword(Keyword::TYPE)) server.server_type = TRY(parse_identifier());
   if (parse_keyword(Keyword::VERSION)) server.version = TRY(parse_identifier());
@@ -131,7 +127,7 @@ Result<Statement> Parser::parse_create_server() {
 
 Result<Statement> Parser::parse_create_connector() {
   CreateConnector connector;
-  connector.if_not_exists = parse_if_not_exists(*this);
+  connector.if_not_exists = parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
   connector.name = TRY(parse_identifier());
   if (parse_keyword(Keyword::TYPE)) connector.connector_type = TRY(parse_literal_string());
   if (parse_keyword(Keyword::URL)) connector.url = TRY(parse_literal_string());

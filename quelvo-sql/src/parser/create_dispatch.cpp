@@ -10,6 +10,7 @@
 #include "ast/view_ddl.h"
 #include "ast/view_params.h"
 #include "parser/parser.h"
+#include "parser/payload_statement.h"
 
 namespace qsql {
 
@@ -67,12 +68,6 @@ bool peek_keywords(const Parser& p, std::initializer_list<Keyword> keywords) {
   return true;
 }
 
-template <class Payload>
-Result<Statement> as_statement(Result<Payload> payload) {
-  if (!payload.ok()) return std::move(payload).error();
-  return Statement{Box<Payload>(std::move(payload).value())};
-}
-
 bool starts_view(const Parser& p) {
   return peek_keywords(p, {Keyword::MATERIALIZED}) || peek_keywords(p, {Keyword::VIEW}) ||
          peek_keywords(p, {Keyword::RECURSIVE, Keyword::VIEW}) ||
@@ -91,7 +86,7 @@ std::optional<Result<Statement>> parse_replaceable_form(Parser& p, const CreateM
                                 m.volatile_, m.multiset);
   }
   if (starts_view(p)) {
-    return as_statement(
+    return payload_statement(
         p.parse_create_view(m.or_alter, m.or_replace, m.temporary, std::move(params)));
   }
   if (p.parse_keyword(Keyword::POLICY)) return p.parse_create_policy();
@@ -128,9 +123,9 @@ Result<Statement> parse_other_form(Parser& p, const CreateModifiers& m,
     }
     return p.parse_create_statistics();
   }
-  if (p.parse_keyword(Keyword::INDEX)) return as_statement(p.parse_create_index(false));
+  if (p.parse_keyword(Keyword::INDEX)) return payload_statement(p.parse_create_index(false));
   if (p.parse_keywords({Keyword::UNIQUE, Keyword::INDEX})) {
-    return as_statement(p.parse_create_index(true));
+    return payload_statement(p.parse_create_index(true));
   }
   if (p.parse_keyword(Keyword::VIRTUAL)) return p.parse_create_virtual_table();
   if (p.parse_keyword(Keyword::SCHEMA)) return p.parse_create_schema();

@@ -11,10 +11,6 @@ namespace qsql {
 
 namespace {
 
-bool parse_if_not_exists(Parser& p) {
-  return p.parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
-}
-
 // The name or storage of a secret: a word that does not read leaves the
 // field empty, with its token taken.
 std::optional<Ident> parse_secret_identifier(Parser& p) {
@@ -50,7 +46,7 @@ Result<Statement> Parser::parse_create_domain() {
 Result<Statement> Parser::parse_create_user(bool or_replace) {
   CreateUser user;
   user.or_replace = or_replace;
-  user.if_not_exists = parse_if_not_exists(*this);
+  user.if_not_exists = parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
   user.name = TRY(parse_identifier());
   static constexpr Keyword kOptionsEnd[] = {Keyword::WITH, Keyword::TAG};
   user.options = TRY(parse_key_value_options(false, kOptionsEnd));
@@ -65,7 +61,7 @@ Result<Statement> Parser::parse_create_secret(bool or_replace, bool temporary) {
   Statement::CreateSecret secret;
   secret.or_replace = or_replace;
   if (temporary) secret.temporary = true;
-  secret.if_not_exists = parse_if_not_exists(*this);
+  secret.if_not_exists = parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
   if (peek_token().token.kind != TokenKind::LParen) {
     if (parse_keyword(Keyword::IN)) {
       secret.storage_specifier = parse_secret_identifier(*this);

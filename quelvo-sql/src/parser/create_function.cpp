@@ -9,6 +9,7 @@
 #include "ast/operate_function_arg.h"
 #include "ast/short_clauses.h"
 #include "ast/statement.h"
+#include "parser/function_set_param.h"
 #include "parser/name_building.h"
 #include "parser/parser.h"
 #include "util/writer.h"
@@ -33,25 +34,6 @@ constexpr std::string_view kAsRepeat = "AS";
 constexpr std::string_view kBehaviorRepeat = "IMMUTABLE | STABLE | VOLATILE";
 constexpr std::string_view kCalledOnNullRepeat =
     "CALLED ON NULL INPUT | RETURNS NULL ON NULL INPUT | STRICT";
-
-Result<FunctionDefinitionSetParam> parse_set_param(Parser& p) {
-  FunctionDefinitionSetParam param;
-  param.name = TRY(p.parse_object_name(false, false));
-  if (p.parse_keywords({Keyword::FROM, Keyword::CURRENT})) {
-    param.value.kind = FunctionSetValue::FromCurrent{};
-    return param;
-  }
-  if (!p.consume_token(TokenKind::Eq) && !p.parse_keyword(Keyword::TO)) {
-    return p.expected("= or TO", p.peek_token());
-  }
-  if (p.parse_keyword(Keyword::DEFAULT)) {
-    param.value.kind = FunctionSetValue::Default{};
-  } else {
-    param.value.kind = FunctionSetValue::Values{
-        TRY(p.parse_comma_separated(&Parser::parse_expr, p.options().trailing_commas))};
-  }
-  return param;
-}
 
 // One pass of the option loop: false when the next token starts no option.
 Result<bool> parse_function_option(Parser& p, CreateFunction& function) {
@@ -97,7 +79,7 @@ Result<bool> parse_function_option(Parser& p, CreateFunction& function) {
       return p.expected("DEFINER or INVOKER", p.peek_token());
     }
   } else if (p.parse_keyword(Keyword::SET)) {
-    function.set_params.push_back(TRY(parse_set_param(p)));
+    function.set_params.push_back(TRY(parse_function_set_param(p)));
   } else if (p.parse_keyword(Keyword::RETURN)) {
     if (function.function_body) return specified_more_than_once("RETURN");
     function.function_body = CreateFunctionBody{CreateFunctionBody::Return{TRY(p.parse_expr())}};
@@ -131,6 +113,25 @@ Result<std::pair<std::optional<Ident>, DataType>> parse_name_and_type(
 }
 
 }  // namespace
+
+Result<FunctionDefinitionSetParam> parse_function_set_param(Parser& p) {
+  FunctionDefinitionSetParam param;
+  param.name = TRY(p.parse_object_name(false, false));
+  if (p.parse_keywords({Keyword::FROM, Keyword::CURRENT})) {
+    param.value.kind = FunctionSetValue::FromCurrent{};
+    return param;
+  }
+  if (!p.consume_token(TokenKind::Eq) && !p.parse_keyword(Keyword::TO)) {
+    return p.expected("= or TO", p.peek_token());
+  }
+  if (p.parse_keyword(Keyword::DEFAULT)) {
+    param.value.kind = FunctionSetValue::Default{};
+  } else {
+    param.value.kind = FunctionSetValue::Values{
+        TRY(p.parse_comma_separated(&Parser::parse_expr, p.options().trailing_commas))};
+  }
+  return param;
+}
 
 Result<Statement> Parser::parse_create_function(bool /*or_alter*/, bool or_replace,
                                                 bool temporary) {

@@ -9,10 +9,6 @@ namespace qsql {
 
 namespace {
 
-bool parse_if_not_exists(Parser& p) {
-  return p.parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
-}
-
 Result<SchemaName> parse_schema_name(Parser& p) {
   if (p.parse_keyword(Keyword::AUTHORIZATION)) {
     return SchemaName{SchemaName::UnnamedAuthorization{TRY(p.parse_identifier())}};
@@ -66,7 +62,7 @@ Result<bool> parse_database_default_clause(Parser& p, Statement::CreateDatabase&
 
 Result<Statement> Parser::parse_create_schema() {
   Statement::CreateSchema schema;
-  schema.if_not_exists = parse_if_not_exists(*this);
+  schema.if_not_exists = parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
   schema.schema_name = TRY(parse_schema_name(*this));
   if (parse_keywords({Keyword::DEFAULT, Keyword::COLLATE})) {
     schema.default_collate_spec = TRY(parse_expr());
@@ -86,7 +82,7 @@ Result<Statement> Parser::parse_create_schema() {
 
 Result<Statement> Parser::parse_create_database() {
   Statement::CreateDatabase database;
-  database.if_not_exists = parse_if_not_exists(*this);
+  database.if_not_exists = parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
   database.db_name = TRY(parse_object_name(false, false));
   while (true) {
     if (parse_keyword(Keyword::LOCATION)) {

@@ -63,7 +63,7 @@ Ident key_ident(std::string_view key) { return Ident{std::string(key), std::null
 
 // A literal value, or else a name: numbers and strings stay values, bare
 // words and keywords become identifiers.
-Result<Expr> parse_option_value(Parser& p) {
+Result<Expr> parse_table_option_value(Parser& p) {
   TRY_ASSIGN(std::optional<ValueWithSpan> value, p.maybe_parse(&Parser::parse_value));
   if (value) return Expr{std::move(*value)};
   TRY_ASSIGN(Ident name, p.parse_identifier());
@@ -151,7 +151,7 @@ Result<std::optional<SqlOption>> parse_table_option(Parser& p) {
   for (const KeyValueWords& option : kKeyValueOptions) {
     if (p.parse_keywords(std::span(option.words.data(), option.length))) {
       p.consume_token(TokenKind::Eq);
-      TRY_ASSIGN(Expr value, parse_option_value(p));
+      TRY_ASSIGN(Expr value, parse_table_option_value(p));
       return MaybeOption(SqlOption{SqlOption::KeyValue{key_ident(option.key), std::move(value)}});
     }
   }

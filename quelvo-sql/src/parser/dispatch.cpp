@@ -5,19 +5,14 @@
 #include "ast/statement.h"
 #include "parser/dialect_hooks.h"
 #include "parser/parser.h"
+#include "parser/payload_statement.h"
 
 namespace qsql {
 
 namespace {
 
-// The statement of the kind that holds a parser's payload.
-template <class Payload>
-Result<Statement> wrap(Result<Payload> payload) {
-  if (!payload.ok()) return std::move(payload).error();
-  return Statement{Box<Payload>(std::move(payload).value())};
-}
-
-Result<Statement> wrap(Result<Box<Query>> query) {
+// A query is a statement kind of its own, held without a further box.
+Result<Statement> payload_statement(Result<Box<Query>> query) {
   if (!query.ok()) return std::move(query).error();
   return Statement{std::move(query).value()};
 }
@@ -53,7 +48,7 @@ Result<Statement> Parser::parse_statement() {
   }
   if (first.token.kind == TokenKind::LParen) {
     prev_token();
-    return wrap(parse_query_with_stack_check());
+    return payload_statement(parse_query_with_stack_check());
   }
   return expected("an SQL statement", first);
 }
@@ -63,7 +58,7 @@ Result<Statement> Parser::dispatch_keyword_statement(const TokenWithSpan& first)
     case Keyword::ALTER:
       return parse_alter();
     case Keyword::ANALYZE:
-      return wrap(parse_analyze());
+      return payload_statement(parse_analyze());
     case Keyword::ASSERT:
       return parse_assert();
     case Keyword::ATTACH:
@@ -77,7 +72,7 @@ Result<Statement> Parser::dispatch_keyword_statement(const TokenWithSpan& first)
       return parse_call();
     case Keyword::CASE:
       prev_token();
-      return wrap(parse_case_statement());
+      return payload_statement(parse_case_statement());
     case Keyword::CLOSE:
       return parse_close();
     case Keyword::COMMENT:
@@ -125,12 +120,12 @@ Result<Statement> Parser::dispatch_keyword_statement(const TokenWithSpan& first)
     case Keyword::VALUES:
     case Keyword::WITH:
       prev_token();
-      return wrap(parse_query_with_stack_check());
+      return payload_statement(parse_query_with_stack_check());
     case Keyword::GRANT:
-      return wrap(parse_grant());
+      return payload_statement(parse_grant());
     case Keyword::IF:
       prev_token();
-      return wrap(parse_if_statement());
+      return payload_statement(parse_if_statement());
     case Keyword::INSERT:
       return parse_insert(first);
     case Keyword::KILL:
@@ -142,11 +137,11 @@ Result<Statement> Parser::dispatch_keyword_statement(const TokenWithSpan& first)
       return parse_load();
     case Keyword::LOCK:
       prev_token();
-      return wrap(parse_lock());
+      return payload_statement(parse_lock());
     case Keyword::MERGE:
-      return wrap(parse_merge(first));
+      return payload_statement(parse_merge(first));
     case Keyword::MSCK:
-      return wrap(parse_msck());
+      return payload_statement(parse_msck());
     case Keyword::NOTIFY:
       if (!dialect_.supports_listen_notify()) break;
       return parse_notify();
@@ -161,7 +156,7 @@ Result<Statement> Parser::dispatch_keyword_statement(const TokenWithSpan& first)
       return parse_print();
     case Keyword::RAISE:
       prev_token();
-      return wrap(parse_raise());
+      return payload_statement(parse_raise());
     case Keyword::RAISERROR:
       return parse_raiserror();
     case Keyword::RELEASE:
@@ -171,11 +166,11 @@ Result<Statement> Parser::dispatch_keyword_statement(const TokenWithSpan& first)
     case Keyword::REPLACE:
       return parse_replace(first);
     case Keyword::RESET:
-      return wrap(parse_reset());
+      return payload_statement(parse_reset());
     case Keyword::RETURN:
       return parse_return();
     case Keyword::REVOKE:
-      return wrap(parse_revoke());
+      return payload_statement(parse_revoke());
     case Keyword::ROLLBACK:
       return parse_rollback();
     case Keyword::SAVEPOINT:
@@ -188,9 +183,9 @@ Result<Statement> Parser::dispatch_keyword_statement(const TokenWithSpan& first)
       return parse_start_transaction();
     case Keyword::THROW:
       prev_token();
-      return wrap(parse_throw());
+      return payload_statement(parse_throw());
     case Keyword::TRUNCATE:
-      return wrap(parse_truncate());
+      return payload_statement(parse_truncate());
     case Keyword::UNCACHE:
       return parse_uncache_table();
     case Keyword::UNLISTEN:
@@ -210,7 +205,7 @@ Result<Statement> Parser::dispatch_keyword_statement(const TokenWithSpan& first)
       return parse_waitfor();
     case Keyword::WHILE:
       prev_token();
-      return wrap(parse_while());
+      return payload_statement(parse_while());
     default:
       // OPTIMIZE, INSTALL and DETACH among them: no dialect here has them.
       break;

@@ -11,6 +11,7 @@
 #include "ast/trigger.h"
 #include "parser/drop_forms.h"
 #include "parser/keyword_phrases.h"
+#include "parser/payload_statement.h"
 
 namespace qsql {
 
@@ -56,16 +57,10 @@ Result<Statement> parse_common_drop(Parser& p, ObjectType kind, bool temporary) 
   return Statement{Box<Statement::Drop>(std::move(drop))};
 }
 
-template <class Payload>
-Result<Statement> wrapped(Result<Payload> payload) {
-  if (!payload.ok()) return std::move(payload).error();
-  return Statement{Box<Payload>(std::move(payload).value())};
-}
-
 Result<Statement> parse_drop_operator_kind(Parser& p) {
-  if (p.parse_keyword(Keyword::FAMILY)) return wrapped(parse_drop_operator_family(p));
-  if (p.parse_keyword(Keyword::CLASS)) return wrapped(parse_drop_operator_class(p));
-  return wrapped(parse_drop_operator(p));
+  if (p.parse_keyword(Keyword::FAMILY)) return payload_statement(parse_drop_operator_family(p));
+  if (p.parse_keyword(Keyword::CLASS)) return payload_statement(parse_drop_operator_class(p));
+  return payload_statement(parse_drop_operator(p));
 }
 
 }  // namespace
@@ -87,15 +82,15 @@ Result<Statement> Parser::parse_drop() {
         peek_token_ref());
   }
   switch (*own) {
-    case Keyword::FUNCTION: return wrapped(parse_drop_function(*this));
+    case Keyword::FUNCTION: return payload_statement(parse_drop_function(*this));
     case Keyword::ROUTINE: return parse_drop_routine(*this);
-    case Keyword::POLICY: return wrapped(parse_drop_policy(*this));
+    case Keyword::POLICY: return payload_statement(parse_drop_policy(*this));
     case Keyword::CONNECTOR: return parse_drop_connector(*this);
-    case Keyword::DOMAIN: return wrapped(parse_drop_domain(*this));
+    case Keyword::DOMAIN: return payload_statement(parse_drop_domain(*this));
     case Keyword::PROCEDURE: return parse_drop_procedure(*this);
     case Keyword::SECRET: return parse_drop_secret(*this, temporary);
-    case Keyword::TRIGGER: return wrapped(parse_drop_trigger(*this));
-    case Keyword::EXTENSION: return wrapped(parse_drop_extension(*this));
+    case Keyword::TRIGGER: return payload_statement(parse_drop_trigger(*this));
+    case Keyword::EXTENSION: return payload_statement(parse_drop_extension(*this));
     default: return parse_drop_operator_kind(*this);
   }
 }

@@ -14,55 +14,55 @@ namespace qsql {
 
 namespace {
 
-using Op = BinaryOperator;
+using InfixOp = BinaryOperator;
 
 // The operator a token stands for in every dialect, or none.
 std::optional<BinaryOperator> common_binary_operator(const Token& token) {
   switch (token.kind) {
     case TokenKind::Eq:
-    case TokenKind::DoubleEq: return Op{Op::Eq{}};
-    case TokenKind::Neq: return Op{Op::NotEq{}};
-    case TokenKind::Lt: return Op{Op::Lt{}};
-    case TokenKind::Gt: return Op{Op::Gt{}};
-    case TokenKind::LtEq: return Op{Op::LtEq{}};
-    case TokenKind::GtEq: return Op{Op::GtEq{}};
-    case TokenKind::Spaceship: return Op{Op::Spaceship{}};
-    case TokenKind::Plus: return Op{Op::Plus{}};
-    case TokenKind::Minus: return Op{Op::Minus{}};
-    case TokenKind::Mul: return Op{Op::Multiply{}};
-    case TokenKind::Div: return Op{Op::Divide{}};
-    case TokenKind::Mod: return Op{Op::Modulo{}};
-    case TokenKind::StringConcat: return Op{Op::StringConcat{}};
-    case TokenKind::Assignment: return Op{Op::Assignment{}};
-    case TokenKind::Ampersand: return Op{Op::BitwiseAnd{}};
-    case TokenKind::Pipe: return Op{Op::BitwiseOr{}};
-    case TokenKind::Tilde: return Op{Op::PGRegexMatch{}};
-    case TokenKind::TildeAsterisk: return Op{Op::PGRegexIMatch{}};
-    case TokenKind::ExclamationMarkTilde: return Op{Op::PGRegexNotMatch{}};
-    case TokenKind::ExclamationMarkTildeAsterisk: return Op{Op::PGRegexNotIMatch{}};
-    case TokenKind::DoubleTilde: return Op{Op::PGLikeMatch{}};
-    case TokenKind::DoubleTildeAsterisk: return Op{Op::PGILikeMatch{}};
-    case TokenKind::ExclamationMarkDoubleTilde: return Op{Op::PGNotLikeMatch{}};
-    case TokenKind::ExclamationMarkDoubleTildeAsterisk: return Op{Op::PGNotILikeMatch{}};
-    case TokenKind::Arrow: return Op{Op::Arrow{}};
-    case TokenKind::LongArrow: return Op{Op::LongArrow{}};
-    case TokenKind::HashArrow: return Op{Op::HashArrow{}};
-    case TokenKind::HashLongArrow: return Op{Op::HashLongArrow{}};
-    case TokenKind::AtArrow: return Op{Op::AtArrow{}};
-    case TokenKind::ArrowAt: return Op{Op::ArrowAt{}};
-    case TokenKind::HashMinus: return Op{Op::HashMinus{}};
-    case TokenKind::AtQuestion: return Op{Op::AtQuestion{}};
-    case TokenKind::AtAt: return Op{Op::AtAt{}};
-    case TokenKind::Question: return Op{Op::Question{}};
-    case TokenKind::QuestionAnd: return Op{Op::QuestionAnd{}};
-    case TokenKind::QuestionPipe: return Op{Op::QuestionPipe{}};
-    case TokenKind::CustomBinaryOperator: return Op{Op::Custom{std::string(*token.text())}};
+    case TokenKind::DoubleEq: return InfixOp{InfixOp::Eq{}};
+    case TokenKind::Neq: return InfixOp{InfixOp::NotEq{}};
+    case TokenKind::Lt: return InfixOp{InfixOp::Lt{}};
+    case TokenKind::Gt: return InfixOp{InfixOp::Gt{}};
+    case TokenKind::LtEq: return InfixOp{InfixOp::LtEq{}};
+    case TokenKind::GtEq: return InfixOp{InfixOp::GtEq{}};
+    case TokenKind::Spaceship: return InfixOp{InfixOp::Spaceship{}};
+    case TokenKind::Plus: return InfixOp{InfixOp::Plus{}};
+    case TokenKind::Minus: return InfixOp{InfixOp::Minus{}};
+    case TokenKind::Mul: return InfixOp{InfixOp::Multiply{}};
+    case TokenKind::Div: return InfixOp{InfixOp::Divide{}};
+    case TokenKind::Mod: return InfixOp{InfixOp::Modulo{}};
+    case TokenKind::StringConcat: return InfixOp{InfixOp::StringConcat{}};
+    case TokenKind::Assignment: return InfixOp{InfixOp::Assignment{}};
+    case TokenKind::Ampersand: return InfixOp{InfixOp::BitwiseAnd{}};
+    case TokenKind::Pipe: return InfixOp{InfixOp::BitwiseOr{}};
+    case TokenKind::Tilde: return InfixOp{InfixOp::PGRegexMatch{}};
+    case TokenKind::TildeAsterisk: return InfixOp{InfixOp::PGRegexIMatch{}};
+    case TokenKind::ExclamationMarkTilde: return InfixOp{InfixOp::PGRegexNotMatch{}};
+    case TokenKind::ExclamationMarkTildeAsterisk: return InfixOp{InfixOp::PGRegexNotIMatch{}};
+    case TokenKind::DoubleTilde: return InfixOp{InfixOp::PGLikeMatch{}};
+    case TokenKind::DoubleTildeAsterisk: return InfixOp{InfixOp::PGILikeMatch{}};
+    case TokenKind::ExclamationMarkDoubleTilde: return InfixOp{InfixOp::PGNotLikeMatch{}};
+    case TokenKind::ExclamationMarkDoubleTildeAsterisk: return InfixOp{InfixOp::PGNotILikeMatch{}};
+    case TokenKind::Arrow: return InfixOp{InfixOp::Arrow{}};
+    case TokenKind::LongArrow: return InfixOp{InfixOp::LongArrow{}};
+    case TokenKind::HashArrow: return InfixOp{InfixOp::HashArrow{}};
+    case TokenKind::HashLongArrow: return InfixOp{InfixOp::HashLongArrow{}};
+    case TokenKind::AtArrow: return InfixOp{InfixOp::AtArrow{}};
+    case TokenKind::ArrowAt: return InfixOp{InfixOp::ArrowAt{}};
+    case TokenKind::HashMinus: return InfixOp{InfixOp::HashMinus{}};
+    case TokenKind::AtQuestion: return InfixOp{InfixOp::AtQuestion{}};
+    case TokenKind::AtAt: return InfixOp{InfixOp::AtAt{}};
+    case TokenKind::Question: return InfixOp{InfixOp::Question{}};
+    case TokenKind::QuestionAnd: return InfixOp{InfixOp::QuestionAnd{}};
+    case TokenKind::QuestionPipe: return InfixOp{InfixOp::QuestionPipe{}};
+    case TokenKind::CustomBinaryOperator: return InfixOp{InfixOp::Custom{std::string(*token.text())}};
     case TokenKind::Word:
       switch (token.word()->keyword) {
-        case Keyword::AND: return Op{Op::And{}};
-        case Keyword::OR: return Op{Op::Or{}};
-        case Keyword::XOR: return Op{Op::Xor{}};
-        case Keyword::OVERLAPS: return Op{Op::Overlaps{}};
+        case Keyword::AND: return InfixOp{InfixOp::And{}};
+        case Keyword::OR: return InfixOp{InfixOp::Or{}};
+        case Keyword::XOR: return InfixOp{InfixOp::Xor{}};
+        case Keyword::OVERLAPS: return InfixOp{InfixOp::Overlaps{}};
         default: return std::nullopt;
       }
     default: return std::nullopt;
@@ -71,22 +71,22 @@ std::optional<BinaryOperator> common_binary_operator(const Token& token) {
 
 std::optional<BinaryOperator> geometric_binary_operator(TokenKind kind) {
   switch (kind) {
-    case TokenKind::TwoWayArrow: return Op{Op::LtDashGt{}};
-    case TokenKind::ShiftLeftVerticalBar: return Op{Op::LtLtPipe{}};
-    case TokenKind::VerticalBarShiftRight: return Op{Op::PipeGtGt{}};
-    case TokenKind::AmpersandLeftAngleBracket: return Op{Op::AndLt{}};
-    case TokenKind::AmpersandRightAngleBracket: return Op{Op::AndGt{}};
-    case TokenKind::AmpersandLeftAngleBracketVerticalBar: return Op{Op::AndLtPipe{}};
-    case TokenKind::VerticalBarAmpersandRightAngleBracket: return Op{Op::PipeAndGt{}};
-    case TokenKind::LeftAngleBracketCaret: return Op{Op::LtCaret{}};
-    case TokenKind::RightAngleBracketCaret: return Op{Op::GtCaret{}};
-    case TokenKind::QuestionMarkSharp: return Op{Op::QuestionHash{}};
-    case TokenKind::QuestionMarkDash: return Op{Op::QuestionDash{}};
-    case TokenKind::QuestionMarkDashVerticalBar: return Op{Op::QuestionDashPipe{}};
-    case TokenKind::QuestionMarkDoubleVerticalBar: return Op{Op::QuestionDoublePipe{}};
-    case TokenKind::AtSign: return Op{Op::At{}};
-    case TokenKind::TildeEqual: return Op{Op::TildeEq{}};
-    case TokenKind::DoubleSharp: return Op{Op::DoubleHash{}};
+    case TokenKind::TwoWayArrow: return InfixOp{InfixOp::LtDashGt{}};
+    case TokenKind::ShiftLeftVerticalBar: return InfixOp{InfixOp::LtLtPipe{}};
+    case TokenKind::VerticalBarShiftRight: return InfixOp{InfixOp::PipeGtGt{}};
+    case TokenKind::AmpersandLeftAngleBracket: return InfixOp{InfixOp::AndLt{}};
+    case TokenKind::AmpersandRightAngleBracket: return InfixOp{InfixOp::AndGt{}};
+    case TokenKind::AmpersandLeftAngleBracketVerticalBar: return InfixOp{InfixOp::AndLtPipe{}};
+    case TokenKind::VerticalBarAmpersandRightAngleBracket: return InfixOp{InfixOp::PipeAndGt{}};
+    case TokenKind::LeftAngleBracketCaret: return InfixOp{InfixOp::LtCaret{}};
+    case TokenKind::RightAngleBracketCaret: return InfixOp{InfixOp::GtCaret{}};
+    case TokenKind::QuestionMarkSharp: return InfixOp{InfixOp::QuestionHash{}};
+    case TokenKind::QuestionMarkDash: return InfixOp{InfixOp::QuestionDash{}};
+    case TokenKind::QuestionMarkDashVerticalBar: return InfixOp{InfixOp::QuestionDashPipe{}};
+    case TokenKind::QuestionMarkDoubleVerticalBar: return InfixOp{InfixOp::QuestionDoublePipe{}};
+    case TokenKind::AtSign: return InfixOp{InfixOp::At{}};
+    case TokenKind::TildeEqual: return InfixOp{InfixOp::TildeEq{}};
+    case TokenKind::DoubleSharp: return InfixOp{InfixOp::DoubleHash{}};
     default: return std::nullopt;
   }
 }
@@ -95,14 +95,14 @@ bool is_list_comparison_operator(const BinaryOperator& op) {
   return std::visit(
       [](const auto& kind) {
         using K = std::decay_t<decltype(kind)>;
-        return std::is_same_v<K, Op::Gt> || std::is_same_v<K, Op::Lt> ||
-               std::is_same_v<K, Op::GtEq> || std::is_same_v<K, Op::LtEq> ||
-               std::is_same_v<K, Op::Eq> || std::is_same_v<K, Op::NotEq> ||
-               std::is_same_v<K, Op::PGRegexMatch> || std::is_same_v<K, Op::PGRegexIMatch> ||
-               std::is_same_v<K, Op::PGRegexNotMatch> ||
-               std::is_same_v<K, Op::PGRegexNotIMatch> || std::is_same_v<K, Op::PGLikeMatch> ||
-               std::is_same_v<K, Op::PGILikeMatch> || std::is_same_v<K, Op::PGNotLikeMatch> ||
-               std::is_same_v<K, Op::PGNotILikeMatch>;
+        return std::is_same_v<K, InfixOp::Gt> || std::is_same_v<K, InfixOp::Lt> ||
+               std::is_same_v<K, InfixOp::GtEq> || std::is_same_v<K, InfixOp::LtEq> ||
+               std::is_same_v<K, InfixOp::Eq> || std::is_same_v<K, InfixOp::NotEq> ||
+               std::is_same_v<K, InfixOp::PGRegexMatch> || std::is_same_v<K, InfixOp::PGRegexIMatch> ||
+               std::is_same_v<K, InfixOp::PGRegexNotMatch> ||
+               std::is_same_v<K, InfixOp::PGRegexNotIMatch> || std::is_same_v<K, InfixOp::PGLikeMatch> ||
+               std::is_same_v<K, InfixOp::PGILikeMatch> || std::is_same_v<K, InfixOp::PGNotLikeMatch> ||
+               std::is_same_v<K, InfixOp::PGNotILikeMatch>;
       },
       op.kind);
 }
@@ -124,26 +124,26 @@ Result<Expr> Parser::parse_infix(Expr left, std::uint8_t precedence) {
   std::optional<BinaryOperator> op = common_binary_operator(token.token);
   switch (token.token.kind) {
     case TokenKind::Caret:
-      op = postgres ? Op{Op::PGExp{}} : Op{Op::BitwiseXor{}};
+      op = postgres ? InfixOp{InfixOp::PGExp{}} : InfixOp{InfixOp::BitwiseXor{}};
       break;
     case TokenKind::Sharp:
-      if (postgres) op = Op{Op::PGBitwiseXor{}};
+      if (postgres) op = InfixOp{InfixOp::PGBitwiseXor{}};
       break;
     case TokenKind::CaretAt:
-      if (postgres) op = Op{Op::PGStartsWith{}};
+      if (postgres) op = InfixOp{InfixOp::PGStartsWith{}};
       break;
     case TokenKind::Overlap:
       if (postgres) {
-        op = Op{Op::PGOverlap{}};
+        op = InfixOp{InfixOp::PGOverlap{}};
       } else if (dialect_.supports_double_ampersand_operator()) {
         return parse_double_ampersand(std::move(left), precedence, token);
       }
       break;
     case TokenKind::ShiftLeft:
-      if (dialect_.supports_bitwise_shift_operators()) op = Op{Op::PGBitwiseShiftLeft{}};
+      if (dialect_.supports_bitwise_shift_operators()) op = InfixOp{InfixOp::PGBitwiseShiftLeft{}};
       break;
     case TokenKind::ShiftRight:
-      if (dialect_.supports_bitwise_shift_operators()) op = Op{Op::PGBitwiseShiftRight{}};
+      if (dialect_.supports_bitwise_shift_operators()) op = InfixOp{InfixOp::PGBitwiseShiftRight{}};
       break;
     case TokenKind::Word:
       if (postgres && token.token.is_keyword(Keyword::OPERATOR)) {
@@ -189,7 +189,7 @@ Result<Expr> Parser::parse_infix(Expr left, std::uint8_t precedence) {
 Result<Expr> Parser::parse_double_ampersand(Expr left, std::uint8_t precedence,
                                             const TokenWithSpan& op_token) {
   TRY_ASSIGN(Expr conjunction,
-             parse_binary_operator(std::move(left), Op{Op::And{}}, precedence, op_token));
+             parse_binary_operator(std::move(left), InfixOp{InfixOp::And{}}, precedence, op_token));
   return Expr{Expr::Nested{std::move(conjunction)}};
 }
 
@@ -200,7 +200,7 @@ Result<BinaryOperator> Parser::parse_pg_custom_operator_name() {
     parts.push_back(to_string(next_token()));
   } while (consume_token(TokenKind::Period));
   TRY(expect_token(TokenKind::RParen));
-  return Op{Op::PGCustomBinaryOperator{std::move(parts)}};
+  return InfixOp{InfixOp::PGCustomBinaryOperator{std::move(parts)}};
 }
 
 Result<Expr> Parser::parse_binary_operator(Expr left, BinaryOperator op, std::uint8_t precedence,

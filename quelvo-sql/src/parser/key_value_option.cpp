@@ -45,7 +45,7 @@ Result<KeyValueOptionKind> parse_parenthesized_value(Parser& p) {
   return parse_nested_options(p);
 }
 
-Result<KeyValueOptionKind> parse_option_value(Parser& p) {
+Result<KeyValueOptionKind> parse_key_value_option_value(Parser& p) {
   const TokenWithSpan& next = p.peek_token_ref();
   switch (next.token.kind) {
     case TokenKind::Word:
@@ -69,7 +69,7 @@ Result<KeyValueOptionKind> parse_option_value(Parser& p) {
 
 Result<KeyValueOption> Parser::parse_key_value_option(std::string name) {
   TRY(expect_token(TokenKind::Eq));
-  TRY_ASSIGN(KeyValueOptionKind value, parse_option_value(*this));
+  TRY_ASSIGN(KeyValueOptionKind value, parse_key_value_option_value(*this));
   return KeyValueOption{std::move(name), std::move(value)};
 }
 

@@ -6,6 +6,7 @@
 
 #include "parser/dialect_hooks.h"
 #include "parser/parser.h"
+#include "parser/token_keyword.h"
 #include "util/log.h"
 
 namespace qsql {
@@ -17,12 +18,6 @@ constexpr std::array<Keyword, 7> kLikeKeywords = {Keyword::ILIKE,  Keyword::LIKE
 
 bool is_like_keyword(Keyword keyword) {
   return std::ranges::find(kLikeKeywords, keyword) != kLikeKeywords.end();
-}
-
-// The keyword of an unquoted word, else NoKeyword.
-Keyword keyword_of(const TokenWithSpan& token) {
-  const std::optional<Word> word = token.token.word();
-  return word ? word->keyword : Keyword::NoKeyword;
 }
 
 // The class of a word at the head of the rest of an expression; nullopt when

@@ -139,7 +139,7 @@ Result<PipeOperator> parse_unpivot(Parser& p) {
   return PipeOperator{std::move(unpivot)};
 }
 
-Result<PipeOperator> parse_join(Parser& p) {
+Result<PipeOperator> parse_join_operator(Parser& p) {
   p.prev_token();
   TRY_ASSIGN(std::vector<Join> joins, p.parse_joins());
   if (joins.size() != 1) return ParserError::syntax("Join pipe operator must have a single join");
@@ -183,7 +183,7 @@ Result<PipeOperator> parse_pipe_operator(Parser& p, Keyword keyword) {
     case Keyword::TABLESAMPLE:
       return PipeOperator{
           PipeOperator::TableSample{TRY(p.parse_table_sample(TableSampleModifier::TableSample))}};
-    default: return parse_join(p);
+    default: return parse_join_operator(p);
   }
 }
 

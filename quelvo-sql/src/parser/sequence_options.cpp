@@ -11,46 +11,46 @@ namespace qsql {
 
 namespace {
 
-using MaybeOption = std::optional<SequenceOptions>;
+using MaybeSequenceOption = std::optional<SequenceOptions>;
 
 // Once its leading word matched, a valued option is committed: a missing
 // number fails the whole list.
-Result<MaybeOption> parse_one_sequence_option(Parser& p) {
+Result<MaybeSequenceOption> parse_one_sequence_option(Parser& p) {
   if (p.parse_keyword(Keyword::INCREMENT)) {
     const bool by = p.parse_keyword(Keyword::BY);
     TRY_ASSIGN(Expr value, p.parse_number());
-    return MaybeOption(SequenceOptions{SequenceOptions::IncrementBy{std::move(value), by}});
+    return MaybeSequenceOption(SequenceOptions{SequenceOptions::IncrementBy{std::move(value), by}});
   }
   if (p.parse_keyword(Keyword::MINVALUE)) {
     TRY_ASSIGN(Expr value, p.parse_number());
-    return MaybeOption(SequenceOptions{SequenceOptions::MinValue{std::move(value)}});
+    return MaybeSequenceOption(SequenceOptions{SequenceOptions::MinValue{std::move(value)}});
   }
   if (p.parse_keywords({Keyword::NO, Keyword::MINVALUE})) {
-    return MaybeOption(SequenceOptions{SequenceOptions::MinValue{}});
+    return MaybeSequenceOption(SequenceOptions{SequenceOptions::MinValue{}});
   }
   if (p.parse_keyword(Keyword::MAXVALUE)) {
     TRY_ASSIGN(Expr value, p.parse_number());
-    return MaybeOption(SequenceOptions{SequenceOptions::MaxValue{std::move(value)}});
+    return MaybeSequenceOption(SequenceOptions{SequenceOptions::MaxValue{std::move(value)}});
   }
   if (p.parse_keywords({Keyword::NO, Keyword::MAXVALUE})) {
-    return MaybeOption(SequenceOptions{SequenceOptions::MaxValue{}});
+    return MaybeSequenceOption(SequenceOptions{SequenceOptions::MaxValue{}});
   }
   if (p.parse_keyword(Keyword::START)) {
     const bool with = p.parse_keyword(Keyword::WITH);
     TRY_ASSIGN(Expr value, p.parse_number());
-    return MaybeOption(SequenceOptions{SequenceOptions::StartWith{std::move(value), with}});
+    return MaybeSequenceOption(SequenceOptions{SequenceOptions::StartWith{std::move(value), with}});
   }
   if (p.parse_keyword(Keyword::CACHE)) {
     TRY_ASSIGN(Expr value, p.parse_number());
-    return MaybeOption(SequenceOptions{SequenceOptions::Cache{std::move(value)}});
+    return MaybeSequenceOption(SequenceOptions{SequenceOptions::Cache{std::move(value)}});
   }
   if (p.parse_keywords({Keyword::NO, Keyword::CYCLE})) {
-    return MaybeOption(SequenceOptions{SequenceOptions::Cycle{true}});
+    return MaybeSequenceOption(SequenceOptions{SequenceOptions::Cycle{true}});
   }
   if (p.parse_keyword(Keyword::CYCLE)) {
-    return MaybeOption(SequenceOptions{SequenceOptions::Cycle{false}});
+    return MaybeSequenceOption(SequenceOptions{SequenceOptions::Cycle{false}});
   }
-  return MaybeOption();
+  return MaybeSequenceOption();
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ Result<MaybeOption> parse_one_sequence_option(Parser& p) {
 Result<std::vector<SequenceOptions>> Parser::parse_sequence_options() {
   std::vector<SequenceOptions> options;
   while (true) {
-    TRY_ASSIGN(MaybeOption option, parse_one_sequence_option(*this));
+    TRY_ASSIGN(MaybeSequenceOption option, parse_one_sequence_option(*this));
     if (!option) return options;
     options.push_back(std::move(*option));
   }
