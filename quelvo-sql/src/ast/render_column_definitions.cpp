@@ -15,7 +15,7 @@ namespace qsql {
 
 namespace {
 
-void put_characteristics(Writer& w, const std::optional<ConstraintCharacteristics>& c) {
+void put_column_characteristics(Writer& w, const std::optional<ConstraintCharacteristics>& c) {
   if (c) w.fill(" {}", *c);
 }
 
@@ -27,7 +27,7 @@ void put_references(Writer& w, const ForeignKeyConstraint& key) {
   if (key.match_kind) w.fill(" {}", to_sql(*key.match_kind));
   if (key.on_delete) w.fill(" ON DELETE {}", to_sql(*key.on_delete));
   if (key.on_update) w.fill(" ON UPDATE {}", to_sql(*key.on_update));
-  put_characteristics(w, key.characteristics);
+  put_column_characteristics(w, key.characteristics);
 }
 
 void put_generated(Writer& w, const ColumnOption::Generated& generated) {
@@ -115,14 +115,14 @@ void ColumnOption::fmt(Writer& w) const {
           [&](const Alias& a) { w.fill("ALIAS {}", a.expr); },
           [&](const PrimaryKeyConstraint& key) {
             w.write("PRIMARY KEY");
-            put_characteristics(w, key.characteristics);
+            put_column_characteristics(w, key.characteristics);
           },
           [&](const UniqueConstraint& unique) {
             w.write("UNIQUE");
             if (unique.index_type_display != KeyOrIndexDisplay::None) {
               w.fill(" {}", to_sql(unique.index_type_display));
             }
-            put_characteristics(w, unique.characteristics);
+            put_column_characteristics(w, unique.characteristics);
           },
           [&](const ForeignKeyConstraint& key) { put_references(w, key); },
           [&](const CheckConstraint& check) { w.put(check); },

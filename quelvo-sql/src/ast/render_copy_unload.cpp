@@ -29,8 +29,6 @@ struct QuotedCharacter {
   }
 };
 
-QuotedText single_quoted(std::string_view text) { return QuotedText{text, '\''}; }
-
 // " TRUE", " FALSE", or nothing for an absent value.
 std::string_view optional_boolean(std::optional<bool> value) {
   if (!value) return "";

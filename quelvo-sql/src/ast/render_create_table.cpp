@@ -16,8 +16,6 @@ namespace qsql {
 
 namespace {
 
-QuotedText quoted(std::string_view text) { return QuotedText{text, '\''}; }
-
 void put_like(Writer& w, const CreateTableLike& like) {
   w.fill("LIKE {}", like.name);
   if (like.defaults) w.fill(" {}", to_sql(*like.defaults));
@@ -93,13 +91,13 @@ void put_hive_distribution(Writer& w, const HiveDistributionStyle& distribution)
 
 void put_external_storage(Writer& w, const CreateTable& t) {
   if (t.file_format) w.fill(" STORED AS {}", to_sql(*t.file_format));
-  if (t.location) w.fill(" LOCATION {}", quoted(*t.location));
+  if (t.location) w.fill(" LOCATION {}", single_quoted(*t.location));
 }
 
 void put_row_format(Writer& w, const HiveRowFormat& row_format) {
   std::visit(overloaded{
                  [&](const HiveRowFormat::SERDE& s) {
-                   w.fill(" ROW FORMAT SERDE {}", quoted(s.class_));
+                   w.fill(" ROW FORMAT SERDE {}", single_quoted(s.class_));
                  },
                  [&](const HiveRowFormat::DELIMITED& d) {
                    w.write(" ROW FORMAT DELIMITED");
@@ -137,7 +135,7 @@ void put_hive_formats(Writer& w, const CreateTable& t) {
   if (t.external) {
     put_external_storage(w, t);
   } else if (formats.location) {
-    w.fill(" LOCATION {}", quoted(*formats.location));
+    w.fill(" LOCATION {}", single_quoted(*formats.location));
   }
 }
 
@@ -146,7 +144,7 @@ void put_storage(Writer& w, const CreateTable& t) {
   if (t.comment) {
     const std::string& text =
         std::visit([](const auto& c) -> const std::string& { return c.comment; }, t.comment->kind);
-    w.fill(" COMMENT {}", quoted(text));
+    w.fill(" COMMENT {}", single_quoted(text));
   }
   if (t.without_rowid) w.write(" WITHOUT ROWID");
   if (t.version) w.fill(" {}", *t.version);
@@ -181,7 +179,7 @@ void put_tags(Writer& w, const std::vector<Tag>& tags) {
   w.write(" WITH TAG (");
   for (std::size_t i = 0; i < tags.size(); ++i) {
     if (i != 0) w.write(", ");
-    w.fill("{}={}", tags[i].key, quoted(tags[i].value));
+    w.fill("{}={}", tags[i].key, single_quoted(tags[i].value));
   }
   w.write(")");
 }
@@ -209,10 +207,10 @@ void put_options_and_partitioning(Writer& w, const CreateTable& t) {
 }
 
 void put_warehouse_options(Writer& w, const CreateTable& t) {
-  if (t.external_volume) w.fill(" EXTERNAL_VOLUME={}", quoted(*t.external_volume));
-  if (t.catalog) w.fill(" CATALOG={}", quoted(*t.catalog));
-  if (t.iceberg && t.base_location) w.fill(" BASE_LOCATION={}", quoted(*t.base_location));
-  if (t.catalog_sync) w.fill(" CATALOG_SYNC={}", quoted(*t.catalog_sync));
+  if (t.external_volume) w.fill(" EXTERNAL_VOLUME={}", single_quoted(*t.external_volume));
+  if (t.catalog) w.fill(" CATALOG={}", single_quoted(*t.catalog));
+  if (t.iceberg && t.base_location) w.fill(" BASE_LOCATION={}", single_quoted(*t.base_location));
+  if (t.catalog_sync) w.fill(" CATALOG_SYNC={}", single_quoted(*t.catalog_sync));
   if (t.storage_serialization_policy) {
     w.fill(" STORAGE_SERIALIZATION_POLICY={}", to_sql(*t.storage_serialization_policy));
   }
@@ -228,7 +226,7 @@ void put_warehouse_options(Writer& w, const CreateTable& t) {
     w.fill(" MAX_DATA_EXTENSION_TIME_IN_DAYS={}", *t.max_data_extension_time_in_days);
   }
   if (t.default_ddl_collation) {
-    w.fill(" DEFAULT_DDL_COLLATION={}", quoted(*t.default_ddl_collation));
+    w.fill(" DEFAULT_DDL_COLLATION={}", single_quoted(*t.default_ddl_collation));
   }
   if (t.with_aggregation_policy) w.fill(" WITH AGGREGATION POLICY {}", *t.with_aggregation_policy);
   if (t.with_row_access_policy) {
@@ -240,7 +238,7 @@ void put_warehouse_options(Writer& w, const CreateTable& t) {
            SeparatedList(t.with_storage_lifecycle_policy->on, ", "));
   }
   if (t.with_tags) put_tags(w, *t.with_tags);
-  if (t.target_lag) w.fill(" TARGET_LAG={}", quoted(*t.target_lag));
+  if (t.target_lag) w.fill(" TARGET_LAG={}", single_quoted(*t.target_lag));
   if (t.warehouse) w.fill(" WAREHOUSE={}", *t.warehouse);
   if (t.refresh_mode) w.fill(" REFRESH_MODE={}", to_sql(*t.refresh_mode));
   if (t.initialize) w.fill(" INITIALIZE={}", to_sql(*t.initialize));

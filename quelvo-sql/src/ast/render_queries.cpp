@@ -37,9 +37,6 @@ struct ValuesRow {
   }
 };
 
-// A text of FOR XML or FOR JSON between single quotes, kept inside them.
-QuotedText single_quoted(const std::string& text) { return QuotedText{text, '\''}; }
-
 }  // namespace
 
 void Query::fmt(Writer& w) const {

@@ -17,10 +17,8 @@ namespace {
 
 // Texts written between quotes double their quotes, so that a stored quote
 // can never end the literal early.
-QuotedText quoted(const std::string& text) { return QuotedText{text, '\''}; }
-
 void write_optional_text(Writer& w, TemplateText<1> piece, const std::optional<std::string>& text) {
-  if (text) w.fill(piece, quoted(*text));
+  if (text) w.fill(piece, single_quoted(*text));
 }
 
 void write_database_extras(Writer& w, const Statement::CreateDatabase& db) {
@@ -54,7 +52,7 @@ void write_database_catalog_sync(Writer& w, const Statement::CreateDatabase& db)
     w.write(" WITH TAG (");
     for (std::size_t i = 0; i < db.with_tags->size(); ++i) {
       const Tag& tag = (*db.with_tags)[i];
-      w.fill("{}{}={}", i == 0 ? "" : ", ", tag.key, quoted(tag.value));
+      w.fill("{}{}={}", i == 0 ? "" : ", ", tag.key, single_quoted(tag.value));
     }
     w.write(")");
   }
@@ -167,7 +165,7 @@ void CreateConnector::fmt(Writer& w) const {
   if (comment) {
     const auto* with_eq = std::get_if<CommentDef::WithEq>(&comment->kind);
     w.fill(" COMMENT{} {}", with_eq ? " =" : "",
-           quoted(with_eq ? with_eq->comment : std::get<CommentDef::WithoutEq>(comment->kind).comment));
+           single_quoted(with_eq ? with_eq->comment : std::get<CommentDef::WithoutEq>(comment->kind).comment));
   }
   if (with_dcproperties) w.fill(" WITH DCPROPERTIES({})", SeparatedList(*with_dcproperties, ", "));
 }

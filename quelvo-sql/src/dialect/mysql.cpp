@@ -6,7 +6,7 @@
 namespace qsql {
 namespace {
 
-constexpr std::array<std::uint8_t, PRECEDENCE_COUNT> kPrecedence = {
+constexpr std::array<std::uint8_t, PRECEDENCE_COUNT> kMySqlPrecedence = {
     100,  // Period
     50,   // DoubleColon
     41,   // AtTimeZone
@@ -180,7 +180,7 @@ bool MySqlDialect::is_identifier_part(char32_t c) const {
 }
 
 std::uint8_t MySqlDialect::precedence_value(Precedence precedence) const {
-  return kPrecedence[static_cast<std::size_t>(precedence)];
+  return kMySqlPrecedence[static_cast<std::size_t>(precedence)];
 }
 
 bool MySqlDialect::is_reserved_for_identifier(Keyword keyword) const {

@@ -8,7 +8,7 @@
 namespace qsql {
 namespace {
 
-constexpr std::array<std::uint8_t, PRECEDENCE_COUNT> kPrecedence = {
+constexpr std::array<std::uint8_t, PRECEDENCE_COUNT> kPostgreSqlPrecedence = {
     200,  // Period
     140,  // DoubleColon
     110,  // AtTimeZone
@@ -187,7 +187,7 @@ bool PostgreSqlDialect::is_custom_operator_part(char32_t c) const {
 }
 
 std::uint8_t PostgreSqlDialect::precedence_value(Precedence precedence) const {
-  return kPrecedence[static_cast<std::size_t>(precedence)];
+  return kPostgreSqlPrecedence[static_cast<std::size_t>(precedence)];
 }
 
 bool PostgreSqlDialect::is_reserved_for_identifier(Keyword keyword) const {

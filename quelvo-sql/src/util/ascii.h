@@ -3,6 +3,9 @@
 // ASCII character classes, free of the C locale. A byte of a multi-byte
 // character (a negative char) falls in none of them.
 
+#include <string>
+#include <string_view>
+
 namespace qsql {
 
 constexpr bool is_ascii_digit(char32_t c) { return c >= '0' && c <= '9'; }
@@ -11,6 +14,15 @@ constexpr bool is_ascii_letter(char32_t c) { return (c >= 'a' && c <= 'z') || (c
 
 constexpr bool is_hex_digit(char32_t c) {
   return is_ascii_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// The text with A-Z lowered and every other byte as it is.
+inline std::string ascii_lower(std::string_view text) {
+  std::string lowered(text);
+  for (char& c : lowered) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lowered;
 }
 
 }  // namespace qsql

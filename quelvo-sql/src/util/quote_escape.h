@@ -49,6 +49,9 @@ struct QuotedText {
   void fmt(Writer& w) const;
 };
 
+// The text as a single-quoted string literal.
+inline QuotedText single_quoted(std::string_view text) { return QuotedText{text, '\''}; }
+
 // The body of an E'...' literal: a quote, a backslash, a line feed, a tab and
 // a carriage return are written as \', \\, \n, \t and \r; every other
 // character as it is.
