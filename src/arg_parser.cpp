@@ -11,8 +11,6 @@ namespace qlint {
 
 namespace {
 
-constexpr int USAGE_EXIT_CODE = 2;
-
 std::string usage_line(const CommandSpec& spec) {
   return fmt::format("{} [OPTIONS] [{}]...", spec.name, spec.positional.value_name);
 }

@@ -51,6 +51,9 @@ struct ParsedArguments {
   std::optional<std::string> value(const std::string& id) const;
 };
 
+// The exit code of a malformed command line.
+inline constexpr int USAGE_EXIT_CODE = 2;
+
 // The parser ends the run itself for help, version and malformed arguments:
 // what to print on each stream, and the exit code.
 struct ParseExit {

@@ -13,7 +13,6 @@ namespace qlint {
 namespace {
 
 constexpr std::size_t PREVIEW_CHARACTERS = 80;
-constexpr std::string_view REPLACEMENT_CHARACTER = "\xEF\xBF\xBD";
 
 std::string render_lint_diagnostic(const std::string& name, const Diagnostic& diagnostic) {
   return fmt::format("{}:{}: {} — {}\n  → {}\n  | {}\n", name, diagnostic.line, level_label(diagnostic.fix_result),

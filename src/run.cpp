@@ -11,7 +11,6 @@ namespace qlint {
 
 namespace {
 
-constexpr int USAGE_EXIT_CODE = 2;
 constexpr int STDOUT_FAILURE_EXIT_CODE = 1;
 
 // A reader that closed the pipe wanted no more; that is not a failure.

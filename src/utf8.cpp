@@ -7,12 +7,6 @@
 
 namespace qlint {
 
-namespace {
-
-const std::string_view REPLACEMENT_CHARACTER = "\xEF\xBF\xBD";
-
-}  // namespace
-
 bool is_valid_utf8(std::string_view bytes) {
   const auto* s = reinterpret_cast<const std::uint8_t*>(bytes.data());
   const std::size_t length = bytes.size();

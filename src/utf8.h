@@ -5,6 +5,9 @@
 
 namespace qlint {
 
+// U+FFFD, what an ill-formed sequence is shown as.
+inline constexpr std::string_view REPLACEMENT_CHARACTER = "\xEF\xBF\xBD";
+
 bool is_valid_utf8(std::string_view bytes);
 
 // Replaces each ill-formed sequence (its maximal subpart) with U+FFFD, so that

@@ -2,6 +2,7 @@
 
 #include "lexer/utf8.h"
 #include "rules/name_match.h"
+#include "util/ascii.h"
 #include "util/unicode.h"
 #include "utf8.h"
 
@@ -9,17 +10,9 @@ namespace qlint {
 
 namespace {
 
-std::string_view without_trailing_semicolons(std::string_view text) {
+std::string_view before_trailing_semicolons(std::string_view text) {
   while (!text.empty() && text.back() == ';') text.remove_suffix(1);
   return text;
-}
-
-std::string ascii_lower(std::string_view text) {
-  std::string lowered(text);
-  for (char& c : lowered) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lowered;
 }
 
 }  // namespace
@@ -29,10 +22,10 @@ bool white_space_at(std::string_view text, std::size_t pos, std::size_t& length)
 }
 
 std::optional<AlterColumnScan> scan_alter_column(std::string_view text) {
-  const std::string_view source = trim_white_space(without_trailing_semicolons(trim_white_space(text)));
+  const std::string_view source = trim_white_space(before_trailing_semicolons(trim_white_space(text)));
   // Most chunks are something else: only an ALTER TABLE's text is copied.
-  if (ascii_lower(source.substr(0, 12)) != "alter table ") return std::nullopt;
-  std::string lower = ascii_lower(source);
+  if (qsql::ascii_lower(source.substr(0, 12)) != "alter table ") return std::nullopt;
+  std::string lower = qsql::ascii_lower(source);
   const std::string_view lowered = lower;
   const std::size_t name_start = lowered.substr(12).starts_with("only ") ? 17 : 12;
   const std::size_t match = lowered.find(" alter column ", name_start);

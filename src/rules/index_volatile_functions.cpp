@@ -4,27 +4,17 @@
 
 #include "ast/create_index.h"
 #include "rules/rule_report.h"
+#include "util/ascii.h"
 #include "util/writer.h"
 
 namespace qlint {
-
-namespace {
-
-std::string ascii_lower(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return text;
-}
-
-}  // namespace
 
 qsql::VisitFlow IndexVolatileFunctionVisitor::pre_visit_expr(const qsql::Expr& expr) {
   const auto* function = std::get_if<qsql::Box<qsql::Function>>(&expr.kind);
   if (function == nullptr || (*function)->name.parts.size() != 1) return qsql::VisitFlow::Continue;
   const auto* name = std::get_if<qsql::Ident>(&(*function)->name.parts.front().kind);
   if (name == nullptr) return qsql::VisitFlow::Continue;
-  const std::string lowered = ascii_lower(name->value);
+  const std::string lowered = qsql::ascii_lower(name->value);
   if (lowered != "now" && lowered != "random") return qsql::VisitFlow::Continue;
   report(diagnostics_, RuleId::IndexVolatileFunction, line_of(statement_text_, lowered),
          fmt::format("Index expression uses volatile function {}(), which is not supported in Quelvo.",

@@ -6,19 +6,12 @@
 #include <memory>
 
 #include "ast/statement.h"
+#include "util/ascii.h"
 #include "utf8.h"
 
 namespace qlint {
 
 namespace {
-
-std::string ascii_lower(std::string_view text) {
-  std::string lowered(text);
-  for (char& c : lowered) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return lowered;
-}
 
 bool is_ascii(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -26,13 +19,13 @@ bool is_ascii(std::string_view text) {
 
 // Full Unicode lower-casing; ASCII text takes the short way.
 std::string unicode_lower(std::string_view text) {
-  if (is_ascii(text)) return ascii_lower(text);
+  if (is_ascii(text)) return qsql::ascii_lower(text);
   UErrorCode status = U_ZERO_ERROR;
   std::unique_ptr<UCaseMap, decltype(&ucasemap_close)> map(ucasemap_open("", 0, &status), ucasemap_close);
   std::string lowered(text.size() * 3 + 4, '\0');
   const int32_t length = ucasemap_utf8ToLower(map.get(), lowered.data(), static_cast<int32_t>(lowered.size()),
                                               text.data(), static_cast<int32_t>(text.size()), &status);
-  if (U_FAILURE(status)) return ascii_lower(text);
+  if (U_FAILURE(status)) return qsql::ascii_lower(text);
   lowered.resize(static_cast<std::size_t>(length));
   return lowered;
 }
@@ -44,7 +37,7 @@ bool is_word_character(char c) {
 }  // namespace
 
 std::string normalized_ident_name(const qsql::Ident& ident) {
-  return ident.quote_style ? ident.value : ascii_lower(ident.value);
+  return ident.quote_style ? ident.value : qsql::ascii_lower(ident.value);
 }
 
 std::optional<std::string> expr_identifier_normalized_name(const qsql::Expr& expr) {
@@ -70,7 +63,7 @@ std::optional<NormalizedTableName> normalized_table_name(const qsql::ObjectName&
 
 std::string normalize_identifier(std::string_view text) {
   const std::string_view trimmed = trim_white_space(text);
-  if (trimmed.size() < 2 || trimmed.front() != '"' || trimmed.back() != '"') return ascii_lower(trimmed);
+  if (trimmed.size() < 2 || trimmed.front() != '"' || trimmed.back() != '"') return qsql::ascii_lower(trimmed);
   const std::string_view inner = trimmed.substr(1, trimmed.size() - 2);
   std::string name;
   for (std::size_t i = 0; i < inner.size(); ++i) {
@@ -138,7 +131,7 @@ std::optional<std::uint64_t> keyword_line(std::string_view text, std::string_vie
   return std::nullopt;
 }
 
-bool is_sql_language(std::string_view text) { return text.size() == 3 && ascii_lower(text) == "sql"; }
+bool is_sql_language(std::string_view text) { return text.size() == 3 && qsql::ascii_lower(text) == "sql"; }
 
 qsql::Result<std::vector<std::string>> statements_to_strings(const std::vector<qsql::Statement>& statements) {
   std::vector<std::string> texts;
