@@ -11,21 +11,21 @@ namespace {
 
 const std::string COMPATIBLE = "All statements compatible with Quelvo.\n";
 
-struct LintCase {
+struct LintRunCase {
   std::string name;
   std::vector<std::string> args;
   std::optional<std::string> stdin_data;
   int expected_exit;
   std::string expected_err;
-  friend void PrintTo(const LintCase& c, std::ostream* os) { *os << c.name; }
+  friend void PrintTo(const LintRunCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class LintRun : public ::testing::TestWithParam<LintCase> {};
+class LintRun : public ::testing::TestWithParam<LintRunCase> {};
 
 // Every case runs in a directory holding a compatible file, an empty file,
 // a file that is not UTF-8 and a subdirectory.
 TEST_P(LintRun, ReportsOnStandardErrorOnly) {
-  const LintCase& c = GetParam();
+  const LintRunCase& c = GetParam();
   TempDir dir;
   std::filesystem::copy_file(fixture("compatible.sql"), dir / "compatible.sql");
   write_file(dir / "empty.sql", "");
@@ -40,25 +40,25 @@ TEST_P(LintRun, ReportsOnStandardErrorOnly) {
 INSTANTIATE_TEST_SUITE_P(
     Inputs, LintRun,
     ::testing::Values(
-        LintCase{"CompatibleFile", {"compatible.sql"}, std::nullopt, 0, COMPATIBLE},
-        LintCase{"CompatibleStdin", {"-"}, "SHOW search_path", 0, COMPATIBLE},
-        LintCase{"EmptyFile", {"empty.sql"}, std::nullopt, 0, COMPATIBLE},
-        LintCase{"EmptyStdin", {"-"}, "", 0, COMPATIBLE},
-        LintCase{"SeveralInputs", {"compatible.sql", "-", "empty.sql"}, "SHOW search_path", 0, COMPATIBLE},
-        LintCase{"MissingFile", {"missing.sql"}, std::nullopt, 1,
+        LintRunCase{"CompatibleFile", {"compatible.sql"}, std::nullopt, 0, COMPATIBLE},
+        LintRunCase{"CompatibleStdin", {"-"}, "SHOW search_path", 0, COMPATIBLE},
+        LintRunCase{"EmptyFile", {"empty.sql"}, std::nullopt, 0, COMPATIBLE},
+        LintRunCase{"EmptyStdin", {"-"}, "", 0, COMPATIBLE},
+        LintRunCase{"SeveralInputs", {"compatible.sql", "-", "empty.sql"}, "SHOW search_path", 0, COMPATIBLE},
+        LintRunCase{"MissingFile", {"missing.sql"}, std::nullopt, 1,
                  "Error reading 'missing.sql': No such file or directory\n"},
-        LintCase{"EmptyArgumentIsAPath", {""}, std::nullopt, 1, "Error reading '': No such file or directory\n"},
-        LintCase{"Directory", {"sub"}, std::nullopt, 1, "Error reading 'sub': Is a directory\n"},
-        LintCase{"FileNotUtf8", {"latin1.sql"}, std::nullopt, 1,
+        LintRunCase{"EmptyArgumentIsAPath", {""}, std::nullopt, 1, "Error reading '': No such file or directory\n"},
+        LintRunCase{"Directory", {"sub"}, std::nullopt, 1, "Error reading 'sub': Is a directory\n"},
+        LintRunCase{"FileNotUtf8", {"latin1.sql"}, std::nullopt, 1,
                  "Error reading 'latin1.sql': file contained non-UTF-8 bytes\n"},
-        LintCase{"StdinNotUtf8", {"-"}, std::string("SELECT '\xc3\x28'"), 1,
+        LintRunCase{"StdinNotUtf8", {"-"}, std::string("SELECT '\xc3\x28'"), 1,
                  "Error reading '<stdin>': stdin contained non-UTF-8 bytes\n"},
-        LintCase{"StdinTruncatedSequence", {"-"}, std::string("SELECT '\xe2\x82"), 1,
+        LintRunCase{"StdinTruncatedSequence", {"-"}, std::string("SELECT '\xe2\x82"), 1,
                  "Error reading '<stdin>': stdin contained non-UTF-8 bytes\n"},
         // A read error suppresses the closing line, yet the run goes on.
-        LintCase{"ReadErrorBesideCleanInput", {"missing.sql", "compatible.sql", "-"}, "SHOW search_path", 1,
+        LintRunCase{"ReadErrorBesideCleanInput", {"missing.sql", "compatible.sql", "-"}, "SHOW search_path", 1,
                  "Error reading 'missing.sql': No such file or directory\n"},
-        LintCase{"ReadErrorsInOrder", {"latin1.sql", "missing.sql"}, std::nullopt, 1,
+        LintRunCase{"ReadErrorsInOrder", {"latin1.sql", "missing.sql"}, std::nullopt, 1,
                  "Error reading 'latin1.sql': file contained non-UTF-8 bytes\n"
                  "Error reading 'missing.sql': No such file or directory\n"}),
     [](const auto& info) { return info.param.name; });

@@ -19,7 +19,7 @@ namespace {
 StatementChunk sql(std::uint64_t line, std::string text, std::string copy_data = "") {
   return StatementChunk{line, std::move(text), std::move(copy_data), false};
 }
-StatementChunk meta(std::uint64_t line, std::string text) { return StatementChunk{line, std::move(text), {}, true}; }
+StatementChunk meta_chunk(std::uint64_t line, std::string text) { return StatementChunk{line, std::move(text), {}, true}; }
 
 std::vector<StatementChunk> split(std::string_view text) {
   auto result = split_statements(text, qsql::PostgreSqlDialect{});
@@ -89,13 +89,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SplitCase{"RestrictAroundADump",
                   "\\restrict AbC123\n\nSET x = 1;\n\n\\unrestrict AbC123\n",
-                  {meta(1, "\\restrict AbC123"), sql(3, "SET x = 1"), meta(5, "\\unrestrict AbC123")}},
-        SplitCase{"LastLineWithoutLineFeed", "SELECT 1;\n\\unrestrict k", {sql(1, "SELECT 1"), meta(2, "\\unrestrict k")}},
-        SplitCase{"ArgumentThatDoesNotTokenize", "\\echo 'unterminated\nSELECT 1;", {meta(1, "\\echo 'unterminated"), sql(2, "SELECT 1")}},
+                  {meta_chunk(1, "\\restrict AbC123"), sql(3, "SET x = 1"), meta_chunk(5, "\\unrestrict AbC123")}},
+        SplitCase{"LastLineWithoutLineFeed", "SELECT 1;\n\\unrestrict k", {sql(1, "SELECT 1"), meta_chunk(2, "\\unrestrict k")}},
+        SplitCase{"ArgumentThatDoesNotTokenize", "\\echo 'unterminated\nSELECT 1;", {meta_chunk(1, "\\echo 'unterminated"), sql(2, "SELECT 1")}},
         SplitCase{"InsideAStatementIsSql", "SELECT 1\n\\x\n;", {sql(1, "SELECT 1\n\\x")}},
         SplitCase{"InsideALiteralIsText",
                   "SELECT $$\n\\restrict\n\\x$$;\n\\connect db\n",
-                  {sql(1, "SELECT $$\n\\restrict\n\\x$$"), meta(4, "\\connect db")}},
+                  {sql(1, "SELECT $$\n\\restrict\n\\x$$"), meta_chunk(4, "\\connect db")}},
         SplitCase{"NotAtLineStartIsSql", "SELECT 1; \\x", {sql(1, "SELECT 1"), sql(1, "\\x")}}),
     [](const auto& info) { return info.param.name; });
 
@@ -136,7 +136,7 @@ TEST(Split, ManyBackslashLinesInsideOneLiteralFinish) {
   const std::string text = "SELECT $$\n" + body + "$$;\n\\unrestrict k\n";
   const std::vector<StatementChunk> chunks = split(text);
   ASSERT_EQ(chunks.size(), 2u);
-  EXPECT_EQ(chunks[1], meta(200003, "\\unrestrict k"));
+  EXPECT_EQ(chunks[1], meta_chunk(200003, "\\unrestrict k"));
 }
 
 struct OffsetCase {

@@ -46,15 +46,15 @@ std::string mixed_message(int ddl, int dml) {
          " DML). Quelvo does not allow DDL and DML in the same transaction.";
 }
 
-struct SplitCase {
+struct TransactionSplitCase {
   std::string name;
   std::vector<Piece> pieces;
   std::vector<std::string> texts;
   std::vector<std::string> rules;
-  friend void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
+  friend void PrintTo(const TransactionSplitCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class SplitBlocks : public ::testing::TestWithParam<SplitCase> {};
+class SplitBlocks : public ::testing::TestWithParam<TransactionSplitCase> {};
 
 TEST_P(SplitBlocks, RewritesTheOutput) {
   std::vector<OutputChunk> chunks = chunks_of(GetParam().pieces);
@@ -69,29 +69,29 @@ TEST_P(SplitBlocks, RewritesTheOutput) {
 INSTANTIATE_TEST_SUITE_P(
     Blocks, SplitBlocks,
     ::testing::Values(
-        SplitCase{"MixedMakesThreeBlocks",
+        TransactionSplitCase{"MixedMakesThreeBlocks",
                   {BEGIN, dml("i1"), ddl("c"), dml("i2"), COMMIT},
                   {"begin", "i1", "COMMIT", "begin", "c", "COMMIT", "begin", "i2", "COMMIT"},
                   {"mixed_ddl_dml_transaction"}},
-        SplitCase{"MultiAndMixedBothReported",
+        TransactionSplitCase{"MultiAndMixedBothReported",
                   {other("x"), BEGIN, ddl("a"), dml("i"), ddl("b"), COMMIT, other("y")},
                   {"x", "begin", "a", "COMMIT", "begin", "i", "COMMIT", "begin", "b", "COMMIT", "y"},
                   {"multi_ddl_transaction", "mixed_ddl_dml_transaction"}},
-        SplitCase{"OneDdlWithoutDml", {BEGIN, other("s"), ddl("a"), other("t"), COMMIT},
+        TransactionSplitCase{"OneDdlWithoutDml", {BEGIN, other("s"), ddl("a"), other("t"), COMMIT},
                   {"begin", "s", "a", "t", "commit"}, {}},
-        SplitCase{"DmlOnly", {BEGIN, dml("i"), dml("j"), COMMIT}, {"begin", "i", "j", "commit"}, {}},
-        SplitCase{"NeverClosed", {BEGIN, ddl("a"), ddl("b")}, {"begin", "a", "b"}, {}},
-        SplitCase{"ChunkClassedOnceCommitFirst",
+        TransactionSplitCase{"DmlOnly", {BEGIN, dml("i"), dml("j"), COMMIT}, {"begin", "i", "j", "commit"}, {}},
+        TransactionSplitCase{"NeverClosed", {BEGIN, ddl("a"), ddl("b")}, {"begin", "a", "b"}, {}},
+        TransactionSplitCase{"ChunkClassedOnceCommitFirst",
                   {BEGIN, ddl("a"), Piece{"b-and-commit", {C::Ddl, C::Commit}}},
                   {"begin", "a", "b-and-commit"},
                   {}},
-        SplitCase{"RollbackAmongCloses", {BEGIN, ddl("a"), ddl("b"), Piece{"rb", {C::Rollback}}},
+        TransactionSplitCase{"RollbackAmongCloses", {BEGIN, ddl("a"), ddl("b"), Piece{"rb", {C::Rollback}}},
                   {"begin", "a", "b", "rb"}, {}},
-        SplitCase{"GivenUpBlockScansOnFromItsBegin",
+        TransactionSplitCase{"GivenUpBlockScansOnFromItsBegin",
                   {BEGIN, ddl("a"), Piece{"bad", {}, true}, BEGIN, ddl("b"), ddl("c"), COMMIT},
                   {"begin", "a", "bad", "begin", "b", "COMMIT", "begin", "c", "COMMIT"},
                   {"parse_error", "multi_ddl_transaction"}},
-        SplitCase{"SecondBlockAfterASplit",
+        TransactionSplitCase{"SecondBlockAfterASplit",
                   {BEGIN, ddl("a"), ddl("b"), COMMIT, BEGIN, dml("i"), ddl("c"), COMMIT},
                   {"begin", "a", "COMMIT", "begin", "b", "COMMIT", "begin", "i", "COMMIT", "begin", "c", "COMMIT"},
                   {"multi_ddl_transaction", "mixed_ddl_dml_transaction"}}),

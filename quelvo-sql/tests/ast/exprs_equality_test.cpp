@@ -20,13 +20,13 @@ using test::object_name;
 using test::span_at;
 
 // Builds the same expression with every source position taken from `span`.
-struct SpanCase {
+struct ExprSpanCase {
   std::string name;
   std::function<Expr(Span)> build;
 };
 
 TEST(ExprEquality, IgnoresWhereIdentifiersLiteralsAndTokensStood) {
-  const std::vector<SpanCase> cases = {
+  const std::vector<ExprSpanCase> cases = {
       {"identifier", [](Span s) { return identifier("a", s); }},
       {"compound identifier",
        [](Span s) { return Expr{Expr::CompoundIdentifier{{ident("t", s), ident("c", s)}}}; }},
@@ -62,7 +62,7 @@ TEST(ExprEquality, IgnoresWhereIdentifiersLiteralsAndTokensStood) {
          return Expr{Box<Expr::Cast>{std::move(c)}};
        }},
   };
-  for (const SpanCase& c : cases) {
+  for (const ExprSpanCase& c : cases) {
     SCOPED_TRACE(c.name);
     const Expr here = c.build(span_at(1, 1));
     const Expr there = c.build(span_at(7, 30));

@@ -11,27 +11,16 @@
 #include <gtest/gtest.h>
 
 #include "ast/ast.h"
+#include "exprs_test_support.h"
 
 namespace qsql {
 namespace {
 
-Span span_at(std::uint32_t line, std::uint32_t column) {
-  return Span{Location{line, column}, Location{line, column + 1}};
-}
-
-Ident ident(std::string value, Span span = {}) {
-  return Ident{std::move(value), std::nullopt, span};
-}
-
-ObjectName name(std::string value, Span span = {}) {
-  return ObjectName{{ObjectNamePart{ident(std::move(value), span)}}};
-}
-
-Expr column(std::string value, Span span = {}) { return Expr{ident(std::move(value), span)}; }
-
-Expr number(std::string text, Span span = {}) {
-  return Expr{ValueWithSpan{Value{Value::Number{std::move(text)}}, span}};
-}
+using test::ident;
+using test::identifier;
+using test::number;
+using test::object_name;
+using test::span_at;
 
 TokenWithSpan word(std::string text, Span span) {
   return TokenWithSpan{Token(Word{text, std::nullopt, Keyword::NoKeyword}), span};
@@ -41,7 +30,7 @@ TokenWithSpan punctuation(TokenKind kind, Span span) { return TokenWithSpan{Toke
 
 TableFactor table(std::string table_name, Span span = {}) {
   TableFactor::Table t{};
-  t.name = name(std::move(table_name), span);
+  t.name = object_name(std::move(table_name), span);
   return TableFactor{std::move(t)};
 }
 
@@ -59,22 +48,22 @@ Query values_query(Span s) {
 Query sample_query(Span s) {
   Select select;
   select.select_token = word("SELECT", s);
-  select.projection.push_back(SelectItem{SelectItem::ExprWithAlias{column("a", s), ident("x", s)}});
+  select.projection.push_back(SelectItem{SelectItem::ExprWithAlias{identifier("a", s), ident("x", s)}});
   WildcardAdditionalOptions star;
   star.wildcard_token = punctuation(TokenKind::Mul, s);
   select.projection.push_back(SelectItem{SelectItem::Wildcard{std::move(star)}});
   select.from.push_back(TableWithJoins{
       table("t", s),
       {Join{table("c", s), false,
-            JoinOperator{JoinOperator::Join{JoinConstraint{JoinConstraint::Using{{name("id", s)}}}}}}}});
-  select.selection = column("a", s);
+            JoinOperator{JoinOperator::Join{JoinConstraint{JoinConstraint::Using{{object_name("id", s)}}}}}}}});
+  select.selection = identifier("a", s);
 
   Query q;
   q.with = With{word("WITH", s), false,
                 {Cte{TableAlias{false, ident("c", s), {}, {}}, values_query(s), {}, {},
                      punctuation(TokenKind::RParen, s)}}};
   q.body = SetExpr{Box<Select>{std::move(select)}};
-  q.order_by = OrderBy{OrderByKind{OrderByKind::Expressions{{OrderByExpr{column("a", s), {}, {}}}}},
+  q.order_by = OrderBy{OrderByKind{OrderByKind::Expressions{{OrderByExpr{identifier("a", s), {}, {}}}}},
                        std::nullopt};
   q.limit_clause = LimitClause{
       LimitClause::LimitOffset{number("10", s), Offset{number("5", s), OffsetRows::Rows}, {}}};
@@ -82,7 +71,7 @@ Query sample_query(Span s) {
 }
 
 Assignment assignment(std::string target, Expr value, Span s) {
-  return Assignment{AssignmentTarget{AssignmentTarget::ColumnName{name(std::move(target), s)}},
+  return Assignment{AssignmentTarget{AssignmentTarget::ColumnName{object_name(std::move(target), s)}},
                     std::move(value)};
 }
 
@@ -91,13 +80,13 @@ Insert sample_insert(Span s) {
   Insert insert;
   insert.insert_token = word("INSERT", s);
   insert.into = true;
-  insert.table = TableObject{TableObject::TableName{name("t", s)}};
-  insert.columns = {name("a", s)};
+  insert.table = TableObject{TableObject::TableName{object_name("t", s)}};
+  insert.columns = {object_name("a", s)};
   insert.source = Box<Query>{values_query(s)};
   insert.on = OnInsert{OnConflict{
       ConflictTarget{ConflictTarget::Columns{{ident("a", s)}}},
       OnConflictAction{DoUpdate{{assignment("a", number("2", s), s)}, std::nullopt}}}};
-  insert.returning = std::vector<SelectItem>{SelectItem{SelectItem::UnnamedExpr{column("a", s)}}};
+  insert.returning = std::vector<SelectItem>{SelectItem{SelectItem::UnnamedExpr{identifier("a", s)}}};
   return insert;
 }
 
@@ -109,14 +98,14 @@ Merge sample_merge(Span s) {
   merge.into = true;
   merge.table = table("t", s);
   merge.source = table("u", s);
-  merge.on = column("a", s);
+  merge.on = identifier("a", s);
   merge.clauses.push_back(MergeClause{word("WHEN", s), MergeClauseKind::Matched, std::nullopt,
                                       MergeAction{MergeAction::Delete{word("DELETE", s)}}});
   Query values = values_query(s);
   merge.clauses.push_back(MergeClause{
       word("WHEN", s), MergeClauseKind::NotMatched, std::nullopt,
       MergeAction{MergeInsertExpr{word("INSERT", s),
-                                  {name("a", s)},
+                                  {object_name("a", s)},
                                   word("VALUES", s),
                                   MergeInsertKind{std::get<Values>(values.body->kind)},
                                   std::nullopt}}});
@@ -130,7 +119,7 @@ Update sample_update(Span s) {
   update.table = TableWithJoins{table("t", s), {}};
   update.assignments = {assignment("a", number("1", s), s)};
   update.from = UpdateTableFromKind{UpdateTableFromKind::AfterSet{{{table("u", s), {}}}}};
-  update.selection = column("a", s);
+  update.selection = identifier("a", s);
   return update;
 }
 
@@ -139,11 +128,11 @@ Delete sample_delete(Span s) {
   del.delete_token = word("DELETE", s);
   del.from = FromTable{FromTable::WithFromKeyword{{{table("t", s), {}}}}};
   del.using_ = std::vector<TableWithJoins>{{table("u", s), {}}};
-  del.selection = column("a", s);
+  del.selection = identifier("a", s);
   return del;
 }
 
-struct SpanCase {
+struct QuerySpanCase {
   std::string name;
   // True when the value built at one place equals the value built at another.
   std::function<bool(Span, Span)> same;
@@ -155,7 +144,7 @@ std::function<bool(Span, Span)> built_alike(Build build) {
 }
 
 TEST(QueryEquality, IgnoresWhereNamesTokensAndLiteralsStood) {
-  const std::vector<SpanCase> cases = {
+  const std::vector<QuerySpanCase> cases = {
       {"query with CTE, join and trailing clauses", built_alike(sample_query)},
       {"VALUES rows with their parentheses", built_alike(values_query)},
       {"INSERT with ON CONFLICT and RETURNING", built_alike(sample_insert)},
@@ -163,7 +152,7 @@ TEST(QueryEquality, IgnoresWhereNamesTokensAndLiteralsStood) {
       {"UPDATE ... FROM", built_alike(sample_update)},
       {"DELETE ... USING", built_alike(sample_delete)},
   };
-  for (const SpanCase& c : cases) {
+  for (const QuerySpanCase& c : cases) {
     EXPECT_TRUE(c.same(span_at(1, 1), span_at(9, 40))) << c.name;
   }
 }
@@ -201,7 +190,7 @@ TEST(QueryEquality, StatementsDifferingInOneNestedMemberDiffer) {
 
 // Kinds that carry the same payload are still different values.
 TEST(QueryEquality, KindsWithTheSamePayloadStayApart) {
-  const JoinConstraint on{JoinConstraint::On{column("a")}};
+  const JoinConstraint on{JoinConstraint::On{identifier("a")}};
   const TableSample sample{};
   const std::vector<TableWithJoins> from = {{table("t"), {}}};
   const std::vector<std::pair<std::string, bool>> cases = {
@@ -228,8 +217,8 @@ TEST(QueryEquality, KindsWithTheSamePayloadStayApart) {
       {"COMMENT with and without =",
        CommentDef{CommentDef::WithEq{"c"}} == CommentDef{CommentDef::WithoutEq{"c"}}},
       {"expressions bare and in parentheses",
-       WrappedCollection{WrappedCollection::NoWrapping{{column("a")}}} ==
-           WrappedCollection{WrappedCollection::Parentheses{{column("a")}}}},
+       WrappedCollection{WrappedCollection::NoWrapping{{identifier("a")}}} ==
+           WrappedCollection{WrappedCollection::Parentheses{{identifier("a")}}}},
   };
   for (const auto& [what, equal] : cases) EXPECT_FALSE(equal) << what;
 }

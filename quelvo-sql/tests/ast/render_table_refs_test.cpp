@@ -13,7 +13,7 @@ using render_test::num;
 using render_test::number_value;
 using render_test::rendered;
 
-TableFactor table(const char* table_name) {
+TableFactor plain_table(const char* table_name) {
   TableFactor::Table t{};
   t.name = name({table_name});
   return TableFactor{std::move(t)};
@@ -21,9 +21,9 @@ TableFactor table(const char* table_name) {
 
 // Texts no parser here produces, which the layout of the templates decides.
 TEST(RenderTableRefs, NaturalCrossJoinWritesNeitherPrefixNorConstraint) {
-  TableWithJoins item{table("a"), {}};
-  item.joins.push_back(Join{table("b"), false, {JoinOperator::CrossJoin{{JoinConstraint::Natural{}}}}});
-  item.joins.push_back(Join{table("c"), true, {JoinOperator::StraightJoin{{JoinConstraint::Natural{}}}}});
+  TableWithJoins item{plain_table("a"), {}};
+  item.joins.push_back(Join{plain_table("b"), false, {JoinOperator::CrossJoin{{JoinConstraint::Natural{}}}}});
+  item.joins.push_back(Join{plain_table("c"), true, {JoinOperator::StraightJoin{{JoinConstraint::Natural{}}}}});
   EXPECT_EQ(rendered(item), "a CROSS JOIN b GLOBAL STRAIGHT_JOIN c");
 }
 

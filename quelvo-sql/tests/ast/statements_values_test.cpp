@@ -9,23 +9,18 @@
 #include <vector>
 
 #include "ast/ast.h"
+#include "exprs_test_support.h"
 
 namespace qsql {
 namespace {
 
-Span at(std::uint32_t line, std::uint32_t column) {
-  return Span{Location{line, column}, Location{line, column + 1}};
-}
-
-Ident ident(std::string value, Span span = {}) {
-  return Ident{std::move(value), std::nullopt, span};
-}
+using test::ident;
+using test::object_name;
+using test::span_at;
 
 ValueWithSpan text_literal(std::string text, Span span = {}) {
   return ValueWithSpan{Value{Value::SingleQuotedString{std::move(text)}}, span};
 }
-
-ObjectName name(std::string value) { return ObjectName{{ObjectNamePart{ident(std::move(value))}}}; }
 
 Statement savepoint(std::string name) { return Statement{Statement::Savepoint{ident(name)}}; }
 
@@ -69,23 +64,23 @@ TEST(StatementEquality, ComparesWhatWasWrittenNotWhere) {
   quoted_role.quote_style = '"';
   const Case cases[] = {
       {"spans of names and literals are ignored",
-       keyra_grant({ident("r", at(1, 20))}, {text_literal("p", at(1, 25))}),
-       keyra_grant({ident("r", at(3, 1))}, {text_literal("p", at(3, 6))}), true},
+       keyra_grant({ident("r", span_at(1, 20))}, {text_literal("p", span_at(1, 25))}),
+       keyra_grant({ident("r", span_at(3, 1))}, {text_literal("p", span_at(3, 6))}), true},
       {"quoting is part of a name", keyra_grant({ident("r")}, {text_literal("p")}),
        keyra_grant({quoted_role}, {text_literal("p")}), false},
       {"literal texts differ", keyra_grant({ident("r")}, {text_literal("p")}),
        keyra_grant({ident("r")}, {text_literal("q")}), false},
       {"a nested statement's spans are ignored", explain(Statement{Statement::Savepoint{ident(
-                                                     "s", at(1, 9))}}),
-       explain(Statement{Statement::Savepoint{ident("s", at(7, 2))}}), true},
+                                                     "s", span_at(1, 9))}}),
+       explain(Statement{Statement::Savepoint{ident("s", span_at(7, 2))}}), true},
       {"kinds with the same fields differ", savepoint("s"),
        Statement{Statement::ReleaseSavepoint{ident("s")}}, false},
       {"GRANT and REVOKE of the same resource differ",
        keyra_grant({ident("r")}, {text_literal("p")}),
        Statement{Statement::TavroKeyraRevoke{{ident("r")}, {text_literal("p")}}}, false},
       {"LIST and REMOVE of the same stage differ",
-       Statement{Statement::List{FileStagingCommand{name("st"), std::nullopt}}},
-       Statement{Statement::Remove{FileStagingCommand{name("st"), std::nullopt}}},
+       Statement{Statement::List{FileStagingCommand{object_name("st"), std::nullopt}}},
+       Statement{Statement::Remove{FileStagingCommand{object_name("st"), std::nullopt}}},
        false},
   };
   for (const Case& c : cases) {

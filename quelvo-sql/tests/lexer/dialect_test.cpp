@@ -7,9 +7,6 @@
 namespace qsql::testing {
 namespace {
 
-constexpr Sql PG = Sql::Postgres;
-constexpr Sql MY = Sql::MySql;
-
 TEST(DialectPrecedence, ClassValues) {
   const PostgreSqlDialect postgres;
   const MySqlDialect mysql;

@@ -4,6 +4,7 @@
 // state whole scans on one line: "Word(a) Period Word(b)".
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dialect/mysql.h"
@@ -14,6 +15,15 @@
 namespace qsql::testing {
 
 enum class Sql { Postgres, MySql };
+inline constexpr Sql PG = Sql::Postgres;
+inline constexpr Sql MY = Sql::MySql;
+
+// One row of a scan table: the input and the description of its tokens.
+struct ScanCase {
+  Sql sql;
+  std::string_view input;
+  std::string_view expected;
+};
 
 const Dialect& dialect_of(Sql sql);
 

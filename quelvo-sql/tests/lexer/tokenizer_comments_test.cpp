@@ -5,15 +5,6 @@
 namespace qsql::testing {
 namespace {
 
-struct ScanCase {
-  Sql sql;
-  std::string_view input;
-  std::string_view expected;
-};
-
-constexpr Sql PG = Sql::Postgres;
-constexpr Sql MY = Sql::MySql;
-
 TEST(TokenizerComments, SingleAndMultiLine) {
   const ScanCase cases[] = {
       {PG, "-- c", "SingleLineComment(--| c)"},

@@ -8,13 +8,13 @@
 namespace qsql::testing {
 namespace {
 
-struct ScanCase {
+struct CopyDataCase {
   std::string_view input;
   std::string_view expected;
 };
 
 TEST(TokenizerCopyData, TheBlockAfterCopyStdinIsOneToken) {
-  const ScanCase cases[] = {
+  const CopyDataCase cases[] = {
       {"COPY t FROM stdin;\nx'y\n\\.\nEND",
        "Word(COPY) Space Word(t) Space Word(FROM) Space Word(stdin) SemiColon Newline "
        "CopyData(x'y\\n\\.\\n) Word(END)"},
@@ -38,7 +38,7 @@ TEST(TokenizerCopyData, TheBlockAfterCopyStdinIsOneToken) {
       {"SELECT 1 FROM stdin;\nx",
        "Word(SELECT) Space Number(1) Space Word(FROM) Space Word(stdin) SemiColon Newline Word(x)"},
   };
-  for (const ScanCase& c : cases) EXPECT_EQ(scan(Sql::Postgres, c.input), c.expected) << c.input;
+  for (const CopyDataCase& c : cases) EXPECT_EQ(scan(Sql::Postgres, c.input), c.expected) << c.input;
 }
 
 }  // namespace

@@ -5,9 +5,6 @@
 namespace qsql::testing {
 namespace {
 
-constexpr Sql PG = Sql::Postgres;
-constexpr Sql MY = Sql::MySql;
-
 struct SpanCase {
   Sql sql;
   std::string_view input;

@@ -5,21 +5,12 @@
 namespace qsql::testing {
 namespace {
 
-struct ScanCase {
-  Sql sql;
-  std::string_view input;
-  std::string_view expected;
-};
-
 void expect_scans(const std::vector<ScanCase>& cases) {
   for (const ScanCase& c : cases) {
     EXPECT_EQ(scan(c.sql, c.input), c.expected)
         << (c.sql == Sql::Postgres ? "postgres: " : "mysql: ") << c.input;
   }
 }
-
-constexpr Sql PG = Sql::Postgres;
-constexpr Sql MY = Sql::MySql;
 
 TEST(TokenizerWords, WordsAndKeywords) {
   expect_scans({

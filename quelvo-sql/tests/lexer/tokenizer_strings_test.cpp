@@ -5,9 +5,6 @@
 namespace qsql::testing {
 namespace {
 
-constexpr Sql PG = Sql::Postgres;
-constexpr Sql MY = Sql::MySql;
-
 struct StringCase {
   Sql sql;
   std::string_view input;
@@ -15,7 +12,7 @@ struct StringCase {
   bool unescape = true;
 };
 
-void expect_scans(const std::vector<StringCase>& cases) {
+void expect_string_scans(const std::vector<StringCase>& cases) {
   for (const StringCase& c : cases) {
     EXPECT_EQ(scan(c.sql, c.input, c.unescape), c.expected)
         << (c.sql == PG ? "postgres: " : "mysql: ") << c.input << (c.unescape ? "" : " (raw)");
@@ -23,7 +20,7 @@ void expect_scans(const std::vector<StringCase>& cases) {
 }
 
 TEST(TokenizerStrings, QuotedStringsAndIdentifiers) {
-  expect_scans({
+  expect_string_scans({
       {PG, "'it''s'", "SingleQuotedString(it's)"},
       {PG, "'it''s'", "SingleQuotedString(it''s)", false},
       {PG, "'' 'a''b' 'a' 'b'", "SingleQuotedString() Space SingleQuotedString(a'b) Space "
@@ -51,7 +48,7 @@ TEST(TokenizerStrings, QuotedStringsAndIdentifiers) {
 }
 
 TEST(TokenizerStrings, EscapedStrings) {
-  expect_scans({
+  expect_string_scans({
       {PG, "E'a''b' E'a\\'b' e'\\q\\\\'",
        "EscapedStringLiteral(a'b) Space EscapedStringLiteral(a'b) Space EscapedStringLiteral(q\\)"},
       {PG, "E'\\x41\\x4a' E'\\x414' E'\\x' E'\\xZ'",
@@ -76,7 +73,7 @@ TEST(TokenizerStrings, EscapedStrings) {
 }
 
 TEST(TokenizerStrings, UnicodeStrings) {
-  expect_scans({
+  expect_string_scans({
       {PG, "U&'\\0041\\00e9' u&'\\+01F600'",
        "UnicodeStringLiteral(A\xC3\xA9) Space UnicodeStringLiteral(\xF0\x9F\x98\x80)"},
       {PG, "U&'a\\\\b' U&'\\0000' U&'a''b'",
@@ -94,7 +91,7 @@ TEST(TokenizerStrings, UnicodeStrings) {
 }
 
 TEST(TokenizerStrings, DollarQuotedStrings) {
-  expect_scans({
+  expect_string_scans({
       {PG, "$$a$b$$", "DollarQuotedString(a$b)"},
       {PG, "$tag$x$TAG$y$tag$", "DollarQuotedString(tag:x$TAG$y)"},
       {PG, "$a$$a$x", "DollarQuotedString(a:) Word(x)"},

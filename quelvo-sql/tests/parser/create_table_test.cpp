@@ -47,12 +47,6 @@ TEST(CreateTable, PrettyModeLaysOutOnlyTheColumnBlock) {
   }
 }
 
-struct ErrorRow {
-  const Dialect& dialect;
-  std::string_view sql;
-  std::string error;
-};
-
 TEST(CreateTable, ExactErrors) {
   const std::string end_of_statement = "end of statement";
   const ErrorRow rows[] = {

@@ -8,6 +8,7 @@
 #include "data_statement_rows.h"
 #include "parser_test_support.h"
 #include "round_trip.h"
+#include "statement_rows_check.h"
 
 namespace qsql::testing {
 namespace {
@@ -19,12 +20,6 @@ TEST(DataStatements, RenderAndReadBackAsTheSameTree) {
     EXPECT_EQ(trip.rendering, row.rendering.empty() ? row.sql : row.rendering) << row.sql;
   }
 }
-
-struct ErrorRow {
-  const Dialect& dialect;
-  std::string_view sql;
-  std::string error;
-};
 
 TEST(DataStatements, ExactErrors) {
   const ErrorRow rows[] = {
@@ -104,10 +99,10 @@ TEST(DataStatements, LegacyCsvTakesItsSubOptionsAndStopsAtTheFirstOther) {
 
 // ---- COPY data blocks -------------------------------------------------------
 
-using Values = std::vector<std::optional<std::string>>;
+using RowValues = std::vector<std::optional<std::string>>;
 
-std::vector<Values> values_of(const std::vector<CopyDataRow>& rows) {
-  std::vector<Values> values;
+std::vector<RowValues> values_of(const std::vector<CopyDataRow>& rows) {
+  std::vector<RowValues> values;
   for (const CopyDataRow& row : rows) values.push_back(row.values);
   return values;
 }
@@ -128,7 +123,7 @@ Statement::Copy copy_of_t(CopyTarget target) {
 
 struct DataBlockRow {
   std::string_view sql;
-  std::vector<Values> rows;
+  std::vector<RowValues> rows;
 };
 
 // Rows of pg_dump's text format hold what SQL cannot: quotes, comment marks,
@@ -176,8 +171,8 @@ TEST(CopyDataBlocks, StatementsAfterTheBlockAreRead) {
       postgres(), "COPY t FROM stdin;\n1;2\n\\.\nCOPY u FROM stdin;\nx\n\\.\nCOMMIT;");
   ASSERT_TRUE(parsed.ok()) << error_text(parsed);
   ASSERT_EQ(parsed.value().size(), 3u);
-  EXPECT_EQ(values_of(*copy_of(parsed.value()[0]).rows), std::vector<Values>{{"1;2"}});
-  EXPECT_EQ(values_of(*copy_of(parsed.value()[1]).rows), std::vector<Values>{{"x"}});
+  EXPECT_EQ(values_of(*copy_of(parsed.value()[0]).rows), std::vector<RowValues>{{"1;2"}});
+  EXPECT_EQ(values_of(*copy_of(parsed.value()[1]).rows), std::vector<RowValues>{{"x"}});
   EXPECT_TRUE(std::holds_alternative<Box<Statement::Commit>>(parsed.value()[2].kind));
 }
 
@@ -196,10 +191,10 @@ TEST(CopyDataBlocks, AStatementWithoutBlockHasNoRows) {
 // A tree that would render a line reading back as something else fails the
 // writer: a value must not end its row, its block or its value early.
 TEST(CopyDataBlocks, RowsThatWouldReadBackOtherwiseFailTheWriter) {
-  const Values refused[] = {
+  const RowValues refused[] = {
       {"a\nb"}, {"a\tb"}, {"\\N"}, {"\\."}, {},
   };
-  for (const Values& values : refused) {
+  for (const RowValues& values : refused) {
     Statement::Copy copy = copy_of_t(CopyTarget{CopyTarget::Stdin{}});
     copy.rows = std::vector<CopyDataRow>{CopyDataRow{values}};
     Writer w;

@@ -10,7 +10,7 @@ namespace qsql::testing {
 namespace {
 
 Expr column(std::string name) { return Expr{Ident{std::move(name), std::nullopt, {}}}; }
-Expr number(std::string text) { return Expr{ValueWithSpan{Value{Value::Number{std::move(text), false}}, {}}}; }
+Expr mysql_number(std::string text) { return Expr{ValueWithSpan{Value{Value::Number{std::move(text), false}}, {}}}; }
 
 Expr binary(Expr left, BinaryOperator op, Expr right) {
   return Expr{Expr::BinaryOp{Box<Expr>(std::move(left)), std::move(op), Box<Expr>(std::move(right))}};
@@ -28,8 +28,8 @@ struct DivCase {
 // DIV takes the whole rest of the expression as its right operand.
 TEST(MySqlDiv, RightOperandIsAWholeExpression) {
   const DivCase cases[] = {
-      {"7 DIV 2", div(number("7"), number("2"))},
-      {"7 div 2", div(number("7"), number("2"))},
+      {"7 DIV 2", div(mysql_number("7"), mysql_number("2"))},
+      {"7 div 2", div(mysql_number("7"), mysql_number("2"))},
       {"a DIV b + c",
        div(column("a"), binary(column("b"), BinaryOperator{BinaryOperator::Plus{}}, column("c")))},
       {"a DIV b DIV c", div(column("a"), div(column("b"), column("c")))},
@@ -47,7 +47,7 @@ TEST(MySqlDiv, QuotedWordIsNoOperator) {
   Parser parser = loaded_parser(mysql(), "7 `DIV` 2");
   Result<Expr> expr = parser.parse_expr();
   ASSERT_TRUE(expr.ok()) << error_text(expr);
-  EXPECT_EQ(expr.value(), number("7"));
+  EXPECT_EQ(expr.value(), mysql_number("7"));
   EXPECT_EQ(parser.next_token().token, Token::make_word("DIV", '`'));
 }
 

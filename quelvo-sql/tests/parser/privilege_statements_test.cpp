@@ -10,6 +10,7 @@
 #include "ast/stmt_user.h"
 #include "parser_test_support.h"
 #include "privilege_statement_rows.h"
+#include "statement_rows_check.h"
 
 namespace qsql::testing {
 namespace {
@@ -39,16 +40,6 @@ TEST(PrivilegeStatements, AFailingWriterEndsEveryRenderingWithNothingWritten) {
     EXPECT_EQ(w.output(), "") << row.sql;
   }
 }
-
-std::string at(int line, int column) {
-  return " at Line: " + std::to_string(line) + ", Column: " + std::to_string(column);
-}
-
-struct ErrorRow {
-  const Dialect& dialect;
-  std::string_view sql;
-  std::string error;
-};
 
 TEST(PrivilegeStatements, ExactErrors) {
   const ErrorRow rows[] = {

@@ -10,6 +10,7 @@
 #include "query_rows.h"
 #include "query_test_support.h"
 #include "round_trip.h"
+#include "statement_rows_check.h"
 #include "util/stack_guard.h"
 
 namespace qsql::testing {
@@ -24,10 +25,6 @@ Result<Statement> parse_one(const Dialect& dialect, std::string_view sql) {
 
 const Query& query_of(const Statement& statement) {
   return *std::get<Box<Query>>(statement.kind);
-}
-
-std::string at(int line, int column) {
-  return " at Line: " + std::to_string(line) + ", Column: " + std::to_string(column);
 }
 
 TEST(Queries, RenderAndReadBackAsTheSameTree) {
@@ -233,12 +230,6 @@ TEST(Queries, TopIsTheClauseOnlyBeforeItsQuantity) {
     EXPECT_EQ(to_string(aliased.value()), "SELECT top AS x");
   }
 }
-
-struct ErrorRow {
-  const Dialect& dialect;
-  std::string_view sql;
-  std::string error;
-};
 
 TEST(Queries, ExactErrors) {
   const ErrorRow rows[] = {

@@ -9,6 +9,7 @@
 #include "expr_test_support.h"
 #include "parser_test_support.h"
 #include "table_reference_rows.h"
+#include "statement_rows_check.h"
 
 namespace qsql::testing {
 namespace {
@@ -198,16 +199,6 @@ TEST(TableReferences, NestedJoinsInsideParenthesesKeepTheirShape) {
   EXPECT_TRUE(outer.table_with_joins->joins.empty());
   const auto& inner = std::get<TableFactor::NestedJoin>(outer.table_with_joins->relation.kind);
   EXPECT_EQ(inner.table_with_joins->joins.size(), 1u);
-}
-
-struct ErrorRow {
-  const Dialect& dialect;
-  std::string_view sql;
-  std::string error;
-};
-
-std::string at(int line, int column) {
-  return " at Line: " + std::to_string(line) + ", Column: " + std::to_string(column);
 }
 
 TEST(TableReferences, ExactErrors) {

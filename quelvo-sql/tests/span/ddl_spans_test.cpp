@@ -16,7 +16,6 @@ const AlterTable& alter_of(const Statement& statement) {
   return kNone;
 }
 
-Span whole(const Statement& statement) { return span_of(statement); }
 Span first_operation(const Statement& statement) {
   return span_of(alter_of(statement).operations.front());
 }

@@ -45,6 +45,9 @@ struct SpanRow {
   std::string_view expected;
 };
 
+// The measure of a row that reaches the whole statement.
+inline Span whole(const Statement& statement) { return span_of(statement); }
+
 // Checks every row, reporting each failing one with its SQL and path.
 void check_rows(std::span<const SpanRow> rows);
 

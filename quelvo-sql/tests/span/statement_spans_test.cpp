@@ -8,8 +8,6 @@
 namespace qsql::testing {
 namespace {
 
-Span whole(const Statement& statement) { return span_of(statement); }
-
 const SpanRow kStatementRows[] = {
     {kPostgres, "GRANT SELECT ON t TO r", "GRANT has none", whole, "empty"},
     {kPostgres, "DROP TABLE t", "DROP has none", whole, "empty"},
