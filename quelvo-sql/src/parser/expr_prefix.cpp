@@ -98,6 +98,25 @@ bool starts_no_expression(const Dialect& dialect, const Word& word) {
           word.keyword == Keyword::AND);
 }
 
+// NOT and ARRAY read a "[" after them as an array: NOT's operand, ARRAY's
+// elements. Where that array fails, neither word is a name with a subscript:
+// written back, the subscript reads as the array.
+bool reads_bracket_as_array(const Word& word) {
+  return word.keyword == Keyword::NOT || word.keyword == Keyword::ARRAY;
+}
+
+// MySQL's BINARY casts what follows it, or follows its length, and reads a
+// "[" there as an array. Where that array fails, BINARY is no name (or call)
+// with a subscript either, for the same reason.
+bool binary_cast_meets_bracket(Parser& parser) {
+  const std::size_t start = parser.index();
+  Result<DataType> type = parser.parse_data_type();
+  const bool meets = type.ok() && std::holds_alternative<DataType::Binary>(type.value().kind) &&
+                     parser.peek_token_ref().token.kind == TokenKind::LBracket;
+  parser.set_index(start);
+  return meets;
+}
+
 // A CONVERT call is read as a function only when the CONVERT form fails on
 // it. With two plain arguments it has the form's shape, and the second one
 // may be written back as a type although it was none: MySQL's BINARY x
@@ -200,7 +219,10 @@ Result<std::optional<Expr>> Parser::parse_typed_literal() {
   });
   if (typed.ok()) return std::optional<Expr>(std::move(typed).value());
   index_ = start;
-  if (typed.error().is_recursion_limit_exceeded()) return std::move(typed).error();
+  if (typed.error().is_recursion_limit_exceeded() ||
+      (dialect_.supports_binary_keyword_as_cast() && binary_cast_meets_bracket(*this))) {
+    return std::move(typed).error();
+  }
   return std::optional<Expr>();
 }
 
@@ -251,12 +273,11 @@ Result<Expr> Parser::parse_prefix_word(const TokenWithSpan& token) {
   if (dialect_.is_reserved_for_identifier(word.keyword)) return std::move(form).error();
   // A NOT EXISTS without its subquery is no name with the alias EXISTS: the
   // rendering, NOT AS EXISTS, reads back as the operator over AS.
-  // Nor is a NOT before "[" a name with a subscript: written back, the
-  // subscript reads as an array that NOT takes as its operand.
-  if (word.keyword == Keyword::NOT &&
-      ((peek_token_ref().token.word() &&
-        peek_token_ref().token.word()->keyword == Keyword::EXISTS) ||
-       peek_token_ref().token.kind == TokenKind::LBracket)) {
+  if (word.keyword == Keyword::NOT && peek_token_ref().token.word() &&
+      peek_token_ref().token.word()->keyword == Keyword::EXISTS) {
+    return std::move(form).error();
+  }
+  if (reads_bracket_as_array(word) && peek_token_ref().token.kind == TokenKind::LBracket) {
     return std::move(form).error();
   }
   Result<std::optional<Expr>> fallback =

@@ -173,7 +173,8 @@ const FormCase kCompoundRows[] = {
     {Under::MySql, "a:[0]", "a:[0]"},
     {Under::MySql, "a:\"b\"", "a: \"b\""},
     {Under::MySql, "a:1", "a <rest: :>"},
-    {Under::MySql, "a:(", "ERROR sql parser error: Expected: variant object key name, found: ( at Line: 1, Column: 3"},
+    {Under::MySql, "a:(", "a <rest: :>"},
+    {Under::MySql, "a:b.(", "ERROR sql parser error: Expected: variant object key name, found: ( at Line: 1, Column: 5"},
     // Pieces that would merge into other tokens keep a blank between them.
     {Under::MySql, "a1 . 2", "a1. 2"},
     {Under::Both, "f. 1", "f. 1"},
@@ -194,6 +195,24 @@ const FormCase kCompoundRows[] = {
     {Under::MySql, "NOT[1:b:]", "ERROR sql parser error: Expected: ], found: : at Line: 1, Column: 8"},
     {Under::MySql, "[NOT[1:b:]]", "ERROR sql parser error: Expected: ], found: : at Line: 1, Column: 9"},
     {Under::Both, "NOT[1]", "NOT [1]"},
+    // Nor is ARRAY, nor MySQL's BINARY with or without its length: each reads
+    // the "[" as an array.
+    {Under::MySql, "ARRAY [1:b:]", "ERROR sql parser error: Expected: ], found: : at Line: 1, Column: 11"},
+    {Under::MySql, "NOT BINARY [1:b:]", "NOT <rest: BINARY>"},
+    {Under::MySql, "BINARY(1)[1:b:]", "ERROR sql parser error: Expected: ], found: : at Line: 1, Column: 14"},
+    {Under::MySql, "BINARY [1]", "CAST([1] AS BINARY)"},
+    {Under::Both, "ARRAY[1]", "ARRAY[1]"},
+    // A colon is a path operator only before a name, a double-quoted key or
+    // "[": before anything else it ends the bound, which keeps its own reading.
+    {Under::MySql, "a[:NOT 2:''&&T]", "a[: NOT 2:('' AND T)]"},
+    {Under::MySql, "a[:NOT 2:(x)]", "a[: NOT 2:(x)]"},
+    {Under::Both, "a[x:-1]", "a[x:-1]"},
+    {Under::Both, "a[x:y]", "a[x: y]"},
+    // After a period, MySQL reads a number whose e starts no exponent as one
+    // name, the e included, so it is written back whole.
+    {Under::MySql, "t.5ESCAPE", "t.5ESCAPE"},
+    {Under::MySql, "t.5e&x", "t.5e & x"},
+    {Under::MySql, "a LIKE '':a.5ESCAPE ''", "a LIKE '': a.5ESCAPE <rest: ''>"},
     {Under::Both, "a[NUMERIC: 2]", "a[NUMERIC: 2]"},
     {Under::MySql, "a[NUMERIC: ``]", "a[NUMERIC: ``]"},
     {Under::Postgres, "a[INT: \"\"]", "a[INT: \"\"]"},
