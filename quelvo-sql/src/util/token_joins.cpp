@@ -67,8 +67,9 @@ bool pieces_would_merge(std::string_view written, std::string_view next, PieceJo
     case '*': return last == '/';
     case '!': return last == '!';
     case '.':
-      return (!join.written_ends_with_name && ends_with_number(written)) ||
-             ends_with_single_colon(written);
+      // A name ends where the "." begins, even one ending in ":" (MySQL's @:).
+      return !join.written_ends_with_name &&
+             (ends_with_number(written) || ends_with_single_colon(written));
     default: break;
   }
   return ends_with_single_colon(written) && (is_word_byte(first) || first == ':' || first == '@' ||

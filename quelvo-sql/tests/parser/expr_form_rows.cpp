@@ -212,6 +212,7 @@ const FormCase kCompoundRows[] = {
     // name, the e included, so it is written back whole.
     {Under::MySql, "t.5ESCAPE", "t.5ESCAPE"},
     {Under::MySql, "t.5e&x", "t.5e & x"},
+    {Under::MySql, "a:@:.5e", "a: @:.5e"},
     {Under::MySql, "a LIKE '':a.5ESCAPE ''", "a LIKE '': a.5ESCAPE <rest: ''>"},
     {Under::Both, "a[NUMERIC: 2]", "a[NUMERIC: 2]"},
     {Under::MySql, "a[NUMERIC: ``]", "a[NUMERIC: ``]"},
