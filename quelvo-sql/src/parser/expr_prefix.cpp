@@ -98,21 +98,25 @@ bool starts_no_expression(const Dialect& dialect, const Word& word) {
           word.keyword == Keyword::AND);
 }
 
-// NOT and ARRAY read a "[" after them as an array: NOT's operand, ARRAY's
-// elements. Where that array fails, neither word is a name with a subscript:
-// written back, the subscript reads as the array.
-bool reads_bracket_as_array(const Word& word) {
-  return word.keyword == Keyword::NOT || word.keyword == Keyword::ARRAY;
+// NOT, and MySQL's BINARY where it casts, read the expression after them.
+// Where that reading fails on what starts an expression, a "[" or a word that
+// may be a name, neither word is a name itself: read so, what follows it
+// becomes a subscript, an operator or its operand, and the rendering of those
+// can start the word's own reading again, which then succeeds. NOT RLIKE x &&
+// y, read as the name NOT, writes NOT RLIKE (x AND y): NOT over a call.
+bool starts_operand(const Dialect& dialect, const Token& next) {
+  if (next.kind == TokenKind::LBracket) return true;
+  const std::optional<Word> word = next.word();
+  return word && !dialect.is_reserved_for_identifier(word->keyword) &&
+         !starts_no_expression(dialect, *word);
 }
 
-// MySQL's BINARY casts what follows it, or follows its length, and reads a
-// "[" there as an array. Where that array fails, BINARY is no name (or call)
-// with a subscript either, for the same reason.
-bool binary_cast_meets_bracket(Parser& parser) {
+// BINARY casts what follows it, or follows its length.
+bool binary_cast_meets_operand(Parser& parser) {
   const std::size_t start = parser.index();
   Result<DataType> type = parser.parse_data_type();
   const bool meets = type.ok() && std::holds_alternative<DataType::Binary>(type.value().kind) &&
-                     parser.peek_token_ref().token.kind == TokenKind::LBracket;
+                     starts_operand(parser.dialect(), parser.peek_token_ref().token);
   parser.set_index(start);
   return meets;
 }
@@ -220,7 +224,7 @@ Result<std::optional<Expr>> Parser::parse_typed_literal() {
   if (typed.ok()) return std::optional<Expr>(std::move(typed).value());
   index_ = start;
   if (typed.error().is_recursion_limit_exceeded() ||
-      (dialect_.supports_binary_keyword_as_cast() && binary_cast_meets_bracket(*this))) {
+      (dialect_.supports_binary_keyword_as_cast() && binary_cast_meets_operand(*this))) {
     return std::move(typed).error();
   }
   return std::optional<Expr>();
@@ -273,11 +277,14 @@ Result<Expr> Parser::parse_prefix_word(const TokenWithSpan& token) {
   if (dialect_.is_reserved_for_identifier(word.keyword)) return std::move(form).error();
   // A NOT EXISTS without its subquery is no name with the alias EXISTS: the
   // rendering, NOT AS EXISTS, reads back as the operator over AS.
-  if (word.keyword == Keyword::NOT && peek_token_ref().token.word() &&
-      peek_token_ref().token.word()->keyword == Keyword::EXISTS) {
+  const Token& next = peek_token_ref().token;
+  if (word.keyword == Keyword::NOT &&
+      (next.is_keyword(Keyword::EXISTS) || starts_operand(dialect_, next))) {
     return std::move(form).error();
   }
-  if (reads_bracket_as_array(word) && peek_token_ref().token.kind == TokenKind::LBracket) {
+  // Nor is ARRAY, whose elements a "[" after it starts, a name with a
+  // subscript: written back, the subscript reads as its elements.
+  if (word.keyword == Keyword::ARRAY && next.kind == TokenKind::LBracket) {
     return std::move(form).error();
   }
   Result<std::optional<Expr>> fallback =

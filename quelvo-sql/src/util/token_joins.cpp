@@ -61,15 +61,15 @@ bool merges_after_period(std::string_view written, char first, PieceJoin join) {
 bool pieces_would_merge(std::string_view written, std::string_view next, PieceJoin join) {
   const char last = written.back();
   const char first = next.front();
+  // A word's scan stops before a ".", even that of a word ending in ":" or
+  // "." itself (MySQL's variables @: and @.).
+  if (first == '.' && join.written_ends_with_name) return false;
   if (last == '.') return merges_after_period(written, first, join);
   switch (first) {
     case '-': return last == '-';
     case '*': return last == '/';
     case '!': return last == '!';
-    case '.':
-      // A name ends where the "." begins, even one ending in ":" (MySQL's @:).
-      return !join.written_ends_with_name &&
-             (ends_with_number(written) || ends_with_single_colon(written));
+    case '.': return ends_with_number(written) || ends_with_single_colon(written);
     default: break;
   }
   return ends_with_single_colon(written) && (is_word_byte(first) || first == ':' || first == '@' ||

@@ -198,9 +198,16 @@ const FormCase kCompoundRows[] = {
     // Nor is ARRAY, nor MySQL's BINARY with or without its length: each reads
     // the "[" as an array.
     {Under::MySql, "ARRAY [1:b:]", "ERROR sql parser error: Expected: ], found: : at Line: 1, Column: 11"},
-    {Under::MySql, "NOT BINARY [1:b:]", "NOT <rest: BINARY>"},
+    {Under::MySql, "NOT BINARY [1:b:]", "ERROR sql parser error: Expected: ], found: : at Line: 1, Column: 16"},
     {Under::MySql, "BINARY(1)[1:b:]", "ERROR sql parser error: Expected: ], found: : at Line: 1, Column: 14"},
     {Under::MySql, "BINARY [1]", "CAST([1] AS BINARY)"},
+    // Nor is NOT or BINARY a name before a word that its own reading failed
+    // on: written back, "&&" turns into a parenthesized AND that makes the
+    // word before it a call, and that call the operand.
+    {Under::MySql, "NOT RLIKE ILIKE &&c", "ERROR sql parser error: Expected: an expression, found: && at Line: 1, Column: 17"},
+    {Under::MySql, "BINARY OVERLAPS REGEXP&&''", "ERROR sql parser error: Expected: an expression, found: && at Line: 1, Column: 23"},
+    {Under::MySql, "NOT = 1", "NOT = 1"},
+    {Under::MySql, "BINARY = 1", "BINARY = 1"},
     {Under::Both, "ARRAY[1]", "ARRAY[1]"},
     // A colon is a path operator only before a name, a double-quoted key or
     // "[": before anything else it ends the bound, which keeps its own reading.
@@ -213,6 +220,7 @@ const FormCase kCompoundRows[] = {
     {Under::MySql, "t.5ESCAPE", "t.5ESCAPE"},
     {Under::MySql, "t.5e&x", "t.5e & x"},
     {Under::MySql, "a:@:.5e", "a: @:.5e"},
+    {Under::MySql, "a:@..5e", "a: @..5e"},
     {Under::MySql, "a LIKE '':a.5ESCAPE ''", "a LIKE '': a.5ESCAPE <rest: ''>"},
     {Under::Both, "a[NUMERIC: 2]", "a[NUMERIC: 2]"},
     {Under::MySql, "a[NUMERIC: ``]", "a[NUMERIC: ``]"},
