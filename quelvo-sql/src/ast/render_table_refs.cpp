@@ -73,13 +73,21 @@ void fmt_open_json(Writer& w, const TableFactor::OpenJsonTable& t) {
   put_alias(w, t.alias);
 }
 
+// The value columns after FOR. A lone column goes bare, unless its text opens
+// with "(": the reader takes a parenthesis there for the one around a column
+// list, so ((a)) and the (a AND b) that MySQL's a && b holds would read back
+// as another tree, or not at all.
+void put_pivot_value_columns(Writer& w, const std::vector<Expr>& columns) {
+  if (columns.size() == 1 && !to_string(columns.front()).starts_with('(')) {
+    w.put_plain(columns.front());
+  } else {
+    w.fill("({})", SeparatedList(columns, ", "));
+  }
+}
+
 void fmt_pivot(Writer& w, const TableFactor::Pivot& p) {
   w.fill("{} PIVOT({} FOR ", p.table, SeparatedList(p.aggregate_functions, ", "));
-  if (p.value_column.size() == 1) {
-    w.put_plain(p.value_column.front());
-  } else {
-    w.fill("({})", SeparatedList(p.value_column, ", "));
-  }
+  put_pivot_value_columns(w, p.value_column);
   w.fill(" IN ({})", p.value_source);
   if (p.default_on_null) w.fill(" DEFAULT ON NULL ({})", *p.default_on_null);
   w.write(")");

@@ -35,6 +35,10 @@ std::span<const RoundTripRow> table_reference_rows() {
       {postgres(), "UNNEST(a, b) WITH ORDINALITY AS u", ""},
       {postgres(), "@stage", ""},
       {postgres(), "@db.stage(1) AS s", ""},
+      // A quote inside a quoted part stays doubled
+      {postgres(), "@\"a\"/p.\"csv\"", ""},
+      {postgres(), "@\"a\"\"b\"", ""},
+      {postgres(), "@\"\"\"\"", ""},
       // MySQL partitions and index hints
       {mysql(), "t PARTITION (p1, p2) AS x FORCE INDEX (i)", ""},
       {mysql(), "t PARTITION ()", "t"},
@@ -104,6 +108,12 @@ std::span<const RoundTripRow> table_reference_rows() {
        "t PIVOT(SUM(a) AS s, COUNT(*) FOR (b, c) IN ('a' AS x, 'b' AS y) DEFAULT ON NULL (0)) AS p"},
       {mysql(), "t PIVOT (MAX(v) FOR k IN (ANY)) PIVOT (MIN(w) FOR j IN (1))",
        "t PIVOT(MAX(v) FOR k IN (ANY)) PIVOT(MIN(w) FOR j IN (1))"},
+      // A lone value column whose text opens with "(" keeps the list's parentheses
+      {mysql(), "t PIVOT(N() FOR I&&j IN(1))", "t PIVOT(N() FOR ((I AND j)) IN (1))"},
+      {postgres(), "t PIVOT(N() FOR ((b)) IN (1))", ""},
+      {postgres(), "t PIVOT(N() FOR ((b).c) IN (1))", ""},
+      {postgres(), "t PIVOT(N() FOR ((SELECT 1)) IN (1))", ""},
+      {postgres(), "t PIVOT(N() FOR (b) IN (1))", "t PIVOT(N() FOR b IN (1))"},
   };
   return rows;
 }
