@@ -2,6 +2,7 @@
 // hints, and the joins between them.
 #include "ast/query.h"
 #include "ast/table_ref.h"
+#include "lexer/keywords.h"
 #include "util/writer.h"
 
 namespace qsql {
@@ -73,12 +74,23 @@ void fmt_open_json(Writer& w, const TableFactor::OpenJsonTable& t) {
   put_alias(w, t.alias);
 }
 
-// The value columns after FOR. A lone column goes bare, unless its text opens
-// with "(": the reader takes a parenthesis there for the one around a column
-// list, so ((a)) and the (a AND b) that MySQL's a && b holds would read back
-// as another tree, or not at all.
+// The first part of a name, or null for any other expression.
+const Ident* leading_name_part(const Expr& e) {
+  if (const Ident* ident = std::get_if<Ident>(&e.kind)) return ident;
+  const auto* compound = std::get_if<Expr::CompoundIdentifier>(&e.kind);
+  if (compound && !compound->idents.empty()) return &compound->idents.front();
+  return nullptr;
+}
+
+// The value columns after FOR. A lone column goes bare when it is a name that
+// opens with no keyword. Any other expression keeps the parentheses of a
+// column list, which read back as the same one-column list: bare, a text that
+// opens with "(" would be taken for that list (((a)), or the (a AND b) that
+// MySQL's a && b holds), and a NOT, as an operator or as a name, would take
+// the IN that follows into its operand.
 void put_pivot_value_columns(Writer& w, const std::vector<Expr>& columns) {
-  if (columns.size() == 1 && !to_string(columns.front()).starts_with('(')) {
+  const Ident* name = columns.size() == 1 ? leading_name_part(columns.front()) : nullptr;
+  if (name && lookup_keyword(name->value, name->quote_style) == Keyword::NoKeyword) {
     w.put_plain(columns.front());
   } else {
     w.fill("({})", SeparatedList(columns, ", "));

@@ -108,12 +108,17 @@ std::span<const RoundTripRow> table_reference_rows() {
        "t PIVOT(SUM(a) AS s, COUNT(*) FOR (b, c) IN ('a' AS x, 'b' AS y) DEFAULT ON NULL (0)) AS p"},
       {mysql(), "t PIVOT (MAX(v) FOR k IN (ANY)) PIVOT (MIN(w) FOR j IN (1))",
        "t PIVOT(MAX(v) FOR k IN (ANY)) PIVOT(MIN(w) FOR j IN (1))"},
-      // A lone value column whose text opens with "(" keeps the list's parentheses
+      // A lone value column goes bare only as a name that opens with no
+      // keyword; anything else keeps the list's parentheses
+      {postgres(), "t PIVOT(N() FOR (b) IN (1))", "t PIVOT(N() FOR b IN (1))"},
+      {postgres(), "t PIVOT(N() FOR \"not\".b IN (1))", ""},
       {mysql(), "t PIVOT(N() FOR I&&j IN(1))", "t PIVOT(N() FOR ((I AND j)) IN (1))"},
       {postgres(), "t PIVOT(N() FOR ((b)) IN (1))", ""},
       {postgres(), "t PIVOT(N() FOR ((b).c) IN (1))", ""},
       {postgres(), "t PIVOT(N() FOR ((SELECT 1)) IN (1))", ""},
-      {postgres(), "t PIVOT(N() FOR (b) IN (1))", "t PIVOT(N() FOR b IN (1))"},
+      {postgres(), "t PIVOT(N() FOR (NOT (SELECT 1)) IN (1))", ""},
+      {postgres(), "t PIVOT(N()FOR(NOT)IN(1))", "t PIVOT(N() FOR (NOT) IN (1))"},
+      {mysql(), "t PIVOT(N() FOR f(x) IN (1))", "t PIVOT(N() FOR (f(x)) IN (1))"},
   };
   return rows;
 }
