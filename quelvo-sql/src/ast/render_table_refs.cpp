@@ -146,7 +146,8 @@ std::string_view natural_prefix(const JoinConstraint& constraint) {
   return std::holds_alternative<JoinConstraint::Natural>(constraint.kind) ? "NATURAL " : "";
 }
 
-// The keywords of the joins that carry a constraint and take the NATURAL prefix.
+// The keywords of the joins that carry a constraint and take the NATURAL
+// prefix, STRAIGHT_JOIN aside.
 std::string_view constrained_join_keywords(const JoinOperator& op) {
   switch (op.kind.index()) {
     case 0: return "JOIN";
@@ -181,7 +182,9 @@ void Join::fmt(Writer& w) const {
         if constexpr (std::is_same_v<Op, JoinOperator::CrossJoin>) {
           w.fill("CROSS JOIN {}{}", relation, op.constraint);
         } else if constexpr (std::is_same_v<Op, JoinOperator::StraightJoin>) {
-          w.fill("STRAIGHT_JOIN {}{}", relation, op.constraint);
+          // NATURAL may stand before STRAIGHT_JOIN too; without it the
+          // join would read back with no constraint.
+          w.fill("{}STRAIGHT_JOIN {}{}", natural_prefix(op.constraint), relation, op.constraint);
         } else if constexpr (std::is_same_v<Op, JoinOperator::AsOf>) {
           w.fill("ASOF JOIN {} MATCH_CONDITION ({}){}", relation, op.match_condition, op.constraint);
         } else if constexpr (std::is_same_v<Op, JoinOperator::CrossApply>) {

@@ -75,6 +75,7 @@ std::span<const RoundTripRow> table_reference_rows() {
       {postgres(), "a LEFT SEMI JOIN b ON x RIGHT SEMI JOIN c ON y", ""},
       {postgres(), "a LEFT ANTI JOIN b ON x RIGHT ANTI JOIN c ON y", ""},
       {mysql(), "a STRAIGHT_JOIN b ON x", ""},
+      {mysql(), "a NATURAL STRAIGHT_JOIN b", ""},
       {postgres(), "a ASOF JOIN b MATCH_CONDITION (a.t >= b.t)", ""},
       {postgres(), "a ASOF JOIN b MATCH_CONDITION (a.t >= b.t) ON a.k = b.k", ""},
       {postgres(), "a GLOBAL JOIN b ON x GLOBAL LEFT JOIN c ON y", ""},
