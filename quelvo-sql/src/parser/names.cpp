@@ -26,6 +26,13 @@ std::optional<Ident> ident_from_token(const TokenWithSpan& token) {
   }
 }
 
+// A word as the reader takes it back: a quoted word's display text leaves an
+// inner closing quote single, which would end the word there, so the word is
+// written as a quoted name writes it, that quote doubled.
+std::string quoted_as_read(const Word& word) {
+  return to_string(Ident{std::string(word.value), word.quote_style, {}});
+}
+
 }  // namespace
 
 Result<Ident> Parser::parse_identifier() {
@@ -86,7 +93,7 @@ Result<std::string> Parser::parse_stage_name_part() {
     const TokenWithSpan& token = tokens_[index_++];
     switch (token.token.kind) {
       case TokenKind::Word:
-        text += to_string(token);
+        text += quoted_as_read(*token.token.word());
         break;
       case TokenKind::Number:
         text += token.token.number()->value;
