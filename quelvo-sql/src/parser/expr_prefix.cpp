@@ -99,13 +99,23 @@ bool starts_no_expression(const Dialect& dialect, const Word& word) {
 }
 
 // NOT, and MySQL's BINARY where it casts, read the expression after them.
-// Where that reading fails on what starts an expression, a "[" or a word that
-// may be a name, neither word is a name itself: read so, what follows it
-// becomes a subscript, an operator or its operand, and the rendering of those
-// can start the word's own reading again, which then succeeds. NOT RLIKE x &&
-// y, read as the name NOT, writes NOT RLIKE (x AND y): NOT over a call.
+// Where that reading fails on what starts an expression (a word that may be a
+// name, a literal, "[", "(" or a sign), neither word is a name itself: read
+// so, what follows it becomes a subscript, an operator or its operand, and the
+// rendering of those can start the word's own reading again, which then
+// succeeds. NOT RLIKE x && y, read as the name NOT, writes NOT RLIKE (x AND
+// y): NOT over a call. NOT-2:a[1:b:] writes NOT - 2: a[1: b]: NOT over a path.
 bool starts_operand(const Dialect& dialect, const Token& next) {
-  if (next.kind == TokenKind::LBracket) return true;
+  switch (next.kind) {
+    case TokenKind::LBracket:
+    case TokenKind::LParen:
+    case TokenKind::Minus:
+    case TokenKind::Plus:
+    case TokenKind::Tilde: return true;
+    default: break;
+  }
+  // A colon after NOT is the path it is the root of, as in NOT: a.
+  if (next.kind != TokenKind::Colon && is_plain_literal_token(next.kind)) return true;
   const std::optional<Word> word = next.word();
   return word && !dialect.is_reserved_for_identifier(word->keyword) &&
          !starts_no_expression(dialect, *word);

@@ -139,6 +139,8 @@ const FormCase kInfixRows[] = {
     {Under::MySql, "a && with", "ERROR sql parser error: Expected: an expression, found: with at Line: 1, Column: 6"},
     {Under::Postgres, "with && a", "with && a"},
     {Under::MySql, "NOT = 1", "NOT = 1"},
+    {Under::MySql, "a[NOT-2:a[1:b:]]", "ERROR sql parser error: Expected: ], found: : at Line: 1, Column: 14"},
+    {Under::MySql, "NOT - 2", "NOT -2"},
 };
 
 const FormCase kCompoundRows[] = {
@@ -207,6 +209,8 @@ const FormCase kCompoundRows[] = {
     {Under::MySql, "NOT RLIKE ILIKE &&c", "ERROR sql parser error: Expected: an expression, found: && at Line: 1, Column: 17"},
     {Under::MySql, "BINARY OVERLAPS REGEXP&&''", "ERROR sql parser error: Expected: an expression, found: && at Line: 1, Column: 23"},
     {Under::MySql, "NOT = 1", "NOT = 1"},
+    {Under::MySql, "a[NOT-2:a[1:b:]]", "ERROR sql parser error: Expected: ], found: : at Line: 1, Column: 14"},
+    {Under::MySql, "NOT - 2", "NOT -2"},
     {Under::MySql, "BINARY = 1", "BINARY = 1"},
     {Under::Both, "ARRAY[1]", "ARRAY[1]"},
     // A colon is a path operator only before a name, a double-quoted key or
