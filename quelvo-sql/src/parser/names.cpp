@@ -26,13 +26,6 @@ std::optional<Ident> ident_from_token(const TokenWithSpan& token) {
   }
 }
 
-// A word as the reader takes it back: a quoted word's display text leaves an
-// inner closing quote single, which would end the word there, so the word is
-// written as a quoted name writes it, that quote doubled.
-std::string quoted_as_read(const Word& word) {
-  return to_string(Ident{std::string(word.value), word.quote_style, {}});
-}
-
 }  // namespace
 
 Result<Ident> Parser::parse_identifier() {
@@ -93,7 +86,7 @@ Result<std::string> Parser::parse_stage_name_part() {
     const TokenWithSpan& token = tokens_[index_++];
     switch (token.token.kind) {
       case TokenKind::Word:
-        text += quoted_as_read(*token.token.word());
+        text += token_as_read(token.token);
         break;
       case TokenKind::Number:
         text += token.token.number()->value;
@@ -126,7 +119,7 @@ Result<std::string> Parser::parse_stage_name_part() {
 ObjectName Parser::parse_operator_name() {
   std::vector<Ident> parts;
   do {
-    parts.push_back(new_ident(to_string(next_token())));
+    parts.push_back(new_ident(token_as_read(next_token().token)));
   } while (consume_token(TokenKind::Period));
   return object_name_from_idents(std::move(parts));
 }

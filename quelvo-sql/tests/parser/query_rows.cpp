@@ -100,6 +100,8 @@ std::span<const RoundTripRow> query_rows() {
       // ORDER BY, LIMIT, OFFSET, FETCH
       {postgres(), "SELECT a ORDER BY a DESC NULLS LAST, b ASC NULLS FIRST, c", ""},
       {postgres(), "SELECT a ORDER BY a USING <", ""},
+      {postgres(), "SELECT a ORDER BY a USING \"a\"\"b\"", ""},
+      {postgres(), "SELECT a ORDER BY a USING OPERATOR(\"a\"\"b\".<)", ""},
       {postgres(), "SELECT 1 LIMIT 10", ""},
       {postgres(), "SELECT 1 ORDER BY 1 LIMIT 10 OFFSET 5", ""},
       {postgres(), "SELECT 1 OFFSET 5 LIMIT 10", "SELECT 1 LIMIT 10 OFFSET 5"},
