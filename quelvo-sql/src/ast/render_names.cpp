@@ -16,27 +16,36 @@ bool is_word_byte(char c) {
          static_cast<unsigned char>(c) >= 0x80;
 }
 
-// Where a bare name's last token starts when that token is a number standing
-// after other tokens, as in the stage name part @x/1; else the name's size.
-std::size_t trailing_number_start(std::string_view name) {
-  if (name.empty() || !pieces_would_merge(name, ".")) return name.size();
+// Whether a bare name holds several tokens and ends with a number, as the
+// stage name part @x/1 does: a "." glued after it would join that number.
+bool ends_with_number_of_its_own(const ObjectNamePart& part) {
+  const Ident* ident = std::get_if<Ident>(&part.kind);
+  if (ident == nullptr || ident->quote_style || ident->value.empty() ||
+      !pieces_would_merge(ident->value, ".")) {
+    return false;
+  }
+  const std::string_view name = ident->value;
   std::size_t start = name.size();
   while (start > 0 && is_word_byte(name[start - 1])) --start;
-  return start == 0 ? name.size() : start;
+  return start > 0 && start < name.size();
+}
+
+// Whether a part may follow " ." rather than ".": after the blank, a part that
+// opens with a digit would read as a number (".5e3") and one that opens with
+// "_" not at all. Only MySQL's names (@5.5e3) give such a part after such a
+// name, and MySQL reads that name as one word.
+bool may_follow_a_blank(const ObjectNamePart& part) {
+  const Ident* ident = std::get_if<Ident>(&part.kind);
+  if (ident == nullptr || ident->quote_style || ident->value.empty()) return true;
+  const char first = ident->value.front();
+  return !is_ascii_digit(first) && first != '_';
 }
 
 }  // namespace
 
-// The reader scans a bare name as one word, which stops before a "." glued
-// after it. A name that holds several tokens and ends with a number (a stage
-// name part) would lend that number a glued ".", so the number is written
-// after the name's piece, and the writer judges the join by the text.
 void Ident::fmt(Writer& w) const {
   if (!quote_style) {
-    const std::string_view name = value;
-    const std::size_t number = trailing_number_start(name);
-    w.write_name(name.substr(0, number));
-    w.write(name.substr(number));
+    w.write_name(value);
     return;
   }
   switch (*quote_style) {
@@ -60,6 +69,16 @@ void ObjectNamePart::fmt(Writer& w) const {
   std::visit([&w](const auto& part) { w.put(part); }, kind);
 }
 
-void ObjectName::fmt(Writer& w) const { w.fill("{}", SeparatedList(parts, ".")); }
+// A stage name part that ends with a number keeps a blank before the "."
+// after it, which the stage reader skips as the end of the part.
+void ObjectName::fmt(Writer& w) const {
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i != 0) {
+      const bool apart = ends_with_number_of_its_own(parts[i - 1]) && may_follow_a_blank(parts[i]);
+      w.put(apart ? " ." : ".");
+    }
+    w.put(parts[i]);
+  }
+}
 
 }  // namespace qsql

@@ -46,6 +46,9 @@ std::span<const RoundTripRow> table_reference_rows() {
       {postgres(), "@x/5.e3 .y", ""},
       {postgres(), "@x/1.y", ""},
       {postgres(), "@s .t", "@s.t"},
+      {postgres(), "@x/1 ..1", ""},
+      {mysql(), "@5.5e3", ""},
+      {postgres(), "@5LL", ""},
       // MySQL partitions and index hints
       {mysql(), "t PARTITION (p1, p2) AS x FORCE INDEX (i)", ""},
       {mysql(), "t PARTITION ()", "t"},
