@@ -26,13 +26,6 @@ std::optional<Ident> ident_from_token(const TokenWithSpan& token) {
   }
 }
 
-// A word as the reader takes it back: a quoted word's display text leaves an
-// inner closing quote single, which would end the word there, so the word is
-// written as a quoted name writes it, that quote doubled.
-std::string quoted_as_read(const Word& word) {
-  return to_string(Ident{std::string(word.value), word.quote_style, {}});
-}
-
 }  // namespace
 
 Result<Ident> Parser::parse_identifier() {
@@ -92,12 +85,9 @@ Result<std::string> Parser::parse_stage_name_part() {
   while (index_ < tokens_.size()) {
     const TokenWithSpan& token = tokens_[index_++];
     switch (token.token.kind) {
+      // A number keeps its long suffix, as every token keeps its text.
       case TokenKind::Word:
-        text += quoted_as_read(*token.token.word());
-        break;
       case TokenKind::Number:
-        text += token.token.number()->value;
-        break;
       case TokenKind::Eq:
       case TokenKind::Plus:
       case TokenKind::Minus:
@@ -106,7 +96,7 @@ Result<std::string> Parser::parse_stage_name_part() {
       case TokenKind::Colon:
       case TokenKind::Tilde:
       case TokenKind::AtSign:
-        text += to_string(token);
+        text += token_as_read(token.token);
         break;
       case TokenKind::Whitespace:
       case TokenKind::SemiColon:
@@ -126,7 +116,7 @@ Result<std::string> Parser::parse_stage_name_part() {
 ObjectName Parser::parse_operator_name() {
   std::vector<Ident> parts;
   do {
-    parts.push_back(new_ident(to_string(next_token())));
+    parts.push_back(new_ident(token_as_read(next_token().token)));
   } while (consume_token(TokenKind::Period));
   return object_name_from_idents(std::move(parts));
 }

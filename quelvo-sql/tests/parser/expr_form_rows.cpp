@@ -90,6 +90,8 @@ const FormCase kInfixRows[] = {
     {Under::Postgres, "a ~* 'x'", "a ~* 'x'"},
     {Under::Postgres, "a OPERATOR(pg_catalog.+ b",
      "ERROR sql parser error: Expected: ), found: b at Line: 1, Column: 25"},
+    // A quoted part of an operator name keeps its inner quote doubled
+    {Under::Postgres, "a OPERATOR(\"a\"\"b\".+) b", "a OPERATOR(\"a\"\"b\".+) b"},
     {Under::Postgres, "a NOTNULL", "a IS NOT NULL"},
     {Under::MySql, "a NOTNULL", "a <rest: NOTNULL>"},
     {Under::Both, "a XOR b", "a XOR b"},

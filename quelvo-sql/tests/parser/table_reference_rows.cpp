@@ -39,6 +39,16 @@ std::span<const RoundTripRow> table_reference_rows() {
       {postgres(), "@\"a\"/p.\"csv\"", ""},
       {postgres(), "@\"a\"\"b\"", ""},
       {postgres(), "@\"\"\"\"", ""},
+      // Whitespace ends only a part: a number that ends one keeps a blank
+      // before the "." after it, which would else read as the number's own
+      {postgres(), "@\"\"1 .", ""},
+      {postgres(), "@x/1 .y", ""},
+      {postgres(), "@x/5.e3 .y", ""},
+      {postgres(), "@x/1.y", ""},
+      {postgres(), "@s .t", "@s.t"},
+      {postgres(), "@x/1 ..1", ""},
+      {mysql(), "@5.5e3", ""},
+      {postgres(), "@5LL", ""},
       // MySQL partitions and index hints
       {mysql(), "t PARTITION (p1, p2) AS x FORCE INDEX (i)", ""},
       {mysql(), "t PARTITION ()", "t"},
