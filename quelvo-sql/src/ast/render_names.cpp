@@ -9,13 +9,6 @@
 namespace qsql {
 namespace {
 
-// A byte of an unquoted word: ASCII letters, digits, "_", "$" and every byte
-// of a multi-byte character.
-bool is_word_byte(char c) {
-  return is_ascii_digit(c) || is_ascii_letter(c) || c == '_' || c == '$' ||
-         static_cast<unsigned char>(c) >= 0x80;
-}
-
 // Whether a bare name holds several tokens and ends with a number, as the
 // stage name part @x/1 does: a "." glued after it would join that number.
 bool ends_with_number_of_its_own(const ObjectNamePart& part) {

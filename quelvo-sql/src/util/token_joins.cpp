@@ -4,13 +4,6 @@
 namespace qsql {
 namespace {
 
-// A byte of an unquoted word: ASCII letters, digits, "_", "$" and every byte
-// of a multi-byte character.
-bool is_word_byte(char c) {
-  return is_ascii_digit(c) || is_ascii_letter(c) || c == '_' || c == '$' ||
-         static_cast<unsigned char>(c) >= 0x80;
-}
-
 // Whether the text ends with a number: a run of word bytes that starts with a
 // digit ("12", "1e5", "0x1F"), or an exponent, the long suffix L or both
 // straight after a number's "." ("5.e3", "5.e3L", "5.L"); not a name that
