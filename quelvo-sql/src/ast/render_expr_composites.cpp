@@ -6,7 +6,19 @@
 namespace qsql {
 namespace {
 
-// "(a, b)" per set, or a one-expression set bare when `bare_singletons`.
+// Whether a set of one expression may go bare after CUBE or ROLLUP: the reader
+// takes a "(" at the start of a set for the set's own, so an expression whose
+// text opens with one ((c), (a) + 1, a subquery) would read back as another
+// set, or not at all. Names, literals and calls open with a word or a literal.
+bool goes_bare_in_set(const Expr& e) {
+  return std::holds_alternative<Ident>(e.kind) ||
+         std::holds_alternative<Expr::CompoundIdentifier>(e.kind) ||
+         std::holds_alternative<ValueWithSpan>(e.kind) ||
+         std::holds_alternative<Box<Function>>(e.kind);
+}
+
+// "(a, b)" per set, or a one-expression set bare when `bare_singletons` and
+// the expression allows it.
 class ExprSets {
  public:
   ExprSets(const std::vector<std::vector<Expr>>& sets, bool bare_singletons)
@@ -15,7 +27,7 @@ class ExprSets {
   void fmt(Writer& w) const {
     for (std::size_t i = 0; i < sets_.size(); ++i) {
       if (i != 0) w.write(", ");
-      if (bare_singletons_ && sets_[i].size() == 1) {
+      if (bare_singletons_ && sets_[i].size() == 1 && goes_bare_in_set(sets_[i].front())) {
         w.fill("{}", sets_[i].front());
       } else {
         w.fill("({})", SeparatedList(sets_[i], ", "));

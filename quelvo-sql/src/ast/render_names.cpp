@@ -1,10 +1,40 @@
 // Identifiers and object names.
 #include "ast/function.h"
 #include "ast/ident.h"
+#include "util/ascii.h"
 #include "util/quote_escape.h"
+#include "util/token_joins.h"
 #include "util/writer.h"
 
 namespace qsql {
+namespace {
+
+// Whether a bare name holds several tokens and ends with a number, as the
+// stage name part @x/1 does: a "." glued after it would join that number.
+bool ends_with_number_of_its_own(const ObjectNamePart& part) {
+  const Ident* ident = std::get_if<Ident>(&part.kind);
+  if (ident == nullptr || ident->quote_style || ident->value.empty() ||
+      !pieces_would_merge(ident->value, ".")) {
+    return false;
+  }
+  const std::string_view name = ident->value;
+  std::size_t start = name.size();
+  while (start > 0 && is_word_byte(name[start - 1])) --start;
+  return start > 0 && start < name.size();
+}
+
+// Whether a part may follow " ." rather than ".": after the blank, a part that
+// opens with a digit would read as a number (".5e3") and one that opens with
+// "_" not at all. Only MySQL's names (@5.5e3) give such a part after such a
+// name, and MySQL reads that name as one word.
+bool may_follow_a_blank(const ObjectNamePart& part) {
+  const Ident* ident = std::get_if<Ident>(&part.kind);
+  if (ident == nullptr || ident->quote_style || ident->value.empty()) return true;
+  const char first = ident->value.front();
+  return !is_ascii_digit(first) && first != '_';
+}
+
+}  // namespace
 
 void Ident::fmt(Writer& w) const {
   if (!quote_style) {
@@ -32,6 +62,16 @@ void ObjectNamePart::fmt(Writer& w) const {
   std::visit([&w](const auto& part) { w.put(part); }, kind);
 }
 
-void ObjectName::fmt(Writer& w) const { w.fill("{}", SeparatedList(parts, ".")); }
+// A stage name part that ends with a number keeps a blank before the "."
+// after it, which the stage reader skips as the end of the part.
+void ObjectName::fmt(Writer& w) const {
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i != 0) {
+      const bool apart = ends_with_number_of_its_own(parts[i - 1]) && may_follow_a_blank(parts[i]);
+      w.put(apart ? " ." : ".");
+    }
+    w.put(parts[i]);
+  }
+}
 
 }  // namespace qsql

@@ -2,6 +2,7 @@
 // hints, and the joins between them.
 #include "ast/query.h"
 #include "ast/table_ref.h"
+#include "lexer/keywords.h"
 #include "util/writer.h"
 
 namespace qsql {
@@ -73,13 +74,32 @@ void fmt_open_json(Writer& w, const TableFactor::OpenJsonTable& t) {
   put_alias(w, t.alias);
 }
 
+// The first part of a name, or null for any other expression.
+const Ident* leading_name_part(const Expr& e) {
+  if (const Ident* ident = std::get_if<Ident>(&e.kind)) return ident;
+  const auto* compound = std::get_if<Expr::CompoundIdentifier>(&e.kind);
+  if (compound && !compound->idents.empty()) return &compound->idents.front();
+  return nullptr;
+}
+
+// The value columns after FOR. A lone column goes bare when it is a name that
+// opens with no keyword. Any other expression keeps the parentheses of a
+// column list, which read back as the same one-column list: bare, a text that
+// opens with "(" would be taken for that list (((a)), or the (a AND b) that
+// MySQL's a && b holds), and a NOT, as an operator or as a name, would take
+// the IN that follows into its operand.
+void put_pivot_value_columns(Writer& w, const std::vector<Expr>& columns) {
+  const Ident* name = columns.size() == 1 ? leading_name_part(columns.front()) : nullptr;
+  if (name && lookup_keyword(name->value, name->quote_style) == Keyword::NoKeyword) {
+    w.put_plain(columns.front());
+  } else {
+    w.fill("({})", SeparatedList(columns, ", "));
+  }
+}
+
 void fmt_pivot(Writer& w, const TableFactor::Pivot& p) {
   w.fill("{} PIVOT({} FOR ", p.table, SeparatedList(p.aggregate_functions, ", "));
-  if (p.value_column.size() == 1) {
-    w.put_plain(p.value_column.front());
-  } else {
-    w.fill("({})", SeparatedList(p.value_column, ", "));
-  }
+  put_pivot_value_columns(w, p.value_column);
   w.fill(" IN ({})", p.value_source);
   if (p.default_on_null) w.fill(" DEFAULT ON NULL ({})", *p.default_on_null);
   w.write(")");
@@ -126,7 +146,8 @@ std::string_view natural_prefix(const JoinConstraint& constraint) {
   return std::holds_alternative<JoinConstraint::Natural>(constraint.kind) ? "NATURAL " : "";
 }
 
-// The keywords of the joins that carry a constraint and take the NATURAL prefix.
+// The keywords of the joins that carry a constraint and take the NATURAL
+// prefix, STRAIGHT_JOIN aside.
 std::string_view constrained_join_keywords(const JoinOperator& op) {
   switch (op.kind.index()) {
     case 0: return "JOIN";
@@ -161,7 +182,9 @@ void Join::fmt(Writer& w) const {
         if constexpr (std::is_same_v<Op, JoinOperator::CrossJoin>) {
           w.fill("CROSS JOIN {}{}", relation, op.constraint);
         } else if constexpr (std::is_same_v<Op, JoinOperator::StraightJoin>) {
-          w.fill("STRAIGHT_JOIN {}{}", relation, op.constraint);
+          // NATURAL may stand before STRAIGHT_JOIN too; without it the
+          // join would read back with no constraint.
+          w.fill("{}STRAIGHT_JOIN {}{}", natural_prefix(op.constraint), relation, op.constraint);
         } else if constexpr (std::is_same_v<Op, JoinOperator::AsOf>) {
           w.fill("ASOF JOIN {} MATCH_CONDITION ({}){}", relation, op.match_condition, op.constraint);
         } else if constexpr (std::is_same_v<Op, JoinOperator::CrossApply>) {

@@ -236,10 +236,12 @@ Tokenizer::Scan Tokenizer::tokenize_number(TokenizerState& s, const Token* prev,
     return Scan::Token;
   }
   bool exponent_seen = false;
+  bool exponent_taken = false;
   if (s.next_is('e') || s.next_is('E')) {
     exponent_seen = true;
     std::size_t digit = (s.byte_is(1, '+') || s.byte_is(1, '-')) ? 2 : 1;
     if (s.pos + digit < s.text.size() && is_ascii_digit(s.text[s.pos + digit])) {
+      exponent_taken = true;
       while (digit-- > 0) s.take();
       while (is_ascii_digit(s.peek())) s.take();
     }
@@ -253,6 +255,11 @@ Tokenizer::Scan Tokenizer::tokenize_number(TokenizerState& s, const Token* prev,
         return Scan::Token;
       }
     } else if (prev_is(TokenKind::Period)) {
+      // After a period the number is a name. Where its e starts no exponent,
+      // the e and the letters after it belong to that name: cut before the e,
+      // t.5ESCAPE would give a name "5" that no text writes back, since a
+      // lone 5 after a period reads as a number.
+      if (!exponent_taken) scan_identifier_parts(s);
       out = word_from(s, start);
       return Scan::Token;
     }

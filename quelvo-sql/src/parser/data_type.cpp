@@ -128,12 +128,6 @@ DataType integer_type(std::optional<std::uint64_t> width, bool is_unsigned) {
   return DT{Signed{width}};
 }
 
-std::string modifier_word_text(const TokenWithSpan& token) {
-  const Word word = *token.token.word();
-  if (!word.quote_style) return to_string(token);
-  return to_string(Ident{std::string(word.value), word.quote_style, token.span});
-}
-
 }  // namespace
 
 bool is_data_type_keyword(Keyword keyword) {
@@ -396,7 +390,7 @@ Result<std::optional<std::vector<std::string>>> Parser::parse_type_modifier_list
     switch (token.token.kind) {
       // A quoted word is stored as a quoted name is written, its quote doubled
       // inside: the token's own text would end it early.
-      case TokenKind::Word: modifiers.push_back(modifier_word_text(token)); break;
+      case TokenKind::Word: modifiers.push_back(token_as_read(token.token)); break;
       case TokenKind::Number: modifiers.emplace_back(token.token.number()->value); break;
       // Modifiers are rendered exactly as stored, so a quoted one keeps its
       // quotes, and its escapes as the dialect reads them: stored bare, its

@@ -7,6 +7,7 @@
 
 #include "ast/ast.h"
 #include "parser/dialect_hooks.h"
+#include "parser/name_building.h"
 #include "parser/parser.h"
 #include "util/log.h"
 
@@ -197,7 +198,7 @@ Result<BinaryOperator> Parser::parse_pg_custom_operator_name() {
   TRY(expect_token(TokenKind::LParen));
   std::vector<std::string> parts;
   do {
-    parts.push_back(to_string(next_token()));
+    parts.push_back(token_as_read(next_token().token));
   } while (consume_token(TokenKind::Period));
   TRY(expect_token(TokenKind::RParen));
   return InfixOp{InfixOp::PGCustomBinaryOperator{std::move(parts)}};

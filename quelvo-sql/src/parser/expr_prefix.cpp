@@ -98,6 +98,39 @@ bool starts_no_expression(const Dialect& dialect, const Word& word) {
           word.keyword == Keyword::AND);
 }
 
+// NOT, and MySQL's BINARY where it casts, read the expression after them.
+// Where that reading fails on what starts an expression (a word that may be a
+// name, a literal, "[", "(" or a sign), neither word is a name itself: read
+// so, what follows it becomes a subscript, an operator or its operand, and the
+// rendering of those can start the word's own reading again, which then
+// succeeds. NOT RLIKE x && y, read as the name NOT, writes NOT RLIKE (x AND
+// y): NOT over a call. NOT-2:a[1:b:] writes NOT - 2: a[1: b]: NOT over a path.
+bool starts_operand(const Dialect& dialect, const Token& next) {
+  switch (next.kind) {
+    case TokenKind::LBracket:
+    case TokenKind::LParen:
+    case TokenKind::Minus:
+    case TokenKind::Plus:
+    case TokenKind::Tilde: return true;
+    default: break;
+  }
+  // A colon after NOT is the path it is the root of, as in NOT: a.
+  if (next.kind != TokenKind::Colon && is_plain_literal_token(next.kind)) return true;
+  const std::optional<Word> word = next.word();
+  return word && !dialect.is_reserved_for_identifier(word->keyword) &&
+         !starts_no_expression(dialect, *word);
+}
+
+// BINARY casts what follows it, or follows its length.
+bool binary_cast_meets_operand(Parser& parser) {
+  const std::size_t start = parser.index();
+  Result<DataType> type = parser.parse_data_type();
+  const bool meets = type.ok() && std::holds_alternative<DataType::Binary>(type.value().kind) &&
+                     starts_operand(parser.dialect(), parser.peek_token_ref().token);
+  parser.set_index(start);
+  return meets;
+}
+
 // A CONVERT call is read as a function only when the CONVERT form fails on
 // it. With two plain arguments it has the form's shape, and the second one
 // may be written back as a type although it was none: MySQL's BINARY x
@@ -200,7 +233,10 @@ Result<std::optional<Expr>> Parser::parse_typed_literal() {
   });
   if (typed.ok()) return std::optional<Expr>(std::move(typed).value());
   index_ = start;
-  if (typed.error().is_recursion_limit_exceeded()) return std::move(typed).error();
+  if (typed.error().is_recursion_limit_exceeded() ||
+      (dialect_.supports_binary_keyword_as_cast() && binary_cast_meets_operand(*this))) {
+    return std::move(typed).error();
+  }
   return std::optional<Expr>();
 }
 
@@ -251,12 +287,14 @@ Result<Expr> Parser::parse_prefix_word(const TokenWithSpan& token) {
   if (dialect_.is_reserved_for_identifier(word.keyword)) return std::move(form).error();
   // A NOT EXISTS without its subquery is no name with the alias EXISTS: the
   // rendering, NOT AS EXISTS, reads back as the operator over AS.
-  // Nor is a NOT before "[" a name with a subscript: written back, the
-  // subscript reads as an array that NOT takes as its operand.
+  const Token& next = peek_token_ref().token;
   if (word.keyword == Keyword::NOT &&
-      ((peek_token_ref().token.word() &&
-        peek_token_ref().token.word()->keyword == Keyword::EXISTS) ||
-       peek_token_ref().token.kind == TokenKind::LBracket)) {
+      (next.is_keyword(Keyword::EXISTS) || starts_operand(dialect_, next))) {
+    return std::move(form).error();
+  }
+  // Nor is ARRAY, whose elements a "[" after it starts, a name with a
+  // subscript: written back, the subscript reads as its elements.
+  if (word.keyword == Keyword::ARRAY && next.kind == TokenKind::LBracket) {
     return std::move(form).error();
   }
   Result<std::optional<Expr>> fallback =

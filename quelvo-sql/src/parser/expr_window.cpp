@@ -106,7 +106,7 @@ Result<OrderBySort> Parser::parse_using_sort_operator() {
     return OrderBySort{OrderBySort::Using{std::move(name)}};
   }
   const TokenWithSpan& token = next_token();
-  return OrderBySort{OrderBySort::Using{object_name_from_idents({new_ident(to_string(token))})}};
+  return OrderBySort{OrderBySort::Using{object_name_from_idents({new_ident(token_as_read(token.token))})}};
 }
 
 std::optional<bool> Parser::parse_nulls_first_last() {

@@ -2,9 +2,17 @@
 
 #include <iterator>
 
+#include "lexer/token.h"
+
 namespace qsql {
 
 Ident new_ident(std::string_view text) { return Ident{std::string(text), std::nullopt, Span{}}; }
+
+std::string token_as_read(const Token& token) {
+  const std::optional<Word> word = token.word();
+  if (!word) return to_string(token);
+  return to_string(Ident{std::string(word->value), word->quote_style, {}});
+}
 
 ObjectName object_name_from_idents(std::vector<Ident> idents) {
   ObjectName name;

@@ -13,8 +13,16 @@
 
 namespace qsql {
 
+class Token;
+
 // An unquoted identifier with no position.
 Ident new_ident(std::string_view text);
+
+// A token as the reader takes it back, for names built of token texts: a
+// quoted word is written as a quoted name writes it, an inner quote doubled
+// (the display of a quoted word, which messages show, leaves that quote
+// single, and the reader would end the word there); any other token as shown.
+std::string token_as_read(const Token& token);
 
 // One identifier part per identifier, in order.
 ObjectName object_name_from_idents(std::vector<Ident> idents);

@@ -85,12 +85,9 @@ Result<std::string> Parser::parse_stage_name_part() {
   while (index_ < tokens_.size()) {
     const TokenWithSpan& token = tokens_[index_++];
     switch (token.token.kind) {
+      // A number keeps its long suffix, as every token keeps its text.
       case TokenKind::Word:
-        text += to_string(token);
-        break;
       case TokenKind::Number:
-        text += token.token.number()->value;
-        break;
       case TokenKind::Eq:
       case TokenKind::Plus:
       case TokenKind::Minus:
@@ -99,7 +96,7 @@ Result<std::string> Parser::parse_stage_name_part() {
       case TokenKind::Colon:
       case TokenKind::Tilde:
       case TokenKind::AtSign:
-        text += to_string(token);
+        text += token_as_read(token.token);
         break;
       case TokenKind::Whitespace:
       case TokenKind::SemiColon:
@@ -119,7 +116,7 @@ Result<std::string> Parser::parse_stage_name_part() {
 ObjectName Parser::parse_operator_name() {
   std::vector<Ident> parts;
   do {
-    parts.push_back(new_ident(to_string(next_token())));
+    parts.push_back(new_ident(token_as_read(next_token().token)));
   } while (consume_token(TokenKind::Period));
   return object_name_from_idents(std::move(parts));
 }

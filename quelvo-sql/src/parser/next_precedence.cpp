@@ -86,16 +86,17 @@ std::optional<Precedence> operator_precedence(const Parser& parser, TokenKind ki
     case TokenKind::StringConcat: return Precedence::MulDivMod;
     case TokenKind::Period: return Precedence::Period;
     case TokenKind::Colon: {
-      // A colon before a number or string is a slice or a named argument, not an
-      // operator; nor is one before "]", the empty stride of a slice. Read as
-      // a path there, it would fail the bound before it, which then reads
-      // otherwise than its rendering without that colon.
-      TokenKind next = parser.peek_nth_token_ref(1).token.kind;
-      if (next == TokenKind::Number || next == TokenKind::SingleQuotedString ||
-          next == TokenKind::RBracket) {
-        return std::nullopt;
+      // A colon is a path operator only before what starts a path: a name, a
+      // double-quoted key or "[". Before anything else it is a slice's or a
+      // named argument's colon. Read as a path there, it would fail the bound
+      // before it, which then reads otherwise than its rendering, where the
+      // colon stands elsewhere or not at all.
+      const Token& next = parser.peek_nth_token_ref(1).token;
+      if (next.kind == TokenKind::Word || next.kind == TokenKind::DoubleQuotedString ||
+          next.kind == TokenKind::LBracket) {
+        return Precedence::Colon;
       }
-      return Precedence::Colon;
+      return std::nullopt;
     }
     case TokenKind::DoubleColon:
     case TokenKind::LBracket:

@@ -25,4 +25,11 @@ inline std::string ascii_lower(std::string_view text) {
   return lowered;
 }
 
+// A byte of an unquoted word as the writer sees one: ASCII letters, digits,
+// "_", "$" and every byte of a multi-byte character.
+constexpr bool is_word_byte(char c) {
+  return is_ascii_digit(c) || is_ascii_letter(c) || c == '_' || c == '$' ||
+         static_cast<unsigned char>(c) >= 0x80;
+}
+
 }  // namespace qsql

@@ -4,13 +4,6 @@
 namespace qsql {
 namespace {
 
-// A byte of an unquoted word: ASCII letters, digits, "_", "$" and every byte
-// of a multi-byte character.
-bool is_word_byte(char c) {
-  return is_ascii_digit(c) || is_ascii_letter(c) || c == '_' || c == '$' ||
-         static_cast<unsigned char>(c) >= 0x80;
-}
-
 // Whether the text ends with a number: a run of word bytes that starts with a
 // digit ("12", "1e5", "0x1F"), or an exponent, the long suffix L or both
 // straight after a number's "." ("5.e3", "5.e3L", "5.L"); not a name that
@@ -61,14 +54,15 @@ bool merges_after_period(std::string_view written, char first, PieceJoin join) {
 bool pieces_would_merge(std::string_view written, std::string_view next, PieceJoin join) {
   const char last = written.back();
   const char first = next.front();
+  // A word's scan stops before a ".", even that of a word ending in ":" or
+  // "." itself (MySQL's variables @: and @.).
+  if (first == '.' && join.written_ends_with_name) return false;
   if (last == '.') return merges_after_period(written, first, join);
   switch (first) {
     case '-': return last == '-';
     case '*': return last == '/';
     case '!': return last == '!';
-    case '.':
-      return (!join.written_ends_with_name && ends_with_number(written)) ||
-             ends_with_single_colon(written);
+    case '.': return ends_with_number(written) || ends_with_single_colon(written);
     default: break;
   }
   return ends_with_single_colon(written) && (is_word_byte(first) || first == ':' || first == '@' ||

@@ -19,12 +19,14 @@ TableFactor plain_table(const char* table_name) {
   return TableFactor{std::move(t)};
 }
 
-// Texts no parser here produces, which the layout of the templates decides.
+// A natural CROSS JOIN, which no parser here produces, writes what the layout
+// of its template decides; a natural STRAIGHT_JOIN, which the reader does
+// produce, keeps its prefix.
 TEST(RenderTableRefs, NaturalCrossJoinWritesNeitherPrefixNorConstraint) {
   TableWithJoins item{plain_table("a"), {}};
   item.joins.push_back(Join{plain_table("b"), false, {JoinOperator::CrossJoin{{JoinConstraint::Natural{}}}}});
   item.joins.push_back(Join{plain_table("c"), true, {JoinOperator::StraightJoin{{JoinConstraint::Natural{}}}}});
-  EXPECT_EQ(rendered(item), "a CROSS JOIN b GLOBAL STRAIGHT_JOIN c");
+  EXPECT_EQ(rendered(item), "a CROSS JOIN b GLOBAL NATURAL STRAIGHT_JOIN c");
 }
 
 // The parser reads the bucket inside the parentheses and the seed after them.

@@ -56,6 +56,11 @@ TEST(TokenizerNumbers, DigitsPeriodsExponentsUnderscores) {
       {MY, "1ex", "Number(1) Word(ex)"},
       {MY, "1col 123abc", "Word(1col) Space Word(123abc)"},
       {MY, "t.1e5 t.1col", "Word(t) Period Word(1e5) Space Word(t) Period Word(1col)"},
+      // After a period an e that starts no exponent stays in the name, whole:
+      // a name "5" cut off before it could never be written back.
+      {MY, "t.5ESCAPE t.5e&x t.5E", "Word(t) Period Word(5ESCAPE) Space Word(t) Period Word(5e) "
+                                    "Ampersand Word(x) Space Word(t) Period Word(5E)"},
+      {MY, "1 ..5END", "Number(1) Space Period Word(.5END)"},
       {PG, "10L 10l", "Number(10L) Space Number(10) Word(l)"},
       {MY, "10L 10l", "Word(10L) Space Word(10l)"},
       {MY, "x.5", "Word(x) Period Number(5)"},

@@ -160,6 +160,7 @@ std::span<const RoundTripRow> alter_drop_rows() {
       {postgres(), "ALTER OPERATOR = (t, t) SET (RESTRICT = NONE, JOIN = eqjoinsel, HASHES, MERGES)",
        ""},
       {postgres(), "ALTER OPERATOR = (t, t) SET (COMMUTATOR = =, NEGATOR = <>)", ""},
+      {postgres(), "ALTER OPERATOR = (t, t) SET (COMMUTATOR = \"a\"\"b\".=)", ""},
       {postgres(),
        "ALTER OPERATOR FAMILY f USING btree ADD OPERATOR 1 < (INTEGER, INTEGER), FUNCTION 1 "
        "btint4cmp(INTEGER, INTEGER)",

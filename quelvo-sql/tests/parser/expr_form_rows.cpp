@@ -90,6 +90,8 @@ const FormCase kInfixRows[] = {
     {Under::Postgres, "a ~* 'x'", "a ~* 'x'"},
     {Under::Postgres, "a OPERATOR(pg_catalog.+ b",
      "ERROR sql parser error: Expected: ), found: b at Line: 1, Column: 25"},
+    // A quoted part of an operator name keeps its inner quote doubled
+    {Under::Postgres, "a OPERATOR(\"a\"\"b\".+) b", "a OPERATOR(\"a\"\"b\".+) b"},
     {Under::Postgres, "a NOTNULL", "a IS NOT NULL"},
     {Under::MySql, "a NOTNULL", "a <rest: NOTNULL>"},
     {Under::Both, "a XOR b", "a XOR b"},
@@ -139,6 +141,8 @@ const FormCase kInfixRows[] = {
     {Under::MySql, "a && with", "ERROR sql parser error: Expected: an expression, found: with at Line: 1, Column: 6"},
     {Under::Postgres, "with && a", "with && a"},
     {Under::MySql, "NOT = 1", "NOT = 1"},
+    {Under::MySql, "a[NOT-2:a[1:b:]]", "ERROR sql parser error: Expected: ], found: : at Line: 1, Column: 14"},
+    {Under::MySql, "NOT - 2", "NOT -2"},
 };
 
 const FormCase kCompoundRows[] = {
@@ -173,7 +177,8 @@ const FormCase kCompoundRows[] = {
     {Under::MySql, "a:[0]", "a:[0]"},
     {Under::MySql, "a:\"b\"", "a: \"b\""},
     {Under::MySql, "a:1", "a <rest: :>"},
-    {Under::MySql, "a:(", "ERROR sql parser error: Expected: variant object key name, found: ( at Line: 1, Column: 3"},
+    {Under::MySql, "a:(", "a <rest: :>"},
+    {Under::MySql, "a:b.(", "ERROR sql parser error: Expected: variant object key name, found: ( at Line: 1, Column: 5"},
     // Pieces that would merge into other tokens keep a blank between them.
     {Under::MySql, "a1 . 2", "a1. 2"},
     {Under::Both, "f. 1", "f. 1"},
@@ -194,6 +199,35 @@ const FormCase kCompoundRows[] = {
     {Under::MySql, "NOT[1:b:]", "ERROR sql parser error: Expected: ], found: : at Line: 1, Column: 8"},
     {Under::MySql, "[NOT[1:b:]]", "ERROR sql parser error: Expected: ], found: : at Line: 1, Column: 9"},
     {Under::Both, "NOT[1]", "NOT [1]"},
+    // Nor is ARRAY, nor MySQL's BINARY with or without its length: each reads
+    // the "[" as an array.
+    {Under::MySql, "ARRAY [1:b:]", "ERROR sql parser error: Expected: ], found: : at Line: 1, Column: 11"},
+    {Under::MySql, "NOT BINARY [1:b:]", "ERROR sql parser error: Expected: ], found: : at Line: 1, Column: 16"},
+    {Under::MySql, "BINARY(1)[1:b:]", "ERROR sql parser error: Expected: ], found: : at Line: 1, Column: 14"},
+    {Under::MySql, "BINARY [1]", "CAST([1] AS BINARY)"},
+    // Nor is NOT or BINARY a name before a word that its own reading failed
+    // on: written back, "&&" turns into a parenthesized AND that makes the
+    // word before it a call, and that call the operand.
+    {Under::MySql, "NOT RLIKE ILIKE &&c", "ERROR sql parser error: Expected: an expression, found: && at Line: 1, Column: 17"},
+    {Under::MySql, "BINARY OVERLAPS REGEXP&&''", "ERROR sql parser error: Expected: an expression, found: && at Line: 1, Column: 23"},
+    {Under::MySql, "NOT = 1", "NOT = 1"},
+    {Under::MySql, "a[NOT-2:a[1:b:]]", "ERROR sql parser error: Expected: ], found: : at Line: 1, Column: 14"},
+    {Under::MySql, "NOT - 2", "NOT -2"},
+    {Under::MySql, "BINARY = 1", "BINARY = 1"},
+    {Under::Both, "ARRAY[1]", "ARRAY[1]"},
+    // A colon is a path operator only before a name, a double-quoted key or
+    // "[": before anything else it ends the bound, which keeps its own reading.
+    {Under::MySql, "a[:NOT 2:''&&T]", "a[: NOT 2:('' AND T)]"},
+    {Under::MySql, "a[:NOT 2:(x)]", "a[: NOT 2:(x)]"},
+    {Under::Both, "a[x:-1]", "a[x:-1]"},
+    {Under::Both, "a[x:y]", "a[x: y]"},
+    // After a period, MySQL reads a number whose e starts no exponent as one
+    // name, the e included, so it is written back whole.
+    {Under::MySql, "t.5ESCAPE", "t.5ESCAPE"},
+    {Under::MySql, "t.5e&x", "t.5e & x"},
+    {Under::MySql, "a:@:.5e", "a: @:.5e"},
+    {Under::MySql, "a:@..5e", "a: @..5e"},
+    {Under::MySql, "a LIKE '':a.5ESCAPE ''", "a LIKE '': a.5ESCAPE <rest: ''>"},
     {Under::Both, "a[NUMERIC: 2]", "a[NUMERIC: 2]"},
     {Under::MySql, "a[NUMERIC: ``]", "a[NUMERIC: ``]"},
     {Under::Postgres, "a[INT: \"\"]", "a[INT: \"\"]"},

@@ -56,6 +56,12 @@ std::span<const RoundTripRow> query_rows() {
       {postgres(), "SELECT a GROUP BY GROUPING SETS ((a, b), c, ())",
        "SELECT a GROUP BY GROUPING SETS ((a, b), (c), ())"},
       {postgres(), "SELECT a GROUP BY CUBE (a, (b, c)), ROLLUP (a)", ""},
+      // A lone expression of a set goes bare only where its text cannot open
+      // with "(", which the reader would take for the set's own
+      {postgres(), "SELECT a GROUP BY CUBE(((c)))", "SELECT a GROUP BY CUBE (((c)))"},
+      {postgres(), "SELECT a GROUP BY ROLLUP (((a) + 1), ((SELECT 1)), ((a, b)))", ""},
+      {postgres(), "SELECT a GROUP BY CUBE (a + 1, f(x), 1, s.c)",
+       "SELECT a GROUP BY CUBE ((a + 1), f(x), 1, s.c)"},
       {postgres(), "SELECT a GROUP BY (), a", ""},
       {postgres(), "SELECT a GROUP BY ALL", ""},
       {postgres(), "SELECT a GROUP BY a GROUPING SETS ((a))", "SELECT a GROUP BY a GROUPING SETS ((a))"},
@@ -94,6 +100,8 @@ std::span<const RoundTripRow> query_rows() {
       // ORDER BY, LIMIT, OFFSET, FETCH
       {postgres(), "SELECT a ORDER BY a DESC NULLS LAST, b ASC NULLS FIRST, c", ""},
       {postgres(), "SELECT a ORDER BY a USING <", ""},
+      {postgres(), "SELECT a ORDER BY a USING \"a\"\"b\"", ""},
+      {postgres(), "SELECT a ORDER BY a USING OPERATOR(\"a\"\"b\".<)", ""},
       {postgres(), "SELECT 1 LIMIT 10", ""},
       {postgres(), "SELECT 1 ORDER BY 1 LIMIT 10 OFFSET 5", ""},
       {postgres(), "SELECT 1 OFFSET 5 LIMIT 10", "SELECT 1 LIMIT 10 OFFSET 5"},

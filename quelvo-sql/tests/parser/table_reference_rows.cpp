@@ -35,6 +35,20 @@ std::span<const RoundTripRow> table_reference_rows() {
       {postgres(), "UNNEST(a, b) WITH ORDINALITY AS u", ""},
       {postgres(), "@stage", ""},
       {postgres(), "@db.stage(1) AS s", ""},
+      // A quote inside a quoted part stays doubled
+      {postgres(), "@\"a\"/p.\"csv\"", ""},
+      {postgres(), "@\"a\"\"b\"", ""},
+      {postgres(), "@\"\"\"\"", ""},
+      // Whitespace ends only a part: a number that ends one keeps a blank
+      // before the "." after it, which would else read as the number's own
+      {postgres(), "@\"\"1 .", ""},
+      {postgres(), "@x/1 .y", ""},
+      {postgres(), "@x/5.e3 .y", ""},
+      {postgres(), "@x/1.y", ""},
+      {postgres(), "@s .t", "@s.t"},
+      {postgres(), "@x/1 ..1", ""},
+      {mysql(), "@5.5e3", ""},
+      {postgres(), "@5LL", ""},
       // MySQL partitions and index hints
       {mysql(), "t PARTITION (p1, p2) AS x FORCE INDEX (i)", ""},
       {mysql(), "t PARTITION ()", "t"},
@@ -71,6 +85,7 @@ std::span<const RoundTripRow> table_reference_rows() {
       {postgres(), "a LEFT SEMI JOIN b ON x RIGHT SEMI JOIN c ON y", ""},
       {postgres(), "a LEFT ANTI JOIN b ON x RIGHT ANTI JOIN c ON y", ""},
       {mysql(), "a STRAIGHT_JOIN b ON x", ""},
+      {mysql(), "a NATURAL STRAIGHT_JOIN b", ""},
       {postgres(), "a ASOF JOIN b MATCH_CONDITION (a.t >= b.t)", ""},
       {postgres(), "a ASOF JOIN b MATCH_CONDITION (a.t >= b.t) ON a.k = b.k", ""},
       {postgres(), "a GLOBAL JOIN b ON x GLOBAL LEFT JOIN c ON y", ""},
@@ -104,6 +119,17 @@ std::span<const RoundTripRow> table_reference_rows() {
        "t PIVOT(SUM(a) AS s, COUNT(*) FOR (b, c) IN ('a' AS x, 'b' AS y) DEFAULT ON NULL (0)) AS p"},
       {mysql(), "t PIVOT (MAX(v) FOR k IN (ANY)) PIVOT (MIN(w) FOR j IN (1))",
        "t PIVOT(MAX(v) FOR k IN (ANY)) PIVOT(MIN(w) FOR j IN (1))"},
+      // A lone value column goes bare only as a name that opens with no
+      // keyword; anything else keeps the list's parentheses
+      {postgres(), "t PIVOT(N() FOR (b) IN (1))", "t PIVOT(N() FOR b IN (1))"},
+      {postgres(), "t PIVOT(N() FOR \"not\".b IN (1))", ""},
+      {mysql(), "t PIVOT(N() FOR I&&j IN(1))", "t PIVOT(N() FOR ((I AND j)) IN (1))"},
+      {postgres(), "t PIVOT(N() FOR ((b)) IN (1))", ""},
+      {postgres(), "t PIVOT(N() FOR ((b).c) IN (1))", ""},
+      {postgres(), "t PIVOT(N() FOR ((SELECT 1)) IN (1))", ""},
+      {postgres(), "t PIVOT(N() FOR (NOT (SELECT 1)) IN (1))", ""},
+      {postgres(), "t PIVOT(N()FOR(NOT)IN(1))", "t PIVOT(N() FOR (NOT) IN (1))"},
+      {mysql(), "t PIVOT(N() FOR f(x) IN (1))", "t PIVOT(N() FOR (f(x)) IN (1))"},
   };
   return rows;
 }

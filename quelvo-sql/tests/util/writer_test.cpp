@@ -250,6 +250,14 @@ TEST(Writer, PiecesThatWouldMergeIntoOtherTokensKeepABlank) {
                   BareName{"3g"}, ".", ".5e3");
   EXPECT_EQ(after_names.output(), "`t`.5e3.2f.3g. .5e3");
 
+  // A name ending in ":" or "." (MySQL's variables @: and @.) keeps its "."
+  // glued too, so a name after that "." stays glued to it; after a lone ":"
+  // or "." the "." would be read with it.
+  Writer odd_names;
+  odd_names.put("a:", BareName{"@:"}, ".", BareName{"5e"}, " ", BareName{"@."}, ".",
+                BareName{"5e"}, " :", ".", "x", " 1.", ".");
+  EXPECT_EQ(odd_names.output(), "a: @:.5e @..5e : .x 1. .");
+
   Writer one_piece;
   one_piece.put(Word{"-"});
   one_piece.write("-x");
