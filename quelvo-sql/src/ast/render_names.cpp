@@ -41,10 +41,20 @@ bool may_follow_a_blank(const ObjectNamePart& part) {
   return !is_ascii_digit(first) && first != '_';
 }
 
+// Whether a bare name is spelled wholly of operator characters, as a part of
+// an operator name ("<" in OPERATOR(s.<)) or a lone "@" is.
+bool spelled_as_operator(std::string_view name) {
+  return !name.empty() && name.find_first_not_of("+-*/<>=~!@#%^&|?") == std::string_view::npos;
+}
+
 }  // namespace
 
+// A bare name spelled as an operator (a part of an operator name, MySQL's
+// lone "@" stage) reads back as that operator, not as a word, so it joins to
+// its neighbours as the operator does.
 void Ident::fmt(Writer& w) const {
   if (!quote_style) {
+    if (spelled_as_operator(value)) return w.write(value);
     w.write_name(value);
     return;
   }
