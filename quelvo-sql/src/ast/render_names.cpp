@@ -41,10 +41,14 @@ bool may_follow_a_blank(const ObjectNamePart& part) {
   return !is_ascii_digit(first) && first != '_';
 }
 
-// Whether a bare name is spelled wholly of operator characters, as a part of
-// an operator name ("<" in OPERATOR(s.<)) or a lone "@" is.
+// Whether a bare name reads back as an operator token, as a part of an
+// operator name ("<" in OPERATOR(s.<)) or a lone "@" does. MySQL reads an
+// "@" with more after it as a word ("@|", "@@@").
 bool spelled_as_operator(std::string_view name) {
-  return !name.empty() && name.find_first_not_of("+-*/<>=~!@#%^&|?") == std::string_view::npos;
+  if (name.empty() || name.find_first_not_of("+-*/<>=~!@#%^&|?") != std::string_view::npos) {
+    return false;
+  }
+  return name.front() != '@' || name == "@";
 }
 
 }  // namespace

@@ -54,6 +54,8 @@ std::span<const RoundTripRow> table_reference_rows() {
       {mysql(), "@ .", ""},
       {mysql(), "@ ()", ""},
       {mysql(), "@e@.5e", ""},
+      {mysql(), "@@@.5e", ""},
+      {mysql(), "@|.5e", ""},
       // MySQL partitions and index hints
       {mysql(), "t PARTITION (p1, p2) AS x FORCE INDEX (i)", ""},
       {mysql(), "t PARTITION ()", "t"},
