@@ -161,6 +161,23 @@ struct RenderLegacyOptionValue {
   }
 };
 
+// The legacy options, each after a blank. FORMAT, which the parser skips in
+// front of an option, goes before the first when `format_first` asks, and
+// before a HEADER straight after CSV, which would otherwise read back as CSV's
+// own sub-option.
+void put_legacy_options(Writer& w, const std::vector<CopyLegacyOption>& options,
+                        bool format_first) {
+  const CopyLegacyOption* previous = nullptr;
+  for (const CopyLegacyOption& option : options) {
+    const bool csv_would_take_it =
+        previous && std::holds_alternative<CopyLegacyOption::Csv>(previous->kind) &&
+        std::holds_alternative<CopyLegacyOption::Header>(option.kind);
+    const bool with_format = previous ? csv_would_take_it : format_first;
+    w.fill(" {}{}", with_format ? "FORMAT " : "", option);
+    previous = &option;
+  }
+}
+
 }  // namespace
 
 void CopyTarget::fmt(Writer& w) const {
@@ -225,7 +242,7 @@ void Statement::Copy::fmt(Writer& w) const {
   }
   w.fill(" {} {}", to ? "TO" : "FROM", target);
   if (!options.empty()) w.fill(" ({})", SeparatedList(options, ", "));
-  if (!legacy_options.empty()) w.fill(" {}", SeparatedList(legacy_options, " "));
+  put_legacy_options(w, legacy_options, false);
   if (!rows) return;
   w.write(";\n");
   for (const CopyDataRow& row : *rows) w.put(row, '\n');
@@ -241,10 +258,10 @@ void Statement::Unload::fmt(Writer& w) const {
   if (!with.empty()) w.fill(" WITH ({})", SeparatedList(with, ", "));
   if (options.empty()) return;
   // Straight after TO, a KEYRA_ROLE option would read back as the statement's
-  // own; FORMAT, which the parser skips in front of an option, keeps it an option.
+  // own; FORMAT keeps it an option.
   const bool reads_as_auth = !auth && with.empty() &&
                              std::holds_alternative<KeyraRoleKind>(options.front().kind);
-  w.fill(" {}{}", reads_as_auth ? "FORMAT " : "", SeparatedList(options, " "));
+  put_legacy_options(w, options, reads_as_auth);
 }
 
 void Statement::Directory::fmt(Writer& w) const {

@@ -34,10 +34,24 @@ bool may_follow_a_blank(const ObjectNamePart& part) {
   return !is_ascii_digit(first) && first != '_';
 }
 
+// Whether a bare name reads back as an operator token, as a part of an
+// operator name ("<" in OPERATOR(s.<)) or a lone "@" does. MySQL reads an
+// "@" with more after it as a word ("@|", "@@@").
+bool spelled_as_operator(std::string_view name) {
+  if (name.empty() || name.find_first_not_of("+-*/<>=~!@#%^&|?") != std::string_view::npos) {
+    return false;
+  }
+  return name.front() != '@' || name == "@";
+}
+
 }  // namespace
 
+// A bare name spelled as an operator (a part of an operator name, MySQL's
+// lone "@" stage) reads back as that operator, not as a word, so it joins to
+// its neighbours as the operator does.
 void Ident::fmt(Writer& w) const {
   if (!quote_style) {
+    if (spelled_as_operator(value)) return w.write(value);
     w.write_name(value);
     return;
   }

@@ -78,12 +78,18 @@ void CreateFunction::fmt(Writer& w) const {
   if (determinism_specifier) w.fill(" {}", to_sql(*determinism_specifier));
   if (language) w.fill(" LANGUAGE {}", *language);
   if (behavior) w.fill(" {}", to_sql(*behavior));
-  if (called_on_null) w.fill(" {}", to_sql(*called_on_null));
+  // RETURNS just after the argument list reads as the return type, so
+  // RETURNS NULL ON NULL INPUT waits until the later attributes and the body
+  // have been written when nothing else would come before it.
+  const bool returns_null_waits = called_on_null == FunctionCalledOnNull::ReturnsNullOnNullInput &&
+                                  !return_type && !determinism_specifier && !language && !behavior;
+  if (called_on_null && !returns_null_waits) w.fill(" {}", to_sql(*called_on_null));
   if (parallel) w.fill(" {}", to_sql(*parallel));
   if (security) w.fill(" {}", to_sql(*security));
   for (const FunctionDefinitionSetParam& param : set_params) w.fill(" {}", param);
   if (remote_connection) w.fill(" REMOTE WITH CONNECTION {}", *remote_connection);
   if (function_body) write_body_before_options(w, *function_body);
+  if (returns_null_waits) w.fill(" {}", to_sql(*called_on_null));
   if (using_) write_using(w, *using_);
   if (options) w.fill(" OPTIONS({})", SeparatedList(*options, ", "));
   if (function_body) write_body_after_options(w, *function_body);

@@ -78,7 +78,9 @@ void put_index(Writer& w, const IndexConstraint& index) {
   put_spaced(w, index.name);
   if (index.index_type) w.fill(" USING {}", *index.index_type);
   w.fill(" ({})", SeparatedList(index.columns, ", "));
-  if (!index.index_options.empty()) w.fill(" {}", SeparatedList(index.index_options, ", "));
+  // Blanks, not commas: a comma would end the element, and a COMMENT after it
+  // reads as a table element of its own.
+  if (!index.index_options.empty()) w.fill(" {}", SeparatedList(index.index_options, " "));
 }
 
 void put_fulltext_or_spatial(Writer& w, const FullTextOrSpatialConstraint& index) {

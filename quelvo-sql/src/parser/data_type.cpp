@@ -390,7 +390,9 @@ Result<std::optional<std::vector<std::string>>> Parser::parse_type_modifier_list
     switch (token.token.kind) {
       // A quoted word is stored as a quoted name is written, its quote doubled
       // inside: the token's own text would end it early.
-      case TokenKind::Word: modifiers.push_back(token_as_read(token.token)); break;
+      case TokenKind::Word:
+        modifiers.push_back(token_as_read(token.token, string_backslashes_of(dialect_)));
+        break;
       case TokenKind::Number: modifiers.emplace_back(token.token.number()->value); break;
       // Modifiers are rendered exactly as stored, so a quoted one keeps its
       // quotes, and its escapes as the dialect reads them: stored bare, its

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "ast/ast.h"
+#include "dialect/string_backslashes.h"
 #include "parser/dialect_hooks.h"
 #include "parser/name_building.h"
 #include "parser/parser.h"
@@ -198,7 +199,7 @@ Result<BinaryOperator> Parser::parse_pg_custom_operator_name() {
   TRY(expect_token(TokenKind::LParen));
   std::vector<std::string> parts;
   do {
-    parts.push_back(token_as_read(next_token().token));
+    parts.push_back(token_as_read(next_token().token, string_backslashes_of(dialect_)));
   } while (consume_token(TokenKind::Period));
   TRY(expect_token(TokenKind::RParen));
   return InfixOp{InfixOp::PGCustomBinaryOperator{std::move(parts)}};

@@ -1,6 +1,7 @@
 // Window specifications and ORDER BY items (with the operator classes of
 // index columns).
 
+#include "dialect/string_backslashes.h"
 #include "parser/name_building.h"
 #include "ast/ast.h"
 #include "parser/parser.h"
@@ -106,7 +107,8 @@ Result<OrderBySort> Parser::parse_using_sort_operator() {
     return OrderBySort{OrderBySort::Using{std::move(name)}};
   }
   const TokenWithSpan& token = next_token();
-  return OrderBySort{OrderBySort::Using{object_name_from_idents({new_ident(token_as_read(token.token))})}};
+  Ident name = new_ident(token_as_read(token.token, string_backslashes_of(dialect_)));
+  return OrderBySort{OrderBySort::Using{object_name_from_idents({std::move(name)})}};
 }
 
 std::optional<bool> Parser::parse_nulls_first_last() {

@@ -2,6 +2,7 @@
 // routine signatures. Failures leave what they read consumed; callers that try
 // a name speculatively use maybe_parse.
 
+#include "dialect/string_backslashes.h"
 #include "parser/name_building.h"
 #include "ast/statement.h"
 #include "parser/parser.h"
@@ -96,7 +97,7 @@ Result<std::string> Parser::parse_stage_name_part() {
       case TokenKind::Colon:
       case TokenKind::Tilde:
       case TokenKind::AtSign:
-        text += token_as_read(token.token);
+        text += token_as_read(token.token, string_backslashes_of(dialect_));
         break;
       case TokenKind::Whitespace:
       case TokenKind::SemiColon:
@@ -116,7 +117,8 @@ Result<std::string> Parser::parse_stage_name_part() {
 ObjectName Parser::parse_operator_name() {
   std::vector<Ident> parts;
   do {
-    parts.push_back(new_ident(token_as_read(next_token().token)));
+    parts.push_back(
+        new_ident(token_as_read(next_token().token, string_backslashes_of(dialect_))));
   } while (consume_token(TokenKind::Period));
   return object_name_from_idents(std::move(parts));
 }

@@ -54,6 +54,9 @@ bool merges_after_period(std::string_view written, char first, PieceJoin join) {
 bool pieces_would_merge(std::string_view written, std::string_view next, PieceJoin join) {
   const char last = written.back();
   const char first = next.front();
+  // MySQL reads an "@" that stands alone with a "." or "(" straight after it
+  // as a word ("@."); one that ends a name is part of that word already.
+  if (last == '@' && !join.written_ends_with_name && (first == '.' || first == '(')) return true;
   // A word's scan stops before a ".", even that of a word ending in ":" or
   // "." itself (MySQL's variables @: and @.).
   if (first == '.' && join.written_ends_with_name) return false;

@@ -40,6 +40,12 @@ std::span<const RoundTripRow> create_other_rows() {
       {postgres(), "CREATE TEMPORARY FUNCTION f() VOLATILE RETURNS NULL ON NULL INPUT AS 'x'", ""},
       {postgres(), "CREATE FUNCTION f() CALLED ON NULL INPUT PARALLEL RESTRICTED SECURITY INVOKER",
        ""},
+      // RETURNS straight after the argument list would read as the return type.
+      {postgres(), "CREATE FUNCTION f()RETURN e RETURNS NULL ON NULL INPUT",
+       "CREATE FUNCTION f() RETURN e RETURNS NULL ON NULL INPUT"},
+      {postgres(), "CREATE FUNCTION f() AS 'x' RETURNS NULL ON NULL INPUT PARALLEL SAFE SET a = 1",
+       "CREATE FUNCTION f() PARALLEL SAFE SET a = 1 AS 'x' RETURNS NULL ON NULL INPUT"},
+      {postgres(), "CREATE FUNCTION f() SECURITY DEFINER RETURNS NULL ON NULL INPUT", ""},
       // Procedures
       {postgres(), "CREATE PROCEDURE p AS BEGIN COMMIT; END", ""},
       // An empty block keeps the two blanks the block rendering writes around its statements.

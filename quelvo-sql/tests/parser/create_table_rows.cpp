@@ -99,6 +99,10 @@ std::span<const RoundTripRow> create_table_rows() {
        "(`ts`), KEY `k` (`ts`) USING BTREE) ENGINE = InnoDB AUTO_INCREMENT = 42 DEFAULT CHARSET "
        "= utf8mb4 COLLATE = utf8mb4_0900_ai_ci COMMENT = 'it''s'"},
       {mysql(), "CREATE TABLE t (a INT, FULLTEXT KEY ft (a), SPATIAL (a))", ""},
+      {mysql(),
+       "CREATE TABLE t (a INT, KEY k (a) USING BTREE COMMENT 'it''s', INDEX (a) COMMENT 'c' "
+       "USING HASH, UNIQUE KEY u (a) USING BTREE COMMENT 'u')",
+       ""},
       {mysql(), "CREATE TABLE t (a INT UNIQUE KEY, b INT KEY INVISIBLE, c INT AS (a * 2) VIRTUAL)",
        "CREATE TABLE t (a INT UNIQUE KEY, b INT PRIMARY KEY INVISIBLE, c INT AS (a * 2) VIRTUAL)"},
       {mysql(), "CREATE TABLE t (a INT) TABLESPACE ts STORAGE disk, UNION = (t1, t2)",

@@ -31,6 +31,12 @@ std::span<const RoundTripRow> data_statement_rows() {
        "COPY t FROM 'f' CSV QUOTE '\"' FORCE NOT NULL a, b HEADER"},
       {postgres(), "COPY t FROM 'f' CSV FORCE QUOTE a ESCAPE AS '\\' DELIMITER ','",
        "COPY t FROM 'f' CSV FORCE QUOTE a ESCAPE '\\' DELIMITER ','"},
+      // A HEADER of its own after CSV keeps the FORMAT that stops CSV from taking it.
+      {postgres(), "COPY t FROM STDIN(FORMAT v)CSV FORMAT HEADER",
+       "COPY t FROM STDIN (FORMAT v) CSV FORMAT HEADER"},
+      {postgres(), "COPY t FROM 'f' CSV QUOTE 'q' FORMAT AS HEADER HEADER ESCAPE",
+       "COPY t FROM 'f' CSV QUOTE 'q' FORMAT HEADER HEADER ESCAPE"},
+      {postgres(), "UNLOAD('') TO '' CSV FORMAT HEADER", ""},
       {postgres(), "COPY t FROM 'f' FORMAT AS PARQUET FORMAT JSON 'auto' JSON AS 'p''q' JSON",
        "COPY t FROM 'f' PARQUET JSON AS 'auto' JSON AS 'p''q' JSON"},
       {postgres(),

@@ -92,6 +92,9 @@ const FormCase kInfixRows[] = {
      "ERROR sql parser error: Expected: ), found: b at Line: 1, Column: 25"},
     // A quoted part of an operator name keeps its inner quote doubled
     {Under::Postgres, "a OPERATOR(\"a\"\"b\".+) b", "a OPERATOR(\"a\"\"b\".+) b"},
+    // So does a quoted literal, whatever its kind
+    {Under::Postgres, "a OPERATOR(b\"\"\"\".'it''s'.E'\\\\') b",
+     "a OPERATOR(B\"\"\"\".'it''s'.E'\\\\') b"},
     {Under::Postgres, "a NOTNULL", "a IS NOT NULL"},
     {Under::MySql, "a NOTNULL", "a <rest: NOTNULL>"},
     {Under::Both, "a XOR b", "a XOR b"},

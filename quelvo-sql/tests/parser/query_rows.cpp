@@ -102,6 +102,9 @@ std::span<const RoundTripRow> query_rows() {
       {postgres(), "SELECT a ORDER BY a USING <", ""},
       {postgres(), "SELECT a ORDER BY a USING \"a\"\"b\"", ""},
       {postgres(), "SELECT a ORDER BY a USING OPERATOR(\"a\"\"b\".<)", ""},
+      {postgres(), "SELECT a ORDER BY a USING b\"\"\"\"", "SELECT a ORDER BY a USING B\"\"\"\""},
+      // An operator part is no word: a "." after it keeps "_" apart
+      {postgres(), "SELECT a ORDER BY a USING OPERATOR(\"\".<. _)", ""},
       {postgres(), "SELECT 1 LIMIT 10", ""},
       {postgres(), "SELECT 1 ORDER BY 1 LIMIT 10 OFFSET 5", ""},
       {postgres(), "SELECT 1 OFFSET 5 LIMIT 10", "SELECT 1 LIMIT 10 OFFSET 5"},

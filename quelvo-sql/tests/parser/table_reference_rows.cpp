@@ -49,6 +49,13 @@ std::span<const RoundTripRow> table_reference_rows() {
       {postgres(), "@x/1 ..1", ""},
       {mysql(), "@5.5e3", ""},
       {postgres(), "@5LL", ""},
+      // MySQL reads "@." and "@(" as words: a lone "@" keeps its blank, an
+      // "@" that ends a word needs none
+      {mysql(), "@ .", ""},
+      {mysql(), "@ ()", ""},
+      {mysql(), "@e@.5e", ""},
+      {mysql(), "@@@.5e", ""},
+      {mysql(), "@|.5e", ""},
       // MySQL partitions and index hints
       {mysql(), "t PARTITION (p1, p2) AS x FORCE INDEX (i)", ""},
       {mysql(), "t PARTITION ()", "t"},
