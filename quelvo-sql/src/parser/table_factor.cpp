@@ -101,8 +101,9 @@ Result<TableFactor> parse_unnest(Parser& p) {
   TRY(p.expect_token(TokenKind::RParen));
   unnest.with_ordinality = p.parse_keywords({Keyword::WITH, Keyword::ORDINALITY});
   unnest.alias = TRY(p.parse_optional_table_alias());
-  // A WITH that OFFSET does not follow stays taken.
-  unnest.with_offset = p.parse_keyword(Keyword::WITH) && p.parse_keyword(Keyword::OFFSET);
+  // A WITH that OFFSET does not follow is left to the caller: taken here, it
+  // would vanish from the rendering, and what followed it read otherwise.
+  unnest.with_offset = p.parse_keywords({Keyword::WITH, Keyword::OFFSET});
   if (unnest.with_offset) {
     unnest.with_offset_alias = TRY(p.parse_optional_alias(reserved_for_column_alias()));
   }

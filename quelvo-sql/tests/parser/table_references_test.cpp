@@ -94,7 +94,7 @@ TEST(TableReferences, WhatEachFormLeavesToTheCaller) {
       {postgres(), "t FOR SYSTEM_TIME AS OF '2020-01-01'", "t <rest: FOR>"},
       {postgres(), "a GLOBAL WHERE x", "a <rest: WHERE>"},
       {postgres(), "a CROSS JOIN b ON x", "a CROSS JOIN b <rest: ON>"},
-      {postgres(), "UNNEST(a) WITH x", "UNNEST(a) <rest: x>"},
+      {postgres(), "UNNEST(a) WITH x", "UNNEST(a) <rest: WITH>"},
       {postgres(), "t u TABLESAMPLE SYSTEM (1) v", "t u TABLESAMPLE SYSTEM (1) <rest: v>"},
       {postgres(), "f(1) AS r (a) WITH", "f(1) AS r (a) <rest: WITH>"},
       {kOpenGates, "t MATCH_RECOGNIZE (MEASURES x y PATTERN (a) DEFINE a AS true) AS m",
