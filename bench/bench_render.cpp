@@ -72,7 +72,7 @@ Expr shaped(int i) {
       spec.partition_by = {column("customer_id"), column("region")};
       spec.window_frame = WindowFrame{WindowFrameUnits::Rows,
                                       WindowFrameBound{WindowFrameBound::Preceding{}}, std::nullopt};
-      std::get<Box<Function>>(windowed.kind)->over = WindowType{std::move(spec)};
+      qsql::get<Box<Function>>(windowed.kind)->over = WindowType{std::move(spec)};
       Expr::Case c;
       c.conditions.push_back(CaseWhen{binary(std::move(windowed), {BinaryOperator::Eq{}}, number("1")),
                                       text("first")});

@@ -25,7 +25,7 @@ std::string without_trailing_semicolons(std::string text) {
 // every operation of its leading ALTER TABLE.
 bool is_dropped(const std::vector<qsql::Statement>& statements) {
   if (statements.empty()) return true;
-  const auto* alter = std::get_if<qsql::Box<qsql::AlterTable>>(&statements.front().kind);
+  const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statements.front().kind);
   return alter != nullptr && (*alter)->operations.empty();
 }
 

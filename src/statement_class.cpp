@@ -13,12 +13,12 @@ namespace qlint {
 namespace {
 
 using Kinds = decltype(qsql::Statement::kind);
-constexpr std::size_t KIND_COUNT = std::variant_size_v<Kinds>;
+constexpr std::size_t KIND_COUNT = qsql::variant_size_v<Kinds>;
 
 template <class T, std::size_t I = 0>
 constexpr std::size_t kind_index() {
   static_assert(I < KIND_COUNT, "not a statement kind");
-  if constexpr (std::is_same_v<std::variant_alternative_t<I, Kinds>, qsql::Box<T>>) {
+  if constexpr (std::is_same_v<qsql::variant_alternative_t<I, Kinds>, qsql::Box<T>>) {
     return I;
   } else {
     return kind_index<T, I + 1>();

@@ -18,7 +18,7 @@ TranslatedTable translate_table(std::string_view mysql) {
     ADD_FAILURE() << "not one MySQL statement: " << mysql;
     return out;
   }
-  auto* table = std::get_if<qsql::Box<qsql::CreateTable>>(&parsed.value().front().kind);
+  auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&parsed.value().front().kind);
   if (table == nullptr) {
     ADD_FAILURE() << "not a CREATE TABLE: " << mysql;
     return out;

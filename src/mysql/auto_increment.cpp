@@ -24,18 +24,18 @@ bool ascii_iequals(std::string_view a, std::string_view b) {
 }
 
 const std::vector<qsql::SqlOption>* searched_options(const qsql::CreateTableOptions& options) {
-  if (const auto* with = std::get_if<qsql::CreateTableOptions::With>(&options.kind)) return &with->options;
-  if (const auto* plain = std::get_if<qsql::CreateTableOptions::Plain>(&options.kind)) return &plain->options;
+  if (const auto* with = qsql::get_if<qsql::CreateTableOptions::With>(&options.kind)) return &with->options;
+  if (const auto* plain = qsql::get_if<qsql::CreateTableOptions::Plain>(&options.kind)) return &plain->options;
   return nullptr;
 }
 
 // The number of AUTO_INCREMENT = <number literal>, or null.
 const std::string* seed_text(const qsql::SqlOption& option) {
-  const auto* key_value = std::get_if<qsql::SqlOption::KeyValue>(&option.kind);
+  const auto* key_value = qsql::get_if<qsql::SqlOption::KeyValue>(&option.kind);
   if (key_value == nullptr || !ascii_iequals(key_value->key.value, "auto_increment")) return nullptr;
-  const auto* literal = std::get_if<qsql::ValueWithSpan>(&key_value->value.kind);
+  const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&key_value->value.kind);
   if (literal == nullptr) return nullptr;
-  const auto* number = std::get_if<qsql::Value::Number>(&literal->value.kind);
+  const auto* number = qsql::get_if<qsql::Value::Number>(&literal->value.kind);
   return number == nullptr ? nullptr : &number->value;
 }
 
@@ -56,7 +56,7 @@ AutoIncrementSeed parse_seed(std::string_view text) {
 }
 
 bool is_auto_increment_marker(const qsql::ColumnOption& option) {
-  const auto* specific = std::get_if<qsql::ColumnOption::DialectSpecific>(&option.kind);
+  const auto* specific = qsql::get_if<qsql::ColumnOption::DialectSpecific>(&option.kind);
   if (specific == nullptr || specific->tokens.size() != 1) return false;
   const std::optional<qsql::Word> word = specific->tokens.front().word();
   return word.has_value() && word->value == "AUTO_INCREMENT";
@@ -80,7 +80,7 @@ bool has_auto_increment(const std::vector<qsql::ColumnOptionDef>& options) {
 
 void drop_auto_increment_options(std::vector<qsql::ColumnOptionDef>& options) {
   std::erase_if(options, [](const qsql::ColumnOptionDef& def) {
-    return is_auto_increment_marker(def.option) || std::holds_alternative<qsql::ColumnOption::Default>(def.option.kind);
+    return is_auto_increment_marker(def.option) || qsql::holds_alternative<qsql::ColumnOption::Default>(def.option.kind);
   });
 }
 

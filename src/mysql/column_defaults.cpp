@@ -21,19 +21,19 @@ enum class TypeGroup : std::uint8_t { Bytea, Boolean, DateTime, Numeric, Other }
 TypeGroup type_group(const qsql::DataType& type) {
   using T = qsql::DataType;
   const auto& kind = type.kind;
-  if (std::holds_alternative<T::Bytea>(kind)) return TypeGroup::Bytea;
-  if (std::holds_alternative<T::Boolean>(kind)) return TypeGroup::Boolean;
-  if (std::holds_alternative<T::Date>(kind) || std::holds_alternative<T::Time>(kind) ||
-      std::holds_alternative<T::Timestamp>(kind)) {
+  if (qsql::holds_alternative<T::Bytea>(kind)) return TypeGroup::Bytea;
+  if (qsql::holds_alternative<T::Boolean>(kind)) return TypeGroup::Boolean;
+  if (qsql::holds_alternative<T::Date>(kind) || qsql::holds_alternative<T::Time>(kind) ||
+      qsql::holds_alternative<T::Timestamp>(kind)) {
     return TypeGroup::DateTime;
   }
   const bool numeric =
-      std::holds_alternative<T::Numeric>(kind) || std::holds_alternative<T::Decimal>(kind) ||
-      std::holds_alternative<T::Dec>(kind) || std::holds_alternative<T::Float>(kind) ||
-      std::holds_alternative<T::TinyInt>(kind) || std::holds_alternative<T::SmallInt>(kind) ||
-      std::holds_alternative<T::Int>(kind) || std::holds_alternative<T::Integer>(kind) ||
-      std::holds_alternative<T::BigInt>(kind) || std::holds_alternative<T::Real>(kind) ||
-      std::holds_alternative<T::Double>(kind) || std::holds_alternative<T::DoublePrecision>(kind);
+      qsql::holds_alternative<T::Numeric>(kind) || qsql::holds_alternative<T::Decimal>(kind) ||
+      qsql::holds_alternative<T::Dec>(kind) || qsql::holds_alternative<T::Float>(kind) ||
+      qsql::holds_alternative<T::TinyInt>(kind) || qsql::holds_alternative<T::SmallInt>(kind) ||
+      qsql::holds_alternative<T::Int>(kind) || qsql::holds_alternative<T::Integer>(kind) ||
+      qsql::holds_alternative<T::BigInt>(kind) || qsql::holds_alternative<T::Real>(kind) ||
+      qsql::holds_alternative<T::Double>(kind) || qsql::holds_alternative<T::DoublePrecision>(kind);
   return numeric ? TypeGroup::Numeric : TypeGroup::Other;
 }
 
@@ -81,15 +81,15 @@ Value text_value(std::string text) { return Value{Value::SingleQuotedString{std:
 // nothing when the type cannot hold it. `value` is null for a default that is
 // not a literal.
 std::optional<Value> bytea_default(const Value& value, std::uint64_t bit_bytes) {
-  if (std::holds_alternative<Value::Null>(value.kind)) return value;
-  if (const auto* hex = std::get_if<Value::HexStringLiteral>(&value.kind)) {
+  if (qsql::holds_alternative<Value::Null>(value.kind)) return value;
+  if (const auto* hex = qsql::get_if<Value::HexStringLiteral>(&value.kind)) {
     const auto hex_digit = [](char c) { return qsql::is_hex_digit(c); };
     if (hex->value.empty() || !std::all_of(hex->value.begin(), hex->value.end(), hex_digit)) {
       return std::nullopt;
     }
     return text_value(bytes_to_hex_literal(lower_ascii(hex->value), bit_bytes));
   }
-  if (const auto* bits = std::get_if<Value::SingleQuotedByteStringLiteral>(&value.kind)) {
+  if (const auto* bits = qsql::get_if<Value::SingleQuotedByteStringLiteral>(&value.kind)) {
     const bool binary = !bits->value.empty() && std::all_of(bits->value.begin(), bits->value.end(),
                                                             [](char c) { return c == '0' || c == '1'; });
     if (!binary) return std::nullopt;
@@ -105,7 +105,7 @@ std::optional<Value> boolean_of(std::string_view text) {
 }
 
 std::optional<Value> boolean_default(const Value& value) {
-  return std::visit(
+  return qsql::visit(
       [&value](const auto& literal) -> std::optional<Value> {
         using L = std::decay_t<decltype(literal)>;
         if constexpr (std::is_same_v<L, Value::Boolean> || std::is_same_v<L, Value::Null>) {
@@ -135,9 +135,9 @@ bool is_zero_date(std::string_view text) {
 // Converts the default's literal for the group; false when the type cannot
 // hold it.
 bool fix_default(qsql::Expr& expr, TypeGroup group, std::uint64_t bit_bytes) {
-  auto* literal = std::get_if<qsql::ValueWithSpan>(&expr.kind);
+  auto* literal = qsql::get_if<qsql::ValueWithSpan>(&expr.kind);
   if (literal != nullptr) {
-    if (auto* quoted = std::get_if<Value::DoubleQuotedString>(&literal->value.kind)) {
+    if (auto* quoted = qsql::get_if<Value::DoubleQuotedString>(&literal->value.kind)) {
       literal->value = text_value(std::move(quoted->value));
     }
   }
@@ -151,11 +151,11 @@ bool fix_default(qsql::Expr& expr, TypeGroup group, std::uint64_t bit_bytes) {
       fixed = value == nullptr ? std::nullopt : boolean_default(*value);
       break;
     case TypeGroup::DateTime: {
-      const auto* text = value == nullptr ? nullptr : std::get_if<Value::SingleQuotedString>(&value->kind);
+      const auto* text = value == nullptr ? nullptr : qsql::get_if<Value::SingleQuotedString>(&value->kind);
       return text == nullptr || !is_zero_date(text->value);
     }
     case TypeGroup::Numeric: {
-      const auto* hex = value == nullptr ? nullptr : std::get_if<Value::HexStringLiteral>(&value->kind);
+      const auto* hex = value == nullptr ? nullptr : qsql::get_if<Value::HexStringLiteral>(&value->kind);
       if (hex == nullptr) return true;
       const std::optional<std::uint64_t> number = parse_hex_u64(hex->value);
       if (number) fixed = Value{Value::Number{std::to_string(*number), false}};
@@ -172,21 +172,21 @@ bool fix_default(qsql::Expr& expr, TypeGroup group, std::uint64_t bit_bytes) {
 template <class... Kinds>
 void drop_options_of_kind(std::vector<qsql::ColumnOptionDef>& options) {
   std::erase_if(options, [](const qsql::ColumnOptionDef& def) {
-    return (std::holds_alternative<Kinds>(def.option.kind) || ...);
+    return (qsql::holds_alternative<Kinds>(def.option.kind) || ...);
   });
 }
 
 bool any_on_update(const std::vector<qsql::ColumnOptionDef>& options) {
   return std::any_of(options.begin(), options.end(), [](const qsql::ColumnOptionDef& def) {
-    return std::holds_alternative<qsql::ColumnOption::OnUpdate>(def.option.kind);
+    return qsql::holds_alternative<qsql::ColumnOption::OnUpdate>(def.option.kind);
   });
 }
 
 void requote_option_expressions(std::vector<qsql::ColumnOptionDef>& options) {
   for (qsql::ColumnOptionDef& def : options) {
-    if (auto* default_ = std::get_if<qsql::ColumnOption::Default>(&def.option.kind)) {
+    if (auto* default_ = qsql::get_if<qsql::ColumnOption::Default>(&def.option.kind)) {
       requote_expression(default_->expr);
-    } else if (auto* generated = std::get_if<qsql::ColumnOption::Generated>(&def.option.kind)) {
+    } else if (auto* generated = qsql::get_if<qsql::ColumnOption::Generated>(&def.option.kind)) {
       if (generated->generation_expr) requote_expression(*generated->generation_expr);
     }
   }
@@ -199,7 +199,7 @@ bool fix_column_defaults(std::vector<qsql::ColumnOptionDef>& options, const qsql
   const TypeGroup group = type_group(type);
   bool invalid = false;
   for (qsql::ColumnOptionDef& def : options) {
-    if (auto* default_ = std::get_if<qsql::ColumnOption::Default>(&def.option.kind)) {
+    if (auto* default_ = qsql::get_if<qsql::ColumnOption::Default>(&def.option.kind)) {
       if (!fix_default(default_->expr, group, bit_bytes)) invalid = true;
     }
   }

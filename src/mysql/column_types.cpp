@@ -14,7 +14,7 @@ using qsql::DataType;
 
 // FLOAT(p) keeps its precision; FLOAT(p, s) is MySQL-only and becomes FLOAT.
 DataType plain_float(const qsql::NumericPrecision& precision) {
-  if (std::holds_alternative<qsql::NumericPrecision::PrecisionAndScale>(precision.kind)) {
+  if (qsql::holds_alternative<qsql::NumericPrecision::PrecisionAndScale>(precision.kind)) {
     return DataType{DataType::Float{}};
   }
   return DataType{DataType::Float{precision}};
@@ -22,7 +22,7 @@ DataType plain_float(const qsql::NumericPrecision& precision) {
 
 bool is_year(const DataType::Custom& custom) {
   if (custom.name.parts.size() != 1) return false;
-  const auto* ident = std::get_if<qsql::Ident>(&custom.name.parts.front().kind);
+  const auto* ident = qsql::get_if<qsql::Ident>(&custom.name.parts.front().kind);
   if (ident == nullptr || ident->value.size() != 4) return false;
   return std::equal(ident->value.begin(), ident->value.end(), "year",
                     [](char a, char b) { return (a | 0x20) == b; });
@@ -35,7 +35,7 @@ std::optional<DataType> mapped(const DataType& type, std::string_view column, st
     return std::optional<DataType>(std::move(to));
   };
   using Result = std::optional<DataType>;
-  return std::visit(
+  return qsql::visit(
       qsql::overloaded{
           [](const DataType::TinyInt& t) -> Result {
             if (t.display_width == 1) return DataType{DataType::Boolean{}};
@@ -106,7 +106,7 @@ void map_column_type(DataType& type, std::string_view column, std::vector<Diagno
 }
 
 std::uint64_t bit_byte_count(const DataType& type) {
-  const auto* bit = std::get_if<DataType::Bit>(&type.kind);
+  const auto* bit = qsql::get_if<DataType::Bit>(&type.kind);
   if (bit == nullptr || !bit->length) return 1;
   return (std::min<std::uint64_t>(*bit->length, 64) + 7) / 8;
 }

@@ -15,16 +15,16 @@ namespace {
 
 // The column of a prefix key col(N): a call of one plain name on one number.
 const qsql::Ident* prefix_column(const qsql::Expr& expr) {
-  const auto* call = std::get_if<qsql::Box<qsql::Function>>(&expr.kind);
+  const auto* call = qsql::get_if<qsql::Box<qsql::Function>>(&expr.kind);
   if (call == nullptr || (*call)->name.parts.size() != 1) return nullptr;
-  const auto* name = std::get_if<qsql::Ident>(&(*call)->name.parts.front().kind);
-  const auto* list = std::get_if<qsql::FunctionArgumentList>(&(*call)->args.kind);
+  const auto* name = qsql::get_if<qsql::Ident>(&(*call)->name.parts.front().kind);
+  const auto* list = qsql::get_if<qsql::FunctionArgumentList>(&(*call)->args.kind);
   if (name == nullptr || list == nullptr || list->args.size() != 1) return nullptr;
-  const auto* unnamed = std::get_if<qsql::FunctionArg::Unnamed>(&list->args.front().kind);
-  const auto* argument = unnamed == nullptr ? nullptr : std::get_if<qsql::Box<qsql::Expr>>(&unnamed->arg.kind);
+  const auto* unnamed = qsql::get_if<qsql::FunctionArg::Unnamed>(&list->args.front().kind);
+  const auto* argument = unnamed == nullptr ? nullptr : qsql::get_if<qsql::Box<qsql::Expr>>(&unnamed->arg.kind);
   if (argument == nullptr) return nullptr;
-  const auto* literal = std::get_if<qsql::ValueWithSpan>(&(**argument).kind);
-  return literal != nullptr && std::holds_alternative<qsql::Value::Number>(literal->value.kind) ? name : nullptr;
+  const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&(**argument).kind);
+  return literal != nullptr && qsql::holds_alternative<qsql::Value::Number>(literal->value.kind) ? name : nullptr;
 }
 
 // "<table>_<name>", quoted as a name of the translation's own.
@@ -86,13 +86,13 @@ void adjust_foreign_key(qsql::ForeignKeyConstraint& key) {
 
 void adjust_table_constraint(qsql::TableConstraint& constraint, std::string_view base_name,
                              std::vector<Diagnostic>& diagnostics) {
-  if (auto* unique = std::get_if<qsql::UniqueConstraint>(&constraint.kind)) {
+  if (auto* unique = qsql::get_if<qsql::UniqueConstraint>(&constraint.kind)) {
     adjust_unique(*unique, base_name, diagnostics);
-  } else if (auto* primary = std::get_if<qsql::PrimaryKeyConstraint>(&constraint.kind)) {
+  } else if (auto* primary = qsql::get_if<qsql::PrimaryKeyConstraint>(&constraint.kind)) {
     adjust_key_columns(*primary, diagnostics);
-  } else if (auto* foreign = std::get_if<qsql::ForeignKeyConstraint>(&constraint.kind)) {
+  } else if (auto* foreign = qsql::get_if<qsql::ForeignKeyConstraint>(&constraint.kind)) {
     adjust_foreign_key(*foreign);
-  } else if (auto* check = std::get_if<qsql::CheckConstraint>(&constraint.kind)) {
+  } else if (auto* check = qsql::get_if<qsql::CheckConstraint>(&constraint.kind)) {
     if (check->name) requote_identifier(*check->name);
     requote_expression(*check->expr);
   }
@@ -116,7 +116,7 @@ std::vector<qsql::Statement> translate_table_constraints(std::vector<qsql::Table
   std::vector<qsql::TableConstraint> kept;
   kept.reserve(constraints.size());
   for (qsql::TableConstraint& constraint : constraints) {
-    if (auto* index = std::get_if<qsql::IndexConstraint>(&constraint.kind)) {
+    if (auto* index = qsql::get_if<qsql::IndexConstraint>(&constraint.kind)) {
       lifted.push_back(lift_secondary_index(table, base_name, std::move(*index), diagnostics));
     } else {
       adjust_table_constraint(constraint, base_name, diagnostics);

@@ -30,7 +30,7 @@ void translate_column(qsql::ColumnDef& column, const AutoIncrementSeed& seed, st
 
 std::string base_name_of(const qsql::ObjectName& name) {
   for (auto part = name.parts.rbegin(); part != name.parts.rend(); ++part) {
-    if (const auto* ident = std::get_if<qsql::Ident>(&part->kind)) return ident->value;
+    if (const auto* ident = qsql::get_if<qsql::Ident>(&part->kind)) return ident->value;
   }
   return {};
 }

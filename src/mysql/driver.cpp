@@ -33,25 +33,25 @@ struct Translation {
 
 // "INSERT", "UPDATE" or "DELETE" for a data statement; empty otherwise.
 std::string_view data_statement_kind(const qsql::Statement& statement) {
-  if (std::holds_alternative<qsql::Box<qsql::Insert>>(statement.kind)) return "INSERT";
-  if (std::holds_alternative<qsql::Box<qsql::Update>>(statement.kind)) return "UPDATE";
-  if (std::holds_alternative<qsql::Box<qsql::Delete>>(statement.kind)) return "DELETE";
+  if (qsql::holds_alternative<qsql::Box<qsql::Insert>>(statement.kind)) return "INSERT";
+  if (qsql::holds_alternative<qsql::Box<qsql::Update>>(statement.kind)) return "UPDATE";
+  if (qsql::holds_alternative<qsql::Box<qsql::Delete>>(statement.kind)) return "DELETE";
   return {};
 }
 
 bool is_session_statement(const qsql::Statement& statement) {
-  return std::holds_alternative<qsql::Box<qsql::Set>>(statement.kind) ||
-         std::holds_alternative<qsql::Box<qsql::Use>>(statement.kind) ||
-         std::holds_alternative<qsql::Box<qsql::Statement::LockTables>>(statement.kind) ||
-         std::holds_alternative<qsql::Statement::UnlockTables>(statement.kind);
+  return qsql::holds_alternative<qsql::Box<qsql::Set>>(statement.kind) ||
+         qsql::holds_alternative<qsql::Box<qsql::Use>>(statement.kind) ||
+         qsql::holds_alternative<qsql::Box<qsql::Statement::LockTables>>(statement.kind) ||
+         qsql::holds_alternative<qsql::Statement::UnlockTables>(statement.kind);
 }
 
 // Rewrites the statement in place; returns what it lifted out of it.
 std::vector<qsql::Statement> rewritten(qsql::Statement& statement, std::vector<Diagnostic>& diagnostics) {
-  if (auto* table = std::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
+  if (auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
     return translate_create_table(**table, diagnostics);
   }
-  if (auto* drop = std::get_if<qsql::Box<qsql::Statement::Drop>>(&statement.kind)) {
+  if (auto* drop = qsql::get_if<qsql::Box<qsql::Statement::Drop>>(&statement.kind)) {
     for (qsql::ObjectName& name : (*drop)->names) requote_object_name(name);
   }
   return {};

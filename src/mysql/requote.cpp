@@ -54,9 +54,9 @@ bool is_lower_ascii_letter(char c) { return c >= 'a' && c <= 'z'; }
 class MysqlIdentifierRequoter final : public qsql::VisitorMut {
  public:
   qsql::VisitFlow post_visit_expr(qsql::Expr& expr) override {
-    if (auto* ident = std::get_if<qsql::Ident>(&expr.kind)) {
+    if (auto* ident = qsql::get_if<qsql::Ident>(&expr.kind)) {
       requote_identifier(*ident);
-    } else if (auto* compound = std::get_if<qsql::Expr::CompoundIdentifier>(&expr.kind)) {
+    } else if (auto* compound = qsql::get_if<qsql::Expr::CompoundIdentifier>(&expr.kind)) {
       for (qsql::Ident& part : compound->idents) requote_identifier(part);
     }
     return qsql::VisitFlow::Continue;
@@ -88,7 +88,7 @@ void requote_identifier(qsql::Ident& ident) {
 
 void requote_object_name(qsql::ObjectName& name) {
   for (qsql::ObjectNamePart& part : name.parts) {
-    if (auto* ident = std::get_if<qsql::Ident>(&part.kind)) requote_identifier(*ident);
+    if (auto* ident = qsql::get_if<qsql::Ident>(&part.kind)) requote_identifier(*ident);
   }
 }
 

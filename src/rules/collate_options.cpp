@@ -16,7 +16,7 @@ namespace {
 // C and POSIX under any schema.
 bool is_plain_collation(const qsql::ObjectName& name) {
   if (name.parts.empty()) return false;
-  const auto* last = std::get_if<qsql::Ident>(&name.parts.back().kind);
+  const auto* last = qsql::get_if<qsql::Ident>(&name.parts.back().kind);
   if (last == nullptr) return false;
   const std::string_view value = last->value;
   return (value.size() == 1 && ascii_eq_ignore_case(value, "C")) ||
@@ -26,7 +26,7 @@ bool is_plain_collation(const qsql::ObjectName& name) {
 }  // namespace
 
 bool CollateOptionFilter::operator()(const qsql::ColumnOptionDef& option) const {
-  const auto* collation = std::get_if<qsql::ColumnOption::Collation>(&option.option.kind);
+  const auto* collation = qsql::get_if<qsql::ColumnOption::Collation>(&option.option.kind);
   if (collation == nullptr) return true;
   const std::string collation_text = qsql::to_string(collation->name);
   FixResult fix_result =

@@ -47,7 +47,7 @@ qsql::ColumnOptionDef bigint_identity_option() {
 
 void check_serial(qsql::ColumnDef& column, const std::string& name, std::string_view statement_text,
                   std::vector<Diagnostic>& diagnostics, bool in_alter_add_column) {
-  const auto* custom = std::get_if<qsql::DataType::Custom>(&column.data_type.kind);
+  const auto* custom = qsql::get_if<qsql::DataType::Custom>(&column.data_type.kind);
   if (custom == nullptr) return;
   const std::string type_text = ascii_upper(qsql::to_string(custom->name));
   if (std::find(SERIAL_TYPES.begin(), SERIAL_TYPES.end(), type_text) == SERIAL_TYPES.end()) return;
@@ -71,25 +71,25 @@ void check_serial(qsql::ColumnDef& column, const std::string& name, std::string_
 
 void check_array(const qsql::ColumnDef& column, const std::string& name, std::string_view statement_text,
                  std::vector<Diagnostic>& diagnostics) {
-  if (!std::holds_alternative<qsql::DataType::Array>(column.data_type.kind)) return;
+  if (!qsql::holds_alternative<qsql::DataType::Array>(column.data_type.kind)) return;
   report(diagnostics, RuleId::ArrayType, line_of(statement_text, name),
          fmt::format("Column `{}` uses an array type, which is not supported in Quelvo.", name),
          "Use a join table for relational data, or store as JSON text.", unfixable());
 }
 
 const qsql::NumericPrecision* numeric_precision(const qsql::DataType& data_type) {
-  if (const auto* numeric = std::get_if<qsql::DataType::Numeric>(&data_type.kind)) return &numeric->precision;
-  if (const auto* decimal = std::get_if<qsql::DataType::Decimal>(&data_type.kind)) return &decimal->precision;
-  if (const auto* dec = std::get_if<qsql::DataType::Dec>(&data_type.kind)) return &dec->precision;
+  if (const auto* numeric = qsql::get_if<qsql::DataType::Numeric>(&data_type.kind)) return &numeric->precision;
+  if (const auto* decimal = qsql::get_if<qsql::DataType::Decimal>(&data_type.kind)) return &decimal->precision;
+  if (const auto* dec = qsql::get_if<qsql::DataType::Dec>(&data_type.kind)) return &dec->precision;
   return nullptr;
 }
 
 // Precision 1 to 1000, scale -1000 to 1000, both ends included.
 bool exceeds_numeric_limits(const qsql::NumericPrecision& precision) {
-  if (const auto* p = std::get_if<qsql::NumericPrecision::Precision>(&precision.kind)) {
+  if (const auto* p = qsql::get_if<qsql::NumericPrecision::Precision>(&precision.kind)) {
     return p->precision == 0 || p->precision > 1000;
   }
-  if (const auto* ps = std::get_if<qsql::NumericPrecision::PrecisionAndScale>(&precision.kind)) {
+  if (const auto* ps = qsql::get_if<qsql::NumericPrecision::PrecisionAndScale>(&precision.kind)) {
     return ps->precision == 0 || ps->precision > 1000 || ps->scale < -1000 || ps->scale > 1000;
   }
   return false;
@@ -122,7 +122,7 @@ void widen_identity_type(qsql::ColumnDef& column, const std::string& name, std::
 void check_identity_options(qsql::ColumnDef& column, const std::string& name, std::string_view statement_text,
                             std::vector<Diagnostic>& diagnostics, bool in_alter_add_column) {
   for (qsql::ColumnOptionDef& option : column.options) {
-    auto* generated = std::get_if<qsql::ColumnOption::Generated>(&option.option.kind);
+    auto* generated = qsql::get_if<qsql::ColumnOption::Generated>(&option.option.kind);
     if (generated == nullptr || !is_identity(*generated)) continue;
     if (in_alter_add_column) {
       report(diagnostics, RuleId::IdentityType, line_of(statement_text, name),
@@ -142,7 +142,7 @@ void check_identity_options(qsql::ColumnDef& column, const std::string& name, st
 void check_foreign_key_options(qsql::ColumnDef& column, std::string_view statement_text,
                                std::vector<Diagnostic>& diagnostics) {
   for (qsql::ColumnOptionDef& option : column.options) {
-    if (auto* foreign_key = std::get_if<qsql::ForeignKeyConstraint>(&option.option.kind)) {
+    if (auto* foreign_key = qsql::get_if<qsql::ForeignKeyConstraint>(&option.option.kind)) {
       check_foreign_key(*foreign_key, statement_text, diagnostics);
     }
   }

@@ -25,9 +25,9 @@ struct CollapseKind {
 const CollapseKind UNIQUE{0, "UNIQUE", RuleId::AlterAddUniqueCollapse};
 const CollapseKind PRIMARY_KEY{1, "PRIMARY KEY", RuleId::AlterAddPrimaryKeyCollapse};
 
-static_assert(std::is_same_v<std::variant_alternative_t<0, decltype(qsql::TableConstraint::kind)>,
+static_assert(std::is_same_v<qsql::variant_alternative_t<0, decltype(qsql::TableConstraint::kind)>,
                              qsql::UniqueConstraint>);
-static_assert(std::is_same_v<std::variant_alternative_t<1, decltype(qsql::TableConstraint::kind)>,
+static_assert(std::is_same_v<qsql::variant_alternative_t<1, decltype(qsql::TableConstraint::kind)>,
                              qsql::PrimaryKeyConstraint>);
 
 struct CollapseCandidate {
@@ -41,7 +41,7 @@ struct CollapseCandidate {
 // kind; its name, NOT VALID, ONLY and IF EXISTS do not matter.
 const qsql::TableConstraint* added_constraint(const qsql::AlterTable& alter, const CollapseKind& kind) {
   if (alter.operations.size() != 1) return nullptr;
-  const auto* add = std::get_if<qsql::AlterTableOperation::AddConstraint>(&alter.operations.front().kind);
+  const auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&alter.operations.front().kind);
   if (add == nullptr || add->constraint.kind.index() != kind.constraint_index) return nullptr;
   return &add->constraint;
 }
@@ -53,14 +53,14 @@ std::vector<CollapseCandidate> find_collapse_candidates(const ParsedChunks& pars
   std::vector<CollapseCandidate> candidates;
   for (std::size_t n = 0; n < parsed.statements.size(); ++n) {
     const auto& statement = parsed.statements[n]->kind;
-    if (const auto* create = std::get_if<qsql::Box<qsql::CreateTable>>(&statement)) {
+    if (const auto* create = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement)) {
       if (auto name = normalized_table_name((*create)->name)) {
         tables.add(name->schema, name_key({name->table}), table_chunks.size());
         table_chunks.push_back(parsed.chunk_indices[n]);
       }
       continue;
     }
-    const auto* alter = std::get_if<qsql::Box<qsql::AlterTable>>(&statement);
+    const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement);
     if (alter == nullptr) continue;
     const qsql::TableConstraint* constraint = added_constraint(**alter, kind);
     if (constraint == nullptr) continue;
@@ -94,7 +94,7 @@ bool names_match(const NormalizedTableName& a, const NormalizedTableName& b) {
 // Appends the constraint to the first CREATE TABLE of the candidate's table.
 bool append_constraint(std::vector<qsql::Statement>& statements, const CollapseCandidate& candidate) {
   for (qsql::Statement& statement : statements) {
-    auto* create = std::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind);
+    auto* create = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind);
     if (create == nullptr) continue;
     std::optional<NormalizedTableName> name = normalized_table_name((*create)->name);
     if (!name || !names_match(*name, candidate.table)) continue;

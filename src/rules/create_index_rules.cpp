@@ -43,7 +43,7 @@ std::optional<qsql::IndexType> take_method(qsql::CreateIndex& index) {
   index.using_.reset();
   if (!method) {
     for (const qsql::IndexOption& option : index.index_options) {
-      if (const auto* using_ = std::get_if<qsql::IndexOption::Using>(&option.kind)) {
+      if (const auto* using_ = qsql::get_if<qsql::IndexOption::Using>(&option.kind)) {
         method = using_->index_type;
         break;
       }
@@ -51,7 +51,7 @@ std::optional<qsql::IndexType> take_method(qsql::CreateIndex& index) {
   }
   if (method) {
     std::erase_if(index.index_options, [](const qsql::IndexOption& option) {
-      return std::holds_alternative<qsql::IndexOption::Using>(option.kind);
+      return qsql::holds_alternative<qsql::IndexOption::Using>(option.kind);
     });
   }
   return method;
@@ -75,8 +75,8 @@ void remove_sort_directions(qsql::CreateIndex& index, std::string_view statement
                             std::vector<Diagnostic>& diagnostics) {
   for (qsql::IndexColumn& key : index.columns) {
     std::optional<qsql::OrderBySort>& sort = key.column.options.sort;
-    if (!sort || std::holds_alternative<qsql::OrderBySort::Using>(sort->kind)) continue;
-    const bool ascending = std::holds_alternative<qsql::OrderBySort::Asc>(sort->kind);
+    if (!sort || qsql::holds_alternative<qsql::OrderBySort::Using>(sort->kind)) continue;
+    const bool ascending = qsql::holds_alternative<qsql::OrderBySort::Asc>(sort->kind);
     sort.reset();
     report(diagnostics, RuleId::IndexSortDirection, line_of(statement_text, ascending ? "asc" : "desc"),
            fmt::format("Index key sort direction {} is not supported in Quelvo.", ascending ? "ASC" : "DESC"),

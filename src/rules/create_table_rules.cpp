@@ -57,7 +57,7 @@ void check_as_query(const qsql::CreateTable& table, std::string_view statement_t
 // The option list of whichever form the options were written in; none for
 // a table without options.
 std::vector<qsql::SqlOption>* option_list(qsql::CreateTableOptions& options) {
-  return std::visit(
+  return qsql::visit(
       [](auto& form) -> std::vector<qsql::SqlOption>* {
         if constexpr (std::is_same_v<std::decay_t<decltype(form)>, qsql::CreateTableOptions::None>) {
           return nullptr;
@@ -73,7 +73,7 @@ void check_tablespace(qsql::CreateTable& table, std::string_view statement_text,
   std::vector<qsql::SqlOption>* options = option_list(table.table_options);
   if (options == nullptr) return;
   const std::size_t removed = std::erase_if(*options, [](const qsql::SqlOption& option) {
-    return std::holds_alternative<qsql::TablespaceOption>(option.kind);
+    return qsql::holds_alternative<qsql::TablespaceOption>(option.kind);
   });
   if (removed == 0) return;
   report(diagnostics, RuleId::Tablespace, line_of(statement_text, "tablespace"),
@@ -118,7 +118,7 @@ void check_create_table(qsql::CreateTable& table, std::string_view statement_tex
     check_column_defs(column, statement_text, diagnostics, /*in_alter_add_column=*/false);
   }
   for (qsql::TableConstraint& constraint : table.constraints) {
-    if (auto* foreign_key = std::get_if<qsql::ForeignKeyConstraint>(&constraint.kind)) {
+    if (auto* foreign_key = qsql::get_if<qsql::ForeignKeyConstraint>(&constraint.kind)) {
       check_foreign_key(*foreign_key, statement_text, diagnostics);
     }
   }
@@ -136,7 +136,7 @@ void add_missing_identity_caches(qsql::CreateTable& table, std::string_view stat
                                  std::vector<Diagnostic>& diagnostics) {
   for (qsql::ColumnDef& column : table.columns) {
     for (qsql::ColumnOptionDef& option : column.options) {
-      auto* generated = std::get_if<qsql::ColumnOption::Generated>(&option.option.kind);
+      auto* generated = qsql::get_if<qsql::ColumnOption::Generated>(&option.option.kind);
       if (generated == nullptr || generated->generated_as == qsql::GeneratedAs::ExpStored) continue;
       if (generated->sequence_options && has_cache_option(*generated->sequence_options)) continue;
       add_identity_cache(generated->sequence_options, column.name,

@@ -12,7 +12,7 @@ namespace qlint {
 namespace {
 
 bool is_ident_named(const qsql::ObjectNamePart& part, std::string_view name) {
-  const auto* ident = std::get_if<qsql::Ident>(&part.kind);
+  const auto* ident = qsql::get_if<qsql::Ident>(&part.kind);
   return ident != nullptr && ident->value.size() == name.size() && ascii_eq_ignore_case(ident->value, name);
 }
 
@@ -29,7 +29,7 @@ bool is_accepted(const qsql::ObjectName& collation) {
 }  // namespace
 
 qsql::VisitFlow ExprCollationVisitor::pre_visit_expr(const qsql::Expr& expr) {
-  const auto* collate = std::get_if<qsql::Expr::Collate>(&expr.kind);
+  const auto* collate = qsql::get_if<qsql::Expr::Collate>(&expr.kind);
   if (collate == nullptr || is_accepted(collate->collation)) return qsql::VisitFlow::Continue;
   report(diagnostics_, RuleId::Collation, line_of(statement_text_, "collate"),
          fmt::format("Expression collation {} is not available in Quelvo.", qsql::to_string(collate->collation)),

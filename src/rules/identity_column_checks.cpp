@@ -25,7 +25,7 @@ struct ColumnRecord {
 std::vector<std::string> table_key_columns(const qsql::CreateTable& create) {
   std::vector<std::string> names;
   for (const qsql::TableConstraint& constraint : create.constraints) {
-    const auto* key = std::get_if<qsql::PrimaryKeyConstraint>(&constraint.kind);
+    const auto* key = qsql::get_if<qsql::PrimaryKeyConstraint>(&constraint.kind);
     if (key == nullptr) continue;
     for (const qsql::IndexColumn& column : key->columns) {
       if (auto name = expr_identifier_normalized_name(column.column.expr)) names.push_back(std::move(*name));
@@ -36,8 +36,8 @@ std::vector<std::string> table_key_columns(const qsql::CreateTable& create) {
 
 bool has_not_null_option(const qsql::ColumnDef& column) {
   return std::any_of(column.options.begin(), column.options.end(), [](const qsql::ColumnOptionDef& option) {
-    return std::holds_alternative<qsql::ColumnOption::NotNull>(option.option.kind) ||
-           std::holds_alternative<qsql::PrimaryKeyConstraint>(option.option.kind);
+    return qsql::holds_alternative<qsql::ColumnOption::NotNull>(option.option.kind) ||
+           qsql::holds_alternative<qsql::PrimaryKeyConstraint>(option.option.kind);
   });
 }
 
@@ -68,8 +68,8 @@ class ColumnDefinitions {
 };
 
 bool is_bigint(const qsql::DataType& type) {
-  return std::holds_alternative<qsql::DataType::Int8>(type.kind) ||
-         std::holds_alternative<qsql::DataType::BigInt>(type.kind);
+  return qsql::holds_alternative<qsql::DataType::Int8>(type.kind) ||
+         qsql::holds_alternative<qsql::DataType::BigInt>(type.kind);
 }
 
 void check_added_identity(const ColumnRecord& record, const std::string& column, const StatementChunk& chunk,
@@ -94,8 +94,8 @@ void check_alter(const qsql::AlterTable& alter, const ColumnDefinitions& columns
   const std::optional<NormalizedTableName> table = normalized_table_name(alter.name);
   if (!table) return;
   for (const qsql::AlterTableOperation& operation : alter.operations) {
-    const auto* column = std::get_if<qsql::AlterTableOperation::AlterColumn>(&operation.kind);
-    if (column == nullptr || !std::holds_alternative<qsql::AlterColumnOperation::AddGenerated>(column->op.kind)) {
+    const auto* column = qsql::get_if<qsql::AlterTableOperation::AlterColumn>(&operation.kind);
+    if (column == nullptr || !qsql::holds_alternative<qsql::AlterColumnOperation::AddGenerated>(column->op.kind)) {
       continue;
     }
     const std::string name = normalized_ident_name(column->column_name);

@@ -68,7 +68,7 @@ class CreateTables {
   void add(const ParsedChunk& parsed, std::size_t chunk) {
     if (!parsed.parse.ok()) return;
     for (const qsql::Statement& statement : parsed.parse.value()) {
-      const auto* create = std::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind);
+      const auto* create = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind);
       if (create == nullptr) continue;
       std::optional<NormalizedTableName> name = normalized_table_name((*create)->name);
       if (!name) continue;
@@ -129,12 +129,12 @@ Diagnostic identity_finding(const IdentityAlter& alter, const StatementChunk& ch
 bool add_identity(std::vector<qsql::Statement>& statements, const IdentityAlter& alter) {
   bool changed = false;
   for (qsql::Statement& statement : statements) {
-    auto* create = std::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind);
+    auto* create = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind);
     if (create == nullptr) continue;
     for (qsql::ColumnDef& column : (*create)->columns) {
       if (normalized_ident_name(column.name) != alter.column) continue;
       std::erase_if(column.options, [](const qsql::ColumnOptionDef& option) {
-        return std::holds_alternative<qsql::ColumnOption::Generated>(option.option.kind);
+        return qsql::holds_alternative<qsql::ColumnOption::Generated>(option.option.kind);
       });
       qsql::ColumnOption::Generated identity{alter.generated_as, std::vector{cache_option(alter.cache)}, std::nullopt,
                                              std::nullopt, false};

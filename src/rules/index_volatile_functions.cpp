@@ -10,9 +10,9 @@
 namespace qlint {
 
 qsql::VisitFlow IndexVolatileFunctionVisitor::pre_visit_expr(const qsql::Expr& expr) {
-  const auto* function = std::get_if<qsql::Box<qsql::Function>>(&expr.kind);
+  const auto* function = qsql::get_if<qsql::Box<qsql::Function>>(&expr.kind);
   if (function == nullptr || (*function)->name.parts.size() != 1) return qsql::VisitFlow::Continue;
-  const auto* name = std::get_if<qsql::Ident>(&(*function)->name.parts.front().kind);
+  const auto* name = qsql::get_if<qsql::Ident>(&(*function)->name.parts.front().kind);
   if (name == nullptr) return qsql::VisitFlow::Continue;
   const std::string lowered = qsql::ascii_lower(name->value);
   if (lowered != "now" && lowered != "random") return qsql::VisitFlow::Continue;

@@ -26,12 +26,12 @@ std::optional<std::int64_t> parse_i64(std::string_view text) {
 }  // namespace
 
 std::optional<std::int64_t> expr_as_i64(const qsql::Expr& expr) {
-  if (const auto* literal = std::get_if<qsql::ValueWithSpan>(&expr.kind)) {
-    const auto* number = std::get_if<qsql::Value::Number>(&literal->value.kind);
+  if (const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&expr.kind)) {
+    const auto* number = qsql::get_if<qsql::Value::Number>(&literal->value.kind);
     if (number == nullptr) return std::nullopt;
     return parse_i64(number->value);
   }
-  const auto* unary = std::get_if<qsql::Expr::UnaryOp>(&expr.kind);
+  const auto* unary = qsql::get_if<qsql::Expr::UnaryOp>(&expr.kind);
   if (unary == nullptr) return std::nullopt;
   if (unary->op != qsql::UnaryOperator::Plus && unary->op != qsql::UnaryOperator::Minus) return std::nullopt;
   const std::optional<std::int64_t> operand = expr_as_i64(*unary->expr);

@@ -41,7 +41,7 @@ std::string normalized_ident_name(const qsql::Ident& ident) {
 }
 
 std::optional<std::string> expr_identifier_normalized_name(const qsql::Expr& expr) {
-  const auto* ident = std::get_if<qsql::Ident>(&expr.kind);
+  const auto* ident = qsql::get_if<qsql::Ident>(&expr.kind);
   if (ident == nullptr) return std::nullopt;
   return normalized_ident_name(*ident);
 }
@@ -49,7 +49,7 @@ std::optional<std::string> expr_identifier_normalized_name(const qsql::Expr& exp
 std::vector<std::string> normalized_name_parts(const std::vector<qsql::ObjectNamePart>& parts) {
   std::vector<std::string> names;
   for (const qsql::ObjectNamePart& part : parts) {
-    if (const auto* ident = std::get_if<qsql::Ident>(&part.kind)) names.push_back(normalized_ident_name(*ident));
+    if (const auto* ident = qsql::get_if<qsql::Ident>(&part.kind)) names.push_back(normalized_ident_name(*ident));
   }
   return names;
 }

@@ -14,7 +14,7 @@ namespace {
 
 template <class Kind>
 Kind* payload(qsql::Statement& statement) {
-  auto* boxed = std::get_if<qsql::Box<Kind>>(&statement.kind);
+  auto* boxed = qsql::get_if<qsql::Box<Kind>>(&statement.kind);
   return boxed == nullptr ? nullptr : &**boxed;
 }
 

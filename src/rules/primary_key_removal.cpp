@@ -31,7 +31,7 @@ bool contains(const std::vector<std::string>& names, const std::string& name) {
 std::optional<PrimaryKeyRecord> primary_key_of(const qsql::CreateTable& create, const std::string& table) {
   PrimaryKeyRecord record;
   for (const qsql::TableConstraint& constraint : create.constraints) {
-    const auto* key = std::get_if<qsql::PrimaryKeyConstraint>(&constraint.kind);
+    const auto* key = qsql::get_if<qsql::PrimaryKeyConstraint>(&constraint.kind);
     if (key == nullptr) continue;
     if (key->name) record.constraint_names.push_back(normalized_ident_name(*key->name));
     for (const qsql::IndexColumn& column : key->columns) {
@@ -40,7 +40,7 @@ std::optional<PrimaryKeyRecord> primary_key_of(const qsql::CreateTable& create, 
   }
   for (const qsql::ColumnDef& column : create.columns) {
     for (const qsql::ColumnOptionDef& option : column.options) {
-      const auto* key = std::get_if<qsql::PrimaryKeyConstraint>(&option.option.kind);
+      const auto* key = qsql::get_if<qsql::PrimaryKeyConstraint>(&option.option.kind);
       if (key == nullptr) continue;
       record.key_columns.push_back(normalized_ident_name(column.name));
       const std::optional<qsql::Ident>& name = option.name ? option.name : key->name;
@@ -54,10 +54,10 @@ std::optional<PrimaryKeyRecord> primary_key_of(const qsql::CreateTable& create, 
 }
 
 bool removes_key(const qsql::AlterTableOperation& operation, const PrimaryKeyRecord& key) {
-  if (const auto* drop = std::get_if<qsql::AlterTableOperation::DropConstraint>(&operation.kind)) {
+  if (const auto* drop = qsql::get_if<qsql::AlterTableOperation::DropConstraint>(&operation.kind)) {
     return contains(key.constraint_names, normalized_ident_name(drop->name));
   }
-  if (const auto* drop = std::get_if<qsql::AlterTableOperation::DropColumn>(&operation.kind)) {
+  if (const auto* drop = qsql::get_if<qsql::AlterTableOperation::DropColumn>(&operation.kind)) {
     return std::any_of(drop->column_names.begin(), drop->column_names.end(),
                        [&](const qsql::Ident& column) { return contains(key.key_columns, normalized_ident_name(column)); });
   }

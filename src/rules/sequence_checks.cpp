@@ -22,7 +22,7 @@ bool is_accepted_cache(std::int64_t value) { return value == 1 || value >= 65536
 
 void check_one_cache(RuleId rule, qsql::SequenceOptions& option, std::string_view statement_text,
                      std::vector<Diagnostic>& diagnostics) {
-  auto* cache = std::get_if<qsql::SequenceOptions::Cache>(&option.kind);
+  auto* cache = qsql::get_if<qsql::SequenceOptions::Cache>(&option.kind);
   if (cache == nullptr) return;
   const std::optional<std::int64_t> value = expr_as_i64(cache->value);
   if (!value) {
@@ -45,13 +45,13 @@ void check_one_cache(RuleId rule, qsql::SequenceOptions& option, std::string_vie
 }  // namespace
 
 bool is_bigint(const qsql::DataType& data_type) {
-  return std::holds_alternative<qsql::DataType::Int8>(data_type.kind) ||
-         std::holds_alternative<qsql::DataType::BigInt>(data_type.kind);
+  return qsql::holds_alternative<qsql::DataType::Int8>(data_type.kind) ||
+         qsql::holds_alternative<qsql::DataType::BigInt>(data_type.kind);
 }
 
 bool has_cache_option(const std::vector<qsql::SequenceOptions>& options) {
   return std::any_of(options.begin(), options.end(), [](const qsql::SequenceOptions& option) {
-    return std::holds_alternative<qsql::SequenceOptions::Cache>(option.kind);
+    return qsql::holds_alternative<qsql::SequenceOptions::Cache>(option.kind);
   });
 }
 

@@ -31,7 +31,7 @@ void check_sequence_definition(std::optional<qsql::DataType>& data_type, std::ve
 
 void check_alter_sequence(qsql::AlterSequence& sequence, std::string_view statement_text,
                           std::vector<Diagnostic>& diagnostics) {
-  auto* options = std::get_if<qsql::AlterSequenceOperation::Options>(&sequence.operation.kind);
+  auto* options = qsql::get_if<qsql::AlterSequenceOperation::Options>(&sequence.operation.kind);
   if (options == nullptr) return;
   check_sequence_definition(options->data_type, options->sequence_options, "ALTER SEQUENCE", statement_text,
                             diagnostics);
@@ -39,7 +39,7 @@ void check_alter_sequence(qsql::AlterSequence& sequence, std::string_view statem
 
 void check_statistics_target(qsql::AlterStatistics& statistics, std::string_view statement_text,
                              std::vector<Diagnostic>& diagnostics) {
-  auto* set = std::get_if<qsql::AlterStatisticsOperation::SetStatistics>(&statistics.operation.kind);
+  auto* set = qsql::get_if<qsql::AlterStatisticsOperation::SetStatistics>(&statistics.operation.kind);
   if (set == nullptr) return;
   if (!set->target) {
     set->target = minus_one();

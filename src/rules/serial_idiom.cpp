@@ -27,21 +27,21 @@ struct SerialDefault {
 
 // The string of nextval('name') or nextval('name'::regclass).
 const std::string* nextval_argument(const qsql::Expr& value) {
-  const auto* call = std::get_if<qsql::Box<qsql::Function>>(&value.kind);
+  const auto* call = qsql::get_if<qsql::Box<qsql::Function>>(&value.kind);
   if (call == nullptr || (*call)->name.parts.empty()) return nullptr;
-  const auto* last = std::get_if<qsql::Ident>(&(*call)->name.parts.back().kind);
+  const auto* last = qsql::get_if<qsql::Ident>(&(*call)->name.parts.back().kind);
   if (last == nullptr || !ascii_eq_ignore_case(last->value, "nextval")) return nullptr;
-  const auto* list = std::get_if<qsql::FunctionArgumentList>(&(*call)->args.kind);
+  const auto* list = qsql::get_if<qsql::FunctionArgumentList>(&(*call)->args.kind);
   if (list == nullptr || list->args.size() != 1) return nullptr;
-  const auto* unnamed = std::get_if<qsql::FunctionArg::Unnamed>(&list->args.front().kind);
+  const auto* unnamed = qsql::get_if<qsql::FunctionArg::Unnamed>(&list->args.front().kind);
   if (unnamed == nullptr) return nullptr;
-  const auto* argument = std::get_if<qsql::Box<qsql::Expr>>(&unnamed->arg.kind);
+  const auto* argument = qsql::get_if<qsql::Box<qsql::Expr>>(&unnamed->arg.kind);
   if (argument == nullptr) return nullptr;
   const qsql::Expr* literal = &**argument;
-  if (const auto* cast = std::get_if<qsql::Box<qsql::Expr::Cast>>(&literal->kind)) literal = &*(*cast)->expr;
-  const auto* value_with_span = std::get_if<qsql::ValueWithSpan>(&literal->kind);
+  if (const auto* cast = qsql::get_if<qsql::Box<qsql::Expr::Cast>>(&literal->kind)) literal = &*(*cast)->expr;
+  const auto* value_with_span = qsql::get_if<qsql::ValueWithSpan>(&literal->kind);
   if (value_with_span == nullptr) return nullptr;
-  const auto* text = std::get_if<qsql::Value::SingleQuotedString>(&value_with_span->value.kind);
+  const auto* text = qsql::get_if<qsql::Value::SingleQuotedString>(&value_with_span->value.kind);
   return text == nullptr ? nullptr : &text->value;
 }
 
@@ -49,9 +49,9 @@ const std::string* nextval_argument(const qsql::Expr& value) {
 std::optional<SerialDefault> serial_default(const qsql::AlterTable& alter, std::size_t chunk) {
   std::optional<NormalizedTableName> table = normalized_table_name(alter.name);
   if (!table || alter.operations.size() != 1) return std::nullopt;
-  const auto* column = std::get_if<qsql::AlterTableOperation::AlterColumn>(&alter.operations.front().kind);
+  const auto* column = qsql::get_if<qsql::AlterTableOperation::AlterColumn>(&alter.operations.front().kind);
   if (column == nullptr) return std::nullopt;
-  const auto* set_default = std::get_if<qsql::AlterColumnOperation::SetDefault>(&column->op.kind);
+  const auto* set_default = qsql::get_if<qsql::AlterColumnOperation::SetDefault>(&column->op.kind);
   if (set_default == nullptr) return std::nullopt;
   const std::string* sequence = nextval_argument(set_default->value);
   if (sequence == nullptr) return std::nullopt;
@@ -101,11 +101,11 @@ SerialRecords collect_records(const ParsedChunks& parsed) {
   for (std::size_t i = 0; i < parsed.statements.size(); ++i) {
     const auto& kind = parsed.statements[i]->kind;
     const std::size_t chunk = parsed.chunk_indices[i];
-    if (const auto* create = std::get_if<qsql::Box<qsql::CreateTable>>(&kind)) {
+    if (const auto* create = qsql::get_if<qsql::Box<qsql::CreateTable>>(&kind)) {
       add_table(records, **create, chunk);
-    } else if (const auto* sequence = std::get_if<qsql::Box<qsql::Statement::CreateSequence>>(&kind)) {
+    } else if (const auto* sequence = qsql::get_if<qsql::Box<qsql::Statement::CreateSequence>>(&kind)) {
       add_sequence(records, **sequence, chunk);
-    } else if (const auto* alter = std::get_if<qsql::Box<qsql::AlterTable>>(&kind)) {
+    } else if (const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&kind)) {
       if (auto found = serial_default(**alter, chunk)) records.defaults.push_back(std::move(*found));
     }
   }
@@ -128,7 +128,7 @@ class SequenceWiring {
  public:
   explicit SequenceWiring(const ParsedChunks& parsed) {
     for (std::size_t i = 0; i < parsed.statements.size(); ++i) {
-      const auto* alter = std::get_if<qsql::Box<qsql::AlterSequence>>(&parsed.statements[i]->kind);
+      const auto* alter = qsql::get_if<qsql::Box<qsql::AlterSequence>>(&parsed.statements[i]->kind);
       if (alter == nullptr || !is_wiring((*alter)->operation)) continue;
       std::optional<NormalizedTableName> name = normalized_table_name((*alter)->name);
       if (!name) continue;
@@ -158,8 +158,8 @@ class SequenceWiring {
   using Map = std::unordered_map<std::string, std::vector<std::size_t>>;
 
   static bool is_wiring(const qsql::AlterSequenceOperation& operation) {
-    if (std::holds_alternative<qsql::AlterSequenceOperation::OwnerTo>(operation.kind)) return true;
-    const auto* options = std::get_if<qsql::AlterSequenceOperation::Options>(&operation.kind);
+    if (qsql::holds_alternative<qsql::AlterSequenceOperation::OwnerTo>(operation.kind)) return true;
+    const auto* options = qsql::get_if<qsql::AlterSequenceOperation::Options>(&operation.kind);
     return options != nullptr && options->owned_by.has_value();
   }
 
@@ -178,8 +178,8 @@ class SequenceWiring {
 void make_identity(qsql::ColumnDef& column) {
   column.data_type = qsql::DataType{qsql::DataType::BigInt{std::nullopt}};
   std::erase_if(column.options, [](const qsql::ColumnOptionDef& option) {
-    return std::holds_alternative<qsql::ColumnOption::Default>(option.option.kind) ||
-           std::holds_alternative<qsql::ColumnOption::Generated>(option.option.kind);
+    return qsql::holds_alternative<qsql::ColumnOption::Default>(option.option.kind) ||
+           qsql::holds_alternative<qsql::ColumnOption::Generated>(option.option.kind);
   });
   qsql::ColumnOption::Generated identity{qsql::GeneratedAs::ByDefault, std::vector{cache_option(1)}, std::nullopt,
                                          std::nullopt, false};
@@ -189,7 +189,7 @@ void make_identity(qsql::ColumnDef& column) {
 bool make_identity_columns(std::vector<qsql::Statement>& statements, const std::string& column_name) {
   bool changed = false;
   for (qsql::Statement& statement : statements) {
-    auto* create = std::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind);
+    auto* create = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind);
     if (create == nullptr) continue;
     for (qsql::ColumnDef& column : (*create)->columns) {
       if (column.name.value != column_name) continue;

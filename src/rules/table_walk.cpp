@@ -10,10 +10,10 @@ void walk_tables(const std::vector<ParsedChunk>& chunks,
   for (const ParsedChunk& parsed : chunks) {
     if (!parsed.parse.ok()) continue;
     for (const qsql::Statement& statement : parsed.parse.value()) {
-      if (const auto* alter = std::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind)) on_alter(**alter, parsed.chunk);
+      if (const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind)) on_alter(**alter, parsed.chunk);
     }
     for (const qsql::Statement& statement : parsed.parse.value()) {
-      if (const auto* create = std::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) on_create(**create);
+      if (const auto* create = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) on_create(**create);
     }
   }
 }

@@ -14,7 +14,7 @@ constexpr std::string_view ISOLATION_PARAMETERS[] = {"transaction_isolation", "d
 void fix_isolation_levels(std::vector<qsql::TransactionMode>& modes, std::string_view statement_text,
                           std::vector<Diagnostic>& diagnostics) {
   for (qsql::TransactionMode& mode : modes) {
-    auto* level = std::get_if<qsql::TransactionIsolationLevel>(&mode.kind);
+    auto* level = qsql::get_if<qsql::TransactionIsolationLevel>(&mode.kind);
     if (level == nullptr || *level == qsql::TransactionIsolationLevel::RepeatableRead) continue;
     const std::string_view old_level = qsql::to_sql(*level);
     *level = qsql::TransactionIsolationLevel::RepeatableRead;
@@ -38,7 +38,7 @@ void fix_isolation_levels(std::vector<qsql::TransactionMode>& modes, std::string
 // parameters by a one-part name.
 const qsql::Ident* isolation_parameter(const qsql::Set::SingleAssignment& assignment) {
   if (assignment.variable.parts.size() != 1) return nullptr;
-  const auto* ident = std::get_if<qsql::Ident>(&assignment.variable.parts.front().kind);
+  const auto* ident = qsql::get_if<qsql::Ident>(&assignment.variable.parts.front().kind);
   if (ident == nullptr) return nullptr;
   for (std::string_view parameter : ISOLATION_PARAMETERS) {
     if (ident->value.size() == parameter.size() && ascii_eq_ignore_case(ident->value, parameter)) return ident;
@@ -47,7 +47,7 @@ const qsql::Ident* isolation_parameter(const qsql::Set::SingleAssignment& assign
 }
 
 void check_set(qsql::Set& set, std::string_view statement_text, std::vector<Diagnostic>& diagnostics) {
-  if (auto* transaction = std::get_if<qsql::Set::SetTransaction>(&set.kind)) {
+  if (auto* transaction = qsql::get_if<qsql::Set::SetTransaction>(&set.kind)) {
     if (transaction->session) {
       fix_isolation_levels(transaction->modes, statement_text, diagnostics);
       return;
@@ -58,7 +58,7 @@ void check_set(qsql::Set& set, std::string_view statement_text, std::vector<Diag
                                                 FixResult{FixResult::Unfixable{}}));
     return;
   }
-  const auto* assignment = std::get_if<qsql::Set::SingleAssignment>(&set.kind);
+  const auto* assignment = qsql::get_if<qsql::Set::SingleAssignment>(&set.kind);
   const qsql::Ident* parameter = assignment == nullptr ? nullptr : isolation_parameter(*assignment);
   if (parameter == nullptr) return;
   push_diagnostic(
@@ -83,9 +83,9 @@ bool ascii_eq_ignore_case(std::string_view a, std::string_view b) {
 
 void check_transaction_settings(qsql::Statement& statement, std::string_view statement_text,
                                 std::vector<Diagnostic>& diagnostics) {
-  if (auto* start = std::get_if<qsql::Box<qsql::Statement::StartTransaction>>(&statement.kind)) {
+  if (auto* start = qsql::get_if<qsql::Box<qsql::Statement::StartTransaction>>(&statement.kind)) {
     fix_isolation_levels((*start)->modes, statement_text, diagnostics);
-  } else if (auto* set = std::get_if<qsql::Box<qsql::Set>>(&statement.kind)) {
+  } else if (auto* set = qsql::get_if<qsql::Box<qsql::Set>>(&statement.kind)) {
     check_set(**set, statement_text, diagnostics);
   }
 }

@@ -125,7 +125,7 @@ struct Refused {
 constexpr std::array<std::string_view, 10> ROLE_OPTION_KEYWORDS = {
     "BYPASSRLS", "CONNECTION LIMIT", "CREATEDB", "CREATEROLE", "INHERIT",
     "LOGIN",     "PASSWORD",         "REPLICATION", "SUPERUSER", "VALID UNTIL"};
-static_assert(ROLE_OPTION_KEYWORDS.size() == std::variant_size_v<decltype(qsql::RoleOption::kind)>);
+static_assert(ROLE_OPTION_KEYWORDS.size() == qsql::variant_size_v<decltype(qsql::RoleOption::kind)>);
 
 std::string name_suffix(const std::string& name) { return fmt::format(" '{}'", name); }
 
@@ -153,8 +153,8 @@ using Verdict = std::optional<Refused>;
 Verdict refused(RuleId rule, std::string detail = {}) { return Refused{rule, std::move(detail)}; }
 
 Verdict judge_copy(const qsql::Statement::Copy& copy) {
-  const bool file = std::holds_alternative<qsql::CopyTarget::File>(copy.target.kind) ||
-                    std::holds_alternative<qsql::CopyTarget::Program>(copy.target.kind);
+  const bool file = qsql::holds_alternative<qsql::CopyTarget::File>(copy.target.kind) ||
+                    qsql::holds_alternative<qsql::CopyTarget::Program>(copy.target.kind);
   if (!file) return std::nullopt;
   return refused(RuleId::UnsupportedCopyFromFile, qsql::to_string(copy.target));
 }
@@ -162,17 +162,17 @@ Verdict judge_copy(const qsql::Statement::Copy& copy) {
 Verdict judge_alter_function(const qsql::AlterFunction& alter) {
   if (alter.kind == qsql::AlterFunctionKind::Aggregate) return refused(RuleId::UnsupportedAlterAggregate);
   if (alter.kind == qsql::AlterFunctionKind::Function &&
-      std::holds_alternative<qsql::AlterFunctionOperation::Actions>(alter.operation.kind)) {
+      qsql::holds_alternative<qsql::AlterFunctionOperation::Actions>(alter.operation.kind)) {
     return refused(RuleId::UnsupportedAlterFunctionProperty);
   }
   return std::nullopt;
 }
 
 Verdict judge_alter_role(const qsql::Statement::AlterRole& alter) {
-  if (std::holds_alternative<qsql::AlterRoleOperation::Set>(alter.operation.kind)) {
+  if (qsql::holds_alternative<qsql::AlterRoleOperation::Set>(alter.operation.kind)) {
     return refused(RuleId::UnsupportedAlterRoleSet);
   }
-  const auto* with = std::get_if<qsql::AlterRoleOperation::WithOptions>(&alter.operation.kind);
+  const auto* with = qsql::get_if<qsql::AlterRoleOperation::WithOptions>(&alter.operation.kind);
   if (with == nullptr) return std::nullopt;
   std::string names;
   for (const qsql::RoleOption& option : with->options) {
@@ -220,7 +220,7 @@ Verdict judge_create_view(qsql::CreateView& view) {
 
 Verdict judge(qsql::Statement& statement) {
   using S = qsql::Statement;
-  return std::visit(
+  return qsql::visit(
       Overloaded{
           [](const qsql::Box<qsql::Truncate>&) { return refused(RuleId::Truncate); },
           [](const qsql::Box<S::Load>&) { return refused(RuleId::UnsupportedLoad); },

@@ -2,11 +2,11 @@
 
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "util/box.h"
 #include "util/members.h"
+#include "util/variant.h"
 
 namespace qsql {
 
@@ -30,7 +30,7 @@ struct Subscript {
     bool operator==(const Slice&) const = default;
   };
 
-  std::variant<Index, Slice> kind;
+  Variant<Index, Slice> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const Subscript&) const = default;
@@ -46,7 +46,7 @@ struct AccessExpr {
     bool operator==(const Dot&) const = default;
   };
 
-  std::variant<Dot, Subscript> kind;
+  Variant<Dot, Subscript> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const AccessExpr&) const = default;
@@ -78,7 +78,7 @@ struct JsonPathElem {
     bool operator==(const ColonBracket&) const = default;
   };
 
-  std::variant<Dot, Bracket, ColonBracket> kind;
+  Variant<Dot, Bracket, ColonBracket> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const JsonPathElem&) const = default;

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <optional>
-#include <variant>
 #include <vector>
 
 #include "ast/ast_exprs.h"
 #include "ast/column.h"
 #include "util/members.h"
+#include "util/variant.h"
 #include "util/wrapper_members.h"
 
 namespace qsql {
@@ -70,8 +70,8 @@ struct AlterColumnOperation {
     bool operator==(const AddGenerated&) const = default;
   };
 
-  std::variant<SetNotNull, DropNotNull, SetDefault, DropDefault, DropIdentity, DropExpression,
-               SetStorage, SetDataType, AddGenerated>
+  Variant<SetNotNull, DropNotNull, SetDefault, DropDefault, DropIdentity, DropExpression,
+          SetStorage, SetDataType, AddGenerated>
       kind;
 
   QSQL_MEMBERS(kind)

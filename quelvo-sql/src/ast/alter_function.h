@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "ast/ast_clauses.h"
@@ -15,6 +14,7 @@
 #include "ast/ast_statement_parts.h"
 #include "ast/owner.h"
 #include "util/members.h"
+#include "util/variant.h"
 #include "util/wrapper_members.h"
 
 namespace qsql {
@@ -96,8 +96,8 @@ struct AlterFunctionAction {
     bool operator==(const Reset&) const = default;
   };
 
-  std::variant<CalledOnNull, Behavior, Leakproof, Security, Parallel, Cost, Rows, Support, Set,
-               Reset>
+  Variant<CalledOnNull, Behavior, Leakproof, Security, Parallel, Cost, Rows, Support, Set,
+          Reset>
       kind;
 
   QSQL_MEMBERS(kind)
@@ -139,7 +139,7 @@ struct AlterFunctionOperation {
     bool operator==(const Actions&) const = default;
   };
 
-  std::variant<RenameTo, OwnerTo, SetSchema, DependsOnExtension, Actions> kind;
+  Variant<RenameTo, OwnerTo, SetSchema, DependsOnExtension, Actions> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const AlterFunctionOperation&) const = default;

@@ -3,12 +3,12 @@
 
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "ast/ast_exprs.h"
 #include "ast/owner.h"
 #include "util/members.h"
+#include "util/variant.h"
 
 namespace qsql {
 
@@ -42,7 +42,7 @@ struct AlterSequenceOperation {
     bool operator==(const SetSchema&) const = default;
   };
 
-  std::variant<Options, OwnerTo, RenameTo, SetSchema> kind;
+  Variant<Options, OwnerTo, RenameTo, SetSchema> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const AlterSequenceOperation&) const = default;

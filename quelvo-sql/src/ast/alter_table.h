@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "ast/alter_column.h"
@@ -21,6 +20,7 @@
 #include "ast/owner.h"
 #include "lexer/token.h"
 #include "util/members.h"
+#include "util/variant.h"
 #include "util/wrapper_members.h"
 
 namespace qsql {
@@ -68,7 +68,7 @@ struct ReplicaIdentity {
     bool operator==(const Index&) const = default;
   };
 
-  std::variant<Nothing, Full, Default, Index> kind;
+  Variant<Nothing, Full, Default, Index> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const ReplicaIdentity&) const = default;
@@ -102,7 +102,7 @@ struct Partition {
     bool operator==(const Partitions&) const = default;
   };
 
-  std::variant<Identifier, Expr, Part, Partitions> kind;
+  Variant<Identifier, Expr, Part, Partitions> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const Partition&) const = default;
@@ -124,7 +124,7 @@ struct RenameTableNameKind {
     bool operator==(const To&) const = default;
   };
 
-  std::variant<As, To> kind;
+  Variant<As, To> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const RenameTableNameKind&) const = default;
@@ -480,17 +480,17 @@ struct AlterTableOperation {
     bool operator==(const SetOptionsParens&) const = default;
   };
 
-  std::variant<AddConstraint, AlterConstraint, AddColumn, AddProjection, DropProjection,
-               MaterializeProjection, ClearProjection, DisableRowLevelSecurity, DisableRule,
-               DisableTrigger, DropConstraint, DropColumn, AttachPartition, DetachPartition,
-               FreezePartition, UnfreezePartition, DropPrimaryKey, DropForeignKey, DropIndex,
-               EnableAlwaysRule, EnableAlwaysTrigger, EnableReplicaRule, EnableReplicaTrigger,
-               EnableRowLevelSecurity, ForceRowLevelSecurity, NoForceRowLevelSecurity, EnableRule,
-               EnableTrigger, RenamePartitions, ReplicaIdentity, AddPartitions, DropPartitions,
-               RenameColumn, RenameTable, ChangeColumn, ModifyColumn, RenameConstraint, AlterColumn,
-               SwapWith, SetTblProperties, OwnerTo, ClusterBy, DropClusteringKey, AlterSortKey,
-               SuspendRecluster, ResumeRecluster, Refresh, Suspend, Resume, Algorithm, Lock,
-               AutoIncrement, ValidateConstraint, SetOptionsParens>
+  Variant<AddConstraint, AlterConstraint, AddColumn, AddProjection, DropProjection,
+          MaterializeProjection, ClearProjection, DisableRowLevelSecurity, DisableRule,
+          DisableTrigger, DropConstraint, DropColumn, AttachPartition, DetachPartition,
+          FreezePartition, UnfreezePartition, DropPrimaryKey, DropForeignKey, DropIndex,
+          EnableAlwaysRule, EnableAlwaysTrigger, EnableReplicaRule, EnableReplicaTrigger,
+          EnableRowLevelSecurity, ForceRowLevelSecurity, NoForceRowLevelSecurity, EnableRule,
+          EnableTrigger, RenamePartitions, ReplicaIdentity, AddPartitions, DropPartitions,
+          RenameColumn, RenameTable, ChangeColumn, ModifyColumn, RenameConstraint, AlterColumn,
+          SwapWith, SetTblProperties, OwnerTo, ClusterBy, DropClusteringKey, AlterSortKey,
+          SuspendRecluster, ResumeRecluster, Refresh, Suspend, Resume, Algorithm, Lock,
+          AutoIncrement, ValidateConstraint, SetOptionsParens>
       kind;
 
   QSQL_MEMBERS(kind)

@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "ast/ast_clauses.h"
@@ -20,6 +19,7 @@
 #include "lexer/token.h"
 #include "util/box.h"
 #include "util/members.h"
+#include "util/variant.h"
 #include "util/wrapper_members.h"
 
 namespace qsql {
@@ -93,7 +93,7 @@ struct IdentityPropertyFormatKind {
     bool operator==(const StartAndIncrement&) const = default;
   };
 
-  std::variant<FunctionCall, StartAndIncrement> kind;
+  Variant<FunctionCall, StartAndIncrement> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const IdentityPropertyFormatKind&) const = default;
@@ -122,7 +122,7 @@ struct IdentityPropertyKind {
     bool operator==(const Identity&) const = default;
   };
 
-  std::variant<Autoincrement, Identity> kind;
+  Variant<Autoincrement, Identity> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const IdentityPropertyKind&) const = default;
@@ -152,7 +152,7 @@ struct ColumnPolicy {
     bool operator==(const ProjectionPolicy&) const = default;
   };
 
-  std::variant<MaskingPolicy, ProjectionPolicy> kind;
+  Variant<MaskingPolicy, ProjectionPolicy> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const ColumnPolicy&) const = default;
@@ -276,10 +276,10 @@ struct ColumnOption {
     bool operator==(const Invisible&) const = default;
   };
 
-  std::variant<Null, NotNull, Default, Storage, Materialized, Ephemeral, Alias,
-               PrimaryKeyConstraint, UniqueConstraint, ForeignKeyConstraint, CheckConstraint,
-               DialectSpecific, CharacterSet, Collation, Comment, OnUpdate, Generated, Options,
-               IdentityPropertyKind, OnConflict, ColumnPolicy, TagsColumnOption, Srid, Invisible>
+  Variant<Null, NotNull, Default, Storage, Materialized, Ephemeral, Alias,
+          PrimaryKeyConstraint, UniqueConstraint, ForeignKeyConstraint, CheckConstraint,
+          DialectSpecific, CharacterSet, Collation, Comment, OnUpdate, Generated, Options,
+          IdentityPropertyKind, OnConflict, ColumnPolicy, TagsColumnOption, Srid, Invisible>
       kind;
 
   QSQL_MEMBERS(kind)
@@ -324,7 +324,7 @@ struct ColumnOptions {
     bool operator==(const SpaceSeparated&) const = default;
   };
 
-  std::variant<CommaSeparated, SpaceSeparated> kind;
+  Variant<CommaSeparated, SpaceSeparated> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const ColumnOptions&) const = default;

@@ -3,13 +3,13 @@
 
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "ast/ast_clauses.h"
 #include "ast/ast_exprs.h"
 #include "ast/ast_statement_parts.h"
 #include "util/members.h"
+#include "util/variant.h"
 
 namespace qsql {
 
@@ -41,7 +41,7 @@ struct AlterConnectorOwner {
     bool operator==(const Role&) const = default;
   };
 
-  std::variant<User, Role> kind;
+  Variant<User, Role> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const AlterConnectorOwner&) const = default;

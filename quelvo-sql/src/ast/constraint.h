@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "ast/ast_clauses.h"
@@ -16,6 +15,7 @@
 #include "ast/ast_queries.h"
 #include "util/box.h"
 #include "util/members.h"
+#include "util/variant.h"
 
 namespace qsql {
 
@@ -102,7 +102,7 @@ struct IndexType {
     bool operator==(const Custom&) const = default;
   };
 
-  std::variant<BTree, Hash, GIN, GiST, SPGiST, BRIN, Bloom, Custom> kind;
+  Variant<BTree, Hash, GIN, GiST, SPGiST, BRIN, Bloom, Custom> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const IndexType&) const = default;
@@ -123,7 +123,7 @@ struct IndexOption {
     bool operator==(const Comment&) const = default;
   };
 
-  std::variant<Using, Comment> kind;
+  Variant<Using, Comment> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const IndexOption&) const = default;
@@ -246,8 +246,8 @@ struct TableConstraint {
     bool operator==(const UniqueUsingIndex&) const = default;
   };
 
-  std::variant<UniqueConstraint, PrimaryKeyConstraint, ForeignKeyConstraint, CheckConstraint,
-               IndexConstraint, FullTextOrSpatialConstraint, PrimaryKeyUsingIndex, UniqueUsingIndex>
+  Variant<UniqueConstraint, PrimaryKeyConstraint, ForeignKeyConstraint, CheckConstraint,
+          IndexConstraint, FullTextOrSpatialConstraint, PrimaryKeyUsingIndex, UniqueUsingIndex>
       kind;
 
   QSQL_MEMBERS(kind)

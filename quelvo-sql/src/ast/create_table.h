@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "ast/ast_clauses.h"
@@ -20,6 +19,7 @@
 #include "ast/tag.h"
 #include "util/box.h"
 #include "util/members.h"
+#include "util/variant.h"
 
 namespace qsql {
 
@@ -56,7 +56,7 @@ struct CreateTableLikeKind {
     bool operator==(const Plain&) const = default;
   };
 
-  std::variant<Parenthesized, Plain> kind;
+  Variant<Parenthesized, Plain> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const CreateTableLikeKind&) const = default;
@@ -90,7 +90,7 @@ struct PartitionBoundValue {
     bool operator==(const MaxValue&) const = default;
   };
 
-  std::variant<MinValue, Expr, MaxValue> kind;
+  Variant<MinValue, Expr, MaxValue> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const PartitionBoundValue&) const = default;
@@ -124,7 +124,7 @@ struct ForValues {
     bool operator==(const Default&) const = default;
   };
 
-  std::variant<In, From, With, Default> kind;
+  Variant<In, From, With, Default> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const ForValues&) const = default;

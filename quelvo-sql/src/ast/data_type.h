@@ -6,13 +6,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "ast/ident.h"
 #include "ast/unit_kind.h"
 #include "util/box.h"
 #include "util/members.h"
+#include "util/variant.h"
 #include "util/wrapper_members.h"
 
 namespace qsql {
@@ -50,7 +50,7 @@ struct CharacterLength {
   };
   QSQL_UNIT_KIND(Max);
 
-  std::variant<IntegerLength, Max> kind;
+  Variant<IntegerLength, Max> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const CharacterLength&) const = default;
@@ -69,7 +69,7 @@ struct BinaryLength {
   };
   QSQL_UNIT_KIND(Max);
 
-  std::variant<IntegerLength, Max> kind;
+  Variant<IntegerLength, Max> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const BinaryLength&) const = default;
@@ -91,7 +91,7 @@ struct NumericPrecision {
     bool operator==(const PrecisionAndScale&) const = default;
   };
 
-  std::variant<None, Precision, PrecisionAndScale> kind;
+  Variant<None, Precision, PrecisionAndScale> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const NumericPrecision&) const = default;
@@ -181,7 +181,7 @@ struct EnumMember {
     bool operator==(const NamedValue&) const = default;
   };
 
-  std::variant<Name, NamedValue> kind;
+  Variant<Name, NamedValue> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const EnumMember&) const = default;
@@ -214,7 +214,7 @@ struct ArrayTypeBrackets {
     bool operator==(const Parenthesis&) const = default;
   };
 
-  std::variant<None, AngleBracket, SquareBracket, Parenthesis> kind;
+  Variant<None, AngleBracket, SquareBracket, Parenthesis> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const ArrayTypeBrackets&) const = default;
@@ -472,21 +472,21 @@ struct DataType {
 #undef QSQL_DISPLAY_WIDTH_KIND
 #undef QSQL_WRAPPER_KIND
 
-  std::variant<Table, NamedTable, Character, Char, CharacterVarying, CharVarying, Varchar,
-               Nvarchar, Uuid, CharacterLargeObject, CharLargeObject, Clob, Binary, Varbinary,
-               Blob, TinyBlob, MediumBlob, LongBlob, Bytes, Numeric, Decimal, DecimalUnsigned,
-               BigNumeric, BigDecimal, Dec, DecUnsigned, Float, FloatUnsigned, TinyInt,
-               TinyIntUnsigned, UTinyInt, Int2, Int2Unsigned, SmallInt, SmallIntUnsigned,
-               USmallInt, MediumInt, MediumIntUnsigned, Int, Int4, Int8, Int16, Int32, Int64,
-               Int128, Int256, Integer, IntUnsigned, Int4Unsigned, IntegerUnsigned, HugeInt,
-               UHugeInt, UInt8, UInt16, UInt32, UInt64, UInt128, UInt256, BigInt, BigIntUnsigned,
-               UBigInt, Int8Unsigned, Signed, SignedInteger, Unsigned, UnsignedInteger, Float4,
-               Float32, Float64, Real, RealUnsigned, Float8, Double, DoubleUnsigned,
-               DoublePrecision, DoublePrecisionUnsigned, Bool, Boolean, Date, Date32, Time,
-               Datetime, Datetime64, Timestamp, TimestampNtz, Interval, JSON, JSONB, Regclass,
-               Text, TinyText, MediumText, LongText, String, FixedString, Bytea, Bit, BitVarying,
-               VarBit, Custom, Array, Map, Tuple, Nested, Enum, Set, Struct, Union, Nullable,
-               LowCardinality, Unspecified, Trigger, AnyType, GeometricType, TsVector, TsQuery>
+  Variant<Table, NamedTable, Character, Char, CharacterVarying, CharVarying, Varchar,
+          Nvarchar, Uuid, CharacterLargeObject, CharLargeObject, Clob, Binary, Varbinary,
+          Blob, TinyBlob, MediumBlob, LongBlob, Bytes, Numeric, Decimal, DecimalUnsigned,
+          BigNumeric, BigDecimal, Dec, DecUnsigned, Float, FloatUnsigned, TinyInt,
+          TinyIntUnsigned, UTinyInt, Int2, Int2Unsigned, SmallInt, SmallIntUnsigned,
+          USmallInt, MediumInt, MediumIntUnsigned, Int, Int4, Int8, Int16, Int32, Int64,
+          Int128, Int256, Integer, IntUnsigned, Int4Unsigned, IntegerUnsigned, HugeInt,
+          UHugeInt, UInt8, UInt16, UInt32, UInt64, UInt128, UInt256, BigInt, BigIntUnsigned,
+          UBigInt, Int8Unsigned, Signed, SignedInteger, Unsigned, UnsignedInteger, Float4,
+          Float32, Float64, Real, RealUnsigned, Float8, Double, DoubleUnsigned,
+          DoublePrecision, DoublePrecisionUnsigned, Bool, Boolean, Date, Date32, Time,
+          Datetime, Datetime64, Timestamp, TimestampNtz, Interval, JSON, JSONB, Regclass,
+          Text, TinyText, MediumText, LongText, String, FixedString, Bytea, Bit, BitVarying,
+          VarBit, Custom, Array, Map, Tuple, Nested, Enum, Set, Struct, Union, Nullable,
+          LowCardinality, Unspecified, Trigger, AnyType, GeometricType, TsVector, TsQuery>
       kind;
 
   QSQL_MEMBERS(kind)

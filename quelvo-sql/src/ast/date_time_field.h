@@ -3,11 +3,11 @@
 #include <array>
 #include <optional>
 #include <string_view>
-#include <variant>
 
 #include "ast/ident.h"
 #include "ast/unit_kind.h"
 #include "util/members.h"
+#include "util/variant.h"
 #include "util/wrapper_members.h"
 
 namespace qsql {
@@ -69,12 +69,12 @@ struct DateTimeField {
     bool operator==(const Custom&) const = default;
   };
 
-  std::variant<Year, Years, Month, Months, Week, Weeks, Day, DayOfWeek, DayOfYear, Days, Date,
-               Datetime, Hour, Hours, Minute, Minutes, Second, Seconds, Century, Decade, Dow, Doy,
-               Epoch, Isodow, Isoyear, IsoWeek, Julian, Microsecond, Microseconds, Millenium,
-               Millennium, Millisecond, Milliseconds, Nanosecond, Nanoseconds, Quarter, Time,
-               Timezone, TimezoneAbbr, TimezoneHour, TimezoneMinute, TimezoneRegion, NoDateTime,
-               Custom>
+  Variant<Year, Years, Month, Months, Week, Weeks, Day, DayOfWeek, DayOfYear, Days, Date,
+          Datetime, Hour, Hours, Minute, Minutes, Second, Seconds, Century, Decade, Dow, Doy,
+          Epoch, Isodow, Isoyear, IsoWeek, Julian, Microsecond, Microseconds, Millenium,
+          Millennium, Millisecond, Milliseconds, Nanosecond, Nanoseconds, Quarter, Time,
+          Timezone, TimezoneAbbr, TimezoneHour, TimezoneMinute, TimezoneRegion, NoDateTime,
+          Custom>
       kind;
 
   QSQL_MEMBERS(kind)
@@ -96,6 +96,6 @@ inline constexpr std::array<std::string_view, 43> kDateTimeFieldTexts = {
     "TIMEZONE_MINUTE", "TIMEZONE_REGION", "NODATETIME",
 };
 static_assert(kDateTimeFieldTexts.size() + 1 ==
-              std::variant_size_v<decltype(DateTimeField::kind)>);
+              variant_size_v<decltype(DateTimeField::kind)>);
 
 }  // namespace qsql

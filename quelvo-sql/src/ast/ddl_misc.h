@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "ast/ast_clauses.h"
 #include "ast/ast_exprs.h"
 #include "util/members.h"
+#include "util/variant.h"
 
 namespace qsql {
 
@@ -60,7 +60,7 @@ struct AlterIndexOperation {
     bool operator==(const RenameIndex&) const = default;
   };
 
-  std::variant<RenameIndex> kind;
+  Variant<RenameIndex> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const AlterIndexOperation&) const = default;
@@ -80,7 +80,7 @@ struct Deduplicate {
     bool operator==(const ByExpression&) const = default;
   };
 
-  std::variant<All, ByExpression> kind;
+  Variant<All, ByExpression> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const Deduplicate&) const = default;

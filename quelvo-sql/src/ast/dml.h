@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "ast/ast_clauses.h"
@@ -22,6 +21,7 @@
 #include "lexer/token.h"
 #include "util/box.h"
 #include "util/members.h"
+#include "util/variant.h"
 
 namespace qsql {
 
@@ -52,7 +52,7 @@ struct OutputClause {
     bool operator==(const Output&) const = default;
   };
 
-  std::variant<Returning, Output> kind;
+  Variant<Returning, Output> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const OutputClause&) const = default;
@@ -100,7 +100,7 @@ struct MultiTableInsertValue {
     bool operator==(const Default&) const = default;
   };
 
-  std::variant<Default, Expr> kind;
+  Variant<Default, Expr> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const MultiTableInsertValue&) const = default;
@@ -190,7 +190,7 @@ struct UpdateTableFromKind {
     bool operator==(const AfterSet&) const = default;
   };
 
-  std::variant<BeforeSet, AfterSet> kind;
+  Variant<BeforeSet, AfterSet> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const UpdateTableFromKind&) const = default;
@@ -231,7 +231,7 @@ struct FromTable {
     bool operator==(const WithoutKeyword&) const = default;
   };
 
-  std::variant<WithFromKeyword, WithoutKeyword> kind;
+  Variant<WithFromKeyword, WithoutKeyword> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const FromTable&) const = default;
@@ -281,7 +281,7 @@ struct MergeInsertKind {
     bool operator==(const Wildcard&) const = default;
   };
 
-  std::variant<Values, Row, Wildcard> kind;
+  Variant<Values, Row, Wildcard> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const MergeInsertKind&) const = default;
@@ -312,7 +312,7 @@ struct MergeUpdateKind {
     bool operator==(const Wildcard&) const = default;
   };
 
-  std::variant<Set, Wildcard> kind;
+  Variant<Set, Wildcard> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const MergeUpdateKind&) const = default;
@@ -337,7 +337,7 @@ struct MergeAction {
     bool operator==(const Delete&) const = default;
   };
 
-  std::variant<MergeInsertExpr, MergeUpdateExpr, Delete> kind;
+  Variant<MergeInsertExpr, MergeUpdateExpr, Delete> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const MergeAction&) const = default;

@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "ast/expr.h"
@@ -17,6 +16,7 @@
 #include "ast/unit_kind.h"
 #include "util/box.h"
 #include "util/members.h"
+#include "util/variant.h"
 
 namespace qsql {
 
@@ -40,7 +40,7 @@ struct AssignmentTarget {
     bool operator==(const Tuple&) const = default;
   };
 
-  std::variant<ColumnName, Tuple> kind;
+  Variant<ColumnName, Tuple> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const AssignmentTarget&) const = default;
@@ -76,7 +76,7 @@ struct DoUpdate {
 struct OnConflictAction {
   QSQL_UNIT_KIND(DoNothing);
 
-  std::variant<DoNothing, DoUpdate> kind;
+  Variant<DoNothing, DoUpdate> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const OnConflictAction&) const = default;
@@ -104,7 +104,7 @@ struct TableObject {
     bool operator==(const TableQuery&) const = default;
   };
 
-  std::variant<TableName, TableFunction, TableQuery> kind;
+  Variant<TableName, TableFunction, TableQuery> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const TableObject&) const = default;
@@ -122,7 +122,7 @@ struct OptimizerHintStyle {
   };
   QSQL_UNIT_KIND(MultiLine);
 
-  std::variant<SingleLine, MultiLine> kind;
+  Variant<SingleLine, MultiLine> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const OptimizerHintStyle&) const = default;

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <variant>
 #include <vector>
 
 #include "ast/access_path.h"
@@ -17,6 +16,7 @@
 #include "lexer/token.h"
 #include "util/box.h"
 #include "util/members.h"
+#include "util/variant.h"
 #include "util/wrapper_members.h"
 
 namespace qsql {
@@ -384,16 +384,16 @@ struct Expr {
   // record of its own it is held directly: Identifier (Ident), Value
   // (ValueWithSpan), TypedString, Function, Subquery (Query), Map, Array,
   // Interval, Lambda (LambdaFunction) and MemberOf.
-  std::variant<Ident, CompoundIdentifier, CompoundFieldAccess, JsonAccess, IsFalse, IsNotFalse,
-               IsTrue, IsNotTrue, IsNull, IsNotNull, IsUnknown, IsNotUnknown, IsDistinctFrom,
-               IsNotDistinctFrom, IsNormalized, InList, InSubquery, InUnnest, Between, BinaryOp,
-               Box<Like>, Box<ILike>, Box<SimilarTo>, RLike, AnyOp, AllOp, UnaryOp, Box<Convert>,
-               Box<Cast>, AtTimeZone, Box<Extract>, Box<Ceil>, Box<Floor>, Position, Substring,
-               Trim, Overlay, Collate, Nested, ValueWithSpan, Prefixed, Box<TypedString>,
-               Box<Function>, Box<Case>, Exists, Box<Query>, GroupingSets, Cube, Rollup, Tuple,
-               Struct, Named, Dictionary, Map, Array, Box<Interval>, Box<MatchAgainst>,
-               Box<Wildcard>, Box<QualifiedWildcard>, OuterJoin, Prior, Box<LambdaFunction>,
-               MemberOf>
+  Variant<Ident, CompoundIdentifier, CompoundFieldAccess, JsonAccess, IsFalse, IsNotFalse,
+          IsTrue, IsNotTrue, IsNull, IsNotNull, IsUnknown, IsNotUnknown, IsDistinctFrom,
+          IsNotDistinctFrom, IsNormalized, InList, InSubquery, InUnnest, Between, BinaryOp,
+          Box<Like>, Box<ILike>, Box<SimilarTo>, RLike, AnyOp, AllOp, UnaryOp, Box<Convert>,
+          Box<Cast>, AtTimeZone, Box<Extract>, Box<Ceil>, Box<Floor>, Position, Substring,
+          Trim, Overlay, Collate, Nested, ValueWithSpan, Prefixed, Box<TypedString>,
+          Box<Function>, Box<Case>, Exists, Box<Query>, GroupingSets, Cube, Rollup, Tuple,
+          Struct, Named, Dictionary, Map, Array, Box<Interval>, Box<MatchAgainst>,
+          Box<Wildcard>, Box<QualifiedWildcard>, OuterJoin, Prior, Box<LambdaFunction>,
+          MemberOf>
       kind;
 
   QSQL_MEMBERS(kind)
@@ -406,7 +406,7 @@ struct Expr {
 
 // One identifier or literal wide: every larger payload is boxed.
 static_assert(sizeof(Expr) <= 88);
-static_assert(std::variant_size_v<decltype(Expr::kind)> == 63);
+static_assert(variant_size_v<decltype(Expr::kind)> == 63);
 
 // The boxed types of this header, compiled once in special_members_exprs.cpp.
 #define QSQL_EXPR_BOXES(X)                                                  \

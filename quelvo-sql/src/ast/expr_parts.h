@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "ast/data_type.h"
@@ -15,6 +14,7 @@
 #include "ast/value.h"
 #include "util/box.h"
 #include "util/members.h"
+#include "util/variant.h"
 
 namespace qsql {
 
@@ -99,7 +99,7 @@ struct ValueWithTimeZone {
   };
 
   // Alternatives in order: Value, ValueAtTimeZone.
-  std::variant<ValueWithSpan, ValueAtTimeZone> kind;
+  Variant<ValueWithSpan, ValueAtTimeZone> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const ValueWithTimeZone&) const = default;
@@ -116,7 +116,7 @@ struct CeilFloorKind {
   };
 
   // Alternatives in order: DateTimeField, Scale.
-  std::variant<DateTimeField, Scale> kind;
+  Variant<DateTimeField, Scale> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const CeilFloorKind&) const = default;

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "ast/ident.h"
@@ -14,6 +13,7 @@
 #include "ast/window.h"
 #include "util/box.h"
 #include "util/members.h"
+#include "util/variant.h"
 
 namespace qsql {
 
@@ -87,7 +87,7 @@ struct FunctionArgExpr {
   QSQL_UNIT_KIND(Wildcard);
 
   // Alternatives in order: Expr, QualifiedWildcard, Wildcard, WildcardWithOptions.
-  std::variant<Box<Expr>, QualifiedWildcard, Wildcard, Box<WildcardAdditionalOptions>> kind;
+  Variant<Box<Expr>, QualifiedWildcard, Wildcard, Box<WildcardAdditionalOptions>> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const FunctionArgExpr&) const = default;
@@ -120,7 +120,7 @@ struct FunctionArg {
     bool operator==(const Unnamed&) const = default;
   };
 
-  std::variant<Named, ExprNamed, Unnamed> kind;
+  Variant<Named, ExprNamed, Unnamed> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const FunctionArg&) const = default;
@@ -160,8 +160,8 @@ struct FunctionArgumentClause {
 
   // Alternatives in order: IgnoreOrRespectNulls, OrderBy, Limit, OnOverflow,
   // Having, Separator, JsonNullClause, JsonReturningClause.
-  std::variant<IgnoreOrRespectNulls, OrderBy, Limit, OnOverflow, HavingBound, Separator,
-               JsonNullClause, Box<JsonReturningClause>>
+  Variant<IgnoreOrRespectNulls, OrderBy, Limit, OnOverflow, HavingBound, Separator,
+          JsonNullClause, Box<JsonReturningClause>>
       kind;
 
   QSQL_MEMBERS(kind)
@@ -193,7 +193,7 @@ struct FunctionArguments {
   QSQL_UNIT_KIND(None);
 
   // Alternatives in order: None, Subquery, List.
-  std::variant<None, Box<Query>, FunctionArgumentList> kind;
+  Variant<None, Box<Query>, FunctionArgumentList> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const FunctionArguments&) const = default;

@@ -2,7 +2,6 @@
 // CREATE FUNCTION, DROP FUNCTION and the parameters of CREATE PROCEDURE.
 
 #include <optional>
-#include <variant>
 #include <vector>
 
 #include "ast/ast_clauses.h"
@@ -12,6 +11,7 @@
 #include "ast/drop_behavior.h"
 #include "util/box.h"
 #include "util/members.h"
+#include "util/variant.h"
 
 namespace qsql {
 
@@ -30,7 +30,7 @@ struct FunctionReturnType {
     bool operator==(const SetOf&) const = default;
   };
 
-  std::variant<DataType, SetOf> kind;
+  Variant<DataType, SetOf> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const FunctionReturnType&) const = default;
@@ -77,7 +77,7 @@ struct CreateFunctionBody {
     bool operator==(const AsReturnSelect&) const = default;
   };
 
-  std::variant<AsBeforeOptions, AsAfterOptions, AsBeginEnd, Return, AsReturnExpr, AsReturnSelect>
+  Variant<AsBeforeOptions, AsAfterOptions, AsBeginEnd, Return, AsReturnExpr, AsReturnSelect>
       kind;
 
   QSQL_MEMBERS(kind)

@@ -3,12 +3,12 @@
 
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "ast/ident.h"
 #include "ast/operate_function_arg.h"
 #include "util/members.h"
+#include "util/variant.h"
 
 namespace qsql {
 
@@ -44,7 +44,7 @@ struct CreateFunctionUsing {
     bool operator==(const Archive&) const = default;
   };
 
-  std::variant<Jar, File, Archive> kind;
+  Variant<Jar, File, Archive> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const CreateFunctionUsing&) const = default;

@@ -3,7 +3,6 @@
 
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "ast/ast_clauses.h"
@@ -11,6 +10,7 @@
 #include "ast/ast_statement_parts.h"
 #include "ast/column.h"
 #include "util/members.h"
+#include "util/variant.h"
 
 namespace qsql {
 
@@ -35,7 +35,7 @@ struct HiveDistributionStyle {
     bool operator==(const NONE&) const = default;
   };
 
-  std::variant<PARTITIONED, SKEWED, NONE> kind = NONE{};
+  Variant<PARTITIONED, SKEWED, NONE> kind = NONE{};
 
   QSQL_MEMBERS(kind)
   bool operator==(const HiveDistributionStyle&) const = default;
@@ -64,7 +64,7 @@ struct HiveRowFormat {
     bool operator==(const DELIMITED&) const = default;
   };
 
-  std::variant<SERDE, DELIMITED> kind;
+  Variant<SERDE, DELIMITED> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const HiveRowFormat&) const = default;
@@ -93,7 +93,7 @@ struct HiveIOFormat {
     bool operator==(const Using&) const = default;
   };
 
-  std::variant<IOF, FileFormat, Using> kind;
+  Variant<IOF, FileFormat, Using> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const HiveIOFormat&) const = default;

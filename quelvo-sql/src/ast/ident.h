@@ -2,11 +2,11 @@
 
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "lexer/location.h"
 #include "util/members.h"
+#include "util/variant.h"
 
 namespace qsql {
 
@@ -40,7 +40,7 @@ struct ObjectNamePartFunction {
 };
 
 struct ObjectNamePart {
-  std::variant<Ident, ObjectNamePartFunction> kind;
+  Variant<Ident, ObjectNamePartFunction> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const ObjectNamePart&) const = default;

@@ -2,12 +2,12 @@
 
 #include <cstdint>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "ast/value.h"
 #include "util/box.h"
 #include "util/members.h"
+#include "util/variant.h"
 
 namespace qsql {
 
@@ -31,7 +31,7 @@ struct KeyValueOptionKind {
     bool operator==(const Multi&) const = default;
   };
 
-  std::variant<Single, Multi, Box<KeyValueOptions>> kind;
+  Variant<Single, Multi, Box<KeyValueOptions>> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const KeyValueOptionKind&) const = default;

@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "ast/ast_exprs.h"
 #include "util/box.h"
 #include "util/members.h"
+#include "util/variant.h"
 
 namespace qsql {
 
@@ -46,7 +46,7 @@ struct RowsPerMatch {
     bool operator==(const AllRows&) const = default;
   };
 
-  std::variant<OneRow, AllRows> kind;
+  Variant<OneRow, AllRows> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const RowsPerMatch&) const = default;
@@ -75,7 +75,7 @@ struct AfterMatchSkip {
     bool operator==(const ToLast&) const = default;
   };
 
-  std::variant<PastLastRow, ToNextRow, ToFirst, ToLast> kind;
+  Variant<PastLastRow, ToNextRow, ToFirst, ToLast> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const AfterMatchSkip&) const = default;
@@ -99,7 +99,7 @@ struct MatchRecognizeSymbol {
     bool operator==(const End&) const = default;
   };
 
-  std::variant<Named, Start, End> kind;
+  Variant<Named, Start, End> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const MatchRecognizeSymbol&) const = default;
@@ -145,7 +145,7 @@ struct RepetitionQuantifier {
     bool operator==(const Range&) const = default;
   };
 
-  std::variant<ZeroOrMore, OneOrMore, AtMostOne, Exactly, AtLeast, AtMost, Range> kind;
+  Variant<ZeroOrMore, OneOrMore, AtMostOne, Exactly, AtLeast, AtMost, Range> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const RepetitionQuantifier&) const = default;
@@ -198,7 +198,7 @@ struct MatchRecognizePattern {
     bool operator==(const Repetition&) const = default;
   };
 
-  std::variant<Symbol, Exclude, Permute, Concat, Group, Alternation, Repetition> kind;
+  Variant<Symbol, Exclude, Permute, Concat, Group, Alternation, Repetition> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const MatchRecognizePattern&) const = default;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <variant>
 #include <vector>
 
 #include "util/members.h"
+#include "util/variant.h"
 #include "util/writer.h"
 
 namespace qsql {
@@ -22,17 +22,17 @@ struct OneOrMany {
     bool operator==(const Many&) const = default;
   };
 
-  std::variant<One, Many> kind;
+  Variant<One, Many> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const OneOrMany&) const = default;
 
   // The item alone, or the items in parentheses joined by ", ".
   void fmt(Writer& w) const {
-    if (const One* one = std::get_if<One>(&kind)) {
+    if (const One* one = get_if<One>(&kind)) {
       w.fill("{}", one->item);
     } else {
-      w.fill("({})", SeparatedList(std::get<Many>(kind).items, ", "));
+      w.fill("({})", SeparatedList(get<Many>(kind).items, ", "));
     }
   }
 };

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "ast/unit_kind.h"
 #include "util/members.h"
+#include "util/variant.h"
 #include "util/wrapper_members.h"
 
 namespace qsql {
@@ -98,16 +98,16 @@ struct BinaryOperator {
   QSQL_UNIT_KIND(TildeEq);
   QSQL_UNIT_KIND(Assignment);
 
-  std::variant<Plus, Minus, Multiply, Divide, Modulo, StringConcat, Gt, Lt, GtEq, LtEq, Spaceship,
-               Eq, NotEq, And, Or, Xor, BitwiseOr, BitwiseAnd, BitwiseXor, DuckIntegerDivide,
-               MyIntegerDivide, Match, Regexp, Custom, PGBitwiseXor, PGBitwiseShiftLeft,
-               PGBitwiseShiftRight, PGExp, PGOverlap, PGRegexMatch, PGRegexIMatch, PGRegexNotMatch,
-               PGRegexNotIMatch, PGLikeMatch, PGILikeMatch, PGNotLikeMatch, PGNotILikeMatch,
-               PGStartsWith, Arrow, LongArrow, HashArrow, HashLongArrow, AtAt, AtArrow, ArrowAt,
-               HashMinus, AtQuestion, Question, QuestionAnd, QuestionPipe, PGCustomBinaryOperator,
-               Overlaps, DoubleHash, LtDashGt, AndLt, AndGt, LtLtPipe, PipeGtGt, AndLtPipe,
-               PipeAndGt, LtCaret, GtCaret, QuestionHash, QuestionDash, QuestionDashPipe,
-               QuestionDoublePipe, At, TildeEq, Assignment>
+  Variant<Plus, Minus, Multiply, Divide, Modulo, StringConcat, Gt, Lt, GtEq, LtEq, Spaceship,
+          Eq, NotEq, And, Or, Xor, BitwiseOr, BitwiseAnd, BitwiseXor, DuckIntegerDivide,
+          MyIntegerDivide, Match, Regexp, Custom, PGBitwiseXor, PGBitwiseShiftLeft,
+          PGBitwiseShiftRight, PGExp, PGOverlap, PGRegexMatch, PGRegexIMatch, PGRegexNotMatch,
+          PGRegexNotIMatch, PGLikeMatch, PGILikeMatch, PGNotLikeMatch, PGNotILikeMatch,
+          PGStartsWith, Arrow, LongArrow, HashArrow, HashLongArrow, AtAt, AtArrow, ArrowAt,
+          HashMinus, AtQuestion, Question, QuestionAnd, QuestionPipe, PGCustomBinaryOperator,
+          Overlaps, DoubleHash, LtDashGt, AndLt, AndGt, LtLtPipe, PipeGtGt, AndLtPipe,
+          PipeAndGt, LtCaret, GtCaret, QuestionHash, QuestionDash, QuestionDashPipe,
+          QuestionDoublePipe, At, TildeEq, Assignment>
       kind;
 
   QSQL_MEMBERS(kind)
@@ -128,7 +128,7 @@ inline constexpr std::array<std::string_view, 69> kBinaryOperatorTexts = {
     "<^",  ">^",  "?#",  "?-",  "?-|", "?||", "@",    "~=",  ":=",
 };
 static_assert(kBinaryOperatorTexts.size() ==
-              std::variant_size_v<decltype(BinaryOperator::kind)>);
+              variant_size_v<decltype(BinaryOperator::kind)>);
 
 // The prefix or postfix operator of a unary expression. Where it stands
 // relative to its operand is decided by the expression, not here.

@@ -3,13 +3,13 @@
 
 #include <cstdint>
 #include <optional>
-#include <variant>
 #include <vector>
 
 #include "ast/ast_exprs.h"
 #include "ast/drop_behavior.h"
 #include "ast/owner.h"
 #include "util/members.h"
+#include "util/variant.h"
 
 namespace qsql {
 
@@ -49,7 +49,7 @@ struct OperatorOption {
     bool operator==(const Merges&) const = default;
   };
 
-  std::variant<Restrict, Join, Commutator, Negator, Hashes, Merges> kind;
+  Variant<Restrict, Join, Commutator, Negator, Hashes, Merges> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const OperatorOption&) const = default;
@@ -89,7 +89,7 @@ struct AlterOperatorOperation {
     bool operator==(const Set&) const = default;
   };
 
-  std::variant<OwnerTo, SetSchema, Set> kind;
+  Variant<OwnerTo, SetSchema, Set> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const AlterOperatorOperation&) const = default;
@@ -140,7 +140,7 @@ struct OperatorPurpose {
     bool operator==(const ForOrderBy&) const = default;
   };
 
-  std::variant<ForSearch, ForOrderBy> kind;
+  Variant<ForSearch, ForOrderBy> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const OperatorPurpose&) const = default;
@@ -179,7 +179,7 @@ struct OperatorFamilyItem {
     bool operator==(const Function&) const = default;
   };
 
-  std::variant<Operator, Function> kind;
+  Variant<Operator, Function> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const OperatorFamilyItem&) const = default;
@@ -206,7 +206,7 @@ struct OperatorFamilyDropItem {
     bool operator==(const Function&) const = default;
   };
 
-  std::variant<Operator, Function> kind;
+  Variant<Operator, Function> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const OperatorFamilyDropItem&) const = default;
@@ -242,7 +242,7 @@ struct OperatorClassItem {
     bool operator==(const Storage&) const = default;
   };
 
-  std::variant<Operator, Function, Storage> kind;
+  Variant<Operator, Function, Storage> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const OperatorClassItem&) const = default;
@@ -290,7 +290,7 @@ struct AlterOperatorFamilyOperation {
     bool operator==(const SetSchema&) const = default;
   };
 
-  std::variant<Add, Drop, RenameTo, OwnerTo, SetSchema> kind;
+  Variant<Add, Drop, RenameTo, OwnerTo, SetSchema> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const AlterOperatorFamilyOperation&) const = default;
@@ -351,7 +351,7 @@ struct AlterOperatorClassOperation {
     bool operator==(const SetSchema&) const = default;
   };
 
-  std::variant<RenameTo, OwnerTo, SetSchema> kind;
+  Variant<RenameTo, OwnerTo, SetSchema> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const AlterOperatorClassOperation&) const = default;

@@ -4,12 +4,12 @@
 // MATCH_RECOGNIZE.
 
 #include <optional>
-#include <variant>
 #include <vector>
 
 #include "ast/ast_clauses.h"
 #include "ast/ast_exprs.h"
 #include "util/members.h"
+#include "util/variant.h"
 
 namespace qsql {
 
@@ -30,7 +30,7 @@ struct OrderBySort {
     bool operator==(const Using&) const = default;
   };
 
-  std::variant<Asc, Desc, Using> kind;
+  Variant<Asc, Desc, Using> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const OrderBySort&) const = default;
@@ -98,7 +98,7 @@ struct OrderByKind {
     bool operator==(const Expressions&) const = default;
   };
 
-  std::variant<All, Expressions> kind;
+  Variant<All, Expressions> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const OrderByKind&) const = default;

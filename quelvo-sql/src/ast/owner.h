@@ -1,9 +1,8 @@
 #pragma once
 
-#include <variant>
-
 #include "ast/ast_exprs.h"
 #include "util/members.h"
+#include "util/variant.h"
 
 namespace qsql {
 
@@ -23,7 +22,7 @@ struct Owner {
     bool operator==(const SessionUser&) const = default;
   };
 
-  std::variant<Ident, CurrentRole, CurrentUser, SessionUser> kind;
+  Variant<Ident, CurrentRole, CurrentUser, SessionUser> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const Owner&) const = default;

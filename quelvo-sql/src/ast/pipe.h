@@ -3,7 +3,6 @@
 // everything before it.
 
 #include <optional>
-#include <variant>
 #include <vector>
 
 #include "ast/ast_exprs.h"
@@ -17,6 +16,7 @@
 #include "ast/table_sample.h"
 #include "util/box.h"
 #include "util/members.h"
+#include "util/variant.h"
 #include "util/wrapper_members.h"
 
 namespace qsql {
@@ -148,8 +148,8 @@ struct PipeOperator {
     bool operator==(const Unpivot&) const = default;
   };
 
-  std::variant<Limit, Where, OrderBy, Select, Extend, Set, Drop, As, Aggregate, TableSample, Rename,
-               Union, Intersect, Except, Call, Pivot, Unpivot, Join>
+  Variant<Limit, Where, OrderBy, Select, Extend, Set, Drop, As, Aggregate, TableSample, Rename,
+          Union, Intersect, Except, Call, Pivot, Unpivot, Join>
       kind;
 
   QSQL_MEMBERS(kind)

@@ -7,13 +7,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "ast/ast_exprs.h"
 #include "ast/drop_behavior.h"
 #include "ast/owner.h"
 #include "util/members.h"
+#include "util/variant.h"
 
 namespace qsql {
 
@@ -67,7 +67,7 @@ struct AlterPolicyOperation {
     bool operator==(const Apply&) const = default;
   };
 
-  std::variant<Rename, Apply> kind;
+  Variant<Rename, Apply> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const AlterPolicyOperation&) const = default;

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "ast/data_type.h"
@@ -16,6 +15,7 @@
 #include "ast/keyword_enums.h"
 #include "ast/unit_kind.h"
 #include "util/members.h"
+#include "util/variant.h"
 #include "util/wrapper_members.h"
 
 namespace qsql {
@@ -158,12 +158,12 @@ struct Action {
   };
   QSQL_UNIT_KIND(Usage);
 
-  std::variant<AddSearchOptimization, Apply, ApplyBudget, AttachListing, AttachPolicy, Audit,
-               BindServiceEndpoint, Connect, Create, DatabaseRole, Delete, Drop, EvolveSchema, Exec,
-               Execute, Failover, ImportedPrivileges, ImportShare, Insert, Manage, ManageReleases,
-               ManageVersions, Modify, Monitor, Operate, OverrideShareRestrictions, Ownership,
-               PurchaseDataExchangeListing, Read, ReadSession, References, Replicate, ResolveAll,
-               Role, Select, Temporary, Trigger, Truncate, Update, Usage>
+  Variant<AddSearchOptimization, Apply, ApplyBudget, AttachListing, AttachPolicy, Audit,
+          BindServiceEndpoint, Connect, Create, DatabaseRole, Delete, Drop, EvolveSchema, Exec,
+          Execute, Failover, ImportedPrivileges, ImportShare, Insert, Manage, ManageReleases,
+          ManageVersions, Modify, Monitor, Operate, OverrideShareRestrictions, Ownership,
+          PurchaseDataExchangeListing, Read, ReadSession, References, Replicate, ResolveAll,
+          Role, Select, Temporary, Trigger, Truncate, Update, Usage>
       kind;
 
   QSQL_MEMBERS(kind)
@@ -188,7 +188,7 @@ struct Privileges {
     bool operator==(const Actions&) const = default;
   };
 
-  std::variant<All, Actions> kind;
+  Variant<All, Actions> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const Privileges&) const = default;
@@ -368,13 +368,13 @@ struct GrantObjects {
     bool operator==(const Function&) const = default;
   };
 
-  std::variant<AllSequencesInSchema, AllTablesInSchema, AllViewsInSchema,
-               AllMaterializedViewsInSchema, AllExternalTablesInSchema, AllFunctionsInSchema,
-               FutureSchemasInDatabase, FutureTablesInSchema, FutureViewsInSchema,
-               FutureExternalTablesInSchema, FutureMaterializedViewsInSchema,
-               FutureSequencesInSchema, Databases, Schemas, Sequences, Tables, Views, Warehouses,
-               Integrations, ResourceMonitors, Users, ComputePools, Connections, FailoverGroup,
-               ReplicationGroup, ExternalVolumes, Procedure, Function, FunctionDesc>
+  Variant<AllSequencesInSchema, AllTablesInSchema, AllViewsInSchema,
+          AllMaterializedViewsInSchema, AllExternalTablesInSchema, AllFunctionsInSchema,
+          FutureSchemasInDatabase, FutureTablesInSchema, FutureViewsInSchema,
+          FutureExternalTablesInSchema, FutureMaterializedViewsInSchema,
+          FutureSequencesInSchema, Databases, Schemas, Sequences, Tables, Views, Warehouses,
+          Integrations, ResourceMonitors, Users, ComputePools, Connections, FailoverGroup,
+          ReplicationGroup, ExternalVolumes, Procedure, Function, FunctionDesc>
       kind;
 
   QSQL_MEMBERS(kind)
@@ -411,7 +411,7 @@ struct GranteeName {
     bool operator==(const UserHost&) const = default;
   };
 
-  std::variant<ObjectName, UserHost> kind;
+  Variant<ObjectName, UserHost> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const GranteeName&) const = default;

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <optional>
-#include <variant>
 #include <vector>
 
 #include "lexer/token.h"
 #include "util/box.h"
 #include "util/members.h"
+#include "util/variant.h"
 
 namespace qsql {
 
@@ -38,7 +38,7 @@ struct ConditionalStatements {
     bool operator==(const Sequence&) const = default;
   };
 
-  std::variant<Sequence, BeginEndStatements> kind;
+  Variant<Sequence, BeginEndStatements> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const ConditionalStatements&) const = default;

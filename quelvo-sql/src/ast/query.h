@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "ast/ast_exprs.h"
@@ -20,6 +19,7 @@
 #include "lexer/token.h"
 #include "util/box.h"
 #include "util/members.h"
+#include "util/variant.h"
 #include "util/wrapper_members.h"
 
 namespace qsql {
@@ -150,8 +150,8 @@ struct SetExpr {
     bool operator==(const Merge&) const = default;
   };
 
-  std::variant<Box<Select>, Box<Query>, SetOperation, Values, Insert, Update, Delete, Merge,
-               Box<Table>>
+  Variant<Box<Select>, Box<Query>, SetOperation, Values, Insert, Update, Delete, Merge,
+          Box<Table>>
       kind;
 
   QSQL_MEMBERS(kind)
@@ -193,7 +193,7 @@ struct LimitClause {
     bool operator==(const OffsetCommaLimit&) const = default;
   };
 
-  std::variant<LimitOffset, OffsetCommaLimit> kind;
+  Variant<LimitOffset, OffsetCommaLimit> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const LimitClause&) const = default;
@@ -266,7 +266,7 @@ struct ForXml {
     bool operator==(const Path&) const = default;
   };
 
-  std::variant<Raw, Auto, Explicit, Path> kind;
+  Variant<Raw, Auto, Explicit, Path> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const ForXml&) const = default;
@@ -299,7 +299,7 @@ struct ForClause {
     bool operator==(const Xml&) const = default;
   };
 
-  std::variant<Browse, Json, Xml> kind;
+  Variant<Browse, Json, Xml> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const ForClause&) const = default;
@@ -319,7 +319,7 @@ struct FormatClause {
     bool operator==(const Null&) const = default;
   };
 
-  std::variant<Identifier, Null> kind;
+  Variant<Identifier, Null> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const FormatClause&) const = default;

@@ -7,19 +7,19 @@
 namespace qsql {
 
 void AccessExpr::fmt(Writer& w) const {
-  if (const auto* dot = std::get_if<Dot>(&kind)) {
+  if (const auto* dot = get_if<Dot>(&kind)) {
     w.fill(".{}", dot->expr);
   } else {
-    w.fill("[{}]", std::get<Subscript>(kind));
+    w.fill("[{}]", get<Subscript>(kind));
   }
 }
 
 void Subscript::fmt(Writer& w) const {
-  if (const auto* index = std::get_if<Index>(&kind)) {
+  if (const auto* index = get_if<Index>(&kind)) {
     w.fill("{}", index->index);
     return;
   }
-  const auto& slice = std::get<Slice>(kind);
+  const auto& slice = get<Slice>(kind);
   if (slice.lower_bound) w.fill("{}", *slice.lower_bound);
   w.write(':');
   if (slice.upper_bound) w.fill("{}", *slice.upper_bound);
@@ -47,7 +47,7 @@ void JsonPath::fmt(Writer& w) const {
       void operator()(const JsonPathElem::Bracket& b) const { w.fill("[{}]", b.key); }
       void operator()(const JsonPathElem::ColonBracket& b) const { w.fill(":[{}]", b.key); }
     };
-    std::visit(Render{w, i == 0}, path[i].kind);
+    qsql::visit(Render{w, i == 0}, path[i].kind);
   }
 }
 

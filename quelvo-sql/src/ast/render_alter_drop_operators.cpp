@@ -48,13 +48,13 @@ struct RenderOption {
 // RENAME TO, OWNER TO or SET SCHEMA of a class or family.
 template <class Operation>
 void put_rename_owner_schema(Writer& w, const Operation& operation) {
-  if (const auto* rename = std::get_if<typename Operation::RenameTo>(&operation.kind)) {
+  if (const auto* rename = get_if<typename Operation::RenameTo>(&operation.kind)) {
     w.fill("RENAME TO {}", rename->new_name);
   }
-  if (const auto* owner = std::get_if<typename Operation::OwnerTo>(&operation.kind)) {
+  if (const auto* owner = get_if<typename Operation::OwnerTo>(&operation.kind)) {
     w.fill("OWNER TO {}", owner->owner);
   }
-  if (const auto* schema = std::get_if<typename Operation::SetSchema>(&operation.kind)) {
+  if (const auto* schema = get_if<typename Operation::SetSchema>(&operation.kind)) {
     w.fill("SET SCHEMA {}", schema->schema_name);
   }
 }
@@ -68,10 +68,10 @@ void put_drop_group(Writer& w, std::string_view kind, const Drop& drop) {
 
 }  // namespace
 
-void OperatorOption::fmt(Writer& w) const { std::visit(RenderOption{w}, kind); }
+void OperatorOption::fmt(Writer& w) const { qsql::visit(RenderOption{w}, kind); }
 
 void OperatorPurpose::fmt(Writer& w) const {
-  if (const ForOrderBy* order = std::get_if<ForOrderBy>(&kind)) {
+  if (const ForOrderBy* order = get_if<ForOrderBy>(&kind)) {
     w.fill("FOR ORDER BY {}", order->sort_family);
   } else {
     w.write("FOR SEARCH");
@@ -79,11 +79,11 @@ void OperatorPurpose::fmt(Writer& w) const {
 }
 
 void AlterOperatorOperation::fmt(Writer& w) const {
-  if (const OwnerTo* owner = std::get_if<OwnerTo>(&kind)) w.fill("OWNER TO {}", owner->owner);
-  if (const SetSchema* schema = std::get_if<SetSchema>(&kind)) {
+  if (const OwnerTo* owner = get_if<OwnerTo>(&kind)) w.fill("OWNER TO {}", owner->owner);
+  if (const SetSchema* schema = get_if<SetSchema>(&kind)) {
     w.fill("SET SCHEMA {}", schema->schema_name);
   }
-  if (const Set* set = std::get_if<Set>(&kind)) w.fill("SET ({})", SeparatedList(set->options, ", "));
+  if (const Set* set = get_if<Set>(&kind)) w.fill("SET ({})", SeparatedList(set->options, ", "));
 }
 
 void AlterOperator::fmt(Writer& w) const {
@@ -100,13 +100,13 @@ void DropOperator::fmt(Writer& w) const {
 }
 
 void OperatorFamilyItem::fmt(Writer& w) const {
-  if (const Operator* op = std::get_if<Operator>(&kind)) {
+  if (const Operator* op = get_if<Operator>(&kind)) {
     w.fill("OPERATOR {} {} ({})", op->strategy_number, op->operator_name,
            SeparatedList(op->op_types, ", "));
     if (op->purpose) w.fill(" {}", *op->purpose);
     return;
   }
-  const Function& function = std::get<Function>(kind);
+  const Function& function = get<Function>(kind);
   w.fill("FUNCTION {}", function.support_number);
   if (function.op_types) w.fill(" ({})", SeparatedList(*function.op_types, ", "));
   w.fill(" {}", function.function_name);
@@ -116,18 +116,18 @@ void OperatorFamilyItem::fmt(Writer& w) const {
 }
 
 void OperatorFamilyDropItem::fmt(Writer& w) const {
-  if (const Operator* op = std::get_if<Operator>(&kind)) {
+  if (const Operator* op = get_if<Operator>(&kind)) {
     w.fill("OPERATOR {} ({})", op->strategy_number, SeparatedList(op->op_types, ", "));
   } else {
-    const Function& function = std::get<Function>(kind);
+    const Function& function = get<Function>(kind);
     w.fill("FUNCTION {} ({})", function.support_number, SeparatedList(function.op_types, ", "));
   }
 }
 
 void AlterOperatorFamilyOperation::fmt(Writer& w) const {
-  if (const Add* add = std::get_if<Add>(&kind)) {
+  if (const Add* add = get_if<Add>(&kind)) {
     w.fill("ADD {}", SeparatedList(add->items, ", "));
-  } else if (const Drop* drop = std::get_if<Drop>(&kind)) {
+  } else if (const Drop* drop = get_if<Drop>(&kind)) {
     w.fill("DROP {}", SeparatedList(drop->items, ", "));
   } else {
     put_rename_owner_schema(w, *this);

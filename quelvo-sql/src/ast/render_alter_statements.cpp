@@ -27,10 +27,10 @@ struct SetParam {
 
   void fmt(Writer& w) const {
     w.fill("SET {} ", param.name);
-    const FunctionSetValue::Values* values = std::get_if<FunctionSetValue::Values>(&param.value.kind);
+    const FunctionSetValue::Values* values = get_if<FunctionSetValue::Values>(&param.value.kind);
     if (values) {
       w.fill("= {}", SeparatedList(values->values, ", "));
-    } else if (std::holds_alternative<FunctionSetValue::Default>(param.value.kind)) {
+    } else if (holds_alternative<FunctionSetValue::Default>(param.value.kind)) {
       w.write("= DEFAULT");
     } else {
       w.write("FROM CURRENT");
@@ -80,7 +80,7 @@ struct RenderFunctionAction {
   void operator()(const Action::Support& a) const { w.fill("SUPPORT {}", a.function); }
   void operator()(const Action::Set& a) const { w.put(SetParam{a.param}); }
   void operator()(const Action::Reset& a) const {
-    if (const ObjectName* name = std::get_if<ObjectName>(&a.config.kind)) {
+    if (const ObjectName* name = get_if<ObjectName>(&a.config.kind)) {
       w.fill("RESET {}", *name);
     } else {
       w.write("RESET ALL");
@@ -107,14 +107,14 @@ struct RenderFunctionOperation {
 }  // namespace
 
 void Owner::fmt(Writer& w) const {
-  if (const Ident* name = std::get_if<Ident>(&kind)) w.put(*name);
-  if (std::holds_alternative<CurrentRole>(kind)) w.write("CURRENT_ROLE");
-  if (std::holds_alternative<CurrentUser>(kind)) w.write("CURRENT_USER");
-  if (std::holds_alternative<SessionUser>(kind)) w.write("SESSION_USER");
+  if (const Ident* name = get_if<Ident>(&kind)) w.put(*name);
+  if (holds_alternative<CurrentRole>(kind)) w.write("CURRENT_ROLE");
+  if (holds_alternative<CurrentUser>(kind)) w.write("CURRENT_USER");
+  if (holds_alternative<SessionUser>(kind)) w.write("SESSION_USER");
 }
 
 void AlterIndexOperation::fmt(Writer& w) const {
-  w.fill("RENAME TO {}", std::get<RenameIndex>(kind).index_name);
+  w.fill("RENAME TO {}", get<RenameIndex>(kind).index_name);
 }
 
 void Statement::AlterIndex::fmt(Writer& w) const { w.fill("ALTER INDEX {} {}", name, operation); }
@@ -126,26 +126,26 @@ void Statement::AlterView::fmt(Writer& w) const {
   w.fill(" AS {}", query);
 }
 
-void ViewOperation::fmt(Writer& w) const { std::visit(RenderViewOperation{w}, kind); }
+void ViewOperation::fmt(Writer& w) const { qsql::visit(RenderViewOperation{w}, kind); }
 
 void Statement::AlterViewOperation::fmt(Writer& w) const {
   w.fill("ALTER VIEW {}{} {}", if_exists ? "IF EXISTS " : "", name, operation);
 }
 
 void AlterTypeOperation::fmt(Writer& w) const {
-  if (const AlterTypeRename* rename = std::get_if<AlterTypeRename>(&kind)) {
+  if (const AlterTypeRename* rename = get_if<AlterTypeRename>(&kind)) {
     w.fill("RENAME TO {}", rename->new_name);
-  } else if (const AlterTypeAddValue* add = std::get_if<AlterTypeAddValue>(&kind)) {
+  } else if (const AlterTypeAddValue* add = get_if<AlterTypeAddValue>(&kind)) {
     w.fill("ADD VALUE{} {}", add->if_not_exists ? " IF NOT EXISTS" : "", add->value);
     if (!add->position) return;
     using Position = AlterTypeAddValuePosition;
-    if (const Position::Before* before = std::get_if<Position::Before>(&add->position->kind)) {
+    if (const Position::Before* before = get_if<Position::Before>(&add->position->kind)) {
       w.fill(" BEFORE {}", before->neighbour);
     } else {
-      w.fill(" AFTER {}", std::get<Position::After>(add->position->kind).neighbour);
+      w.fill(" AFTER {}", get<Position::After>(add->position->kind).neighbour);
     }
   } else {
-    const AlterTypeRenameValue& rename = std::get<AlterTypeRenameValue>(kind);
+    const AlterTypeRenameValue& rename = get<AlterTypeRenameValue>(kind);
     w.fill("RENAME VALUE {} TO {}", rename.from, rename.to);
   }
 }
@@ -153,8 +153,8 @@ void AlterTypeOperation::fmt(Writer& w) const {
 void AlterType::fmt(Writer& w) const { w.fill("ALTER TYPE {} {}", name, operation); }
 
 void AlterConnectorOwner::fmt(Writer& w) const {
-  if (const User* user = std::get_if<User>(&kind)) w.fill("USER {}", user->name);
-  if (const Role* role = std::get_if<Role>(&kind)) w.fill("ROLE {}", role->name);
+  if (const User* user = get_if<User>(&kind)) w.fill("USER {}", user->name);
+  if (const Role* role = get_if<Role>(&kind)) w.fill("ROLE {}", role->name);
 }
 
 // One SET leads every clause, as the statement is read: SET before each
@@ -167,19 +167,19 @@ void Statement::AlterConnector::fmt(Writer& w) const {
 }
 
 void AlterSchemaOperation::fmt(Writer& w) const {
-  if (const SetDefaultCollate* collate = std::get_if<SetDefaultCollate>(&kind)) {
+  if (const SetDefaultCollate* collate = get_if<SetDefaultCollate>(&kind)) {
     w.fill("SET DEFAULT COLLATE {}", collate->collate);
-  } else if (const AddReplica* add = std::get_if<AddReplica>(&kind)) {
+  } else if (const AddReplica* add = get_if<AddReplica>(&kind)) {
     w.fill("ADD REPLICA {}", add->replica);
     if (add->options) w.fill(" OPTIONS ({})", SeparatedList(*add->options, ", "));
-  } else if (const DropReplica* drop = std::get_if<DropReplica>(&kind)) {
+  } else if (const DropReplica* drop = get_if<DropReplica>(&kind)) {
     w.fill("DROP REPLICA {}", drop->replica);
-  } else if (const SetOptionsParens* set = std::get_if<SetOptionsParens>(&kind)) {
+  } else if (const SetOptionsParens* set = get_if<SetOptionsParens>(&kind)) {
     w.fill("SET OPTIONS ({})", SeparatedList(set->options, ", "));
-  } else if (const Rename* rename = std::get_if<Rename>(&kind)) {
+  } else if (const Rename* rename = get_if<Rename>(&kind)) {
     w.fill("RENAME TO {}", rename->name);
   } else {
-    w.fill("OWNER TO {}", std::get<OwnerTo>(kind).owner);
+    w.fill("OWNER TO {}", get<OwnerTo>(kind).owner);
   }
 }
 
@@ -189,22 +189,22 @@ void AlterSchema::fmt(Writer& w) const {
 }
 
 void AlterCollationOperation::fmt(Writer& w) const {
-  if (const RenameTo* rename = std::get_if<RenameTo>(&kind)) w.fill("RENAME TO {}", rename->new_name);
-  if (const OwnerTo* owner = std::get_if<OwnerTo>(&kind)) w.fill("OWNER TO {}", owner->owner);
-  if (const SetSchema* schema = std::get_if<SetSchema>(&kind)) {
+  if (const RenameTo* rename = get_if<RenameTo>(&kind)) w.fill("RENAME TO {}", rename->new_name);
+  if (const OwnerTo* owner = get_if<OwnerTo>(&kind)) w.fill("OWNER TO {}", owner->owner);
+  if (const SetSchema* schema = get_if<SetSchema>(&kind)) {
     w.fill("SET SCHEMA {}", schema->schema_name);
   }
-  if (std::holds_alternative<RefreshVersion>(kind)) w.write("REFRESH VERSION");
+  if (holds_alternative<RefreshVersion>(kind)) w.write("REFRESH VERSION");
 }
 
 void AlterCollation::fmt(Writer& w) const { w.fill("ALTER COLLATION {} {}", name, operation); }
 
 void AlterPolicyOperation::fmt(Writer& w) const {
-  if (const Rename* rename = std::get_if<Rename>(&kind)) {
+  if (const Rename* rename = get_if<Rename>(&kind)) {
     w.fill(" RENAME TO {}", rename->new_name);
     return;
   }
-  const Apply& apply = std::get<Apply>(kind);
+  const Apply& apply = get<Apply>(kind);
   if (apply.to) w.fill(" TO {}", SeparatedList(*apply.to, ", "));
   if (apply.using_) w.fill(" USING ({})", *apply.using_);
   if (apply.with_check) w.fill(" WITH CHECK ({})", *apply.with_check);
@@ -215,12 +215,12 @@ void AlterPolicy::fmt(Writer& w) const {
 }
 
 void AlterStatisticsOperation::fmt(Writer& w) const {
-  if (const OwnerTo* owner = std::get_if<OwnerTo>(&kind)) w.fill("OWNER TO {}", owner->owner);
-  if (const RenameTo* rename = std::get_if<RenameTo>(&kind)) w.fill("RENAME TO {}", rename->new_name);
-  if (const SetSchema* schema = std::get_if<SetSchema>(&kind)) {
+  if (const OwnerTo* owner = get_if<OwnerTo>(&kind)) w.fill("OWNER TO {}", owner->owner);
+  if (const RenameTo* rename = get_if<RenameTo>(&kind)) w.fill("RENAME TO {}", rename->new_name);
+  if (const SetSchema* schema = get_if<SetSchema>(&kind)) {
     w.fill("SET SCHEMA {}", schema->schema_name);
   }
-  if (const SetStatistics* set = std::get_if<SetStatistics>(&kind)) {
+  if (const SetStatistics* set = get_if<SetStatistics>(&kind)) {
     if (set->target) {
       w.fill("SET STATISTICS {}", *set->target);
     } else {
@@ -233,9 +233,9 @@ void AlterStatistics::fmt(Writer& w) const {
   w.fill("ALTER STATISTICS {}{} {}", if_exists ? "IF EXISTS " : "", name, operation);
 }
 
-void AlterFunctionAction::fmt(Writer& w) const { std::visit(RenderFunctionAction{w}, kind); }
+void AlterFunctionAction::fmt(Writer& w) const { qsql::visit(RenderFunctionAction{w}, kind); }
 
-void AlterFunctionOperation::fmt(Writer& w) const { std::visit(RenderFunctionOperation{w}, kind); }
+void AlterFunctionOperation::fmt(Writer& w) const { qsql::visit(RenderFunctionOperation{w}, kind); }
 
 void AlterFunction::fmt(Writer& w) const {
   w.fill("ALTER {} ", to_sql(kind));
@@ -257,14 +257,14 @@ void AlterFunction::fmt(Writer& w) const {
 }
 
 void AlterSequenceOperation::fmt(Writer& w) const {
-  if (const OwnerTo* owner = std::get_if<OwnerTo>(&kind)) w.fill(" OWNER TO {}", owner->owner);
-  if (const RenameTo* rename = std::get_if<RenameTo>(&kind)) {
+  if (const OwnerTo* owner = get_if<OwnerTo>(&kind)) w.fill(" OWNER TO {}", owner->owner);
+  if (const RenameTo* rename = get_if<RenameTo>(&kind)) {
     w.fill(" RENAME TO {}", rename->new_name);
   }
-  if (const SetSchema* schema = std::get_if<SetSchema>(&kind)) {
+  if (const SetSchema* schema = get_if<SetSchema>(&kind)) {
     w.fill(" SET SCHEMA {}", schema->schema_name);
   }
-  if (const Options* options = std::get_if<Options>(&kind)) {
+  if (const Options* options = get_if<Options>(&kind)) {
     if (options->data_type) w.fill(" AS {}", *options->data_type);
     w.put(SeparatedList(options->sequence_options, ""));
     if (options->owned_by) w.fill(" OWNED BY {}", *options->owned_by);

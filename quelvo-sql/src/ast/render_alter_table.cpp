@@ -205,24 +205,24 @@ struct RenderColumnOperation {
 }  // namespace
 
 void ReplicaIdentity::fmt(Writer& w) const {
-  if (std::holds_alternative<Nothing>(kind)) w.write("NOTHING");
-  if (std::holds_alternative<Full>(kind)) w.write("FULL");
-  if (std::holds_alternative<Default>(kind)) w.write("DEFAULT");
-  if (const Index* index = std::get_if<Index>(&kind)) w.fill("USING INDEX {}", index->index_name);
+  if (holds_alternative<Nothing>(kind)) w.write("NOTHING");
+  if (holds_alternative<Full>(kind)) w.write("FULL");
+  if (holds_alternative<Default>(kind)) w.write("DEFAULT");
+  if (const Index* index = get_if<Index>(&kind)) w.fill("USING INDEX {}", index->index_name);
 }
 
 void Partition::fmt(Writer& w) const {
-  if (const Identifier* id = std::get_if<Identifier>(&kind)) w.fill("PARTITION ID {}", id->id);
-  if (const Expr* expr = std::get_if<Expr>(&kind)) w.fill("PARTITION {}", expr->expr);
-  if (const Part* part = std::get_if<Part>(&kind)) w.fill("PART {}", part->expr);
-  if (const Partitions* list = std::get_if<Partitions>(&kind)) {
+  if (const Identifier* id = get_if<Identifier>(&kind)) w.fill("PARTITION ID {}", id->id);
+  if (const Expr* expr = get_if<Expr>(&kind)) w.fill("PARTITION {}", expr->expr);
+  if (const Part* part = get_if<Part>(&kind)) w.fill("PART {}", part->expr);
+  if (const Partitions* list = get_if<Partitions>(&kind)) {
     w.fill("PARTITION ({})", SeparatedList(list->exprs, ", "));
   }
 }
 
 void RenameTableNameKind::fmt(Writer& w) const {
-  if (const As* as = std::get_if<As>(&kind)) w.fill("AS {}", as->name);
-  if (const To* to = std::get_if<To>(&kind)) w.fill("TO {}", to->name);
+  if (const As* as = get_if<As>(&kind)) w.fill("AS {}", as->name);
+  if (const To* to = get_if<To>(&kind)) w.fill("TO {}", to->name);
 }
 
 void HiveSetLocation::fmt(Writer& w) const {
@@ -230,13 +230,13 @@ void HiveSetLocation::fmt(Writer& w) const {
 }
 
 void MySQLColumnPosition::fmt(Writer& w) const {
-  if (std::holds_alternative<First>(kind)) w.write("FIRST");
-  if (const After* after = std::get_if<After>(&kind)) w.fill("AFTER {}", after->column);
+  if (holds_alternative<First>(kind)) w.write("FIRST");
+  if (const After* after = get_if<After>(&kind)) w.fill("AFTER {}", after->column);
 }
 
-void AlterTableOperation::fmt(Writer& w) const { std::visit(RenderOperation{w}, kind); }
+void AlterTableOperation::fmt(Writer& w) const { qsql::visit(RenderOperation{w}, kind); }
 
-void AlterColumnOperation::fmt(Writer& w) const { std::visit(RenderColumnOperation{w}, kind); }
+void AlterColumnOperation::fmt(Writer& w) const { qsql::visit(RenderColumnOperation{w}, kind); }
 
 void AlterTable::fmt(Writer& w) const {
   w.write("ALTER ");

@@ -48,12 +48,12 @@ void put_generated(Writer& w, const ColumnOption::Generated& generated) {
 }
 
 void put_identity(Writer& w, const IdentityPropertyKind& kind) {
-  const bool autoincrement = std::holds_alternative<IdentityPropertyKind::Autoincrement>(kind.kind);
+  const bool autoincrement = holds_alternative<IdentityPropertyKind::Autoincrement>(kind.kind);
   const IdentityProperty& property =
-      std::visit([](const auto& k) -> const IdentityProperty& { return k.property; }, kind.kind);
+      qsql::visit([](const auto& k) -> const IdentityProperty& { return k.property; }, kind.kind);
   w.write(autoincrement ? "AUTOINCREMENT" : "IDENTITY");
   if (property.parameters) {
-    std::visit(overloaded{
+    qsql::visit(overloaded{
                    [&](const IdentityPropertyFormatKind::FunctionCall& call) {
                      w.fill("({}, {})", call.parameters.seed, call.parameters.increment);
                    },
@@ -68,10 +68,10 @@ void put_identity(Writer& w, const IdentityPropertyKind& kind) {
 }
 
 void put_policy(Writer& w, const ColumnPolicy& policy) {
-  const bool masking = std::holds_alternative<ColumnPolicy::MaskingPolicy>(policy.kind);
+  const bool masking = holds_alternative<ColumnPolicy::MaskingPolicy>(policy.kind);
   const ColumnPolicyProperty& property =
-      std::visit([](const auto& p) -> const ColumnPolicyProperty& { return p.property; },
-                 policy.kind);
+      qsql::visit([](const auto& p) -> const ColumnPolicyProperty& { return p.property; },
+                  policy.kind);
   if (property.with) w.write("WITH ");
   w.fill("{} {}", masking ? "MASKING POLICY" : "PROJECTION POLICY", property.policy_name);
   if (property.using_columns) w.fill(" USING ({})", SeparatedList(*property.using_columns, ", "));
@@ -91,7 +91,7 @@ void put_tags(Writer& w, const TagsColumnOption& tags) {
 
 void ColumnDef::fmt(Writer& w) const {
   w.put(name);
-  if (!std::holds_alternative<DataType::Unspecified>(data_type.kind)) w.fill(" {}", data_type);
+  if (!holds_alternative<DataType::Unspecified>(data_type.kind)) w.fill(" {}", data_type);
   for (const ColumnOptionDef& option : options) w.fill(" {}", option);
 }
 
@@ -101,7 +101,7 @@ void ColumnOptionDef::fmt(Writer& w) const {
 }
 
 void ColumnOption::fmt(Writer& w) const {
-  std::visit(
+  qsql::visit(
       overloaded{
           [&](const Null&) { w.write("NULL"); },
           [&](const NotNull&) { w.write("NOT NULL"); },

@@ -97,7 +97,7 @@ constexpr auto kLegacyOptionWords = std::to_array<std::string_view>(
      "REGION", "REMOVEQUOTES", "ROWGROUPSIZE", "STATUPDATE", "TIMEFORMAT", "TRUNCATECOLUMNS",
      "ZSTD", "CREDENTIALS"});
 static_assert(kLegacyOptionWords.size() ==
-              std::variant_size_v<decltype(CopyLegacyOption::kind)>);
+              variant_size_v<decltype(CopyLegacyOption::kind)>);
 
 // What follows the option word.
 struct RenderLegacyOptionValue {
@@ -170,8 +170,8 @@ void put_legacy_options(Writer& w, const std::vector<CopyLegacyOption>& options,
   const CopyLegacyOption* previous = nullptr;
   for (const CopyLegacyOption& option : options) {
     const bool csv_would_take_it =
-        previous && std::holds_alternative<CopyLegacyOption::Csv>(previous->kind) &&
-        std::holds_alternative<CopyLegacyOption::Header>(option.kind);
+        previous && holds_alternative<CopyLegacyOption::Csv>(previous->kind) &&
+        holds_alternative<CopyLegacyOption::Header>(option.kind);
     const bool with_format = previous ? csv_would_take_it : format_first;
     w.fill(" {}{}", with_format ? "FORMAT " : "", option);
     previous = &option;
@@ -181,24 +181,24 @@ void put_legacy_options(Writer& w, const std::vector<CopyLegacyOption>& options,
 }  // namespace
 
 void CopyTarget::fmt(Writer& w) const {
-  if (std::holds_alternative<Stdin>(kind)) return w.write("STDIN");
-  if (std::holds_alternative<Stdout>(kind)) return w.write("STDOUT");
-  if (const auto* file = std::get_if<File>(&kind)) return w.put(single_quoted(file->filename));
-  w.fill("PROGRAM {}", single_quoted(std::get<Program>(kind).command));
+  if (holds_alternative<Stdin>(kind)) return w.write("STDIN");
+  if (holds_alternative<Stdout>(kind)) return w.write("STDOUT");
+  if (const auto* file = get_if<File>(&kind)) return w.put(single_quoted(file->filename));
+  w.fill("PROGRAM {}", single_quoted(get<Program>(kind).command));
 }
 
-void CopyOption::fmt(Writer& w) const { std::visit(RenderCopyOption{w}, kind); }
+void CopyOption::fmt(Writer& w) const { qsql::visit(RenderCopyOption{w}, kind); }
 
-void CopyLegacyCsvOption::fmt(Writer& w) const { std::visit(RenderCsvOption{w}, kind); }
+void CopyLegacyCsvOption::fmt(Writer& w) const { qsql::visit(RenderCsvOption{w}, kind); }
 
 void CopyLegacyOption::fmt(Writer& w) const {
   w.write(kLegacyOptionWords[kind.index()]);
-  std::visit(RenderLegacyOptionValue{w}, kind);
+  qsql::visit(RenderLegacyOptionValue{w}, kind);
 }
 
 void KeyraRoleKind::fmt(Writer& w) const {
-  if (std::holds_alternative<Default>(kind)) return w.write("DEFAULT");
-  w.put(single_quoted(std::get<Pelk>(kind).name));
+  if (holds_alternative<Default>(kind)) return w.write("DEFAULT");
+  w.put(single_quoted(get<Pelk>(kind).name));
 }
 
 void FileSize::fmt(Writer& w) const {
@@ -234,11 +234,11 @@ void CopyDataRow::fmt(Writer& w) const {
 
 void Statement::Copy::fmt(Writer& w) const {
   w.write("COPY");
-  if (const auto* table = std::get_if<CopySource::Table>(&source.kind)) {
+  if (const auto* table = get_if<CopySource::Table>(&source.kind)) {
     w.fill(" {}", table->table_name);
     if (!table->columns.empty()) w.fill(" ({})", SeparatedList(table->columns, ", "));
   } else {
-    w.fill(" ({})", std::get<CopySource::Query>(source.kind).query);
+    w.fill(" ({})", get<CopySource::Query>(source.kind).query);
   }
   w.fill(" {} {}", to ? "TO" : "FROM", target);
   if (!options.empty()) w.fill(" ({})", SeparatedList(options, ", "));
@@ -260,7 +260,7 @@ void Statement::Unload::fmt(Writer& w) const {
   // Straight after TO, a KEYRA_ROLE option would read back as the statement's
   // own; FORMAT keeps it an option.
   const bool reads_as_auth = !auth && with.empty() &&
-                             std::holds_alternative<KeyraRoleKind>(options.front().kind);
+                             holds_alternative<KeyraRoleKind>(options.front().kind);
   put_legacy_options(w, options, reads_as_auth);
 }
 

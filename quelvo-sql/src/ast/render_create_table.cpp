@@ -22,11 +22,11 @@ void put_like(Writer& w, const CreateTableLike& like) {
 }
 
 const CreateTableLike& like_of(const CreateTableLikeKind& kind) {
-  return std::visit([](const auto& k) -> const CreateTableLike& { return k.like; }, kind.kind);
+  return qsql::visit([](const auto& k) -> const CreateTableLike& { return k.like; }, kind.kind);
 }
 
 bool parenthesized(const std::optional<CreateTableLikeKind>& like) {
-  return like && std::holds_alternative<CreateTableLikeKind::Parenthesized>(like->kind);
+  return like && holds_alternative<CreateTableLikeKind::Parenthesized>(like->kind);
 }
 
 void put_head(Writer& w, const CreateTable& t) {
@@ -75,7 +75,7 @@ void put_column_block(Writer& w, const CreateTable& t) {
 }
 
 void put_hive_distribution(Writer& w, const HiveDistributionStyle& distribution) {
-  std::visit(overloaded{
+  qsql::visit(overloaded{
                  [&](const HiveDistributionStyle::PARTITIONED& p) {
                    w.fill(" PARTITIONED BY ({})", SeparatedList(p.columns, ", "));
                  },
@@ -95,7 +95,7 @@ void put_external_storage(Writer& w, const CreateTable& t) {
 }
 
 void put_row_format(Writer& w, const HiveRowFormat& row_format) {
-  std::visit(overloaded{
+  qsql::visit(overloaded{
                  [&](const HiveRowFormat::SERDE& s) {
                    w.fill(" ROW FORMAT SERDE {}", single_quoted(s.class_));
                  },
@@ -117,7 +117,7 @@ void put_hive_formats(Writer& w, const CreateTable& t) {
   const HiveFormat& formats = *t.hive_formats;
   if (formats.row_format) put_row_format(w, *formats.row_format);
   if (formats.storage) {
-    std::visit(overloaded{
+    qsql::visit(overloaded{
                    [&](const HiveIOFormat::IOF& iof) {
                      w.fill(" STORED AS INPUTFORMAT {} OUTPUTFORMAT {}", iof.input_format,
                             iof.output_format);
@@ -143,7 +143,7 @@ void put_storage(Writer& w, const CreateTable& t) {
   if (t.for_values) w.fill(" {}", *t.for_values);
   if (t.comment) {
     const std::string& text =
-        std::visit([](const auto& c) -> const std::string& { return c.comment; }, t.comment->kind);
+        qsql::visit([](const auto& c) -> const std::string& { return c.comment; }, t.comment->kind);
     w.fill(" COMMENT {}", single_quoted(text));
   }
   if (t.without_rowid) w.write(" WITHOUT ROWID");
@@ -154,7 +154,7 @@ void put_storage(Writer& w, const CreateTable& t) {
 }
 
 void put_wrapped(Writer& w, const WrappedCollection& collection) {
-  std::visit(overloaded{
+  qsql::visit(overloaded{
                  [&](const WrappedCollection::NoWrapping& c) {
                    w.put(SeparatedList(c.exprs, ", "));
                  },
@@ -166,7 +166,7 @@ void put_wrapped(Writer& w, const WrappedCollection& collection) {
 }
 
 void put_one_or_many(Writer& w, const OneOrManyWithParens& order) {
-  std::visit(overloaded{
+  qsql::visit(overloaded{
                  [&](const OneOrManyWithParens::One& one) { w.put(one.expr); },
                  [&](const OneOrManyWithParens::Many& many) {
                    w.fill("({})", SeparatedList(many.exprs, ", "));
@@ -185,11 +185,11 @@ void put_tags(Writer& w, const std::vector<Tag>& tags) {
 }
 
 bool is_options_kind(const CreateTableOptions& options) {
-  return std::holds_alternative<CreateTableOptions::Options>(options.kind);
+  return holds_alternative<CreateTableOptions::Options>(options.kind);
 }
 
 void put_options_and_partitioning(Writer& w, const CreateTable& t) {
-  const bool has_options = !std::holds_alternative<CreateTableOptions::None>(t.table_options.kind);
+  const bool has_options = !holds_alternative<CreateTableOptions::None>(t.table_options.kind);
   if (has_options && !is_options_kind(t.table_options)) w.fill(" {}", t.table_options);
   if (t.primary_key) w.fill(" PRIMARY KEY {}", *t.primary_key);
   if (t.order_by) {
@@ -275,7 +275,7 @@ void ClusteredBy::fmt(Writer& w) const {
 }
 
 void PartitionBoundValue::fmt(Writer& w) const {
-  std::visit(overloaded{
+  qsql::visit(overloaded{
                  [&](const MinValue&) { w.write("MINVALUE"); },
                  [&](const Expr& e) { w.put(e.expr); },
                  [&](const MaxValue&) { w.write("MAXVALUE"); },
@@ -284,7 +284,7 @@ void PartitionBoundValue::fmt(Writer& w) const {
 }
 
 void ForValues::fmt(Writer& w) const {
-  std::visit(overloaded{
+  qsql::visit(overloaded{
                  [&](const In& in) { w.fill("FOR VALUES IN ({})", SeparatedList(in.values, ", ")); },
                  [&](const From& range) {
                    w.fill("FOR VALUES FROM ({}) TO ({})", SeparatedList(range.from, ", "),

@@ -29,10 +29,10 @@ void ViewColumnDef::fmt(Writer& w) const {
   w.put(name);
   if (data_type) w.fill(" {}", *data_type);
   if (!options) return;
-  if (const auto* commas = std::get_if<ColumnOptions::CommaSeparated>(&options->kind)) {
+  if (const auto* commas = get_if<ColumnOptions::CommaSeparated>(&options->kind)) {
     w.fill(" {}", SeparatedList(commas->options, ", "));
   } else {
-    w.fill(" {}", SeparatedList(std::get<ColumnOptions::SpaceSeparated>(options->kind).options, " "));
+    w.fill(" {}", SeparatedList(get<ColumnOptions::SpaceSeparated>(options->kind).options, " "));
   }
 }
 
@@ -53,10 +53,10 @@ void CreateView::fmt(Writer& w) const {
   if (to) w.fill(" TO {}", *to);
   if (copy_grants) w.write(" COPY GRANTS");
   if (!columns.empty()) w.fill(" ({})", SeparatedList(columns, ", "));
-  if (std::holds_alternative<CreateTableOptions::With>(options.kind)) w.fill(" {}", options);
+  if (holds_alternative<CreateTableOptions::With>(options.kind)) w.fill(" {}", options);
   if (comment) w.fill(" COMMENT = {}", QuotedText{*comment, '\''});
   if (!cluster_by.empty()) w.fill(" CLUSTER BY ({})", SeparatedList(cluster_by, ", "));
-  if (std::holds_alternative<CreateTableOptions::Options>(options.kind)) w.fill(" {}", options);
+  if (holds_alternative<CreateTableOptions::Options>(options.kind)) w.fill(" {}", options);
   w.put(" AS", NewlineOrSpace{}, *query);
   if (check_option) w.fill(" {}", to_sql(*check_option));
   if (with_no_schema_binding) w.write(" WITH NO SCHEMA BINDING");

@@ -108,22 +108,22 @@ struct RenderMergeInsertKind {
 }  // namespace
 
 void AssignmentTarget::fmt(Writer& w) const {
-  if (const auto* column = std::get_if<ColumnName>(&kind)) return w.put(column->name);
-  w.fill("({})", SeparatedList(std::get<Tuple>(kind).names, ", "));
+  if (const auto* column = get_if<ColumnName>(&kind)) return w.put(column->name);
+  w.fill("({})", SeparatedList(get<Tuple>(kind).names, ", "));
 }
 
 void Assignment::fmt(Writer& w) const { w.fill("{} = {}", target, value); }
 
 void TableObject::fmt(Writer& w) const {
-  if (const auto* table = std::get_if<TableName>(&kind)) return w.put(table->name);
-  if (const auto* function = std::get_if<TableFunction>(&kind)) {
+  if (const auto* table = get_if<TableName>(&kind)) return w.put(table->name);
+  if (const auto* function = get_if<TableFunction>(&kind)) {
     return w.fill("FUNCTION {}", function->function);
   }
-  w.fill("({})", std::get<TableQuery>(kind).query);
+  w.fill("({})", get<TableQuery>(kind).query);
 }
 
 void OptimizerHint::fmt(Writer& w) const {
-  const auto* line = std::get_if<OptimizerHintStyle::SingleLine>(&style.kind);
+  const auto* line = get_if<OptimizerHintStyle::SingleLine>(&style.kind);
   w.write(line ? std::string_view(line->prefix) : "/*");
   w.write(prefix);
   w.write('+');
@@ -132,15 +132,15 @@ void OptimizerHint::fmt(Writer& w) const {
 }
 
 void ConflictTarget::fmt(Writer& w) const {
-  if (const auto* columns = std::get_if<Columns>(&kind)) {
+  if (const auto* columns = get_if<Columns>(&kind)) {
     return w.fill("({})", SeparatedList(columns->columns, ", "));
   }
-  w.fill(" ON CONSTRAINT {}", std::get<OnConstraint>(kind).name);
+  w.fill(" ON CONSTRAINT {}", get<OnConstraint>(kind).name);
 }
 
 void OnConflictAction::fmt(Writer& w) const {
-  if (std::holds_alternative<DoNothing>(kind)) return w.write("DO NOTHING");
-  const DoUpdate& update = std::get<DoUpdate>(kind);
+  if (holds_alternative<DoNothing>(kind)) return w.write("DO NOTHING");
+  const DoUpdate& update = get<DoUpdate>(kind);
   w.write("DO UPDATE");
   if (!update.assignments.empty()) w.fill(" SET {}", SeparatedList(update.assignments, ", "));
   if (update.selection) w.fill(" WHERE {}", *update.selection);
@@ -153,17 +153,17 @@ void OnConflict::fmt(Writer& w) const {
 }
 
 void OnInsert::fmt(Writer& w) const {
-  if (const auto* update = std::get_if<DuplicateKeyUpdate>(&kind)) {
+  if (const auto* update = get_if<DuplicateKeyUpdate>(&kind)) {
     return w.fill(" ON DUPLICATE KEY UPDATE {}", SeparatedList(update->assignments, ", "));
   }
-  w.put(std::get<OnConflict>(kind));
+  w.put(get<OnConflict>(kind));
 }
 
-void OutputClause::fmt(Writer& w) const { std::visit(RenderOutputClause{w}, kind); }
+void OutputClause::fmt(Writer& w) const { qsql::visit(RenderOutputClause{w}, kind); }
 
 void MultiTableInsertValue::fmt(Writer& w) const {
-  if (std::holds_alternative<Default>(kind)) return w.write("DEFAULT");
-  w.put(std::get<Expr>(kind));
+  if (holds_alternative<Default>(kind)) return w.write("DEFAULT");
+  w.put(get<Expr>(kind));
 }
 
 void MultiTableInsertIntoClause::fmt(Writer& w) const {
@@ -225,14 +225,14 @@ void Update::fmt(Writer& w) const {
   if (or_) w.fill("{} ", to_sql(*or_));
   w.put(table);
   if (from) {
-    if (const auto* before = std::get_if<UpdateTableFromKind::BeforeSet>(&from->kind)) {
+    if (const auto* before = get_if<UpdateTableFromKind::BeforeSet>(&from->kind)) {
       clause_list(w, "FROM", before->tables);
     }
   }
   if (!assignments.empty()) clause_list(w, "SET", assignments);
   if (output) w.put(NewlineOrSpace{}, *output);
   if (from) {
-    if (const auto* after = std::get_if<UpdateTableFromKind::AfterSet>(&from->kind)) {
+    if (const auto* after = get_if<UpdateTableFromKind::AfterSet>(&from->kind)) {
       clause_list(w, "FROM", after->tables);
     }
   }
@@ -248,10 +248,10 @@ void Delete::fmt(Writer& w) const {
   w.write("DELETE");
   fmt_hints(w, optimizer_hints);
   if (!tables.empty()) w.put(NewlineOrSpace{}, Indented(CommaList(tables)));
-  const auto* with_from = std::get_if<FromTable::WithFromKeyword>(&from.kind);
+  const auto* with_from = get_if<FromTable::WithFromKeyword>(&from.kind);
   if (with_from) w.write(" FROM");
   w.put(IndentedList(with_from ? with_from->tables
-                               : std::get<FromTable::WithoutKeyword>(from.kind).tables));
+                               : get<FromTable::WithoutKeyword>(from.kind).tables));
   if (output) w.put(NewlineOrSpace{}, *output);
   if (using_) clause_list(w, "USING", *using_);
   where_clause(w, selection);
@@ -261,12 +261,12 @@ void Delete::fmt(Writer& w) const {
 
 void MergeInsertExpr::fmt(Writer& w) const {
   if (!columns.empty()) w.fill("({}) ", SeparatedList(columns, ", "));
-  std::visit(RenderMergeInsertKind{w}, kind.kind);
+  qsql::visit(RenderMergeInsertKind{w}, kind.kind);
   if (insert_predicate) w.fill(" WHERE {}", *insert_predicate);
 }
 
 void MergeUpdateExpr::fmt(Writer& w) const {
-  if (const auto* set = std::get_if<MergeUpdateKind::Set>(&kind.kind)) {
+  if (const auto* set = get_if<MergeUpdateKind::Set>(&kind.kind)) {
     w.fill("SET {}", SeparatedList(set->assignments, ", "));
   } else {
     w.write("SET *");
@@ -275,7 +275,7 @@ void MergeUpdateExpr::fmt(Writer& w) const {
   if (delete_predicate) w.fill(" DELETE WHERE {}", *delete_predicate);
 }
 
-void MergeAction::fmt(Writer& w) const { std::visit(RenderMergeAction{w}, kind); }
+void MergeAction::fmt(Writer& w) const { qsql::visit(RenderMergeAction{w}, kind); }
 
 void MergeClause::fmt(Writer& w) const {
   w.fill("WHEN {}", to_sql(clause_kind));

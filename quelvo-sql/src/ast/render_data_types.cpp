@@ -146,7 +146,7 @@ constexpr std::array<KindText, 116> kDataTypeTexts = {{
     {"TSVECTOR"},
     {"TSQUERY"},
 }};
-static_assert(kDataTypeTexts.size() == std::variant_size_v<decltype(DataType::kind)>);
+static_assert(kDataTypeTexts.size() == variant_size_v<decltype(DataType::kind)>);
 
 // "(n)" when the number is present.
 void write_optional_number(Writer& w, const std::optional<std::uint64_t>& number) {
@@ -238,7 +238,7 @@ struct RenderDataType {
         w.fill("Array({})", b.element);
       }
     };
-    std::visit(Brackets{w}, k.brackets.kind);
+    qsql::visit(Brackets{w}, k.brackets.kind);
   }
   void operator()(const DataType::Map& k) const { w.fill("Map({}, {})", k.key, k.value); }
   void operator()(const DataType::Tuple& k) const {
@@ -283,7 +283,7 @@ struct RenderDataType {
 }  // namespace
 
 void DataType::fmt(Writer& w) const {
-  std::visit(RenderDataType{w, kDataTypeTexts[kind.index()]}, kind);
+  qsql::visit(RenderDataType{w, kDataTypeTexts[kind.index()]}, kind);
 }
 
 void fmt(Writer& w, CharLengthUnit unit) { w.write(to_sql(unit)); }
@@ -292,7 +292,7 @@ void fmt(Writer& w, IntervalFields fields) { w.write(to_sql(fields)); }
 void fmt(Writer& w, GeometricTypeKind kind) { w.write(to_sql(kind)); }
 
 void CharacterLength::fmt(Writer& w) const {
-  if (const auto* length = std::get_if<IntegerLength>(&kind)) {
+  if (const auto* length = get_if<IntegerLength>(&kind)) {
     w.fill("{}", length->length);
     if (length->unit) w.fill(" {}", *length->unit);
   } else {
@@ -301,7 +301,7 @@ void CharacterLength::fmt(Writer& w) const {
 }
 
 void BinaryLength::fmt(Writer& w) const {
-  if (const auto* length = std::get_if<IntegerLength>(&kind)) {
+  if (const auto* length = get_if<IntegerLength>(&kind)) {
     w.fill("{}", length->length);
   } else {
     w.write("MAX");
@@ -309,18 +309,18 @@ void BinaryLength::fmt(Writer& w) const {
 }
 
 void NumericPrecision::fmt(Writer& w) const {
-  if (const auto* p = std::get_if<Precision>(&kind)) {
+  if (const auto* p = get_if<Precision>(&kind)) {
     w.fill("({})", p->precision);
-  } else if (const auto* ps = std::get_if<PrecisionAndScale>(&kind)) {
+  } else if (const auto* ps = get_if<PrecisionAndScale>(&kind)) {
     w.fill("({},{})", ps->precision, ps->scale);
   }
 }
 
 void EnumMember::fmt(Writer& w) const {
-  if (const auto* name = std::get_if<Name>(&kind)) {
+  if (const auto* name = get_if<Name>(&kind)) {
     w.put(QuotedText{name->name, '\''});
   } else {
-    const auto& named = std::get<NamedValue>(kind);
+    const auto& named = get<NamedValue>(kind);
     w.fill("{} = {}", QuotedText{named.name, '\''}, named.value);
   }
 }

@@ -6,10 +6,10 @@
 namespace qsql {
 
 void AnalyzeFormatKind::fmt(Writer& w) const {
-  if (const auto* keyword = std::get_if<Keyword>(&kind)) {
+  if (const auto* keyword = get_if<Keyword>(&kind)) {
     w.fill("FORMAT {}", to_sql(keyword->format));
   } else {
-    w.fill("FORMAT={}", to_sql(std::get<Assignment>(kind).format));
+    w.fill("FORMAT={}", to_sql(get<Assignment>(kind).format));
   }
 }
 
@@ -38,7 +38,7 @@ void Statement::ExplainTable::fmt(Writer& w) const {
 }
 
 void DeclareAssignment::fmt(Writer& w) const {
-  std::visit(
+  qsql::visit(
       [&w](const auto& form) {
         using Form = std::decay_t<decltype(form)>;
         if constexpr (std::is_same_v<Form, Default>) {
@@ -70,7 +70,7 @@ void Declare::fmt(Writer& w) const {
 void Statement::Declare::fmt(Writer& w) const { w.fill("DECLARE {}", SeparatedList(stmts, "; ")); }
 
 void FetchDirection::fmt(Writer& w) const {
-  std::visit(
+  qsql::visit(
       [&w](const auto& direction) {
         using Direction = std::decay_t<decltype(direction)>;
         if constexpr (std::is_same_v<Direction, Count>) {
@@ -113,7 +113,7 @@ void Statement::Fetch::fmt(Writer& w) const {
 void OpenStatement::fmt(Writer& w) const { w.fill("OPEN {}", cursor_name); }
 
 void CloseCursor::fmt(Writer& w) const {
-  if (const auto* specific = std::get_if<Specific>(&kind)) {
+  if (const auto* specific = get_if<Specific>(&kind)) {
     w.put(specific->name);
   } else {
     w.write("ALL");

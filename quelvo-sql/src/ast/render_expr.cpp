@@ -19,7 +19,7 @@ struct AroundRightOperand {
 };
 
 AroundRightOperand around_right_operand(const Expr& right) {
-  if (std::holds_alternative<Box<Query>>(right.kind)) return {"", ""};
+  if (holds_alternative<Box<Query>>(right.kind)) return {"", ""};
   return {"(", ")"};
 }
 
@@ -43,10 +43,10 @@ bool unary_operator_takes_blank(UnaryOperator op) {
 bool begins_with_prefix_operator(const Expr& operand) {
   const Expr* leftmost = &operand;
   while (true) {
-    if (const auto* unary = std::get_if<Expr::UnaryOp>(&leftmost->kind)) {
+    if (const auto* unary = get_if<Expr::UnaryOp>(&leftmost->kind)) {
       if (unary->op != UnaryOperator::PGPostfixFactorial) return true;
       leftmost = &*unary->expr;
-    } else if (const auto* binary = std::get_if<Expr::BinaryOp>(&leftmost->kind)) {
+    } else if (const auto* binary = get_if<Expr::BinaryOp>(&leftmost->kind)) {
       leftmost = &*binary->left;
     } else {
       return false;
@@ -58,7 +58,7 @@ bool begins_with_prefix_operator(const Expr& operand) {
 
 void Expr::fmt(Writer& w) const {
   stack_guarded([&] {
-    std::visit(
+    qsql::visit(
         [&w](const auto& payload) {
           if constexpr (std::is_same_v<std::decay_t<decltype(payload)>, Box<Query>>) {
             w.fill("({})", payload);  // Subquery

@@ -11,10 +11,10 @@ namespace {
 // text opens with one ((c), (a) + 1, a subquery) would read back as another
 // set, or not at all. Names, literals and calls open with a word or a literal.
 bool goes_bare_in_set(const Expr& e) {
-  return std::holds_alternative<Ident>(e.kind) ||
-         std::holds_alternative<Expr::CompoundIdentifier>(e.kind) ||
-         std::holds_alternative<ValueWithSpan>(e.kind) ||
-         std::holds_alternative<Box<Function>>(e.kind);
+  return holds_alternative<Ident>(e.kind) ||
+         holds_alternative<Expr::CompoundIdentifier>(e.kind) ||
+         holds_alternative<ValueWithSpan>(e.kind) ||
+         holds_alternative<Box<Function>>(e.kind);
 }
 
 // "(a, b)" per set, or a one-expression set bare when `bare_singletons` and
@@ -102,7 +102,7 @@ void MemberOf::fmt(Writer& w) const { w.fill("{} MEMBER OF({})", value, array); 
 // SECOND (f); the parser never builds a last field beside it.
 void Interval::fmt(Writer& w) const {
   const bool second_with_both_precisions =
-      leading_field && std::holds_alternative<DateTimeField::Second>(leading_field->kind) &&
+      leading_field && holds_alternative<DateTimeField::Second>(leading_field->kind) &&
       leading_precision && fractional_seconds_precision;
   if (second_with_both_precisions) {
     if (last_field) {
@@ -126,11 +126,11 @@ void LambdaFunction::fmt(Writer& w) const {
     return;
   }
   w.write("lambda ");
-  if (const auto* one = std::get_if<OneOrMany<LambdaFunctionParameter>::One>(&params.kind)) {
+  if (const auto* one = get_if<OneOrMany<LambdaFunctionParameter>::One>(&params.kind)) {
     w.fill("{}", one->item);
   } else {
-    w.fill("{}", SeparatedList(std::get<OneOrMany<LambdaFunctionParameter>::Many>(params.kind).items,
-                               ", "));
+    w.fill("{}", SeparatedList(get<OneOrMany<LambdaFunctionParameter>::Many>(params.kind).items,
+                          ", "));
   }
   w.fill(" : {}", body);
 }

@@ -11,12 +11,12 @@ namespace {
 void write_ceil_floor(Writer& w, std::string_view name, const Expr& expr,
                       const CeilFloorKind& field) {
   w.write(name);
-  if (const auto* scale = std::get_if<CeilFloorKind::Scale>(&field.kind)) {
+  if (const auto* scale = get_if<CeilFloorKind::Scale>(&field.kind)) {
     w.fill("({}, {})", expr, scale->value);
     return;
   }
-  const auto& date_time_field = std::get<DateTimeField>(field.kind);
-  if (std::holds_alternative<DateTimeField::NoDateTime>(date_time_field.kind)) {
+  const auto& date_time_field = get<DateTimeField>(field.kind);
+  if (holds_alternative<DateTimeField::NoDateTime>(date_time_field.kind)) {
     w.fill("({})", expr);
   } else {
     w.fill("({} TO {})", expr, date_time_field);
@@ -115,11 +115,11 @@ void TypedString::fmt(Writer& w) const {
     return;
   }
   std::string_view letter = "?";
-  if (std::holds_alternative<DataType::Date>(data_type.kind)) {
+  if (holds_alternative<DataType::Date>(data_type.kind)) {
     letter = "d";
-  } else if (std::holds_alternative<DataType::Time>(data_type.kind)) {
+  } else if (holds_alternative<DataType::Time>(data_type.kind)) {
     letter = "t";
-  } else if (std::holds_alternative<DataType::Timestamp>(data_type.kind)) {
+  } else if (holds_alternative<DataType::Timestamp>(data_type.kind)) {
     letter = "ts";
   }
   w.write('{');
@@ -128,10 +128,10 @@ void TypedString::fmt(Writer& w) const {
 }
 
 void ValueWithTimeZone::fmt(Writer& w) const {
-  if (const auto* at_zone = std::get_if<ValueAtTimeZone>(&kind)) {
+  if (const auto* at_zone = get_if<ValueAtTimeZone>(&kind)) {
     w.fill("{} AT TIME ZONE {}", at_zone->value, at_zone->time_zone);
   } else {
-    w.fill("{}", std::get<ValueWithSpan>(kind));
+    w.fill("{}", get<ValueWithSpan>(kind));
   }
 }
 

@@ -31,9 +31,9 @@ void Function::fmt(Writer& w) const {
 }
 
 void FunctionArguments::fmt(Writer& w) const {
-  if (const auto* subquery = std::get_if<Box<Query>>(&kind)) {
+  if (const auto* subquery = get_if<Box<Query>>(&kind)) {
     w.fill("({})", *subquery);
-  } else if (const auto* list = std::get_if<FunctionArgumentList>(&kind)) {
+  } else if (const auto* list = get_if<FunctionArgumentList>(&kind)) {
     w.fill("({})", *list);
   }
 }
@@ -60,7 +60,7 @@ void FunctionArg::fmt(Writer& w) const {
     }
     void operator()(const Unnamed& a) const { w.put(a.arg); }
   };
-  std::visit(Render{w}, kind);
+  qsql::visit(Render{w}, kind);
 }
 
 void FunctionArgExpr::fmt(Writer& w) const {
@@ -73,7 +73,7 @@ void FunctionArgExpr::fmt(Writer& w) const {
       w.fill("*{}", options);
     }
   };
-  std::visit(Render{w}, kind);
+  qsql::visit(Render{w}, kind);
 }
 
 void FunctionArgumentClause::fmt(Writer& w) const {
@@ -92,7 +92,7 @@ void FunctionArgumentClause::fmt(Writer& w) const {
     void operator()(JsonNullClause c) const { w.write(to_sql(c)); }
     void operator()(const Box<JsonReturningClause>& c) const { w.put(c); }
   };
-  std::visit(Render{w}, kind);
+  qsql::visit(Render{w}, kind);
 }
 
 void OperateFunctionArg::fmt(Writer& w) const {

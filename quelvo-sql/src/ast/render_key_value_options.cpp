@@ -16,7 +16,7 @@ void KeyValueOption::fmt(Writer& w) const {
     }
     void operator()(const Box<KeyValueOptions>& nested) const { w.fill("{}=({})", name, nested); }
   };
-  std::visit(Render{w, option_name}, option_value.kind);
+  qsql::visit(Render{w, option_name}, option_value.kind);
 }
 
 void KeyValueOptions::fmt(Writer& w) const {

@@ -125,17 +125,17 @@ void Statement::AttachDatabase::fmt(Writer& w) const {
 }
 
 void SecondaryRoles::fmt(Writer& w) const {
-  if (std::holds_alternative<All>(kind)) {
+  if (holds_alternative<All>(kind)) {
     w.write("ALL");
-  } else if (std::holds_alternative<None>(kind)) {
+  } else if (holds_alternative<None>(kind)) {
     w.write("NONE");
   } else {
-    w.fill("{}", SeparatedList(std::get<List>(kind).names, ", "));
+    w.fill("{}", SeparatedList(get<List>(kind).names, ", "));
   }
 }
 
 void Use::fmt(Writer& w) const {
-  std::visit(
+  qsql::visit(
       [&w](const auto& form) {
         using Form = std::decay_t<decltype(form)>;
         if constexpr (std::is_same_v<Form, Catalog>) {
@@ -160,7 +160,7 @@ void Use::fmt(Writer& w) const {
 }
 
 void ResetStatement::fmt(Writer& w) const {
-  if (const auto* parameter = std::get_if<Reset::ConfigurationParameter>(&reset.kind)) {
+  if (const auto* parameter = get_if<Reset::ConfigurationParameter>(&reset.kind)) {
     w.fill("RESET {}", parameter->name);
   } else {
     w.write("RESET ALL");

@@ -12,7 +12,7 @@ namespace {
 // Whether a bare name holds several tokens and ends with a number, as the
 // stage name part @x/1 does: a "." glued after it would join that number.
 bool ends_with_number_of_its_own(const ObjectNamePart& part) {
-  const Ident* ident = std::get_if<Ident>(&part.kind);
+  const Ident* ident = get_if<Ident>(&part.kind);
   if (ident == nullptr || ident->quote_style || ident->value.empty() ||
       !pieces_would_merge(ident->value, ".")) {
     return false;
@@ -28,7 +28,7 @@ bool ends_with_number_of_its_own(const ObjectNamePart& part) {
 // "_" not at all. Only MySQL's names (@5.5e3) give such a part after such a
 // name, and MySQL reads that name as one word.
 bool may_follow_a_blank(const ObjectNamePart& part) {
-  const Ident* ident = std::get_if<Ident>(&part.kind);
+  const Ident* ident = get_if<Ident>(&part.kind);
   if (ident == nullptr || ident->quote_style || ident->value.empty()) return true;
   const char first = ident->value.front();
   return !is_ascii_digit(first) && first != '_';
@@ -73,7 +73,7 @@ void ObjectNamePartFunction::fmt(Writer& w) const {
 }
 
 void ObjectNamePart::fmt(Writer& w) const {
-  std::visit([&w](const auto& part) { w.put(part); }, kind);
+  qsql::visit([&w](const auto& part) { w.put(part); }, kind);
 }
 
 // A stage name part that ends with a number keeps a blank before the "."

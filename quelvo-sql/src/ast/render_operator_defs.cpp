@@ -33,15 +33,15 @@ void CreateOperatorFamily::fmt(Writer& w) const {
 }
 
 void OperatorClassItem::fmt(Writer& w) const {
-  if (const auto* op = std::get_if<Operator>(&kind)) {
+  if (const auto* op = get_if<Operator>(&kind)) {
     w.fill("OPERATOR {} {}", op->strategy_number, op->operator_name);
     if (op->op_types) w.fill(" ({}, {})", op->op_types->left, op->op_types->right);
     if (op->purpose) w.fill(" {}", *op->purpose);
-  } else if (const auto* function = std::get_if<Function>(&kind)) {
+  } else if (const auto* function = get_if<Function>(&kind)) {
     write_support_function(w, function->support_number, function->op_types,
                            function->function_name, function->argument_types);
   } else {
-    w.fill("STORAGE {}", std::get<Storage>(kind).storage_type);
+    w.fill("STORAGE {}", get<Storage>(kind).storage_type);
   }
 }
 

@@ -5,9 +5,9 @@
 namespace qsql {
 
 void BinaryOperator::fmt(Writer& w) const {
-  if (const auto* custom = std::get_if<Custom>(&kind)) {
+  if (const auto* custom = get_if<Custom>(&kind)) {
     w.write(custom->text);
-  } else if (const auto* named = std::get_if<PGCustomBinaryOperator>(&kind)) {
+  } else if (const auto* named = get_if<PGCustomBinaryOperator>(&kind)) {
     w.fill("OPERATOR({})", SeparatedList(named->parts, "."));
   } else {
     w.write(kBinaryOperatorTexts[kind.index()]);

@@ -37,7 +37,7 @@ void ExprWithAliasAndOrderBy::fmt(Writer& w) const {
 }
 
 void PipeOperator::fmt(Writer& w) const {
-  std::visit(
+  qsql::visit(
       [&w](const auto& stage) {
         using Stage = std::decay_t<decltype(stage)>;
         if constexpr (std::is_same_v<Stage, Limit>) {

@@ -177,7 +177,7 @@ bool starts_with_kind_word(const std::vector<ObjectName>& names) {
       Keyword::ROUTINE,     Keyword::SCHEMA,      Keyword::SEQUENCE,   Keyword::TABLE,
       Keyword::USER,        Keyword::VIEW,        Keyword::WAREHOUSE};
   if (names.empty() || names.front().parts.empty()) return false;
-  const Ident* first = std::get_if<Ident>(&names.front().parts.front().kind);
+  const Ident* first = get_if<Ident>(&names.front().parts.front().kind);
   if (!first || first->quote_style) return false;
   const Keyword keyword = lookup_keyword(first->value);
   return std::find(std::begin(kKindStarts), std::end(kKindStarts), keyword) != std::end(kKindStarts);
@@ -217,19 +217,19 @@ void write_tavro_keyra(Writer& w, std::string_view verb, std::string_view direct
 }  // namespace
 
 void Privileges::fmt(Writer& w) const {
-  if (const auto* all = std::get_if<All>(&kind)) {
+  if (const auto* all = get_if<All>(&kind)) {
     w.write(all->with_privileges_keyword ? "ALL PRIVILEGES" : "ALL");
     return;
   }
-  w.fill("{}", SeparatedList(std::get<Actions>(kind).actions, ", "));
+  w.fill("{}", SeparatedList(get<Actions>(kind).actions, ", "));
 }
 
-void Action::fmt(Writer& w) const { std::visit(ActionWriter{w}, kind); }
+void Action::fmt(Writer& w) const { qsql::visit(ActionWriter{w}, kind); }
 
-void GrantObjects::fmt(Writer& w) const { std::visit(GrantObjectsWriter{w}, kind); }
+void GrantObjects::fmt(Writer& w) const { qsql::visit(GrantObjectsWriter{w}, kind); }
 
 void GranteeName::fmt(Writer& w) const {
-  if (const auto* user_host = std::get_if<UserHost>(&kind)) {
+  if (const auto* user_host = get_if<UserHost>(&kind)) {
     // A bare name would take the "@" and what follows into one word, so
     // blanks keep the parts apart; quoted parts stay in the usual 'u'@'h'.
     if (user_host->user.quote_style && user_host->host.quote_style) {
@@ -239,7 +239,7 @@ void GranteeName::fmt(Writer& w) const {
     }
     return;
   }
-  w.put(std::get<ObjectName>(kind));
+  w.put(get<ObjectName>(kind));
 }
 
 void Grantee::fmt(Writer& w) const {

@@ -25,10 +25,10 @@ void BeginEndStatements::fmt(Writer& w) const {
 }
 
 void ConditionalStatements::fmt(Writer& w) const {
-  if (const auto* sequence = std::get_if<Sequence>(&kind)) {
+  if (const auto* sequence = get_if<Sequence>(&kind)) {
     write_statements(w, sequence->statements);
   } else {
-    w.put(std::get<BeginEndStatements>(kind));
+    w.put(get<BeginEndStatements>(kind));
   }
 }
 
@@ -38,7 +38,7 @@ void ConditionalStatementBlock::fmt(Writer& w) const {
   if (then_token) w.write(" THEN");
   // An empty BEGIN ... END is still written: the parser reads it, and the
   // block without it is another statement, or none.
-  const auto* sequence = std::get_if<ConditionalStatements::Sequence>(&conditional_statements.kind);
+  const auto* sequence = get_if<ConditionalStatements::Sequence>(&conditional_statements.kind);
   if (!sequence || !sequence->statements.empty()) w.fill(" {}", conditional_statements);
 }
 

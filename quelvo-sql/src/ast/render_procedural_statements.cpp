@@ -28,10 +28,10 @@ void WhileStatement::fmt(Writer& w) const { w.fill("{}", while_block); }
 void RaiseStatement::fmt(Writer& w) const {
   w.write("RAISE");
   if (!value) return;
-  if (const auto* using_message = std::get_if<RaiseStatementValue::UsingMessage>(&value->kind)) {
+  if (const auto* using_message = get_if<RaiseStatementValue::UsingMessage>(&value->kind)) {
     w.fill(" USING MESSAGE = {}", using_message->message);
   } else {
-    w.fill(" {}", std::get<Expr>(value->kind));
+    w.fill(" {}", get<Expr>(value->kind));
   }
 }
 
@@ -54,7 +54,7 @@ void PrintStatement::fmt(Writer& w) const { w.fill("PRINT {}", message); }
 
 void ReturnStatement::fmt(Writer& w) const {
   w.write("RETURN");
-  if (value) w.fill(" {}", std::get<Expr>(value->kind));
+  if (value) w.fill(" {}", get<Expr>(value->kind));
 }
 
 void WaitForStatement::fmt(Writer& w) const { w.fill("WAITFOR {} {}", to_sql(wait_type), expr); }

@@ -66,7 +66,7 @@ void Cte::fmt(Writer& w) const {
 }
 
 void SetExpr::fmt(Writer& w) const {
-  std::visit(
+  qsql::visit(
       [&w](const auto& held) {
         using Held = std::decay_t<decltype(held)>;
         if constexpr (std::is_same_v<Held, Box<Query>>) {
@@ -102,10 +102,10 @@ void Values::fmt(Writer& w) const {
 
 void OrderBy::fmt(Writer& w) const {
   w.write("ORDER BY");
-  if (const auto* all = std::get_if<OrderByKind::All>(&kind.kind)) {
+  if (const auto* all = get_if<OrderByKind::All>(&kind.kind)) {
     w.put(" ALL", all->options);
   } else {
-    w.put(' ', SeparatedList(std::get<OrderByKind::Expressions>(kind.kind).exprs, ", "));
+    w.put(' ', SeparatedList(get<OrderByKind::Expressions>(kind.kind).exprs, ", "));
   }
   if (!interpolate) return;
   if (interpolate->exprs) {
@@ -127,12 +127,12 @@ void OrderByExpr::fmt(Writer& w) const {
 
 void OrderByOptions::fmt(Writer& w) const {
   if (sort) {
-    if (std::holds_alternative<OrderBySort::Asc>(sort->kind)) {
+    if (holds_alternative<OrderBySort::Asc>(sort->kind)) {
       w.write(" ASC");
-    } else if (std::holds_alternative<OrderBySort::Desc>(sort->kind)) {
+    } else if (holds_alternative<OrderBySort::Desc>(sort->kind)) {
       w.write(" DESC");
     } else {
-      const ObjectName& op = std::get<OrderBySort::Using>(sort->kind).operator_;
+      const ObjectName& op = get<OrderBySort::Using>(sort->kind).operator_;
       if (op.parts.size() == 1) {
         w.fill(" USING {}", op);
       } else {
@@ -151,13 +151,13 @@ void WithFill::fmt(Writer& w) const {
 }
 
 void LimitClause::fmt(Writer& w) const {
-  if (const auto* comma = std::get_if<OffsetCommaLimit>(&kind)) {
+  if (const auto* comma = get_if<OffsetCommaLimit>(&kind)) {
     w.fill(" LIMIT {}, {}", comma->offset, comma->limit);
     return;
   }
   // BY follows LIMIT directly, as it is read: written after OFFSET it would
   // not read back.
-  const auto& clause = std::get<LimitOffset>(kind);
+  const auto& clause = get<LimitOffset>(kind);
   if (clause.limit) {
     w.fill(" LIMIT {}", *clause.limit);
   } else if (!clause.limit_by.empty()) {
@@ -188,7 +188,7 @@ void LockClause::fmt(Writer& w) const {
 }
 
 void ForXml::fmt(Writer& w) const {
-  std::visit(
+  qsql::visit(
       [&w](const auto& mode) {
         using Mode = std::decay_t<decltype(mode)>;
         if constexpr (std::is_same_v<Mode, Raw> || std::is_same_v<Mode, Path>) {
@@ -202,15 +202,15 @@ void ForXml::fmt(Writer& w) const {
 }
 
 void ForClause::fmt(Writer& w) const {
-  if (std::holds_alternative<Browse>(kind)) {
+  if (holds_alternative<Browse>(kind)) {
     w.write("FOR BROWSE");
-  } else if (const auto* json = std::get_if<Json>(&kind)) {
+  } else if (const auto* json = get_if<Json>(&kind)) {
     w.fill("FOR JSON {}", to_sql(json->for_json));
     if (json->root) w.fill(", ROOT({})", single_quoted(*json->root));
     if (json->include_null_values) w.write(", INCLUDE_NULL_VALUES");
     if (json->without_array_wrapper) w.write(", WITHOUT_ARRAY_WRAPPER");
   } else {
-    const Xml& xml = std::get<Xml>(kind);
+    const Xml& xml = get<Xml>(kind);
     w.fill("FOR XML {}", xml.for_xml);
     if (xml.binary_base64) w.write(", BINARY BASE64");
     if (xml.type) w.write(", TYPE");
@@ -220,7 +220,7 @@ void ForClause::fmt(Writer& w) const {
 }
 
 void FormatClause::fmt(Writer& w) const {
-  if (const auto* identifier = std::get_if<Identifier>(&kind)) {
+  if (const auto* identifier = get_if<Identifier>(&kind)) {
     w.fill("FORMAT {}", identifier->name);
   } else {
     w.write("FORMAT NULL");

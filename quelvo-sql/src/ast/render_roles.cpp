@@ -68,17 +68,17 @@ struct AlterRoleOperationWriter {
   }
   void operator()(const AlterRoleOperation::Set& o) const {
     write_in_database(w, o.in_database);
-    if (std::holds_alternative<SetConfigValue::Default>(o.config_value.kind)) {
+    if (holds_alternative<SetConfigValue::Default>(o.config_value.kind)) {
       w.fill("SET {} TO DEFAULT", o.config_name);
-    } else if (std::holds_alternative<SetConfigValue::FromCurrent>(o.config_value.kind)) {
+    } else if (holds_alternative<SetConfigValue::FromCurrent>(o.config_value.kind)) {
       w.fill("SET {} FROM CURRENT", o.config_name);
     } else {
-      w.fill("SET {} TO {}", o.config_name, std::get<Expr>(o.config_value.kind));
+      w.fill("SET {} TO {}", o.config_name, get<Expr>(o.config_value.kind));
     }
   }
   void operator()(const AlterRoleOperation::Reset& o) const {
     write_in_database(w, o.in_database);
-    if (const auto* name = std::get_if<ObjectName>(&o.config_name.kind)) {
+    if (const auto* name = get_if<ObjectName>(&o.config_name.kind)) {
       w.fill("RESET {}", *name);
     } else {
       w.write("RESET ALL");
@@ -89,7 +89,7 @@ struct AlterRoleOperationWriter {
 }  // namespace
 
 void Password::fmt(Writer& w) const {
-  if (const auto* value = std::get_if<Expr>(&kind)) {
+  if (const auto* value = get_if<Expr>(&kind)) {
     w.fill("PASSWORD {}", *value);
   } else {
     w.write("PASSWORD NULL");
@@ -117,9 +117,9 @@ void CreateRole::fmt(Writer& w) const {
   if (authorization_owner) w.fill(" AUTHORIZATION {}", *authorization_owner);
 }
 
-void RoleOption::fmt(Writer& w) const { std::visit(RoleOptionWriter{w}, kind); }
+void RoleOption::fmt(Writer& w) const { qsql::visit(RoleOptionWriter{w}, kind); }
 
-void AlterRoleOperation::fmt(Writer& w) const { std::visit(AlterRoleOperationWriter{w}, kind); }
+void AlterRoleOperation::fmt(Writer& w) const { qsql::visit(AlterRoleOperationWriter{w}, kind); }
 
 void Statement::AlterRole::fmt(Writer& w) const { w.fill("ALTER ROLE {} {}", name, operation); }
 
@@ -144,12 +144,12 @@ void Revoke::fmt(Writer& w) const {
 }
 
 void AlterDefaultPrivilegesOperation::fmt(Writer& w) const {
-  if (const auto* grant = std::get_if<Grant>(&kind)) {
+  if (const auto* grant = get_if<Grant>(&kind)) {
     w.fill("GRANT {} ON TABLES TO {}", grant->privileges, SeparatedList(grant->grantees, ", "));
     if (grant->with_grant_option) w.write(" WITH GRANT OPTION");
     return;
   }
-  const Revoke& revoke = std::get<Revoke>(kind);
+  const Revoke& revoke = get<Revoke>(kind);
   w.fill("REVOKE {}{} ON TABLES FROM {}", revoke.grant_option_for ? "GRANT OPTION FOR " : "",
          revoke.privileges, SeparatedList(revoke.grantees, ", "));
   if (revoke.cascade) w.fill(" {}", to_sql(*revoke.cascade));

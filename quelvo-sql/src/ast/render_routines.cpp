@@ -11,23 +11,23 @@ namespace qsql {
 namespace {
 
 void write_return_type(Writer& w, const FunctionReturnType& type) {
-  if (const auto* set_of = std::get_if<FunctionReturnType::SetOf>(&type.kind)) {
+  if (const auto* set_of = get_if<FunctionReturnType::SetOf>(&type.kind)) {
     w.fill(" RETURNS SETOF {}", set_of->data_type);
   } else {
-    w.fill(" RETURNS {}", std::get<FunctionReturnType::DataType>(type.kind).data_type);
+    w.fill(" RETURNS {}", get<FunctionReturnType::DataType>(type.kind).data_type);
   }
 }
 
 // The bodies written before OPTIONS; false for the two written after it.
 bool write_body_before_options(Writer& w, const CreateFunctionBody& body) {
-  if (const auto* as = std::get_if<CreateFunctionBody::AsBeforeOptions>(&body.kind)) {
+  if (const auto* as = get_if<CreateFunctionBody::AsBeforeOptions>(&body.kind)) {
     w.fill(" AS {}", as->body);
     if (as->link_symbol) w.fill(", {}", *as->link_symbol);
-  } else if (const auto* ret = std::get_if<CreateFunctionBody::Return>(&body.kind)) {
+  } else if (const auto* ret = get_if<CreateFunctionBody::Return>(&body.kind)) {
     w.fill(" RETURN {}", ret->expr);
-  } else if (const auto* expr = std::get_if<CreateFunctionBody::AsReturnExpr>(&body.kind)) {
+  } else if (const auto* expr = get_if<CreateFunctionBody::AsReturnExpr>(&body.kind)) {
     w.fill(" AS RETURN {}", expr->expr);
-  } else if (const auto* select = std::get_if<CreateFunctionBody::AsReturnSelect>(&body.kind)) {
+  } else if (const auto* select = get_if<CreateFunctionBody::AsReturnSelect>(&body.kind)) {
     w.fill(" AS RETURN {}", select->select);
   } else {
     return false;
@@ -36,9 +36,9 @@ bool write_body_before_options(Writer& w, const CreateFunctionBody& body) {
 }
 
 void write_body_after_options(Writer& w, const CreateFunctionBody& body) {
-  if (const auto* as = std::get_if<CreateFunctionBody::AsAfterOptions>(&body.kind)) {
+  if (const auto* as = get_if<CreateFunctionBody::AsAfterOptions>(&body.kind)) {
     w.fill(" AS {}", as->body);
-  } else if (const auto* block = std::get_if<CreateFunctionBody::AsBeginEnd>(&body.kind)) {
+  } else if (const auto* block = get_if<CreateFunctionBody::AsBeginEnd>(&body.kind)) {
     w.fill(" AS {}", block->statements);
   }
 }
@@ -46,13 +46,13 @@ void write_body_after_options(Writer& w, const CreateFunctionBody& body) {
 // The resource texts go between quotes with their quotes doubled, so that a
 // stored quote cannot end the literal early.
 void write_using(Writer& w, const CreateFunctionUsing& using_) {
-  if (const auto* jar = std::get_if<CreateFunctionUsing::Jar>(&using_.kind)) {
+  if (const auto* jar = get_if<CreateFunctionUsing::Jar>(&using_.kind)) {
     w.fill(" USING JAR {}", QuotedText{jar->path, '\''});
-  } else if (const auto* file = std::get_if<CreateFunctionUsing::File>(&using_.kind)) {
+  } else if (const auto* file = get_if<CreateFunctionUsing::File>(&using_.kind)) {
     w.fill(" USING FILE {}", QuotedText{file->path, '\''});
   } else {
     w.fill(" USING ARCHIVE {}",
-           QuotedText{std::get<CreateFunctionUsing::Archive>(using_.kind).path, '\''});
+           QuotedText{get<CreateFunctionUsing::Archive>(using_.kind).path, '\''});
   }
 }
 
@@ -60,9 +60,9 @@ void write_using(Writer& w, const CreateFunctionUsing& using_) {
 
 void FunctionDefinitionSetParam::fmt(Writer& w) const {
   w.fill("SET {} ", name);
-  if (const auto* values = std::get_if<FunctionSetValue::Values>(&value.kind)) {
+  if (const auto* values = get_if<FunctionSetValue::Values>(&value.kind)) {
     w.fill("= {}", SeparatedList(values->values, ", "));
-  } else if (std::holds_alternative<FunctionSetValue::Default>(value.kind)) {
+  } else if (holds_alternative<FunctionSetValue::Default>(value.kind)) {
     w.write("= DEFAULT");
   } else {
     w.write("FROM CURRENT");

@@ -69,12 +69,12 @@ void write_database_catalog_sync(Writer& w, const Statement::CreateDatabase& db)
 }  // namespace
 
 void SchemaName::fmt(Writer& w) const {
-  if (const auto* simple = std::get_if<Simple>(&kind)) {
+  if (const auto* simple = get_if<Simple>(&kind)) {
     w.put(simple->name);
-  } else if (const auto* unnamed = std::get_if<UnnamedAuthorization>(&kind)) {
+  } else if (const auto* unnamed = get_if<UnnamedAuthorization>(&kind)) {
     w.fill("AUTHORIZATION {}", unnamed->authorization);
   } else {
-    const auto& named = std::get<NamedAuthorization>(kind);
+    const auto& named = get<NamedAuthorization>(kind);
     w.fill("{} AUTHORIZATION {}", named.name, named.authorization);
   }
 }
@@ -140,12 +140,12 @@ void CreateExtension::fmt(Writer& w) const {
 
 void CreateCollation::fmt(Writer& w) const {
   w.fill("CREATE COLLATION {}{}", if_not_exists ? "IF NOT EXISTS " : "", name);
-  if (const auto* from = std::get_if<CreateCollationDefinition::From>(&definition.kind)) {
+  if (const auto* from = get_if<CreateCollationDefinition::From>(&definition.kind)) {
     w.fill(" FROM {}", from->collation);
   } else {
     w.fill(" ({})",
-           SeparatedList(std::get<CreateCollationDefinition::Options>(definition.kind).options,
-                         ", "));
+           SeparatedList(get<CreateCollationDefinition::Options>(definition.kind).options,
+                    ", "));
   }
 }
 
@@ -163,9 +163,9 @@ void CreateConnector::fmt(Writer& w) const {
   write_optional_text(w, " URL {}", url);
   // The "=" is written only where it was read: the parser keeps the two forms apart.
   if (comment) {
-    const auto* with_eq = std::get_if<CommentDef::WithEq>(&comment->kind);
+    const auto* with_eq = get_if<CommentDef::WithEq>(&comment->kind);
     w.fill(" COMMENT{} {}", with_eq ? " =" : "",
-           single_quoted(with_eq ? with_eq->comment : std::get<CommentDef::WithoutEq>(comment->kind).comment));
+           single_quoted(with_eq ? with_eq->comment : get<CommentDef::WithoutEq>(comment->kind).comment));
   }
   if (with_dcproperties) w.fill(" WITH DCPROPERTIES({})", SeparatedList(*with_dcproperties, ", "));
 }

@@ -21,7 +21,7 @@ void fmt_select_filters(Writer& w, const Select& select) {
   if (select.prewhere) w.put(" PREWHERE ", *select.prewhere);
   if (select.selection) clause(w, "WHERE", Indented(*select.selection));
   for (const ConnectByKind& item : select.connect_by) w.put(NewlineOrSpace{}, item);
-  const auto* expressions = std::get_if<GroupByExpr::Expressions>(&select.group_by.kind);
+  const auto* expressions = get_if<GroupByExpr::Expressions>(&select.group_by.kind);
   if (expressions == nullptr || !expressions->exprs.empty()) {
     w.put(NewlineOrSpace{}, select.group_by);
   }
@@ -84,9 +84,9 @@ void SelectModifiers::fmt(Writer& w) const {
 }
 
 void Distinct::fmt(Writer& w) const {
-  if (std::holds_alternative<All>(kind)) {
+  if (holds_alternative<All>(kind)) {
     w.write("ALL");
-  } else if (const auto* on = std::get_if<On>(&kind)) {
+  } else if (const auto* on = get_if<On>(&kind)) {
     w.fill("DISTINCT ON ({})", SeparatedList(on->exprs, ", "));
   } else {
     w.write("DISTINCT");
@@ -98,11 +98,11 @@ void Top::fmt(Writer& w) const {
   const std::string_view ties_text = with_ties ? " WITH TIES" : "";
   if (!quantity) {
     w.fill("TOP{}", ties_text);
-  } else if (const auto* expr = std::get_if<Expr>(&quantity->kind)) {
+  } else if (const auto* expr = get_if<Expr>(&quantity->kind)) {
     w.fill("TOP ({}){}{}", *expr, percent_text, ties_text);
   } else {
-    w.fill("TOP {}{}{}", std::get<TopQuantity::Constant>(quantity->kind).value, percent_text,
-           ties_text);
+    w.fill("TOP {}{}{}", get<TopQuantity::Constant>(quantity->kind).value, percent_text,
+      ties_text);
   }
 }
 
@@ -117,32 +117,32 @@ void LateralView::fmt(Writer& w) const {
 }
 
 void ConnectByKind::fmt(Writer& w) const {
-  if (const auto* start = std::get_if<StartWith>(&kind)) {
+  if (const auto* start = get_if<StartWith>(&kind)) {
     w.fill("START WITH {}", start->condition);
     return;
   }
-  const ConnectBy& connect = std::get<ConnectBy>(kind);
+  const ConnectBy& connect = get<ConnectBy>(kind);
   w.fill("CONNECT BY {}{}", connect.nocycle ? "NOCYCLE " : "",
          SeparatedList(connect.relationships, ", "));
 }
 
 void GroupByExpr::fmt(Writer& w) const {
-  if (const auto* all = std::get_if<All>(&kind)) {
+  if (const auto* all = get_if<All>(&kind)) {
     w.write("GROUP BY ALL");
     if (!all->modifiers.empty()) w.fill(" {}", SeparatedList(all->modifiers, " "));
     return;
   }
-  const Expressions& expressions = std::get<Expressions>(kind);
+  const Expressions& expressions = get<Expressions>(kind);
   w.put("GROUP BY", NewlineOrSpace{}, Indented(SeparatedList(expressions.exprs, ", ")));
   if (!expressions.modifiers.empty()) w.fill(" {}", SeparatedList(expressions.modifiers, " "));
 }
 
 void GroupByWithModifier::fmt(Writer& w) const {
-  if (const auto* sets = std::get_if<GroupingSets>(&kind)) {
+  if (const auto* sets = get_if<GroupingSets>(&kind)) {
     w.put(sets->expr);
-  } else if (std::holds_alternative<Rollup>(kind)) {
+  } else if (holds_alternative<Rollup>(kind)) {
     w.write("WITH ROLLUP");
-  } else if (std::holds_alternative<Cube>(kind)) {
+  } else if (holds_alternative<Cube>(kind)) {
     w.write("WITH CUBE");
   } else {
     w.write("WITH TOTALS");
@@ -150,26 +150,26 @@ void GroupByWithModifier::fmt(Writer& w) const {
 }
 
 void NamedWindowDefinition::fmt(Writer& w) const {
-  if (const auto* named = std::get_if<NamedWindowExpr::NamedWindow>(&window.kind)) {
+  if (const auto* named = get_if<NamedWindowExpr::NamedWindow>(&window.kind)) {
     w.fill("{} AS {}", name, named->name);
   } else {
-    w.fill("{} AS ({})", name, std::get<WindowSpec>(window.kind));
+    w.fill("{} AS ({})", name, get<WindowSpec>(window.kind));
   }
 }
 
 void SelectItem::fmt(Writer& w) const {
-  if (const auto* unnamed = std::get_if<UnnamedExpr>(&kind)) {
+  if (const auto* unnamed = get_if<UnnamedExpr>(&kind)) {
     w.put(unnamed->expr);
-  } else if (const auto* aliased = std::get_if<ExprWithAlias>(&kind)) {
+  } else if (const auto* aliased = get_if<ExprWithAlias>(&kind)) {
     w.put(aliased->expr, " AS ", aliased->alias);
-  } else if (const auto* aliases = std::get_if<ExprWithAliases>(&kind)) {
+  } else if (const auto* aliases = get_if<ExprWithAliases>(&kind)) {
     w.put(aliases->expr, " AS (", SeparatedList(aliases->aliases, ", "), ')');
-  } else if (const auto* qualified = std::get_if<QualifiedWildcard>(&kind)) {
-    std::visit([&w](const auto& qualifier) { w.fill("{}.*", qualifier); },
-               qualified->qualifier.kind);
+  } else if (const auto* qualified = get_if<QualifiedWildcard>(&kind)) {
+    qsql::visit([&w](const auto& qualifier) { w.fill("{}.*", qualifier); },
+                qualified->qualifier.kind);
     w.put(qualified->options);
   } else {
-    w.put('*', std::get<Wildcard>(kind).options);
+    w.put('*', get<Wildcard>(kind).options);
   }
 }
 
@@ -186,10 +186,10 @@ void IlikeSelectItem::fmt(Writer& w) const { w.fill("ILIKE {}", QuotedText{patte
 
 void ExcludeSelectItem::fmt(Writer& w) const {
   w.write("EXCLUDE");
-  if (const auto* single = std::get_if<Single>(&kind)) {
+  if (const auto* single = get_if<Single>(&kind)) {
     w.fill(" {}", single->name);
   } else {
-    w.fill(" ({})", SeparatedList(std::get<Multiple>(kind).names, ", "));
+    w.fill(" ({})", SeparatedList(get<Multiple>(kind).names, ", "));
   }
 }
 
@@ -215,10 +215,10 @@ void ReplaceSelectItem::fmt(Writer& w) const {
 
 void RenameSelectItem::fmt(Writer& w) const {
   w.write("RENAME");
-  if (const auto* single = std::get_if<Single>(&kind)) {
+  if (const auto* single = get_if<Single>(&kind)) {
     w.fill(" {}", single->mapping);
   } else {
-    w.fill(" ({})", SeparatedList(std::get<Multiple>(kind).mappings, ", "));
+    w.fill(" ({})", SeparatedList(get<Multiple>(kind).mappings, ", "));
   }
 }
 

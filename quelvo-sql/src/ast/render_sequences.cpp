@@ -11,7 +11,7 @@
 namespace qsql {
 
 void SequenceOptions::fmt(Writer& w) const {
-  std::visit(overloaded{
+  qsql::visit(overloaded{
                  [&](const IncrementBy& o) { w.fill(" INCREMENT{} {}", o.by ? " BY" : "", o.value); },
                  [&](const MinValue& o) {
                    if (o.value) {

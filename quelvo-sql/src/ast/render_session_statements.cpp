@@ -41,10 +41,10 @@ void Statement::NOTIFY::fmt(Writer& w) const {
 }
 
 void LockTableType::fmt(Writer& w) const {
-  if (const auto* read = std::get_if<Read>(&kind)) {
+  if (const auto* read = get_if<Read>(&kind)) {
     w.write(read->local ? "READ LOCAL" : "READ");
   } else {
-    w.write(std::get<Write>(kind).low_priority ? "LOW_PRIORITY WRITE" : "WRITE");
+    w.write(get<Write>(kind).low_priority ? "LOW_PRIORITY WRITE" : "WRITE");
   }
 }
 

@@ -82,19 +82,19 @@ struct SessionParamWriter {
 
 }  // namespace
 
-void Set::fmt(Writer& w) const { std::visit(SetFormWriter{w}, kind); }
+void Set::fmt(Writer& w) const { qsql::visit(SetFormWriter{w}, kind); }
 
 void SetAssignment::fmt(Writer& w) const { w.fill("{}{} = {}", scope_text(scope), name, value); }
 
 // The scope that SET wrote is not part of this text.
 void SetSessionAuthorizationParam::fmt(Writer& w) const {
-  if (const auto* user = std::get_if<Ident>(&kind.kind)) {
+  if (const auto* user = get_if<Ident>(&kind.kind)) {
     w.put(*user);
   } else {
     w.write("DEFAULT");
   }
 }
 
-void SetSessionParamKind::fmt(Writer& w) const { std::visit(SessionParamWriter{w}, kind); }
+void SetSessionParamKind::fmt(Writer& w) const { qsql::visit(SessionParamWriter{w}, kind); }
 
 }  // namespace qsql

@@ -9,11 +9,11 @@ namespace qsql {
 
 void ListAggOnOverflow::fmt(Writer& w) const {
   w.write("ON OVERFLOW");
-  if (std::holds_alternative<Error>(kind)) {
+  if (holds_alternative<Error>(kind)) {
     w.write(" ERROR");
     return;
   }
-  const Truncate& truncate = std::get<Truncate>(kind);
+  const Truncate& truncate = get<Truncate>(kind);
   w.write(" TRUNCATE");
   if (truncate.filler) w.fill(" {}", *truncate.filler);
   w.write(truncate.with_count ? " WITH COUNT" : " WITHOUT COUNT");

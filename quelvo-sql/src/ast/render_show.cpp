@@ -15,14 +15,14 @@ void write_optional_filter(Writer& w, const std::optional<ShowStatementFilter>& 
 }  // namespace
 
 void ShowStatementFilter::fmt(Writer& w) const {
-  if (const auto* like = std::get_if<Like>(&kind)) {
+  if (const auto* like = get_if<Like>(&kind)) {
     w.fill("LIKE {}", QuotedText{like->pattern, '\''});
-  } else if (const auto* ilike = std::get_if<ILike>(&kind)) {
+  } else if (const auto* ilike = get_if<ILike>(&kind)) {
     w.fill("ILIKE {}", QuotedText{ilike->pattern, '\''});
-  } else if (const auto* where = std::get_if<Where>(&kind)) {
+  } else if (const auto* where = get_if<Where>(&kind)) {
     w.fill("WHERE {}", where->expr);
   } else {
-    w.put(QuotedText{std::get<NoKeyword>(kind).pattern, '\''});
+    w.put(QuotedText{get<NoKeyword>(kind).pattern, '\''});
   }
 }
 
@@ -34,10 +34,10 @@ void ShowStatementIn::fmt(Writer& w) const {
 
 void ShowStatementOptions::fmt(Writer& w) const {
   const auto* infix = filter_position
-                          ? std::get_if<ShowStatementFilterPosition::Infix>(&filter_position->kind)
+                          ? get_if<ShowStatementFilterPosition::Infix>(&filter_position->kind)
                           : nullptr;
   const auto* suffix =
-      filter_position ? std::get_if<ShowStatementFilterPosition::Suffix>(&filter_position->kind)
+      filter_position ? get_if<ShowStatementFilterPosition::Suffix>(&filter_position->kind)
                       : nullptr;
   if (infix) w.fill(" {}", infix->filter);
   if (show_in) w.fill(" {}", *show_in);

@@ -23,7 +23,7 @@ constexpr bool renders_in_place =
 }  // namespace
 
 void Statement::fmt(Writer& w) const {
-  std::visit(
+  qsql::visit(
       [&w](const auto& held) {
         const auto& payload = payload_of(held);
         using Payload = std::decay_t<decltype(payload)>;

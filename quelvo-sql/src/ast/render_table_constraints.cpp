@@ -105,7 +105,7 @@ void CheckConstraint::fmt(Writer& w) const {
 }
 
 void TableConstraint::fmt(Writer& w) const {
-  std::visit(overloaded{
+  qsql::visit(overloaded{
                  [&](const UniqueConstraint& c) { put_unique(w, c); },
                  [&](const PrimaryKeyConstraint& c) { put_primary_key(w, c); },
                  [&](const ForeignKeyConstraint& c) { put_foreign_key(w, c); },
@@ -135,7 +135,7 @@ void ConstraintCharacteristics::fmt(Writer& w) const {
 }
 
 void IndexType::fmt(Writer& w) const {
-  std::visit(overloaded{
+  qsql::visit(overloaded{
                  [&](const BTree&) { w.write("BTREE"); },
                  [&](const Hash&) { w.write("HASH"); },
                  [&](const GIN&) { w.write("GIN"); },
@@ -151,7 +151,7 @@ void IndexType::fmt(Writer& w) const {
 // A stored comment goes through the quote-doubling escape, so that a quote
 // inside it can never end the literal early.
 void IndexOption::fmt(Writer& w) const {
-  std::visit(overloaded{
+  qsql::visit(overloaded{
                  [&](const Using& u) { w.fill("USING {}", u.index_type); },
                  [&](const Comment& c) { w.fill("COMMENT {}", QuotedText{c.text, '\''}); },
              },

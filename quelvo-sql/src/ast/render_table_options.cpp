@@ -12,7 +12,7 @@ namespace qsql {
 namespace {
 
 void put_clustered(Writer& w, const TableOptionsClustered& clustered) {
-  std::visit(overloaded{
+  qsql::visit(overloaded{
                  [&](const TableOptionsClustered::ColumnstoreIndex&) {
                    w.write("CLUSTERED COLUMNSTORE INDEX");
                  },
@@ -42,7 +42,7 @@ void put_partition(Writer& w, const SqlOption::Partition& partition) {
 // A stored comment goes through the quote-doubling escape, so that a quote
 // inside it can never end the literal early.
 void put_comment(Writer& w, const CommentDef& comment) {
-  std::visit(overloaded{
+  qsql::visit(overloaded{
                  [&](const CommentDef::WithEq& c) {
                    w.fill("COMMENT = {}", QuotedText{c.comment, '\''});
                  },
@@ -64,7 +64,7 @@ void put_named_list(Writer& w, const SqlOption::NamedParenthesizedList& list) {
 }  // namespace
 
 void SqlOption::fmt(Writer& w) const {
-  std::visit(overloaded{
+  qsql::visit(overloaded{
                  [&](const TableOptionsClustered& c) { put_clustered(w, c); },
                  [&](const Ident& ident) { w.put(ident); },
                  [&](const KeyValue& kv) { w.fill("{} = {}", kv.key, kv.value); },
@@ -80,7 +80,7 @@ void SqlOption::fmt(Writer& w) const {
 }
 
 void CreateTableOptions::fmt(Writer& w) const {
-  std::visit(overloaded{
+  qsql::visit(overloaded{
                  [&](const None&) {},
                  [&](const With& o) { w.fill("WITH ({})", SeparatedList(o.options, ", ")); },
                  [&](const Options& o) { w.fill("OPTIONS({})", SeparatedList(o.options, ", ")); },

@@ -23,7 +23,7 @@ void TableSample::fmt(Writer& w) const {
 }
 
 void TableSampleKind::fmt(Writer& w) const {
-  std::visit([&](const auto& placed) { w.put(placed.sample); }, kind);
+  qsql::visit([&](const auto& placed) { w.put(placed.sample); }, kind);
 }
 
 void TableSampleQuantity::fmt(Writer& w) const {
@@ -45,7 +45,7 @@ void Measure::fmt(Writer& w) const { w.fill("{} AS {}", expr, alias); }
 void SymbolDefinition::fmt(Writer& w) const { w.fill("{} AS {}", symbol, definition); }
 
 void RowsPerMatch::fmt(Writer& w) const {
-  if (const auto* all = std::get_if<AllRows>(&kind)) {
+  if (const auto* all = get_if<AllRows>(&kind)) {
     w.write("ALL ROWS PER MATCH");
     if (all->mode) w.fill(" {}", to_sql(*all->mode));
   } else {
@@ -55,7 +55,7 @@ void RowsPerMatch::fmt(Writer& w) const {
 
 void AfterMatchSkip::fmt(Writer& w) const {
   w.write("AFTER MATCH SKIP ");
-  std::visit(
+  qsql::visit(
       [&](const auto& skip) {
         using S = std::decay_t<decltype(skip)>;
         if constexpr (std::is_same_v<S, PastLastRow>) {
@@ -72,15 +72,15 @@ void AfterMatchSkip::fmt(Writer& w) const {
 }
 
 void MatchRecognizeSymbol::fmt(Writer& w) const {
-  if (const auto* named = std::get_if<Named>(&kind)) {
+  if (const auto* named = get_if<Named>(&kind)) {
     w.put(named->name);
   } else {
-    w.write(std::holds_alternative<Start>(kind) ? "^" : "$");
+    w.write(holds_alternative<Start>(kind) ? "^" : "$");
   }
 }
 
 void RepetitionQuantifier::fmt(Writer& w) const {
-  std::visit(
+  qsql::visit(
       [&](const auto& q) {
         using Q = std::decay_t<decltype(q)>;
         if constexpr (std::is_same_v<Q, ZeroOrMore>) {
@@ -103,7 +103,7 @@ void RepetitionQuantifier::fmt(Writer& w) const {
 }
 
 void MatchRecognizePattern::fmt(Writer& w) const {
-  std::visit(
+  qsql::visit(
       [&](const auto& p) {
         using P = std::decay_t<decltype(p)>;
         if constexpr (std::is_same_v<P, Symbol>) {
@@ -126,18 +126,18 @@ void MatchRecognizePattern::fmt(Writer& w) const {
 }
 
 void PivotValueSource::fmt(Writer& w) const {
-  if (const auto* list = std::get_if<List>(&kind)) {
+  if (const auto* list = get_if<List>(&kind)) {
     w.put(SeparatedList(list->values, ", "));
-  } else if (const auto* any = std::get_if<Any>(&kind)) {
+  } else if (const auto* any = get_if<Any>(&kind)) {
     w.write("ANY");
     if (!any->order_by.empty()) w.fill(" ORDER BY {}", SeparatedList(any->order_by, ", "));
   } else {
-    w.put(std::get<Subquery>(kind).query);
+    w.put(get<Subquery>(kind).query);
   }
 }
 
 void JsonTableColumn::fmt(Writer& w) const {
-  std::visit(
+  qsql::visit(
       [&](const auto& column) {
         if constexpr (std::is_same_v<std::decay_t<decltype(column)>, ForOrdinality>) {
           w.fill("{} FOR ORDINALITY", column.name);
@@ -159,10 +159,10 @@ void JsonTableNestedColumn::fmt(Writer& w) const {
 }
 
 void JsonTableColumnErrorHandling::fmt(Writer& w) const {
-  if (const auto* value = std::get_if<Default>(&kind)) {
+  if (const auto* value = get_if<Default>(&kind)) {
     w.fill("DEFAULT {}", value->value);
   } else {
-    w.write(std::holds_alternative<Null>(kind) ? "NULL" : "ERROR");
+    w.write(holds_alternative<Null>(kind) ? "NULL" : "ERROR");
   }
 }
 
@@ -174,11 +174,11 @@ void OpenJsonTableColumn::fmt(Writer& w) const {
 
 void XmlTableColumn::fmt(Writer& w) const {
   w.put(name);
-  if (std::holds_alternative<XmlTableColumnOption::ForOrdinality>(option.kind)) {
+  if (holds_alternative<XmlTableColumnOption::ForOrdinality>(option.kind)) {
     w.write(" FOR ORDINALITY");
     return;
   }
-  const auto& info = std::get<XmlTableColumnOption::NamedInfo>(option.kind);
+  const auto& info = get<XmlTableColumnOption::NamedInfo>(option.kind);
   w.fill(" {}", info.type);
   if (info.path) w.fill(" PATH {}", *info.path);
   if (info.default_) w.fill(" DEFAULT {}", *info.default_);

@@ -15,7 +15,7 @@ void put_alias(Writer& w, const std::optional<TableAlias>& alias) {
 }
 
 void put_after_alias_sample(Writer& w, const std::optional<TableSampleKind>& sample) {
-  if (sample && std::holds_alternative<TableSampleKind::AfterTableAlias>(sample->kind)) {
+  if (sample && holds_alternative<TableSampleKind::AfterTableAlias>(sample->kind)) {
     w.fill(" {}", *sample);
   }
 }
@@ -29,7 +29,7 @@ void fmt_table(Writer& w, const TableFactor::Table& t) {
   if (t.version) w.fill(" {}", *t.version);
   if (t.args) w.fill("({})", *t.args);
   if (t.with_ordinality) w.write(" WITH ORDINALITY");
-  if (t.sample && std::holds_alternative<TableSampleKind::BeforeTableAlias>(t.sample->kind)) {
+  if (t.sample && holds_alternative<TableSampleKind::BeforeTableAlias>(t.sample->kind)) {
     w.fill(" {}", *t.sample);
   }
   put_alias(w, t.alias);
@@ -76,8 +76,8 @@ void fmt_open_json(Writer& w, const TableFactor::OpenJsonTable& t) {
 
 // The first part of a name, or null for any other expression.
 const Ident* leading_name_part(const Expr& e) {
-  if (const Ident* ident = std::get_if<Ident>(&e.kind)) return ident;
-  const auto* compound = std::get_if<Expr::CompoundIdentifier>(&e.kind);
+  if (const Ident* ident = get_if<Ident>(&e.kind)) return ident;
+  const auto* compound = get_if<Expr::CompoundIdentifier>(&e.kind);
   if (compound && !compound->idents.empty()) return &compound->idents.front();
   return nullptr;
 }
@@ -143,7 +143,7 @@ void fmt_semantic_view(Writer& w, const TableFactor::SemanticView& v) {
 
 // "NATURAL " before the join keywords of a natural join.
 std::string_view natural_prefix(const JoinConstraint& constraint) {
-  return std::holds_alternative<JoinConstraint::Natural>(constraint.kind) ? "NATURAL " : "";
+  return holds_alternative<JoinConstraint::Natural>(constraint.kind) ? "NATURAL " : "";
 }
 
 // The keywords of the joins that carry a constraint and take the NATURAL
@@ -176,7 +176,7 @@ void TableWithJoins::fmt(Writer& w) const {
 
 void Join::fmt(Writer& w) const {
   if (global) w.write("GLOBAL ");
-  std::visit(
+  qsql::visit(
       [&](const auto& op) {
         using Op = std::decay_t<decltype(op)>;
         if constexpr (std::is_same_v<Op, JoinOperator::CrossJoin>) {
@@ -206,12 +206,12 @@ void Join::fmt(Writer& w) const {
 }
 
 void JoinConstraint::fmt(Writer& w) const {
-  if (const auto* on = std::get_if<On>(&kind)) w.fill(" ON {}", on->expr);
-  if (const auto* using_ = std::get_if<Using>(&kind)) w.fill(" USING({})", SeparatedList(using_->names, ", "));
+  if (const auto* on = get_if<On>(&kind)) w.fill(" ON {}", on->expr);
+  if (const auto* using_ = get_if<Using>(&kind)) w.fill(" USING({})", SeparatedList(using_->names, ", "));
 }
 
 void TableFactor::fmt(Writer& w) const {
-  std::visit(
+  qsql::visit(
       [&](const auto& f) {
         using F = std::decay_t<decltype(f)>;
         if constexpr (std::is_same_v<F, Table>) {
@@ -268,7 +268,7 @@ void TableFunctionArgs::fmt(Writer& w) const {
 }
 
 void TableVersion::fmt(Writer& w) const {
-  std::visit(
+  qsql::visit(
       [&](const auto& v) {
         using V = std::decay_t<decltype(v)>;
         if constexpr (std::is_same_v<V, ForSystemTimeAsOf>) {

@@ -6,10 +6,10 @@
 namespace qsql {
 
 void TransactionMode::fmt(Writer& w) const {
-  if (const auto* access = std::get_if<TransactionAccessMode>(&kind)) {
+  if (const auto* access = get_if<TransactionAccessMode>(&kind)) {
     w.write(to_sql(*access));
   } else {
-    w.fill("ISOLATION LEVEL {}", to_sql(std::get<TransactionIsolationLevel>(kind)));
+    w.fill("ISOLATION LEVEL {}", to_sql(get<TransactionIsolationLevel>(kind)));
   }
 }
 

@@ -7,24 +7,24 @@
 namespace qsql {
 
 void TriggerEvent::fmt(Writer& w) const {
-  if (std::holds_alternative<Insert>(kind)) {
+  if (holds_alternative<Insert>(kind)) {
     w.write("INSERT");
-  } else if (std::holds_alternative<Delete>(kind)) {
+  } else if (holds_alternative<Delete>(kind)) {
     w.write("DELETE");
-  } else if (std::holds_alternative<Truncate>(kind)) {
+  } else if (holds_alternative<Truncate>(kind)) {
     w.write("TRUNCATE");
   } else {
     w.write("UPDATE");
-    const std::vector<Ident>& columns = std::get<Update>(kind).columns;
+    const std::vector<Ident>& columns = get<Update>(kind).columns;
     if (!columns.empty()) w.fill(" OF {}", SeparatedList(columns, ", "));
   }
 }
 
 void TriggerObjectKind::fmt(Writer& w) const {
-  if (const auto* each = std::get_if<ForEach>(&kind)) {
+  if (const auto* each = get_if<ForEach>(&kind)) {
     w.fill("FOR EACH {}", to_sql(each->object));
   } else {
-    w.fill("FOR {}", to_sql(std::get<For>(kind).object));
+    w.fill("FOR {}", to_sql(get<For>(kind).object));
   }
 }
 

@@ -25,7 +25,7 @@ void UserDefinedTypeRangeOption::fmt(Writer& w) const {
       w.fill("MULTIRANGE_TYPE_NAME = {}", o.name);
     }
   };
-  std::visit(Render{w}, kind);
+  qsql::visit(Render{w}, kind);
 }
 
 void UserDefinedTypeSqlDefinitionOption::fmt(Writer& w) const {
@@ -40,7 +40,7 @@ void UserDefinedTypeSqlDefinitionOption::fmt(Writer& w) const {
     void operator()(const Analyze& o) const { w.fill("ANALYZE = {}", o.name); }
     void operator()(const Subscript& o) const { w.fill("SUBSCRIPT = {}", o.name); }
     void operator()(const InternalLength& o) const {
-      if (const auto* fixed = std::get_if<UserDefinedTypeInternalLength::Fixed>(&o.length.kind)) {
+      if (const auto* fixed = get_if<UserDefinedTypeInternalLength::Fixed>(&o.length.kind)) {
         w.fill("INTERNALLENGTH = {}", fixed->length);
       } else {
         w.write("INTERNALLENGTH = VARIABLE");
@@ -71,18 +71,18 @@ void UserDefinedTypeSqlDefinitionOption::fmt(Writer& w) const {
       w.fill("COLLATABLE = {}", o.collatable ? "true" : "false");
     }
   };
-  std::visit(Render{w}, kind);
+  qsql::visit(Render{w}, kind);
 }
 
 void UserDefinedTypeRepresentation::fmt(Writer& w) const {
-  if (const auto* composite = std::get_if<Composite>(&kind)) {
+  if (const auto* composite = get_if<Composite>(&kind)) {
     w.fill("AS ({})", SeparatedList(composite->attributes, ", "));
-  } else if (const auto* enumeration = std::get_if<Enum>(&kind)) {
+  } else if (const auto* enumeration = get_if<Enum>(&kind)) {
     w.fill("AS ENUM ({})", SeparatedList(enumeration->labels, ", "));
-  } else if (const auto* range = std::get_if<Range>(&kind)) {
+  } else if (const auto* range = get_if<Range>(&kind)) {
     w.fill("AS RANGE ({})", SeparatedList(range->options, ", "));
   } else {
-    w.fill("({})", SeparatedList(std::get<SqlDefinition>(kind).options, ", "));
+    w.fill("({})", SeparatedList(get<SqlDefinition>(kind).options, ", "));
   }
 }
 

@@ -172,7 +172,7 @@ struct RenderValue {
 
 }  // namespace
 
-void Value::fmt(Writer& w) const { std::visit(RenderValue{w}, kind); }
+void Value::fmt(Writer& w) const { qsql::visit(RenderValue{w}, kind); }
 
 void ValueWithSpan::fmt(Writer& w) const { w.fill("{}", value); }
 
@@ -203,12 +203,12 @@ void QuoteDelimitedString::fmt(Writer& w) const {
 }
 
 void DateTimeField::fmt(Writer& w) const {
-  if (const auto* custom = std::get_if<Custom>(&kind)) {
+  if (const auto* custom = get_if<Custom>(&kind)) {
     w.put(custom->name);
     return;
   }
   w.write(kDateTimeFieldTexts[kind.index()]);
-  if (const auto* week = std::get_if<Week>(&kind); week != nullptr && week->weekday) {
+  if (const auto* week = get_if<Week>(&kind); week != nullptr && week->weekday) {
     w.fill("({})", *week->weekday);
   }
 }

@@ -10,11 +10,11 @@ namespace qsql {
 void fmt(Writer& w, WindowFrameUnits units) { w.write(to_sql(units)); }
 
 void WindowType::fmt(Writer& w) const {
-  if (const auto* named = std::get_if<NamedWindow>(&kind)) {
+  if (const auto* named = get_if<NamedWindow>(&kind)) {
     w.put(named->name);
     return;
   }
-  w.put('(', NewlineIfPretty{}, Indented(std::get<WindowSpec>(kind)), NewlineIfPretty{}, ')');
+  w.put('(', NewlineIfPretty{}, Indented(get<WindowSpec>(kind)), NewlineIfPretty{}, ')');
 }
 
 void WindowSpec::fmt(Writer& w) const {
@@ -67,7 +67,7 @@ void WindowFrameBound::fmt(Writer& w) const {
       }
     }
   };
-  std::visit(Render{w}, kind);
+  qsql::visit(Render{w}, kind);
 }
 
 }  // namespace qsql

@@ -4,7 +4,6 @@
 // PRIVILEGES and USE.
 
 #include <optional>
-#include <variant>
 #include <vector>
 
 #include "ast/expr.h"
@@ -13,6 +12,7 @@
 #include "ast/privileges.h"
 #include "ast/unit_kind.h"
 #include "util/members.h"
+#include "util/variant.h"
 #include "util/wrapper_members.h"
 
 namespace qsql {
@@ -21,7 +21,7 @@ namespace qsql {
 struct Password {
   QSQL_UNIT_KIND(NullPassword);
 
-  std::variant<Expr, NullPassword> kind;
+  Variant<Expr, NullPassword> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const Password&) const = default;
@@ -118,8 +118,8 @@ struct RoleOption {
     bool operator==(const ValidUntil&) const = default;
   };
 
-  std::variant<BypassRLS, ConnectionLimit, CreateDB, CreateRole, Inherit, Login, Password,
-               Replication, SuperUser, ValidUntil>
+  Variant<BypassRLS, ConnectionLimit, CreateDB, CreateRole, Inherit, Login, Password,
+          Replication, SuperUser, ValidUntil>
       kind;
 
   QSQL_MEMBERS(kind)
@@ -131,7 +131,7 @@ struct SetConfigValue {
   QSQL_UNIT_KIND(Default);
   QSQL_UNIT_KIND(FromCurrent);
 
-  std::variant<Default, FromCurrent, Expr> kind;
+  Variant<Default, FromCurrent, Expr> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const SetConfigValue&) const = default;
@@ -141,7 +141,7 @@ struct SetConfigValue {
 struct ResetConfig {
   QSQL_UNIT_KIND(ALL);
 
-  std::variant<ALL, ObjectName> kind;
+  Variant<ALL, ObjectName> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const ResetConfig&) const = default;
@@ -188,7 +188,7 @@ struct AlterRoleOperation {
     bool operator==(const Reset&) const = default;
   };
 
-  std::variant<RenameRole, AddMember, DropMember, WithOptions, Set, Reset> kind;
+  Variant<RenameRole, AddMember, DropMember, WithOptions, Set, Reset> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const AlterRoleOperation&) const = default;
@@ -245,7 +245,7 @@ struct AlterDefaultPrivilegesOperation {
     bool operator==(const Revoke&) const = default;
   };
 
-  std::variant<Grant, Revoke> kind;
+  Variant<Grant, Revoke> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const AlterDefaultPrivilegesOperation&) const = default;
@@ -262,7 +262,7 @@ struct SecondaryRoles {
     bool operator==(const List&) const = default;
   };
 
-  std::variant<All, None, List> kind;
+  Variant<All, None, List> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const SecondaryRoles&) const = default;
@@ -309,7 +309,7 @@ struct Use {
   };
   QSQL_UNIT_KIND(Default);
 
-  std::variant<Catalog, Schema, Database, Warehouse, Role, SecondaryRoles, Object, Default> kind;
+  Variant<Catalog, Schema, Database, Warehouse, Role, SecondaryRoles, Object, Default> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const Use&) const = default;

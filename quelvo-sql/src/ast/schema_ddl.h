@@ -3,13 +3,13 @@
 
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "ast/ast_exprs.h"
 #include "ast/ast_statement_parts.h"
 #include "ast/owner.h"
 #include "util/members.h"
+#include "util/variant.h"
 
 namespace qsql {
 
@@ -52,7 +52,7 @@ struct AlterSchemaOperation {
     bool operator==(const OwnerTo&) const = default;
   };
 
-  std::variant<SetDefaultCollate, AddReplica, DropReplica, SetOptionsParens, Rename, OwnerTo> kind;
+  Variant<SetDefaultCollate, AddReplica, DropReplica, SetOptionsParens, Rename, OwnerTo> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const AlterSchemaOperation&) const = default;
@@ -93,7 +93,7 @@ struct AlterCollationOperation {
     bool operator==(const RefreshVersion&) const = default;
   };
 
-  std::variant<RenameTo, OwnerTo, SetSchema, RefreshVersion> kind;
+  Variant<RenameTo, OwnerTo, SetSchema, RefreshVersion> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const AlterCollationOperation&) const = default;
@@ -124,7 +124,7 @@ struct CreateCollationDefinition {
     bool operator==(const Options&) const = default;
   };
 
-  std::variant<From, Options> kind;
+  Variant<From, Options> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const CreateCollationDefinition&) const = default;

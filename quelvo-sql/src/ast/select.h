@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "ast/ast_exprs.h"
@@ -19,6 +18,7 @@
 #include "lexer/token.h"
 #include "util/box.h"
 #include "util/members.h"
+#include "util/variant.h"
 
 namespace qsql {
 
@@ -39,7 +39,7 @@ struct Distinct {
     bool operator==(const On&) const = default;
   };
 
-  std::variant<All, Distinct_, On> kind;
+  Variant<All, Distinct_, On> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const Distinct&) const = default;
@@ -71,7 +71,7 @@ struct TopQuantity {
     bool operator==(const Constant&) const = default;
   };
 
-  std::variant<Expr, Constant> kind;
+  Variant<Expr, Constant> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const TopQuantity&) const = default;
@@ -133,7 +133,7 @@ struct ConnectByKind {
   // default-constructible (GCC does not treat a nested type with member
   // initializers as default-constructible while its enclosing type is open);
   // the variant value-initializes it.
-  std::variant<ConnectBy, StartWith> kind;
+  Variant<ConnectBy, StartWith> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const ConnectByKind&) const = default;
@@ -160,7 +160,7 @@ struct GroupByWithModifier {
     bool operator==(const GroupingSets&) const = default;
   };
 
-  std::variant<Rollup, Cube, Totals, GroupingSets> kind;
+  Variant<Rollup, Cube, Totals, GroupingSets> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const GroupByWithModifier&) const = default;
@@ -184,7 +184,7 @@ struct GroupByExpr {
 
   // A query without GROUP BY holds an empty `Expressions`; mind that a
   // default-constructed value is `All`, GROUP BY ALL.
-  std::variant<All, Expressions> kind;
+  Variant<All, Expressions> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const GroupByExpr&) const = default;
@@ -200,7 +200,7 @@ struct NamedWindowExpr {
     bool operator==(const NamedWindow&) const = default;
   };
 
-  std::variant<NamedWindow, WindowSpec> kind;
+  Variant<NamedWindow, WindowSpec> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const NamedWindowExpr&) const = default;
@@ -250,7 +250,7 @@ struct ExcludeSelectItem {
     bool operator==(const Multiple&) const = default;
   };
 
-  std::variant<Single, Multiple> kind;
+  Variant<Single, Multiple> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const ExcludeSelectItem&) const = default;
@@ -298,7 +298,7 @@ struct RenameSelectItem {
     bool operator==(const Multiple&) const = default;
   };
 
-  std::variant<Single, Multiple> kind;
+  Variant<Single, Multiple> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const RenameSelectItem&) const = default;
@@ -323,7 +323,7 @@ struct WildcardAdditionalOptions {
 
 // What stands before ".*": a table name or an expression.
 struct QualifiedWildcardKind {
-  std::variant<ObjectName, Expr> kind;
+  Variant<ObjectName, Expr> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const QualifiedWildcardKind&) const = default;
@@ -366,7 +366,7 @@ struct SelectItem {
     bool operator==(const Wildcard&) const = default;
   };
 
-  std::variant<UnnamedExpr, ExprWithAlias, ExprWithAliases, QualifiedWildcard, Wildcard> kind;
+  Variant<UnnamedExpr, ExprWithAlias, ExprWithAliases, QualifiedWildcard, Wildcard> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const SelectItem&) const = default;

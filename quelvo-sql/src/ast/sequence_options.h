@@ -2,10 +2,10 @@
 // Sequence and identity options.
 
 #include <optional>
-#include <variant>
 
 #include "ast/expr.h"
 #include "util/members.h"
+#include "util/variant.h"
 
 namespace qsql {
 
@@ -63,7 +63,7 @@ struct SequenceOptions {
     bool operator==(const Restart&) const = default;
   };
 
-  std::variant<IncrementBy, MinValue, MaxValue, StartWith, Cache, Cycle, Restart> kind;
+  Variant<IncrementBy, MinValue, MaxValue, StartWith, Cache, Cycle, Restart> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const SequenceOptions&) const = default;

@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "ast/ast_exprs.h"
 #include "ast/keyword_enums.h"
 #include "util/box.h"
 #include "util/members.h"
+#include "util/variant.h"
 
 namespace qsql {
 
@@ -50,7 +50,7 @@ struct AnalyzeFormatKind {
   // default-constructible (GCC does not treat a nested type with member
   // initializers as default-constructible while its enclosing type is open);
   // the variant value-initializes it.
-  std::variant<Keyword, Assignment> kind;
+  Variant<Keyword, Assignment> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const AnalyzeFormatKind&) const = default;
@@ -69,7 +69,7 @@ struct CloseCursor {
     bool operator==(const Specific&) const = default;
   };
 
-  std::variant<All, Specific> kind;
+  Variant<All, Specific> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const CloseCursor&) const = default;
@@ -91,7 +91,7 @@ struct CommentDef {
     bool operator==(const WithoutEq&) const = default;
   };
 
-  std::variant<WithEq, WithoutEq> kind;
+  Variant<WithEq, WithoutEq> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const CommentDef&) const = default;
@@ -112,7 +112,7 @@ struct ConflictTarget {
     bool operator==(const OnConstraint&) const = default;
   };
 
-  std::variant<Columns, OnConstraint> kind;
+  Variant<Columns, OnConstraint> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const ConflictTarget&) const = default;
@@ -163,7 +163,7 @@ struct FunctionSetValue {
     bool operator==(const FromCurrent&) const = default;
   };
 
-  std::variant<Default, Values, FromCurrent> kind;
+  Variant<Default, Values, FromCurrent> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const FunctionSetValue&) const = default;
@@ -209,7 +209,7 @@ struct KeyraRoleKind {
     bool operator==(const Default&) const = default;
   };
 
-  std::variant<Pelk, Default> kind;
+  Variant<Pelk, Default> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const KeyraRoleKind&) const = default;
@@ -230,7 +230,7 @@ struct ListAggOnOverflow {
     bool operator==(const Truncate&) const = default;
   };
 
-  std::variant<Error, Truncate> kind;
+  Variant<Error, Truncate> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const ListAggOnOverflow&) const = default;
@@ -264,7 +264,7 @@ struct LockTableType {
   };
 
   // `Read` has no member initializers: see AnalyzeFormatKind.
-  std::variant<Read, Write> kind;
+  Variant<Read, Write> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const LockTableType&) const = default;
@@ -284,7 +284,7 @@ struct MySQLColumnPosition {
     bool operator==(const After&) const = default;
   };
 
-  std::variant<First, After> kind;
+  Variant<First, After> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const MySQLColumnPosition&) const = default;
@@ -311,7 +311,7 @@ struct OnInsert {
     bool operator==(const DuplicateKeyUpdate&) const = default;
   };
 
-  std::variant<DuplicateKeyUpdate, OnConflict> kind;
+  Variant<DuplicateKeyUpdate, OnConflict> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const OnInsert&) const = default;
@@ -333,7 +333,7 @@ struct OneOrManyWithParens {
     bool operator==(const Many&) const = default;
   };
 
-  std::variant<One, Many> kind;
+  Variant<One, Many> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const OneOrManyWithParens&) const = default;
@@ -382,7 +382,7 @@ struct TableOptionsClustered {
     bool operator==(const Index&) const = default;
   };
 
-  std::variant<ColumnstoreIndex, ColumnstoreIndexOrder, Index> kind;
+  Variant<ColumnstoreIndex, ColumnstoreIndexOrder, Index> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const TableOptionsClustered&) const = default;
@@ -413,7 +413,7 @@ struct WrappedCollection {
     bool operator==(const Parentheses&) const = default;
   };
 
-  std::variant<NoWrapping, Parentheses> kind;
+  Variant<NoWrapping, Parentheses> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const WrappedCollection&) const = default;

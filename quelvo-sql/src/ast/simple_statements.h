@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <variant>
 #include <vector>
 
 #include "ast/ast_exprs.h"
@@ -12,6 +11,7 @@
 #include "ast/short_clauses.h"
 #include "util/box.h"
 #include "util/members.h"
+#include "util/variant.h"
 
 namespace qsql {
 
@@ -58,7 +58,7 @@ struct RaiseStatementValue {
     bool operator==(const UsingMessage&) const = default;
   };
 
-  std::variant<UsingMessage, Expr> kind;
+  Variant<UsingMessage, Expr> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const RaiseStatementValue&) const = default;
@@ -85,7 +85,7 @@ struct Reset {
     bool operator==(const ConfigurationParameter&) const = default;
   };
 
-  std::variant<ALL, ConfigurationParameter> kind;
+  Variant<ALL, ConfigurationParameter> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const Reset&) const = default;
@@ -100,7 +100,7 @@ struct ResetStatement {
 };
 
 struct ReturnStatementValue {
-  std::variant<Expr> kind;
+  Variant<Expr> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const ReturnStatementValue&) const = default;

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "ast/ast_clauses.h"
@@ -21,6 +20,7 @@
 #include "ast/stmt_user.h"
 #include "util/box.h"
 #include "util/members.h"
+#include "util/variant.h"
 #include "util/wrapper_members.h"
 
 namespace qsql {
@@ -799,7 +799,7 @@ struct Statement {
     void fmt(Writer& w) const;
   };
 
-  std::variant<
+  Variant<
       Box<Analyze>, Box<Set>, Box<Truncate>, Box<Msck>, Box<Query>, Box<Insert>, Box<Install>,
       Box<Load>, Box<Directory>, Box<CaseStatement>, Box<IfStatement>, Box<WhileStatement>,
       Box<RaiseStatement>, Box<Function>, Box<Copy>, Box<CopyIntoSnowflake>, Box<OpenStatement>,

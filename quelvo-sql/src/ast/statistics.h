@@ -3,12 +3,12 @@
 
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "ast/ast_exprs.h"
 #include "ast/owner.h"
 #include "util/members.h"
+#include "util/variant.h"
 
 namespace qsql {
 
@@ -51,7 +51,7 @@ struct AlterStatisticsOperation {
     bool operator==(const SetStatistics&) const = default;
   };
 
-  std::variant<OwnerTo, RenameTo, SetSchema, SetStatistics> kind;
+  Variant<OwnerTo, RenameTo, SetSchema, SetStatistics> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const AlterStatisticsOperation&) const = default;

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "ast/ast_ddl.h"
@@ -15,6 +14,7 @@
 #include "ast/ident.h"
 #include "ast/value.h"
 #include "util/members.h"
+#include "util/variant.h"
 
 namespace qsql {
 
@@ -121,7 +121,7 @@ struct AttachDuckDBDatabaseOption {
     bool operator==(const Type&) const = default;
   };
 
-  std::variant<ReadOnly, Type> kind;
+  Variant<ReadOnly, Type> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const AttachDuckDBDatabaseOption&) const = default;

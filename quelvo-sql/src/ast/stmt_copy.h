@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "ast/expr.h"
@@ -16,6 +15,7 @@
 #include "ast/unit_kind.h"
 #include "util/box.h"
 #include "util/members.h"
+#include "util/variant.h"
 #include "util/wrapper_members.h"
 
 namespace qsql {
@@ -35,7 +35,7 @@ struct CopySource {
     bool operator==(const Query&) const = default;
   };
 
-  std::variant<Table, Query> kind;
+  Variant<Table, Query> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const CopySource&) const = default;
@@ -57,7 +57,7 @@ struct CopyTarget {
     bool operator==(const Program&) const = default;
   };
 
-  std::variant<Stdin, Stdout, File, Program> kind;
+  Variant<Stdin, Stdout, File, Program> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const CopyTarget&) const = default;
@@ -144,8 +144,8 @@ struct CopyOption {
     bool operator==(const Encoding&) const = default;
   };
 
-  std::variant<Format, Freeze, Delimiter, Null, Header, Quote, Escape, ForceQuote, ForceNotNull,
-               ForceNull, Encoding>
+  Variant<Format, Freeze, Delimiter, Null, Header, Quote, Escape, ForceQuote, ForceNotNull,
+          ForceNull, Encoding>
       kind;
 
   QSQL_MEMBERS(kind)
@@ -181,7 +181,7 @@ struct CopyLegacyCsvOption {
     bool operator==(const ForceNotNull&) const = default;
   };
 
-  std::variant<Header, Quote, Escape, ForceQuote, ForceNotNull> kind;
+  Variant<Header, Quote, Escape, ForceQuote, ForceNotNull> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const CopyLegacyCsvOption&) const = default;
@@ -321,11 +321,11 @@ struct CopyLegacyOption {
     bool operator==(const Credentials&) const = default;
   };
 
-  std::variant<AcceptAnyDate, AcceptInvChars, AddQuotes, AllowOverwrite, Binary, BlankAsNull, Bzip2,
-               CleanPath, CompUpdate, Csv, DateFormat, Delimiter, EmptyAsNull, Encrypted, Escape,
-               Extension, FixedWidth, Gzip, Header, KeyraRoleKind, IgnoreHeader, Json, Manifest,
-               MaxFileSize, Null, Parallel, Parquet, UnloadPartitionBy, Region, RemoveQuotes,
-               RowGroupSize, StatUpdate, TimeFormat, TruncateColumns, Zstd, Credentials>
+  Variant<AcceptAnyDate, AcceptInvChars, AddQuotes, AllowOverwrite, Binary, BlankAsNull, Bzip2,
+          CleanPath, CompUpdate, Csv, DateFormat, Delimiter, EmptyAsNull, Encrypted, Escape,
+          Extension, FixedWidth, Gzip, Header, KeyraRoleKind, IgnoreHeader, Json, Manifest,
+          MaxFileSize, Null, Parallel, Parquet, UnloadPartitionBy, Region, RemoveQuotes,
+          RowGroupSize, StatUpdate, TimeFormat, TruncateColumns, Zstd, Credentials>
       kind;
 
   QSQL_MEMBERS(kind)
@@ -347,7 +347,7 @@ struct HiveLoadDataFormat {
 
 // One item of the SELECT that transforms staged files in COPY INTO.
 struct StageLoadSelectItemKind {
-  std::variant<SelectItem, StageLoadSelectItem> kind;
+  Variant<SelectItem, StageLoadSelectItem> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const StageLoadSelectItemKind&) const = default;

@@ -4,7 +4,6 @@
 
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "ast/expr.h"
@@ -12,6 +11,7 @@
 #include "ast/query.h"
 #include "util/box.h"
 #include "util/members.h"
+#include "util/variant.h"
 
 namespace qsql {
 
@@ -37,7 +37,7 @@ struct SchemaName {
     bool operator==(const NamedAuthorization&) const = default;
   };
 
-  std::variant<Simple, UnnamedAuthorization, NamedAuthorization> kind;
+  Variant<Simple, UnnamedAuthorization, NamedAuthorization> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const SchemaName&) const = default;
@@ -92,7 +92,7 @@ struct MacroDefinition {
     bool operator==(const Table&) const = default;
   };
 
-  std::variant<Expr, Table> kind;
+  Variant<Expr, Table> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const MacroDefinition&) const = default;

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "ast/expr.h"
@@ -17,6 +16,7 @@
 #include "ast/unit_kind.h"
 #include "ast/value.h"
 #include "util/members.h"
+#include "util/variant.h"
 #include "util/wrapper_members.h"
 
 namespace qsql {
@@ -44,7 +44,7 @@ struct SetAssignment {
 struct SetSessionAuthorizationParamKind {
   QSQL_UNIT_KIND(Default);
 
-  std::variant<Default, Ident> kind;
+  Variant<Default, Ident> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const SetSessionAuthorizationParamKind&) const = default;
@@ -109,8 +109,8 @@ struct SetSessionParamStatistics {
 };
 
 struct SetSessionParamKind {
-  std::variant<SetSessionParamGeneric, SetSessionParamIdentityInsert, SetSessionParamOffsets,
-               SetSessionParamStatistics>
+  Variant<SetSessionParamGeneric, SetSessionParamIdentityInsert, SetSessionParamOffsets,
+          SetSessionParamStatistics>
       kind;
 
   QSQL_MEMBERS(kind)
@@ -135,7 +135,7 @@ constexpr std::string_view to_sql(TransactionIsolationLevel value) {
 
 // One mode of a transaction: its access mode or its isolation level.
 struct TransactionMode {
-  std::variant<TransactionAccessMode, TransactionIsolationLevel> kind;
+  Variant<TransactionAccessMode, TransactionIsolationLevel> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const TransactionMode&) const = default;
@@ -208,9 +208,9 @@ struct Set {
     bool operator==(const SetTransaction&) const = default;
   };
 
-  std::variant<SingleAssignment, ParenthesizedAssignments, MultipleAssignments,
-               SetSessionAuthorizationParam, SetSessionParamKind, SetRole, SetConstraints,
-               SetTimeZone, SetNames, SetNamesDefault, SetTransaction>
+  Variant<SingleAssignment, ParenthesizedAssignments, MultipleAssignments,
+          SetSessionAuthorizationParam, SetSessionParamKind, SetRole, SetConstraints,
+          SetTimeZone, SetNames, SetNamesDefault, SetTransaction>
       kind;
 
   QSQL_MEMBERS(kind)

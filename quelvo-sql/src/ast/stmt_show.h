@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "ast/data_type.h"
@@ -20,6 +19,7 @@
 #include "ast/value.h"
 #include "util/box.h"
 #include "util/members.h"
+#include "util/variant.h"
 #include "util/wrapper_members.h"
 
 namespace qsql {
@@ -51,7 +51,7 @@ struct ShowStatementFilter {
     bool operator==(const NoKeyword&) const = default;
   };
 
-  std::variant<Like, ILike, Where, NoKeyword> kind;
+  Variant<Like, ILike, Where, NoKeyword> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const ShowStatementFilter&) const = default;
@@ -73,7 +73,7 @@ struct ShowStatementFilterPosition {
     bool operator==(const Suffix&) const = default;
   };
 
-  std::variant<Infix, Suffix> kind;
+  Variant<Infix, Suffix> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const ShowStatementFilterPosition&) const = default;
@@ -186,8 +186,8 @@ struct FetchDirection {
   };
   QSQL_UNIT_KIND(BackwardAll);
 
-  std::variant<Count, Next, Prior, First, Last, Absolute, Relative, All, Forward, ForwardAll,
-               Backward, BackwardAll>
+  Variant<Count, Next, Prior, First, Last, Absolute, Relative, All, Forward, ForwardAll,
+          Backward, BackwardAll>
       kind;
 
   QSQL_MEMBERS(kind)
@@ -228,7 +228,7 @@ struct DeclareAssignment {
     bool operator==(const MsSqlAssignment&) const = default;
   };
 
-  std::variant<Expr, Default, DuckAssignment, For, MsSqlAssignment> kind;
+  Variant<Expr, Default, DuckAssignment, For, MsSqlAssignment> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const DeclareAssignment&) const = default;

@@ -4,7 +4,6 @@
 
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "ast/ast_exprs.h"
@@ -12,6 +11,7 @@
 #include "ast/query_items.h"
 #include "util/box.h"
 #include "util/members.h"
+#include "util/variant.h"
 
 namespace qsql {
 
@@ -40,7 +40,7 @@ struct PivotValueSource {
     bool operator==(const Subquery&) const = default;
   };
 
-  std::variant<List, Any, Subquery> kind;
+  Variant<List, Any, Subquery> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const PivotValueSource&) const = default;
@@ -64,7 +64,7 @@ struct JsonTableColumnErrorHandling {
     bool operator==(const Error&) const = default;
   };
 
-  std::variant<Null, Default, Error> kind;
+  Variant<Null, Default, Error> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const JsonTableColumnErrorHandling&) const = default;
@@ -104,7 +104,7 @@ struct JsonTableColumn {
     bool operator==(const ForOrdinality&) const = default;
   };
 
-  std::variant<JsonTableNamedColumn, ForOrdinality, JsonTableNestedColumn> kind;
+  Variant<JsonTableNamedColumn, ForOrdinality, JsonTableNestedColumn> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const JsonTableColumn&) const = default;
@@ -137,7 +137,7 @@ struct XmlTableColumnOption {
     bool operator==(const NamedInfo&) const = default;
   };
 
-  std::variant<ForOrdinality, NamedInfo> kind;
+  Variant<ForOrdinality, NamedInfo> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const XmlTableColumnOption&) const = default;

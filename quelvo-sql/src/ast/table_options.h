@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "ast/expr.h"
@@ -16,6 +15,7 @@
 #include "ast/short_clauses.h"
 #include "ast/unit_kind.h"
 #include "util/members.h"
+#include "util/variant.h"
 
 namespace qsql {
 
@@ -72,8 +72,8 @@ struct SqlOption {
     bool operator==(const NamedParenthesizedList&) const = default;
   };
 
-  std::variant<TableOptionsClustered, Ident, KeyValue, Partition, CommentDef, TablespaceOption,
-               NamedParenthesizedList>
+  Variant<TableOptionsClustered, Ident, KeyValue, Partition, CommentDef, TablespaceOption,
+          NamedParenthesizedList>
       kind;
 
   QSQL_MEMBERS(kind)
@@ -110,7 +110,7 @@ struct CreateTableOptions {
     bool operator==(const TableProperties&) const = default;
   };
 
-  std::variant<None, With, Options, Plain, TableProperties> kind;
+  Variant<None, With, Options, Plain, TableProperties> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const CreateTableOptions&) const = default;

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "ast/ast_clauses.h"
@@ -20,6 +19,7 @@
 #include "ast/table_sample.h"
 #include "util/box.h"
 #include "util/members.h"
+#include "util/variant.h"
 #include "util/wrapper_members.h"
 
 namespace qsql {
@@ -96,7 +96,7 @@ struct TableVersion {
     bool operator==(const Changes&) const = default;
   };
 
-  std::variant<ForSystemTimeAsOf, TimestampAsOf, VersionAsOf, Function, Changes> kind;
+  Variant<ForSystemTimeAsOf, TimestampAsOf, VersionAsOf, Function, Changes> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const TableVersion&) const = default;
@@ -285,8 +285,8 @@ struct TableFactor {
   // default-constructible (GCC does not treat a nested type with member
   // initializers as default-constructible while its enclosing type is open);
   // the variant value-initializes it.
-  std::variant<Table, Derived, TableFunction, Function, UNNEST, JsonTable, OpenJsonTable,
-               NestedJoin, Pivot, Unpivot, MatchRecognize, XmlTable, SemanticView>
+  Variant<Table, Derived, TableFunction, Function, UNNEST, JsonTable, OpenJsonTable,
+          NestedJoin, Pivot, Unpivot, MatchRecognize, XmlTable, SemanticView>
       kind;
 
   QSQL_MEMBERS(kind)
@@ -316,7 +316,7 @@ struct JoinConstraint {
     bool operator==(const None&) const = default;
   };
 
-  std::variant<On, Using, Natural, None> kind;
+  Variant<On, Using, Natural, None> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const JoinConstraint&) const = default;
@@ -442,9 +442,9 @@ struct JoinOperator {
     bool operator==(const InnerArrayJoin&) const = default;
   };
 
-  std::variant<Join, Inner, Left, LeftOuter, Right, RightOuter, FullOuter, CrossJoin, Semi,
-               LeftSemi, RightSemi, Anti, LeftAnti, RightAnti, CrossApply, OuterApply, AsOf,
-               StraightJoin, ArrayJoin, LeftArrayJoin, InnerArrayJoin>
+  Variant<Join, Inner, Left, LeftOuter, Right, RightOuter, FullOuter, CrossJoin, Semi,
+          LeftSemi, RightSemi, Anti, LeftAnti, RightAnti, CrossApply, OuterApply, AsOf,
+          StraightJoin, ArrayJoin, LeftArrayJoin, InnerArrayJoin>
       kind;
 
   QSQL_MEMBERS(kind)

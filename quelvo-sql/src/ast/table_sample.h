@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <variant>
 
 #include "ast/ast_exprs.h"
 #include "util/box.h"
 #include "util/members.h"
+#include "util/variant.h"
 
 namespace qsql {
 
@@ -109,7 +109,7 @@ struct TableSampleKind {
     bool operator==(const AfterTableAlias&) const = default;
   };
 
-  std::variant<BeforeTableAlias, AfterTableAlias> kind;
+  Variant<BeforeTableAlias, AfterTableAlias> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const TableSampleKind&) const = default;

@@ -7,13 +7,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "ast/ast_exprs.h"
 #include "ast/ast_statement_parts.h"
 #include "ast/constraint.h"
 #include "util/members.h"
+#include "util/variant.h"
 
 namespace qsql {
 
@@ -47,7 +47,7 @@ struct TriggerEvent {
     bool operator==(const Truncate&) const = default;
   };
 
-  std::variant<Insert, Update, Delete, Truncate> kind;
+  Variant<Insert, Update, Delete, Truncate> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const TriggerEvent&) const = default;
@@ -77,7 +77,7 @@ struct TriggerObjectKind {
     bool operator==(const ForEach&) const = default;
   };
 
-  std::variant<For, ForEach> kind;
+  Variant<For, ForEach> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const TriggerObjectKind&) const = default;

@@ -7,12 +7,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "ast/ast_exprs.h"
 #include "ast/constraint.h"
 #include "util/members.h"
+#include "util/variant.h"
 #include "util/wrapper_members.h"
 
 namespace qsql {
@@ -87,7 +87,7 @@ struct UserDefinedTypeRangeOption {
     bool operator==(const MultirangeTypeName&) const = default;
   };
 
-  std::variant<Subtype, SubtypeOpClass, Collation, Canonical, SubtypeDiff, MultirangeTypeName> kind;
+  Variant<Subtype, SubtypeOpClass, Collation, Canonical, SubtypeDiff, MultirangeTypeName> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const UserDefinedTypeRangeOption&) const = default;
@@ -109,7 +109,7 @@ struct UserDefinedTypeInternalLength {
     bool operator==(const Variable&) const = default;
   };
 
-  std::variant<Fixed, Variable> kind;
+  Variant<Fixed, Variable> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const UserDefinedTypeInternalLength&) const = default;
@@ -230,9 +230,9 @@ struct UserDefinedTypeSqlDefinitionOption {
     bool operator==(const Collatable&) const = default;
   };
 
-  std::variant<Input, Output, Receive, Send, TypmodIn, TypmodOut, Analyze, Subscript,
-               InternalLength, PassedByValue, Alignment, Storage, Like, Category, Preferred,
-               Default, Element, Delimiter, Collatable>
+  Variant<Input, Output, Receive, Send, TypmodIn, TypmodOut, Analyze, Subscript,
+          InternalLength, PassedByValue, Alignment, Storage, Like, Category, Preferred,
+          Default, Element, Delimiter, Collatable>
       kind;
 
   QSQL_MEMBERS(kind)
@@ -267,7 +267,7 @@ struct UserDefinedTypeRepresentation {
     bool operator==(const SqlDefinition&) const = default;
   };
 
-  std::variant<Composite, Enum, Range, SqlDefinition> kind;
+  Variant<Composite, Enum, Range, SqlDefinition> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const UserDefinedTypeRepresentation&) const = default;
@@ -296,7 +296,7 @@ struct AlterTypeAddValuePosition {
     bool operator==(const After&) const = default;
   };
 
-  std::variant<Before, After> kind;
+  Variant<Before, After> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const AlterTypeAddValuePosition&) const = default;
@@ -321,7 +321,7 @@ struct AlterTypeRenameValue {
 
 // The operation of ALTER TYPE.
 struct AlterTypeOperation {
-  std::variant<AlterTypeRename, AlterTypeAddValue, AlterTypeRenameValue> kind;
+  Variant<AlterTypeRename, AlterTypeAddValue, AlterTypeRenameValue> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const AlterTypeOperation&) const = default;

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <string>
-#include <variant>
 
 #include "lexer/string_literal.h"
 #include "ast/unit_kind.h"
 #include "lexer/location.h"
 #include "util/box.h"
 #include "util/members.h"
+#include "util/variant.h"
 #include "util/wrapper_members.h"
 
 namespace qsql {
@@ -68,15 +68,15 @@ struct Value {
 
   // The rare structured strings are boxed: inline they would make every
   // literal, and so every expression, a few words larger.
-  std::variant<Number, SingleQuotedString, Box<DollarQuotedString>, TripleSingleQuotedString,
-               TripleDoubleQuotedString, EscapedStringLiteral, UnicodeStringLiteral,
-               SingleQuotedByteStringLiteral, DoubleQuotedByteStringLiteral,
-               TripleSingleQuotedByteStringLiteral, TripleDoubleQuotedByteStringLiteral,
-               SingleQuotedRawStringLiteral, DoubleQuotedRawStringLiteral,
-               TripleSingleQuotedRawStringLiteral, TripleDoubleQuotedRawStringLiteral,
-               NationalStringLiteral, Box<QuoteDelimitedStringLiteral>,
-               Box<NationalQuoteDelimitedStringLiteral>, HexStringLiteral, DoubleQuotedString, Boolean,
-               Null, Placeholder>
+  Variant<Number, SingleQuotedString, Box<DollarQuotedString>, TripleSingleQuotedString,
+          TripleDoubleQuotedString, EscapedStringLiteral, UnicodeStringLiteral,
+          SingleQuotedByteStringLiteral, DoubleQuotedByteStringLiteral,
+          TripleSingleQuotedByteStringLiteral, TripleDoubleQuotedByteStringLiteral,
+          SingleQuotedRawStringLiteral, DoubleQuotedRawStringLiteral,
+          TripleSingleQuotedRawStringLiteral, TripleDoubleQuotedRawStringLiteral,
+          NationalStringLiteral, Box<QuoteDelimitedStringLiteral>,
+          Box<NationalQuoteDelimitedStringLiteral>, HexStringLiteral, DoubleQuotedString, Boolean,
+          Null, Placeholder>
       kind;
 
   QSQL_MEMBERS(kind)

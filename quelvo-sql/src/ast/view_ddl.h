@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "ast/ast_exprs.h"
@@ -17,6 +16,7 @@
 #include "ast/owner.h"
 #include "util/box.h"
 #include "util/members.h"
+#include "util/variant.h"
 
 namespace qsql {
 
@@ -116,8 +116,8 @@ struct ViewOperation {
     bool operator==(const ResetOptions&) const = default;
   };
 
-  std::variant<AlterColumnSetDefault, AlterColumnDropDefault, OwnerTo, RenameColumn, RenameTo,
-               SetSchema, SetOptions, ResetOptions>
+  Variant<AlterColumnSetDefault, AlterColumnDropDefault, OwnerTo, RenameColumn, RenameTo,
+          SetSchema, SetOptions, ResetOptions>
       kind;
 
   QSQL_MEMBERS(kind)

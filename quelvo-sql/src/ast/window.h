@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "ast/ident.h"
 #include "ast/unit_kind.h"
 #include "util/box.h"
 #include "util/members.h"
+#include "util/variant.h"
 
 namespace qsql {
 
@@ -48,7 +48,7 @@ struct WindowFrameBound {
     bool operator==(const Following&) const = default;
   };
 
-  std::variant<CurrentRow, Preceding, Following> kind;
+  Variant<CurrentRow, Preceding, Following> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const WindowFrameBound&) const = default;
@@ -89,7 +89,7 @@ struct WindowType {
     bool operator==(const NamedWindow&) const = default;
   };
 
-  std::variant<WindowSpec, NamedWindow> kind;
+  Variant<WindowSpec, NamedWindow> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const WindowType&) const = default;

@@ -53,13 +53,13 @@ Result<Statement> Parser::parse_copy() {
     copy.to = true;
   } else if (!direction.token.is_keyword(Keyword::FROM)) {
     return expected("FROM or TO", direction);
-  } else if (std::holds_alternative<CopySource::Query>(copy.source.kind)) {
+  } else if (holds_alternative<CopySource::Query>(copy.source.kind)) {
     return ParserError::syntax("COPY ... FROM does not support query as a source");
   }
   copy.target = TRY(parse_copy_target(*this));
   copy.options = TRY(parse_parenthesized_copy_options(*this));
   copy.legacy_options = TRY(parse_copy_legacy_option_list());
-  if (std::holds_alternative<CopyTarget::Stdin>(copy.target.kind)) {
+  if (holds_alternative<CopyTarget::Stdin>(copy.target.kind)) {
     copy.rows = TRY(parse_copy_data_rows());
   }
   return Statement{Box<Statement::Copy>(std::move(copy))};

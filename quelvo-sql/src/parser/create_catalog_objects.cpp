@@ -19,23 +19,23 @@ namespace {
 // What CREATE STATISTICS may compute on: a column, a call or a parenthesized
 // expression, never an operator expression written bare.
 bool is_statistics_expression(const Expr& expr) {
-  if (const auto* cast = std::get_if<Box<Expr::Cast>>(&expr.kind)) {
+  if (const auto* cast = get_if<Box<Expr::Cast>>(&expr.kind)) {
     return (*cast)->kind == CastKind::Cast;
   }
-  if (const auto* call = std::get_if<Box<Function>>(&expr.kind)) {
+  if (const auto* call = get_if<Box<Function>>(&expr.kind)) {
     const Function& function = **call;
     return !function.over && !function.filter && function.within_group.empty() &&
            !function.null_treatment;
   }
-  return std::holds_alternative<Ident>(expr.kind) ||
-         std::holds_alternative<Expr::Nested>(expr.kind) ||
-         std::holds_alternative<Box<Expr::Extract>>(expr.kind) ||
-         std::holds_alternative<Box<Expr::Ceil>>(expr.kind) ||
-         std::holds_alternative<Box<Expr::Floor>>(expr.kind) ||
-         std::holds_alternative<Expr::Position>(expr.kind) ||
-         std::holds_alternative<Expr::Substring>(expr.kind) ||
-         std::holds_alternative<Expr::Trim>(expr.kind) ||
-         std::holds_alternative<Expr::Overlay>(expr.kind);
+  return holds_alternative<Ident>(expr.kind) ||
+         holds_alternative<Expr::Nested>(expr.kind) ||
+         holds_alternative<Box<Expr::Extract>>(expr.kind) ||
+         holds_alternative<Box<Expr::Ceil>>(expr.kind) ||
+         holds_alternative<Box<Expr::Floor>>(expr.kind) ||
+         holds_alternative<Expr::Position>(expr.kind) ||
+         holds_alternative<Expr::Substring>(expr.kind) ||
+         holds_alternative<Expr::Trim>(expr.kind) ||
+         holds_alternative<Expr::Overlay>(expr.kind);
 }
 
 Result<Expr> parse_statistics_expression(Parser& p) {

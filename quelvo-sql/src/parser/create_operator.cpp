@@ -29,7 +29,7 @@ Result<ObjectName> parse_operator_reference(Parser& p) {
 bool option_already_given(const CreateOperator& op, bool function_given, Keyword keyword) {
   auto has = [&](auto kind) {
     for (const OperatorOption& option : op.options) {
-      if (std::holds_alternative<decltype(kind)>(option.kind)) return true;
+      if (holds_alternative<decltype(kind)>(option.kind)) return true;
     }
     return false;
   };

@@ -186,7 +186,7 @@ Result<CreateTableTrailingOptions> parse_create_table_trailing_options(Parser& p
     TRY_ASSIGN(Expr partition_by, p.parse_expr());
     trailing.partition_by = Box<Expr>(std::move(partition_by));
   }
-  if (std::holds_alternative<CreateTableOptions::None>(trailing.table_options.kind)) {
+  if (holds_alternative<CreateTableOptions::None>(trailing.table_options.kind)) {
     TRY_ASSIGN(std::vector<SqlOption> plain, parse_table_options(p));
     if (!plain.empty()) trailing.table_options.kind = CreateTableOptions::Plain{std::move(plain)};
   }

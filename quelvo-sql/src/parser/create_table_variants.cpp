@@ -33,7 +33,7 @@ Result<Statement> Parser::parse_create_external_table(bool or_replace) {
   std::optional<std::string> location;
   if (formats) {
     if (formats->storage) {
-      if (const auto* named = std::get_if<HiveIOFormat::FileFormat>(&formats->storage->kind)) {
+      if (const auto* named = get_if<HiveIOFormat::FileFormat>(&formats->storage->kind)) {
         file_format = named->format;
       }
     }

@@ -8,8 +8,8 @@ namespace qsql {
 namespace {
 
 bool is_explain(const Statement& statement) {
-  return std::holds_alternative<Box<Statement::Explain>>(statement.kind) ||
-         std::holds_alternative<Box<Statement::ExplainTable>>(statement.kind);
+  return holds_alternative<Box<Statement::Explain>>(statement.kind) ||
+         holds_alternative<Box<Statement::ExplainTable>>(statement.kind);
 }
 
 Result<std::vector<Ident>> parse_identifier_list(Parser& p) {

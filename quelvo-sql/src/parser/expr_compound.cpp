@@ -12,10 +12,10 @@ namespace qsql {
 
 namespace {
 
-const Ident* as_identifier(const Expr& expr) { return std::get_if<Ident>(&expr.kind); }
+const Ident* as_identifier(const Expr& expr) { return get_if<Ident>(&expr.kind); }
 
 const Expr* dot_step(const AccessExpr& step) {
-  const auto* dot = std::get_if<AccessExpr::Dot>(&step.kind);
+  const auto* dot = get_if<AccessExpr::Dot>(&step.kind);
   return dot ? &dot->expr.get() : nullptr;
 }
 
@@ -41,19 +41,19 @@ std::vector<Ident> access_chain_idents(const Ident& root, const std::vector<Acce
 }
 
 bool is_accepted_field(const Expr& expr) {
-  return std::holds_alternative<Ident>(expr.kind) ||
-         std::holds_alternative<Expr::CompoundIdentifier>(expr.kind) ||
-         std::holds_alternative<Expr::CompoundFieldAccess>(expr.kind) ||
-         std::holds_alternative<ValueWithSpan>(expr.kind) ||
-         std::holds_alternative<Box<Function>>(expr.kind);
+  return holds_alternative<Ident>(expr.kind) ||
+         holds_alternative<Expr::CompoundIdentifier>(expr.kind) ||
+         holds_alternative<Expr::CompoundFieldAccess>(expr.kind) ||
+         holds_alternative<ValueWithSpan>(expr.kind) ||
+         holds_alternative<Box<Function>>(expr.kind);
 }
 
 void append_field(std::vector<AccessExpr>& chain, Expr field) {
-  if (auto* compound = std::get_if<Expr::CompoundIdentifier>(&field.kind)) {
+  if (auto* compound = get_if<Expr::CompoundIdentifier>(&field.kind)) {
     for (Ident& ident : compound->idents) chain.push_back(dot_of(Expr{std::move(ident)}));
     return;
   }
-  if (auto* access = std::get_if<Expr::CompoundFieldAccess>(&field.kind)) {
+  if (auto* access = get_if<Expr::CompoundFieldAccess>(&field.kind)) {
     chain.push_back(dot_of(std::move(access->root.get())));
     for (AccessExpr& step : access->access_chain) chain.push_back(std::move(step));
     return;
@@ -108,8 +108,8 @@ Result<Expr> Parser::parse_compound_expr(Expr root) {
     return Expr{Expr::CompoundIdentifier{access_chain_idents(*root_ident, chain)}};
   }
   if (root_ident != nullptr && all_identifier_steps(chain, chain.size() - 1)) {
-    auto* last = std::get_if<AccessExpr::Dot>(&chain.back().kind);
-    if (auto* call = last ? std::get_if<Box<Function>>(&last->expr.get().kind) : nullptr) {
+    auto* last = get_if<AccessExpr::Dot>(&chain.back().kind);
+    if (auto* call = last ? get_if<Box<Function>>(&last->expr.get().kind) : nullptr) {
       // sch.f(x) is one call of the function named sch.f.
       Box<Function> function = std::move(*call);
       chain.pop_back();

@@ -13,10 +13,10 @@ namespace qsql {
 namespace {
 
 FunctionArgExpr function_arg_expr(Expr expr) {
-  if (std::holds_alternative<Box<Expr::Wildcard>>(expr.kind)) {
+  if (holds_alternative<Box<Expr::Wildcard>>(expr.kind)) {
     return FunctionArgExpr{FunctionArgExpr::Wildcard{}};
   }
-  if (auto* qualified = std::get_if<Box<Expr::QualifiedWildcard>>(&expr.kind)) {
+  if (auto* qualified = get_if<Box<Expr::QualifiedWildcard>>(&expr.kind)) {
     return FunctionArgExpr{FunctionArgExpr::QualifiedWildcard{std::move((*qualified)->name)}};
   }
   return FunctionArgExpr{Box<Expr>(std::move(expr))};
@@ -42,10 +42,10 @@ bool is_listagg_filler_token(TokenKind kind) {
 }
 
 bool has_null_treatment_clause(const FunctionArguments& args) {
-  const auto* list = std::get_if<FunctionArgumentList>(&args.kind);
+  const auto* list = get_if<FunctionArgumentList>(&args.kind);
   if (list == nullptr) return false;
   for (const FunctionArgumentClause& clause : list->clauses) {
-    if (std::holds_alternative<FunctionArgumentClause::IgnoreOrRespectNulls>(clause.kind)) {
+    if (holds_alternative<FunctionArgumentClause::IgnoreOrRespectNulls>(clause.kind)) {
       return true;
     }
   }
@@ -58,7 +58,7 @@ bool has_null_treatment_clause(const FunctionArguments& args) {
 bool returning_type_meets_parenthesis(const FunctionArgumentList& list) {
   if (list.clauses.empty() || list.duplicate_treatment || list.args.empty()) return false;
   const FunctionArgumentClause& last = list.clauses.back();
-  return std::holds_alternative<Box<JsonReturningClause>>(last.kind) &&
+  return holds_alternative<Box<JsonReturningClause>>(last.kind) &&
          to_string(list.args.front()).starts_with('(');
 }
 

@@ -94,7 +94,7 @@ std::optional<BinaryOperator> geometric_binary_operator(TokenKind kind) {
 }
 
 bool is_list_comparison_operator(const BinaryOperator& op) {
-  return std::visit(
+  return qsql::visit(
       [](const auto& kind) {
         using K = std::decay_t<decltype(kind)>;
         return std::is_same_v<K, InfixOp::Gt> || std::is_same_v<K, InfixOp::Lt> ||

@@ -63,7 +63,7 @@ Result<Expr> Parser::parse_interval() {
                                            to_string(peek_token_ref().span.start)));
   }
   const bool second = interval.leading_field &&
-                      std::holds_alternative<DateTimeField::Second>(interval.leading_field->kind);
+                      holds_alternative<DateTimeField::Second>(interval.leading_field->kind);
   if (second) {
     TRY_ASSIGN(auto precisions, parse_optional_precision_scale());
     interval.leading_precision = precisions.first;
@@ -72,7 +72,7 @@ Result<Expr> Parser::parse_interval() {
     interval.leading_precision = TRY(parse_optional_type_size());
     if (parse_keyword(Keyword::TO)) {
       interval.last_field = TRY(parse_date_time_field());
-      if (std::holds_alternative<DateTimeField::Second>(interval.last_field->kind)) {
+      if (holds_alternative<DateTimeField::Second>(interval.last_field->kind)) {
         interval.fractional_seconds_precision = TRY(parse_optional_type_size());
       }
     }

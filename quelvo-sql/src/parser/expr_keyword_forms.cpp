@@ -31,7 +31,7 @@ Result<Expr> Parser::parse_ceil_floor(bool is_ceil) {
     field.kind = TRY(parse_date_time_field());
   } else if (consume_token(TokenKind::Comma)) {
     TRY_ASSIGN(ValueWithSpan scale, parse_value());
-    if (!std::holds_alternative<Value::Number>(scale.value.kind)) {
+    if (!holds_alternative<Value::Number>(scale.value.kind)) {
       return ParserError::syntax("Scale field can only be of number type");
     }
     field.kind = CeilFloorKind::Scale{std::move(scale)};

@@ -51,11 +51,11 @@ bool is_xml_word(const Word& word) {
 
 // The one type name that may prefix a literal although it is no type keyword.
 bool is_xml_type(const DataType& type) {
-  const auto* custom = std::get_if<DataType::Custom>(&type.kind);
+  const auto* custom = get_if<DataType::Custom>(&type.kind);
   if (custom == nullptr || custom->name.parts.size() != 1 || !custom->modifiers.empty()) {
     return false;
   }
-  const auto* ident = std::get_if<Ident>(&custom->name.parts[0].kind);
+  const auto* ident = get_if<Ident>(&custom->name.parts[0].kind);
   return ident != nullptr && is_xml_word(Word{ident->value, ident->quote_style, {}});
 }
 
@@ -125,7 +125,7 @@ bool starts_operand(const Dialect& dialect, const Token& next) {
 bool binary_cast_meets_operand(Parser& parser) {
   const std::size_t start = parser.index();
   Result<DataType> type = parser.parse_data_type();
-  const bool meets = type.ok() && std::holds_alternative<DataType::Binary>(type.value().kind) &&
+  const bool meets = type.ok() && holds_alternative<DataType::Binary>(type.value().kind) &&
                      starts_operand(parser.dialect(), parser.peek_token_ref().token);
   parser.set_index(start);
   return meets;
@@ -138,11 +138,11 @@ bool binary_cast_meets_operand(Parser& parser) {
 // call is no function either, and the form's error stands.
 bool has_convert_form_shape(const Word& word, const Expr& call) {
   if (word.keyword != Keyword::CONVERT) return false;
-  const auto* function = std::get_if<Box<Function>>(&call.kind);
-  const auto* list = function ? std::get_if<FunctionArgumentList>(&(*function)->args.kind) : nullptr;
+  const auto* function = get_if<Box<Function>>(&call.kind);
+  const auto* list = function ? get_if<FunctionArgumentList>(&(*function)->args.kind) : nullptr;
   return list != nullptr && !list->duplicate_treatment && list->clauses.empty() &&
          list->args.size() == 2 && std::ranges::all_of(list->args, [](const FunctionArg& arg) {
-           return std::holds_alternative<FunctionArg::Unnamed>(arg.kind);
+           return holds_alternative<FunctionArg::Unnamed>(arg.kind);
          });
 }
 
@@ -212,20 +212,20 @@ Result<std::optional<Expr>> Parser::parse_typed_literal() {
   const std::uint64_t key = failure_key(ExprAttempt::TypedLiteral);
   Result<Expr> typed = remembering_failure(key, [&]() -> Result<Expr> {
     TRY_ASSIGN(DataType type, parse_data_type());
-    if (std::holds_alternative<DataType::Binary>(type.kind) &&
-        dialect_.supports_binary_keyword_as_cast()) {
+    if (holds_alternative<DataType::Binary>(type.kind) &&
+   dialect_.supports_binary_keyword_as_cast()) {
       TRY_ASSIGN(Expr operand, parse_expr());
       return Expr{Box<Expr::Cast>(Expr::Cast{CastKind::Cast, std::move(operand),
                                              DataType{DataType::Binary{}}, false, std::nullopt})};
     }
-    if (std::holds_alternative<DataType::Interval>(type.kind)) {
+    if (holds_alternative<DataType::Interval>(type.kind)) {
       // The literal is read again from just after the word INTERVAL.
       index_ = start;
       next_token();
       return parse_interval();
     }
-    if (std::holds_alternative<DataType::Custom>(type.kind) &&
-        !(is_xml_type(type) && dialect_.supports_xml_typed_string())) {
+    if (holds_alternative<DataType::Custom>(type.kind) &&
+   !(is_xml_type(type) && dialect_.supports_xml_typed_string())) {
       return not_a_typed_literal();
     }
     TRY_ASSIGN(ValueWithSpan value, parse_value());

@@ -82,7 +82,7 @@ Result<Statement> Parser::parse_replace(TokenWithSpan replace_token) {
     return error_before_next_token("Unsupported statement REPLACE");
   }
   TRY_ASSIGN(Statement statement, parse_insert(std::move(replace_token)));
-  if (auto* insert = std::get_if<Box<Insert>>(&statement.kind)) (*insert)->replace_into = true;
+  if (auto* insert = get_if<Box<Insert>>(&statement.kind)) (*insert)->replace_into = true;
   return statement;
 }
 

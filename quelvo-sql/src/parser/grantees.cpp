@@ -33,7 +33,7 @@ Result<GranteeName> parse_namespaced_grantee_name(Parser& p) {
   TRY_ASSIGN(GranteeName name, p.parse_grantee_name());
   if (!p.consume_token(TokenKind::Colon)) return name;
   TRY_ASSIGN(Ident suffix, p.parse_identifier());
-  if (const ObjectName* plain = std::get_if<ObjectName>(&name.kind)) {
+  if (const ObjectName* plain = get_if<ObjectName>(&name.kind)) {
     Ident joined{to_string(*plain) + ":" + to_string(suffix), std::nullopt, Span{}};
     return GranteeName{ObjectName{{ObjectNamePart{std::move(joined)}}}};
   }
@@ -45,9 +45,9 @@ Result<GranteeName> parse_namespaced_grantee_name(Parser& p) {
 Result<GranteeName> Parser::parse_grantee_name() {
   TRY_ASSIGN(ObjectName name, parse_object_name(false, false));
   if (dialect_.supports_user_host_grantee() && name.parts.size() == 1 &&
-      std::holds_alternative<Ident>(name.parts.front().kind) && consume_token(TokenKind::AtSign)) {
+      holds_alternative<Ident>(name.parts.front().kind) && consume_token(TokenKind::AtSign)) {
     TRY_ASSIGN(Ident host, parse_identifier());
-    return GranteeName{GranteeName::UserHost{std::get<Ident>(std::move(name.parts.front().kind)),
+    return GranteeName{GranteeName::UserHost{get<Ident>(std::move(name.parts.front().kind)),
                                              std::move(host)}};
   }
   return GranteeName{std::move(name)};

@@ -13,8 +13,8 @@ namespace qsql {
 namespace {
 
 bool is_number_or_placeholder(const Value& value) {
-  return std::holds_alternative<Value::Number>(value.kind) ||
-         std::holds_alternative<Value::Placeholder>(value.kind);
+  return holds_alternative<Value::Number>(value.kind) ||
+         holds_alternative<Value::Placeholder>(value.kind);
 }
 
 }  // namespace
@@ -110,8 +110,8 @@ Result<Expr> Parser::parse_number() {
 Result<ValueWithSpan> Parser::parse_pragma_value() {
   TRY_ASSIGN(ValueWithSpan value, parse_value());
   if (is_number_or_placeholder(value.value) ||
-      std::holds_alternative<Value::SingleQuotedString>(value.value.kind) ||
-      std::holds_alternative<Value::DoubleQuotedString>(value.value.kind)) {
+      holds_alternative<Value::SingleQuotedString>(value.value.kind) ||
+      holds_alternative<Value::DoubleQuotedString>(value.value.kind)) {
     return value;
   }
   prev_token();

@@ -48,7 +48,7 @@ std::optional<std::vector<ObjectNamePart>> object_name_parts_from_exprs(
   std::vector<ObjectNamePart> parts;
   parts.reserve(exprs.size());
   for (const Expr& expr : exprs) {
-    const Ident* ident = std::get_if<Ident>(&expr.kind);
+    const Ident* ident = get_if<Ident>(&expr.kind);
     if (ident == nullptr) return std::nullopt;
     parts.push_back(ObjectNamePart{*ident});
   }

@@ -120,7 +120,7 @@ Result<MatchRecognizePattern> Parser::parse_row_pattern() {
                                     : MatchRecognizePattern{MatchRecognizePattern::Concat{std::move(terms)}};
   if (!consume_token(TokenKind::Pipe)) return first;
   MatchRecognizePattern rest = TRY(parse_row_pattern());
-  if (auto* alternation = std::get_if<MatchRecognizePattern::Alternation>(&rest.kind)) {
+  if (auto* alternation = get_if<MatchRecognizePattern::Alternation>(&rest.kind)) {
     alternation->patterns.insert(alternation->patterns.begin(), std::move(first));
     return rest;
   }

@@ -106,7 +106,7 @@ Expr maybe_prefixed_expr(Expr expr, std::optional<Ident> prefix) {
 
 // A bare from as a whole item means the projection was left out.
 bool is_unquoted_from(const Expr& expr) {
-  const Ident* ident = std::get_if<Ident>(&expr.kind);
+  const Ident* ident = get_if<Ident>(&expr.kind);
   if (ident == nullptr || ident->quote_style) return false;
   std::string lower = ident->value;
   for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
@@ -130,15 +130,15 @@ bool item_start_reads_as_clause(const Parser& p) {
 
 // alias = expression, which the dialect may read as an alias.
 bool is_eq_alias_assignment(const Expr& expr) {
-  const auto* op = std::get_if<Expr::BinaryOp>(&expr.kind);
-  return op != nullptr && std::holds_alternative<BinaryOperator::Eq>(op->op.kind) &&
-         std::holds_alternative<Ident>(op->left->kind);
+  const auto* op = get_if<Expr::BinaryOp>(&expr.kind);
+  return op != nullptr && holds_alternative<BinaryOperator::Eq>(op->op.kind) &&
+         holds_alternative<Ident>(op->left->kind);
 }
 
 SelectItem eq_alias_assignment(Expr& expr) {
-  auto& op = std::get<Expr::BinaryOp>(expr.kind);
+  auto& op = get<Expr::BinaryOp>(expr.kind);
   return SelectItem{
-      SelectItem::ExprWithAlias{std::move(*op.right), std::move(std::get<Ident>(op.left->kind))}};
+      SelectItem::ExprWithAlias{std::move(*op.right), std::move(get<Ident>(op.left->kind))}};
 }
 
 Result<SelectItem> parse_multi_column_alias(Parser& p, Expr expr) {
@@ -224,10 +224,10 @@ Result<SelectItem> Parser::parse_select_item() {
       right_side_leads_item()) {
     return eq_alias_assignment(expr);
   }
-  if (auto* star = std::get_if<Box<Expr::Wildcard>>(&expr.kind)) {
+  if (auto* star = get_if<Box<Expr::Wildcard>>(&expr.kind)) {
     return wildcard_item(*this, std::move((*star)->token));
   }
-  if (auto* qualified = std::get_if<Box<Expr::QualifiedWildcard>>(&expr.kind)) {
+  if (auto* qualified = get_if<Box<Expr::QualifiedWildcard>>(&expr.kind)) {
     return qualified_wildcard_item(*this, QualifiedWildcardKind{std::move((*qualified)->name)},
                                    std::move((*qualified)->token));
   }

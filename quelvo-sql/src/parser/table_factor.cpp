@@ -48,14 +48,14 @@ Result<TableFactor> parse_pivots(Parser& p, TableFactor factor) {
 }
 
 bool is_nested_join(const TableFactor& factor) {
-  return std::holds_alternative<TableFactor::NestedJoin>(factor.kind);
+  return holds_alternative<TableFactor::NestedJoin>(factor.kind);
 }
 
 // The alias written after a lone factor in parentheses goes to the factor itself.
 Result<TableFactor> with_outer_alias(Parser& p, TableFactor factor) {
   std::optional<TableAlias> outer = TRY(p.parse_optional_table_alias());
   if (!outer) return factor;
-  return std::visit(
+  return qsql::visit(
       [&](auto& kind) -> Result<TableFactor> {
         if (kind.alias) return ParserError::syntax("duplicate alias " + to_string(*kind.alias));
         kind.alias = std::move(outer);

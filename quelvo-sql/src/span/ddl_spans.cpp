@@ -19,7 +19,7 @@ Span span_of(const ColumnOptionDef& option) { return fold_members(option); }
 // A generated column's expression, identity and sequence options, policies,
 // tags and SRID are left out; so are options kept as bare tokens.
 Span span_of(const ColumnOption& option) {
-  return std::visit(Overloaded{
+  return qsql::visit(Overloaded{
                         [](const ColumnOption::DialectSpecific&) { return Span{}; },
                         [](const ColumnOption::Generated&) { return Span{}; },
                         [](const IdentityPropertyKind&) { return Span{}; },
@@ -69,7 +69,7 @@ Span span_of(const ConstraintUsingIndex& constraint) {
 // the sort key are left out.
 Span span_of(const AlterTableOperation& operation) {
   using Op = AlterTableOperation;
-  return std::visit(Overloaded{
+  return qsql::visit(Overloaded{
                         [](const Op::AddColumn& add) { return span_of(add.column_def); },
                         [](const Op::ChangeColumn& change) {
                           return SpanFold{}
@@ -91,7 +91,7 @@ Span span_of(const AlterTableOperation& operation) {
 
 // The sequence options of ADD GENERATED are left out.
 Span span_of(const AlterColumnOperation& operation) {
-  return std::holds_alternative<AlterColumnOperation::AddGenerated>(operation.kind)
+  return holds_alternative<AlterColumnOperation::AddGenerated>(operation.kind)
              ? Span{}
              : fold_members(operation);
 }

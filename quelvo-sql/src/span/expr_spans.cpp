@@ -22,7 +22,7 @@ Span span_of(const FunctionArguments& args) { return fold_members(args); }
 
 // A bare wildcard, and the options of one, count for nothing.
 Span span_of(const FunctionArgExpr& arg) {
-  return std::visit(
+  return qsql::visit(
       Overloaded{
           [](const Box<Expr>& expr) { return span_of(*expr); },
           [](const FunctionArgExpr::QualifiedWildcard& wildcard) { return span_of(wildcard.name); },
@@ -34,7 +34,7 @@ Span span_of(const FunctionArgExpr& arg) {
 // Of an ORDER BY inside the arguments only the expressions count, and the
 // clauses that hold no expression count for nothing.
 Span span_of(const FunctionArgumentClause& clause) {
-  return std::visit(
+  return qsql::visit(
       Overloaded{
           [](const FunctionArgumentClause::OrderBy& order_by) {
             SpanFold fold;
@@ -66,7 +66,7 @@ namespace {
 
 // The variants whose span is not the join of all their members.
 Span expr_kind_span(const Expr& expr) {
-  return std::visit(Overloaded{
+  return qsql::visit(Overloaded{
                         [](const Box<Expr::Like>& like) {
                           return SpanFold{}.add(like->expr).add(like->pattern).result();
                         },
@@ -100,7 +100,7 @@ Span expr_kind_span(const Expr& expr) {
 Span span_of(const Expr& expr) {
   SpanFold fold;
   const Expr* left = &expr;
-  while (const auto* binary = std::get_if<Expr::BinaryOp>(&left->kind)) {
+  while (const auto* binary = get_if<Expr::BinaryOp>(&left->kind)) {
     fold.add(*binary->right);
     left = &*binary->left;
   }

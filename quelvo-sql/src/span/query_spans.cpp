@@ -66,7 +66,7 @@ Span span_of(const LateralView& view) { return fold_members(view); }
 
 // Of CONNECT BY only the keyword and the last relationship count.
 Span span_of(const ConnectByKind& connect_by) {
-  return std::visit(Overloaded{
+  return qsql::visit(Overloaded{
                         [](const ConnectByKind::ConnectBy& kind) {
                           SpanFold fold;
                           fold.add(kind.connect_token);
@@ -81,7 +81,7 @@ Span span_of(const ConnectByKind& connect_by) {
 // The WITH ROLLUP and similar modifiers are left out; GROUP BY ALL counts for
 // nothing.
 Span span_of(const GroupByExpr& group_by) {
-  const auto* expressions = std::get_if<GroupByExpr::Expressions>(&group_by.kind);
+  const auto* expressions = get_if<GroupByExpr::Expressions>(&group_by.kind);
   return expressions ? SpanFold{}.add(expressions->exprs).result() : Span{};
 }
 
@@ -101,7 +101,7 @@ Span span_of(const ExceptSelectItem& except) { return fold_members(except); }
 
 // ORDER BY ALL counts for nothing, its INTERPOLATE included.
 Span span_of(const OrderBy& order_by) {
-  const auto* expressions = std::get_if<OrderByKind::Expressions>(&order_by.kind.kind);
+  const auto* expressions = get_if<OrderByKind::Expressions>(&order_by.kind.kind);
   return expressions ? SpanFold{}.add(expressions->exprs).add(order_by.interpolate).result()
                      : Span{};
 }

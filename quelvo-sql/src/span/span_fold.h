@@ -74,7 +74,7 @@ class SpanFold {
     } else if constexpr (is_box<T>) {
       add(*child);
     } else if constexpr (is_variant<T>) {
-      std::visit([this](const auto& alternative) { add(alternative); }, child);
+      qsql::visit([this](const auto& alternative) { add(alternative); }, child);
     } else if constexpr (HasMembers<T>) {
       add_members(child);
     } else {

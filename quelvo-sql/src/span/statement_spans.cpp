@@ -26,7 +26,7 @@ inline constexpr bool has_a_span =
 // A payload with an operation of its own uses it; the others that have a span
 // count every member.
 Span statement_kind_span(const Statement& statement) {
-  return std::visit(Overloaded{
+  return qsql::visit(Overloaded{
                         // The COPY target, options and inline data are left out.
                         [](const Box<Statement::Copy>& copy) { return span_of(copy->source); },
                         [](const auto& kind) {

@@ -18,7 +18,7 @@ namespace {
 // partitions, path and sample; a derived table's sample; the row pattern of
 // MATCH_RECOGNIZE; and JSON_TABLE, OPENJSON and XMLTABLE altogether.
 Span factor_kind_span(const TableFactor& factor) {
-  return std::visit(Overloaded{
+  return qsql::visit(Overloaded{
                         [](const TableFactor::Table& table) {
                           return SpanFold{}.add(table.name).add(table.alias).result();
                         },

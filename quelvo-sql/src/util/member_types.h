@@ -5,10 +5,10 @@
 // variant, or a record with a member list of its own.
 
 #include <optional>
-#include <variant>
 #include <vector>
 
 #include "util/box.h"
+#include "util/variant.h"
 
 namespace qsql::member_types {
 
@@ -30,7 +30,7 @@ inline constexpr bool is_box<Box<T>> = true;
 template <class T>
 inline constexpr bool is_variant = false;
 template <class... Alternatives>
-inline constexpr bool is_variant<std::variant<Alternatives...>> = true;
+inline constexpr bool is_variant<Variant<Alternatives...>> = true;
 
 template <class T>
 concept Record = requires(const T& record) { record.members(); };

@@ -1,7 +1,7 @@
 #pragma once
 
 // One visitor out of several lambdas, one per alternative of a variant:
-//   std::visit(overloaded{[](const A&) {...}, [](const B&) {...}}, v);
+//   qsql::visit(overloaded{[](const A&) {...}, [](const B&) {...}}, v);
 
 namespace qsql {
 

@@ -2,9 +2,9 @@
 
 #include <type_traits>
 #include <utility>
-#include <variant>
 
 #include "util/box.h"
+#include "util/variant.h"
 
 namespace qsql {
 
@@ -12,7 +12,7 @@ namespace qsql {
 template <class T, class Variant>
 inline constexpr bool holds_alternative_type = false;
 template <class T, class... Alternatives>
-inline constexpr bool holds_alternative_type<T, std::variant<Alternatives...>> =
+inline constexpr bool holds_alternative_type<T, Variant<Alternatives...>> =
     ((std::is_same_v<T, Alternatives> || std::is_same_v<Box<T>, Alternatives>) || ...);
 
 }  // namespace qsql

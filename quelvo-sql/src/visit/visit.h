@@ -5,7 +5,7 @@
 //
 //   struct CollateFinder : Visitor {
 //     VisitFlow pre_visit_expr(const Expr& expr) override {
-//       found = std::holds_alternative<Expr::Collate>(expr.kind);
+//       found = holds_alternative<Expr::Collate>(expr.kind);
 //       return found ? VisitFlow::Break : VisitFlow::Continue;
 //     }
 //     bool found = false;

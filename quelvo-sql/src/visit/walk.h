@@ -21,7 +21,6 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
-#include <variant>
 #include <vector>
 
 #include "ast/value.h"
@@ -117,20 +116,18 @@ inline VisitFlow walk_leaf() {
                                nullptr);
 }
 
-template <class Variant, class Walker, std::size_t I>
-VisitFlow walk_alternative(Variant& variant, Walker& walker) {
-  return walk(*std::get_if<I>(&variant), walker);
+template <class Held, class Walker, std::size_t I>
+VisitFlow walk_alternative(Held& variant, Walker& walker) {
+  return walk(variant.template unchecked<I>(), walker);
 }
 
 // The alternative a variant holds, through a table of one small function per
-// alternative. It costs the compiler less than std::visit, and unlike a chain
+// alternative. It costs the compiler less than `visit`, and unlike a chain
 // of tests that inlines every alternative into one function, it keeps each
 // level of a deep tree small on the stack.
-template <class Variant, class Walker, std::size_t... I>
-VisitFlow walk_held(Variant& variant, Walker& walker, std::index_sequence<I...>) {
-  static constexpr VisitFlow (*WALKS[])(Variant&, Walker&) = {
-      &walk_alternative<Variant, Walker, I>...};
-  if (variant.valueless_by_exception()) return VisitFlow::Continue;
+template <class Held, class Walker, std::size_t... I>
+VisitFlow walk_held(Held& variant, Walker& walker, std::index_sequence<I...>) {
+  static constexpr VisitFlow (*WALKS[])(Held&, Walker&) = {&walk_alternative<Held, Walker, I>...};
   return WALKS[variant.index()](variant, walker);
 }
 
@@ -153,7 +150,7 @@ VisitFlow walk_in_place(Node& node, Walker& walker) {
   } else if constexpr (is_box<T>) {
     return walk(*node, walker);
   } else if constexpr (is_variant<T>) {
-    return walk_held(node, walker, std::make_index_sequence<std::variant_size_v<T>>());
+    return walk_held(node, walker, std::make_index_sequence<variant_size_v<T>>());
   } else if constexpr (Record<T>) {
     return walk_record(node, walker);
   } else {

@@ -20,7 +20,7 @@ using ddl_test::identifier;
 using ddl_test::object_name;
 
 CreateTable table_of(Statement statement) {
-  auto* table = std::get_if<Box<CreateTable>>(&statement.kind);
+  auto* table = qsql::get_if<Box<CreateTable>>(&statement.kind);
   EXPECT_NE(table, nullptr) << "build must yield the CreateTable kind";
   return table == nullptr ? CreateTable{} : std::move(**table);
 }
@@ -35,8 +35,8 @@ TEST(CreateTableBuilder, NewThenBuildHoldsOnlyTheName) {
   CreateTable table = table_of(CreateTableBuilder(object_name("t")).build());
 
   EXPECT_EQ(table, named("t"));
-  EXPECT_TRUE(std::holds_alternative<HiveDistributionStyle::NONE>(table.hive_distribution.kind));
-  EXPECT_TRUE(std::holds_alternative<CreateTableOptions::None>(table.table_options.kind));
+  EXPECT_TRUE(qsql::holds_alternative<HiveDistributionStyle::NONE>(table.hive_distribution.kind));
+  EXPECT_TRUE(qsql::holds_alternative<CreateTableOptions::None>(table.table_options.kind));
 }
 
 TEST(CreateTableBuilder, SecondValueOfASetterReplacesTheFirst) {

@@ -85,7 +85,7 @@ TEST(DdlEquality, CopiesOwnTheirBoxedMembers) {
   CreateTable copy = original;
   ASSERT_EQ(copy, original);
   *copy.primary_key.value() = identifier("other");
-  std::get<CheckConstraint>(copy.constraints[0].kind).expr = Box<Expr>(identifier("y"));
+  qsql::get<CheckConstraint>(copy.constraints[0].kind).expr = Box<Expr>(identifier("y"));
 
   EXPECT_EQ(*original.primary_key.value(), identifier("k"));
   EXPECT_EQ(original.constraints[0], check("x"));

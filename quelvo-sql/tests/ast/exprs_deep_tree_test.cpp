@@ -36,9 +36,9 @@ Expr nesting(std::size_t depth) {
 Expr& innermost(Expr& e) {
   Expr* at = &e;
   for (;;) {
-    if (auto* op = std::get_if<Expr::BinaryOp>(&at->kind)) {
+    if (auto* op = qsql::get_if<Expr::BinaryOp>(&at->kind)) {
       at = &op->left.get();
-    } else if (auto* nested = std::get_if<Expr::Nested>(&at->kind)) {
+    } else if (auto* nested = qsql::get_if<Expr::Nested>(&at->kind)) {
       at = &nested->expr.get();
     } else {
       return *at;

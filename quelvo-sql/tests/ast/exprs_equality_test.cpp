@@ -143,12 +143,12 @@ TEST(ExprCopy, OwnsItsOwnChildren) {
   Expr copy = original;
   ASSERT_EQ(copy, original);
 
-  auto& product = std::get<Expr::BinaryOp>(std::get<Expr::BinaryOp>(copy.kind).right->kind);
+  auto& product = qsql::get<Expr::BinaryOp>(qsql::get<Expr::BinaryOp>(copy.kind).right->kind);
   product.right = number("3");
 
   EXPECT_NE(copy, original);
   const auto& untouched =
-      std::get<Expr::BinaryOp>(std::get<Expr::BinaryOp>(original.kind).right->kind);
+      qsql::get<Expr::BinaryOp>(qsql::get<Expr::BinaryOp>(original.kind).right->kind);
   EXPECT_EQ(*untouched.right, number("2"));
 }
 

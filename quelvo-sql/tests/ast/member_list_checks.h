@@ -95,9 +95,9 @@ constexpr bool check_with_kinds() {
     using Kind = decltype(Type::kind);
     return CheckWrapperDefault<Type>::ok &&
            check_one<Type>()&&[]<std::size_t... I>(std::index_sequence<I...>) {
-      return (check_one<typename Unboxed<std::variant_alternative_t<I, Kind>>::type>() && ...);
+      return (check_one<typename Unboxed<qsql::variant_alternative_t<I, Kind>>::type>() && ...);
     }
-    (std::make_index_sequence<std::variant_size_v<Kind>>());
+    (std::make_index_sequence<qsql::variant_size_v<Kind>>());
   } else {
     return check_one<Type>();
   }
@@ -131,8 +131,8 @@ std::string out_of_order_with_kinds() {
   if constexpr (VariantWrapper<Type>) {
     using Kind = decltype(Type::kind);
     [&]<std::size_t... I>(std::index_sequence<I...>) {
-      ((names += out_of_order_with_kinds<std::variant_alternative_t<I, Kind>>()), ...);
-    }(std::make_index_sequence<std::variant_size_v<Kind>>());
+      ((names += out_of_order_with_kinds<qsql::variant_alternative_t<I, Kind>>()), ...);
+    }(std::make_index_sequence<qsql::variant_size_v<Kind>>());
   }
   return names;
 }

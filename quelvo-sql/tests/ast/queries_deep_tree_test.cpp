@@ -26,7 +26,7 @@ SetExpr union_chain(std::size_t operations) {
 // The leftmost operand, reached without recursion.
 SetExpr& leftmost(SetExpr& e) {
   SetExpr* at = &e;
-  while (auto* op = std::get_if<SetExpr::SetOperation>(&at->kind)) at = &op->left.get();
+  while (auto* op = qsql::get_if<SetExpr::SetOperation>(&at->kind)) at = &op->left.get();
   return *at;
 }
 

@@ -107,7 +107,7 @@ Merge sample_merge(Span s) {
       MergeAction{MergeInsertExpr{word("INSERT", s),
                                   {object_name("a", s)},
                                   word("VALUES", s),
-                                  MergeInsertKind{std::get<Values>(values.body->kind)},
+                                  MergeInsertKind{qsql::get<Values>(values.body->kind)},
                                   std::nullopt}}});
   return merge;
 }
@@ -159,7 +159,7 @@ TEST(QueryEquality, IgnoresWhereNamesTokensAndLiteralsStood) {
 
 // The innermost literal of the CTE of `sample_query`, three boxes down.
 Expr& cte_literal(Query& q) {
-  Values& values = std::get<Values>(q.with->cte_tables[0].query->body->kind);
+  Values& values = qsql::get<Values>(q.with->cte_tables[0].query->body->kind);
   return values.rows[0].content[0];
 }
 
@@ -175,8 +175,8 @@ TEST(QueryEquality, CopiesAreDeepAndDifferencesInsideBoxesCount) {
 
 TEST(QueryEquality, StatementsDifferingInOneNestedMemberDiffer) {
   Insert insert = sample_insert({});
-  auto& on_conflict = std::get<OnConflict>(insert.on->kind);
-  std::get<DoUpdate>(on_conflict.action->kind).assignments[0].value = number("3");
+  auto& on_conflict = qsql::get<OnConflict>(insert.on->kind);
+  qsql::get<DoUpdate>(on_conflict.action->kind).assignments[0].value = number("3");
   EXPECT_FALSE(insert == sample_insert({}));
 
   Merge merge = sample_merge({});

@@ -44,12 +44,12 @@ TEST(StatementCopy, NestedStatementsAreCopiedNotShared) {
   Statement copy = original;
   ASSERT_EQ(copy, original);
 
-  auto& copied_begin = *std::get<Box<Statement::StartTransaction>>(copy.kind);
-  auto& copied_explain = *std::get<Box<Statement::Explain>>(copied_begin.statements[1].kind);
-  std::get<Box<Statement::Savepoint>>(copied_explain.statement->kind)->name.value = "c";
+  auto& copied_begin = *qsql::get<Box<Statement::StartTransaction>>(copy.kind);
+  auto& copied_explain = *qsql::get<Box<Statement::Explain>>(copied_begin.statements[1].kind);
+  qsql::get<Box<Statement::Savepoint>>(copied_explain.statement->kind)->name.value = "c";
 
   EXPECT_NE(copy, original);
-  const auto& original_begin = *std::get<Box<Statement::StartTransaction>>(original.kind);
+  const auto& original_begin = *qsql::get<Box<Statement::StartTransaction>>(original.kind);
   EXPECT_EQ(original_begin.statements[1], explain(savepoint("b")));
 }
 
@@ -99,10 +99,10 @@ TEST(StatementDeepNesting, LongExplainChainIsCopiedComparedAndDestroyed) {
   EXPECT_EQ(copy, chain);
 
   Statement* innermost = &copy;
-  while (auto* level = std::get_if<Box<Statement::Explain>>(&innermost->kind)) {
+  while (auto* level = qsql::get_if<Box<Statement::Explain>>(&innermost->kind)) {
     innermost = &(*level)->statement.get();
   }
-  std::get<Box<Statement::Savepoint>>(innermost->kind)->name.value = "changed";
+  qsql::get<Box<Statement::Savepoint>>(innermost->kind)->name.value = "changed";
   EXPECT_NE(copy, chain);
 }
 

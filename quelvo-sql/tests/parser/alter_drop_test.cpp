@@ -246,7 +246,7 @@ TEST(AlterDrop, AlterTableRecordsItsPrefixesAndItsEnd) {
   const std::string sql = "ALTER TABLE ONLY public.t DROP PARTITION (a = 1);";
   Result<std::vector<Statement>> parsed = Parser::parse_sql(postgres(), sql);
   ASSERT_TRUE(parsed.ok()) << error_text(parsed);
-  const AlterTable& alter = *std::get<Box<AlterTable>>(parsed.value().front().kind);
+  const AlterTable& alter = *qsql::get<Box<AlterTable>>(parsed.value().front().kind);
   EXPECT_TRUE(alter.only);
   EXPECT_FALSE(alter.if_exists);
   EXPECT_EQ(alter.end_token.token.kind, TokenKind::SemiColon);
@@ -255,7 +255,7 @@ TEST(AlterDrop, AlterTableRecordsItsPrefixesAndItsEnd) {
   const std::string unterminated = "ALTER TABLE t DROP COLUMN a CASCADE";
   Result<std::vector<Statement>> last = Parser::parse_sql(postgres(), unterminated);
   ASSERT_TRUE(last.ok()) << error_text(last);
-  const AlterTable& ended = *std::get<Box<AlterTable>>(last.value().front().kind);
+  const AlterTable& ended = *qsql::get<Box<AlterTable>>(last.value().front().kind);
   EXPECT_TRUE(ended.end_token.token.is_keyword(Keyword::CASCADE));
 }
 
@@ -274,7 +274,7 @@ TEST(AlterDrop, DialectGates) {
   // TEMPORARY reaches DROP SECRET only where the dialect reads it.
   Result<Statement> secret = parse_one(mysql(), "DROP TEMPORARY SECRET s");
   ASSERT_TRUE(secret.ok()) << error_text(secret);
-  EXPECT_EQ(std::get<Box<Statement::DropSecret>>(secret.value().kind)->temporary, true);
+  EXPECT_EQ(qsql::get<Box<Statement::DropSecret>>(secret.value().kind)->temporary, true);
 }
 
 TEST(AlterDrop, SessionRoleWordsAreOwnersOnlyUnquoted) {
@@ -292,8 +292,8 @@ TEST(AlterDrop, SessionRoleWordsAreOwnersOnlyUnquoted) {
   for (const Row& row : rows) {
     Result<Statement> parsed = parse_one(postgres(), row.sql);
     ASSERT_TRUE(parsed.ok()) << row.sql << ": " << error_text(parsed);
-    const AlterTable& alter = *std::get<Box<AlterTable>>(parsed.value().kind);
-    const auto& owner = std::get<AlterTableOperation::OwnerTo>(alter.operations.front().kind);
+    const AlterTable& alter = *qsql::get<Box<AlterTable>>(parsed.value().kind);
+    const auto& owner = qsql::get<AlterTableOperation::OwnerTo>(alter.operations.front().kind);
     EXPECT_EQ(owner.new_owner.kind.index(), row.kind) << row.sql;
   }
 }

@@ -25,7 +25,7 @@ T parsed_as(std::string_view sql, const Dialect& dialect = postgres()) {
     ADD_FAILURE() << sql << ": " << error_text(parsed);
     return T{};
   }
-  const auto* held = std::get_if<Box<T>>(&parsed.value().kind);
+  const auto* held = qsql::get_if<Box<T>>(&parsed.value().kind);
   if (held == nullptr) {
     ADD_FAILURE() << sql << " is of another kind";
     return T{};
@@ -73,9 +73,9 @@ TEST(CreateOtherStatements, APgDumpFunctionKeepsItsBodyTokenAndArguments) {
   EXPECT_TRUE((*function.args)[1].default_expr.has_value());
   EXPECT_EQ(function.behavior, FunctionBehavior::Immutable);
   ASSERT_TRUE(function.function_body.has_value());
-  const auto& body = std::get<CreateFunctionBody::AsBeforeOptions>(function.function_body->kind);
-  const auto& value = std::get<ValueWithSpan>(body.body.kind).value;
-  const auto& dollar = std::get<Box<DollarQuotedString>>(value.kind);
+  const auto& body = qsql::get<CreateFunctionBody::AsBeforeOptions>(function.function_body->kind);
+  const auto& value = qsql::get<ValueWithSpan>(body.body.kind).value;
+  const auto& dollar = qsql::get<Box<DollarQuotedString>>(value.kind);
   EXPECT_EQ(dollar->value, "select a");
   EXPECT_EQ(dollar->tag, "body");
   EXPECT_FALSE(body.link_symbol.has_value());
@@ -121,7 +121,7 @@ TEST(CreateOtherStatements, TriggerPartsOfThePgDumpShape) {
   EXPECT_EQ(trigger.period, TriggerPeriod::After);
   EXPECT_TRUE(trigger.period_before_table);
   ASSERT_EQ(trigger.events.size(), 2u);
-  EXPECT_TRUE(std::get<TriggerEvent::Update>(trigger.events[1].kind).columns.empty());
+  EXPECT_TRUE(qsql::get<TriggerEvent::Update>(trigger.events[1].kind).columns.empty());
   ASSERT_TRUE(trigger.exec_body.has_value());
   EXPECT_EQ(trigger.exec_body->exec_type, TriggerExecBodyType::Function);
   ASSERT_TRUE(trigger.exec_body->func_desc.args.has_value());
@@ -165,12 +165,12 @@ TEST(CreateOtherStatements, APreferenceWithoutTrueOrFalseCountsAsTrue) {
       "CREATE TYPE t (PREFERRED = , LIKE = int4, CATEGORY = 'é')");
   ASSERT_TRUE(type.representation.has_value());
   const auto& options =
-      std::get<UserDefinedTypeRepresentation::SqlDefinition>(type.representation->kind).options;
+      qsql::get<UserDefinedTypeRepresentation::SqlDefinition>(type.representation->kind).options;
   ASSERT_EQ(options.size(), 3u);
-  EXPECT_TRUE(std::get<Option::Preferred>(options[0].kind).preferred);
-  EXPECT_TRUE(std::holds_alternative<Option::Like>(options[1].kind));
+  EXPECT_TRUE(qsql::get<Option::Preferred>(options[0].kind).preferred);
+  EXPECT_TRUE(qsql::holds_alternative<Option::Like>(options[1].kind));
   // One character, however many bytes it takes.
-  EXPECT_EQ(std::get<Option::Category>(options[2].kind).category, U'é');
+  EXPECT_EQ(qsql::get<Option::Category>(options[2].kind).category, U'é');
 }
 
 std::string plain_error(std::string_view message) {

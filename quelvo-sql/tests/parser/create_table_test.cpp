@@ -166,7 +166,7 @@ TEST(CreateTable, ExactErrors) {
 }
 
 const CreateTable& table_of(const Statement& statement) {
-  return *std::get<Box<CreateTable>>(statement.kind);
+  return *qsql::get<Box<CreateTable>>(statement.kind);
 }
 
 TEST(CreateTable, DispatchModifiersReachTheTable) {
@@ -201,7 +201,7 @@ TEST(CreateTable, AutoIncrementIsAnOptionOnlyUnderMySql) {
   ASSERT_TRUE(mysql_table.ok()) << error_text(mysql_table);
   const std::vector<ColumnOptionDef>& options = table_of(mysql_table.value()).columns[0].options;
   ASSERT_EQ(options.size(), 1u);
-  const auto* specific = std::get_if<ColumnOption::DialectSpecific>(&options[0].option.kind);
+  const auto* specific = qsql::get_if<ColumnOption::DialectSpecific>(&options[0].option.kind);
   ASSERT_NE(specific, nullptr);
   ASSERT_EQ(specific->tokens.size(), 1u);
   EXPECT_TRUE(specific->tokens[0].is_keyword(Keyword::AUTO_INCREMENT));
@@ -217,9 +217,9 @@ TEST(CreateTable, DefaultLeavesNotNullAndCollateToTheColumn) {
   ASSERT_TRUE(parsed.ok()) << error_text(parsed);
   const std::vector<ColumnOptionDef>& options = table_of(parsed.value()).columns[0].options;
   ASSERT_EQ(options.size(), 3u);
-  EXPECT_TRUE(std::holds_alternative<ColumnOption::Default>(options[0].option.kind));
-  EXPECT_TRUE(std::holds_alternative<ColumnOption::Collation>(options[1].option.kind));
-  EXPECT_TRUE(std::holds_alternative<ColumnOption::NotNull>(options[2].option.kind));
+  EXPECT_TRUE(qsql::holds_alternative<ColumnOption::Default>(options[0].option.kind));
+  EXPECT_TRUE(qsql::holds_alternative<ColumnOption::Collation>(options[1].option.kind));
+  EXPECT_TRUE(qsql::holds_alternative<ColumnOption::NotNull>(options[2].option.kind));
 }
 
 TEST(CreateTable, AColumnDefinitionGivesBackTheModeItFound) {
@@ -236,7 +236,7 @@ TEST(CreateTable, AColumnWithoutTypeGetsTheUnspecifiedTypeWhereTypesAreOptional)
   Parser parser = loaded_parser(postgres(), "a )");
   Result<ColumnDef> column = parser.parse_column_def(true);
   ASSERT_TRUE(column.ok()) << error_text(column);
-  EXPECT_TRUE(std::holds_alternative<DataType::Unspecified>(column.value().data_type.kind));
+  EXPECT_TRUE(qsql::holds_alternative<DataType::Unspecified>(column.value().data_type.kind));
   EXPECT_EQ(parser.peek_token().token.kind, TokenKind::RParen);
 }
 
@@ -244,18 +244,18 @@ TEST(CreateIndex, MethodsFlagsAndTrailingOptions) {
   Result<Statement> parsed = parse_one(
       mysql(), "CREATE UNIQUE INDEX i USING HASH ON t (a) USING BTREE COMMENT 'c' LOCK NONE");
   ASSERT_TRUE(parsed.ok()) << error_text(parsed);
-  const CreateIndex& index = *std::get<Box<CreateIndex>>(parsed.value().kind);
+  const CreateIndex& index = *qsql::get<Box<CreateIndex>>(parsed.value().kind);
   EXPECT_TRUE(index.unique);
   ASSERT_TRUE(index.using_.has_value());
-  EXPECT_TRUE(std::holds_alternative<IndexType::Hash>(index.using_->kind));
+  EXPECT_TRUE(qsql::holds_alternative<IndexType::Hash>(index.using_->kind));
   ASSERT_EQ(index.index_options.size(), 2u);
-  EXPECT_TRUE(std::holds_alternative<IndexOption::Using>(index.index_options[0].kind));
+  EXPECT_TRUE(qsql::holds_alternative<IndexOption::Using>(index.index_options[0].kind));
   ASSERT_EQ(index.alter_options.size(), 1u);
-  EXPECT_FALSE(std::get<AlterTableOperation::Lock>(index.alter_options[0].kind).equals);
+  EXPECT_FALSE(qsql::get<AlterTableOperation::Lock>(index.alter_options[0].kind).equals);
 
   Result<Statement> pg = parse_one(postgres(), "CREATE INDEX CONCURRENTLY ASYNC i ON t (a)");
   ASSERT_TRUE(pg.ok()) << error_text(pg);
-  const CreateIndex& async = *std::get<Box<CreateIndex>>(pg.value().kind);
+  const CreateIndex& async = *qsql::get<Box<CreateIndex>>(pg.value().kind);
   EXPECT_TRUE(async.concurrently);
   EXPECT_TRUE(async.async);
   EXPECT_FALSE(async.unique);
@@ -266,7 +266,7 @@ TEST(CreateIndex, MethodsFlagsAndTrailingOptions) {
 TEST(CreateIndex, AStoredCommentQuoteCannotEndTheLiteral) {
   Result<Statement> parsed = parse_one(mysql(), "CREATE INDEX i ON t (a) COMMENT 'it''s'");
   ASSERT_TRUE(parsed.ok()) << error_text(parsed);
-  const CreateIndex& index = *std::get<Box<CreateIndex>>(parsed.value().kind);
+  const CreateIndex& index = *qsql::get<Box<CreateIndex>>(parsed.value().kind);
   ASSERT_EQ(index.index_options.size(), 1u);
   EXPECT_EQ(to_string(index.index_options[0]), "COMMENT 'it''s'");
 }
@@ -275,12 +275,12 @@ TEST(CreateSequence, OptionsKeepTheirOrderAndRepeats) {
   Result<Statement> parsed =
       parse_one(postgres(), "CREATE SEQUENCE s CACHE 1 AS bigint CACHE 20 CYCLE NO CYCLE");
   ASSERT_TRUE(parsed.ok()) << error_text(parsed);
-  const auto& sequence = *std::get<Box<Statement::CreateSequence>>(parsed.value().kind);
+  const auto& sequence = *qsql::get<Box<Statement::CreateSequence>>(parsed.value().kind);
   ASSERT_TRUE(sequence.data_type.has_value());
   ASSERT_EQ(sequence.sequence_options.size(), 4u);
-  EXPECT_TRUE(std::holds_alternative<SequenceOptions::Cache>(sequence.sequence_options[1].kind));
-  EXPECT_EQ(std::get<SequenceOptions::Cycle>(sequence.sequence_options[2].kind).no, false);
-  EXPECT_EQ(std::get<SequenceOptions::Cycle>(sequence.sequence_options[3].kind).no, true);
+  EXPECT_TRUE(qsql::holds_alternative<SequenceOptions::Cache>(sequence.sequence_options[1].kind));
+  EXPECT_EQ(qsql::get<SequenceOptions::Cycle>(sequence.sequence_options[2].kind).no, false);
+  EXPECT_EQ(qsql::get<SequenceOptions::Cycle>(sequence.sequence_options[3].kind).no, true);
 }
 
 TEST(CreateSequence, OwnedByNoneIsTheBareWordAndAQuotedNoneIsAName) {
@@ -288,7 +288,7 @@ TEST(CreateSequence, OwnedByNoneIsTheBareWordAndAQuotedNoneIsAName) {
                             std::pair{"CREATE SEQUENCE s OWNED BY \"NONE\"", std::optional('"')}}) {
     Result<Statement> parsed = parse_one(postgres(), sql);
     ASSERT_TRUE(parsed.ok()) << error_text(parsed);
-    const auto& sequence = *std::get<Box<Statement::CreateSequence>>(parsed.value().kind);
+    const auto& sequence = *qsql::get<Box<Statement::CreateSequence>>(parsed.value().kind);
     ASSERT_TRUE(sequence.owned_by.has_value());
     EXPECT_EQ(to_string(*sequence.owned_by), quote ? "\"NONE\"" : "NONE") << sql;
   }

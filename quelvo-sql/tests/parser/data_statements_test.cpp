@@ -90,11 +90,11 @@ TEST(DataStatements, LegacyCsvTakesItsSubOptionsAndStopsAtTheFirstOther) {
   Result<Statement> parsed =
       parse_one(postgres(), "COPY t FROM 'f' CSV QUOTE AS '\"' FORCE NOT NULL a, b HEADER DELIMITER ','");
   ASSERT_TRUE(parsed.ok()) << error_text(parsed);
-  const auto& copy = *std::get<Box<Statement::Copy>>(parsed.value().kind);
+  const auto& copy = *qsql::get<Box<Statement::Copy>>(parsed.value().kind);
   ASSERT_EQ(copy.legacy_options.size(), 2u);
-  const auto& csv = std::get<CopyLegacyOption::Csv>(copy.legacy_options[0].kind);
+  const auto& csv = qsql::get<CopyLegacyOption::Csv>(copy.legacy_options[0].kind);
   EXPECT_EQ(csv.options.size(), 3u);
-  EXPECT_TRUE(std::holds_alternative<CopyLegacyOption::Delimiter>(copy.legacy_options[1].kind));
+  EXPECT_TRUE(qsql::holds_alternative<CopyLegacyOption::Delimiter>(copy.legacy_options[1].kind));
 }
 
 // ---- COPY data blocks -------------------------------------------------------
@@ -108,7 +108,7 @@ std::vector<RowValues> values_of(const std::vector<CopyDataRow>& rows) {
 }
 
 const Statement::Copy& copy_of(const Statement& statement) {
-  return *std::get<Box<Statement::Copy>>(statement.kind);
+  return *qsql::get<Box<Statement::Copy>>(statement.kind);
 }
 
 // COPY t FROM the target, with nothing else.
@@ -173,7 +173,7 @@ TEST(CopyDataBlocks, StatementsAfterTheBlockAreRead) {
   ASSERT_EQ(parsed.value().size(), 3u);
   EXPECT_EQ(values_of(*copy_of(parsed.value()[0]).rows), std::vector<RowValues>{{"1;2"}});
   EXPECT_EQ(values_of(*copy_of(parsed.value()[1]).rows), std::vector<RowValues>{{"x"}});
-  EXPECT_TRUE(std::holds_alternative<Box<Statement::Commit>>(parsed.value()[2].kind));
+  EXPECT_TRUE(qsql::holds_alternative<Box<Statement::Commit>>(parsed.value()[2].kind));
 }
 
 // The lint engine hands COPY over without its block: no rows, and nothing to render.

@@ -18,7 +18,7 @@ namespace {
 
 template <class Payload>
 const Payload& payload(const Result<Statement>& parsed) {
-  return *std::get<Box<Payload>>(parsed.value().kind);
+  return *qsql::get<Box<Payload>>(parsed.value().kind);
 }
 
 TEST(DataModification, RenderAndReadBackAsTheSameTree) {
@@ -79,25 +79,25 @@ TEST(DataModification, EditedTreesRender) {
   const Row rows[] = {
       // The OR word comes first and keeps the MySQL words after it.
       {mysql(), "INSERT LOW_PRIORITY IGNORE INTO t VALUES (1)",
-       [](Statement& s) { std::get<Box<Insert>>(s.kind)->or_ = SqliteOnConflict::Replace; },
+       [](Statement& s) { qsql::get<Box<Insert>>(s.kind)->or_ = SqliteOnConflict::Replace; },
        "INSERT OR REPLACE LOW_PRIORITY IGNORE INTO t VALUES (1)"},
       // Columns without a source: nothing after them, not DEFAULT VALUES.
       {postgres(), "INSERT INTO t (a) VALUES (1)",
-       [](Statement& s) { std::get<Box<Insert>>(s.kind)->source.reset(); }, "INSERT INTO t (a) "},
+       [](Statement& s) { qsql::get<Box<Insert>>(s.kind)->source.reset(); }, "INSERT INTO t (a) "},
       {postgres(), "INSERT INTO t VALUES (1)",
-       [](Statement& s) { std::get<Box<Insert>>(s.kind)->source.reset(); },
+       [](Statement& s) { qsql::get<Box<Insert>>(s.kind)->source.reset(); },
        "INSERT INTO t DEFAULT VALUES"},
       {postgres(), "DELETE FROM t WHERE x",
        [](Statement& s) {
-         Delete& del = *std::get<Box<Delete>>(s.kind);
-         auto& tables = std::get<FromTable::WithFromKeyword>(del.from.kind).tables;
+         Delete& del = *qsql::get<Box<Delete>>(s.kind);
+         auto& tables = qsql::get<FromTable::WithFromKeyword>(del.from.kind).tables;
          del.from = FromTable{FromTable::WithoutKeyword{std::move(tables)}};
        },
        "DELETE t WHERE x"},
       {postgres(), "INSERT INTO t VALUES (1) ON CONFLICT DO UPDATE SET a = 1",
        [](Statement& s) {
-         OnConflict& on = std::get<OnConflict>(std::get<Box<Insert>>(s.kind)->on->kind);
-         std::get<DoUpdate>(on.action->kind).assignments.clear();
+         OnConflict& on = qsql::get<OnConflict>(qsql::get<Box<Insert>>(s.kind)->on->kind);
+         qsql::get<DoUpdate>(on.action->kind).assignments.clear();
        },
        "INSERT INTO t VALUES (1) ON CONFLICT DO UPDATE"},
   };
@@ -148,18 +148,18 @@ TEST(DataModification, ConflictTargetsAndActions) {
   Result<Statement> constraint =
       parse_one(postgres(), "INSERT INTO t VALUES (1) ON CONFLICT ON CONSTRAINT k DO NOTHING");
   ASSERT_TRUE(constraint.ok()) << error_text(constraint);
-  const OnConflict& on = std::get<OnConflict>(payload<Insert>(constraint).on->kind);
+  const OnConflict& on = qsql::get<OnConflict>(payload<Insert>(constraint).on->kind);
   ASSERT_TRUE(on.conflict_target.has_value());
-  EXPECT_TRUE(std::holds_alternative<ConflictTarget::OnConstraint>(on.conflict_target->kind));
-  EXPECT_TRUE(std::holds_alternative<OnConflictAction::DoNothing>(on.action->kind));
+  EXPECT_TRUE(qsql::holds_alternative<ConflictTarget::OnConstraint>(on.conflict_target->kind));
+  EXPECT_TRUE(qsql::holds_alternative<OnConflictAction::DoNothing>(on.action->kind));
 
   Result<Statement> update = parse_one(
       postgres(), "INSERT INTO t VALUES (1) ON CONFLICT (a) DO UPDATE SET b = 2 WHERE c > 0");
   ASSERT_TRUE(update.ok()) << error_text(update);
-  const OnConflict& on_columns = std::get<OnConflict>(payload<Insert>(update).on->kind);
-  const auto& columns = std::get<ConflictTarget::Columns>(on_columns.conflict_target->kind);
+  const OnConflict& on_columns = qsql::get<OnConflict>(payload<Insert>(update).on->kind);
+  const auto& columns = qsql::get<ConflictTarget::Columns>(on_columns.conflict_target->kind);
   EXPECT_EQ(columns.columns.size(), 1u);
-  const auto& action = std::get<DoUpdate>(on_columns.action->kind);
+  const auto& action = qsql::get<DoUpdate>(on_columns.action->kind);
   EXPECT_EQ(action.assignments.size(), 1u);
   EXPECT_TRUE(action.selection.has_value());
 }
@@ -177,7 +177,7 @@ TEST(DataModification, OutputAndReturningClauses) {
   Parser output = loaded_parser(postgres(), "OUTPUT inserted.id INTO log_table");
   Result<std::optional<OutputClause>> clause = output.parse_output_clause();
   ASSERT_TRUE(clause.ok()) << error_text(clause);
-  const auto& items = std::get<OutputClause::Output>(clause.value()->kind);
+  const auto& items = qsql::get<OutputClause::Output>(clause.value()->kind);
   EXPECT_EQ(items.select_items.size(), 1u);
   EXPECT_TRUE(items.into_table.has_value());
 
@@ -186,7 +186,7 @@ TEST(DataModification, OutputAndReturningClauses) {
   const TokenWithSpan token = returning.next_token();
   Result<OutputClause> returned = returning.parse_output(Keyword::RETURNING, token);
   ASSERT_TRUE(returned.ok()) << error_text(returned);
-  EXPECT_TRUE(std::holds_alternative<OutputClause::Returning>(returned.value().kind));
+  EXPECT_TRUE(qsql::holds_alternative<OutputClause::Returning>(returned.value().kind));
   EXPECT_TRUE(returning.peek_token_ref().token.is_keyword(Keyword::INTO));
 
   Parser none = loaded_parser(postgres(), "VALUES (1)");
@@ -235,14 +235,14 @@ TEST(DataModification, UpdateFromBeforeOrAfterSet) {
   ASSERT_TRUE(after.ok()) << error_text(after);
   const Update& update = payload<Update>(after);
   ASSERT_TRUE(update.from.has_value());
-  EXPECT_EQ(std::get<UpdateTableFromKind::AfterSet>(update.from->kind).tables.size(), 1u);
+  EXPECT_EQ(qsql::get<UpdateTableFromKind::AfterSet>(update.from->kind).tables.size(), 1u);
   EXPECT_TRUE(update.selection.has_value());
   EXPECT_TRUE(update.returning.has_value());
 
   Result<Statement> before = parse_one(postgres(), "UPDATE t FROM u SET a = 1");
   ASSERT_TRUE(before.ok()) << error_text(before);
   EXPECT_TRUE(
-      std::holds_alternative<UpdateTableFromKind::BeforeSet>(payload<Update>(before).from->kind));
+      qsql::holds_alternative<UpdateTableFromKind::BeforeSet>(payload<Update>(before).from->kind));
 }
 
 TEST(DataModification, DeleteTargetsAndLimit) {
@@ -250,7 +250,7 @@ TEST(DataModification, DeleteTargetsAndLimit) {
   ASSERT_TRUE(multi.ok()) << error_text(multi);
   const Delete& del = payload<Delete>(multi);
   EXPECT_EQ(del.tables.size(), 2u);
-  const auto& from = std::get<FromTable::WithFromKeyword>(del.from.kind).tables;
+  const auto& from = qsql::get<FromTable::WithFromKeyword>(del.from.kind).tables;
   ASSERT_EQ(from.size(), 1u);
   EXPECT_EQ(from[0].joins.size(), 1u);
 
@@ -271,19 +271,19 @@ TEST(DataModification, MergeClausesKeepTheirKinds) {
   ASSERT_EQ(merge.clauses.size(), 4u);
   EXPECT_EQ(merge.clauses[0].clause_kind, MergeClauseKind::Matched);
   EXPECT_TRUE(merge.clauses[0].predicate.has_value());
-  const auto& update = std::get<MergeUpdateExpr>(merge.clauses[0].action.kind);
-  EXPECT_TRUE(std::holds_alternative<MergeUpdateKind::Wildcard>(update.kind.kind));
+  const auto& update = qsql::get<MergeUpdateExpr>(merge.clauses[0].action.kind);
+  EXPECT_TRUE(qsql::holds_alternative<MergeUpdateKind::Wildcard>(update.kind.kind));
   EXPECT_TRUE(update.update_predicate.has_value());
   EXPECT_TRUE(update.delete_predicate.has_value());
   EXPECT_EQ(merge.clauses[1].clause_kind, MergeClauseKind::NotMatchedBySource);
-  EXPECT_TRUE(std::holds_alternative<MergeAction::Delete>(merge.clauses[1].action.kind));
+  EXPECT_TRUE(qsql::holds_alternative<MergeAction::Delete>(merge.clauses[1].action.kind));
   EXPECT_EQ(merge.clauses[2].clause_kind, MergeClauseKind::NotMatchedByTarget);
-  const auto& values = std::get<MergeInsertExpr>(merge.clauses[2].action.kind);
+  const auto& values = qsql::get<MergeInsertExpr>(merge.clauses[2].action.kind);
   EXPECT_EQ(values.columns.size(), 1u);
-  EXPECT_TRUE(std::holds_alternative<Values>(values.kind.kind));
+  EXPECT_TRUE(qsql::holds_alternative<Values>(values.kind.kind));
   EXPECT_EQ(merge.clauses[3].clause_kind, MergeClauseKind::NotMatched);
-  const auto& wildcard = std::get<MergeInsertExpr>(merge.clauses[3].action.kind);
-  EXPECT_TRUE(std::holds_alternative<MergeInsertKind::Wildcard>(wildcard.kind.kind));
+  const auto& wildcard = qsql::get<MergeInsertExpr>(merge.clauses[3].action.kind);
+  EXPECT_TRUE(qsql::holds_alternative<MergeInsertKind::Wildcard>(wildcard.kind.kind));
   EXPECT_TRUE(wildcard.columns.empty());
 
   Result<Statement> bare = parse_one(postgres(), "MERGE t USING s ON t.id = s.id");

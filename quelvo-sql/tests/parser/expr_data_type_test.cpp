@@ -21,14 +21,14 @@ TEST(DataTypeGrammar, KeepsTheStructureOfParameters) {
   Parser parser = parser_over(kPostgres, "ENUM8('a' = 1, 'b' = -2)");
   Result<DataType> type = parser.parse_data_type();
   ASSERT_TRUE(type.ok()) << to_string(type.error());
-  const auto& members = std::get<DataType::Enum>(type.value().kind);
+  const auto& members = qsql::get<DataType::Enum>(type.value().kind);
   ASSERT_EQ(members.values.size(), 2u);
   EXPECT_EQ(members.width, std::optional<std::uint8_t>(8));
-  const auto& second = std::get<EnumMember::NamedValue>(members.values[1].kind);
-  EXPECT_EQ(std::get<Expr::UnaryOp>(second.value->kind).op, UnaryOperator::Minus);
+  const auto& second = qsql::get<EnumMember::NamedValue>(members.values[1].kind);
+  EXPECT_EQ(qsql::get<Expr::UnaryOp>(second.value->kind).op, UnaryOperator::Minus);
 
   Parser quoted = parser_over(kPostgres, "\"int\"");
-  EXPECT_TRUE(std::holds_alternative<DataType::Custom>(quoted.parse_data_type().value().kind));
+  EXPECT_TRUE(qsql::holds_alternative<DataType::Custom>(quoted.parse_data_type().value().kind));
 }
 
 }  // namespace

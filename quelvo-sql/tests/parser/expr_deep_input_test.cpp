@@ -164,7 +164,7 @@ TEST(ExprDeepInput, LongRunOfArraySuffixesIsBuiltAndFreed) {
   Result<DataType> type = parser.parse_data_type();
   ASSERT_TRUE(type.ok()) << to_string(type.error());
   EXPECT_EQ(parser.peek_token_ref().token.kind, TokenKind::EOF_);
-  EXPECT_TRUE(std::holds_alternative<DataType::Array>(type.value().kind));
+  EXPECT_TRUE(qsql::holds_alternative<DataType::Array>(type.value().kind));
 }
 
 TEST(ExprDeepInput, MillionTermOrChainParsesAndIsFreed) {
@@ -174,7 +174,7 @@ TEST(ExprDeepInput, MillionTermOrChainParsesAndIsFreed) {
   Result<Expr> result = parser.parse_expr();
   ASSERT_TRUE(result.ok());
   EXPECT_EQ(parser.peek_token_ref().token.kind, TokenKind::EOF_);
-  const auto* top = std::get_if<Expr::BinaryOp>(&result.value().kind);
+  const auto* top = qsql::get_if<Expr::BinaryOp>(&result.value().kind);
   ASSERT_NE(top, nullptr);
   EXPECT_EQ(to_string(*top->right), "a9");
 }

@@ -65,14 +65,14 @@ TEST(ExprForms, CompoundAccessShapesTheResult) {
   Parser parser = parser_over(kPostgres, "a.b.f(x)");
   Result<Expr> call = parser.parse_expr();
   ASSERT_TRUE(call.ok());
-  const auto* function = std::get_if<Box<Function>>(&call.value().kind);
+  const auto* function = qsql::get_if<Box<Function>>(&call.value().kind);
   ASSERT_NE(function, nullptr);
   EXPECT_EQ(to_string((*function)->name), "a.b.f");
 
   Parser field = parser_over(kPostgres, "a.b[1]");
   Result<Expr> access = field.parse_expr();
   ASSERT_TRUE(access.ok());
-  const auto* chain = std::get_if<Expr::CompoundFieldAccess>(&access.value().kind);
+  const auto* chain = qsql::get_if<Expr::CompoundFieldAccess>(&access.value().kind);
   ASSERT_NE(chain, nullptr);
   EXPECT_EQ(to_string(*chain->root), "a");
   ASSERT_EQ(chain->access_chain.size(), 2u);
@@ -120,9 +120,9 @@ TEST(ExprForms, WindowSpecificationsAndOrderByItems) {
 std::string describe_item(const OrderByExpr& item) {
   std::string text = to_string(item.expr);
   if (const std::optional<OrderBySort>& sort = item.options.sort) {
-    if (std::holds_alternative<OrderBySort::Asc>(sort->kind)) text += " ASC";
-    if (std::holds_alternative<OrderBySort::Desc>(sort->kind)) text += " DESC";
-    if (const auto* using_ = std::get_if<OrderBySort::Using>(&sort->kind)) {
+    if (qsql::holds_alternative<OrderBySort::Asc>(sort->kind)) text += " ASC";
+    if (qsql::holds_alternative<OrderBySort::Desc>(sort->kind)) text += " DESC";
+    if (const auto* using_ = qsql::get_if<OrderBySort::Using>(&sort->kind)) {
       text += " USING ";
       for (std::size_t i = 0; i < using_->operator_.parts.size(); ++i) {
         text += (i ? "|" : "") + to_string(using_->operator_.parts[i]);
@@ -187,9 +187,9 @@ TEST(ExprForms, OrderByItemsOfWindowsAndCalls) {
       Result<Expr> result = parser.parse_expr();
       ASSERT_TRUE(result.ok()) << c.sql << ": " << to_string(result.error());
       EXPECT_EQ(parser.peek_token_ref().token.kind, TokenKind::EOF_) << c.sql;
-      const auto& call = *std::get<Box<Function>>(result.value().kind);
+      const auto& call = *qsql::get<Box<Function>>(result.value().kind);
       const std::vector<OrderByExpr>& items =
-          call.over ? std::get<WindowSpec>(call.over->kind).order_by : call.within_group;
+          call.over ? qsql::get<WindowSpec>(call.over->kind).order_by : call.within_group;
       EXPECT_EQ(describe_items(items), c.items) << dialect->name() << ": " << c.sql;
     }
   }
@@ -220,23 +220,23 @@ TEST(ExprForms, ClausesInsideACall) {
       Result<Expr> result = parser.parse_expr();
       ASSERT_TRUE(result.ok()) << c.sql << ": " << to_string(result.error());
       EXPECT_EQ(parser.peek_token_ref().token.kind, TokenKind::EOF_) << c.sql;
-      const auto& call = *std::get<Box<Function>>(result.value().kind);
-      const auto& list = std::get<FunctionArgumentList>(call.args.kind);
+      const auto& call = *qsql::get<Box<Function>>(result.value().kind);
+      const auto& list = qsql::get<FunctionArgumentList>(call.args.kind);
       std::string text;
       for (const FunctionArgumentClause& clause : list.clauses) {
         if (!text.empty()) text += "; ";
-        if (const auto* order = std::get_if<FunctionArgumentClause::OrderBy>(&clause.kind)) {
+        if (const auto* order = qsql::get_if<FunctionArgumentClause::OrderBy>(&clause.kind)) {
           text += "ORDER BY " + describe_items(order->exprs);
-        } else if (const auto* limit = std::get_if<FunctionArgumentClause::Limit>(&clause.kind)) {
+        } else if (const auto* limit = qsql::get_if<FunctionArgumentClause::Limit>(&clause.kind)) {
           text += "LIMIT " + to_string(*limit->limit);
-        } else if (const auto* sep = std::get_if<FunctionArgumentClause::Separator>(&clause.kind)) {
+        } else if (const auto* sep = qsql::get_if<FunctionArgumentClause::Separator>(&clause.kind)) {
           text += "SEPARATOR " + to_string(sep->value);
-        } else if (const auto* null = std::get_if<JsonNullClause>(&clause.kind)) {
+        } else if (const auto* null = qsql::get_if<JsonNullClause>(&clause.kind)) {
           text += *null == JsonNullClause::NullOnNull ? "NULL ON NULL" : "ABSENT ON NULL";
-        } else if (const auto* ret = std::get_if<Box<JsonReturningClause>>(&clause.kind)) {
+        } else if (const auto* ret = qsql::get_if<Box<JsonReturningClause>>(&clause.kind)) {
           text += "RETURNING " + to_string((*ret)->data_type);
-        } else if (const auto* over = std::get_if<FunctionArgumentClause::OnOverflow>(&clause.kind)) {
-          if (const auto* t = std::get_if<ListAggOnOverflow::Truncate>(&over->action->kind)) {
+        } else if (const auto* over = qsql::get_if<FunctionArgumentClause::OnOverflow>(&clause.kind)) {
+          if (const auto* t = qsql::get_if<ListAggOnOverflow::Truncate>(&over->action->kind)) {
             text += "TRUNCATE";
             if (t->filler) text += " " + to_string(*t->filler);
             text += t->with_count ? " WITH COUNT" : " WITHOUT COUNT";
@@ -289,7 +289,7 @@ TEST(ExprForms, CaseEnteredAtTheFirstTokenRecordsNoCaseToken) {
   Parser parser = parser_over(kPostgres, "WHEN a THEN 1 END");
   Result<Expr> result = parser.parse_case_expr();
   ASSERT_TRUE(result.ok()) << to_string(result.error());
-  EXPECT_EQ(std::get<Box<Expr::Case>>(result.value().kind)->case_token, EOF_TOKEN);
+  EXPECT_EQ(qsql::get<Box<Expr::Case>>(result.value().kind)->case_token, EOF_TOKEN);
   EXPECT_EQ(to_string(result.value()), "CASE WHEN a THEN 1 END");
 }
 

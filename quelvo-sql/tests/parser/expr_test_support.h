@@ -80,8 +80,8 @@ std::string describe(const Parser& parser, const Result<Expr>& result, Show show
 inline std::string rendered(const Expr& expr) { return to_string(expr); }
 
 inline std::string binary_operator_text(const BinaryOperator& op) {
-  if (const auto* custom = std::get_if<BinaryOperator::Custom>(&op.kind)) return custom->text;
-  if (const auto* pg = std::get_if<BinaryOperator::PGCustomBinaryOperator>(&op.kind)) {
+  if (const auto* custom = qsql::get_if<BinaryOperator::Custom>(&op.kind)) return custom->text;
+  if (const auto* pg = qsql::get_if<BinaryOperator::PGCustomBinaryOperator>(&op.kind)) {
     std::string text = "OPERATOR(";
     for (std::size_t i = 0; i < pg->parts.size(); ++i) text += (i ? "." : "") + pg->parts[i];
     return text + ")";
@@ -92,36 +92,36 @@ inline std::string binary_operator_text(const BinaryOperator& op) {
 // Every operator application in parentheses, so that the grouping shows;
 // everything else as it renders.
 inline std::string grouped(const Expr& expr) {
-  if (const auto* op = std::get_if<Expr::BinaryOp>(&expr.kind)) {
+  if (const auto* op = qsql::get_if<Expr::BinaryOp>(&expr.kind)) {
     return "(" + grouped(*op->left) + " " + binary_operator_text(op->op) + " " +
            grouped(*op->right) + ")";
   }
-  if (const auto* op = std::get_if<Expr::UnaryOp>(&expr.kind)) {
+  if (const auto* op = qsql::get_if<Expr::UnaryOp>(&expr.kind)) {
     const bool postfix = op->op == UnaryOperator::PGPostfixFactorial;
     if (postfix) return "(" + grouped(*op->expr) + "!)";
     return "(" + std::string(to_sql(op->op)) + " " + grouped(*op->expr) + ")";
   }
-  if (const auto* at = std::get_if<Expr::AtTimeZone>(&expr.kind)) {
+  if (const auto* at = qsql::get_if<Expr::AtTimeZone>(&expr.kind)) {
     return "(" + grouped(*at->timestamp) + " AT TIME ZONE " + grouped(*at->time_zone) + ")";
   }
-  if (const auto* cast = std::get_if<Box<Expr::Cast>>(&expr.kind)) {
+  if (const auto* cast = qsql::get_if<Box<Expr::Cast>>(&expr.kind)) {
     if ((*cast)->kind == CastKind::DoubleColon) {
       return "(" + grouped(*(*cast)->expr) + "::" + to_string((*cast)->data_type) + ")";
     }
   }
-  if (const auto* is = std::get_if<Expr::IsNull>(&expr.kind)) {
+  if (const auto* is = qsql::get_if<Expr::IsNull>(&expr.kind)) {
     return "(" + grouped(*is->expr) + " IS NULL)";
   }
-  if (const auto* is = std::get_if<Expr::IsNotNull>(&expr.kind)) {
+  if (const auto* is = qsql::get_if<Expr::IsNotNull>(&expr.kind)) {
     return "(" + grouped(*is->expr) + " IS NOT NULL)";
   }
-  if (const auto* is = std::get_if<Expr::IsTrue>(&expr.kind)) {
+  if (const auto* is = qsql::get_if<Expr::IsTrue>(&expr.kind)) {
     return "(" + grouped(*is->expr) + " IS TRUE)";
   }
-  if (const auto* is = std::get_if<Expr::IsNotDistinctFrom>(&expr.kind)) {
+  if (const auto* is = qsql::get_if<Expr::IsNotDistinctFrom>(&expr.kind)) {
     return "(" + grouped(*is->left) + " IS NOT DISTINCT FROM " + grouped(*is->right) + ")";
   }
-  if (const auto* between = std::get_if<Expr::Between>(&expr.kind)) {
+  if (const auto* between = qsql::get_if<Expr::Between>(&expr.kind)) {
     return "(" + grouped(*between->expr) + (between->negated ? " NOT" : "") + " BETWEEN " +
            grouped(*between->low) + " AND " + grouped(*between->high) + ")";
   }

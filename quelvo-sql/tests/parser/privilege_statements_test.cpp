@@ -199,7 +199,7 @@ Grant grant_of(std::string_view sql) {
   Result<Statement> parsed = parse_one(postgres(), sql);
   EXPECT_TRUE(parsed.ok()) << sql << ": " << error_text(parsed);
   if (!parsed.ok()) return {};
-  return *std::get<Box<Grant>>(parsed.value().kind);
+  return *qsql::get<Box<Grant>>(parsed.value().kind);
 }
 
 // The grantee type carries over to the names after it, but a rendering
@@ -221,28 +221,28 @@ TEST(PrivilegeStatements, ANamespacedGranteeIsOneUnquotedName) {
 
 TEST(PrivilegeStatements, AnAbsentColumnListDiffersFromNone) {
   const Grant grant = grant_of("GRANT SELECT, UPDATE (a) ON t TO r");
-  const auto& actions = std::get<Privileges::Actions>(grant.privileges.kind).actions;
+  const auto& actions = qsql::get<Privileges::Actions>(grant.privileges.kind).actions;
   ASSERT_EQ(actions.size(), 2u);
-  EXPECT_FALSE(std::get<Action::Select>(actions[0].kind).columns.has_value());
-  EXPECT_EQ(std::get<Action::Update>(actions[1].kind).columns->size(), 1u);
+  EXPECT_FALSE(qsql::get<Action::Select>(actions[0].kind).columns.has_value());
+  EXPECT_EQ(qsql::get<Action::Update>(actions[1].kind).columns->size(), 1u);
 }
 
 // The MySQL user@host grantee keeps each part's quoting.
 TEST(PrivilegeStatements, UserHostGranteesUnderMySql) {
   Result<Statement> parsed = parse_one(mysql(), "GRANT SELECT ON t TO 'bob'@'localhost', a.b");
   ASSERT_TRUE(parsed.ok()) << error_text(parsed);
-  const Grant& grant = *std::get<Box<Grant>>(parsed.value().kind);
+  const Grant& grant = *qsql::get<Box<Grant>>(parsed.value().kind);
   ASSERT_EQ(grant.grantees.size(), 2u);
-  const auto& user_host = std::get<GranteeName::UserHost>(grant.grantees[0].name->kind);
+  const auto& user_host = qsql::get<GranteeName::UserHost>(grant.grantees[0].name->kind);
   EXPECT_EQ(user_host.user, (Ident{"bob", '\'', {}}));
   EXPECT_EQ(user_host.host, (Ident{"localhost", '\'', {}}));
-  EXPECT_TRUE(std::holds_alternative<ObjectName>(grant.grantees[1].name->kind));
+  EXPECT_TRUE(qsql::holds_alternative<ObjectName>(grant.grantees[1].name->kind));
 }
 
 TEST(PrivilegeStatements, AlterUserKeepsWhatItsRenderingDoesNotShow) {
   Result<Statement> parsed = parse_one(postgres(), "ALTER USER u");
   ASSERT_TRUE(parsed.ok()) << error_text(parsed);
-  const AlterUser& user = *std::get<Box<AlterUser>>(parsed.value().kind);
+  const AlterUser& user = *qsql::get<Box<AlterUser>>(parsed.value().kind);
   EXPECT_EQ(user.set_tag.delimiter, KeyValueOptionsDelimiter::Comma);
   EXPECT_EQ(user.set_props.delimiter, KeyValueOptionsDelimiter::Comma);
 }

@@ -24,7 +24,7 @@ Result<Statement> parse_one(const Dialect& dialect, std::string_view sql) {
 }
 
 const Query& query_of(const Statement& statement) {
-  return *std::get<Box<Query>>(statement.kind);
+  return *qsql::get<Box<Query>>(statement.kind);
 }
 
 TEST(Queries, RenderAndReadBackAsTheSameTree) {
@@ -85,14 +85,14 @@ TEST(Queries, PrettyLayout) {
 // The grouping of a query body: set operations in parentheses, with their
 // operator and quantifier; operands by their rendering.
 std::string grouping(const SetExpr& body) {
-  if (const auto* op = std::get_if<SetExpr::SetOperation>(&body.kind)) {
+  if (const auto* op = qsql::get_if<SetExpr::SetOperation>(&body.kind)) {
     std::string text = "(" + grouping(*op->left) + " " + std::string(to_sql(op->op));
     if (op->set_quantifier != SetQuantifier::None) {
       text += " " + std::string(to_sql(op->set_quantifier));
     }
     return text + " " + grouping(*op->right) + ")";
   }
-  if (const auto* nested = std::get_if<Box<Query>>(&body.kind)) {
+  if (const auto* nested = qsql::get_if<Box<Query>>(&body.kind)) {
     return "[" + grouping(*(*nested)->body) + "]";
   }
   std::string text = to_string(body);
@@ -165,7 +165,7 @@ TEST(Queries, WhatTheClausesHold) {
   EXPECT_TRUE(query.with->recursive);
   EXPECT_EQ(query.with->cte_tables.size(), 1u);
   ASSERT_TRUE(query.limit_clause.has_value());
-  const auto& limit = std::get<LimitClause::LimitOffset>(query.limit_clause->kind);
+  const auto& limit = qsql::get<LimitClause::LimitOffset>(query.limit_clause->kind);
   EXPECT_FALSE(limit.limit.has_value());
   ASSERT_TRUE(limit.offset.has_value());
   EXPECT_EQ(limit.offset->rows, OffsetRows::Rows);
@@ -177,7 +177,7 @@ TEST(Queries, WhatTheClausesHold) {
 
   Result<Statement> values = parse_one(postgres(), "VALUES (1, 2), (3, 4)");
   ASSERT_TRUE(values.ok());
-  const auto& rows = std::get<Values>(query_of(values.value()).body->kind);
+  const auto& rows = qsql::get<Values>(query_of(values.value()).body->kind);
   EXPECT_EQ(rows.rows.size(), 2u);
   EXPECT_FALSE(rows.value_keyword);
   EXPECT_FALSE(rows.explicit_row);
@@ -193,9 +193,9 @@ TEST(Queries, WhatTheClausesHold) {
 TEST(Queries, SelectClausesInPlace) {
   Result<Statement> parsed = parse_one(postgres(), "SELECT 1");
   ASSERT_TRUE(parsed.ok());
-  const Select& select = *std::get<Box<Select>>(query_of(parsed.value()).body->kind);
+  const Select& select = *qsql::get<Box<Select>>(query_of(parsed.value()).body->kind);
   // No GROUP BY is an empty expression list, never GROUP BY ALL.
-  const auto* group_by = std::get_if<GroupByExpr::Expressions>(&select.group_by.kind);
+  const auto* group_by = qsql::get_if<GroupByExpr::Expressions>(&select.group_by.kind);
   ASSERT_NE(group_by, nullptr);
   EXPECT_TRUE(group_by->exprs.empty());
 
@@ -204,8 +204,8 @@ TEST(Queries, SelectClausesInPlace) {
   Result<Statement> qualify_first =
       parse_one(postgres(), "SELECT 1 WHERE x QUALIFY c > 1 WINDOW w AS (PARTITION BY b)");
   ASSERT_TRUE(window_first.ok() && qualify_first.ok());
-  EXPECT_TRUE(std::get<Box<Select>>(query_of(window_first.value()).body->kind)->window_before_qualify);
-  EXPECT_FALSE(std::get<Box<Select>>(query_of(qualify_first.value()).body->kind)->window_before_qualify);
+  EXPECT_TRUE(qsql::get<Box<Select>>(query_of(window_first.value()).body->kind)->window_before_qualify);
+  EXPECT_FALSE(qsql::get<Box<Select>>(query_of(qualify_first.value()).body->kind)->window_before_qualify);
 }
 
 // A column named top stays a column: TOP is the clause only before a number
@@ -215,15 +215,15 @@ TEST(Queries, TopIsTheClauseOnlyBeforeItsQuantity) {
                                  static_cast<const Dialect*>(&mysql())}) {
     Result<Statement> column = parse_one(*dialect, "SELECT top");
     ASSERT_TRUE(column.ok()) << error_text(column);
-    const Select& as_column = *std::get<Box<Select>>(query_of(column.value()).body->kind);
+    const Select& as_column = *qsql::get<Box<Select>>(query_of(column.value()).body->kind);
     EXPECT_FALSE(as_column.top.has_value());
     EXPECT_EQ(to_string(as_column.projection.at(0)), "top");
 
     Result<Statement> clause = parse_one(*dialect, "SELECT TOP 5 a");
     ASSERT_TRUE(clause.ok()) << error_text(clause);
-    const Select& with_top = *std::get<Box<Select>>(query_of(clause.value()).body->kind);
+    const Select& with_top = *qsql::get<Box<Select>>(query_of(clause.value()).body->kind);
     ASSERT_TRUE(with_top.top.has_value());
-    EXPECT_EQ(std::get<TopQuantity::Constant>(with_top.top->quantity->kind).value, 5u);
+    EXPECT_EQ(qsql::get<TopQuantity::Constant>(with_top.top->quantity->kind).value, 5u);
 
     Result<Statement> aliased = parse_one(*dialect, "SELECT top x");
     ASSERT_TRUE(aliased.ok()) << error_text(aliased);
@@ -389,7 +389,7 @@ TEST(Queries, TopBeforeDistinct) {
   } const top_first;
   Result<Statement> parsed = parse_one(top_first, "SELECT TOP 5 DISTINCT a");
   ASSERT_TRUE(parsed.ok()) << error_text(parsed);
-  EXPECT_TRUE(std::get<Box<Select>>(query_of(parsed.value()).body->kind)->top_before_distinct);
+  EXPECT_TRUE(qsql::get<Box<Select>>(query_of(parsed.value()).body->kind)->top_before_distinct);
   EXPECT_EQ(to_string(parsed.value()), "SELECT TOP 5 DISTINCT a");
   EXPECT_EQ(to_string(parse_one(postgres(), "SELECT DISTINCT TOP 5 a").value()),
             "SELECT DISTINCT TOP 5 a");

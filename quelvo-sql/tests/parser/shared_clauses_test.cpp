@@ -25,12 +25,12 @@ void expect_pieces(const Dialect& dialect, std::span<const PieceRow> rows, Read 
 
 std::string show_assignment(const Assignment& assignment) {
   std::string target;
-  if (const auto* column = std::get_if<AssignmentTarget::ColumnName>(&assignment.target.kind)) {
+  if (const auto* column = qsql::get_if<AssignmentTarget::ColumnName>(&assignment.target.kind)) {
     target = to_string(column->name);
   } else {
     target = "(" +
              to_string(SeparatedList(
-                 std::get<AssignmentTarget::Tuple>(assignment.target.kind).names, ", ")) +
+                 qsql::get<AssignmentTarget::Tuple>(assignment.target.kind).names, ", ")) +
              ")";
   }
   return target + " <- " + to_string(assignment.value);

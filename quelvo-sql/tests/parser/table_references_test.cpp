@@ -154,7 +154,7 @@ TEST(TableReferences, AliasesKeepWhetherAsWasWrittenAndTheirQuoting) {
   for (const Row& row : rows) {
     Result<TableWithJoins> item = parse_whole(postgres(), row.sql);
     ASSERT_TRUE(item.ok()) << row.sql;
-    const auto& table = std::get<TableFactor::Table>(item.value().relation.kind);
+    const auto& table = qsql::get<TableFactor::Table>(item.value().relation.kind);
     ASSERT_TRUE(table.alias) << row.sql;
     EXPECT_EQ(table.alias->explicit_, row.explicit_) << row.sql;
     EXPECT_EQ(table.alias->name.quote_style, row.quote) << row.sql;
@@ -166,8 +166,8 @@ TEST(TableReferences, ArgumentsPresentButEmptyDifferFromNoArguments) {
   Result<TableWithJoins> called = parse_whole(postgres(), "f()");
   Result<TableWithJoins> named = parse_whole(postgres(), "f");
   ASSERT_TRUE(called.ok() && named.ok());
-  EXPECT_TRUE(std::get<TableFactor::Table>(called.value().relation.kind).args.has_value());
-  EXPECT_FALSE(std::get<TableFactor::Table>(named.value().relation.kind).args.has_value());
+  EXPECT_TRUE(qsql::get<TableFactor::Table>(called.value().relation.kind).args.has_value());
+  EXPECT_FALSE(qsql::get<TableFactor::Table>(named.value().relation.kind).args.has_value());
   EXPECT_NE(called.value(), named.value());
 }
 
@@ -175,29 +175,29 @@ TEST(TableReferences, SamplePlacementFollowsTheDialect) {
   Result<TableWithJoins> after = parse_whole(postgres(), "t TABLESAMPLE BERNOULLI (1)");
   Result<TableWithJoins> before = parse_whole(kOpenGates, "t TABLESAMPLE BERNOULLI (1)");
   ASSERT_TRUE(after.ok() && before.ok());
-  const auto& after_sample = std::get<TableFactor::Table>(after.value().relation.kind).sample;
-  const auto& before_sample = std::get<TableFactor::Table>(before.value().relation.kind).sample;
+  const auto& after_sample = qsql::get<TableFactor::Table>(after.value().relation.kind).sample;
+  const auto& before_sample = qsql::get<TableFactor::Table>(before.value().relation.kind).sample;
   ASSERT_TRUE(after_sample && before_sample);
-  EXPECT_TRUE(std::holds_alternative<TableSampleKind::AfterTableAlias>(after_sample->kind));
-  EXPECT_TRUE(std::holds_alternative<TableSampleKind::BeforeTableAlias>(before_sample->kind));
+  EXPECT_TRUE(qsql::holds_alternative<TableSampleKind::AfterTableAlias>(after_sample->kind));
+  EXPECT_TRUE(qsql::holds_alternative<TableSampleKind::BeforeTableAlias>(before_sample->kind));
 }
 
 TEST(TableReferences, RowPatternAlternationsAreOneFlatList) {
   Result<TableWithJoins> item = parse_whole(
       kOpenGates, "t MATCH_RECOGNIZE (PATTERN (a b | c | d) DEFINE a AS true)");
   ASSERT_TRUE(item.ok()) << error_text(item);
-  const auto& match = std::get<TableFactor::MatchRecognize>(item.value().relation.kind);
-  const auto& alternation = std::get<MatchRecognizePattern::Alternation>(match.pattern.kind);
+  const auto& match = qsql::get<TableFactor::MatchRecognize>(item.value().relation.kind);
+  const auto& alternation = qsql::get<MatchRecognizePattern::Alternation>(match.pattern.kind);
   ASSERT_EQ(alternation.patterns.size(), 3u);
-  EXPECT_TRUE(std::holds_alternative<MatchRecognizePattern::Concat>(alternation.patterns[0].kind));
+  EXPECT_TRUE(qsql::holds_alternative<MatchRecognizePattern::Concat>(alternation.patterns[0].kind));
 }
 
 TEST(TableReferences, NestedJoinsInsideParenthesesKeepTheirShape) {
   Result<TableWithJoins> item = parse_whole(postgres(), "((a JOIN b))");
   ASSERT_TRUE(item.ok());
-  const auto& outer = std::get<TableFactor::NestedJoin>(item.value().relation.kind);
+  const auto& outer = qsql::get<TableFactor::NestedJoin>(item.value().relation.kind);
   EXPECT_TRUE(outer.table_with_joins->joins.empty());
-  const auto& inner = std::get<TableFactor::NestedJoin>(outer.table_with_joins->relation.kind);
+  const auto& inner = qsql::get<TableFactor::NestedJoin>(outer.table_with_joins->relation.kind);
   EXPECT_EQ(inner.table_with_joins->joins.size(), 1u);
 }
 

@@ -28,7 +28,7 @@ TEST(TreeOwnership, ExpressionOutlivesItsTextAndParser) {
   EXPECT_EQ(to_string(*expr), rendered);
   EXPECT_EQ(rendered,
             "CASE a_long_column_name WHEN 'it''s' THEN \"Quoted\"\"Name\" ELSE $$dollar body$$ END");
-  const auto* case_expr = std::get_if<Box<Expr::Case>>(&expr->kind);
+  const auto* case_expr = qsql::get_if<Box<Expr::Case>>(&expr->kind);
   ASSERT_NE(case_expr, nullptr);
   EXPECT_EQ(to_string((*case_expr)->case_token), "CaSe");
   EXPECT_EQ(to_string((*case_expr)->end_token), "EnD");

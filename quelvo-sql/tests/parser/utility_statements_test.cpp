@@ -200,12 +200,12 @@ TEST(UtilityStatements, DialectGates) {
   Result<Statement> pg_set = parse_one(postgres(), "SET a = 1, b = 2");
   ASSERT_TRUE(pg_set.ok());
   EXPECT_EQ(
-      std::get<Set::SingleAssignment>(std::get<Box<Set>>(pg_set.value().kind)->kind).values.size(),
+      qsql::get<Set::SingleAssignment>(qsql::get<Box<Set>>(pg_set.value().kind)->kind).values.size(),
       2u);
   Result<Statement> my_set = parse_one(mysql(), "SET a = 1, b = 2");
   ASSERT_TRUE(my_set.ok());
-  EXPECT_TRUE(std::holds_alternative<Set::MultipleAssignments>(
-      std::get<Box<Set>>(my_set.value().kind)->kind));
+  EXPECT_TRUE(qsql::holds_alternative<Set::MultipleAssignments>(
+      qsql::get<Box<Set>>(my_set.value().kind)->kind));
 }
 
 TEST(UtilityStatements, GatedFormsRoundTripWhereAGateOpens) {
@@ -243,7 +243,7 @@ TEST(UtilityStatements, BeginAndStartRecordTheirWords) {
   for (const Row& row : rows) {
     Result<Statement> parsed = parse_one(postgres(), row.sql);
     ASSERT_TRUE(parsed.ok()) << row.sql;
-    const auto& start = *std::get<Box<Statement::StartTransaction>>(parsed.value().kind);
+    const auto& start = *qsql::get<Box<Statement::StartTransaction>>(parsed.value().kind);
     EXPECT_EQ(start.begin, row.begin) << row.sql;
     EXPECT_EQ(start.transaction, row.kind) << row.sql;
   }

@@ -11,7 +11,7 @@ namespace {
 
 const AlterTable& alter_of(const Statement& statement) {
   static const AlterTable kNone;
-  if (const auto* alter = std::get_if<Box<AlterTable>>(&statement.kind)) return **alter;
+  if (const auto* alter = qsql::get_if<Box<AlterTable>>(&statement.kind)) return **alter;
   ADD_FAILURE() << "not ALTER TABLE";
   return kNone;
 }
@@ -56,7 +56,7 @@ TEST(DdlSpans, AlterTableOperationsCountTheirOwnParts) { check_rows(kAlterTableR
 
 const CreateTable& create_table_of(const Statement& statement) {
   static const CreateTable kNone;
-  if (const auto* create = std::get_if<Box<CreateTable>>(&statement.kind)) return **create;
+  if (const auto* create = qsql::get_if<Box<CreateTable>>(&statement.kind)) return **create;
   ADD_FAILURE() << "not CREATE TABLE";
   return kNone;
 }
@@ -151,7 +151,7 @@ TEST(DdlSpans, ColumnsCountTheirNameAndOptionsButNotTheirType) {
   EXPECT_EQ(shown(span_of(column)), "3:3-3:4");
 
   ColumnOption generated{ColumnOption::Generated{}};
-  std::get<ColumnOption::Generated>(generated.kind).generation_expr = column_at("far", 9, 1);
+  qsql::get<ColumnOption::Generated>(generated.kind).generation_expr = column_at("far", 9, 1);
   column.options.push_back(ColumnOptionDef{std::nullopt, generated});
   EXPECT_EQ(shown(span_of(column)), "3:3-3:4");
 

@@ -122,7 +122,7 @@ TEST(DmlSpans, MergeLeavesOutItsTablesAndClauseConditions) {
                             MergeAction{MergeAction::Delete{token_at("DELETE", 3, 31)}}};
   EXPECT_EQ(shown(span_of(delete_clause)), "3:1-3:37");
   delete_clause.when_token = TokenWithSpan{};
-  std::get<MergeAction::Delete>(delete_clause.action.kind).delete_token = TokenWithSpan{};
+  qsql::get<MergeAction::Delete>(delete_clause.action.kind).delete_token = TokenWithSpan{};
   EXPECT_EQ(shown(span_of(delete_clause)), "empty");
 
   merge.merge_token = token_at("MERGE", 1, 1);

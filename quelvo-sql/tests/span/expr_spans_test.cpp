@@ -93,9 +93,9 @@ TEST(ExprSpans, ProgramBuiltExpressionsHaveTheEmptySpan) {
 TEST(ExprSpans, AnEditedTreeReportsItsNewSpan) {
   const std::string sql = "SELECT a + b";
   Statement statement = parse_statement(kPostgres, sql);
-  auto& select = std::get<Box<Select>>(std::get<Box<Query>>(statement.kind)->body->kind);
-  Expr& sum = std::get<SelectItem::UnnamedExpr>(select->projection[0].kind).expr;
-  *std::get<Expr::BinaryOp>(sum.kind).right = Expr{Ident{"c", std::nullopt, Span{}}};
+  auto& select = qsql::get<Box<Select>>(qsql::get<Box<Query>>(statement.kind)->body->kind);
+  Expr& sum = qsql::get<SelectItem::UnnamedExpr>(select->projection[0].kind).expr;
+  *qsql::get<Expr::BinaryOp>(sum.kind).right = Expr{Ident{"c", std::nullopt, Span{}}};
   EXPECT_EQ(shown(span_of(sum)), "1:8-1:9");
 }
 

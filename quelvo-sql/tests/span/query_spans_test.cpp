@@ -60,7 +60,7 @@ TEST(QuerySpans, EachClauseCountsAsItsRuleSays) { check_rows(kQueryRows); }
 TEST(QuerySpans, ValuesCountsItsFirstAndLastRowOnly) {
   const std::string sql = "VALUES (1), (2), (3)";
   Statement statement = parse_statement(kPostgres, sql);
-  auto& values = std::get<Values>(std::get<Box<Query>>(statement.kind)->body->kind);
+  auto& values = qsql::get<Values>(qsql::get<Box<Query>>(statement.kind)->body->kind);
   values.rows[1].opening_token.span = span_at(90, 1, 1);
   values.rows[0].content.front() = column_at("far", 80, 1);
   EXPECT_EQ(shown(span_of(values)), "1:8-1:21");

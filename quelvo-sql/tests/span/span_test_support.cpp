@@ -37,14 +37,14 @@ const TableWithJoins kNoTable{};
 }  // namespace
 
 const Query& query_of(const Statement& statement) {
-  if (const auto* query = std::get_if<Box<Query>>(&statement.kind)) return **query;
+  if (const auto* query = qsql::get_if<Box<Query>>(&statement.kind)) return **query;
   ADD_FAILURE() << "not a query";
   return kNoQuery;
 }
 
 const Select& select_of(const Statement& statement) {
   const SetExpr& body = *query_of(statement).body;
-  if (const auto* select = std::get_if<Box<Select>>(&body.kind)) return **select;
+  if (const auto* select = qsql::get_if<Box<Select>>(&body.kind)) return **select;
   ADD_FAILURE() << "not a SELECT";
   return kNoSelect;
 }
@@ -53,8 +53,8 @@ const Expr& item_expr(const Statement& statement, std::size_t index) {
   const Select& select = select_of(statement);
   if (index < select.projection.size()) {
     const auto& item = select.projection[index].kind;
-    if (const auto* unnamed = std::get_if<SelectItem::UnnamedExpr>(&item)) return unnamed->expr;
-    if (const auto* aliased = std::get_if<SelectItem::ExprWithAlias>(&item)) return aliased->expr;
+    if (const auto* unnamed = qsql::get_if<SelectItem::UnnamedExpr>(&item)) return unnamed->expr;
+    if (const auto* aliased = qsql::get_if<SelectItem::ExprWithAlias>(&item)) return aliased->expr;
   }
   ADD_FAILURE() << "no expression item " << index;
   return kNoExpr;

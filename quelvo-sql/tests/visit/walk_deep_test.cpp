@@ -16,7 +16,7 @@ namespace qsql {
 namespace {
 
 VisitFlow breaks_on(const Expr& expr) {
-  const Ident* ident = std::get_if<Ident>(&expr.kind);
+  const Ident* ident = qsql::get_if<Ident>(&expr.kind);
   return ident != nullptr && ident->value == "stop" ? VisitFlow::Break : VisitFlow::Continue;
 }
 

@@ -20,8 +20,8 @@ namespace {
 class BacktickRequoter : public VisitorMut {
  public:
   VisitFlow post_visit_expr(Expr& expr) override {
-    if (auto* ident = std::get_if<Ident>(&expr.kind)) requote(*ident);
-    if (auto* compound = std::get_if<Expr::CompoundIdentifier>(&expr.kind)) {
+    if (auto* ident = qsql::get_if<Ident>(&expr.kind)) requote(*ident);
+    if (auto* compound = qsql::get_if<Expr::CompoundIdentifier>(&expr.kind)) {
       for (Ident& ident : compound->idents) requote(ident);
     }
     return VisitFlow::Continue;
@@ -38,7 +38,7 @@ class BacktickRequoter : public VisitorMut {
 class Parenthesizer : public VisitorMut {
  public:
   VisitFlow post_visit_expr(Expr& expr) override {
-    if (std::holds_alternative<Ident>(expr.kind)) expr = Expr{Expr::Nested{std::move(expr)}};
+    if (qsql::holds_alternative<Ident>(expr.kind)) expr = Expr{Expr::Nested{std::move(expr)}};
     return VisitFlow::Continue;
   }
 };

@@ -157,7 +157,7 @@ TEST(WalkOrder, MutatingWalkShowsChildrenFirst) {
 // start anywhere: a query's walk is the same as within its statement.
 TEST(WalkOrder, AnyPartCanBeTheRoot) {
   Statement statement = parse_statement("SELECT a FROM t WHERE b");
-  const Query& query = *std::get<Box<Query>>(statement.kind);
+  const Query& query = *qsql::get<Box<Query>>(statement.kind);
   RecordingVisitor reader;
   EXPECT_EQ(visit(query, reader), VisitFlow::Continue);
   EXPECT_EQ(reader.seen, (Seen{"a", "b"}));
