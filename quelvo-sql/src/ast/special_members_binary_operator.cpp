@@ -1,7 +1,6 @@
-// The special members and equality of `BinaryOperator`, compiled once here. The
-// standard variant's operations cost the compiler time and memory that grow
-// with the square of the number of kinds (69), so a wrapper this wide gets a
-// file of its own.
+// The special members and equality of `BinaryOperator`, compiled once here. Each
+// operation compiles that operation of every kind (69), so a wrapper this
+// wide gets a file of its own.
 
 #include "ast/ast.h"
 #include "util/box.h"

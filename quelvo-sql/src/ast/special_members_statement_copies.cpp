@@ -1,7 +1,7 @@
-// The copies of `Statement`, compiled once here. The standard variant's
-// operations over 144 kinds cost the compiler time and memory per kind and
-// per operation, so each group of `Statement`'s special members takes a file
-// of its own, and each file includes only the statement header.
+// The copies of `Statement`, compiled once here. Each operation compiles that
+// operation of all 144 kinds and of every record they hold, so each group of
+// `Statement`'s special members takes a file of its own, and each file includes
+// only the statement header.
 
 #include "ast/statement.h"
 #include "util/box.h"

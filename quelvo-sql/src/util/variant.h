@@ -153,11 +153,14 @@ class Variant {
     if (this != &other) *this = Variant(other);
     return *this;
   }
+  // Takes the value out before destroying the old one, which may own it: a
+  // tree node is often replaced by one of its own children.
   Variant& operator=(Variant&& other) noexcept {
     if (this != &other) {
+      Variant taken(std::move(other));
       destroy();
-      index_ = other.index_;
-      move_from(other);
+      index_ = taken.index_;
+      move_from(taken);
     }
     return *this;
   }

@@ -41,21 +41,15 @@ inline constexpr bool holds_alternative_type<T, Variant<Alternatives...>> =
   ~Type();                                                                  \
   bool operator==(const Type&) const;
 
-#define QSQL_DEFINE_WRAPPER_MEMBERS(Type)                         \
-  Type::Type() : kind(std::in_place_index<0>) {}                  \
-  QSQL_DEFINE_WRAPPER_MEMBERS_BUT_DEFAULT(Type)
-
-// For a wrapper whose first alternative has member initializers: the variant
-// decided it could not default-construct it while the wrapper was unfinished,
-// so the wrapper's default constructor names the alternative's value itself.
-#define QSQL_DEFINE_WRAPPER_MEMBERS_BUT_DEFAULT(Type) \
-  QSQL_DEFINE_WRAPPER_COPIES(Type)                    \
-  QSQL_DEFINE_WRAPPER_MOVES(Type)                     \
+#define QSQL_DEFINE_WRAPPER_MEMBERS(Type)        \
+  Type::Type() : kind(std::in_place_index<0>) {} \
+  QSQL_DEFINE_WRAPPER_COPIES(Type)               \
+  QSQL_DEFINE_WRAPPER_MOVES(Type)                \
   QSQL_DEFINE_WRAPPER_EQUALITY(Type)
 
 // The three groups of special members, for the widest wrappers, whose groups
-// each take a file of their own: the standard variant costs the compiler time
-// and memory per kind and per operation.
+// each take a file of their own: each group compiles that operation of every
+// kind, and of every record the kinds hold.
 //
 // Copy assignment copies, then moves the copy in: the defaulted form would
 // compile a second, assigning copy of every kind, for no gain in a tree.
