@@ -203,7 +203,7 @@ struct GrantObjectsWriter {
   void operator()(const NameList& o) const {
     w.write(GrantObjectsKeywords{}(o));
     // Every list form holds its names as its only member.
-    w.fill("{}", SeparatedList(std::get<0>(o.members()), ", "));
+    o.with_members([this](const auto& names) { w.fill("{}", SeparatedList(names, ", ")); });
   }
 };
 

@@ -19,7 +19,6 @@
 
 #include <optional>
 #include <string>
-#include <tuple>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -85,7 +84,7 @@ class SpanFold {
 
   template <class Record>
   SpanFold& add_members(const Record& record) {
-    std::apply([this](const auto&... member) { (add(member), ...); }, record.members());
+    record.with_members([this](const auto&... member) { (add(member), ...); });
     return *this;
   }
 

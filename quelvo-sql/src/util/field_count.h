@@ -14,7 +14,6 @@
 // standard library build the vector, which needs X.
 
 #include <cstddef>
-#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -69,8 +68,8 @@ inline constexpr std::size_t field_count =
     field_count_detail::largest_count<T, 0, field_count_detail::MAX_FIELDS>();
 
 template <class T>
-inline constexpr std::size_t member_count =
-    std::tuple_size_v<decltype(std::declval<const T&>().members())>;
+inline constexpr std::size_t member_count = decltype(std::declval<const T&>().with_members(
+    [](const auto&... member) { return std::integral_constant<std::size_t, sizeof...(member)>(); }))::value;
 
 template <class T>
 inline constexpr bool lists_every_field = field_count<T> == member_count<T>;

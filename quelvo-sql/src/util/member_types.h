@@ -33,6 +33,6 @@ template <class... Alternatives>
 inline constexpr bool is_variant<Variant<Alternatives...>> = true;
 
 template <class T>
-concept Record = requires(const T& record) { record.members(); };
+concept Record = requires(const T& record) { record.with_members([](const auto&...) {}); };
 
 }  // namespace qsql::member_types

@@ -1,20 +1,20 @@
 #pragma once
 
-#include <tuple>
+#include <utility>
 
 // Lists a record's members once, in declaration order. Equality, deep copy,
 // the tree walks and span folding all read this list, so a record is never
-// described twice.
+// described twice: `record.with_members(f)` calls `f` with every member.
 //
-// The accessors are templates so that the tuple types are built only where a
-// walk asks for them: built eagerly for every record of the syntax tree, they
-// more than doubled the cost of compiling any file that includes the tree.
-#define QSQL_MEMBERS(...)                                                     \
-  template <class = void>                                                     \
-  auto members() {                                                            \
-    return std::tie(__VA_ARGS__);                                             \
-  }                                                                           \
-  template <class = void>                                                     \
-  auto members() const {                                                      \
-    return std::tie(__VA_ARGS__);                                             \
+// The members go to `f` as arguments rather than as a tuple: a tuple of
+// references for each of the tree's hundreds of records cost the files that
+// walk them most of their compile time.
+#define QSQL_MEMBERS(...)                    \
+  template <class F>                         \
+  decltype(auto) with_members(F&& f) {       \
+    return std::forward<F>(f)(__VA_ARGS__);  \
+  }                                          \
+  template <class F>                         \
+  decltype(auto) with_members(F&& f) const { \
+    return std::forward<F>(f)(__VA_ARGS__);  \
   }

@@ -19,7 +19,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -51,7 +50,7 @@ inline constexpr bool is_leaf = std::is_enum_v<T> || std::is_same_v<T, Token> ||
                                 std::is_same_v<T, Value>;
 
 template <class T>
-concept Record = requires(T& record) { record.members(); };
+concept Record = requires(T& record) { record.with_members([](auto&...) {}); };
 
 template <class T>
 inline constexpr bool no_rule = false;
@@ -62,13 +61,11 @@ VisitFlow walk(Node& node, Walker& walker);
 // Each member in turn, up to the first that breaks.
 template <class Node, class Walker>
 VisitFlow walk_members(Node& record, Walker& walker) {
-  return std::apply(
-      [&walker](auto&... member) {
-        VisitFlow flow = VisitFlow::Continue;
-        (void)((flow = walk(member, walker), flow == VisitFlow::Continue) && ...);
-        return flow;
-      },
-      record.members());
+  return record.with_members([&walker](auto&... member) {
+    VisitFlow flow = VisitFlow::Continue;
+    (void)((flow = walk(member, walker), flow == VisitFlow::Continue) && ...);
+    return flow;
+  });
 }
 
 // The slow path of the guard, with the step's types erased, so that it is

@@ -21,7 +21,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <tuple>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -111,15 +110,13 @@ bool names_fields_in_order() {
     return true;
   } else {
     const T record{};
-    return std::apply(
-        [](const auto&... field) {
-          const std::uintptr_t addresses[] = {0, reinterpret_cast<std::uintptr_t>(&field)...};
-          for (std::size_t i = 1; i < std::size(addresses); ++i) {
-            if (addresses[i] <= addresses[i - 1]) return false;
-          }
-          return true;
-        },
-        record.members());
+    return record.with_members([](const auto&... field) {
+      const std::uintptr_t addresses[] = {0, reinterpret_cast<std::uintptr_t>(&field)...};
+      for (std::size_t i = 1; i < std::size(addresses); ++i) {
+        if (addresses[i] <= addresses[i - 1]) return false;
+      }
+      return true;
+    });
   }
 }
 
