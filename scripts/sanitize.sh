@@ -2,7 +2,8 @@
 # Builds every test and the round-trip fuzzer with AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-asan/, runs every test, then runs the
 # fuzzer. Too slow for CI on two cores: run it before an issue is said
-# resolved. The build is memory-heavy, hence three jobs at most.
+# resolved. Its heaviest files take about as much memory as the Release
+# build's, so it runs as many jobs as that build.
 #
 #   bash scripts/sanitize.sh [fuzzer seconds (default 60)] [fuzzer seed (default 1)]
 set -euo pipefail
@@ -14,6 +15,7 @@ sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS="-O1 -g1 -fno-omit-frame-pointer $sanitizers" \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" -DQSQL_ROUND_TRIP_FUZZER=ON >/dev/null
-cmake --build build-asan -j 3
-ctest --test-dir build-asan --output-on-failure -j 3
+jobs="$(bash scripts/jobs.sh)"
+cmake --build build-asan -j "$jobs"
+ctest --test-dir build-asan --output-on-failure -j "$jobs"
 ./build-asan/quelvo-sql/fuzz/round_trip_fuzzer --seconds "$fuzz_seconds" --seed "$fuzz_seed"
