@@ -1,11 +1,11 @@
 #include "statement_class.h"
 
 #include <array>
-#include <variant>
 
 #include "ast/statement.h"
 #include "parse_postgres.h"
 #include "utf8.h"
+#include "util/variant.h"
 #include "util/writer.h"
 
 namespace qlint {

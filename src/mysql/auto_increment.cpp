@@ -4,13 +4,13 @@
 #include <cctype>
 #include <charconv>
 #include <string>
-#include <variant>
 
 #include "ast/column.h"
 #include "ast/sequence_options.h"
 #include "ast/table_options.h"
 #include "rules/cache_option.h"
 #include "rules/integer_literal.h"
+#include "util/variant.h"
 
 namespace qlint {
 

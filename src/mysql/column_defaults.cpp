@@ -3,12 +3,12 @@
 
 #include <algorithm>
 #include <optional>
-#include <variant>
 
 #include "ast/column.h"
 #include "ast/data_type.h"
 #include "mysql/diagnostics.h"
 #include "mysql/requote.h"
+#include "util/variant.h"
 
 namespace qlint {
 

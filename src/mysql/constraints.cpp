@@ -2,12 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <variant>
-
 #include "ast/create_index.h"
 #include "ast/statement.h"
 #include "mysql/diagnostics.h"
 #include "mysql/requote.h"
+#include "util/variant.h"
 
 namespace qlint {
 

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <array>
-#include <variant>
 
 #include "ast/expr.h"
 #include "ast/ident.h"
+#include "util/variant.h"
 #include "visit/visit.h"
 
 namespace qlint {

@@ -1,6 +1,5 @@
 // Column definitions and their options. The key, reference and check options
 // reuse the table-constraint records but write their shorter column form.
-#include <variant>
 
 #include "ast/column.h"
 #include "ast/constraint.h"
@@ -9,6 +8,7 @@
 #include "ast/table_options.h"
 #include "util/overloaded.h"
 #include "util/quote_escape.h"
+#include "util/variant.h"
 #include "util/writer.h"
 
 namespace qsql {

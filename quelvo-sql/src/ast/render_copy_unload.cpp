@@ -2,10 +2,10 @@
 // Every text written between quotes doubles its quotes, so that no option
 // value can end its literal early in the fixed SQL.
 #include <array>
-#include <variant>
 
 #include "ast/statement.h"
 #include "util/quote_escape.h"
+#include "util/variant.h"
 #include "util/writer.h"
 
 namespace qsql {

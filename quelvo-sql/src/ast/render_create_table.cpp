@@ -2,7 +2,6 @@
 // mode lays out only the column block. Texts stored from quoted literals go
 // through the quote-doubling escape, so that a quote inside them can never
 // end the literal early in the fixed SQL.
-#include <variant>
 
 #include "ast/create_table.h"
 #include "ast/data_type.h"
@@ -10,6 +9,7 @@
 #include "ast/table_ref.h"
 #include "util/overloaded.h"
 #include "util/quote_escape.h"
+#include "util/variant.h"
 #include "util/writer.h"
 
 namespace qsql {

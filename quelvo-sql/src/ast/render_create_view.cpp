@@ -1,12 +1,12 @@
 // CREATE VIEW with its column list and MySQL parameters. In pretty mode the
 // query starts on a line of its own.
-#include <variant>
 
 #include "ast/column.h"
 #include "ast/query.h"
 #include "ast/view_ddl.h"
 #include "ast/view_params.h"
 #include "util/quote_escape.h"
+#include "util/variant.h"
 #include "util/writer.h"
 
 namespace qsql {

@@ -2,9 +2,9 @@
 // CONFLICT and ON DUPLICATE KEY UPDATE, OUTPUT and RETURNING, the MERGE arms
 // and the multi-table INSERT clauses. Clause bodies break onto indented lines
 // in pretty mode.
-#include <variant>
 
 #include "ast/dml.h"
+#include "util/variant.h"
 #include "util/writer.h"
 
 namespace qsql {

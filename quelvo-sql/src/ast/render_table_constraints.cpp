@@ -1,11 +1,11 @@
 // Table constraints and the small index and constraint types they share with
 // column options, CREATE INDEX and ALTER TABLE.
-#include <variant>
 
 #include "ast/constraint.h"
 #include "ast/order_by.h"
 #include "util/overloaded.h"
 #include "util/quote_escape.h"
+#include "util/variant.h"
 #include "util/writer.h"
 
 namespace qsql {

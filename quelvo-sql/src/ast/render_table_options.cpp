@@ -1,10 +1,10 @@
 // The options written after a table definition (SqlOption) and the ways
 // CREATE TABLE and CREATE VIEW write their option lists.
-#include <variant>
 
 #include "ast/table_options.h"
 #include "util/overloaded.h"
 #include "util/quote_escape.h"
+#include "util/variant.h"
 #include "util/writer.h"
 
 namespace qsql {

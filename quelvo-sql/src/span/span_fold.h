@@ -20,12 +20,12 @@
 #include <optional>
 #include <string>
 #include <type_traits>
-#include <variant>
 #include <vector>
 
 #include "span/span.h"
 #include "util/box.h"
 #include "util/member_types.h"
+#include "util/variant.h"
 
 namespace qsql {
 

@@ -5,11 +5,11 @@
 
 #include <string>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "ast/ast.h"
 #include "exprs_test_support.h"
+#include "util/variant.h"
 
 namespace qsql {
 namespace {

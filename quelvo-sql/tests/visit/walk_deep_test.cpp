@@ -5,10 +5,10 @@
 
 #include <cstddef>
 #include <utility>
-#include <variant>
 
 #include "ast/ast.h"
 #include "util/stack_guard.h"
+#include "util/variant.h"
 #include "visit/tree_walks.h"
 #include "walk_test_support.h"
 

@@ -5,10 +5,10 @@
 
 #include <string>
 #include <utility>
-#include <variant>
 
 #include "ast/ast.h"
 #include "dialect/mysql.h"
+#include "util/variant.h"
 #include "util/writer.h"
 #include "visit/tree_walks.h"
 #include "walk_test_support.h"
