@@ -1,7 +1,11 @@
 #include "lexer/token_list.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <utility>
 
 namespace qsql {
@@ -21,7 +25,36 @@ TokenList::TokenList(const TokenList& other) {
   for (const TokenWithSpan& token : other) push_back(token);
 }
 
+void TokenList::ChunkRelease::operator()(void* chunk) const noexcept { std::free(chunk); }
+
+void TokenList::BlockRelease::operator()(Block* block) const noexcept {
+  if (in_chunk) {
+    block->~Block();
+  } else {
+    delete block;
+  }
+}
+
+void TokenList::add_block() {
+  blocks_.reserve(blocks_.size() + 1);  // so that a block once built is always owned
+  if (blocks_.size() < kBlocksBeforeChunks) {
+    blocks_.emplace_back(new Block(), BlockRelease{false});
+    return;
+  }
+  const std::size_t in_chunk = (blocks_.size() - kBlocksBeforeChunks) % kBlocksPerChunk;
+  if (in_chunk == 0) {
+    void* chunk = std::aligned_alloc(kChunkBytes, kChunkBytes);
+    if (chunk == nullptr) throw std::bad_alloc();
+    // Only a hint: where the kernel declines, the chunk is faulted in by pages.
+    (void)madvise(chunk, kChunkBytes, MADV_HUGEPAGE);
+    chunks_.emplace_back(chunk);
+  }
+  void* place = static_cast<char*>(chunks_.back().get()) + in_chunk * sizeof(Block);
+  blocks_.emplace_back(::new (place) Block(), BlockRelease{true});
+}
+
 void TokenList::swap(TokenList& other) noexcept {
+  std::swap(chunks_, other.chunks_);
   std::swap(blocks_, other.blocks_);
   std::swap(size_, other.size_);
   std::swap(arena_, other.arena_);
@@ -56,7 +89,8 @@ std::string_view TokenList::keep(std::string_view text) {
 }
 
 std::size_t TokenList::storage_bytes() const {
-  return blocks_.size() * sizeof(Block) + arena_bytes_;
+  const std::size_t alone = std::min(blocks_.size(), kBlocksBeforeChunks);
+  return alone * sizeof(Block) + chunks_.size() * kChunkBytes + arena_bytes_;
 }
 
 std::vector<Token> strip_token_spans(const TokenList& tokens) {

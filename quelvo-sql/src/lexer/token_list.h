@@ -23,7 +23,9 @@ namespace qsql {
 //
 // Tokens are stored in fixed blocks rather than one growing array: a dump's
 // list is hundreds of MB, and regrowing it would copy and fault in all of it
-// again; the blocks are small enough for the allocator to reuse them.
+// again. A long list takes its later blocks from chunks of 2 MB that ask the
+// kernel for huge pages: faulting in the list page by page cost the tokenizer
+// more than its own work. A short one never takes a chunk.
 class TokenList {
  public:
   class const_iterator;
@@ -59,7 +61,7 @@ class TokenList {
   void push_back(TokenWithSpan token) { emplace_back() = std::move(token); }
   // A new empty token at the end.
   TokenWithSpan& emplace_back() {
-    if (size_ == blocks_.size() << kBlockShift) blocks_.push_back(std::make_unique<Block>());
+    if (size_ == blocks_.size() << kBlockShift) add_block();
     return (*this)[size_++];
   }
   void pop_back() { (*this)[--size_] = TokenWithSpan{}; }
@@ -78,8 +80,27 @@ class TokenList {
   struct Block {
     TokenWithSpan tokens[kBlockMask + 1];
   };
+  static constexpr std::size_t kChunkBytes = std::size_t{2} << 20;
+  static constexpr std::size_t kBlocksPerChunk = kChunkBytes / sizeof(Block);
+  static_assert(kChunkBytes % sizeof(Block) == 0);
+  // The blocks a list takes before its first chunk: more than most statements
+  // and scripts need.
+  static constexpr std::size_t kBlocksBeforeChunks = 4;
 
-  std::vector<std::unique_ptr<Block>> blocks_;
+  struct ChunkRelease {
+    void operator()(void* chunk) const noexcept;
+  };
+  // A block in a chunk is only destroyed; its chunk frees the memory.
+  struct BlockRelease {
+    bool in_chunk = false;
+    void operator()(Block* block) const noexcept;
+  };
+
+  void add_block();
+
+  // Declared before the blocks, so that the blocks go first.
+  std::vector<std::unique_ptr<void, ChunkRelease>> chunks_;
+  std::vector<std::unique_ptr<Block, BlockRelease>> blocks_;
   std::size_t size_ = 0;
   std::vector<std::unique_ptr<char[]>> arena_;
   std::size_t arena_bytes_ = 0;
