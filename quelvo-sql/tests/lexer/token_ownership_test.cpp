@@ -110,6 +110,36 @@ TEST(TokenOwnership, MovingKeepsTheTextAndEmptiesTheSource) {
   }
 }
 
+// A list long enough to take its later blocks from huge-page chunks keeps
+// every token where it was put, through a copy, a move and a reuse; tokens
+// that own their texts are released with their blocks.
+TEST(TokenOwnership, LongListsKeepEveryTokenAcrossBlocksAndChunks) {
+  constexpr std::size_t kTokens = 300'000;  // several chunks past the first blocks
+  const auto token_at = [](std::size_t i) {
+    return i % 3 == 0 ? Token::with_text(TokenKind::SingleQuotedString,
+                                         "text long enough to own " + std::to_string(i))
+                      : Token::make_number(std::to_string(i), false);
+  };
+  TokenList list;
+  for (std::size_t i = 0; i < kTokens; ++i) list.push_back(TokenWithSpan::wrap(token_at(i)));
+  const TokenList copy = list;
+  const TokenList moved = std::move(list);
+  ASSERT_EQ(copy.size(), kTokens);
+  ASSERT_EQ(moved.size(), kTokens);
+  for (std::size_t i = 0; i < kTokens; i += 997) {
+    EXPECT_EQ(copy[i].token, token_at(i)) << i;
+    EXPECT_EQ(moved[i].token, token_at(i)) << i;
+  }
+  EXPECT_EQ(moved.back().token, token_at(kTokens - 1));
+
+  TokenList reused = moved;
+  reused.clear();
+  for (std::size_t i = 0; i < kTokens; ++i) reused.push_back(TokenWithSpan::wrap(token_at(kTokens - i)));
+  EXPECT_EQ(reused[0].token, token_at(kTokens));
+  EXPECT_EQ(reused[kTokens - 1].token, token_at(1));
+  EXPECT_EQ(reused.storage_bytes(), moved.storage_bytes());
+}
+
 // Every payload shape comes back out of the compact form unchanged.
 TEST(TokenOwnership, PayloadsReadBackFromHandBuiltTokens) {
   EXPECT_EQ(Token::make_dollar_quoted({"b$ody", "tag"}).dollar_quoted(),
