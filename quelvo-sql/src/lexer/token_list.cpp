@@ -28,17 +28,13 @@ TokenList::TokenList(const TokenList& other) {
 void TokenList::ChunkRelease::operator()(void* chunk) const noexcept { std::free(chunk); }
 
 void TokenList::BlockRelease::operator()(Block* block) const noexcept {
-  if (in_chunk) {
-    block->~Block();
-  } else {
-    delete block;
-  }
+  if (!in_chunk) delete block;
 }
 
 void TokenList::add_block() {
   blocks_.reserve(blocks_.size() + 1);  // so that a block once built is always owned
   if (blocks_.size() < kBlocksBeforeChunks) {
-    blocks_.emplace_back(new Block(), BlockRelease{false});
+    blocks_.emplace_back(new Block, BlockRelease{false});
     return;
   }
   const std::size_t in_chunk = (blocks_.size() - kBlocksBeforeChunks) % kBlocksPerChunk;
@@ -50,7 +46,7 @@ void TokenList::add_block() {
     chunks_.emplace_back(chunk);
   }
   void* place = static_cast<char*>(chunks_.back().get()) + in_chunk * sizeof(Block);
-  blocks_.emplace_back(::new (place) Block(), BlockRelease{true});
+  blocks_.emplace_back(::new (place) Block, BlockRelease{true});
 }
 
 void TokenList::swap(TokenList& other) noexcept {
@@ -64,8 +60,7 @@ void TokenList::swap(TokenList& other) noexcept {
 }
 
 void TokenList::clear() {
-  for (std::size_t i = 0; i < size_; ++i) (*this)[i] = TokenWithSpan{};
-  size_ = 0;
+  while (size_ > 0) pop_back();
   arena_.clear();
   arena_bytes_ = 0;
   free_ = nullptr;

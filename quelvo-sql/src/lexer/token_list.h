@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -40,6 +41,7 @@ class TokenList {
   }
   // The moved-from list is empty.
   TokenList(TokenList&& other) noexcept { swap(other); }
+  ~TokenList() { clear(); }
   TokenList& operator=(TokenList&& other) noexcept {
     TokenList taken(std::move(other));
     swap(taken);
@@ -50,9 +52,11 @@ class TokenList {
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
   const TokenWithSpan& operator[](std::size_t i) const {
-    return blocks_[i >> kBlockShift]->tokens[i & kBlockMask];
+    return *std::launder(reinterpret_cast<const TokenWithSpan*>(slot(i)));
   }
-  TokenWithSpan& operator[](std::size_t i) { return blocks_[i >> kBlockShift]->tokens[i & kBlockMask]; }
+  TokenWithSpan& operator[](std::size_t i) {
+    return *std::launder(reinterpret_cast<TokenWithSpan*>(slot(i)));
+  }
   const TokenWithSpan& back() const { return (*this)[size_ - 1]; }
   TokenWithSpan& back() { return (*this)[size_ - 1]; }
   const_iterator begin() const;
@@ -62,9 +66,11 @@ class TokenList {
   // A new empty token at the end.
   TokenWithSpan& emplace_back() {
     if (size_ == blocks_.size() << kBlockShift) add_block();
-    return (*this)[size_++];
+    TokenWithSpan* token = ::new (slot(size_)) TokenWithSpan();
+    ++size_;
+    return *token;
   }
-  void pop_back() { (*this)[--size_] = TokenWithSpan{}; }
+  void pop_back() { (*this)[--size_].~TokenWithSpan(); }
   // Drops the tokens and the arena with them; the token blocks stay for reuse.
   void clear();
 
@@ -77,8 +83,10 @@ class TokenList {
  private:
   static constexpr std::size_t kBlockShift = 11;
   static constexpr std::size_t kBlockMask = (std::size_t{1} << kBlockShift) - 1;
+  // Room for tokens, built only as they are added: a fresh list writes each
+  // slot once, and destroying a list visits only the tokens it holds.
   struct Block {
-    TokenWithSpan tokens[kBlockMask + 1];
+    alignas(TokenWithSpan) unsigned char slots[(kBlockMask + 1) * sizeof(TokenWithSpan)];
   };
   static constexpr std::size_t kChunkBytes = std::size_t{2} << 20;
   static constexpr std::size_t kBlocksPerChunk = kChunkBytes / sizeof(Block);
@@ -90,13 +98,16 @@ class TokenList {
   struct ChunkRelease {
     void operator()(void* chunk) const noexcept;
   };
-  // A block in a chunk is only destroyed; its chunk frees the memory.
+  // A block in a chunk is its chunk's memory, freed with the chunk.
   struct BlockRelease {
     bool in_chunk = false;
     void operator()(Block* block) const noexcept;
   };
 
   void add_block();
+  unsigned char* slot(std::size_t i) const {
+    return blocks_[i >> kBlockShift]->slots + (i & kBlockMask) * sizeof(TokenWithSpan);
+  }
 
   // Declared before the blocks, so that the blocks go first.
   std::vector<std::unique_ptr<void, ChunkRelease>> chunks_;
