@@ -2,8 +2,8 @@
 # Builds every test and the round-trip fuzzer with AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-asan/, runs every test, then runs the
 # fuzzer. Too slow for CI on two cores: run it before an issue is said
-# resolved. Its heaviest files take about as much memory as the Release
-# build's, so it runs as many jobs as that build.
+# resolved. Its heaviest file takes about 1.5 GB, the memory per job that
+# scripts/jobs.sh allows, so it runs as many jobs as the Release build.
 #
 #   bash scripts/sanitize.sh [fuzzer seconds (default 60)] [fuzzer seed (default 1)]
 set -euo pipefail
