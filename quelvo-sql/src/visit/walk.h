@@ -29,6 +29,7 @@
 #include "util/invariant.h"
 #include "util/member_types.h"
 #include "util/stack_guard.h"
+#include "util/variant.h"
 #include "visit/declare_visit.h"
 #include "visit/visit.h"
 
@@ -38,6 +39,7 @@ using member_types::is_box;
 using member_types::is_optional;
 using member_types::is_variant;
 using member_types::is_vector;
+using member_types::Record;
 
 template <class T>
 inline constexpr bool is_plain =
@@ -48,9 +50,6 @@ template <class T>
 inline constexpr bool is_leaf = std::is_enum_v<T> || std::is_same_v<T, Token> ||
                                 std::is_same_v<T, Span> || std::is_same_v<T, Location> ||
                                 std::is_same_v<T, Value>;
-
-template <class T>
-concept Record = requires(T& record) { record.with_members([](auto&...) {}); };
 
 template <class T>
 inline constexpr bool no_rule = false;
@@ -113,21 +112,6 @@ inline VisitFlow walk_leaf() {
                                nullptr);
 }
 
-template <class Held, class Walker, std::size_t I>
-VisitFlow walk_alternative(Held& variant, Walker& walker) {
-  return walk(variant.template unchecked<I>(), walker);
-}
-
-// The alternative a variant holds, through a table of one small function per
-// alternative. It costs the compiler less than `visit`, and unlike a chain
-// of tests that inlines every alternative into one function, it keeps each
-// level of a deep tree small on the stack.
-template <class Held, class Walker, std::size_t... I>
-VisitFlow walk_held(Held& variant, Walker& walker, std::index_sequence<I...>) {
-  static constexpr VisitFlow (*WALKS[])(Held&, Walker&) = {&walk_alternative<Held, Walker, I>...};
-  return WALKS[variant.index()](variant, walker);
-}
-
 // The walk of a value by the rules of its type, without calling the type's
 // own `visit`: the body of that `visit`.
 template <class Node, class Walker>
@@ -147,7 +131,10 @@ VisitFlow walk_in_place(Node& node, Walker& walker) {
   } else if constexpr (is_box<T>) {
     return walk(*node, walker);
   } else if constexpr (is_variant<T>) {
-    return walk_held(node, walker, std::make_index_sequence<variant_size_v<T>>());
+    // `visit` calls through a table of one small function per kind: unlike a
+    // chain of tests that inlines every kind into one function, it keeps each
+    // level of a deep tree small on the stack.
+    return qsql::visit([&walker](auto& kind) { return walk(kind, walker); }, node);
   } else if constexpr (Record<T>) {
     return walk_record(node, walker);
   } else {
