@@ -7,8 +7,6 @@
 #include <cstddef>
 #include <string_view>
 
-#include "lexer/token.h"
-
 namespace qlint {
 
 // The start of the `count`-th line (1-based) at or after `from` whose first
@@ -25,21 +23,5 @@ std::size_t line_end(std::string_view text, std::size_t offset);
 // carriage return before its line feed allowed), or at the end of the text
 // when none follows.
 std::size_t copy_data_end(std::string_view text, std::size_t after_semicolon);
-
-// Recognises COPY ... FROM STDIN from a statement's tokens, fed one by one
-// (whitespace left out): the first token COPY, and FROM STDIN outside
-// parentheses.
-class CopyFromStdinDetector {
- public:
-  void feed(const qsql::Token& token);
-  bool found() const { return found_; }
-
- private:
-  bool first_ = true;
-  bool copy_ = false;
-  bool after_from_ = false;
-  bool found_ = false;
-  std::size_t depth_ = 0;
-};
 
 }  // namespace qlint
