@@ -30,6 +30,16 @@ std::size_t line_end(std::string_view text, std::size_t offset) {
   return feed == std::string_view::npos ? text.size() : feed;
 }
 
+bool is_connect_command(std::string_view line) {
+  for (std::string_view name : {std::string_view("\\connect"), std::string_view("\\c")}) {
+    if (line.starts_with(name) && (line.size() == name.size() || line[name.size()] == ' ' ||
+                                   line[name.size()] == '\t' || line[name.size()] == '\r')) {
+      return true;
+    }
+  }
+  return false;
+}
+
 std::size_t copy_data_end(std::string_view text, std::size_t after_semicolon) {
   std::size_t start = line_end(text, after_semicolon) + 1;
   while (start < text.size()) {

@@ -24,4 +24,9 @@ std::size_t line_end(std::string_view text, std::size_t offset);
 // when none follows.
 std::size_t copy_data_end(std::string_view text, std::size_t after_semicolon);
 
+// Whether a meta-command line is \connect (or its short form \c), which
+// starts a session on another database: pg_dumpall writes one before each
+// database's objects.
+bool is_connect_command(std::string_view line);
+
 }  // namespace qlint

@@ -123,7 +123,7 @@ struct PassCase {
 class Passes : public ::testing::TestWithParam<PassCase> {};
 
 TEST_P(Passes, LintReports) {
-  const std::vector<ParsedChunk> chunks = chunks_of(GetParam().sql);
+  std::vector<ParsedChunk> chunks = chunks_of(GetParam().sql);
   std::vector<Diagnostic> diagnostics;
   lint_whole_file(chunks, diagnostics);
   EXPECT_EQ(findings_of(diagnostics), GetParam().lint);
