@@ -38,6 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL REPEATABLE READ;\n"},
         FixCase{"UnfixableStatementKeepsItsText", "SET  TRANSACTION  ISOLATION LEVEL SERIALIZABLE;",
                 "SET  TRANSACTION  ISOLATION LEVEL SERIALIZABLE;\n"},
+        // The operator class belongs to GIN: the index keeps its method.
+        FixCase{"IndexWithAnotherMethodsOperatorClass", "CREATE INDEX ASYNC i ON t USING gin (doc jsonb_path_ops);",
+                "CREATE INDEX ASYNC i ON t USING gin (doc jsonb_path_ops);\n"},
         FixCase{"UnparsableChunkAsWritten", "SET a = 1;\nFROBNICATE /* y */ x;", "SET a = 1;\n\nFROBNICATE /* y */ x;\n"},
         FixCase{"TokenizerFailureGivesTheInputBack", "SET a = 1;\nSET b = 'x", "SET a = 1;\nSET b = 'x"}),
     [](const auto& info) { return info.param.name; });
