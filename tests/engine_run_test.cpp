@@ -94,6 +94,21 @@ TEST(EngineRun, FixKeepsEachDatabaseOfAPgDumpallFileApart) {
             "CONSTRAINT job_pkey PRIMARY KEY (name));\n");
 }
 
+// The fixed file loads where the input did: a child table keeps its parent's
+// columns, which its CHECK names, and an index keeps the method its operator
+// class belongs to.
+TEST(EngineRun, FixKeepsInheritedColumnsAndOperatorClassMethods) {
+  const RunResult result = run_quelvo_lint(
+      {.args = {"--fix", "-"},
+       .stdin_data = "CREATE TABLE p (id bigint NOT NULL);\nCREATE TABLE c (CONSTRAINT k CHECK (id > 0)) INHERITS (p);\n"
+                     "CREATE INDEX ASYNC i ON c USING gin (doc jsonb_path_ops);\n"});
+  EXPECT_EQ(result.exit_code, 1) << result.err;
+  EXPECT_EQ(result.out,
+            "CREATE TABLE p (id bigint NOT NULL);\n\n"
+            "CREATE TABLE c (id BIGINT NOT NULL, CONSTRAINT k CHECK (id > 0));\n\n"
+            "CREATE INDEX ASYNC i ON c USING gin (doc jsonb_path_ops);\n");
+}
+
 // Two ways the statements after a line lost their place: rows read after
 // COPY ... TO STDIN, and a statement cut one byte late after a backslash line.
 TEST(EngineRun, StatementsAfterCopyToStdinOrABackslashLineAreChecked) {

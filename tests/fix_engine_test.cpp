@@ -85,6 +85,67 @@ INSTANTIATE_TEST_SUITE_P(
                 "BEGIN;\n\nDROP TABLE a;\n\nFROBNICATE;\n\nDROP TABLE b;\n\nCOMMIT;\n"}),
     [](const auto& info) { return info.param.name; });
 
+// A child table that loses INHERITS declares its parents' columns, as the
+// parents' own fixes left them; without its parent in the script it keeps the
+// clause.
+const std::string PARENT_AND_CHILDREN =
+    "CREATE TABLE app.customer (\n"
+    "    id integer NOT NULL,\n"
+    "    name text COLLATE pg_catalog.\"C\" DEFAULT 'x'::text NOT NULL,\n"
+    "    code integer PRIMARY KEY\n"
+    ");\n"
+    "CREATE TABLE app.child_customer (\n"
+    "    extra text,\n"
+    "    name text DEFAULT 'y'::text,\n"
+    "    CONSTRAINT code_positive CHECK (code > 0)\n"
+    ")\n"
+    "INHERITS (app.customer);\n"
+    "CREATE TABLE grandchild () INHERITS (app.child_customer);\n"
+    "CREATE TABLE orphan (a int) INHERITS (app.nowhere);\n";
+
+std::string inherits_fixed(const std::string& parent) {
+  return warned("Removed INHERITS clause — the columns inherited from `" + parent +
+                "` are declared on the table itself; it is no longer linked to its parent, so its rows no longer show "
+                "in queries on the parent");
+}
+
+TEST(FixInherits, ChildrenDeclareTheirParentsColumns) {
+  const FixOutput output = fix_sql(PARENT_AND_CHILDREN);
+  EXPECT_EQ(output.fixed_sql,
+            "CREATE TABLE app.customer (id INTEGER NOT NULL, name TEXT DEFAULT 'x'::TEXT NOT NULL, code INTEGER "
+            "PRIMARY KEY);\n\n"
+            "CREATE TABLE app.child_customer (id INTEGER NOT NULL, name TEXT DEFAULT 'y'::TEXT NOT NULL, code "
+            "INTEGER, extra TEXT, CONSTRAINT code_positive CHECK (code > 0));\n\n"
+            "CREATE TABLE grandchild (id INTEGER NOT NULL, name TEXT DEFAULT 'y'::TEXT NOT NULL, code INTEGER, extra "
+            "TEXT);\n\n"
+            "CREATE TABLE orphan (a int) INHERITS (app.nowhere);\n");
+  const std::string kept =
+      "Declare the columns inherited from `app.nowhere` on the table explicitly: the parent's CREATE TABLE does not "
+      "come earlier in this script, so they cannot be copied.";
+  std::vector<Finding> inherits;
+  for (const Diagnostic& diagnostic : output.diagnostics) {
+    if (diagnostic.rule == RuleId::Inherits) inherits.push_back(findings_of({diagnostic}).front());
+  }
+  const std::string message = "INHERITS clause is not supported in Quelvo.";
+  EXPECT_EQ(inherits, (std::vector<Finding>{{"inherits", 11, message, inherits_fixed("app.customer")},
+                                            {"inherits", 12, message, inherits_fixed("app.child_customer")},
+                                            {"inherits", 13, message, unfixable()}}));
+  EXPECT_EQ(output.diagnostics.back().suggestion, kept);
+  // Lint mode reports what the fix would do.
+  std::vector<Finding> linted;
+  for (const Diagnostic& diagnostic : lint_sql(PARENT_AND_CHILDREN)) {
+    if (diagnostic.rule == RuleId::Inherits) linted.push_back(findings_of({diagnostic}).front());
+  }
+  EXPECT_EQ(linted, inherits);
+}
+
+// A parent of another database of a pg_dumpall file is not this child's.
+TEST(FixInherits, AParentOfAnotherDatabaseIsNotKnown) {
+  const FixOutput output =
+      fix_sql("CREATE TABLE p (a int);\n\\connect other\nCREATE TABLE c (b int) INHERITS (p);\n");
+  EXPECT_EQ(output.fixed_sql, "CREATE TABLE p (a int);\n\n\\connect other\n\nCREATE TABLE c (b int) INHERITS (p);\n");
+}
+
 const std::string MULTI_DDL_DETAIL =
     "Split multi-DDL transaction into individual BEGIN/COMMIT blocks; atomicity guarantee LOST — if a later "
     "statement fails after fix, earlier statements remain committed. Review carefully before applying.";
