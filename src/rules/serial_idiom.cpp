@@ -122,15 +122,17 @@ std::string main_message(const std::string& column) {
       column);
 }
 
-// ALTER SEQUENCE ... OWNED BY and ... OWNER TO statements, by the sequence
-// they name: the fold removes them with the sequence.
+// ALTER SEQUENCE ... OWNED BY and ... OWNER TO statements, and the ALTER
+// TABLE ... OWNER TO that pg_dump writes for a sequence's owner, by the
+// sequence they name: the fold removes them with the sequence (an identity's
+// own sequence takes its table's owner and refuses another).
 class SequenceWiring {
  public:
   explicit SequenceWiring(const ParsedChunks& parsed) {
     for (std::size_t i = 0; i < parsed.statements.size(); ++i) {
-      const auto* alter = qsql::get_if<qsql::Box<qsql::AlterSequence>>(&parsed.statements[i]->kind);
-      if (alter == nullptr || !is_wiring((*alter)->operation)) continue;
-      std::optional<NormalizedTableName> name = normalized_table_name((*alter)->name);
+      const qsql::ObjectName* sequence = wired_sequence(*parsed.statements[i]);
+      if (sequence == nullptr) continue;
+      std::optional<NormalizedTableName> name = normalized_table_name(*sequence);
       if (!name) continue;
       const std::string key = name_key({name->table});
       any_schema_[key].push_back(parsed.chunk_indices[i]);
@@ -161,6 +163,21 @@ class SequenceWiring {
     if (qsql::holds_alternative<qsql::AlterSequenceOperation::OwnerTo>(operation.kind)) return true;
     const auto* options = qsql::get_if<qsql::AlterSequenceOperation::Options>(&operation.kind);
     return options != nullptr && options->owned_by.has_value();
+  }
+
+  // The name of a statement that wires a sequence, whichever relation it
+  // names: an ALTER TABLE ... OWNER TO names a sequence only when the
+  // sequence is the fold's, which the caller's look-up decides.
+  static const qsql::ObjectName* wired_sequence(const qsql::Statement& statement) {
+    if (const auto* alter = qsql::get_if<qsql::Box<qsql::AlterSequence>>(&statement.kind)) {
+      return is_wiring((*alter)->operation) ? &(*alter)->name : nullptr;
+    }
+    const auto* table = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind);
+    if (table == nullptr || (*table)->operations.size() != 1 ||
+        !qsql::holds_alternative<qsql::AlterTableOperation::OwnerTo>((*table)->operations.front().kind)) {
+      return nullptr;
+    }
+    return &(*table)->name;
   }
 
   static void append(const Map& map, const std::string& key, std::vector<std::size_t>& chunks) {
