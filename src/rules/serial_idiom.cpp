@@ -11,6 +11,8 @@
 #include "rules/default_sequence_name.h"
 #include "rules/name_index.h"
 #include "rules/rendered_chunk.h"
+#include "rules/sequence_call.h"
+#include "rules/sequence_renames.h"
 #include "rules/transaction_settings.h"
 
 namespace qlint {
@@ -25,26 +27,6 @@ struct SerialDefault {
   std::size_t chunk = 0;
 };
 
-// The string of nextval('name') or nextval('name'::regclass).
-const std::string* nextval_argument(const qsql::Expr& value) {
-  const auto* call = qsql::get_if<qsql::Box<qsql::Function>>(&value.kind);
-  if (call == nullptr || (*call)->name.parts.empty()) return nullptr;
-  const auto* last = qsql::get_if<qsql::Ident>(&(*call)->name.parts.back().kind);
-  if (last == nullptr || !ascii_eq_ignore_case(last->value, "nextval")) return nullptr;
-  const auto* list = qsql::get_if<qsql::FunctionArgumentList>(&(*call)->args.kind);
-  if (list == nullptr || list->args.size() != 1) return nullptr;
-  const auto* unnamed = qsql::get_if<qsql::FunctionArg::Unnamed>(&list->args.front().kind);
-  if (unnamed == nullptr) return nullptr;
-  const auto* argument = qsql::get_if<qsql::Box<qsql::Expr>>(&unnamed->arg.kind);
-  if (argument == nullptr) return nullptr;
-  const qsql::Expr* literal = &**argument;
-  if (const auto* cast = qsql::get_if<qsql::Box<qsql::Expr::Cast>>(&literal->kind)) literal = &*(*cast)->expr;
-  const auto* value_with_span = qsql::get_if<qsql::ValueWithSpan>(&literal->kind);
-  if (value_with_span == nullptr) return nullptr;
-  const auto* text = qsql::get_if<qsql::Value::SingleQuotedString>(&value_with_span->value.kind);
-  return text == nullptr ? nullptr : &text->value;
-}
-
 // ALTER TABLE t ALTER COLUMN c SET DEFAULT nextval('s'), alone in its statement.
 std::optional<SerialDefault> serial_default(const qsql::AlterTable& alter, std::size_t chunk) {
   std::optional<NormalizedTableName> table = normalized_table_name(alter.name);
@@ -53,7 +35,7 @@ std::optional<SerialDefault> serial_default(const qsql::AlterTable& alter, std::
   if (column == nullptr) return std::nullopt;
   const auto* set_default = qsql::get_if<qsql::AlterColumnOperation::SetDefault>(&column->op.kind);
   if (set_default == nullptr) return std::nullopt;
-  const std::string* sequence = nextval_argument(set_default->value);
+  const std::string* sequence = sequence_call_argument(set_default->value, "nextval");
   if (sequence == nullptr) return std::nullopt;
   return SerialDefault{column->column_name.value, normalized_ident_name(column->column_name), std::move(*table),
                        split_qualified_name(*sequence), chunk};
@@ -282,6 +264,7 @@ void fold_serial_sequences(std::vector<ParsedChunk>& chunks, std::vector<Diagnos
     wiring.emplace(parsed);
   }
   std::vector<std::size_t> removed;
+  std::vector<SequenceRename> renames;
   for (const SerialPair& pair : pairs) {
     ParsedChunk& table_chunk = chunks[pair.table_chunk];
     const StatementChunk before = table_chunk.chunk;
@@ -293,10 +276,14 @@ void fold_serial_sequences(std::vector<ParsedChunk>& chunks, std::vector<Diagnos
     removed.push_back(pair.sequence_chunk);
     removed.push_back(pair.default_chunk);
     wiring->add_chunks_of(pair.sequence, removed);
-    if (pair.sequence != pair.identity_sequence) diagnostics.push_back(rename_finding(pair, before));
+    if (pair.sequence != pair.identity_sequence) {
+      diagnostics.push_back(rename_finding(pair, before));
+      renames.push_back(SequenceRename{pair.sequence, pair.identity_sequence});
+    }
     diagnostics.push_back(folded_finding(pair, before));
   }
   remove_chunks(chunks, std::move(removed));
+  rename_folded_sequences(chunks, renames, diagnostics);
 }
 
 }  // namespace qlint

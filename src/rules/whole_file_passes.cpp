@@ -1,5 +1,6 @@
 #include "rules/whole_file_passes.h"
 
+#include "ast/statement.h"
 #include "rules/constraint_collapse.h"
 #include "rules/identity_column_checks.h"
 #include "rules/identity_idiom.h"
