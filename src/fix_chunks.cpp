@@ -4,7 +4,7 @@
 
 #include "ast/statement.h"
 #include "engine_findings.h"
-#include "rules/inherited_columns.h"
+#include "rules/known_tables.h"
 #include "rules/mod.h"
 #include "rules/name_match.h"
 #include "rules/rendered_chunk.h"
@@ -52,7 +52,7 @@ OutputChunk fixed_chunk(const StatementChunk& chunk, const qsql::Result<std::vec
   return out;
 }
 
-void fix_chunk(StatementChunk chunk, ChunkParse& parsed, InheritedColumns& tables, std::vector<OutputChunk>& output,
+void fix_chunk(StatementChunk chunk, ChunkParse& parsed, KnownTables& tables, std::vector<OutputChunk>& output,
                std::vector<Diagnostic>& diagnostics) {
   if (chunk.meta_command) {
     record_tables(chunk, {}, tables);
@@ -87,7 +87,7 @@ FixOutput fix_chunks(std::vector<StatementChunk> source_chunks) {
   fix_whole_file(chunks, diagnostics);
   std::vector<OutputChunk> output;
   output.reserve(chunks.size());
-  InheritedColumns tables;
+  KnownTables tables;
   for (ParsedChunk& parsed : chunks) fix_chunk(std::move(parsed.chunk), parsed.parse, tables, output, diagnostics);
   split_transactions(output, diagnostics);
   std::string fixed_sql;

@@ -5,7 +5,7 @@
 #include "fix_chunks.h"
 #include "parse_postgres.h"
 #include "parsed_chunk.h"
-#include "rules/inherited_columns.h"
+#include "rules/known_tables.h"
 #include "rules/mod.h"
 #include "rules/whole_file_passes.h"
 #include "split_statements.h"
@@ -18,7 +18,7 @@ namespace qlint {
 namespace {
 
 // Reports one chunk; returns what the transaction analysis needs of it.
-ChunkOutline lint_chunk(const StatementChunk& chunk, ChunkParse& parsed, InheritedColumns& tables,
+ChunkOutline lint_chunk(const StatementChunk& chunk, ChunkParse& parsed, KnownTables& tables,
                         std::vector<Diagnostic>& diagnostics) {
   if (chunk.meta_command) {
     record_tables(chunk, {}, tables);
@@ -49,7 +49,7 @@ std::vector<Diagnostic> lint_sql(std::string_view sql) {
   lint_whole_file(chunks, diagnostics);
   std::vector<ChunkOutline> outlines;
   outlines.reserve(chunks.size());
-  InheritedColumns tables;
+  KnownTables tables;
   for (ParsedChunk& parsed : chunks) outlines.push_back(lint_chunk(parsed.chunk, parsed.parse, tables, diagnostics));
   analyse_transactions(chunks, outlines, diagnostics);
   return diagnostics;

@@ -97,7 +97,7 @@ TEST(EngineRun, FixKeepsEachDatabaseOfAPgDumpallFileApart) {
 // The fixed file loads where the input did: a child table keeps its parent's
 // columns, which its CHECK names, and an index keeps the method its operator
 // class belongs to.
-TEST(EngineRun, FixKeepsInheritedColumnsAndOperatorClassMethods) {
+TEST(EngineRun, FixKeepsKnownTablesAndOperatorClassMethods) {
   const RunResult result = run_quelvo_lint(
       {.args = {"--fix", "-"},
        .stdin_data = "CREATE TABLE p (id bigint NOT NULL);\nCREATE TABLE c (CONSTRAINT k CHECK (id > 0)) INHERITS (p);\n"

@@ -41,6 +41,13 @@ INSTANTIATE_TEST_SUITE_P(
         // The operator class belongs to GIN: the index keeps its method.
         FixCase{"IndexWithAnotherMethodsOperatorClass", "CREATE INDEX ASYNC i ON t USING gin (doc jsonb_path_ops);",
                 "CREATE INDEX ASYNC i ON t USING gin (doc jsonb_path_ops);\n"},
+        // btree has no operator class for point: the index keeps its method;
+        // the type is the column's in the table's CREATE TABLE.
+        FixCase{"IndexOnAColumnBtreeCannotIndex",
+                "CREATE TABLE t (p point, q int);\nCREATE INDEX ASYNC i ON t USING spgist (p);\n"
+                "CREATE INDEX ASYNC j ON t USING hash (q);",
+                "CREATE TABLE t (p point, q int);\n\nCREATE INDEX ASYNC i ON t USING spgist (p);\n\n"
+                "CREATE INDEX ASYNC j ON t(q);\n"},
         FixCase{"UnparsableChunkAsWritten", "SET a = 1;\nFROBNICATE /* y */ x;", "SET a = 1;\n\nFROBNICATE /* y */ x;\n"},
         FixCase{"TokenizerFailureGivesTheInputBack", "SET a = 1;\nSET b = 'x", "SET a = 1;\nSET b = 'x"}),
     [](const auto& info) { return info.param.name; });

@@ -5,7 +5,10 @@
 #include <algorithm>
 
 #include "ast/create_index.h"
+#include "ast/create_table.h"
 #include "rules/index_volatile_functions.h"
+#include "rules/known_tables.h"
+#include "rules/name_match.h"
 #include "rules/rule_report.h"
 #include "rules/transaction_settings.h"
 #include "util/writer.h"
@@ -64,11 +67,43 @@ std::string parameter_name(const qsql::Expr& parameter) {
   return name;
 }
 
+// The built-in types without a default btree operator class: an index on a
+// column of one of them needs its own method.
+bool lacks_btree_class(const qsql::DataType& type) {
+  std::string name = qsql::to_string(type);
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (name.starts_with("pg_catalog.")) name.erase(0, 11);
+  static constexpr std::string_view NO_BTREE[] = {"point", "line",   "lseg", "box", "path",
+                                                  "polygon", "circle", "json", "xml"};
+  return std::find(std::begin(NO_BTREE), std::end(NO_BTREE), name) != std::end(NO_BTREE);
+}
+
+// A key column whose type btree cannot index, looked up in the table's
+// CREATE TABLE; the suggestion that names it, or nothing.
+std::optional<std::string> key_without_btree_class(const qsql::CreateIndex& index, const KnownTables* tables) {
+  const std::vector<qsql::ColumnDef>* columns = tables == nullptr ? nullptr : tables->columns_of(index.table_name);
+  if (columns == nullptr) return std::nullopt;
+  for (const qsql::IndexColumn& key : index.columns) {
+    const std::optional<std::string> name = expr_identifier_normalized_name(key.column.expr);
+    if (!name) continue;
+    for (const qsql::ColumnDef& column : *columns) {
+      if (normalized_ident_name(column.name) != *name || !lacks_btree_class(column.data_type)) continue;
+      return fmt::format(
+          "Column `{}` has the type {}, which a btree index cannot index: rewrite the index without it, or leave "
+          "the index out.",
+          *name, qsql::to_string(column.data_type));
+    }
+  }
+  return std::nullopt;
+}
+
 // What a key or a storage parameter of another method's index holds that a
 // btree index cannot take: an operator class (jsonb_path_ops, gin_trgm_ops)
 // or a parameter btree does not know (pages_per_range, fastupdate); the
 // suggestion that names it, or nothing.
-std::optional<std::string> tied_to_method(const qsql::CreateIndex& index, std::string_view method) {
+std::optional<std::string> tied_to_method(const qsql::CreateIndex& index, std::string_view method,
+                                          const KnownTables* tables) {
   for (const qsql::IndexColumn& key : index.columns) {
     if (!key.operator_class) continue;
     return fmt::format(
@@ -84,7 +119,7 @@ std::optional<std::string> tied_to_method(const qsql::CreateIndex& index, std::s
         "leave the index out.",
         name, method);
   }
-  return std::nullopt;
+  return key_without_btree_class(index, tables);
 }
 
 std::string using_message(std::string_view method) {
@@ -94,13 +129,14 @@ std::string using_message(std::string_view method) {
       method);
 }
 
-void remove_method(qsql::CreateIndex& index, std::string_view statement_text, std::vector<Diagnostic>& diagnostics) {
+void remove_method(qsql::CreateIndex& index, std::string_view statement_text, std::vector<Diagnostic>& diagnostics,
+                   const KnownTables* tables) {
   const std::optional<qsql::IndexType> method = written_method(index);
   if (!method) return;
   const std::string m = qsql::to_string(*method);
   // Dropping the method alone would leave its operator classes or parameters
   // on a btree index, which PostgreSQL refuses: the index keeps its method.
-  if (const std::optional<std::string> tied = is_btree(m) ? std::nullopt : tied_to_method(index, m)) {
+  if (const std::optional<std::string> tied = is_btree(m) ? std::nullopt : tied_to_method(index, m, tables)) {
     report(diagnostics, RuleId::IndexUsing, line_of(statement_text, "using"), using_message(m), *tied, unfixable());
     return;
   }
@@ -130,9 +166,9 @@ void remove_sort_directions(qsql::CreateIndex& index, std::string_view statement
 }  // namespace
 
 void check_create_index(qsql::CreateIndex& index, std::string_view statement_text,
-                        std::vector<Diagnostic>& diagnostics) {
+                        std::vector<Diagnostic>& diagnostics, const KnownTables* tables) {
   make_async(index, statement_text, diagnostics);
-  remove_method(index, statement_text, diagnostics);
+  remove_method(index, statement_text, diagnostics, tables);
   remove_sort_directions(index, statement_text, diagnostics);
   check_index_volatile_functions(index, statement_text, diagnostics);
 }

@@ -9,7 +9,7 @@
 #include "ast/sequence_options.h"
 #include "rules/column_checks.h"
 #include "rules/foreign_key_check.h"
-#include "rules/inherited_columns.h"
+#include "rules/known_tables.h"
 #include "rules/rule_report.h"
 #include "rules/sequence_checks.h"
 #include "util/writer.h"
@@ -51,7 +51,7 @@ std::string parent_names(const std::vector<qsql::ObjectName>& parents) {
 // Without every parent's CREATE TABLE before it, the statement keeps its
 // clause.
 void check_inherits(qsql::CreateTable& table, std::string_view statement_text, std::vector<Diagnostic>& diagnostics,
-                    const InheritedColumns* tables) {
+                    const KnownTables* tables) {
   if (!table.inherits || table.inherits->empty()) return;
   const std::string parents = parent_names(*table.inherits);
   std::optional<std::vector<qsql::ColumnDef>> inherited =
@@ -143,7 +143,7 @@ void check_on_commit(qsql::CreateTable& table, std::string_view statement_text,
 }  // namespace
 
 void check_create_table(qsql::CreateTable& table, std::string_view statement_text,
-                        std::vector<Diagnostic>& diagnostics, const InheritedColumns* tables) {
+                        std::vector<Diagnostic>& diagnostics, const KnownTables* tables) {
   for (qsql::ColumnDef& column : table.columns) {
     check_column_defs(column, statement_text, diagnostics, /*in_alter_add_column=*/false);
   }

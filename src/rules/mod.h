@@ -11,7 +11,7 @@ struct Statement;
 
 namespace qlint {
 
-class InheritedColumns;
+class KnownTables;
 
 // Checks one statement against the service's rules, appending findings (lines
 // relative to the statement's chunk, no statement text) and fixing what it can
@@ -19,6 +19,6 @@ class InheritedColumns;
 // `tables` holds the tables of the script before this statement, for a child
 // table's INHERITS; without it no parent is known.
 void check_statement(qsql::Statement& statement, std::string_view statement_text, std::vector<Diagnostic>& diagnostics,
-                     const InheritedColumns* tables = nullptr);
+                     const KnownTables* tables = nullptr);
 
 }  // namespace qlint

@@ -1,4 +1,4 @@
-#include "rules/inherited_columns.h"
+#include "rules/known_tables.h"
 
 #include <algorithm>
 
@@ -30,29 +30,34 @@ bool has_option_like(const qsql::ColumnDef& column, const qsql::ColumnOptionDef&
 
 }  // namespace
 
-InheritedColumns::InheritedColumns() = default;
-InheritedColumns::~InheritedColumns() = default;
+KnownTables::KnownTables() = default;
+KnownTables::~KnownTables() = default;
 
-void InheritedColumns::add(const qsql::CreateTable& table) {
+void KnownTables::add(const qsql::CreateTable& table) {
   std::optional<NormalizedTableName> name = normalized_table_name(table.name);
   if (!name) return;
   by_name_.add(name->schema, name_key({name->table}), tables_.size());
   tables_.push_back(table.columns);
 }
 
-void InheritedColumns::clear() {
+void KnownTables::clear() {
   tables_.clear();
   by_name_ = NameIndex();
 }
 
-std::optional<std::vector<qsql::ColumnDef>> InheritedColumns::of(const std::vector<qsql::ObjectName>& parents) const {
+const std::vector<qsql::ColumnDef>* KnownTables::columns_of(const qsql::ObjectName& table) const {
+  std::optional<NormalizedTableName> name = normalized_table_name(table);
+  if (!name) return nullptr;
+  const std::optional<std::size_t> found = by_name_.latest(name->schema, name_key({name->table}));
+  return found ? &tables_[*found] : nullptr;
+}
+
+std::optional<std::vector<qsql::ColumnDef>> KnownTables::of(const std::vector<qsql::ObjectName>& parents) const {
   std::vector<qsql::ColumnDef> inherited;
   for (const qsql::ObjectName& parent : parents) {
-    std::optional<NormalizedTableName> name = normalized_table_name(parent);
-    if (!name) return std::nullopt;
-    const std::optional<std::size_t> table = by_name_.latest(name->schema, name_key({name->table}));
-    if (!table) return std::nullopt;
-    for (const qsql::ColumnDef& column : tables_[*table]) {
+    const std::vector<qsql::ColumnDef>* columns = columns_of(parent);
+    if (columns == nullptr) return std::nullopt;
+    for (const qsql::ColumnDef& column : *columns) {
       if (has_column(inherited, normalized_ident_name(column.name))) continue;
       qsql::ColumnDef copy = column;
       std::erase_if(copy.options, [](const qsql::ColumnOptionDef& option) { return !is_inherited(option); });
@@ -63,7 +68,7 @@ std::optional<std::vector<qsql::ColumnDef>> InheritedColumns::of(const std::vect
 }
 
 void record_tables(const StatementChunk& chunk, const std::vector<qsql::Statement>& statements,
-                   InheritedColumns& tables) {
+                   KnownTables& tables) {
   if (chunk.meta_command && is_connect_command(chunk.text)) tables.clear();
   for (const qsql::Statement& statement : statements) {
     if (const auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) tables.add(**table);

@@ -1,9 +1,10 @@
 #pragma once
 
-// What a child table inherits: INHERITS gives it its parents' columns, so a
-// fix that removes the clause must declare them on the child itself. The
-// parents are taken from the same database of the script, as the checks left
-// them.
+// The tables created so far in one database of the script, as the checks
+// left them. A child table that loses INHERITS takes its parents' columns
+// from here (INHERITS gives a child its parents' columns, so a fix that
+// removes the clause must declare them on the child itself), and an index
+// that loses its method the types of its key columns.
 
 #include <cstddef>
 #include <optional>
@@ -21,10 +22,10 @@ struct Statement;
 
 namespace qlint {
 
-class InheritedColumns {
+class KnownTables {
  public:
-  InheritedColumns();
-  ~InheritedColumns();
+  KnownTables();
+  ~KnownTables();
 
   // Records a table as the checks left it; a later table of the same name
   // takes its place.
@@ -37,6 +38,9 @@ class InheritedColumns {
   // generation) but not their keys; nothing when a parent is not known.
   std::optional<std::vector<qsql::ColumnDef>> of(const std::vector<qsql::ObjectName>& parents) const;
 
+  // The columns of a table, or nothing when it is not known.
+  const std::vector<qsql::ColumnDef>* columns_of(const qsql::ObjectName& table) const;
+
  private:
   std::vector<std::vector<qsql::ColumnDef>> tables_;
   NameIndex by_name_;
@@ -45,7 +49,7 @@ class InheritedColumns {
 // Keeps `tables` in step with the script after one chunk's checks: a \connect
 // line empties it, each CREATE TABLE is added as the checks left it.
 void record_tables(const StatementChunk& chunk, const std::vector<qsql::Statement>& statements,
-                   InheritedColumns& tables);
+                   KnownTables& tables);
 
 // The child's columns after its parents': the inherited ones first, a child
 // column of an inherited name in the inherited one's place.
