@@ -104,7 +104,7 @@ class Renamer {
 }  // namespace
 
 void rename_folded_sequences(std::vector<ParsedChunk>& chunks, const std::vector<SequenceRename>& renames,
-                             std::vector<Diagnostic>& diagnostics) {
+                             RuleId rule, std::vector<Diagnostic>& diagnostics) {
   if (renames.empty()) return;
   for (ParsedChunk& parsed : chunks) {
     const StatementChunk before = parsed.chunk;
@@ -117,8 +117,8 @@ void rename_folded_sequences(std::vector<ParsedChunk>& chunks, const std::vector
     const std::string old_name = sequence_text(renamer.applied()->old_name);
     const std::string new_name = sequence_text(renamer.applied()->new_name);
     diagnostics.push_back(chunk_finding(
-        RuleId::SerialSequenceIdiom, before,
-        fmt::format("Statement names the sequence `{}`, which the serial fold replaces with the identity sequence `{}`.",
+        rule, before,
+        fmt::format("Statement names the sequence `{}`, which the fix replaces with the identity sequence `{}`.",
                     old_name, new_name),
         fmt::format("Use `{}` in place of `{}`.", new_name, old_name),
         FixResult{FixResult::Fixed{fmt::format("Renamed the sequence `{}` to `{}` in this statement.", old_name,

@@ -283,7 +283,7 @@ void fold_serial_sequences(std::vector<ParsedChunk>& chunks, std::vector<Diagnos
     diagnostics.push_back(folded_finding(pair, before));
   }
   remove_chunks(chunks, std::move(removed));
-  rename_folded_sequences(chunks, renames, diagnostics);
+  rename_folded_sequences(chunks, renames, RuleId::SerialSequenceIdiom, diagnostics);
 }
 
 }  // namespace qlint
