@@ -37,7 +37,7 @@ void KnownTables::add(const qsql::CreateTable& table) {
   std::optional<NormalizedTableName> name = normalized_table_name(table.name);
   if (!name) return;
   by_name_.add(name->schema, name_key({name->table}), tables_.size());
-  tables_.push_back(table.columns);
+  tables_.push_back(&table.columns);
 }
 
 void KnownTables::clear() {
@@ -49,7 +49,7 @@ const std::vector<qsql::ColumnDef>* KnownTables::columns_of(const qsql::ObjectNa
   std::optional<NormalizedTableName> name = normalized_table_name(table);
   if (!name) return nullptr;
   const std::optional<std::size_t> found = by_name_.latest(name->schema, name_key({name->table}));
-  return found ? &tables_[*found] : nullptr;
+  return found ? tables_[*found] : nullptr;
 }
 
 std::optional<std::vector<qsql::ColumnDef>> KnownTables::of(const std::vector<qsql::ObjectName>& parents) const {

@@ -27,8 +27,8 @@ class KnownTables {
   KnownTables();
   ~KnownTables();
 
-  // Records a table as the checks left it; a later table of the same name
-  // takes its place.
+  // Records a table as the checks left it, without copying it: the table
+  // must outlive the record. A later table of the same name takes its place.
   void add(const qsql::CreateTable& table);
   // A \connect starts another database, where no earlier table exists.
   void clear();
@@ -42,7 +42,8 @@ class KnownTables {
   const std::vector<qsql::ColumnDef>* columns_of(const qsql::ObjectName& table) const;
 
  private:
-  std::vector<std::vector<qsql::ColumnDef>> tables_;
+  // The drivers keep every chunk's statements until the end of the run.
+  std::vector<const std::vector<qsql::ColumnDef>*> tables_;
   NameIndex by_name_;
 };
 
