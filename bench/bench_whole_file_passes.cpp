@@ -59,7 +59,7 @@ void count_statements(benchmark::State& state) {
 }
 
 void BM_LintPasses(benchmark::State& state) {
-  const std::vector<qlint::ParsedChunk> chunks = parsed_dump(static_cast<int>(state.range(0)));
+  std::vector<qlint::ParsedChunk> chunks = parsed_dump(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     std::vector<qlint::Diagnostic> diagnostics;
     qlint::lint_whole_file(chunks, diagnostics);

@@ -4,6 +4,7 @@
 
 #include "ast/statement.h"
 #include "engine_findings.h"
+#include "rules/known_tables.h"
 #include "rules/mod.h"
 #include "rules/name_match.h"
 #include "rules/rendered_chunk.h"
@@ -51,9 +52,10 @@ OutputChunk fixed_chunk(const StatementChunk& chunk, const qsql::Result<std::vec
   return out;
 }
 
-void fix_chunk(StatementChunk chunk, ChunkParse& parsed, std::vector<OutputChunk>& output,
+void fix_chunk(StatementChunk chunk, ChunkParse& parsed, KnownTables& tables, std::vector<OutputChunk>& output,
                std::vector<Diagnostic>& diagnostics) {
   if (chunk.meta_command) {
+    record_tables(chunk, {}, tables);
     push_diagnostic(diagnostics, meta_command_kept(chunk.line, chunk.text));
     output.push_back(OutputChunk{std::move(chunk), {}});
     return;
@@ -70,7 +72,8 @@ void fix_chunk(StatementChunk chunk, ChunkParse& parsed, std::vector<OutputChunk
     return;
   }
   std::vector<Diagnostic> found;
-  for (qsql::Statement& statement : parsed.value()) check_statement(statement, chunk.text, found);
+  for (qsql::Statement& statement : parsed.value()) check_statement(statement, chunk.text, found, &tables);
+  record_tables(chunk, parsed.value(), tables);
   place_in_chunk(found, chunk);
   if (!is_dropped(parsed.value())) output.push_back(fixed_chunk(chunk, parsed, found));
   extend_diagnostics(diagnostics, std::move(found));
@@ -84,7 +87,8 @@ FixOutput fix_chunks(std::vector<StatementChunk> source_chunks) {
   fix_whole_file(chunks, diagnostics);
   std::vector<OutputChunk> output;
   output.reserve(chunks.size());
-  for (ParsedChunk& parsed : chunks) fix_chunk(std::move(parsed.chunk), parsed.parse, output, diagnostics);
+  KnownTables tables;
+  for (ParsedChunk& parsed : chunks) fix_chunk(std::move(parsed.chunk), parsed.parse, tables, output, diagnostics);
   split_transactions(output, diagnostics);
   std::string fixed_sql;
   for (const OutputChunk& piece : output) {

@@ -5,6 +5,7 @@
 #include "fix_chunks.h"
 #include "parse_postgres.h"
 #include "parsed_chunk.h"
+#include "rules/known_tables.h"
 #include "rules/mod.h"
 #include "rules/whole_file_passes.h"
 #include "split_statements.h"
@@ -17,8 +18,10 @@ namespace qlint {
 namespace {
 
 // Reports one chunk; returns what the transaction analysis needs of it.
-ChunkOutline lint_chunk(const StatementChunk& chunk, ChunkParse& parsed, std::vector<Diagnostic>& diagnostics) {
+ChunkOutline lint_chunk(const StatementChunk& chunk, ChunkParse& parsed, KnownTables& tables,
+                        std::vector<Diagnostic>& diagnostics) {
   if (chunk.meta_command) {
+    record_tables(chunk, {}, tables);
     push_diagnostic(diagnostics, meta_command_kept(chunk.line, chunk.text));
     return {};
   }
@@ -28,7 +31,8 @@ ChunkOutline lint_chunk(const StatementChunk& chunk, ChunkParse& parsed, std::ve
     return outline_of_chunk(chunk.text, parsed);
   }
   std::vector<Diagnostic> found;
-  for (qsql::Statement& statement : parsed.value()) check_statement(statement, chunk.text, found);
+  for (qsql::Statement& statement : parsed.value()) check_statement(statement, chunk.text, found, &tables);
+  record_tables(chunk, parsed.value(), tables);
   place_in_chunk(found, chunk);
   extend_diagnostics(diagnostics, std::move(found));
   // The checks' edits leave every statement's kind as it was.
@@ -45,7 +49,8 @@ std::vector<Diagnostic> lint_sql(std::string_view sql) {
   lint_whole_file(chunks, diagnostics);
   std::vector<ChunkOutline> outlines;
   outlines.reserve(chunks.size());
-  for (ParsedChunk& parsed : chunks) outlines.push_back(lint_chunk(parsed.chunk, parsed.parse, diagnostics));
+  KnownTables tables;
+  for (ParsedChunk& parsed : chunks) outlines.push_back(lint_chunk(parsed.chunk, parsed.parse, tables, diagnostics));
   analyse_transactions(chunks, outlines, diagnostics);
   return diagnostics;
 }

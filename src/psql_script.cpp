@@ -6,17 +6,6 @@ namespace qlint {
 
 namespace {
 
-bool is_word(const qsql::Token& token, std::string_view word) {
-  const std::optional<qsql::Word> w = token.word();
-  if (!w || w->quote_style || w->value.size() != word.size()) return false;
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    char c = w->value[i];
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (c != word[i]) return false;
-  }
-  return true;
-}
-
 bool is_end_of_data_line(std::string_view text, std::size_t start) {
   std::string_view rest = text.substr(start, 4);
   return rest.starts_with("\\.") &&
@@ -41,6 +30,16 @@ std::size_t line_end(std::string_view text, std::size_t offset) {
   return feed == std::string_view::npos ? text.size() : feed;
 }
 
+bool is_connect_command(std::string_view line) {
+  for (std::string_view name : {std::string_view("\\connect"), std::string_view("\\c")}) {
+    if (line.starts_with(name) && (line.size() == name.size() || line[name.size()] == ' ' ||
+                                   line[name.size()] == '\t' || line[name.size()] == '\r')) {
+      return true;
+    }
+  }
+  return false;
+}
+
 std::size_t copy_data_end(std::string_view text, std::size_t after_semicolon) {
   std::size_t start = line_end(text, after_semicolon) + 1;
   while (start < text.size()) {
@@ -49,19 +48,6 @@ std::size_t copy_data_end(std::string_view text, std::size_t after_semicolon) {
     start = end + 1;
   }
   return text.size();
-}
-
-void CopyFromStdinDetector::feed(const qsql::Token& token) {
-  if (first_) {
-    first_ = false;
-    copy_ = is_word(token, "COPY");
-    return;
-  }
-  if (!copy_ || found_) return;
-  if (token.kind == qsql::TokenKind::LParen) ++depth_;
-  if (token.kind == qsql::TokenKind::RParen && depth_ > 0) --depth_;
-  found_ = after_from_ && is_word(token, "STDIN");
-  after_from_ = depth_ == 0 && is_word(token, "FROM");
 }
 
 }  // namespace qlint

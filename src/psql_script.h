@@ -7,8 +7,6 @@
 #include <cstddef>
 #include <string_view>
 
-#include "lexer/token.h"
-
 namespace qlint {
 
 // The start of the `count`-th line (1-based) at or after `from` whose first
@@ -26,20 +24,9 @@ std::size_t line_end(std::string_view text, std::size_t offset);
 // when none follows.
 std::size_t copy_data_end(std::string_view text, std::size_t after_semicolon);
 
-// Recognises COPY ... FROM STDIN from a statement's tokens, fed one by one
-// (whitespace left out): the first token COPY, and FROM STDIN outside
-// parentheses.
-class CopyFromStdinDetector {
- public:
-  void feed(const qsql::Token& token);
-  bool found() const { return found_; }
-
- private:
-  bool first_ = true;
-  bool copy_ = false;
-  bool after_from_ = false;
-  bool found_ = false;
-  std::size_t depth_ = 0;
-};
+// Whether a meta-command line is \connect (or its short form \c), which
+// starts a session on another database: pg_dumpall writes one before each
+// database's objects.
+bool is_connect_command(std::string_view line);
 
 }  // namespace qlint

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "lexer/copy_data_block.h"
 #include "lexer/tokenizer.h"
 #include "psql_script.h"
 #include "utf8.h"
@@ -56,7 +57,8 @@ struct OpenChunk {
   bool open = false;
   Position start;
   Position end;
-  CopyFromStdinDetector copy;
+  // The tokenizer's own rule for when a data block follows.
+  qsql::CopyDataWatch copy;
 };
 
 // Tokenizes the text piece by piece, so that a COPY data block is never
@@ -111,7 +113,10 @@ class Splitter {
       if (bound == text_.size()) break;
       count = 1;
       pos = bound;
-      search_from = bound == backslash_line ? bound + 1 : bound;
+      // A backslash line inside an unfinished statement is read as SQL; the
+      // next piece boundary is looked for from the line after it, never from
+      // inside it, so that every piece starts at a line start.
+      search_from = bound == backslash_line ? std::min(line_end(text_, bound) + 1, text_.size()) : bound;
     }
     close();
     return std::move(chunks_);
@@ -150,7 +155,8 @@ class Splitter {
     for (const qsql::TokenWithSpan& token : tokens) {
       if (token.token.is_whitespace()) continue;
       if (token.token.kind == qsql::TokenKind::SemiColon) {
-        const bool copy_data_follows = open_.open && open_.copy.found();
+        open_.copy.see(token.token);
+        const bool copy_data_follows = open_.open && open_.copy.block_due();
         close();
         if (copy_data_follows) return stop_at(Stop::Kind::CopyData, token.span.end, base_line);
         continue;
@@ -163,7 +169,7 @@ class Splitter {
         open_.start = absolute(token.span.start, base_line);
       }
       open_.end = absolute(token.span.end, base_line);
-      open_.copy.feed(token.token);
+      open_.copy.see(token.token);
     }
     return Stop{};
   }

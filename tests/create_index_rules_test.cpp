@@ -27,6 +27,17 @@ RuleFinding using_method(std::uint64_t line, const std::string& method) {
                      method == "BTREE" ? fixed_as("Removed USING BTREE clause (btree is the default)")
                                        : warned_as("Removed USING " + method + " clause — Quelvo only supports btree indexes")};
 }
+// Another method's index whose keys or parameters btree cannot take keeps
+// its method.
+RuleFinding method_kept(std::uint64_t line, const std::string& method, const std::string& what,
+                        const std::string& name) {
+  const std::string message = "Quelvo does not support the USING clause in CREATE INDEX (found USING " + method +
+                              "). Remove it — btree is used automatically.";
+  return RuleFinding{"index_using", line, message,
+                     what + " `" + name + "` belongs to " + method +
+                         " and cannot be used by a btree index: rewrite the index without it, or leave the index out.",
+                     not_fixed()};
+}
 RuleFinding volatile_call(std::uint64_t line, const std::string& name) {
   return RuleFinding{"index_volatile_function", line,
                      "Index expression uses volatile function " + name + "(), which is not supported in Quelvo.",
@@ -60,7 +71,22 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"ClauseAndOptionReportedOnceBothGone", "CREATE INDEX ASYNC i ON t USING btree (a) USING hash",
                  {using_method(1, "BTREE")}, "CREATE INDEX ASYNC i ON t(a)"},
         RuleCase{"GinWarns", "CREATE INDEX ASYNC i ON t\n  USING gin (a)", {using_method(2, "GIN")},
-                 "CREATE INDEX ASYNC i ON t(a)"}),
+                 "CREATE INDEX ASYNC i ON t(a)"},
+        RuleCase{"OperatorClassKeepsTheMethod", "CREATE INDEX ASYNC i ON t USING gin (doc jsonb_path_ops)",
+                 {method_kept(1, "GIN", "Operator class", "jsonb_path_ops")},
+                 "CREATE INDEX ASYNC i ON t USING GIN (doc jsonb_path_ops)"},
+        RuleCase{"QualifiedOperatorClassOfALaterKey",
+                 "CREATE INDEX ASYNC i ON t USING gin (a, tags public.gin__int_ops)",
+                 {method_kept(1, "GIN", "Operator class", "public.gin__int_ops")},
+                 "CREATE INDEX ASYNC i ON t USING GIN (a, tags public.gin__int_ops)"},
+        RuleCase{"MethodParameterKeepsTheMethod",
+                 "CREATE INDEX ASYNC i ON t USING brin (t) WITH (pages_per_range = 32)",
+                 {method_kept(1, "BRIN", "Storage parameter", "pages_per_range")},
+                 "CREATE INDEX ASYNC i ON t USING BRIN (t) WITH (pages_per_range = 32)"},
+        RuleCase{"FillfactorGoesWithTheKeys", "CREATE INDEX ASYNC i ON t USING hash (a) WITH (FILLFACTOR = 70)",
+                 {using_method(1, "HASH")}, "CREATE INDEX ASYNC i ON t(a) WITH (FILLFACTOR = 70)"},
+        RuleCase{"BtreeOperatorClassStays", "CREATE INDEX ASYNC i ON t USING btree (a text_pattern_ops)",
+                 {using_method(1, "BTREE")}, "CREATE INDEX ASYNC i ON t(a text_pattern_ops)"}),
     rule_case_name);
 
 INSTANTIATE_TEST_SUITE_P(

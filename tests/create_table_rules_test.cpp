@@ -18,11 +18,14 @@ RuleFinding partition_by(std::uint64_t line) {
   return RuleFinding{"partition_by", line, "PARTITION BY is not supported in Quelvo.",
                      "Omit — Quelvo manages distribution automatically.", warned_as("Removed PARTITION BY clause")};
 }
-RuleFinding inherits(std::uint64_t line) {
+// A statement alone knows no parent: the clause stays (the engine tests show
+// the parent in the same script).
+RuleFinding inherits_kept(std::uint64_t line, const std::string& parents) {
   return RuleFinding{"inherits", line, "INHERITS clause is not supported in Quelvo.",
-                     "Flatten the table hierarchy or use application-layer inheritance patterns.",
-                     warned_as("Removed INHERITS clause — columns inherited from the parent table are NOT copied; "
-                               "declare every inherited column explicitly or the table will be missing them")};
+                     "Declare the columns inherited from " + parents +
+                         " on the table explicitly: the parent's CREATE TABLE does not come earlier in this script, so "
+                         "they cannot be copied.",
+                     not_fixed()};
 }
 RuleFinding create_table_as(std::uint64_t line) {
   return RuleFinding{"create_table_as", line, "CREATE TABLE AS (SELECT ...) is not supported in Quelvo.",
@@ -59,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"CollationOfARemovedClauseIsNotReported",
                  "CREATE TABLE t (a TEXT) PARTITION BY LIST (a COLLATE \"en_US\")", {partition_by(1)},
                  "CREATE TABLE t (a TEXT)"},
-        RuleCase{"Inherits", "CREATE TABLE c (a INT) INHERITS (p)", {inherits(1)}, "CREATE TABLE c (a INT)"},
+        RuleCase{"InheritsFromAnUnknownParent", "CREATE TABLE c (a INT)\nINHERITS (p, s.q)",
+                 {inherits_kept(2, "`p`, `s.q`")}, "CREATE TABLE c (a INT) INHERITS (p, s.q)"},
         RuleCase{"AsQueryIsKept", "CREATE TABLE t\nAS SELECT 1 AS a", {create_table_as(2)},
                  "CREATE TABLE t AS SELECT 1 AS a"},
         RuleCase{"AsBeforeALineBreak", "CREATE TABLE t AS\n  SELECT 1", {create_table_as(1)},

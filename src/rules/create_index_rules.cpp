@@ -5,7 +5,10 @@
 #include <algorithm>
 
 #include "ast/create_index.h"
+#include "ast/create_table.h"
 #include "rules/index_volatile_functions.h"
+#include "rules/known_tables.h"
+#include "rules/name_match.h"
 #include "rules/rule_report.h"
 #include "rules/transaction_settings.h"
 #include "util/writer.h"
@@ -38,37 +41,110 @@ void make_async(qsql::CreateIndex& index, std::string_view statement_text, std::
 }
 
 // The method of the USING clause, else of the first USING index option.
-std::optional<qsql::IndexType> take_method(qsql::CreateIndex& index) {
-  std::optional<qsql::IndexType> method = std::move(index.using_);
-  index.using_.reset();
-  if (!method) {
-    for (const qsql::IndexOption& option : index.index_options) {
-      if (const auto* using_ = qsql::get_if<qsql::IndexOption::Using>(&option.kind)) {
-        method = using_->index_type;
-        break;
-      }
-    }
+std::optional<qsql::IndexType> written_method(const qsql::CreateIndex& index) {
+  if (index.using_) return index.using_;
+  for (const qsql::IndexOption& option : index.index_options) {
+    if (const auto* using_ = qsql::get_if<qsql::IndexOption::Using>(&option.kind)) return using_->index_type;
   }
-  if (method) {
-    std::erase_if(index.index_options, [](const qsql::IndexOption& option) {
-      return qsql::holds_alternative<qsql::IndexOption::Using>(option.kind);
-    });
-  }
-  return method;
+  return std::nullopt;
 }
 
-void remove_method(qsql::CreateIndex& index, std::string_view statement_text, std::vector<Diagnostic>& diagnostics) {
-  const std::optional<qsql::IndexType> method = take_method(index);
+void drop_method(qsql::CreateIndex& index) {
+  index.using_.reset();
+  std::erase_if(index.index_options, [](const qsql::IndexOption& option) {
+    return qsql::holds_alternative<qsql::IndexOption::Using>(option.kind);
+  });
+}
+
+bool is_btree(std::string_view method) { return method.size() == 5 && ascii_eq_ignore_case(method, "btree"); }
+
+// The name of a WITH (name = value) storage parameter, lower-cased.
+std::string parameter_name(const qsql::Expr& parameter) {
+  std::string name = qsql::to_string(parameter);
+  name.resize(std::min(name.find_first_of(" ="), name.size()));
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return name;
+}
+
+// The built-in types without a default btree operator class: an index on a
+// column of one of them needs its own method.
+bool lacks_btree_class(const qsql::DataType& type) {
+  std::string name = qsql::to_string(type);
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (name.starts_with("pg_catalog.")) name.erase(0, 11);
+  static constexpr std::string_view NO_BTREE[] = {"point", "line",   "lseg", "box", "path",
+                                                  "polygon", "circle", "json", "xml"};
+  return std::find(std::begin(NO_BTREE), std::end(NO_BTREE), name) != std::end(NO_BTREE);
+}
+
+// A key column whose type btree cannot index, looked up in the table's
+// CREATE TABLE; the suggestion that names it, or nothing.
+std::optional<std::string> key_without_btree_class(const qsql::CreateIndex& index, const KnownTables* tables) {
+  const std::vector<qsql::ColumnDef>* columns = tables == nullptr ? nullptr : tables->columns_of(index.table_name);
+  if (columns == nullptr) return std::nullopt;
+  for (const qsql::IndexColumn& key : index.columns) {
+    const std::optional<std::string> name = expr_identifier_normalized_name(key.column.expr);
+    if (!name) continue;
+    for (const qsql::ColumnDef& column : *columns) {
+      if (normalized_ident_name(column.name) != *name || !lacks_btree_class(column.data_type)) continue;
+      return fmt::format(
+          "Column `{}` has the type {}, which a btree index cannot index: rewrite the index without it, or leave "
+          "the index out.",
+          *name, qsql::to_string(column.data_type));
+    }
+  }
+  return std::nullopt;
+}
+
+// What a key or a storage parameter of another method's index holds that a
+// btree index cannot take: an operator class (jsonb_path_ops, gin_trgm_ops)
+// or a parameter btree does not know (pages_per_range, fastupdate); the
+// suggestion that names it, or nothing.
+std::optional<std::string> tied_to_method(const qsql::CreateIndex& index, std::string_view method,
+                                          const KnownTables* tables) {
+  for (const qsql::IndexColumn& key : index.columns) {
+    if (!key.operator_class) continue;
+    return fmt::format(
+        "Operator class `{}` belongs to {} and cannot be used by a btree index: rewrite the index without it, or "
+        "leave the index out.",
+        qsql::to_string(*key.operator_class), method);
+  }
+  for (const qsql::Expr& parameter : index.with) {
+    const std::string name = parameter_name(parameter);
+    if (name == "fillfactor" || name == "deduplicate_items") continue;
+    return fmt::format(
+        "Storage parameter `{}` belongs to {} and cannot be used by a btree index: rewrite the index without it, or "
+        "leave the index out.",
+        name, method);
+  }
+  return key_without_btree_class(index, tables);
+}
+
+std::string using_message(std::string_view method) {
+  return fmt::format(
+      "Quelvo does not support the USING clause in CREATE INDEX (found USING {}). Remove it — btree is used "
+      "automatically.",
+      method);
+}
+
+void remove_method(qsql::CreateIndex& index, std::string_view statement_text, std::vector<Diagnostic>& diagnostics,
+                   const KnownTables* tables) {
+  const std::optional<qsql::IndexType> method = written_method(index);
   if (!method) return;
   const std::string m = qsql::to_string(*method);
-  const bool btree = m.size() == 5 && ascii_eq_ignore_case(m, "btree");
-  report(diagnostics, RuleId::IndexUsing, line_of(statement_text, "using"),
-         fmt::format("Quelvo does not support the USING clause in CREATE INDEX (found USING {}). Remove it — btree is "
-                     "used automatically.",
-                     m),
+  // Dropping the method alone would leave its operator classes or parameters
+  // on a btree index, which PostgreSQL refuses: the index keeps its method.
+  if (const std::optional<std::string> tied = is_btree(m) ? std::nullopt : tied_to_method(index, m, tables)) {
+    report(diagnostics, RuleId::IndexUsing, line_of(statement_text, "using"), using_message(m), *tied, unfixable());
+    return;
+  }
+  drop_method(index);
+  report(diagnostics, RuleId::IndexUsing, line_of(statement_text, "using"), using_message(m),
          "Remove the USING clause. Quelvo uses btree indexes by default.",
-         btree ? fixed(fmt::format("Removed USING {} clause (btree is the default)", m))
-               : fixed_with_warning(fmt::format("Removed USING {} clause — Quelvo only supports btree indexes", m)));
+         is_btree(m) ? fixed(fmt::format("Removed USING {} clause (btree is the default)", m))
+                     : fixed_with_warning(fmt::format("Removed USING {} clause — Quelvo only supports btree indexes", m)));
 }
 
 void remove_sort_directions(qsql::CreateIndex& index, std::string_view statement_text,
@@ -90,9 +166,9 @@ void remove_sort_directions(qsql::CreateIndex& index, std::string_view statement
 }  // namespace
 
 void check_create_index(qsql::CreateIndex& index, std::string_view statement_text,
-                        std::vector<Diagnostic>& diagnostics) {
+                        std::vector<Diagnostic>& diagnostics, const KnownTables* tables) {
   make_async(index, statement_text, diagnostics);
-  remove_method(index, statement_text, diagnostics);
+  remove_method(index, statement_text, diagnostics, tables);
   remove_sort_directions(index, statement_text, diagnostics);
   check_index_volatile_functions(index, statement_text, diagnostics);
 }

@@ -1,12 +1,15 @@
 #include "rules/cache_option.h"
 #include "rules/create_table_rules.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "ast/create_table.h"
 #include "ast/sequence_options.h"
 #include "rules/column_checks.h"
 #include "rules/foreign_key_check.h"
+#include "rules/known_tables.h"
 #include "rules/rule_report.h"
 #include "rules/sequence_checks.h"
 #include "util/writer.h"
@@ -35,15 +38,42 @@ void check_partition_by(qsql::CreateTable& table, std::string_view statement_tex
          fixed_with_warning("Removed PARTITION BY clause"));
 }
 
-void check_inherits(qsql::CreateTable& table, std::string_view statement_text,
-                    std::vector<Diagnostic>& diagnostics) {
+std::string parent_names(const std::vector<qsql::ObjectName>& parents) {
+  std::string names;
+  for (const qsql::ObjectName& parent : parents) {
+    if (!names.empty()) names += ", ";
+    names += fmt::format("`{}`", qsql::to_string(parent));
+  }
+  return names;
+}
+
+// The child keeps what it inherited: its parents' columns are declared on it.
+// Without every parent's CREATE TABLE before it, the statement keeps its
+// clause.
+void check_inherits(qsql::CreateTable& table, std::string_view statement_text, std::vector<Diagnostic>& diagnostics,
+                    const KnownTables* tables) {
   if (!table.inherits || table.inherits->empty()) return;
+  const std::string parents = parent_names(*table.inherits);
+  std::optional<std::vector<qsql::ColumnDef>> inherited =
+      tables == nullptr ? std::nullopt : tables->of(*table.inherits);
+  if (!inherited) {
+    report(diagnostics, RuleId::Inherits, line_of(statement_text, "inherits"),
+           "INHERITS clause is not supported in Quelvo.",
+           fmt::format("Declare the columns inherited from {} on the table explicitly: the parent's CREATE TABLE "
+                       "does not come earlier in this script, so they cannot be copied.",
+                       parents),
+           unfixable());
+    return;
+  }
   table.inherits.reset();
+  declare_inherited_columns(table, std::move(*inherited));
   report(diagnostics, RuleId::Inherits, line_of(statement_text, "inherits"),
          "INHERITS clause is not supported in Quelvo.",
          "Flatten the table hierarchy or use application-layer inheritance patterns.",
-         fixed_with_warning("Removed INHERITS clause — columns inherited from the parent table are NOT copied; "
-                            "declare every inherited column explicitly or the table will be missing them"));
+         fixed_with_warning(fmt::format(
+             "Removed INHERITS clause — the columns inherited from {} are declared on the table itself; it is no "
+             "longer linked to its parent, so its rows no longer show in queries on the parent",
+             parents)));
 }
 
 void check_as_query(const qsql::CreateTable& table, std::string_view statement_text,
@@ -113,7 +143,7 @@ void check_on_commit(qsql::CreateTable& table, std::string_view statement_text,
 }  // namespace
 
 void check_create_table(qsql::CreateTable& table, std::string_view statement_text,
-                        std::vector<Diagnostic>& diagnostics) {
+                        std::vector<Diagnostic>& diagnostics, const KnownTables* tables) {
   for (qsql::ColumnDef& column : table.columns) {
     check_column_defs(column, statement_text, diagnostics, /*in_alter_add_column=*/false);
   }
@@ -124,7 +154,7 @@ void check_create_table(qsql::CreateTable& table, std::string_view statement_tex
   }
   check_temporary(table, statement_text, diagnostics);
   check_partition_by(table, statement_text, diagnostics);
-  check_inherits(table, statement_text, diagnostics);
+  check_inherits(table, statement_text, diagnostics, tables);
   check_as_query(table, statement_text, diagnostics);
   check_tablespace(table, statement_text, diagnostics);
   check_storage_parameters(table, statement_text, diagnostics);

@@ -13,6 +13,7 @@
 #include "rules/name_index.h"
 #include "rules/name_match.h"
 #include "rules/rendered_chunk.h"
+#include "rules/sequence_renames.h"
 #include "utf8.h"
 
 namespace qlint {
@@ -189,6 +190,7 @@ void lint_identity_clauses(const std::vector<ParsedChunk>& chunks, std::vector<D
 void fold_identity_clauses(std::vector<ParsedChunk>& chunks, std::vector<Diagnostic>& diagnostics) {
   const std::vector<IdentityFold> folds = collect_identity_alters(chunks);
   std::vector<std::size_t> removed;
+  std::vector<SequenceRename> renames;
   for (const IdentityFold& fold : folds) {
     const bool folded = rewrite_statements(chunks[fold.target_chunk], [&](std::vector<qsql::Statement>& statements) {
       return add_identity(statements, fold.alter);
@@ -196,8 +198,15 @@ void fold_identity_clauses(std::vector<ParsedChunk>& chunks, std::vector<Diagnos
     if (!folded) continue;
     removed.push_back(fold.alter.chunk);
     diagnostics.push_back(identity_finding(fold.alter, chunks[fold.alter.chunk].chunk, true));
+    // The identity's own sequence lives in its table's schema.
+    const std::string expected = default_sequence_name(fold.alter.table, fold.alter.column);
+    if (fold.alter.sequence_name != expected) {
+      renames.push_back(SequenceRename{QualifiedName{fold.alter.schema, fold.alter.sequence_name},
+                                       QualifiedName{fold.alter.schema, expected}});
+    }
   }
   remove_chunks(chunks, std::move(removed));
+  rename_folded_sequences(chunks, renames, RuleId::IdentityAddGeneratedCollapse, diagnostics);
 }
 
 }  // namespace qlint

@@ -6,8 +6,8 @@
 namespace qlint {
 
 void check_statement(qsql::Statement& statement, std::string_view statement_text,
-                     std::vector<Diagnostic>& diagnostics) {
-  check_statement_kinds(statement, statement_text, diagnostics);
+                     std::vector<Diagnostic>& diagnostics, const KnownTables* tables) {
+  check_statement_kinds(statement, statement_text, diagnostics, tables);
   check_transaction_settings(statement, statement_text, diagnostics);
   check_after_transaction_settings(statement, statement_text, diagnostics);
 }

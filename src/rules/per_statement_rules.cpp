@@ -23,14 +23,14 @@ Kind* payload(qsql::Statement& statement) {
 // A statement is of one kind, so of the steps below only those of its kind
 // act, in this order.
 void check_statement_kinds(qsql::Statement& statement, std::string_view statement_text,
-                           std::vector<Diagnostic>& diagnostics) {
+                           std::vector<Diagnostic>& diagnostics, const KnownTables* tables) {
   if (auto* table = payload<qsql::CreateTable>(statement)) {
-    check_create_table(*table, statement_text, diagnostics);
+    check_create_table(*table, statement_text, diagnostics, tables);
   } else if (auto* alter = payload<qsql::AlterTable>(statement)) {
     if (!alter->operations.empty()) check_alter_table_operations(*alter, statement_text, diagnostics);
     check_added_column_constraints(*alter, statement_text, diagnostics);
   } else if (auto* index = payload<qsql::CreateIndex>(statement)) {
-    check_create_index(*index, statement_text, diagnostics);
+    check_create_index(*index, statement_text, diagnostics, tables);
   } else if (auto* sequence = payload<qsql::Statement::CreateSequence>(statement)) {
     check_sequence_definition(sequence->data_type, sequence->sequence_options, "CREATE SEQUENCE", statement_text,
                               diagnostics);

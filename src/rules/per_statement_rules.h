@@ -14,10 +14,12 @@ struct Statement;
 
 namespace qlint {
 
+class KnownTables;
+
 // CREATE TABLE, the first ALTER TABLE pass, TRUNCATE, CREATE INDEX, sequences,
 // statistics targets, unsupported statements, the second ALTER TABLE pass.
 void check_statement_kinds(qsql::Statement& statement, std::string_view statement_text,
-                           std::vector<Diagnostic>& diagnostics);
+                           std::vector<Diagnostic>& diagnostics, const KnownTables* tables);
 
 // Missing sequence CACHE, identity columns without CACHE, the third ALTER
 // TABLE pass, and the COLLATE walk over every statement.

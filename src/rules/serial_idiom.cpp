@@ -11,6 +11,8 @@
 #include "rules/default_sequence_name.h"
 #include "rules/name_index.h"
 #include "rules/rendered_chunk.h"
+#include "rules/sequence_call.h"
+#include "rules/sequence_renames.h"
 #include "rules/transaction_settings.h"
 
 namespace qlint {
@@ -25,26 +27,6 @@ struct SerialDefault {
   std::size_t chunk = 0;
 };
 
-// The string of nextval('name') or nextval('name'::regclass).
-const std::string* nextval_argument(const qsql::Expr& value) {
-  const auto* call = qsql::get_if<qsql::Box<qsql::Function>>(&value.kind);
-  if (call == nullptr || (*call)->name.parts.empty()) return nullptr;
-  const auto* last = qsql::get_if<qsql::Ident>(&(*call)->name.parts.back().kind);
-  if (last == nullptr || !ascii_eq_ignore_case(last->value, "nextval")) return nullptr;
-  const auto* list = qsql::get_if<qsql::FunctionArgumentList>(&(*call)->args.kind);
-  if (list == nullptr || list->args.size() != 1) return nullptr;
-  const auto* unnamed = qsql::get_if<qsql::FunctionArg::Unnamed>(&list->args.front().kind);
-  if (unnamed == nullptr) return nullptr;
-  const auto* argument = qsql::get_if<qsql::Box<qsql::Expr>>(&unnamed->arg.kind);
-  if (argument == nullptr) return nullptr;
-  const qsql::Expr* literal = &**argument;
-  if (const auto* cast = qsql::get_if<qsql::Box<qsql::Expr::Cast>>(&literal->kind)) literal = &*(*cast)->expr;
-  const auto* value_with_span = qsql::get_if<qsql::ValueWithSpan>(&literal->kind);
-  if (value_with_span == nullptr) return nullptr;
-  const auto* text = qsql::get_if<qsql::Value::SingleQuotedString>(&value_with_span->value.kind);
-  return text == nullptr ? nullptr : &text->value;
-}
-
 // ALTER TABLE t ALTER COLUMN c SET DEFAULT nextval('s'), alone in its statement.
 std::optional<SerialDefault> serial_default(const qsql::AlterTable& alter, std::size_t chunk) {
   std::optional<NormalizedTableName> table = normalized_table_name(alter.name);
@@ -53,7 +35,7 @@ std::optional<SerialDefault> serial_default(const qsql::AlterTable& alter, std::
   if (column == nullptr) return std::nullopt;
   const auto* set_default = qsql::get_if<qsql::AlterColumnOperation::SetDefault>(&column->op.kind);
   if (set_default == nullptr) return std::nullopt;
-  const std::string* sequence = nextval_argument(set_default->value);
+  const std::string* sequence = sequence_call_argument(set_default->value, "nextval");
   if (sequence == nullptr) return std::nullopt;
   return SerialDefault{column->column_name.value, normalized_ident_name(column->column_name), std::move(*table),
                        split_qualified_name(*sequence), chunk};
@@ -122,15 +104,17 @@ std::string main_message(const std::string& column) {
       column);
 }
 
-// ALTER SEQUENCE ... OWNED BY and ... OWNER TO statements, by the sequence
-// they name: the fold removes them with the sequence.
+// ALTER SEQUENCE ... OWNED BY and ... OWNER TO statements, and the ALTER
+// TABLE ... OWNER TO that pg_dump writes for a sequence's owner, by the
+// sequence they name: the fold removes them with the sequence (an identity's
+// own sequence takes its table's owner and refuses another).
 class SequenceWiring {
  public:
   explicit SequenceWiring(const ParsedChunks& parsed) {
     for (std::size_t i = 0; i < parsed.statements.size(); ++i) {
-      const auto* alter = qsql::get_if<qsql::Box<qsql::AlterSequence>>(&parsed.statements[i]->kind);
-      if (alter == nullptr || !is_wiring((*alter)->operation)) continue;
-      std::optional<NormalizedTableName> name = normalized_table_name((*alter)->name);
+      const qsql::ObjectName* sequence = wired_sequence(*parsed.statements[i]);
+      if (sequence == nullptr) continue;
+      std::optional<NormalizedTableName> name = normalized_table_name(*sequence);
       if (!name) continue;
       const std::string key = name_key({name->table});
       any_schema_[key].push_back(parsed.chunk_indices[i]);
@@ -161,6 +145,21 @@ class SequenceWiring {
     if (qsql::holds_alternative<qsql::AlterSequenceOperation::OwnerTo>(operation.kind)) return true;
     const auto* options = qsql::get_if<qsql::AlterSequenceOperation::Options>(&operation.kind);
     return options != nullptr && options->owned_by.has_value();
+  }
+
+  // The name of a statement that wires a sequence, whichever relation it
+  // names: an ALTER TABLE ... OWNER TO names a sequence only when the
+  // sequence is the fold's, which the caller's look-up decides.
+  static const qsql::ObjectName* wired_sequence(const qsql::Statement& statement) {
+    if (const auto* alter = qsql::get_if<qsql::Box<qsql::AlterSequence>>(&statement.kind)) {
+      return is_wiring((*alter)->operation) ? &(*alter)->name : nullptr;
+    }
+    const auto* table = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind);
+    if (table == nullptr || (*table)->operations.size() != 1 ||
+        !qsql::holds_alternative<qsql::AlterTableOperation::OwnerTo>((*table)->operations.front().kind)) {
+      return nullptr;
+    }
+    return &(*table)->name;
   }
 
   static void append(const Map& map, const std::string& key, std::vector<std::size_t>& chunks) {
@@ -265,6 +264,7 @@ void fold_serial_sequences(std::vector<ParsedChunk>& chunks, std::vector<Diagnos
     wiring.emplace(parsed);
   }
   std::vector<std::size_t> removed;
+  std::vector<SequenceRename> renames;
   for (const SerialPair& pair : pairs) {
     ParsedChunk& table_chunk = chunks[pair.table_chunk];
     const StatementChunk before = table_chunk.chunk;
@@ -276,10 +276,14 @@ void fold_serial_sequences(std::vector<ParsedChunk>& chunks, std::vector<Diagnos
     removed.push_back(pair.sequence_chunk);
     removed.push_back(pair.default_chunk);
     wiring->add_chunks_of(pair.sequence, removed);
-    if (pair.sequence != pair.identity_sequence) diagnostics.push_back(rename_finding(pair, before));
+    if (pair.sequence != pair.identity_sequence) {
+      diagnostics.push_back(rename_finding(pair, before));
+      renames.push_back(SequenceRename{pair.sequence, pair.identity_sequence});
+    }
     diagnostics.push_back(folded_finding(pair, before));
   }
   remove_chunks(chunks, std::move(removed));
+  rename_folded_sequences(chunks, renames, RuleId::SerialSequenceIdiom, diagnostics);
 }
 
 }  // namespace qlint

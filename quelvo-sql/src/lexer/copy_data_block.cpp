@@ -20,9 +20,8 @@ void CopyDataWatch::see(const Token& token) {
   if (!in_copy_) return;
   if (token.kind == TokenKind::LParen) ++depth_;
   if (token.kind == TokenKind::RParen && depth_ > 0) --depth_;
-  if (after_direction_ && token.is_keyword(Keyword::STDIN)) names_stdin_ = true;
-  after_direction_ =
-      depth_ == 0 && (token.is_keyword(Keyword::FROM) || token.is_keyword(Keyword::TO));
+  if (after_from_ && token.is_keyword(Keyword::STDIN)) names_stdin_ = true;
+  after_from_ = depth_ == 0 && token.is_keyword(Keyword::FROM);
 }
 
 bool is_copy_data_end_marker(std::string_view line) {

@@ -16,7 +16,8 @@ namespace qsql {
 
 // Follows the significant tokens of one tokenizer run and tells when a data
 // block is due: after the ";" of a statement that begins with COPY and names
-// STDIN right after FROM or TO, outside parentheses.
+// STDIN right after FROM, outside parentheses. The tokenizer and the linter's
+// statement splitter both follow this one rule.
 class CopyDataWatch {
  public:
   void see(const Token& token);
@@ -27,7 +28,7 @@ class CopyDataWatch {
  private:
   bool at_statement_start_ = true;
   bool in_copy_ = false;
-  bool after_direction_ = false;
+  bool after_from_ = false;
   bool names_stdin_ = false;
   bool block_due_ = false;
   std::size_t depth_ = 0;

@@ -59,7 +59,8 @@ Result<Statement> Parser::parse_copy() {
   copy.target = TRY(parse_copy_target(*this));
   copy.options = TRY(parse_parenthesized_copy_options(*this));
   copy.legacy_options = TRY(parse_copy_legacy_option_list());
-  if (holds_alternative<CopyTarget::Stdin>(copy.target.kind)) {
+  // Only FROM STDIN reads rows from the client (lexer/copy_data_block.h).
+  if (!copy.to && holds_alternative<CopyTarget::Stdin>(copy.target.kind)) {
     copy.rows = TRY(parse_copy_data_rows());
   }
   return Statement{Box<Statement::Copy>(std::move(copy))};

@@ -1,5 +1,5 @@
 // The data block after COPY ... FROM STDIN is one token, whatever its rows
-// hold; every other statement's next lines are SQL.
+// hold; every other statement's next lines, COPY ... TO STDIN's too, are SQL.
 
 #include <gtest/gtest.h>
 
@@ -21,13 +21,16 @@ TEST(TokenizerCopyData, TheBlockAfterCopyStdinIsOneToken) {
       {"copy t from STDIN with (format text);\n$$ -- /*",
        "Word(copy) Space Word(t) Space Word(from) Space Word(STDIN) Space Word(with) Space LParen "
        "Word(format) Space Word(text) RParen SemiColon Newline CopyData($$ -- /*)"},
-      {"COPY t TO STDIN; -- rows\n1\n\\.",
-       "Word(COPY) Space Word(t) Space Word(TO) Space Word(STDIN) SemiColon Space "
+      {"COPY t FROM STDIN; -- rows\n1\n\\.",
+       "Word(COPY) Space Word(t) Space Word(FROM) Space Word(STDIN) SemiColon Space "
        "SingleLineComment(--| rows\\n) CopyData(1\\n\\.)"},
       {"COPY t FROM stdin;\r\n1\r\n\\.\r\nx",
        "Word(COPY) Space Word(t) Space Word(FROM) Space Word(stdin) SemiColon Newline "
        "CopyData(1\\r\\n\\.\\r\\n) Word(x)"},
       {"COPY t FROM stdin;", "Word(COPY) Space Word(t) Space Word(FROM) Space Word(stdin) SemiColon"},
+      {"COPY t TO STDIN;\nSELECT 1;",
+       "Word(COPY) Space Word(t) Space Word(TO) Space Word(STDIN) SemiColon Newline Word(SELECT) Space "
+       "Number(1) SemiColon"},
       {"COPY t TO STDOUT;\nx", "Word(COPY) Space Word(t) Space Word(TO) Space Word(STDOUT) SemiColon Newline Word(x)"},
       {"COPY t FROM 'stdin';\nx",
        "Word(COPY) Space Word(t) Space Word(FROM) Space SingleQuotedString(stdin) SemiColon Newline "

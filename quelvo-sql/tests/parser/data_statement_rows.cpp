@@ -67,7 +67,6 @@ std::span<const RoundTripRow> data_statement_rows() {
       {postgres(), "COPY t (a, b) FROM stdin;\n1\tx\n2\t\\N\n\\.\n",
        "COPY t (a, b) FROM STDIN;\n1\tx\n2\t\\N\n\\."},
       {postgres(), "COPY t FROM stdin;\n\\.", "COPY t FROM STDIN;\n\\."},
-      {postgres(), "COPY t TO STDIN;\nx\n\\.", "COPY t TO STDIN;\nx\n\\."},
       {postgres(), "COPY t FROM STDIN (FORMAT csv) CSV HEADER;\n\"a,b\",'c'\n\\.", ""},
       // UNLOAD
       {postgres(), "UNLOAD('select * from t') TO 'dest' KEYRA_ROLE DEFAULT CSV", ""},

@@ -1,0 +1,59 @@
+#pragma once
+
+// The tables created so far in one database of the script, as the checks
+// left them. A child table that loses INHERITS takes its parents' columns
+// from here (INHERITS gives a child its parents' columns, so a fix that
+// removes the clause must declare them on the child itself), and an index
+// that loses its method the types of its key columns.
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "rules/name_index.h"
+#include "statement_chunk.h"
+
+namespace qsql {
+struct ColumnDef;
+struct CreateTable;
+struct ObjectName;
+struct Statement;
+}  // namespace qsql
+
+namespace qlint {
+
+class KnownTables {
+ public:
+  KnownTables();
+  ~KnownTables();
+
+  // Records a table as the checks left it, without copying it: the table
+  // must outlive the record. A later table of the same name takes its place.
+  void add(const qsql::CreateTable& table);
+  // A \connect starts another database, where no earlier table exists.
+  void clear();
+
+  // The columns of the parents, in their order, each name once, with what a
+  // child inherits of them (type, default, NOT NULL, collation, CHECK,
+  // generation) but not their keys; nothing when a parent is not known.
+  std::optional<std::vector<qsql::ColumnDef>> of(const std::vector<qsql::ObjectName>& parents) const;
+
+  // The columns of a table, or nothing when it is not known.
+  const std::vector<qsql::ColumnDef>* columns_of(const qsql::ObjectName& table) const;
+
+ private:
+  // The drivers keep every chunk's statements until the end of the run.
+  std::vector<const std::vector<qsql::ColumnDef>*> tables_;
+  NameIndex by_name_;
+};
+
+// Keeps `tables` in step with the script after one chunk's checks: a \connect
+// line empties it, each CREATE TABLE is added as the checks left it.
+void record_tables(const StatementChunk& chunk, const std::vector<qsql::Statement>& statements,
+                   KnownTables& tables);
+
+// The child's columns after its parents': the inherited ones first, a child
+// column of an inherited name in the inherited one's place.
+void declare_inherited_columns(qsql::CreateTable& child, std::vector<qsql::ColumnDef> inherited);
+
+}  // namespace qlint
