@@ -64,6 +64,11 @@ TEST(DialectAnswers, EachDialectStatesItsOwn) {
   }
 }
 
+TEST(DialectAnswers, NeitherDialectReservesAGranteeTypeWord) {
+  EXPECT_TRUE(dialect_of(PG).reserved_grantee_types().empty());
+  EXPECT_TRUE(dialect_of(MY).reserved_grantee_types().empty());
+}
+
 TEST(DialectKeywords, ReservedForIdentifier) {
   EXPECT_FALSE(dialect_of(PG).is_reserved_for_identifier(Keyword::INTERVAL));
   EXPECT_TRUE(dialect_of(MY).is_reserved_for_identifier(Keyword::INTERVAL));
