@@ -57,6 +57,9 @@ TEST(DialectAnswers, EachDialectStatesItsOwn) {
       QSQL_ANSWER_CASE(supports_in_empty_list, false, false),
       QSQL_ANSWER_CASE(idle_flag_a, false, false),
       QSQL_ANSWER_CASE(data_type_late_gate, false, false),
+      QSQL_ANSWER_CASE(supports_bare_array_type, false, false),
+      QSQL_ANSWER_CASE(supports_long_as_bigint, false, false),
+      QSQL_ANSWER_CASE(supports_map_type, false, false),
   };
   for (const AnswerCase& c : cases) {
     EXPECT_EQ((dialect_of(PG).*c.answer)(), c.postgres) << "postgres: " << c.name;
