@@ -12,6 +12,9 @@ namespace qsql {
 
 enum class DialectTypeId : std::uint8_t { PostgreSql, MySql };
 
+// Declared with the syntax tree; named here only as the element of an answer.
+enum class GranteesType : std::uint8_t;
+
 // The operator-precedence classes; each dialect maps them to binding powers
 // (higher binds tighter).
 enum class Precedence : std::uint8_t {
@@ -89,6 +92,9 @@ class Dialect {
   virtual std::span<const Keyword> reserved_keywords_for_select_item_operator() const {
     return {};
   }
+  // Grantee types whose introducing word is read as (the start of) the
+  // grantee's name instead.
+  virtual std::span<const GranteesType> reserved_grantee_types() const { return {}; }
 
  protected:
   explicit Dialect(const DialectAnswers& answers) : answers_(answers) {}

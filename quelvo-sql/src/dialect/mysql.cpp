@@ -169,6 +169,9 @@ constinit const DialectAnswers MySqlDialect::kAnswers = {
     .create_table_storage_gate = false,
     .data_type_precision_gate = false,
     .data_type_late_gate = false,
+    .supports_bare_array_type = false,
+    .supports_long_as_bigint = false,
+    .supports_map_type = false,
 };
 
 bool MySqlDialect::is_identifier_start(char32_t c) const {

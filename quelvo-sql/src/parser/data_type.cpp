@@ -149,6 +149,8 @@ Result<std::pair<DataType, bool>> Parser::parse_data_type_body() {
   DataType type;
   if (word->keyword == Keyword::ARRAY) {
     type = TRY(parse_array_data_type(trailing_angle));
+  } else if (word->keyword == Keyword::MAP && dialect_.supports_map_type()) {
+    type = TRY(parse_map_data_type(trailing_angle));
   } else if (std::optional<DataType> plain = plain_data_type(word->keyword)) {
     type = std::move(*plain);
   } else {
@@ -265,6 +267,9 @@ Result<DataType> Parser::parse_keyword_data_type(const Word& word, bool& custom)
       }
       return integer_type<DT::Int8, DT::Int8Unsigned>(width, is_unsigned);
     }
+    case Keyword::LONG:
+      if (dialect_.supports_long_as_bigint()) return DT{DT::BigInt{}};
+      break;
     case Keyword::INTERVAL: {
       DT::Interval interval;
       if (dialect_.supports_interval_options()) {

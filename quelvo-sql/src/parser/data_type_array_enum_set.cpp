@@ -1,6 +1,6 @@
 // The data types that wrap or enumerate other values: "[" [size] "]" array
-// suffixes, ARRAY "<" element ">" with the ">>" that closes two brackets at
-// once, and the member lists of ENUM and SET.
+// suffixes, ARRAY "<" element ">" and MAP "<" key "," value ">" with the ">>"
+// that closes two brackets at once, and the member lists of ENUM and SET.
 
 #include "ast/ast.h"
 #include "parser/parser.h"
@@ -29,12 +29,27 @@ Result<DataType> Parser::parse_array_suffixes(DataType type) {
 // Each nested element type takes a unit of the recursion budget, so that
 // ARRAY<ARRAY<...>> nested without end fails instead of exhausting the stack.
 Result<DataType> Parser::parse_array_data_type(bool& trailing_angle) {
+  if (dialect_.supports_bare_array_type()) {
+    return DataType{DataType::Array{ArrayTypeBrackets{ArrayTypeBrackets::None{}}}};
+  }
   TRY(expect_token(TokenKind::Lt));
   TRY_ASSIGN(DepthGuard guard, take_depth_unit());
   TRY_ASSIGN(auto element, stack_guarded([&] { return parse_data_type_body(); }));
   trailing_angle = TRY(expect_type_angle_close(element.second));
   return DataType{DataType::Array{
       ArrayTypeBrackets{ArrayTypeBrackets::AngleBracket{std::move(element.first)}}}};
+}
+
+// A ">>" that ends the key would close the map before its value: the key
+// is read as a whole type, which refuses the ">" it would owe.
+Result<DataType> Parser::parse_map_data_type(bool& trailing_angle) {
+  TRY(expect_token(TokenKind::Lt));
+  TRY_ASSIGN(DepthGuard guard, take_depth_unit());
+  TRY_ASSIGN(DataType key, stack_guarded([&] { return parse_data_type(); }));
+  TRY(expect_token(TokenKind::Comma));
+  TRY_ASSIGN(auto value, stack_guarded([&] { return parse_data_type_body(); }));
+  trailing_angle = TRY(expect_type_angle_close(value.second));
+  return DataType{DataType::Map{std::move(key), std::move(value.first)}};
 }
 
 Result<bool> Parser::expect_type_angle_close(bool trailing_angle) {

@@ -1,5 +1,8 @@
 // The grantee list after TO or FROM, and one grantee or definer name.
 
+#include <algorithm>
+#include <span>
+
 #include "ast/statement.h"
 #include "ast/privileges.h"
 #include "parser/keyword_phrases.h"
@@ -22,9 +25,15 @@ constexpr std::array kGranteeTypes{
 };
 
 // The type word of the next grantee, or the carried type when none is
-// written. Neither dialect reserves a type word as a name.
+// written. A type the dialect reserves gives its word back to be read as the
+// name, and the grantee takes the carried type.
 GranteesType parse_grantee_type(Parser& p, GranteesType carried) {
-  return parse_keyword_phrase(p, kGranteeTypes).value_or(carried);
+  const std::optional<GranteesType> written = parse_keyword_phrase(p, kGranteeTypes);
+  if (!written) return carried;
+  const std::span<const GranteesType> reserved = p.dialect().reserved_grantee_types();
+  if (std::find(reserved.begin(), reserved.end(), *written) == reserved.end()) return *written;
+  p.prev_token();
+  return carried;
 }
 
 // name:identifier, a namespaced name, becomes one unquoted identifier that

@@ -476,6 +476,13 @@ class Parser {
   Result<AlterTableOperation> parse_alter_table_operation();
   // ( expr, ... ) of a partition.
   Result<Partition> parse_partition_list();
+  // After ADD PROJECTION; no dialect of this program calls it.
+  Result<AlterTableOperation> parse_add_projection();
+  // ( SELECT items [GROUP BY ...] [ORDER BY ...] ) of a projection.
+  Result<ProjectionSelect> parse_projection_select();
+  // PART expr or PARTITION expr, as ATTACH, DETACH, FREEZE and UNFREEZE name
+  // a partition; no dialect of this program calls it.
+  Result<Partition> parse_part_or_partition();
   // MySQL's FIRST or AFTER column; none elsewhere.
   Result<std::optional<MySQLColumnPosition>> parse_column_position();
   // An optional RESTRICT or CASCADE.

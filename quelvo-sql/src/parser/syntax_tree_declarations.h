@@ -160,6 +160,7 @@ struct Join;
 struct LimitClause;
 struct Offset;
 struct OrderBy;
+struct ProjectionSelect;
 struct Select;
 struct SelectInto;
 struct SelectItem;

@@ -57,11 +57,19 @@ TEST(DialectAnswers, EachDialectStatesItsOwn) {
       QSQL_ANSWER_CASE(supports_in_empty_list, false, false),
       QSQL_ANSWER_CASE(idle_flag_a, false, false),
       QSQL_ANSWER_CASE(data_type_late_gate, false, false),
+      QSQL_ANSWER_CASE(supports_bare_array_type, false, false),
+      QSQL_ANSWER_CASE(supports_long_as_bigint, false, false),
+      QSQL_ANSWER_CASE(supports_map_type, false, false),
   };
   for (const AnswerCase& c : cases) {
     EXPECT_EQ((dialect_of(PG).*c.answer)(), c.postgres) << "postgres: " << c.name;
     EXPECT_EQ((dialect_of(MY).*c.answer)(), c.mysql) << "mysql: " << c.name;
   }
+}
+
+TEST(DialectAnswers, NeitherDialectReservesAGranteeTypeWord) {
+  EXPECT_TRUE(dialect_of(PG).reserved_grantee_types().empty());
+  EXPECT_TRUE(dialect_of(MY).reserved_grantee_types().empty());
 }
 
 TEST(DialectKeywords, ReservedForIdentifier) {

@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "alter_drop_rows.h"
 #include "ast/alter_table.h"
 #include "ast/statement.h"
+#include "parser_test_support.h"
 #include "statement_rows_check.h"
 
 namespace qsql::testing {
@@ -296,6 +301,71 @@ TEST(AlterDrop, SessionRoleWordsAreOwnersOnlyUnquoted) {
     const auto& owner = qsql::get<AlterTableOperation::OwnerTo>(alter.operations.front().kind);
     EXPECT_EQ(owner.new_owner.kind.index(), row.kind) << row.sql;
   }
+}
+
+// ADD PROJECTION and PART or PARTITION are read only for dialects other than
+// this program's, so their readers are called here directly: each tree
+// renders to a text that the same reader reads back as the same tree.
+TEST(AlterDrop, ProjectionAndPartReadersReadBackWhatTheyRender) {
+  using Op = AlterTableOperation;
+  const auto read_projection = [](std::string_view sql) -> Result<Op> {
+    Parser parser = loaded_parser(postgres(), sql);
+    EXPECT_TRUE(parser.parse_keywords({Keyword::ADD, Keyword::PROJECTION})) << sql;
+    Result<Op> op = parser.parse_add_projection();
+    if (op.ok() && parser.peek_token_ref().token.kind != TokenKind::EOF_) {
+      ADD_FAILURE() << sql << ": left " << to_string(parser.peek_token_ref());
+    }
+    return op;
+  };
+  const auto read_part = [](std::string_view sql) -> Result<Partition> {
+    Parser parser = loaded_parser(postgres(), sql);
+    return parser.parse_part_or_partition();
+  };
+  const std::string_view projections[] = {
+      "ADD PROJECTION p (SELECT a, b)",
+      "ADD PROJECTION IF NOT EXISTS p (SELECT *)",
+      "ADD PROJECTION p (SELECT a, count(*) AS n GROUP BY a ORDER BY n DESC)",
+      "ADD PROJECTION p (SELECT a ORDER BY a)",
+  };
+  for (std::string_view sql : projections) {
+    Result<Op> op = read_projection(sql);
+    ASSERT_TRUE(op.ok()) << sql << ": " << error_text(op);
+    EXPECT_EQ(to_string(op.value()), sql);
+    Result<Op> again = read_projection(to_string(op.value()));
+    ASSERT_TRUE(again.ok()) << sql << ": " << error_text(again);
+    EXPECT_EQ(again.value(), op.value()) << sql;
+  }
+  const Result<Op> grouped_op =
+      read_projection("ADD PROJECTION IF NOT EXISTS p (SELECT a GROUP BY a)");
+  ASSERT_TRUE(grouped_op.ok()) << error_text(grouped_op);
+  const auto& grouped = qsql::get<Op::AddProjection>(grouped_op.value().kind);
+  EXPECT_TRUE(grouped.if_not_exists);
+  EXPECT_TRUE(grouped.select.group_by.has_value());
+  EXPECT_FALSE(grouped.select.order_by.has_value());
+
+  for (std::string_view sql : {"PART 'all'", "PARTITION 2024 + 1"}) {
+    Result<Partition> partition = read_part(sql);
+    ASSERT_TRUE(partition.ok()) << sql << ": " << error_text(partition);
+    EXPECT_EQ(to_string(partition.value()), sql);
+    EXPECT_EQ(read_part(to_string(partition.value())).value(), partition.value()) << sql;
+  }
+  EXPECT_TRUE(qsql::holds_alternative<Partition::Part>(read_part("PART 1").value().kind));
+  EXPECT_TRUE(qsql::holds_alternative<Partition::Expr>(read_part("PARTITION 1").value().kind));
+
+  const std::pair<std::string_view, std::string> projection_errors[] = {
+      {"ADD PROJECTION p SELECT a", syntax_error("(", "SELECT", at(1, 18))},
+      {"ADD PROJECTION p (a)", syntax_error("SELECT", "a", at(1, 19))},
+      {"ADD PROJECTION p (SELECT a", syntax_error(")", "EOF")},
+      {"ADD PROJECTION p (SELECT a ORDER BY a GROUP BY a)",
+       syntax_error(")", "GROUP", at(1, 39))},
+      {"ADD PROJECTION (SELECT a)", syntax_error("identifier", "(", at(1, 16))},
+  };
+  for (const auto& [sql, error] : projection_errors) {
+    EXPECT_EQ(error_text(read_projection(sql)), error) << sql;
+  }
+  EXPECT_EQ(error_text(read_part("PARTS 1")),
+            syntax_error("one of PART or PARTITION", "PARTS", at(1, 1)));
+  EXPECT_EQ(error_text(read_part("PART")), syntax_error("an expression", "EOF"));
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <utility>
+
 #include "expr_form_rows.h"
 #include "expr_test_support.h"
 
@@ -29,6 +32,54 @@ TEST(DataTypeGrammar, KeepsTheStructureOfParameters) {
 
   Parser quoted = parser_over(kPostgres, "\"int\"");
   EXPECT_TRUE(qsql::holds_alternative<DataType::Custom>(quoted.parse_data_type().value().kind));
+}
+
+// PostgreSQL with the data-type forms opened that neither dialect of the
+// program reads: bare ARRAY, LONG as BIGINT, and MAP<key, value>.
+class DataTypeGatesDialect final : public PostgreSqlDialect {
+ public:
+  DataTypeGatesDialect() : PostgreSqlDialect(open_gates()) {}
+
+ private:
+  static DialectAnswers open_gates() {
+    DialectAnswers answers = PostgreSqlDialect::kAnswers;
+    answers.supports_bare_array_type = true;
+    answers.supports_long_as_bigint = true;
+    answers.supports_map_type = true;
+    return answers;
+  }
+};
+
+TEST(DataTypeGrammar, ReadsTheGatedFormsWhenADialectOpensThem) {
+  const DataTypeGatesDialect dialect;
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"ARRAY", "ARRAY"},
+      {"ARRAY[]", "ARRAY[]"},
+      // Bare ARRAY takes no element: the bracket is left for the caller.
+      {"ARRAY<INT>", "ARRAY <rest: <>"},
+      {"LONG", "BIGINT"},
+      {"LONG(5)", "BIGINT <rest: (>"},
+      {"MAP<INT, TEXT>", "Map(INT, TEXT)"},
+      {"MAP<INT, TEXT>[]", "Map(INT, TEXT)[]"},
+      {"MAP<INT, TEXT[]>", "Map(INT, TEXT[])"},
+      // The inner map's ">>" closes the outer map too.
+      {"MAP<INT, MAP<TEXT, INT>>", "Map(INT, Map(TEXT, INT))"},
+      {"MAP<INT, MAP<TEXT, INT> >", "Map(INT, Map(TEXT, INT))"},
+      {"MAP<MAP<TEXT, INT>>, INT>",
+       "ERROR sql parser error: unmatched > after parsing data type Map(TEXT, INT),"},
+      {"MAP", "ERROR sql parser error: Expected: <, found: EOF"},
+      {"MAP<INT TEXT>", "ERROR sql parser error: Expected: ,, found: TEXT at Line: 1, Column: 9"},
+      {"MAP<INT, TEXT", "ERROR sql parser error: Expected: >, found: EOF"},
+      {"MAP<INT,>",
+       "ERROR sql parser error: Expected: a data type name, found: > at Line: 1, Column: 9"},
+  };
+  for (const auto& [sql, expected] : cases) {
+    EXPECT_EQ(parse_type_rendered(dialect, sql), expected) << sql;
+  }
+  const DataType map = parser_over(dialect, "MAP<INT, TEXT>").parse_data_type().value();
+  EXPECT_EQ(map, (DataType{DataType::Map{DataType{DataType::Int{}}, DataType{DataType::Text{}}}}));
+  const DataType array = parser_over(dialect, "ARRAY").parse_data_type().value();
+  EXPECT_EQ(array, (DataType{DataType::Array{ArrayTypeBrackets{ArrayTypeBrackets::None{}}}}));
 }
 
 }  // namespace

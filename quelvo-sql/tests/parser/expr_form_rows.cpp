@@ -604,6 +604,9 @@ const TypeCase kDataTypeRows[] = {
      ""},
     {"ARRAY", "ERROR sql parser error: Expected: <, found: EOF", ""},
     {"ARRAY<INT", "ERROR sql parser error: Expected: >, found: EOF", ""},
+    // LONG and MAP are custom type names unless a dialect opens their forms.
+    {"LONG", "LONG", ""},
+    {"MAP<INT, TEXT>", "MAP <rest: <>", ""},
     {"ENUM('a', 'b')", "ENUM('a', 'b')", ""},
     {"ENUM('a',)",
      "ERROR sql parser error: Expected: literal string, found: ) at Line: 1, Column: 10", ""},

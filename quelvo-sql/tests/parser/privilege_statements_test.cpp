@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <span>
+#include <vector>
+
 #include "ast/roles.h"
 #include "ast/statement.h"
 #include "ast/stmt_user.h"
@@ -39,6 +43,21 @@ TEST(PrivilegeStatements, AFailingWriterEndsEveryRenderingWithNothingWritten) {
     EXPECT_TRUE(w.failed()) << row.sql;
     EXPECT_EQ(w.output(), "") << row.sql;
   }
+}
+
+// PostgreSQL with the words USER and ROLE taken as names, not as grantee
+// types; neither dialect of the program reserves any.
+class ReservedGranteeTypesDialect final : public PostgreSqlDialect {
+ public:
+  std::span<const GranteesType> reserved_grantee_types() const override { return kReserved; }
+
+ private:
+  static constexpr std::array kReserved{GranteesType::User, GranteesType::Role};
+};
+
+const ReservedGranteeTypesDialect& reserved_grantee_types() {
+  static const ReservedGranteeTypesDialect dialect;
+  return dialect;
 }
 
 TEST(PrivilegeStatements, ExactErrors) {
@@ -90,6 +109,9 @@ TEST(PrivilegeStatements, ExactErrors) {
       {postgres(), "GRANT SELECT ON t TO 'bob'@'localhost'",
        syntax_error("end of statement", "@", at(1, 27))},
       {mysql(), "GRANT SELECT ON t TO 'bob'@", syntax_error("identifier", "EOF")},
+      // After PUBLIC no name is read: a reserved type word given back stays unread.
+      {reserved_grantee_types(), "GRANT SELECT ON t TO PUBLIC, USER u",
+       syntax_error("end of statement", "USER", at(1, 30))},
       // ALTER DEFAULT PRIVILEGES
       {postgres(), "ALTER DEFAULT PRIVILEGES GRANT SELECT ON SEQUENCES TO app",
        syntax_error("TABLES", "SEQUENCES", at(1, 42))},
@@ -210,6 +232,37 @@ TEST(PrivilegeStatements, GranteeTypesCarryOverToTheNamesAfterThem) {
   EXPECT_EQ(grant.grantees[0].grantee_type, GranteesType::None);
   EXPECT_EQ(grant.grantees[1].grantee_type, GranteesType::Role);
   EXPECT_EQ(grant.grantees[2].grantee_type, GranteesType::Role);
+}
+
+TEST(PrivilegeStatements, AReservedGranteeTypeWordIsReadAsTheName) {
+  const Dialect& dialect = reserved_grantee_types();
+  struct Case {
+    std::string_view sql;
+    std::vector<Grantee> grantees;
+  };
+  const auto named = [](GranteesType type, std::string_view name) {
+    const Ident ident{std::string(name), std::nullopt, {}};
+    return Grantee{type, GranteeName{ObjectName{{ObjectNamePart{ident}}}}};
+  };
+  const Case cases[] = {
+      {"GRANT SELECT ON t TO USER", {named(GranteesType::None, "USER")}},
+      {"GRANT SELECT ON t TO ROLE", {named(GranteesType::None, "ROLE")}},
+      // The word takes the type carried from the grantee before it.
+      {"GRANT SELECT ON t TO SHARE s1, USER",
+       {named(GranteesType::Share, "s1"), named(GranteesType::Share, "USER")}},
+      {"GRANT SELECT ON t TO GROUP g, USER.x",
+       {named(GranteesType::Group, "g"),
+        Grantee{GranteesType::Group,
+                GranteeName{ObjectName{{ObjectNamePart{Ident{"USER", std::nullopt, {}}},
+                                        ObjectNamePart{Ident{"x", std::nullopt, {}}}}}}}}},
+      // Types that are not reserved are still read as types.
+      {"GRANT SELECT ON t TO APPLICATION ROLE ar", {named(GranteesType::ApplicationRole, "ar")}},
+  };
+  for (const Case& c : cases) {
+    Result<Statement> parsed = parse_one(dialect, c.sql);
+    ASSERT_TRUE(parsed.ok()) << c.sql << ": " << error_text(parsed);
+    EXPECT_EQ(qsql::get<Box<Grant>>(parsed.value().kind)->grantees, c.grantees) << c.sql;
+  }
 }
 
 TEST(PrivilegeStatements, ANamespacedGranteeIsOneUnquotedName) {
