@@ -80,8 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {}},
         FlowCase{"KeySwitchesOfTheDumpVanishLikeTableLocks",
                  "/*!40000 ALTER TABLE `t` DISABLE KEYS */;\nINSERT INTO `t` VALUES (1);\n"
-                 "/*!40000 ALTER TABLE `db`.`t` ENABLE KEYS */;\nalter table t disable keys;\n",
-                 "", {"mysql_data_statement_dropped@2"}},
+                 "/*!40000 ALTER TABLE `db`.`t` ENABLE KEYS */;\nalter table t disable keys;\n"
+                 "ALTER TABLE t DISABLE KEYS now;\n",
+                 "", {"mysql_data_statement_dropped@2", "parse_error@5"}},
         FlowCase{"ForeignKeysOnTablesNotYetCreatedFollowEveryTable",
                  "CREATE TABLE `child` (`id` INT PRIMARY KEY, `p` INT,\n"
                  "  CONSTRAINT `fk_p` FOREIGN KEY (`p`) REFERENCES `parent` (`id`) ON DELETE CASCADE,\n"
@@ -135,7 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
         FlowCase{"ARoutineOutsideADelimiterBlockIsLeftOutToo",
                  "CREATE DEFINER=`root`@`localhost` TRIGGER trg BEFORE INSERT ON t FOR EACH ROW SET NEW.a = 1;\n"
                  "DROP TABLE `f`;",
-                 "DROP TABLE f;\n", {"parse_error@1"}}),
+                 "DROP TABLE f;\n", {"parse_error@1"}},
+        FlowCase{"ARoutineTheParserReadsIsLeftOutToo",
+                 "CREATE TRIGGER trg BEFORE INSERT ON t FOR EACH ROW EXECUTE FUNCTION f();\nDROP TABLE `g`;",
+                 "DROP TABLE g;\n", {"parse_error@1"}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Routines, AreNamedByTheirKindAndCarryTheirWholeText) {

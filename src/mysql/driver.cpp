@@ -96,9 +96,10 @@ void translate_statement(qsql::Statement statement, const StatementChunk& source
   append_rendered(std::move(statements), source.line, source.text, out);
 }
 
-// A chunk the parser refused: a CREATE TABLE goes on as text, for the fix
-// road to report; a data or session statement is dropped as if it had
-// parsed; anything else is reported and left out.
+// A chunk the parser refused: a stored routine is left out whole; a CREATE
+// TABLE goes on as text, for the fix road to report; a data or session
+// statement is dropped as if it had parsed; anything else is reported and left
+// out.
 void handle_unparsed(const StatementChunk& chunk, const qsql::ParserError& error, Translation& out) {
   qsql::TokenizerResult<std::vector<qsql::Token>> tokens =
       qsql::Tokenizer(mysql_dialect(), chunk.text, true).tokenize();
@@ -106,7 +107,9 @@ void handle_unparsed(const StatementChunk& chunk, const qsql::ParserError& error
     out.diagnostics.push_back(input_untokenizable(chunk.line, qsql::to_string(tokens.error()), chunk.text));
     return;
   }
-  if (looks_like_create_table(tokens.value())) {
+  if (const std::string_view kind = routine_kind(tokens.value()); !kind.empty()) {
+    out.diagnostics.push_back(routine_left_out(chunk.line, kind, chunk.text));
+  } else if (looks_like_create_table(tokens.value())) {
     out.chunks.push_back(StatementChunk{chunk.line, requote_sql_text(trimmed_statement(chunk.text)), {}, false});
   } else if (const std::string_view kind = data_statement_word(tokens.value()); !kind.empty()) {
     out.diagnostics.push_back(data_statement_dropped(kind, chunk.line, chunk.text));
@@ -117,16 +120,17 @@ void handle_unparsed(const StatementChunk& chunk, const qsql::ParserError& error
 }
 
 // A stored routine is left out whole, with one finding at its first line:
-// nothing of its body may reach the output.
-bool left_out_as_routine(const StatementChunk& chunk, Translation& out) {
-  if (!starts_with_create(chunk.text)) return false;
-  qsql::TokenizerResult<std::vector<qsql::Token>> tokens =
-      qsql::Tokenizer(mysql_dialect(), chunk.text, true).tokenize();
-  if (!tokens.ok()) return false;
-  const std::string_view kind = routine_kind(tokens.value());
-  if (kind.empty()) return false;
-  out.diagnostics.push_back(routine_left_out(chunk.line, kind, chunk.text));
-  return true;
+// nothing of its body may reach the output, even where the parser read the
+// body as statements of its own.
+bool left_out_as_routine(const std::vector<qsql::Statement>& statements, const StatementChunk& chunk,
+                         Translation& out) {
+  for (const qsql::Statement& statement : statements) {
+    if (const std::string_view kind = routine_kind(statement); !kind.empty()) {
+      out.diagnostics.push_back(routine_left_out(chunk.line, kind, chunk.text));
+      return true;
+    }
+  }
+  return false;
 }
 
 void translate_chunk(StatementChunk chunk, Translation& out) {
@@ -134,12 +138,12 @@ void translate_chunk(StatementChunk chunk, Translation& out) {
     out.chunks.push_back(std::move(chunk));
     return;
   }
-  if (left_out_as_routine(chunk, out)) return;
   qsql::Result<std::vector<qsql::Statement>> parsed = qsql::Parser::parse_sql(mysql_dialect(), chunk.text);
   if (!parsed.ok()) {
     handle_unparsed(chunk, parsed.error(), out);
     return;
   }
+  if (left_out_as_routine(parsed.value(), chunk, out)) return;
   for (qsql::Statement& statement : parsed.value()) translate_statement(std::move(statement), chunk, out);
 }
 

@@ -2,9 +2,10 @@
 
 #include <optional>
 
+#include "ast/statement.h"
 #include "lexer/keywords.h"
 #include "lexer/token.h"
-#include "util/ascii.h"
+#include "util/variant.h"
 
 namespace qlint {
 
@@ -79,10 +80,11 @@ class RoutineHeader {
 
 std::string_view routine_kind(const std::vector<qsql::Token>& tokens) { return RoutineHeader(tokens).kind(); }
 
-bool starts_with_create(std::string_view text) {
-  constexpr std::string_view kCreate = "create";
-  return qsql::ascii_lower(text.substr(0, kCreate.size())) == kCreate &&
-         (text.size() == kCreate.size() || !qsql::is_word_byte(text[kCreate.size()]));
+std::string_view routine_kind(const qsql::Statement& statement) {
+  if (qsql::holds_alternative<qsql::Box<qsql::Statement::CreateProcedure>>(statement.kind)) return "PROCEDURE";
+  if (qsql::holds_alternative<qsql::Box<qsql::CreateFunction>>(statement.kind)) return "FUNCTION";
+  if (qsql::holds_alternative<qsql::Box<qsql::CreateTrigger>>(statement.kind)) return "TRIGGER";
+  return {};
 }
 
 }  // namespace qlint

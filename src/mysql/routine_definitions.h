@@ -9,16 +9,18 @@
 
 namespace qsql {
 class Token;
+struct Statement;
 }  // namespace qsql
 
 namespace qlint {
 
-// "PROCEDURE", "FUNCTION", "TRIGGER" or "EVENT" when the statement's tokens
-// begin CREATE [OR REPLACE] [DEFINER = user] [AGGREGATE] and that word;
-// empty otherwise.
+// "PROCEDURE", "FUNCTION", "TRIGGER" or "EVENT" when the tokens of a
+// statement the parser refused begin CREATE [OR REPLACE] [DEFINER = user]
+// [AGGREGATE] and that word; empty otherwise.
 std::string_view routine_kind(const std::vector<qsql::Token>& tokens);
 
-// Whether the text's first word is CREATE: a cheap test before tokenizing.
-bool starts_with_create(std::string_view text);
+// The same for a statement the MySQL parser read: "PROCEDURE", "FUNCTION" or
+// "TRIGGER" (it reads no event); empty for any other kind.
+std::string_view routine_kind(const qsql::Statement& statement);
 
 }  // namespace qlint
