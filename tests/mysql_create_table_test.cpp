@@ -270,13 +270,12 @@ TEST(Constraints, FulltextAndSpatialKeysLeaveTheTableWithAFindingThatNamesThem) 
       "CREATE TABLE `doc` (`body` TEXT, `title` TEXT, `pt` POINT NOT NULL, FULLTEXT KEY `ft_body` (`body`), "
       "PRIMARY KEY (`pt`), FULLTEXT (`title`, `body`), SPATIAL INDEX (`pt`))");
   EXPECT_EQ(out.statements, Strings{"CREATE TABLE doc (body TEXT, title TEXT, pt POINT NOT NULL, PRIMARY KEY (pt))"});
+  const std::string tail = " index. Queries that relied on it now scan the table or need another way to search.";
   EXPECT_EQ(out.findings,
-            (Strings{"index_using: FULLTEXT key `ft_body` on table `doc` was removed: Quelvo has no FULLTEXT index, so "
-                     "queries that relied on it now scan the table. Plan another search path for them.",
-                     "index_using: FULLTEXT key (title, body) on table `doc` was removed: Quelvo has no FULLTEXT "
-                     "index, so queries that relied on it now scan the table. Plan another search path for them.",
-                     "index_using: SPATIAL key (pt) on table `doc` was removed: Quelvo has no SPATIAL index, so "
-                     "queries that relied on it now scan the table. Plan another search path for them."}));
+            (Strings{"index_using: FULLTEXT key `ft_body` on table `doc` was removed: Quelvo has no FULLTEXT" + tail,
+                     "index_using: FULLTEXT key (title, body) on table `doc` was removed: Quelvo has no FULLTEXT" +
+                         tail,
+                     "index_using: SPATIAL key (pt) on table `doc` was removed: Quelvo has no SPATIAL" + tail}));
 }
 
 }  // namespace

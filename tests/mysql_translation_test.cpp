@@ -142,6 +142,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "DROP TABLE g;\n", {"parse_error@1"}}),
     [](const auto& info) { return info.param.name; });
 
+TEST(FulltextKey, IsNamedInTheFindingAndItsTableReported) {
+  const FixOutput out = fix_sql_mysql("SET a = 1;\nCREATE TABLE `doc` (`body` TEXT, FULLTEXT KEY `ft` (`body`));");
+  EXPECT_EQ(findings_of(out.diagnostics),
+            (std::vector<Finding>{{"index_using", 2, "FULLTEXT key dropped (no Quelvo equivalent).",
+                                   warned("FULLTEXT key `ft` on table `doc` was removed: Quelvo has no FULLTEXT "
+                                          "index. Queries that relied on it now scan the table or need another way "
+                                          "to search.")}}));
+  EXPECT_EQ(out.diagnostics.front().suggestion, "Review the translated column and adjust downstream expectations.");
+}
+
 TEST(Routines, AreNamedByTheirKindAndCarryTheirWholeText) {
   const FixOutput out = fix_sql_mysql("\nDELIMITER ;;\nCREATE PROCEDURE p()\nBEGIN\n  SELECT 1;\nEND;;\nDELIMITER ;\n");
   ASSERT_EQ(out.diagnostics.size(), 1u);

@@ -130,8 +130,8 @@ Diagnostic unique_constraint_renamed(std::string_view constraint, std::string_vi
 
 Diagnostic fulltext_or_spatial_key_dropped(std::string_view kind, std::string_view key, std::string_view table) {
   return mysql_diagnostic(RuleId::IndexUsing, fmt::format("{} key dropped (no Quelvo equivalent).", kind),
-                          fmt::format("{} key {} on table `{}` was removed: Quelvo has no {} index, so queries that "
-                                      "relied on it now scan the table. Plan another search path for them.",
+                          fmt::format("{} key {} on table `{}` was removed: Quelvo has no {} index. Queries that "
+                                      "relied on it now scan the table or need another way to search.",
                                       kind, key, table, kind));
 }
 
