@@ -95,6 +95,28 @@ INSTANTIATE_TEST_SUITE_P(
         ColumnCase{"INT DEFAULT (`t`.`Order`)", "INT DEFAULT (t.\"Order\")", {}},
         ColumnCase{"INT AS (`a` * 2) STORED", "INT AS (a * 2) STORED", {}}));
 
+// MariaDB writes the current time with empty parentheses, which PostgreSQL
+// does not read; MySQL's LOCALTIME is a date and time, PostgreSQL's a time. A
+// quoted name calls a function of the user's.
+INSTANTIATE_TEST_SUITE_P(
+    CurrentTimeDefaults, Column,
+    ::testing::Values(
+        ColumnCase{"TIMESTAMP NOT NULL DEFAULT current_timestamp() ON UPDATE current_timestamp()",
+                   "TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP", {"mysql_on_update_dropped"}},
+        ColumnCase{"TIMESTAMP(6) NULL DEFAULT current_timestamp(6)", "TIMESTAMP(6) NULL DEFAULT CURRENT_TIMESTAMP(6)",
+                   {}},
+        ColumnCase{"DATETIME(3) DEFAULT NOW(3)", "TIMESTAMP(3) DEFAULT CURRENT_TIMESTAMP(3)", {}},
+        ColumnCase{"DATETIME DEFAULT now()", "TIMESTAMP DEFAULT CURRENT_TIMESTAMP", {}},
+        ColumnCase{"DATETIME DEFAULT localtimestamp()", "TIMESTAMP DEFAULT CURRENT_TIMESTAMP", {}},
+        ColumnCase{"DATETIME DEFAULT localtime", "TIMESTAMP DEFAULT CURRENT_TIMESTAMP", {}},
+        ColumnCase{"DATE DEFAULT curdate()", "DATE DEFAULT CURRENT_DATE", {}},
+        ColumnCase{"DATE DEFAULT current_date()", "DATE DEFAULT CURRENT_DATE", {}},
+        ColumnCase{"TIME DEFAULT curtime()", "TIME DEFAULT CURRENT_TIME", {}},
+        ColumnCase{"DATE DEFAULT (curdate() + INTERVAL 1 DAY)", "DATE DEFAULT (CURRENT_DATE + INTERVAL 1 DAY)", {}},
+        ColumnCase{"VARCHAR(30) DEFAULT `now`()", "VARCHAR(30) DEFAULT `now`()", {}},
+        ColumnCase{"DATETIME DEFAULT utc_timestamp()", "TIMESTAMP", {kInvalidDefault}},
+        ColumnCase{"INT DEFAULT unix_timestamp()", "INT", {kInvalidDefault}}));
+
 TEST(AutoIncrement, BecomesAnIdentitySeededFromTheTable) {
   const TranslatedTable out = translate_table(
       "CREATE TABLE `t` (`id` INT UNSIGNED NOT NULL AUTO_INCREMENT DEFAULT 5) ENGINE=InnoDB AUTO_INCREMENT=42");
@@ -153,6 +175,15 @@ TEST(Names, ReservedAndMixedCaseNamesStayQuotedTheRestGoBare) {
       translate_table("CREATE TABLE `app`.`Order` (`id` INT, `user` INT, `2fa` INT, `naïve` INT, `a-b` INT, `_x1` INT)");
   EXPECT_EQ(out.statements,
             Strings{"CREATE TABLE app.\"Order\" (id INT, \"user\" INT, \"2fa\" INT, \"naïve\" INT, \"a-b\" INT, _x1 INT)"});
+}
+
+// PostgreSQL reads a backtick as an operator and a backslash inside double
+// quotes as itself: a name holding \" is double-quoted like any other, its
+// double quote doubled, also in the names the translation makes.
+TEST(Names, ANameHoldingABackslashAndADoubleQuoteIsDoubleQuoted) {
+  const TranslatedTable out = translate_table("CREATE TABLE `a\\\"b` (`c\\\"` INT, KEY `k` (`c\\\"`))");
+  EXPECT_EQ(out.statements, (Strings{"CREATE TABLE \"a\\\"\"b\" (\"c\\\"\"\" INT)",
+                                     "CREATE INDEX \"a\\\"\"b_k\" ON \"a\\\"\"b\"(\"c\\\"\"\")"}));
 }
 
 const std::string kPrefixDetail =
@@ -230,8 +261,22 @@ INSTANTIATE_TEST_SUITE_P(
         ConstraintCase{"PRIMARY KEY (`a`) USING HASH", "PRIMARY KEY (a)", {}},
         ConstraintCase{"CONSTRAINT `fk_a` FOREIGN KEY `ix` (`a`) REFERENCES `Other` (`id`) ON DELETE CASCADE",
                        "CONSTRAINT fk_a FOREIGN KEY (a) REFERENCES \"Other\"(id) ON DELETE CASCADE", {}},
-        ConstraintCase{"CONSTRAINT `chk` CHECK (`a` > `b`)", "CONSTRAINT chk CHECK (a > b)", {}},
-        ConstraintCase{"FULLTEXT KEY `ft` (`code`)", "FULLTEXT KEY `ft` (`code`)", {}}));
+        ConstraintCase{"CONSTRAINT `chk` CHECK (`a` > `b`)", "CONSTRAINT chk CHECK (a > b)", {}}));
+
+// PostgreSQL has no such key inside CREATE TABLE, and no index method that
+// serves MATCH ... AGAINST or MySQL's geometry.
+TEST(Constraints, FulltextAndSpatialKeysLeaveTheTableWithAFindingThatNamesThem) {
+  const TranslatedTable out = translate_table(
+      "CREATE TABLE `doc` (`body` TEXT, `title` TEXT, `pt` POINT NOT NULL, FULLTEXT KEY `ft_body` (`body`), "
+      "PRIMARY KEY (`pt`), FULLTEXT (`title`, `body`), SPATIAL INDEX (`pt`))");
+  EXPECT_EQ(out.statements, Strings{"CREATE TABLE doc (body TEXT, title TEXT, pt POINT NOT NULL, PRIMARY KEY (pt))"});
+  const std::string tail = " index. Queries that relied on it now scan the table or need another way to search.";
+  EXPECT_EQ(out.findings,
+            (Strings{"index_using: FULLTEXT key `ft_body` on table `doc` was removed: Quelvo has no FULLTEXT" + tail,
+                     "index_using: FULLTEXT key (title, body) on table `doc` was removed: Quelvo has no FULLTEXT" +
+                         tail,
+                     "index_using: SPATIAL key (pt) on table `doc` was removed: Quelvo has no SPATIAL" + tail}));
+}
 
 }  // namespace
 }  // namespace qlint::testing

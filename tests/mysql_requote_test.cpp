@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "mysql/conditional_comments.h"
+#include "mysql/delimiter_commands.h"
 #include "mysql/requote.h"
 #include "mysql/requote_text.h"
 
@@ -33,7 +34,7 @@ TEST(RequoteSqlText, RewritesBacktickNamesAndNothingElse) {
       {"ALTER TABLE `users` ADD COLUMN `user` INT", "ALTER TABLE users ADD COLUMN \"user\" INT"},
       {"SELECT 'a `b` c', \"`q`\" FROM `T`", "SELECT 'a `b` c', \"`q`\" FROM \"T\""},
       {"SELECT `a``b`, `say \"hi\"`", "SELECT \"a`b\", \"say \"\"hi\"\"\""},
-      {"SELECT `x\\\"y`", "SELECT `x\\\"y`"},
+      {"SELECT `x\\\"y`", "SELECT \"x\\\"\"y\""},
       {"SELECT \"order\", `order`, order_id", "SELECT \"order\", \"order\", order_id"},
       {"SELECT\n  `é`\n  FROM `a`", "SELECT\n  \"é\"\n  FROM a"},
       {"SELECT 'unterminated", "SELECT 'unterminated"},
@@ -51,6 +52,40 @@ TEST(OpenConditionalComments, KeepsEveryByteInPlace) {
       {"/*!50001 unterminated", "         unterminated"},
   };
   for (const TextCase& c : cases) EXPECT_EQ(open_conditional_comments(c.sql), c.requoted) << c.sql;
+}
+
+TEST(ReadDelimiterCommands, TakesOutWhatItReadsAndKeepsEveryOtherByteInPlace) {
+  const DelimitedText read = read_delimiter_commands(
+      "SELECT 1;\nDELIMITER ;;\nCREATE PROCEDURE p() BEGIN SELECT 2; END;; SET a = 1 ;;\n\nDELIMITER ;\nSELECT 3;");
+  EXPECT_EQ(read.plain, "SELECT 1;\n" + std::string(12, ' ') + "\n" + std::string(55, ' ') + "\n\n" +
+                            std::string(11, ' ') + "\nSELECT 3;");
+  EXPECT_EQ(read.delimited, (std::vector<StatementChunk>{{3, "CREATE PROCEDURE p() BEGIN SELECT 2; END", {}, false},
+                                                         {3, "SET a = 1", {}, false}}));
+}
+
+struct DelimiterCase {
+  std::string sql;
+  std::vector<std::string> delimited;  // the statements read under another delimiter
+};
+
+TEST(ReadDelimiterCommands, ReadsTheCommandAsTheClientDoes) {
+  const std::vector<DelimiterCase> cases = {
+      {"DELIMITER $$\nSELECT 1; SELECT 2$$", {"SELECT 1; SELECT 2"}},
+      {"delimiter '//'\nSELECT 1;//", {"SELECT 1;"}},
+      {"  Delimiter ;; the rest of the line is ignored\r\nSELECT 1;;", {"SELECT 1"}},
+      {"DELIMITER ;;\nSELECT 1;;\n# a comment\nSELECT 2", {"SELECT 1", "SELECT 2"}},
+      {"DELIMITER ;;\nSELECT ';;', `;;`, \"\\\";;\" /* ;; */;;", {"SELECT ';;', `;;`, \"\\\";;\" /* ;; */"}},
+      {"DELIMITER\nSELECT 1;", {}},
+      {"DELIMITER \\\nSELECT 1;", {}},
+      {"DELIMITERS ;;\nSELECT 1;;", {}},
+      {"CREATE TABLE t (\ndelimiter INT);", {}},
+      {"SELECT ';\nDELIMITER ;;';\n/*\nDELIMITER ;;\n*/", {}},
+  };
+  for (const DelimiterCase& c : cases) {
+    std::vector<std::string> texts;
+    for (const StatementChunk& chunk : read_delimiter_commands(c.sql).delimited) texts.push_back(chunk.text);
+    EXPECT_EQ(texts, c.delimited) << c.sql;
+  }
 }
 
 }  // namespace

@@ -24,6 +24,19 @@ TEST(MysqlRun, TranslatesADumpAndWarnsAboutEachRewrite) {
   }
 }
 
+TEST(MysqlRun, NothingOfARoutineBodyReachesTheOutput) {
+  TempDir dir;
+  write_file(dir / "routine.sql", read_file(fixture("mysql_routine.sql")));
+  const RunResult result = run_quelvo_lint({.args = {"--fix", "--dialect", "mysql", "routine.sql"}, .cwd = dir.path()});
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(read_file(dir / "routine-fixed.sql"), "CREATE TABLE t (id INT NOT NULL);\n");
+  EXPECT_NE(result.err.find("routine.sql:3: ERROR (unfixable) \u2014 CREATE PROCEDURE statement left out of the "
+                            "translation: the body of a MySQL stored routine is not translated."),
+            std::string::npos)
+      << result.err;
+  EXPECT_EQ(result.err.find("DELIMITER statement"), std::string::npos) << result.err;
+}
+
 TEST(MysqlRun, ATextThatDoesNotTokenizeIsAnUnfixableError) {
   TempDir dir;
   const RunResult result = run_quelvo_lint(

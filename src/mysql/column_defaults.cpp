@@ -6,6 +6,7 @@
 
 #include "ast/column.h"
 #include "ast/data_type.h"
+#include "mysql/current_time_calls.h"
 #include "mysql/diagnostics.h"
 #include "mysql/requote.h"
 #include "util/variant.h"
@@ -132,9 +133,11 @@ bool is_zero_date(std::string_view text) {
   return date.starts_with("0000-") || date.find("-00-") != std::string_view::npos || zero_day;
 }
 
-// Converts the default's literal for the group; false when the type cannot
+// Converts the default for the group: a MySQL current-time call to its
+// PostgreSQL form, a literal as its type reads it; false when the type cannot
 // hold it.
 bool fix_default(qsql::Expr& expr, TypeGroup group, std::uint64_t bit_bytes) {
+  if (!write_current_time_calls_for_postgres(expr)) return false;
   auto* literal = qsql::get_if<qsql::ValueWithSpan>(&expr.kind);
   if (literal != nullptr) {
     if (auto* quoted = qsql::get_if<Value::DoubleQuotedString>(&literal->value.kind)) {

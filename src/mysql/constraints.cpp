@@ -7,6 +7,7 @@
 #include "mysql/diagnostics.h"
 #include "mysql/requote.h"
 #include "util/variant.h"
+#include "util/writer.h"
 
 namespace qlint {
 
@@ -46,6 +47,24 @@ qsql::Statement lift_secondary_index(const qsql::ObjectName& table, std::string_
   create.table_name = table;
   create.columns = std::move(index.columns);
   return qsql::Statement{std::move(create)};
+}
+
+// PostgreSQL has no such key inside CREATE TABLE, nor an index method that
+// reads MATCH ... AGAINST or MySQL's geometry: the key goes, and the finding
+// names it.
+Diagnostic dropped_fulltext_or_spatial_key(const qsql::FullTextOrSpatialConstraint& key, std::string_view base_name) {
+  std::string named;
+  if (key.opt_index_name) {
+    named = fmt::format("`{}`", key.opt_index_name->value);
+  } else {
+    for (const qsql::IndexColumn& column : key.columns) {
+      const auto* ident = qsql::get_if<qsql::Ident>(&column.column.expr.kind);
+      named += fmt::format("{}{}", named.empty() ? "(" : ", ",
+                           ident != nullptr ? ident->value : qsql::to_string(column.column.expr));
+    }
+    named += ")";
+  }
+  return fulltext_or_spatial_key_dropped(key.fulltext ? "FULLTEXT" : "SPATIAL", named, base_name);
 }
 
 // MySQL's index method and options (USING BTREE, COMMENT) do not carry over
@@ -117,6 +136,8 @@ std::vector<qsql::Statement> translate_table_constraints(std::vector<qsql::Table
   for (qsql::TableConstraint& constraint : constraints) {
     if (auto* index = qsql::get_if<qsql::IndexConstraint>(&constraint.kind)) {
       lifted.push_back(lift_secondary_index(table, base_name, std::move(*index), diagnostics));
+    } else if (const auto* key = qsql::get_if<qsql::FullTextOrSpatialConstraint>(&constraint.kind)) {
+      diagnostics.push_back(dropped_fulltext_or_spatial_key(*key, base_name));
     } else {
       adjust_table_constraint(constraint, base_name, diagnostics);
       kept.push_back(std::move(constraint));

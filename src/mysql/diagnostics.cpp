@@ -128,6 +128,13 @@ Diagnostic unique_constraint_renamed(std::string_view constraint, std::string_vi
                   constraint, table, new_name));
 }
 
+Diagnostic fulltext_or_spatial_key_dropped(std::string_view kind, std::string_view key, std::string_view table) {
+  return mysql_diagnostic(RuleId::IndexUsing, fmt::format("{} key dropped (no Quelvo equivalent).", kind),
+                          fmt::format("{} key {} on table `{}` was removed: Quelvo has no {} index. Queries that "
+                                      "relied on it now scan the table or need another way to search.",
+                                      kind, key, table, kind));
+}
+
 Diagnostic data_statement_dropped(std::string_view kind, std::uint64_t line, std::string_view statement) {
   Diagnostic diagnostic = new_diagnostic_fmt(
       RuleId::MysqlDataStatementDropped, line,
@@ -144,6 +151,15 @@ Diagnostic statement_left_out(std::uint64_t line, std::string_view what, std::st
   return unfixable_left_out(
       line, fmt::format("{} statement left out of the translation: it does not parse as MySQL ({}).", what, reason),
       "Translate this statement by hand, or fix its syntax and run the translation again.", statement);
+}
+
+Diagnostic routine_left_out(std::uint64_t line, std::string_view kind, std::string_view statement) {
+  return unfixable_left_out(
+      line,
+      fmt::format("CREATE {} statement left out of the translation: the body of a MySQL stored routine is not "
+                  "translated.",
+                  kind),
+      "Translate this routine by hand, or implement its logic in the application layer.", statement);
 }
 
 Diagnostic input_untokenizable(std::uint64_t line, std::string_view reason, std::string_view statement) {

@@ -26,6 +26,10 @@ Diagnostic secondary_index_renamed(std::string_view index, std::string_view tabl
 Diagnostic unique_constraint_renamed(std::string_view constraint, std::string_view table,
                                      std::string_view new_name);
 
+// `kind` is "FULLTEXT" or "SPATIAL"; `key` is the key's name in backticks,
+// or its columns in parentheses when it has no name.
+Diagnostic fulltext_or_spatial_key_dropped(std::string_view kind, std::string_view key, std::string_view table);
+
 // `kind` is "INSERT", "UPDATE" or "DELETE". Line and statement are given.
 Diagnostic data_statement_dropped(std::string_view kind, std::uint64_t line, std::string_view statement);
 
@@ -33,6 +37,9 @@ Diagnostic data_statement_dropped(std::string_view kind, std::uint64_t line, std
 // names it by its leading words, `reason` is the parser's error.
 Diagnostic statement_left_out(std::uint64_t line, std::string_view what, std::string_view reason,
                               std::string_view statement);
+// A stored routine, left out whole: `kind` is "PROCEDURE", "FUNCTION",
+// "TRIGGER" or "EVENT".
+Diagnostic routine_left_out(std::uint64_t line, std::string_view kind, std::string_view statement);
 // A text that does not even cut into tokens: nothing of it is translated.
 Diagnostic input_untokenizable(std::uint64_t line, std::string_view reason, std::string_view statement);
 // A statement the translation read but cannot write back as SQL.

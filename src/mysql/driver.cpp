@@ -3,6 +3,7 @@
 // road as chunks of its own.
 
 #include <algorithm>
+#include <iterator>
 #include <variant>
 
 #include "ast/statement.h"
@@ -11,10 +12,13 @@
 #include "mysql.h"
 #include "mysql/conditional_comments.h"
 #include "mysql/create_table.h"
+#include "mysql/delimiter_commands.h"
 #include "mysql/diagnostics.h"
+#include "mysql/foreign_key_deferral.h"
 #include "mysql/mysql_dialect.h"
 #include "mysql/requote.h"
 #include "mysql/requote_text.h"
+#include "mysql/routine_definitions.h"
 #include "mysql/unparsed_chunk.h"
 #include "parser/parser.h"
 #include "split_statements.h"
@@ -29,6 +33,7 @@ namespace {
 struct Translation {
   std::vector<StatementChunk> chunks;
   std::vector<Diagnostic> diagnostics;
+  ForeignKeyDeferral foreign_keys;
 };
 
 // "INSERT", "UPDATE" or "DELETE" for a data statement; empty otherwise.
@@ -47,9 +52,11 @@ bool is_session_statement(const qsql::Statement& statement) {
 }
 
 // Rewrites the statement in place; returns what it lifted out of it.
-std::vector<qsql::Statement> rewritten(qsql::Statement& statement, std::vector<Diagnostic>& diagnostics) {
+std::vector<qsql::Statement> rewritten(qsql::Statement& statement, std::uint64_t line, Translation& out) {
   if (auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
-    return translate_create_table(**table, diagnostics);
+    std::vector<qsql::Statement> lifted = translate_create_table(**table, out.diagnostics);
+    out.foreign_keys.take_forward_keys(**table, line);
+    return lifted;
   }
   if (auto* drop = qsql::get_if<qsql::Box<qsql::Statement::Drop>>(&statement.kind)) {
     for (qsql::ObjectName& name : (*drop)->names) requote_object_name(name);
@@ -57,13 +64,14 @@ std::vector<qsql::Statement> rewritten(qsql::Statement& statement, std::vector<D
   return {};
 }
 
-// The statement and what was lifted out of it, as chunks at the source
-// chunk's line, with every name that still carries backticks re-quoted.
-void append_rendered(std::vector<qsql::Statement> statements, const StatementChunk& source, Translation& out) {
+// The statement and what was lifted out of it, as chunks at the source's
+// line, with every name that still carries backticks re-quoted.
+void append_rendered(std::vector<qsql::Statement> statements, std::uint64_t line, std::string_view source_text,
+                     Translation& out) {
   const std::size_t first = out.chunks.size();
-  const qsql::Result<void> rendered = render_statements(std::move(statements), source.line, out.chunks);
+  const qsql::Result<void> rendered = render_statements(std::move(statements), line, out.chunks);
   if (!rendered.ok()) {
-    out.diagnostics.push_back(translated_statement_unwritable(source.line, rendered.error().message, source.text));
+    out.diagnostics.push_back(translated_statement_unwritable(line, rendered.error().message, source_text));
     return;
   }
   for (std::size_t at = first; at < out.chunks.size(); ++at) {
@@ -78,19 +86,20 @@ void translate_statement(qsql::Statement statement, const StatementChunk& source
     return;
   }
   const std::size_t mark = out.diagnostics.size();
-  std::vector<qsql::Statement> statements = rewritten(statement, out.diagnostics);
+  std::vector<qsql::Statement> statements = rewritten(statement, source.line, out);
   for (auto found = out.diagnostics.begin() + static_cast<std::ptrdiff_t>(mark); found != out.diagnostics.end();
        ++found) {
     found->line = source.line;
     found->statement = source.text;
   }
   statements.insert(statements.begin(), std::move(statement));
-  append_rendered(std::move(statements), source, out);
+  append_rendered(std::move(statements), source.line, source.text, out);
 }
 
-// A chunk the parser refused: a CREATE TABLE goes on as text, for the fix
-// road to report; a data or session statement is dropped as if it had
-// parsed; anything else is reported and left out.
+// A chunk the parser refused: a stored routine is left out whole; a CREATE
+// TABLE goes on as text, for the fix road to report; a data or session
+// statement is dropped as if it had parsed; anything else is reported and left
+// out.
 void handle_unparsed(const StatementChunk& chunk, const qsql::ParserError& error, Translation& out) {
   qsql::TokenizerResult<std::vector<qsql::Token>> tokens =
       qsql::Tokenizer(mysql_dialect(), chunk.text, true).tokenize();
@@ -98,14 +107,30 @@ void handle_unparsed(const StatementChunk& chunk, const qsql::ParserError& error
     out.diagnostics.push_back(input_untokenizable(chunk.line, qsql::to_string(tokens.error()), chunk.text));
     return;
   }
-  if (looks_like_create_table(tokens.value())) {
+  if (const std::string_view kind = routine_kind(tokens.value()); !kind.empty()) {
+    out.diagnostics.push_back(routine_left_out(chunk.line, kind, chunk.text));
+  } else if (looks_like_create_table(tokens.value())) {
     out.chunks.push_back(StatementChunk{chunk.line, requote_sql_text(trimmed_statement(chunk.text)), {}, false});
   } else if (const std::string_view kind = data_statement_word(tokens.value()); !kind.empty()) {
     out.diagnostics.push_back(data_statement_dropped(kind, chunk.line, chunk.text));
-  } else if (!is_dropped_session_statement(tokens.value())) {
+  } else if (!is_dropped_session_statement(tokens.value()) && !is_key_maintenance_switch(tokens.value())) {
     out.diagnostics.push_back(
         statement_left_out(chunk.line, leading_words(tokens.value()), qsql::to_string(error), chunk.text));
   }
+}
+
+// A stored routine is left out whole, with one finding at its first line:
+// nothing of its body may reach the output, even where the parser read the
+// body as statements of its own.
+bool left_out_as_routine(const std::vector<qsql::Statement>& statements, const StatementChunk& chunk,
+                         Translation& out) {
+  for (const qsql::Statement& statement : statements) {
+    if (const std::string_view kind = routine_kind(statement); !kind.empty()) {
+      out.diagnostics.push_back(routine_left_out(chunk.line, kind, chunk.text));
+      return true;
+    }
+  }
+  return false;
 }
 
 void translate_chunk(StatementChunk chunk, Translation& out) {
@@ -118,15 +143,35 @@ void translate_chunk(StatementChunk chunk, Translation& out) {
     handle_unparsed(chunk, parsed.error(), out);
     return;
   }
+  if (left_out_as_routine(parsed.value(), chunk, out)) return;
   for (qsql::Statement& statement : parsed.value()) translate_statement(std::move(statement), chunk, out);
 }
 
-// The splitter's chunks; a text it cannot cut is one chunk, so that its
-// tokenizer failure is reported at line 1.
+// The statements in input order: those the client reads under another
+// delimiter than ";", and the splitter's chunks of the rest. A text the
+// splitter cannot cut is one chunk, so that its tokenizer failure is reported
+// at line 1.
 std::vector<StatementChunk> work_list(std::string_view sql) {
-  auto split = split_statements(open_conditional_comments(sql), mysql_dialect());
-  if (auto* chunks = std::get_if<std::vector<StatementChunk>>(&split)) return std::move(*chunks);
-  return {StatementChunk{1, std::string(sql), {}, false}};
+  DelimitedText read = read_delimiter_commands(open_conditional_comments(sql));
+  auto split = split_statements(read.plain, mysql_dialect());
+  auto* chunks = std::get_if<std::vector<StatementChunk>>(&split);
+  if (chunks == nullptr) return {StatementChunk{1, std::string(sql), {}, false}};
+  std::vector<StatementChunk> merged;
+  merged.reserve(chunks->size() + read.delimited.size());
+  std::merge(std::make_move_iterator(chunks->begin()), std::make_move_iterator(chunks->end()),
+             std::make_move_iterator(read.delimited.begin()), std::make_move_iterator(read.delimited.end()),
+             std::back_inserter(merged),
+             [](const StatementChunk& a, const StatementChunk& b) { return a.line < b.line; });
+  return merged;
+}
+
+// The foreign keys that waited for every table, after every statement.
+void append_deferred_foreign_keys(Translation& out) {
+  for (DeferredStatement& deferred : out.foreign_keys.take_statements()) {
+    std::vector<qsql::Statement> statement;
+    statement.push_back(std::move(deferred.statement));
+    append_rendered(std::move(statement), deferred.line, {}, out);
+  }
 }
 
 }  // namespace
@@ -134,6 +179,7 @@ std::vector<StatementChunk> work_list(std::string_view sql) {
 FixOutput fix_sql_mysql(std::string_view sql) {
   Translation out;
   for (StatementChunk& chunk : work_list(sql)) translate_chunk(std::move(chunk), out);
+  append_deferred_foreign_keys(out);
   FixOutput fixed = fix_chunks(std::move(out.chunks));
   extend_diagnostics(out.diagnostics, std::move(fixed.diagnostics));
   std::stable_sort(out.diagnostics.begin(), out.diagnostics.end(),

@@ -79,7 +79,7 @@ bool needs_quoting(std::string_view text) {
 
 std::optional<char> output_quote_style(std::string_view text) {
   if (!needs_quoting(text)) return std::nullopt;
-  return text.find("\\\"") == std::string_view::npos ? '"' : '`';
+  return '"';
 }
 
 void requote_identifier(qsql::Ident& ident) {

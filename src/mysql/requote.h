@@ -19,8 +19,9 @@ namespace qlint {
 bool needs_quoting(std::string_view text);
 
 // The quoting of a name the translation makes itself, or of a backtick name:
-// none when bare is safe; the backtick when the text holds \" (a double quote
-// would not survive it); the double quote otherwise.
+// none when bare is safe, the double quote otherwise. The output is read by
+// PostgreSQL, which takes a backtick for an operator character, so no name
+// keeps one; the rendering doubles any double quote inside.
 std::optional<char> output_quote_style(std::string_view text);
 
 // A backtick-quoted identifier takes its output quoting; any other is left

@@ -23,7 +23,6 @@ std::string requoted(std::string_view quoted) {
   const std::string name = backtick_name(quoted);
   const std::optional<char> quote = output_quote_style(name);
   if (!quote) return name;
-  if (*quote == '`') return std::string(quoted);
   std::string text = "\"";
   for (char c : name) {
     text += c;

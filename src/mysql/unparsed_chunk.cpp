@@ -69,6 +69,31 @@ bool is_dropped_session_statement(const std::vector<qsql::Token>& tokens) {
   return keyword == Keyword::SET || keyword == Keyword::USE || keyword == Keyword::LOCK || keyword == Keyword::UNLOCK;
 }
 
+bool is_key_maintenance_switch(const std::vector<qsql::Token>& tokens) {
+  std::vector<const qsql::Token*> significant;
+  for (const qsql::Token& token : tokens) {
+    if (!token.is_whitespace()) significant.push_back(&token);
+  }
+  const auto keyword_at = [&significant](std::size_t at) {
+    const std::optional<qsql::Word> word = significant[at]->word();
+    return word && !word->quote_style ? word->keyword : Keyword::NoKeyword;
+  };
+  const std::size_t count = significant.size();
+  if (count < 5 || keyword_at(0) != Keyword::ALTER || keyword_at(1) != Keyword::TABLE ||
+      keyword_at(count - 1) != Keyword::KEYS) {
+    return false;
+  }
+  const Keyword switch_word = keyword_at(count - 2);
+  if (switch_word != Keyword::DISABLE && switch_word != Keyword::ENABLE) return false;
+  // The name between: words joined by ".".
+  for (std::size_t at = 2; at < count - 2; ++at) {
+    const bool name_part = (at - 2) % 2 == 0 ? significant[at]->word().has_value()
+                                              : significant[at]->kind == qsql::TokenKind::Period;
+    if (!name_part) return false;
+  }
+  return (count - 4) % 2 == 1;
+}
+
 std::string_view data_statement_word(const std::vector<qsql::Token>& tokens) {
   const std::vector<qsql::Word> first = words_of(tokens, 1);
   if (first.empty()) return {};

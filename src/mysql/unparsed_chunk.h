@@ -19,6 +19,10 @@ bool looks_like_create_table(const std::vector<qsql::Token>& tokens);
 // SET, USE, LOCK or UNLOCK: kinds the translation drops even when they parse.
 bool is_dropped_session_statement(const std::vector<qsql::Token>& tokens);
 
+// ALTER TABLE name DISABLE KEYS or ENABLE KEYS: mysqldump's wrapper around a
+// table's rows, which means nothing outside MySQL.
+bool is_key_maintenance_switch(const std::vector<qsql::Token>& tokens);
+
 // "INSERT", "UPDATE" or "DELETE" when the first word names a data statement;
 // empty otherwise.
 std::string_view data_statement_word(const std::vector<qsql::Token>& tokens);

@@ -1,0 +1,143 @@
+#include "mysql/delimiter_commands.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "psql_script.h"
+#include "split_statements.h"
+#include "util/ascii.h"
+
+namespace qlint {
+
+namespace {
+
+constexpr std::size_t kNone = std::string_view::npos;
+
+// White space within a line.
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
+bool is_space(char c) { return is_blank(c) || c == '\n'; }
+
+std::string_view trim_end(std::string_view text) {
+  while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// The argument of a DELIMITER command: the quoted text when it begins with a
+// quote, else the run up to the next blank.
+std::string_view delimiter_argument(std::string_view rest) {
+  while (!rest.empty() && is_blank(rest.front())) rest.remove_prefix(1);
+  if (rest.empty()) return {};
+  const char quote = rest.front();
+  if (quote == '\'' || quote == '"' || quote == '`') {
+    rest.remove_prefix(1);
+    return rest.substr(0, rest.find(quote));
+  }
+  std::size_t end = 0;
+  while (end < rest.size() && !is_blank(rest[end])) ++end;
+  return rest.substr(0, end);
+}
+
+// Walks the text once; `statement_start_` is where the open statement began,
+// kNone between statements.
+class DelimiterReader {
+ public:
+  explicit DelimiterReader(std::string_view sql) : text_(sql), starts_(line_starts(sql)) { out_.plain = sql; }
+
+  DelimitedText run() {
+    while (pos_ < text_.size()) step();
+    close_statement(text_.size());
+    return std::move(out_);
+  }
+
+ private:
+  bool other_delimiter() const { return delimiter_ != ";"; }
+  bool at(std::string_view prefix) const { return text_.substr(pos_).starts_with(prefix); }
+  bool at_line_start() const { return pos_ == 0 || text_[pos_ - 1] == '\n'; }
+
+  void blank(std::size_t from, std::size_t to) {
+    for (std::size_t at = from; at < to; ++at) {
+      if (out_.plain[at] != '\n') out_.plain[at] = ' ';
+    }
+  }
+
+  // Moves on to `end`; what a block of another delimiter holds leaves the
+  // plain text.
+  void pass_to(std::size_t end) {
+    if (other_delimiter()) blank(pos_, end);
+    pos_ = end;
+  }
+
+  void step() {
+    if (at_line_start() && (statement_start_ == kNone || other_delimiter()) && read_delimiter_line()) return;
+    if (at(delimiter_)) {
+      close_statement(pos_);
+      return pass_to(pos_ + delimiter_.size());
+    }
+    const char c = text_[pos_];
+    if (c == '#' || (at("--") && pos_ + 2 < text_.size() && is_space(text_[pos_ + 2]))) {
+      return pass_to(line_end(text_, pos_));
+    }
+    if (at("/*")) {
+      const std::size_t end = text_.find("*/", pos_ + 2);
+      return pass_to(end == kNone ? text_.size() : end + 2);
+    }
+    if (is_space(c)) return pass_to(pos_ + 1);
+    if (statement_start_ == kNone) statement_start_ = pos_;
+    if (c == '\'' || c == '"' || c == '`') return pass_to(quoted_end(c));
+    pass_to(pos_ + 1);
+  }
+
+  // Past the closing quote of the quoted run at `pos_`: a doubled quote reads
+  // as a closing and an opening one; in a string a backslash escapes the next
+  // character, in a backtick name it does not.
+  std::size_t quoted_end(char quote) const {
+    for (std::size_t at = pos_ + 1; at < text_.size(); ++at) {
+      if (text_[at] == '\\' && quote != '`') {
+        ++at;
+      } else if (text_[at] == quote) {
+        return at + 1;
+      }
+    }
+    return text_.size();
+  }
+
+  bool read_delimiter_line() {
+    std::size_t word = pos_;
+    while (word < text_.size() && is_blank(text_[word])) ++word;
+    constexpr std::string_view kCommand = "delimiter";
+    const std::string_view rest = text_.substr(word);
+    if (qsql::ascii_lower(rest.substr(0, kCommand.size())) != kCommand) return false;
+    if (rest.size() > kCommand.size() && !is_space(rest[kCommand.size()])) return false;
+    const std::size_t end = line_end(text_, pos_);
+    const std::string_view argument =
+        delimiter_argument(text_.substr(word + kCommand.size(), end - word - kCommand.size()));
+    close_statement(pos_);
+    blank(pos_, end);
+    if (!argument.empty() && argument.find('\\') == kNone) delimiter_ = argument;
+    pos_ = end;
+    return true;
+  }
+
+  void close_statement(std::size_t end) {
+    if (statement_start_ == kNone) return;
+    const std::size_t start = std::exchange(statement_start_, kNone);
+    if (!other_delimiter()) return;
+    const std::string_view text = trim_end(text_.substr(start, end - start));
+    const auto line = static_cast<std::uint64_t>(std::upper_bound(starts_.begin(), starts_.end(), start) -
+                                                 starts_.begin());
+    out_.delimited.push_back(StatementChunk{line, std::string(text), {}, false});
+  }
+
+  std::string_view text_;
+  LineStarts starts_;
+  DelimitedText out_;
+  std::string delimiter_ = ";";
+  std::size_t pos_ = 0;
+  std::size_t statement_start_ = kNone;
+};
+
+}  // namespace
+
+DelimitedText read_delimiter_commands(std::string_view sql) { return DelimiterReader(sql).run(); }
+
+}  // namespace qlint

@@ -1,0 +1,90 @@
+#include "mysql/routine_definitions.h"
+
+#include <optional>
+
+#include "ast/statement.h"
+#include "lexer/keywords.h"
+#include "lexer/token.h"
+#include "util/variant.h"
+
+namespace qlint {
+
+namespace {
+
+using qsql::Keyword;
+
+std::optional<Keyword> keyword_of(const qsql::Token& token) {
+  const std::optional<qsql::Word> word = token.word();
+  if (!word || word->quote_style) return std::nullopt;
+  return word->keyword;
+}
+
+std::string_view routine_word(Keyword keyword) {
+  switch (keyword) {
+    case Keyword::PROCEDURE:
+      return "PROCEDURE";
+    case Keyword::FUNCTION:
+      return "FUNCTION";
+    case Keyword::TRIGGER:
+      return "TRIGGER";
+    case Keyword::EVENT:
+      return "EVENT";
+    default:
+      return {};
+  }
+}
+
+// Walks the tokens after CREATE; a DEFINER's user (`root`@`localhost`,
+// 'u'@'%', CURRENT_USER) is the run of tokens after "=" up to white space.
+class RoutineHeader {
+ public:
+  explicit RoutineHeader(const std::vector<qsql::Token>& tokens) : tokens_(tokens) {}
+
+  std::string_view kind() {
+    if (next_keyword() != Keyword::CREATE) return {};
+    while (true) {
+      const std::optional<Keyword> keyword = next_keyword();
+      if (!keyword) return {};
+      if (*keyword == Keyword::DEFINER) {
+        skip_definer_user();
+      } else if (*keyword != Keyword::OR && *keyword != Keyword::REPLACE && *keyword != Keyword::AGGREGATE) {
+        return routine_word(*keyword);
+      }
+    }
+  }
+
+ private:
+  void skip_white_space() {
+    while (at_ < tokens_.size() && tokens_[at_].is_whitespace()) ++at_;
+  }
+
+  // The next token's keyword; none for any token that is no bare word.
+  std::optional<Keyword> next_keyword() {
+    skip_white_space();
+    if (at_ == tokens_.size()) return std::nullopt;
+    return keyword_of(tokens_[at_++]);
+  }
+
+  void skip_definer_user() {
+    skip_white_space();
+    if (at_ < tokens_.size() && tokens_[at_].kind == qsql::TokenKind::Eq) ++at_;
+    skip_white_space();
+    while (at_ < tokens_.size() && !tokens_[at_].is_whitespace()) ++at_;
+  }
+
+  const std::vector<qsql::Token>& tokens_;
+  std::size_t at_ = 0;
+};
+
+}  // namespace
+
+std::string_view routine_kind(const std::vector<qsql::Token>& tokens) { return RoutineHeader(tokens).kind(); }
+
+std::string_view routine_kind(const qsql::Statement& statement) {
+  if (qsql::holds_alternative<qsql::Box<qsql::Statement::CreateProcedure>>(statement.kind)) return "PROCEDURE";
+  if (qsql::holds_alternative<qsql::Box<qsql::CreateFunction>>(statement.kind)) return "FUNCTION";
+  if (qsql::holds_alternative<qsql::Box<qsql::CreateTrigger>>(statement.kind)) return "TRIGGER";
+  return {};
+}
+
+}  // namespace qlint

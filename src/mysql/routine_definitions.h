@@ -1,0 +1,26 @@
+#pragma once
+
+// Stored routines in a MySQL dump: procedures, functions, triggers and events.
+// Their bodies are MySQL procedural code, which the translation does not
+// carry over; each routine is left out whole.
+
+#include <string_view>
+#include <vector>
+
+namespace qsql {
+class Token;
+struct Statement;
+}  // namespace qsql
+
+namespace qlint {
+
+// "PROCEDURE", "FUNCTION", "TRIGGER" or "EVENT" when the tokens of a
+// statement the parser refused begin CREATE [OR REPLACE] [DEFINER = user]
+// [AGGREGATE] and that word; empty otherwise.
+std::string_view routine_kind(const std::vector<qsql::Token>& tokens);
+
+// The same for a statement the MySQL parser read: "PROCEDURE", "FUNCTION" or
+// "TRIGGER" (it reads no event); empty for any other kind.
+std::string_view routine_kind(const qsql::Statement& statement);
+
+}  // namespace qlint
