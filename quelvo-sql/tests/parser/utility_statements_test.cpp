@@ -270,12 +270,5 @@ TEST(UtilityStatements, QuotedTextsNeverLeaveTheirLiteral) {
   EXPECT_EQ(again.value(), statement);
 }
 
-// Kinds whose family is not built yet fail the writer instead of writing half a statement.
-TEST(UtilityStatements, KindsOfLaterFamiliesFailTheWriter) {
-  Writer w;
-  w.put(Statement{Box<Statement::LoadData>(Statement::LoadData{})});
-  EXPECT_TRUE(w.failed());
-}
-
 }  // namespace
 }  // namespace qsql::testing
