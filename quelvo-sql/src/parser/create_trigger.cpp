@@ -39,6 +39,7 @@ Result<Statement> Parser::parse_create_trigger(bool temporary, bool or_alter, bo
     Result<ObjectName> referenced = parse_object_name(true, false);
     if (referenced.ok()) trigger.referenced_table_name = std::move(referenced).value();
   }
+  trigger.characteristics = TRY(parse_constraint_characteristics());
   if (parse_keyword(Keyword::REFERENCING)) {
     while (true) {
       TRY_ASSIGN(std::optional<TriggerReferencing> item, parse_trigger_referencing());
