@@ -114,11 +114,12 @@ Result<Statement> Parser::parse_show_object(bool terse, bool global, bool sessio
   if (parse_keyword(Keyword::COLLATION)) {
     return statement_of(Statement::ShowCollation{TRY(parse_show_statement_filter())});
   }
-  if (parse_keyword(Keyword::VARIABLES) && is_dialect(DialectTypeId::MySql)) {
+  // Outside MySQL these words are left to be read as the parameter's name.
+  if (is_dialect(DialectTypeId::MySql) && parse_keyword(Keyword::VARIABLES)) {
     return statement_of(
         Statement::ShowVariables{TRY(parse_show_statement_filter()), global, session});
   }
-  if (parse_keyword(Keyword::STATUS) && is_dialect(DialectTypeId::MySql)) {
+  if (is_dialect(DialectTypeId::MySql) && parse_keyword(Keyword::STATUS)) {
     return statement_of(Statement::ShowStatus{TRY(parse_show_statement_filter()), global, session});
   }
   if (parse_keyword(Keyword::CATALOGS)) return parse_show_catalogs(terse);
@@ -127,6 +128,11 @@ Result<Statement> Parser::parse_show_object(bool terse, bool global, bool sessio
   if (parse_keywords({Keyword::CHARACTER, Keyword::SET})) return parse_show_charset(false);
   if (parse_keyword(Keyword::CHARSET)) return parse_show_charset(true);
   if (!parameter_words_start(*this)) return expected("identifier", peek_token_ref());
+  // A run-time parameter has no place for the flags: taken and dropped, they
+  // would vanish from the rewritten statement.
+  if (terse || global || session) {
+    return expected("a listing statement after SHOW TERSE, SESSION or GLOBAL", peek_token_ref());
+  }
   return statement_of(Statement::ShowVariable{parse_identifiers()});
 }
 

@@ -186,13 +186,18 @@ TEST(UtilityStatements, DialectGates) {
       {mysql(), "TRUNCATE t CASCADE", syntax_error("end of statement", "CASCADE", at(1, 12))},
       {postgres(), "FLUSH TABLES",
        "sql parser error: Unsupported statement FLUSH at Line: 1, Column: 7"},
-      {postgres(), "SHOW GLOBAL STATUS", "<no error>"},
+      {postgres(), "SHOW STATUS", "<no error>"},
   };
   expect_errors(refused);
-  // SHOW STATUS is a listing statement only under MySQL; PostgreSQL reads a parameter.
-  Result<Statement> pg = parse_one(postgres(), "SHOW GLOBAL STATUS LIKE 'x'");
+  // SHOW STATUS is a listing statement only under MySQL; PostgreSQL reads a
+  // parameter, which has no place for GLOBAL: the statement is refused rather
+  // than written back without it.
+  EXPECT_EQ(error_text(Parser::parse_sql(postgres(), "SHOW GLOBAL STATUS LIKE 'x'")),
+            syntax_error("a listing statement after SHOW TERSE, SESSION or GLOBAL", "STATUS",
+                         at(1, 13)));
+  Result<Statement> pg = parse_one(postgres(), "SHOW STATUS");
   ASSERT_TRUE(pg.ok());
-  EXPECT_EQ(to_string(pg.value()), "SHOW LIKE");
+  EXPECT_EQ(to_string(pg.value()), "SHOW STATUS");
   Result<Statement> my = parse_one(mysql(), "SHOW GLOBAL STATUS LIKE 'x'");
   ASSERT_TRUE(my.ok());
   EXPECT_EQ(to_string(my.value()), "SHOW GLOBAL STATUS LIKE 'x'");
