@@ -67,6 +67,22 @@ bool parameter_words_start(const Parser& p) {
   }
 }
 
+// The parameter's words run to the end of the statement. Any other token
+// among them is refused where it stands: the list of words steps over it, and
+// the rewritten statement would lose it (SHOW a.b would come back as SHOW a b).
+std::optional<std::size_t> first_non_word_of_parameter(const Parser& p) {
+  for (std::size_t n = 0;; ++n) {
+    switch (p.peek_nth_token_ref(n).token.kind) {
+      case TokenKind::EOF_:
+      case TokenKind::Eq:
+      case TokenKind::SemiColon:
+      case TokenKind::VerticalBarRightAngleBracket: return std::nullopt;
+      case TokenKind::Word: break;
+      default: return n;
+    }
+  }
+}
+
 }  // namespace
 
 Result<Statement> Parser::parse_show() {
@@ -132,6 +148,9 @@ Result<Statement> Parser::parse_show_object(bool terse, bool global, bool sessio
   // would vanish from the rewritten statement.
   if (terse || global || session) {
     return expected("a listing statement after SHOW TERSE, SESSION or GLOBAL", peek_token_ref());
+  }
+  if (const std::optional<std::size_t> other = first_non_word_of_parameter(*this)) {
+    return expected("identifier", peek_nth_token_ref(*other));
   }
   return statement_of(Statement::ShowVariable{parse_identifiers()});
 }

@@ -70,6 +70,11 @@ TEST(UtilityStatements, ExactErrors) {
       // Dropping the string would leave CREATE leading the parameter's words.
       {postgres(), "SHOW '10:00' CREATE v", syntax_error("identifier", "'10:00'", at(1, 6))},
       {mysql(), "SHOW GLOBAL 1 TABLES", syntax_error("identifier", "1", at(1, 13))},
+      // A parameter's words are refused at the first token that is no word,
+      // which the rewritten statement would otherwise lose.
+      {postgres(), "SHOW a.b", syntax_error("identifier", ".", at(1, 7))},
+      {postgres(), "SHOW x 1", syntax_error("identifier", "1", at(1, 8))},
+      {mysql(), "SHOW a, b", syntax_error("identifier", ",", at(1, 7))},
       // EXPLAIN and ANALYZE
       {postgres(), "EXPLAIN EXPLAIN COMMIT", "sql parser error: Explain must be root of the plan"},
       {postgres(), "EXPLAIN FORMAT YAML COMMIT", syntax_error("fileformat", "YAML", at(1, 16))},
