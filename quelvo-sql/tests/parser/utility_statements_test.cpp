@@ -73,6 +73,21 @@ TEST(UtilityStatements, ExactErrors) {
       // A parameter's words are refused at the first token that is no word,
       // which the rewritten statement would otherwise lose.
       {postgres(), "SHOW a.b", syntax_error("identifier", ".", at(1, 7))},
+      // A flag word the form has no place for is refused, not dropped.
+      {mysql(), "SHOW EXTERNAL SESSION STATUS",
+       "sql parser error: EXTERNAL is not supported with this type of SHOW query"},
+      {postgres(), "SHOW SESSION TABLES",
+       "sql parser error: SESSION is not supported with this type of SHOW query"},
+      {mysql(), "SHOW GLOBAL COLUMNS FROM t",
+       "sql parser error: GLOBAL is not supported with this type of SHOW query"},
+      {mysql(), "SHOW TERSE VARIABLES",
+       "sql parser error: TERSE is not supported with this type of SHOW query"},
+      {mysql(), "SHOW FULL FUNCTIONS",
+       "sql parser error: FULL is not supported with this type of SHOW query"},
+      {mysql(), "SHOW SESSION DATABASES",
+       "sql parser error: SESSION is not supported with this type of SHOW query"},
+      {postgres(), "SHOW TERSE search_path",
+       "sql parser error: TERSE is not supported with this type of SHOW query"},
       {postgres(), "SHOW x 1", syntax_error("identifier", "1", at(1, 8))},
       {mysql(), "SHOW a, b", syntax_error("identifier", ",", at(1, 7))},
       // EXPLAIN and ANALYZE
@@ -198,8 +213,7 @@ TEST(UtilityStatements, DialectGates) {
   // parameter, which has no place for GLOBAL: the statement is refused rather
   // than written back without it.
   EXPECT_EQ(error_text(Parser::parse_sql(postgres(), "SHOW GLOBAL STATUS LIKE 'x'")),
-            syntax_error("a listing statement after SHOW TERSE, SESSION or GLOBAL", "STATUS",
-                         at(1, 13)));
+            "sql parser error: GLOBAL is not supported with this type of SHOW query");
   Result<Statement> pg = parse_one(postgres(), "SHOW STATUS");
   ASSERT_TRUE(pg.ok());
   EXPECT_EQ(to_string(pg.value()), "SHOW STATUS");
