@@ -95,6 +95,13 @@ TEST(UtilityStatements, ExactErrors) {
       {postgres(), "EXPLAIN FORMAT YAML COMMIT", syntax_error("fileformat", "YAML", at(1, 16))},
       {postgres(), "EXPLAIN (ANALYZE COMMIT", syntax_error(")", "EOF")},
       {postgres(), "DESCRIBE 42", syntax_error("identifier", "42", at(1, 10))},
+      // After EXPLAIN's own words only a statement is read: the table form
+      // has no place for them.
+      {postgres(), "EXPLAIN ANALYZE t", syntax_error("an SQL statement", "t", at(1, 17))},
+      {postgres(), "EXPLAIN FORMAT JSON FORMAT",
+       syntax_error("an SQL statement", "FORMAT", at(1, 21))},
+      {postgres(), "EXPLAIN (ANALYZE) t", syntax_error("an SQL statement", "t", at(1, 19))},
+      {postgres(), "EXPLAIN QUERY PLAN t", syntax_error("an SQL statement", "t", at(1, 20))},
       {postgres(), "ANALYZE t FOR ROWS", syntax_error("COLUMNS", "ROWS", at(1, 15))},
       {postgres(), "ANALYZE t CACHE", syntax_error("METADATA", "EOF")},
       {postgres(), "ANALYZE VERBOSE t", syntax_error("end of statement", "t", at(1, 17))},
