@@ -68,7 +68,9 @@ void fmt_insert_row_source(Writer& w, const Insert& insert) {
   } else if (!insert.assignments.empty()) {
     w.put("SET", IndentedList(insert.assignments));
   } else if (!insert.format_clause) {
-    if (insert.columns.empty()) w.write("DEFAULT VALUES");
+    // After SETTINGS the statement reads no DEFAULT VALUES, and reads back the
+    // same without it.
+    if (insert.columns.empty() && !insert.settings) w.write("DEFAULT VALUES");
   } else {
     w.fill("FORMAT {}", insert.format_clause->ident);
     if (!insert.format_clause->values.empty()) {
