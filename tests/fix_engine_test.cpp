@@ -49,7 +49,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "CREATE TABLE t (p point, q int);\n\nCREATE INDEX ASYNC i ON t USING spgist (p);\n\n"
                 "CREATE INDEX ASYNC j ON t(q);\n"},
         FixCase{"UnparsableChunkAsWritten", "SET a = 1;\nFROBNICATE /* y */ x;", "SET a = 1;\n\nFROBNICATE /* y */ x;\n"},
-        FixCase{"TokenizerFailureGivesTheInputBack", "SET a = 1;\nSET b = 'x", "SET a = 1;\nSET b = 'x"}),
+        FixCase{"TokenizerFailureGivesTheInputBack", "SET a = 1;\nSET b = 'x", "SET a = 1;\nSET b = 'x"},
+        // Words the reading cannot keep refuse the statement, which then
+        // stays as written instead of losing them.
+        FixCase{"WordsTheTreeCannotKeepStayWritten",
+                "CREATE TABLE t (id serial, b int IDENTITY, c int AUTO_INCREMENT);\nCREATE TABLE u (a int DESC);",
+                "CREATE TABLE t (id serial, b int IDENTITY, c int AUTO_INCREMENT);\n\n"
+                "CREATE TABLE u (a int DESC);\n"}),
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(

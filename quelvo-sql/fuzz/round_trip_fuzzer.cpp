@@ -72,8 +72,7 @@ bool parse_options(int argc, char** argv, Options& options) {
 }
 
 bool is_failure(RoundTripOutcome outcome) {
-  return outcome != RoundTripOutcome::NotRead && outcome != RoundTripOutcome::NotRenderedYet &&
-         outcome != RoundTripOutcome::Same;
+  return outcome != RoundTripOutcome::NotRead && outcome != RoundTripOutcome::Same;
 }
 
 // The token texts of every seed, for mutations that insert whole tokens.

@@ -84,6 +84,7 @@ struct Deduplicate {
 
   QSQL_MEMBERS(kind)
   bool operator==(const Deduplicate&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The boxed types of this header, compiled once in special_members_table_ddl.cpp.

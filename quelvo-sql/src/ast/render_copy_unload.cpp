@@ -1,4 +1,5 @@
-// COPY with its options and data block, UNLOAD, and INSERT ... DIRECTORY.
+// COPY with its options and data block, COPY INTO from staged files, UNLOAD,
+// LOAD DATA and INSERT ... DIRECTORY.
 // Every text written between quotes doubles its quotes, so that no option
 // value can end its literal early in the fixed SQL.
 #include <array>
@@ -269,6 +270,62 @@ void Statement::Directory::fmt(Writer& w) const {
          single_quoted(path));
   if (file_format) w.fill(" STORED AS {}", to_sql(*file_format));
   w.fill(" {}", source);
+}
+
+void StageLoadSelectItemKind::fmt(Writer& w) const {
+  qsql::visit([&w](const auto& item) { w.put(item); }, kind);
+}
+
+void HiveLoadDataFormat::fmt(Writer& w) const {
+  w.fill("INPUTFORMAT {} SERDE {}", input_format, serde);
+}
+
+// The file names and the pattern are written between quotes, so they take the
+// quote doubling like every literal.
+void Statement::CopyIntoSnowflake::fmt(Writer& w) const {
+  w.fill("COPY INTO {}", into);
+  if (into_columns) w.fill(" ({})", SeparatedList(*into_columns, ", "));
+  if (from_transformations) {
+    if (from_obj) {
+      w.fill(" FROM (SELECT {} FROM {}{}", SeparatedList(*from_transformations, ", "), *from_obj,
+             stage_params);
+      if (from_obj_alias) w.fill(" AS {}", *from_obj_alias);
+      w.write(')');
+    }
+  } else if (from_obj) {
+    w.fill(" FROM {}{}", *from_obj, stage_params);
+    if (from_obj_alias) w.fill(" AS {}", *from_obj_alias);
+  } else if (from_query) {
+    w.fill(" FROM ({})", *from_query);
+  }
+  if (files) {
+    w.write(" FILES = (");
+    for (std::size_t i = 0; i < files->size(); ++i) {
+      if (i != 0) w.write(", ");
+      w.put(single_quoted((*files)[i]));
+    }
+    w.write(')');
+  }
+  if (pattern) w.fill(" PATTERN = {}", single_quoted(*pattern));
+  if (partition) w.fill(" PARTITION BY {}", *partition);
+  if (!file_format.options.empty()) w.fill(" FILE_FORMAT=({})", file_format);
+  if (!copy_options.options.empty()) {
+    if (kind == CopyIntoSnowflakeKind::Table) {
+      w.fill(" COPY_OPTIONS=({})", copy_options);
+    } else {
+      w.fill(" {}", copy_options);
+    }
+  }
+  if (validation_mode) w.fill(" VALIDATION_MODE = {}", *validation_mode);
+}
+
+void Statement::LoadData::fmt(Writer& w) const {
+  w.fill("LOAD DATA {}INPATH {} {}INTO TABLE {}", local ? "LOCAL " : "", single_quoted(inpath),
+         overwrite ? "OVERWRITE " : "", table_name);
+  if (partitioned && !partitioned->empty()) {
+    w.fill(" PARTITION ({})", SeparatedList(*partitioned, ", "));
+  }
+  if (table_format) w.fill(" {}", *table_format);
 }
 
 }  // namespace qsql

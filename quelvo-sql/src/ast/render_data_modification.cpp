@@ -59,6 +59,17 @@ void fmt_insert_head(Writer& w, const Insert& insert) {
   w.fill(" {} ", InsertTarget{insert});
 }
 
+// An INSERT without rows of its own whose SETTINGS or FORMAT would follow the
+// target straight away says DEFAULT VALUES first: right after the target,
+// those words would read back as its alias, and after them DEFAULT VALUES
+// cannot be read. DEFAULT VALUES sets nothing the tree keeps.
+bool default_values_before_clauses(const Insert& insert) {
+  return (insert.settings || insert.format_clause) && !insert.source &&
+         insert.assignments.empty() && insert.columns.empty() &&
+         (!insert.partitioned || insert.partitioned->empty()) && insert.after_columns.empty() &&
+         !insert.output;
+}
+
 void fmt_insert_row_source(Writer& w, const Insert& insert) {
   if (insert.source) {
     const bool multi_table = !insert.multi_table_into_clauses.empty() ||
@@ -68,7 +79,9 @@ void fmt_insert_row_source(Writer& w, const Insert& insert) {
   } else if (!insert.assignments.empty()) {
     w.put("SET", IndentedList(insert.assignments));
   } else if (!insert.format_clause) {
-    if (insert.columns.empty()) w.write("DEFAULT VALUES");
+    if (insert.columns.empty() && !default_values_before_clauses(insert)) {
+      w.write("DEFAULT VALUES");
+    }
   } else {
     w.fill("FORMAT {}", insert.format_clause->ident);
     if (!insert.format_clause->values.empty()) {
@@ -192,6 +205,7 @@ void Insert::fmt(Writer& w) const {
     w.put(NewlineOrSpace{});
   }
   if (output) w.put(*output, NewlineOrSpace{});
+  if (default_values_before_clauses(*this)) w.put("DEFAULT VALUES", NewlineOrSpace{});
   if (settings) {
     w.fill("SETTINGS {}", SeparatedList(*settings, ", "));
     w.put(NewlineOrSpace{});

@@ -1,6 +1,6 @@
 // The table-level and maintenance statements: ANALYZE, VACUUM, TRUNCATE, MSCK,
-// LOCK, COMMENT ON, CACHE / UNCACHE, RENAME TABLE and ATTACH; and USE, RESET
-// and EXPORT DATA.
+// LOCK, COMMENT ON, CACHE / UNCACHE, RENAME TABLE, ATTACH / DETACH and OPTIMIZE;
+// and USE, RESET and EXPORT DATA.
 #include "ast/statement.h"
 #include "util/quote_escape.h"
 #include "util/writer.h"
@@ -171,6 +171,42 @@ void ExportData::fmt(Writer& w) const {
   w.write("EXPORT DATA ");
   if (connection) w.fill("WITH CONNECTION {} ", *connection);
   w.fill("OPTIONS({}) AS {}", SeparatedList(options, ", "), query);
+}
+
+void AttachDuckDBDatabaseOption::fmt(Writer& w) const {
+  if (const auto* type = get_if<Type>(&kind)) return w.fill("TYPE {}", type->name);
+  const std::optional<bool> value = get<ReadOnly>(kind).value;
+  w.write("READ_ONLY");
+  if (value) w.write(*value ? " true" : " false");
+}
+
+void Statement::AttachDuckDBDatabase::fmt(Writer& w) const {
+  w.fill("ATTACH{}{} {}", database ? " DATABASE" : "", if_not_exists ? " IF NOT EXISTS" : "",
+         database_path);
+  if (database_alias) w.fill(" AS {}", *database_alias);
+  if (!attach_options.empty()) w.fill(" ({})", SeparatedList(attach_options, ", "));
+}
+
+void Statement::DetachDuckDBDatabase::fmt(Writer& w) const {
+  w.fill("DETACH{}{} {}", database ? " DATABASE" : "", if_exists ? " IF EXISTS" : "",
+         database_alias);
+}
+
+void Deduplicate::fmt(Writer& w) const {
+  if (const auto* by = get_if<ByExpression>(&kind)) return w.fill("DEDUPLICATE BY {}", by->expr);
+  w.write("DEDUPLICATE");
+}
+
+void Statement::OptimizeTable::fmt(Writer& w) const {
+  w.write("OPTIMIZE");
+  if (has_table_keyword) w.write(" TABLE");
+  w.fill(" {}", name);
+  if (on_cluster) w.fill(" ON CLUSTER {}", *on_cluster);
+  if (partition) w.fill(" {}", *partition);
+  if (include_final) w.write(" FINAL");
+  if (deduplicate) w.fill(" {}", *deduplicate);
+  if (predicate) w.fill(" WHERE {}", *predicate);
+  if (zorder) w.fill(" ZORDER BY ({})", SeparatedList(*zorder, ", "));
 }
 
 }  // namespace qsql

@@ -85,11 +85,11 @@ void PipeOperator::fmt(Writer& w) const {
           w.put_plain(SeparatedList(stage.value_column, "."));
           w.fill(" IN ({}))", stage.value_source);
           fmt_optional_alias(w, stage.alias);
-        } else if constexpr (std::is_same_v<Stage, Join>) {
-          w.put_plain(stage);
+        } else if constexpr (std::is_same_v<Stage, Set>) {
+          w.fill("SET {}", SeparatedList(stage.assignments, ", "));
         } else {
-          // SET holds assignments, which the data-modification statements render.
-          w.fail("pipe SET stages are not rendered yet");
+          static_assert(std::is_same_v<Stage, Join>, "every pipe stage has its rendering");
+          w.put_plain(stage);
         }
       },
       kind);

@@ -1,4 +1,5 @@
-// CREATE FUNCTION, DROP FUNCTION and CREATE PROCEDURE with their parameters.
+// CREATE FUNCTION, DROP FUNCTION, CREATE PROCEDURE and CREATE MACRO with their
+// parameters.
 #include "ast/function_def.h"
 #include "ast/keyword_enums.h"
 #include "ast/short_clauses.h"
@@ -106,6 +107,23 @@ void Statement::CreateProcedure::fmt(Writer& w) const {
   if (params && !params->empty()) w.fill(" ({})", SeparatedList(*params, ", "));
   if (language) w.fill(" LANGUAGE {}", *language);
   w.fill(" AS {}", body);
+}
+
+void MacroArg::fmt(Writer& w) const {
+  w.put(name);
+  if (default_expr) w.fill(" := {}", *default_expr);
+}
+
+void MacroDefinition::fmt(Writer& w) const {
+  if (const auto* table = get_if<Table>(&kind)) return w.fill("TABLE {}", table->query);
+  w.put(get<Expr>(kind));
+}
+
+void Statement::CreateMacro::fmt(Writer& w) const {
+  w.fill("CREATE {}{}MACRO {}", or_replace ? "OR REPLACE " : "", temporary ? "TEMPORARY " : "",
+         name);
+  if (args) w.fill("({})", SeparatedList(*args, ", "));
+  w.fill(" AS {}", definition);
 }
 
 }  // namespace qsql

@@ -1,5 +1,7 @@
-// Stage parameters, staged-file columns and file commands.
+// Stage parameters, staged-file columns and file commands, and the statements
+// that create stages and list or remove their files.
 #include "ast/stage.h"
+#include "ast/statement.h"
 #include "util/quote_escape.h"
 #include "util/writer.h"
 
@@ -25,6 +27,23 @@ void StageLoadSelectItem::fmt(Writer& w) const {
 void FileStagingCommand::fmt(Writer& w) const {
   w.fill("{}", stage);
   if (pattern) w.fill(" PATTERN={}", QuotedText{*pattern, '\''});
+}
+
+void Statement::List::fmt(Writer& w) const { w.fill("LIST {}", command); }
+
+void Statement::Remove::fmt(Writer& w) const { w.fill("REMOVE {}", command); }
+
+// The comment is written between quotes, so it takes the quote doubling like
+// every literal.
+void Statement::CreateStage::fmt(Writer& w) const {
+  w.fill("CREATE {}{}STAGE {}{}{}", or_replace ? "OR REPLACE " : "", temporary ? "TEMPORARY " : "",
+         if_not_exists ? "IF NOT EXISTS " : "", name, stage_params);
+  if (!directory_table_params.options.empty()) {
+    w.fill(" DIRECTORY=({})", directory_table_params);
+  }
+  if (!file_format.options.empty()) w.fill(" FILE_FORMAT=({})", file_format);
+  if (!copy_options.options.empty()) w.fill(" COPY_OPTIONS=({})", copy_options);
+  if (comment) w.fill(" COMMENT={}", single_quoted(*comment));
 }
 
 }  // namespace qsql

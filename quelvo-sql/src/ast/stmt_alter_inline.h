@@ -125,6 +125,7 @@ struct AttachDuckDBDatabaseOption {
 
   QSQL_MEMBERS(kind)
   bool operator==(const AttachDuckDBDatabaseOption&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // The boxed types of this header, compiled once in special_members_statement_records.cpp.

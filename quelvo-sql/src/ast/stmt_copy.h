@@ -343,6 +343,7 @@ struct HiveLoadDataFormat {
 
   QSQL_MEMBERS(serde, input_format)
   bool operator==(const HiveLoadDataFormat&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // One item of the SELECT that transforms staged files in COPY INTO.
@@ -351,6 +352,7 @@ struct StageLoadSelectItemKind {
 
   QSQL_MEMBERS(kind)
   bool operator==(const StageLoadSelectItemKind&) const = default;
+  void fmt(Writer& w) const;
 };
 
 }  // namespace qsql

@@ -81,6 +81,7 @@ struct MacroArg {
 
   QSQL_MEMBERS(name, default_expr)
   bool operator==(const MacroArg&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // What a macro stands for: an expression, or a table query (AS TABLE).
@@ -96,6 +97,7 @@ struct MacroDefinition {
 
   QSQL_MEMBERS(kind)
   bool operator==(const MacroDefinition&) const = default;
+  void fmt(Writer& w) const;
 };
 
 // One entry of CREATE DATABASE ... WITH CONTACT (...).

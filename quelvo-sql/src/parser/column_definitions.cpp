@@ -15,6 +15,10 @@ Result<std::optional<ColumnOption>> parse_option_in_column_mode(Parser& p) {
           hooks_of(p.dialect()).parse_column_option(p)) {
     return std::move(*hooked);
   }
+  return parse_common_option_in_column_mode(p);
+}
+
+Result<std::optional<ColumnOption>> parse_common_option_in_column_mode(Parser& p) {
   const ParserMode saved = p.mode();
   p.set_mode(ParserMode::ColumnDefinition);
   Result<std::optional<ColumnOption>> option = p.parse_column_option();

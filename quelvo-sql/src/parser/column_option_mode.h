@@ -13,4 +13,7 @@ namespace qsql {
 
 Result<std::optional<ColumnOption>> parse_option_in_column_mode(Parser& p);
 
+// The same without the dialect's hook: the options a view column may carry.
+Result<std::optional<ColumnOption>> parse_common_option_in_column_mode(Parser& p);
+
 }  // namespace qsql

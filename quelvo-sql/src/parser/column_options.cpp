@@ -1,7 +1,6 @@
 // One option of a column definition. The alternatives are tried in one fixed
-// order; a few are one dialect's, and for some of those the leading word is
-// taken before the dialect is asked, so that it stays consumed when the
-// dialect declines.
+// order; a few are one dialect's, and their words are left unread under the
+// other, so that a statement holding them is refused instead of losing them.
 
 #include "ast/column.h"
 #include "ast/constraint.h"
@@ -55,8 +54,8 @@ Result<MaybeColumnOption> parse_identity(Parser& p, GeneratedAs generated_as) {
   return option(ColumnOption{std::move(generated)});
 }
 
-// After GENERATED: an identity column or a generated expression; none leaves
-// GENERATED consumed (and AS too, after ALWAYS AS without "(").
+// After GENERATED: an identity column or a generated expression; none when
+// neither follows, with the words after GENERATED read.
 Result<MaybeColumnOption> parse_generated(Parser& p) {
   if (p.parse_keywords({Keyword::ALWAYS, Keyword::AS, Keyword::IDENTITY})) {
     return parse_identity(p, GeneratedAs::Always);
@@ -142,33 +141,35 @@ Result<MaybeColumnOption> parse_constraint_option(Parser& p) {
   return MaybeColumnOption();
 }
 
-// The options whose first word is taken before the dialect is asked; under a
-// dialect that declines, the chain goes on after the word.
+// The options that begin with a word one dialect alone builds on. A word the
+// dialect in force builds nothing on (AUTO_INCREMENT, ON UPDATE, AS and SRID
+// outside MySQL; AUTOINCREMENT, ASC, DESC and IDENTITY under both) is left
+// unread, so the column definition stops at it and the statement is refused:
+// taken and dropped, it would vanish from every rewritten statement.
 Result<MaybeColumnOption> parse_word_first_option(Parser& p) {
   const bool mysql = p.is_dialect(DialectTypeId::MySql);
-  if (p.parse_keyword(Keyword::AUTO_INCREMENT) && mysql) {
+  if (mysql && p.parse_keyword(Keyword::AUTO_INCREMENT)) {
     return option(ColumnOption{
         ColumnOption::DialectSpecific{{Token::make_keyword("AUTO_INCREMENT")}}});
   }
-  // Neither dialect builds AUTOINCREMENT, ASC or DESC here.
-  p.parse_keyword(Keyword::AUTOINCREMENT);
-  p.parse_keyword(Keyword::ASC);
-  p.parse_keyword(Keyword::DESC);
-  if (p.parse_keywords({Keyword::ON, Keyword::UPDATE}) && mysql) {
+  if (mysql && p.parse_keywords({Keyword::ON, Keyword::UPDATE})) {
     TRY_ASSIGN(Expr expr, p.parse_expr());
     return option(ColumnOption{ColumnOption::OnUpdate{std::move(expr)}});
   }
-  if (p.parse_keyword(Keyword::GENERATED)) return parse_generated(p);
-  if (p.parse_keyword(Keyword::AS) && mysql) {
+  const std::size_t before_generated = p.index();
+  if (p.parse_keyword(Keyword::GENERATED)) {
+    TRY_ASSIGN(MaybeColumnOption generated, parse_generated(p));
+    if (!generated) p.set_index(before_generated);
+    return generated;
+  }
+  if (mysql && p.parse_keyword(Keyword::AS)) {
     TRY_ASSIGN(ColumnOption generated, p.parse_as_generated_column_option());
     return option(std::move(generated));
   }
-  if (p.parse_keyword(Keyword::SRID) && mysql) {
+  if (mysql && p.parse_keyword(Keyword::SRID)) {
     TRY_ASSIGN(Expr expr, p.parse_expr());
     return option(ColumnOption{ColumnOption::Srid{Box<Expr>(std::move(expr))}});
   }
-  // Neither dialect builds IDENTITY here.
-  p.parse_keyword(Keyword::IDENTITY);
   if (p.parse_keyword(Keyword::INVISIBLE)) return option(ColumnOption{ColumnOption::Invisible{}});
   return MaybeColumnOption();
 }

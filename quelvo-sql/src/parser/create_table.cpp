@@ -108,9 +108,10 @@ Result<void> parse_definition(Parser& p, CreateTableBuilder& table) {
   table = std::move(table).on_cluster(TRY(p.parse_optional_on_cluster()));
   table = std::move(table).like(TRY(parse_like(p)));
   if (p.parse_keyword(Keyword::CLONE)) {
-    // A CLONE source that is no name is dropped, not refused.
-    Result<ObjectName> source = p.parse_object_name(false, false);
-    if (source.ok()) table = std::move(table).clone(std::move(source).value());
+    // A CLONE without its source is refused: dropped, the word would vanish
+    // from the rewritten statement.
+    TRY_ASSIGN(ObjectName source, p.parse_object_name(false, false));
+    table = std::move(table).clone(std::move(source));
   }
   TRY_ASSIGN(auto elements, p.parse_columns());
   table = std::move(table).columns(std::move(elements.first));

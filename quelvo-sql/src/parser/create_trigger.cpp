@@ -34,11 +34,12 @@ Result<Statement> Parser::parse_create_trigger(bool temporary, bool or_alter, bo
   } while (parse_keyword(Keyword::OR));
   TRY(expect_keyword_is(Keyword::ON));
   trigger.table_name = TRY(parse_object_name(false, false));
+  // A FROM without its table is refused: dropped, the word would vanish from
+  // the rewritten statement.
   if (parse_keyword(Keyword::FROM)) {
-    // A name that does not read is dropped where its reading stopped.
-    Result<ObjectName> referenced = parse_object_name(true, false);
-    if (referenced.ok()) trigger.referenced_table_name = std::move(referenced).value();
+    trigger.referenced_table_name = TRY(parse_object_name(true, false));
   }
+  trigger.characteristics = TRY(parse_constraint_characteristics());
   if (parse_keyword(Keyword::REFERENCING)) {
     while (true) {
       TRY_ASSIGN(std::optional<TriggerReferencing> item, parse_trigger_referencing());

@@ -5,15 +5,28 @@
 #include "ast/statement.h"
 #include "ast/table_options.h"
 #include "ast/view_ddl.h"
+#include "parser/column_option_mode.h"
 #include "parser/parser.h"
 
 namespace qsql {
 
 namespace {
 
+// The options follow one another without commas, as they were written, so
+// they are kept blank-separated: joined by commas they would read back as
+// further columns.
 Result<ViewColumnDef> parse_view_column(Parser& p) {
-  ViewColumnDef column;
-  column.name = TRY(p.parse_identifier());
+  TRY_ASSIGN(Ident name, p.parse_identifier());
+  std::vector<ColumnOption> options;
+  while (true) {
+    TRY_ASSIGN(std::optional<ColumnOption> option, parse_common_option_in_column_mode(p));
+    if (!option) break;
+    options.push_back(std::move(*option));
+  }
+  ViewColumnDef column{std::move(name), std::nullopt, std::nullopt};
+  if (!options.empty()) {
+    column.options = ColumnOptions{ColumnOptions::SpaceSeparated{std::move(options)}};
+  }
   return column;
 }
 

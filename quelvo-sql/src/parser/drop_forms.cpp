@@ -107,11 +107,9 @@ Result<Statement> parse_drop_secret(Parser& p, bool temporary) {
   drop.if_exists = parse_if_exists(p);
   if (temporary) drop.temporary = true;
   drop.name = TRY(p.parse_identifier());
-  if (p.parse_keyword(Keyword::FROM)) {
-    // A storage name that cannot be read is dropped, and the token it took stays taken.
-    Result<Ident> storage = p.parse_identifier();
-    if (storage.ok()) drop.storage_specifier = std::move(storage).value();
-  }
+  // A FROM without its storage name is refused: dropped, the word would
+  // vanish from the rewritten statement.
+  if (p.parse_keyword(Keyword::FROM)) drop.storage_specifier = TRY(p.parse_identifier());
   return Statement{Box<Statement::DropSecret>(std::move(drop))};
 }
 

@@ -39,8 +39,16 @@ Result<Statement> Parser::parse_explain(DescribeAlias describe_alias) {
                                   : AnalyzeFormatKind{AnalyzeFormatKind::Keyword{format}};
     }
   }
-  TRY_ASSIGN(std::optional<Statement> statement,
-             maybe_parse([](Parser& p) { return p.parse_statement(); }));
+  std::optional<Statement> statement;
+  if (explain.analyze || explain.verbose || explain.format || explain.query_plan ||
+      explain.estimate || explain.options) {
+    // The table form has no place for the words read so far: after them only
+    // a statement is read, and its error is the result. Read as a table, the
+    // words would vanish from the rewritten statement.
+    statement = TRY(parse_statement());
+  } else {
+    statement = TRY(maybe_parse([](Parser& p) { return p.parse_statement(); }));
+  }
   if (statement) {
     if (is_explain(*statement)) return ParserError::syntax("Explain must be root of the plan");
     explain.statement = Box<Statement>(std::move(*statement));

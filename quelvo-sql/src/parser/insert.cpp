@@ -1,11 +1,14 @@
 // INSERT (and MySQL's REPLACE, which comes through it): the target, its
-// columns and source, ON CONFLICT or ON DUPLICATE KEY UPDATE, RETURNING; and
-// INSERT ... DIRECTORY.
+// columns and source, SETTINGS and FORMAT, ON CONFLICT or ON DUPLICATE KEY
+// UPDATE, RETURNING; and INSERT ... DIRECTORY.
 
 #include "ast/dml.h"
 #include "ast/statement.h"
+#include "ast/query_items.h"
 #include "parser/keyword_phrases.h"
 #include "parser/parser.h"
+#include "parser/parser_combinators.h"
+#include "parser/query_clauses.h"
 
 namespace qsql {
 
@@ -118,6 +121,17 @@ Result<TableObject> Parser::parse_table_object() {
   return TableObject{TableObject::TableName{TRY(parse_object_name(false, false))}};
 }
 
+// Values that do not read as expressions are left to the rest of the
+// statement.
+Result<InputFormatClause> Parser::parse_input_format_clause() {
+  TRY_ASSIGN(Ident ident, parse_identifier());
+  TRY_ASSIGN(std::optional<std::vector<Expr>> values, maybe_parse([](Parser& p) {
+               return p.parse_comma_separated([](Parser& q) { return q.parse_expr(); },
+                                              p.options().trailing_commas);
+             }));
+  return InputFormatClause{std::move(ident), values ? std::move(*values) : std::vector<Expr>{}};
+}
+
 Result<Statement> Parser::parse_insert(TokenWithSpan insert_token) {
   Insert insert;
   insert.insert_token = std::move(insert_token);
@@ -142,6 +156,12 @@ Result<Statement> Parser::parse_insert(TokenWithSpan insert_token) {
   insert.table = TRY(parse_table_object());
   if (dialect_.supports_insert_table_alias()) insert.table_alias = TRY(parse_target_alias(*this));
   if (!parse_keywords({Keyword::DEFAULT, Keyword::VALUES})) TRY(parse_insert_rows(*this, insert));
+  if (dialect_.supports_insert_format()) {
+    if (dialect_.supports_settings() && parse_keyword(Keyword::SETTINGS)) {
+      insert.settings = TRY(parse_comma_separated(parse_setting, options_.trailing_commas));
+    }
+    if (parse_keyword(Keyword::FORMAT)) insert.format_clause = TRY(parse_input_format_clause());
+  }
   if (is_dialect(DialectTypeId::MySql) && parse_keyword(Keyword::AS)) {
     InsertAliases aliases;
     aliases.row_alias = TRY(parse_object_name(false, false));

@@ -275,6 +275,8 @@ class Parser {
   Result<ExprWithAlias> parse_function_call_with_alias();
   Result<Statement> parse_insert(TokenWithSpan insert_token);
   Result<TableObject> parse_table_object();
+  // After FORMAT: the format name and the values that follow it, if they read.
+  Result<InputFormatClause> parse_input_format_clause();
   // OR ROLLBACK | ABORT | FAIL | IGNORE | REPLACE, or a bare REPLACE.
   std::optional<SqliteOnConflict> parse_conflict_resolution();
   Result<std::optional<OutputClause>> parse_output_clause();

@@ -67,11 +67,58 @@ bool parameter_words_start(const Parser& p) {
   }
 }
 
+// The parameter's words run to the end of the statement. Any other token
+// among them is refused where it stands: the list of words steps over it, and
+// the rewritten statement would lose it (SHOW a.b would come back as SHOW a b).
+std::optional<std::size_t> first_non_word_of_parameter(const Parser& p) {
+  for (std::size_t n = 0;; ++n) {
+    switch (p.peek_nth_token_ref(n).token.kind) {
+      case TokenKind::EOF_:
+      case TokenKind::Eq:
+      case TokenKind::SemiColon:
+      case TokenKind::VerticalBarRightAngleBracket: return std::nullopt;
+      case TokenKind::Word: break;
+      default: return n;
+    }
+  }
+}
+
+// A flag word read before a form whose tree has no place for it is refused:
+// taken and dropped, it would vanish from the rewritten statement.
+Result<void> refuse_flags_not_kept(const ShowFlags& read, const ShowFlags& kept) {
+  struct Flag {
+    bool ShowFlags::*member;
+    std::string_view word;
+  };
+  static constexpr Flag kFlags[] = {
+      {&ShowFlags::terse, "TERSE"},     {&ShowFlags::extended, "EXTENDED"},
+      {&ShowFlags::full, "FULL"},       {&ShowFlags::session, "SESSION"},
+      {&ShowFlags::global, "GLOBAL"},   {&ShowFlags::external, "EXTERNAL"},
+  };
+  for (const Flag& flag : kFlags) {
+    if (read.*flag.member && !(kept.*flag.member)) {
+      return ParserError::syntax(std::string(flag.word) +
+                                 " is not supported with this type of SHOW query");
+    }
+  }
+  return {};
+}
+
+// The flags parse_show_object receives.
+ShowFlags object_flags(bool terse, bool global, bool session) {
+  ShowFlags flags;
+  flags.terse = terse;
+  flags.global = global;
+  flags.session = session;
+  return flags;
+}
+
 }  // namespace
 
 Result<Statement> Parser::parse_show() {
   const ShowFlags flags = ShowFlags::parse(*this);
   if (parse_one_of_keywords({Keyword::COLUMNS, Keyword::FIELDS})) {
+    TRY(refuse_flags_not_kept(flags, {.extended = true, .full = true}));
     Statement::ShowColumns columns;
     columns.extended = flags.extended;
     columns.full = flags.full;
@@ -79,6 +126,8 @@ Result<Statement> Parser::parse_show() {
     return statement_of(std::move(columns));
   }
   if (parse_keyword(Keyword::TABLES)) {
+    TRY(refuse_flags_not_kept(
+        flags, {.terse = true, .extended = true, .full = true, .external = true}));
     Statement::ShowTables tables;
     tables.terse = flags.terse;
     tables.history = !flags.external && parse_keyword(Keyword::HISTORY);
@@ -90,6 +139,7 @@ Result<Statement> Parser::parse_show() {
   }
   const bool materialized = parse_keywords({Keyword::MATERIALIZED, Keyword::VIEWS});
   if (materialized || parse_keyword(Keyword::VIEWS)) {
+    TRY(refuse_flags_not_kept(flags, {.terse = true}));
     Statement::ShowViews views;
     views.terse = flags.terse;
     views.materialized = materialized;
@@ -97,36 +147,64 @@ Result<Statement> Parser::parse_show() {
     return statement_of(std::move(views));
   }
   if (parse_keyword(Keyword::FUNCTIONS)) {
+    TRY(refuse_flags_not_kept(flags, {}));
     return statement_of(Statement::ShowFunctions{TRY(parse_show_statement_filter())});
   }
   if (parse_keyword(Keyword::PROCESSLIST)) {
+    TRY(refuse_flags_not_kept(flags, {.full = true}));
     return statement_of(Statement::ShowProcessList{flags.full});
   }
   if (flags.extended || flags.full) {
     return ParserError::syntax("EXTENDED/FULL are not supported with this type of SHOW query");
   }
+  TRY(refuse_flags_not_kept(flags, object_flags(true, true, true)));
   return parse_show_object(flags.terse, flags.global, flags.session);
 }
 
 // The SHOW forms that take none of EXTENDED and FULL.
 Result<Statement> Parser::parse_show_object(bool terse, bool global, bool session) {
-  if (parse_keyword(Keyword::CREATE)) return parse_show_create();
+  const ShowFlags flags = object_flags(terse, global, session);
+  if (parse_keyword(Keyword::CREATE)) {
+    TRY(refuse_flags_not_kept(flags, {}));
+    return parse_show_create();
+  }
   if (parse_keyword(Keyword::COLLATION)) {
+    TRY(refuse_flags_not_kept(flags, {}));
     return statement_of(Statement::ShowCollation{TRY(parse_show_statement_filter())});
   }
-  if (parse_keyword(Keyword::VARIABLES) && is_dialect(DialectTypeId::MySql)) {
+  // Outside MySQL these words are left to be read as the parameter's name.
+  if (is_dialect(DialectTypeId::MySql) && parse_keyword(Keyword::VARIABLES)) {
+    TRY(refuse_flags_not_kept(flags, object_flags(false, true, true)));
     return statement_of(
         Statement::ShowVariables{TRY(parse_show_statement_filter()), global, session});
   }
-  if (parse_keyword(Keyword::STATUS) && is_dialect(DialectTypeId::MySql)) {
+  if (is_dialect(DialectTypeId::MySql) && parse_keyword(Keyword::STATUS)) {
+    TRY(refuse_flags_not_kept(flags, object_flags(false, true, true)));
     return statement_of(Statement::ShowStatus{TRY(parse_show_statement_filter()), global, session});
   }
-  if (parse_keyword(Keyword::CATALOGS)) return parse_show_catalogs(terse);
-  if (parse_keyword(Keyword::DATABASES)) return parse_show_databases(terse);
-  if (parse_keyword(Keyword::SCHEMAS)) return parse_show_schemas(terse);
-  if (parse_keywords({Keyword::CHARACTER, Keyword::SET})) return parse_show_charset(false);
-  if (parse_keyword(Keyword::CHARSET)) return parse_show_charset(true);
+  const ShowFlags terse_only = object_flags(true, false, false);
+  if (parse_keyword(Keyword::CATALOGS)) {
+    TRY(refuse_flags_not_kept(flags, terse_only));
+    return parse_show_catalogs(terse);
+  }
+  if (parse_keyword(Keyword::DATABASES)) {
+    TRY(refuse_flags_not_kept(flags, terse_only));
+    return parse_show_databases(terse);
+  }
+  if (parse_keyword(Keyword::SCHEMAS)) {
+    TRY(refuse_flags_not_kept(flags, terse_only));
+    return parse_show_schemas(terse);
+  }
+  const bool character_set = parse_keywords({Keyword::CHARACTER, Keyword::SET});
+  if (character_set || parse_keyword(Keyword::CHARSET)) {
+    TRY(refuse_flags_not_kept(flags, {}));
+    return parse_show_charset(!character_set);
+  }
   if (!parameter_words_start(*this)) return expected("identifier", peek_token_ref());
+  TRY(refuse_flags_not_kept(flags, {}));
+  if (const std::optional<std::size_t> other = first_non_word_of_parameter(*this)) {
+    return expected("identifier", peek_nth_token_ref(*other));
+  }
   return statement_of(Statement::ShowVariable{parse_identifiers()});
 }
 

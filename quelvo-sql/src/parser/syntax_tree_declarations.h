@@ -64,6 +64,7 @@ struct Ident;
 struct IndexColumn;
 struct IndexOption;
 struct IndexType;
+struct InputFormatClause;
 struct IfStatement;
 struct Join;
 struct JoinConstraint;

@@ -186,8 +186,12 @@ Result<std::vector<Join>> Parser::parse_joins() {
   while (true) {
     const bool global = parse_keyword(Keyword::GLOBAL);
     std::optional<Join> join = TRY(parse_join(*this));
-    // A GLOBAL that no join follows is dropped.
-    if (!join) return joins;
+    if (!join) {
+      // A GLOBAL that no join follows is left unread, for the statement to
+      // refuse: dropped, it would vanish from the rewritten statement.
+      if (global) prev_token();
+      return joins;
+    }
     join->global = global;
     joins.push_back(std::move(*join));
   }

@@ -126,6 +126,16 @@ std::span<const RoundTripRow> create_other_rows() {
       {postgres(), "CREATE CONSTRAINT TRIGGER t AFTER UPDATE ON x FROM other_table "
                    "FOR EACH ROW EXECUTE FUNCTION f()",
        ""},
+      // pg_dump writes the characteristics of every constraint trigger.
+      {postgres(), "CREATE CONSTRAINT TRIGGER t AFTER INSERT ON x FROM o NOT DEFERRABLE "
+                   "INITIALLY IMMEDIATE FOR EACH ROW EXECUTE FUNCTION f()",
+       ""},
+      {postgres(), "CREATE CONSTRAINT TRIGGER t AFTER UPDATE ON x FROM other_table DEFERRABLE "
+                   "INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION f()",
+       ""},
+      {postgres(), "CREATE CONSTRAINT TRIGGER t AFTER DELETE ON x DEFERRABLE FOR EACH ROW "
+                   "EXECUTE FUNCTION f()",
+       ""},
       {mysql(), "CREATE TRIGGER t BEFORE INSERT ON x FOR EACH ROW BEGIN SET NEW.a = 1; END", ""},
       // Extensions, collations, statistics, servers and connectors
       {postgres(), "CREATE EXTENSION IF NOT EXISTS plpgsql WITH SCHEMA pg_catalog", ""},
@@ -198,6 +208,10 @@ std::span<const RoundTripRow> create_view_rows() {
       {postgres(), "CREATE MATERIALIZED VIEW IF NOT EXISTS s.m AS SELECT a FROM t", ""},
       {postgres(), "CREATE VIEW v IF NOT EXISTS AS SELECT 1", ""},
       {postgres(), "CREATE RECURSIVE VIEW v (n) AS VALUES (1)", ""},
+      // Column options follow the column name blank-separated, as written.
+      {postgres(), "CREATE VIEW v (a NOT NULL) AS SELECT 1", ""},
+      {postgres(), "CREATE VIEW v (a NOT NULL DEFAULT 1, b, c NULL) AS SELECT 1, 2, 3", ""},
+      {mysql(), "CREATE VIEW v (a NOT NULL, b) AS SELECT 1, 2", ""},
       {mysql(), "CREATE ALGORITHM = MERGE SQL SECURITY INVOKER VIEW v AS SELECT 1", ""},
   };
   return rows;

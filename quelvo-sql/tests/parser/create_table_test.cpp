@@ -63,7 +63,7 @@ TEST(CreateTable, ExactErrors) {
       {postgres(), "CREATE TABLE t ('a' INT)",
        syntax_error("column name or constraint definition", "'a'", at(1, 17))},
       {postgres(), "CREATE TABLE t (a INT AUTO_INCREMENT NOT NULL)",
-       syntax_error("',' or ')' after column definition", "NOT", at(1, 38))},
+       syntax_error("',' or ')' after column definition", "AUTO_INCREMENT", at(1, 23))},
       // Column options
       {postgres(), "CREATE TABLE t (a INT GENERATED ALWAYS AS (a + 1))",
        syntax_error("STORED", ")", at(1, 50))},
@@ -206,9 +206,43 @@ TEST(CreateTable, AutoIncrementIsAnOptionOnlyUnderMySql) {
   ASSERT_EQ(specific->tokens.size(), 1u);
   EXPECT_TRUE(specific->tokens[0].is_keyword(Keyword::AUTO_INCREMENT));
 
-  Result<Statement> postgres_table = parse_one(postgres(), sql);
-  ASSERT_TRUE(postgres_table.ok()) << error_text(postgres_table);
-  EXPECT_TRUE(table_of(postgres_table.value()).columns[0].options.empty());
+  // PostgreSQL builds nothing on the word, so it refuses the statement
+  // instead of dropping the word from it.
+  EXPECT_EQ(error_text(Parser::parse_sql(postgres(), sql)),
+            syntax_error("',' or ')' after column definition", "AUTO_INCREMENT", at(1, 24)));
+}
+
+// A word the reading builds nothing on ends the column definition where it
+// stands, so that the statement is refused whole: read and dropped, the word
+// would vanish from the fixed SQL. Each row is refused at its word.
+TEST(CreateTable, WordsTheTreeCannotKeepAreRefused) {
+  const std::string column_end = "',' or ')' after column definition";
+  const ErrorRow rows[] = {
+      {postgres(), "CREATE TABLE t (id serial, b int IDENTITY, c int AUTO_INCREMENT)",
+       syntax_error(column_end, "IDENTITY", at(1, 34))},
+      {mysql(), "CREATE TABLE t (b int IDENTITY)", syntax_error(column_end, "IDENTITY", at(1, 23))},
+      {postgres(), "CREATE TABLE t (b int AUTOINCREMENT)",
+       syntax_error(column_end, "AUTOINCREMENT", at(1, 23))},
+      {mysql(), "CREATE TABLE t (b int AUTOINCREMENT)",
+       syntax_error(column_end, "AUTOINCREMENT", at(1, 23))},
+      {postgres(), "CREATE TABLE t (b int DESC)", syntax_error(column_end, "DESC", at(1, 23))},
+      {mysql(), "CREATE TABLE t (b int ASC NOT NULL)", syntax_error(column_end, "ASC", at(1, 23))},
+      {postgres(), "CREATE TABLE t (b int ON UPDATE NULL)", syntax_error(column_end, "ON", at(1, 23))},
+      {postgres(), "CREATE TABLE t (b int AS NULL)", syntax_error(column_end, "AS", at(1, 23))},
+      {postgres(), "CREATE TABLE t (b int SRID NULL)", syntax_error(column_end, "SRID", at(1, 23))},
+      {postgres(), "CREATE TABLE t (b int GENERATED NULL)",
+       syntax_error(column_end, "GENERATED", at(1, 23))},
+      {postgres(), "CREATE TABLE t (b int GENERATED ALWAYS AS NULL)",
+       syntax_error(column_end, "GENERATED", at(1, 23))},
+      {postgres(), "ALTER TABLE t ADD COLUMN b int IDENTITY",
+       syntax_error("end of statement", "IDENTITY", at(1, 32))},
+      {postgres(), "CREATE VIEW v (a DESC) AS SELECT 1", syntax_error(")", "DESC", at(1, 18))},
+      {postgres(), "CREATE TABLE t CLONE (a int)", syntax_error("identifier", "(", at(1, 22))},
+      {postgres(), "CREATE CONSTRAINT TRIGGER t AFTER INSERT ON x FROM 5 FOR EACH ROW EXECUTE "
+                   "FUNCTION f()",
+       syntax_error("identifier", "5", at(1, 52))},
+  };
+  expect_errors(rows);
 }
 
 TEST(CreateTable, DefaultLeavesNotNullAndCollateToTheColumn) {

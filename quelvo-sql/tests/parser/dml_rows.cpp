@@ -1,6 +1,7 @@
 #include "dml_rows.h"
 
 #include "parser_test_support.h"
+#include "query_test_support.h"
 
 namespace qsql::testing {
 
@@ -19,6 +20,18 @@ std::span<const RoundTripRow> dml_rows() {
       {postgres(), "INSERT INTO t AS x (a) VALUES (1)", ""},
       {postgres(), "INSERT INTO t x VALUES (1)", ""},
       {postgres(), "INSERT INTO t AS x DEFAULT VALUES RETURNING x.id", ""},
+      // INSERT: SETTINGS and FORMAT in place of the rows, where a dialect reads
+      // them (straight after the target, PostgreSQL would take the word for
+      // the target's alias)
+      {open_query_gates(), "INSERT INTO t (a) FORMAT JSONEachRow", ""},
+      {open_query_gates(), "INSERT INTO t (a, b) FORMAT CSV 1, 'x'", ""},
+      // Without rows, DEFAULT VALUES comes first: it keeps the next word from
+      // reading as the target's alias.
+      {open_query_gates(), "INSERT INTO t AS x SETTINGS a = 1, b = 'x' FORMAT CSV",
+       "INSERT INTO t AS x DEFAULT VALUES SETTINGS a = 1, b = 'x' FORMAT CSV"},
+      {open_query_gates(), "INSERT INTO t DEFAULT VALUES SETTINGS a = 1",
+       "INSERT INTO t DEFAULT VALUES SETTINGS a = 1 "},
+      {open_query_gates(), "INSERT INTO t DEFAULT VALUES FORMAT CSV 1", ""},
       // INSERT: ON CONFLICT, ON DUPLICATE KEY UPDATE, RETURNING, OUTPUT
       {postgres(), "INSERT INTO t VALUES (1) ON CONFLICT (a) DO UPDATE SET b = 2 WHERE c > 0",
        "INSERT INTO t VALUES (1) ON CONFLICT(a) DO UPDATE SET b = 2 WHERE c > 0"},

@@ -10,6 +10,8 @@
 #include "ast/dml.h"
 #include "ast/statement.h"
 #include "dml_rows.h"
+#include "parser_test_support.h"
+#include "query_test_support.h"
 #include "round_trip.h"
 #include "statement_rows_check.h"
 
@@ -142,6 +144,46 @@ TEST(DataModification, InsertFillsItsFields) {
   ASSERT_TRUE(query.ok()) << error_text(query);
   EXPECT_TRUE(payload<Insert>(query).columns.empty());
   EXPECT_TRUE(payload<Insert>(query).source.has_value());
+}
+
+// FORMAT takes the values after the format name only when all of them read
+// as expressions; otherwise it leaves them, and the rest, to the statement.
+TEST(DataModification, InsertInputFormatClause) {
+  struct Row {
+    std::string_view text;
+    std::size_t values;
+    TokenKind next;
+  };
+  const Row rows[] = {
+      {"JSONEachRow", 0, TokenKind::EOF_},
+      {"CSV 1, 2", 2, TokenKind::EOF_},
+      {"CSV 1, )", 0, TokenKind::Number},
+  };
+  for (const Row& row : rows) {
+    Parser p = loaded_parser(open_query_gates(), row.text);
+    Result<InputFormatClause> clause = p.parse_input_format_clause();
+    ASSERT_TRUE(clause.ok()) << row.text << ": " << error_text(clause);
+    EXPECT_EQ(clause.value().values.size(), row.values) << row.text;
+    EXPECT_EQ(p.peek_token_ref().token.kind, row.next) << row.text;
+  }
+  EXPECT_EQ(error_text(loaded_parser(open_query_gates(), "5").parse_input_format_clause()),
+            syntax_error("identifier", "5", at(1, 1)));
+
+  Result<Statement> parsed =
+      parse_one(open_query_gates(), "INSERT INTO t DEFAULT VALUES SETTINGS a = 1 FORMAT CSV 7");
+  ASSERT_TRUE(parsed.ok()) << error_text(parsed);
+  const Insert& insert = payload<Insert>(parsed);
+  ASSERT_TRUE(insert.settings.has_value());
+  EXPECT_EQ(insert.settings->size(), 1u);
+  ASSERT_TRUE(insert.format_clause.has_value());
+  EXPECT_EQ(insert.format_clause->ident.value, "CSV");
+  EXPECT_EQ(insert.format_clause->values.size(), 1u);
+
+  // Neither dialect of the program reads the clauses.
+  for (const Dialect* dialect : {static_cast<const Dialect*>(&postgres()),
+                                 static_cast<const Dialect*>(&mysql())}) {
+    EXPECT_FALSE(parse_one(*dialect, "INSERT INTO t FORMAT CSV").ok());
+  }
 }
 
 TEST(DataModification, ConflictTargetsAndActions) {

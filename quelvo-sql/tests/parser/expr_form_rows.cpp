@@ -154,6 +154,8 @@ const FormCase kCompoundRows[] = {
     {Under::Both, "pg_catalog.now()", "pg_catalog.now()"},
     {Under::Both, "a.b.f(x)", "a.b.f(x)"},
     {Under::Both, "a.b[1]", "a.b[1]"},
+    // A call after a subscript is a field step: no name is made of the chain.
+    {Under::Both, "a[1].b(2)", "a[1].b(2)"},
     {Under::Both, "arr[1:2][3]", "arr[1: 2][3]"},
     {Under::Both, "a[:]", "a[:]"},
     {Under::Both, "a[1:]", "a[1:]"},

@@ -16,6 +16,7 @@ class OpenQueryGatesDialect final : public PostgreSqlDialect {
   static DialectAnswers open_gates() {
     DialectAnswers answers = PostgreSqlDialect::kAnswers;
     answers.supports_settings = true;
+    answers.supports_insert_format = true;
     answers.supports_select_format = true;
     answers.supports_pipe_operator = true;
     // A geometric "|>" operator would take the pipe's token.

@@ -34,10 +34,6 @@ Result<Tree> read_whole(const Dialect& dialect, std::string_view sql, bool& left
   return tree;
 }
 
-bool family_not_rendered_yet(const ParserError& error) {
-  return error.message.ends_with("are not rendered yet");
-}
-
 template <class Tree>
 RoundTrip round_trip_of(const Dialect& dialect, std::string_view sql) {
   bool left_a_rest = false;
@@ -46,10 +42,7 @@ RoundTrip round_trip_of(const Dialect& dialect, std::string_view sql) {
   Result<std::string> rendering =
       render(first.value(), RenderMode::Plain, string_backslashes_of(dialect));
   if (!rendering.ok()) {
-    const ParserError& error = rendering.error();
-    return {family_not_rendered_yet(error) ? RoundTripOutcome::NotRenderedYet
-                                           : RoundTripOutcome::RenderingFailed,
-            error.message, {}};
+    return {RoundTripOutcome::RenderingFailed, rendering.error().message, {}};
   }
   Result<Tree> again = read_whole<Tree>(dialect, rendering.value(), left_a_rest);
   if (!again.ok()) {
@@ -65,7 +58,6 @@ RoundTrip round_trip_of(const Dialect& dialect, std::string_view sql) {
 std::string_view outcome_text(RoundTripOutcome outcome) {
   switch (outcome) {
     case RoundTripOutcome::NotRead: return "does not parse whole";
-    case RoundTripOutcome::NotRenderedYet: return "holds a family not rendered yet";
     case RoundTripOutcome::Same: return "reads back as the same tree";
     case RoundTripOutcome::RenderingFailed: return "cannot be rendered";
     case RoundTripOutcome::RenderingUnreadable: return "renders as text that does not parse";

@@ -20,9 +20,8 @@ std::string_view grammar_name(Grammar grammar);
 
 enum class RoundTripOutcome {
   NotRead,                // the text does not parse whole: nothing to check
-  NotRenderedYet,         // the tree holds a family whose rendering is still to come
   Same,                   // the rendering reads back whole as the same tree
-  RenderingFailed,        // for any other reason
+  RenderingFailed,        // the rendering fails
   RenderingUnreadable,    // the rendering does not parse
   RenderingLeavesARest,   // the rendering parses with tokens left over
   ReadsAsAnotherTree,

@@ -13,7 +13,6 @@ TEST(RoundTripTables, EveryRowReadWholeReadsBackAsTheSameTree) {
   for (const Seed& seed : round_trip_seeds()) {
     const RoundTrip trip = round_trip(seed.grammar, *seed.dialect, seed.sql);
     EXPECT_TRUE(trip.outcome == RoundTripOutcome::NotRead ||
-                trip.outcome == RoundTripOutcome::NotRenderedYet ||
                 trip.outcome == RoundTripOutcome::Same)
         << seed.dialect->name() << ": " << describe(trip, seed.sql);
   }

@@ -92,7 +92,8 @@ TEST(TableReferences, WhatEachFormLeavesToTheCaller) {
       {postgres(), "t WITH x", "t <rest: WITH>"},
       {postgres(), "t MATCH_RECOGNIZE (PATTERN (a) DEFINE a AS true)", "t <rest: MATCH_RECOGNIZE>"},
       {postgres(), "t FOR SYSTEM_TIME AS OF '2020-01-01'", "t <rest: FOR>"},
-      {postgres(), "a GLOBAL WHERE x", "a <rest: WHERE>"},
+      // A GLOBAL that no join follows is left to the caller to refuse.
+      {postgres(), "a GLOBAL WHERE x", "a <rest: GLOBAL>"},
       {postgres(), "a CROSS JOIN b ON x", "a CROSS JOIN b <rest: ON>"},
       {postgres(), "UNNEST(a) WITH x", "UNNEST(a) <rest: WITH>"},
       {postgres(), "t u TABLESAMPLE SYSTEM (1) v", "t u TABLESAMPLE SYSTEM (1) <rest: v>"},

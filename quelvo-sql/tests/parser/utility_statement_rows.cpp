@@ -68,7 +68,8 @@ std::span<const RoundTripRow> utility_statement_rows() {
       {postgres(), "SHOW search_path", ""},
       {postgres(), "SHOW ALL", ""},
       {postgres(), "SHOW TRANSACTION ISOLATION LEVEL", ""},
-      {postgres(), "SHOW VARIABLES", "SHOW"},
+      // Outside MySQL, VARIABLES is the parameter's name, kept as written.
+      {postgres(), "SHOW VARIABLES", ""},
       {mysql(), "SHOW GLOBAL VARIABLES LIKE 'max%'", ""},
       {mysql(), "SHOW SESSION STATUS", ""},
       {mysql(), "SHOW STATUS WHERE a = 1", ""},

@@ -70,11 +70,38 @@ TEST(UtilityStatements, ExactErrors) {
       // Dropping the string would leave CREATE leading the parameter's words.
       {postgres(), "SHOW '10:00' CREATE v", syntax_error("identifier", "'10:00'", at(1, 6))},
       {mysql(), "SHOW GLOBAL 1 TABLES", syntax_error("identifier", "1", at(1, 13))},
+      // A parameter's words are refused at the first token that is no word,
+      // which the rewritten statement would otherwise lose.
+      {postgres(), "SHOW a.b", syntax_error("identifier", ".", at(1, 7))},
+      // A flag word the form has no place for is refused, not dropped.
+      {mysql(), "SHOW EXTERNAL SESSION STATUS",
+       "sql parser error: EXTERNAL is not supported with this type of SHOW query"},
+      {postgres(), "SHOW SESSION TABLES",
+       "sql parser error: SESSION is not supported with this type of SHOW query"},
+      {mysql(), "SHOW GLOBAL COLUMNS FROM t",
+       "sql parser error: GLOBAL is not supported with this type of SHOW query"},
+      {mysql(), "SHOW TERSE VARIABLES",
+       "sql parser error: TERSE is not supported with this type of SHOW query"},
+      {mysql(), "SHOW FULL FUNCTIONS",
+       "sql parser error: FULL is not supported with this type of SHOW query"},
+      {mysql(), "SHOW SESSION DATABASES",
+       "sql parser error: SESSION is not supported with this type of SHOW query"},
+      {postgres(), "SHOW TERSE search_path",
+       "sql parser error: TERSE is not supported with this type of SHOW query"},
+      {postgres(), "SHOW x 1", syntax_error("identifier", "1", at(1, 8))},
+      {mysql(), "SHOW a, b", syntax_error("identifier", ",", at(1, 7))},
       // EXPLAIN and ANALYZE
       {postgres(), "EXPLAIN EXPLAIN COMMIT", "sql parser error: Explain must be root of the plan"},
       {postgres(), "EXPLAIN FORMAT YAML COMMIT", syntax_error("fileformat", "YAML", at(1, 16))},
       {postgres(), "EXPLAIN (ANALYZE COMMIT", syntax_error(")", "EOF")},
       {postgres(), "DESCRIBE 42", syntax_error("identifier", "42", at(1, 10))},
+      // After EXPLAIN's own words only a statement is read: the table form
+      // has no place for them.
+      {postgres(), "EXPLAIN ANALYZE t", syntax_error("an SQL statement", "t", at(1, 17))},
+      {postgres(), "EXPLAIN FORMAT JSON FORMAT",
+       syntax_error("an SQL statement", "FORMAT", at(1, 21))},
+      {postgres(), "EXPLAIN (ANALYZE) t", syntax_error("an SQL statement", "t", at(1, 19))},
+      {postgres(), "EXPLAIN QUERY PLAN t", syntax_error("an SQL statement", "t", at(1, 20))},
       {postgres(), "ANALYZE t FOR ROWS", syntax_error("COLUMNS", "ROWS", at(1, 15))},
       {postgres(), "ANALYZE t CACHE", syntax_error("METADATA", "EOF")},
       {postgres(), "ANALYZE VERBOSE t", syntax_error("end of statement", "t", at(1, 17))},
@@ -186,13 +213,17 @@ TEST(UtilityStatements, DialectGates) {
       {mysql(), "TRUNCATE t CASCADE", syntax_error("end of statement", "CASCADE", at(1, 12))},
       {postgres(), "FLUSH TABLES",
        "sql parser error: Unsupported statement FLUSH at Line: 1, Column: 7"},
-      {postgres(), "SHOW GLOBAL STATUS", "<no error>"},
+      {postgres(), "SHOW STATUS", "<no error>"},
   };
   expect_errors(refused);
-  // SHOW STATUS is a listing statement only under MySQL; PostgreSQL reads a parameter.
-  Result<Statement> pg = parse_one(postgres(), "SHOW GLOBAL STATUS LIKE 'x'");
+  // SHOW STATUS is a listing statement only under MySQL; PostgreSQL reads a
+  // parameter, which has no place for GLOBAL: the statement is refused rather
+  // than written back without it.
+  EXPECT_EQ(error_text(Parser::parse_sql(postgres(), "SHOW GLOBAL STATUS LIKE 'x'")),
+            "sql parser error: GLOBAL is not supported with this type of SHOW query");
+  Result<Statement> pg = parse_one(postgres(), "SHOW STATUS");
   ASSERT_TRUE(pg.ok());
-  EXPECT_EQ(to_string(pg.value()), "SHOW LIKE");
+  EXPECT_EQ(to_string(pg.value()), "SHOW STATUS");
   Result<Statement> my = parse_one(mysql(), "SHOW GLOBAL STATUS LIKE 'x'");
   ASSERT_TRUE(my.ok());
   EXPECT_EQ(to_string(my.value()), "SHOW GLOBAL STATUS LIKE 'x'");
@@ -268,13 +299,6 @@ TEST(UtilityStatements, QuotedTextsNeverLeaveTheirLiteral) {
   Result<Statement> again = parse_one(postgres(), rendered);
   ASSERT_TRUE(again.ok()) << error_text(again);
   EXPECT_EQ(again.value(), statement);
-}
-
-// Kinds whose family is not built yet fail the writer instead of writing half a statement.
-TEST(UtilityStatements, KindsOfLaterFamiliesFailTheWriter) {
-  Writer w;
-  w.put(Statement{Box<Statement::LoadData>(Statement::LoadData{})});
-  EXPECT_TRUE(w.failed());
 }
 
 }  // namespace

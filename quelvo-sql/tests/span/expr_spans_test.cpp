@@ -37,6 +37,7 @@ const SpanRow kExpressionRows[] = {
     {kPostgres, "SELECT a.b[1:]", "field and slice steps", first_item, "1:8-1:13"},
     {kPostgres, "SELECT arr[:]", "a slice without bounds adds nothing", first_item, "1:8-1:11"},
     {kPostgres, "SELECT x[1]", "index step", first_item, "1:8-1:11"},
+    {kPostgres, "SELECT a[1].b(2)", "a call as a field step", first_item, "1:8-1:16"},
     {kPostgres, "SELECT a LIKE 'x%' ESCAPE '!'", "LIKE: the escape is left out", first_item,
      "1:8-1:19"},
     {kMySql, "SELECT a RLIKE 'x'", "RLIKE counts for nothing", first_item, "empty"},
