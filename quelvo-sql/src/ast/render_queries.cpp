@@ -3,6 +3,7 @@
 // FORMAT, pipe operators).
 #include "ast/statement.h"
 #include "util/quote_escape.h"
+#include "util/stack_guard.h"
 #include "util/writer.h"
 
 namespace qsql {
@@ -39,17 +40,21 @@ struct ValuesRow {
 
 }  // namespace
 
+// Pipe operators hold queries in lists, without a box between them, so a
+// query's rendering takes the stack guard itself.
 void Query::fmt(Writer& w) const {
-  if (with) w.put(*with, NewlineOrSpace{});
-  w.put(body);
-  if (order_by) w.put(' ', *order_by);
-  if (limit_clause) w.put(*limit_clause);
-  if (settings) w.fill(" SETTINGS {}", SeparatedList(*settings, ", "));
-  if (fetch) w.put(' ', *fetch);
-  if (!locks.empty()) w.put(' ', SeparatedList(locks, " "));
-  if (for_clause) w.put(' ', *for_clause);
-  if (format_clause) w.put(' ', *format_clause);
-  for (const PipeOperator& op : pipe_operators) w.put(" |> ", op);
+  stack_guarded([&] {
+    if (with) w.put(*with, NewlineOrSpace{});
+    w.put(body);
+    if (order_by) w.put(' ', *order_by);
+    if (limit_clause) w.put(*limit_clause);
+    if (settings) w.fill(" SETTINGS {}", SeparatedList(*settings, ", "));
+    if (fetch) w.put(' ', *fetch);
+    if (!locks.empty()) w.put(' ', SeparatedList(locks, " "));
+    if (for_clause) w.put(' ', *for_clause);
+    if (format_clause) w.put(' ', *format_clause);
+    for (const PipeOperator& op : pipe_operators) w.put(" |> ", op);
+  });
 }
 
 void With::fmt(Writer& w) const {
