@@ -116,14 +116,15 @@ bool starts_with_word(std::string_view sql, std::string_view word) {
 }
 
 const AcceptedClass ACCEPTED_CLASSES[] = {
-    // MySQL's SHOW takes words after its object word that its rendering moves
-    // behind LIMIT, where they no longer read back. Neither road writes a
-    // SHOW from its tree: linting never renders one, and the MySQL road
-    // translates DDL only, so no user's file carries this rendering.
-    {"MySQL SHOW",
-     [](const Dialect& dialect, Grammar grammar, std::string_view sql) {
-       return dialect.dialect_type_id() == DialectTypeId::MySql &&
-              grammar == Grammar::Statement && starts_with_word(sql, "SHOW");
+    // SHOW reads back otherwise in both dialects: MySQL's takes words after
+    // its object word that its rendering moves behind LIMIT, and PostgreSQL's
+    // run-time parameter reading drops the words of the listing forms
+    // (VARIABLES, STATUS, GLOBAL) and the strings it meets, as its reading
+    // rules say. Neither road writes a SHOW from its tree: both keep it as
+    // written, so no user's file carries these renderings.
+    {"SHOW",
+     [](const Dialect&, Grammar grammar, std::string_view sql) {
+       return grammar == Grammar::Statement && starts_with_word(sql, "SHOW");
      }},
 };
 
