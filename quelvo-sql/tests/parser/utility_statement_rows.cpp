@@ -50,6 +50,8 @@ std::span<const RoundTripRow> utility_statement_rows() {
       {postgres(), "SET ROLE NONE", ""},
       {postgres(), "SET SESSION ROLE admin", ""},
       {postgres(), "SET SESSION AUTHORIZATION DEFAULT", ""},
+      {postgres(), "SET LOCAL AUTHORIZATION joe", ""},
+      {postgres(), "SET GLOBAL AUTHORIZATION joe", ""},
       {postgres(), "SET SESSION AUTHORIZATION bob", ""},
       {postgres(), "SET CONSTRAINTS ALL DEFERRED", ""},
       {postgres(), "SET CONSTRAINTS a, s.b IMMEDIATE", ""},
