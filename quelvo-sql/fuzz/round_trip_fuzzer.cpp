@@ -308,9 +308,13 @@ class Mutator {
     if (solid.empty()) return false;
     const std::size_t at = solid[below(solid.size())];
     switch (below(6)) {
-      case 0: pieces.insert(pieces.begin() + at, Piece{" " + word() + " ", Piece::Kind::Other}); break;
+      case 0:
+        pieces.insert(pieces.begin() + at, Piece{" " + word() + " ", Piece::Kind::Other});
+        break;
       case 1: pieces.erase(pieces.begin() + at); break;
-      case 2: pieces.insert(pieces.begin() + at, Piece{pieces[at].text + " ", pieces[at].kind}); break;
+      case 2:
+        pieces.insert(pieces.begin() + at, Piece{pieces[at].text + " ", pieces[at].kind});
+        break;
       case 3: std::swap(pieces[at].text, pieces[solid[below(solid.size())]].text); break;
       case 4:
         pieces[pick_of_kind(pieces, solid, Piece::Kind::Name)].text =
