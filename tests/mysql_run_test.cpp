@@ -45,5 +45,20 @@ TEST(MysqlRun, ATextThatDoesNotTokenizeIsAnUnfixableError) {
   EXPECT_NE(result.err.find("Failed to tokenize MySQL: Unterminated string literal"), std::string::npos) << result.err;
 }
 
+// A view over a UNION of a hundred thousand SELECTs is a chain as deep as the
+// input is long; translated, it is written back whole.
+TEST(MysqlRun, AViewOverAHundredThousandUnionsIsTranslated) {
+  TempDir dir;
+  std::string view = "CREATE VIEW `v` AS SELECT 1";
+  for (int i = 1; i < 100'000; ++i) view += " UNION SELECT 1";
+  write_file(dir / "u.sql", view + ";");
+  const RunResult result =
+      run_quelvo_lint({.args = {"--fix", "--dialect", "mysql", "u.sql"}, .cwd = dir.path()});
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  std::string expected = "CREATE VIEW v AS SELECT 1";
+  for (int i = 1; i < 100'000; ++i) expected += " UNION SELECT 1";
+  EXPECT_TRUE(read_file(dir / "u-fixed.sql").starts_with(expected + ";"));
+}
+
 }  // namespace
 }  // namespace qlint::testing

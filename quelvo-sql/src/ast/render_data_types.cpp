@@ -13,6 +13,7 @@
 #include "ast/expr.h"
 #include "ast/table_options.h"
 #include "util/quote_escape.h"
+#include "util/stack_guard.h"
 #include "util/writer.h"
 
 namespace qsql {
@@ -282,8 +283,10 @@ struct RenderDataType {
 
 }  // namespace
 
+// Struct and union fields hold their types in lists, without a box between
+// them, so a type's rendering takes the stack guard itself.
 void DataType::fmt(Writer& w) const {
-  qsql::visit(RenderDataType{w, kDataTypeTexts[kind.index()]}, kind);
+  stack_guarded([&] { qsql::visit(RenderDataType{w, kDataTypeTexts[kind.index()]}, kind); });
 }
 
 void fmt(Writer& w, CharLengthUnit unit) { w.write(to_sql(unit)); }

@@ -1,8 +1,11 @@
 // Queries: the WITH clause, the bodies and set operations, VALUES, and the
 // clauses that close a query (ORDER BY, LIMIT, SETTINGS, FETCH, locking, FOR,
 // FORMAT, pipe operators).
+#include <vector>
+
 #include "ast/statement.h"
 #include "util/quote_escape.h"
+#include "util/stack_guard.h"
 #include "util/writer.h"
 
 namespace qsql {
@@ -39,17 +42,21 @@ struct ValuesRow {
 
 }  // namespace
 
+// Pipe operators hold queries in lists, without a box between them, so a
+// query's rendering takes the stack guard itself.
 void Query::fmt(Writer& w) const {
-  if (with) w.put(*with, NewlineOrSpace{});
-  w.put(body);
-  if (order_by) w.put(' ', *order_by);
-  if (limit_clause) w.put(*limit_clause);
-  if (settings) w.fill(" SETTINGS {}", SeparatedList(*settings, ", "));
-  if (fetch) w.put(' ', *fetch);
-  if (!locks.empty()) w.put(' ', SeparatedList(locks, " "));
-  if (for_clause) w.put(' ', *for_clause);
-  if (format_clause) w.put(' ', *format_clause);
-  for (const PipeOperator& op : pipe_operators) w.put(" |> ", op);
+  stack_guarded([&] {
+    if (with) w.put(*with, NewlineOrSpace{});
+    w.put(body);
+    if (order_by) w.put(' ', *order_by);
+    if (limit_clause) w.put(*limit_clause);
+    if (settings) w.fill(" SETTINGS {}", SeparatedList(*settings, ", "));
+    if (fetch) w.put(' ', *fetch);
+    if (!locks.empty()) w.put(' ', SeparatedList(locks, " "));
+    if (for_clause) w.put(' ', *for_clause);
+    if (format_clause) w.put(' ', *format_clause);
+    for (const PipeOperator& op : pipe_operators) w.put(" |> ", op);
+  });
 }
 
 void With::fmt(Writer& w) const {
@@ -65,16 +72,17 @@ void Cte::fmt(Writer& w) const {
   if (from) w.fill(" FROM {}", *from);
 }
 
-void SetExpr::fmt(Writer& w) const {
+namespace {
+
+// One operand of a chain of set operations.
+void fmt_set_operand(Writer& w, const SetExpr& operand) {
   qsql::visit(
       [&w](const auto& held) {
         using Held = std::decay_t<decltype(held)>;
         if constexpr (std::is_same_v<Held, Box<Query>>) {
           w.put('(', held, ')');
-        } else if constexpr (std::is_same_v<Held, SetOperation>) {
-          w.put(held.left, NewlineOrSpace{}, to_sql(held.op));
-          if (held.set_quantifier != SetQuantifier::None) w.put(' ', to_sql(held.set_quantifier));
-          w.put(NewlineOrSpace{}, held.right);
+        } else if constexpr (std::is_same_v<Held, SetExpr::SetOperation>) {
+          // Only the chain's own loop reaches a set operation.
         } else if constexpr (std::is_same_v<Held, Box<Table>>) {
           w.write("TABLE");
           if (!held->table_name) return;
@@ -89,7 +97,31 @@ void SetExpr::fmt(Writer& w) const {
           w.put(held.statement);
         }
       },
-      kind);
+      operand.kind);
+}
+
+}  // namespace
+
+// The parser groups a chain of set operations to the left, as long as the
+// input: its left operands are followed by a loop, so the chain's length costs
+// no stack.
+void SetExpr::fmt(Writer& w) const {
+  std::vector<const SetOperation*> left_spine;
+  const SetExpr* leftmost = this;
+  while (const auto* operation = get_if<SetOperation>(&leftmost->kind)) {
+    left_spine.push_back(operation);
+    leftmost = &*operation->left;
+  }
+  if (left_spine.empty()) return fmt_set_operand(w, *this);
+  w.put(*leftmost);
+  for (auto at = left_spine.rbegin(); at != left_spine.rend(); ++at) {
+    const SetOperation& operation = **at;
+    w.put(NewlineOrSpace{}, to_sql(operation.op));
+    if (operation.set_quantifier != SetQuantifier::None) {
+      w.put(' ', to_sql(operation.set_quantifier));
+    }
+    w.put(NewlineOrSpace{}, operation.right);
+  }
 }
 
 void Values::fmt(Writer& w) const {

@@ -27,8 +27,10 @@ struct SetFormWriter {
   void operator()(const Set::MultipleAssignments& s) const {
     w.fill("SET {}", SeparatedList(s.assignments, ", "));
   }
+  // The scope as read: LOCAL or GLOBAL written as SESSION read back as
+  // another statement.
   void operator()(const SetSessionAuthorizationParam& s) const {
-    w.fill("SET SESSION AUTHORIZATION {}", s);
+    w.fill("SET {}AUTHORIZATION {}", to_sql(s.scope), s);
   }
   void operator()(const SetSessionParamKind& s) const { w.fill("SET {}", s); }
   void operator()(const Set::SetRole& s) const {

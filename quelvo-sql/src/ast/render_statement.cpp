@@ -6,6 +6,7 @@
 
 #include "ast/statement.h"
 #include "ast/statement_payload.h"
+#include "util/stack_guard.h"
 #include "util/writer.h"
 
 namespace qsql {
@@ -22,21 +23,25 @@ constexpr bool renders_in_place =
 
 }  // namespace
 
+// Statements nest in statement lists without a box between them (procedural
+// bodies), so their rendering takes the stack guard itself.
 void Statement::fmt(Writer& w) const {
-  qsql::visit(
-      [&w](const auto& held) {
-        const auto& payload = payload_of(held);
-        using Payload = std::decay_t<decltype(payload)>;
-        if constexpr (std::is_same_v<Payload, Function>) {
-          // CALL holds a plain function call, whose own rendering has no keyword.
-          w.fill("CALL {}", payload);
-        } else if constexpr (renders_in_place<Payload>) {
-          w.put(payload);
-        } else {
-          w.put_plain(payload);
-        }
-      },
-      kind);
+  stack_guarded([&] {
+    qsql::visit(
+        [&w](const auto& held) {
+          const auto& payload = payload_of(held);
+          using Payload = std::decay_t<decltype(payload)>;
+          if constexpr (std::is_same_v<Payload, Function>) {
+            // CALL holds a plain function call, whose own rendering has no keyword.
+            w.fill("CALL {}", payload);
+          } else if constexpr (renders_in_place<Payload>) {
+            w.put(payload);
+          } else {
+            w.put_plain(payload);
+          }
+        },
+        kind);
+  });
 }
 
 }  // namespace qsql

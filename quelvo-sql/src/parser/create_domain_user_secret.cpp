@@ -51,8 +51,11 @@ Result<Statement> Parser::parse_create_user(bool or_replace) {
   static constexpr Keyword kOptionsEnd[] = {Keyword::WITH, Keyword::TAG};
   user.options = TRY(parse_key_value_options(false, kOptionsEnd));
   user.options.delimiter = KeyValueOptionsDelimiter::Space;
-  user.with_tags = parse_keyword(Keyword::WITH);
-  if (parse_keyword(Keyword::TAG)) user.tags = TRY(parse_key_value_options(true, {}));
+  // WITH belongs to TAG: alone, the rendering would have no place for it.
+  user.with_tags = parse_keywords({Keyword::WITH, Keyword::TAG});
+  if (user.with_tags || parse_keyword(Keyword::TAG)) {
+    user.tags = TRY(parse_key_value_options(true, {}));
+  }
   user.tags.delimiter = KeyValueOptionsDelimiter::Comma;
   return Statement{Box<CreateUser>(std::move(user))};
 }

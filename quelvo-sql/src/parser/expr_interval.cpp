@@ -5,6 +5,7 @@
 
 #include "ast/ast.h"
 #include "parser/parser.h"
+#include "util/stack_guard.h"
 
 namespace qsql {
 
@@ -55,7 +56,14 @@ bool Parser::next_token_is_temporal_unit() const {
 Result<Expr> Parser::parse_interval() {
   Interval interval;
   const bool qualifier_required = dialect_.requires_interval_qualifier();
-  interval.value = qualifier_required ? TRY(parse_expr()) : TRY(parse_prefix());
+  if (qualifier_required) {
+    interval.value = TRY(parse_expr());
+  } else {
+    // The value is a prefix alone, which may itself be an INTERVAL: it spends
+    // the recursion budget and takes the stack guard as a sub-expression does.
+    TRY_ASSIGN(DepthGuard unit, take_depth_unit());
+    interval.value = TRY(stack_guarded([this] { return parse_prefix(); }));
+  }
   if (next_token_is_temporal_unit()) {
     interval.leading_field = TRY(parse_date_time_field());
   } else if (qualifier_required) {

@@ -284,7 +284,12 @@ Result<Expr> Parser::parse_prefix_word(const TokenWithSpan& token) {
     return parse_prefix_by_unreserved_word(word, token.span);
   }
   index_ = after_word;
-  if (dialect_.is_reserved_for_identifier(word.keyword)) return std::move(form).error();
+  // A form that ran out of recursion budget is no reason to read its word as
+  // a name: a CASE nested past the limit would read on as other arms.
+  if (form.error().is_recursion_limit_exceeded() ||
+      dialect_.is_reserved_for_identifier(word.keyword)) {
+    return std::move(form).error();
+  }
   // A NOT EXISTS without its subquery is no name with the alias EXISTS: the
   // rendering, NOT AS EXISTS, reads back as the operator over AS.
   const Token& next = peek_token_ref().token;

@@ -96,15 +96,18 @@ Span expr_kind_span(const Expr& expr) {
 
 // The parser builds operator chains left-deep (a + b + c reads as
 // (a + b) + c), so their left operands are followed by a loop: a chain of any
-// length then costs no stack for its length.
+// length then costs no stack for its length. Right operands, and chains built
+// right-deep in code, recurse under the guard.
 Span span_of(const Expr& expr) {
-  SpanFold fold;
-  const Expr* left = &expr;
-  while (const auto* binary = get_if<Expr::BinaryOp>(&left->kind)) {
-    fold.add(*binary->right);
-    left = &*binary->left;
-  }
-  return fold.add(stack_guarded([left] { return expr_kind_span(*left); })).result();
+  return stack_guarded([&expr] {
+    SpanFold fold;
+    const Expr* left = &expr;
+    while (const auto* binary = get_if<Expr::BinaryOp>(&left->kind)) {
+      fold.add(*binary->right);
+      left = &*binary->left;
+    }
+    return fold.add(expr_kind_span(*left)).result();
+  });
 }
 
 }  // namespace qsql

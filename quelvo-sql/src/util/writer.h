@@ -71,6 +71,7 @@
 #include "util/box.h"
 #include "util/token_joins.h"
 #include "util/result.h"
+#include "util/stack_guard.h"
 
 namespace qsql {
 
@@ -251,7 +252,10 @@ class Writer {
     if constexpr (HasFmtMember<T>) {
       value.fmt(*this);
     } else if constexpr (IsBox<T>::value) {
-      put_one(*value);
+      // Every recursion of the tree passes through a box, so the guard here
+      // keeps a chain of any depth (a UNION of a hundred thousand SELECTs)
+      // from exhausting the stack.
+      stack_guarded([&] { put_one(*value); });
     } else if constexpr (Text<T>) {
       write(std::string_view(value));
     } else if constexpr (Number<T>) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "expr_test_support.h"
+#include "parser_test_support.h"
 
 namespace qsql::testing {
 namespace {
@@ -32,7 +33,9 @@ struct NestingCase {
 
 // Forms whose reading tries one grammar and may read the same tokens again
 // with another: call arguments (named first), casts that fall back to a call,
-// fields after ".", typed literals, POSITION and INTERVAL.
+// fields after ".", typed literals, POSITION and INTERVAL. Under PostgreSQL an
+// INTERVAL takes a unit of its own besides its value's, as "-" does, so forty
+// levels of INTERVAL around parentheses run out of budget.
 const NestingCase kReReadingForms[] = {
     {"f(", "x", ")",
      "whole",
@@ -67,17 +70,33 @@ const NestingCase kReReadingForms[] = {
      "sql parser error: recursion limit exceeded",
      "sql parser error: recursion limit exceeded"},
     {"interval (", "'1'", ") day",
-     "whole",
+     "sql parser error: recursion limit exceeded",
      "sql parser error: recursion limit exceeded",
      "sql parser error: recursion limit exceeded"},
     {"interval (", "x", " y)",
-     "sql parser error: Expected: ), found: y at Line: 1, Column: 403",
+     "sql parser error: recursion limit exceeded",
      "sql parser error: recursion limit exceeded",
      "sql parser error: recursion limit exceeded"},
     {"case when ", "x", " then 1 end",
      "whole",
      "whole",
-     "rest from when"},
+     "sql parser error: recursion limit exceeded"},
+    {"case when true then ", "1", " end",
+     "whole",
+     "whole",
+     "sql parser error: recursion limit exceeded"},
+    {"case when true then 1 else ", "1", " end",
+     "whole",
+     "whole",
+     "sql parser error: recursion limit exceeded"},
+    {"case ", "1", " when 1 then 1 end",
+     "whole",
+     "whole",
+     "sql parser error: recursion limit exceeded"},
+    {"interval ", "'1'", "",
+     "whole",
+     "sql parser error: INTERVAL requires a unit after the literal value",
+     "sql parser error: recursion limit exceeded"},
     {"(", "x", ")",
      "whole",
      "whole",
@@ -138,8 +157,8 @@ TEST(ExprDeepInput, FortyLevelsOfEachFormEndAsPinnedWithBoundedWork) {
   }
 }
 
-// A keyword whose form ran out of budget may still be read as a name (CASE,
-// for one); the text after it is then left unread.
+// A keyword whose form ran out of budget is not read as a name instead: a
+// CASE so read took the nested arms as arms of the CASE around it.
 TEST(ExprDeepInput, FiftyFirstLevelExceedsTheRecursionLimit) {
   const std::string fifty = nested("(", "1", ")", 49);
   EXPECT_EQ(parse_rendered(kPostgres, fifty), fifty);
@@ -151,12 +170,30 @@ TEST(ExprDeepInput, FiftyFirstLevelExceedsTheRecursionLimit) {
 TEST(ExprDeepInput, VeryDeepInputFailsWithoutOverflowingTheStack) {
   const std::string sql = nested("(", "1", ")", 200000);
   EXPECT_EQ(parse_rendered(kPostgres, sql), "ERROR sql parser error: recursion limit exceeded");
+  const std::string cases = nested("CASE WHEN true THEN ", "1", " END", 200000);
+  EXPECT_EQ(parse_rendered(kPostgres, cases), "ERROR sql parser error: recursion limit exceeded");
+  const std::string intervals = nested("INTERVAL ", "'1'", "", 200000);
+  EXPECT_EQ(parse_rendered(kPostgres, intervals),
+            "ERROR sql parser error: recursion limit exceeded");
   const std::string types = nested("ARRAY<", "INT", ">", 200000);
   EXPECT_EQ(parse_type_rendered(kPostgres, types), "ERROR sql parser error: recursion limit exceeded");
 }
 
 // Array suffixes take no budget: a long run of them nests the type that deep,
 // and it is built and freed without a crash.
+// Inside a statement the failure stands as well, where a CASE read as a name
+// left its END to be misread by the statement around it.
+TEST(ExprDeepInput, DeepCaseInAStatementExceedsTheRecursionLimit) {
+  const std::string deep_case = nested("CASE WHEN true THEN ", "1", " END", 49);
+  for (const std::string& sql :
+       {"CREATE TABLE t (a INT DEFAULT " + deep_case + ")",
+        "CREATE INDEX i ON t ((" + deep_case + "))", "SELECT " + deep_case}) {
+    EXPECT_EQ(error_text(parse_one(kPostgres, sql)),
+              "sql parser error: recursion limit exceeded")
+        << sql.substr(0, 40);
+  }
+}
+
 TEST(ExprDeepInput, LongRunOfArraySuffixesIsBuiltAndFreed) {
   std::string sql = "INT";
   for (int i = 0; i < 200000; ++i) sql += "[]";

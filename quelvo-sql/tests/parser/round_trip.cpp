@@ -50,9 +50,18 @@ RoundTrip round_trip_of(const Dialect& dialect, std::string_view sql) {
                         : RoundTripOutcome::RenderingUnreadable,
             std::move(rendering).value(), to_string(again.error())};
   }
-  const RoundTripOutcome outcome =
-      again.value() == first.value() ? RoundTripOutcome::Same : RoundTripOutcome::ReadsAsAnotherTree;
-  return {outcome, std::move(rendering).value(), to_string(again.value())};
+  if (!(again.value() == first.value())) {
+    return {RoundTripOutcome::ReadsAsAnotherTree, std::move(rendering).value(),
+            to_string(again.value())};
+  }
+  Result<std::string> rerendering =
+      render(again.value(), RenderMode::Plain, string_backslashes_of(dialect));
+  std::string reread = rerendering.ok() ? std::move(rerendering).value()
+                                        : to_string(rerendering.error());
+  const RoundTripOutcome outcome = reread == rendering.value()
+                                       ? RoundTripOutcome::Same
+                                       : RoundTripOutcome::RendersAsAnotherText;
+  return {outcome, std::move(rendering).value(), std::move(reread)};
 }
 
 std::string_view outcome_text(RoundTripOutcome outcome) {
@@ -64,6 +73,8 @@ std::string_view outcome_text(RoundTripOutcome outcome) {
     case RoundTripOutcome::RenderingLeavesARest:
       return "renders as text that leaves tokens over";
     case RoundTripOutcome::ReadsAsAnotherTree: return "renders as text that reads as another tree";
+    case RoundTripOutcome::RendersAsAnotherText:
+      return "renders as text whose tree renders as other text";
   }
   return "";
 }

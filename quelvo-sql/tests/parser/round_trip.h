@@ -1,7 +1,7 @@
 #pragma once
 
 // Parse, render, parse again: a text read whole must render to a text that
-// reads back whole as the same tree. The round-trip tables of every family
+// reads back whole as the same tree, which renders to the same text. The round-trip tables of every family
 // and the round-trip fuzzer check their texts through this one function.
 
 #include <string>
@@ -25,6 +25,7 @@ enum class RoundTripOutcome {
   RenderingUnreadable,    // the rendering does not parse
   RenderingLeavesARest,   // the rendering parses with tokens left over
   ReadsAsAnotherTree,
+  RendersAsAnotherText,   // the same tree read back, rendered, writes other text
 };
 
 struct RoundTrip {
