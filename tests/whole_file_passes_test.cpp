@@ -160,9 +160,11 @@ TEST_P(Passes, FixKeepsEachParseInStepWithItsText) {
   }
 }
 
-// A script the passes leave as it is; both roads report the same findings.
-PassCase untouched(const std::string& name, const std::string& sql, const std::vector<Finding>& findings = {}) {
-  return PassCase{name, sql, findings, findings, script_of(chunks_of(sql))};
+// A script the passes leave as it is, each statement as written; both roads
+// report the same findings.
+PassCase untouched(const std::string& name, const std::string& sql, const std::string& fixed_script,
+                   const std::vector<Finding>& findings = {}) {
+  return PassCase{name, sql, findings, findings, fixed_script};
 }
 
 // A serial column's sequence wiring as pg_dump writes it for public.t.id.
@@ -288,7 +290,10 @@ INSTANTIATE_TEST_SUITE_P(
 // Each script keeps every statement: the idiom is not the pg_dump one.
 const std::string NOT_SERIAL_TABLE = "CREATE TABLE t (id integer, ID2 integer);\nCREATE SEQUENCE q;\n";
 
-PassCase unchanged(const std::string& name, const std::string& alter) { return untouched(name, NOT_SERIAL_TABLE + alter); }
+PassCase unchanged(const std::string& name, const std::string& alter) {
+  return untouched(name, NOT_SERIAL_TABLE + alter,
+                   "CREATE TABLE t (id integer, ID2 integer);\n\nCREATE SEQUENCE q;\n\n" + alter + ";\n");
+}
 
 INSTANTIATE_TEST_SUITE_P(
     SerialSequencesRefused, Passes,
@@ -349,12 +354,18 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     ConstraintCollapsesRefused, Passes,
     ::testing::Values(
-        untouched("OtherSchema", "CREATE TABLE s1.t (a int);\nALTER TABLE s2.t ADD UNIQUE (a)"),
-        untouched("TwoOperations", "CREATE TABLE t (a int);\nALTER TABLE t ADD UNIQUE (a), ADD PRIMARY KEY (a)"),
-        untouched("Check", "CREATE TABLE t (a int);\nALTER TABLE t ADD CONSTRAINT c CHECK (a > 0)"),
-        untouched("ForeignKey", "CREATE TABLE t (a int);\nALTER TABLE t ADD CONSTRAINT f FOREIGN KEY (a) REFERENCES u (a)"),
-        untouched("UndelimitedDoesNotMatchDelimitedUpperCase", "CREATE TABLE \"T\" (a int);\nALTER TABLE T ADD UNIQUE (a)"),
-        untouched("AlterBeforeItsTable", "ALTER TABLE t ADD UNIQUE (a);\nCREATE TABLE t (a int);")),
+        untouched("OtherSchema", "CREATE TABLE s1.t (a int);\nALTER TABLE s2.t ADD UNIQUE (a)",
+                  "CREATE TABLE s1.t (a int);\n\nALTER TABLE s2.t ADD UNIQUE (a);\n"),
+        untouched("TwoOperations", "CREATE TABLE t (a int);\nALTER TABLE t ADD UNIQUE (a), ADD PRIMARY KEY (a)",
+                  "CREATE TABLE t (a int);\n\nALTER TABLE t ADD UNIQUE (a), ADD PRIMARY KEY (a);\n"),
+        untouched("Check", "CREATE TABLE t (a int);\nALTER TABLE t ADD CONSTRAINT c CHECK (a > 0)",
+                  "CREATE TABLE t (a int);\n\nALTER TABLE t ADD CONSTRAINT c CHECK (a > 0);\n"),
+        untouched("ForeignKey", "CREATE TABLE t (a int);\nALTER TABLE t ADD CONSTRAINT f FOREIGN KEY (a) REFERENCES u (a)",
+                  "CREATE TABLE t (a int);\n\nALTER TABLE t ADD CONSTRAINT f FOREIGN KEY (a) REFERENCES u (a);\n"),
+        untouched("UndelimitedDoesNotMatchDelimitedUpperCase", "CREATE TABLE \"T\" (a int);\nALTER TABLE T ADD UNIQUE (a)",
+                  "CREATE TABLE \"T\" (a int);\n\nALTER TABLE T ADD UNIQUE (a);\n"),
+        untouched("AlterBeforeItsTable", "ALTER TABLE t ADD UNIQUE (a);\nCREATE TABLE t (a int);",
+                  "ALTER TABLE t ADD UNIQUE (a);\n\nCREATE TABLE t (a int);\n")),
     [](const auto& info) { return info.param.name; });
 
 const std::string PG_DUMP_IDENTITY =
@@ -462,24 +473,33 @@ INSTANTIATE_TEST_SUITE_P(
     PrimaryKeyRemoval, Passes,
     ::testing::Values(
         untouched("DefaultName", "CREATE TABLE t (id int PRIMARY KEY);\nALTER TABLE t DROP CONSTRAINT T_PKEY;",
-                         {key_removal(2)}),
+                  "CREATE TABLE t (id int PRIMARY KEY);\n\nALTER TABLE t DROP CONSTRAINT T_PKEY;\n", {key_removal(2)}),
         untouched("NamedKeyHasNoDefaultName",
-                         "CREATE TABLE t (id int, CONSTRAINT t_id_key PRIMARY KEY (id));\n"
-                         "ALTER TABLE t DROP CONSTRAINT t_pkey;\nALTER TABLE t DROP CONSTRAINT t_id_key;",
-                         {key_removal(3)}),
+                  "CREATE TABLE t (id int, CONSTRAINT t_id_key PRIMARY KEY (id));\n"
+                  "ALTER TABLE t DROP CONSTRAINT t_pkey;\nALTER TABLE t DROP CONSTRAINT t_id_key;",
+                  "CREATE TABLE t (id int, CONSTRAINT t_id_key PRIMARY KEY (id));\n\n"
+                  "ALTER TABLE t DROP CONSTRAINT t_pkey;\n\nALTER TABLE t DROP CONSTRAINT t_id_key;\n",
+                  {key_removal(3)}),
         untouched("QuotedMixedCaseDoesNotMatch",
-                         "CREATE TABLE t (id int PRIMARY KEY);\nALTER TABLE t DROP CONSTRAINT \"T_pkey\";", {}),
+                  "CREATE TABLE t (id int PRIMARY KEY);\nALTER TABLE t DROP CONSTRAINT \"T_pkey\";",
+                  "CREATE TABLE t (id int PRIMARY KEY);\n\nALTER TABLE t DROP CONSTRAINT \"T_pkey\";\n"),
         untouched("KeyColumns",
-                         "CREATE TABLE s.t (id int, k int, x int, CONSTRAINT c PRIMARY KEY (id, k));\n"
-                         "ALTER TABLE t DROP COLUMN id, DROP COLUMN k, DROP COLUMN x;\nALTER TABLE s.t DROP COLUMN x;",
-                         {key_removal(2), key_removal(2)}),
+                  "CREATE TABLE s.t (id int, k int, x int, CONSTRAINT c PRIMARY KEY (id, k));\n"
+                  "ALTER TABLE t DROP COLUMN id, DROP COLUMN k, DROP COLUMN x;\nALTER TABLE s.t DROP COLUMN x;",
+                  "CREATE TABLE s.t (id int, k int, x int, CONSTRAINT c PRIMARY KEY (id, k));\n\n"
+                  "ALTER TABLE t DROP COLUMN id, DROP COLUMN k, DROP COLUMN x;\n\nALTER TABLE s.t DROP COLUMN x;\n",
+                  {key_removal(2), key_removal(2)}),
         untouched("LaterTableIsCompared",
-                         "CREATE TABLE t (a int PRIMARY KEY);\nCREATE TABLE t (b int PRIMARY KEY);\n"
-                         "ALTER TABLE s.t DROP COLUMN a;\nALTER TABLE s.t DROP COLUMN b;",
-                         {key_removal(4)}),
+                  "CREATE TABLE t (a int PRIMARY KEY);\nCREATE TABLE t (b int PRIMARY KEY);\n"
+                  "ALTER TABLE s.t DROP COLUMN a;\nALTER TABLE s.t DROP COLUMN b;",
+                  "CREATE TABLE t (a int PRIMARY KEY);\n\nCREATE TABLE t (b int PRIMARY KEY);\n\n"
+                  "ALTER TABLE s.t DROP COLUMN a;\n\nALTER TABLE s.t DROP COLUMN b;\n",
+                  {key_removal(4)}),
         untouched("AlterBeforeTheTable",
-                         "ALTER TABLE t DROP CONSTRAINT t_pkey;\nCREATE TABLE t (id int PRIMARY KEY);", {}),
-        untouched("NoKey", "CREATE TABLE t (id int);\nALTER TABLE t DROP CONSTRAINT t_pkey;", {})),
+                  "ALTER TABLE t DROP CONSTRAINT t_pkey;\nCREATE TABLE t (id int PRIMARY KEY);",
+                  "ALTER TABLE t DROP CONSTRAINT t_pkey;\n\nCREATE TABLE t (id int PRIMARY KEY);\n"),
+        untouched("NoKey", "CREATE TABLE t (id int);\nALTER TABLE t DROP CONSTRAINT t_pkey;",
+                  "CREATE TABLE t (id int);\n\nALTER TABLE t DROP CONSTRAINT t_pkey;\n")),
     [](const auto& info) { return info.param.name; });
 
 // pg_dump's usual table: a serial key column, its sequence wiring, the key

@@ -24,10 +24,10 @@
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
-#include <variant>
 
 #include "ast/ast.h"
 #include "util/field_count.h"
+#include "util/member_types.h"
 
 namespace qsql::member_list_checks {
 
@@ -40,65 +40,69 @@ struct Unboxed<Box<T>> {
   using type = T;
 };
 
-template <class T>
-inline constexpr bool is_variant = false;
-template <class... Alternatives>
-inline constexpr bool is_variant<std::variant<Alternatives...>> = true;
-
 // Records may have a field called `kind` that is an enumeration.
 template <class T>
 concept VariantWrapper = requires {
   T::kind;
 }
-&&is_variant<decltype(T::kind)>;
+&&member_types::is_variant<decltype(T::kind)>;
 
-// A struct rather than a function so that a failure names the record.
-template <class T>
-struct CheckRecord {
-  static_assert(lists_every_field<T>, "the member list misses a field");
-  static constexpr bool ok = true;
-};
+enum class Fault { None, MissesField, WrapperListsMore, WrapperWithoutDefault };
 
 template <class T>
-struct CheckOutOfLineWrapper {
-  static_assert(member_count<T> == 1, "a wrapper lists its `kind` and nothing else");
-  static constexpr bool ok = true;
-};
+constexpr Fault fault_of() {
+  if constexpr (!std::is_class_v<T>) {
+    return Fault::None;  // enumerations and numbers carry no list
+  } else if constexpr (std::is_aggregate_v<T>) {
+    return lists_every_field<T> ? Fault::None : Fault::MissesField;
+  } else if constexpr (VariantWrapper<T>) {
+    return member_count<T> == 1 ? Fault::None : Fault::WrapperListsMore;
+  } else {
+    return Fault::None;  // texts, lists and other library types
+  }
+}
 
 // g++ takes a nested kind with member initializers for not
 // default-constructible until its wrapper is complete, which silently deletes
 // the variant's default constructor.
 template <class T>
-struct CheckWrapperDefault {
-  static_assert(std::is_default_constructible_v<T>, "the wrapper cannot be default-constructed");
+constexpr Fault wrapper_fault_of() {
+  return std::is_default_constructible_v<T> ? fault_of<T>() : Fault::WrapperWithoutDefault;
+}
+
+// Two ways of judging a type: `Listed` only answers, so that a test can show a
+// faulty list is caught; `Asserted` stops the build, and being a struct rather
+// than a function, its message names the record.
+template <class T, Fault fault>
+struct Listed {
+  static constexpr bool ok = fault == Fault::None;
+};
+
+template <class T, Fault fault>
+struct Asserted {
+  static_assert(fault != Fault::MissesField, "the member list misses a field");
+  static_assert(fault != Fault::WrapperListsMore, "a wrapper lists its `kind` and nothing else");
+  static_assert(fault != Fault::WrapperWithoutDefault, "the wrapper cannot be default-constructed");
   static constexpr bool ok = true;
 };
 
-template <class T>
-constexpr bool check_one() {
-  if constexpr (!std::is_class_v<T>) {
-    return true;  // enumerations and numbers carry no list
-  } else if constexpr (std::is_aggregate_v<T>) {
-    return CheckRecord<T>::ok;
-  } else if constexpr (VariantWrapper<T>) {
-    return CheckOutOfLineWrapper<T>::ok;
-  } else {
-    return true;  // texts, lists and other library types
-  }
+template <template <class, Fault> class Judge, class T>
+constexpr bool judge_kind() {
+  using Kind = typename Unboxed<T>::type;
+  return Judge<Kind, fault_of<Kind>()>::ok;
 }
 
-template <class T>
+// A type, and for a variant wrapper every kind its variant holds, boxed or not.
+template <template <class, Fault> class Judge, class T>
 constexpr bool check_with_kinds() {
   using Type = typename Unboxed<T>::type;
   if constexpr (VariantWrapper<Type>) {
-    using Kind = decltype(Type::kind);
-    return CheckWrapperDefault<Type>::ok &&
-           check_one<Type>()&&[]<std::size_t... I>(std::index_sequence<I...>) {
-      return (check_one<typename Unboxed<qsql::variant_alternative_t<I, Kind>>::type>() && ...);
-    }
-    (std::make_index_sequence<qsql::variant_size_v<Kind>>());
+    using Kinds = decltype(Type::kind);
+    return Judge<Type, wrapper_fault_of<Type>()>::ok && []<std::size_t... I>(std::index_sequence<I...>) {
+      return (judge_kind<Judge, variant_alternative_t<I, Kinds>>() && ...);
+    }(std::make_index_sequence<variant_size_v<Kinds>>());
   } else {
-    return check_one<Type>();
+    return judge_kind<Judge, Type>();
   }
 }
 
@@ -138,9 +142,17 @@ std::string out_of_order_with_kinds() {
 
 namespace qsql {
 
+// Whether every type named, and every kind of the wrappers named, lists its
+// fields; the build stops at the first that does not.
 template <class... Types>
 constexpr bool lists_every_member() {
-  return (member_list_checks::check_with_kinds<Types>() && ...);
+  return (member_list_checks::check_with_kinds<member_list_checks::Asserted, Types>() && ...);
+}
+
+// The same judgement as an answer.
+template <class... Types>
+constexpr bool member_lists_complete() {
+  return (member_list_checks::check_with_kinds<member_list_checks::Listed, Types>() && ...);
 }
 
 template <class... Types>

@@ -10,6 +10,7 @@
 #include "create_table_rows.h"
 #include "dml_rows.h"
 #include "expr_form_rows.h"
+#include "expr_test_support.h"
 #include "privilege_statement_rows.h"
 #include "query_rows.h"
 #include "table_reference_rows.h"
@@ -21,22 +22,24 @@ namespace {
 const PostgreSqlDialect kSeedPostgres;
 const MySqlDialect kSeedMySql;
 
-// The rows read with every gate open are read as PostgreSQL reads them: the
-// mutations leave the gated grammar behind anyway.
 std::vector<const Dialect*> seed_dialects(Under under) {
   switch (under) {
-    case Under::Postgres:
-    case Under::OpenGates: return {&kSeedPostgres};
+    case Under::Postgres: return {&kSeedPostgres};
     case Under::MySql: return {&kSeedMySql};
     case Under::Both: return {&kSeedPostgres, &kSeedMySql};
+    case Under::OpenGates: return {&kOpenGates};
   }
   return {};
+}
+
+bool expects_no_whole_read(std::string_view expected) {
+  return expected.starts_with("ERROR ") || expected.find("<rest: ") != std::string_view::npos;
 }
 
 void add_expression_rows(std::vector<Seed>& seeds, std::span<const FormCase> rows) {
   for (const FormCase& row : rows) {
     for (const Dialect* dialect : seed_dialects(row.under)) {
-      seeds.push_back({Grammar::Expression, dialect, row.sql});
+      seeds.push_back({Grammar::Expression, dialect, row.sql, expects_no_whole_read(row.expected)});
     }
   }
 }
@@ -51,8 +54,9 @@ std::vector<Seed> round_trip_seeds() {
     add_expression_rows(seeds, rows);
   }
   for (const TypeCase& row : kDataTypeForms) {
-    seeds.push_back({Grammar::DataType, &kSeedPostgres, row.sql});
-    seeds.push_back({Grammar::DataType, &kSeedMySql, row.sql});
+    const std::string_view mysql = row.mysql.empty() ? row.postgres : row.mysql;
+    seeds.push_back({Grammar::DataType, &kSeedPostgres, row.sql, expects_no_whole_read(row.postgres)});
+    seeds.push_back({Grammar::DataType, &kSeedMySql, row.sql, expects_no_whole_read(mysql)});
   }
   for (std::span<const RoundTripRow> rows :
        {utility_statement_rows(), privilege_statement_rows(), data_statement_rows(),

@@ -16,6 +16,9 @@ struct Seed {
   Grammar grammar;
   const Dialect* dialect;
   std::string_view sql;
+  // The row expects an error or tokens left over ("ERROR ..." or "<rest: ...>"
+  // as its rendering): it is not read whole.
+  bool not_read_whole = false;
 };
 
 std::vector<Seed> round_trip_seeds();

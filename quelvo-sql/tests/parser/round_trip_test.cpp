@@ -1,5 +1,7 @@
-// Every row of every family's round-trip tables that parses whole renders to
-// a text that parses whole as the same tree.
+// Every row of every family's round-trip tables parses whole, unless its
+// expected rendering is an error or leaves a rest, and renders to a text that
+// parses whole as the same tree. A row that reads otherwise than it says was
+// mistyped or tests a form that is not read.
 
 #include <gtest/gtest.h>
 
@@ -12,9 +14,12 @@ namespace {
 TEST(RoundTripTables, EveryRowReadWholeReadsBackAsTheSameTree) {
   for (const Seed& seed : round_trip_seeds()) {
     const RoundTrip trip = round_trip(seed.grammar, *seed.dialect, seed.sql);
-    EXPECT_TRUE(trip.outcome == RoundTripOutcome::NotRead ||
-                trip.outcome == RoundTripOutcome::Same)
-        << seed.dialect->name() << ": " << describe(trip, seed.sql);
+    if (seed.not_read_whole) {
+      EXPECT_EQ(trip.outcome, RoundTripOutcome::NotRead)
+          << seed.dialect->name() << ": expected not to parse whole: " << seed.sql;
+    } else {
+      EXPECT_EQ(trip.outcome, RoundTripOutcome::Same) << seed.dialect->name() << ": " << describe(trip, seed.sql);
+    }
   }
 }
 
