@@ -325,10 +325,11 @@ Tokenizer::Scan Tokenizer::scan_at(TokenizerState& s, Token& out) const {
 }
 
 // A period starts a number (".5") unless an underscore follows it, which only
-// a qualified name allows ("t._a").
+// a qualified name allows: after a name ("t._a") or a placeholder, which the
+// parser takes a name step after too ("$1._a").
 Tokenizer::Scan Tokenizer::scan_period(TokenizerState& s, const Token* prev, Token& out) const {
   if (s.byte_is(1, '_')) {
-    if (prev == nullptr || prev->kind != TokenKind::Word) {
+    if (prev == nullptr || (prev->kind != TokenKind::Word && prev->kind != TokenKind::Placeholder)) {
       return s.fail("Unexpected character '_'", s.location()), Scan::Error;
     }
     s.take();
