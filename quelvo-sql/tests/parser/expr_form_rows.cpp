@@ -266,8 +266,15 @@ const FormCase kCompoundRows[] = {
     {Under::Postgres, "$x . _", "$x._"},
     {Under::Postgres, "(x) <-$ . _", "(x) < -$._"},
     {Under::Postgres, "$able . _options", "$able._options"},
+    // A dollar-quoted string is no word: a "." after it is no step of its own.
+    {Under::Postgres, "(x)<$$$$. _", "(x) < $$$$. _"},
+    {Under::Postgres, "$t$a$t$ . _b", "$t$a$t$. _b"},
     {Under::MySql, "a. ?2 . 1a", "a.?2.1a"},
-    {Under::MySql, "?2 . 1a", "?2 . 1a"},
+    {Under::MySql, "?2 . 1a", "?2.1a"},
+    {Under::MySql, "?.5e3", "?.5e3"},
+    {Under::MySql, "?2.5e3 . _", "?2.5e3._"},
+    {Under::MySql, "a.?.5e3", "a.?.5e3"},
+    {Under::MySql, "?.?.?.5e", "?.?.?.5e"},
     {Under::MySql, ":.5. 2x", ":.5 . 2x"},
     // A backtick-quoted JSON key keeps its backticks: MySQL reads "" as a
     // string, and a "." after a string starts a number.
