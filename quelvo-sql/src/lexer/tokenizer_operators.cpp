@@ -329,7 +329,9 @@ Tokenizer::Scan Tokenizer::scan_at(TokenizerState& s, Token& out) const {
 // parser takes a name step after too ("$1._a").
 Tokenizer::Scan Tokenizer::scan_period(TokenizerState& s, const Token* prev, Token& out) const {
   if (s.byte_is(1, '_')) {
-    if (prev == nullptr || (prev->kind != TokenKind::Word && prev->kind != TokenKind::Placeholder)) {
+    const bool after_name_or_placeholder =
+        prev != nullptr && (prev->kind == TokenKind::Word || prev->kind == TokenKind::Placeholder);
+    if (!after_name_or_placeholder) {
       return s.fail("Unexpected character '_'", s.location()), Scan::Error;
     }
     s.take();
