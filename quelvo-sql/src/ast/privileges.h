@@ -353,16 +353,19 @@ struct GrantObjects {
     QSQL_MEMBERS(names)
     bool operator==(const ExternalVolumes&) const = default;
   };
+  // `arg_types` is absent when no parenthesized list was written: the only
+  // routine of that name. A present empty list names the one without
+  // arguments.
   struct Procedure {
     ObjectName name;
-    std::vector<DataType> arg_types;
+    std::optional<std::vector<DataType>> arg_types;
 
     QSQL_MEMBERS(name, arg_types)
     bool operator==(const Procedure&) const = default;
   };
   struct Function {
     ObjectName name;
-    std::vector<DataType> arg_types;
+    std::optional<std::vector<DataType>> arg_types;
 
     QSQL_MEMBERS(name, arg_types)
     bool operator==(const Function&) const = default;

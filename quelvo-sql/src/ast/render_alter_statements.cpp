@@ -121,8 +121,9 @@ void Statement::AlterIndex::fmt(Writer& w) const { w.fill("ALTER INDEX {} {}", n
 
 void Statement::AlterView::fmt(Writer& w) const {
   w.fill("ALTER VIEW {}", name);
-  if (!with_options.empty()) w.fill(" WITH ({})", SeparatedList(with_options, ", "));
+  // The columns come before WITH, where ALTER VIEW reads them.
   if (!columns.empty()) w.fill(" ({})", SeparatedList(columns, ", "));
+  if (!with_options.empty()) w.fill(" WITH ({})", SeparatedList(with_options, ", "));
   w.fill(" AS {}", query);
 }
 

@@ -33,11 +33,12 @@ void put_head(Writer& w, const CreateTable& t) {
   w.write("CREATE ");
   if (t.or_replace) w.write("OR REPLACE ");
   if (t.external) w.write("EXTERNAL ");
-  // SET or MULTISET stands before LOCAL or GLOBAL, the order CREATE reads them in.
+  // SET or MULTISET, LOCAL or GLOBAL, TRANSIENT, TEMPORARY: the order CREATE
+  // reads them in.
   if (t.multiset) w.write(*t.multiset ? "MULTISET " : "SET ");
   if (t.global) w.write(*t.global ? "GLOBAL " : "LOCAL ");
-  if (t.temporary) w.write("TEMPORARY ");
   if (t.transient) w.write("TRANSIENT ");
+  if (t.temporary) w.write("TEMPORARY ");
   if (t.volatile_) w.write("VOLATILE ");
   if (t.dynamic) w.write("DYNAMIC ");
   if (t.iceberg) w.write("ICEBERG ");
@@ -188,16 +189,24 @@ bool is_options_kind(const CreateTableOptions& options) {
   return holds_alternative<CreateTableOptions::Options>(options.kind);
 }
 
+bool is_plain_kind(const CreateTableOptions& options) {
+  return holds_alternative<CreateTableOptions::Plain>(options.kind);
+}
+
+// In the order CREATE TABLE reads them: INHERITS, WITH or TBLPROPERTIES,
+// PARTITION BY, the options written bare, then ORDER BY.
 void put_options_and_partitioning(Writer& w, const CreateTable& t) {
   const bool has_options = !holds_alternative<CreateTableOptions::None>(t.table_options.kind);
-  if (has_options && !is_options_kind(t.table_options)) w.fill(" {}", t.table_options);
+  const bool options_in_words = has_options && !is_options_kind(t.table_options);
+  if (t.inherits) w.fill(" INHERITS ({})", SeparatedList(*t.inherits, ", "));
+  if (options_in_words && !is_plain_kind(t.table_options)) w.fill(" {}", t.table_options);
+  if (t.partition_by) w.fill(" PARTITION BY {}", *t.partition_by);
+  if (options_in_words && is_plain_kind(t.table_options)) w.fill(" {}", t.table_options);
   if (t.primary_key) w.fill(" PRIMARY KEY {}", *t.primary_key);
   if (t.order_by) {
     w.write(" ORDER BY ");
     put_one_or_many(w, *t.order_by);
   }
-  if (t.inherits) w.fill(" INHERITS ({})", SeparatedList(*t.inherits, ", "));
-  if (t.partition_by) w.fill(" PARTITION BY {}", *t.partition_by);
   if (t.cluster_by) {
     w.write(" CLUSTER BY ");
     put_wrapped(w, *t.cluster_by);

@@ -43,8 +43,9 @@ void CreateViewParams::fmt(Writer& w) const {
 }
 
 void CreateView::fmt(Writer& w) const {
-  // TEMPORARY is one of CREATE's own modifiers, read before the view's words.
-  w.fill("CREATE {}{}{}", or_alter ? "OR ALTER " : "", or_replace ? "OR REPLACE " : "",
+  // TEMPORARY is one of CREATE's own modifiers, read before the view's words
+  // and after OR REPLACE and OR ALTER, in that order.
+  w.fill("CREATE {}{}{}", or_replace ? "OR REPLACE " : "", or_alter ? "OR ALTER " : "",
          temporary ? "TEMPORARY " : "");
   if (params) w.put(*params);
   w.fill("{}{}{}VIEW ", secure ? "SECURE " : "", materialized ? "MATERIALIZED " : "",

@@ -137,11 +137,15 @@ void Expr::Like::fmt(Writer& w) const {
   }
 }
 
-// Unlike LIKE, the escape form writes ANY with no blank before the pattern.
+// Unlike LIKE, the escape form writes ANY with no blank before a pattern in
+// parentheses; before any other a blank keeps ANY from running into it.
 void Expr::ILike::fmt(Writer& w) const {
   if (escape_char) {
-    w.fill("{} {}ILIKE {}{} ESCAPE {}", expr, not_text(negated), any ? "ANY" : "", pattern,
-           *escape_char);
+    const bool parenthesized = holds_alternative<Tuple>(pattern->kind) ||
+                               holds_alternative<Nested>(pattern->kind) ||
+                               holds_alternative<Box<Query>>(pattern->kind);
+    std::string_view any_text = !any ? "" : parenthesized ? "ANY" : "ANY ";
+    w.fill("{} {}ILIKE {}{} ESCAPE {}", expr, not_text(negated), any_text, pattern, *escape_char);
   } else {
     w.fill("{} {}ILIKE {}{}", expr, not_text(negated), any ? "ANY " : "", pattern);
   }

@@ -51,6 +51,9 @@ bool spelled_as_operator(std::string_view name) {
 // its neighbours as the operator does.
 void Ident::fmt(Writer& w) const {
   if (!quote_style) {
+    // A lone "?" is also MySQL's placeholder, one token after which a "." is
+    // a step of its own, as after a word.
+    if (value == "?") return w.put_word(value);
     if (spelled_as_operator(value)) return w.write(value);
     w.write_name(value);
     return;

@@ -162,9 +162,9 @@ struct GrantObjectsKeywords {
 };
 
 void write_signature(Writer& w, std::string_view keyword, const ObjectName& name,
-                     const std::vector<DataType>& arg_types) {
+                     const std::optional<std::vector<DataType>>& arg_types) {
   w.fill("{} {}", keyword, name);
-  if (!arg_types.empty()) w.fill("({})", SeparatedList(arg_types, ", "));
+  if (arg_types) w.fill("({})", SeparatedList(*arg_types, ", "));
 }
 
 // The first words of the ON clause's kind words and named forms, which the

@@ -14,12 +14,29 @@ std::string_view scope_text(const std::optional<ContextModifier>& scope) {
 
 std::string_view on_off(SessionParamValue value) { return to_sql(value); }
 
+// HIVEVAR:x is read as HIVEVAR, ":" and the name, and written so, with nothing
+// between them: here a ":" opens no parameter, so the blank that the writer
+// puts after a lone ":" before a name is not wanted.
+void put_hivevar(Writer& w, const ObjectName& variable) {
+  Writer name(RenderMode::Plain,
+              w.backslash_escapes() ? StringBackslashes::Escape : StringBackslashes::Plain);
+  name.put(variable);
+  if (name.failed()) return w.fail(name.failure());
+  w.write("HIVEVAR:");
+  w.write(name.output());
+}
+
 struct SetFormWriter {
   Writer& w;
 
   void operator()(const Set::SingleAssignment& s) const {
-    w.fill("SET {}{}{} = {}", scope_text(s.scope), s.hivevar ? "HIVEVAR:" : "", s.variable,
-           SeparatedList(s.values, ", "));
+    w.fill("SET {}", scope_text(s.scope));
+    if (s.hivevar) {
+      put_hivevar(w, s.variable);
+    } else {
+      w.put(s.variable);
+    }
+    w.fill(" = {}", SeparatedList(s.values, ", "));
   }
   void operator()(const Set::ParenthesizedAssignments& s) const {
     w.fill("SET ({}) = ({})", SeparatedList(s.variables, ", "), SeparatedList(s.values, ", "));

@@ -35,8 +35,9 @@ void TriggerReferencing::fmt(Writer& w) const {
 void TriggerExecBody::fmt(Writer& w) const { w.fill("{} {}", to_sql(exec_type), func_desc); }
 
 void CreateTrigger::fmt(Writer& w) const {
-  w.fill("CREATE {}{}{}{}TRIGGER {} ", temporary ? "TEMPORARY " : "", or_alter ? "OR ALTER " : "",
-         or_replace ? "OR REPLACE " : "", is_constraint ? "CONSTRAINT " : "", name);
+  // CREATE reads OR REPLACE, then OR ALTER, then TEMPORARY.
+  w.fill("CREATE {}{}{}{}TRIGGER {} ", or_replace ? "OR REPLACE " : "", or_alter ? "OR ALTER " : "",
+         temporary ? "TEMPORARY " : "", is_constraint ? "CONSTRAINT " : "", name);
   if (period_before_table) {
     if (period) w.fill("{} ", to_sql(*period));
     if (!events.empty()) w.fill("{} ", SeparatedList(events, " OR "));

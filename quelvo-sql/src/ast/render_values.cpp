@@ -85,9 +85,12 @@ std::size_t number_spelling_length(std::string_view text) {
   return at;
 }
 
-// A placeholder is its sigil and one name: a word, quoted or bare, or a
-// number (such as 3, 3.5e3 or .5). Only a word ends in a word.
+// A placeholder with the sigil ":" or "@" is that sigil and one name read
+// apart: a word, quoted or bare, or a number (such as 3, 3.5e3 or .5), and
+// only a word ends in a word. One with "$" or "?" is read as one token, after
+// which a "." is a step of its own, as after a word.
 bool placeholder_ends_in_word(std::string_view placeholder) {
+  if (placeholder.starts_with('$') || placeholder.starts_with('?')) return true;
   if (placeholder.size() < 2) return false;
   const std::string_view name = placeholder.substr(1);
   if (!is_ascii_digit(name.front()) && name.front() != '.') return true;

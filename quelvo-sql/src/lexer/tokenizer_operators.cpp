@@ -325,10 +325,13 @@ Tokenizer::Scan Tokenizer::scan_at(TokenizerState& s, Token& out) const {
 }
 
 // A period starts a number (".5") unless an underscore follows it, which only
-// a qualified name allows ("t._a").
+// a qualified name allows: after a name ("t._a") or a placeholder, which the
+// parser takes a name step after too ("$1._a").
 Tokenizer::Scan Tokenizer::scan_period(TokenizerState& s, const Token* prev, Token& out) const {
   if (s.byte_is(1, '_')) {
-    if (prev == nullptr || prev->kind != TokenKind::Word) {
+    const bool after_name_or_placeholder =
+        prev != nullptr && (prev->kind == TokenKind::Word || prev->kind == TokenKind::Placeholder);
+    if (!after_name_or_placeholder) {
       return s.fail("Unexpected character '_'", s.location()), Scan::Error;
     }
     s.take();

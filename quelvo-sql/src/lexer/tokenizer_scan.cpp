@@ -225,7 +225,10 @@ Tokenizer::Scan Tokenizer::tokenize_number(TokenizerState& s, const Token* prev,
   }
   if (s.next_is('.')) {
     s.take();
-    if (text() == "." && traits_.numeric_prefix && prev_is(TokenKind::Word)) {
+    // Straight after a name or a placeholder, a "." is a step of its own and
+    // the digits after it start a name (t.5e3, ?2.1a).
+    if (text() == "." && traits_.numeric_prefix &&
+        (prev_is(TokenKind::Word) || prev_is(TokenKind::Placeholder))) {
       out = Token::of(TokenKind::Period);
       return Scan::Token;
     }

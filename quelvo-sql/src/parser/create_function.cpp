@@ -92,10 +92,13 @@ Result<bool> parse_function_option(Parser& p, CreateFunction& function) {
 // The name or the type of an argument, read as a type first: a second type
 // after it makes the first reading the argument's name, its word written
 // back as a quoted name would be: with its quotes, and a quote inside them
-// doubled, so that the name reads back as the same word. No second reading
-// is tried before one of `stop_words`.
+// doubled, so that the name reads back as the same word. A name is one word:
+// a first reading of several tokens (in_key.character, int[]) before a second
+// type is refused, where taking its last word alone would lose the rest. No
+// second reading is tried before one of `stop_words`.
 Result<std::pair<std::optional<Ident>, DataType>> parse_name_and_type(
     Parser& p, std::initializer_list<Keyword> stop_words) {
+  const TokenWithSpan* const first_token = &p.peek_token_ref();
   TRY_ASSIGN(DataType first, p.parse_data_type());
   const Token& next = p.peek_token().token;
   for (Keyword stop : stop_words) {
@@ -107,7 +110,7 @@ Result<std::pair<std::optional<Ident>, DataType>> parse_name_and_type(
   if (!second) return std::pair{std::optional<Ident>(), std::move(first)};
   const TokenWithSpan& last = p.tokens()[after_first - 1];
   const std::optional<Word> word = last.token.word();
-  if (!word) return p.expected("a name or type", last);
+  if (!word || &last != first_token) return p.expected("a name or type", last);
   const Ident as_written{std::string(word->value), word->quote_style, {}};
   return std::pair{std::optional<Ident>(new_ident(to_string(as_written))), std::move(*second)};
 }

@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "ast/create_table.h"
+#include "dialect/string_backslashes.h"
 #include "parser/create_table_clauses.h"
+#include "parser/name_building.h"
 
 namespace qsql {
 
@@ -96,14 +98,13 @@ Result<SqlOption> parse_engine_option(Parser& p) {
 Result<SqlOption> parse_tablespace_option(Parser& p) {
   p.consume_token(TokenKind::Eq);
   const TokenWithSpan& name = p.next_token();
-  TablespaceOption tablespace;
-  if (const std::optional<Word> word = name.token.word()) {
-    tablespace.name = std::string(word->value);
-  } else if (name.token.kind == TokenKind::SingleQuotedString) {
-    tablespace.name = std::string(*name.token.text());
-  } else {
+  if (!name.token.word() && name.token.kind != TokenKind::SingleQuotedString) {
     return p.expected("Token::Word", name);
   }
+  // Kept as written, quotes and all, so that it is written back as the same
+  // token: a quoted name keeps its case and blanks, a string its quotes.
+  TablespaceOption tablespace;
+  tablespace.name = token_as_read(name.token, string_backslashes_of(p.dialect()));
   if (p.parse_keyword(Keyword::STORAGE)) {
     p.consume_token(TokenKind::Eq);
     const TokenWithSpan& storage = p.next_token();

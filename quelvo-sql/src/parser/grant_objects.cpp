@@ -98,7 +98,7 @@ Result<GrantObjects> parse_kind_and_names(Parser& p) {
 
 Result<GrantObjects> Parser::parse_grant_procedure_or_function(const ObjectName& name,
                                                                Keyword kind) {
-  std::vector<DataType> arg_types;
+  std::optional<std::vector<DataType>> arg_types;
   if (consume_token(TokenKind::LParen)) {
     bool empty = peek_token_ref().token.kind == TokenKind::RParen;
     const std::array<const Token*, 2> next = peek_tokens();
@@ -106,8 +106,9 @@ Result<GrantObjects> Parser::parse_grant_procedure_or_function(const ObjectName&
         next[1]->kind == TokenKind::RParen) {
       empty = consume_token(TokenKind::Comma);
     }
+    arg_types.emplace();
     if (!empty) {
-      arg_types = TRY(parse_comma_separated(&Parser::parse_data_type, options_.trailing_commas));
+      *arg_types = TRY(parse_comma_separated(&Parser::parse_data_type, options_.trailing_commas));
     }
     TRY(expect_token(TokenKind::RParen));
   }

@@ -1,7 +1,9 @@
 // SET in all its forms, RESET and USE.
 
 #include "ast/statement.h"
+#include "dialect/string_backslashes.h"
 #include "parser/keyword_phrases.h"
+#include "parser/name_building.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -164,7 +166,12 @@ Result<Statement> Parser::parse_set_names() {
   if (parse_keyword(Keyword::DEFAULT)) return set_statement(Set::SetNamesDefault{});
   Set::SetNames names;
   names.charset_name = TRY(parse_identifier());
-  if (parse_one_of_keywords({Keyword::COLLATE})) names.collation_name = TRY(parse_literal_string());
+  if (parse_one_of_keywords({Keyword::COLLATE})) {
+    // Kept as written, so that a quoted collation is written back quoted.
+    const Token& collation = peek_token_ref().token;
+    TRY(parse_literal_string());
+    names.collation_name = token_as_read(collation, string_backslashes_of(dialect_));
+  }
   return set_statement(std::move(names));
 }
 

@@ -33,11 +33,13 @@ bool ends_with_single_colon(std::string_view text) {
 // Whether the "." that ends the text stands straight after a word: a name,
 // quoted or bare, or a run of word bytes that is no number. The reader takes
 // such a "." as a step of its own whatever follows it; any other "." starts a
-// number before a digit and is refused before "_".
+// number before a digit and is refused before "_". A "$" that ends a text not
+// written as a name closes a dollar-quoted string ($$x$$), which is no word.
 bool period_follows_word(std::string_view written, PieceJoin join) {
   if (join.period_follows_name) return true;
   const std::string_view before = written.substr(0, written.size() - 1);
-  return !before.empty() && is_word_byte(before.back()) && !ends_with_number(before);
+  return !before.empty() && is_word_byte(before.back()) && before.back() != '$' &&
+         !ends_with_number(before);
 }
 
 // After a ".": a digit is read into a number unless the next piece is a name

@@ -38,6 +38,10 @@ enum class VisitFlow : std::uint8_t {
   Break = 1,     // stop the whole walk
 };
 
+// Whether an answer stops the walk: a hook may answer any byte, and every
+// answer but Continue counts as Break, at every step of the walk alike.
+constexpr bool breaks(VisitFlow flow) { return flow != VisitFlow::Continue; }
+
 // A read-only walker. It is held by reference for the whole walk and never
 // copied, so it can collect what it finds.
 class Visitor {

@@ -13,7 +13,7 @@ QSQL_VISIT_EXPR_TYPES(QSQL_DEFINE_VISIT)
 // they are walked.
 VisitFlow visit(const Expr& expr, Visitor& visitor) {
   return stack_guarded([&] {
-    if (visitor.pre_visit_expr(expr) == VisitFlow::Break) return VisitFlow::Break;
+    if (breaks(visitor.pre_visit_expr(expr))) return VisitFlow::Break;
     return walk_detail::walk(expr.kind, visitor);
   });
 }
@@ -22,8 +22,8 @@ VisitFlow visit(const Expr& expr, Visitor& visitor) {
 // have changed; a child that broke keeps it from seeing this one.
 VisitFlow visit(Expr& expr, VisitorMut& visitor) {
   return stack_guarded([&] {
-    if (walk_detail::walk(expr.kind, visitor) == VisitFlow::Break) return VisitFlow::Break;
-    return visitor.post_visit_expr(expr);
+    if (breaks(walk_detail::walk(expr.kind, visitor))) return VisitFlow::Break;
+    return breaks(visitor.post_visit_expr(expr)) ? VisitFlow::Break : VisitFlow::Continue;
   });
 }
 

@@ -61,9 +61,9 @@ VisitFlow walk(Node& node, Walker& walker);
 template <class Node, class Walker>
 VisitFlow walk_members(Node& record, Walker& walker) {
   return record.with_members([&walker](auto&... member) {
-    VisitFlow flow = VisitFlow::Continue;
-    (void)((flow = walk(member, walker), flow == VisitFlow::Continue) && ...);
-    return flow;
+    bool broke = false;
+    (void)((broke = breaks(walk(member, walker)), !broke) && ...);
+    return broke ? VisitFlow::Break : VisitFlow::Continue;
   });
 }
 
@@ -125,7 +125,7 @@ VisitFlow walk_in_place(Node& node, Walker& walker) {
     return node.has_value() ? walk(*node, walker) : VisitFlow::Continue;
   } else if constexpr (is_vector<T>) {
     for (auto& element : node) {
-      if (walk(element, walker) == VisitFlow::Break) return VisitFlow::Break;
+      if (breaks(walk(element, walker))) return VisitFlow::Break;
     }
     return VisitFlow::Continue;
   } else if constexpr (is_box<T>) {

@@ -42,6 +42,9 @@ TEST(TokenizerNumbers, DigitsPeriodsExponentsUnderscores) {
   expect_scans({
       {PG, "a.b", "Word(a) Period Word(b)"},
       {PG, "t._a", "Word(t) Period Word(_a)"},
+      // A placeholder takes a name step as a word does.
+      {PG, "$1._a $._", "Placeholder($1) Period Word(_a) Space Placeholder($) Period Word(_)"},
+      {MY, "?2.1a", "Placeholder(?2) Period Word(1a)"},
       {PG, ".5 . 1. 1.2.3", "Number(.5) Space Period Space Number(1.) Space Number(1.2) Number(.3)"},
       {PG, "1_000 1__0 1_a", "Number(1_000) Space Number(1) Word(__0) Space Number(1) Word(_a)"},
       // An underscore before a letter ends a decimal number, so the number can be written back.

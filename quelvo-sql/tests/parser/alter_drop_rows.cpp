@@ -103,6 +103,7 @@ std::span<const RoundTripRow> alter_drop_rows() {
       {postgres(), "ALTER VIEW v ALTER COLUMN c SET DEFAULT 0", ""},
       {postgres(), "ALTER VIEW v ALTER c DROP DEFAULT", ""},
       {postgres(), "ALTER VIEW v SET SCHEMA s", ""},
+      {postgres(), "ALTER VIEW v (a, b) WITH (security_barrier = true) AS SELECT 1, 2", ""},
       {postgres(), "ALTER VIEW v RESET (security_barrier, check_option)", ""},
       {postgres(), "ALTER TYPE public.mood ADD VALUE 'happy'", ""},
       {postgres(), "ALTER TYPE mood ADD VALUE IF NOT EXISTS 'ok' BEFORE 'sad'", ""},

@@ -179,6 +179,8 @@ TEST(AlterDrop, OtherAlterErrors) {
       {postgres(), "ALTER CONNECTOR c SET URL 'x' OWNER x",
        syntax_error("end of statement", "OWNER", at(1, 31))},
       // FUNCTION, AGGREGATE and ROUTINE
+      {postgres(), "ALTER FUNCTION f(in_key.character varying)",
+       syntax_error("a name or type", "character", at(1, 25))},
       {postgres(), "ALTER FUNCTION f() NO EXTENSION e",
        syntax_error("DEPENDS after NO", "EXTENSION", at(1, 23))},
       {postgres(), "ALTER FUNCTION f() CALLED ON NULL",

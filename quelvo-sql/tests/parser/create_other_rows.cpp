@@ -123,6 +123,11 @@ std::span<const RoundTripRow> create_other_rows() {
        "FOR ROW WHEN (OLD.a IS DISTINCT FROM NEW.a) EXECUTE FUNCTION f()",
        ""},
       {postgres(), "CREATE TRIGGER t UPDATE ON x EXECUTE FUNCTION f()", ""},
+      {postgres(), "CREATE OR REPLACE TEMPORARY TRIGGER t UPDATE ON x EXECUTE FUNCTION f()", ""},
+      {postgres(),
+       "CREATE OR REPLACE OR ALTER TEMPORARY CONSTRAINT TRIGGER t AFTER UPDATE ON x EXECUTE "
+       "FUNCTION f()",
+       ""},
       {postgres(), "CREATE CONSTRAINT TRIGGER t AFTER UPDATE ON x FROM other_table "
                    "FOR EACH ROW EXECUTE FUNCTION f()",
        ""},
@@ -198,6 +203,8 @@ std::span<const RoundTripRow> create_view_rows() {
   static const RoundTripRow rows[] = {
       {postgres(), "CREATE VIEW public.v AS SELECT t.a, t.b FROM public.t", ""},
       {postgres(), "CREATE OR REPLACE TEMPORARY VIEW v (a, b) AS SELECT 1, 2", ""},
+      {postgres(), "CREATE OR REPLACE OR ALTER VIEW v AS SELECT 1", ""},
+      {postgres(), "CREATE OR ALTER TEMPORARY VIEW v AS SELECT 1", ""},
       // TEMPORARY is written back before the view's own words, where CREATE reads it.
       {postgres(), "CREATE OR REPLACE TEMPORARY MATERIALIZED VIEW v AS SELECT 2", ""},
       {postgres(), "CREATE TEMP RECURSIVE VIEW v (n) AS VALUES (1)",

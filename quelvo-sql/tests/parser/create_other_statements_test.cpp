@@ -213,6 +213,12 @@ TEST(CreateOtherStatements, ExactErrors) {
       {postgres(), "CREATE FUNCTION f() SET work_mem 64",
        syntax_error("= or TO", "64", at(1, 34))},
       {postgres(), "CREATE FUNCTION f(int[] x)", syntax_error("a name or type", "]", at(1, 23))},
+      // A name is one word: a dotted first reading before a type is refused
+      // whole, never cut to its last word.
+      {postgres(), "CREATE FUNCTION f(a integer, in_be.in date) RETURNS int AS 'x'",
+       syntax_error("a name or type", "in", at(1, 36))},
+      {postgres(), "CREATE FUNCTION f(x . array t[])",
+       syntax_error("a name or type", "array", at(1, 23))},
       {postgres(), "CREATE FUNCTION f(a int,)", syntax_error("a data type name", ")", at(1, 25))},
       {postgres(), "CREATE FUNCTION f() AS", syntax_error("literal string", "EOF")},
       {postgres(), "CREATE FUNCTION f() BEGIN ATOMIC SELECT 1; END",

@@ -49,6 +49,8 @@ std::span<const RoundTripRow> create_table_rows() {
       {postgres(), "CREATE SET GLOBAL TEMPORARY TABLE t (a INT)", ""},
       {postgres(), "CREATE MULTISET LOCAL GLOBAL TABLE t (a INT)",
        "CREATE MULTISET GLOBAL TABLE t (a INT)"},
+      {postgres(), "CREATE TRANSIENT TEMP TABLE t (a INT)",
+       "CREATE TRANSIENT TEMPORARY TABLE t (a INT)"},
       // Partitions and inheritance
       {postgres(), "CREATE TABLE m (logdate DATE, v INT) PARTITION BY RANGE (logdate)",
        "CREATE TABLE m (logdate DATE, v INT) PARTITION BY RANGE(logdate)"},
@@ -62,6 +64,17 @@ std::span<const RoundTripRow> create_table_rows() {
       {postgres(), "CREATE TABLE p1 PARTITION OF m (a NOT NULL) FOR VALUES IN (1)",
        "CREATE TABLE p1 PARTITION OF m (a NOT NULL) FOR VALUES IN (1)"},
       {postgres(), "CREATE TABLE c (b INT) INHERITS (p, s.q)", ""},
+      // INHERITS, WITH, PARTITION BY, the bare options and ORDER BY are written
+      // in the order they are read.
+      {postgres(), "CREATE TABLE c (b INT) INHERITS (p) WITH (fillfactor = 70)", ""},
+      {postgres(), "CREATE TABLE c (b INT) INHERITS (p) TABLESPACE ts", ""},
+      {postgres(), "CREATE TABLE m (a INT) PARTITION BY RANGE (a) TABLESPACE ts",
+       "CREATE TABLE m (a INT) PARTITION BY RANGE(a) TABLESPACE ts"},
+      {postgres(), "CREATE TABLE t (a INT) PARTITION BY RANGE ORDER BY (x)", ""},
+      {postgres(), "CREATE TABLE t (a INT) INHERITS (p) COMMENT 'c' ORDER BY a", ""},
+      // A quoted tablespace name is written back quoted, as read.
+      {postgres(), "CREATE TABLE t (a INT) TABLESPACE \"My TS\"", ""},
+      {postgres(), "CREATE TABLE t (a INT) TABLESPACE \"a\"\"b\"", ""},
       {postgres(), "CREATE TABLE t (a INT) WITH (fillfactor = 70, autovacuum_enabled = false)", ""},
       {postgres(), "CREATE TABLE t (LIKE s INCLUDING DEFAULTS)", ""},
       {postgres(), "CREATE TABLE t LIKE s", ""},
@@ -107,6 +120,8 @@ std::span<const RoundTripRow> create_table_rows() {
        "CREATE TABLE t (a INT UNIQUE KEY, b INT PRIMARY KEY INVISIBLE, c INT AS (a * 2) VIRTUAL)"},
       {mysql(), "CREATE TABLE t (a INT) TABLESPACE ts STORAGE disk, UNION = (t1, t2)",
        "CREATE TABLE t (a INT) TABLESPACE ts STORAGE DISK UNION = (t1, t2)"},
+      {mysql(), "CREATE TABLE t (a INT) TABLESPACE 'it''s'", ""},
+      {mysql(), "CREATE TABLE t (a INT) TABLESPACE `my ts` STORAGE MEMORY", ""},
       {mysql(), "CREATE TABLE t (a INT) UNION()", "CREATE TABLE t (a INT) UNION = ()"},
       {mysql(), "CREATE TABLE t (a INT) ENGINE=MyISAM()", "CREATE TABLE t (a INT) ENGINE = MyISAM"},
       {mysql(), "CREATE TABLE t (a INT) START TRANSACTION", ""},

@@ -264,6 +264,19 @@ const FormCase kCompoundRows[] = {
     {Under::MySql, "@``.5e3", "@``.5e3"},
     {Under::MySql, ":3.5e3", ":3.5e3"},
     {Under::MySql, ":3e5. 2x", ":3e5 . 2x"},
+    // After a placeholder, a name step is read as after a word.
+    {Under::Postgres, "$x . _", "$x._"},
+    {Under::Postgres, "(x) <-$ . _", "(x) < -$._"},
+    {Under::Postgres, "$able . _options", "$able._options"},
+    // A dollar-quoted string is no word: a "." after it is no step of its own.
+    {Under::Postgres, "(x)<$$$$. _", "(x) < $$$$. _"},
+    {Under::Postgres, "$t$a$t$ . _b", "$t$a$t$. _b"},
+    {Under::MySql, "a. ?2 . 1a", "a.?2.1a"},
+    {Under::MySql, "?2 . 1a", "?2.1a"},
+    {Under::MySql, "?.5e3", "?.5e3"},
+    {Under::MySql, "?2.5e3 . _", "?2.5e3._"},
+    {Under::MySql, "a.?.5e3", "a.?.5e3"},
+    {Under::MySql, "?.?.?.5e", "?.?.?.5e"},
     {Under::MySql, ":.5. 2x", ":.5 . 2x"},
     // A backtick-quoted JSON key keeps its backticks: MySQL reads "" as a
     // string, and a "." after a string starts a number.
@@ -280,6 +293,14 @@ const FormCase kPredicateRows[] = {
     {Under::Both, "a BETWEEN x y", "ERROR sql parser error: Expected: AND, found: y at Line: 1, Column: 13"},
     {Under::Both, "a LIKE 'x%' ESCAPE '!'", "a LIKE 'x%' ESCAPE '!'"},
     {Under::Both, "a ILIKE ANY ('a%', 'b%')", "a ILIKE ANY ('a%', 'b%')"},
+    // With ESCAPE, ANY runs straight into a parenthesized pattern, and keeps a
+    // blank before any other, which would join it into another word.
+    {Under::Both, "a ILIKE ANY ('a%', 'b%') ESCAPE '!'", "a ILIKE ANY('a%', 'b%') ESCAPE '!'"},
+    {Under::Both, "a ILIKE ANY CASE ('x' + 'y') ESCAPE '!'",
+     "a ILIKE ANY CASE('x' + 'y') ESCAPE '!'"},
+    {Under::MySql, "a ILIKE ANY $$x$$ ('x', 'y') ESCAPE '!'",
+     "a ILIKE ANY $$x$$('x', 'y') ESCAPE '!'"},
+    {Under::Both, "a ILIKE ANY b ESCAPE '!'", "a ILIKE ANY b ESCAPE '!'"},
     {Under::Both, "a NOT SIMILAR TO 'x'", "a NOT SIMILAR TO 'x'"},
     {Under::Both, "a REGEXP '^x'", "a REGEXP '^x'"},
     {Under::Both, "a NOT RLIKE 'x'", "a NOT RLIKE 'x'"},

@@ -63,7 +63,12 @@ std::span<const RoundTripRow> privilege_statement_rows() {
       {postgres(), "GRANT USAGE ON EXTERNAL VOLUME v TO u", ""},
       {postgres(), "GRANT EXECUTE ON FUNCTION public.f(integer, text) TO app",
        "GRANT EXECUTE ON FUNCTION public.f(INTEGER, TEXT) TO app"},
-      {postgres(), "GRANT EXECUTE ON FUNCTION f() TO app", "GRANT EXECUTE ON FUNCTION f TO app"},
+      // f() names the function without arguments; a bare f, the only function
+      // of that name.
+      {postgres(), "GRANT EXECUTE ON FUNCTION f() TO app", ""},
+      {postgres(), "GRANT EXECUTE ON FUNCTION f TO app", ""},
+      {postgres(), "GRANT EXECUTE ON PROCEDURE p() TO app", ""},
+      {postgres(), "REVOKE ALL ON FUNCTION public.f() FROM PUBLIC", ""},
       {postgres(), "GRANT EXECUTE ON FUNCTION f, g TO app", "GRANT EXECUTE ON FUNCTION f TO app"},
       {postgres(), "GRANT EXECUTE ON PROCEDURE p(int) TO app",
        "GRANT EXECUTE ON PROCEDURE p(INT) TO app"},

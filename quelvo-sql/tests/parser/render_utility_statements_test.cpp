@@ -62,7 +62,7 @@ TEST(RenderUtilityStatements, SetForms) {
     s.kind = std::move(form);
     rows.push_back({statement(std::move(s)), std::move(text)});
   };
-  set(hivevar, "SET LOCAL HIVEVAR: x = 1");
+  set(hivevar, "SET LOCAL HIVEVAR:x = 1");
   set(Set::ParenthesizedAssignments{{name({"a"}), name({"b"})}, {num("1"), num("2")}},
       "SET (a, b) = (1, 2)");
   set(Set::SetRole{ContextModifier::Session, std::nullopt}, "SET SESSION ROLE NONE");

@@ -49,6 +49,32 @@ TEST(WalkBreak, StopsAtTheFirstAMiddleAndTheLastHook) {
   }
 }
 
+// A hook may answer any byte: every answer but Continue is a Break, whether
+// it comes from the expression walk, from an element of a list or from a
+// member of a record, and the walk answers Break for it.
+TEST(WalkBreak, EveryAnswerButContinueBreaks) {
+  const VisitFlow other = static_cast<VisitFlow>(2);
+  for (const BreakRow& row : BREAK_ROWS) {
+    Statement statement = parse_statement(row.sql);
+    for (std::size_t break_at : {std::size_t{1}, (row.expressions + 1) / 2, row.expressions}) {
+      RecordingVisitor reader(break_at, other);
+      EXPECT_EQ(visit(std::as_const(statement), reader), VisitFlow::Break) << row.sql;
+      EXPECT_EQ(reader.seen.size(), break_at) << row.sql;
+
+      RecordingVisitorMut writer(break_at, other);
+      EXPECT_EQ(visit(statement, writer), VisitFlow::Break) << row.sql;
+      EXPECT_EQ(writer.seen.size(), break_at) << row.sql;
+    }
+  }
+  Expr expr = test::parse_expression("f(a, b) + c");
+  RecordingVisitor reader(1, other);
+  EXPECT_EQ(visit(std::as_const(expr), reader), VisitFlow::Break);
+  EXPECT_EQ(reader.seen, std::vector<std::string>{"f(a, b) + c"});
+  RecordingVisitorMut writer(1, other);
+  EXPECT_EQ(visit(expr, writer), VisitFlow::Break);
+  EXPECT_EQ(writer.seen, std::vector<std::string>{"a"});
+}
+
 // Breaking before the children leaves the whole subtree unseen; breaking on
 // a child keeps the mutating walk from showing the parent.
 TEST(WalkBreak, ABreakHidesWhatWouldFollowIt) {

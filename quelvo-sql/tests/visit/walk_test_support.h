@@ -20,33 +20,37 @@ namespace qsql::test {
 
 inline constexpr std::size_t NEVER = std::numeric_limits<std::size_t>::max();
 
-// Records each expression it is handed, rendered, and breaks on the hook call
-// numbered `break_at` (counted from 1).
+// Records each expression it is handed, rendered, and answers `stop` on the
+// hook call numbered `break_at` (counted from 1).
 class RecordingVisitor : public Visitor {
  public:
-  explicit RecordingVisitor(std::size_t break_at = NEVER) : break_at_(break_at) {}
+  explicit RecordingVisitor(std::size_t break_at = NEVER, VisitFlow stop = VisitFlow::Break)
+      : break_at_(break_at), stop_(stop) {}
   VisitFlow pre_visit_expr(const Expr& expr) override {
     seen.push_back(to_string(expr));
-    return seen.size() == break_at_ ? VisitFlow::Break : VisitFlow::Continue;
+    return seen.size() == break_at_ ? stop_ : VisitFlow::Continue;
   }
   std::vector<std::string> seen;
 
  private:
   std::size_t break_at_;
+  VisitFlow stop_;
 };
 
 // The same for the mutating walk.
 class RecordingVisitorMut : public VisitorMut {
  public:
-  explicit RecordingVisitorMut(std::size_t break_at = NEVER) : break_at_(break_at) {}
+  explicit RecordingVisitorMut(std::size_t break_at = NEVER, VisitFlow stop = VisitFlow::Break)
+      : break_at_(break_at), stop_(stop) {}
   VisitFlow post_visit_expr(Expr& expr) override {
     seen.push_back(to_string(expr));
-    return seen.size() == break_at_ ? VisitFlow::Break : VisitFlow::Continue;
+    return seen.size() == break_at_ ? stop_ : VisitFlow::Continue;
   }
   std::vector<std::string> seen;
 
  private:
   std::size_t break_at_;
+  VisitFlow stop_;
 };
 
 inline const PostgreSqlDialect& postgres() {
