@@ -133,8 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Lint, FindingsCarryTheirChunkText) {
   const std::vector<Diagnostic> diagnostics = lint_sql("SET a = 1;\n\nBEGIN   ISOLATION LEVEL SERIALIZABLE;\nDROP TABLE a;\nDROP TABLE b;\nCOMMIT;");
   ASSERT_EQ(diagnostics.size(), 2u);
-  EXPECT_EQ(diagnostics[0].statement, "BEGIN   ISOLATION LEVEL SERIALIZABLE");
-  EXPECT_EQ(diagnostics[1].statement, "BEGIN   ISOLATION LEVEL SERIALIZABLE");
+  EXPECT_EQ(diagnostics[0].preview, "BEGIN ISOLATION LEVEL SERIALIZABLE");
+  EXPECT_EQ(diagnostics[1].preview, "BEGIN ISOLATION LEVEL SERIALIZABLE");
 }
 
 // Only the COPY statement itself is linted: its rows never reach the
@@ -143,14 +143,14 @@ TEST(Lint, CopyRowsAreNeitherTokenizedNorParsed) {
   for (const Diagnostic& diagnostic :
        lint_sql("SET a = 1;\nCOPY t FROM stdin;\nit's\t;\\N\n$$;\n\\.\nCOMMENT ON TABLE t IS 'x';\n")) {
     EXPECT_EQ(diagnostic.line, 2u) << diagnostic.message;
-    EXPECT_EQ(diagnostic.statement, "COPY t FROM stdin");
+    EXPECT_EQ(diagnostic.preview, "COPY t FROM stdin");
   }
 }
 
 TEST(Lint, ATokenizerFailureCarriesNoStatement) {
   const std::vector<Diagnostic> diagnostics = lint_sql("SELECT $$never closed");
   ASSERT_EQ(diagnostics.size(), 1u);
-  EXPECT_EQ(diagnostics[0].statement, "");
+  EXPECT_EQ(diagnostics[0].preview, "");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "driver.h"
 #include "report_json.h"
 #include "report_text.h"
+#include "statement_preview.h"
 #include "tallies.h"
 #include "test_support.h"
 
@@ -20,13 +21,13 @@ FixResult fixed(std::string detail) { return FixResult{FixResult::Fixed{std::mov
 FixResult warned(std::string detail) { return FixResult{FixResult::FixedWithWarning{std::move(detail)}}; }
 FixResult unfixable() { return FixResult{FixResult::Unfixable{}}; }
 
-Diagnostic finding(RuleId rule, std::uint64_t line, FixResult result, std::string statement = "SELECT 1") {
+Diagnostic finding(RuleId rule, std::uint64_t line, FixResult result, std::string preview = "SELECT 1") {
   return Diagnostic{rule,
                     line,
                     std::string(to_string(rule)) + " message",
                     std::string(to_string(rule)) + " suggestion",
                     std::move(result),
-                    std::move(statement)};
+                    std::move(preview)};
 }
 
 Engine engine_for(std::map<std::string, FixOutput> outputs) {
@@ -54,7 +55,7 @@ class ReportShapes : public ::testing::Test {
 
 TEST_F(ReportShapes, LintReportShowsLevelSuggestionAndPreviewPerFinding) {
   const Engine engine = engine_for({{"a", FixOutput{"", {finding(RuleId::SerialType, 3, fixed("made identity"),
-                                                                 "CREATE TABLE t (\n  id   serial\n)"),
+                                                                 "CREATE TABLE t ( id serial )"),
                                                          finding(RuleId::IndexAsync, 5, warned("now async")),
                                                          finding(RuleId::Truncate, 7, unfixable(), "")}}}});
   const auto results = lint_all({input("a.sql", "a")}, engine);
@@ -235,7 +236,7 @@ TEST_F(ReportShapes, LintJsonListsFindingsButCountsNothingAsFixed) {
 }
 
 TEST_F(ReportShapes, FixJsonEscapesTextsAndPreviewsOnOneLine) {
-  Diagnostic diagnostic = finding(RuleId::IndexAsync, 12, warned("tab\there"), "INSERT INTO t VALUES ('a\nb')");
+  Diagnostic diagnostic = finding(RuleId::IndexAsync, 12, warned("tab\there"), "INSERT INTO t VALUES ('a b')");
   diagnostic.message = "quote \" backslash \\ newline \n bell \x07 unit \x1f é";
   const std::vector<FileFixResult> results = {FileFixResult{FileFixResult::Fixed{
       "<stdin>", {diagnostic}, "SELECT 'x\r\n';\f\b", FixDest{FixDest::Json{}}, false}}};
@@ -335,9 +336,40 @@ TEST(ReadInput, RejectsEncodedSurrogatesAndOverlongForms) {
     write_file(dir / "bad.sql", "SELECT '" + bytes + "'");
     const auto read = read_input(InputSource{InputSource::Path{dir / "bad.sql"}});
     ASSERT_TRUE(std::holds_alternative<ReadFailure>(read));
-    EXPECT_EQ(std::get<ReadFailure>(read).description, "file contained non-UTF-8 bytes");
+    EXPECT_EQ(std::get<ReadFailure>(read).description, "file contained non-UTF-8 bytes, the first at line 1, column 9");
   }
 }
+
+struct BadBytePositionCase {
+  std::string name;
+  std::string text;
+  std::string position;
+  friend void PrintTo(const BadBytePositionCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class BadBytePosition : public ::testing::TestWithParam<BadBytePositionCase> {};
+
+// Lines end at a line feed, a carriage return and line feed, or a lone
+// carriage return; columns count characters, not bytes.
+TEST_P(BadBytePosition, NamesTheLineAndColumnOfTheFirstBadByte) {
+  TempDir dir;
+  write_file(dir / "bad.sql", GetParam().text);
+  const auto read = read_input(InputSource{InputSource::Path{dir / "bad.sql"}});
+  ASSERT_TRUE(std::holds_alternative<ReadFailure>(read));
+  EXPECT_EQ(std::get<ReadFailure>(read).description,
+            "file contained non-UTF-8 bytes, the first at " + GetParam().position);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BadBytePosition,
+    ::testing::Values(BadBytePositionCase{"FirstByte", "\xff", "line 1, column 1"},
+                      BadBytePositionCase{"AfterLineFeeds", "SELECT 1;\n\nSELECT 'ab\x80\xff';", "line 3, column 11"},
+                      BadBytePositionCase{"AfterCarriageReturnLineFeed", "SELECT 1;\r\nX\xc3", "line 2, column 2"},
+                      BadBytePositionCase{"AfterLoneCarriageReturns", "a\rb\r\r\xfe", "line 4, column 1"},
+                      BadBytePositionCase{"MultiByteCharactersCountOnce", "\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\xc0",
+                                          "line 1, column 4"},
+                      BadBytePositionCase{"TruncatedAtTheEnd", "SELECT 1;\n--\xe2\x82", "line 2, column 3"}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(RuleIds, RunFromSerialTypeToParseErrorWithDistinctTexts) {
   EXPECT_EQ(to_string(RuleId::SerialType), "serial_type");
