@@ -130,7 +130,20 @@ INSTANTIATE_TEST_SUITE_P(
                  {isolation(1, "SERIALIZABLE"), set_transaction(5), multi_ddl(1, 2)}}),
     [](const auto& info) { return info.param.name; });
 
-TEST(Lint, FindingsCarryTheirChunkText) {
+// Each finding holds the statement's preview, never the statement: a copy of
+// a long statement in each of its many findings made memory grow with the
+// square of their number.
+TEST(Lint, FindingsOfALongStatementHoldOnlyItsPreview) {
+  std::string columns;
+  for (int i = 0; i < 2000; ++i) columns += (i == 0 ? "c" : ", c") + std::to_string(i) + " DESC";
+  const std::vector<Diagnostic> diagnostics = lint_sql("CREATE INDEX wi ON w (" + columns + ");");
+  ASSERT_GT(diagnostics.size(), 2000u);
+  for (const Diagnostic& diagnostic : diagnostics) {
+    EXPECT_EQ(diagnostic.preview, "CREATE INDEX wi ON w (c0 DESC, c1 DESC, c2 DESC, c3 DESC, c4 DESC, c5 DESC, c6 D…");
+  }
+}
+
+TEST(Lint, FindingsCarryTheirChunkPreview) {
   const std::vector<Diagnostic> diagnostics = lint_sql("SET a = 1;\n\nBEGIN   ISOLATION LEVEL SERIALIZABLE;\nDROP TABLE a;\nDROP TABLE b;\nCOMMIT;");
   ASSERT_EQ(diagnostics.size(), 2u);
   EXPECT_EQ(diagnostics[0].preview, "BEGIN ISOLATION LEVEL SERIALIZABLE");

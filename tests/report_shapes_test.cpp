@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <new>
 
 #include "driver.h"
 #include "report_json.h"
 #include "report_text.h"
 #include "statement_preview.h"
 #include "tallies.h"
+#include "terminal_text.h"
 #include "test_support.h"
 
 namespace qlint {
@@ -70,6 +72,39 @@ TEST_F(ReportShapes, LintReportShowsLevelSuggestionAndPreviewPerFinding) {
   EXPECT_EQ(tallies.warnings, 1u);
   EXPECT_EQ(tallies.fixed, 0u);
   EXPECT_EQ(lint_exit_code(tallies), 1);
+}
+
+// An engine that runs out of memory on the text "huge" and passes any other
+// text through unchanged.
+Engine engine_out_of_memory_on_huge() {
+  auto fix = [](std::string_view text) {
+    if (text == "huge") throw std::bad_alloc();
+    return FixOutput{std::string(text), {}};
+  };
+  return Engine{[fix](std::string_view text) { return fix(text).diagnostics; }, fix, fix};
+}
+
+TEST_F(ReportShapes, AnInputThatRunsOutOfMemoryFailsAloneAndLeavesNoOutput) {
+  const Engine engine = engine_out_of_memory_on_huge();
+  const std::vector<InputSource> inputs = {input("a.sql", "huge"), input("b.sql", "fine")};
+  const std::string message = "Error: out of memory while reading '" + path("a.sql") + "'";
+
+  const auto linted = lint_all(inputs, engine);
+  ASSERT_EQ(linted.size(), 2u);
+  const auto* lint_failure = std::get_if<FileLintResult::ReadError>(&linted[0].kind);
+  ASSERT_NE(lint_failure, nullptr);
+  EXPECT_EQ(lint_failure->message, message);
+  EXPECT_TRUE(std::holds_alternative<FileLintResult::Linted>(linted[1].kind));
+  EXPECT_EQ(lint_exit_code(tally_lint(linted)), 1);
+
+  const auto fixed = fix_all(inputs, fix_args(), engine);
+  ASSERT_EQ(fixed.size(), 2u);
+  const auto* fix_failure = std::get_if<FileFixResult::ReadError>(&fixed[0].kind);
+  ASSERT_NE(fix_failure, nullptr);
+  EXPECT_EQ(fix_failure->message, message);
+  EXPECT_TRUE(std::holds_alternative<FileFixResult::Fixed>(fixed[1].kind));
+  EXPECT_EQ(fix_exit_code(tally_fix(fixed)), 1);
+  EXPECT_EQ(dir_.entries(), (std::vector<std::string>{"a.sql", "b-fixed.sql", "b.sql"}));
 }
 
 TEST_F(ReportShapes, LintReportKeepsReadErrorsInCommandLineOrder) {
@@ -369,6 +404,29 @@ INSTANTIATE_TEST_SUITE_P(
                       BadBytePositionCase{"MultiByteCharactersCountOnce", "\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\xc0",
                                           "line 1, column 4"},
                       BadBytePositionCase{"TruncatedAtTheEnd", "SELECT 1;\n--\xe2\x82", "line 2, column 3"}),
+    [](const auto& info) { return info.param.name; });
+
+struct EscapeCase {
+  std::string name;
+  std::string text;
+  std::string shown;
+  friend void PrintTo(const EscapeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TerminalText : public ::testing::TestWithParam<EscapeCase> {};
+
+TEST_P(TerminalText, ShowsEveryControlCharacterButTabEscaped) {
+  EXPECT_EQ(escape_controls(GetParam().text), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TerminalText,
+    ::testing::Values(EscapeCase{"TitleSequence", "a\x1b]0;pwned\x07" "b", "a\\x1b]0;pwned\\x07b"},
+                      EscapeCase{"ClearScreen", "\x1b[2J", "\\x1b[2J"},
+                      EscapeCase{"LineBreaksAndNul", std::string("a\r\nb\0", 5), "a\\x0d\\x0ab\\x00"},
+                      EscapeCase{"Delete", "\x7f", "\\x7f"},
+                      EscapeCase{"EightBitControlSequenceIntroducer", "\xc2\x9b" "2J", "\\u009b2J"},
+                      EscapeCase{"TabAndPrintableTextKept", "a\tb \xc2\xa0\xc3\xa9\xe2\x80\x94", "a\tb \xc2\xa0\xc3\xa9\xe2\x80\x94"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(RuleIds, RunFromSerialTypeToParseErrorWithDistinctTexts) {
