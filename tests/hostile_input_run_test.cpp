@@ -1,5 +1,6 @@
 // The program end to end on inputs a hostile or unlucky user may hand it: a
-// byte-order mark, terminal escape sequences, more text than memory allows.
+// byte-order mark, terminal escape sequences, lone carriage returns, more
+// text than memory allows.
 #include <gtest/gtest.h>
 
 #include "test_support.h"
@@ -64,6 +65,32 @@ TEST(TerminalEscapes, AreShownEscapedInTheTextReport) {
   const RunResult fix = run_quelvo_lint({.args = {"--fix", "bad.sql"}, .cwd = dir.path()});
   EXPECT_EQ(fix.err.find('\x1b'), std::string::npos) << fix.err;
   EXPECT_NE(fix.err.find("  | SELECT '\\x1b[2J' FROM\n"), std::string::npos) << fix.err;
+}
+
+// A file with classic Mac line ends: each line ends with a carriage return
+// alone.
+TEST(LoneCarriageReturn, EndsAMysqlCommentAndNothingAfterItIsLost) {
+  TempDir dir;
+  write_file(dir / "m.sql",
+             "CREATE TABLE t (id int PRIMARY KEY);\r-- c\rCREATE TABLE u (id int PRIMARY KEY);\r"
+             "# c\rCREATE TABLE v (id int PRIMARY KEY);\r");
+  const RunResult result =
+      run_quelvo_lint({.args = {"--fix", "--dialect", "mysql", "-o", "out.sql", "m.sql"}, .cwd = dir.path()});
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_EQ(read_file(dir / "out.sql"),
+            "CREATE TABLE t (id INT PRIMARY KEY);\n\nCREATE TABLE u (id INT PRIMARY KEY);\n\n"
+            "CREATE TABLE v (id INT PRIMARY KEY);\n");
+}
+
+TEST(LoneCarriageReturn, EndsALineForTheFindingsLineNumbers) {
+  TempDir dir;
+  write_file(dir / "cr.sql", "SELECT 1;\rCREATE SEQUENCE a;\r\rCREATE SEQUENCE b;\r\nCREATE SEQUENCE c;\n");
+  const RunResult result = run_quelvo_lint({.args = {"--fix", "cr.sql"}, .cwd = dir.path()});
+  EXPECT_EQ(result.err,
+            "cr.sql:2: FIXED — Added CACHE 1 to CREATE SEQUENCE\n"
+            "cr.sql:4: FIXED — Added CACHE 1 to CREATE SEQUENCE\n"
+            "cr.sql:5: FIXED — Added CACHE 1 to CREATE SEQUENCE\n"
+            "Fixed output written to: cr-fixed.sql\n");
 }
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
