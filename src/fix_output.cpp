@@ -118,11 +118,24 @@ std::optional<std::string> replace_with_temporary(const std::string& dest_path, 
   return std::nullopt;
 }
 
+// A link into /proc/<pid>/fd, as /dev/stdout is, names an open descriptor of
+// the process: replacing the link would replace a node the system owns, even
+// where the descriptor leads to a regular file (standard output redirected to
+// one). Such a file is written at its end, as the shell's redirection would.
+bool is_descriptor_alias(const std::string& dest_path) {
+  char target[PATH_MAX];
+  const ssize_t length = readlink(dest_path.c_str(), target, sizeof target - 1);
+  if (length > 0 && std::string_view(target, static_cast<std::size_t>(length)).starts_with("/proc/")) return true;
+  const std::string parent = parent_path(dest_path);
+  const std::optional<std::string> directory = canonical_path(parent.empty() ? "." : parent);
+  return directory && directory->starts_with("/proc/");
+}
+
 // A device or a FIFO is not ours to replace: renaming over it would swap a
 // node the system owns for a regular file. A FIFO without a reader fails
 // instead of waiting for one.
-std::optional<std::string> write_in_place(const std::string& dest_path, std::string_view sql) {
-  const int fd = open(dest_path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+std::optional<std::string> write_in_place(const std::string& dest_path, std::string_view sql, int flags) {
+  const int fd = open(dest_path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags);
   if (fd < 0) return os_error_at(errno, dest_path);
   int error = fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0 ? write_all(fd, sql) : errno;
   if (close(fd) != 0 && error == 0) error = errno;
@@ -181,11 +194,15 @@ std::optional<std::string> write_fixed_output(const std::string& dest_path, std:
   if (S_ISDIR(entry.st_mode)) return std::string(std::strerror(EISDIR));
   if (S_ISREG(entry.st_mode)) return replace_with_temporary(dest_path, sql, entry.st_mode & 0777);
   struct stat target {};
+  if (S_ISLNK(entry.st_mode) && stat(dest_path.c_str(), &target) == 0 && S_ISREG(target.st_mode) &&
+      is_descriptor_alias(dest_path)) {
+    return write_in_place(dest_path, sql, O_APPEND);
+  }
   if (S_ISLNK(entry.st_mode) && (stat(dest_path.c_str(), &target) != 0 || S_ISREG(target.st_mode) ||
                                  S_ISDIR(target.st_mode))) {
     return replace_with_temporary(dest_path, sql, new_file_mode());
   }
-  return write_in_place(dest_path, sql);
+  return write_in_place(dest_path, sql, 0);
 }
 
 }  // namespace qlint

@@ -86,6 +86,21 @@ TEST(FifoDestination, WithoutAReaderFailsInsteadOfWaiting) {
   EXPECT_EQ(dir.entries(), (std::vector<std::string>{"pipe", "schema.sql"}));
 }
 
+// A link into /proc/self/fd, as /dev/stdout is, reaches the program's own
+// standard output; the link is the system's and must stay.
+TEST(DescriptorAliasDestination, WritesToTheDescriptorAndKeepsTheLink) {
+  TempDir dir;
+  write_file(dir / "schema.sql", SQL);
+  fs::create_symlink("/proc/self/fd/1", dir / "stdout");
+  hand_to_unprivileged_user(dir);
+  const RunResult result =
+      run_quelvo_lint({.args = {"--fix", "-o", "stdout", "schema.sql"}, .cwd = dir.path(), .unprivileged = true});
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.out, SQL);
+  EXPECT_TRUE(is_symlink(dir / "stdout"));
+  EXPECT_EQ(dir.entries(), (std::vector<std::string>{"schema.sql", "stdout"}));
+}
+
 TEST(DeviceDestination, IsWrittenIntoAndStaysTheDevice) {
   TempDir dir;
   write_file(dir / "schema.sql", SQL);
