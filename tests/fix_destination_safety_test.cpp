@@ -87,14 +87,14 @@ TEST(FifoDestination, WithoutAReaderFailsInsteadOfWaiting) {
 }
 
 // A link into /proc/self/fd, as /dev/stdout is, reaches the program's own
-// standard output; the link is the system's and must stay.
+// standard output; the link is the system's and must stay. The run keeps the
+// test's user: the standard-output pipe is the test's, which another user
+// may not open again.
 TEST(DescriptorAliasDestination, WritesToTheDescriptorAndKeepsTheLink) {
   TempDir dir;
   write_file(dir / "schema.sql", SQL);
   fs::create_symlink("/proc/self/fd/1", dir / "stdout");
-  hand_to_unprivileged_user(dir);
-  const RunResult result =
-      run_quelvo_lint({.args = {"--fix", "-o", "stdout", "schema.sql"}, .cwd = dir.path(), .unprivileged = true});
+  const RunResult result = run_quelvo_lint({.args = {"--fix", "-o", "stdout", "schema.sql"}, .cwd = dir.path()});
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(result.out, SQL);
   EXPECT_TRUE(is_symlink(dir / "stdout"));
