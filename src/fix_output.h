@@ -48,8 +48,9 @@ std::optional<std::string> destination_collision(const std::vector<InputSource>&
 // left as it was: the bytes go to a fresh temporary file in the destination's
 // directory, are synced, and the file is renamed onto the destination. The new
 // file gets the mode of the file it replaces, or that of any new file under
-// the umask. A device or FIFO is opened and written into; a directory is
-// refused. Returns the failure's description, if any.
+// the umask. A device or FIFO, or a link into /proc/<pid>/fd such as
+// /dev/stdout, is opened and written into; a directory is refused. Returns
+// the failure's description, if any.
 std::optional<std::string> write_fixed_output(const std::string& dest_path, std::string_view sql);
 
 }  // namespace qlint
