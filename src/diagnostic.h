@@ -265,15 +265,17 @@ struct Diagnostic {
   std::string message;
   std::string suggestion;
   FixResult fix_result;
-  // Source text of the statement concerned; feeds the preview only and is
-  // never serialized.
-  std::string statement;
+  // The one-line preview of the statement concerned (`preview_statement`),
+  // made once per statement: a copy of the statement itself in each of its
+  // findings made memory grow with the square of their number. Never
+  // serialized as such.
+  std::string preview;
 
   bool operator==(const Diagnostic&) const = default;
 };
 
-// The finding constructors leave `statement` empty: the drivers fill it in
-// with the text of the chunk concerned.
+// The finding constructors leave `preview` empty: the drivers fill it in
+// from the text of the chunk concerned.
 Diagnostic new_diagnostic(RuleId rule, std::uint64_t line, std::string_view message, std::string_view suggestion,
                           FixResult fix_result);
 Diagnostic new_diagnostic_fmt(RuleId rule, std::uint64_t line, std::string message, std::string_view suggestion,

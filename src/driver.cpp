@@ -10,6 +10,7 @@
 #include <cstring>
 #include <new>
 
+#include "text_position.h"
 #include "utf8.h"
 
 namespace qlint {
@@ -54,13 +55,25 @@ std::string read_error_message(const InputSource& input, const ReadFailure& fail
   return fmt::format("Error reading '{}': {}", display_name(input), failure.description);
 }
 
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
+// A leading byte-order mark is no SQL; the roads start after it.
+std::string_view after_byte_order_mark(std::string_view text) {
+  if (text.starts_with(BYTE_ORDER_MARK)) text.remove_prefix(BYTE_ORDER_MARK.size());
+  return text;
+}
+
 bool has_comment_marker(std::string_view text) {
   return text.find("--") != std::string_view::npos || text.find("/*") != std::string_view::npos;
 }
 
+// A fixed text that holds anything keeps the input's byte-order mark, for the
+// editors and loaders that look for it.
 FixOutput run_fix_road(std::string_view text, const Args& args, const Engine& engine) {
-  if (args.dialect == SourceDialect::Mysql) return engine.fix_mysql(text);
-  return engine.fix(text);
+  const std::string_view sql = after_byte_order_mark(text);
+  FixOutput output = args.dialect == SourceDialect::Mysql ? engine.fix_mysql(sql) : engine.fix(sql);
+  if (sql.size() != text.size() && !output.fixed_sql.empty()) output.fixed_sql.insert(0, BYTE_ORDER_MARK);
+  return output;
 }
 
 // Refuses a destination that is the input itself, else writes the file.
@@ -79,36 +92,21 @@ std::optional<std::string> write_destination(const InputSource& input, const std
   return std::nullopt;
 }
 
-}  // namespace
-
-std::variant<std::string, ReadFailure> read_input(const InputSource& input) {
-  std::string text;
-  int error = 0;
-  try {
-    error = read_source(input, text);
-  } catch (const std::bad_alloc&) {
-    error = ENOMEM;
-  } catch (const std::length_error&) {
-    error = EFBIG;
-  }
-  if (error != 0) return ReadFailure{std::strerror(error)};
-  if (!is_valid_utf8(text)) {
-    return ReadFailure{input.is_stdin() ? "stdin contained non-UTF-8 bytes" : "file contained non-UTF-8 bytes"};
-  }
-  return text;
+std::string out_of_memory_message(const InputSource& input) {
+  return fmt::format("Error: out of memory while reading '{}'", display_name(input));
 }
 
-FileLintResult lint_file(const InputSource& input, const Engine& engine) {
-  const std::string name = display_name(input);
+FileLintResult lint_text(const InputSource& input, const std::string& name, const Engine& engine) {
   auto read = read_input(input);
   if (const auto* failure = std::get_if<ReadFailure>(&read)) {
     return FileLintResult{FileLintResult::ReadError{name, read_error_message(input, *failure)}};
   }
-  return FileLintResult{FileLintResult::Linted{name, engine.lint(std::get<std::string>(read))}};
+  return FileLintResult{FileLintResult::Linted{name, engine.lint(after_byte_order_mark(std::get<std::string>(read)))}};
 }
 
-FileFixResult fix_file(const InputSource& input, const Args& args, const Engine& engine) {
-  const std::string name = display_name(input);
+// The output file is written only once the whole fix has been made, so an
+// allocation that fails on the way leaves no partial file.
+FileFixResult fix_text(const InputSource& input, const std::string& name, const Args& args, const Engine& engine) {
   auto read = read_input(input);
   if (const auto* failure = std::get_if<ReadFailure>(&read)) {
     return FileFixResult{FileFixResult::ReadError{name, read_error_message(input, *failure)}};
@@ -124,6 +122,44 @@ FileFixResult fix_file(const InputSource& input, const Args& args, const Engine&
   }
   return FileFixResult{FileFixResult::Fixed{name, std::move(output.diagnostics), std::move(output.fixed_sql),
                                             std::move(dest), had_comments}};
+}
+
+}  // namespace
+
+std::variant<std::string, ReadFailure> read_input(const InputSource& input) {
+  std::string text;
+  int error = 0;
+  // Running out of memory is the caller's to report, as for every later step.
+  try {
+    error = read_source(input, text);
+  } catch (const std::length_error&) {
+    error = EFBIG;
+  }
+  if (error != 0) return ReadFailure{std::strerror(error)};
+  if (const std::size_t bad = first_invalid_utf8(text); bad < text.size()) {
+    const TextPosition at = position_of(text, bad);
+    return ReadFailure{fmt::format("{} contained non-UTF-8 bytes, the first at line {}, column {}",
+                                   input.is_stdin() ? "stdin" : "file", at.line, at.column)};
+  }
+  return text;
+}
+
+FileLintResult lint_file(const InputSource& input, const Engine& engine) {
+  const std::string name = display_name(input);
+  try {
+    return lint_text(input, name, engine);
+  } catch (const std::bad_alloc&) {
+    return FileLintResult{FileLintResult::ReadError{name, out_of_memory_message(input)}};
+  }
+}
+
+FileFixResult fix_file(const InputSource& input, const Args& args, const Engine& engine) {
+  const std::string name = display_name(input);
+  try {
+    return fix_text(input, name, args, engine);
+  } catch (const std::bad_alloc&) {
+    return FileFixResult{FileFixResult::ReadError{name, out_of_memory_message(input)}};
+  }
 }
 
 std::vector<FileLintResult> lint_all(const std::vector<InputSource>& files, const Engine& engine) {

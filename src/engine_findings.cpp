@@ -4,6 +4,7 @@
 
 #include "lexer/secret_masking.h"
 #include "parse_postgres.h"
+#include "statement_preview.h"
 #include "util/parser_error.h"
 #include "util/writer.h"
 
@@ -14,7 +15,7 @@ namespace {
 constexpr std::string_view FIX_SYNTAX = "Fix the SQL syntax and try again.";
 
 Diagnostic with_statement(Diagnostic diagnostic, std::string_view statement) {
-  diagnostic.statement = std::string(statement);
+  diagnostic.preview = preview_statement(statement);
   return diagnostic;
 }
 

@@ -33,7 +33,7 @@ Json json_diagnostic(const Diagnostic& diagnostic) {
       {"message", diagnostic.message},
       {"suggestion", diagnostic.suggestion},
       {"fix_result", json_fix_result(diagnostic.fix_result)},
-      {"statement_preview", preview_statement(diagnostic.statement)},
+      {"statement_preview", diagnostic.preview},
   };
 }
 

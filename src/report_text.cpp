@@ -1,33 +1,34 @@
 #include "report_text.h"
 
 #include <fmt/format.h>
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
 
-#include "lexer/secret_masking.h"
-#include "parse_postgres.h"
+#include "terminal_text.h"
 #include "utf8.h"
 
 namespace qlint {
 
 namespace {
 
-constexpr std::size_t PREVIEW_CHARACTERS = 80;
-
+// Messages, details and previews may quote the input; none of them reaches the
+// terminal with a control character in it.
 std::string render_lint_diagnostic(const std::string& name, const Diagnostic& diagnostic) {
   return fmt::format("{}:{}: {} — {}\n  → {}\n  | {}\n", name, diagnostic.line, level_label(diagnostic.fix_result),
-                     diagnostic.message, diagnostic.suggestion, preview_statement(diagnostic.statement));
+                     escape_controls(diagnostic.message), escape_controls(diagnostic.suggestion),
+                     escape_controls(diagnostic.preview));
 }
 
 std::string render_fix_diagnostic(const std::string& name, const Diagnostic& diagnostic) {
   if (diagnostic.fix_result.is_fixed()) {
-    return fmt::format("{}:{}: FIXED — {}\n", name, diagnostic.line, detail_text(diagnostic.fix_result));
+    return fmt::format("{}:{}: FIXED — {}\n", name, diagnostic.line,
+                       escape_controls(detail_text(diagnostic.fix_result)));
   }
   if (diagnostic.fix_result.is_fixed_with_warning()) {
-    return fmt::format("{}:{}: WARNING — {}\n", name, diagnostic.line, detail_text(diagnostic.fix_result));
+    return fmt::format("{}:{}: WARNING — {}\n", name, diagnostic.line,
+                       escape_controls(detail_text(diagnostic.fix_result)));
   }
-  return fmt::format("{}:{}: ERROR (unfixable) — {}\n  → {}\n  | {}\n", name, diagnostic.line, diagnostic.message,
-                     diagnostic.suggestion, preview_statement(diagnostic.statement));
+  return fmt::format("{}:{}: ERROR (unfixable) — {}\n  → {}\n  | {}\n", name, diagnostic.line,
+                     escape_controls(diagnostic.message), escape_controls(diagnostic.suggestion),
+                     escape_controls(diagnostic.preview));
 }
 
 std::string written_line(const FileFixResult::Fixed& fixed, const std::string& path) {
@@ -66,39 +67,6 @@ std::string render_fixed(const FileFixResult::Fixed& fixed, FixReportState& stat
 }
 
 }  // namespace
-
-std::string preview_statement(std::string_view source) {
-  // Reports never show a password or secret value, whether or not the
-  // statement parses; fixed SQL keeps them.
-  const std::string masked = qsql::mask_secrets(source, postgres_dialect());
-  const std::string_view statement = masked;
-  const auto* s = reinterpret_cast<const std::uint8_t*>(statement.data());
-  const std::size_t length = statement.size();
-  std::string preview;
-  std::size_t characters = 0;
-  bool overflow = false;
-  auto push = [&](std::string_view character) {
-    overflow = characters == PREVIEW_CHARACTERS;
-    if (overflow) return;
-    preview.append(character);
-    ++characters;
-  };
-  bool pending_blank = false;
-  std::size_t i = 0;
-  while (i < length && !overflow) {
-    const std::size_t start = i;
-    UChar32 c;
-    U8_NEXT(s, i, length, c);
-    if (c >= 0 && u_isUWhiteSpace(c)) {
-      pending_blank = !preview.empty();
-      continue;
-    }
-    if (pending_blank) push(" ");
-    pending_blank = false;
-    push(c < 0 ? std::string_view(REPLACEMENT_CHARACTER) : statement.substr(start, i - start));
-  }
-  return overflow ? preview + "…" : preview;
-}
 
 std::string_view level_label(const FixResult& result) {
   if (result.is_fixed()) return "INFO";

@@ -12,10 +12,6 @@
 
 namespace qlint {
 
-// One line: whitespace runs collapsed to one blank, cut after 80 characters
-// with "…"; passwords and secret values masked.
-std::string preview_statement(std::string_view statement);
-
 // "INFO", "WARNING" or "ERROR".
 std::string_view level_label(const FixResult& result);
 

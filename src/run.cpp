@@ -1,7 +1,10 @@
 #include "run.h"
 
+#include <new>
+
 #include "cli.h"
 #include "driver.h"
+#include "fix_output.h"
 #include "report_json.h"
 #include "report_text.h"
 #include "std_streams.h"
@@ -12,6 +15,7 @@ namespace qlint {
 namespace {
 
 constexpr int STDOUT_FAILURE_EXIT_CODE = 1;
+constexpr int OUT_OF_MEMORY_EXIT_CODE = 1;
 
 // A reader that closed the pipe wanted no more; that is not a failure.
 int exit_code_after(StdoutOutcome outcome, int exit_code) {
@@ -38,6 +42,10 @@ int run_lint(const Args& args, const Engine& engine) {
 }
 
 int run_fix(const Args& args, const Engine& engine) {
+  if (const std::optional<std::string> collision = destination_collision(args.files, args)) {
+    write_stderr(*collision);
+    return USAGE_EXIT_CODE;
+  }
   const std::vector<FileFixResult> results = fix_all(args.files, args, engine);
   const Tallies tallies = tally_fix(results);
   const int exit_code = fix_exit_code(tallies);
@@ -61,7 +69,14 @@ int run(const std::vector<std::string>& args, const Engine& engine) {
     write_stderr(*error);
     return USAGE_EXIT_CODE;
   }
-  return command_line.fix ? run_fix(command_line, engine) : run_lint(command_line, engine);
+  // Each input that runs out of memory is reported on its own; this is what is
+  // left, the report of them all.
+  try {
+    return command_line.fix ? run_fix(command_line, engine) : run_lint(command_line, engine);
+  } catch (const std::bad_alloc&) {
+    write_stderr("Error: out of memory while writing the report\n");
+    return OUT_OF_MEMORY_EXIT_CODE;
+  }
 }
 
 }  // namespace qlint

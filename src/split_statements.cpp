@@ -72,7 +72,11 @@ struct OpenChunk {
 class Splitter {
  public:
   Splitter(std::string_view text, const qsql::Dialect& dialect)
-      : text_(text), dialect_(dialect), starts_(line_starts(text)), cursor_(text, starts_) {}
+      : text_(text),
+        dialect_(dialect),
+        starts_(line_starts(text)),
+        lone_carriage_returns_(lone_carriage_returns(text)),
+        cursor_(text, starts_) {}
 
   std::variant<std::vector<StatementChunk>, std::string> run() {
     std::size_t pos = 0;
@@ -98,7 +102,8 @@ class Splitter {
       if (stop.kind == Stop::Kind::MetaCommand) {
         const std::size_t end = line_end(text_, stop.offset);
         chunks_.push_back(
-            StatementChunk{line_of(stop.offset), std::string(text_.substr(stop.offset, end - stop.offset)), {}, true});
+            StatementChunk{line_of(stop.offset) + lone_carriage_returns_before(stop.offset),
+                           std::string(text_.substr(stop.offset, end - stop.offset)), {}, true});
         pos = search_from = std::min(end + 1, text_.size());
         count = 1;
         continue;
@@ -134,6 +139,15 @@ class Splitter {
 
   std::uint64_t line_of(std::size_t offset) const {
     return static_cast<std::uint64_t>(std::upper_bound(starts_.begin(), starts_.end(), offset) - starts_.begin());
+  }
+
+  // The tokenizer's lines end at line feeds only; a chunk's line counts the
+  // lone carriage returns before it too, so that a file with classic Mac line
+  // ends does not report every finding at line 1.
+  std::uint64_t lone_carriage_returns_before(std::size_t offset) const {
+    return static_cast<std::uint64_t>(
+        std::lower_bound(lone_carriage_returns_.begin(), lone_carriage_returns_.end(), offset) -
+        lone_carriage_returns_.begin());
   }
 
   static Position absolute(const qsql::Location& location, std::uint64_t base_line) {
@@ -184,7 +198,10 @@ class Splitter {
     const std::size_t start = cursor_.offset(open_.start.line, open_.start.column);
     const std::size_t end = cursor_.offset(open_.end.line, open_.end.column);
     const std::string_view text = text_.substr(start, end - start);
-    if (!is_blank(text)) chunks_.push_back(StatementChunk{open_.start.line, std::string(text), {}, false});
+    if (!is_blank(text)) {
+      chunks_.push_back(
+          StatementChunk{open_.start.line + lone_carriage_returns_before(start), std::string(text), {}, false});
+    }
     open_ = OpenChunk{};
   }
 
@@ -200,12 +217,21 @@ class Splitter {
   std::string_view text_;
   const qsql::Dialect& dialect_;
   LineStarts starts_;
+  std::vector<std::size_t> lone_carriage_returns_;
   OffsetCursor cursor_;
   OpenChunk open_;
   std::vector<StatementChunk> chunks_;
 };
 
 }  // namespace
+
+std::vector<std::size_t> lone_carriage_returns(std::string_view text) {
+  std::vector<std::size_t> offsets;
+  for (std::size_t at = text.find('\r'); at != std::string_view::npos; at = text.find('\r', at + 1)) {
+    if (at + 1 == text.size() || text[at + 1] != '\n') offsets.push_back(at);
+  }
+  return offsets;
+}
 
 LineStarts line_starts(std::string_view text) {
   LineStarts starts{0};

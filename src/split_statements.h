@@ -17,6 +17,9 @@ using LineStarts = std::vector<std::size_t>;
 
 LineStarts line_starts(std::string_view text);
 
+// The offsets of the carriage returns that no line feed follows, in order.
+std::vector<std::size_t> lone_carriage_returns(std::string_view text);
+
 // The byte offset of a 1-based line and character column; a line or column of
 // 0 counts as 1, a line past the table as line 1, and a column past the text
 // stops at its end.

@@ -1,5 +1,7 @@
 #include "statement_chunk.h"
 
+#include "statement_preview.h"
+
 namespace qlint {
 
 std::string script_piece(const StatementChunk& chunk) {
@@ -9,9 +11,11 @@ std::string script_piece(const StatementChunk& chunk) {
 }
 
 void place_in_chunk(std::vector<Diagnostic>& findings, const StatementChunk& chunk) {
+  if (findings.empty()) return;
+  const std::string preview = preview_statement(chunk.text);
   for (Diagnostic& finding : findings) {
     finding.line += chunk.line - 1;
-    finding.statement = chunk.text;
+    finding.preview = preview;
   }
 }
 

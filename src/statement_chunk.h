@@ -30,7 +30,7 @@ struct StatementChunk {
 std::string script_piece(const StatementChunk& chunk);
 
 // Moves findings whose lines count from the chunk's first line to the input's
-// numbering and gives each the chunk's text.
+// numbering and gives each the preview of the chunk's text.
 void place_in_chunk(std::vector<Diagnostic>& findings, const StatementChunk& chunk);
 
 }  // namespace qlint

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine_findings.h"
+#include "statement_preview.h"
 
 namespace qlint {
 
@@ -27,7 +28,7 @@ void close_committed_block(const TransactionBlock& block, std::vector<Diagnostic
 Diagnostic block_finding(RuleId rule, std::uint64_t line, std::string message, std::string_view suggestion,
                          FixResult fix_result, std::string_view statement) {
   Diagnostic diagnostic = new_diagnostic_fmt(rule, line, std::move(message), suggestion, std::move(fix_result));
-  diagnostic.statement = std::string(statement);
+  diagnostic.preview = preview_statement(statement);
   return diagnostic;
 }
 

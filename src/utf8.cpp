@@ -7,7 +7,9 @@
 
 namespace qlint {
 
-bool is_valid_utf8(std::string_view bytes) {
+bool is_valid_utf8(std::string_view bytes) { return first_invalid_utf8(bytes) == bytes.size(); }
+
+std::size_t first_invalid_utf8(std::string_view bytes) {
   const auto* s = reinterpret_cast<const std::uint8_t*>(bytes.data());
   const std::size_t length = bytes.size();
   std::size_t i = 0;
@@ -16,11 +18,12 @@ bool is_valid_utf8(std::string_view bytes) {
       ++i;
       continue;
     }
+    const std::size_t start = i;
     UChar32 c;
     U8_NEXT(s, i, length, c);
-    if (c < 0) return false;
+    if (c < 0) return start;
   }
-  return true;
+  return length;
 }
 
 std::string to_utf8_lossy(std::string_view bytes) {

@@ -197,7 +197,7 @@ TEST(FixFindings, LintAndFixReportTheSameChunkFindings) {
   const std::vector<Diagnostic> linted = lint_sql(sql);
   EXPECT_EQ(findings_of(fixed), findings_of(linted));
   ASSERT_EQ(fixed.size(), linted.size());
-  for (std::size_t i = 0; i < fixed.size(); ++i) EXPECT_EQ(fixed[i].statement, linted[i].statement);
+  for (std::size_t i = 0; i < fixed.size(); ++i) EXPECT_EQ(fixed[i].preview, linted[i].preview);
 }
 
 TEST(FixChunks, LinesOfGivenChunksAreTheBase) {

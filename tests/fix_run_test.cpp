@@ -24,7 +24,7 @@ struct NamingCase {
 
 class DestinationName : public ::testing::TestWithParam<NamingCase> {};
 
-TEST_P(DestinationName, IsASiblingOfTheInputWrittenWithMode0600) {
+TEST_P(DestinationName, IsASiblingOfTheInputWithTheModeOfANewFile) {
   const NamingCase& c = GetParam();
   TempDir dir;
   write_file(dir / c.input, SQL);
@@ -33,7 +33,7 @@ TEST_P(DestinationName, IsASiblingOfTheInputWrittenWithMode0600) {
   EXPECT_EQ(result.err, "Fixed output written to: " + c.expected_dest + "\n");
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(read_file(dir / c.expected_dest), SQL);
-  EXPECT_EQ(file_mode(dir / c.expected_dest), 0600u);
+  EXPECT_EQ(file_mode(dir / c.expected_dest), 0644u);
   EXPECT_EQ(read_file(dir / c.input), SQL);
 }
 
@@ -44,15 +44,15 @@ INSTANTIATE_TEST_SUITE_P(Paths, DestinationName,
                                            NamingCase{"schema.", "schema-fixed"},
                                            NamingCase{".env", ".env-fixed"}));
 
-TEST(Destination, ASecondRunReplacesTheEarlierOutputAndItsPermissions) {
+TEST(Destination, ASecondRunReplacesTheEarlierOutputAndKeepsItsPermissions) {
   TempDir dir;
   write_file(dir / "x.sql", SQL);
   write_file(dir / "x-fixed.sql", "stale output that is longer than the fixed SQL ................................");
-  fs::permissions(dir / "x-fixed.sql", fs::perms(0644));
+  fs::permissions(dir / "x-fixed.sql", fs::perms(0604));
   const RunResult result = run_quelvo_lint({.args = {"--fix", "x.sql"}, .cwd = dir.path()});
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(read_file(dir / "x-fixed.sql"), SQL);
-  EXPECT_EQ(file_mode(dir / "x-fixed.sql"), 0600u);
+  EXPECT_EQ(file_mode(dir / "x-fixed.sql"), 0604u);
   EXPECT_EQ(dir.entries(), (std::vector<std::string>{"x-fixed.sql", "x.sql"}));
 }
 
@@ -90,7 +90,7 @@ TEST(Destination, UnreadableInputWritesNothing) {
   const RunResult result = run_quelvo_lint({.args = {"--fix", "latin1.sql", "missing.sql"}, .cwd = dir.path()});
   EXPECT_EQ(result.exit_code, 1);
   EXPECT_EQ(result.err,
-            "Error reading 'latin1.sql': file contained non-UTF-8 bytes\n"
+            "Error reading 'latin1.sql': file contained non-UTF-8 bytes, the first at line 1, column 9\n"
             "Error reading 'missing.sql': No such file or directory\n");
   EXPECT_EQ(dir.entries(), (std::vector<std::string>{"latin1.sql"}));
 }

@@ -130,11 +130,24 @@ INSTANTIATE_TEST_SUITE_P(
                  {isolation(1, "SERIALIZABLE"), set_transaction(5), multi_ddl(1, 2)}}),
     [](const auto& info) { return info.param.name; });
 
-TEST(Lint, FindingsCarryTheirChunkText) {
+// Each finding holds the statement's preview, never the statement: a copy of
+// a long statement in each of its many findings made memory grow with the
+// square of their number.
+TEST(Lint, FindingsOfALongStatementHoldOnlyItsPreview) {
+  std::string columns;
+  for (int i = 0; i < 2000; ++i) columns += (i == 0 ? "c" : ", c") + std::to_string(i) + " DESC";
+  const std::vector<Diagnostic> diagnostics = lint_sql("CREATE INDEX wi ON w (" + columns + ");");
+  ASSERT_GT(diagnostics.size(), 2000u);
+  for (const Diagnostic& diagnostic : diagnostics) {
+    EXPECT_EQ(diagnostic.preview, "CREATE INDEX wi ON w (c0 DESC, c1 DESC, c2 DESC, c3 DESC, c4 DESC, c5 DESC, c6 D…");
+  }
+}
+
+TEST(Lint, FindingsCarryTheirChunkPreview) {
   const std::vector<Diagnostic> diagnostics = lint_sql("SET a = 1;\n\nBEGIN   ISOLATION LEVEL SERIALIZABLE;\nDROP TABLE a;\nDROP TABLE b;\nCOMMIT;");
   ASSERT_EQ(diagnostics.size(), 2u);
-  EXPECT_EQ(diagnostics[0].statement, "BEGIN   ISOLATION LEVEL SERIALIZABLE");
-  EXPECT_EQ(diagnostics[1].statement, "BEGIN   ISOLATION LEVEL SERIALIZABLE");
+  EXPECT_EQ(diagnostics[0].preview, "BEGIN ISOLATION LEVEL SERIALIZABLE");
+  EXPECT_EQ(diagnostics[1].preview, "BEGIN ISOLATION LEVEL SERIALIZABLE");
 }
 
 // Only the COPY statement itself is linted: its rows never reach the
@@ -143,14 +156,14 @@ TEST(Lint, CopyRowsAreNeitherTokenizedNorParsed) {
   for (const Diagnostic& diagnostic :
        lint_sql("SET a = 1;\nCOPY t FROM stdin;\nit's\t;\\N\n$$;\n\\.\nCOMMENT ON TABLE t IS 'x';\n")) {
     EXPECT_EQ(diagnostic.line, 2u) << diagnostic.message;
-    EXPECT_EQ(diagnostic.statement, "COPY t FROM stdin");
+    EXPECT_EQ(diagnostic.preview, "COPY t FROM stdin");
   }
 }
 
 TEST(Lint, ATokenizerFailureCarriesNoStatement) {
   const std::vector<Diagnostic> diagnostics = lint_sql("SELECT $$never closed");
   ASSERT_EQ(diagnostics.size(), 1u);
-  EXPECT_EQ(diagnostics[0].statement, "");
+  EXPECT_EQ(diagnostics[0].preview, "");
 }
 
 }  // namespace

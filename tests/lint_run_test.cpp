@@ -50,16 +50,16 @@ INSTANTIATE_TEST_SUITE_P(
         LintRunCase{"EmptyArgumentIsAPath", {""}, std::nullopt, 1, "Error reading '': No such file or directory\n"},
         LintRunCase{"Directory", {"sub"}, std::nullopt, 1, "Error reading 'sub': Is a directory\n"},
         LintRunCase{"FileNotUtf8", {"latin1.sql"}, std::nullopt, 1,
-                 "Error reading 'latin1.sql': file contained non-UTF-8 bytes\n"},
+                 "Error reading 'latin1.sql': file contained non-UTF-8 bytes, the first at line 1, column 12\n"},
         LintRunCase{"StdinNotUtf8", {"-"}, std::string("SELECT '\xc3\x28'"), 1,
-                 "Error reading '<stdin>': stdin contained non-UTF-8 bytes\n"},
+                 "Error reading '<stdin>': stdin contained non-UTF-8 bytes, the first at line 1, column 9\n"},
         LintRunCase{"StdinTruncatedSequence", {"-"}, std::string("SELECT '\xe2\x82"), 1,
-                 "Error reading '<stdin>': stdin contained non-UTF-8 bytes\n"},
+                 "Error reading '<stdin>': stdin contained non-UTF-8 bytes, the first at line 1, column 9\n"},
         // A read error suppresses the closing line, yet the run goes on.
         LintRunCase{"ReadErrorBesideCleanInput", {"missing.sql", "compatible.sql", "-"}, "SHOW search_path", 1,
                  "Error reading 'missing.sql': No such file or directory\n"},
         LintRunCase{"ReadErrorsInOrder", {"latin1.sql", "missing.sql"}, std::nullopt, 1,
-                 "Error reading 'latin1.sql': file contained non-UTF-8 bytes\n"
+                 "Error reading 'latin1.sql': file contained non-UTF-8 bytes, the first at line 1, column 12\n"
                  "Error reading 'missing.sql': No such file or directory\n"}),
     [](const auto& info) { return info.param.name; });
 
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
     {
       "file": "<stdin>",
       "diagnostics": [],
-      "error": "Error reading '<stdin>': stdin contained non-UTF-8 bytes",
+      "error": "Error reading '<stdin>': stdin contained non-UTF-8 bytes, the first at line 1, column 1",
       "output_file": null,
       "fixed_sql": null
     },

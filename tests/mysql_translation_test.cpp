@@ -172,7 +172,7 @@ TEST(DataStatementDropped, NamesTheKindAndCarriesTheSource) {
             (std::vector<Finding>{{"mysql_data_statement_dropped", 2,
                                    "UPDATE statement dropped: fix_sql_mysql translates DDL only, not row data.",
                                    unfixable()}}));
-  EXPECT_EQ(out.diagnostics.front().statement, "UPDATE `t` SET a = 2");
+  EXPECT_EQ(out.diagnostics.front().preview, "UPDATE `t` SET a = 2");
   EXPECT_EQ(out.diagnostics.front().suggestion,
             "Load table data through the loader's data path; MySQL string escaping is not faithfully translatable "
             "to Quelvo here.");
@@ -186,7 +186,7 @@ TEST(TranslationFindings, CarryTheirStatementsLineAndSource) {
                                    warned("Column `q`: an unsigned numeric type became BIGINT; Quelvo has no "
                                           "UNSIGNED, and no CHECK (col >= 0) is added, so negative values MySQL "
                                           "rejected are now storable.")}}));
-  EXPECT_EQ(out.diagnostics.front().statement, table);
+  EXPECT_EQ(out.diagnostics.front().preview, "CREATE TABLE t ( q INT UNSIGNED )");
   EXPECT_EQ(out.diagnostics.front().suggestion, "Review the translated column and adjust downstream expectations.");
 }
 
@@ -198,7 +198,7 @@ TEST(LeftOut, SaysWhatWasLeftOutAndWhy) {
   EXPECT_TRUE(out.diagnostics.front().message.starts_with(
       "CREATE VIEW statement left out of the translation: it does not parse as MySQL ("))
       << out.diagnostics.front().message;
-  EXPECT_EQ(out.diagnostics.front().statement, "CREATE VIEW v AS SELECT FROM");
+  EXPECT_EQ(out.diagnostics.front().preview, "CREATE VIEW v AS SELECT FROM");
 }
 
 TEST(Untokenizable, ReportsTheTokenizersMessageAndPosition) {

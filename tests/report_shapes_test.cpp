@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <new>
 
 #include "driver.h"
 #include "report_json.h"
 #include "report_text.h"
+#include "statement_preview.h"
 #include "tallies.h"
+#include "terminal_text.h"
 #include "test_support.h"
 
 namespace qlint {
@@ -20,13 +23,13 @@ FixResult fixed(std::string detail) { return FixResult{FixResult::Fixed{std::mov
 FixResult warned(std::string detail) { return FixResult{FixResult::FixedWithWarning{std::move(detail)}}; }
 FixResult unfixable() { return FixResult{FixResult::Unfixable{}}; }
 
-Diagnostic finding(RuleId rule, std::uint64_t line, FixResult result, std::string statement = "SELECT 1") {
+Diagnostic finding(RuleId rule, std::uint64_t line, FixResult result, std::string preview = "SELECT 1") {
   return Diagnostic{rule,
                     line,
                     std::string(to_string(rule)) + " message",
                     std::string(to_string(rule)) + " suggestion",
                     std::move(result),
-                    std::move(statement)};
+                    std::move(preview)};
 }
 
 Engine engine_for(std::map<std::string, FixOutput> outputs) {
@@ -54,7 +57,7 @@ class ReportShapes : public ::testing::Test {
 
 TEST_F(ReportShapes, LintReportShowsLevelSuggestionAndPreviewPerFinding) {
   const Engine engine = engine_for({{"a", FixOutput{"", {finding(RuleId::SerialType, 3, fixed("made identity"),
-                                                                 "CREATE TABLE t (\n  id   serial\n)"),
+                                                                 "CREATE TABLE t ( id serial )"),
                                                          finding(RuleId::IndexAsync, 5, warned("now async")),
                                                          finding(RuleId::Truncate, 7, unfixable(), "")}}}});
   const auto results = lint_all({input("a.sql", "a")}, engine);
@@ -69,6 +72,39 @@ TEST_F(ReportShapes, LintReportShowsLevelSuggestionAndPreviewPerFinding) {
   EXPECT_EQ(tallies.warnings, 1u);
   EXPECT_EQ(tallies.fixed, 0u);
   EXPECT_EQ(lint_exit_code(tallies), 1);
+}
+
+// An engine that runs out of memory on the text "huge" and passes any other
+// text through unchanged.
+Engine engine_out_of_memory_on_huge() {
+  auto fix = [](std::string_view text) {
+    if (text == "huge") throw std::bad_alloc();
+    return FixOutput{std::string(text), {}};
+  };
+  return Engine{[fix](std::string_view text) { return fix(text).diagnostics; }, fix, fix};
+}
+
+TEST_F(ReportShapes, AnInputThatRunsOutOfMemoryFailsAloneAndLeavesNoOutput) {
+  const Engine engine = engine_out_of_memory_on_huge();
+  const std::vector<InputSource> inputs = {input("a.sql", "huge"), input("b.sql", "fine")};
+  const std::string message = "Error: out of memory while reading '" + path("a.sql") + "'";
+
+  const auto linted = lint_all(inputs, engine);
+  ASSERT_EQ(linted.size(), 2u);
+  const auto* lint_failure = std::get_if<FileLintResult::ReadError>(&linted[0].kind);
+  ASSERT_NE(lint_failure, nullptr);
+  EXPECT_EQ(lint_failure->message, message);
+  EXPECT_TRUE(std::holds_alternative<FileLintResult::Linted>(linted[1].kind));
+  EXPECT_EQ(lint_exit_code(tally_lint(linted)), 1);
+
+  const auto fixed = fix_all(inputs, fix_args(), engine);
+  ASSERT_EQ(fixed.size(), 2u);
+  const auto* fix_failure = std::get_if<FileFixResult::ReadError>(&fixed[0].kind);
+  ASSERT_NE(fix_failure, nullptr);
+  EXPECT_EQ(fix_failure->message, message);
+  EXPECT_TRUE(std::holds_alternative<FileFixResult::Fixed>(fixed[1].kind));
+  EXPECT_EQ(fix_exit_code(tally_fix(fixed)), 1);
+  EXPECT_EQ(dir_.entries(), (std::vector<std::string>{"a.sql", "b-fixed.sql", "b.sql"}));
 }
 
 TEST_F(ReportShapes, LintReportKeepsReadErrorsInCommandLineOrder) {
@@ -235,7 +271,7 @@ TEST_F(ReportShapes, LintJsonListsFindingsButCountsNothingAsFixed) {
 }
 
 TEST_F(ReportShapes, FixJsonEscapesTextsAndPreviewsOnOneLine) {
-  Diagnostic diagnostic = finding(RuleId::IndexAsync, 12, warned("tab\there"), "INSERT INTO t VALUES ('a\nb')");
+  Diagnostic diagnostic = finding(RuleId::IndexAsync, 12, warned("tab\there"), "INSERT INTO t VALUES ('a b')");
   diagnostic.message = "quote \" backslash \\ newline \n bell \x07 unit \x1f é";
   const std::vector<FileFixResult> results = {FileFixResult{FileFixResult::Fixed{
       "<stdin>", {diagnostic}, "SELECT 'x\r\n';\f\b", FixDest{FixDest::Json{}}, false}}};
@@ -335,9 +371,63 @@ TEST(ReadInput, RejectsEncodedSurrogatesAndOverlongForms) {
     write_file(dir / "bad.sql", "SELECT '" + bytes + "'");
     const auto read = read_input(InputSource{InputSource::Path{dir / "bad.sql"}});
     ASSERT_TRUE(std::holds_alternative<ReadFailure>(read));
-    EXPECT_EQ(std::get<ReadFailure>(read).description, "file contained non-UTF-8 bytes");
+    EXPECT_EQ(std::get<ReadFailure>(read).description, "file contained non-UTF-8 bytes, the first at line 1, column 9");
   }
 }
+
+struct BadBytePositionCase {
+  std::string name;
+  std::string text;
+  std::string position;
+  friend void PrintTo(const BadBytePositionCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class BadBytePosition : public ::testing::TestWithParam<BadBytePositionCase> {};
+
+// Lines end at a line feed, a carriage return and line feed, or a lone
+// carriage return; columns count characters, not bytes.
+TEST_P(BadBytePosition, NamesTheLineAndColumnOfTheFirstBadByte) {
+  TempDir dir;
+  write_file(dir / "bad.sql", GetParam().text);
+  const auto read = read_input(InputSource{InputSource::Path{dir / "bad.sql"}});
+  ASSERT_TRUE(std::holds_alternative<ReadFailure>(read));
+  EXPECT_EQ(std::get<ReadFailure>(read).description,
+            "file contained non-UTF-8 bytes, the first at " + GetParam().position);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BadBytePosition,
+    ::testing::Values(BadBytePositionCase{"FirstByte", "\xff", "line 1, column 1"},
+                      BadBytePositionCase{"AfterLineFeeds", "SELECT 1;\n\nSELECT 'ab\x80\xff';", "line 3, column 11"},
+                      BadBytePositionCase{"AfterCarriageReturnLineFeed", "SELECT 1;\r\nX\xc3", "line 2, column 2"},
+                      BadBytePositionCase{"AfterLoneCarriageReturns", "a\rb\r\r\xfe", "line 4, column 1"},
+                      BadBytePositionCase{"MultiByteCharactersCountOnce", "\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\xc0",
+                                          "line 1, column 4"},
+                      BadBytePositionCase{"TruncatedAtTheEnd", "SELECT 1;\n--\xe2\x82", "line 2, column 3"}),
+    [](const auto& info) { return info.param.name; });
+
+struct EscapeCase {
+  std::string name;
+  std::string text;
+  std::string shown;
+  friend void PrintTo(const EscapeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TerminalText : public ::testing::TestWithParam<EscapeCase> {};
+
+TEST_P(TerminalText, ShowsEveryControlCharacterButTabEscaped) {
+  EXPECT_EQ(escape_controls(GetParam().text), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TerminalText,
+    ::testing::Values(EscapeCase{"TitleSequence", "a\x1b]0;pwned\x07" "b", "a\\x1b]0;pwned\\x07b"},
+                      EscapeCase{"ClearScreen", "\x1b[2J", "\\x1b[2J"},
+                      EscapeCase{"LineBreaksAndNul", std::string("a\r\nb\0", 5), "a\\x0d\\x0ab\\x00"},
+                      EscapeCase{"Delete", "\x7f", "\\x7f"},
+                      EscapeCase{"EightBitControlSequenceIntroducer", "\xc2\x9b" "2J", "\\u009b2J"},
+                      EscapeCase{"TabAndPrintableTextKept", "a\tb \xc2\xa0\xc3\xa9\xe2\x80\x94", "a\tb \xc2\xa0\xc3\xa9\xe2\x80\x94"}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(RuleIds, RunFromSerialTypeToParseErrorWithDistinctTexts) {
   EXPECT_EQ(to_string(RuleId::SerialType), "serial_type");

@@ -22,7 +22,16 @@ struct RunOptions {
   bool stdin_is_terminal = false;
   std::string cwd{};
   StdoutMode stdout_mode = StdoutMode::Capture;
+  unsigned umask = 022;
+  // Run as the unprivileged user "nobody" when the tests run as root; the
+  // files the program must reach are the test's to make reachable.
+  bool unprivileged = false;
+  // Bytes of address space the program may map (ulimit -v).
+  std::optional<std::size_t> address_space_limit{};
 };
+
+// The user and group an unprivileged run takes when the tests run as root.
+inline constexpr unsigned NOBODY = 65534;
 
 struct RunResult {
   // 128 + signal number when the process was killed by a signal.
@@ -31,7 +40,7 @@ struct RunResult {
   std::string err;
 };
 
-// Runs the built quelvo-lint (with umask 022) and collects what it printed.
+// Runs the built quelvo-lint and collects what it printed.
 RunResult run_quelvo_lint(const RunOptions& options);
 
 // A fresh directory, removed with everything in it at the end of the test.

@@ -106,7 +106,7 @@ TEST(SplitBlocks, BeginAndCommitCopiesCarryTheBeginLine) {
   EXPECT_EQ(lines, (std::vector<std::uint64_t>{1, 2, 3, 2, 2, 4, 2}));
   ASSERT_EQ(diagnostics.size(), 1u);
   EXPECT_EQ(diagnostics[0].line, 2u);
-  EXPECT_EQ(diagnostics[0].statement, "begin");
+  EXPECT_EQ(diagnostics[0].preview, "begin");
 }
 
 TEST(AnalyseTransactions, CountsStatementsAndReportsMultiBeforeMixed) {
@@ -123,7 +123,7 @@ TEST(AnalyseTransactions, CountsStatementsAndReportsMultiBeforeMixed) {
   ASSERT_EQ(findings.size(), 2u);
   EXPECT_EQ(findings[0].rule, "multi_ddl_transaction");
   EXPECT_EQ(findings[1], (Finding{"mixed_ddl_dml_transaction", 2, mixed_message(2, 1), unfixable()}));
-  EXPECT_EQ(diagnostics[1].statement, "begin");
+  EXPECT_EQ(diagnostics[1].preview, "begin");
 }
 
 }  // namespace

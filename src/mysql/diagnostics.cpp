@@ -4,6 +4,7 @@
 
 #include "mysql/mysql_dialect.h"
 #include "lexer/secret_masking.h"
+#include "statement_preview.h"
 
 namespace qlint {
 
@@ -44,7 +45,7 @@ Diagnostic unfixable_left_out(std::uint64_t line, std::string_view message, std:
   Diagnostic diagnostic = new_diagnostic_fmt(RuleId::ParseError, line,
                                              qsql::mask_secrets_in_message(message, statement, mysql_dialect()),
                                              suggestion, FixResult{FixResult::Unfixable{}});
-  diagnostic.statement = std::string(statement);
+  diagnostic.preview = preview_statement(statement);
   return diagnostic;
 }
 
@@ -142,7 +143,7 @@ Diagnostic data_statement_dropped(std::string_view kind, std::uint64_t line, std
       "Load table data through the loader's data path; MySQL string escaping is not faithfully translatable to "
       "Quelvo here.",
       FixResult{FixResult::Unfixable{}});
-  diagnostic.statement = std::string(statement);
+  diagnostic.preview = preview_statement(statement);
   return diagnostic;
 }
 

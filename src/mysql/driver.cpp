@@ -22,6 +22,7 @@
 #include "mysql/unparsed_chunk.h"
 #include "parser/parser.h"
 #include "split_statements.h"
+#include "statement_preview.h"
 #include "util/parser_error.h"
 #include "util/writer.h"
 
@@ -87,10 +88,13 @@ void translate_statement(qsql::Statement statement, const StatementChunk& source
   }
   const std::size_t mark = out.diagnostics.size();
   std::vector<qsql::Statement> statements = rewritten(statement, source.line, out);
-  for (auto found = out.diagnostics.begin() + static_cast<std::ptrdiff_t>(mark); found != out.diagnostics.end();
-       ++found) {
-    found->line = source.line;
-    found->statement = source.text;
+  if (mark < out.diagnostics.size()) {
+    const std::string preview = preview_statement(source.text);
+    for (auto found = out.diagnostics.begin() + static_cast<std::ptrdiff_t>(mark); found != out.diagnostics.end();
+         ++found) {
+      found->line = source.line;
+      found->preview = preview;
+    }
   }
   statements.insert(statements.begin(), std::move(statement));
   append_rendered(std::move(statements), source.line, source.text, out);

@@ -7,6 +7,7 @@
 
 #include "ast/statement.h"
 #include "util/ascii.h"
+#include "text_position.h"
 #include "utf8.h"
 
 namespace qlint {
@@ -125,7 +126,7 @@ std::optional<std::uint64_t> keyword_line(std::string_view text, std::string_vie
     const bool starts_word = at == 0 || !is_word_character(haystack[at - 1]);
     const bool ends_word = after == haystack.size() || !is_word_character(haystack[after]);
     if (starts_word && ends_word) {
-      return 1 + static_cast<std::uint64_t>(std::count(haystack.begin(), haystack.begin() + at, '\n'));
+      return position_of(haystack, at).line;
     }
   }
   return std::nullopt;

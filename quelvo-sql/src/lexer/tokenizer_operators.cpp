@@ -370,13 +370,19 @@ Token Tokenizer::single_line_comment(TokenizerState& s, std::string_view prefix)
   return Token::borrowed_single_line_comment(s.joined(prefix, start), prefix.size());
 }
 
-// Runs to the end of the line, taking the line feed; a carriage return ends the
-// comment too under PostgreSQL.
+// Runs to the end of the line, taking the line break's last character: a line
+// feed, or a carriage return that no line feed follows (a file with classic Mac
+// line ends would otherwise be one comment from its first "--" on). Under
+// PostgreSQL any carriage return ends the comment.
 void Tokenizer::tokenize_single_line_comment(TokenizerState& s) const {
   const std::size_t start = s.pos;
   const std::string_view text = s.text;
   std::size_t end = start;
-  while (end < text.size() && text[end] != '\n' && !(text[end] == '\r' && traits_.postgresql)) {
+  auto ends_line = [&](std::size_t at) {
+    if (text[at] == '\n') return true;
+    return text[at] == '\r' && (traits_.postgresql || at + 1 == text.size() || text[at + 1] != '\n');
+  };
+  while (end < text.size() && !ends_line(end)) {
     ++end;
   }
   if (end < text.size()) ++end;

@@ -5,6 +5,9 @@
 #include <ucontext.h>
 #include <unistd.h>
 
+#include <exception>
+#include <new>
+
 #include "util/invariant.h"
 
 namespace qsql {
@@ -65,7 +68,8 @@ class Segment {
     std::size_t length = page_size() + STACK_SEGMENT_SIZE;
     void* mapping = mmap(nullptr, length, PROT_READ | PROT_WRITE,
                          MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE | MAP_STACK, -1, 0);
-    if (mapping == MAP_FAILED) invariant_violated("cannot map a stack segment");
+    // Out of address space is out of memory, which the caller may survive.
+    if (mapping == MAP_FAILED) throw std::bad_alloc();
     if (mprotect(mapping, page_size(), PROT_NONE) != 0) {
       invariant_violated("cannot protect a stack segment's guard page");
     }
@@ -111,6 +115,9 @@ thread_local SegmentPool segment_pool;
 struct PendingCall {
   void (*body)(void*);
   void* context;
+  // An exception cannot unwind past the segment's first frame; it is carried
+  // over to the caller's stack and thrown again there.
+  std::exception_ptr escaped;
 };
 
 // makecontext passes only int arguments, so the call to start is handed over
@@ -119,7 +126,11 @@ thread_local PendingCall* pending_call = nullptr;
 
 void segment_entry() {
   PendingCall* call = pending_call;
-  call->body(call->context);
+  try {
+    call->body(call->context);
+  } catch (...) {
+    call->escaped = std::current_exception();
+  }
 }  // returning resumes the caller through uc_link
 
 // Kept out of line: the compiler treats getcontext like setjmp, which would
@@ -139,7 +150,7 @@ void run_on_fresh_segment(void (*body)(void*), void* context) {
   ucontext_t callee;
   prepare_context(callee, segment, caller);
 
-  PendingCall call{body, context};
+  PendingCall call{body, context, nullptr};
   pending_call = &call;
   std::uintptr_t outer_low = current.low;
   current.low = reinterpret_cast<std::uintptr_t>(segment.usable_low());
@@ -148,6 +159,7 @@ void run_on_fresh_segment(void (*body)(void*), void* context) {
   current.low = outer_low;
   refresh_limit();
   segment_pool.release(segment);
+  if (call.escaped) std::rethrow_exception(call.escaped);
 }
 
 }  // namespace

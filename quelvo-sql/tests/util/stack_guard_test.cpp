@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "util/result.h"
@@ -50,6 +51,17 @@ TEST(StackGuard, ForcedFreshSegmentGivesTheSameResult) {
   int touched = 0;
   stack_guarded([&] { touched = 1; });
   EXPECT_EQ(touched, 1);
+}
+
+// Running out of memory deep in a parse is the caller's to report: the
+// exception reaches it from a fresh segment, and the guard is whole after it.
+TEST(StackGuard, AnExceptionOnAFreshSegmentReachesTheCaller) {
+  const std::uintptr_t outer_low = current_stack_low();
+  ForceFreshStackSegments force;
+  EXPECT_THROW(stack_guarded([]() -> int { throw std::bad_alloc(); }), std::bad_alloc);
+  EXPECT_THROW(stack_guarded([] { stack_guarded([] { throw std::bad_alloc(); }); }), std::bad_alloc);
+  EXPECT_EQ(current_stack_low(), outer_low);
+  EXPECT_EQ(stack_guarded([] { return greet("again"); }).value(), "hello again");
 }
 
 TEST(StackGuard, SegmentsKnowTheirBoundsNestAndAreReused) {

@@ -1,0 +1,90 @@
+// Peak heap per input byte on the two shapes that once made memory run away:
+// a file of a million tiny statements (the fixed cost of one statement) and
+// one statement with 16,000 findings (what each finding holds of its
+// statement). Each road runs once per case; the counter is what to read.
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <iterator>
+#include <new>
+#include <string>
+
+#include "lint.h"
+
+namespace {
+
+std::atomic<std::size_t> heap_in_use{0};
+std::atomic<std::size_t> heap_peak{0};
+
+void* counted_allocation(std::size_t size) {
+  void* block = std::malloc(size == 0 ? 1 : size);
+  if (block == nullptr) throw std::bad_alloc();
+  const std::size_t now = heap_in_use += malloc_usable_size(block);
+  std::size_t peak = heap_peak.load();
+  while (now > peak && !heap_peak.compare_exchange_weak(peak, now)) {
+  }
+  return block;
+}
+
+void counted_release(void* block) {
+  if (block == nullptr) return;
+  heap_in_use -= malloc_usable_size(block);
+  std::free(block);
+}
+
+std::string tiny_statements() {
+  std::string out;
+  out.reserve(10'000'000);
+  for (int i = 0; i < 1'000'000; ++i) out += "SELECT 1;\n";
+  return out;
+}
+
+// Every key is a finding of its own (a descending sort direction).
+std::string statement_with_many_findings() {
+  std::string out = "CREATE INDEX wi ON w (";
+  auto to = std::back_inserter(out);
+  for (int i = 0; i < 16'000; ++i) fmt::format_to(to, "{}c{} DESC", i == 0 ? "" : ", ", i);
+  return out + ");\n";
+}
+
+template <class Road>
+void measure(benchmark::State& state, const std::string& text, Road road) {
+  std::size_t peak = 0;
+  std::size_t findings = 0;
+  for (auto _ : state) {
+    heap_peak = heap_in_use.load();
+    const std::size_t before = heap_in_use.load();
+    findings = road(text);
+    peak = std::max(peak, heap_peak.load() - before);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+  state.counters["input_MB"] = static_cast<double>(text.size()) / 1e6;
+  state.counters["findings"] = static_cast<double>(findings);
+  state.counters["peak_heap_per_input_byte"] = static_cast<double>(peak) / static_cast<double>(text.size());
+}
+
+std::size_t lint(const std::string& text) { return qlint::lint_sql(text).size(); }
+std::size_t fix(const std::string& text) { return qlint::fix_sql(text).diagnostics.size(); }
+
+void BM_LintTinyStatements(benchmark::State& state) { measure(state, tiny_statements(), lint); }
+void BM_FixTinyStatements(benchmark::State& state) { measure(state, tiny_statements(), fix); }
+void BM_LintManyFindings(benchmark::State& state) { measure(state, statement_with_many_findings(), lint); }
+void BM_FixManyFindings(benchmark::State& state) { measure(state, statement_with_many_findings(), fix); }
+
+BENCHMARK(BM_LintTinyStatements)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FixTinyStatements)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LintManyFindings)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FixManyFindings)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+void* operator new(std::size_t size) { return counted_allocation(size); }
+void* operator new[](std::size_t size) { return counted_allocation(size); }
+void operator delete(void* block) noexcept { counted_release(block); }
+void operator delete[](void* block) noexcept { counted_release(block); }
+void operator delete(void* block, std::size_t) noexcept { counted_release(block); }
+void operator delete[](void* block, std::size_t) noexcept { counted_release(block); }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qlint {
+
+// The text with every control character but the tab written as an escape
+// ("\x1b", "\u009b"), so that a statement or a name quoted from the input
+// cannot move the cursor, retitle or clear the user's terminal.
+std::string escape_controls(std::string_view text);
+
+}  // namespace qlint

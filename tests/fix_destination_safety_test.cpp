@@ -1,0 +1,216 @@
+// Fix mode against destinations that are not plain files, outputs that would
+// land on another input, and the modes of the files it writes: nothing but
+// the destination's own bytes may change, and a device or FIFO stays what it
+// is.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "test_support.h"
+
+namespace qlint::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string SQL = "COMMENT ON TABLE items IS 'catalogue';\n";
+
+// Lets an unprivileged run reach everything under the directory.
+void hand_to_unprivileged_user(const TempDir& dir) {
+  if (geteuid() != 0) return;
+  for (const auto& entry : fs::recursive_directory_iterator(dir.path())) {
+    ASSERT_EQ(lchown(entry.path().c_str(), NOBODY, NOBODY), 0) << entry.path();
+  }
+  ASSERT_EQ(chown(dir.path().c_str(), NOBODY, NOBODY), 0);
+}
+
+std::string drain(int fd) {
+  std::string data;
+  char buffer[4096];
+  ssize_t got = 0;
+  while ((got = read(fd, buffer, sizeof buffer)) > 0) data.append(buffer, static_cast<std::size_t>(got));
+  return data;
+}
+
+struct FifoCase {
+  std::string name;
+  // What -o names: the FIFO itself or a symbolic link to it, as /dev/stdout is.
+  std::string dest;
+  friend void PrintTo(const FifoCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FifoDestination : public ::testing::TestWithParam<FifoCase> {};
+
+TEST_P(FifoDestination, IsWrittenIntoAndStaysAFifo) {
+  TempDir dir;
+  write_file(dir / "schema.sql", SQL);
+  ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
+  fs::create_symlink("pipe", dir / "link");
+  hand_to_unprivileged_user(dir);
+  // The reader is there before the program opens the FIFO; the fixed SQL fits
+  // in the pipe's buffer, so the program never waits for it.
+  const int reader = open((dir / "pipe").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+  const RunResult result =
+      run_quelvo_lint({.args = {"--fix", "-o", GetParam().dest, "schema.sql"}, .cwd = dir.path(), .unprivileged = true});
+  const std::string received = drain(reader);
+  close(reader);
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.err, "Fixed output written to: " + GetParam().dest + "\n");
+  EXPECT_EQ(received, SQL);
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(dir / "pipe")));
+  EXPECT_TRUE(is_symlink(dir / "link"));
+  EXPECT_EQ(dir.entries(), (std::vector<std::string>{"link", "pipe", "schema.sql"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, FifoDestination,
+                         ::testing::Values(FifoCase{"TheFifo", "pipe"}, FifoCase{"ALinkToIt", "link"}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(FifoDestination, WithoutAReaderFailsInsteadOfWaiting) {
+  TempDir dir;
+  write_file(dir / "schema.sql", SQL);
+  ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
+  hand_to_unprivileged_user(dir);
+  const RunResult result =
+      run_quelvo_lint({.args = {"--fix", "-o", "pipe", "schema.sql"}, .cwd = dir.path(), .unprivileged = true});
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_TRUE(result.err.starts_with("Error writing 'pipe': No such device or address at path ")) << result.err;
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(dir / "pipe")));
+  EXPECT_EQ(dir.entries(), (std::vector<std::string>{"pipe", "schema.sql"}));
+}
+
+// A link into /proc/self/fd, as /dev/stdout is, reaches the program's own
+// standard output; the link is the system's and must stay. The run keeps the
+// test's user: the standard-output pipe is the test's, which another user
+// may not open again.
+TEST(DescriptorAliasDestination, WritesToTheDescriptorAndKeepsTheLink) {
+  TempDir dir;
+  write_file(dir / "schema.sql", SQL);
+  fs::create_symlink("/proc/self/fd/1", dir / "stdout");
+  const RunResult result = run_quelvo_lint({.args = {"--fix", "-o", "stdout", "schema.sql"}, .cwd = dir.path()});
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.out, SQL);
+  EXPECT_TRUE(is_symlink(dir / "stdout"));
+  EXPECT_EQ(dir.entries(), (std::vector<std::string>{"schema.sql", "stdout"}));
+}
+
+TEST(DeviceDestination, IsWrittenIntoAndStaysTheDevice) {
+  TempDir dir;
+  write_file(dir / "schema.sql", SQL);
+  // The null device's numbers: whatever is written is discarded.
+  const dev_t null_device = makedev(1, 3);
+  if (mknod((dir / "null").c_str(), S_IFCHR | 0666, null_device) != 0) {
+    GTEST_SKIP() << "making a device node needs root: " << std::strerror(errno);
+  }
+  const int probe = open((dir / "null").c_str(), O_WRONLY | O_CLOEXEC);
+  if (probe < 0) GTEST_SKIP() << "devices cannot be opened on this file system: " << std::strerror(errno);
+  close(probe);
+  hand_to_unprivileged_user(dir);
+  const RunResult result =
+      run_quelvo_lint({.args = {"--fix", "-o", "null", "schema.sql"}, .cwd = dir.path(), .unprivileged = true});
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.err, "Fixed output written to: null\n");
+  struct stat after {};
+  ASSERT_EQ(lstat((dir / "null").c_str(), &after), 0);
+  EXPECT_TRUE(S_ISCHR(after.st_mode));
+  EXPECT_EQ(after.st_rdev, null_device);
+  EXPECT_EQ(dir.entries(), (std::vector<std::string>{"null", "schema.sql"}));
+}
+
+struct NewFileModeCase {
+  unsigned umask;
+  unsigned expected_mode;
+};
+
+class NewOutputFile : public ::testing::TestWithParam<NewFileModeCase> {};
+
+TEST_P(NewOutputFile, GetsTheModeTheUmaskGivesANewFile) {
+  TempDir dir;
+  write_file(dir / "schema.sql", SQL);
+  hand_to_unprivileged_user(dir);
+  const RunResult result = run_quelvo_lint(
+      {.args = {"--fix", "schema.sql"}, .cwd = dir.path(), .umask = GetParam().umask, .unprivileged = true});
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(file_mode(dir / "schema-fixed.sql"), GetParam().expected_mode);
+  EXPECT_EQ(read_file(dir / "schema-fixed.sql"), SQL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Umasks, NewOutputFile,
+                         ::testing::Values(NewFileModeCase{022, 0644}, NewFileModeCase{077, 0600},
+                                           NewFileModeCase{002, 0664}, NewFileModeCase{0, 0666}));
+
+TEST(ReplacedOutputFile, KeepsItsModeWhateverTheUmask) {
+  TempDir dir;
+  write_file(dir / "schema.sql", SQL);
+  write_file(dir / "schema-fixed.sql", "stale");
+  fs::permissions(dir / "schema-fixed.sql", fs::perms(0460));
+  hand_to_unprivileged_user(dir);
+  const RunResult result =
+      run_quelvo_lint({.args = {"--fix", "schema.sql"}, .cwd = dir.path(), .umask = 077, .unprivileged = true});
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(file_mode(dir / "schema-fixed.sql"), 0460u);
+  EXPECT_EQ(read_file(dir / "schema-fixed.sql"), SQL);
+}
+
+struct CollisionCase {
+  std::string name;
+  std::vector<std::string> inputs;
+  std::string message;
+  friend void PrintTo(const CollisionCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class OutputOntoAnotherInput : public ::testing::TestWithParam<CollisionCase> {};
+
+// The directory holds a.sql, b.sql, c.sql, a-fixed.sql and a hard link to b.sql
+// named c-fixed.sql; no run here may change any of them or add a file.
+TEST_P(OutputOntoAnotherInput, IsAUsageErrorAndNothingIsWritten) {
+  TempDir dir;
+  const std::vector<std::pair<std::string, std::string>> files = {
+      {"a.sql", "CREATE SEQUENCE a;\n"},
+      {"a-fixed.sql", "CREATE TABLE precious (id int PRIMARY KEY);\n"},
+      {"b.sql", "CREATE TABLE kept (id int PRIMARY KEY);\n"},
+      {"c.sql", "CREATE SEQUENCE c;\n"}};
+  for (const auto& [name, contents] : files) write_file(dir / name, contents);
+  fs::create_hard_link(dir / "b.sql", dir / "c-fixed.sql");
+  fs::create_directory(dir / "sub");
+  hand_to_unprivileged_user(dir);
+  std::vector<std::string> args = {"--fix"};
+  args.insert(args.end(), GetParam().inputs.begin(), GetParam().inputs.end());
+  const RunResult result = run_quelvo_lint({.args = args, .cwd = dir.path(), .unprivileged = true});
+  EXPECT_EQ(result.exit_code, 2);
+  EXPECT_EQ(result.err, GetParam().message);
+  EXPECT_EQ(result.out, "");
+  for (const auto& [name, contents] : files) EXPECT_EQ(read_file(dir / name), contents) << name;
+  EXPECT_EQ(dir.entries(), (std::vector<std::string>{"a-fixed.sql", "a.sql", "b.sql", "c-fixed.sql", "c.sql", "sub"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, OutputOntoAnotherInput,
+    ::testing::Values(
+        CollisionCase{"ALaterInput",
+                      {"b.sql", "a.sql", "a-fixed.sql"},
+                      "Error: output path 'a-fixed.sql' for input 'a.sql' would overwrite input 'a-fixed.sql'. "
+                      "Nothing was written.\n"},
+        CollisionCase{"AnEarlierInput",
+                      {"a-fixed.sql", "a.sql"},
+                      "Error: output path 'a-fixed.sql' for input 'a.sql' would overwrite input 'a-fixed.sql'. "
+                      "Nothing was written.\n"},
+        CollisionCase{"AnInputByAnotherPath",
+                      {"sub/../a-fixed.sql", "./a.sql"},
+                      "Error: output path './a-fixed.sql' for input './a.sql' would overwrite input "
+                      "'sub/../a-fixed.sql'. Nothing was written.\n"},
+        CollisionCase{"AHardLinkToAnInput",
+                      {"c.sql", "b.sql"},
+                      "Error: output path 'c-fixed.sql' for input 'c.sql' would overwrite input 'b.sql'. "
+                      "Nothing was written.\n"}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace qlint::testing
