@@ -353,21 +353,26 @@ struct GrantObjects {
     QSQL_MEMBERS(names)
     bool operator==(const ExternalVolumes&) const = default;
   };
-  // `arg_types` is absent when no parenthesized list was written: the only
-  // routine of that name. A present empty list names the one without
-  // arguments.
-  struct Procedure {
+  // One routine of an ON FUNCTION or ON PROCEDURE list. `arg_types` is absent
+  // when no parenthesized list was written: the only routine of that name. A
+  // present empty list names the one without arguments.
+  struct RoutineSignature {
     ObjectName name;
     std::optional<std::vector<DataType>> arg_types;
 
     QSQL_MEMBERS(name, arg_types)
+    bool operator==(const RoutineSignature&) const = default;
+  };
+  struct Procedure {
+    std::vector<RoutineSignature> routines;
+
+    QSQL_MEMBERS(routines)
     bool operator==(const Procedure&) const = default;
   };
   struct Function {
-    ObjectName name;
-    std::optional<std::vector<DataType>> arg_types;
+    std::vector<RoutineSignature> routines;
 
-    QSQL_MEMBERS(name, arg_types)
+    QSQL_MEMBERS(routines)
     bool operator==(const Function&) const = default;
   };
 

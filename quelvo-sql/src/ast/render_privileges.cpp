@@ -161,10 +161,15 @@ struct GrantObjectsKeywords {
   }
 };
 
-void write_signature(Writer& w, std::string_view keyword, const ObjectName& name,
-                     const std::optional<std::vector<DataType>>& arg_types) {
-  w.fill("{} {}", keyword, name);
-  if (arg_types) w.fill("({})", SeparatedList(*arg_types, ", "));
+void write_routines(Writer& w, std::string_view keyword,
+                    const std::vector<GrantObjects::RoutineSignature>& routines) {
+  w.fill("{} ", keyword);
+  std::string_view separator;
+  for (const GrantObjects::RoutineSignature& routine : routines) {
+    w.fill("{}{}", separator, routine.name);
+    if (routine.arg_types) w.fill("({})", SeparatedList(*routine.arg_types, ", "));
+    separator = ", ";
+  }
 }
 
 // The first words of the ON clause's kind words and named forms, which the
@@ -187,10 +192,10 @@ struct GrantObjectsWriter {
   Writer& w;
 
   void operator()(const GrantObjects::Procedure& o) const {
-    write_signature(w, "PROCEDURE", o.name, o.arg_types);
+    write_routines(w, "PROCEDURE", o.routines);
   }
   void operator()(const GrantObjects::Function& o) const {
-    write_signature(w, "FUNCTION", o.name, o.arg_types);
+    write_routines(w, "FUNCTION", o.routines);
   }
   void operator()(const FunctionDesc& routine) const { w.fill("ROUTINE {}", routine); }
   void operator()(const GrantObjects::Tables& o) const {

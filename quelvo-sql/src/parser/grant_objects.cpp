@@ -81,41 +81,47 @@ Result<std::vector<ObjectName>> parse_name_list(Parser& p, bool allow_wildcards)
       p.options().trailing_commas);
 }
 
+// One routine name with its optional argument types.
+Result<GrantObjects::RoutineSignature> parse_routine_signature(Parser& p) {
+  TRY_ASSIGN(ObjectName name, p.parse_object_name(false, true));
+  std::optional<std::vector<DataType>> arg_types;
+  if (p.consume_token(TokenKind::LParen)) {
+    bool empty = p.peek_token_ref().token.kind == TokenKind::RParen;
+    const std::array<const Token*, 2> next = p.peek_tokens();
+    if (!empty && p.options().trailing_commas && next[0]->kind == TokenKind::Comma &&
+        next[1]->kind == TokenKind::RParen) {
+      empty = p.consume_token(TokenKind::Comma);
+    }
+    arg_types.emplace();
+    if (!empty) {
+      *arg_types = TRY(p.parse_comma_separated(&Parser::parse_data_type, p.options().trailing_commas));
+    }
+    TRY(p.expect_token(TokenKind::RParen));
+  }
+  return GrantObjects::RoutineSignature{std::move(name), std::move(arg_types)};
+}
+
 Result<GrantObjects> parse_kind_and_names(Parser& p) {
-  const std::optional<Keyword> routine = p.parse_one_of_keywords({Keyword::PROCEDURE,
-                                                                  Keyword::FUNCTION});
-  const std::optional<NamesToObjects> kind =
-      routine ? std::nullopt : parse_keyword_phrase(p, kKindWords);
+  if (const std::optional<Keyword> routine =
+          p.parse_one_of_keywords({Keyword::PROCEDURE, Keyword::FUNCTION})) {
+    return p.parse_grant_procedure_or_function(*routine);
+  }
+  const std::optional<NamesToObjects> kind = parse_keyword_phrase(p, kKindWords);
   TRY_ASSIGN(std::vector<ObjectName> names, parse_name_list(p, true));
-  // Only the first name of a routine list counts; its signature follows the
-  // whole list.
-  if (routine) return p.parse_grant_procedure_or_function(names.front(), *routine);
   const NamesToObjects build = kind ? *kind : NamesToObjects{objects_of<GrantObjects::Tables>};
   return build(std::move(names));
 }
 
 }  // namespace
 
-Result<GrantObjects> Parser::parse_grant_procedure_or_function(const ObjectName& name,
-                                                               Keyword kind) {
-  std::optional<std::vector<DataType>> arg_types;
-  if (consume_token(TokenKind::LParen)) {
-    bool empty = peek_token_ref().token.kind == TokenKind::RParen;
-    const std::array<const Token*, 2> next = peek_tokens();
-    if (!empty && options_.trailing_commas && next[0]->kind == TokenKind::Comma &&
-        next[1]->kind == TokenKind::RParen) {
-      empty = consume_token(TokenKind::Comma);
-    }
-    arg_types.emplace();
-    if (!empty) {
-      *arg_types = TRY(parse_comma_separated(&Parser::parse_data_type, options_.trailing_commas));
-    }
-    TRY(expect_token(TokenKind::RParen));
-  }
-  if (kind == Keyword::FUNCTION) {
-    return GrantObjects{GrantObjects::Function{name, std::move(arg_types)}};
-  }
-  return GrantObjects{GrantObjects::Procedure{name, std::move(arg_types)}};
+// Each routine of the list carries its own argument list, which follows its
+// name: in FUNCTION f(int), g the name reads f and stops at "(".
+Result<GrantObjects> Parser::parse_grant_procedure_or_function(Keyword kind) {
+  TRY_ASSIGN(std::vector<GrantObjects::RoutineSignature> routines,
+             parse_comma_separated(parse_routine_signature,
+                                   options_.trailing_commas));
+  if (kind == Keyword::FUNCTION) return GrantObjects{GrantObjects::Function{std::move(routines)}};
+  return GrantObjects{GrantObjects::Procedure{std::move(routines)}};
 }
 
 Result<std::pair<Privileges, std::optional<GrantObjects>>> Parser::parse_privileges_and_objects() {

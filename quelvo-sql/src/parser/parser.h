@@ -501,8 +501,8 @@ class Parser {
   Result<Action> parse_action();
   // The privileges and, when ON follows, the objects they apply to.
   Result<std::pair<Privileges, std::optional<GrantObjects>>> parse_privileges_and_objects();
-  // The signature after a FUNCTION or PROCEDURE name (`kind`) of an ON clause.
-  Result<GrantObjects> parse_grant_procedure_or_function(const ObjectName& name, Keyword kind);
+  // The routines after the FUNCTION or PROCEDURE (`kind`) of an ON clause.
+  Result<GrantObjects> parse_grant_procedure_or_function(Keyword kind);
   Result<std::vector<Grantee>> parse_grantees();
   std::optional<CascadeOption> parse_cascade_option();
   // After ALTER DEFAULT.

@@ -78,6 +78,11 @@ Result<void> parse_select_modifiers(Parser& p, Select& select) {
       }
       if (*keyword == Keyword::DISTINCTROW) {
         p.next_token();
+        // DISTINCTROW takes no ON list, and it is written back as DISTINCT:
+        // an ON read here as the first select item would come back as
+        // DISTINCT ON.
+        const TokenWithSpan& after = p.peek_token_ref();
+        if (unquoted_keyword(after.token) == Keyword::ON) return p.expected("an expression", after);
         select.distinct = Distinct{Distinct::Distinct_{}};
       } else {
         select.distinct = TRY(parse_distinct(p));

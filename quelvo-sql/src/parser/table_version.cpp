@@ -27,11 +27,15 @@ Result<TableVersion> parse_changes(Parser& p) {
 Result<std::optional<TableVersion>> Parser::parse_table_version() {
   if (!dialect_.supports_timestamp_versioning()) return std::optional<TableVersion>();
   const Token& next = peek_token_ref().token;
+  // AT, BEFORE and CHANGES open a version only with their call: without one
+  // the word is an alias, as it is after a lone factor in parentheses, whose
+  // alias is written back after the bare factor.
+  const bool call_follows = peek_tokens()[1]->kind == TokenKind::LParen;
   if (parse_keywords({Keyword::FOR, Keyword::SYSTEM_TIME, Keyword::AS, Keyword::OF})) {
     return TableVersion{TableVersion::ForSystemTimeAsOf{TRY(parse_expr())}};
   }
-  if (next.is_keyword(Keyword::CHANGES)) return TRY(parse_changes(*this));
-  if (next.is_keyword(Keyword::AT) || next.is_keyword(Keyword::BEFORE)) {
+  if (call_follows && next.is_keyword(Keyword::CHANGES)) return TRY(parse_changes(*this));
+  if (call_follows && (next.is_keyword(Keyword::AT) || next.is_keyword(Keyword::BEFORE))) {
     return TableVersion{TableVersion::Function{TRY(parse_function_call_part(*this))}};
   }
   if (parse_keywords({Keyword::TIMESTAMP, Keyword::AS, Keyword::OF})) {

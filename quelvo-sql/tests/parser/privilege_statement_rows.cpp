@@ -69,7 +69,12 @@ std::span<const RoundTripRow> privilege_statement_rows() {
       {postgres(), "GRANT EXECUTE ON FUNCTION f TO app", ""},
       {postgres(), "GRANT EXECUTE ON PROCEDURE p() TO app", ""},
       {postgres(), "REVOKE ALL ON FUNCTION public.f() FROM PUBLIC", ""},
-      {postgres(), "GRANT EXECUTE ON FUNCTION f, g TO app", "GRANT EXECUTE ON FUNCTION f TO app"},
+      // Every routine of the list keeps its own argument list.
+      {postgres(), "GRANT EXECUTE ON FUNCTION f, g TO app", ""},
+      {postgres(), "GRANT EXECUTE ON FUNCTION f(int), g, h() TO app",
+       "GRANT EXECUTE ON FUNCTION f(INT), g, h() TO app"},
+      {postgres(), "REVOKE EXECUTE ON PROCEDURE s.p(text), q FROM PUBLIC",
+       "REVOKE EXECUTE ON PROCEDURE s.p(TEXT), q FROM PUBLIC"},
       {postgres(), "GRANT EXECUTE ON PROCEDURE p(int) TO app",
        "GRANT EXECUTE ON PROCEDURE p(INT) TO app"},
       {postgres(), "GRANT EXECUTE ON ROUTINE r TO app", ""},

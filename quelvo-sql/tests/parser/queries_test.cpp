@@ -267,6 +267,9 @@ TEST(Queries, ExactErrors) {
       {mysql(), "SELECT DISTINCTROW ALL a",
        syntax_error("HIGH_PRIORITY, STRAIGHT_JOIN, or other MySQL select modifier", "ALL",
                     at(1, 20))},
+      // DISTINCTROW is written back as DISTINCT, which would read ON as its list.
+      {mysql(), "SELECT DISTINCTROW ON (a) b", syntax_error("an expression", "ON", at(1, 20))},
+      {mysql(), "SELECT DISTINCTROW ON FROM t", syntax_error("an expression", "ON", at(1, 20))},
       {postgres(), "SELECT DISTINCT ON a", syntax_error("(", "a", at(1, 20))},
       {postgres(), "SELECT DISTINCT ON (a", syntax_error(")", "EOF")},
       {mysql(), "SELECT FROM t", "sql parser error: Expected an expression, found: FROM" + at(1, 13)},

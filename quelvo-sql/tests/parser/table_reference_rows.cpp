@@ -194,6 +194,10 @@ std::span<const RoundTripRow> gated_table_reference_rows() {
       // A lone factor in parentheses takes the alias after them
       {kOpenGates, "(t) AS x", "t AS x"},
       {kOpenGates, "(f(1) AS y)", "f(1) AS y"},
+      // Written after the bare table, such an alias must not open a version
+      {kOpenGates, "(t) At", "t At"},
+      {kOpenGates, "(t) before", "t before"},
+      {kOpenGates, "(t) Changes", "t Changes"},
       // The sample before the alias; PartiQL paths and AT names
       {kOpenGates, "t TABLESAMPLE BERNOULLI (1) AS x", ""},
       {kOpenGates, "t AS u AT v", ""},
