@@ -152,7 +152,7 @@ TEST(FulltextKey, IsNamedInTheFindingAndItsTableReported) {
   EXPECT_EQ(out.diagnostics.front().suggestion, "Review the translated column and adjust downstream expectations.");
 }
 
-TEST(Routines, AreNamedByTheirKindAndCarryTheirWholeText) {
+TEST(Routines, AreNamedByTheirKindAndPreviewTheirWholeText) {
   const FixOutput out = fix_sql_mysql("\nDELIMITER ;;\nCREATE PROCEDURE p()\nBEGIN\n  SELECT 1;\nEND;;\nDELIMITER ;\n");
   ASSERT_EQ(out.diagnostics.size(), 1u);
   EXPECT_EQ(findings_of(out.diagnostics),
@@ -160,7 +160,7 @@ TEST(Routines, AreNamedByTheirKindAndCarryTheirWholeText) {
                                    "CREATE PROCEDURE statement left out of the translation: the body of a MySQL stored "
                                    "routine is not translated.",
                                    unfixable()}}));
-  EXPECT_EQ(out.diagnostics.front().statement, "CREATE PROCEDURE p()\nBEGIN\n  SELECT 1;\nEND");
+  EXPECT_EQ(out.diagnostics.front().preview, "CREATE PROCEDURE p() BEGIN SELECT 1; END");
   EXPECT_EQ(out.diagnostics.front().suggestion,
             "Translate this routine by hand, or implement its logic in the application layer.");
 }

@@ -21,7 +21,6 @@ Result<std::vector<Ident>> parse_identifier_list(Parser& p) {
 Result<Statement> Parser::parse_explain(DescribeAlias describe_alias) {
   Statement::Explain explain;
   explain.describe_alias = describe_alias;
-  const std::size_t after_alias = index_;
   if (describe_alias == DescribeAlias::Explain &&
       dialect_.supports_explain_with_utility_options() &&
       peek_token_ref().token.kind == TokenKind::LParen) {
@@ -55,10 +54,6 @@ Result<Statement> Parser::parse_explain(DescribeAlias describe_alias) {
     explain.statement = Box<Statement>(std::move(*statement));
     return Statement{Box<Statement::Explain>(std::move(explain))};
   }
-  // The table form has no place for the words read for a statement: read
-  // from after the describe word, they are the table's name or refuse the
-  // text, where dropping them read EXPLAIN ESTIMATE t as EXPLAIN t.
-  index_ = after_alias;
   Statement::ExplainTable table;
   table.describe_alias = describe_alias;
   if (parse_keyword(Keyword::EXTENDED)) {

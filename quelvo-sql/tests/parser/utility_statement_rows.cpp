@@ -117,8 +117,6 @@ std::span<const RoundTripRow> utility_statement_rows() {
       {mysql(), "DESC db.t", ""},
       {postgres(), "DESCRIBE EXTENDED t", ""},
       {postgres(), "DESCRIBE FORMATTED t", ""},
-      {postgres(), "EXPLAIN ESTIMATE", ""},
-      {postgres(), "EXPLAIN VERBOSE", ""},
       {postgres(), "ANALYZE", ""},
       {postgres(), "ANALYZE TABLE", ""},
       {postgres(), "ANALYZE TABLE NOSCAN", ""},

@@ -92,10 +92,6 @@ TEST(UtilityStatements, ExactErrors) {
       {mysql(), "SHOW a, b", syntax_error("identifier", ",", at(1, 7))},
       // EXPLAIN and ANALYZE
       {postgres(), "EXPLAIN EXPLAIN COMMIT", "sql parser error: Explain must be root of the plan"},
-      // The words read for a statement are no part of the table form.
-      {postgres(), "EXPLAIN ESTIMATE t", syntax_error("end of statement", "t", at(1, 18))},
-      {postgres(), "EXPLAIN ANALYZE VERBOSE t",
-       syntax_error("end of statement", "VERBOSE", at(1, 17))},
       {postgres(), "EXPLAIN FORMAT YAML COMMIT", syntax_error("fileformat", "YAML", at(1, 16))},
       {postgres(), "EXPLAIN (ANALYZE COMMIT", syntax_error(")", "EOF")},
       {postgres(), "DESCRIBE 42", syntax_error("identifier", "42", at(1, 10))},
@@ -106,6 +102,9 @@ TEST(UtilityStatements, ExactErrors) {
        syntax_error("an SQL statement", "FORMAT", at(1, 21))},
       {postgres(), "EXPLAIN (ANALYZE) t", syntax_error("an SQL statement", "t", at(1, 19))},
       {postgres(), "EXPLAIN QUERY PLAN t", syntax_error("an SQL statement", "t", at(1, 20))},
+      {postgres(), "EXPLAIN ESTIMATE t", syntax_error("an SQL statement", "t", at(1, 18))},
+      {postgres(), "EXPLAIN ANALYZE VERBOSE t", syntax_error("an SQL statement", "t", at(1, 25))},
+      {postgres(), "EXPLAIN VERBOSE", syntax_error("an SQL statement", "EOF")},
       {postgres(), "ANALYZE t FOR ROWS", syntax_error("COLUMNS", "ROWS", at(1, 15))},
       {postgres(), "ANALYZE t CACHE", syntax_error("METADATA", "EOF")},
       {postgres(), "ANALYZE VERBOSE t", syntax_error("end of statement", "t", at(1, 17))},
