@@ -4,37 +4,15 @@
 // peak heap per input byte.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
-#include <malloc.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
 #include <iterator>
-#include <new>
 #include <string>
 
+#include "heap_counter.h"
 #include "lint.h"
 
 namespace {
-
-std::atomic<std::size_t> heap_in_use{0};
-std::atomic<std::size_t> heap_peak{0};
-
-void* counted_allocation(std::size_t size) {
-  void* block = std::malloc(size == 0 ? 1 : size);
-  if (block == nullptr) throw std::bad_alloc();
-  const std::size_t now = heap_in_use += malloc_usable_size(block);
-  std::size_t peak = heap_peak.load();
-  while (now > peak && !heap_peak.compare_exchange_weak(peak, now)) {
-  }
-  return block;
-}
-
-void counted_release(void* block) {
-  if (block == nullptr) return;
-  heap_in_use -= malloc_usable_size(block);
-  std::free(block);
-}
 
 constexpr int kTables = 1500;
 constexpr int kRowsPerTable = 40;
@@ -78,11 +56,10 @@ void run_road(benchmark::State& state, Road road) {
   const std::string& text = dump();
   std::size_t peak = 0;
   for (auto _ : state) {
-    heap_peak = heap_in_use.load();
-    const std::size_t before = heap_in_use.load();
+    bench::start_heap_peak();
     auto result = road(text);
     benchmark::DoNotOptimize(result);
-    peak = std::max(peak, heap_peak.load() - before);
+    peak = std::max(peak, bench::heap_peak_since_start());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
   state.counters["MB_per_s"] =
@@ -98,10 +75,3 @@ BENCHMARK(BM_Lint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Fix)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-void* operator new(std::size_t size) { return counted_allocation(size); }
-void* operator new[](std::size_t size) { return counted_allocation(size); }
-void operator delete(void* block) noexcept { counted_release(block); }
-void operator delete[](void* block) noexcept { counted_release(block); }
-void operator delete(void* block, std::size_t) noexcept { counted_release(block); }
-void operator delete[](void* block, std::size_t) noexcept { counted_release(block); }

@@ -4,37 +4,15 @@
 // statement). Each road runs once per case; the counter is what to read.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
-#include <malloc.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
 #include <iterator>
-#include <new>
 #include <string>
 
+#include "heap_counter.h"
 #include "lint.h"
 
 namespace {
-
-std::atomic<std::size_t> heap_in_use{0};
-std::atomic<std::size_t> heap_peak{0};
-
-void* counted_allocation(std::size_t size) {
-  void* block = std::malloc(size == 0 ? 1 : size);
-  if (block == nullptr) throw std::bad_alloc();
-  const std::size_t now = heap_in_use += malloc_usable_size(block);
-  std::size_t peak = heap_peak.load();
-  while (now > peak && !heap_peak.compare_exchange_weak(peak, now)) {
-  }
-  return block;
-}
-
-void counted_release(void* block) {
-  if (block == nullptr) return;
-  heap_in_use -= malloc_usable_size(block);
-  std::free(block);
-}
 
 std::string tiny_statements() {
   std::string out;
@@ -56,10 +34,9 @@ void measure(benchmark::State& state, const std::string& text, Road road) {
   std::size_t peak = 0;
   std::size_t findings = 0;
   for (auto _ : state) {
-    heap_peak = heap_in_use.load();
-    const std::size_t before = heap_in_use.load();
+    bench::start_heap_peak();
     findings = road(text);
-    peak = std::max(peak, heap_peak.load() - before);
+    peak = std::max(peak, bench::heap_peak_since_start());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
   state.counters["input_MB"] = static_cast<double>(text.size()) / 1e6;
@@ -81,10 +58,3 @@ BENCHMARK(BM_LintManyFindings)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FixManyFindings)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
-
-void* operator new(std::size_t size) { return counted_allocation(size); }
-void* operator new[](std::size_t size) { return counted_allocation(size); }
-void operator delete(void* block) noexcept { counted_release(block); }
-void operator delete[](void* block) noexcept { counted_release(block); }
-void operator delete(void* block, std::size_t) noexcept { counted_release(block); }
-void operator delete[](void* block, std::size_t) noexcept { counted_release(block); }

@@ -21,11 +21,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "dialect/postgresql.h"
+#include "postgres_input.h"
 #include "lexer/tokenizer.h"
 
 namespace {
@@ -49,14 +49,12 @@ struct Spread {
 };
 
 std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::string text;
+  if (!bench::read_whole_file(path, text)) {
     std::fprintf(stderr, "cannot read %s\n", path.c_str());
     std::exit(2);
   }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  return buffer.str();
+  return text;
 }
 
 std::string joined(const std::vector<std::string>& files, int copies) {
@@ -68,35 +66,9 @@ std::string joined(const std::vector<std::string>& files, int copies) {
   return all;
 }
 
-// psql meta-command lines and COPY data are no SQL for PostgreSQL's parser:
-// blank them as psql would take them away, so both sides read the same
-// statements. Without `keep_copy` the COPY ... FROM stdin statements go too:
-// our tokenizer would read the data after them, which is no longer there.
-std::string sql_only(const std::string& text, bool keep_copy = true) {
-  std::string out;
-  out.reserve(text.size());
-  bool in_copy_data = false;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string_view line(text.data() + start, end - start);
-    if (in_copy_data) {
-      in_copy_data = line != "\\.";
-    } else if (!line.empty() && line[0] == '\\') {
-    } else {
-      in_copy_data = line.starts_with("COPY ") && line.ends_with("FROM stdin;");
-      if (keep_copy || !in_copy_data) out += line;
-    }
-    out += '\n';
-    start = end + 1;
-  }
-  return out;
-}
-
 // The yardstick's whole process: split the file and parse every statement.
 int pg_split_and_parse(const std::string& path) {
-  const std::string sql = sql_only(read_file(path));
+  const std::string sql = bench::postgres_input(read_file(path), {});
   PgQuerySplitResult split = pg_query_split_with_scanner(sql.c_str());
   int refused = 0;
   for (int i = 0; i < split.n_stmts; ++i) {
@@ -240,7 +212,7 @@ int main(int argc, char** argv) {
 
   // The scanners, in this process: PostgreSQL's over the statements it reads,
   // ours over the same text.
-  const std::string sql = sql_only(pg_text, false);
+  const std::string sql = bench::postgres_input(pg_text, {.keep_copy_statements = false});
   const double pg_scan = fastest_of(options.runs, [&] {
     PgQueryScanResult scanned = pg_query_scan(sql.c_str());
     pg_query_free_scan_result(scanned);

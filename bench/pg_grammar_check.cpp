@@ -13,58 +13,14 @@
 
 #include <pg_query.h>
 
+#include "postgres_input.h"
+
 #include <cctype>
 #include <cstdio>
-#include <fstream>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-bool read_file(const char* path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return true;
-}
-
-bool starts_copy_from_stdin(const std::string& line) {
-  static const std::regex copy_from_stdin(R"(^\s*COPY\s[\s\S]*\bFROM\s+stdin\b[\s\S]*;\s*$)",
-                                          std::regex::icase);
-  return std::regex_match(line, copy_from_stdin);
-}
-
-// Blanks out what is not SQL, line by line, so that offsets still give the
-// file's own line numbers.
-std::string sql_only(const std::string& text) {
-  static const std::regex async_index(R"(\b(CREATE\s+(UNIQUE\s+)?INDEX\s+)ASYNC\b)", std::regex::icase);
-  std::string out;
-  out.reserve(text.size());
-  bool in_copy_data = false;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (in_copy_data) {
-      if (line == "\\." || line == "\\.\r") in_copy_data = false;
-      line.clear();
-    } else if (!line.empty() && line[0] == '\\') {
-      line.clear();
-    } else {
-      if (starts_copy_from_stdin(line)) in_copy_data = true;
-      line = std::regex_replace(line, async_index, "$1");
-    }
-    out += line;
-    if (end < text.size()) out += '\n';
-    start = end + 1;
-  }
-  return out;
-}
 
 int line_at(const std::string& text, std::size_t offset) {
   int line = 1;
@@ -101,11 +57,11 @@ std::string preview(const std::string& statement) {
 // Returns the number of refused statements, or -1 when the file cannot be read.
 int check_file(const char* path) {
   std::string text;
-  if (!read_file(path, text)) {
+  if (!bench::read_whole_file(path, text)) {
     std::fprintf(stderr, "%s: cannot read\n", path);
     return -1;
   }
-  const std::string sql = sql_only(text);
+  const std::string sql = bench::postgres_input(text, {.keep_copy_statements = true, .drop_async = true});
   // The parser splits a routine body (BEGIN ATOMIC ... END) as one statement
   // but stops at the first statement it refuses; the scanner then splits
   // on every semicolon outside quotes.
