@@ -57,6 +57,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RuleCase{"Temporary", "CREATE TEMPORARY TABLE t (id BIGINT)", {temp_table(1)}, "CREATE TABLE t (id BIGINT)"},
         RuleCase{"TempAtItsOwnLine", "CREATE\nTEMP TABLE t (id BIGINT)", {temp_table(2)}, "CREATE TABLE t (id BIGINT)"},
+        RuleCase{"GlobalTemporary", "CREATE GLOBAL TEMPORARY TABLE t (id BIGINT)", {temp_table(1)},
+                 "CREATE TABLE t (id BIGINT)"},
+        RuleCase{"LocalTemporary", "CREATE LOCAL TEMPORARY TABLE t (id BIGINT)", {temp_table(1)},
+                 "CREATE TABLE t (id BIGINT)"},
+        RuleCase{"GlobalTemp", "CREATE GLOBAL TEMP TABLE t (id BIGINT)", {temp_table(1)}, "CREATE TABLE t (id BIGINT)"},
+        RuleCase{"LocalTempAtItsOwnLine", "CREATE LOCAL\nTEMP TABLE t (id BIGINT)", {temp_table(2)},
+                 "CREATE TABLE t (id BIGINT)"},
         RuleCase{"PartitionBy", "CREATE TABLE t (a INT)\nPARTITION BY RANGE (a)", {partition_by(2)},
                  "CREATE TABLE t (a INT)"},
         RuleCase{"CollationOfARemovedClauseIsNotReported",

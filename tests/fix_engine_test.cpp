@@ -36,6 +36,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "START TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ WRITE;\n"},
         FixCase{"SessionCharacteristics", "SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL SERIALIZABLE",
                 "SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL REPEATABLE READ;\n"},
+        // GLOBAL and LOCAL go with the TEMPORARY they qualify.
+        FixCase{"TemporaryTableLosesItsScopeWord",
+                "CREATE GLOBAL TEMPORARY TABLE a (x int);\nCREATE LOCAL TEMP TABLE b (x int);",
+                "CREATE TABLE a (x INT);\n\nCREATE TABLE b (x INT);\n"},
         FixCase{"UnfixableStatementKeepsItsText", "SET  TRANSACTION  ISOLATION LEVEL SERIALIZABLE;",
                 "SET  TRANSACTION  ISOLATION LEVEL SERIALIZABLE;\n"},
         // The operator class belongs to GIN: the index keeps its method.

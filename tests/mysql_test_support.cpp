@@ -5,6 +5,7 @@
 #include "ast/statement.h"
 #include "mysql.h"
 #include "mysql/create_table.h"
+#include "mysql/identity_columns.h"
 #include "mysql/mysql_dialect.h"
 #include "parser/parser.h"
 #include "util/writer.h"
@@ -24,7 +25,7 @@ TranslatedTable translate_table(std::string_view mysql) {
     return out;
   }
   std::vector<Diagnostic> diagnostics;
-  std::vector<qsql::Statement> lifted = translate_create_table(**table, diagnostics);
+  std::vector<qsql::Statement> lifted = translate_create_table(**table, IdentityColumns{}, diagnostics);
   out.statements.push_back(qsql::to_string(parsed.value().front()));
   for (const qsql::Statement& statement : lifted) out.statements.push_back(qsql::to_string(statement));
   for (const Diagnostic& diagnostic : diagnostics) {

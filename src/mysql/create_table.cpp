@@ -1,5 +1,8 @@
 #include "mysql/create_table.h"
 
+#include <string>
+#include <unordered_map>
+
 #include "ast/create_table.h"
 #include "ast/statement.h"
 #include "mysql/auto_increment.h"
@@ -7,21 +10,61 @@
 #include "mysql/column_types.h"
 #include "mysql/constraints.h"
 #include "mysql/diagnostics.h"
+#include "mysql/identity_columns.h"
 #include "mysql/requote.h"
+#include "util/ascii.h"
 
 namespace qlint {
 
 namespace {
 
-void translate_column(qsql::ColumnDef& column, const AutoIncrementSeed& seed, std::vector<Diagnostic>& diagnostics) {
+// Per column of the table that a foreign key takes to an identity column (its
+// name lower-cased), that identity as "table.column" in MySQL's spelling.
+using IdentityTargets = std::unordered_map<std::string, std::string>;
+
+void add_identity_targets(const qsql::ForeignKeyConstraint& key, const std::vector<qsql::Ident>& columns,
+                          const IdentityColumns& identities, IdentityTargets& targets) {
+  for (std::size_t at = 0; at < columns.size() && at < key.referred_columns.size(); ++at) {
+    const std::string& referred = key.referred_columns[at].value;
+    if (identities.contains(key.foreign_table, referred)) {
+      targets.emplace(qsql::ascii_lower(columns[at].value), table_key(key.foreign_table) + "." + referred);
+    }
+  }
+}
+
+IdentityTargets identity_targets(const qsql::CreateTable& table, const IdentityColumns& identities) {
+  IdentityTargets targets;
+  for (const qsql::TableConstraint& constraint : table.constraints) {
+    if (const auto* key = qsql::get_if<qsql::ForeignKeyConstraint>(&constraint.kind)) {
+      add_identity_targets(*key, key->columns, identities, targets);
+    }
+  }
+  for (const qsql::ColumnDef& column : table.columns) {
+    for (const qsql::ColumnOptionDef& option : column.options) {
+      if (const auto* key = qsql::get_if<qsql::ForeignKeyConstraint>(&option.option.kind)) {
+        add_identity_targets(*key, {column.name}, identities, targets);
+      }
+    }
+  }
+  return targets;
+}
+
+void translate_column(qsql::ColumnDef& column, const AutoIncrementSeed& seed, const IdentityTargets& targets,
+                      std::vector<Diagnostic>& diagnostics) {
   const std::string label = column.name.value;
   requote_identifier(column.name);
   const std::uint64_t bit_bytes = bit_byte_count(column.data_type);
+  const auto target = targets.find(qsql::ascii_lower(label));
   if (has_auto_increment(column.options)) {
     drop_auto_increment_options(column.options);
     column.data_type = qsql::DataType{qsql::DataType::BigInt{}};
     column.options.push_back(identity_option(seed));
     diagnostics.push_back(auto_increment_to_identity(label, seed));
+  } else if (target != targets.end() &&
+             qsql::holds_alternative<qsql::DataType::BigIntUnsigned>(column.data_type.kind)) {
+    // NUMERIC, its own mapping, cannot reference the identity's BIGINT.
+    column.data_type = qsql::DataType{qsql::DataType::BigInt{}};
+    diagnostics.push_back(unsigned_matched_to_identity(label, target->second));
   } else {
     map_column_type(column.data_type, label, diagnostics);
   }
@@ -37,10 +80,12 @@ std::string base_name_of(const qsql::ObjectName& name) {
 
 }  // namespace
 
-std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, std::vector<Diagnostic>& diagnostics) {
+std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, const IdentityColumns& identities,
+                                                   std::vector<Diagnostic>& diagnostics) {
+  const IdentityTargets targets = identity_targets(table, identities);
   requote_object_name(table.name);
   const AutoIncrementSeed seed = auto_increment_seed(table.table_options);
-  for (qsql::ColumnDef& column : table.columns) translate_column(column, seed, diagnostics);
+  for (qsql::ColumnDef& column : table.columns) translate_column(column, seed, targets, diagnostics);
   std::vector<qsql::Statement> lifted =
       translate_table_constraints(table.constraints, table.name, base_name_of(table.name), diagnostics);
   table.table_options = qsql::CreateTableOptions{qsql::CreateTableOptions::None{}};

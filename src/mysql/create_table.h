@@ -11,8 +11,12 @@ struct Statement;
 
 namespace qlint {
 
+class IdentityColumns;
+
 // Rewrites one MySQL CREATE TABLE in place into a form Quelvo accepts and
-// returns the CREATE INDEX statements lifted out of it, in clause order.
-std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, std::vector<Diagnostic>& diagnostics);
+// returns the CREATE INDEX statements lifted out of it, in clause order. A
+// column whose foreign key references one of `identities` takes its type.
+std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, const IdentityColumns& identities,
+                                                   std::vector<Diagnostic>& diagnostics);
 
 }  // namespace qlint

@@ -63,6 +63,15 @@ Diagnostic unsigned_widened(std::string_view column, std::string_view type_word)
                   column, type_word));
 }
 
+Diagnostic unsigned_matched_to_identity(std::string_view column, std::string_view referenced) {
+  return mysql_diagnostic(
+      RuleId::MysqlUnsignedWidened, "Unsigned numeric type mapped to a signed Quelvo type.",
+      fmt::format("Column `{}`: an unsigned BIGINT became BIGINT, the type of the identity column `{}` its foreign "
+                  "key references, so that the key loads; values above 9223372036854775807 no longer fit, and no "
+                  "CHECK (col >= 0) is added, so negative values MySQL rejected are now storable.",
+                  column, referenced));
+}
+
 Diagnostic enum_to_varchar(std::string_view column) {
   return mysql_diagnostic(RuleId::MysqlEnumToVarchar, "ENUM translated to VARCHAR(255) without value validation.",
                           fmt::format("Column `{}`: ENUM became VARCHAR(255); the allowed-values constraint is not "

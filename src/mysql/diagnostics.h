@@ -16,6 +16,9 @@ Diagnostic mysql_diagnostic(RuleId rule, std::string_view message, std::string d
 
 // `type_word` names the type the column became ("BIGINT", "NUMERIC", ...).
 Diagnostic unsigned_widened(std::string_view column, std::string_view type_word);
+// An unsigned BIGINT column made BIGINT to match the identity column
+// `referenced` ("table.column") that its foreign key references.
+Diagnostic unsigned_matched_to_identity(std::string_view column, std::string_view referenced);
 Diagnostic enum_to_varchar(std::string_view column);
 Diagnostic set_to_text(std::string_view column);
 Diagnostic auto_increment_to_identity(std::string_view column, const AutoIncrementSeed& seed);

@@ -15,6 +15,7 @@
 #include "mysql/delimiter_commands.h"
 #include "mysql/diagnostics.h"
 #include "mysql/foreign_key_deferral.h"
+#include "mysql/identity_columns.h"
 #include "mysql/mysql_dialect.h"
 #include "mysql/requote.h"
 #include "mysql/requote_text.h"
@@ -35,6 +36,7 @@ struct Translation {
   std::vector<StatementChunk> chunks;
   std::vector<Diagnostic> diagnostics;
   ForeignKeyDeferral foreign_keys;
+  IdentityColumns identities;
 };
 
 // "INSERT", "UPDATE" or "DELETE" for a data statement; empty otherwise.
@@ -55,7 +57,7 @@ bool is_session_statement(const qsql::Statement& statement) {
 // Rewrites the statement in place; returns what it lifted out of it.
 std::vector<qsql::Statement> rewritten(qsql::Statement& statement, std::uint64_t line, Translation& out) {
   if (auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
-    std::vector<qsql::Statement> lifted = translate_create_table(**table, out.diagnostics);
+    std::vector<qsql::Statement> lifted = translate_create_table(**table, out.identities, out.diagnostics);
     out.foreign_keys.take_forward_keys(**table, line);
     return lifted;
   }
@@ -182,7 +184,9 @@ void append_deferred_foreign_keys(Translation& out) {
 
 FixOutput fix_sql_mysql(std::string_view sql) {
   Translation out;
-  for (StatementChunk& chunk : work_list(sql)) translate_chunk(std::move(chunk), out);
+  std::vector<StatementChunk> chunks = work_list(sql);
+  out.identities = identity_columns_of(chunks);
+  for (StatementChunk& chunk : chunks) translate_chunk(std::move(chunk), out);
   append_deferred_foreign_keys(out);
   FixOutput fixed = fix_chunks(std::move(out.chunks));
   extend_diagnostics(out.diagnostics, std::move(fixed.diagnostics));

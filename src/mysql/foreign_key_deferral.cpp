@@ -4,6 +4,7 @@
 
 #include "ast/alter_table.h"
 #include "ast/create_table.h"
+#include "mysql/identity_columns.h"
 #include "util/variant.h"
 
 namespace qlint {
@@ -20,25 +21,13 @@ qsql::Statement add_constraint(const qsql::ObjectName& table, qsql::TableConstra
 
 }  // namespace
 
-// The parts' texts joined by ".": the translation keeps the texts as MySQL
-// wrote them, and a name written with and without its schema counts as two,
-// which defers a key where it need not, never the other way round.
-std::string ForeignKeyDeferral::key_of(const qsql::ObjectName& name) {
-  std::string key;
-  for (const qsql::ObjectNamePart& part : name.parts) {
-    if (!key.empty()) key += '.';
-    if (const auto* ident = qsql::get_if<qsql::Ident>(&part.kind)) key += ident->value;
-  }
-  return key;
-}
-
 void ForeignKeyDeferral::take_forward_keys(qsql::CreateTable& table, std::uint64_t line) {
-  const std::string own = key_of(table.name);
+  const std::string own = table_key(table.name);
   std::vector<qsql::TableConstraint> kept;
   kept.reserve(table.constraints.size());
   for (qsql::TableConstraint& constraint : table.constraints) {
     const auto* key = qsql::get_if<qsql::ForeignKeyConstraint>(&constraint.kind);
-    const std::string referenced = key == nullptr ? std::string() : key_of(key->foreign_table);
+    const std::string referenced = key == nullptr ? std::string() : table_key(key->foreign_table);
     if (key == nullptr || referenced == own || created_.contains(referenced)) {
       kept.push_back(std::move(constraint));
     } else {

@@ -36,8 +36,6 @@ class ForeignKeyDeferral {
   std::vector<DeferredStatement> take_statements();
 
  private:
-  static std::string key_of(const qsql::ObjectName& name);
-
   std::unordered_set<std::string> created_;
   std::vector<DeferredStatement> deferred_;
 };

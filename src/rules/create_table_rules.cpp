@@ -22,6 +22,8 @@ void check_temporary(qsql::CreateTable& table, std::string_view statement_text,
                      std::vector<Diagnostic>& diagnostics) {
   if (!table.temporary) return;
   table.temporary = false;
+  // GLOBAL and LOCAL only qualify TEMPORARY: left alone they do not read.
+  table.global.reset();
   report(diagnostics, RuleId::TempTable, line_of_first(statement_text, {"temporary", "temp"}),
          "TEMPORARY tables are not supported in Quelvo.", "Use regular tables or application-level caching.",
          fixed_with_warning("Removed TEMPORARY keyword — the table is now persistent, shares one fixed name across "

@@ -1,0 +1,46 @@
+#pragma once
+
+// The AUTO_INCREMENT columns of every table in the file. The translation makes
+// each a BIGINT identity, while an unsigned BIGINT column on its own becomes
+// NUMERIC; a foreign key from such a column to an identity would then join
+// NUMERIC to BIGINT, which PostgreSQL refuses. Tables come in name order, so
+// the referenced table may follow the referencing one: the columns are
+// gathered from the whole file before any table is translated.
+
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "statement_chunk.h"
+
+namespace qsql {
+struct CreateTable;
+struct ObjectName;
+}  // namespace qsql
+
+namespace qlint {
+
+// The parts' texts joined by ".": the translation keeps the texts as MySQL
+// wrote them, and a name written with and without its schema counts as two.
+std::string table_key(const qsql::ObjectName& name);
+
+class IdentityColumns {
+ public:
+  // Records the AUTO_INCREMENT columns of the table as MySQL wrote it.
+  void record(const qsql::CreateTable& table);
+
+  // MySQL compares column names without regard to case.
+  bool contains(const qsql::ObjectName& table, std::string_view column) const;
+
+ private:
+  static std::string entry(const qsql::ObjectName& table, std::string_view column);
+
+  std::unordered_set<std::string> entries_;
+};
+
+// Only a chunk that spells AUTO_INCREMENT can declare one, so the others are
+// not parsed twice.
+IdentityColumns identity_columns_of(const std::vector<StatementChunk>& chunks);
+
+}  // namespace qlint
