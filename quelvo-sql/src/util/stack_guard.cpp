@@ -112,6 +112,11 @@ class SegmentPool {
 
 thread_local SegmentPool segment_pool;
 
+// A thread's first touch of the pool registers its destructor, which takes
+// memory; taken at the program's start, the main thread's registration
+// cannot meet an exhausted heap later, where glibc would abort the process.
+[[maybe_unused]] const SegmentPool* const main_thread_pool = &segment_pool;
+
 struct PendingCall {
   void (*body)(void*);
   void* context;
