@@ -162,6 +162,17 @@ constexpr std::string_view to_sql(UnaryOperator op) {
 
 void fmt(Writer& w, UnaryOperator op);
 
+struct ObjectName;
+
+// An operator name as OPERATOR(...), ORDER BY ... USING and the operator
+// options write it: each "." between its parts takes blanks where a glued "."
+// would merge with a part into another token.
+struct OperatorNameText {
+  const ObjectName& name;
+
+  void fmt(Writer& w) const;
+};
+
 // How a cast was written: CAST(x AS t), TRY_CAST, SAFE_CAST or x::t. The kind
 // picks the cast's whole template, so it has no text of its own.
 enum class CastKind : std::uint8_t { Cast, TryCast, SafeCast, DoubleColon };

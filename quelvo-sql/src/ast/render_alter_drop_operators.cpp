@@ -15,7 +15,7 @@ void put_drop_behavior(Writer& w, const std::optional<DropBehavior>& behavior) {
 // name ( left | NONE, right ), the operator's signature.
 void put_signature(Writer& w, const ObjectName& name, const std::optional<DataType>& left,
                    const DataType& right) {
-  w.fill("{} (", name);
+  w.fill("{} (", OperatorNameText{name});
   if (left) {
     w.put(*left);
   } else {
@@ -30,8 +30,8 @@ struct RenderOption {
 
   void operator()(const Option::Restrict& o) const { estimator("RESTRICT", o.name); }
   void operator()(const Option::Join& o) const { estimator("JOIN", o.name); }
-  void operator()(const Option::Commutator& o) const { w.fill("COMMUTATOR = {}", o.name); }
-  void operator()(const Option::Negator& o) const { w.fill("NEGATOR = {}", o.name); }
+  void operator()(const Option::Commutator& o) const { w.fill("COMMUTATOR = {}", OperatorNameText{o.name}); }
+  void operator()(const Option::Negator& o) const { w.fill("NEGATOR = {}", OperatorNameText{o.name}); }
   void operator()(const Option::Hashes&) const { w.write("HASHES"); }
   void operator()(const Option::Merges&) const { w.write("MERGES"); }
 
@@ -101,7 +101,7 @@ void DropOperator::fmt(Writer& w) const {
 
 void OperatorFamilyItem::fmt(Writer& w) const {
   if (const Operator* op = get_if<Operator>(&kind)) {
-    w.fill("OPERATOR {} {} ({})", op->strategy_number, op->operator_name,
+    w.fill("OPERATOR {} {} ({})", op->strategy_number, OperatorNameText{op->operator_name},
            SeparatedList(op->op_types, ", "));
     if (op->purpose) w.fill(" {}", *op->purpose);
     return;

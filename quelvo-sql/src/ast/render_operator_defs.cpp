@@ -21,7 +21,7 @@ void write_support_function(Writer& w, std::uint64_t support_number,
 }  // namespace
 
 void CreateOperator::fmt(Writer& w) const {
-  w.fill("CREATE OPERATOR {} ({} = {}", name, is_procedure ? "PROCEDURE" : "FUNCTION", function);
+  w.fill("CREATE OPERATOR {} ({} = {}", OperatorNameText{name}, is_procedure ? "PROCEDURE" : "FUNCTION", function);
   if (left_arg) w.fill(", LEFTARG = {}", *left_arg);
   if (right_arg) w.fill(", RIGHTARG = {}", *right_arg);
   for (const OperatorOption& option : options) w.fill(", {}", option);
@@ -34,7 +34,7 @@ void CreateOperatorFamily::fmt(Writer& w) const {
 
 void OperatorClassItem::fmt(Writer& w) const {
   if (const auto* op = get_if<Operator>(&kind)) {
-    w.fill("OPERATOR {} {}", op->strategy_number, op->operator_name);
+    w.fill("OPERATOR {} {}", op->strategy_number, OperatorNameText{op->operator_name});
     if (op->op_types) w.fill(" ({}, {})", op->op_types->left, op->op_types->right);
     if (op->purpose) w.fill(" {}", *op->purpose);
   } else if (const auto* function = get_if<Function>(&kind)) {

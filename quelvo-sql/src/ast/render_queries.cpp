@@ -168,7 +168,7 @@ void OrderByOptions::fmt(Writer& w) const {
       if (op.parts.size() == 1) {
         w.fill(" USING {}", op);
       } else {
-        w.fill(" USING OPERATOR({})", op);
+        w.fill(" USING OPERATOR({})", OperatorNameText{op});
       }
     }
   }

@@ -88,7 +88,10 @@ Result<SqlOption> parse_engine_option(Parser& p) {
   const TokenWithSpan& token = p.next_token();
   const std::optional<Word> word = token.token.word();
   if (!word) return p.expected("Token::Word", token);
-  SqlOption::NamedParenthesizedList engine{key_ident("ENGINE"), key_ident(word->value), {}};
+  // A quoted name keeps its quotes: bare, an inner quote, a blank or no text
+  // at all would not read back as the same name.
+  Ident name{std::string(word->value), word->quote_style, Span{}};
+  SqlOption::NamedParenthesizedList engine{key_ident("ENGINE"), std::move(name), {}};
   if (p.peek_token_ref().token.kind == TokenKind::LParen) {
     engine.values = TRY(p.parse_parenthesized_column_list(true, true));
   }

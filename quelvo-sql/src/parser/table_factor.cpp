@@ -2,6 +2,8 @@
 // of lookahead; only "(" is read speculatively, as a derived table first and
 // then as a join nest.
 
+#include <array>
+
 #include "ast/pipe.h"
 #include "ast/statement.h"
 #include "parser/dialect_hooks.h"
@@ -51,8 +53,21 @@ bool is_nested_join(const TableFactor& factor) {
   return holds_alternative<TableFactor::NestedJoin>(factor.kind);
 }
 
-// The alias written after a lone factor in parentheses goes to the factor itself.
+// Whether AT, BEFORE or CHANGES with a call after it stands next, which opens a
+// table version where a table's name goes before it.
+bool version_call_follows(const Parser& p) {
+  if (!p.dialect().supports_timestamp_versioning()) return false;
+  const std::array<const Token*, 2> next = p.peek_tokens();
+  return (next[0]->is_keyword(Keyword::AT) || next[0]->is_keyword(Keyword::BEFORE) ||
+          next[0]->is_keyword(Keyword::CHANGES)) &&
+         next[1]->kind == TokenKind::LParen;
+}
+
+// The alias written after a lone factor in parentheses goes to the factor
+// itself, and is written back after the bare factor: one that would read there
+// as a version is left unread.
 Result<TableFactor> with_outer_alias(Parser& p, TableFactor factor) {
+  if (version_call_follows(p)) return factor;
   std::optional<TableAlias> outer = TRY(p.parse_optional_table_alias());
   if (!outer) return factor;
   return qsql::visit(

@@ -74,4 +74,35 @@ bool pieces_would_merge(std::string_view written, std::string_view next, PieceJo
                                              first == '.' || first == '"' || first == '`');
 }
 
+namespace {
+
+constexpr std::string_view kOperatorBytes = "+-*/<>=~!@#%^&|?";
+
+bool is_quote(char c) { return c == '"' || c == '`' || c == '\'' || c == '[' || c == ']'; }
+
+bool opens_word(char c) {
+  return is_ascii_letter(c) || c == '_' || static_cast<unsigned char>(c) >= 0x80;
+}
+
+}  // namespace
+
+bool period_may_follow_operator_part(std::string_view part) {
+  if (part.empty()) return false;
+  if (is_quote(part.back()) || part.find_first_not_of(kOperatorBytes) == std::string_view::npos) {
+    return true;
+  }
+  if (!opens_word(part.front())) return false;
+  for (const char c : part) {
+    if (!is_word_byte(c)) return false;
+  }
+  return true;
+}
+
+bool period_may_precede_operator_part(std::string_view part) {
+  if (part.empty()) return false;
+  const char first = part.front();
+  if (is_quote(first) || (opens_word(first) && first != '_')) return true;
+  return part.find_first_not_of(kOperatorBytes) == std::string_view::npos;
+}
+
 }  // namespace qsql

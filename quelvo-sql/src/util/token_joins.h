@@ -29,4 +29,12 @@ struct PieceJoin {
 // other tokens. Both texts are non-empty.
 bool pieces_would_merge(std::string_view written, std::string_view next, PieceJoin join = {});
 
+// An operator name's parts may be any token ("OPERATOR(. . _)", "1 .="), and
+// its reader skips blanks around each ".". Whether the part written as `part`
+// keeps its token with a "." glued after it (before it): a word, an operator
+// or a quoted name does, where a number would take the "." in, and a "."
+// before a digit, a "_" or another "." would start a number or no token.
+bool period_may_follow_operator_part(std::string_view part);
+bool period_may_precede_operator_part(std::string_view part);
+
 }  // namespace qsql

@@ -162,6 +162,13 @@ std::span<const RoundTripRow> alter_drop_rows() {
        ""},
       {postgres(), "ALTER OPERATOR = (t, t) SET (COMMUTATOR = =, NEGATOR = <>)", ""},
       {postgres(), "ALTER OPERATOR = (t, t) SET (COMMUTATOR = \"a\"\"b\".=)", ""},
+      // An operator name's parts may be any token: a "." glued to a number,
+      // another "." or a "_" would read as a number or not at all
+      {postgres(), "ALTER OPERATOR=(t,H)SET(COMMUTATOR=1 .=)",
+       "ALTER OPERATOR = (t, H) SET (COMMUTATOR = 1 .=)"},
+      {postgres(), "ALTER OPERATOR . . _ (t, t) SET (NEGATOR = \"\". 0)", ""},
+      {postgres(), "DROP OPERATOR 1 .< (t, t)", ""},
+      {postgres(), "ALTER OPERATOR FAMILY f USING btree ADD OPERATOR 1 \"\". .5 (t, t)", ""},
       {postgres(),
        "ALTER OPERATOR FAMILY f USING btree ADD OPERATOR 1 < (INTEGER, INTEGER), FUNCTION 1 "
        "btint4cmp(INTEGER, INTEGER)",

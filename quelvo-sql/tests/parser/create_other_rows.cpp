@@ -173,6 +173,8 @@ std::span<const RoundTripRow> create_other_rows() {
        "COMMUTATOR = >, NEGATOR = public.>=, RESTRICT = scalarltsel, JOIN = scalarltjoinsel, "
        "HASHES, MERGES)"},
       {postgres(), "CREATE OPERATOR FAMILY f USING btree", ""},
+      {postgres(), "CREATE OPERATOR 1 .< (FUNCTION = f, COMMUTATOR = OPERATOR(.. _))",
+       "CREATE OPERATOR 1 .< (FUNCTION = f, COMMUTATOR = . . _)"},
       {postgres(),
        "CREATE OPERATOR CLASS c DEFAULT FOR TYPE int4 USING btree FAMILY fam AS OPERATOR 1 <, "
        "OPERATOR 2 < (int4, int4) FOR ORDER BY integer_ops, OPERATOR 3 = FOR SEARCH, "

@@ -124,6 +124,11 @@ std::span<const RoundTripRow> create_table_rows() {
       {mysql(), "CREATE TABLE t (a INT) TABLESPACE `my ts` STORAGE MEMORY", ""},
       {mysql(), "CREATE TABLE t (a INT) UNION()", "CREATE TABLE t (a INT) UNION = ()"},
       {mysql(), "CREATE TABLE t (a INT) ENGINE=MyISAM()", "CREATE TABLE t (a INT) ENGINE = MyISAM"},
+      // A quoted engine name keeps its quotes, which hold an inner quote, a blank or no text
+      {mysql(), "CREATE TABLE o(``Y)ENGINE````CHARSET=n", "CREATE TABLE o (`` Y) ENGINE = ```` CHARSET = n"},
+      {mysql(), "CREATE TABLE``(`` ``)ENGINE`a e`CHARSET=C",
+       "CREATE TABLE `` (`` ``) ENGINE = `a e` CHARSET = C"},
+      {mysql(), "CREATE TABLE``ENGINE``", "CREATE TABLE `` () ENGINE = ``"},
       {mysql(), "CREATE TABLE t (a INT) START TRANSACTION", ""},
       {mysql(), "CREATE TABLE t (a INT) COMMENT 'x'", ""},
       // EXTERNAL and SNAPSHOT tables

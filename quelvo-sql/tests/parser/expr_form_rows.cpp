@@ -95,6 +95,11 @@ const FormCase kInfixRows[] = {
     // So does a quoted literal, whatever its kind
     {Under::Postgres, "a OPERATOR(b\"\"\"\".'it''s'.E'\\\\') b",
      "a OPERATOR(B\"\"\"\".'it''s'.E'\\\\') b"},
+    // Its parts may be any token: a "." glued to a number, another "." or a
+    // "_" would read as a number or not at all
+    {Under::Postgres, "a OPERATOR(.. _) b", "a OPERATOR(. . _) b"},
+    {Under::Postgres, "a OPERATOR(\"\". 0) b", "a OPERATOR(\"\". 0) b"},
+    {Under::Postgres, "a OPERATOR(1 . 5 . 1e3) b", "a OPERATOR(1 . 5 . 1e3) b"},
     {Under::Postgres, "a NOTNULL", "a IS NOT NULL"},
     {Under::MySql, "a NOTNULL", "a <rest: NOTNULL>"},
     {Under::Both, "a XOR b", "a XOR b"},

@@ -105,6 +105,10 @@ std::span<const RoundTripRow> query_rows() {
       {postgres(), "SELECT a ORDER BY a USING b\"\"\"\"", "SELECT a ORDER BY a USING B\"\"\"\""},
       // An operator part is no word: a "." after it keeps "_" apart
       {postgres(), "SELECT a ORDER BY a USING OPERATOR(\"\".<. _)", ""},
+      {postgres(), "SELECT D ORDER BY a USING OPERATOR(.. _)",
+       "SELECT D ORDER BY a USING OPERATOR(. . _)"},
+      {postgres(), "SELECT S ORDER BY a USING OPERATOR(\"\". 0)", ""},
+      {postgres(), "SELECT a ORDER BY a USING OPERATOR(1 . 5 . 1e3)", ""},
       {postgres(), "SELECT 1 LIMIT 10", ""},
       {postgres(), "SELECT 1 ORDER BY 1 LIMIT 10 OFFSET 5", ""},
       {postgres(), "SELECT 1 OFFSET 5 LIMIT 10", "SELECT 1 LIMIT 10 OFFSET 5"},

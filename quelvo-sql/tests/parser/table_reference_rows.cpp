@@ -198,6 +198,7 @@ std::span<const RoundTripRow> gated_table_reference_rows() {
       {kOpenGates, "(t) At", "t At"},
       {kOpenGates, "(t) before", "t before"},
       {kOpenGates, "(t) Changes", "t Changes"},
+      {kOpenGates, "(t) AS At (a)", "t AS At (a)"},
       // The sample before the alias; PartiQL paths and AT names
       {kOpenGates, "t TABLESAMPLE BERNOULLI (1) AS x", ""},
       {kOpenGates, "t AS u AT v", ""},

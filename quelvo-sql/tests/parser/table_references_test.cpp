@@ -102,6 +102,11 @@ TEST(TableReferences, WhatEachFormLeavesToTheCaller) {
        "t MATCH_RECOGNIZE(MEASURES x AS y PATTERN (a) DEFINE a AS true) AS m"},
       {kOpenGates, "t VERSION AS x", "t VERSION <rest: AS>"},
       {kOpenGates, "t FOR SYSTEM_TIME BETWEEN a AND b", "t <rest: FOR>"},
+      // After a lone table in parentheses, such a word with its call would be
+      // written back after the bare table, where it opens a version
+      {kOpenGates, "(t) At (a)", "t <rest: At>"},
+      {kOpenGates, "(t) BEFORE(a)", "t <rest: BEFORE>"},
+      {kOpenGates, "(t) Changes (t)", "t <rest: Changes>"},
   };
   for (const StopRow& row : rows) {
     EXPECT_EQ(read_from_item(row.dialect, row.sql), row.read) << row.sql;
