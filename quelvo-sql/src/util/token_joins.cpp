@@ -1,24 +1,29 @@
 #include "util/token_joins.h"
 #include "util/ascii.h"
 
+#include <algorithm>
+
 namespace qsql {
 namespace {
 
 // Whether the text ends with a number: a run of word bytes that starts with a
 // digit ("12", "1e5", "0x1F"), or an exponent, the long suffix L or both
 // straight after a number's "." ("5.e3", "5.e3L", "5.L"); not a name that
-// merely ends in digits ("a1") or a word after a "." ("3t.false").
+// merely ends in digits ("a1") or a word after a "." ("3t.false"). The number
+// ends after its suffix, so digits glued after it start a number of their
+// own ("5.L1", "5.e3L1").
 bool ends_with_number(std::string_view text) {
   std::size_t start = text.size();
   while (start > 0 && is_word_byte(text[start - 1])) --start;
   std::string_view run = text.substr(start);
   if (run.empty()) return false;
   if (is_ascii_digit(run[0])) return true;
-  if (run.ends_with('L')) run.remove_suffix(1);
-  const bool exponent = run.size() > 1 && (run[0] == 'e' || run[0] == 'E') &&
-                        run.find_first_not_of("0123456789", 1) == std::string_view::npos;
+  if (run.size() > 1 && (run[0] == 'e' || run[0] == 'E') && is_ascii_digit(run[1])) {
+    run.remove_prefix(std::min(run.size(), run.find_first_not_of("0123456789", 1)));
+  }
+  if (run.starts_with('L')) run.remove_prefix(1);
   const std::string_view before = text.substr(0, start);
-  return (exponent || run.empty()) && before.size() > 1 && before.back() == '.' &&
+  return (run.empty() || is_ascii_digit(run[0])) && before.size() > 1 && before.back() == '.' &&
          is_ascii_digit(before[before.size() - 2]) &&
          ends_with_number(before.substr(0, before.size() - 1));
 }

@@ -49,6 +49,8 @@ std::span<const RoundTripRow> table_reference_rows() {
       {postgres(), "@x/1 ..1", ""},
       {mysql(), "@5.5e3", ""},
       {postgres(), "@5LL", ""},
+      {postgres(), "@5.L1 .", ""},
+      {postgres(), "@\"\"5.e3L1 .", ""},
       // MySQL reads "@." and "@(" as words: a lone "@" keeps its blank, an
       // "@" that ends a word needs none
       {mysql(), "@ .", ""},
