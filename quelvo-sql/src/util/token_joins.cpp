@@ -56,14 +56,25 @@ bool merges_after_period(std::string_view written, char first, PieceJoin join) {
   return first == '_' && !period_follows_word(written, join);
 }
 
+// Whether the "@" that ends the text opens a token. MySQL reads one or two
+// such "@" with a "." or "(" straight after them as a word ("@.", "@@("), even
+// where a name ends with them after a quoted part (@``@); an "@" after a word's
+// bytes, or a third one, is part of that word already.
+bool ends_with_opening_at(std::string_view written, PieceJoin join) {
+  if (!join.written_ends_with_name) return true;
+  std::size_t start = written.size();
+  while (start > 0 && written[start - 1] == '@') --start;
+  return written.size() - start <= 2 && (start == 0 || !is_word_byte(written[start - 1]));
+}
+
 }  // namespace
 
 bool pieces_would_merge(std::string_view written, std::string_view next, PieceJoin join) {
   const char last = written.back();
   const char first = next.front();
-  // MySQL reads an "@" that stands alone with a "." or "(" straight after it
-  // as a word ("@."); one that ends a name is part of that word already.
-  if (last == '@' && !join.written_ends_with_name && (first == '.' || first == '(')) return true;
+  if (last == '@' && (first == '.' || first == '(') && ends_with_opening_at(written, join)) {
+    return true;
+  }
   // A word's scan stops before a ".", even that of a word ending in ":" or
   // "." itself (MySQL's variables @: and @.).
   if (first == '.' && join.written_ends_with_name) return false;

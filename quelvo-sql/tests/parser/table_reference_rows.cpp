@@ -55,6 +55,7 @@ std::span<const RoundTripRow> table_reference_rows() {
       // "@" that ends a word needs none
       {mysql(), "@ .", ""},
       {mysql(), "@ ()", ""},
+      {mysql(), "@``@ ()", ""},
       {mysql(), "@e@.5e", ""},
       {mysql(), "@@@.5e", ""},
       {mysql(), "@|.5e", ""},
