@@ -59,6 +59,11 @@ Result<Expr> Parser::parse_interval() {
   if (qualifier_required) {
     interval.value = TRY(parse_expr());
   } else {
+    // OFFSET is no value alone: LIMIT INTERVAL OFFSET 5 limits by the
+    // column INTERVAL, as OFFSET 5 LIMIT INTERVAL is written back.
+    if (peek_token_ref().token.is_keyword(Keyword::OFFSET)) {
+      return expected("the value of an INTERVAL", peek_token_ref());
+    }
     // The value is a prefix alone, which may itself be an INTERVAL: it spends
     // the recursion budget and takes the stack guard as a sub-expression does.
     TRY_ASSIGN(DepthGuard unit, take_depth_unit());
