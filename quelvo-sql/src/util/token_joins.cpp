@@ -58,13 +58,14 @@ bool merges_after_period(std::string_view written, char first, PieceJoin join) {
 
 // Whether the "@" that ends the text opens a token. MySQL reads one or two
 // such "@" with a "." or "(" straight after them as a word ("@.", "@@("), even
-// where a name ends with them after a quoted part (@``@); an "@" after a word's
-// bytes, or a third one, is part of that word already.
+// where a name ends with them after a quoted part (@``@); an "@" inside a
+// word (@:@, @e@), or a third one, is part of that word already.
 bool ends_with_opening_at(std::string_view written, PieceJoin join) {
   if (!join.written_ends_with_name) return true;
   std::size_t start = written.size();
   while (start > 0 && written[start - 1] == '@') --start;
-  return written.size() - start <= 2 && (start == 0 || !is_word_byte(written[start - 1]));
+  return written.size() - start <= 2 && start > 0 &&
+         (written[start - 1] == '`' || written[start - 1] == '"' || written[start - 1] == '\'');
 }
 
 }  // namespace
