@@ -59,9 +59,11 @@ Result<Expr> Parser::parse_interval() {
   if (qualifier_required) {
     interval.value = TRY(parse_expr());
   } else {
-    // OFFSET is no value alone: LIMIT INTERVAL OFFSET 5 limits by the
-    // column INTERVAL, as OFFSET 5 LIMIT INTERVAL is written back.
-    if (peek_token_ref().token.is_keyword(Keyword::OFFSET)) {
+    // OFFSET or LIMIT is no value alone: LIMIT INTERVAL OFFSET 5 limits by
+    // the column INTERVAL, as OFFSET 5 LIMIT INTERVAL is written back, and
+    // SELECT INTERVAL LIMIT 1 selects it, as SELECT INTERVAL OFFSET 5 LIMIT 1 is.
+    const Token& next = peek_token_ref().token;
+    if (next.is_keyword(Keyword::OFFSET) || next.is_keyword(Keyword::LIMIT)) {
       return expected("the value of an INTERVAL", peek_token_ref());
     }
     // The value is a prefix alone, which may itself be an INTERVAL: it spends

@@ -113,6 +113,7 @@ std::span<const RoundTripRow> query_rows() {
       {postgres(), "SELECT 1 ORDER BY 1 LIMIT 10 OFFSET 5", ""},
       {postgres(), "SELECT 1 OFFSET 5 LIMIT 10", "SELECT 1 LIMIT 10 OFFSET 5"},
       {postgres(), "SELECT 1 OFFSET 5 LIMIT INTERVAL", "SELECT 1 LIMIT INTERVAL OFFSET 5"},
+      {postgres(), "SELECT INTERVAL OFFSET 5 LIMIT 1", "SELECT INTERVAL LIMIT 1 OFFSET 5"},
       {postgres(), "SELECT 1 LIMIT ALL", "SELECT 1"},
       {postgres(), "SELECT 1 LIMIT ALL OFFSET 5 ROWS", "SELECT 1 OFFSET 5 ROWS"},
       {postgres(), "SELECT 1 OFFSET 1 ROW", ""},
