@@ -1,10 +1,17 @@
 #include "rules/chunk_finding.h"
 
+#include "statement_preview.h"
+
 namespace qlint {
 
 Diagnostic chunk_finding(RuleId rule, const StatementChunk& chunk, std::string message, std::string suggestion,
                          FixResult fix_result) {
-  return Diagnostic{rule, chunk.line, std::move(message), std::move(suggestion), std::move(fix_result), chunk.text};
+  return Diagnostic{rule,
+                    chunk.line,
+                    std::move(message),
+                    std::move(suggestion),
+                    std::move(fix_result),
+                    preview_statement(chunk.text)};
 }
 
 }  // namespace qlint
