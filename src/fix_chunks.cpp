@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ast/statement.h"
-#include "engine_findings.h"
+#include "rules/parse_error.h"
 #include "rules/known_tables.h"
 #include "rules/mod.h"
 #include "rules/name_match.h"

@@ -1,7 +1,7 @@
 #include "lint.h"
 
 #include "ast/statement.h"
-#include "engine_findings.h"
+#include "rules/parse_error.h"
 #include "fix_chunks.h"
 #include "parse_postgres.h"
 #include "parsed_chunk.h"

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "engine_findings.h"
+#include "rules/parse_error.h"
 #include "statement_preview.h"
 
 namespace qlint {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine_findings.h"
+#include "rules/parse_error.h"
 #include "transaction_analysis.h"
 
 namespace qlint {

@@ -7,7 +7,7 @@
 #include "ast/column.h"
 #include "ast/data_type.h"
 #include "mysql/current_time_calls.h"
-#include "mysql/diagnostics.h"
+#include "rules/mysql_translation.h"
 #include "mysql/requote.h"
 #include "util/variant.h"
 

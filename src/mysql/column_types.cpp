@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ast/column.h"
-#include "mysql/diagnostics.h"
+#include "rules/mysql_translation.h"
 #include "util/overloaded.h"
 
 namespace qlint {

@@ -4,7 +4,7 @@
 
 #include "ast/create_index.h"
 #include "ast/statement.h"
-#include "mysql/diagnostics.h"
+#include "rules/mysql_translation.h"
 #include "mysql/requote.h"
 #include "util/variant.h"
 #include "util/writer.h"

@@ -13,7 +13,7 @@
 #include "mysql/conditional_comments.h"
 #include "mysql/create_table.h"
 #include "mysql/delimiter_commands.h"
-#include "mysql/diagnostics.h"
+#include "rules/mysql_translation.h"
 #include "mysql/foreign_key_deferral.h"
 #include "mysql/identity_columns.h"
 #include "mysql/mysql_dialect.h"

@@ -1,4 +1,4 @@
-#include "mysql/diagnostics.h"
+#include "rules/mysql_translation.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "engine_findings.h"
+#include "rules/parse_error.h"
 
 #include <fmt/format.h>
 
