@@ -1,11 +1,9 @@
 #include "transaction_analysis.h"
 
-#include <fmt/format.h>
-
 #include <optional>
 
 #include "rules/parse_error.h"
-#include "statement_preview.h"
+#include "rules/transaction_blocks.h"
 
 namespace qlint {
 
@@ -24,40 +22,7 @@ void close_committed_block(const TransactionBlock& block, std::vector<Diagnostic
   }
 }
 
-// A finding about a whole block, placed at its opening chunk.
-Diagnostic block_finding(RuleId rule, std::uint64_t line, std::string message, std::string_view suggestion,
-                         FixResult fix_result, std::string_view statement) {
-  Diagnostic diagnostic = new_diagnostic_fmt(rule, line, std::move(message), suggestion, std::move(fix_result));
-  diagnostic.preview = preview_statement(statement);
-  return diagnostic;
-}
-
 }  // namespace
-
-Diagnostic multi_ddl_transaction_diagnostic(std::uint64_t line, std::uint64_t ddl_count, std::string_view statement,
-                                            FixResult fix_result) {
-  return block_finding(
-      RuleId::MultiDdlTransaction, line,
-      fmt::format("Transaction contains {} DDL statements. Quelvo supports only one DDL statement per transaction.",
-                  ddl_count),
-      "Split into separate transactions: wrap each DDL statement in its own BEGIN/COMMIT block. Note: this changes "
-      "semantics — the original transaction's atomicity guarantee is lost. If a later statement fails, earlier "
-      "statements remain committed.",
-      std::move(fix_result), statement);
-}
-
-Diagnostic mixed_ddl_dml_transaction_diagnostic(std::uint64_t line, std::uint64_t ddl_count, std::uint64_t dml_count,
-                                                std::string_view statement, FixResult fix_result) {
-  return block_finding(
-      RuleId::MixedDdlDmlTransaction, line,
-      fmt::format("Transaction mixes DDL and DML ({} DDL, {} DML). Quelvo does not allow DDL and DML in the same "
-                  "transaction.",
-                  ddl_count, dml_count),
-      "Split into separate transactions so each BEGIN/COMMIT block contains either DDL or DML, not both. Note: this "
-      "changes semantics — the original transaction's atomicity guarantee is lost. If a later statement fails, "
-      "earlier statements remain committed.",
-      std::move(fix_result), statement);
-}
 
 void analyse_transactions(const std::vector<ParsedChunk>& chunks, const std::vector<ChunkOutline>& outlines,
                           std::vector<Diagnostic>& diagnostics) {

@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "diagnostic.h"
@@ -26,11 +25,6 @@ struct TransactionBlock {
   std::vector<std::size_t> ddl_chunks;
   std::vector<std::size_t> nested_begins;
 };
-
-Diagnostic multi_ddl_transaction_diagnostic(std::uint64_t line, std::uint64_t ddl_count, std::string_view statement,
-                                            FixResult fix_result);
-Diagnostic mixed_ddl_dml_transaction_diagnostic(std::uint64_t line, std::uint64_t ddl_count, std::uint64_t dml_count,
-                                                std::string_view statement, FixResult fix_result);
 
 // The lint road's analysis: `outlines` holds one entry per chunk.
 void analyse_transactions(const std::vector<ParsedChunk>& chunks, const std::vector<ChunkOutline>& outlines,

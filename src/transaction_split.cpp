@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "rules/parse_error.h"
+#include "rules/transaction_blocks.h"
 #include "transaction_analysis.h"
 
 namespace qlint {
