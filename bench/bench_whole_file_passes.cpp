@@ -62,7 +62,7 @@ void BM_LintPasses(benchmark::State& state) {
   std::vector<qlint::ParsedChunk> chunks = parsed_dump(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     std::vector<qlint::Diagnostic> diagnostics;
-    qlint::lint_whole_file(chunks, diagnostics);
+    qlint::run_whole_file_passes(chunks, qlint::Road::Lint, diagnostics);
     benchmark::DoNotOptimize(diagnostics);
   }
   count_statements(state);
@@ -75,7 +75,7 @@ void BM_FixPasses(benchmark::State& state) {
     std::vector<qlint::ParsedChunk> chunks = source;
     state.ResumeTiming();
     std::vector<qlint::Diagnostic> diagnostics;
-    qlint::fix_whole_file(chunks, diagnostics);
+    qlint::run_whole_file_passes(chunks, qlint::Road::Fix, diagnostics);
     benchmark::DoNotOptimize(diagnostics);
     state.PauseTiming();
     chunks.clear();

@@ -24,12 +24,9 @@ void close_committed_block(const TransactionBlock& block, std::vector<Diagnostic
 
 }  // namespace
 
-void analyse_transactions(const std::vector<ParsedChunk>& chunks, const std::vector<ChunkOutline>& outlines,
-                          std::vector<Diagnostic>& diagnostics) {
+void analyse_transactions(const std::vector<OutputChunk>& chunks, std::vector<Diagnostic>& diagnostics) {
   std::optional<TransactionBlock> block;
-  for (std::size_t i = 0; i < chunks.size(); ++i) {
-    const StatementChunk& chunk = chunks[i].chunk;
-    const ChunkOutline& outline = outlines[i];
+  for (const auto& [chunk, outline] : chunks) {
     if (outline.parse_error) {
       if (block) diagnostics.push_back(lint_transaction_parse_failure(chunk.line, *outline.parse_error, chunk.text));
       continue;

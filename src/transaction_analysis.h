@@ -9,9 +9,7 @@
 #include <vector>
 
 #include "diagnostic.h"
-#include "parsed_chunk.h"
-#include "statement_chunk.h"
-#include "statement_class.h"
+#include "transaction_split.h"
 
 namespace qlint {
 
@@ -26,8 +24,7 @@ struct TransactionBlock {
   std::vector<std::size_t> nested_begins;
 };
 
-// The lint road's analysis: `outlines` holds one entry per chunk.
-void analyse_transactions(const std::vector<ParsedChunk>& chunks, const std::vector<ChunkOutline>& outlines,
-                          std::vector<Diagnostic>& diagnostics);
+// The lint road's analysis, over every chunk as written.
+void analyse_transactions(const std::vector<OutputChunk>& chunks, std::vector<Diagnostic>& diagnostics);
 
 }  // namespace qlint

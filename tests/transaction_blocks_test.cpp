@@ -2,8 +2,6 @@
 // shown, DML included, whatever the parser reads today.
 #include <gtest/gtest.h>
 
-#include "ast/statement.h"
-
 #include "engine_test_support.h"
 #include "transaction_analysis.h"
 #include "transaction_split.h"
@@ -110,15 +108,8 @@ TEST(SplitBlocks, BeginAndCommitCopiesCarryTheBeginLine) {
 }
 
 TEST(AnalyseTransactions, CountsStatementsAndReportsMultiBeforeMixed) {
-  std::vector<ParsedChunk> chunks;
-  std::vector<ChunkOutline> outlines;
-  for (const OutputChunk& chunk : chunks_of({other("x"), BEGIN, Piece{"two", {C::Ddl, C::Ddl}}, dml("i"), COMMIT})) {
-    // The analysis reads the outlines, not the parses.
-    chunks.push_back(ParsedChunk{chunk.chunk, std::vector<qsql::Statement>{}});
-    outlines.push_back(chunk.outline);
-  }
   std::vector<Diagnostic> diagnostics;
-  analyse_transactions(chunks, outlines, diagnostics);
+  analyse_transactions(chunks_of({other("x"), BEGIN, Piece{"two", {C::Ddl, C::Ddl}}, dml("i"), COMMIT}), diagnostics);
   const std::vector<Finding> findings = findings_of(diagnostics);
   ASSERT_EQ(findings.size(), 2u);
   EXPECT_EQ(findings[0].rule, "multi_ddl_transaction");

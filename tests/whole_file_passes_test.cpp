@@ -133,14 +133,14 @@ class Passes : public ::testing::TestWithParam<PassCase> {};
 TEST_P(Passes, LintReports) {
   std::vector<ParsedChunk> chunks = chunks_of(GetParam().sql);
   std::vector<Diagnostic> diagnostics;
-  lint_whole_file(chunks, diagnostics);
+  run_whole_file_passes(chunks, Road::Lint, diagnostics);
   EXPECT_EQ(findings_of(diagnostics), GetParam().lint);
 }
 
 TEST_P(Passes, FixFoldsAndReports) {
   std::vector<ParsedChunk> chunks = chunks_of(GetParam().sql);
   std::vector<Diagnostic> diagnostics;
-  fix_whole_file(chunks, diagnostics);
+  run_whole_file_passes(chunks, Road::Fix, diagnostics);
   EXPECT_EQ(findings_of(diagnostics), GetParam().fix);
   EXPECT_EQ(script_of(chunks), GetParam().fixed_script);
 }
@@ -150,7 +150,7 @@ TEST_P(Passes, FixFoldsAndReports) {
 TEST_P(Passes, FixKeepsEachParseInStepWithItsText) {
   std::vector<ParsedChunk> chunks = chunks_of(GetParam().sql);
   std::vector<Diagnostic> diagnostics;
-  fix_whole_file(chunks, diagnostics);
+  run_whole_file_passes(chunks, Road::Fix, diagnostics);
   for (const ParsedChunk& parsed : chunks) {
     const ChunkParse reparsed = parse_postgres(parsed.chunk.text);
     ASSERT_EQ(parsed.parse.ok(), reparsed.ok()) << parsed.chunk.text;

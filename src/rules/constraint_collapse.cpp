@@ -30,13 +30,6 @@ static_assert(std::is_same_v<qsql::variant_alternative_t<0, decltype(qsql::Table
 static_assert(std::is_same_v<qsql::variant_alternative_t<1, decltype(qsql::TableConstraint::kind)>,
                              qsql::PrimaryKeyConstraint>);
 
-struct CollapseCandidate {
-  qsql::TableConstraint constraint;
-  NormalizedTableName table;
-  std::size_t create_chunk = 0;
-  std::size_t alter_chunk = 0;
-};
-
 // The constraint of an ALTER TABLE whose single operation adds one of the
 // kind; its name, NOT VALID, ONLY and IF EXISTS do not matter.
 const qsql::TableConstraint* added_constraint(const qsql::AlterTable& alter, const CollapseKind& kind) {
@@ -47,10 +40,11 @@ const qsql::TableConstraint* added_constraint(const qsql::AlterTable& alter, con
 }
 
 // Each ALTER TABLE goes to the earliest CREATE TABLE of its name before it.
-std::vector<CollapseCandidate> find_collapse_candidates(const ParsedChunks& parsed, const CollapseKind& kind) {
+std::vector<ConstraintCollapse> find_collapses(const std::vector<ParsedChunk>& chunks, const CollapseKind& kind) {
+  const ParsedChunks parsed = parse_all_chunks(chunks);
   NameIndex tables;
   std::vector<std::size_t> table_chunks;
-  std::vector<CollapseCandidate> candidates;
+  std::vector<ConstraintCollapse> candidates;
   for (std::size_t n = 0; n < parsed.statements.size(); ++n) {
     const auto& statement = parsed.statements[n]->kind;
     if (const auto* create = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement)) {
@@ -68,13 +62,17 @@ std::vector<CollapseCandidate> find_collapse_candidates(const ParsedChunks& pars
     if (!name) continue;
     const auto table = tables.first(name->schema, name_key({name->table}));
     if (!table) continue;
-    candidates.push_back(CollapseCandidate{*constraint, std::move(*name), table_chunks[*table], parsed.chunk_indices[n]});
+    candidates.push_back(ConstraintCollapse{*constraint, std::move(*name), table_chunks[*table], parsed.chunk_indices[n]});
   }
   return candidates;
 }
 
-Diagnostic collapse_finding(const CollapseCandidate& candidate, const CollapseKind& kind, const StatementChunk& alter,
-                            bool done) {
+const CollapseKind& kind_of(const ConstraintCollapse& collapse) {
+  return collapse.constraint.kind.index() == UNIQUE.constraint_index ? UNIQUE : PRIMARY_KEY;
+}
+
+Diagnostic collapse_finding(const ConstraintCollapse& candidate, const StatementChunk& alter, bool done) {
+  const CollapseKind& kind = kind_of(candidate);
   const std::string& table = candidate.table.table;
   return chunk_finding(
       kind.rule, alter,
@@ -92,7 +90,7 @@ bool names_match(const NormalizedTableName& a, const NormalizedTableName& b) {
 }
 
 // Appends the constraint to the first CREATE TABLE of the candidate's table.
-bool append_constraint(std::vector<qsql::Statement>& statements, const CollapseCandidate& candidate) {
+bool append_constraint(std::vector<qsql::Statement>& statements, const ConstraintCollapse& candidate) {
   for (qsql::Statement& statement : statements) {
     auto* create = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind);
     if (create == nullptr) continue;
@@ -104,45 +102,35 @@ bool append_constraint(std::vector<qsql::Statement>& statements, const CollapseC
   return false;
 }
 
-void lint_collapses(const std::vector<ParsedChunk>& chunks, const CollapseKind& kind,
-                    std::vector<Diagnostic>& diagnostics) {
-  for (const CollapseCandidate& candidate : find_collapse_candidates(parse_all_chunks(chunks), kind)) {
-    diagnostics.push_back(collapse_finding(candidate, kind, chunks[candidate.alter_chunk].chunk, false));
+}  // namespace
+
+std::vector<ConstraintCollapse> find_unique_collapses(const std::vector<ParsedChunk>& chunks) {
+  return find_collapses(chunks, UNIQUE);
+}
+
+std::vector<ConstraintCollapse> find_primary_key_collapses(const std::vector<ParsedChunk>& chunks) {
+  return find_collapses(chunks, PRIMARY_KEY);
+}
+
+void report_constraint_collapses(const std::vector<ConstraintCollapse>& collapses,
+                                 const std::vector<ParsedChunk>& chunks, std::vector<Diagnostic>& diagnostics) {
+  for (const ConstraintCollapse& candidate : collapses) {
+    diagnostics.push_back(collapse_finding(candidate, chunks[candidate.alter_chunk].chunk, false));
   }
 }
 
-// Folds one after the other, so that several ALTER TABLE of one table each
-// build on the text the previous fold left.
-void fold_collapses(std::vector<ParsedChunk>& chunks, const CollapseKind& kind, std::vector<Diagnostic>& diagnostics) {
-  const std::vector<CollapseCandidate> candidates = find_collapse_candidates(parse_all_chunks(chunks), kind);
+void fold_constraint_collapses(const std::vector<ConstraintCollapse>& candidates, std::vector<ParsedChunk>& chunks,
+                               std::vector<Diagnostic>& diagnostics) {
   std::vector<std::size_t> removed;
-  for (const CollapseCandidate& candidate : candidates) {
+  for (const ConstraintCollapse& candidate : candidates) {
     const bool folded = rewrite_statements(chunks[candidate.create_chunk], [&](std::vector<qsql::Statement>& statements) {
       return append_constraint(statements, candidate);
     });
     if (!folded) continue;
     removed.push_back(candidate.alter_chunk);
-    diagnostics.push_back(collapse_finding(candidate, kind, chunks[candidate.alter_chunk].chunk, true));
+    diagnostics.push_back(collapse_finding(candidate, chunks[candidate.alter_chunk].chunk, true));
   }
   remove_chunks(chunks, std::move(removed));
-}
-
-}  // namespace
-
-void lint_unique_constraints(const std::vector<ParsedChunk>& chunks, std::vector<Diagnostic>& diagnostics) {
-  lint_collapses(chunks, UNIQUE, diagnostics);
-}
-
-void fold_unique_constraints(std::vector<ParsedChunk>& chunks, std::vector<Diagnostic>& diagnostics) {
-  fold_collapses(chunks, UNIQUE, diagnostics);
-}
-
-void lint_primary_key_constraints(const std::vector<ParsedChunk>& chunks, std::vector<Diagnostic>& diagnostics) {
-  lint_collapses(chunks, PRIMARY_KEY, diagnostics);
-}
-
-void fold_primary_key_constraints(std::vector<ParsedChunk>& chunks, std::vector<Diagnostic>& diagnostics) {
-  fold_collapses(chunks, PRIMARY_KEY, diagnostics);
 }
 
 }  // namespace qlint

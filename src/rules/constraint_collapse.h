@@ -4,16 +4,34 @@
 // TABLE ... ADD CONSTRAINT after the CREATE TABLE; the service takes either
 // only inline in the CREATE TABLE.
 
+#include <cstddef>
 #include <vector>
 
+#include "ast/constraint.h"
 #include "diagnostic.h"
 #include "parsed_chunk.h"
+#include "rules/name_match.h"
 
 namespace qlint {
 
-void lint_unique_constraints(const std::vector<ParsedChunk>& chunks, std::vector<Diagnostic>& diagnostics);
-void fold_unique_constraints(std::vector<ParsedChunk>& chunks, std::vector<Diagnostic>& diagnostics);
-void lint_primary_key_constraints(const std::vector<ParsedChunk>& chunks, std::vector<Diagnostic>& diagnostics);
-void fold_primary_key_constraints(std::vector<ParsedChunk>& chunks, std::vector<Diagnostic>& diagnostics);
+// An ALTER TABLE whose single operation adds the constraint, with the
+// earliest CREATE TABLE of its table before it.
+struct ConstraintCollapse {
+  qsql::TableConstraint constraint;
+  NormalizedTableName table;
+  std::size_t create_chunk = 0;
+  std::size_t alter_chunk = 0;
+};
+
+std::vector<ConstraintCollapse> find_unique_collapses(const std::vector<ParsedChunk>& chunks);
+std::vector<ConstraintCollapse> find_primary_key_collapses(const std::vector<ParsedChunk>& chunks);
+
+// Of either kind.
+void report_constraint_collapses(const std::vector<ConstraintCollapse>& collapses,
+                                 const std::vector<ParsedChunk>& chunks, std::vector<Diagnostic>& diagnostics);
+// Folds one after the other, so that several ALTER TABLE of one table each
+// build on the text the previous fold left.
+void fold_constraint_collapses(const std::vector<ConstraintCollapse>& collapses, std::vector<ParsedChunk>& chunks,
+                               std::vector<Diagnostic>& diagnostics);
 
 }  // namespace qlint

@@ -105,12 +105,14 @@ void check_alter(const qsql::AlterTable& alter, const ColumnDefinitions& columns
 
 }  // namespace
 
-void check_identity_columns(const std::vector<ParsedChunk>& chunks, std::vector<Diagnostic>& diagnostics) {
+std::vector<Diagnostic> check_identity_columns(const std::vector<ParsedChunk>& chunks) {
+  std::vector<Diagnostic> diagnostics;
   ColumnDefinitions columns;
   walk_tables(
       chunks,
       [&](const qsql::AlterTable& alter, const StatementChunk& chunk) { check_alter(alter, columns, chunk, diagnostics); },
       [&](const qsql::CreateTable& create) { columns.add(create); });
+  return diagnostics;
 }
 
 }  // namespace qlint

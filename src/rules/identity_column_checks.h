@@ -10,7 +10,7 @@
 
 namespace qlint {
 
-// Reports only; the chunks stay as they are.
-void check_identity_columns(const std::vector<ParsedChunk>& chunks, std::vector<Diagnostic>& diagnostics);
+// Reads the chunks only: its findings are the same on both roads.
+std::vector<Diagnostic> check_identity_columns(const std::vector<ParsedChunk>& chunks);
 
 }  // namespace qlint

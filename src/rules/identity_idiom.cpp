@@ -85,25 +85,6 @@ class CreateTables {
   std::vector<std::size_t> chunks_;
 };
 
-struct IdentityFold {
-  IdentityAlter alter;
-  std::size_t target_chunk = 0;
-};
-
-// Every recognised ALTER whose table an earlier CREATE TABLE defines with the
-// column, with the latest such CREATE TABLE.
-std::vector<IdentityFold> collect_identity_alters(const std::vector<ParsedChunk>& chunks) {
-  CreateTables tables;
-  std::vector<IdentityFold> folds;
-  for (std::size_t n = 0; n < chunks.size(); ++n) {
-    if (auto alter = scan_add_generated(chunks[n].chunk.text, n)) {
-      if (auto target = tables.latest_before(*alter)) folds.push_back(IdentityFold{std::move(*alter), *target});
-    }
-    tables.add(chunks[n], n);
-  }
-  return folds;
-}
-
 Diagnostic identity_finding(const IdentityAlter& alter, const StatementChunk& chunk, bool done) {
   const std::string expected = default_sequence_name(alter.table, alter.column);
   std::string detail = fmt::format("Folded the identity clause for `{}` into the CREATE TABLE definition.", alter.column);
@@ -181,14 +162,27 @@ std::optional<IdentityAlter> scan_add_generated(std::string_view text, std::size
                        generated_as};
 }
 
-void lint_identity_clauses(const std::vector<ParsedChunk>& chunks, std::vector<Diagnostic>& diagnostics) {
-  for (const IdentityFold& fold : collect_identity_alters(chunks)) {
+std::vector<IdentityFold> find_identity_folds(const std::vector<ParsedChunk>& chunks) {
+  CreateTables tables;
+  std::vector<IdentityFold> folds;
+  for (std::size_t n = 0; n < chunks.size(); ++n) {
+    if (auto alter = scan_add_generated(chunks[n].chunk.text, n)) {
+      if (auto target = tables.latest_before(*alter)) folds.push_back(IdentityFold{std::move(*alter), *target});
+    }
+    tables.add(chunks[n], n);
+  }
+  return folds;
+}
+
+void report_identity_folds(const std::vector<IdentityFold>& folds, const std::vector<ParsedChunk>& chunks,
+                           std::vector<Diagnostic>& diagnostics) {
+  for (const IdentityFold& fold : folds) {
     diagnostics.push_back(identity_finding(fold.alter, chunks[fold.alter.chunk].chunk, false));
   }
 }
 
-void fold_identity_clauses(std::vector<ParsedChunk>& chunks, std::vector<Diagnostic>& diagnostics) {
-  const std::vector<IdentityFold> folds = collect_identity_alters(chunks);
+void fold_identity_clauses(const std::vector<IdentityFold>& folds, std::vector<ParsedChunk>& chunks,
+                           std::vector<Diagnostic>& diagnostics) {
   std::vector<std::size_t> removed;
   std::vector<SequenceRename> renames;
   for (const IdentityFold& fold : folds) {

@@ -35,7 +35,19 @@ struct IdentityAlter {
 // not pg_dump's and is left alone.
 std::optional<IdentityAlter> scan_add_generated(std::string_view text, std::size_t chunk);
 
-void lint_identity_clauses(const std::vector<ParsedChunk>& chunks, std::vector<Diagnostic>& diagnostics);
-void fold_identity_clauses(std::vector<ParsedChunk>& chunks, std::vector<Diagnostic>& diagnostics);
+struct IdentityFold {
+  IdentityAlter alter;
+  // The CREATE TABLE that takes the identity.
+  std::size_t target_chunk = 0;
+};
+
+// Every recognised ALTER whose table an earlier CREATE TABLE defines with the
+// column, with the latest such CREATE TABLE.
+std::vector<IdentityFold> find_identity_folds(const std::vector<ParsedChunk>& chunks);
+
+void report_identity_folds(const std::vector<IdentityFold>& folds, const std::vector<ParsedChunk>& chunks,
+                           std::vector<Diagnostic>& diagnostics);
+void fold_identity_clauses(const std::vector<IdentityFold>& folds, std::vector<ParsedChunk>& chunks,
+                           std::vector<Diagnostic>& diagnostics);
 
 }  // namespace qlint

@@ -104,12 +104,14 @@ void check_alter(const qsql::AlterTable& alter, const PrimaryKeys& keys, const S
 
 }  // namespace
 
-void check_primary_key_removal(const std::vector<ParsedChunk>& chunks, std::vector<Diagnostic>& diagnostics) {
+std::vector<Diagnostic> check_primary_key_removal(const std::vector<ParsedChunk>& chunks) {
+  std::vector<Diagnostic> diagnostics;
   PrimaryKeys keys;
   walk_tables(
       chunks,
       [&](const qsql::AlterTable& alter, const StatementChunk& chunk) { check_alter(alter, keys, chunk, diagnostics); },
       [&](const qsql::CreateTable& create) { keys.add(create); });
+  return diagnostics;
 }
 
 }  // namespace qlint

@@ -29,9 +29,12 @@ struct SerialPair {
 
 // One pair per recognised ALTER TABLE whose CREATE TABLE (with the column)
 // and CREATE SEQUENCE stand anywhere in the script, in ALTER TABLE order.
-std::vector<SerialPair> find_serial_pairs(const ParsedChunks& parsed);
+std::vector<SerialPair> find_serial_pairs(const std::vector<ParsedChunk>& chunks);
 
-void lint_serial_sequences(const std::vector<ParsedChunk>& chunks, std::vector<Diagnostic>& diagnostics);
-void fold_serial_sequences(std::vector<ParsedChunk>& chunks, std::vector<Diagnostic>& diagnostics);
+void report_serial_pairs(const std::vector<SerialPair>& pairs, const std::vector<ParsedChunk>& chunks,
+                         std::vector<Diagnostic>& diagnostics);
+// Makes each column an inline identity and removes its sequence's wiring.
+void fold_serial_pairs(const std::vector<SerialPair>& pairs, std::vector<ParsedChunk>& chunks,
+                       std::vector<Diagnostic>& diagnostics);
 
 }  // namespace qlint

@@ -45,20 +45,23 @@ bool scan_set_compression(std::string_view text) {
   return lower.substr(skip_white_space(lower, pos)).starts_with("set compression ");
 }
 
-void lint_set_compression(const std::vector<ParsedChunk>& chunks, std::vector<Diagnostic>& diagnostics) {
-  for (const ParsedChunk& parsed : chunks) {
-    if (scan_set_compression(parsed.chunk.text)) diagnostics.push_back(set_compression_finding(parsed.chunk, false));
+std::vector<std::size_t> find_set_compressions(const std::vector<ParsedChunk>& chunks) {
+  std::vector<std::size_t> found;
+  for (std::size_t n = 0; n < chunks.size(); ++n) {
+    if (scan_set_compression(chunks[n].chunk.text)) found.push_back(n);
   }
+  return found;
 }
 
-void strip_set_compression(std::vector<ParsedChunk>& chunks, std::vector<Diagnostic>& diagnostics) {
-  std::vector<std::size_t> removed;
-  for (std::size_t n = 0; n < chunks.size(); ++n) {
-    if (!scan_set_compression(chunks[n].chunk.text)) continue;
-    diagnostics.push_back(set_compression_finding(chunks[n].chunk, true));
-    removed.push_back(n);
-  }
-  remove_chunks(chunks, std::move(removed));
+void report_set_compressions(const std::vector<std::size_t>& found, const std::vector<ParsedChunk>& chunks,
+                             std::vector<Diagnostic>& diagnostics) {
+  for (std::size_t n : found) diagnostics.push_back(set_compression_finding(chunks[n].chunk, false));
+}
+
+void strip_set_compressions(const std::vector<std::size_t>& found, std::vector<ParsedChunk>& chunks,
+                            std::vector<Diagnostic>& diagnostics) {
+  for (std::size_t n : found) diagnostics.push_back(set_compression_finding(chunks[n].chunk, true));
+  remove_chunks(chunks, found);
 }
 
 }  // namespace qlint

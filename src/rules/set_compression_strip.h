@@ -3,6 +3,7 @@
 // pg_dump writes ALTER TABLE ... ALTER COLUMN ... SET COMPRESSION; the service
 // chooses compression itself and refuses the statement.
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -13,7 +14,12 @@ namespace qlint {
 
 bool scan_set_compression(std::string_view text);
 
-void lint_set_compression(const std::vector<ParsedChunk>& chunks, std::vector<Diagnostic>& diagnostics);
-void strip_set_compression(std::vector<ParsedChunk>& chunks, std::vector<Diagnostic>& diagnostics);
+// The positions of the chunks that set a column's compression.
+std::vector<std::size_t> find_set_compressions(const std::vector<ParsedChunk>& chunks);
+
+void report_set_compressions(const std::vector<std::size_t>& found, const std::vector<ParsedChunk>& chunks,
+                             std::vector<Diagnostic>& diagnostics);
+void strip_set_compressions(const std::vector<std::size_t>& found, std::vector<ParsedChunk>& chunks,
+                            std::vector<Diagnostic>& diagnostics);
 
 }  // namespace qlint

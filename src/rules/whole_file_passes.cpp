@@ -13,6 +13,42 @@ namespace qlint {
 
 namespace {
 
+// A pass finds what it is about in one database's chunks; the lint road
+// reports what it found, the fix road applies it. Both roads thus find the
+// same things.
+struct WholeFilePass {
+  void (*run)(Road road, std::vector<ParsedChunk>& database, std::vector<Diagnostic>& diagnostics);
+};
+
+template <auto find, auto report, auto apply>
+constexpr WholeFilePass pass() {
+  return {[](Road road, std::vector<ParsedChunk>& database, std::vector<Diagnostic>& diagnostics) {
+    auto found = find(database);
+    if (road == Road::Lint) {
+      report(std::move(found), database, diagnostics);
+    } else {
+      apply(std::move(found), database, diagnostics);
+    }
+  }};
+}
+
+// What a check that only reads finds is its findings, on either road.
+void hand_on(std::vector<Diagnostic> found, const std::vector<ParsedChunk>&, std::vector<Diagnostic>& diagnostics) {
+  extend_diagnostics(diagnostics, std::move(found));
+}
+
+// In the order both roads run them: the serial idiom first, the primary-key
+// removal check last.
+constexpr WholeFilePass WHOLE_FILE_PASSES[] = {
+    pass<find_serial_pairs, report_serial_pairs, fold_serial_pairs>(),
+    pass<find_unique_collapses, report_constraint_collapses, fold_constraint_collapses>(),
+    pass<find_primary_key_collapses, report_constraint_collapses, fold_constraint_collapses>(),
+    pass<check_identity_columns, hand_on, hand_on>(),
+    pass<find_identity_folds, report_identity_folds, fold_identity_clauses>(),
+    pass<find_set_compressions, report_set_compressions, strip_set_compressions>(),
+    pass<check_primary_key_removal, hand_on, hand_on>(),
+};
+
 // The chunks cut into one list per database, each starting at its \connect
 // line; the chunks go back in order when the passes are done.
 class Databases {
@@ -34,9 +70,8 @@ class Databases {
     }
   }
 
-  template <class Pass>
-  void run(const Pass& pass, std::vector<Diagnostic>& diagnostics) {
-    for (std::vector<ParsedChunk>& database : databases_) pass(database, diagnostics);
+  void run(const WholeFilePass& pass, Road road, std::vector<Diagnostic>& diagnostics) {
+    for (std::vector<ParsedChunk>& database : databases_) pass.run(road, database, diagnostics);
   }
 
  private:
@@ -46,26 +81,9 @@ class Databases {
 
 }  // namespace
 
-void lint_whole_file(std::vector<ParsedChunk>& chunks, std::vector<Diagnostic>& diagnostics) {
+void run_whole_file_passes(std::vector<ParsedChunk>& chunks, Road road, std::vector<Diagnostic>& diagnostics) {
   Databases databases(chunks);
-  databases.run(lint_serial_sequences, diagnostics);
-  databases.run(lint_unique_constraints, diagnostics);
-  databases.run(lint_primary_key_constraints, diagnostics);
-  databases.run(check_identity_columns, diagnostics);
-  databases.run(lint_identity_clauses, diagnostics);
-  databases.run(lint_set_compression, diagnostics);
-  databases.run(check_primary_key_removal, diagnostics);
-}
-
-void fix_whole_file(std::vector<ParsedChunk>& chunks, std::vector<Diagnostic>& diagnostics) {
-  Databases databases(chunks);
-  databases.run(fold_serial_sequences, diagnostics);
-  databases.run(fold_unique_constraints, diagnostics);
-  databases.run(fold_primary_key_constraints, diagnostics);
-  databases.run(check_identity_columns, diagnostics);
-  databases.run(fold_identity_clauses, diagnostics);
-  databases.run(strip_set_compression, diagnostics);
-  databases.run(check_primary_key_removal, diagnostics);
+  for (const WholeFilePass& pass : WHOLE_FILE_PASSES) databases.run(pass, road, diagnostics);
 }
 
 }  // namespace qlint

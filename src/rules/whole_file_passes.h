@@ -10,15 +10,14 @@
 
 #include "diagnostic.h"
 #include "parsed_chunk.h"
+#include "road.h"
 
 namespace qlint {
 
-// Reports what the fix road would fold or strip; the chunks come back as they
-// were.
-void lint_whole_file(std::vector<ParsedChunk>& chunks, std::vector<Diagnostic>& diagnostics);
-
-// Folds and strips; each pass sees the chunks as the passes before it left
-// them.
-void fix_whole_file(std::vector<ParsedChunk>& chunks, std::vector<Diagnostic>& diagnostics);
+// Runs the passes in their order over each database. On the lint road each
+// reports what the fix road would fold or strip, and the chunks come back as
+// they were; on the fix road each folds and strips, and sees the chunks as the
+// passes before it left them.
+void run_whole_file_passes(std::vector<ParsedChunk>& chunks, Road road, std::vector<Diagnostic>& diagnostics);
 
 }  // namespace qlint
