@@ -7,8 +7,8 @@
 #include "ast/column.h"
 #include "ast/data_type.h"
 #include "mysql/current_time_calls.h"
-#include "rules/mysql_translation.h"
 #include "mysql/requote.h"
+#include "rules/mysql_translation.h"
 #include "util/variant.h"
 
 namespace qlint {

@@ -4,8 +4,8 @@
 
 #include "ast/create_index.h"
 #include "ast/statement.h"
-#include "rules/mysql_translation.h"
 #include "mysql/requote.h"
+#include "rules/mysql_translation.h"
 #include "util/variant.h"
 #include "util/writer.h"
 

@@ -9,9 +9,9 @@
 #include "mysql/column_defaults.h"
 #include "mysql/column_types.h"
 #include "mysql/constraints.h"
-#include "rules/mysql_translation.h"
 #include "mysql/identity_columns.h"
 #include "mysql/requote.h"
+#include "rules/mysql_translation.h"
 #include "util/ascii.h"
 
 namespace qlint {

@@ -14,8 +14,8 @@ namespace qlint {
 namespace {
 
 // A pass finds what it is about in one database's chunks; the lint road
-// reports what it found, the fix road applies it. Both roads thus find the
-// same things.
+// reports what it found, the fix road applies it, so both roads find the same
+// things. `pass` joins a pass's three steps into one entry of the table.
 struct WholeFilePass {
   void (*run)(Road road, std::vector<ParsedChunk>& database, std::vector<Diagnostic>& diagnostics);
 };
