@@ -2,7 +2,11 @@
 // shown, DML included, whatever the parser reads today.
 #include <gtest/gtest.h>
 
+#include "ast/statement.h"
+#include "check_chunks.h"
 #include "engine_test_support.h"
+#include "parse_postgres.h"
+#include "split_statements.h"
 #include "transaction_analysis.h"
 #include "transaction_split.h"
 
@@ -115,6 +119,43 @@ TEST(AnalyseTransactions, CountsStatementsAndReportsMultiBeforeMixed) {
   EXPECT_EQ(findings[0].rule, "multi_ddl_transaction");
   EXPECT_EQ(findings[1], (Finding{"mixed_ddl_dml_transaction", 2, mixed_message(2, 1), unfixable()}));
   EXPECT_EQ(diagnostics[1].preview, "begin");
+}
+
+// What the one chunk loop hands on to each road's transaction pass.
+std::vector<ParsedChunk> parsed_script(const std::string& sql) {
+  auto split = split_statements(sql, postgres_dialect());
+  return parse_chunks(std::move(std::get<std::vector<StatementChunk>>(split)));
+}
+
+struct HandedOn {
+  std::string text;
+  std::vector<StatementClass> classes;
+  bool parse_error = false;
+  bool operator==(const HandedOn&) const = default;
+  friend void PrintTo(const HandedOn& h, std::ostream* os) { *os << h.text; }
+};
+
+std::vector<HandedOn> handed_on(Road road) {
+  std::vector<Diagnostic> diagnostics;
+  std::vector<HandedOn> out;
+  for (const OutputChunk& chunk : check_chunks(
+           parsed_script("SET a = 1;\nbegin   isolation level serializable;\nFROBNICATE x;"), road, diagnostics)) {
+    out.push_back(HandedOn{chunk.chunk.text, chunk.outline.classes, chunk.outline.parse_error.has_value()});
+  }
+  return out;
+}
+
+// The lint road keeps every chunk as written; the fix road writes the one it
+// fixed as rendered. Both outline the same statements.
+TEST(CheckChunks, EachRoadHandsOnEveryChunkWithItsOutline) {
+  EXPECT_EQ(handed_on(Road::Lint),
+            (std::vector<HandedOn>{{"SET a = 1", {StatementClass::Other}},
+                                   {"begin   isolation level serializable", {StatementClass::Open}},
+                                   {"FROBNICATE x", {}, true}}));
+  EXPECT_EQ(handed_on(Road::Fix),
+            (std::vector<HandedOn>{{"SET a = 1", {StatementClass::Other}},
+                                   {"BEGIN ISOLATION LEVEL REPEATABLE READ", {StatementClass::Open}},
+                                   {"FROBNICATE x", {}, true}}));
 }
 
 }  // namespace
