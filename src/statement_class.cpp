@@ -33,17 +33,17 @@ constexpr void mark(std::array<StatementClass, KIND_COUNT>& table, StatementClas
 constexpr std::array<StatementClass, KIND_COUNT> class_table() {
   using S = qsql::Statement;
   std::array<StatementClass, KIND_COUNT> table{};
-  mark<S::StartTransaction>(table, StatementClass::Open);
-  mark<S::Commit>(table, StatementClass::Commit);
-  mark<S::Rollback>(table, StatementClass::Rollback);
+  mark<qsql::StartTransaction>(table, StatementClass::Open);
+  mark<qsql::Commit>(table, StatementClass::Commit);
+  mark<qsql::Rollback>(table, StatementClass::Rollback);
   mark<qsql::Truncate, qsql::CreateView, qsql::CreateTable, qsql::CreateIndex, qsql::CreateRole,
-       qsql::CreateServerStatement, qsql::CreatePolicy, qsql::AlterTable, qsql::AlterSchema, S::AlterIndex,
-       S::AlterView, qsql::AlterFunction, qsql::AlterType, S::AlterViewOperation, qsql::AlterSequence,
-       qsql::CreateStatistics, qsql::AlterStatistics, S::AlterRole, qsql::AlterPolicy, S::Drop, qsql::DropFunction,
-       S::DropRoutine, qsql::DropDomain, qsql::DropPolicy, qsql::CreateExtension, S::Comment, S::CommentRoutine,
-       S::AlterDefaultPrivileges, S::CreateSchema, S::CreateDatabase, qsql::CreateFunction, qsql::CreateTrigger,
-       qsql::DropTrigger, S::CreateProcedure, qsql::Grant, S::TavroKeyraGrant, qsql::Revoke, S::TavroKeyraRevoke,
-       S::CreateSequence, qsql::CreateDomain, S::CreateType, qsql::CreateUser, qsql::AlterUser>(table,
+       qsql::CreateServerStatement, qsql::CreatePolicy, qsql::AlterTable, qsql::AlterSchema, qsql::AlterIndex,
+       qsql::AlterView, qsql::AlterFunction, qsql::AlterType, qsql::AlterViewOperation, qsql::AlterSequence,
+       qsql::CreateStatistics, qsql::AlterStatistics, qsql::AlterRole, qsql::AlterPolicy, qsql::Drop, qsql::DropFunction,
+       qsql::DropRoutine, qsql::DropDomain, qsql::DropPolicy, qsql::CreateExtension, qsql::Comment, qsql::CommentRoutine,
+       qsql::AlterDefaultPrivileges, qsql::CreateSchema, qsql::CreateDatabase, qsql::CreateFunction, qsql::CreateTrigger,
+       qsql::DropTrigger, qsql::CreateProcedure, qsql::Grant, qsql::TavroKeyraGrant, qsql::Revoke, qsql::TavroKeyraRevoke,
+       qsql::CreateSequence, qsql::CreateDomain, qsql::CreateType, qsql::CreateUser, qsql::AlterUser>(table,
                                                                                               StatementClass::Ddl);
   mark<qsql::Insert, qsql::Update, qsql::Delete, qsql::Merge>(table, StatementClass::Dml);
   return table;

@@ -89,7 +89,7 @@ class Renamer {
     auto& kind = statement.kind;
     if (auto* grant = qsql::get_if<qsql::Box<qsql::Grant>>(&kind)) return rename((*grant)->objects);
     if (auto* revoke = qsql::get_if<qsql::Box<qsql::Revoke>>(&kind)) return rename((*revoke)->objects);
-    if (auto* comment = qsql::get_if<qsql::Box<qsql::Statement::Comment>>(&kind)) {
+    if (auto* comment = qsql::get_if<qsql::Box<qsql::Comment>>(&kind)) {
       return (*comment)->object_type == qsql::CommentObject::Sequence && rename((*comment)->object_name);
     }
     if (auto* alter = qsql::get_if<qsql::Box<qsql::AlterSequence>>(&kind)) return rename((*alter)->name);

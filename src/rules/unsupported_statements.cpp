@@ -152,7 +152,7 @@ using Verdict = std::optional<Refused>;
 
 Verdict refused(RuleId rule, std::string detail = {}) { return Refused{rule, std::move(detail)}; }
 
-Verdict judge_copy(const qsql::Statement::Copy& copy) {
+Verdict judge_copy(const qsql::Copy& copy) {
   const bool file = qsql::holds_alternative<qsql::CopyTarget::File>(copy.target.kind) ||
                     qsql::holds_alternative<qsql::CopyTarget::Program>(copy.target.kind);
   if (!file) return std::nullopt;
@@ -168,7 +168,7 @@ Verdict judge_alter_function(const qsql::AlterFunction& alter) {
   return std::nullopt;
 }
 
-Verdict judge_alter_role(const qsql::Statement::AlterRole& alter) {
+Verdict judge_alter_role(const qsql::AlterRole& alter) {
   if (qsql::holds_alternative<qsql::AlterRoleOperation::Set>(alter.operation.kind)) {
     return refused(RuleId::UnsupportedAlterRoleSet);
   }
@@ -182,7 +182,7 @@ Verdict judge_alter_role(const qsql::Statement::AlterRole& alter) {
   return refused(RuleId::UnsupportedAlterRoleProperty, names.empty() ? std::string("options") : names);
 }
 
-Verdict judge_drop(const qsql::Statement::Drop& drop) {
+Verdict judge_drop(const qsql::Drop& drop) {
   if (drop.object_type == qsql::ObjectType::MaterializedView) {
     return refused(RuleId::UnsupportedDropMaterializedView, first_name_suffix(drop.names));
   }
@@ -190,7 +190,7 @@ Verdict judge_drop(const qsql::Statement::Drop& drop) {
   return std::nullopt;
 }
 
-Verdict judge_declare(const qsql::Statement::Declare& declare) {
+Verdict judge_declare(const qsql::DeclareStatement& declare) {
   const bool cursor = std::any_of(declare.stmts.begin(), declare.stmts.end(), [](const qsql::Declare& item) {
     return item.declare_type == qsql::DeclareType::Cursor;
   });
@@ -203,7 +203,7 @@ Verdict judge_create_function(const qsql::CreateFunction& function) {
                  fmt::format(" (LANGUAGE {})", qsql::to_string(*function.language)));
 }
 
-Verdict judge_deallocate(const qsql::Statement::Deallocate& deallocate) {
+Verdict judge_deallocate(const qsql::Deallocate& deallocate) {
   const std::string_view name = deallocate.name.value;
   if (name.size() == 3 && ascii_eq_ignore_case(name, "all")) return std::nullopt;
   return refused(RuleId::UnsupportedDeallocate, qsql::to_string(deallocate.name));
@@ -223,44 +223,44 @@ Verdict judge(qsql::Statement& statement) {
   return qsql::visit(
       Overloaded{
           [](const qsql::Box<qsql::Truncate>&) { return refused(RuleId::Truncate); },
-          [](const qsql::Box<S::Load>&) { return refused(RuleId::UnsupportedLoad); },
-          [](const qsql::Box<S::Copy>& copy) { return judge_copy(*copy); },
+          [](const qsql::Box<qsql::Load>&) { return refused(RuleId::UnsupportedLoad); },
+          [](const qsql::Box<qsql::Copy>& copy) { return judge_copy(*copy); },
           [](qsql::Box<qsql::CreateView>& view) { return judge_create_view(*view); },
           [](const qsql::Box<qsql::CreateServerStatement>&) { return refused(RuleId::UnsupportedCreateServer); },
           [](const qsql::Box<qsql::CreatePolicy>&) { return refused(RuleId::UnsupportedCreatePolicy); },
-          [](const qsql::Box<S::AlterIndex>&) { return refused(RuleId::UnsupportedAlterIndex); },
-          [](const qsql::Box<S::AlterView>&) { return refused(RuleId::UnsupportedAlterViewAsQuery); },
+          [](const qsql::Box<qsql::AlterIndex>&) { return refused(RuleId::UnsupportedAlterIndex); },
+          [](const qsql::Box<qsql::AlterView>&) { return refused(RuleId::UnsupportedAlterViewAsQuery); },
           [](const qsql::Box<qsql::AlterFunction>& alter) { return judge_alter_function(*alter); },
           [](const qsql::Box<qsql::AlterType>&) { return refused(RuleId::UnsupportedAlterType); },
-          [](const qsql::Box<S::AlterRole>& alter) { return judge_alter_role(*alter); },
+          [](const qsql::Box<qsql::AlterRole>& alter) { return judge_alter_role(*alter); },
           [](const qsql::Box<qsql::AlterPolicy>&) { return refused(RuleId::UnsupportedAlterPolicy); },
-          [](const qsql::Box<S::Drop>& drop) { return judge_drop(*drop); },
+          [](const qsql::Box<qsql::Drop>& drop) { return judge_drop(*drop); },
           [](const qsql::Box<qsql::DropPolicy>& drop) {
             return refused(RuleId::UnsupportedDropPolicy, name_suffix(qsql::to_string(drop->name)));
           },
-          [](const qsql::Box<S::Declare>& declare) { return judge_declare(*declare); },
+          [](const qsql::Box<qsql::DeclareStatement>& declare) { return judge_declare(*declare); },
           [](const qsql::Box<qsql::CreateExtension>&) { return refused(RuleId::UnsupportedCreateExtension); },
-          [](const qsql::Box<S::Discard>&) { return refused(RuleId::UnsupportedDiscard); },
-          [](const qsql::Box<S::Rollback>& rollback) {
+          [](const qsql::Box<qsql::Discard>&) { return refused(RuleId::UnsupportedDiscard); },
+          [](const qsql::Box<qsql::Rollback>& rollback) {
             return rollback->savepoint ? refused(RuleId::UnsupportedRollbackToSavepoint) : std::nullopt;
           },
-          [](const qsql::Box<S::CreateDatabase>&) { return refused(RuleId::UnsupportedCreateDatabase); },
+          [](const qsql::Box<qsql::CreateDatabase>&) { return refused(RuleId::UnsupportedCreateDatabase); },
           [](const qsql::Box<qsql::CreateFunction>& function) { return judge_create_function(*function); },
           [](const qsql::Box<qsql::CreateTrigger>&) { return refused(RuleId::UnsupportedCreateTrigger); },
           [](const qsql::Box<qsql::DropTrigger>& drop) {
             if (drop->if_exists && drop->table_name) return Verdict{};
             return refused(RuleId::UnsupportedDropTrigger, name_suffix(qsql::to_string(drop->trigger_name)));
           },
-          [](const qsql::Box<S::CreateProcedure>&) { return refused(RuleId::UnsupportedCreateProcedure); },
-          [](const qsql::Box<S::Deallocate>& deallocate) { return judge_deallocate(*deallocate); },
-          [](const qsql::Box<S::Prepare>&) { return refused(RuleId::UnsupportedPrepare); },
-          [](const qsql::Box<S::Savepoint>&) { return refused(RuleId::UnsupportedSavepoint); },
-          [](const qsql::Box<S::ReleaseSavepoint>&) { return refused(RuleId::UnsupportedReleaseSavepoint); },
-          [](const qsql::Box<S::CreateType>&) { return refused(RuleId::UnsupportedCreateType); },
+          [](const qsql::Box<qsql::CreateProcedure>&) { return refused(RuleId::UnsupportedCreateProcedure); },
+          [](const qsql::Box<qsql::Deallocate>& deallocate) { return judge_deallocate(*deallocate); },
+          [](const qsql::Box<qsql::Prepare>&) { return refused(RuleId::UnsupportedPrepare); },
+          [](const qsql::Box<qsql::Savepoint>&) { return refused(RuleId::UnsupportedSavepoint); },
+          [](const qsql::Box<qsql::ReleaseSavepoint>&) { return refused(RuleId::UnsupportedReleaseSavepoint); },
+          [](const qsql::Box<qsql::CreateType>&) { return refused(RuleId::UnsupportedCreateType); },
           [](const qsql::Box<qsql::Lock>&) { return refused(RuleId::UnsupportedLockTable); },
-          [](const qsql::Box<S::LISTEN>&) { return refused(RuleId::UnsupportedListen); },
-          [](const qsql::Box<S::UNLISTEN>&) { return refused(RuleId::UnsupportedUnlisten); },
-          [](const qsql::Box<S::NOTIFY>&) { return refused(RuleId::UnsupportedNotify); },
+          [](const qsql::Box<qsql::LISTEN>&) { return refused(RuleId::UnsupportedListen); },
+          [](const qsql::Box<qsql::UNLISTEN>&) { return refused(RuleId::UnsupportedUnlisten); },
+          [](const qsql::Box<qsql::NOTIFY>&) { return refused(RuleId::UnsupportedNotify); },
           [](const qsql::Box<qsql::AlterUser>& alter) {
             return is_pure_rename(*alter) ? Verdict{} : refused(RuleId::UnsupportedAlterUser);
           },

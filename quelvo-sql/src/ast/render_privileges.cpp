@@ -263,11 +263,11 @@ void DenyStatement::fmt(Writer& w) const {
   if (granted_by) w.fill(" AS {}", *granted_by);
 }
 
-void Statement::TavroKeyraGrant::fmt(Writer& w) const {
+void TavroKeyraGrant::fmt(Writer& w) const {
   write_tavro_keyra(w, "GRANT", "TO", *this);
 }
 
-void Statement::TavroKeyraRevoke::fmt(Writer& w) const {
+void TavroKeyraRevoke::fmt(Writer& w) const {
   write_tavro_keyra(w, "REVOKE", "FROM", *this);
 }
 

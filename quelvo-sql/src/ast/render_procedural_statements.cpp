@@ -35,7 +35,7 @@ void RaiseStatement::fmt(Writer& w) const {
   }
 }
 
-void Statement::RaisError::fmt(Writer& w) const {
+void RaisError::fmt(Writer& w) const {
   w.fill("RAISERROR({}, {}, {}", message, severity, state);
   if (!arguments.empty()) w.fill(", {}", SeparatedList(arguments, ", "));
   w.write(')');

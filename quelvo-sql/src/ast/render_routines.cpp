@@ -102,7 +102,7 @@ void ProcedureParam::fmt(Writer& w) const {
   if (default_) w.fill(" = {}", *default_);
 }
 
-void Statement::CreateProcedure::fmt(Writer& w) const {
+void CreateProcedure::fmt(Writer& w) const {
   w.fill("CREATE {}PROCEDURE {}", or_alter ? "OR ALTER " : "", name);
   if (params && !params->empty()) w.fill(" ({})", SeparatedList(*params, ", "));
   if (language) w.fill(" LANGUAGE {}", *language);
@@ -119,7 +119,7 @@ void MacroDefinition::fmt(Writer& w) const {
   w.put(get<Expr>(kind));
 }
 
-void Statement::CreateMacro::fmt(Writer& w) const {
+void CreateMacro::fmt(Writer& w) const {
   w.fill("CREATE {}{}MACRO {}", or_replace ? "OR REPLACE " : "", temporary ? "TEMPORARY " : "",
          name);
   if (args) w.fill("({})", SeparatedList(*args, ", "));

@@ -41,7 +41,7 @@ void SequenceOptions::fmt(Writer& w) const {
              kind);
 }
 
-void Statement::CreateSequence::fmt(Writer& w) const {
+void CreateSequence::fmt(Writer& w) const {
   w.fill("CREATE {}SEQUENCE {}{}", temporary ? "TEMPORARY " : "",
          if_not_exists ? "IF NOT EXISTS " : "", name);
   if (data_type) w.fill(" AS {}", *data_type);

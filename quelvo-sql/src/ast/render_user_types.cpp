@@ -86,7 +86,7 @@ void UserDefinedTypeRepresentation::fmt(Writer& w) const {
   }
 }
 
-void Statement::CreateType::fmt(Writer& w) const {
+void CreateType::fmt(Writer& w) const {
   w.fill("CREATE TYPE {}", name);
   if (representation) w.fill(" {}", *representation);
 }

@@ -28,9 +28,9 @@ Result<Statement> parse_alter_index(Parser& p) {
   }
   if (!p.parse_keyword(Keyword::TO)) return p.expected("TO after RENAME", p.peek_token_ref());
   TRY_ASSIGN(ObjectName new_name, p.parse_object_name(false, false));
-  Statement::AlterIndex alter{std::move(name),
+  AlterIndex alter{std::move(name),
                               AlterIndexOperation{AlterIndexOperation::RenameIndex{std::move(new_name)}}};
-  return Statement{Box<Statement::AlterIndex>(std::move(alter))};
+  return Statement{Box<AlterIndex>(std::move(alter))};
 }
 
 Result<Statement> parse_alter_operator_kind(Parser& p) {

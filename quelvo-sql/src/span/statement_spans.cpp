@@ -17,18 +17,18 @@ namespace {
 // names it holds.
 template <class Payload>
 inline constexpr bool has_a_span =
-    is_one_of<Payload, Analyze, Truncate, Msck, Query, Insert, Statement::Install, Statement::Load,
-              Statement::Directory, CaseStatement, IfStatement, WhileStatement, RaiseStatement,
-              Function, Statement::Copy, OpenStatement, Statement::Close, Update, Delete,
-              CreateView, CreateTable, Statement::CreateVirtualTable, CreateIndex, AlterTable,
-              AlterSchema, Statement::AlterIndex, Statement::AlterView, Use, Merge, ExportData>;
+    is_one_of<Payload, Analyze, Truncate, Msck, Query, Insert, Install, Load,
+              Directory, CaseStatement, IfStatement, WhileStatement, RaiseStatement,
+              Function, Copy, OpenStatement, Close, Update, Delete,
+              CreateView, CreateTable, CreateVirtualTable, CreateIndex, AlterTable,
+              AlterSchema, AlterIndex, AlterView, Use, Merge, ExportData>;
 
 // A payload with an operation of its own uses it; the others that have a span
 // count every member.
 Span statement_kind_span(const Statement& statement) {
   return qsql::visit(Overloaded{
                         // The COPY target, options and inline data are left out.
-                        [](const Box<Statement::Copy>& copy) { return span_of(copy->source); },
+                        [](const Box<Copy>& copy) { return span_of(copy->source); },
                         [](const auto& kind) {
                           const auto& payload = payload_of(kind);
                           using Payload = std::remove_cvref_t<decltype(payload)>;

@@ -281,7 +281,7 @@ TEST(AlterDrop, DialectGates) {
   // TEMPORARY reaches DROP SECRET only where the dialect reads it.
   Result<Statement> secret = parse_one(mysql(), "DROP TEMPORARY SECRET s");
   ASSERT_TRUE(secret.ok()) << error_text(secret);
-  EXPECT_EQ(qsql::get<Box<Statement::DropSecret>>(secret.value().kind)->temporary, true);
+  EXPECT_EQ(qsql::get<Box<DropSecret>>(secret.value().kind)->temporary, true);
 }
 
 TEST(AlterDrop, SessionRoleWordsAreOwnersOnlyUnquoted) {
