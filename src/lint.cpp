@@ -1,6 +1,6 @@
 #include "lint.h"
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "engine_findings.h"
 #include "fix_chunks.h"
 #include "parse_postgres.h"

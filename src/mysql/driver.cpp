@@ -6,7 +6,7 @@
 #include <iterator>
 #include <variant>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "fix_chunks.h"
 #include "lexer/tokenizer.h"
 #include "mysql.h"
@@ -51,7 +51,7 @@ bool is_session_statement(const qsql::Statement& statement) {
   return qsql::holds_alternative<qsql::Box<qsql::Set>>(statement.kind) ||
          qsql::holds_alternative<qsql::Box<qsql::Use>>(statement.kind) ||
          qsql::holds_alternative<qsql::Box<qsql::LockTables>>(statement.kind) ||
-         qsql::holds_alternative<qsql::UnlockTables>(statement.kind);
+         qsql::holds_alternative<qsql::Box<qsql::UnlockTables>>(statement.kind);
 }
 
 // Rewrites the statement in place; returns what it lifted out of it.

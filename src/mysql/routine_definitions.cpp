@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "lexer/keywords.h"
 #include "lexer/token.h"
 #include "util/variant.h"

@@ -1,6 +1,6 @@
 #include "rules/per_statement_rules.h"
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "rules/alter_table_rules.h"
 #include "rules/create_index_rules.h"
 #include "rules/create_table_rules.h"

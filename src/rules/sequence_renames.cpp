@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "rules/chunk_finding.h"
 #include "rules/rendered_chunk.h"
 #include "rules/sequence_call.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "rules/cache_option.h"
 #include "rules/chunk_finding.h"
 #include "rules/default_sequence_name.h"

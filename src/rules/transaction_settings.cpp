@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "rules/rule_report.h"
 
 namespace qlint {

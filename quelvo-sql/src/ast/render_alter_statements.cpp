@@ -3,12 +3,12 @@
 // sequence; and the owner of OWNER TO.
 #include "ast/alter_function.h"
 #include "ast/alter_sequence.h"
+#include "ast/ast_statements.h"
 #include "ast/connector.h"
 #include "ast/policy.h"
 #include "ast/roles.h"
 #include "ast/schema_ddl.h"
 #include "ast/sequence_options.h"
-#include "ast/statement.h"
 #include "ast/statistics.h"
 #include "ast/user_type.h"
 #include "ast/view_ddl.h"

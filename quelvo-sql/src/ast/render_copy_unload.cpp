@@ -4,7 +4,7 @@
 // value can end its literal early in the fixed SQL.
 #include <array>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "util/quote_escape.h"
 #include "util/variant.h"
 #include "util/writer.h"

@@ -1,8 +1,8 @@
 // The DROP statements other than those of operators.
+#include "ast/ast_statements.h"
 #include "ast/extension.h"
 #include "ast/function_def.h"
 #include "ast/policy.h"
-#include "ast/statement.h"
 #include "ast/trigger.h"
 #include "util/writer.h"
 

@@ -1,6 +1,6 @@
 // EXPLAIN / DESCRIBE, the cursor statements, the prepared-statement statements
 // and ASSERT.
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "util/writer.h"
 
 namespace qsql {

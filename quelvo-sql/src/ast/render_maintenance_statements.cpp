@@ -1,7 +1,7 @@
 // The table-level and maintenance statements: ANALYZE, VACUUM, TRUNCATE, MSCK,
 // LOCK, COMMENT ON, CACHE / UNCACHE, RENAME TABLE, ATTACH / DETACH and OPTIMIZE;
 // and USE, RESET and EXPORT DATA.
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "util/quote_escape.h"
 #include "util/writer.h"
 

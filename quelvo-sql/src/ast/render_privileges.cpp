@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "ast/ast_statements.h"
 #include "ast/privileges.h"
-#include "ast/statement.h"
 #include "lexer/keywords.h"
 #include "util/writer.h"
 

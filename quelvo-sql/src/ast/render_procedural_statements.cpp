@@ -1,6 +1,6 @@
 // The procedural statements: CASE, IF, WHILE, RAISE, RAISERROR, THROW, PRINT,
 // RETURN and WAITFOR.
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "ast/wait_for_type.h"
 #include "util/writer.h"
 

@@ -1,6 +1,6 @@
 // CREATE ROLE, ALTER ROLE, GRANT, REVOKE and ALTER DEFAULT PRIVILEGES.
+#include "ast/ast_statements.h"
 #include "ast/roles.h"
-#include "ast/statement.h"
 #include "util/writer.h"
 
 namespace qsql {

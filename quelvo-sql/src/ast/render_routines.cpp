@@ -1,9 +1,9 @@
 // CREATE FUNCTION, DROP FUNCTION, CREATE PROCEDURE and CREATE MACRO with their
 // parameters.
+#include "ast/ast_statements.h"
 #include "ast/function_def.h"
 #include "ast/keyword_enums.h"
 #include "ast/short_clauses.h"
-#include "ast/statement.h"
 #include "util/quote_escape.h"
 #include "util/writer.h"
 

@@ -1,11 +1,11 @@
 // CREATE SCHEMA and CREATE DATABASE, and the small catalog objects: virtual
 // tables, secrets, servers, extensions, collations, statistics, connectors
 // and users.
+#include "ast/ast_statements.h"
 #include "ast/connector.h"
 #include "ast/extension.h"
 #include "ast/policy.h"
 #include "ast/schema_ddl.h"
-#include "ast/statement.h"
 #include "ast/statistics.h"
 #include "ast/stmt_user.h"
 #include "util/quote_escape.h"

@@ -1,9 +1,9 @@
 // CREATE SEQUENCE and the sequence options that identity columns and ALTER
 // SEQUENCE share; every option writes its own leading blank.
 
+#include "ast/ast_statements.h"
 #include "ast/data_type.h"
 #include "ast/sequence_options.h"
-#include "ast/statement.h"
 #include "util/overloaded.h"
 #include "util/variant.h"
 #include "util/writer.h"

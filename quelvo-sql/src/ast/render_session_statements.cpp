@@ -1,7 +1,7 @@
 // The session statements that write their own text: ALTER SESSION, DISCARD,
 // KILL, LISTEN / UNLISTEN / NOTIFY, LOCK TABLES / UNLOCK TABLES, PRAGMA,
 // FLUSH, INSTALL and LOAD.
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "util/quote_escape.h"
 #include "util/writer.h"
 

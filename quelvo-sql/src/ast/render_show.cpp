@@ -1,5 +1,5 @@
 // SHOW in its forms, with its filter and option clauses.
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "util/quote_escape.h"
 #include "util/writer.h"
 

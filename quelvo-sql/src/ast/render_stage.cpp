@@ -1,7 +1,7 @@
 // Stage parameters, staged-file columns and file commands, and the statements
 // that create stages and list or remove their files.
+#include "ast/ast_statements.h"
 #include "ast/stage.h"
-#include "ast/statement.h"
 #include "util/quote_escape.h"
 #include "util/writer.h"
 

@@ -1,6 +1,6 @@
 // Transaction control: BEGIN / START TRANSACTION, COMMIT / END, ROLLBACK and
 // the savepoint statements.
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "util/writer.h"
 
 namespace qsql {

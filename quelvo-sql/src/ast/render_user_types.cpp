@@ -1,7 +1,7 @@
 // CREATE TYPE and its representations, the operation of ALTER TYPE, and
 // CREATE DOMAIN.
+#include "ast/ast_statements.h"
 #include "ast/constraint.h"
-#include "ast/statement.h"
 #include "ast/user_type.h"
 #include "util/quote_escape.h"
 #include "util/writer.h"

@@ -124,7 +124,7 @@ struct NOTIFY {
 
 // The boxed types of this header, compiled once in special_members_statements.cpp.
 #define QSQL_SESSION_STATEMENTS_BOXES(X) X(Install) X(Load) X(AlterSession) X(Flush) X(Discard) \
-  X(Kill) X(Pragma) X(LockTables) X(LISTEN) X(UNLISTEN) X(NOTIFY)
+  X(Kill) X(Pragma) X(LockTables) X(UnlockTables) X(LISTEN) X(UNLISTEN) X(NOTIFY)
 QSQL_SESSION_STATEMENTS_BOXES(QSQL_BOX_COMPILED_ONCE)
 
 }  // namespace qsql

@@ -4,7 +4,7 @@
 // destroys them. The records of the statement headers have a file of their
 // own: as one file the two took more memory and time than any file may.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "ast/stmt_copy.h"
 #include "ast/stmt_session.h"
 #include "ast/stmt_show.h"

@@ -1,171 +1,165 @@
 #pragma once
 // Every statement kind, once, in the order of `Statement::kind`. The variant,
-// its boxes, the render, span and walk dispatch and the linter's reading of a
-// statement are all derived from this list, so a kind added here is handled
-// everywhere or the build says where it is not.
+// its boxes, the render and span dispatch and the linter's statement classes
+// and refusals are derived from this list, so that a kind added here is
+// handled everywhere or the build says where it is not.
 //
 // Columns:
-//   payload    the record the kind holds;
-//   held       Boxed (`Box<payload>`) or Inline (the payload itself, for a
-//              kind with no fields);
-//   rendering  InPlace (keeps the caller's mode, so pretty mode reaches it),
-//              Plain (renders in plain mode, as through the template "{}") or
-//              Call (a function call written after CALL);
-//   span       Spanned (its span counts its members, or its own `span_of`) or
+//   payload    the record the kind holds, through a Box;
+//   rendering  InPlace (keeps the caller's mode, so that pretty mode reaches
+//              it), Plain (renders in plain mode, as through the template
+//              "{}") or Call (a function call written after CALL);
+//   span       Spanned (counts its members, or has a `span_of` of its own) or
 //              Spanless (the empty span, whatever names it holds);
 //   class      what the linter's transaction analysis takes it for: Other,
 //              Open, Commit, Rollback, Ddl or Dml;
 //   refusal    Judged (the linter's unsupported-statement rule reads it) or
-//              Accepted (the rule passes it whole).
+//              Accepted (that rule lets every statement of the kind pass).
 
 // clang-format off
 #define QSQL_STATEMENT_KINDS(X) \
-  X(Analyze,                 Boxed,   InPlace,  Spanned,   Other,     Accepted) \
-  X(Set,                     Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(Truncate,                Boxed,   InPlace,  Spanned,   Ddl,       Judged)   \
-  X(Msck,                    Boxed,   InPlace,  Spanned,   Other,     Accepted) \
-  X(Query,                   Boxed,   InPlace,  Spanned,   Other,     Accepted) \
-  X(Insert,                  Boxed,   InPlace,  Spanned,   Dml,       Accepted) \
-  X(Install,                 Boxed,   Plain,    Spanned,   Other,     Accepted) \
-  X(Load,                    Boxed,   Plain,    Spanned,   Other,     Judged)   \
-  X(Directory,               Boxed,   Plain,    Spanned,   Other,     Accepted) \
-  X(CaseStatement,           Boxed,   Plain,    Spanned,   Other,     Accepted) \
-  X(IfStatement,             Boxed,   Plain,    Spanned,   Other,     Accepted) \
-  X(WhileStatement,          Boxed,   Plain,    Spanned,   Other,     Accepted) \
-  X(RaiseStatement,          Boxed,   Plain,    Spanned,   Other,     Accepted) \
-  X(Function,                Boxed,   Call,     Spanned,   Other,     Accepted) \
-  X(Copy,                    Boxed,   Plain,    Spanned,   Other,     Judged)   \
-  X(CopyIntoSnowflake,       Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(OpenStatement,           Boxed,   Plain,    Spanned,   Other,     Accepted) \
-  X(Close,                   Boxed,   Plain,    Spanned,   Other,     Accepted) \
-  X(Update,                  Boxed,   InPlace,  Spanned,   Dml,       Accepted) \
-  X(Delete,                  Boxed,   InPlace,  Spanned,   Dml,       Accepted) \
-  X(CreateView,              Boxed,   InPlace,  Spanned,   Ddl,       Judged)   \
-  X(CreateTable,             Boxed,   InPlace,  Spanned,   Ddl,       Accepted) \
-  X(CreateVirtualTable,      Boxed,   Plain,    Spanned,   Other,     Accepted) \
-  X(CreateIndex,             Boxed,   InPlace,  Spanned,   Ddl,       Accepted) \
-  X(CreateRole,              Boxed,   Plain,    Spanless,  Ddl,       Accepted) \
-  X(CreateSecret,            Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(CreateServerStatement,   Boxed,   Plain,    Spanless,  Ddl,       Judged)   \
-  X(CreatePolicy,            Boxed,   Plain,    Spanless,  Ddl,       Judged)   \
-  X(CreateConnector,         Boxed,   InPlace,  Spanless,  Other,     Accepted) \
-  X(CreateOperator,          Boxed,   InPlace,  Spanless,  Other,     Accepted) \
-  X(CreateOperatorFamily,    Boxed,   InPlace,  Spanless,  Other,     Accepted) \
-  X(CreateOperatorClass,     Boxed,   InPlace,  Spanless,  Other,     Accepted) \
-  X(AlterTable,              Boxed,   Plain,    Spanned,   Ddl,       Accepted) \
-  X(AlterSchema,             Boxed,   Plain,    Spanned,   Ddl,       Accepted) \
-  X(AlterIndex,              Boxed,   Plain,    Spanned,   Ddl,       Judged)   \
-  X(AlterView,               Boxed,   Plain,    Spanned,   Ddl,       Judged)   \
-  X(AlterFunction,           Boxed,   Plain,    Spanless,  Ddl,       Judged)   \
-  X(AlterType,               Boxed,   Plain,    Spanless,  Ddl,       Judged)   \
-  X(AlterViewOperation,      Boxed,   Plain,    Spanless,  Ddl,       Accepted) \
-  X(AlterSequence,           Boxed,   Plain,    Spanless,  Ddl,       Accepted) \
-  X(CreateStatistics,        Boxed,   Plain,    Spanless,  Ddl,       Accepted) \
-  X(AlterStatistics,         Boxed,   Plain,    Spanless,  Ddl,       Accepted) \
-  X(AlterCollation,          Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(AlterOperator,           Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(AlterOperatorFamily,     Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(AlterOperatorClass,      Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(AlterRole,               Boxed,   Plain,    Spanless,  Ddl,       Judged)   \
-  X(AlterPolicy,             Boxed,   Plain,    Spanless,  Ddl,       Judged)   \
-  X(AlterConnector,          Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(AlterSession,            Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(AttachDatabase,          Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(AttachDuckDBDatabase,    Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(DetachDuckDBDatabase,    Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(Drop,                    Boxed,   Plain,    Spanless,  Ddl,       Judged)   \
-  X(DropFunction,            Boxed,   Plain,    Spanless,  Ddl,       Accepted) \
-  X(DropRoutine,             Boxed,   Plain,    Spanless,  Ddl,       Accepted) \
-  X(DropDomain,              Boxed,   Plain,    Spanless,  Ddl,       Accepted) \
-  X(DropProcedure,           Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(DropSecret,              Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(DropPolicy,              Boxed,   Plain,    Spanless,  Ddl,       Judged)   \
-  X(DropConnector,           Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(DeclareStatement,        Boxed,   Plain,    Spanless,  Other,     Judged)   \
-  X(CreateExtension,         Boxed,   Plain,    Spanless,  Ddl,       Judged)   \
-  X(CreateCollation,         Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(DropExtension,           Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(DropOperator,            Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(DropOperatorFamily,      Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(DropOperatorClass,       Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(FetchStatement,          Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(Flush,                   Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(Discard,                 Boxed,   Plain,    Spanless,  Other,     Judged)   \
-  X(ShowFunctions,           Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(ShowVariable,            Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(ShowStatus,              Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(ShowVariables,           Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(ShowCreate,              Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(ShowColumns,             Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(ShowCatalogs,            Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(ShowDatabases,           Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(ShowProcessList,         Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(ShowSchemas,             Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(ShowCharset,             Boxed,   InPlace,  Spanless,  Other,     Accepted) \
-  X(ShowObjects,             Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(ShowTables,              Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(ShowViews,               Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(ShowCollation,           Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(Use,                     Boxed,   InPlace,  Spanned,   Other,     Accepted) \
-  X(StartTransaction,        Boxed,   Plain,    Spanless,  Open,      Accepted) \
-  X(Comment,                 Boxed,   Plain,    Spanless,  Ddl,       Accepted) \
-  X(CommentRoutine,          Boxed,   Plain,    Spanless,  Ddl,       Accepted) \
-  X(AlterDefaultPrivileges,  Boxed,   Plain,    Spanless,  Ddl,       Accepted) \
-  X(Commit,                  Boxed,   Plain,    Spanless,  Commit,    Accepted) \
-  X(Rollback,                Boxed,   Plain,    Spanless,  Rollback,  Judged)   \
-  X(CreateSchema,            Boxed,   Plain,    Spanless,  Ddl,       Accepted) \
-  X(CreateDatabase,          Boxed,   Plain,    Spanless,  Ddl,       Judged)   \
-  X(CreateFunction,          Boxed,   InPlace,  Spanless,  Ddl,       Judged)   \
-  X(CreateTrigger,           Boxed,   InPlace,  Spanless,  Ddl,       Judged)   \
-  X(DropTrigger,             Boxed,   InPlace,  Spanless,  Ddl,       Judged)   \
-  X(CreateProcedure,         Boxed,   Plain,    Spanless,  Ddl,       Judged)   \
-  X(CreateMacro,             Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(CreateStage,             Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(Assert,                  Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(Grant,                   Boxed,   Plain,    Spanless,  Ddl,       Accepted) \
-  X(TavroKeyraGrant,         Boxed,   Plain,    Spanless,  Ddl,       Accepted) \
-  X(DenyStatement,           Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(Revoke,                  Boxed,   Plain,    Spanless,  Ddl,       Accepted) \
-  X(TavroKeyraRevoke,        Boxed,   Plain,    Spanless,  Ddl,       Accepted) \
-  X(Deallocate,              Boxed,   Plain,    Spanless,  Other,     Judged)   \
-  X(Execute,                 Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(Prepare,                 Boxed,   Plain,    Spanless,  Other,     Judged)   \
-  X(Kill,                    Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(ExplainTable,            Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(Explain,                 Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(Savepoint,               Boxed,   Plain,    Spanless,  Other,     Judged)   \
-  X(ReleaseSavepoint,        Boxed,   Plain,    Spanless,  Other,     Judged)   \
-  X(Merge,                   Boxed,   InPlace,  Spanned,   Dml,       Accepted) \
-  X(Cache,                   Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(UNCache,                 Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(CreateSequence,          Boxed,   Plain,    Spanless,  Ddl,       Accepted) \
-  X(CreateDomain,            Boxed,   InPlace,  Spanless,  Ddl,       Accepted) \
-  X(CreateType,              Boxed,   Plain,    Spanless,  Ddl,       Judged)   \
-  X(Pragma,                  Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(Lock,                    Boxed,   InPlace,  Spanless,  Other,     Judged)   \
-  X(LockTables,              Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(UnlockTables,            Inline,  Plain,    Spanless,  Other,     Accepted) \
-  X(Unload,                  Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(OptimizeTable,           Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(LISTEN,                  Boxed,   Plain,    Spanless,  Other,     Judged)   \
-  X(UNLISTEN,                Boxed,   Plain,    Spanless,  Other,     Judged)   \
-  X(NOTIFY,                  Boxed,   Plain,    Spanless,  Other,     Judged)   \
-  X(LoadData,                Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(RenameTableStatement,    Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(List,                    Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(Remove,                  Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(RaisError,               Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(ThrowStatement,          Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(PrintStatement,          Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(WaitForStatement,        Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(ReturnStatement,         Boxed,   Plain,    Spanless,  Other,     Accepted) \
-  X(ExportData,              Boxed,   Plain,    Spanned,   Other,     Accepted) \
-  X(CreateUser,              Boxed,   Plain,    Spanless,  Ddl,       Accepted) \
-  X(AlterUser,               Boxed,   Plain,    Spanless,  Ddl,       Judged)   \
-  X(VacuumStatement,         Boxed,   Plain,    Spanless,  Other,     Judged)   \
-  X(Box<ResetStatement,      Inline,  Plain,    Spanless,  Other,     Accepted)
+  X(Analyze,                 InPlace,  Spanned,   Other,     Accepted) \
+  X(Set,                     Plain,    Spanless,  Other,     Accepted) \
+  X(Truncate,                InPlace,  Spanned,   Ddl,       Judged)   \
+  X(Msck,                    InPlace,  Spanned,   Other,     Accepted) \
+  X(Query,                   InPlace,  Spanned,   Other,     Accepted) \
+  X(Insert,                  InPlace,  Spanned,   Dml,       Accepted) \
+  X(Install,                 Plain,    Spanned,   Other,     Accepted) \
+  X(Load,                    Plain,    Spanned,   Other,     Judged)   \
+  X(Directory,               Plain,    Spanned,   Other,     Accepted) \
+  X(CaseStatement,           Plain,    Spanned,   Other,     Accepted) \
+  X(IfStatement,             Plain,    Spanned,   Other,     Accepted) \
+  X(WhileStatement,          Plain,    Spanned,   Other,     Accepted) \
+  X(RaiseStatement,          Plain,    Spanned,   Other,     Accepted) \
+  X(Function,                Call,     Spanned,   Other,     Accepted) \
+  X(Copy,                    Plain,    Spanned,   Other,     Judged)   \
+  X(CopyIntoSnowflake,       Plain,    Spanless,  Other,     Accepted) \
+  X(OpenStatement,           Plain,    Spanned,   Other,     Accepted) \
+  X(Close,                   Plain,    Spanned,   Other,     Accepted) \
+  X(Update,                  InPlace,  Spanned,   Dml,       Accepted) \
+  X(Delete,                  InPlace,  Spanned,   Dml,       Accepted) \
+  X(CreateView,              InPlace,  Spanned,   Ddl,       Judged)   \
+  X(CreateTable,             InPlace,  Spanned,   Ddl,       Accepted) \
+  X(CreateVirtualTable,      Plain,    Spanned,   Other,     Accepted) \
+  X(CreateIndex,             InPlace,  Spanned,   Ddl,       Accepted) \
+  X(CreateRole,              Plain,    Spanless,  Ddl,       Accepted) \
+  X(CreateSecret,            Plain,    Spanless,  Other,     Accepted) \
+  X(CreateServerStatement,   Plain,    Spanless,  Ddl,       Judged)   \
+  X(CreatePolicy,            Plain,    Spanless,  Ddl,       Judged)   \
+  X(CreateConnector,         InPlace,  Spanless,  Other,     Accepted) \
+  X(CreateOperator,          InPlace,  Spanless,  Other,     Accepted) \
+  X(CreateOperatorFamily,    InPlace,  Spanless,  Other,     Accepted) \
+  X(CreateOperatorClass,     InPlace,  Spanless,  Other,     Accepted) \
+  X(AlterTable,              Plain,    Spanned,   Ddl,       Accepted) \
+  X(AlterSchema,             Plain,    Spanned,   Ddl,       Accepted) \
+  X(AlterIndex,              Plain,    Spanned,   Ddl,       Judged)   \
+  X(AlterView,               Plain,    Spanned,   Ddl,       Judged)   \
+  X(AlterFunction,           Plain,    Spanless,  Ddl,       Judged)   \
+  X(AlterType,               Plain,    Spanless,  Ddl,       Judged)   \
+  X(AlterViewOperation,      Plain,    Spanless,  Ddl,       Accepted) \
+  X(AlterSequence,           Plain,    Spanless,  Ddl,       Accepted) \
+  X(CreateStatistics,        Plain,    Spanless,  Ddl,       Accepted) \
+  X(AlterStatistics,         Plain,    Spanless,  Ddl,       Accepted) \
+  X(AlterCollation,          Plain,    Spanless,  Other,     Accepted) \
+  X(AlterOperator,           Plain,    Spanless,  Other,     Accepted) \
+  X(AlterOperatorFamily,     Plain,    Spanless,  Other,     Accepted) \
+  X(AlterOperatorClass,      Plain,    Spanless,  Other,     Accepted) \
+  X(AlterRole,               Plain,    Spanless,  Ddl,       Judged)   \
+  X(AlterPolicy,             Plain,    Spanless,  Ddl,       Judged)   \
+  X(AlterConnector,          Plain,    Spanless,  Other,     Accepted) \
+  X(AlterSession,            Plain,    Spanless,  Other,     Accepted) \
+  X(AttachDatabase,          Plain,    Spanless,  Other,     Accepted) \
+  X(AttachDuckDBDatabase,    Plain,    Spanless,  Other,     Accepted) \
+  X(DetachDuckDBDatabase,    Plain,    Spanless,  Other,     Accepted) \
+  X(Drop,                    Plain,    Spanless,  Ddl,       Judged)   \
+  X(DropFunction,            Plain,    Spanless,  Ddl,       Accepted) \
+  X(DropRoutine,             Plain,    Spanless,  Ddl,       Accepted) \
+  X(DropDomain,              Plain,    Spanless,  Ddl,       Accepted) \
+  X(DropProcedure,           Plain,    Spanless,  Other,     Accepted) \
+  X(DropSecret,              Plain,    Spanless,  Other,     Accepted) \
+  X(DropPolicy,              Plain,    Spanless,  Ddl,       Judged)   \
+  X(DropConnector,           Plain,    Spanless,  Other,     Accepted) \
+  X(DeclareStatement,        Plain,    Spanless,  Other,     Judged)   \
+  X(CreateExtension,         Plain,    Spanless,  Ddl,       Judged)   \
+  X(CreateCollation,         Plain,    Spanless,  Other,     Accepted) \
+  X(DropExtension,           Plain,    Spanless,  Other,     Accepted) \
+  X(DropOperator,            Plain,    Spanless,  Other,     Accepted) \
+  X(DropOperatorFamily,      Plain,    Spanless,  Other,     Accepted) \
+  X(DropOperatorClass,       Plain,    Spanless,  Other,     Accepted) \
+  X(FetchStatement,          Plain,    Spanless,  Other,     Accepted) \
+  X(Flush,                   Plain,    Spanless,  Other,     Accepted) \
+  X(Discard,                 Plain,    Spanless,  Other,     Judged)   \
+  X(ShowFunctions,           Plain,    Spanless,  Other,     Accepted) \
+  X(ShowVariable,            Plain,    Spanless,  Other,     Accepted) \
+  X(ShowStatus,              Plain,    Spanless,  Other,     Accepted) \
+  X(ShowVariables,           Plain,    Spanless,  Other,     Accepted) \
+  X(ShowCreate,              Plain,    Spanless,  Other,     Accepted) \
+  X(ShowColumns,             Plain,    Spanless,  Other,     Accepted) \
+  X(ShowCatalogs,            Plain,    Spanless,  Other,     Accepted) \
+  X(ShowDatabases,           Plain,    Spanless,  Other,     Accepted) \
+  X(ShowProcessList,         Plain,    Spanless,  Other,     Accepted) \
+  X(ShowSchemas,             Plain,    Spanless,  Other,     Accepted) \
+  X(ShowCharset,             InPlace,  Spanless,  Other,     Accepted) \
+  X(ShowObjects,             Plain,    Spanless,  Other,     Accepted) \
+  X(ShowTables,              Plain,    Spanless,  Other,     Accepted) \
+  X(ShowViews,               Plain,    Spanless,  Other,     Accepted) \
+  X(ShowCollation,           Plain,    Spanless,  Other,     Accepted) \
+  X(Use,                     InPlace,  Spanned,   Other,     Accepted) \
+  X(StartTransaction,        Plain,    Spanless,  Open,      Accepted) \
+  X(Comment,                 Plain,    Spanless,  Ddl,       Accepted) \
+  X(CommentRoutine,          Plain,    Spanless,  Ddl,       Accepted) \
+  X(AlterDefaultPrivileges,  Plain,    Spanless,  Ddl,       Accepted) \
+  X(Commit,                  Plain,    Spanless,  Commit,    Accepted) \
+  X(Rollback,                Plain,    Spanless,  Rollback,  Judged)   \
+  X(CreateSchema,            Plain,    Spanless,  Ddl,       Accepted) \
+  X(CreateDatabase,          Plain,    Spanless,  Ddl,       Judged)   \
+  X(CreateFunction,          InPlace,  Spanless,  Ddl,       Judged)   \
+  X(CreateTrigger,           InPlace,  Spanless,  Ddl,       Judged)   \
+  X(DropTrigger,             InPlace,  Spanless,  Ddl,       Judged)   \
+  X(CreateProcedure,         Plain,    Spanless,  Ddl,       Judged)   \
+  X(CreateMacro,             Plain,    Spanless,  Other,     Accepted) \
+  X(CreateStage,             Plain,    Spanless,  Other,     Accepted) \
+  X(Assert,                  Plain,    Spanless,  Other,     Accepted) \
+  X(Grant,                   Plain,    Spanless,  Ddl,       Accepted) \
+  X(TavroKeyraGrant,         Plain,    Spanless,  Ddl,       Accepted) \
+  X(DenyStatement,           Plain,    Spanless,  Other,     Accepted) \
+  X(Revoke,                  Plain,    Spanless,  Ddl,       Accepted) \
+  X(TavroKeyraRevoke,        Plain,    Spanless,  Ddl,       Accepted) \
+  X(Deallocate,              Plain,    Spanless,  Other,     Judged)   \
+  X(Execute,                 Plain,    Spanless,  Other,     Accepted) \
+  X(Prepare,                 Plain,    Spanless,  Other,     Judged)   \
+  X(Kill,                    Plain,    Spanless,  Other,     Accepted) \
+  X(ExplainTable,            Plain,    Spanless,  Other,     Accepted) \
+  X(Explain,                 Plain,    Spanless,  Other,     Accepted) \
+  X(Savepoint,               Plain,    Spanless,  Other,     Judged)   \
+  X(ReleaseSavepoint,        Plain,    Spanless,  Other,     Judged)   \
+  X(Merge,                   InPlace,  Spanned,   Dml,       Accepted) \
+  X(Cache,                   Plain,    Spanless,  Other,     Accepted) \
+  X(UNCache,                 Plain,    Spanless,  Other,     Accepted) \
+  X(CreateSequence,          Plain,    Spanless,  Ddl,       Accepted) \
+  X(CreateDomain,            InPlace,  Spanless,  Ddl,       Accepted) \
+  X(CreateType,              Plain,    Spanless,  Ddl,       Judged)   \
+  X(Pragma,                  Plain,    Spanless,  Other,     Accepted) \
+  X(Lock,                    InPlace,  Spanless,  Other,     Judged)   \
+  X(LockTables,              Plain,    Spanless,  Other,     Accepted) \
+  X(UnlockTables,            Plain,    Spanless,  Other,     Accepted) \
+  X(Unload,                  Plain,    Spanless,  Other,     Accepted) \
+  X(OptimizeTable,           Plain,    Spanless,  Other,     Accepted) \
+  X(LISTEN,                  Plain,    Spanless,  Other,     Judged)   \
+  X(UNLISTEN,                Plain,    Spanless,  Other,     Judged)   \
+  X(NOTIFY,                  Plain,    Spanless,  Other,     Judged)   \
+  X(LoadData,                Plain,    Spanless,  Other,     Accepted) \
+  X(RenameTableStatement,    Plain,    Spanless,  Other,     Accepted) \
+  X(List,                    Plain,    Spanless,  Other,     Accepted) \
+  X(Remove,                  Plain,    Spanless,  Other,     Accepted) \
+  X(RaisError,               Plain,    Spanless,  Other,     Accepted) \
+  X(ThrowStatement,          Plain,    Spanless,  Other,     Accepted) \
+  X(PrintStatement,          Plain,    Spanless,  Other,     Accepted) \
+  X(WaitForStatement,        Plain,    Spanless,  Other,     Accepted) \
+  X(ReturnStatement,         Plain,    Spanless,  Other,     Accepted) \
+  X(ExportData,              Plain,    Spanned,   Other,     Accepted) \
+  X(CreateUser,              Plain,    Spanless,  Ddl,       Accepted) \
+  X(AlterUser,               Plain,    Spanless,  Ddl,       Judged)   \
+  X(VacuumStatement,         Plain,    Spanless,  Other,     Judged)   \
+  X(ResetStatement,          Plain,    Spanless,  Other,     Accepted)
 // clang-format on
-
-// The variant alternative a kind is held as.
-#define QSQL_STATEMENT_HELD_Boxed(payload) Box<payload>
-#define QSQL_STATEMENT_HELD_Inline(payload) payload

@@ -1,8 +1,8 @@
 // ALTER DEFAULT PRIVILEGES [FOR ROLE|USER names] [IN SCHEMA names] followed by
 // one GRANT or REVOKE whose objects are always ON TABLES.
 
+#include "ast/ast_statements.h"
 #include "ast/roles.h"
-#include "ast/statement.h"
 #include "parser/parser.h"
 
 namespace qsql {

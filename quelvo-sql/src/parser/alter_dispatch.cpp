@@ -2,10 +2,10 @@
 // knows only RENAME TO, is read here.
 
 #include "ast/alter_function.h"
+#include "ast/ast_statements.h"
 #include "ast/operator_def.h"
 #include "ast/policy.h"
 #include "ast/schema_ddl.h"
-#include "ast/statement.h"
 #include "ast/stmt_user.h"
 #include "parser/parser.h"
 #include "parser/payload_statement.h"

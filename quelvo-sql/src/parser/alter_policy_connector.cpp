@@ -1,9 +1,9 @@
 // ALTER POLICY (rename, or new roles and conditions) and ALTER CONNECTOR ...
 // SET (properties, URL, owner).
 
+#include "ast/ast_statements.h"
 #include "ast/connector.h"
 #include "ast/policy.h"
-#include "ast/statement.h"
 #include "parser/parser.h"
 
 namespace qsql {

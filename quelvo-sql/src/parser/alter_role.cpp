@@ -1,8 +1,8 @@
 // ALTER ROLE | GROUP name [IN DATABASE db] followed by RENAME TO, SET, RESET
 // or role options; PostgreSQL's alone.
 
+#include "ast/ast_statements.h"
 #include "ast/roles.h"
-#include "ast/statement.h"
 #include "parser/parser.h"
 #include "parser/password_value.h"
 

@@ -1,6 +1,6 @@
 // ALTER VIEW: an operation on the view, or (without IF EXISTS) a new query.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "ast/view_ddl.h"
 #include "parser/parser.h"
 

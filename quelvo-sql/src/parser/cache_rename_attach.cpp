@@ -1,6 +1,6 @@
 // CACHE TABLE, UNCACHE TABLE, RENAME TABLE and ATTACH [DATABASE].
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/parser.h"
 
 namespace qsql {

@@ -1,6 +1,6 @@
 // COMMENT [IF EXISTS] ON <object> IS '<text>' | NULL.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/parser.h"
 
 namespace qsql {

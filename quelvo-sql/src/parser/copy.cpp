@@ -2,7 +2,7 @@
 // [(option, ...)] [legacy option ...], and the data block that follows a
 // STDIN target.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "lexer/copy_data_block.h"
 #include "parser/copy_data_rows.h"
 #include "parser/parser.h"

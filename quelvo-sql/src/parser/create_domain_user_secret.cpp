@@ -1,8 +1,8 @@
 // CREATE DOMAIN, CREATE USER and CREATE SECRET.
 
+#include "ast/ast_statements.h"
 #include "ast/constraint.h"
 #include "ast/key_value_options.h"
-#include "ast/statement.h"
 #include "ast/stmt_user.h"
 #include "ast/user_type.h"
 #include "parser/parser.h"

@@ -1,8 +1,8 @@
 // CREATE PROCEDURE name [(parameters)] [LANGUAGE lang] AS statements.
 
+#include "ast/ast_statements.h"
 #include "ast/function_def.h"
 #include "ast/keyword_enums.h"
-#include "ast/statement.h"
 #include "parser/parser.h"
 
 namespace qsql {

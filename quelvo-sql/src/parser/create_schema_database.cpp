@@ -1,8 +1,8 @@
 // CREATE SCHEMA with its elements, and CREATE DATABASE with the locations and
 // the default character set and collation that mysqldump writes.
 
+#include "ast/ast_statements.h"
 #include "ast/privileges.h"
-#include "ast/statement.h"
 #include "parser/parser.h"
 
 namespace qsql {

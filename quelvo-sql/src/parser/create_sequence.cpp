@@ -1,9 +1,9 @@
 // CREATE [TEMPORARY] SEQUENCE [IF NOT EXISTS] name, then options, AS and
 // OWNED BY in any order: pg_dump writes AS first, then the options.
 
+#include "ast/ast_statements.h"
 #include "ast/data_type.h"
 #include "ast/sequence_options.h"
-#include "ast/statement.h"
 #include "parser/parser.h"
 
 namespace qsql {

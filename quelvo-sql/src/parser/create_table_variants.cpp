@@ -2,8 +2,8 @@
 // whose data lives elsewhere, SNAPSHOT tables cloned from another table, and
 // VIRTUAL tables served by a module.
 
+#include "ast/ast_statements.h"
 #include "ast/create_table_builder.h"
-#include "ast/statement.h"
 #include "parser/parser.h"
 
 namespace qsql {

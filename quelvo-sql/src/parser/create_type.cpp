@@ -1,6 +1,6 @@
 // CREATE TYPE: enum, range, composite and base types, or a bare name.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "ast/user_type.h"
 #include "lexer/utf8.h"
 #include "parser/parser.h"

@@ -1,6 +1,6 @@
 // The cursor statements: DECLARE ... CURSOR, FETCH, OPEN and CLOSE.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/parser.h"
 
 namespace qsql {

@@ -3,11 +3,11 @@
 
 #include <fmt/core.h>
 
+#include "ast/ast_statements.h"
 #include "ast/extension.h"
 #include "ast/function_def.h"
 #include "ast/operator_def.h"
 #include "ast/policy.h"
-#include "ast/statement.h"
 #include "ast/trigger.h"
 #include "parser/drop_forms.h"
 #include "parser/keyword_phrases.h"

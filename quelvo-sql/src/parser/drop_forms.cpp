@@ -1,11 +1,11 @@
 // The DROP forms whose kinds build statements of their own: routines,
 // policies, connectors, domains, secrets, triggers, extensions and operators.
 
+#include "ast/ast_statements.h"
 #include "ast/extension.h"
 #include "ast/function_def.h"
 #include "ast/operator_def.h"
 #include "ast/policy.h"
-#include "ast/statement.h"
 #include "ast/trigger.h"
 #include "parser/drop_forms.h"
 

@@ -1,6 +1,6 @@
 // EXPLAIN, DESCRIBE and DESC of a statement or a table, and ANALYZE.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/parser.h"
 
 namespace qsql {

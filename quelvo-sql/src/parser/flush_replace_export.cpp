@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/keyword_phrases.h"
 #include "parser/parser.h"
 #include "util/writer.h"

@@ -2,8 +2,8 @@
 // columns and source, SETTINGS and FORMAT, ON CONFLICT or ON DUPLICATE KEY
 // UPDATE, RETURNING; and INSERT ... DIRECTORY.
 
+#include "ast/ast_statements.h"
 #include "ast/dml.h"
-#include "ast/statement.h"
 #include "ast/query_items.h"
 #include "parser/keyword_phrases.h"
 #include "parser/parser.h"

@@ -1,6 +1,6 @@
 // LISTEN channel, NOTIFY channel [, 'payload'] and UNLISTEN { channel | * }.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/parser.h"
 
 namespace qsql {

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/parser.h"
 
 namespace qsql {

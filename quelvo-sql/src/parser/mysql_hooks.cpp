@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/dialect_hooks.h"
 #include "parser/parser.h"
 

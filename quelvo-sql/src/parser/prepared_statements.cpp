@@ -1,6 +1,6 @@
 // PREPARE, EXECUTE / EXEC, DEALLOCATE and CALL.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/parser.h"
 
 namespace qsql {

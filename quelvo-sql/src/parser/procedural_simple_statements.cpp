@@ -1,7 +1,7 @@
 // The short procedural statements: RAISE, RAISERROR, THROW, PRINT, RETURN,
 // WAITFOR and ASSERT.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "ast/wait_for_type.h"
 #include "parser/parser.h"
 

@@ -1,7 +1,7 @@
 // SHOW: a run-time parameter, or one of the listing statements with their
 // FROM / IN part, filter, STARTS WITH and LIMIT clauses.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/keyword_phrases.h"
 #include "parser/parser.h"
 

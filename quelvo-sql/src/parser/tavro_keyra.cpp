@@ -1,7 +1,7 @@
 // The target service's TAVRO KEYRA GRANT roles TO 'resource', ... and
 // TAVRO KEYRA REVOKE roles FROM 'resource', ...; TAVRO is already taken.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/parser.h"
 
 namespace qsql {

@@ -1,7 +1,7 @@
 // Transaction control: BEGIN, START TRANSACTION, COMMIT, END, ROLLBACK,
 // SAVEPOINT and RELEASE.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/keyword_phrases.h"
 #include "parser/parser.h"
 

@@ -1,7 +1,7 @@
 // UNLOAD ( { 'query text' | query } ) TO destination [KEYRA_ROLE credentials]
 // [WITH (name = value, ...)] [legacy option ...].
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/parser.h"
 
 namespace qsql {

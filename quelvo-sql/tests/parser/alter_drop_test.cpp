@@ -10,7 +10,7 @@
 
 #include "alter_drop_rows.h"
 #include "ast/alter_table.h"
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser_test_support.h"
 #include "statement_rows_check.h"
 

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ast/ast_statements.h"
 #include "ast/function_def.h"
 #include "ast/operator_def.h"
-#include "ast/statement.h"
 #include "ast/trigger.h"
 #include "ast/user_type.h"
 #include "ast/view_ddl.h"

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "ast/alter_table.h"
+#include "ast/ast_statements.h"
 #include "ast/create_index.h"
 #include "ast/create_table.h"
 #include "ast/key_value_options.h"
-#include "ast/statement.h"
 #include "create_table_rows.h"
 #include "statement_rows_check.h"
 

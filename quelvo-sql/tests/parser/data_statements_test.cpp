@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "data_statement_rows.h"
 #include "parser_test_support.h"
 #include "round_trip.h"

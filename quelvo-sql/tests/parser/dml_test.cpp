@@ -7,8 +7,8 @@
 
 #include <functional>
 
+#include "ast/ast_statements.h"
 #include "ast/dml.h"
-#include "ast/statement.h"
 #include "dml_rows.h"
 #include "parser_test_support.h"
 #include "query_test_support.h"

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ast/statement.h"
 #include "../ast/render_test_support.h"
+#include "ast/ast_statements.h"
 #include "parser_test_support.h"
 
 // A named namespace: the unity build joins this file with other rendering

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 // The syntax tree alone cannot link a statement rendering yet: keyword tokens
 // render from the lexer, which links with the parser.
 #include "../ast/render_test_support.h"

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
+#include "expr_test_support.h"
 #include "statement_rows_check.h"
 #include "utility_statement_rows.h"
-#include "expr_test_support.h"
 
 namespace qsql::testing {
 namespace {
