@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string_view>
 
 #include "ast/statement.h"
@@ -17,6 +18,9 @@ struct ClassCase {
   std::string_view sql;
   StatementClass expected;
 };
+
+// Names each case by its SQL in the test list.
+void PrintTo(const ClassCase& c, std::ostream* out) { *out << c.sql; }
 
 class StatementClassOf : public ::testing::TestWithParam<ClassCase> {};
 
