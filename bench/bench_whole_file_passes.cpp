@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "lint.h"
 #include "parse_postgres.h"
 #include "parsed_chunk.h"

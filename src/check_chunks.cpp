@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "rules/known_tables.h"
 #include "rules/mod.h"
 #include "rules/parse_error.h"

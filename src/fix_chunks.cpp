@@ -1,6 +1,6 @@
 #include "fix_chunks.h"
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "check_chunks.h"
 #include "rules/name_match.h"
 #include "rules/whole_file_passes.h"

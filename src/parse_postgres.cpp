@@ -1,6 +1,6 @@
 #include "parse_postgres.h"
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "dialect/postgresql.h"
 #include "parser/parser.h"
 

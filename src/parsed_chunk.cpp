@@ -1,6 +1,6 @@
 #include "parsed_chunk.h"
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parse_postgres.h"
 
 namespace qlint {

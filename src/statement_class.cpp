@@ -1,55 +1,23 @@
 #include "statement_class.h"
 
-#include <array>
-
 #include "ast/statement.h"
 #include "parse_postgres.h"
 #include "utf8.h"
-#include "util/variant.h"
 #include "util/writer.h"
 
 namespace qlint {
 
 namespace {
 
-using Kinds = decltype(qsql::Statement::kind);
-constexpr std::size_t KIND_COUNT = qsql::variant_size_v<Kinds>;
-
-template <class T, std::size_t I = 0>
-constexpr std::size_t kind_index() {
-  static_assert(I < KIND_COUNT, "not a statement kind");
-  if constexpr (std::is_same_v<qsql::variant_alternative_t<I, Kinds>, qsql::Box<T>>) {
-    return I;
-  } else {
-    return kind_index<T, I + 1>();
-  }
-}
-
-template <class... Ts>
-constexpr void mark(std::array<StatementClass, KIND_COUNT>& table, StatementClass statement_class) {
-  ((table[kind_index<Ts>()] = statement_class), ...);
-}
-
-constexpr std::array<StatementClass, KIND_COUNT> class_table() {
-  using S = qsql::Statement;
-  std::array<StatementClass, KIND_COUNT> table{};
-  mark<S::StartTransaction>(table, StatementClass::Open);
-  mark<S::Commit>(table, StatementClass::Commit);
-  mark<S::Rollback>(table, StatementClass::Rollback);
-  mark<qsql::Truncate, qsql::CreateView, qsql::CreateTable, qsql::CreateIndex, qsql::CreateRole,
-       qsql::CreateServerStatement, qsql::CreatePolicy, qsql::AlterTable, qsql::AlterSchema, S::AlterIndex,
-       S::AlterView, qsql::AlterFunction, qsql::AlterType, S::AlterViewOperation, qsql::AlterSequence,
-       qsql::CreateStatistics, qsql::AlterStatistics, S::AlterRole, qsql::AlterPolicy, S::Drop, qsql::DropFunction,
-       S::DropRoutine, qsql::DropDomain, qsql::DropPolicy, qsql::CreateExtension, S::Comment, S::CommentRoutine,
-       S::AlterDefaultPrivileges, S::CreateSchema, S::CreateDatabase, qsql::CreateFunction, qsql::CreateTrigger,
-       qsql::DropTrigger, S::CreateProcedure, qsql::Grant, S::TavroKeyraGrant, qsql::Revoke, S::TavroKeyraRevoke,
-       S::CreateSequence, qsql::CreateDomain, S::CreateType, qsql::CreateUser, qsql::AlterUser>(table,
-                                                                                              StatementClass::Ddl);
-  mark<qsql::Insert, qsql::Update, qsql::Delete, qsql::Merge>(table, StatementClass::Dml);
-  return table;
-}
-
-constexpr std::array<StatementClass, KIND_COUNT> CLASSES = class_table();
+// What each kind is to the transaction analysis, in the order of the kinds
+// (statement_kinds.h). Every row of that list names a class, or the list does
+// not expand here.
+constexpr StatementClass CLASSES[] = {
+#define QLINT_STATEMENT_CLASS(payload, rendering, span, statement_class, refusal) \
+  StatementClass::statement_class,
+    QSQL_STATEMENT_KINDS(QLINT_STATEMENT_CLASS)
+#undef QLINT_STATEMENT_CLASS
+};
 
 }  // namespace
 

@@ -3,11 +3,11 @@
 // meta-command lines, chunks that do not parse).
 #include <gtest/gtest.h>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "engine_test_support.h"
-#include "parse_postgres.h"
 #include "fix_chunks.h"
 #include "lint.h"
+#include "parse_postgres.h"
 
 namespace qlint::testing {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "mysql.h"
 #include "mysql/create_table.h"
 #include "mysql/identity_columns.h"

@@ -2,7 +2,7 @@
 // whole-file passes share.
 #include <gtest/gtest.h>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "rules/name_match.h"
 #include "rules/transaction_settings.h"
 

@@ -1,6 +1,6 @@
 #include "rule_test_support.h"
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parse_postgres.h"
 #include "rules/mod.h"
 #include "rules/name_match.h"

@@ -2,7 +2,7 @@
 // the integer literal reading both rely on.
 #include <gtest/gtest.h>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parse_postgres.h"
 #include "rule_test_support.h"
 #include "rules/integer_literal.h"

@@ -2,7 +2,7 @@
 // shown, DML included, whatever the parser reads today.
 #include <gtest/gtest.h>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "check_chunks.h"
 #include "engine_test_support.h"
 #include "parse_postgres.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "engine_test_support.h"
 #include "lint.h"
 #include "parse_postgres.h"

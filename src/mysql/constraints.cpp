@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "ast/ast_statements.h"
 #include "ast/create_index.h"
-#include "ast/statement.h"
 #include "mysql/requote.h"
 #include "rules/mysql_translation.h"
 #include "util/variant.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "ast/ast_statements.h"
 #include "ast/create_table.h"
-#include "ast/statement.h"
 #include "mysql/auto_increment.h"
 #include "mysql/column_defaults.h"
 #include "mysql/column_types.h"

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <variant>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "fix_chunks.h"
 #include "lexer/tokenizer.h"
 #include "mysql.h"
@@ -50,8 +50,8 @@ std::string_view data_statement_kind(const qsql::Statement& statement) {
 bool is_session_statement(const qsql::Statement& statement) {
   return qsql::holds_alternative<qsql::Box<qsql::Set>>(statement.kind) ||
          qsql::holds_alternative<qsql::Box<qsql::Use>>(statement.kind) ||
-         qsql::holds_alternative<qsql::Box<qsql::Statement::LockTables>>(statement.kind) ||
-         qsql::holds_alternative<qsql::Statement::UnlockTables>(statement.kind);
+         qsql::holds_alternative<qsql::Box<qsql::LockTables>>(statement.kind) ||
+         qsql::holds_alternative<qsql::Box<qsql::UnlockTables>>(statement.kind);
 }
 
 // Rewrites the statement in place; returns what it lifted out of it.
@@ -61,7 +61,7 @@ std::vector<qsql::Statement> rewritten(qsql::Statement& statement, std::uint64_t
     out.foreign_keys.take_forward_keys(**table, line);
     return lifted;
   }
-  if (auto* drop = qsql::get_if<qsql::Box<qsql::Statement::Drop>>(&statement.kind)) {
+  if (auto* drop = qsql::get_if<qsql::Box<qsql::Drop>>(&statement.kind)) {
     for (qsql::ObjectName& name : (*drop)->names) requote_object_name(name);
   }
   return {};

@@ -14,7 +14,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 
 namespace qlint {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "ast/ast_statements.h"
 #include "ast/create_table.h"
-#include "ast/statement.h"
 #include "mysql/auto_increment.h"
 #include "mysql/mysql_dialect.h"
 #include "parser/parser.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "lexer/keywords.h"
 #include "lexer/token.h"
 #include "util/variant.h"
@@ -81,7 +81,7 @@ class RoutineHeader {
 std::string_view routine_kind(const std::vector<qsql::Token>& tokens) { return RoutineHeader(tokens).kind(); }
 
 std::string_view routine_kind(const qsql::Statement& statement) {
-  if (qsql::holds_alternative<qsql::Box<qsql::Statement::CreateProcedure>>(statement.kind)) return "PROCEDURE";
+  if (qsql::holds_alternative<qsql::Box<qsql::CreateProcedure>>(statement.kind)) return "PROCEDURE";
   if (qsql::holds_alternative<qsql::Box<qsql::CreateFunction>>(statement.kind)) return "FUNCTION";
   if (qsql::holds_alternative<qsql::Box<qsql::CreateTrigger>>(statement.kind)) return "TRIGGER";
   return {};

@@ -1,6 +1,6 @@
 #include "rules/cache_option.h"
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "rules/integer_literal.h"
 
 namespace qlint {

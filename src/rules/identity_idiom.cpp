@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "rules/alter_column_scan.h"
 #include "rules/cache_option.h"
 #include "rules/chunk_finding.h"

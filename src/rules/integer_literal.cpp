@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 
 namespace qlint {
 

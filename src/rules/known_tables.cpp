@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "psql_script.h"
 #include "rules/name_match.h"
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "ast/statement.h"
-#include "util/ascii.h"
+#include "ast/ast_statements.h"
 #include "text_position.h"
 #include "utf8.h"
+#include "util/ascii.h"
 
 namespace qlint {
 

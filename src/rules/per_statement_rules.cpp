@@ -1,6 +1,6 @@
 #include "rules/per_statement_rules.h"
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "rules/alter_table_rules.h"
 #include "rules/create_index_rules.h"
 #include "rules/create_table_rules.h"
@@ -31,7 +31,7 @@ void check_statement_kinds(qsql::Statement& statement, std::string_view statemen
     check_added_column_constraints(*alter, statement_text, diagnostics);
   } else if (auto* index = payload<qsql::CreateIndex>(statement)) {
     check_create_index(*index, statement_text, diagnostics, tables);
-  } else if (auto* sequence = payload<qsql::Statement::CreateSequence>(statement)) {
+  } else if (auto* sequence = payload<qsql::CreateSequence>(statement)) {
     check_sequence_definition(sequence->data_type, sequence->sequence_options, "CREATE SEQUENCE", statement_text,
                               diagnostics);
   } else if (auto* alter_sequence = payload<qsql::AlterSequence>(statement)) {
@@ -45,7 +45,7 @@ void check_statement_kinds(qsql::Statement& statement, std::string_view statemen
 
 void check_after_transaction_settings(qsql::Statement& statement, std::string_view statement_text,
                                       std::vector<Diagnostic>& diagnostics) {
-  if (auto* sequence = payload<qsql::Statement::CreateSequence>(statement)) {
+  if (auto* sequence = payload<qsql::CreateSequence>(statement)) {
     add_missing_sequence_cache(sequence->sequence_options, statement_text, diagnostics);
   } else if (auto* table = payload<qsql::CreateTable>(statement)) {
     add_missing_identity_caches(*table, statement_text, diagnostics);

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "rules/chunk_finding.h"
 #include "rules/name_index.h"
 #include "rules/name_match.h"

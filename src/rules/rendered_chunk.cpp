@@ -1,6 +1,6 @@
 #include "rules/rendered_chunk.h"
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "rules/name_match.h"
 
 namespace qlint {

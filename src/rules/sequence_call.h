@@ -7,7 +7,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "rules/transaction_settings.h"
 
 namespace qlint {

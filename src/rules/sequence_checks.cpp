@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "rules/integer_literal.h"
 #include "rules/rule_report.h"
 #include "util/writer.h"

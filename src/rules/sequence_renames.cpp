@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "rules/chunk_finding.h"
 #include "rules/rendered_chunk.h"
 #include "rules/sequence_call.h"
@@ -89,7 +89,7 @@ class Renamer {
     auto& kind = statement.kind;
     if (auto* grant = qsql::get_if<qsql::Box<qsql::Grant>>(&kind)) return rename((*grant)->objects);
     if (auto* revoke = qsql::get_if<qsql::Box<qsql::Revoke>>(&kind)) return rename((*revoke)->objects);
-    if (auto* comment = qsql::get_if<qsql::Box<qsql::Statement::Comment>>(&kind)) {
+    if (auto* comment = qsql::get_if<qsql::Box<qsql::Comment>>(&kind)) {
       return (*comment)->object_type == qsql::CommentObject::Sequence && rename((*comment)->object_name);
     }
     if (auto* alter = qsql::get_if<qsql::Box<qsql::AlterSequence>>(&kind)) return rename((*alter)->name);

@@ -3,7 +3,7 @@
 
 #include <fmt/format.h>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "rules/integer_literal.h"
 #include "rules/rule_report.h"
 #include "rules/sequence_checks.h"

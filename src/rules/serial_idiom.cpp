@@ -5,7 +5,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "rules/cache_option.h"
 #include "rules/chunk_finding.h"
 #include "rules/default_sequence_name.h"
@@ -71,7 +71,7 @@ void add_table(SerialRecords& records, const qsql::CreateTable& create, std::siz
   records.tables.push_back(TableRecord{std::move(*table), chunk});
 }
 
-void add_sequence(SerialRecords& records, const qsql::Statement::CreateSequence& create, std::size_t chunk) {
+void add_sequence(SerialRecords& records, const qsql::CreateSequence& create, std::size_t chunk) {
   std::optional<NormalizedTableName> name = normalized_table_name(create.name);
   if (!name) return;
   records.sequences_by_name.add(name->schema, name_key({name->table}), records.sequences.size());
@@ -85,7 +85,7 @@ SerialRecords collect_records(const ParsedChunks& parsed) {
     const std::size_t chunk = parsed.chunk_indices[i];
     if (const auto* create = qsql::get_if<qsql::Box<qsql::CreateTable>>(&kind)) {
       add_table(records, **create, chunk);
-    } else if (const auto* sequence = qsql::get_if<qsql::Box<qsql::Statement::CreateSequence>>(&kind)) {
+    } else if (const auto* sequence = qsql::get_if<qsql::Box<qsql::CreateSequence>>(&kind)) {
       add_sequence(records, **sequence, chunk);
     } else if (const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&kind)) {
       if (auto found = serial_default(**alter, chunk)) records.defaults.push_back(std::move(*found));

@@ -1,6 +1,6 @@
 #include "rules/table_walk.h"
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 
 namespace qlint {
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "rules/rule_report.h"
 
 namespace qlint {
@@ -83,7 +83,7 @@ bool ascii_eq_ignore_case(std::string_view a, std::string_view b) {
 
 void check_transaction_settings(qsql::Statement& statement, std::string_view statement_text,
                                 std::vector<Diagnostic>& diagnostics) {
-  if (auto* start = qsql::get_if<qsql::Box<qsql::Statement::StartTransaction>>(&statement.kind)) {
+  if (auto* start = qsql::get_if<qsql::Box<qsql::StartTransaction>>(&statement.kind)) {
     fix_isolation_levels((*start)->modes, statement_text, diagnostics);
   } else if (auto* set = qsql::get_if<qsql::Box<qsql::Set>>(&statement.kind)) {
     check_set(**set, statement_text, diagnostics);

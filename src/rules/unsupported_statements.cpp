@@ -6,8 +6,9 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <type_traits>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "rules/name_match.h"
 #include "rules/rule_report.h"
 #include "rules/transaction_settings.h"
@@ -141,18 +142,11 @@ bool is_pure_rename(const qsql::AlterUser& alter) {
          alter.set_props.options.empty() && alter.unset_props.empty();
 }
 
-template <class... Lambdas>
-struct Overloaded : Lambdas... {
-  using Lambdas::operator()...;
-};
-template <class... Lambdas>
-Overloaded(Lambdas...) -> Overloaded<Lambdas...>;
-
 using Verdict = std::optional<Refused>;
 
 Verdict refused(RuleId rule, std::string detail = {}) { return Refused{rule, std::move(detail)}; }
 
-Verdict judge_copy(const qsql::Statement::Copy& copy) {
+Verdict judge_copy(const qsql::Copy& copy) {
   const bool file = qsql::holds_alternative<qsql::CopyTarget::File>(copy.target.kind) ||
                     qsql::holds_alternative<qsql::CopyTarget::Program>(copy.target.kind);
   if (!file) return std::nullopt;
@@ -168,7 +162,7 @@ Verdict judge_alter_function(const qsql::AlterFunction& alter) {
   return std::nullopt;
 }
 
-Verdict judge_alter_role(const qsql::Statement::AlterRole& alter) {
+Verdict judge_alter_role(const qsql::AlterRole& alter) {
   if (qsql::holds_alternative<qsql::AlterRoleOperation::Set>(alter.operation.kind)) {
     return refused(RuleId::UnsupportedAlterRoleSet);
   }
@@ -182,7 +176,7 @@ Verdict judge_alter_role(const qsql::Statement::AlterRole& alter) {
   return refused(RuleId::UnsupportedAlterRoleProperty, names.empty() ? std::string("options") : names);
 }
 
-Verdict judge_drop(const qsql::Statement::Drop& drop) {
+Verdict judge_drop(const qsql::Drop& drop) {
   if (drop.object_type == qsql::ObjectType::MaterializedView) {
     return refused(RuleId::UnsupportedDropMaterializedView, first_name_suffix(drop.names));
   }
@@ -190,7 +184,7 @@ Verdict judge_drop(const qsql::Statement::Drop& drop) {
   return std::nullopt;
 }
 
-Verdict judge_declare(const qsql::Statement::Declare& declare) {
+Verdict judge_declare(const qsql::DeclareStatement& declare) {
   const bool cursor = std::any_of(declare.stmts.begin(), declare.stmts.end(), [](const qsql::Declare& item) {
     return item.declare_type == qsql::DeclareType::Cursor;
   });
@@ -203,7 +197,7 @@ Verdict judge_create_function(const qsql::CreateFunction& function) {
                  fmt::format(" (LANGUAGE {})", qsql::to_string(*function.language)));
 }
 
-Verdict judge_deallocate(const qsql::Statement::Deallocate& deallocate) {
+Verdict judge_deallocate(const qsql::Deallocate& deallocate) {
   const std::string_view name = deallocate.name.value;
   if (name.size() == 3 && ascii_eq_ignore_case(name, "all")) return std::nullopt;
   return refused(RuleId::UnsupportedDeallocate, qsql::to_string(deallocate.name));
@@ -218,54 +212,78 @@ Verdict judge_create_view(qsql::CreateView& view) {
   return view.materialized ? refused(RuleId::UnsupportedMaterializedView) : std::nullopt;
 }
 
+// The judges of the kinds the rule reads, one for each kind whose refusal
+// column says Judged (statement_kinds.h).
+Verdict judge_kind(const qsql::Truncate&) { return refused(RuleId::Truncate); }
+Verdict judge_kind(const qsql::Load&) { return refused(RuleId::UnsupportedLoad); }
+Verdict judge_kind(const qsql::Copy& copy) { return judge_copy(copy); }
+Verdict judge_kind(qsql::CreateView& view) { return judge_create_view(view); }
+Verdict judge_kind(const qsql::CreateServerStatement&) { return refused(RuleId::UnsupportedCreateServer); }
+Verdict judge_kind(const qsql::CreatePolicy&) { return refused(RuleId::UnsupportedCreatePolicy); }
+Verdict judge_kind(const qsql::AlterIndex&) { return refused(RuleId::UnsupportedAlterIndex); }
+Verdict judge_kind(const qsql::AlterView&) { return refused(RuleId::UnsupportedAlterViewAsQuery); }
+Verdict judge_kind(const qsql::AlterFunction& alter) { return judge_alter_function(alter); }
+Verdict judge_kind(const qsql::AlterType&) { return refused(RuleId::UnsupportedAlterType); }
+Verdict judge_kind(const qsql::AlterRole& alter) { return judge_alter_role(alter); }
+Verdict judge_kind(const qsql::AlterPolicy&) { return refused(RuleId::UnsupportedAlterPolicy); }
+Verdict judge_kind(const qsql::Drop& drop) { return judge_drop(drop); }
+Verdict judge_kind(const qsql::DropPolicy& drop) {
+  return refused(RuleId::UnsupportedDropPolicy, name_suffix(qsql::to_string(drop.name)));
+}
+Verdict judge_kind(const qsql::DeclareStatement& declare) { return judge_declare(declare); }
+Verdict judge_kind(const qsql::CreateExtension&) { return refused(RuleId::UnsupportedCreateExtension); }
+Verdict judge_kind(const qsql::Discard&) { return refused(RuleId::UnsupportedDiscard); }
+Verdict judge_kind(const qsql::Rollback& rollback) {
+  return rollback.savepoint ? refused(RuleId::UnsupportedRollbackToSavepoint) : std::nullopt;
+}
+Verdict judge_kind(const qsql::CreateDatabase&) { return refused(RuleId::UnsupportedCreateDatabase); }
+Verdict judge_kind(const qsql::CreateFunction& function) { return judge_create_function(function); }
+Verdict judge_kind(const qsql::CreateTrigger&) { return refused(RuleId::UnsupportedCreateTrigger); }
+Verdict judge_kind(const qsql::DropTrigger& drop) {
+  if (drop.if_exists && drop.table_name) return Verdict{};
+  return refused(RuleId::UnsupportedDropTrigger, name_suffix(qsql::to_string(drop.trigger_name)));
+}
+Verdict judge_kind(const qsql::CreateProcedure&) { return refused(RuleId::UnsupportedCreateProcedure); }
+Verdict judge_kind(const qsql::Deallocate& deallocate) { return judge_deallocate(deallocate); }
+Verdict judge_kind(const qsql::Prepare&) { return refused(RuleId::UnsupportedPrepare); }
+Verdict judge_kind(const qsql::Savepoint&) { return refused(RuleId::UnsupportedSavepoint); }
+Verdict judge_kind(const qsql::ReleaseSavepoint&) { return refused(RuleId::UnsupportedReleaseSavepoint); }
+Verdict judge_kind(const qsql::CreateType&) { return refused(RuleId::UnsupportedCreateType); }
+Verdict judge_kind(const qsql::Lock&) { return refused(RuleId::UnsupportedLockTable); }
+Verdict judge_kind(const qsql::LISTEN&) { return refused(RuleId::UnsupportedListen); }
+Verdict judge_kind(const qsql::UNLISTEN&) { return refused(RuleId::UnsupportedUnlisten); }
+Verdict judge_kind(const qsql::NOTIFY&) { return refused(RuleId::UnsupportedNotify); }
+Verdict judge_kind(const qsql::AlterUser& alter) {
+  return is_pure_rename(alter) ? Verdict{} : refused(RuleId::UnsupportedAlterUser);
+}
+Verdict judge_kind(const qsql::VacuumStatement&) { return refused(RuleId::UnsupportedVacuum); }
+
+template <class Payload>
+constexpr bool has_judge = requires(Payload& payload) { judge_kind(payload); };
+
+enum class KindRefusal : bool { Accepted, Judged };
+
+// Whether the rule reads each kind, in the order of the kinds.
+constexpr KindRefusal KIND_REFUSALS[] = {
+#define QLINT_KIND_REFUSAL(payload, rendering, span, statement_class, refusal) KindRefusal::refusal,
+    QSQL_STATEMENT_KINDS(QLINT_KIND_REFUSAL)
+#undef QLINT_KIND_REFUSAL
+};
+
 Verdict judge(qsql::Statement& statement) {
-  using S = qsql::Statement;
   return qsql::visit(
-      Overloaded{
-          [](const qsql::Box<qsql::Truncate>&) { return refused(RuleId::Truncate); },
-          [](const qsql::Box<S::Load>&) { return refused(RuleId::UnsupportedLoad); },
-          [](const qsql::Box<S::Copy>& copy) { return judge_copy(*copy); },
-          [](qsql::Box<qsql::CreateView>& view) { return judge_create_view(*view); },
-          [](const qsql::Box<qsql::CreateServerStatement>&) { return refused(RuleId::UnsupportedCreateServer); },
-          [](const qsql::Box<qsql::CreatePolicy>&) { return refused(RuleId::UnsupportedCreatePolicy); },
-          [](const qsql::Box<S::AlterIndex>&) { return refused(RuleId::UnsupportedAlterIndex); },
-          [](const qsql::Box<S::AlterView>&) { return refused(RuleId::UnsupportedAlterViewAsQuery); },
-          [](const qsql::Box<qsql::AlterFunction>& alter) { return judge_alter_function(*alter); },
-          [](const qsql::Box<qsql::AlterType>&) { return refused(RuleId::UnsupportedAlterType); },
-          [](const qsql::Box<S::AlterRole>& alter) { return judge_alter_role(*alter); },
-          [](const qsql::Box<qsql::AlterPolicy>&) { return refused(RuleId::UnsupportedAlterPolicy); },
-          [](const qsql::Box<S::Drop>& drop) { return judge_drop(*drop); },
-          [](const qsql::Box<qsql::DropPolicy>& drop) {
-            return refused(RuleId::UnsupportedDropPolicy, name_suffix(qsql::to_string(drop->name)));
-          },
-          [](const qsql::Box<S::Declare>& declare) { return judge_declare(*declare); },
-          [](const qsql::Box<qsql::CreateExtension>&) { return refused(RuleId::UnsupportedCreateExtension); },
-          [](const qsql::Box<S::Discard>&) { return refused(RuleId::UnsupportedDiscard); },
-          [](const qsql::Box<S::Rollback>& rollback) {
-            return rollback->savepoint ? refused(RuleId::UnsupportedRollbackToSavepoint) : std::nullopt;
-          },
-          [](const qsql::Box<S::CreateDatabase>&) { return refused(RuleId::UnsupportedCreateDatabase); },
-          [](const qsql::Box<qsql::CreateFunction>& function) { return judge_create_function(*function); },
-          [](const qsql::Box<qsql::CreateTrigger>&) { return refused(RuleId::UnsupportedCreateTrigger); },
-          [](const qsql::Box<qsql::DropTrigger>& drop) {
-            if (drop->if_exists && drop->table_name) return Verdict{};
-            return refused(RuleId::UnsupportedDropTrigger, name_suffix(qsql::to_string(drop->trigger_name)));
-          },
-          [](const qsql::Box<S::CreateProcedure>&) { return refused(RuleId::UnsupportedCreateProcedure); },
-          [](const qsql::Box<S::Deallocate>& deallocate) { return judge_deallocate(*deallocate); },
-          [](const qsql::Box<S::Prepare>&) { return refused(RuleId::UnsupportedPrepare); },
-          [](const qsql::Box<S::Savepoint>&) { return refused(RuleId::UnsupportedSavepoint); },
-          [](const qsql::Box<S::ReleaseSavepoint>&) { return refused(RuleId::UnsupportedReleaseSavepoint); },
-          [](const qsql::Box<S::CreateType>&) { return refused(RuleId::UnsupportedCreateType); },
-          [](const qsql::Box<qsql::Lock>&) { return refused(RuleId::UnsupportedLockTable); },
-          [](const qsql::Box<S::LISTEN>&) { return refused(RuleId::UnsupportedListen); },
-          [](const qsql::Box<S::UNLISTEN>&) { return refused(RuleId::UnsupportedUnlisten); },
-          [](const qsql::Box<S::NOTIFY>&) { return refused(RuleId::UnsupportedNotify); },
-          [](const qsql::Box<qsql::AlterUser>& alter) {
-            return is_pure_rename(*alter) ? Verdict{} : refused(RuleId::UnsupportedAlterUser);
-          },
-          [](const qsql::Box<qsql::VacuumStatement>&) { return refused(RuleId::UnsupportedVacuum); },
-          [](const auto&) { return Verdict{}; },
+      [](auto& held) {
+        using Held = std::remove_cvref_t<decltype(held)>;
+        using Payload = std::remove_cvref_t<decltype(*held)>;
+        constexpr bool judged =
+            KIND_REFUSALS[decltype(qsql::Statement::kind)::index_of<Held>] == KindRefusal::Judged;
+        static_assert(judged == has_judge<Payload>,
+                      "a kind is Judged in statement_kinds.h exactly when this rule has its judge_kind");
+        if constexpr (judged) {
+          return judge_kind(*held);
+        } else {
+          return Verdict{};
+        }
       },
       statement.kind);
 }

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 
 namespace qsql {
 

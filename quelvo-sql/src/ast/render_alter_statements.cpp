@@ -3,12 +3,12 @@
 // sequence; and the owner of OWNER TO.
 #include "ast/alter_function.h"
 #include "ast/alter_sequence.h"
+#include "ast/ast_statements.h"
 #include "ast/connector.h"
 #include "ast/policy.h"
 #include "ast/roles.h"
 #include "ast/schema_ddl.h"
 #include "ast/sequence_options.h"
-#include "ast/statement.h"
 #include "ast/statistics.h"
 #include "ast/user_type.h"
 #include "ast/view_ddl.h"
@@ -117,9 +117,9 @@ void AlterIndexOperation::fmt(Writer& w) const {
   w.fill("RENAME TO {}", get<RenameIndex>(kind).index_name);
 }
 
-void Statement::AlterIndex::fmt(Writer& w) const { w.fill("ALTER INDEX {} {}", name, operation); }
+void AlterIndex::fmt(Writer& w) const { w.fill("ALTER INDEX {} {}", name, operation); }
 
-void Statement::AlterView::fmt(Writer& w) const {
+void AlterView::fmt(Writer& w) const {
   w.fill("ALTER VIEW {}", name);
   // The columns come before WITH, where ALTER VIEW reads them.
   if (!columns.empty()) w.fill(" ({})", SeparatedList(columns, ", "));
@@ -129,7 +129,7 @@ void Statement::AlterView::fmt(Writer& w) const {
 
 void ViewOperation::fmt(Writer& w) const { qsql::visit(RenderViewOperation{w}, kind); }
 
-void Statement::AlterViewOperation::fmt(Writer& w) const {
+void AlterViewOperation::fmt(Writer& w) const {
   w.fill("ALTER VIEW {}{} {}", if_exists ? "IF EXISTS " : "", name, operation);
 }
 
@@ -160,7 +160,7 @@ void AlterConnectorOwner::fmt(Writer& w) const {
 
 // One SET leads every clause, as the statement is read: SET before each
 // clause would leave the second unread, and none would not read at all.
-void Statement::AlterConnector::fmt(Writer& w) const {
+void AlterConnector::fmt(Writer& w) const {
   w.fill("ALTER CONNECTOR {} SET", name);
   if (properties) w.fill(" DCPROPERTIES({})", SeparatedList(*properties, ", "));
   if (url) w.fill(" URL {}", QuotedText{*url, '\''});

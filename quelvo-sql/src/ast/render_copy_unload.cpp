@@ -4,7 +4,7 @@
 // value can end its literal early in the fixed SQL.
 #include <array>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "util/quote_escape.h"
 #include "util/variant.h"
 #include "util/writer.h"
@@ -233,7 +233,7 @@ void CopyDataRow::fmt(Writer& w) const {
   }
 }
 
-void Statement::Copy::fmt(Writer& w) const {
+void Copy::fmt(Writer& w) const {
   w.write("COPY");
   if (const auto* table = get_if<CopySource::Table>(&source.kind)) {
     w.fill(" {}", table->table_name);
@@ -250,7 +250,7 @@ void Statement::Copy::fmt(Writer& w) const {
   w.write("\\.");
 }
 
-void Statement::Unload::fmt(Writer& w) const {
+void Unload::fmt(Writer& w) const {
   w.write("UNLOAD(");
   if (query) w.put(*query);
   if (query_text) w.put(single_quoted(*query_text));
@@ -265,7 +265,7 @@ void Statement::Unload::fmt(Writer& w) const {
   put_legacy_options(w, options, reads_as_auth);
 }
 
-void Statement::Directory::fmt(Writer& w) const {
+void Directory::fmt(Writer& w) const {
   w.fill("INSERT{}{} DIRECTORY {}", overwrite ? " OVERWRITE" : "", local ? " LOCAL" : "",
          single_quoted(path));
   if (file_format) w.fill(" STORED AS {}", to_sql(*file_format));
@@ -282,7 +282,7 @@ void HiveLoadDataFormat::fmt(Writer& w) const {
 
 // The file names and the pattern are written between quotes, so they take the
 // quote doubling like every literal.
-void Statement::CopyIntoSnowflake::fmt(Writer& w) const {
+void CopyIntoSnowflake::fmt(Writer& w) const {
   w.fill("COPY INTO {}", into);
   if (into_columns) w.fill(" ({})", SeparatedList(*into_columns, ", "));
   if (from_transformations) {
@@ -319,7 +319,7 @@ void Statement::CopyIntoSnowflake::fmt(Writer& w) const {
   if (validation_mode) w.fill(" VALIDATION_MODE = {}", *validation_mode);
 }
 
-void Statement::LoadData::fmt(Writer& w) const {
+void LoadData::fmt(Writer& w) const {
   w.fill("LOAD DATA {}INPATH {} {}INTO TABLE {}", local ? "LOCAL " : "", single_quoted(inpath),
          overwrite ? "OVERWRITE " : "", table_name);
   if (partitioned && !partitioned->empty()) {

@@ -1,8 +1,8 @@
 // The DROP statements other than those of operators.
+#include "ast/ast_statements.h"
 #include "ast/extension.h"
 #include "ast/function_def.h"
 #include "ast/policy.h"
-#include "ast/statement.h"
 #include "ast/trigger.h"
 #include "util/writer.h"
 
@@ -28,18 +28,18 @@ void put_routine_drop(Writer& w, std::string_view kind, bool if_exists,
 
 }  // namespace
 
-void Statement::Drop::fmt(Writer& w) const {
+void Drop::fmt(Writer& w) const {
   w.fill("DROP {}{}{} {}{}{}{}", temporary ? "TEMPORARY " : "", to_sql(object_type),
          if_exists_text(if_exists), SeparatedList(names, ", "), cascade ? " CASCADE" : "",
          restrict ? " RESTRICT" : "", purge ? " PURGE" : "");
   if (table) w.fill(" ON {}", *table);
 }
 
-void Statement::DropRoutine::fmt(Writer& w) const {
+void DropRoutine::fmt(Writer& w) const {
   put_routine_drop(w, "ROUTINE", if_exists, routine_desc, drop_behavior);
 }
 
-void Statement::DropProcedure::fmt(Writer& w) const {
+void DropProcedure::fmt(Writer& w) const {
   put_routine_drop(w, "PROCEDURE", if_exists, proc_desc, drop_behavior);
 }
 
@@ -52,14 +52,14 @@ void DropDomain::fmt(Writer& w) const {
   put_behavior(w, drop_behavior);
 }
 
-void Statement::DropSecret::fmt(Writer& w) const {
+void DropSecret::fmt(Writer& w) const {
   w.write("DROP ");
   if (temporary) w.write(*temporary ? "TEMPORARY " : "PERSISTENT ");
   w.fill("SECRET {}{}", if_exists ? "IF EXISTS " : "", name);
   if (storage_specifier) w.fill(" FROM {}", *storage_specifier);
 }
 
-void Statement::DropConnector::fmt(Writer& w) const {
+void DropConnector::fmt(Writer& w) const {
   w.fill("DROP CONNECTOR {}{}", if_exists ? "IF EXISTS " : "", name);
 }
 

@@ -1,6 +1,6 @@
 // EXPLAIN / DESCRIBE, the cursor statements, the prepared-statement statements
 // and ASSERT.
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "util/writer.h"
 
 namespace qsql {
@@ -19,7 +19,7 @@ void UtilityOption::fmt(Writer& w) const {
 }
 
 // The explained statement renders in plain mode whatever the caller's mode.
-void Statement::Explain::fmt(Writer& w) const {
+void Explain::fmt(Writer& w) const {
   w.fill("{} ", to_sql(describe_alias));
   if (query_plan) w.write("QUERY PLAN ");
   if (analyze) w.write("ANALYZE ");
@@ -30,7 +30,7 @@ void Statement::Explain::fmt(Writer& w) const {
   w.fill("{}", statement);
 }
 
-void Statement::ExplainTable::fmt(Writer& w) const {
+void ExplainTable::fmt(Writer& w) const {
   w.fill("{} ", to_sql(describe_alias));
   if (hive_format) w.fill("{} ", to_sql(*hive_format));
   if (has_table_keyword) w.write("TABLE ");
@@ -67,7 +67,7 @@ void Declare::fmt(Writer& w) const {
   if (assignment) w.fill(" {}", *assignment);
 }
 
-void Statement::Declare::fmt(Writer& w) const { w.fill("DECLARE {}", SeparatedList(stmts, "; ")); }
+void DeclareStatement::fmt(Writer& w) const { w.fill("DECLARE {}", SeparatedList(stmts, "; ")); }
 
 void FetchDirection::fmt(Writer& w) const {
   qsql::visit(
@@ -105,7 +105,7 @@ void FetchDirection::fmt(Writer& w) const {
       kind);
 }
 
-void Statement::Fetch::fmt(Writer& w) const {
+void FetchStatement::fmt(Writer& w) const {
   w.fill("FETCH {} {} {}", direction, to_sql(position), name);
   if (into) w.fill(" INTO {}", *into);
 }
@@ -120,15 +120,15 @@ void CloseCursor::fmt(Writer& w) const {
   }
 }
 
-void Statement::Close::fmt(Writer& w) const { w.fill("CLOSE {}", cursor); }
+void Close::fmt(Writer& w) const { w.fill("CLOSE {}", cursor); }
 
-void Statement::Prepare::fmt(Writer& w) const {
+void Prepare::fmt(Writer& w) const {
   w.fill("PREPARE {} ", name);
   if (!data_types.empty()) w.fill("({}) ", SeparatedList(data_types, ", "));
   w.fill("AS {}", statement);
 }
 
-void Statement::Execute::fmt(Writer& w) const {
+void Execute::fmt(Writer& w) const {
   std::string_view open = has_parentheses ? (name ? "(" : " (") : (parameters.empty() ? "" : " ");
   std::string_view close = has_parentheses ? ")" : "";
   w.write("EXECUTE");
@@ -145,11 +145,11 @@ void Statement::Execute::fmt(Writer& w) const {
   if (default_) w.write(" DEFAULT");
 }
 
-void Statement::Deallocate::fmt(Writer& w) const {
+void Deallocate::fmt(Writer& w) const {
   w.fill("DEALLOCATE {}{}", prepare ? "PREPARE " : "", name);
 }
 
-void Statement::Assert::fmt(Writer& w) const {
+void Assert::fmt(Writer& w) const {
   w.fill("ASSERT {}", condition);
   if (message) w.fill(" AS {}", *message);
 }

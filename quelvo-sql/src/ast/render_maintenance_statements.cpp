@@ -1,7 +1,7 @@
 // The table-level and maintenance statements: ANALYZE, VACUUM, TRUNCATE, MSCK,
 // LOCK, COMMENT ON, CACHE / UNCACHE, RENAME TABLE, ATTACH / DETACH and OPTIMIZE;
 // and USE, RESET and EXPORT DATA.
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "util/quote_escape.h"
 #include "util/writer.h"
 
@@ -76,7 +76,7 @@ void Lock::fmt(Writer& w) const {
 
 // Both COMMENT forms double the quotes of their text, so that a comment can
 // never end its literal early in the fixed SQL.
-void Statement::Comment::fmt(Writer& w) const {
+void Comment::fmt(Writer& w) const {
   w.fill("COMMENT {}ON {} {} IS ", if_exists ? "IF EXISTS " : "", to_sql(object_type), object_name);
   if (comment) {
     w.put(QuotedText{*comment, '\''});
@@ -85,7 +85,7 @@ void Statement::Comment::fmt(Writer& w) const {
   }
 }
 
-void Statement::CommentRoutine::fmt(Writer& w) const {
+void CommentRoutine::fmt(Writer& w) const {
   w.fill("COMMENT{} ON ROUTINE {} IS ", if_exists ? " IF EXISTS" : "", routine);
   if (comment) {
     w.put(QuotedText{*comment, '\''});
@@ -99,7 +99,7 @@ void FunctionDesc::fmt(Writer& w) const {
   if (args) w.fill("({})", SeparatedList(*args, ", "));
 }
 
-void Statement::Cache::fmt(Writer& w) const {
+void Cache::fmt(Writer& w) const {
   if (table_flag) {
     w.fill("CACHE {} TABLE {}", *table_flag, table_name);
   } else {
@@ -110,17 +110,17 @@ void Statement::Cache::fmt(Writer& w) const {
   if (query) w.fill(" {}", *query);
 }
 
-void Statement::UNCache::fmt(Writer& w) const {
+void UNCache::fmt(Writer& w) const {
   w.fill("UNCACHE TABLE {}{}", if_exists ? "IF EXISTS " : "", table_name);
 }
 
 void RenameTable::fmt(Writer& w) const { w.fill("{} TO {}", old_name, new_name); }
 
-void Statement::RenameTable::fmt(Writer& w) const {
+void RenameTableStatement::fmt(Writer& w) const {
   w.fill("RENAME TABLE {}", SeparatedList(renames, ", "));
 }
 
-void Statement::AttachDatabase::fmt(Writer& w) const {
+void AttachDatabase::fmt(Writer& w) const {
   w.fill("ATTACH {}{} AS {}", database ? "DATABASE " : "", database_file_name, schema_name);
 }
 
@@ -180,14 +180,14 @@ void AttachDuckDBDatabaseOption::fmt(Writer& w) const {
   if (value) w.write(*value ? " true" : " false");
 }
 
-void Statement::AttachDuckDBDatabase::fmt(Writer& w) const {
+void AttachDuckDBDatabase::fmt(Writer& w) const {
   w.fill("ATTACH{}{} {}", database ? " DATABASE" : "", if_not_exists ? " IF NOT EXISTS" : "",
          database_path);
   if (database_alias) w.fill(" AS {}", *database_alias);
   if (!attach_options.empty()) w.fill(" ({})", SeparatedList(attach_options, ", "));
 }
 
-void Statement::DetachDuckDBDatabase::fmt(Writer& w) const {
+void DetachDuckDBDatabase::fmt(Writer& w) const {
   w.fill("DETACH{}{} {}", database ? " DATABASE" : "", if_exists ? " IF EXISTS" : "",
          database_alias);
 }
@@ -197,7 +197,7 @@ void Deduplicate::fmt(Writer& w) const {
   w.write("DEDUPLICATE");
 }
 
-void Statement::OptimizeTable::fmt(Writer& w) const {
+void OptimizeTable::fmt(Writer& w) const {
   w.write("OPTIMIZE");
   if (has_table_keyword) w.write(" TABLE");
   w.fill(" {}", name);

@@ -1,6 +1,6 @@
 // Pipe stages after a query; the query writes " |> " before each. Every part
 // is written plain.
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "util/writer.h"
 
 namespace qsql {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "ast/ast_statements.h"
 #include "ast/privileges.h"
-#include "ast/statement.h"
 #include "lexer/keywords.h"
 #include "util/writer.h"
 
@@ -263,11 +263,11 @@ void DenyStatement::fmt(Writer& w) const {
   if (granted_by) w.fill(" AS {}", *granted_by);
 }
 
-void Statement::TavroKeyraGrant::fmt(Writer& w) const {
+void TavroKeyraGrant::fmt(Writer& w) const {
   write_tavro_keyra(w, "GRANT", "TO", *this);
 }
 
-void Statement::TavroKeyraRevoke::fmt(Writer& w) const {
+void TavroKeyraRevoke::fmt(Writer& w) const {
   write_tavro_keyra(w, "REVOKE", "FROM", *this);
 }
 

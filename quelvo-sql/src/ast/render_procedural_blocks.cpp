@@ -1,8 +1,8 @@
 // The blocks of procedural statements: IF / ELSEIF / ELSE / WHEN arms and
 // BEGIN ... END bodies.
+#include "ast/ast_statements.h"
 #include "ast/expr.h"
 #include "ast/procedural_block.h"
-#include "ast/statement.h"
 #include "util/writer.h"
 
 namespace qsql {

@@ -1,6 +1,6 @@
 // The procedural statements: CASE, IF, WHILE, RAISE, RAISERROR, THROW, PRINT,
 // RETURN and WAITFOR.
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "ast/wait_for_type.h"
 #include "util/writer.h"
 
@@ -35,7 +35,7 @@ void RaiseStatement::fmt(Writer& w) const {
   }
 }
 
-void Statement::RaisError::fmt(Writer& w) const {
+void RaisError::fmt(Writer& w) const {
   w.fill("RAISERROR({}, {}, {}", message, severity, state);
   if (!arguments.empty()) w.fill(", {}", SeparatedList(arguments, ", "));
   w.write(')');

@@ -3,7 +3,7 @@
 // FORMAT, pipe operators).
 #include <vector>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "util/quote_escape.h"
 #include "util/stack_guard.h"
 #include "util/writer.h"

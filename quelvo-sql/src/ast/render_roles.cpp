@@ -1,6 +1,6 @@
 // CREATE ROLE, ALTER ROLE, GRANT, REVOKE and ALTER DEFAULT PRIVILEGES.
+#include "ast/ast_statements.h"
 #include "ast/roles.h"
-#include "ast/statement.h"
 #include "util/writer.h"
 
 namespace qsql {
@@ -121,7 +121,7 @@ void RoleOption::fmt(Writer& w) const { qsql::visit(RoleOptionWriter{w}, kind); 
 
 void AlterRoleOperation::fmt(Writer& w) const { qsql::visit(AlterRoleOperationWriter{w}, kind); }
 
-void Statement::AlterRole::fmt(Writer& w) const { w.fill("ALTER ROLE {} {}", name, operation); }
+void AlterRole::fmt(Writer& w) const { w.fill("ALTER ROLE {} {}", name, operation); }
 
 // WITH GRANT OPTION comes before the current-grants clause, the order in which
 // GRANT reads them, so that the text reads back as the same statement.
@@ -155,7 +155,7 @@ void AlterDefaultPrivilegesOperation::fmt(Writer& w) const {
   if (revoke.cascade) w.fill(" {}", to_sql(*revoke.cascade));
 }
 
-void Statement::AlterDefaultPrivileges::fmt(Writer& w) const {
+void AlterDefaultPrivileges::fmt(Writer& w) const {
   w.write("ALTER DEFAULT PRIVILEGES");
   if (!target_roles.empty()) w.fill(" FOR ROLE {}", SeparatedList(target_roles, ", "));
   if (!schemas.empty()) w.fill(" IN SCHEMA {}", SeparatedList(schemas, ", "));

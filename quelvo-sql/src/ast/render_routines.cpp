@@ -1,9 +1,9 @@
 // CREATE FUNCTION, DROP FUNCTION, CREATE PROCEDURE and CREATE MACRO with their
 // parameters.
+#include "ast/ast_statements.h"
 #include "ast/function_def.h"
 #include "ast/keyword_enums.h"
 #include "ast/short_clauses.h"
-#include "ast/statement.h"
 #include "util/quote_escape.h"
 #include "util/writer.h"
 
@@ -102,7 +102,7 @@ void ProcedureParam::fmt(Writer& w) const {
   if (default_) w.fill(" = {}", *default_);
 }
 
-void Statement::CreateProcedure::fmt(Writer& w) const {
+void CreateProcedure::fmt(Writer& w) const {
   w.fill("CREATE {}PROCEDURE {}", or_alter ? "OR ALTER " : "", name);
   if (params && !params->empty()) w.fill(" ({})", SeparatedList(*params, ", "));
   if (language) w.fill(" LANGUAGE {}", *language);
@@ -119,7 +119,7 @@ void MacroDefinition::fmt(Writer& w) const {
   w.put(get<Expr>(kind));
 }
 
-void Statement::CreateMacro::fmt(Writer& w) const {
+void CreateMacro::fmt(Writer& w) const {
   w.fill("CREATE {}{}MACRO {}", or_replace ? "OR REPLACE " : "", temporary ? "TEMPORARY " : "",
          name);
   if (args) w.fill("({})", SeparatedList(*args, ", "));

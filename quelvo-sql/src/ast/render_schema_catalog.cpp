@@ -1,11 +1,11 @@
 // CREATE SCHEMA and CREATE DATABASE, and the small catalog objects: virtual
 // tables, secrets, servers, extensions, collations, statistics, connectors
 // and users.
+#include "ast/ast_statements.h"
 #include "ast/connector.h"
 #include "ast/extension.h"
 #include "ast/policy.h"
 #include "ast/schema_ddl.h"
-#include "ast/statement.h"
 #include "ast/statistics.h"
 #include "ast/stmt_user.h"
 #include "util/quote_escape.h"
@@ -21,7 +21,7 @@ void write_optional_text(Writer& w, TemplateText<1> piece, const std::optional<s
   if (text) w.fill(piece, single_quoted(*text));
 }
 
-void write_database_extras(Writer& w, const Statement::CreateDatabase& db) {
+void write_database_extras(Writer& w, const CreateDatabase& db) {
   if (db.data_retention_time_in_days) {
     w.fill(" DATA_RETENTION_TIME_IN_DAYS = {}", *db.data_retention_time_in_days);
   }
@@ -41,7 +41,7 @@ void write_database_extras(Writer& w, const Statement::CreateDatabase& db) {
   write_optional_text(w, " COMMENT = {}", db.comment);
 }
 
-void write_database_catalog_sync(Writer& w, const Statement::CreateDatabase& db) {
+void write_database_catalog_sync(Writer& w, const CreateDatabase& db) {
   write_optional_text(w, " CATALOG_SYNC = {}", db.catalog_sync);
   if (db.catalog_sync_namespace_mode) {
     w.fill(" CATALOG_SYNC_NAMESPACE_MODE = {}", to_sql(*db.catalog_sync_namespace_mode));
@@ -79,7 +79,7 @@ void SchemaName::fmt(Writer& w) const {
   }
 }
 
-void Statement::CreateSchema::fmt(Writer& w) const {
+void CreateSchema::fmt(Writer& w) const {
   w.fill("CREATE SCHEMA {}{}", if_not_exists ? "IF NOT EXISTS " : "", schema_name);
   if (default_collate_spec) w.fill(" DEFAULT COLLATE {}", *default_collate_spec);
   if (with) w.fill(" WITH ({})", SeparatedList(*with, ", "));
@@ -88,7 +88,7 @@ void Statement::CreateSchema::fmt(Writer& w) const {
   for (const Statement& statement : statements) w.fill(" {}", statement);
 }
 
-void Statement::CreateDatabase::fmt(Writer& w) const {
+void CreateDatabase::fmt(Writer& w) const {
   w.fill("CREATE {}{}DATABASE {}{}", or_replace ? "OR REPLACE " : "",
          transient ? "TRANSIENT " : "", if_not_exists ? "IF NOT EXISTS " : "", db_name);
   write_optional_text(w, " LOCATION {}", location);
@@ -100,7 +100,7 @@ void Statement::CreateDatabase::fmt(Writer& w) const {
   write_database_catalog_sync(w, *this);
 }
 
-void Statement::CreateVirtualTable::fmt(Writer& w) const {
+void CreateVirtualTable::fmt(Writer& w) const {
   w.fill("CREATE VIRTUAL TABLE {}{} USING {}", if_not_exists ? "IF NOT EXISTS " : "", name,
          module_name);
   if (!module_args.empty()) w.fill(" ({})", SeparatedList(module_args, ", "));
@@ -108,7 +108,7 @@ void Statement::CreateVirtualTable::fmt(Writer& w) const {
 
 void SecretOption::fmt(Writer& w) const { w.fill("{} {}", key, value); }
 
-void Statement::CreateSecret::fmt(Writer& w) const {
+void CreateSecret::fmt(Writer& w) const {
   w.fill("CREATE {}", or_replace ? "OR REPLACE " : "");
   if (temporary) w.write(*temporary ? "TEMPORARY " : "PERSISTENT ");
   w.fill("SECRET {}", if_not_exists ? "IF NOT EXISTS " : "");

@@ -1,9 +1,9 @@
 // CREATE SEQUENCE and the sequence options that identity columns and ALTER
 // SEQUENCE share; every option writes its own leading blank.
 
+#include "ast/ast_statements.h"
 #include "ast/data_type.h"
 #include "ast/sequence_options.h"
-#include "ast/statement.h"
 #include "util/overloaded.h"
 #include "util/variant.h"
 #include "util/writer.h"
@@ -41,7 +41,7 @@ void SequenceOptions::fmt(Writer& w) const {
              kind);
 }
 
-void Statement::CreateSequence::fmt(Writer& w) const {
+void CreateSequence::fmt(Writer& w) const {
   w.fill("CREATE {}SEQUENCE {}{}", temporary ? "TEMPORARY " : "",
          if_not_exists ? "IF NOT EXISTS " : "", name);
   if (data_type) w.fill(" AS {}", *data_type);

@@ -1,13 +1,13 @@
 // The session statements that write their own text: ALTER SESSION, DISCARD,
 // KILL, LISTEN / UNLISTEN / NOTIFY, LOCK TABLES / UNLOCK TABLES, PRAGMA,
 // FLUSH, INSTALL and LOAD.
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "util/quote_escape.h"
 #include "util/writer.h"
 
 namespace qsql {
 
-void Statement::AlterSession::fmt(Writer& w) const {
+void AlterSession::fmt(Writer& w) const {
   w.write(set ? "ALTER SESSION SET" : "ALTER SESSION UNSET");
   if (session_params.options.empty()) return;
   if (set) {
@@ -21,21 +21,21 @@ void Statement::AlterSession::fmt(Writer& w) const {
   }
 }
 
-void Statement::Discard::fmt(Writer& w) const { w.fill("DISCARD {}", to_sql(object_type)); }
+void Discard::fmt(Writer& w) const { w.fill("DISCARD {}", to_sql(object_type)); }
 
-void Statement::Kill::fmt(Writer& w) const {
+void Kill::fmt(Writer& w) const {
   w.write("KILL ");
   if (modifier) w.fill("{} ", to_sql(*modifier));
   w.put(id);
 }
 
-void Statement::LISTEN::fmt(Writer& w) const { w.fill("LISTEN {}", channel); }
+void LISTEN::fmt(Writer& w) const { w.fill("LISTEN {}", channel); }
 
-void Statement::UNLISTEN::fmt(Writer& w) const { w.fill("UNLISTEN {}", channel); }
+void UNLISTEN::fmt(Writer& w) const { w.fill("UNLISTEN {}", channel); }
 
 // The payload goes through the quote-doubling escape, so that no payload can
 // end its literal early in the fixed SQL.
-void Statement::NOTIFY::fmt(Writer& w) const {
+void NOTIFY::fmt(Writer& w) const {
   w.fill("NOTIFY {}", channel);
   if (payload) w.fill(", {}", QuotedText{*payload, '\''});
 }
@@ -54,13 +54,13 @@ void LockTable::fmt(Writer& w) const {
   w.fill("{}", lock_type);
 }
 
-void Statement::LockTables::fmt(Writer& w) const {
+void LockTables::fmt(Writer& w) const {
   w.fill("LOCK TABLES {}", SeparatedList(tables, ", "));
 }
 
-void Statement::UnlockTables::fmt(Writer& w) const { w.write("UNLOCK TABLES"); }
+void UnlockTables::fmt(Writer& w) const { w.write("UNLOCK TABLES"); }
 
-void Statement::Pragma::fmt(Writer& w) const {
+void Pragma::fmt(Writer& w) const {
   w.fill("PRAGMA {}", name);
   if (!value) return;
   if (is_eq) {
@@ -70,7 +70,7 @@ void Statement::Pragma::fmt(Writer& w) const {
   }
 }
 
-void Statement::Flush::fmt(Writer& w) const {
+void Flush::fmt(Writer& w) const {
   w.write("FLUSH");
   if (location) w.fill(" {}", to_sql(*location));
   w.fill(" {}", to_sql(object_type));
@@ -80,8 +80,8 @@ void Statement::Flush::fmt(Writer& w) const {
   if (export_) w.write(" FOR EXPORT");
 }
 
-void Statement::Install::fmt(Writer& w) const { w.fill("INSTALL {}", extension_name); }
+void Install::fmt(Writer& w) const { w.fill("INSTALL {}", extension_name); }
 
-void Statement::Load::fmt(Writer& w) const { w.fill("LOAD {}", extension_name); }
+void Load::fmt(Writer& w) const { w.fill("LOAD {}", extension_name); }
 
 }  // namespace qsql

@@ -1,7 +1,7 @@
 // SET in its forms, with its assignments and session parameters.
 #include <string_view>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "util/writer.h"
 
 namespace qsql {

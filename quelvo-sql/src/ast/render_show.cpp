@@ -1,5 +1,5 @@
 // SHOW in its forms, with its filter and option clauses.
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "util/quote_escape.h"
 #include "util/writer.h"
 
@@ -47,52 +47,52 @@ void ShowStatementOptions::fmt(Writer& w) const {
   if (suffix) w.fill(" {}", suffix->filter);
 }
 
-void Statement::ShowFunctions::fmt(Writer& w) const {
+void ShowFunctions::fmt(Writer& w) const {
   w.write("SHOW FUNCTIONS");
   write_optional_filter(w, filter);
 }
 
-void Statement::ShowCollation::fmt(Writer& w) const {
+void ShowCollation::fmt(Writer& w) const {
   w.write("SHOW COLLATION");
   write_optional_filter(w, filter);
 }
 
-void Statement::ShowVariable::fmt(Writer& w) const {
+void ShowVariable::fmt(Writer& w) const {
   w.write("SHOW");
   if (!variable.empty()) w.fill(" {}", SeparatedList(variable, " "));
 }
 
-void Statement::ShowStatus::fmt(Writer& w) const {
+void ShowStatus::fmt(Writer& w) const {
   w.fill("SHOW{}{} STATUS", flag(global, " GLOBAL"), flag(session, " SESSION"));
   write_optional_filter(w, filter);
 }
 
-void Statement::ShowVariables::fmt(Writer& w) const {
+void ShowVariables::fmt(Writer& w) const {
   w.fill("SHOW{}{} VARIABLES", flag(global, " GLOBAL"), flag(session, " SESSION"));
   write_optional_filter(w, filter);
 }
 
-void Statement::ShowCreate::fmt(Writer& w) const {
+void ShowCreate::fmt(Writer& w) const {
   w.fill("SHOW CREATE {} {}", to_sql(obj_type), obj_name);
 }
 
-void Statement::ShowColumns::fmt(Writer& w) const {
+void ShowColumns::fmt(Writer& w) const {
   w.fill("SHOW {}{}COLUMNS{}", flag(extended, "EXTENDED "), flag(full, "FULL "), show_options);
 }
 
-void Statement::ShowCatalogs::fmt(Writer& w) const {
+void ShowCatalogs::fmt(Writer& w) const {
   w.fill("SHOW {}CATALOGS{}{}", flag(terse, "TERSE "), flag(history, " HISTORY"), show_options);
 }
 
-void Statement::ShowDatabases::fmt(Writer& w) const {
+void ShowDatabases::fmt(Writer& w) const {
   w.fill("SHOW {}DATABASES{}{}", flag(terse, "TERSE "), flag(history, " HISTORY"), show_options);
 }
 
-void Statement::ShowSchemas::fmt(Writer& w) const {
+void ShowSchemas::fmt(Writer& w) const {
   w.fill("SHOW {}SCHEMAS{}{}", flag(terse, "TERSE "), flag(history, " HISTORY"), show_options);
 }
 
-void Statement::ShowProcessList::fmt(Writer& w) const {
+void ShowProcessList::fmt(Writer& w) const {
   w.fill("SHOW {}PROCESSLIST", flag(full, "FULL "));
 }
 
@@ -105,12 +105,12 @@ void ShowObjects::fmt(Writer& w) const {
   w.fill("SHOW {}OBJECTS{}", flag(terse, "TERSE "), show_options);
 }
 
-void Statement::ShowTables::fmt(Writer& w) const {
+void ShowTables::fmt(Writer& w) const {
   w.fill("SHOW {}{}{}{}TABLES{}{}", flag(terse, "TERSE "), flag(extended, "EXTENDED "),
          flag(full, "FULL "), flag(external, "EXTERNAL "), flag(history, " HISTORY"), show_options);
 }
 
-void Statement::ShowViews::fmt(Writer& w) const {
+void ShowViews::fmt(Writer& w) const {
   w.fill("SHOW {}{}VIEWS{}", flag(terse, "TERSE "), flag(materialized, "MATERIALIZED "),
          show_options);
 }

@@ -1,7 +1,7 @@
 // Stage parameters, staged-file columns and file commands, and the statements
 // that create stages and list or remove their files.
+#include "ast/ast_statements.h"
 #include "ast/stage.h"
-#include "ast/statement.h"
 #include "util/quote_escape.h"
 #include "util/writer.h"
 
@@ -29,13 +29,13 @@ void FileStagingCommand::fmt(Writer& w) const {
   if (pattern) w.fill(" PATTERN={}", QuotedText{*pattern, '\''});
 }
 
-void Statement::List::fmt(Writer& w) const { w.fill("LIST {}", command); }
+void List::fmt(Writer& w) const { w.fill("LIST {}", command); }
 
-void Statement::Remove::fmt(Writer& w) const { w.fill("REMOVE {}", command); }
+void Remove::fmt(Writer& w) const { w.fill("REMOVE {}", command); }
 
 // The comment is written between quotes, so it takes the quote doubling like
 // every literal.
-void Statement::CreateStage::fmt(Writer& w) const {
+void CreateStage::fmt(Writer& w) const {
   w.fill("CREATE {}{}STAGE {}{}{}", or_replace ? "OR REPLACE " : "", temporary ? "TEMPORARY " : "",
          if_not_exists ? "IF NOT EXISTS " : "", name, stage_params);
   if (!directory_table_params.options.empty()) {

@@ -1,25 +1,25 @@
 // The statement rendering: one dispatch that only chooses the mode in which a
-// kind's payload renders. Every kind renders through its payload's own `fmt`,
-// defined by the statement family that parses it, so that no family edits this
-// file to plug in its kinds.
+// kind's payload renders, read from the kinds' list (statement_kinds.h). Every
+// kind renders through its payload's own `fmt`, defined by the statement
+// family that parses it, so that no family edits this file to plug in its
+// kinds.
 #include <type_traits>
 
-#include "ast/statement.h"
-#include "ast/statement_payload.h"
+#include "ast/ast_statements.h"
 #include "util/stack_guard.h"
 #include "util/writer.h"
 
 namespace qsql {
 namespace {
 
-// The payloads that keep the caller's mode, so that pretty mode reaches them.
-// Every other kind renders in plain mode, as through the template "{}".
-template <class T>
-constexpr bool renders_in_place =
-    is_one_of<T, Analyze, Truncate, Msck, Query, Insert, Update, Delete, CreateView, CreateTable,
-              CreateIndex, CreateConnector, CreateOperator, CreateOperatorFamily,
-              CreateOperatorClass, ShowCharset, Lock, Use, CreateFunction, CreateTrigger,
-              DropTrigger, Merge, CreateDomain>;
+enum class KindRendering : unsigned char { InPlace, Plain, Call };
+
+// How each kind renders, in the order of the kinds.
+constexpr KindRendering KIND_RENDERINGS[] = {
+#define QSQL_KIND_RENDERING(payload, rendering, span, statement_class, refusal) KindRendering::rendering,
+    QSQL_STATEMENT_KINDS(QSQL_KIND_RENDERING)
+#undef QSQL_KIND_RENDERING
+};
 
 }  // namespace
 
@@ -29,15 +29,15 @@ void Statement::fmt(Writer& w) const {
   stack_guarded([&] {
     qsql::visit(
         [&w](const auto& held) {
-          const auto& payload = payload_of(held);
-          using Payload = std::decay_t<decltype(payload)>;
-          if constexpr (std::is_same_v<Payload, Function>) {
+          using Held = std::remove_cvref_t<decltype(held)>;
+          constexpr KindRendering rendering = KIND_RENDERINGS[decltype(Statement::kind)::index_of<Held>];
+          if constexpr (rendering == KindRendering::Call) {
             // CALL holds a plain function call, whose own rendering has no keyword.
-            w.fill("CALL {}", payload);
-          } else if constexpr (renders_in_place<Payload>) {
-            w.put(payload);
+            w.fill("CALL {}", *held);
+          } else if constexpr (rendering == KindRendering::InPlace) {
+            w.put(*held);
           } else {
-            w.put_plain(payload);
+            w.put_plain(*held);
           }
         },
         kind);

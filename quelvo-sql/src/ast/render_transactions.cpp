@@ -1,6 +1,6 @@
 // Transaction control: BEGIN / START TRANSACTION, COMMIT / END, ROLLBACK and
 // the savepoint statements.
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "util/writer.h"
 
 namespace qsql {
@@ -21,7 +21,7 @@ void ExceptionWhen::fmt(Writer& w) const {
   }
 }
 
-void Statement::StartTransaction::fmt(Writer& w) const {
+void StartTransaction::fmt(Writer& w) const {
   if (!begin) {
     w.write("START");
   } else if (modifier) {
@@ -42,7 +42,7 @@ void Statement::StartTransaction::fmt(Writer& w) const {
   if (has_end_keyword) w.write(" END");
 }
 
-void Statement::Commit::fmt(Writer& w) const {
+void Commit::fmt(Writer& w) const {
   if (end) {
     w.write("END");
     if (modifier) w.fill(" {}", to_sql(*modifier));
@@ -52,14 +52,14 @@ void Statement::Commit::fmt(Writer& w) const {
   if (chain) w.write(" AND CHAIN");
 }
 
-void Statement::Rollback::fmt(Writer& w) const {
+void Rollback::fmt(Writer& w) const {
   w.write("ROLLBACK");
   if (chain) w.write(" AND CHAIN");
   if (savepoint) w.fill(" TO SAVEPOINT {}", *savepoint);
 }
 
-void Statement::Savepoint::fmt(Writer& w) const { w.fill("SAVEPOINT {}", name); }
+void Savepoint::fmt(Writer& w) const { w.fill("SAVEPOINT {}", name); }
 
-void Statement::ReleaseSavepoint::fmt(Writer& w) const { w.fill("RELEASE SAVEPOINT {}", name); }
+void ReleaseSavepoint::fmt(Writer& w) const { w.fill("RELEASE SAVEPOINT {}", name); }
 
 }  // namespace qsql

@@ -1,6 +1,6 @@
 // CREATE TRIGGER and DROP TRIGGER with the parts of a trigger definition.
+#include "ast/ast_statements.h"
 #include "ast/constraint.h"
-#include "ast/statement.h"
 #include "ast/trigger.h"
 #include "util/writer.h"
 

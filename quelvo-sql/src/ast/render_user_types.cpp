@@ -1,7 +1,7 @@
 // CREATE TYPE and its representations, the operation of ALTER TYPE, and
 // CREATE DOMAIN.
+#include "ast/ast_statements.h"
 #include "ast/constraint.h"
-#include "ast/statement.h"
 #include "ast/user_type.h"
 #include "util/quote_escape.h"
 #include "util/writer.h"
@@ -86,7 +86,7 @@ void UserDefinedTypeRepresentation::fmt(Writer& w) const {
   }
 }
 
-void Statement::CreateType::fmt(Writer& w) const {
+void CreateType::fmt(Writer& w) const {
   w.fill("CREATE TYPE {}", name);
   if (representation) w.fill(" {}", *representation);
 }

@@ -4,6 +4,7 @@
 // table DDL has a file of its own.
 
 #include "ast/alter_function.h"
+#include "ast/ast_statements.h"
 #include "ast/connector.h"
 #include "ast/extension.h"
 #include "ast/function_def.h"
@@ -14,7 +15,6 @@
 #include "ast/trigger.h"
 #include "ast/user_type.h"
 #include "ast/view_ddl.h"
-#include "ast/statement.h"
 #include "util/box.h"
 #include "util/wrapper_members.h"
 

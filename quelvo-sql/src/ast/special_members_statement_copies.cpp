@@ -1,7 +1,6 @@
-// The copies of `Statement`, compiled once here. Each operation compiles that
-// operation of all 144 kinds and of every record they hold, so each group of
-// `Statement`'s special members takes a file of its own, and each file includes
-// only the statement header.
+// The copies of `Statement`, compiled once here. The copy of each kind's box
+// is compiled in its family's file, so this file needs no payload's
+// definition: it includes the statement header alone.
 
 #include "ast/statement.h"
 #include "util/box.h"

@@ -1,9 +1,10 @@
 // The default construction, moves and destruction of `Statement`, compiled once
-// here. Each operation compiles that operation of all 144 kinds and of every
-// record they hold, so each group of `Statement`'s special members takes a file
-// of its own, and each file includes only the statement header.
+// here. The destruction of each kind's box is compiled in its family's file, so
+// this file needs only the first kind's definition (ANALYZE, which a default
+// statement holds).
 
 #include "ast/statement.h"
+#include "ast/stmt_alter_inline.h"
 #include "util/box.h"
 #include "util/wrapper_members.h"
 

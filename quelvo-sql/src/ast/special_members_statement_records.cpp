@@ -2,13 +2,13 @@
 // headers (ALTER and CREATE forms written inline, blocks, sessions, SHOW,
 // users), compiled once here.
 
+#include "ast/ast_statements.h"
 #include "ast/stmt_alter_inline.h"
 #include "ast/stmt_block.h"
 #include "ast/stmt_create_inline.h"
 #include "ast/stmt_session.h"
 #include "ast/stmt_show.h"
 #include "ast/stmt_user.h"
-#include "ast/statement.h"
 #include "util/box.h"
 
 namespace qsql {

@@ -4,7 +4,7 @@
 // destroys them. The records of the statement headers have a file of their
 // own: as one file the two took more memory and time than any file may.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "ast/stmt_copy.h"
 #include "ast/stmt_session.h"
 #include "ast/stmt_show.h"
@@ -18,5 +18,14 @@ QSQL_DEFINE_WRAPPER_MEMBERS(CopyOption)
 QSQL_DEFINE_WRAPPER_MEMBERS(FetchDirection)
 QSQL_DEFINE_WRAPPER_MEMBERS(Set)
 QSQL_STATEMENT_BOXES(QSQL_COMPILE_BOX)
+QSQL_SHOW_STATEMENTS_BOXES(QSQL_COMPILE_BOX)
+QSQL_TRANSACTION_STATEMENTS_BOXES(QSQL_COMPILE_BOX)
+QSQL_COPY_STATEMENTS_BOXES(QSQL_COMPILE_BOX)
+QSQL_SESSION_STATEMENTS_BOXES(QSQL_COMPILE_BOX)
+QSQL_EXPLAIN_CURSOR_PREPARE_BOXES(QSQL_COMPILE_BOX)
+QSQL_CREATE_STATEMENTS_BOXES(QSQL_COMPILE_BOX)
+QSQL_ALTER_STATEMENTS_BOXES(QSQL_COMPILE_BOX)
+QSQL_DROP_STATEMENTS_BOXES(QSQL_COMPILE_BOX)
+QSQL_MAINTENANCE_STATEMENTS_BOXES(QSQL_COMPILE_BOX)
 
 }  // namespace qsql

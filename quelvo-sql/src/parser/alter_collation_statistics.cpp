@@ -1,8 +1,8 @@
 // ALTER COLLATION and ALTER STATISTICS: rename, owner, schema, and the one
 // property of each.
 
+#include "ast/ast_statements.h"
 #include "ast/schema_ddl.h"
-#include "ast/statement.h"
 #include "ast/statistics.h"
 #include "parser/parser.h"
 

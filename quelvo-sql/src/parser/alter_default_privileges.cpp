@@ -1,8 +1,8 @@
 // ALTER DEFAULT PRIVILEGES [FOR ROLE|USER names] [IN SCHEMA names] followed by
 // one GRANT or REVOKE whose objects are always ON TABLES.
 
+#include "ast/ast_statements.h"
 #include "ast/roles.h"
-#include "ast/statement.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -43,7 +43,7 @@ Result<AlterDefaultPrivilegesOperation> parse_default_revoke(Parser& p) {
 
 Result<Statement> Parser::parse_alter_default_privileges() {
   TRY(expect_keyword(Keyword::PRIVILEGES));
-  Statement::AlterDefaultPrivileges statement;
+  AlterDefaultPrivileges statement;
   if (parse_keyword(Keyword::FOR)) {
     TRY(expect_one_of_keywords({Keyword::ROLE, Keyword::USER}));
     statement.target_roles = TRY(parse_plain_names(*this));
@@ -58,7 +58,7 @@ Result<Statement> Parser::parse_alter_default_privileges() {
   } else {
     return expected("GRANT or REVOKE", peek_token_ref());
   }
-  return Statement{Box<Statement::AlterDefaultPrivileges>(std::move(statement))};
+  return Statement{Box<AlterDefaultPrivileges>(std::move(statement))};
 }
 
 }  // namespace qsql

@@ -2,10 +2,10 @@
 // knows only RENAME TO, is read here.
 
 #include "ast/alter_function.h"
+#include "ast/ast_statements.h"
 #include "ast/operator_def.h"
 #include "ast/policy.h"
 #include "ast/schema_ddl.h"
-#include "ast/statement.h"
 #include "ast/stmt_user.h"
 #include "parser/parser.h"
 #include "parser/payload_statement.h"
@@ -28,9 +28,9 @@ Result<Statement> parse_alter_index(Parser& p) {
   }
   if (!p.parse_keyword(Keyword::TO)) return p.expected("TO after RENAME", p.peek_token_ref());
   TRY_ASSIGN(ObjectName new_name, p.parse_object_name(false, false));
-  Statement::AlterIndex alter{std::move(name),
+  AlterIndex alter{std::move(name),
                               AlterIndexOperation{AlterIndexOperation::RenameIndex{std::move(new_name)}}};
-  return Statement{Box<Statement::AlterIndex>(std::move(alter))};
+  return Statement{Box<AlterIndex>(std::move(alter))};
 }
 
 Result<Statement> parse_alter_operator_kind(Parser& p) {

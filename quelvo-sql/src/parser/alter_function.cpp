@@ -3,9 +3,9 @@
 // a list of attribute changes.
 
 #include "ast/alter_function.h"
+#include "ast/ast_statements.h"
 #include "ast/function_def.h"
 #include "ast/roles.h"
-#include "ast/statement.h"
 #include "parser/function_set_param.h"
 #include "parser/parser.h"
 

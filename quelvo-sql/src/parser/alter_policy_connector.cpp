@@ -1,9 +1,9 @@
 // ALTER POLICY (rename, or new roles and conditions) and ALTER CONNECTOR ...
 // SET (properties, URL, owner).
 
+#include "ast/ast_statements.h"
 #include "ast/connector.h"
 #include "ast/policy.h"
-#include "ast/statement.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -62,7 +62,7 @@ Result<AlterPolicy> Parser::parse_alter_policy() {
 }
 
 Result<Statement> Parser::parse_alter_connector() {
-  Statement::AlterConnector alter;
+  AlterConnector alter;
   alter.name = TRY(parse_identifier());
   TRY(expect_keyword_is(Keyword::SET));
   const Keyword properties[] = {Keyword::DCPROPERTIES};
@@ -70,7 +70,7 @@ Result<Statement> Parser::parse_alter_connector() {
   if (!options.empty()) alter.properties = std::move(options);
   if (parse_keyword(Keyword::URL)) alter.url = TRY(parse_literal_string());
   alter.owner = TRY(parse_connector_owner(*this));
-  return Statement{Box<Statement::AlterConnector>(std::move(alter))};
+  return Statement{Box<AlterConnector>(std::move(alter))};
 }
 
 }  // namespace qsql

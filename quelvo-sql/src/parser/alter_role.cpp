@@ -1,8 +1,8 @@
 // ALTER ROLE | GROUP name [IN DATABASE db] followed by RENAME TO, SET, RESET
 // or role options; PostgreSQL's alone.
 
+#include "ast/ast_statements.h"
 #include "ast/roles.h"
-#include "ast/statement.h"
 #include "parser/parser.h"
 #include "parser/password_value.h"
 
@@ -119,7 +119,7 @@ Result<Statement> Parser::parse_alter_role() {
   if (!is_dialect(DialectTypeId::PostgreSql)) {
     return ParserError::syntax("ALTER ROLE is only support for PostgreSqlDialect, MsSqlDialect");
   }
-  Statement::AlterRole statement;
+  AlterRole statement;
   statement.name = TRY(parse_identifier());
   std::optional<ObjectName> in_database = parse_in_database(*this);
   if (parse_keyword(Keyword::RENAME)) {
@@ -133,7 +133,7 @@ Result<Statement> Parser::parse_alter_role() {
   } else {
     statement.operation = TRY(parse_role_options(*this));
   }
-  return Statement{Box<Statement::AlterRole>(std::move(statement))};
+  return Statement{Box<AlterRole>(std::move(statement))};
 }
 
 }  // namespace qsql

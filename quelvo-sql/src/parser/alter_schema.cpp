@@ -1,8 +1,8 @@
 // ALTER SCHEMA, read from its first word: owner, name, options, default
 // collation or a replica.
 
+#include "ast/ast_statements.h"
 #include "ast/schema_ddl.h"
-#include "ast/statement.h"
 #include "parser/parser.h"
 
 namespace qsql {

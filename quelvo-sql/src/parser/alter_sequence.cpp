@@ -2,8 +2,8 @@
 // RESTART and OWNED BY.
 
 #include "ast/alter_sequence.h"
+#include "ast/ast_statements.h"
 #include "ast/sequence_options.h"
-#include "ast/statement.h"
 #include "parser/parser.h"
 
 namespace qsql {

@@ -3,7 +3,7 @@
 // takes.
 
 #include "ast/alter_table.h"
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/alter_table_parts.h"
 #include "parser/keyword_phrases.h"
 

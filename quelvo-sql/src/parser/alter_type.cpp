@@ -1,6 +1,6 @@
 // ALTER TYPE: rename the type, add an enumeration label, or rename one.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "ast/user_type.h"
 #include "parser/parser.h"
 

@@ -1,7 +1,7 @@
 // ALTER USER [IF EXISTS] name [WITH] and its optional clauses, each
 // recognised by its whole leading words and read only in their fixed order.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "ast/stmt_user.h"
 #include "parser/keyword_phrases.h"
 #include "parser/parser.h"

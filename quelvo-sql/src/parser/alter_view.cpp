@@ -1,6 +1,6 @@
 // ALTER VIEW: an operation on the view, or (without IF EXISTS) a new query.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "ast/view_ddl.h"
 #include "parser/parser.h"
 
@@ -72,20 +72,20 @@ Result<Statement> Parser::parse_alter_view() {
   TRY_ASSIGN(ObjectName name, parse_object_name(false, false));
   TRY_ASSIGN(std::optional<ViewOperation> operation, parse_view_operation(*this));
   if (operation) {
-    return Statement{Box<Statement::AlterViewOperation>(
-        Statement::AlterViewOperation{if_exists, std::move(name), std::move(*operation)})};
+    return Statement{Box<AlterViewOperation>(
+        AlterViewOperation{if_exists, std::move(name), std::move(*operation)})};
   }
   if (if_exists) {
     return expected("ALTER, OWNER TO, RENAME, SET, or RESET after ALTER VIEW IF EXISTS",
                     peek_token_ref());
   }
-  Statement::AlterView view;
+  AlterView view;
   view.name = std::move(name);
   view.columns = TRY(parse_parenthesized_column_list(false, false));
   view.with_options = TRY(parse_options(Keyword::WITH));
   TRY(expect_keyword_is(Keyword::AS));
   view.query = TRY(parse_query_with_stack_check());
-  return Statement{Box<Statement::AlterView>(std::move(view))};
+  return Statement{Box<AlterView>(std::move(view))};
 }
 
 }  // namespace qsql

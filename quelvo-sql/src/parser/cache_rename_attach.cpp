@@ -1,6 +1,6 @@
 // CACHE TABLE, UNCACHE TABLE, RENAME TABLE and ATTACH [DATABASE].
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -12,7 +12,7 @@ bool at_end_of_text(const Parser& p) { return p.peek_token_ref().token.kind == T
 }  // namespace
 
 Result<Statement> Parser::parse_cache_table() {
-  Statement::Cache cache;
+  Cache cache;
   if (!parse_keyword(Keyword::TABLE)) {
     cache.table_flag = TRY(parse_object_name(false, false));
     if (!parse_keyword(Keyword::TABLE)) {
@@ -22,7 +22,7 @@ Result<Statement> Parser::parse_cache_table() {
     }
   }
   cache.table_name = TRY(parse_object_name(false, false));
-  if (at_end_of_text(*this)) return Statement{Box<Statement::Cache>(std::move(cache))};
+  if (at_end_of_text(*this)) return Statement{Box<Cache>(std::move(cache))};
   const std::optional<Word> next = peek_token_ref().token.word();
   if (next && !next->quote_style && next->keyword == Keyword::OPTIONS) {
     cache.options = TRY(parse_options(Keyword::OPTIONS));
@@ -32,7 +32,7 @@ Result<Statement> Parser::parse_cache_table() {
     cache.has_as = as_query.first;
     cache.query = std::move(as_query.second);
   }
-  return Statement{Box<Statement::Cache>(std::move(cache))};
+  return Statement{Box<Cache>(std::move(cache))};
 }
 
 Result<std::pair<bool, Box<Query>>> Parser::parse_as_query() {
@@ -45,10 +45,10 @@ Result<std::pair<bool, Box<Query>>> Parser::parse_as_query() {
 
 Result<Statement> Parser::parse_uncache_table() {
   TRY(expect_keyword_is(Keyword::TABLE));
-  Statement::UNCache uncache;
+  UNCache uncache;
   uncache.if_exists = parse_keywords({Keyword::IF, Keyword::EXISTS});
   uncache.table_name = TRY(parse_object_name(false, false));
-  return Statement{Box<Statement::UNCache>(std::move(uncache))};
+  return Statement{Box<UNCache>(std::move(uncache))};
 }
 
 Result<Statement> Parser::parse_rename() {
@@ -57,7 +57,7 @@ Result<Statement> Parser::parse_rename() {
     return expected("KEYWORD `TABLE` after RENAME", peek_token_ref());
   }
   TRY(expect_keyword(Keyword::TABLE));
-  Statement::RenameTable rename;
+  RenameTableStatement rename;
   rename.renames = TRY(parse_comma_separated(
       [](Parser& p) -> Result<RenameTable> {
         RenameTable pair;
@@ -67,16 +67,16 @@ Result<Statement> Parser::parse_rename() {
         return pair;
       },
       options_.trailing_commas));
-  return Statement{Box<Statement::RenameTable>(std::move(rename))};
+  return Statement{Box<RenameTableStatement>(std::move(rename))};
 }
 
 Result<Statement> Parser::parse_attach_database() {
-  Statement::AttachDatabase attach;
+  AttachDatabase attach;
   attach.database = parse_keyword(Keyword::DATABASE);
   attach.database_file_name = TRY(parse_expr());
   TRY(expect_keyword_is(Keyword::AS));
   attach.schema_name = TRY(parse_identifier());
-  return Statement{Box<Statement::AttachDatabase>(std::move(attach))};
+  return Statement{Box<AttachDatabase>(std::move(attach))};
 }
 
 }  // namespace qsql

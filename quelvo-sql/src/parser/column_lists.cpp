@@ -1,6 +1,6 @@
 // Parenthesised column lists and the rows of VALUES.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/parser.h"
 
 namespace qsql {

@@ -1,6 +1,6 @@
 // COMMENT [IF EXISTS] ON <object> IS '<text>' | NULL.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -44,14 +44,14 @@ Result<Statement> Parser::parse_comment() {
   const std::optional<Word> word = object.token.word();
   const Keyword keyword = word && !word->quote_style ? word->keyword : Keyword::NoKeyword;
   if (keyword == Keyword::ROUTINE) {
-    Statement::CommentRoutine comment;
+    CommentRoutine comment;
     comment.routine = TRY(parse_function_desc());
     TRY(expect_keyword_is(Keyword::IS));
     comment.comment = TRY(parse_comment_text(*this));
     comment.if_exists = if_exists;
-    return Statement{Box<Statement::CommentRoutine>(std::move(comment))};
+    return Statement{Box<CommentRoutine>(std::move(comment))};
   }
-  Statement::Comment comment;
+  Comment comment;
   if (keyword == Keyword::MATERIALIZED) {
     TRY(expect_keyword_is(Keyword::VIEW));
     comment.object_type = CommentObject::MaterializedView;
@@ -64,7 +64,7 @@ Result<Statement> Parser::parse_comment() {
   TRY(expect_keyword_is(Keyword::IS));
   comment.comment = TRY(parse_comment_text(*this));
   comment.if_exists = if_exists;
-  return Statement{Box<Statement::Comment>(std::move(comment))};
+  return Statement{Box<Comment>(std::move(comment))};
 }
 
 }  // namespace qsql

@@ -2,7 +2,7 @@
 // [(option, ...)] [legacy option ...], and the data block that follows a
 // STDIN target.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "lexer/copy_data_block.h"
 #include "parser/copy_data_rows.h"
 #include "parser/parser.h"
@@ -46,7 +46,7 @@ Result<std::vector<CopyOption>> parse_parenthesized_copy_options(Parser& p) {
 }  // namespace
 
 Result<Statement> Parser::parse_copy() {
-  Statement::Copy copy;
+  Copy copy;
   copy.source = TRY(parse_copy_source(*this));
   const TokenWithSpan& direction = next_token();
   if (direction.token.is_keyword(Keyword::TO)) {
@@ -63,7 +63,7 @@ Result<Statement> Parser::parse_copy() {
   if (!copy.to && holds_alternative<CopyTarget::Stdin>(copy.target.kind)) {
     copy.rows = TRY(parse_copy_data_rows());
   }
-  return Statement{Box<Statement::Copy>(std::move(copy))};
+  return Statement{Box<Copy>(std::move(copy))};
 }
 
 Result<std::optional<std::vector<CopyDataRow>>> Parser::parse_copy_data_rows() {

@@ -3,7 +3,7 @@
 
 #include <fmt/core.h>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/parser.h"
 #include "parser/token_keyword.h"
 

@@ -3,11 +3,11 @@
 
 #include <fmt/core.h>
 
+#include "ast/ast_statements.h"
 #include "ast/connector.h"
 #include "ast/expr.h"
 #include "ast/extension.h"
 #include "ast/function.h"
-#include "ast/statement.h"
 #include "ast/statistics.h"
 #include "parser/parser.h"
 #include "util/writer.h"

@@ -4,9 +4,9 @@
 
 #include <initializer_list>
 
+#include "ast/ast_statements.h"
 #include "ast/create_index.h"
 #include "ast/privileges.h"
-#include "ast/statement.h"
 #include "ast/view_ddl.h"
 #include "ast/view_params.h"
 #include "parser/parser.h"

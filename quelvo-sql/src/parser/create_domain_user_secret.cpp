@@ -1,8 +1,8 @@
 // CREATE DOMAIN, CREATE USER and CREATE SECRET.
 
+#include "ast/ast_statements.h"
 #include "ast/constraint.h"
 #include "ast/key_value_options.h"
-#include "ast/statement.h"
 #include "ast/stmt_user.h"
 #include "ast/user_type.h"
 #include "parser/parser.h"
@@ -61,7 +61,7 @@ Result<Statement> Parser::parse_create_user(bool or_replace) {
 }
 
 Result<Statement> Parser::parse_create_secret(bool or_replace, bool temporary) {
-  Statement::CreateSecret secret;
+  CreateSecret secret;
   secret.or_replace = or_replace;
   if (temporary) secret.temporary = true;
   secret.if_not_exists = parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
@@ -83,7 +83,7 @@ Result<Statement> Parser::parse_create_secret(bool or_replace, bool temporary) {
     secret.options = TRY(parse_comma_separated(parse_secret_option, options_.trailing_commas));
   }
   TRY(expect_token(TokenKind::RParen));
-  return Statement{Box<Statement::CreateSecret>(std::move(secret))};
+  return Statement{Box<CreateSecret>(std::move(secret))};
 }
 
 }  // namespace qsql

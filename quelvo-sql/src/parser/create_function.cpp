@@ -3,12 +3,12 @@
 
 #include <fmt/core.h>
 
+#include "ast/ast_statements.h"
 #include "ast/expr.h"
 #include "ast/function_def.h"
 #include "ast/keyword_enums.h"
 #include "ast/operate_function_arg.h"
 #include "ast/short_clauses.h"
-#include "ast/statement.h"
 #include "parser/function_set_param.h"
 #include "parser/name_building.h"
 #include "parser/parser.h"

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "ast/ast_statements.h"
 #include "ast/operator_def.h"
-#include "ast/statement.h"
 #include "lexer/keywords.h"
 #include "parser/parser.h"
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <array>
 
+#include "ast/ast_statements.h"
 #include "ast/policy.h"
-#include "ast/statement.h"
 #include "parser/parser.h"
 
 namespace qsql {

@@ -1,14 +1,14 @@
 // CREATE PROCEDURE name [(parameters)] [LANGUAGE lang] AS statements.
 
+#include "ast/ast_statements.h"
 #include "ast/function_def.h"
 #include "ast/keyword_enums.h"
-#include "ast/statement.h"
 #include "parser/parser.h"
 
 namespace qsql {
 
 Result<Statement> Parser::parse_create_procedure(bool or_alter) {
-  Statement::CreateProcedure procedure;
+  CreateProcedure procedure;
   procedure.or_alter = or_alter;
   procedure.name = TRY(parse_object_name(false, false));
   procedure.params = TRY(parse_optional_procedure_parameters());
@@ -16,7 +16,7 @@ Result<Statement> Parser::parse_create_procedure(bool or_alter) {
   TRY(expect_keyword_is(Keyword::AS));
   static constexpr Keyword kEnd[] = {Keyword::END};
   procedure.body = TRY(parse_conditional_statements(kEnd));
-  return Statement{Box<Statement::CreateProcedure>(std::move(procedure))};
+  return Statement{Box<CreateProcedure>(std::move(procedure))};
 }
 
 // A comma may stand with nothing before it and before ")": only a parameter

@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "ast/ast_statements.h"
 #include "ast/roles.h"
-#include "ast/statement.h"
 #include "parser/parser.h"
 #include "parser/password_value.h"
 #include "util/writer.h"

@@ -1,8 +1,8 @@
 // CREATE SCHEMA with its elements, and CREATE DATABASE with the locations and
 // the default character set and collation that mysqldump writes.
 
+#include "ast/ast_statements.h"
 #include "ast/privileges.h"
-#include "ast/statement.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -41,7 +41,7 @@ Result<Ident> parse_database_default(Parser& p) {
 }
 
 // One [DEFAULT] character-set or collation clause; false when none starts.
-Result<bool> parse_database_default_clause(Parser& p, Statement::CreateDatabase& database) {
+Result<bool> parse_database_default_clause(Parser& p, CreateDatabase& database) {
   const std::size_t start = p.index();
   p.parse_keyword(Keyword::DEFAULT);
   const bool charset =
@@ -61,7 +61,7 @@ Result<bool> parse_database_default_clause(Parser& p, Statement::CreateDatabase&
 }  // namespace
 
 Result<Statement> Parser::parse_create_schema() {
-  Statement::CreateSchema schema;
+  CreateSchema schema;
   schema.if_not_exists = parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
   schema.schema_name = TRY(parse_schema_name(*this));
   if (parse_keywords({Keyword::DEFAULT, Keyword::COLLATE})) {
@@ -77,11 +77,11 @@ Result<Statement> Parser::parse_create_schema() {
     if (!element) break;
     schema.statements.push_back(std::move(*element));
   }
-  return Statement{Box<Statement::CreateSchema>(std::move(schema))};
+  return Statement{Box<CreateSchema>(std::move(schema))};
 }
 
 Result<Statement> Parser::parse_create_database() {
-  Statement::CreateDatabase database;
+  CreateDatabase database;
   database.if_not_exists = parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
   database.db_name = TRY(parse_object_name(false, false));
   while (true) {
@@ -96,7 +96,7 @@ Result<Statement> Parser::parse_create_database() {
   if (parse_keyword(Keyword::CLONE)) database.clone = TRY(parse_object_name(false, false));
   while (TRY(parse_database_default_clause(*this, database))) {
   }
-  return Statement{Box<Statement::CreateDatabase>(std::move(database))};
+  return Statement{Box<CreateDatabase>(std::move(database))};
 }
 
 }  // namespace qsql

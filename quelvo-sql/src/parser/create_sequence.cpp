@@ -1,15 +1,15 @@
 // CREATE [TEMPORARY] SEQUENCE [IF NOT EXISTS] name, then options, AS and
 // OWNED BY in any order: pg_dump writes AS first, then the options.
 
+#include "ast/ast_statements.h"
 #include "ast/data_type.h"
 #include "ast/sequence_options.h"
-#include "ast/statement.h"
 #include "parser/parser.h"
 
 namespace qsql {
 
 Result<Statement> Parser::parse_create_sequence(bool temporary) {
-  Statement::CreateSequence sequence;
+  CreateSequence sequence;
   sequence.temporary = temporary;
   sequence.if_not_exists = parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
   sequence.name = TRY(parse_object_name(false, false));
@@ -24,7 +24,7 @@ Result<Statement> Parser::parse_create_sequence(bool temporary) {
                peek_nth_token_ref(1).token.is_keyword(Keyword::BY)) {
       sequence.owned_by = TRY(parse_sequence_owned_by(std::move(sequence.owned_by)));
     } else if (!read_options) {
-      return Statement{Box<Statement::CreateSequence>(std::move(sequence))};
+      return Statement{Box<CreateSequence>(std::move(sequence))};
     }
   }
 }

@@ -2,9 +2,9 @@
 // its own place in one fixed order, so a clause written out of order ends the
 // statement before it.
 
+#include "ast/ast_statements.h"
 #include "ast/create_table.h"
 #include "ast/create_table_builder.h"
-#include "ast/statement.h"
 #include "parser/create_table_clauses.h"
 
 namespace qsql {

@@ -2,8 +2,8 @@
 // whose data lives elsewhere, SNAPSHOT tables cloned from another table, and
 // VIRTUAL tables served by a module.
 
+#include "ast/ast_statements.h"
 #include "ast/create_table_builder.h"
-#include "ast/statement.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -83,13 +83,13 @@ Result<Statement> Parser::parse_create_snapshot_table() {
 
 Result<Statement> Parser::parse_create_virtual_table() {
   TRY(expect_keyword_is(Keyword::TABLE));
-  Statement::CreateVirtualTable table;
+  CreateVirtualTable table;
   table.if_not_exists = parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
   table.name = TRY(parse_object_name(false, false));
   TRY(expect_keyword_is(Keyword::USING));
   table.module_name = TRY(parse_identifier());
   table.module_args = TRY(parse_parenthesized_column_list(false, false));
-  return Statement{Box<Statement::CreateVirtualTable>(std::move(table))};
+  return Statement{Box<CreateVirtualTable>(std::move(table))};
 }
 
 }  // namespace qsql

@@ -1,7 +1,7 @@
 // CREATE [CONSTRAINT] TRIGGER: the PostgreSQL form with EXECUTE FUNCTION or
 // PROCEDURE, and the MySQL form whose body is a statement block.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "ast/trigger.h"
 #include "parser/parser.h"
 

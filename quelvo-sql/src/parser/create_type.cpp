@@ -1,6 +1,6 @@
 // CREATE TYPE: enum, range, composite and base types, or a bare name.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "ast/user_type.h"
 #include "lexer/utf8.h"
 #include "parser/parser.h"
@@ -151,7 +151,7 @@ Result<UserDefinedTypeRepresentation> parse_composite(Parser& p) {
 
 Result<Statement> Parser::parse_create_type() {
   TRY_ASSIGN(ObjectName name, parse_object_name(false, false));
-  Statement::CreateType type;
+  CreateType type;
   if (parse_keyword(Keyword::AS)) {
     if (parse_keyword(Keyword::ENUM)) return parse_create_type_enum(std::move(name));
     if (parse_keyword(Keyword::RANGE)) {
@@ -168,7 +168,7 @@ Result<Statement> Parser::parse_create_type() {
         TRY(parse_option_list(*this, &Parser::parse_type_definition_options))}};
   }
   type.name = std::move(name);
-  return Statement{Box<Statement::CreateType>(std::move(type))};
+  return Statement{Box<CreateType>(std::move(type))};
 }
 
 Result<Statement> Parser::parse_create_type_enum(ObjectName name) {
@@ -178,10 +178,10 @@ Result<Statement> Parser::parse_create_type_enum(ObjectName name) {
     labels.labels = TRY(parse_comma_separated(&Parser::parse_identifier, options_.trailing_commas));
   }
   TRY(expect_token(TokenKind::RParen));
-  Statement::CreateType type;
+  CreateType type;
   type.name = std::move(name);
   type.representation = UserDefinedTypeRepresentation{std::move(labels)};
-  return Statement{Box<Statement::CreateType>(std::move(type))};
+  return Statement{Box<CreateType>(std::move(type))};
 }
 
 Result<std::vector<UserDefinedTypeRangeOption>> Parser::parse_range_type_options() {

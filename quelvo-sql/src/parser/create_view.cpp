@@ -1,8 +1,8 @@
 // CREATE [SECURE] [MATERIALIZED | RECURSIVE] VIEW.
 
+#include "ast/ast_statements.h"
 #include "ast/column.h"
 #include "ast/query.h"
-#include "ast/statement.h"
 #include "ast/table_options.h"
 #include "ast/view_ddl.h"
 #include "parser/column_option_mode.h"

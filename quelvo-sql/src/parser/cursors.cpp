@@ -1,6 +1,6 @@
 // The cursor statements: DECLARE ... CURSOR, FETCH, OPEN and CLOSE.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -51,13 +51,13 @@ Result<Statement> Parser::parse_declare() {
   }
   TRY(expect_keyword_is(Keyword::FOR));
   item.for_query = TRY(parse_query_with_stack_check());
-  Statement::Declare declare;
+  DeclareStatement declare;
   declare.stmts.push_back(std::move(item));
-  return Statement{Box<Statement::Declare>(std::move(declare))};
+  return Statement{Box<DeclareStatement>(std::move(declare))};
 }
 
 Result<Statement> Parser::parse_fetch_statement() {
-  Statement::Fetch fetch;
+  FetchStatement fetch;
   fetch.direction = TRY(parse_fetch_direction(*this));
   if (parse_keyword(Keyword::FROM)) {
     fetch.position = FetchPosition::From;
@@ -68,7 +68,7 @@ Result<Statement> Parser::parse_fetch_statement() {
   }
   fetch.name = TRY(parse_identifier());
   if (parse_keyword(Keyword::INTO)) fetch.into = TRY(parse_object_name(false, false));
-  return Statement{Box<Statement::Fetch>(std::move(fetch))};
+  return Statement{Box<FetchStatement>(std::move(fetch))};
 }
 
 Result<Statement> Parser::parse_open() {
@@ -80,7 +80,7 @@ Result<Statement> Parser::parse_open() {
 Result<Statement> Parser::parse_close() {
   CloseCursor cursor;
   if (!parse_keyword(Keyword::ALL)) cursor.kind = CloseCursor::Specific{TRY(parse_identifier())};
-  return Statement{Box<Statement::Close>(Statement::Close{std::move(cursor)})};
+  return Statement{Box<Close>(Close{std::move(cursor)})};
 }
 
 }  // namespace qsql

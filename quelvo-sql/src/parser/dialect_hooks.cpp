@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "dialect/dialect.h"
 
 namespace qsql {

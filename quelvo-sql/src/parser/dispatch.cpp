@@ -2,7 +2,7 @@
 // word alone decides. Keywords whose statements a dialect lacks are gated here,
 // so that they fail like any word that starts no statement.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/dialect_hooks.h"
 #include "parser/parser.h"
 #include "parser/payload_statement.h"

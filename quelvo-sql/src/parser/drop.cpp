@@ -3,11 +3,11 @@
 
 #include <fmt/core.h>
 
+#include "ast/ast_statements.h"
 #include "ast/extension.h"
 #include "ast/function_def.h"
 #include "ast/operator_def.h"
 #include "ast/policy.h"
-#include "ast/statement.h"
 #include "ast/trigger.h"
 #include "parser/drop_forms.h"
 #include "parser/keyword_phrases.h"
@@ -35,7 +35,7 @@ constexpr std::array kCommonKinds = {
 };
 
 Result<Statement> parse_common_drop(Parser& p, ObjectType kind, bool temporary) {
-  Statement::Drop drop;
+  Drop drop;
   drop.object_type = kind;
   drop.temporary = temporary;
   drop.if_exists = p.parse_keywords({Keyword::IF, Keyword::EXISTS});
@@ -54,7 +54,7 @@ Result<Statement> parse_common_drop(Parser& p, ObjectType kind, bool temporary) 
         fmt::format("Cannot specify CASCADE, RESTRICT, or PURGE in DROP ROLE{}", after_names));
   }
   if (p.parse_keyword(Keyword::ON)) drop.table = TRY(p.parse_object_name(false, false));
-  return Statement{Box<Statement::Drop>(std::move(drop))};
+  return Statement{Box<Drop>(std::move(drop))};
 }
 
 Result<Statement> parse_drop_operator_kind(Parser& p) {

@@ -1,11 +1,11 @@
 // The DROP forms whose kinds build statements of their own: routines,
 // policies, connectors, domains, secrets, triggers, extensions and operators.
 
+#include "ast/ast_statements.h"
 #include "ast/extension.h"
 #include "ast/function_def.h"
 #include "ast/operator_def.h"
 #include "ast/policy.h"
-#include "ast/statement.h"
 #include "ast/trigger.h"
 #include "parser/drop_forms.h"
 
@@ -67,14 +67,14 @@ Result<DropFunction> parse_drop_function(Parser& p) {
 
 Result<Statement> parse_drop_routine(Parser& p) {
   TRY_ASSIGN(RoutineDrop drop, parse_routine_drop(p));
-  return Statement{Box<Statement::DropRoutine>(
-      Statement::DropRoutine{drop.if_exists, std::move(drop.routines), drop.behavior})};
+  return Statement{Box<DropRoutine>(
+      DropRoutine{drop.if_exists, std::move(drop.routines), drop.behavior})};
 }
 
 Result<Statement> parse_drop_procedure(Parser& p) {
   TRY_ASSIGN(RoutineDrop drop, parse_routine_drop(p));
-  return Statement{Box<Statement::DropProcedure>(
-      Statement::DropProcedure{drop.if_exists, std::move(drop.routines), drop.behavior})};
+  return Statement{Box<DropProcedure>(
+      DropProcedure{drop.if_exists, std::move(drop.routines), drop.behavior})};
 }
 
 Result<DropPolicy> parse_drop_policy(Parser& p) {
@@ -88,10 +88,10 @@ Result<DropPolicy> parse_drop_policy(Parser& p) {
 }
 
 Result<Statement> parse_drop_connector(Parser& p) {
-  Statement::DropConnector drop;
+  DropConnector drop;
   drop.if_exists = parse_if_exists(p);
   drop.name = TRY(p.parse_identifier());
-  return Statement{Box<Statement::DropConnector>(std::move(drop))};
+  return Statement{Box<DropConnector>(std::move(drop))};
 }
 
 Result<DropDomain> parse_drop_domain(Parser& p) {
@@ -103,14 +103,14 @@ Result<DropDomain> parse_drop_domain(Parser& p) {
 }
 
 Result<Statement> parse_drop_secret(Parser& p, bool temporary) {
-  Statement::DropSecret drop;
+  DropSecret drop;
   drop.if_exists = parse_if_exists(p);
   if (temporary) drop.temporary = true;
   drop.name = TRY(p.parse_identifier());
   // A FROM without its storage name is refused: dropped, the word would
   // vanish from the rewritten statement.
   if (p.parse_keyword(Keyword::FROM)) drop.storage_specifier = TRY(p.parse_identifier());
-  return Statement{Box<Statement::DropSecret>(std::move(drop))};
+  return Statement{Box<DropSecret>(std::move(drop))};
 }
 
 Result<DropTrigger> parse_drop_trigger(Parser& p) {

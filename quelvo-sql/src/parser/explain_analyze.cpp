@@ -1,6 +1,6 @@
 // EXPLAIN, DESCRIBE and DESC of a statement or a table, and ANALYZE.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -8,8 +8,8 @@ namespace qsql {
 namespace {
 
 bool is_explain(const Statement& statement) {
-  return holds_alternative<Box<Statement::Explain>>(statement.kind) ||
-         holds_alternative<Box<Statement::ExplainTable>>(statement.kind);
+  return holds_alternative<Box<Explain>>(statement.kind) ||
+         holds_alternative<Box<ExplainTable>>(statement.kind);
 }
 
 Result<std::vector<Ident>> parse_identifier_list(Parser& p) {
@@ -19,7 +19,7 @@ Result<std::vector<Ident>> parse_identifier_list(Parser& p) {
 }  // namespace
 
 Result<Statement> Parser::parse_explain(DescribeAlias describe_alias) {
-  Statement::Explain explain;
+  Explain explain;
   explain.describe_alias = describe_alias;
   if (describe_alias == DescribeAlias::Explain &&
       dialect_.supports_explain_with_utility_options() &&
@@ -52,9 +52,9 @@ Result<Statement> Parser::parse_explain(DescribeAlias describe_alias) {
   if (statement) {
     if (is_explain(*statement)) return ParserError::syntax("Explain must be root of the plan");
     explain.statement = Box<Statement>(std::move(*statement));
-    return Statement{Box<Statement::Explain>(std::move(explain))};
+    return Statement{Box<Explain>(std::move(explain))};
   }
-  Statement::ExplainTable table;
+  ExplainTable table;
   table.describe_alias = describe_alias;
   if (parse_keyword(Keyword::EXTENDED)) {
     table.hive_format = HiveDescribeFormat::Extended;
@@ -65,7 +65,7 @@ Result<Statement> Parser::parse_explain(DescribeAlias describe_alias) {
     table.has_table_keyword = parse_keyword(Keyword::TABLE);
   }
   table.table_name = TRY(parse_object_name(false, false));
-  return Statement{Box<Statement::ExplainTable>(std::move(table))};
+  return Statement{Box<ExplainTable>(std::move(table))};
 }
 
 Result<AnalyzeFormat> Parser::parse_analyze_format() {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/keyword_phrases.h"
 #include "parser/parser.h"
 #include "util/writer.h"
@@ -30,7 +30,7 @@ constexpr std::array kFlushTypes{
 
 // The words after FLUSH TABLES: table names, WITH READ LOCK, FOR EXPORT; any
 // other keyword is passed over.
-Result<void> parse_flush_tables(Parser& p, Statement::Flush& flush) {
+Result<void> parse_flush_tables(Parser& p, Flush& flush) {
   while (const std::optional<Word> word = p.peek_token_ref().token.word()) {
     if (word->keyword == Keyword::NoKeyword) {
       flush.tables =
@@ -55,7 +55,7 @@ Result<Statement> Parser::parse_flush() {
   if (!is_dialect(DialectTypeId::MySql)) {
     return error_before_next_token("Unsupported statement FLUSH");
   }
-  Statement::Flush flush;
+  Flush flush;
   if (parse_keyword(Keyword::NO_WRITE_TO_BINLOG)) {
     flush.location = FlushLocation::NoWriteToBinlog;
   } else if (parse_keyword(Keyword::LOCAL)) {
@@ -74,7 +74,7 @@ Result<Statement> Parser::parse_flush() {
     flush.channel = to_string(channel);
   }
   if (*type == FlushType::Tables) TRY(parse_flush_tables(*this, flush));
-  return Statement{Box<Statement::Flush>(std::move(flush))};
+  return Statement{Box<Flush>(std::move(flush))};
 }
 
 Result<Statement> Parser::parse_replace(TokenWithSpan replace_token) {

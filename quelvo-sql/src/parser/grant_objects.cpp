@@ -2,9 +2,9 @@
 // with: bulk forms over schemas or databases, an object kind with its names,
 // or a routine with its signature.
 
+#include "ast/ast_statements.h"
 #include "ast/data_type.h"
 #include "ast/function_desc.h"
-#include "ast/statement.h"
 #include "ast/privileges.h"
 #include "parser/keyword_phrases.h"
 #include "parser/parser.h"

@@ -1,8 +1,8 @@
 // GRANT, REVOKE and DENY: the privileges and objects, the grantees, and each
 // statement's own trailing clauses, tried once each in their fixed order.
 
+#include "ast/ast_statements.h"
 #include "ast/roles.h"
-#include "ast/statement.h"
 #include "parser/parser.h"
 
 namespace qsql {

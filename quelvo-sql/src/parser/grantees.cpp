@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "ast/privileges.h"
 #include "parser/keyword_phrases.h"
 #include "parser/parser.h"

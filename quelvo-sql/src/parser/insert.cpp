@@ -2,8 +2,8 @@
 // columns and source, SETTINGS and FORMAT, ON CONFLICT or ON DUPLICATE KEY
 // UPDATE, RETURNING; and INSERT ... DIRECTORY.
 
+#include "ast/ast_statements.h"
 #include "ast/dml.h"
-#include "ast/statement.h"
 #include "ast/query_items.h"
 #include "parser/keyword_phrases.h"
 #include "parser/parser.h"
@@ -21,7 +21,7 @@ constexpr std::array kInsertPriorities = {
 };
 
 Result<Statement> parse_insert_directory(Parser& p, bool overwrite, bool local) {
-  Statement::Directory directory;
+  Directory directory;
   directory.overwrite = overwrite;
   directory.local = local;
   directory.path = TRY(p.parse_literal_string());
@@ -29,7 +29,7 @@ Result<Statement> parse_insert_directory(Parser& p, bool overwrite, bool local) 
     directory.file_format = TRY(p.parse_file_format());
   }
   directory.source = TRY(p.parse_query_with_stack_check());
-  return Statement{Box<Statement::Directory>(std::move(directory))};
+  return Statement{Box<Directory>(std::move(directory))};
 }
 
 // PostgreSQL's alias of the target; a word that cannot be one is left unread.

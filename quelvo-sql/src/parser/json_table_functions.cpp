@@ -1,7 +1,7 @@
 // The JSON table functions: JSON_TABLE's column definitions and the whole
 // OPENJSON factor.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "ast/table_ref.h"
 #include "parser/parser.h"
 

@@ -1,6 +1,6 @@
 // Readers that pick one value from a fixed set of keywords.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/parser.h"
 
 namespace qsql {

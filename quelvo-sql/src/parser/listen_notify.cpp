@@ -1,24 +1,24 @@
 // LISTEN channel, NOTIFY channel [, 'payload'] and UNLISTEN { channel | * }.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/parser.h"
 
 namespace qsql {
 
 Result<Statement> Parser::parse_listen() {
   TRY_ASSIGN(Ident channel, parse_identifier());
-  return Statement{Box<Statement::LISTEN>(Statement::LISTEN{std::move(channel)})};
+  return Statement{Box<LISTEN>(LISTEN{std::move(channel)})};
 }
 
 Result<Statement> Parser::parse_notify() {
-  Statement::NOTIFY notify;
+  NOTIFY notify;
   notify.channel = TRY(parse_identifier());
   if (consume_token(TokenKind::Comma)) notify.payload = TRY(parse_literal_string());
-  return Statement{Box<Statement::NOTIFY>(std::move(notify))};
+  return Statement{Box<NOTIFY>(std::move(notify))};
 }
 
 Result<Statement> Parser::parse_unlisten() {
-  Statement::UNLISTEN unlisten;
+  UNLISTEN unlisten;
   if (consume_token(TokenKind::Mul)) {
     unlisten.channel = Ident{"*", std::nullopt, Span{}};
   } else {
@@ -29,7 +29,7 @@ Result<Statement> Parser::parse_unlisten() {
     }
     unlisten.channel = std::move(channel).value();
   }
-  return Statement{Box<Statement::UNLISTEN>(std::move(unlisten))};
+  return Statement{Box<UNLISTEN>(std::move(unlisten))};
 }
 
 }  // namespace qsql

@@ -2,7 +2,7 @@
 // may stand before a closing token or before a word that cannot continue the
 // list.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/dialect_hooks.h"
 #include "parser/parser.h"
 

@@ -3,7 +3,7 @@
 
 #include <fmt/core.h>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/literal_value.h"
 #include "parser/parser.h"
 #include "util/quote_escape.h"

@@ -1,6 +1,6 @@
 // PostgreSQL's LOCK [TABLE] [ONLY] name [*], ... [IN <mode> MODE] [NOWAIT].
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/keyword_phrases.h"
 #include "parser/parser.h"
 #include "parser/table_target.h"

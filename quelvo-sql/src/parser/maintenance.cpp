@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -27,7 +27,7 @@ Result<Statement> Parser::parse_vacuum() {
 }
 
 Result<Statement> Parser::parse_discard() {
-  Statement::Discard discard;
+  Discard discard;
   switch (parse_one_of_keywords(
               {Keyword::ALL, Keyword::PLANS, Keyword::SEQUENCES, Keyword::TEMP, Keyword::TEMPORARY})
               .value_or(Keyword::NoKeyword)) {
@@ -39,21 +39,21 @@ Result<Statement> Parser::parse_discard() {
     default:
       return expected("ALL, PLANS, SEQUENCES, TEMP or TEMPORARY after DISCARD", peek_token_ref());
   }
-  return Statement{Box<Statement::Discard>(std::move(discard))};
+  return Statement{Box<Discard>(std::move(discard))};
 }
 
 // LOAD DATA has no dialect here that takes it, so LOAD is an extension or nothing.
 Result<Statement> Parser::parse_load() {
   if (dialect_.supports_load_extension()) {
     TRY_ASSIGN(Ident name, parse_identifier());
-    return Statement{Box<Statement::Load>(Statement::Load{std::move(name)})};
+    return Statement{Box<Load>(Load{std::move(name)})};
   }
   parse_keyword(Keyword::DATA);
   return expected("`DATA` or an extension name after `LOAD`", peek_token_ref());
 }
 
 Result<Statement> Parser::parse_pragma() {
-  Statement::Pragma pragma;
+  Pragma pragma;
   pragma.name = TRY(parse_object_name(false, false));
   if (consume_token(TokenKind::LParen)) {
     pragma.value = TRY(parse_pragma_value());
@@ -62,13 +62,13 @@ Result<Statement> Parser::parse_pragma() {
     pragma.value = TRY(parse_pragma_value());
     pragma.is_eq = true;
   }
-  return Statement{Box<Statement::Pragma>(std::move(pragma))};
+  return Statement{Box<Pragma>(std::move(pragma))};
 }
 
 Result<Statement> Parser::parse_kill() {
   std::optional<Keyword> modifier =
       parse_one_of_keywords({Keyword::CONNECTION, Keyword::QUERY, Keyword::MUTATION});
-  Statement::Kill kill;
+  Kill kill;
   kill.id = TRY(parse_literal_uint());
   if (modifier == Keyword::CONNECTION) {
     kill.modifier = KillType::Connection;
@@ -77,7 +77,7 @@ Result<Statement> Parser::parse_kill() {
   } else if (modifier == Keyword::MUTATION) {
     return expected("Unsupported type for KILL, allowed: CONNECTION | QUERY", peek_token_ref());
   }
-  return Statement{Box<Statement::Kill>(std::move(kill))};
+  return Statement{Box<Kill>(std::move(kill))};
 }
 
 Result<Msck> Parser::parse_msck() {

@@ -1,8 +1,8 @@
 // MATCH_RECOGNIZE ( [PARTITION BY] [ORDER BY] [MEASURES] [rows per match]
 // [AFTER MATCH SKIP] PATTERN (...) DEFINE ... ) after a named table.
 
+#include "ast/ast_statements.h"
 #include "ast/order_by.h"
-#include "ast/statement.h"
 #include "ast/table_ref.h"
 #include "parser/parser.h"
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/dialect_hooks.h"
 #include "parser/parser.h"
 
@@ -63,10 +63,10 @@ std::optional<Result<Statement>> MySqlHooks::parse_statement(Parser& parser) con
     auto tables = parser.parse_comma_separated(parse_lock_table, parser.options().trailing_commas);
     if (!tables.ok()) return Result<Statement>(std::move(tables).error());
     return Result<Statement>(
-        Statement{Box<Statement::LockTables>(Statement::LockTables{std::move(tables).value()})});
+        Statement{Box<LockTables>(LockTables{std::move(tables).value()})});
   }
   if (parser.parse_keywords({Keyword::UNLOCK, Keyword::TABLES})) {
-    return Result<Statement>(Statement{Statement::UnlockTables{}});
+    return Result<Statement>(Statement{UnlockTables{}});
   }
   return std::nullopt;
 }

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "util/writer.h"
 
 namespace qsql {

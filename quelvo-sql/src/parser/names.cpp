@@ -2,9 +2,9 @@
 // routine signatures. Failures leave what they read consumed; callers that try
 // a name speculatively use maybe_parse.
 
+#include "ast/ast_statements.h"
 #include "dialect/string_backslashes.h"
 #include "parser/name_building.h"
-#include "ast/statement.h"
 #include "parser/parser.h"
 
 namespace qsql {

@@ -1,7 +1,7 @@
 // Optimizer hints are comments, not grammar: they are read from the whitespace
 // directly after a statement's first keyword.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/optimizer_hint_comment.h"
 #include "parser/parser.h"
 

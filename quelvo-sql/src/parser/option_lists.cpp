@@ -1,7 +1,7 @@
 // Named-option lists: parenthesised NAME [= expression] lists, and the
 // blank- or comma-separated KEY = value settings.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/parser.h"
 
 namespace qsql {

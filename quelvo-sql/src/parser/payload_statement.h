@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "util/result.h"
 
 namespace qsql {

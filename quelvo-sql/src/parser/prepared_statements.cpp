@@ -1,6 +1,6 @@
 // PREPARE, EXECUTE / EXEC, DEALLOCATE and CALL.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -24,7 +24,7 @@ bool is_execute_end_word(const TokenWithSpan& next) {
 }  // namespace
 
 Result<Statement> Parser::parse_prepare() {
-  Statement::Prepare prepare;
+  Prepare prepare;
   prepare.name = TRY(parse_identifier());
   if (consume_token(TokenKind::LParen)) {
     prepare.data_types =
@@ -33,11 +33,11 @@ Result<Statement> Parser::parse_prepare() {
   }
   TRY(expect_keyword_is(Keyword::AS));
   prepare.statement = Box<Statement>(TRY(parse_statement()));
-  return Statement{Box<Statement::Prepare>(std::move(prepare))};
+  return Statement{Box<Prepare>(std::move(prepare))};
 }
 
 Result<Statement> Parser::parse_execute() {
-  Statement::Execute execute;
+  Execute execute;
   if (dialect_.supports_execute_immediate() && parse_keyword(Keyword::IMMEDIATE)) {
     execute.immediate = true;
   } else if (peek_token_ref().token.kind != TokenKind::LParen) {
@@ -58,14 +58,14 @@ Result<Statement> Parser::parse_execute() {
   }
   execute.output = parse_keyword(Keyword::OUTPUT);
   execute.default_ = parse_keyword(Keyword::DEFAULT);
-  return Statement{Box<Statement::Execute>(std::move(execute))};
+  return Statement{Box<Execute>(std::move(execute))};
 }
 
 Result<Statement> Parser::parse_deallocate() {
-  Statement::Deallocate deallocate;
+  Deallocate deallocate;
   deallocate.prepare = parse_keyword(Keyword::PREPARE);
   deallocate.name = TRY(parse_identifier());
-  return Statement{Box<Statement::Deallocate>(std::move(deallocate))};
+  return Statement{Box<Deallocate>(std::move(deallocate))};
 }
 
 Result<Statement> Parser::parse_call() {

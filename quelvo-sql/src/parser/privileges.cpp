@@ -1,7 +1,7 @@
 // The privilege part of GRANT, REVOKE, DENY and ALTER DEFAULT PRIVILEGES:
 // ALL [PRIVILEGES] or a list of privilege actions.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "ast/privileges.h"
 #include "parser/keyword_phrases.h"
 #include "parser/parser.h"

@@ -1,7 +1,7 @@
 // The procedural statements that hold other statements: IF, CASE and WHILE,
 // with the conditional blocks and bodies they are made of.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/parser.h"
 
 namespace qsql {

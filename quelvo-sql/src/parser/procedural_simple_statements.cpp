@@ -1,7 +1,7 @@
 // The short procedural statements: RAISE, RAISERROR, THROW, PRINT, RETURN,
 // WAITFOR and ASSERT.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "ast/wait_for_type.h"
 #include "parser/parser.h"
 
@@ -39,7 +39,7 @@ Result<RaiseStatement> Parser::parse_raise() {
 
 Result<Statement> Parser::parse_raiserror() {
   TRY(expect_token(TokenKind::LParen));
-  Statement::RaisError raiserror;
+  RaisError raiserror;
   raiserror.message = Box<Expr>(TRY(parse_expr()));
   TRY(expect_token(TokenKind::Comma));
   raiserror.severity = Box<Expr>(TRY(parse_expr()));
@@ -53,7 +53,7 @@ Result<Statement> Parser::parse_raiserror() {
     raiserror.options =
         TRY(parse_comma_separated(parse_raiserror_option, options_.trailing_commas));
   }
-  return Statement{Box<Statement::RaisError>(std::move(raiserror))};
+  return Statement{Box<RaisError>(std::move(raiserror))};
 }
 
 Result<ThrowStatement> Parser::parse_throw() {
@@ -96,10 +96,10 @@ Result<Statement> Parser::parse_waitfor() {
 }
 
 Result<Statement> Parser::parse_assert() {
-  Statement::Assert statement;
+  Assert statement;
   statement.condition = TRY(parse_expr());
   if (parse_keyword(Keyword::AS)) statement.message = TRY(parse_expr());
-  return Statement{Box<Statement::Assert>(std::move(statement))};
+  return Statement{Box<Assert>(std::move(statement))};
 }
 
 }  // namespace qsql

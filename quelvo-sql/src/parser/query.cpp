@@ -1,7 +1,7 @@
 // A whole query: WITH, then a data-modification statement or a query body and
 // the clauses that may close it, each looked for once at its place.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/parser.h"
 #include "parser/query_clauses.h"
 

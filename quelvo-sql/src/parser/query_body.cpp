@@ -3,7 +3,7 @@
 // EXCEPT and MINUS group from the left, INTERSECT binds tighter.
 
 #include "ast/ast_queries.h"
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/keyword_phrases.h"
 #include "parser/parser.h"
 

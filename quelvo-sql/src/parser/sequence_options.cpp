@@ -1,10 +1,10 @@
 // The options of CREATE SEQUENCE, which identity columns and ALTER SEQUENCE
 // share, and the AS and OWNED BY clauses that may stand between them.
 
+#include "ast/ast_statements.h"
 #include "ast/data_type.h"
 #include "ast/ident.h"
 #include "ast/sequence_options.h"
-#include "ast/statement.h"
 #include "parser/parser.h"
 
 namespace qsql {

@@ -1,6 +1,6 @@
 // SET in all its forms, RESET and USE.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "dialect/string_backslashes.h"
 #include "parser/keyword_phrases.h"
 #include "parser/name_building.h"

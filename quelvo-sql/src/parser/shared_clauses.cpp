@@ -1,7 +1,7 @@
 // Clause pieces that several statement parsers share: assignments, the LIMIT
 // operand, PARTITION lists, the subquery probe and MySQL index hints.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/keyword_phrases.h"
 #include "parser/parser.h"
 

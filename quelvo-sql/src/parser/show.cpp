@@ -1,7 +1,7 @@
 // SHOW: a run-time parameter, or one of the listing statements with their
 // FROM / IN part, filter, STARTS WITH and LIMIT clauses.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/keyword_phrases.h"
 #include "parser/parser.h"
 
@@ -119,7 +119,7 @@ Result<Statement> Parser::parse_show() {
   const ShowFlags flags = ShowFlags::parse(*this);
   if (parse_one_of_keywords({Keyword::COLUMNS, Keyword::FIELDS})) {
     TRY(refuse_flags_not_kept(flags, {.extended = true, .full = true}));
-    Statement::ShowColumns columns;
+    ShowColumns columns;
     columns.extended = flags.extended;
     columns.full = flags.full;
     columns.show_options = TRY(parse_show_stmt_options());
@@ -128,7 +128,7 @@ Result<Statement> Parser::parse_show() {
   if (parse_keyword(Keyword::TABLES)) {
     TRY(refuse_flags_not_kept(
         flags, {.terse = true, .extended = true, .full = true, .external = true}));
-    Statement::ShowTables tables;
+    ShowTables tables;
     tables.terse = flags.terse;
     tables.history = !flags.external && parse_keyword(Keyword::HISTORY);
     tables.extended = flags.extended;
@@ -140,7 +140,7 @@ Result<Statement> Parser::parse_show() {
   const bool materialized = parse_keywords({Keyword::MATERIALIZED, Keyword::VIEWS});
   if (materialized || parse_keyword(Keyword::VIEWS)) {
     TRY(refuse_flags_not_kept(flags, {.terse = true}));
-    Statement::ShowViews views;
+    ShowViews views;
     views.terse = flags.terse;
     views.materialized = materialized;
     views.show_options = TRY(parse_show_stmt_options());
@@ -148,11 +148,11 @@ Result<Statement> Parser::parse_show() {
   }
   if (parse_keyword(Keyword::FUNCTIONS)) {
     TRY(refuse_flags_not_kept(flags, {}));
-    return statement_of(Statement::ShowFunctions{TRY(parse_show_statement_filter())});
+    return statement_of(ShowFunctions{TRY(parse_show_statement_filter())});
   }
   if (parse_keyword(Keyword::PROCESSLIST)) {
     TRY(refuse_flags_not_kept(flags, {.full = true}));
-    return statement_of(Statement::ShowProcessList{flags.full});
+    return statement_of(ShowProcessList{flags.full});
   }
   if (flags.extended || flags.full) {
     return ParserError::syntax("EXTENDED/FULL are not supported with this type of SHOW query");
@@ -170,17 +170,17 @@ Result<Statement> Parser::parse_show_object(bool terse, bool global, bool sessio
   }
   if (parse_keyword(Keyword::COLLATION)) {
     TRY(refuse_flags_not_kept(flags, {}));
-    return statement_of(Statement::ShowCollation{TRY(parse_show_statement_filter())});
+    return statement_of(ShowCollation{TRY(parse_show_statement_filter())});
   }
   // Outside MySQL these words are left to be read as the parameter's name.
   if (is_dialect(DialectTypeId::MySql) && parse_keyword(Keyword::VARIABLES)) {
     TRY(refuse_flags_not_kept(flags, object_flags(false, true, true)));
     return statement_of(
-        Statement::ShowVariables{TRY(parse_show_statement_filter()), global, session});
+        ShowVariables{TRY(parse_show_statement_filter()), global, session});
   }
   if (is_dialect(DialectTypeId::MySql) && parse_keyword(Keyword::STATUS)) {
     TRY(refuse_flags_not_kept(flags, object_flags(false, true, true)));
-    return statement_of(Statement::ShowStatus{TRY(parse_show_statement_filter()), global, session});
+    return statement_of(ShowStatus{TRY(parse_show_statement_filter()), global, session});
   }
   const ShowFlags terse_only = object_flags(true, false, false);
   if (parse_keyword(Keyword::CATALOGS)) {
@@ -205,14 +205,14 @@ Result<Statement> Parser::parse_show_object(bool terse, bool global, bool sessio
   if (const std::optional<std::size_t> other = first_non_word_of_parameter(*this)) {
     return expected("identifier", peek_nth_token_ref(*other));
   }
-  return statement_of(Statement::ShowVariable{parse_identifiers()});
+  return statement_of(ShowVariable{parse_identifiers()});
 }
 
 Result<Statement> Parser::parse_show_create() {
   TRY_ASSIGN(Keyword word,
              expect_one_of_keywords({Keyword::TABLE, Keyword::TRIGGER, Keyword::FUNCTION,
                                      Keyword::PROCEDURE, Keyword::EVENT, Keyword::VIEW}));
-  Statement::ShowCreate show;
+  ShowCreate show;
   switch (word) {
     case Keyword::TABLE: show.obj_type = ShowCreateObject::Table; break;
     case Keyword::TRIGGER: show.obj_type = ShowCreateObject::Trigger; break;
@@ -227,17 +227,17 @@ Result<Statement> Parser::parse_show_create() {
 
 Result<Statement> Parser::parse_show_databases(bool terse) {
   const bool history = parse_keyword(Keyword::HISTORY);
-  return statement_of(Statement::ShowDatabases{terse, history, TRY(parse_show_stmt_options())});
+  return statement_of(ShowDatabases{terse, history, TRY(parse_show_stmt_options())});
 }
 
 Result<Statement> Parser::parse_show_schemas(bool terse) {
   const bool history = parse_keyword(Keyword::HISTORY);
-  return statement_of(Statement::ShowSchemas{terse, history, TRY(parse_show_stmt_options())});
+  return statement_of(ShowSchemas{terse, history, TRY(parse_show_stmt_options())});
 }
 
 Result<Statement> Parser::parse_show_catalogs(bool terse) {
   const bool history = parse_keyword(Keyword::HISTORY);
-  return statement_of(Statement::ShowCatalogs{terse, history, TRY(parse_show_stmt_options())});
+  return statement_of(ShowCatalogs{terse, history, TRY(parse_show_stmt_options())});
 }
 
 Result<Statement> Parser::parse_show_charset(bool is_shorthand) {

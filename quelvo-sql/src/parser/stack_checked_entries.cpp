@@ -3,7 +3,7 @@
 // directly), so that nesting the recursion budget accepts never exhausts the
 // thread's stack.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/parser.h"
 #include "util/stack_guard.h"
 

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "lexer/copy_data_block.h"
-#include "parser/parser.h"
 #include "lexer/tokenizer.h"
+#include "parser/parser.h"
 #include "util/log.h"
 
 namespace qsql {

@@ -3,7 +3,7 @@
 
 #include <fmt/core.h>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "ast/table_ref.h"
 #include "parser/parser.h"
 #include "util/stack_guard.h"

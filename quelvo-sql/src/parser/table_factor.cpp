@@ -4,8 +4,8 @@
 
 #include <array>
 
+#include "ast/ast_statements.h"
 #include "ast/pipe.h"
-#include "ast/statement.h"
 #include "parser/dialect_hooks.h"
 #include "parser/parser.h"
 #include "util/stack_guard.h"

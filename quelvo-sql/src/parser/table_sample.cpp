@@ -1,6 +1,6 @@
 // TABLESAMPLE / SAMPLE: a method, a quantity or a bucket, a seed and an offset.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/parser.h"
 
 namespace qsql {

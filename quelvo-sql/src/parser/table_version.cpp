@@ -1,7 +1,7 @@
 // Which past state of a table is read: FOR SYSTEM_TIME AS OF, CHANGES with
 // its bounds, AT / BEFORE, TIMESTAMP AS OF and VERSION AS OF.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/parser.h"
 
 namespace qsql {

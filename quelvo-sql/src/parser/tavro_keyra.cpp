@@ -1,7 +1,7 @@
 // The target service's TAVRO KEYRA GRANT roles TO 'resource', ... and
 // TAVRO KEYRA REVOKE roles FROM 'resource', ...; TAVRO is already taken.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -49,10 +49,10 @@ Result<Statement> Parser::parse_tavro_keyra_statement() {
   if (!is_keyra_word(peek_token_ref().token)) return expected("KEYRA", peek_token_ref());
   next_token();
   if (parse_keyword(Keyword::GRANT)) {
-    return parse_roles_and_resources<Statement::TavroKeyraGrant>(*this, Keyword::TO);
+    return parse_roles_and_resources<TavroKeyraGrant>(*this, Keyword::TO);
   }
   if (parse_keyword(Keyword::REVOKE)) {
-    return parse_roles_and_resources<Statement::TavroKeyraRevoke>(*this, Keyword::FROM);
+    return parse_roles_and_resources<TavroKeyraRevoke>(*this, Keyword::FROM);
   }
   return expected("GRANT or REVOKE", peek_token_ref());
 }

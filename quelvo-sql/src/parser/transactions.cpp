@@ -1,7 +1,7 @@
 // Transaction control: BEGIN, START TRANSACTION, COMMIT, END, ROLLBACK,
 // SAVEPOINT and RELEASE.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/keyword_phrases.h"
 #include "parser/parser.h"
 
@@ -44,12 +44,12 @@ constexpr std::array kEndModifiers{
 Statement transaction_start(std::vector<TransactionMode> modes, bool begin,
                             std::optional<BeginTransactionKind> kind,
                             std::optional<TransactionModifier> modifier) {
-  Statement::StartTransaction start;
+  StartTransaction start;
   start.modes = std::move(modes);
   start.begin = begin;
   start.transaction = kind;
   start.modifier = modifier;
-  return Statement{Box<Statement::StartTransaction>(std::move(start))};
+  return Statement{Box<StartTransaction>(std::move(start))};
 }
 
 }  // namespace
@@ -106,19 +106,19 @@ Result<bool> Parser::parse_chain_clause() {
 }
 
 Result<Statement> Parser::parse_commit() {
-  Statement::Commit commit;
+  Commit commit;
   commit.chain = TRY(parse_chain_clause());
-  return Statement{Box<Statement::Commit>(std::move(commit))};
+  return Statement{Box<Commit>(std::move(commit))};
 }
 
 Result<Statement> Parser::parse_end() {
-  Statement::Commit commit;
+  Commit commit;
   commit.end = true;
   if (dialect_.supports_end_transaction_modifier()) {
     commit.modifier = parse_keyword_phrase(*this, kEndModifiers);
   }
   commit.chain = TRY(parse_chain_clause());
-  return Statement{Box<Statement::Commit>(std::move(commit))};
+  return Statement{Box<Commit>(std::move(commit))};
 }
 
 Result<std::optional<Ident>> Parser::parse_rollback_savepoint() {
@@ -129,21 +129,21 @@ Result<std::optional<Ident>> Parser::parse_rollback_savepoint() {
 }
 
 Result<Statement> Parser::parse_rollback() {
-  Statement::Rollback rollback;
+  Rollback rollback;
   rollback.chain = TRY(parse_chain_clause());
   rollback.savepoint = TRY(parse_rollback_savepoint());
-  return Statement{Box<Statement::Rollback>(std::move(rollback))};
+  return Statement{Box<Rollback>(std::move(rollback))};
 }
 
 Result<Statement> Parser::parse_savepoint() {
   TRY_ASSIGN(Ident name, parse_identifier());
-  return Statement{Box<Statement::Savepoint>(Statement::Savepoint{std::move(name)})};
+  return Statement{Box<Savepoint>(Savepoint{std::move(name)})};
 }
 
 Result<Statement> Parser::parse_release() {
   parse_keyword(Keyword::SAVEPOINT);
   TRY_ASSIGN(Ident name, parse_identifier());
-  return Statement{Box<Statement::ReleaseSavepoint>(Statement::ReleaseSavepoint{std::move(name)})};
+  return Statement{Box<ReleaseSavepoint>(ReleaseSavepoint{std::move(name)})};
 }
 
 }  // namespace qsql

@@ -1,6 +1,6 @@
 // TRUNCATE [TABLE] [IF EXISTS] [ONLY] name [*], ... and its trailing clauses.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser/parser.h"
 #include "parser/table_target.h"
 

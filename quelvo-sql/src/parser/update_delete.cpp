@@ -1,8 +1,8 @@
 // UPDATE table SET ... with FROM before or after SET, and DELETE with its
 // MySQL target list, USING, WHERE, RETURNING, ORDER BY and LIMIT.
 
+#include "ast/ast_statements.h"
 #include "ast/dml.h"
-#include "ast/statement.h"
 #include "parser/parser.h"
 
 namespace qsql {

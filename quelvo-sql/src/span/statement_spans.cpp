@@ -3,8 +3,7 @@
 
 #include <type_traits>
 
-#include "ast/statement.h"
-#include "ast/statement_payload.h"
+#include "ast/ast_statements.h"
 #include "span/span_fold.h"
 #include "util/stack_guard.h"
 
@@ -12,36 +11,40 @@ namespace qsql {
 
 namespace {
 
-// The kinds that have a span; every other one (GRANT, DROP, SET, CREATE
-// FUNCTION, the transaction statements, ...) has the empty span, whatever
-// names it holds.
-template <class Payload>
-inline constexpr bool has_a_span =
-    is_one_of<Payload, Analyze, Truncate, Msck, Query, Insert, Statement::Install, Statement::Load,
-              Statement::Directory, CaseStatement, IfStatement, WhileStatement, RaiseStatement,
-              Function, Statement::Copy, OpenStatement, Statement::Close, Update, Delete,
-              CreateView, CreateTable, Statement::CreateVirtualTable, CreateIndex, AlterTable,
-              AlterSchema, Statement::AlterIndex, Statement::AlterView, Use, Merge, ExportData>;
+using StatementKinds = decltype(Statement::kind);
+
+enum class KindSpan : bool { Spanless, Spanned };
+
+// Whether each kind has a span, in the order of the kinds (statement_kinds.h).
+// A kind without one (GRANT, DROP, SET, CREATE FUNCTION, the transaction
+// statements, ...) has the empty span, whatever names it holds.
+constexpr KindSpan KIND_SPANS[] = {
+#define QSQL_KIND_SPAN(payload, rendering, span, statement_class, refusal) KindSpan::span,
+    QSQL_STATEMENT_KINDS(QSQL_KIND_SPAN)
+#undef QSQL_KIND_SPAN
+};
 
 // A payload with an operation of its own uses it; the others that have a span
 // count every member.
 Span statement_kind_span(const Statement& statement) {
-  return qsql::visit(Overloaded{
-                        // The COPY target, options and inline data are left out.
-                        [](const Box<Statement::Copy>& copy) { return span_of(copy->source); },
-                        [](const auto& kind) {
-                          const auto& payload = payload_of(kind);
-                          using Payload = std::remove_cvref_t<decltype(payload)>;
-                          if constexpr (!has_a_span<Payload>) {
-                            return Span{};
-                          } else if constexpr (HasSpan<Payload>) {
-                            return span_of(payload);
-                          } else {
-                            return fold_members(payload);
-                          }
-                        },
-                    },
-                    statement.kind);
+  return qsql::visit(
+      Overloaded{
+          // The COPY target, options and inline data are left out.
+          [](const Box<Copy>& copy) { return span_of(copy->source); },
+          [](const auto& kind) {
+            using Held = std::remove_cvref_t<decltype(kind)>;
+            const auto& payload = *kind;
+            using Payload = std::remove_cvref_t<decltype(payload)>;
+            if constexpr (KIND_SPANS[StatementKinds::index_of<Held>] == KindSpan::Spanless) {
+              return Span{};
+            } else if constexpr (HasSpan<Payload>) {
+              return span_of(payload);
+            } else {
+              return fold_members(payload);
+            }
+          },
+      },
+      statement.kind);
 }
 
 }  // namespace

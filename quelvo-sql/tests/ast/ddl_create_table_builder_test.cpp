@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "ast/ast.h"
+#include "ast/ast_statements.h"
 #include "ast/create_table_builder.h"
-#include "ast/statement.h"
 #include "ddl_test_support.h"
 
 namespace qsql {

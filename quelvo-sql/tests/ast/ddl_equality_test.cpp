@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "ast/ast.h"
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "ddl_test_support.h"
 
 namespace qsql {

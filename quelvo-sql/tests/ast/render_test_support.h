@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "util/writer.h"
 
 namespace qsql::render_test {

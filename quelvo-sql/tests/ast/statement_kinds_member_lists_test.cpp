@@ -1,7 +1,7 @@
 // Every kind of `Statement` lists all of its fields, in declaration order,
 // each once: equality, copies, walks and span folds read these lists.
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "member_list_checks.h"
 
 namespace qsql {

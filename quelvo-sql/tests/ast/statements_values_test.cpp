@@ -22,20 +22,20 @@ ValueWithSpan text_literal(std::string text, Span span = {}) {
   return ValueWithSpan{Value{Value::SingleQuotedString{std::move(text)}}, span};
 }
 
-Statement savepoint(std::string name) { return Statement{Statement::Savepoint{ident(name)}}; }
+Statement savepoint(std::string name) { return Statement{Savepoint{ident(name)}}; }
 
 Statement explain(Statement inner) {
-  Statement::Explain explain;
+  Explain explain;
   explain.statement = std::move(inner);
   return Statement{std::move(explain)};
 }
 
 Statement keyra_grant(std::vector<Ident> roles, std::vector<ValueWithSpan> pelks) {
-  return Statement{Statement::TavroKeyraGrant{std::move(roles), std::move(pelks)}};
+  return Statement{TavroKeyraGrant{std::move(roles), std::move(pelks)}};
 }
 
 TEST(StatementCopy, NestedStatementsAreCopiedNotShared) {
-  Statement::StartTransaction begin;
+  StartTransaction begin;
   begin.begin = true;
   begin.statements.push_back(savepoint("a"));
   begin.statements.push_back(explain(savepoint("b")));
@@ -44,12 +44,12 @@ TEST(StatementCopy, NestedStatementsAreCopiedNotShared) {
   Statement copy = original;
   ASSERT_EQ(copy, original);
 
-  auto& copied_begin = *qsql::get<Box<Statement::StartTransaction>>(copy.kind);
-  auto& copied_explain = *qsql::get<Box<Statement::Explain>>(copied_begin.statements[1].kind);
-  qsql::get<Box<Statement::Savepoint>>(copied_explain.statement->kind)->name.value = "c";
+  auto& copied_begin = *qsql::get<Box<StartTransaction>>(copy.kind);
+  auto& copied_explain = *qsql::get<Box<Explain>>(copied_begin.statements[1].kind);
+  qsql::get<Box<Savepoint>>(copied_explain.statement->kind)->name.value = "c";
 
   EXPECT_NE(copy, original);
-  const auto& original_begin = *qsql::get<Box<Statement::StartTransaction>>(original.kind);
+  const auto& original_begin = *qsql::get<Box<StartTransaction>>(original.kind);
   EXPECT_EQ(original_begin.statements[1], explain(savepoint("b")));
 }
 
@@ -70,17 +70,17 @@ TEST(StatementEquality, ComparesWhatWasWrittenNotWhere) {
        keyra_grant({quoted_role}, {text_literal("p")}), false},
       {"literal texts differ", keyra_grant({ident("r")}, {text_literal("p")}),
        keyra_grant({ident("r")}, {text_literal("q")}), false},
-      {"a nested statement's spans are ignored", explain(Statement{Statement::Savepoint{ident(
+      {"a nested statement's spans are ignored", explain(Statement{Savepoint{ident(
                                                      "s", span_at(1, 9))}}),
-       explain(Statement{Statement::Savepoint{ident("s", span_at(7, 2))}}), true},
+       explain(Statement{Savepoint{ident("s", span_at(7, 2))}}), true},
       {"kinds with the same fields differ", savepoint("s"),
-       Statement{Statement::ReleaseSavepoint{ident("s")}}, false},
+       Statement{ReleaseSavepoint{ident("s")}}, false},
       {"GRANT and REVOKE of the same resource differ",
        keyra_grant({ident("r")}, {text_literal("p")}),
-       Statement{Statement::TavroKeyraRevoke{{ident("r")}, {text_literal("p")}}}, false},
+       Statement{TavroKeyraRevoke{{ident("r")}, {text_literal("p")}}}, false},
       {"LIST and REMOVE of the same stage differ",
-       Statement{Statement::List{FileStagingCommand{object_name("st"), std::nullopt}}},
-       Statement{Statement::Remove{FileStagingCommand{object_name("st"), std::nullopt}}},
+       Statement{List{FileStagingCommand{object_name("st"), std::nullopt}}},
+       Statement{Remove{FileStagingCommand{object_name("st"), std::nullopt}}},
        false},
   };
   for (const Case& c : cases) {
@@ -99,10 +99,10 @@ TEST(StatementDeepNesting, LongExplainChainIsCopiedComparedAndDestroyed) {
   EXPECT_EQ(copy, chain);
 
   Statement* innermost = &copy;
-  while (auto* level = qsql::get_if<Box<Statement::Explain>>(&innermost->kind)) {
+  while (auto* level = qsql::get_if<Box<Explain>>(&innermost->kind)) {
     innermost = &(*level)->statement.get();
   }
-  qsql::get<Box<Statement::Savepoint>>(innermost->kind)->name.value = "changed";
+  qsql::get<Box<Savepoint>>(innermost->kind)->name.value = "changed";
   EXPECT_NE(copy, chain);
 }
 

@@ -10,7 +10,7 @@
 
 #include "alter_drop_rows.h"
 #include "ast/alter_table.h"
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser_test_support.h"
 #include "statement_rows_check.h"
 
@@ -281,7 +281,7 @@ TEST(AlterDrop, DialectGates) {
   // TEMPORARY reaches DROP SECRET only where the dialect reads it.
   Result<Statement> secret = parse_one(mysql(), "DROP TEMPORARY SECRET s");
   ASSERT_TRUE(secret.ok()) << error_text(secret);
-  EXPECT_EQ(qsql::get<Box<Statement::DropSecret>>(secret.value().kind)->temporary, true);
+  EXPECT_EQ(qsql::get<Box<DropSecret>>(secret.value().kind)->temporary, true);
 }
 
 TEST(AlterDrop, SessionRoleWordsAreOwnersOnlyUnquoted) {

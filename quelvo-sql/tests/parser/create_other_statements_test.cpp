@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ast/ast_statements.h"
 #include "ast/function_def.h"
 #include "ast/operator_def.h"
-#include "ast/statement.h"
 #include "ast/trigger.h"
 #include "ast/user_type.h"
 #include "ast/view_ddl.h"
@@ -146,7 +146,7 @@ TEST(CreateOtherStatements, SecretNameAndStorage) {
       {"CREATE TEMPORARY SECRET s (TYPE x)", "s", std::nullopt, true},
   };
   for (const Case& c : cases) {
-    const auto secret = parsed_as<Statement::CreateSecret>(c.sql);
+    const auto secret = parsed_as<CreateSecret>(c.sql);
     EXPECT_EQ(secret.name ? std::optional<std::string_view>(secret.name->value) : std::nullopt,
               c.name)
         << c.sql;
@@ -161,7 +161,7 @@ TEST(CreateOtherStatements, SecretNameAndStorage) {
 
 TEST(CreateOtherStatements, APreferenceWithoutTrueOrFalseCountsAsTrue) {
   using Option = UserDefinedTypeSqlDefinitionOption;
-  const auto type = parsed_as<Statement::CreateType>(
+  const auto type = parsed_as<CreateType>(
       "CREATE TYPE t (PREFERRED = , LIKE = int4, CATEGORY = 'é')");
   ASSERT_TRUE(type.representation.has_value());
   const auto& options =

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "ast/alter_table.h"
+#include "ast/ast_statements.h"
 #include "ast/create_index.h"
 #include "ast/create_table.h"
 #include "ast/key_value_options.h"
-#include "ast/statement.h"
 #include "create_table_rows.h"
 #include "statement_rows_check.h"
 
@@ -309,7 +309,7 @@ TEST(CreateSequence, OptionsKeepTheirOrderAndRepeats) {
   Result<Statement> parsed =
       parse_one(postgres(), "CREATE SEQUENCE s CACHE 1 AS bigint CACHE 20 CYCLE NO CYCLE");
   ASSERT_TRUE(parsed.ok()) << error_text(parsed);
-  const auto& sequence = *qsql::get<Box<Statement::CreateSequence>>(parsed.value().kind);
+  const auto& sequence = *qsql::get<Box<CreateSequence>>(parsed.value().kind);
   ASSERT_TRUE(sequence.data_type.has_value());
   ASSERT_EQ(sequence.sequence_options.size(), 4u);
   EXPECT_TRUE(qsql::holds_alternative<SequenceOptions::Cache>(sequence.sequence_options[1].kind));
@@ -322,7 +322,7 @@ TEST(CreateSequence, OwnedByNoneIsTheBareWordAndAQuotedNoneIsAName) {
                             std::pair{"CREATE SEQUENCE s OWNED BY \"NONE\"", std::optional('"')}}) {
     Result<Statement> parsed = parse_one(postgres(), sql);
     ASSERT_TRUE(parsed.ok()) << error_text(parsed);
-    const auto& sequence = *qsql::get<Box<Statement::CreateSequence>>(parsed.value().kind);
+    const auto& sequence = *qsql::get<Box<CreateSequence>>(parsed.value().kind);
     ASSERT_TRUE(sequence.owned_by.has_value());
     EXPECT_EQ(to_string(*sequence.owned_by), quote ? "\"NONE\"" : "NONE") << sql;
   }

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "data_statement_rows.h"
 #include "parser_test_support.h"
 #include "round_trip.h"
@@ -90,7 +90,7 @@ TEST(DataStatements, LegacyCsvTakesItsSubOptionsAndStopsAtTheFirstOther) {
   Result<Statement> parsed =
       parse_one(postgres(), "COPY t FROM 'f' CSV QUOTE AS '\"' FORCE NOT NULL a, b HEADER DELIMITER ','");
   ASSERT_TRUE(parsed.ok()) << error_text(parsed);
-  const auto& copy = *qsql::get<Box<Statement::Copy>>(parsed.value().kind);
+  const auto& copy = *qsql::get<Box<Copy>>(parsed.value().kind);
   ASSERT_EQ(copy.legacy_options.size(), 2u);
   const auto& csv = qsql::get<CopyLegacyOption::Csv>(copy.legacy_options[0].kind);
   EXPECT_EQ(csv.options.size(), 3u);
@@ -107,15 +107,15 @@ std::vector<RowValues> values_of(const std::vector<CopyDataRow>& rows) {
   return values;
 }
 
-const Statement::Copy& copy_of(const Statement& statement) {
-  return *qsql::get<Box<Statement::Copy>>(statement.kind);
+const Copy& copy_of(const Statement& statement) {
+  return *qsql::get<Box<Copy>>(statement.kind);
 }
 
 // COPY t FROM the target, with nothing else.
-Statement::Copy copy_of_t(CopyTarget target) {
+Copy copy_of_t(CopyTarget target) {
   CopySource::Table table;
   table.table_name.parts.push_back(ObjectNamePart{Ident{"t", std::nullopt, Span{}}});
-  Statement::Copy copy;
+  Copy copy;
   copy.source.kind = std::move(table);
   copy.target = std::move(target);
   return copy;
@@ -173,7 +173,7 @@ TEST(CopyDataBlocks, StatementsAfterTheBlockAreRead) {
   ASSERT_EQ(parsed.value().size(), 3u);
   EXPECT_EQ(values_of(*copy_of(parsed.value()[0]).rows), std::vector<RowValues>{{"1;2"}});
   EXPECT_EQ(values_of(*copy_of(parsed.value()[1]).rows), std::vector<RowValues>{{"x"}});
-  EXPECT_TRUE(qsql::holds_alternative<Box<Statement::Commit>>(parsed.value()[2].kind));
+  EXPECT_TRUE(qsql::holds_alternative<Box<Commit>>(parsed.value()[2].kind));
 }
 
 // The lint engine hands COPY over without its block: no rows, and nothing to render.
@@ -195,20 +195,20 @@ TEST(CopyDataBlocks, RowsThatWouldReadBackOtherwiseFailTheWriter) {
       {"a\nb"}, {"a\tb"}, {"\\N"}, {"\\."}, {},
   };
   for (const RowValues& values : refused) {
-    Statement::Copy copy = copy_of_t(CopyTarget{CopyTarget::Stdin{}});
+    Copy copy = copy_of_t(CopyTarget{CopyTarget::Stdin{}});
     copy.rows = std::vector<CopyDataRow>{CopyDataRow{values}};
     Writer w;
-    w.put(Statement{Box<Statement::Copy>(copy)});
+    w.put(Statement{Box<Copy>(copy)});
     EXPECT_TRUE(w.failed()) << (values.empty() ? "<no values>" : values[0].value_or("<null>"));
   }
 }
 
 // Quoted option texts never leave their literal.
 TEST(DataStatements, QuotedOptionTextsReadBackAsTheSameValue) {
-  Statement::Copy copy = copy_of_t(CopyTarget{CopyTarget::Program{"x'; DROP TABLE t; --"}});
+  Copy copy = copy_of_t(CopyTarget{CopyTarget::Program{"x'; DROP TABLE t; --"}});
   copy.options.push_back(CopyOption{CopyOption::Delimiter{U'\''}});
   copy.legacy_options.push_back(CopyLegacyOption{KeyraRoleKind{KeyraRoleKind::Pelk{"r'x"}}});
-  const Statement statement{Box<Statement::Copy>(copy)};
+  const Statement statement{Box<Copy>(copy)};
   const std::string rendered = to_string(statement);
   EXPECT_EQ(rendered,
             "COPY t FROM PROGRAM 'x''; DROP TABLE t; --' (DELIMITER '''') KEYRA_ROLE 'r''x'");

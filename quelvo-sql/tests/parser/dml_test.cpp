@@ -7,8 +7,8 @@
 
 #include <functional>
 
+#include "ast/ast_statements.h"
 #include "ast/dml.h"
-#include "ast/statement.h"
 #include "dml_rows.h"
 #include "parser_test_support.h"
 #include "query_test_support.h"
@@ -264,7 +264,7 @@ TEST(DataModification, InsertDirectory) {
   Result<Statement> parsed =
       parse_one(postgres(), "INSERT OVERWRITE LOCAL DIRECTORY '/out' STORED AS PARQUET SELECT 1");
   ASSERT_TRUE(parsed.ok()) << error_text(parsed);
-  const auto& directory = payload<Statement::Directory>(parsed);
+  const auto& directory = payload<Directory>(parsed);
   EXPECT_TRUE(directory.overwrite);
   EXPECT_TRUE(directory.local);
   EXPECT_EQ(directory.path, "/out");

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser_test_support.h"
 
 namespace qsql::testing {

@@ -78,7 +78,7 @@ TEST(MySqlLockTables, HookTakesOnlyTheTablesForms) {
 TEST(MySqlLockTables, UnlockTablesUnderEitherCase) {
   Result<std::vector<Statement>> statements = Parser::parse_sql(mysql(), "unlock Tables");
   ASSERT_TRUE(statements.ok()) << error_text(statements);
-  EXPECT_EQ(statements.value(), (std::vector<Statement>{Statement{Statement::UnlockTables{}}}));
+  EXPECT_EQ(statements.value(), (std::vector<Statement>{Statement{UnlockTables{}}}));
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ast/ast_statements.h"
 #include "parser/name_building.h"
-#include "ast/statement.h"
 #include "parser_test_support.h"
 
 namespace qsql::testing {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ast/ast_statements.h"
 #include "parser/name_building.h"
 #include "parser/optimizer_hint_comment.h"
-#include "ast/statement.h"
 #include "parser_test_support.h"
 
 namespace qsql::testing {

@@ -1,6 +1,6 @@
 #include "parser_test_support.h"
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 
 namespace qsql::testing {
 

@@ -9,8 +9,8 @@
 #include <span>
 #include <vector>
 
+#include "ast/ast_statements.h"
 #include "ast/roles.h"
-#include "ast/statement.h"
 #include "ast/stmt_user.h"
 #include "parser_test_support.h"
 #include "privilege_statement_rows.h"

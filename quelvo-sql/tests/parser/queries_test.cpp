@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser_test_support.h"
 #include "query_rows.h"
 #include "query_test_support.h"

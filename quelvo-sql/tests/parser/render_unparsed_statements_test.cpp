@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ast/statement.h"
 #include "../ast/render_test_support.h"
+#include "ast/ast_statements.h"
 #include "parser_test_support.h"
 
 // A named namespace: the unity build joins this file with other rendering
@@ -60,11 +60,11 @@ FileStagingCommand staged(const char* stage, std::optional<std::string> pattern 
 }
 
 TEST(RenderUnparsedStatements, CopyIntoFromStagedFiles) {
-  Statement::CopyIntoSnowflake bare;
+  CopyIntoSnowflake bare;
   bare.into = name({"t"});
   bare.from_obj = name({"@st"});
 
-  Statement::CopyIntoSnowflake full;
+  CopyIntoSnowflake full;
   full.kind = CopyIntoSnowflakeKind::Table;
   full.into = name({"t"});
   full.into_columns = std::vector<Ident>{id("a"), id("b")};
@@ -78,7 +78,7 @@ TEST(RenderUnparsedStatements, CopyIntoFromStagedFiles) {
   full.copy_options = options({option("PURGE", value(Value{Value::Boolean{true}}))});
   full.validation_mode = "RETURN_ERRORS";
 
-  Statement::CopyIntoSnowflake transformed;
+  CopyIntoSnowflake transformed;
   transformed.into = name({"t"});
   transformed.from_obj = name({"@st"});
   transformed.from_obj_alias = id("a");
@@ -86,10 +86,10 @@ TEST(RenderUnparsedStatements, CopyIntoFromStagedFiles) {
       {StageLoadSelectItem{id("a"), 1, id("x"), id("c")}},
       {StageLoadSelectItem{std::nullopt, 2, std::nullopt, std::nullopt}},
       {SelectItem{SelectItem::UnnamedExpr{col("z")}}}};
-  Statement::CopyIntoSnowflake transformed_unaliased = transformed;
+  CopyIntoSnowflake transformed_unaliased = transformed;
   transformed_unaliased.from_obj_alias.reset();
 
-  Statement::CopyIntoSnowflake unload;
+  CopyIntoSnowflake unload;
   unload.kind = CopyIntoSnowflakeKind::Location;
   unload.into = name({"@st"});
   unload.from_query = query("SELECT 1");
@@ -116,16 +116,16 @@ TEST(RenderUnparsedStatements, CopyIntoFromStagedFiles) {
 }
 
 TEST(RenderUnparsedStatements, LoadData) {
-  Statement::LoadData bare;
+  LoadData bare;
   bare.inpath = "/tmp/x";
   bare.table_name = name({"t"});
-  Statement::LoadData full = bare;
+  LoadData full = bare;
   full.local = true;
   full.overwrite = true;
   full.inpath = "/tmp/it's";
   full.partitioned = std::vector<Expr>{eq(col("a"), num("1")), col("b")};
   full.table_format = HiveLoadDataFormat{str("serde"), str("fmt")};
-  Statement::LoadData empty_partition = bare;
+  LoadData empty_partition = bare;
   empty_partition.partitioned = std::vector<Expr>{};
 
   expect_texts({
@@ -141,19 +141,19 @@ TEST(RenderUnparsedStatements, LoadData) {
 
 TEST(RenderUnparsedStatements, StagedFileCommands) {
   expect_texts({
-      {"LIST", statement(Statement::List{staged("@st")}), "LIST @st"},
-      {"LIST with a pattern", statement(Statement::List{staged("@st", "x'.*")}),
+      {"LIST", statement(List{staged("@st")}), "LIST @st"},
+      {"LIST with a pattern", statement(List{staged("@st", "x'.*")}),
        "LIST @st PATTERN='x''.*'"},
-      {"REMOVE", statement(Statement::Remove{staged("@st")}), "REMOVE @st"},
-      {"REMOVE with a pattern", statement(Statement::Remove{staged("@st", ".*")}),
+      {"REMOVE", statement(Remove{staged("@st")}), "REMOVE @st"},
+      {"REMOVE with a pattern", statement(Remove{staged("@st", ".*")}),
        "REMOVE @st PATTERN='.*'"},
   });
 }
 
 TEST(RenderUnparsedStatements, CreateStage) {
-  Statement::CreateStage bare;
+  CreateStage bare;
   bare.name = name({"s"});
-  Statement::CreateStage full;
+  CreateStage full;
   full.or_replace = true;
   full.temporary = true;
   full.if_not_exists = true;
@@ -174,14 +174,14 @@ TEST(RenderUnparsedStatements, CreateStage) {
 }
 
 TEST(RenderUnparsedStatements, CreateMacro) {
-  Statement::CreateMacro no_args{false, false, name({"m"}), std::nullopt,
+  CreateMacro no_args{false, false, name({"m"}), std::nullopt,
                                  MacroDefinition{col("x")}};
-  Statement::CreateMacro empty_args = no_args;
+  CreateMacro empty_args = no_args;
   empty_args.args = std::vector<MacroArg>{};
-  Statement::CreateMacro full{true, true, name({"m"}),
+  CreateMacro full{true, true, name({"m"}),
                               std::vector<MacroArg>{{id("a"), std::nullopt}, {id("b"), num("2")}},
                               MacroDefinition{binary(col("a"), {BinaryOperator::Plus{}}, col("b"))}};
-  Statement::CreateMacro table{false, false, name({"m"}), std::vector<MacroArg>{{id("a"), std::nullopt}},
+  CreateMacro table{false, false, name({"m"}), std::vector<MacroArg>{{id("a"), std::nullopt}},
                                MacroDefinition{MacroDefinition::Table{query("SELECT 1")}}};
 
   expect_texts({
@@ -194,8 +194,8 @@ TEST(RenderUnparsedStatements, CreateMacro) {
 }
 
 TEST(RenderUnparsedStatements, AttachAndDetachDatabaseFiles) {
-  Statement::AttachDuckDBDatabase bare{false, false, id("f.db", '\''), std::nullopt, {}};
-  Statement::AttachDuckDBDatabase full{
+  AttachDuckDBDatabase bare{false, false, id("f.db", '\''), std::nullopt, {}};
+  AttachDuckDBDatabase full{
       true, true, id("f.db", '\''), id("d"),
       std::vector<AttachDuckDBDatabaseOption>{
           {AttachDuckDBDatabaseOption::ReadOnly{std::nullopt}},
@@ -208,18 +208,18 @@ TEST(RenderUnparsedStatements, AttachAndDetachDatabaseFiles) {
       {"ATTACH with every member", statement(full),
        "ATTACH DATABASE IF NOT EXISTS 'f.db' AS d (READ_ONLY, READ_ONLY true, READ_ONLY false, "
        "TYPE sqlite)"},
-      {"DETACH bare", statement(Statement::DetachDuckDBDatabase{false, false, id("d")}),
+      {"DETACH bare", statement(DetachDuckDBDatabase{false, false, id("d")}),
        "DETACH d"},
       {"DETACH with every member",
-       statement(Statement::DetachDuckDBDatabase{true, true, id("d")}),
+       statement(DetachDuckDBDatabase{true, true, id("d")}),
        "DETACH DATABASE IF EXISTS d"},
   });
 }
 
 TEST(RenderUnparsedStatements, Optimize) {
-  Statement::OptimizeTable bare;
+  OptimizeTable bare;
   bare.name = name({"t"});
-  Statement::OptimizeTable full;
+  OptimizeTable full;
   full.name = name({"db", "t"});
   full.has_table_keyword = true;
   full.on_cluster = id("c");
@@ -228,9 +228,9 @@ TEST(RenderUnparsedStatements, Optimize) {
   full.deduplicate = Deduplicate{Deduplicate::ByExpression{col("a")}};
   full.predicate = eq(col("a"), num("1"));
   full.zorder = std::vector<Expr>{col("a"), col("b")};
-  Statement::OptimizeTable deduplicate_all = bare;
+  OptimizeTable deduplicate_all = bare;
   deduplicate_all.deduplicate = Deduplicate{Deduplicate::All{}};
-  Statement::OptimizeTable empty_zorder = bare;
+  OptimizeTable empty_zorder = bare;
   empty_zorder.zorder = std::vector<Expr>{};
 
   expect_texts({

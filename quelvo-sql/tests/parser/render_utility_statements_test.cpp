@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 // The syntax tree alone cannot link a statement rendering yet: keyword tokens
 // render from the lexer, which links with the parser.
 #include "../ast/render_test_support.h"
@@ -30,18 +30,18 @@ void expect_texts(const std::vector<Row>& rows) {
 }
 
 TEST(RenderUtilityStatements, TransactionControl) {
-  Statement::StartTransaction begin_immediate;
+  StartTransaction begin_immediate;
   begin_immediate.begin = true;
   begin_immediate.modifier = TransactionModifier::Immediate;
   begin_immediate.transaction = BeginTransactionKind::Transaction;
-  Statement::StartTransaction start = begin_immediate;
+  StartTransaction start = begin_immediate;
   start.begin = false;
-  Statement::StartTransaction block;
+  StartTransaction block;
   block.begin = true;
-  block.statements.push_back(statement(Statement::Commit{}));
-  block.statements.push_back(statement(Statement::Savepoint{id("s")}));
+  block.statements.push_back(statement(Commit{}));
+  block.statements.push_back(statement(Savepoint{id("s")}));
   block.exception = std::vector<ExceptionWhen>{{{id("a"), id("b")}, {}},
-                                               {{id("c")}, {statement(Statement::Commit{})}}};
+                                               {{id("c")}, {statement(Commit{})}}};
   block.has_end_keyword = true;
   expect_texts({
       {statement(begin_immediate), "BEGIN IMMEDIATE TRANSACTION"},
@@ -49,8 +49,8 @@ TEST(RenderUtilityStatements, TransactionControl) {
       {statement(block),
        "BEGIN COMMIT; SAVEPOINT s; EXCEPTION WHEN a OR b THEN WHEN c THEN "
        "COMMIT; END"},
-      {statement(Statement::Commit{true, false, TransactionModifier::Try}), "COMMIT AND CHAIN"},
-      {statement(Statement::Commit{true, true, TransactionModifier::Try}), "END TRY AND CHAIN"},
+      {statement(Commit{true, false, TransactionModifier::Try}), "COMMIT AND CHAIN"},
+      {statement(Commit{true, true, TransactionModifier::Try}), "END TRY AND CHAIN"},
   });
 }
 
@@ -85,16 +85,16 @@ TEST(RenderUtilityStatements, SessionStatements) {
   params.options.push_back(KeyValueOption{"A", {KeyValueOptionKind::Single{number_value("1")}}});
   params.options.push_back(KeyValueOption{"B", {KeyValueOptionKind::Single{number_value("2")}}});
   expect_texts({
-      {statement(Statement::AlterSession{false, params}), "ALTER SESSION UNSET A, B"},
-      {statement(Statement::AlterSession{false, {}}), "ALTER SESSION UNSET"},
-      {statement(Statement::AlterSession{true, params}), "ALTER SESSION SET A=1 B=2"},
-      {statement(Statement::Pragma{name({"p"}), std::nullopt, true}), "PRAGMA p"},
-      {statement(Statement::Pragma{name({"p"}), number_value("1"), false}), "PRAGMA p(1)"},
-      {statement(Statement::Flush{FlushType::Tables, std::nullopt, std::nullopt, true, false, {}}),
+      {statement(AlterSession{false, params}), "ALTER SESSION UNSET A, B"},
+      {statement(AlterSession{false, {}}), "ALTER SESSION UNSET"},
+      {statement(AlterSession{true, params}), "ALTER SESSION SET A=1 B=2"},
+      {statement(Pragma{name({"p"}), std::nullopt, true}), "PRAGMA p"},
+      {statement(Pragma{name({"p"}), number_value("1"), false}), "PRAGMA p(1)"},
+      {statement(Flush{FlushType::Tables, std::nullopt, std::nullopt, true, false, {}}),
        "FLUSH TABLES WITH READ LOCK"},
-      {statement(Statement::Install{id("ext")}), "INSTALL ext"},
-      {statement(Statement::Kill{KillType::Mutation, 7}), "KILL MUTATION 7"},
-      {statement(Statement::LockTables{{{id("t"), std::nullopt, {LockTableType::Read{true}}},
+      {statement(Install{id("ext")}), "INSTALL ext"},
+      {statement(Kill{KillType::Mutation, 7}), "KILL MUTATION 7"},
+      {statement(LockTables{{{id("t"), std::nullopt, {LockTableType::Read{true}}},
                                         {id("u"), id("x"), {LockTableType::Write{true}}}}}),
        "LOCK TABLES t READ LOCAL, u AS x LOW_PRIORITY WRITE"},
   });
@@ -116,21 +116,21 @@ TEST(RenderUtilityStatements, ShowExplainCursorsAndPrepared) {
   cursor.scroll = true;
   cursor.declare_type = DeclareType::Cursor;
   cursor.hold = true;
-  Statement::Explain explain;
+  Explain explain;
   explain.describe_alias = DescribeAlias::Explain;
   explain.analyze = true;
-  explain.statement = Box<Statement>(statement(Statement::Commit{}));
-  Statement::Execute execute;
+  explain.statement = Box<Statement>(statement(Commit{}));
+  Execute execute;
   execute.name = name({"p"});
   execute.using_ = {ExprWithAlias{num("1"), id("a")}, ExprWithAlias{num("2"), std::nullopt}};
   expect_texts({
       {statement(ShowObjects{true, infix}), "SHOW TERSE OBJECTS LIKE 'a' IN db"},
-      {statement(Statement::ShowColumns{false, false, infix}), "SHOW COLUMNS LIKE 'a' IN db"},
-      {statement(Statement::Declare{{variable, cursor}}),
+      {statement(ShowColumns{false, false, infix}), "SHOW COLUMNS LIKE 'a' IN db"},
+      {statement(DeclareStatement{{variable, cursor}}),
        "DECLARE a, b INT := 1; c ASENSITIVE SCROLL CURSOR WITH HOLD"},
       {statement(explain), "EXPLAIN ANALYZE COMMIT"},
       {statement(execute), "EXECUTE p USING 1 AS a, 2"},
-      {statement(Statement::Fetch{
+      {statement(FetchStatement{
            id("c"), {FetchDirection::Forward{std::nullopt}}, FetchPosition::From, std::nullopt}),
        "FETCH FORWARD FROM c"},
   });
@@ -139,7 +139,7 @@ TEST(RenderUtilityStatements, ShowExplainCursorsAndPrepared) {
 TEST(RenderUtilityStatements, ProceduralAndMaintenance) {
   CaseStatement bare_case;
   bare_case.match_expr = col("x");
-  Statement::Cache cache;
+  Cache cache;
   cache.table_name = name({"t"});
   cache.has_as = true;
   ThrowStatement half_throw{Box<Expr>(num("1")), Box<Expr>(str("m")), std::nullopt};
@@ -152,7 +152,7 @@ TEST(RenderUtilityStatements, ProceduralAndMaintenance) {
       {statement(cache), "CACHE TABLE t AS"},
       {statement(half_throw), "THROW"},
       {statement(analyze), "ANALYZE TABLE t FOR COLUMNS"},
-      {Statement{Statement::UnlockTables{}}, "UNLOCK TABLES"},
+      {Statement{UnlockTables{}}, "UNLOCK TABLES"},
       {statement(Use{Use::Default{}}), "USE DEFAULT"},
       {statement(Use{SecondaryRoles{SecondaryRoles::All{}}}), "USE SECONDARY ROLES ALL"},
   });

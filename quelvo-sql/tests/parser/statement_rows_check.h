@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser_test_support.h"
 #include "utility_statement_rows.h"
 

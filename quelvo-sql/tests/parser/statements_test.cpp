@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
 #include "parser_test_support.h"
 #include "util/log.h"
 
@@ -57,7 +57,7 @@ TEST(StatementLoop, EmptyStatementsAndDelimiters) {
     EXPECT_EQ(statements.value().size(), c.statements) << c.sql;
   }
   Result<std::vector<Statement>> unlock = Parser::parse_sql(mysql(), "UNLOCK TABLES");
-  EXPECT_EQ(unlock.value().front(), Statement{Statement::UnlockTables{}});
+  EXPECT_EQ(unlock.value().front(), Statement{UnlockTables{}});
 }
 
 struct ErrorCase {

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "ast/statement.h"
+#include "ast/ast_statements.h"
+#include "expr_test_support.h"
 #include "statement_rows_check.h"
 #include "utility_statement_rows.h"
-#include "expr_test_support.h"
 
 namespace qsql::testing {
 namespace {
@@ -277,7 +277,7 @@ TEST(UtilityStatements, BeginAndStartRecordTheirWords) {
   for (const Row& row : rows) {
     Result<Statement> parsed = parse_one(postgres(), row.sql);
     ASSERT_TRUE(parsed.ok()) << row.sql;
-    const auto& start = *qsql::get<Box<Statement::StartTransaction>>(parsed.value().kind);
+    const auto& start = *qsql::get<Box<StartTransaction>>(parsed.value().kind);
     EXPECT_EQ(start.begin, row.begin) << row.sql;
     EXPECT_EQ(start.transaction, row.kind) << row.sql;
   }
@@ -292,11 +292,11 @@ TEST(UtilityStatements, WhileLeavesTheClosingEndToTheStatementLoop) {
 
 // Texts put between quotes read back as the same value, whatever they hold.
 TEST(UtilityStatements, QuotedTextsNeverLeaveTheirLiteral) {
-  Statement::Comment comment;
+  Comment comment;
   comment.object_type = CommentObject::Table;
   comment.object_name.parts.push_back(ObjectNamePart{Ident{"t", std::nullopt, Span{}}});
   comment.comment = "x'; DROP TABLE t; --";
-  const Statement statement{Box<Statement::Comment>(comment)};
+  const Statement statement{Box<Comment>(comment)};
   const std::string rendered = to_string(statement);
   EXPECT_EQ(rendered, "COMMENT ON TABLE t IS 'x''; DROP TABLE t; --'");
   Result<Statement> again = parse_one(postgres(), rendered);

@@ -42,21 +42,21 @@ const SpanRow kStatementRows[] = {
 TEST(StatementSpans, OnlySomeKindsHaveASpan) { check_rows(kStatementRows); }
 
 Statement close_cursor(std::string_view cursor, std::uint32_t line) {
-  return Statement{Box<Statement::Close>(
-      Statement::Close{CloseCursor{CloseCursor::Specific{ident_at(cursor, line, 7)}}})};
+  return Statement{Box<Close>(
+      Close{CloseCursor{CloseCursor::Specific{ident_at(cursor, line, 7)}}})};
 }
 
 // A block always spans its BEGIN and END; statements of kinds without a span
 // add nothing, and a bare sequence of them has the empty span.
 TEST(StatementSpans, BlocksSpanTheirKeywordsAndCountingStatements) {
   std::vector<Statement> empty_kinds;
-  empty_kinds.push_back(Statement{Box<Statement::Commit>{}});
+  empty_kinds.push_back(Statement{Box<Commit>{}});
   const BeginEndStatements block{token_at("BEGIN", 1, 1), std::move(empty_kinds),
                                  token_at("END", 3, 1)};
   EXPECT_EQ(shown(span_of(block)), "1:1-3:4");
 
   std::vector<Statement> sequence;
-  sequence.push_back(Statement{Box<Statement::Commit>{}});
+  sequence.push_back(Statement{Box<Commit>{}});
   EXPECT_EQ(
       shown(span_of(ConditionalStatements{ConditionalStatements::Sequence{std::move(sequence)}})),
       "empty");

@@ -91,7 +91,7 @@ TEST(WalkBreak, ABreakHidesWhatWouldFollowIt) {
 // Statements without expressions never call the walker.
 TEST(WalkBreak, StatementsWithoutExpressionsContinue) {
   for (const Statement& statement :
-       {Statement{Statement::UnlockTables{}}, Statement{Statement::ShowProcessList{}},
+       {Statement{UnlockTables{}}, Statement{ShowProcessList{}},
         parse_statement("COMMIT"), parse_statement("GRANT SELECT ON t TO u")}) {
     RecordingVisitor reader(1);
     EXPECT_EQ(visit(statement, reader), VisitFlow::Continue);

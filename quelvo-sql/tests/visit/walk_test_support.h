@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ast/ast_statements.h"
 #include "ast/expr.h"
-#include "ast/statement.h"
 #include "dialect/postgresql.h"
 #include "parser/parser.h"
 #include "util/writer.h"
