@@ -9,8 +9,8 @@
 #include <iterator>
 #include <string>
 
+#include "engine/lint.h"
 #include "heap_counter.h"
-#include "lint.h"
 
 namespace {
 

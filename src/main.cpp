@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine.h"
-#include "run.h"
+#include "cli/engine.h"
+#include "cli/run.h"
 
 int main(int argc, char** argv) {
   // A closed reader must show up as an EPIPE write error, not kill the run.

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "diagnostic.h"
+#include "chunks/diagnostic.h"
 
 namespace qlint::testing {
 

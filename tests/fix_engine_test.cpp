@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "ast/ast_statements.h"
+#include "chunks/parse_postgres.h"
+#include "engine/fix_chunks.h"
+#include "engine/lint.h"
 #include "engine_test_support.h"
-#include "fix_chunks.h"
-#include "lint.h"
-#include "parse_postgres.h"
 
 namespace qlint::testing {
 namespace {

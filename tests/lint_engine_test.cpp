@@ -4,8 +4,8 @@
 // TABLE.
 #include <gtest/gtest.h>
 
+#include "engine/lint.h"
 #include "engine_test_support.h"
-#include "lint.h"
 
 namespace qlint::testing {
 namespace {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "ast/ast_statements.h"
-#include "mysql.h"
 #include "mysql/create_table.h"
+#include "mysql/driver.h"
 #include "mysql/identity_columns.h"
-#include "mysql/mysql_dialect.h"
+#include "chunks/mysql_dialect.h"
 #include "parser/parser.h"
 #include "util/writer.h"
 

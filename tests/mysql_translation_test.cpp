@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine_test_support.h"
-#include "mysql.h"
+#include "mysql/driver.h"
 #include "mysql_test_support.h"
 
 namespace qlint::testing {

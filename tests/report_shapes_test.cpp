@@ -5,12 +5,12 @@
 #include <map>
 #include <new>
 
-#include "driver.h"
-#include "report_json.h"
-#include "report_text.h"
-#include "statement_preview.h"
-#include "tallies.h"
-#include "terminal_text.h"
+#include "chunks/statement_preview.h"
+#include "cli/driver.h"
+#include "cli/report_json.h"
+#include "cli/report_text.h"
+#include "cli/tallies.h"
+#include "cli/terminal_text.h"
 #include "test_support.h"
 
 namespace qlint {

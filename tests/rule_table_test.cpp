@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "diagnostic.h"
+#include "chunks/diagnostic.h"
 #include "test_support.h"
 
 namespace qlint::testing {
@@ -27,7 +27,7 @@ std::vector<std::string> readme_rule_rows(const std::string& readme) {
 TEST(RuleTable, TheReadmeListsEveryRuleInOrderAsDeclared) {
   const std::vector<std::string> declared = {
 #define QLINT_RULE(id, text, finds, fix) std::string("| `" text "` | " finds " | " fix " |"),
-#include "rule_list.inc"
+#include "chunks/rule_list.inc"
 #undef QLINT_RULE
   };
   const std::vector<std::string> readme = readme_rule_rows(read_file(QUELVO_README));

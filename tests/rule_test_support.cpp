@@ -1,7 +1,7 @@
 #include "rule_test_support.h"
 
 #include "ast/ast_statements.h"
-#include "parse_postgres.h"
+#include "chunks/parse_postgres.h"
 #include "rules/mod.h"
 #include "rules/name_match.h"
 

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "diagnostic.h"
+#include "chunks/diagnostic.h"
 
 namespace qlint::testing {
 

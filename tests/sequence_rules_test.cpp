@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ast/ast_statements.h"
-#include "parse_postgres.h"
+#include "chunks/parse_postgres.h"
 #include "rule_test_support.h"
 #include "rules/integer_literal.h"
 

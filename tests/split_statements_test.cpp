@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "dialect/postgresql.h"
-#include "split_statements.h"
+#include "engine/split_statements.h"
 
 namespace qlint {
 

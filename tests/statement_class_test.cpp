@@ -1,7 +1,7 @@
 // The transaction analysis reads each statement through its class, taken from
 // the class column of the statement kinds' list.
 
-#include "statement_class.h"
+#include "engine/statement_class.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "ast/statement.h"
-#include "parse_postgres.h"
+#include "chunks/parse_postgres.h"
 
 namespace qlint {
 namespace {

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "ast/ast_statements.h"
-#include "check_chunks.h"
+#include "chunks/parse_postgres.h"
+#include "engine/check_chunks.h"
+#include "engine/split_statements.h"
+#include "engine/transaction_analysis.h"
+#include "engine/transaction_split.h"
 #include "engine_test_support.h"
-#include "parse_postgres.h"
-#include "split_statements.h"
-#include "transaction_analysis.h"
-#include "transaction_split.h"
 
 namespace qlint::testing {
 namespace {

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "ast/ast_statements.h"
+#include "chunks/parse_postgres.h"
+#include "chunks/parsed_chunk.h"
+#include "engine/lint.h"
+#include "engine/split_statements.h"
 #include "engine_test_support.h"
-#include "lint.h"
-#include "parse_postgres.h"
-#include "parsed_chunk.h"
 #include "rules/whole_file_passes.h"
-#include "split_statements.h"
 
 namespace qlint::testing {
 namespace {

@@ -2,8 +2,9 @@
 
 // MySQL's AUTO_INCREMENT column attribute and the table option that seeds it.
 
-#include <cstdint>
 #include <vector>
+
+#include "rules/auto_increment_seed.h"
 
 namespace qsql {
 struct ColumnOptionDef;
@@ -11,14 +12,6 @@ struct CreateTableOptions;
 }  // namespace qsql
 
 namespace qlint {
-
-// The table's AUTO_INCREMENT=N: absent, a usable 64-bit value, or a number
-// that is not one.
-struct AutoIncrementSeed {
-  enum class Kind : std::uint8_t { None, Seed, Unusable };
-  Kind kind = Kind::None;
-  std::int64_t value = 0;
-};
 
 AutoIncrementSeed auto_increment_seed(const qsql::CreateTableOptions& options);
 

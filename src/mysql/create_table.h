@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "diagnostic.h"
+#include "chunks/diagnostic.h"
 
 namespace qsql {
 struct CreateTable;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "psql_script.h"
-#include "split_statements.h"
+#include "engine/split_statements.h"
+#include "text/psql_script.h"
 #include "util/ascii.h"
 
 namespace qlint {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "statement_chunk.h"
+#include "chunks/statement_chunk.h"
 
 namespace qlint {
 

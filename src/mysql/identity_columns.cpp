@@ -5,7 +5,7 @@
 #include "ast/ast_statements.h"
 #include "ast/create_table.h"
 #include "mysql/auto_increment.h"
-#include "mysql/mysql_dialect.h"
+#include "chunks/mysql_dialect.h"
 #include "parser/parser.h"
 #include "util/ascii.h"
 #include "util/variant.h"

@@ -12,7 +12,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "statement_chunk.h"
+#include "chunks/statement_chunk.h"
 
 namespace qsql {
 struct CreateTable;

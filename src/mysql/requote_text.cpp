@@ -1,9 +1,9 @@
 #include "mysql/requote_text.h"
 
+#include "engine/split_statements.h"
 #include "lexer/tokenizer.h"
-#include "mysql/mysql_dialect.h"
+#include "chunks/mysql_dialect.h"
 #include "mysql/requote.h"
-#include "split_statements.h"
 
 namespace qlint {
 

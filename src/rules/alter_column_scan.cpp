@@ -2,9 +2,9 @@
 
 #include "lexer/utf8.h"
 #include "rules/name_match.h"
+#include "text/utf8.h"
 #include "util/ascii.h"
 #include "util/unicode.h"
-#include "utf8.h"
 
 namespace qlint {
 

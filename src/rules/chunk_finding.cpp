@@ -1,6 +1,6 @@
 #include "rules/chunk_finding.h"
 
-#include "statement_preview.h"
+#include "chunks/statement_preview.h"
 
 namespace qlint {
 

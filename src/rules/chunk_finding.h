@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "diagnostic.h"
-#include "statement_chunk.h"
+#include "chunks/diagnostic.h"
+#include "chunks/statement_chunk.h"
 
 namespace qlint {
 

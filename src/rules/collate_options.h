@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "diagnostic.h"
+#include "chunks/diagnostic.h"
 
 namespace qsql {
 struct ColumnOptionDef;

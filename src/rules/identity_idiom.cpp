@@ -14,7 +14,7 @@
 #include "rules/name_match.h"
 #include "rules/rendered_chunk.h"
 #include "rules/sequence_renames.h"
-#include "utf8.h"
+#include "text/utf8.h"
 
 namespace qlint {
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "ast/column.h"
-#include "diagnostic.h"
-#include "parsed_chunk.h"
+#include "chunks/diagnostic.h"
+#include "chunks/parsed_chunk.h"
 
 namespace qlint {
 

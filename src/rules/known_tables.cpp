@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "ast/ast_statements.h"
-#include "psql_script.h"
 #include "rules/name_match.h"
+#include "text/psql_script.h"
 
 namespace qlint {
 

@@ -10,8 +10,8 @@
 #include <optional>
 #include <vector>
 
+#include "chunks/statement_chunk.h"
 #include "rules/name_index.h"
-#include "statement_chunk.h"
 
 namespace qsql {
 struct ColumnDef;

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "mysql/mysql_dialect.h"
-#include "lexer/secret_masking.h"
-#include "statement_preview.h"
+#include "chunks/statement_preview.h"
+#include "chunks/mysql_dialect.h"
+#include "text/secret_masking.h"
 
 namespace qlint {
 

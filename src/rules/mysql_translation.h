@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "diagnostic.h"
-#include "mysql/auto_increment.h"
+#include "chunks/diagnostic.h"
+#include "rules/auto_increment_seed.h"
 
 namespace qlint {
 

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "ast/ast_statements.h"
-#include "text_position.h"
-#include "utf8.h"
+#include "text/text_position.h"
+#include "text/utf8.h"
 #include "util/ascii.h"
 
 namespace qlint {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "parsed_chunk.h"
+#include "chunks/parsed_chunk.h"
 #include "util/result.h"
 
 namespace qsql {

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "lexer/secret_masking.h"
-#include "parse_postgres.h"
-#include "statement_preview.h"
+#include "chunks/parse_postgres.h"
+#include "chunks/statement_preview.h"
+#include "text/secret_masking.h"
 #include "util/parser_error.h"
 #include "util/writer.h"
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "diagnostic.h"
+#include "chunks/diagnostic.h"
 
 namespace qsql {
 struct ParserError;

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "diagnostic.h"
-#include "parsed_chunk.h"
+#include "chunks/diagnostic.h"
+#include "chunks/parsed_chunk.h"
 
 namespace qlint {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "parsed_chunk.h"
+#include "chunks/parsed_chunk.h"
 #include "util/result.h"
 
 namespace qsql {

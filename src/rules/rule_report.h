@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "diagnostic.h"
+#include "chunks/diagnostic.h"
 
 namespace qlint {
 

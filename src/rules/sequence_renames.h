@@ -9,8 +9,8 @@
 
 #include <vector>
 
-#include "diagnostic.h"
-#include "parsed_chunk.h"
+#include "chunks/diagnostic.h"
+#include "chunks/parsed_chunk.h"
 #include "rules/name_match.h"
 
 namespace qlint {

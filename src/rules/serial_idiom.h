@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "diagnostic.h"
-#include "parsed_chunk.h"
+#include "chunks/diagnostic.h"
+#include "chunks/parsed_chunk.h"
 #include "rules/name_match.h"
 
 namespace qlint {

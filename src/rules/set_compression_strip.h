@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "diagnostic.h"
-#include "parsed_chunk.h"
+#include "chunks/diagnostic.h"
+#include "chunks/parsed_chunk.h"
 
 namespace qlint {
 

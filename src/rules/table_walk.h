@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "parsed_chunk.h"
+#include "chunks/parsed_chunk.h"
 
 namespace qsql {
 struct AlterTable;

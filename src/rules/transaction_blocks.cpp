@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "statement_preview.h"
+#include "chunks/statement_preview.h"
 
 namespace qlint {
 

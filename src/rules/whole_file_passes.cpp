@@ -1,13 +1,13 @@
 #include "rules/whole_file_passes.h"
 
 #include "ast/ast_statements.h"
-#include "psql_script.h"
 #include "rules/constraint_collapse.h"
 #include "rules/identity_column_checks.h"
 #include "rules/identity_idiom.h"
 #include "rules/primary_key_removal.h"
 #include "rules/serial_idiom.h"
 #include "rules/set_compression_strip.h"
+#include "text/psql_script.h"
 
 namespace qlint {
 

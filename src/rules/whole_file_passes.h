@@ -8,9 +8,9 @@
 
 #include <vector>
 
-#include "diagnostic.h"
-#include "parsed_chunk.h"
-#include "road.h"
+#include "chunks/diagnostic.h"
+#include "chunks/parsed_chunk.h"
+#include "chunks/road.h"
 
 namespace qlint {
 

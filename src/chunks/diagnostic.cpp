@@ -1,0 +1,40 @@
+#include "chunks/diagnostic.h"
+
+namespace qlint {
+
+std::string_view to_string(RuleId rule) {
+  return RULE_ID_TEXTS[static_cast<std::size_t>(rule)];
+}
+
+std::string_view status_text(const FixResult& result) {
+  if (result.is_fixed()) return "fixed";
+  if (result.is_fixed_with_warning()) return "fixed_with_warning";
+  return "unfixable";
+}
+
+std::string_view detail_text(const FixResult& result) {
+  if (const auto* fixed = std::get_if<FixResult::Fixed>(&result.kind)) return fixed->detail;
+  if (const auto* warned = std::get_if<FixResult::FixedWithWarning>(&result.kind)) return warned->detail;
+  return {};
+}
+
+Diagnostic new_diagnostic(RuleId rule, std::uint64_t line, std::string_view message, std::string_view suggestion,
+                          FixResult fix_result) {
+  return new_diagnostic_fmt(rule, line, std::string(message), suggestion, std::move(fix_result));
+}
+
+Diagnostic new_diagnostic_fmt(RuleId rule, std::uint64_t line, std::string message, std::string_view suggestion,
+                              FixResult fix_result) {
+  return Diagnostic{rule, line, std::move(message), std::string(suggestion), std::move(fix_result), {}};
+}
+
+void push_diagnostic(std::vector<Diagnostic>& diagnostics, Diagnostic diagnostic) {
+  diagnostics.push_back(std::move(diagnostic));
+}
+
+void extend_diagnostics(std::vector<Diagnostic>& diagnostics, std::vector<Diagnostic>&& batch) {
+  diagnostics.insert(diagnostics.end(), std::make_move_iterator(batch.begin()), std::make_move_iterator(batch.end()));
+  batch.clear();
+}
+
+}  // namespace qlint

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "chunks/diagnostic.h"
+
+namespace qlint {
+
+// One statement of an input as the splitter cut it, or as a fix made it.
+struct StatementChunk {
+  // 1-based line of the statement's first token.
+  std::uint64_t line = 0;
+  // From the first token to the last, without the terminating ";".
+  std::string text;
+  // The data block of a COPY ... FROM stdin: everything after the statement's
+  // ";" up to and including the "\." line, written back byte for byte. Empty
+  // for every other statement.
+  std::string copy_data;
+  // A psql meta-command line ("\restrict KEY"), kept as written; psql runs it,
+  // no server parses it.
+  bool meta_command = false;
+
+  bool operator==(const StatementChunk&) const = default;
+};
+
+// The chunk as it goes into a script: the statement with its ";" and its COPY
+// data, or a meta-command line with its line feed.
+std::string script_piece(const StatementChunk& chunk);
+
+// Moves findings whose lines count from the chunk's first line to the input's
+// numbering and gives each the preview of the chunk's text.
+void place_in_chunk(std::vector<Diagnostic>& findings, const StatementChunk& chunk);
+
+}  // namespace qlint

@@ -1,0 +1,178 @@
+#include "cli/driver.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <new>
+
+#include "text/text_position.h"
+#include "text/utf8.h"
+
+namespace qlint {
+
+namespace {
+
+constexpr std::size_t READ_CHUNK = 1 << 16;
+
+// Reads to the end of `fd`; returns 0 or errno.
+int read_all(int fd, std::string& text) {
+  struct stat info {};
+  // Room for the whole file plus the read that sees its end, so a regular
+  // file never makes the text grow twice.
+  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    text.reserve(static_cast<std::size_t>(info.st_size) + READ_CHUNK);
+  }
+  while (true) {
+    const std::size_t used = text.size();
+    const std::size_t room = std::max(READ_CHUNK, text.capacity() - used);
+    text.resize(used + room);
+    const ssize_t got = ::read(fd, text.data() + used, room);
+    if (got < 0 && errno == EINTR) {
+      text.resize(used);
+      continue;
+    }
+    text.resize(used + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+    if (got < 0) return errno;
+    if (got == 0) return 0;
+  }
+}
+
+int read_source(const InputSource& input, std::string& text) {
+  if (input.is_stdin()) return read_all(STDIN_FILENO, text);
+  const int fd = open(std::get<InputSource::Path>(input.kind).path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  const int error = read_all(fd, text);
+  close(fd);
+  return error;
+}
+
+std::string read_error_message(const InputSource& input, const ReadFailure& failure) {
+  return fmt::format("Error reading '{}': {}", display_name(input), failure.description);
+}
+
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
+// A leading byte-order mark is no SQL; the roads start after it.
+std::string_view after_byte_order_mark(std::string_view text) {
+  if (text.starts_with(BYTE_ORDER_MARK)) text.remove_prefix(BYTE_ORDER_MARK.size());
+  return text;
+}
+
+bool has_comment_marker(std::string_view text) {
+  return text.find("--") != std::string_view::npos || text.find("/*") != std::string_view::npos;
+}
+
+// A fixed text that holds anything keeps the input's byte-order mark, for the
+// editors and loaders that look for it.
+FixOutput run_fix_road(std::string_view text, const Args& args, const Engine& engine) {
+  const std::string_view sql = after_byte_order_mark(text);
+  FixOutput output = args.dialect == SourceDialect::Mysql ? engine.fix_mysql(sql) : engine.fix(sql);
+  if (sql.size() != text.size() && !output.fixed_sql.empty()) output.fixed_sql.insert(0, BYTE_ORDER_MARK);
+  return output;
+}
+
+// Refuses a destination that is the input itself, else writes the file.
+// Returns the error line, if any.
+std::optional<std::string> write_destination(const InputSource& input, const std::string& dest,
+                                             std::string_view fixed_sql) {
+  const std::string shown_dest = to_utf8_lossy(dest);
+  const auto* path = std::get_if<InputSource::Path>(&input.kind);
+  if (path != nullptr && output_is_input(path->path, dest)) {
+    return fmt::format("Error: output path '{}' is the same as input '{}'. Use a different output path.",
+                       shown_dest, display_name(input));
+  }
+  if (const std::optional<std::string> failure = write_fixed_output(dest, fixed_sql)) {
+    return fmt::format("Error writing '{}': {}", shown_dest, *failure);
+  }
+  return std::nullopt;
+}
+
+std::string out_of_memory_message(const InputSource& input) {
+  return fmt::format("Error: out of memory while reading '{}'", display_name(input));
+}
+
+FileLintResult lint_text(const InputSource& input, const std::string& name, const Engine& engine) {
+  auto read = read_input(input);
+  if (const auto* failure = std::get_if<ReadFailure>(&read)) {
+    return FileLintResult{FileLintResult::ReadError{name, read_error_message(input, *failure)}};
+  }
+  return FileLintResult{FileLintResult::Linted{name, engine.lint(after_byte_order_mark(std::get<std::string>(read)))}};
+}
+
+// The output file is written only once the whole fix has been made, so an
+// allocation that fails on the way leaves no partial file.
+FileFixResult fix_text(const InputSource& input, const std::string& name, const Args& args, const Engine& engine) {
+  auto read = read_input(input);
+  if (const auto* failure = std::get_if<ReadFailure>(&read)) {
+    return FileFixResult{FileFixResult::ReadError{name, read_error_message(input, *failure)}};
+  }
+  const std::string& text = std::get<std::string>(read);
+  const bool had_comments = has_comment_marker(text);
+  FixOutput output = run_fix_road(text, args, engine);
+  FixDest dest = compute_fix_dest(input, args);
+  if (const auto* path = std::get_if<FixDest::Path>(&dest.kind)) {
+    if (std::optional<std::string> error = write_destination(input, path->path, output.fixed_sql)) {
+      return FileFixResult{FileFixResult::WriteError{name, std::move(*error)}};
+    }
+  }
+  return FileFixResult{FileFixResult::Fixed{name, std::move(output.diagnostics), std::move(output.fixed_sql),
+                                            std::move(dest), had_comments}};
+}
+
+}  // namespace
+
+std::variant<std::string, ReadFailure> read_input(const InputSource& input) {
+  std::string text;
+  int error = 0;
+  // Running out of memory is the caller's to report, as for every later step.
+  try {
+    error = read_source(input, text);
+  } catch (const std::length_error&) {
+    error = EFBIG;
+  }
+  if (error != 0) return ReadFailure{std::strerror(error)};
+  if (const std::size_t bad = first_invalid_utf8(text); bad < text.size()) {
+    const TextPosition at = position_of(text, bad);
+    return ReadFailure{fmt::format("{} contained non-UTF-8 bytes, the first at line {}, column {}",
+                                   input.is_stdin() ? "stdin" : "file", at.line, at.column)};
+  }
+  return text;
+}
+
+FileLintResult lint_file(const InputSource& input, const Engine& engine) {
+  const std::string name = display_name(input);
+  try {
+    return lint_text(input, name, engine);
+  } catch (const std::bad_alloc&) {
+    return FileLintResult{FileLintResult::ReadError{name, out_of_memory_message(input)}};
+  }
+}
+
+FileFixResult fix_file(const InputSource& input, const Args& args, const Engine& engine) {
+  const std::string name = display_name(input);
+  try {
+    return fix_text(input, name, args, engine);
+  } catch (const std::bad_alloc&) {
+    return FileFixResult{FileFixResult::ReadError{name, out_of_memory_message(input)}};
+  }
+}
+
+std::vector<FileLintResult> lint_all(const std::vector<InputSource>& files, const Engine& engine) {
+  std::vector<FileLintResult> results;
+  for (const InputSource& input : files) results.push_back(lint_file(input, engine));
+  return results;
+}
+
+std::vector<FileFixResult> fix_all(const std::vector<InputSource>& files, const Args& args,
+                                   const Engine& engine) {
+  std::vector<FileFixResult> results;
+  for (const InputSource& input : files) results.push_back(fix_file(input, args, engine));
+  return results;
+}
+
+}  // namespace qlint

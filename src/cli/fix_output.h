@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "cli/cli.h"
+
+namespace qlint {
+
+// Where one input's fixed SQL goes.
+struct FixDest {
+  struct Path {
+    std::string path;
+    bool operator==(const Path&) const = default;
+  };
+  // Written by the text report.
+  struct Stdout {
+    bool operator==(const Stdout&) const = default;
+  };
+  // Carried in the JSON document.
+  struct Json {
+    bool operator==(const Json&) const = default;
+  };
+
+  std::variant<Path, Stdout, Json> kind;
+
+  bool operator==(const FixDest&) const = default;
+};
+
+// -o when given; standard output or the JSON document for standard input;
+// otherwise "<stem>-fixed.<ext>" beside the input.
+FixDest compute_fix_dest(const InputSource& input, const Args& args);
+
+// Whether writing `dest_path` would replace the input file. An input that
+// cannot be resolved counts as the same file, so it is never put at risk.
+bool output_is_input(const std::string& input_path, const std::string& dest_path);
+
+// The usage error for a run in which one input's destination is another input
+// file (by identity: a hard link or another path to it counts), naming both.
+// The run checks this before it writes anything.
+std::optional<std::string> destination_collision(const std::vector<InputSource>& files, const Args& args);
+
+// Writes `sql` to `dest_path`. A regular file, a path not there yet or a
+// symbolic link that does not lead to a device or FIFO is replaced whole or
+// left as it was: the bytes go to a fresh temporary file in the destination's
+// directory, are synced, and the file is renamed onto the destination. The new
+// file gets the mode of the file it replaces, or that of any new file under
+// the umask. A device or FIFO, or a link into /proc/<pid>/fd such as
+// /dev/stdout, is opened and written into; a directory is refused. Returns
+// the failure's description, if any.
+std::optional<std::string> write_fixed_output(const std::string& dest_path, std::string_view sql);
+
+}  // namespace qlint

@@ -1,0 +1,121 @@
+#include "cli/report_text.h"
+
+#include <fmt/format.h>
+
+#include "cli/terminal_text.h"
+#include "text/utf8.h"
+
+namespace qlint {
+
+namespace {
+
+// Messages, details and previews may quote the input; none of them reaches the
+// terminal with a control character in it.
+std::string render_lint_diagnostic(const std::string& name, const Diagnostic& diagnostic) {
+  return fmt::format("{}:{}: {} — {}\n  → {}\n  | {}\n", name, diagnostic.line, level_label(diagnostic.fix_result),
+                     escape_controls(diagnostic.message), escape_controls(diagnostic.suggestion),
+                     escape_controls(diagnostic.preview));
+}
+
+std::string render_fix_diagnostic(const std::string& name, const Diagnostic& diagnostic) {
+  if (diagnostic.fix_result.is_fixed()) {
+    return fmt::format("{}:{}: FIXED — {}\n", name, diagnostic.line,
+                       escape_controls(detail_text(diagnostic.fix_result)));
+  }
+  if (diagnostic.fix_result.is_fixed_with_warning()) {
+    return fmt::format("{}:{}: WARNING — {}\n", name, diagnostic.line,
+                       escape_controls(detail_text(diagnostic.fix_result)));
+  }
+  return fmt::format("{}:{}: ERROR (unfixable) — {}\n  → {}\n  | {}\n", name, diagnostic.line,
+                     escape_controls(diagnostic.message), escape_controls(diagnostic.suggestion),
+                     escape_controls(diagnostic.preview));
+}
+
+std::string written_line(const FileFixResult::Fixed& fixed, const std::string& path) {
+  std::uint64_t unfixable = 0;
+  std::uint64_t warnings = 0;
+  for (const Diagnostic& diagnostic : fixed.diagnostics) {
+    if (diagnostic.fix_result.is_unfixable()) ++unfixable;
+    if (diagnostic.fix_result.is_fixed_with_warning()) ++warnings;
+  }
+  if (fixed.fixed_sql.empty()) return fmt::format("Fixed output is empty — all statements were removed: {}\n", path);
+  if (unfixable > 0) return fmt::format("Partial fix written to: {} ({} unfixable error(s) remain)\n", path, unfixable);
+  if (warnings > 0) {
+    return fmt::format("Fixed output written to: {} ({} warning(s) — review recommended)\n", path, warnings);
+  }
+  return fmt::format("Fixed output written to: {}\n", path);
+}
+
+std::string render_fixed(const FileFixResult::Fixed& fixed, FixReportState& state) {
+  std::string text;
+  bool any_applied = false;
+  bool any_unfixable = false;
+  for (const Diagnostic& diagnostic : fixed.diagnostics) {
+    text += render_fix_diagnostic(fixed.name, diagnostic);
+    any_unfixable = any_unfixable || diagnostic.fix_result.is_unfixable();
+    any_applied = any_applied || !diagnostic.fix_result.is_unfixable();
+  }
+  if (fixed.had_comments && any_applied && !state.comments_note_printed) {
+    text += "Note: SQL comments in modified statements were not preserved.\n";
+    state.comments_note_printed = true;
+  }
+  if (any_unfixable) ++state.inputs_with_unfixable;
+  if (const auto* path = std::get_if<FixDest::Path>(&fixed.dest.kind)) {
+    text += written_line(fixed, to_utf8_lossy(path->path));
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string_view level_label(const FixResult& result) {
+  if (result.is_fixed()) return "INFO";
+  if (result.is_fixed_with_warning()) return "WARNING";
+  return "ERROR";
+}
+
+std::string render_lint_report(const std::vector<FileLintResult>& results, const Tallies& tallies) {
+  std::string text;
+  for (const FileLintResult& result : results) {
+    if (const auto* error = std::get_if<FileLintResult::ReadError>(&result.kind)) {
+      text += error->message + "\n";
+      continue;
+    }
+    const auto& linted = std::get<FileLintResult::Linted>(result.kind);
+    for (const Diagnostic& diagnostic : linted.diagnostics) text += render_lint_diagnostic(linted.name, diagnostic);
+  }
+  if (tallies.total > 0) {
+    text += fmt::format("\n{} issue(s) found.\n", tallies.total);
+  } else if (tallies.failed_inputs == 0) {
+    text += "All statements compatible with Quelvo.\n";
+  }
+  return text;
+}
+
+std::string render_fix_entry(const FileFixResult& result, FixReportState& state) {
+  if (const auto* fixed = std::get_if<FileFixResult::Fixed>(&result.kind)) return render_fixed(*fixed, state);
+  if (const auto* error = std::get_if<FileFixResult::ReadError>(&result.kind)) return error->message + "\n";
+  return std::get<FileFixResult::WriteError>(result.kind).message + "\n";
+}
+
+std::string render_fix_closing(const FixReportState& state) {
+  if (state.inputs_with_unfixable == 0) return "";
+  return fmt::format("\nFix complete: {} file(s) had unfixable errors and require manual review.\n",
+                     state.inputs_with_unfixable);
+}
+
+StdoutOutcome print_fix_report(const std::vector<FileFixResult>& results) {
+  FixReportState state;
+  for (const FileFixResult& result : results) {
+    const auto* fixed = std::get_if<FileFixResult::Fixed>(&result.kind);
+    if (fixed != nullptr && std::holds_alternative<FixDest::Stdout>(fixed->dest.kind)) {
+      const StdoutOutcome outcome = write_report_stdout(fixed->fixed_sql, "Error writing fixed SQL: {}\n");
+      if (outcome != StdoutOutcome::Written) return outcome;
+    }
+    write_stderr(render_fix_entry(result, state));
+  }
+  write_stderr(render_fix_closing(state));
+  return StdoutOutcome::Written;
+}
+
+}  // namespace qlint

@@ -1,9 +1,0 @@
-#include "engine.h"
-
-#include "mysql.h"
-
-namespace qlint {
-
-Engine quelvo_engine() { return Engine{lint_sql, fix_sql, fix_sql_mysql}; }
-
-}  // namespace qlint

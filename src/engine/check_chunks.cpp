@@ -1,0 +1,97 @@
+#include "engine/check_chunks.h"
+
+#include <algorithm>
+
+#include "ast/ast_statements.h"
+#include "engine/statement_class.h"
+#include "rules/known_tables.h"
+#include "rules/mod.h"
+#include "rules/parse_error.h"
+#include "rules/rendered_chunk.h"
+#include "text/utf8.h"
+
+namespace qlint {
+
+namespace {
+
+std::string without_trailing_semicolons(std::string text) {
+  while (!text.empty() && text.back() == ';') text.pop_back();
+  return text;
+}
+
+// A chunk is dropped when it holds no statement, or when the checks removed
+// every operation of its leading ALTER TABLE.
+bool is_dropped(const std::vector<qsql::Statement>& statements) {
+  if (statements.empty()) return true;
+  const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statements.front().kind);
+  return alter != nullptr && (*alter)->operations.empty();
+}
+
+bool any_applied(const std::vector<Diagnostic>& findings) {
+  return std::any_of(findings.begin(), findings.end(),
+                     [](const Diagnostic& finding) { return !finding.fix_result.is_unfixable(); });
+}
+
+// The chunk as it goes into the fixed script: its source text unless one of
+// its findings was fixed, then the rendering of its edited statements.
+OutputChunk fixed_chunk(const StatementChunk& chunk, const qsql::Result<std::vector<qsql::Statement>>& parsed,
+                        std::vector<Diagnostic>& found) {
+  OutputChunk out{chunk, outline_of_chunk(chunk.text, parsed)};
+  if (any_applied(found)) {
+    qsql::Result<std::string> text = render_chunk_statements(parsed.value());
+    if (text.ok()) {
+      out.chunk.text = std::move(text).value();
+      return out;
+    }
+    found.push_back(render_failure(chunk.line, text.error(), chunk.text));
+  }
+  out.chunk.text = without_trailing_semicolons(std::move(out.chunk.text));
+  return out;
+}
+
+void check_chunk(ParsedChunk& parsed, Road road, KnownTables& tables, std::vector<OutputChunk>& output,
+                 std::vector<Diagnostic>& diagnostics) {
+  StatementChunk& chunk = parsed.chunk;
+  if (chunk.meta_command) {
+    record_tables(chunk, {}, tables);
+    push_diagnostic(diagnostics, meta_command_kept(chunk.line, chunk.text));
+    output.push_back(OutputChunk{std::move(chunk), {}});
+    return;
+  }
+  if (is_blank(chunk.text)) {
+    output.push_back(OutputChunk{std::move(chunk), {}});
+    return;
+  }
+  if (!parsed.parse.ok()) {
+    push_diagnostic(diagnostics, parse_failure(chunk.line, parsed.parse.error(), chunk.text));
+    ChunkOutline outline = outline_of_chunk(chunk.text, parsed.parse);
+    if (road == Road::Fix) chunk.text = without_trailing_semicolons(std::move(chunk.text));
+    output.push_back(OutputChunk{std::move(chunk), std::move(outline)});
+    return;
+  }
+  std::vector<Diagnostic> found;
+  for (qsql::Statement& statement : parsed.parse.value()) check_statement(statement, chunk.text, found, &tables);
+  record_tables(chunk, parsed.parse.value(), tables);
+  place_in_chunk(found, chunk);
+  if (road == Road::Lint) {
+    // The checks' edits leave every statement's kind as it was.
+    ChunkOutline outline = outline_of_chunk(chunk.text, parsed.parse);
+    output.push_back(OutputChunk{std::move(chunk), std::move(outline)});
+  } else if (!is_dropped(parsed.parse.value())) {
+    output.push_back(fixed_chunk(chunk, parsed.parse, found));
+  }
+  extend_diagnostics(diagnostics, std::move(found));
+}
+
+}  // namespace
+
+std::vector<OutputChunk> check_chunks(std::vector<ParsedChunk> chunks, Road road,
+                                      std::vector<Diagnostic>& diagnostics) {
+  std::vector<OutputChunk> output;
+  output.reserve(chunks.size());
+  KnownTables tables;
+  for (ParsedChunk& parsed : chunks) check_chunk(parsed, road, tables, output, diagnostics);
+  return output;
+}
+
+}  // namespace qlint

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "chunks/diagnostic.h"
+#include "chunks/parsed_chunk.h"
+#include "chunks/road.h"
+#include "engine/transaction_split.h"
+
+namespace qlint {
+
+// Checks the chunks in order, each against the tables the chunks before it
+// create, and hands each on with the classes of its statements, for the
+// transaction pass that follows. On the lint road every chunk comes out as
+// written; on the fix road a chunk comes out as its fixes leave it, and not
+// at all when they emptied it. Findings come in the order they were made.
+std::vector<OutputChunk> check_chunks(std::vector<ParsedChunk> chunks, Road road,
+                                      std::vector<Diagnostic>& diagnostics);
+
+}  // namespace qlint

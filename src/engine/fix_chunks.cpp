@@ -1,0 +1,33 @@
+#include "engine/fix_chunks.h"
+
+#include "ast/ast_statements.h"
+#include "engine/check_chunks.h"
+#include "engine/transaction_split.h"
+#include "rules/name_match.h"
+#include "rules/whole_file_passes.h"
+
+namespace qlint {
+
+FixOutput fix_chunks(std::vector<StatementChunk> source_chunks) {
+  std::vector<ParsedChunk> chunks = parse_chunks(std::move(source_chunks));
+  std::vector<Diagnostic> diagnostics;
+  run_whole_file_passes(chunks, Road::Fix, diagnostics);
+  std::vector<OutputChunk> output = check_chunks(std::move(chunks), Road::Fix, diagnostics);
+  split_transactions(output, diagnostics);
+  std::string fixed_sql;
+  for (const OutputChunk& piece : output) {
+    if (!fixed_sql.empty()) fixed_sql += '\n';
+    fixed_sql += script_piece(piece.chunk);
+  }
+  return FixOutput{std::move(fixed_sql), std::move(diagnostics)};
+}
+
+qsql::Result<void> render_statements(std::vector<qsql::Statement> statements, std::uint64_t line,
+                                     std::vector<StatementChunk>& chunks) {
+  for (std::string& text : TRY(statements_to_strings(statements))) {
+    chunks.push_back(StatementChunk{line, std::move(text), {}, false});
+  }
+  return {};
+}
+
+}  // namespace qlint

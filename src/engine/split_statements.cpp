@@ -1,0 +1,256 @@
+#include "engine/split_statements.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "lexer/copy_data_block.h"
+#include "lexer/tokenizer.h"
+#include "text/psql_script.h"
+#include "text/utf8.h"
+
+namespace qlint {
+
+namespace {
+
+// Moves `count` characters forward from `offset`, stopping at the text's end.
+std::size_t advance_characters(std::string_view text, std::size_t offset, std::uint64_t count) {
+  for (; count > 0 && offset < text.size(); --count) {
+    ++offset;
+    while (offset < text.size() && (static_cast<unsigned char>(text[offset]) & 0xC0) == 0x80) ++offset;
+  }
+  return offset;
+}
+
+// Converts locations to offsets; a location after the previous one on the
+// same line continues from there, so that many statements on one long line
+// cost one walk over it.
+class OffsetCursor {
+ public:
+  OffsetCursor(std::string_view text, const LineStarts& starts) : text_(text), starts_(starts) {}
+
+  std::size_t offset(std::uint64_t line, std::uint64_t column) {
+    if (line == line_ && column >= column_) {
+      offset_ = advance_characters(text_, offset_, column - column_);
+    } else {
+      offset_ = location_to_offset(text_, starts_, line, column);
+    }
+    line_ = line;
+    column_ = std::max<std::uint64_t>(column, 1);
+    return offset_;
+  }
+
+ private:
+  std::string_view text_;
+  const LineStarts& starts_;
+  std::uint64_t line_ = 0;
+  std::uint64_t column_ = 0;
+  std::size_t offset_ = 0;
+};
+
+struct Position {
+  std::uint64_t line = 0;
+  std::uint64_t column = 0;
+};
+
+// The statement being read; it may run on over several tokenized pieces.
+struct OpenChunk {
+  bool open = false;
+  Position start;
+  Position end;
+  // The tokenizer's own rule for when a data block follows.
+  qsql::CopyDataWatch copy;
+};
+
+// Tokenizes the text piece by piece, so that a COPY data block is never
+// tokenized beyond a piece and the token list of a large dump never exists
+// whole. A piece starts at a line start, where tokenizing afresh gives the
+// same tokens as tokenizing the whole text would, and ends before the next
+// line that begins with a backslash (a meta-command line does not tokenize as
+// SQL) or at the first line start past its size budget. A piece whose end
+// cuts a literal or comment fails; it is tokenized again with twice the budget
+// and twice as many backslash lines.
+class Splitter {
+ public:
+  Splitter(std::string_view text, const qsql::Dialect& dialect)
+      : text_(text),
+        dialect_(dialect),
+        starts_(line_starts(text)),
+        lone_carriage_returns_(lone_carriage_returns(text)),
+        cursor_(text, starts_) {}
+
+  std::variant<std::vector<StatementChunk>, std::string> run() {
+    std::size_t pos = 0;
+    std::size_t search_from = 0;
+    std::size_t count = 1;
+    while (true) {
+      const std::size_t backslash_line = nth_backslash_line(text_, search_from, count);
+      const std::size_t bound = std::min(backslash_line, budget_end(pos, count));
+      const OpenChunk saved = open_;
+      const std::size_t saved_chunks = chunks_.size();
+      const std::uint64_t base_line = line_of(pos);
+      qsql::TokenList tokens;
+      const std::optional<qsql::TokenizerError> error =
+          qsql::Tokenizer(dialect_, text_.substr(pos, bound - pos), true).tokenize_with_location_into_buf(tokens);
+      const Stop stop = walk(tokens, base_line);
+      if (stop.kind == Stop::Kind::CopyData) {
+        const std::size_t data_end = copy_data_end(text_, stop.offset);
+        chunks_.back().copy_data = std::string(text_.substr(stop.offset, data_end - stop.offset));
+        pos = search_from = data_end;
+        count = 1;
+        continue;
+      }
+      if (stop.kind == Stop::Kind::MetaCommand) {
+        const std::size_t end = line_end(text_, stop.offset);
+        chunks_.push_back(
+            StatementChunk{line_of(stop.offset) + lone_carriage_returns_before(stop.offset),
+                           std::string(text_.substr(stop.offset, end - stop.offset)), {}, true});
+        pos = search_from = std::min(end + 1, text_.size());
+        count = 1;
+        continue;
+      }
+      if (error) {
+        if (bound == text_.size()) return error_text(*error, base_line);
+        open_ = saved;
+        chunks_.resize(saved_chunks);
+        count *= 2;
+        continue;
+      }
+      if (bound == text_.size()) break;
+      count = 1;
+      pos = bound;
+      // A backslash line inside an unfinished statement is read as SQL; the
+      // next piece boundary is looked for from the line after it, never from
+      // inside it, so that every piece starts at a line start.
+      search_from = bound == backslash_line ? std::min(line_end(text_, bound) + 1, text_.size()) : bound;
+    }
+    close();
+    return std::move(chunks_);
+  }
+
+ private:
+  static constexpr std::size_t PIECE_BUDGET = std::size_t{1} << 20;
+
+  // The first line start at least `count` budgets after `pos`.
+  std::size_t budget_end(std::size_t pos, std::size_t count) const {
+    const std::size_t limit = pos + PIECE_BUDGET * count;
+    if (limit >= text_.size()) return text_.size();
+    return std::min(line_end(text_, limit) + 1, text_.size());
+  }
+
+  std::uint64_t line_of(std::size_t offset) const {
+    return static_cast<std::uint64_t>(std::upper_bound(starts_.begin(), starts_.end(), offset) - starts_.begin());
+  }
+
+  // The tokenizer's lines end at line feeds only; a chunk's line counts the
+  // lone carriage returns before it too, so that a file with classic Mac line
+  // ends does not report every finding at line 1.
+  std::uint64_t lone_carriage_returns_before(std::size_t offset) const {
+    return static_cast<std::uint64_t>(
+        std::lower_bound(lone_carriage_returns_.begin(), lone_carriage_returns_.end(), offset) -
+        lone_carriage_returns_.begin());
+  }
+
+  static Position absolute(const qsql::Location& location, std::uint64_t base_line) {
+    return Position{base_line + location.line - 1, location.column};
+  }
+
+  // Why a walk stopped before the end of its tokens, and the offset where
+  // what follows begins.
+  struct Stop {
+    enum class Kind : std::uint8_t { None, CopyData, MetaCommand };
+    Kind kind = Kind::None;
+    std::size_t offset = 0;
+  };
+
+  // Reads the tokens into chunks. Stops just after the ";" of a COPY ... FROM
+  // stdin, where its data block starts, and at a backslash that begins a line
+  // where a statement would begin, which starts a meta-command line.
+  Stop walk(const qsql::TokenList& tokens, std::uint64_t base_line) {
+    for (const qsql::TokenWithSpan& token : tokens) {
+      if (token.token.is_whitespace()) continue;
+      if (token.token.kind == qsql::TokenKind::SemiColon) {
+        open_.copy.see(token.token);
+        const bool copy_data_follows = open_.open && open_.copy.block_due();
+        close();
+        if (copy_data_follows) return stop_at(Stop::Kind::CopyData, token.span.end, base_line);
+        continue;
+      }
+      if (!open_.open && token.token.kind == qsql::TokenKind::Backslash && token.span.start.column == 1) {
+        return stop_at(Stop::Kind::MetaCommand, token.span.start, base_line);
+      }
+      if (!open_.open) {
+        open_.open = true;
+        open_.start = absolute(token.span.start, base_line);
+      }
+      open_.end = absolute(token.span.end, base_line);
+      open_.copy.see(token.token);
+    }
+    return Stop{};
+  }
+
+  Stop stop_at(Stop::Kind kind, const qsql::Location& location, std::uint64_t base_line) {
+    const Position at = absolute(location, base_line);
+    return Stop{kind, cursor_.offset(at.line, at.column)};
+  }
+
+  void close() {
+    if (!open_.open) return;
+    const std::size_t start = cursor_.offset(open_.start.line, open_.start.column);
+    const std::size_t end = cursor_.offset(open_.end.line, open_.end.column);
+    const std::string_view text = text_.substr(start, end - start);
+    if (!is_blank(text)) {
+      chunks_.push_back(
+          StatementChunk{open_.start.line + lone_carriage_returns_before(start), std::string(text), {}, false});
+    }
+    open_ = OpenChunk{};
+  }
+
+  static std::string error_text(const qsql::TokenizerError& error, std::uint64_t base_line) {
+    qsql::TokenizerError shifted = error;
+    if (!error.location.is_empty()) {
+      const std::uint64_t line = base_line + error.location.line - 1;
+      shifted.location.line = static_cast<std::uint32_t>(std::min<std::uint64_t>(line, qsql::Location::MAX_POSITION));
+    }
+    return qsql::to_string(shifted);
+  }
+
+  std::string_view text_;
+  const qsql::Dialect& dialect_;
+  LineStarts starts_;
+  std::vector<std::size_t> lone_carriage_returns_;
+  OffsetCursor cursor_;
+  OpenChunk open_;
+  std::vector<StatementChunk> chunks_;
+};
+
+}  // namespace
+
+std::vector<std::size_t> lone_carriage_returns(std::string_view text) {
+  std::vector<std::size_t> offsets;
+  for (std::size_t at = text.find('\r'); at != std::string_view::npos; at = text.find('\r', at + 1)) {
+    if (at + 1 == text.size() || text[at + 1] != '\n') offsets.push_back(at);
+  }
+  return offsets;
+}
+
+LineStarts line_starts(std::string_view text) {
+  LineStarts starts{0};
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n') starts.push_back(i + 1);
+  }
+  return starts;
+}
+
+std::size_t location_to_offset(std::string_view text, const LineStarts& starts, std::uint64_t line,
+                               std::uint64_t column) {
+  const std::uint64_t index = line == 0 ? 0 : line - 1;
+  const std::size_t start = index < starts.size() ? starts[index] : 0;
+  return advance_characters(text, start, column == 0 ? 0 : column - 1);
+}
+
+std::variant<std::vector<StatementChunk>, std::string> split_statements(std::string_view text,
+                                                                        const qsql::Dialect& dialect) {
+  return Splitter(text, dialect).run();
+}
+
+}  // namespace qlint

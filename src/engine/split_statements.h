@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "chunks/statement_chunk.h"
+#include "dialect/dialect.h"
+
+namespace qlint {
+
+// Entry k is the byte offset at which line k + 1 begins.
+using LineStarts = std::vector<std::size_t>;
+
+LineStarts line_starts(std::string_view text);
+
+// The offsets of the carriage returns that no line feed follows, in order.
+std::vector<std::size_t> lone_carriage_returns(std::string_view text);
+
+// The byte offset of a 1-based line and character column; a line or column of
+// 0 counts as 1, a line past the table as line 1, and a column past the text
+// stops at its end.
+std::size_t location_to_offset(std::string_view text, const LineStarts& starts, std::uint64_t line,
+                               std::uint64_t column);
+
+// The chunks in input order, or the tokenizer's error text; never a partial
+// list. A ";" inside a literal, a quoted name or a comment cuts nothing; a
+// COPY ... FROM stdin takes its data block along untokenized, and a line that
+// begins with a backslash where a statement would begin is a meta-command
+// chunk of its own.
+std::variant<std::vector<StatementChunk>, std::string> split_statements(std::string_view text,
+                                                                        const qsql::Dialect& dialect);
+
+}  // namespace qlint

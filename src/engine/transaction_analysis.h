@@ -1,0 +1,30 @@
+#pragma once
+
+// Explicit transaction blocks (BEGIN ... COMMIT) that hold more than one DDL
+// statement, or DDL beside DML: the service refuses both.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "chunks/diagnostic.h"
+#include "engine/transaction_split.h"
+
+namespace qlint {
+
+// One open transaction while a driver walks the chunks. The lint road counts
+// statements, the fix road chunks, and only the fix road records positions.
+struct TransactionBlock {
+  std::uint64_t begin_line = 0;
+  std::string begin_text;
+  std::uint64_t ddl_count = 0;
+  std::uint64_t dml_count = 0;
+  std::vector<std::size_t> ddl_chunks;
+  std::vector<std::size_t> nested_begins;
+};
+
+// The lint road's analysis, over every chunk as written.
+void analyse_transactions(const std::vector<OutputChunk>& chunks, std::vector<Diagnostic>& diagnostics);
+
+}  // namespace qlint

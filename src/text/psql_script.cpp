@@ -1,0 +1,53 @@
+#include "text/psql_script.h"
+
+#include <cstring>
+
+namespace qlint {
+
+namespace {
+
+bool is_end_of_data_line(std::string_view text, std::size_t start) {
+  std::string_view rest = text.substr(start, 4);
+  return rest.starts_with("\\.") &&
+         (rest.size() == 2 || rest[2] == '\n' || (rest[2] == '\r' && (rest.size() == 3 || rest[3] == '\n')));
+}
+
+}  // namespace
+
+std::size_t nth_backslash_line(std::string_view text, std::size_t from, std::size_t count) {
+  std::size_t start = from;
+  while (start < text.size()) {
+    if (text[start] == '\\' && --count == 0) return start;
+    const void* feed = std::memchr(text.data() + start, '\n', text.size() - start);
+    if (feed == nullptr) break;
+    start = static_cast<std::size_t>(static_cast<const char*>(feed) - text.data()) + 1;
+  }
+  return text.size();
+}
+
+std::size_t line_end(std::string_view text, std::size_t offset) {
+  const std::size_t feed = text.find('\n', offset);
+  return feed == std::string_view::npos ? text.size() : feed;
+}
+
+bool is_connect_command(std::string_view line) {
+  for (std::string_view name : {std::string_view("\\connect"), std::string_view("\\c")}) {
+    if (line.starts_with(name) && (line.size() == name.size() || line[name.size()] == ' ' ||
+                                   line[name.size()] == '\t' || line[name.size()] == '\r')) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::size_t copy_data_end(std::string_view text, std::size_t after_semicolon) {
+  std::size_t start = line_end(text, after_semicolon) + 1;
+  while (start < text.size()) {
+    const std::size_t end = line_end(text, start);
+    if (is_end_of_data_line(text, start)) return end == text.size() ? end : end + 1;
+    start = end + 1;
+  }
+  return text.size();
+}
+
+}  // namespace qlint

@@ -1,0 +1,270 @@
+#include "text/secret_masking.h"
+#include "util/ascii.h"
+
+#include <cstddef>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "lexer/token_list.h"
+#include "lexer/tokenizer.h"
+#include "lexer/utf8.h"
+#include "util/writer.h"
+
+namespace qsql {
+
+namespace {
+
+// A byte range of the text.
+struct ByteRange {
+  std::size_t begin;
+  std::size_t end;
+};
+
+bool is_string_literal(const Token& token) {
+  return token.kind >= TokenKind::SingleQuotedString &&
+         token.kind <= TokenKind::HexStringLiteral;
+}
+
+// A stored password verifier, as pg_dumpall writes it: secret wherever it
+// stands, even where the statement around it is broken.
+bool is_password_verifier(const Token& token) {
+  if (token.kind != TokenKind::SingleQuotedString) return false;
+  const std::string_view text = token.text().value_or("");
+  if (text.starts_with("SCRAM-SHA-256$")) return true;
+  if (text.size() != 35 || !text.starts_with("md5")) return false;
+  for (char c : text.substr(3)) {
+    if (!is_hex_digit(c)) return false;
+  }
+  return true;
+}
+
+// Turns token locations (lines and characters, as the tokenizer counts them)
+// into byte offsets; asked in source order, it walks the text once.
+class ByteCursor {
+ public:
+  explicit ByteCursor(std::string_view text) : text_(text) {}
+
+  std::size_t offset_of(Location location) {
+    while (pos_ < text_.size() && at_ < location) {
+      std::size_t length = 1;
+      const char32_t c = decode_utf8(text_, pos_, length);
+      pos_ += length;
+      at_ = c == '\n' ? Location{at_.line + 1, 1} : Location{at_.line, at_.column + 1};
+    }
+    return pos_;
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+  Location at_{1, 1};
+};
+
+// Fed the significant tokens of a text in order, tells which are secrets.
+class SecretScanner {
+ public:
+  bool is_secret(const Token& token) {
+    switch (state_) {
+      case State::AfterPassword:
+        if (token.kind == TokenKind::Eq) return false;
+        [[fallthrough]];
+      case State::AfterIdentifiedBy:
+        if (is_string_literal(token)) return take_secret();
+        break;
+      case State::AfterIdentified:
+        if (token.is_keyword(Keyword::BY)) return expect(State::AfterIdentifiedBy);
+        if (token.is_keyword(Keyword::WITH)) return expect(State::AfterIdentifiedWith);
+        break;
+      case State::AfterIdentifiedWith:
+        if (token.is_keyword(Keyword::BY) || token.is_keyword(Keyword::AS)) {
+          return expect(State::AfterIdentifiedBy);
+        }
+        if (token.kind == TokenKind::Word || is_string_literal(token)) return false;
+        break;
+      case State::AfterSecret:
+        if (token.kind == TokenKind::LParen) return open_secret_options();
+        if (token.kind != TokenKind::SemiColon) return false;
+        break;
+      case State::InSecretOptions:
+        return is_secret_option_value(token);
+      case State::Idle:
+        break;
+    }
+    state_ = State::Idle;
+    return is_secret_when_idle(token);
+  }
+
+  // Whether the next token would be a secret value: the text that could not
+  // be tokenized after this point is one.
+  bool awaits_secret() const { return state_ != State::Idle && state_ != State::AfterSecret; }
+
+ private:
+  enum class State : std::uint8_t {
+    Idle,
+    AfterPassword,
+    AfterIdentified,
+    AfterIdentifiedBy,
+    AfterIdentifiedWith,
+    AfterSecret,
+    InSecretOptions,
+  };
+
+  bool expect(State next) {
+    state_ = next;
+    return false;
+  }
+
+  bool take_secret() {
+    state_ = State::Idle;
+    return true;
+  }
+
+  bool is_secret_when_idle(const Token& token) {
+    const bool opens_secret = token.is_keyword(Keyword::SECRET) && follows_create_words_;
+    follows_create_words_ = token.is_keyword(Keyword::CREATE) ||
+                            token.is_keyword(Keyword::REPLACE) ||
+                            token.is_keyword(Keyword::TEMPORARY) ||
+                            token.is_keyword(Keyword::PERSISTENT);
+    if (token.is_keyword(Keyword::PASSWORD)) return expect(State::AfterPassword);
+    if (token.is_keyword(Keyword::IDENTIFIED)) return expect(State::AfterIdentified);
+    if (opens_secret) return expect(State::AfterSecret);
+    return is_password_verifier(token);
+  }
+
+  bool open_secret_options() {
+    depth_ = 1;
+    item_length_ = 0;
+    item_is_type_ = false;
+    return expect(State::InSecretOptions);
+  }
+
+  // In ( TYPE kind, key value, ... ) every value but the kind is a secret.
+  bool is_secret_option_value(const Token& token) {
+    if (token.kind == TokenKind::LParen) ++depth_;
+    if (token.kind == TokenKind::RParen && --depth_ == 0) return expect(State::Idle);
+    if (depth_ != 1) return item_length_ > 0 && !item_is_type_;
+    if (token.kind == TokenKind::Comma) {
+      item_length_ = 0;
+      return false;
+    }
+    if (item_length_++ == 0) {
+      item_is_type_ = token.is_keyword(Keyword::TYPE);
+      return false;
+    }
+    return !item_is_type_;
+  }
+
+  State state_ = State::Idle;
+  bool follows_create_words_ = false;
+  std::size_t depth_ = 0;
+  std::size_t item_length_ = 0;
+  bool item_is_type_ = false;
+};
+
+// The length of the word at `at` that introduces a secret, or 0.
+std::size_t secret_word_length(std::string_view text, std::size_t at) {
+  for (std::string_view word : {"password", "identified", "secret"}) {
+    if (at + word.size() > text.size()) continue;
+    bool equal = true;
+    for (std::size_t i = 0; i < word.size() && equal; ++i) {
+      char c = text[at + i];
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+      equal = c == word[i];
+    }
+    if (equal) return word.size();
+  }
+  return 0;
+}
+
+std::size_t skip_blanks(std::string_view text, std::size_t at) {
+  while (at < text.size() &&
+         (text[at] == ' ' || text[at] == '\t' || text[at] == '\n' || text[at] == '\r')) {
+    ++at;
+  }
+  return at;
+}
+
+// Where the text that could not be tokenized turns secret: at once when a
+// secret value was due, else after the first word that introduces one.
+std::optional<std::size_t> secret_start_in_tail(std::string_view text, std::size_t tail,
+                                                bool awaits_secret) {
+  std::size_t start = text.size();
+  if (awaits_secret) {
+    start = tail;
+  } else {
+    for (std::size_t at = tail; at < text.size() && start == text.size(); ++at) {
+      if (const std::size_t length = secret_word_length(text, at)) start = at + length;
+    }
+  }
+  start = skip_blanks(text, start);
+  if (start >= text.size()) return std::nullopt;
+  return start;
+}
+
+struct FoundSecrets {
+  std::vector<ByteRange> ranges;
+  std::vector<std::string> token_texts;
+};
+
+FoundSecrets find_secrets(std::string_view sql, const Dialect& dialect) {
+  FoundSecrets found;
+  TokenList tokens;
+  const std::optional<TokenizerError> error =
+      Tokenizer(dialect, sql, false).tokenize_with_location_into_buf(tokens);
+  ByteCursor cursor(sql);
+  SecretScanner scanner;
+  for (const TokenWithSpan& token : tokens) {
+    if (token.token.is_whitespace() || !scanner.is_secret(token.token)) continue;
+    const std::size_t begin = cursor.offset_of(token.span.start);
+    found.ranges.push_back({begin, cursor.offset_of(token.span.end)});
+    found.token_texts.push_back(to_string(token));
+  }
+  if (error) {
+    const std::size_t tail = tokens.empty() ? 0 : cursor.offset_of(tokens.back().span.end);
+    if (const std::optional<std::size_t> start =
+            secret_start_in_tail(sql, tail, scanner.awaits_secret())) {
+      found.ranges.push_back({*start, sql.size()});
+      found.token_texts.emplace_back(sql.substr(*start));
+    }
+  }
+  return found;
+}
+
+void replace_all(std::string& text, std::string_view secret) {
+  if (secret.empty()) return;
+  for (std::size_t at = text.find(secret); at != std::string::npos;
+       at = text.find(secret, at + kMaskedLiteral.size())) {
+    text.replace(at, secret.size(), kMaskedLiteral);
+  }
+}
+
+}  // namespace
+
+std::string mask_secrets(std::string_view sql, const Dialect& dialect) {
+  const FoundSecrets found = find_secrets(sql, dialect);
+  std::string masked;
+  masked.reserve(sql.size());
+  std::size_t copied = 0;
+  for (const ByteRange& range : found.ranges) {
+    masked.append(sql.substr(copied, range.begin - copied));
+    masked.append(kMaskedLiteral);
+    copied = range.end;
+  }
+  masked.append(sql.substr(copied));
+  return masked;
+}
+
+std::string mask_secrets_in_message(std::string_view message, std::string_view sql,
+                                    const Dialect& dialect) {
+  const FoundSecrets found = find_secrets(sql, dialect);
+  std::string masked(message);
+  for (std::size_t i = 0; i < found.ranges.size(); ++i) {
+    replace_all(masked, found.token_texts[i]);
+    const ByteRange& range = found.ranges[i];
+    replace_all(masked, sql.substr(range.begin, range.end - range.begin));
+  }
+  return masked;
+}
+
+}  // namespace qsql

@@ -1,0 +1,64 @@
+#include "text/utf8.h"
+
+#include <unicode/utf8.h>
+
+#include "lexer/utf8.h"
+#include "util/unicode.h"
+
+namespace qlint {
+
+bool is_valid_utf8(std::string_view bytes) { return first_invalid_utf8(bytes) == bytes.size(); }
+
+std::size_t first_invalid_utf8(std::string_view bytes) {
+  const auto* s = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  const std::size_t length = bytes.size();
+  std::size_t i = 0;
+  while (i < length) {
+    if (s[i] < 0x80) {
+      ++i;
+      continue;
+    }
+    const std::size_t start = i;
+    UChar32 c;
+    U8_NEXT(s, i, length, c);
+    if (c < 0) return start;
+  }
+  return length;
+}
+
+std::string to_utf8_lossy(std::string_view bytes) {
+  const auto* s = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  const std::size_t length = bytes.size();
+  std::string out;
+  out.reserve(length);
+  std::size_t i = 0;
+  while (i < length) {
+    const std::size_t start = i;
+    UChar32 c;
+    U8_NEXT(s, i, length, c);
+    if (c < 0) {
+      out += REPLACEMENT_CHARACTER;
+    } else {
+      out.append(bytes.substr(start, i - start));
+    }
+  }
+  return out;
+}
+
+std::string_view trim_white_space(std::string_view text) {
+  std::size_t start = 0;
+  std::size_t length = 0;
+  while (start < text.size() && qsql::is_unicode_white_space(qsql::decode_utf8(text, start, length))) {
+    start += length;
+  }
+  std::size_t end = text.size();
+  while (end > start) {
+    std::size_t lead = end - 1;
+    while (lead > start && (static_cast<unsigned char>(text[lead]) & 0xC0) == 0x80) --lead;
+    if (!qsql::is_unicode_white_space(qsql::decode_utf8(text, lead, length))) break;
+    end = lead;
+  }
+  return text.substr(start, end - start);
+}
+
+}  // namespace qlint

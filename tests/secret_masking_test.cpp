@@ -1,0 +1,103 @@
+// Secrets are masked in the texts that reports show, whether or not the
+// statement parses or even tokenizes, and nothing else of the text changes.
+
+#include "text/secret_masking.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "dialect/mysql.h"
+#include "dialect/postgresql.h"
+
+namespace qsql::testing {
+namespace {
+
+const PostgreSqlDialect kPostgres;
+const MySqlDialect kMySql;
+
+struct MaskCase {
+  const Dialect& dialect;
+  std::string_view sql;
+  std::string_view masked;
+};
+
+TEST(SecretMasking, MasksEachSecretAndKeepsTheRest) {
+  const MaskCase cases[] = {
+      {kPostgres, "ALTER ROLE r WITH LOGIN PASSWORD 'hunter2'",
+       "ALTER ROLE r WITH LOGIN PASSWORD '********'"},
+      {kPostgres, "CREATE ROLE app WITH LOGIN PASSWORD 'it''s' VALID UNTIL 'infinity'",
+       "CREATE ROLE app WITH LOGIN PASSWORD '********' VALID UNTIL 'infinity'"},
+      {kPostgres, "CREATE USER u ENCRYPTED PASSWORD 'md5a3556571e93b0d20722ba62be61e8c2d'",
+       "CREATE USER u ENCRYPTED PASSWORD '********'"},
+      {kPostgres, "ALTER ROLE admin WITH SUPERUSER LOGIN PASSWORD "
+                  "'SCRAM-SHA-256$4096:c2FsdA==$c3RvcmVk:c2VydmVy';",
+       "ALTER ROLE admin WITH SUPERUSER LOGIN PASSWORD '********';"},
+      {kPostgres, "ALTER USER u PASSWORD E'a\\'b' RENAME TO v",
+       "ALTER USER u PASSWORD '********' RENAME TO v"},
+      {kPostgres, "ALTER ROLE r PASSWORD $pw$x$pw$", "ALTER ROLE r PASSWORD '********'"},
+      {kPostgres, "CREATE USER u SET PASSWORD = 'x'", "CREATE USER u SET PASSWORD = '********'"},
+      {kPostgres, "CREATE USER MAPPING FOR u SERVER s OPTIONS (user 'u', password 'pw')",
+       "CREATE USER MAPPING FOR u SERVER s OPTIONS (user 'u', password '********')"},
+      {kMySql, "CREATE USER 'bob'@'%' IDENTIFIED BY 'pw'",
+       "CREATE USER 'bob'@'%' IDENTIFIED BY '********'"},
+      {kMySql, "CREATE USER 'bob'@'%' IDENTIFIED BY PASSWORD '*ABCDEF'",
+       "CREATE USER 'bob'@'%' IDENTIFIED BY PASSWORD '********'"},
+      {kMySql, "CREATE USER b IDENTIFIED WITH mysql_native_password AS '*ABCDEF'",
+       "CREATE USER b IDENTIFIED WITH mysql_native_password AS '********'"},
+      {kPostgres, "CREATE SECRET s (TYPE s3, KEY_ID 'k', SECRET 'v', REGION eu)",
+       "CREATE SECRET s (TYPE s3, KEY_ID '********', SECRET '********', REGION '********')"},
+      {kPostgres, "CREATE OR REPLACE TEMPORARY SECRET IF NOT EXISTS s IN store (TYPE x, a b)",
+       "CREATE OR REPLACE TEMPORARY SECRET IF NOT EXISTS s IN store (TYPE x, a '********')"},
+      // A verifier is masked wherever it stands, here in a broken statement.
+      {kPostgres, "ALTER ROLE r PASWORD 'SCRAM-SHA-256$4096:abc'",
+       "ALTER ROLE r PASWORD '********'"},
+      // Multi-line statements keep their layout around the mask.
+      {kPostgres, "CREATE ROLE \"Ünïcode\"\n  WITH LOGIN\n  PASSWORD 'päss' -- note\n  CREATEDB",
+       "CREATE ROLE \"Ünïcode\"\n  WITH LOGIN\n  PASSWORD '********' -- note\n  CREATEDB"},
+      // Texts without secrets stay as they are.
+      {kPostgres, "ALTER ROLE r PASSWORD NULL", "ALTER ROLE r PASSWORD NULL"},
+      {kPostgres, "ALTER USER u SET PASSWORD POLICY p", "ALTER USER u SET PASSWORD POLICY p"},
+      {kPostgres, "SELECT secret, 'password' FROM t WHERE f(a, b)",
+       "SELECT secret, 'password' FROM t WHERE f(a, b)"},
+      {kPostgres, "COMMENT ON ROLE r IS 'md5 is weak'", "COMMENT ON ROLE r IS 'md5 is weak'"},
+      {kPostgres, "", ""},
+  };
+  for (const MaskCase& c : cases) {
+    EXPECT_EQ(mask_secrets(c.sql, c.dialect), c.masked) << c.sql;
+  }
+}
+
+// The tokenizer stops at the first text it cannot read; what follows is
+// masked from the point where a secret was due, or from the first word that
+// introduces one.
+TEST(SecretMasking, MasksTheTextTheTokenizerCouldNotRead) {
+  const MaskCase cases[] = {
+      {kPostgres, "ALTER ROLE r PASSWORD 'hunter2", "ALTER ROLE r PASSWORD '********'"},
+      {kPostgres, "ALTER ROLE r PASSWORD\n  'hunter2\nLOGIN", "ALTER ROLE r PASSWORD\n  '********'"},
+      {kPostgres, "CREATE ROLE \"r PASSWORD 'hunter2'", "CREATE ROLE \"r PASSWORD '********'"},
+      {kPostgres, "ALTER ROLE r LOGIN 'unterminated", "ALTER ROLE r LOGIN 'unterminated"},
+      {kPostgres, "ALTER ROLE r PASSWORD 'a' VALID UNTIL 'b", "ALTER ROLE r PASSWORD '********' VALID UNTIL 'b"},
+  };
+  for (const MaskCase& c : cases) {
+    EXPECT_EQ(mask_secrets(c.sql, c.dialect), c.masked) << c.sql;
+  }
+}
+
+TEST(SecretMasking, MasksTheSecretsThatAMessageQuotes) {
+  const std::string_view sql = "ALTER ROLE r WITH LOGIN PASSWORD 'hunter2' ENCRYPTED";
+  EXPECT_EQ(mask_secrets_in_message(
+                "Expected: end of statement, found: 'hunter2' at Line: 1, Column: 34", sql,
+                kPostgres),
+            "Expected: end of statement, found: '********' at Line: 1, Column: 34");
+  EXPECT_EQ(mask_secrets_in_message("Expected: option, found: ENCRYPTED", sql, kPostgres),
+            "Expected: option, found: ENCRYPTED");
+  const std::string_view broken = "CREATE ROLE r PASSWORD 'hunter2";
+  EXPECT_EQ(mask_secrets_in_message("Unterminated string literal near 'hunter2", broken,
+                                    kPostgres),
+            "Unterminated string literal near '********'");
+}
+
+}  // namespace
+}  // namespace qsql::testing
