@@ -11,14 +11,14 @@
 #include "dialect/mysql.h"
 #include "dialect/postgresql.h"
 
-namespace qsql::testing {
+namespace qlint::testing {
 namespace {
 
-const PostgreSqlDialect kPostgres;
-const MySqlDialect kMySql;
+const qsql::PostgreSqlDialect kPostgres;
+const qsql::MySqlDialect kMySql;
 
 struct MaskCase {
-  const Dialect& dialect;
+  const qsql::Dialect& dialect;
   std::string_view sql;
   std::string_view masked;
 };
@@ -100,4 +100,4 @@ TEST(SecretMasking, MasksTheSecretsThatAMessageQuotes) {
 }
 
 }  // namespace
-}  // namespace qsql::testing
+}  // namespace qlint::testing

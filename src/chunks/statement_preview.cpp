@@ -18,7 +18,7 @@ constexpr std::size_t PREVIEW_CHARACTERS = 80;
 std::string preview_statement(std::string_view source) {
   // Reports never show a password or secret value, whether or not the
   // statement parses; fixed SQL keeps them.
-  const std::string masked = qsql::mask_secrets(source, postgres_dialect());
+  const std::string masked = mask_secrets(source, postgres_dialect());
   const std::string_view statement = masked;
   const auto* s = reinterpret_cast<const std::uint8_t*>(statement.data());
   const std::size_t length = statement.size();

@@ -43,7 +43,7 @@ std::string auto_increment_detail(std::string_view column, const AutoIncrementSe
 Diagnostic unfixable_left_out(std::uint64_t line, std::string_view message, std::string_view suggestion,
                               std::string_view statement) {
   Diagnostic diagnostic = new_diagnostic_fmt(RuleId::ParseError, line,
-                                             qsql::mask_secrets_in_message(message, statement, mysql_dialect()),
+                                             mask_secrets_in_message(message, statement, mysql_dialect()),
                                              suggestion, FixResult{FixResult::Unfixable{}});
   diagnostic.preview = preview_statement(statement);
   return diagnostic;

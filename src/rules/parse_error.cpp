@@ -25,7 +25,7 @@ Diagnostic unfixable_in_chunk(std::uint64_t line, std::string_view message, std:
                               std::string_view statement) {
   return with_statement(
       new_diagnostic_fmt(RuleId::ParseError, line,
-                         qsql::mask_secrets_in_message(message, statement, postgres_dialect()), suggestion,
+                         mask_secrets_in_message(message, statement, postgres_dialect()), suggestion,
                          FixResult{FixResult::Unfixable{}}),
       statement);
 }

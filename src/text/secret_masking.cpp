@@ -11,9 +11,15 @@
 #include "lexer/utf8.h"
 #include "util/writer.h"
 
-namespace qsql {
+namespace qlint {
 
 namespace {
+
+using qsql::Keyword;
+using qsql::Location;
+using qsql::Token;
+using qsql::TokenKind;
+using qsql::TokenWithSpan;
 
 // A byte range of the text.
 struct ByteRange {
@@ -34,7 +40,7 @@ bool is_password_verifier(const Token& token) {
   if (text.starts_with("SCRAM-SHA-256$")) return true;
   if (text.size() != 35 || !text.starts_with("md5")) return false;
   for (char c : text.substr(3)) {
-    if (!is_hex_digit(c)) return false;
+    if (!qsql::is_hex_digit(c)) return false;
   }
   return true;
 }
@@ -48,7 +54,7 @@ class ByteCursor {
   std::size_t offset_of(Location location) {
     while (pos_ < text_.size() && at_ < location) {
       std::size_t length = 1;
-      const char32_t c = decode_utf8(text_, pos_, length);
+      const char32_t c = qsql::decode_utf8(text_, pos_, length);
       pos_ += length;
       at_ = c == '\n' ? Location{at_.line + 1, 1} : Location{at_.line, at_.column + 1};
     }
@@ -207,11 +213,11 @@ struct FoundSecrets {
   std::vector<std::string> token_texts;
 };
 
-FoundSecrets find_secrets(std::string_view sql, const Dialect& dialect) {
+FoundSecrets find_secrets(std::string_view sql, const qsql::Dialect& dialect) {
   FoundSecrets found;
-  TokenList tokens;
-  const std::optional<TokenizerError> error =
-      Tokenizer(dialect, sql, false).tokenize_with_location_into_buf(tokens);
+  qsql::TokenList tokens;
+  const std::optional<qsql::TokenizerError> error =
+      qsql::Tokenizer(dialect, sql, false).tokenize_with_location_into_buf(tokens);
   ByteCursor cursor(sql);
   SecretScanner scanner;
   for (const TokenWithSpan& token : tokens) {
@@ -241,7 +247,7 @@ void replace_all(std::string& text, std::string_view secret) {
 
 }  // namespace
 
-std::string mask_secrets(std::string_view sql, const Dialect& dialect) {
+std::string mask_secrets(std::string_view sql, const qsql::Dialect& dialect) {
   const FoundSecrets found = find_secrets(sql, dialect);
   std::string masked;
   masked.reserve(sql.size());
@@ -256,7 +262,7 @@ std::string mask_secrets(std::string_view sql, const Dialect& dialect) {
 }
 
 std::string mask_secrets_in_message(std::string_view message, std::string_view sql,
-                                    const Dialect& dialect) {
+                                    const qsql::Dialect& dialect) {
   const FoundSecrets found = find_secrets(sql, dialect);
   std::string masked(message);
   for (std::size_t i = 0; i < found.ranges.size(); ++i) {
@@ -267,4 +273,4 @@ std::string mask_secrets_in_message(std::string_view message, std::string_view s
   return masked;
 }
 
-}  // namespace qsql
+}  // namespace qlint

@@ -14,7 +14,7 @@
 
 #include "dialect/dialect.h"
 
-namespace qsql {
+namespace qlint {
 
 // What every masked secret reads as.
 inline constexpr std::string_view kMaskedLiteral = "'********'";
@@ -23,11 +23,11 @@ inline constexpr std::string_view kMaskedLiteral = "'********'";
 // IDENTIFIED WITH ... AS, the option values of CREATE SECRET, and any SCRAM or
 // MD5 password verifier) replaced by kMaskedLiteral. Text that holds no secret
 // comes back unchanged.
-std::string mask_secrets(std::string_view sql, const Dialect& dialect);
+std::string mask_secrets(std::string_view sql, const qsql::Dialect& dialect);
 
 // `message`, which quotes pieces of `sql` (a parse error naming the token it
 // found, for instance), with each secret of `sql` replaced by kMaskedLiteral.
 std::string mask_secrets_in_message(std::string_view message, std::string_view sql,
-                                    const Dialect& dialect);
+                                    const qsql::Dialect& dialect);
 
-}  // namespace qsql
+}  // namespace qlint
