@@ -158,7 +158,7 @@ TEST(Version, PrintsNameAndVersion) {
   for (const std::string flag : {"--version", "-V"}) {
     const RunResult result = run_quelvo_lint({.args = {flag}});
     EXPECT_EQ(result.exit_code, 0);
-    EXPECT_EQ(result.out, "quelvo-lint 0.2.22\n");
+    EXPECT_EQ(result.out, "quelvo-lint " QLINT_VERSION "\n");
     EXPECT_EQ(result.err, "");
   }
 }

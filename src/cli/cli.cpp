@@ -45,7 +45,7 @@ std::string display_name(const InputSource& input) {
 CommandSpec command_spec() {
   CommandSpec spec;
   spec.name = "quelvo-lint";
-  spec.version = "0.2.22";
+  spec.version = QLINT_VERSION;
   spec.about = "Lint SQL files for Solvane Quelvo compatibility";
   spec.after_help = AFTER_HELP;
   spec.positional = {"files", "FILES", "SQL files to lint (use '-' to read from stdin)"};

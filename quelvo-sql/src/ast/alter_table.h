@@ -522,7 +522,7 @@ struct AlterTable {
   void fmt(Writer& w) const;
 };
 
-// The boxed types of this header, compiled once in special_members_ddl.cpp.
+// The boxed types of this header, compiled once in special_members_table_ddl.cpp.
 #define QSQL_ALTER_TABLE_BOXES(X) X(AlterTable)
 QSQL_ALTER_TABLE_BOXES(QSQL_BOX_COMPILED_ONCE)
 

@@ -379,7 +379,7 @@ struct DropOperatorClass {
   void fmt(Writer& w) const;
 };
 
-// The boxed types of this header, compiled once in special_members_ddl.cpp.
+// The boxed types of this header, compiled once in special_members_object_ddl.cpp.
 #define QSQL_OPERATOR_DEF_BOXES(X)                                           \
   X(CreateOperator) X(AlterOperator) X(DropOperator) X(CreateOperatorFamily) \
   X(AlterOperatorFamily) X(DropOperatorFamily) X(CreateOperatorClass)        \

@@ -340,7 +340,7 @@ struct CreateDomain {
   void fmt(Writer& w) const;
 };
 
-// The boxed types of this header, compiled once in special_members_ddl.cpp.
+// The boxed types of this header, compiled once in special_members_object_ddl.cpp.
 #define QSQL_USER_TYPE_BOXES(X) X(CreateDomain)
 QSQL_USER_TYPE_BOXES(QSQL_BOX_COMPILED_ONCE)
 

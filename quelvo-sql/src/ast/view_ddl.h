@@ -125,7 +125,7 @@ struct ViewOperation {
   void fmt(Writer& w) const;
 };
 
-// The boxed types of this header, compiled once in special_members_ddl.cpp.
+// The boxed types of this header, compiled once in special_members_object_ddl.cpp.
 #define QSQL_VIEW_DDL_BOXES(X) X(CreateView)
 QSQL_VIEW_DDL_BOXES(QSQL_BOX_COMPILED_ONCE)
 
