@@ -1,7 +1,10 @@
 // Peak heap per input byte on the two shapes that once made memory run away:
 // a file of a million tiny statements (the fixed cost of one statement) and
 // one statement with 16,000 findings (what each finding holds of its
-// statement). Each road runs once per case; the counter is what to read.
+// statement), each found by a keyword or by its own column's name (where each
+// finding is placed in the statement). Each road runs once per case; the
+// counter is what to read, and the time, which once grew with the square of
+// the findings.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -44,6 +47,15 @@ void measure(benchmark::State& state, const std::string& text, Road road) {
   state.counters["peak_heap_per_input_byte"] = static_cast<double>(peak) / static_cast<double>(text.size());
 }
 
+// Every column is a finding of its own (an array type), placed by its quoted
+// name.
+std::string table_with_many_findings() {
+  std::string out = "CREATE TABLE w (";
+  auto to = std::back_inserter(out);
+  for (int i = 0; i < 16'000; ++i) fmt::format_to(to, "{}\"c {}\" int[]", i == 0 ? "" : ", ", i);
+  return out + ");\n";
+}
+
 std::size_t lint(const std::string& text) { return qlint::lint_sql(text).size(); }
 std::size_t fix(const std::string& text) { return qlint::fix_sql(text).diagnostics.size(); }
 
@@ -51,10 +63,14 @@ void BM_LintTinyStatements(benchmark::State& state) { measure(state, tiny_statem
 void BM_FixTinyStatements(benchmark::State& state) { measure(state, tiny_statements(), fix); }
 void BM_LintManyFindings(benchmark::State& state) { measure(state, statement_with_many_findings(), lint); }
 void BM_FixManyFindings(benchmark::State& state) { measure(state, statement_with_many_findings(), fix); }
+void BM_LintManyNamedFindings(benchmark::State& state) { measure(state, table_with_many_findings(), lint); }
+void BM_FixManyNamedFindings(benchmark::State& state) { measure(state, table_with_many_findings(), fix); }
 
 BENCHMARK(BM_LintTinyStatements)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FixTinyStatements)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_LintManyFindings)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FixManyFindings)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LintManyNamedFindings)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FixManyNamedFindings)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -1,5 +1,4 @@
-// Name normalisation, the keyword-to-line search and the chunk operations the
-// whole-file passes share.
+// Name normalisation and the chunk operations the whole-file passes share.
 #include <gtest/gtest.h>
 
 #include "ast/ast_statements.h"
@@ -52,25 +51,6 @@ TEST(SplitQualifiedName, Cases) {
       {"\"S\".\"T.x\"", {"S", "T.x"}},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(split_qualified_name(text), expected) << text;
-}
-
-TEST(KeywordLine, Cases) {
-  struct Case {
-    std::string text;
-    std::string keyword;
-    std::optional<std::uint64_t> line;
-  };
-  const std::vector<Case> cases = {
-      {"CREATE TEMPORARY TABLE", "temporary", 1},
-      {"x\nTEMPORARY_x\n(temporary)", "temporary", 3},
-      {"temporary", "temporary", 1},
-      {"a\ntemporary2 temporary", "temporary", 2},
-      {"_temporary", "temporary", std::nullopt},
-      {"a\nPARTITION BY x\n\npartition by", "partition by", 2},
-      {"CREATE TABLE x", "temporary", std::nullopt},
-      {"'İ'\nİsolation isolation", "isolation", 2},
-  };
-  for (const Case& c : cases) EXPECT_EQ(keyword_line(c.text, c.keyword), c.line) << c.text;
 }
 
 TEST(ChunkOperations, RemoveEachPositionOnce) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <unordered_set>
+#include <utility>
 
 #include "ast/ast_statements.h"
 #include "rules/chunk_finding.h"
@@ -45,14 +47,21 @@ bool has_not_null_option(const qsql::ColumnDef& column) {
 // latest definition of a column.
 class ColumnDefinitions {
  public:
+  // Only the columns of `asked` (table and column keys) are indexed: the
+  // others are never looked up, and an index of every column of a large
+  // script costs more per column the larger it grows.
+  explicit ColumnDefinitions(std::unordered_set<std::string> asked) : asked_(std::move(asked)) {}
+
   void add(const qsql::CreateTable& create) {
     std::optional<NormalizedTableName> table = normalized_table_name(create.name);
     if (!table) return;
     const std::vector<std::string> key_columns = table_key_columns(create);
     for (const qsql::ColumnDef& column : create.columns) {
       std::string name = normalized_ident_name(column.name);
+      std::string key = name_key({table->table, name});
+      if (!asked_.contains(key)) continue;
       const bool in_key = std::find(key_columns.begin(), key_columns.end(), name) != key_columns.end();
-      index_.add(table->schema, name_key({table->table, name}), records_.size());
+      index_.add(table->schema, key, records_.size());
       records_.push_back(ColumnRecord{&column.data_type, in_key || has_not_null_option(column)});
     }
   }
@@ -63,6 +72,7 @@ class ColumnDefinitions {
   }
 
  private:
+  std::unordered_set<std::string> asked_;
   NameIndex index_;
   std::vector<ColumnRecord> records_;
 };
@@ -89,8 +99,10 @@ void check_added_identity(const ColumnRecord& record, const std::string& column,
   }
 }
 
-void check_alter(const qsql::AlterTable& alter, const ColumnDefinitions& columns, const StatementChunk& chunk,
-                 std::vector<Diagnostic>& diagnostics) {
+// Calls `on_column` with the table and the column name of each ALTER COLUMN
+// ... ADD GENERATED of the statement.
+template <class OnColumn>
+void for_each_added_identity(const qsql::AlterTable& alter, const OnColumn& on_column) {
   const std::optional<NormalizedTableName> table = normalized_table_name(alter.name);
   if (!table) return;
   for (const qsql::AlterTableOperation& operation : alter.operations) {
@@ -98,16 +110,35 @@ void check_alter(const qsql::AlterTable& alter, const ColumnDefinitions& columns
     if (column == nullptr || !qsql::holds_alternative<qsql::AlterColumnOperation::AddGenerated>(column->op.kind)) {
       continue;
     }
-    const std::string name = normalized_ident_name(column->column_name);
-    if (const ColumnRecord* record = columns.latest(*table, name)) check_added_identity(*record, name, chunk, diagnostics);
+    on_column(*table, normalized_ident_name(column->column_name));
   }
+}
+
+void check_alter(const qsql::AlterTable& alter, const ColumnDefinitions& columns, const StatementChunk& chunk,
+                 std::vector<Diagnostic>& diagnostics) {
+  for_each_added_identity(alter, [&](const NormalizedTableName& table, const std::string& name) {
+    if (const ColumnRecord* record = columns.latest(table, name)) check_added_identity(*record, name, chunk, diagnostics);
+  });
+}
+
+std::unordered_set<std::string> added_identity_keys(const std::vector<ParsedChunk>& chunks) {
+  std::unordered_set<std::string> keys;
+  walk_tables(
+      chunks,
+      [&](const qsql::AlterTable& alter, const StatementChunk&) {
+        for_each_added_identity(alter, [&](const NormalizedTableName& table, const std::string& name) {
+          keys.insert(name_key({table.table, name}));
+        });
+      },
+      [](const qsql::CreateTable&) {});
+  return keys;
 }
 
 }  // namespace
 
 std::vector<Diagnostic> check_identity_columns(const std::vector<ParsedChunk>& chunks) {
   std::vector<Diagnostic> diagnostics;
-  ColumnDefinitions columns;
+  ColumnDefinitions columns(added_identity_keys(chunks));
   walk_tables(
       chunks,
       [&](const qsql::AlterTable& alter, const StatementChunk& chunk) { check_alter(alter, columns, chunk, diagnostics); },

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <unordered_set>
+#include <utility>
 
 #include "ast/ast_statements.h"
 #include "rules/alter_column_scan.h"
@@ -60,6 +62,11 @@ struct TableRecord {
 // name; each chunk's statements are added after its ALTER has been looked up.
 class CreateTables {
  public:
+  // Only the columns of `asked` (table and column keys) are indexed: the
+  // others are never looked up, and an index of every column of a large
+  // script costs more per column the larger it grows.
+  explicit CreateTables(std::unordered_set<std::string> asked) : asked_(std::move(asked)) {}
+
   std::optional<std::size_t> latest_before(const IdentityAlter& alter) const {
     const auto record = index_.latest(alter.schema, name_key({alter.table, alter.column}));
     if (!record) return std::nullopt;
@@ -74,13 +81,15 @@ class CreateTables {
       std::optional<NormalizedTableName> name = normalized_table_name((*create)->name);
       if (!name) continue;
       for (const qsql::ColumnDef& column : (*create)->columns) {
-        index_.add(name->schema, name_key({name->table, normalized_ident_name(column.name)}), chunks_.size());
+        std::string key = name_key({name->table, normalized_ident_name(column.name)});
+        if (asked_.contains(key)) index_.add(name->schema, key, chunks_.size());
       }
       chunks_.push_back(chunk);
     }
   }
 
  private:
+  std::unordered_set<std::string> asked_;
   NameIndex index_;
   std::vector<std::size_t> chunks_;
 };
@@ -162,12 +171,24 @@ std::optional<IdentityAlter> scan_add_generated(std::string_view text, std::size
                        generated_as};
 }
 
+// Every recognised ALTER whose table an earlier CREATE TABLE defines with the
+// column, with the latest such CREATE TABLE.
 std::vector<IdentityFold> find_identity_folds(const std::vector<ParsedChunk>& chunks) {
-  CreateTables tables;
-  std::vector<IdentityFold> folds;
+  std::vector<std::pair<std::size_t, IdentityAlter>> alters;
+  std::unordered_set<std::string> asked;
   for (std::size_t n = 0; n < chunks.size(); ++n) {
     if (auto alter = scan_add_generated(chunks[n].chunk.text, n)) {
-      if (auto target = tables.latest_before(*alter)) folds.push_back(IdentityFold{std::move(*alter), *target});
+      asked.insert(name_key({alter->table, alter->column}));
+      alters.emplace_back(n, std::move(*alter));
+    }
+  }
+  CreateTables tables(std::move(asked));
+  std::vector<IdentityFold> folds;
+  auto next = alters.begin();
+  for (std::size_t n = 0; n < chunks.size(); ++n) {
+    if (next != alters.end() && next->first == n) {
+      if (auto target = tables.latest_before(next->second)) folds.push_back(IdentityFold{std::move(next->second), *target});
+      ++next;
     }
     tables.add(chunks[n], n);
   }

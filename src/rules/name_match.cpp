@@ -1,9 +1,6 @@
 #include "rules/name_match.h"
 
-#include <unicode/ucasemap.h>
-
 #include <algorithm>
-#include <memory>
 
 #include "ast/ast_statements.h"
 #include "text/text_position.h"
@@ -11,31 +8,6 @@
 #include "util/ascii.h"
 
 namespace qlint {
-
-namespace {
-
-bool is_ascii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-// Full Unicode lower-casing; ASCII text takes the short way.
-std::string unicode_lower(std::string_view text) {
-  if (is_ascii(text)) return qsql::ascii_lower(text);
-  UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<UCaseMap, decltype(&ucasemap_close)> map(ucasemap_open("", 0, &status), ucasemap_close);
-  std::string lowered(text.size() * 3 + 4, '\0');
-  const int32_t length = ucasemap_utf8ToLower(map.get(), lowered.data(), static_cast<int32_t>(lowered.size()),
-                                              text.data(), static_cast<int32_t>(text.size()), &status);
-  if (U_FAILURE(status)) return qsql::ascii_lower(text);
-  lowered.resize(static_cast<std::size_t>(length));
-  return lowered;
-}
-
-bool is_word_character(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
-
-}  // namespace
 
 std::string normalized_ident_name(const qsql::Ident& ident) {
   return ident.quote_style ? ident.value : qsql::ascii_lower(ident.value);
@@ -113,23 +85,6 @@ void remove_chunks(std::vector<ParsedChunk>& chunks, std::vector<std::size_t> po
     ++kept;
   }
   chunks.erase(chunks.begin() + static_cast<std::ptrdiff_t>(kept), chunks.end());
-}
-
-std::optional<std::uint64_t> keyword_line(std::string_view text, std::string_view keyword) {
-  const std::string lowered_text = unicode_lower(text);
-  const std::string lowered_keyword = unicode_lower(keyword);
-  if (lowered_keyword.empty()) return std::nullopt;
-  const std::string_view haystack = lowered_text;
-  for (std::size_t at = haystack.find(lowered_keyword); at != std::string_view::npos;
-       at = haystack.find(lowered_keyword, at + 1)) {
-    const std::size_t after = at + lowered_keyword.size();
-    const bool starts_word = at == 0 || !is_word_character(haystack[at - 1]);
-    const bool ends_word = after == haystack.size() || !is_word_character(haystack[after]);
-    if (starts_word && ends_word) {
-      return position_of(haystack, at).line;
-    }
-  }
-  return std::nullopt;
 }
 
 bool is_sql_language(std::string_view text) { return text.size() == 3 && qsql::ascii_lower(text) == "sql"; }

@@ -69,10 +69,6 @@ ParsedChunks parse_all_chunks(const std::vector<ParsedChunk>& chunks);
 // order.
 void remove_chunks(std::vector<ParsedChunk>& chunks, std::vector<std::size_t> positions);
 
-// The 1-based line of the first occurrence of `keyword` in `text` that stands
-// as a word, letter case ignored; nothing when there is none.
-std::optional<std::uint64_t> keyword_line(std::string_view text, std::string_view keyword);
-
 bool is_sql_language(std::string_view text);
 
 // The plain rendering of each statement, without ";", or why one cannot be
