@@ -35,7 +35,7 @@
 
 #include "dialect/mysql.h"
 #include "dialect/postgresql.h"
-#include "lexer/keywords.h"
+#include "dialect/keywords.h"
 #include "lexer/tokenizer.h"
 #include "round_trip.h"
 #include "round_trip_seeds.h"

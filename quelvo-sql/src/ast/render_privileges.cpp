@@ -5,7 +5,7 @@
 
 #include "ast/privileges.h"
 #include "ast/statement.h"
-#include "lexer/keywords.h"
+#include "dialect/keywords.h"
 #include "util/writer.h"
 
 namespace qsql {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "lexer/string_literal.h"
-#include "lexer/keywords.h"
+#include "dialect/keywords.h"
 #include "lexer/location.h"
 #include "util/invariant.h"
 #include "util/members.h"

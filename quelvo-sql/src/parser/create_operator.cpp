@@ -4,7 +4,7 @@
 
 #include "ast/operator_def.h"
 #include "ast/statement.h"
-#include "lexer/keywords.h"
+#include "dialect/keywords.h"
 #include "parser/parser.h"
 
 namespace qsql {

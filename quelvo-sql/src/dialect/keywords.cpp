@@ -1,4 +1,4 @@
-#include "lexer/keywords.h"
+#include "dialect/keywords.h"
 
 #include <algorithm>
 
