@@ -5,10 +5,13 @@
 // parser is only the yardstick; quelvo-lint never links it.
 //
 //   bench_vs_postgres --lint BIN --pg FILE... [--mysql FILE...] [--copies N] [--runs R]
+//   bench_vs_postgres --scanners-only --pg FILE... [--copies N] [--runs R]
 //
 // The inputs are the given files joined, N times over (default 1), so that a
 // few real dumps make an input of any size. Each whole-process measure is the
 // median of R runs (default 5), with the fastest and slowest beside it.
+// --scanners-only measures the two scanners alone, the fastest of R runs each,
+// which is quick enough to hold them up against each other file by file.
 
 #include <fcntl.h>
 #include <pg_query.h>
@@ -36,6 +39,7 @@ struct Options {
   std::vector<std::string> mysql_files;
   int copies = 1;
   int runs = 5;
+  bool scanners_only = false;
 };
 
 struct Measure {
@@ -141,6 +145,27 @@ std::string write_input(const std::string& directory, const char* name, const st
   return path;
 }
 
+// The scanners, in this process: PostgreSQL's over the statements it reads,
+// ours over the same text.
+void compare_scanners(const std::string& pg_text, int runs) {
+  const std::string sql = bench::postgres_input(pg_text, {.keep_copy_statements = false});
+  const double pg_scan = fastest_of(runs, [&] {
+    PgQueryScanResult scanned = pg_query_scan(sql.c_str());
+    pg_query_free_scan_result(scanned);
+  });
+  const qsql::PostgreSqlDialect dialect;
+  bool tokenized = true;
+  std::size_t token_count = 0;
+  const double ours = fastest_of(runs, [&] {
+    auto tokens = qsql::Tokenizer(dialect, sql, true).tokenize_with_location();
+    tokenized &= tokens.ok();
+    if (tokens.ok()) token_count = tokens.value().size();
+  });
+  if (!tokenized) std::printf("the tokenizer refused the text: its time is no measure\n");
+  std::printf("%zu tokens, ", token_count);
+  std::printf("tokenizer %.6f s against PostgreSQL's scanner %.6f s: %.2fx\n", ours, pg_scan, ours / pg_scan);
+}
+
 Options parse_options(int argc, char** argv) {
   Options options;
   std::vector<std::string>* files = nullptr;
@@ -153,6 +178,8 @@ Options parse_options(int argc, char** argv) {
       options.copies = std::max(1, std::atoi(argv[++i]));
     } else if (arg == "--runs" && i + 1 < argc) {
       options.runs = std::max(1, std::atoi(argv[++i]));
+    } else if (arg == "--scanners-only") {
+      options.scanners_only = true;
     } else if (arg == "--pg") {
       files = &options.pg_files;
     } else if (arg == "--mysql") {
@@ -164,9 +191,10 @@ Options parse_options(int argc, char** argv) {
       std::exit(2);
     }
   }
-  if (options.lint_binary.empty() || options.pg_files.empty()) {
+  if ((options.lint_binary.empty() && !options.scanners_only) || options.pg_files.empty()) {
     std::fprintf(stderr,
-                 "usage: bench_vs_postgres --lint BIN --pg FILE... [--mysql FILE...] [--copies N] [--runs R]\n");
+                 "usage: bench_vs_postgres --lint BIN --pg FILE... [--mysql FILE...] [--copies N] [--runs R]\n"
+                 "       bench_vs_postgres --scanners-only --pg FILE... [--copies N] [--runs R]\n");
     std::exit(2);
   }
   return options;
@@ -177,6 +205,13 @@ Options parse_options(int argc, char** argv) {
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--pg-split-and-parse") return pg_split_and_parse(argv[2]);
   const Options options = parse_options(argc, argv);
+  if (options.scanners_only) {
+    const std::string pg_text = joined(options.pg_files, options.copies);
+    std::printf("input: %.2f MB of PostgreSQL (%zu file(s) x %d)\n", pg_text.size() / 1e6, options.pg_files.size(),
+                options.copies);
+    compare_scanners(pg_text, options.runs);
+    return 0;
+  }
   char directory_template[] = "/tmp/bench_vs_postgres.XXXXXX";
   const std::string directory = mkdtemp(directory_template);
   const std::string pg_text = joined(options.pg_files, options.copies);
@@ -210,24 +245,7 @@ int main(int argc, char** argv) {
                 mysql.peak_kb / 1024.0);
   }
 
-  // The scanners, in this process: PostgreSQL's over the statements it reads,
-  // ours over the same text.
-  const std::string sql = bench::postgres_input(pg_text, {.keep_copy_statements = false});
-  const double pg_scan = fastest_of(options.runs, [&] {
-    PgQueryScanResult scanned = pg_query_scan(sql.c_str());
-    pg_query_free_scan_result(scanned);
-  });
-  const qsql::PostgreSqlDialect dialect;
-  bool tokenized = true;
-  std::size_t token_count = 0;
-  const double ours = fastest_of(options.runs, [&] {
-    auto tokens = qsql::Tokenizer(dialect, sql, true).tokenize_with_location();
-    tokenized &= tokens.ok();
-    if (tokens.ok()) token_count = tokens.value().size();
-  });
-  if (!tokenized) std::printf("the tokenizer refused the text: its time is no measure\n");
-  std::printf("%zu tokens, ", token_count);
-  std::printf("tokenizer %.3f s against PostgreSQL's scanner %.3f s: %.2fx\n", ours, pg_scan, ours / pg_scan);
+  compare_scanners(pg_text, options.runs);
 
   std::remove(pg_input.c_str());
   std::remove(fixed.c_str());

@@ -33,9 +33,9 @@
 #include <utility>
 #include <vector>
 
+#include "dialect/keywords.h"
 #include "dialect/mysql.h"
 #include "dialect/postgresql.h"
-#include "lexer/keywords.h"
 #include "lexer/tokenizer.h"
 #include "round_trip.h"
 #include "round_trip_seeds.h"

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "ast/ast_statements.h"
-#include "lexer/keywords.h"
+#include "dialect/keywords.h"
 #include "lexer/token.h"
 #include "util/variant.h"
 

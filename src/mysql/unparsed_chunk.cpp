@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "lexer/keywords.h"
+#include "dialect/keywords.h"
 #include "lexer/token.h"
 
 namespace qlint {

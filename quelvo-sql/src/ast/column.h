@@ -15,7 +15,7 @@
 #include "ast/ast_statement_parts.h"
 #include "ast/constraint.h"
 #include "ast/tag.h"
-#include "lexer/keywords.h"
+#include "dialect/keywords.h"
 #include "lexer/token.h"
 #include "util/box.h"
 #include "util/members.h"

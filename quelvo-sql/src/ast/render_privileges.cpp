@@ -5,7 +5,7 @@
 
 #include "ast/ast_statements.h"
 #include "ast/privileges.h"
-#include "lexer/keywords.h"
+#include "dialect/keywords.h"
 #include "util/writer.h"
 
 namespace qsql {

@@ -2,7 +2,7 @@
 // hints, and the joins between them.
 #include "ast/query.h"
 #include "ast/table_ref.h"
-#include "lexer/keywords.h"
+#include "dialect/keywords.h"
 #include "util/writer.h"
 
 namespace qsql {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "dialect/answers.h"
-#include "lexer/keywords.h"
+#include "dialect/keywords.h"
 
 namespace qsql {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "lexer/string_literal.h"
-#include "lexer/keywords.h"
+#include "dialect/keywords.h"
 #include "lexer/location.h"
+#include "lexer/string_literal.h"
 #include "util/invariant.h"
 #include "util/members.h"
 #include "util/writer.h"

@@ -68,6 +68,12 @@ struct TokenizerState {
     ++pos;
     next_column();
   }
+  // Consumes `count` ASCII characters known not to be line feeds.
+  void take_ascii(std::size_t count) {
+    pos += count;
+    const std::size_t room = Location::MAX_POSITION - column;
+    column = count >= room ? Location::MAX_POSITION : column + static_cast<std::uint32_t>(count);
+  }
   void next_column() { column += column != Location::MAX_POSITION; }
   void next_line() {
     line += line != Location::MAX_POSITION;

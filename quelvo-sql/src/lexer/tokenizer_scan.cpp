@@ -164,18 +164,19 @@ Tokenizer::Scan Tokenizer::scan_general(TokenizerState& s, const Token* prev, To
   return Scan::Token;
 }
 
-// Takes every identifier-part character at the cursor.
+// Takes every identifier-part character at the cursor. Words are most of a
+// dump, so their ASCII runs are measured first and taken at once.
 void Tokenizer::scan_identifier_parts(TokenizerState& s) const {
   const std::string_view text = s.text;
   for (;;) {
-    if (s.pos < text.size()) {
-      auto b = static_cast<unsigned char>(text[s.pos]);
-      if (b < 0x80) {
-        if ((ascii_classes_[b] & kIdentifierPart) == 0) return;
-        s.take();
-        continue;
-      }
+    std::size_t end = s.pos;
+    while (end < text.size()) {
+      auto b = static_cast<unsigned char>(text[end]);
+      if (b >= 0x80 || (ascii_classes_[b] & kIdentifierPart) == 0) break;
+      ++end;
     }
+    s.take_ascii(end - s.pos);
+    if (end == text.size() || static_cast<unsigned char>(text[end]) < 0x80) return;
     if (!is_identifier_part(s.peek())) return;
     s.next();
   }

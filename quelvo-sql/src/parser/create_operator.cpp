@@ -4,7 +4,7 @@
 
 #include "ast/ast_statements.h"
 #include "ast/operator_def.h"
-#include "lexer/keywords.h"
+#include "dialect/keywords.h"
 #include "parser/parser.h"
 
 namespace qsql {

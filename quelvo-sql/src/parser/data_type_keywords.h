@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lexer/keywords.h"
+#include "dialect/keywords.h"
 
 namespace qsql {
 

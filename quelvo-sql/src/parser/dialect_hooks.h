@@ -9,7 +9,7 @@
 #include <optional>
 #include <span>
 
-#include "lexer/keywords.h"
+#include "dialect/keywords.h"
 #include "util/result.h"
 
 namespace qsql {

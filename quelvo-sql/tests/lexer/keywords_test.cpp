@@ -1,6 +1,10 @@
-#include "lexer/keywords.h"
+#include "dialect/keywords.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
 
 namespace qsql {
 namespace {
@@ -23,6 +27,8 @@ TEST(KeywordLookup, FoldsAsciiLettersOnly) {
       {"end-exec", std::nullopt, Keyword::END_EXEC},
       {"end_exec", std::nullopt, Keyword::NoKeyword},
       {"keyra_role", std::nullopt, Keyword::KEYRA_ROLE},
+      // A fold by clearing the 0x20 bit would read DEL as "_".
+      {"keyra\x7Frole", std::nullopt, Keyword::NoKeyword},
       {"s\xC3\xA9lect", std::nullopt, Keyword::NoKeyword},
       {"null", std::nullopt, Keyword::NULL_},
       {"abort", std::nullopt, Keyword::ABORT},
@@ -41,6 +47,25 @@ TEST(KeywordLookup, ValuesFollowTablePositions) {
   EXPECT_EQ(static_cast<int>(Keyword::ZSTD), 1097);
   for (std::size_t i = 0; i < KEYWORD_TEXTS.size(); ++i) {
     EXPECT_EQ(static_cast<std::size_t>(lookup_keyword(KEYWORD_TEXTS[i])), i + 1) << KEYWORD_TEXTS[i];
+  }
+}
+
+// Every keyword is found in any case, and a word one letter longer or shorter
+// is found only where the table holds it too: a lookup that stops probing early
+// or matches a prefix misses here.
+TEST(KeywordLookup, FindsEveryKeywordAndNoNeighbour) {
+  const auto in_table = [](const std::string& text) {
+    return std::binary_search(KEYWORD_TEXTS.begin(), KEYWORD_TEXTS.end(), text);
+  };
+  for (std::string_view text : KEYWORD_TEXTS) {
+    std::string lower(text);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const Keyword keyword = lookup_keyword(text);
+    EXPECT_EQ(lookup_keyword(lower), keyword) << lower;
+    const std::string longer = std::string(text) + "S";
+    EXPECT_EQ(lookup_keyword(longer) != Keyword::NoKeyword, in_table(longer)) << longer;
+    const std::string shorter(text.substr(0, text.size() - 1));
+    EXPECT_EQ(lookup_keyword(shorter) != Keyword::NoKeyword, in_table(shorter)) << shorter;
   }
 }
 
