@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ast/ast.h"
-#include "parser/name_building.h"
+#include "parser/common/name_building.h"
 #include "parser_test_support.h"
 #include "util/stack_guard.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "parser/name_building.h"
+#include "parser/common/name_building.h"
 #include "ast/statement.h"
 #include "parser_test_support.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "parser/name_building.h"
-#include "parser/optimizer_hint_comment.h"
+#include "parser/common/name_building.h"
+#include "parser/common/optimizer_hint_comment.h"
 #include "ast/statement.h"
 #include "parser_test_support.h"
 

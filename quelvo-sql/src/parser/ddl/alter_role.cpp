@@ -1,0 +1,139 @@
+// ALTER ROLE | GROUP name [IN DATABASE db] followed by RENAME TO, SET, RESET
+// or role options; PostgreSQL's alone.
+
+#include "ast/roles.h"
+#include "ast/statement.h"
+#include "parser/parser.h"
+#include "parser/ddl/password_value.h"
+
+namespace qsql {
+
+namespace {
+
+// A name after IN DATABASE that cannot be read leaves the database unnamed;
+// parsing goes on where the failed read stopped.
+std::optional<ObjectName> parse_in_database(Parser& p) {
+  if (!p.parse_keywords({Keyword::IN, Keyword::DATABASE})) return std::nullopt;
+  Result<ObjectName> name = p.parse_object_name(false, false);
+  if (!name.ok()) return std::nullopt;
+  return std::move(name).value();
+}
+
+Result<SetConfigValue> parse_set_config_value(Parser& p) {
+  if (p.parse_keywords({Keyword::FROM, Keyword::CURRENT})) {
+    return SetConfigValue{SetConfigValue::FromCurrent{}};
+  }
+  if (!p.consume_token(TokenKind::Eq) && !p.parse_keyword(Keyword::TO)) {
+    return p.expected("'TO' or '=' or 'FROM CURRENT'", p.peek_token_ref());
+  }
+  if (p.parse_keyword(Keyword::DEFAULT)) return SetConfigValue{SetConfigValue::Default{}};
+  Result<Expr> value = p.parse_expr();
+  if (!value.ok()) return p.expected("config value", p.peek_token_ref());
+  return SetConfigValue{std::move(value).value()};
+}
+
+Result<AlterRoleOperation> parse_set_operation(Parser& p, std::optional<ObjectName> in_database) {
+  TRY_ASSIGN(ObjectName config_name, p.parse_object_name(false, false));
+  TRY_ASSIGN(SetConfigValue value, parse_set_config_value(p));
+  return AlterRoleOperation{
+      AlterRoleOperation::Set{std::move(config_name), std::move(value), std::move(in_database)}};
+}
+
+Result<AlterRoleOperation> parse_reset_operation(Parser& p, std::optional<ObjectName> in_database) {
+  ResetConfig config{ResetConfig::ALL{}};
+  if (!p.parse_keyword(Keyword::ALL)) {
+    TRY_ASSIGN(ObjectName name, p.parse_object_name(false, false));
+    config = ResetConfig{std::move(name)};
+  }
+  return AlterRoleOperation{AlterRoleOperation::Reset{std::move(config), std::move(in_database)}};
+}
+
+Result<AlterRoleOperation> parse_role_options(Parser& p) {
+  p.parse_keyword(Keyword::WITH);
+  std::vector<RoleOption> options;
+  while (true) {
+    TRY_ASSIGN(std::optional<RoleOption> option, p.maybe_parse(&Parser::parse_role_option));
+    if (!option) break;
+    options.push_back(std::move(*option));
+  }
+  if (options.empty()) return p.expected("option", p.peek_token_ref());
+  return AlterRoleOperation{AlterRoleOperation::WithOptions{std::move(options)}};
+}
+
+}  // namespace
+
+Result<Password> parse_password_value(Parser& p) {
+  if (p.parse_keyword(Keyword::NULL_)) return Password{Password::NullPassword{}};
+  TRY_ASSIGN(ValueWithSpan value, p.parse_value());
+  return Password{Expr{std::move(value)}};
+}
+
+Result<RoleOption> Parser::parse_role_option() {
+  const std::optional<Word> word = peek_token_ref().token.word();
+  const Keyword keyword = word ? word->keyword : Keyword::NoKeyword;
+  switch (keyword) {
+    case Keyword::BYPASSRLS: case Keyword::NOBYPASSRLS: case Keyword::CONNECTION:
+    case Keyword::CREATEDB: case Keyword::NOCREATEDB: case Keyword::CREATEROLE:
+    case Keyword::NOCREATEROLE: case Keyword::INHERIT: case Keyword::NOINHERIT:
+    case Keyword::LOGIN: case Keyword::NOLOGIN: case Keyword::PASSWORD:
+    case Keyword::REPLICATION: case Keyword::NOREPLICATION: case Keyword::SUPERUSER:
+    case Keyword::NOSUPERUSER: case Keyword::VALID:
+      next_token();
+      break;
+    default:
+      return expected("option", peek_token_ref());
+  }
+  switch (keyword) {
+    case Keyword::BYPASSRLS: case Keyword::NOBYPASSRLS:
+      return RoleOption{RoleOption::BypassRLS{keyword == Keyword::BYPASSRLS}};
+    case Keyword::CREATEDB: case Keyword::NOCREATEDB:
+      return RoleOption{RoleOption::CreateDB{keyword == Keyword::CREATEDB}};
+    case Keyword::CREATEROLE: case Keyword::NOCREATEROLE:
+      return RoleOption{RoleOption::CreateRole{keyword == Keyword::CREATEROLE}};
+    case Keyword::INHERIT: case Keyword::NOINHERIT:
+      return RoleOption{RoleOption::Inherit{keyword == Keyword::INHERIT}};
+    case Keyword::LOGIN: case Keyword::NOLOGIN:
+      return RoleOption{RoleOption::Login{keyword == Keyword::LOGIN}};
+    case Keyword::REPLICATION: case Keyword::NOREPLICATION:
+      return RoleOption{RoleOption::Replication{keyword == Keyword::REPLICATION}};
+    case Keyword::SUPERUSER: case Keyword::NOSUPERUSER:
+      return RoleOption{RoleOption::SuperUser{keyword == Keyword::SUPERUSER}};
+    case Keyword::PASSWORD: {
+      TRY_ASSIGN(Password password, parse_password_value(*this));
+      return RoleOption{std::move(password)};
+    }
+    case Keyword::CONNECTION: {
+      TRY(expect_keyword_is(Keyword::LIMIT));
+      TRY_ASSIGN(ValueWithSpan limit, parse_number_value());
+      return RoleOption{RoleOption::ConnectionLimit{Expr{std::move(limit)}}};
+    }
+    default: {
+      TRY(expect_keyword_is(Keyword::UNTIL));
+      TRY_ASSIGN(ValueWithSpan until, parse_value());
+      return RoleOption{RoleOption::ValidUntil{Expr{std::move(until)}}};
+    }
+  }
+}
+
+Result<Statement> Parser::parse_alter_role() {
+  if (!is_dialect(DialectTypeId::PostgreSql)) {
+    return ParserError::syntax("ALTER ROLE is only support for PostgreSqlDialect, MsSqlDialect");
+  }
+  Statement::AlterRole statement;
+  statement.name = TRY(parse_identifier());
+  std::optional<ObjectName> in_database = parse_in_database(*this);
+  if (parse_keyword(Keyword::RENAME)) {
+    if (!parse_keyword(Keyword::TO)) return expected("TO after RENAME", peek_token_ref());
+    TRY_ASSIGN(Ident new_name, parse_identifier());
+    statement.operation = AlterRoleOperation{AlterRoleOperation::RenameRole{std::move(new_name)}};
+  } else if (parse_keyword(Keyword::SET)) {
+    statement.operation = TRY(parse_set_operation(*this, std::move(in_database)));
+  } else if (parse_keyword(Keyword::RESET)) {
+    statement.operation = TRY(parse_reset_operation(*this, std::move(in_database)));
+  } else {
+    statement.operation = TRY(parse_role_options(*this));
+  }
+  return Statement{Box<Statement::AlterRole>(std::move(statement))};
+}
+
+}  // namespace qsql

@@ -1,0 +1,73 @@
+// ALTER TABLE ... DROP of partitions, constraints, keys, an index or a column;
+// the partition renaming; the partition lists and RESTRICT / CASCADE they
+// share.
+
+#include "ast/alter_table.h"
+#include "parser/ddl/alter_table_parts.h"
+
+namespace qsql {
+
+namespace {
+
+using Op = AlterTableOperation;
+
+Result<Op> parse_drop_column(Parser& p) {
+  Op::DropColumn drop;
+  drop.has_column_keyword = p.parse_keyword(Keyword::COLUMN);
+  drop.if_exists = p.parse_keywords({Keyword::IF, Keyword::EXISTS});
+  if (p.dialect().supports_comma_separated_drop_column_list()) {
+    drop.column_names =
+        TRY(p.parse_comma_separated(&Parser::parse_identifier, p.options().trailing_commas));
+  } else {
+    drop.column_names.push_back(TRY(p.parse_identifier()));
+  }
+  drop.drop_behavior = p.parse_drop_behavior();
+  return Op{std::move(drop)};
+}
+
+}  // namespace
+
+Result<Partition> Parser::parse_partition_list() {
+  return Partition{Partition::Partitions{TRY(parse_parenthesized_exprs())}};
+}
+
+std::optional<DropBehavior> Parser::parse_drop_behavior() {
+  if (parse_keyword(Keyword::RESTRICT)) return DropBehavior::Restrict;
+  if (parse_keyword(Keyword::CASCADE)) return DropBehavior::Cascade;
+  return std::nullopt;
+}
+
+Result<AlterTableOperation> parse_alter_table_drop(Parser& p) {
+  if (p.parse_keywords({Keyword::IF, Keyword::EXISTS, Keyword::PARTITION})) {
+    return Op{Op::DropPartitions{TRY(p.parse_parenthesized_exprs()), true}};
+  }
+  if (p.parse_keyword(Keyword::PARTITION)) {
+    return Op{Op::DropPartitions{TRY(p.parse_parenthesized_exprs()), false}};
+  }
+  if (p.parse_keyword(Keyword::CONSTRAINT)) {
+    const bool if_exists = p.parse_keywords({Keyword::IF, Keyword::EXISTS});
+    TRY_ASSIGN(Ident name, p.parse_identifier());
+    return Op{Op::DropConstraint{if_exists, std::move(name), p.parse_drop_behavior()}};
+  }
+  if (p.parse_keywords({Keyword::PRIMARY, Keyword::KEY})) {
+    return Op{Op::DropPrimaryKey{p.parse_drop_behavior()}};
+  }
+  if (p.parse_keywords({Keyword::FOREIGN, Keyword::KEY})) {
+    TRY_ASSIGN(Ident name, p.parse_identifier());
+    return Op{Op::DropForeignKey{std::move(name), p.parse_drop_behavior()}};
+  }
+  if (p.parse_keyword(Keyword::INDEX)) return Op{Op::DropIndex{TRY(p.parse_identifier())}};
+  if (p.parse_keywords({Keyword::CLUSTERING, Keyword::KEY})) return Op{Op::DropClusteringKey{}};
+  return parse_drop_column(p);
+}
+
+Result<AlterTableOperation> parse_rename_partitions(Parser& p) {
+  TRY_ASSIGN(std::vector<Expr> old_partitions, p.parse_parenthesized_exprs());
+  TRY(p.expect_keyword_is(Keyword::RENAME));
+  TRY(p.expect_keyword_is(Keyword::TO));
+  TRY(p.expect_keyword_is(Keyword::PARTITION));
+  TRY_ASSIGN(std::vector<Expr> new_partitions, p.parse_parenthesized_exprs());
+  return Op{Op::RenamePartitions{std::move(old_partitions), std::move(new_partitions)}};
+}
+
+}  // namespace qsql

@@ -1,0 +1,57 @@
+// ALTER TABLE ... CHANGE and MODIFY, which redefine a column in the MySQL
+// manner, and ALTER CONSTRAINT, which changes when a constraint is checked.
+
+#include "ast/alter_table.h"
+#include "parser/ddl/alter_table_parts.h"
+#include "parser/ddl/column_option_mode.h"
+
+namespace qsql {
+
+namespace {
+
+using Op = AlterTableOperation;
+
+Result<std::vector<ColumnOption>> parse_column_options(Parser& p) {
+  std::vector<ColumnOption> options;
+  while (true) {
+    TRY_ASSIGN(std::optional<ColumnOption> option, parse_option_in_column_mode(p));
+    if (!option) return options;
+    options.push_back(std::move(*option));
+  }
+}
+
+}  // namespace
+
+Result<AlterTableOperation> parse_change_column(Parser& p) {
+  p.parse_keyword(Keyword::COLUMN);
+  Op::ChangeColumn change;
+  change.old_name = TRY(p.parse_identifier());
+  change.new_name = TRY(p.parse_identifier());
+  change.data_type = TRY(p.parse_data_type());
+  change.options = TRY(parse_column_options(p));
+  change.column_position = TRY(p.parse_column_position());
+  return Op{std::move(change)};
+}
+
+Result<AlterTableOperation> parse_modify_column(Parser& p) {
+  p.parse_keyword(Keyword::COLUMN);
+  Op::ModifyColumn modify;
+  modify.col_name = TRY(p.parse_identifier());
+  modify.data_type = TRY(p.parse_data_type());
+  modify.options = TRY(parse_column_options(p));
+  modify.column_position = TRY(p.parse_column_position());
+  return Op{std::move(modify)};
+}
+
+Result<AlterTableOperation> parse_alter_constraint(Parser& p) {
+  TRY_ASSIGN(Ident name, p.parse_identifier());
+  TRY_ASSIGN(std::optional<ConstraintCharacteristics> characteristics,
+             p.parse_constraint_characteristics());
+  if (!characteristics || characteristics->enforced) {
+    return p.expected("DEFERRABLE, NOT DEFERRABLE, or INITIALLY after ALTER CONSTRAINT",
+                      p.peek_token_ref());
+  }
+  return Op{Op::AlterConstraint{std::move(name), std::move(*characteristics)}};
+}
+
+}  // namespace qsql

@@ -1,0 +1,98 @@
+// DROP: the kind words choose the common form (kind, names, CASCADE /
+// RESTRICT / PURGE, ON table) or a form of the kind's own.
+
+#include <fmt/core.h>
+
+#include "ast/extension.h"
+#include "ast/function_def.h"
+#include "ast/operator_def.h"
+#include "ast/policy.h"
+#include "ast/statement.h"
+#include "ast/trigger.h"
+#include "parser/ddl/drop_forms.h"
+#include "parser/common/keyword_phrases.h"
+#include "parser/payload_statement.h"
+
+namespace qsql {
+
+namespace {
+
+constexpr std::array kCommonKinds = {
+    phrase(ObjectType::Table, Keyword::TABLE),
+    phrase(ObjectType::Collation, Keyword::COLLATION),
+    phrase(ObjectType::View, Keyword::VIEW),
+    phrase(ObjectType::MaterializedView, Keyword::MATERIALIZED, Keyword::VIEW),
+    phrase(ObjectType::Index, Keyword::INDEX),
+    phrase(ObjectType::Role, Keyword::ROLE),
+    phrase(ObjectType::Schema, Keyword::SCHEMA),
+    phrase(ObjectType::Database, Keyword::DATABASE),
+    phrase(ObjectType::Sequence, Keyword::SEQUENCE),
+    phrase(ObjectType::Statistics, Keyword::STATISTICS),
+    phrase(ObjectType::Stage, Keyword::STAGE),
+    phrase(ObjectType::Type, Keyword::TYPE),
+    phrase(ObjectType::User, Keyword::USER),
+    phrase(ObjectType::Stream, Keyword::STREAM),
+};
+
+Result<Statement> parse_common_drop(Parser& p, ObjectType kind, bool temporary) {
+  Statement::Drop drop;
+  drop.object_type = kind;
+  drop.temporary = temporary;
+  drop.if_exists = p.parse_keywords({Keyword::IF, Keyword::EXISTS});
+  drop.names = TRY(p.parse_comma_separated(
+      [](Parser& q) { return q.parse_object_name(false, false); }, p.options().trailing_commas));
+  const std::string after_names = to_string(p.peek_token_ref().span.start);
+  drop.cascade = p.parse_keyword(Keyword::CASCADE);
+  drop.restrict = p.parse_keyword(Keyword::RESTRICT);
+  drop.purge = p.parse_keyword(Keyword::PURGE);
+  if (drop.cascade && drop.restrict) {
+    return ParserError::syntax(
+        fmt::format("Cannot specify both CASCADE and RESTRICT in DROP{}", after_names));
+  }
+  if (kind == ObjectType::Role && (drop.cascade || drop.restrict || drop.purge)) {
+    return ParserError::syntax(
+        fmt::format("Cannot specify CASCADE, RESTRICT, or PURGE in DROP ROLE{}", after_names));
+  }
+  if (p.parse_keyword(Keyword::ON)) drop.table = TRY(p.parse_object_name(false, false));
+  return Statement{Box<Statement::Drop>(std::move(drop))};
+}
+
+Result<Statement> parse_drop_operator_kind(Parser& p) {
+  if (p.parse_keyword(Keyword::FAMILY)) return payload_statement(parse_drop_operator_family(p));
+  if (p.parse_keyword(Keyword::CLASS)) return payload_statement(parse_drop_operator_class(p));
+  return payload_statement(parse_drop_operator(p));
+}
+
+}  // namespace
+
+Result<Statement> Parser::parse_drop() {
+  const bool temporary = is_dialect(DialectTypeId::MySql) && parse_keyword(Keyword::TEMPORARY);
+  if (std::optional<ObjectType> kind = parse_keyword_phrase(*this, kCommonKinds)) {
+    return parse_common_drop(*this, *kind, temporary);
+  }
+  const std::optional<Keyword> own = parse_one_of_keywords(
+      {Keyword::FUNCTION, Keyword::ROUTINE, Keyword::POLICY, Keyword::CONNECTOR, Keyword::DOMAIN,
+       Keyword::PROCEDURE, Keyword::SECRET, Keyword::TRIGGER, Keyword::EXTENSION,
+       Keyword::OPERATOR});
+  if (!own) {
+    return expected(
+        "COLLATION, CONNECTOR, DATABASE, EXTENSION, FUNCTION, INDEX, OPERATOR, POLICY, PROCEDURE, "
+        "ROLE, SCHEMA, SECRET, SEQUENCE, STAGE, TABLE, TRIGGER, TYPE, VIEW, MATERIALIZED VIEW or "
+        "USER after DROP",
+        peek_token_ref());
+  }
+  switch (*own) {
+    case Keyword::FUNCTION: return payload_statement(parse_drop_function(*this));
+    case Keyword::ROUTINE: return parse_drop_routine(*this);
+    case Keyword::POLICY: return payload_statement(parse_drop_policy(*this));
+    case Keyword::CONNECTOR: return parse_drop_connector(*this);
+    case Keyword::DOMAIN: return payload_statement(parse_drop_domain(*this));
+    case Keyword::PROCEDURE: return parse_drop_procedure(*this);
+    case Keyword::SECRET: return parse_drop_secret(*this, temporary);
+    case Keyword::TRIGGER: return payload_statement(parse_drop_trigger(*this));
+    case Keyword::EXTENSION: return payload_statement(parse_drop_extension(*this));
+    default: return parse_drop_operator_kind(*this);
+  }
+}
+
+}  // namespace qsql

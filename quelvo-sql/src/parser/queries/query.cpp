@@ -1,0 +1,114 @@
+// A whole query: WITH, then a data-modification statement or a query body and
+// the clauses that may close it, each looked for once at its place.
+
+#include "ast/statement.h"
+#include "parser/parser.h"
+#include "parser/queries/query_clauses.h"
+
+namespace qsql {
+
+namespace {
+
+Result<With> parse_with(Parser& p, TokenWithSpan with_token) {
+  With with;
+  with.with_token = std::move(with_token);
+  with.recursive = p.parse_keyword(Keyword::RECURSIVE);
+  with.cte_tables = TRY(p.parse_comma_separated(&Parser::parse_cte, p.options().trailing_commas));
+  return with;
+}
+
+// A data-modification statement standing as the body of a query, keyword taken.
+template <class Body>
+Result<Box<SetExpr>> statement_as_query_body(Result<Statement> statement) {
+  if (!statement.ok()) return std::move(statement).error();
+  return Box<SetExpr>(SetExpr{Body{Box<Statement>(std::move(statement).value())}});
+}
+
+Result<Statement> parse_merge_statement(Parser& p, TokenWithSpan merge_token) {
+  TRY_ASSIGN(Merge merge, p.parse_merge(std::move(merge_token)));
+  return Statement{Box<Merge>(std::move(merge))};
+}
+
+// INSERT, UPDATE, DELETE or MERGE as the body, or none with nothing taken.
+Result<std::optional<Box<SetExpr>>> parse_statement_query_body(Parser& p) {
+  using Body = std::optional<Box<SetExpr>>;
+  const TokenWithSpan& next = p.peek_token_ref();
+  const Keyword keywords[] = {Keyword::INSERT, Keyword::UPDATE, Keyword::DELETE, Keyword::MERGE};
+  std::optional<Keyword> keyword = p.parse_one_of_keywords(keywords);
+  if (!keyword) return Body();
+  TokenWithSpan token = next;
+  switch (*keyword) {
+    case Keyword::INSERT:
+      return Body(TRY(statement_as_query_body<SetExpr::Insert>(p.parse_insert(std::move(token)))));
+    case Keyword::UPDATE:
+      return Body(TRY(statement_as_query_body<SetExpr::Update>(p.parse_update(std::move(token)))));
+    case Keyword::DELETE:
+      return Body(TRY(statement_as_query_body<SetExpr::Delete>(p.parse_delete(std::move(token)))));
+    default:
+      return Body(TRY(
+          statement_as_query_body<SetExpr::Merge>(parse_merge_statement(p, std::move(token)))));
+  }
+}
+
+Result<std::optional<std::vector<Setting>>> parse_settings(Parser& p) {
+  using Settings = std::optional<std::vector<Setting>>;
+  if (!p.dialect().supports_settings() || !p.parse_keyword(Keyword::SETTINGS)) return Settings();
+  return Settings(TRY(p.parse_comma_separated(parse_setting, p.options().trailing_commas)));
+}
+
+Result<std::optional<FormatClause>> parse_format_clause(Parser& p) {
+  using Format = std::optional<FormatClause>;
+  if (!p.dialect().supports_select_format() || !p.parse_keyword(Keyword::FORMAT)) {
+    return Format();
+  }
+  if (p.parse_keyword(Keyword::NULL_)) return Format(FormatClause{FormatClause::Null{}});
+  return Format(FormatClause{FormatClause::Identifier{TRY(p.parse_identifier())}});
+}
+
+}  // namespace
+
+Result<Setting> parse_setting(Parser& p) {
+  Setting setting;
+  setting.key = TRY(p.parse_identifier());
+  TRY(p.expect_token(TokenKind::Eq));
+  setting.value = TRY(p.parse_expr());
+  return setting;
+}
+
+Result<Box<Query>> Parser::parse_query() {
+  TRY_ASSIGN(DepthGuard guard, take_depth_unit());
+  std::optional<With> with;
+  if (peek_token_ref().token.is_keyword(Keyword::WITH)) {
+    TokenWithSpan with_token = next_token();
+    with = TRY(parse_with(*this, std::move(with_token)));
+  }
+  std::optional<Box<SetExpr>> body = TRY(parse_statement_query_body(*this));
+  const bool statement_body = body.has_value();
+  // Read before the query is built: g++ runs no destructor for the members
+  // already built when a TRY returns from inside a braced initializer.
+  if (!statement_body) body = TRY(parse_query_body(dialect_.unknown_precedence()));
+  // Built around its body at once: a default body would allocate a SELECT.
+  Query query{std::move(with), std::move(*body), {}, {}, {}, {}, {}, {}, {}, {}};
+  if (statement_body) return Box<Query>(std::move(query));
+  query.order_by = TRY(parse_order_by());
+  query.limit_clause = TRY(parse_limit_clause());
+  query.settings = TRY(parse_settings(*this));
+  if (parse_keyword(Keyword::FETCH)) query.fetch = TRY(parse_fetch(*this));
+  TRY(parse_locks_and_for_clause(*this, query));
+  query.format_clause = TRY(parse_format_clause(*this));
+  if (dialect_.supports_pipe_operator()) query.pipe_operators = TRY(parse_pipe_operators(*this));
+  return Box<Query>(std::move(query));
+}
+
+Result<Offset> Parser::parse_offset() {
+  Offset offset;
+  offset.value = TRY(parse_subexpr_with_stack_check(dialect_.unknown_precedence()));
+  if (parse_keyword(Keyword::ROW)) {
+    offset.rows = OffsetRows::Row;
+  } else if (parse_keyword(Keyword::ROWS)) {
+    offset.rows = OffsetRows::Rows;
+  }
+  return offset;
+}
+
+}  // namespace qsql

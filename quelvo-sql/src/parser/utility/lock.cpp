@@ -1,0 +1,46 @@
+// PostgreSQL's LOCK [TABLE] [ONLY] name [*], ... [IN <mode> MODE] [NOWAIT].
+
+#include "ast/statement.h"
+#include "parser/common/keyword_phrases.h"
+#include "parser/parser.h"
+#include "parser/utility/table_target.h"
+
+namespace qsql {
+
+namespace {
+
+// SHARE UPDATE EXCLUSIVE and SHARE ROW EXCLUSIVE come before SHARE.
+constexpr std::array kLockModes{
+    phrase(LockTableMode::AccessShare, Keyword::ACCESS, Keyword::SHARE),
+    phrase(LockTableMode::AccessExclusive, Keyword::ACCESS, Keyword::EXCLUSIVE),
+    phrase(LockTableMode::RowShare, Keyword::ROW, Keyword::SHARE),
+    phrase(LockTableMode::RowExclusive, Keyword::ROW, Keyword::EXCLUSIVE),
+    phrase(LockTableMode::ShareUpdateExclusive, Keyword::SHARE, Keyword::UPDATE,
+           Keyword::EXCLUSIVE),
+    phrase(LockTableMode::ShareRowExclusive, Keyword::SHARE, Keyword::ROW, Keyword::EXCLUSIVE),
+    phrase(LockTableMode::Share, Keyword::SHARE),
+    phrase(LockTableMode::Exclusive, Keyword::EXCLUSIVE),
+};
+
+}  // namespace
+
+Result<Lock> Parser::parse_lock() {
+  TRY(expect_keyword(Keyword::LOCK));
+  const std::optional<Word> next = peek_token_ref().token.word();
+  if (next && !next->quote_style && next->keyword == Keyword::TABLES) {
+    return expected("TABLE or a table name", peek_token_ref());
+  }
+  parse_keyword(Keyword::TABLE);
+  Lock lock;
+  lock.tables = TRY(
+      parse_comma_separated(parse_only_name_asterisk<LockTableTarget>, options_.trailing_commas));
+  if (parse_keyword(Keyword::IN)) {
+    lock.lock_mode = parse_keyword_phrase(*this, kLockModes);
+    if (!lock.lock_mode) return expected("a PostgreSQL LOCK TABLE mode", peek_token_ref());
+    TRY(expect_keyword(Keyword::MODE));
+  }
+  lock.nowait = parse_keyword(Keyword::NOWAIT);
+  return lock;
+}
+
+}  // namespace qsql
