@@ -513,89 +513,10 @@ class Parser {
   // After ALTER USER.
   Result<AlterUser> parse_alter_user();
   Result<MfaMethodKind> parse_mfa_method();
-  Result<std::optional<Ident>> parse_optional_on_cluster();
 
   // ---- Utility statements --------------------------------------------------
 
-  Result<Analyze> parse_analyze();
-  Result<Statement> parse_assert();
-  Result<Statement> parse_attach_database();
-  Result<Statement> parse_begin();
-  Result<Statement> parse_cache_table();
-  Result<Statement> parse_call();
-  Result<CaseStatement> parse_case_statement();
-  Result<Statement> parse_close();
   Result<Statement> parse_comment();
-  Result<Statement> parse_commit();
-  Result<Statement> parse_deallocate();
-  Result<Statement> parse_declare();
-  Result<Statement> parse_explain(DescribeAlias describe_alias);
-  Result<Statement> parse_discard();
-  Result<Statement> parse_end();
-  Result<Statement> parse_execute();
-  Result<Statement> parse_export_data();
-  Result<Statement> parse_fetch_statement();
-  Result<Statement> parse_flush();
-  Result<IfStatement> parse_if_statement();
-  Result<Statement> parse_kill();
-  Result<Statement> parse_listen();
-  Result<Statement> parse_load();
-  Result<Lock> parse_lock();
-  Result<Msck> parse_msck();
-  Result<Statement> parse_notify();
-  Result<Statement> parse_open();
-  Result<Statement> parse_pragma();
-  Result<Statement> parse_prepare();
-  Result<Statement> parse_print();
-  Result<RaiseStatement> parse_raise();
-  Result<Statement> parse_raiserror();
-  Result<Statement> parse_release();
-  Result<Statement> parse_rename();
-  Result<Statement> parse_replace(TokenWithSpan replace_token);
-  Result<ResetStatement> parse_reset();
-  Result<Statement> parse_return();
-  Result<Statement> parse_rollback();
-  Result<Statement> parse_savepoint();
-  Result<Statement> parse_set();
-  Result<Statement> parse_show();
-  Result<Statement> parse_start_transaction();
-  Result<ThrowStatement> parse_throw();
-  Result<Truncate> parse_truncate();
-  Result<Statement> parse_uncache_table();
-  Result<Statement> parse_unlisten();
-  Result<Statement> parse_use();
-  Result<Statement> parse_vacuum();
-  Result<Statement> parse_waitfor();
-  Result<WhileStatement> parse_while();
-
-  // ---- Pieces of the utility statements -----------------------------------
-
-  Result<std::vector<TransactionMode>> parse_transaction_modes();
-  std::optional<TransactionModifier> parse_begin_modifier();
-  // Reads [TRANSACTION | WORK | TRAN] [AND [NO] CHAIN]; true for AND CHAIN.
-  Result<bool> parse_chain_clause();
-  Result<std::optional<Ident>> parse_rollback_savepoint();
-  Result<std::vector<Expr>> parse_set_values(bool parenthesized);
-  // MySQL's assignment list, or none with the position restored.
-  Result<std::optional<std::vector<SetAssignment>>> parse_set_assignments();
-  Result<ShowStatementOptions> parse_show_stmt_options();
-  Result<std::optional<ShowStatementIn>> parse_show_stmt_in();
-  Result<std::optional<ShowStatementFilter>> parse_show_statement_filter();
-  Result<Statement> parse_show_create();
-  Result<Statement> parse_show_databases(bool terse);
-  Result<Statement> parse_show_schemas(bool terse);
-  Result<Statement> parse_show_catalogs(bool terse);
-  Result<Statement> parse_show_charset(bool is_shorthand);
-  Result<AnalyzeFormat> parse_analyze_format();
-  Result<std::vector<UtilityOption>> parse_utility_options();
-  // The statements up to one of `terminals`, each closed by ";".
-  Result<std::vector<Statement>> parse_statement_list(std::span<const Keyword> terminals);
-  Result<ConditionalStatements> parse_conditional_statements(std::span<const Keyword> terminals);
-  // A block whose opening keyword the caller has just taken.
-  Result<ConditionalStatementBlock> parse_conditional_statement_block(
-      std::span<const Keyword> terminals);
-  // [AS] query of CACHE TABLE: whether AS was written, and the query.
-  Result<std::pair<bool, Box<Query>>> parse_as_query();
 
   // ---- Shared clause pieces ------------------------------------------------
 
@@ -614,13 +535,6 @@ class Parser {
   // The dispatch on a statement's first word, `first` already taken.
   Result<Statement> dispatch_keyword_statement(const TokenWithSpan& first);
   Result<std::string> parse_stage_name_part();
-  Result<Statement> parse_show_object(bool terse, bool global, bool session);
-  Result<Statement> parse_set_constraints();
-  Result<Statement> parse_set_time_zone(std::optional<ContextModifier> scope, bool hivevar);
-  Result<Statement> parse_set_names();
-  Result<Statement> parse_set_session_characteristics(std::optional<ContextModifier> scope);
-  Result<Statement> parse_set_transaction();
-  Result<Statement> parse_set_session_authorization(std::optional<ContextModifier> scope);
   // Moves past the next token as next_token does.
   void skip_next_token();
   void set_tokens(TokenList tokens);

@@ -89,7 +89,7 @@ std::optional<Action> parse_keyword_action(Parser& p) {
 }
 
 // One action, or none when the next words begin none.
-Result<std::optional<Action>> parse_action(Parser& p) {
+Result<std::optional<Action>> parse_function_action(Parser& p) {
   using Found = std::optional<Action>;
   if (std::optional<Action> action = parse_keyword_action(p)) return action;
   if (p.parse_keyword(Keyword::NOT)) {
@@ -119,7 +119,7 @@ Result<std::optional<Action>> parse_action(Parser& p) {
 Result<FunctionOperation> parse_actions(Parser& p) {
   FunctionOperation::Actions actions;
   while (true) {
-    TRY_ASSIGN(std::optional<Action> action, parse_action(p));
+    TRY_ASSIGN(std::optional<Action> action, parse_function_action(p));
     if (!action) break;
     actions.actions.push_back(std::move(*action));
   }

@@ -6,6 +6,7 @@
 #include "ast/statement.h"
 #include "parser/ddl/alter_table_parts.h"
 #include "parser/common/keyword_phrases.h"
+#include "parser/utility/utility.h"
 
 namespace qsql {
 
@@ -203,7 +204,7 @@ Result<Statement> Parser::parse_alter_table(bool iceberg) {
   alter.only = parse_keyword(Keyword::ONLY);
   alter.name = TRY(parse_object_name(false, false));
   alter.has_asterisk = is_dialect(DialectTypeId::PostgreSql) && consume_token(TokenKind::Mul);
-  alter.on_cluster = TRY(parse_optional_on_cluster());
+  alter.on_cluster = TRY(parse_optional_on_cluster(*this));
   do {
     alter.operations.push_back(TRY(parse_alter_table_operation()));
   } while (!is_comma_separated_end(options_.trailing_commas));

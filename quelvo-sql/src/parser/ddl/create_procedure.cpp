@@ -4,6 +4,7 @@
 #include "ast/keyword_enums.h"
 #include "ast/statement.h"
 #include "parser/parser.h"
+#include "parser/utility/utility.h"
 
 namespace qsql {
 
@@ -15,7 +16,7 @@ Result<Statement> Parser::parse_create_procedure(bool or_alter) {
   if (parse_keyword(Keyword::LANGUAGE)) procedure.language = TRY(parse_identifier());
   TRY(expect_keyword_is(Keyword::AS));
   static constexpr Keyword kEnd[] = {Keyword::END};
-  procedure.body = TRY(parse_conditional_statements(kEnd));
+  procedure.body = TRY(parse_conditional_statements(*this, kEnd));
   return Statement{Box<Statement::CreateProcedure>(std::move(procedure))};
 }
 

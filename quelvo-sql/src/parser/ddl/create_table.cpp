@@ -6,6 +6,7 @@
 #include "ast/create_table_builder.h"
 #include "ast/statement.h"
 #include "parser/ddl/create_table_clauses.h"
+#include "parser/utility/utility.h"
 
 namespace qsql {
 
@@ -35,7 +36,7 @@ Result<std::optional<CreateTableLikeKind>> parse_like(Parser& p) {
       CreateTableLikeKind{CreateTableLikeKind::Plain{CreateTableLike{std::move(name), {}}}});
 }
 
-Result<OneOrManyWithParens> parse_order_by(Parser& p) {
+Result<OneOrManyWithParens> parse_table_order_by(Parser& p) {
   if (!p.consume_token(TokenKind::LParen)) {
     TRY_ASSIGN(Expr expr, p.parse_expr());
     return OneOrManyWithParens{OneOrManyWithParens::One{std::move(expr)}};
@@ -105,7 +106,7 @@ Result<std::optional<Box<Query>>> parse_table_query(Parser& p) {
 Result<void> parse_definition(Parser& p, CreateTableBuilder& table) {
   const bool partition_of = p.parse_keywords({Keyword::PARTITION, Keyword::OF});
   if (partition_of) table = std::move(table).partition_of(TRY(p.parse_object_name(false, false)));
-  table = std::move(table).on_cluster(TRY(p.parse_optional_on_cluster()));
+  table = std::move(table).on_cluster(TRY(parse_optional_on_cluster(p)));
   table = std::move(table).like(TRY(parse_like(p)));
   if (p.parse_keyword(Keyword::CLONE)) {
     // A CLONE without its source is refused: dropped, the word would vanish
@@ -143,7 +144,7 @@ Result<void> parse_storage(Parser& p, CreateTableBuilder& table) {
 // ORDER BY, ON COMMIT, STRICT, BACKUP and the distribution clauses.
 Result<void> parse_tail(Parser& p, CreateTableBuilder& table) {
   if (p.parse_keywords({Keyword::ORDER, Keyword::BY})) {
-    table = std::move(table).order_by(TRY(parse_order_by(p)));
+    table = std::move(table).order_by(TRY(parse_table_order_by(p)));
   }
   if (p.parse_keywords({Keyword::ON, Keyword::COMMIT})) {
     table = std::move(table).on_commit(TRY(parse_on_commit(p)));

@@ -4,6 +4,7 @@
 #include "ast/statement.h"
 #include "ast/trigger.h"
 #include "parser/parser.h"
+#include "parser/utility/utility.h"
 
 namespace qsql {
 
@@ -53,7 +54,7 @@ Result<Statement> Parser::parse_create_trigger(bool temporary, bool or_alter, bo
     trigger.exec_body = TRY(parse_trigger_exec_body());
   } else {
     static constexpr Keyword kEnd[] = {Keyword::END};
-    trigger.statements = TRY(parse_conditional_statements(kEnd));
+    trigger.statements = TRY(parse_conditional_statements(*this, kEnd));
   }
   return Statement{Box<CreateTrigger>(std::move(trigger))};
 }

@@ -7,6 +7,7 @@
 #include "parser/dialect_hooks.h"
 #include "parser/parser.h"
 #include "parser/queries/query_clauses.h"
+#include "parser/utility/utility.h"
 
 namespace qsql {
 
@@ -83,7 +84,7 @@ Result<PipeOperator> parse_distinct_set_pipe(Parser& p, std::string_view name) {
   return PipeOperator{Kind{quantifier, TRY(parse_parenthesized_query_list(p))}};
 }
 
-Result<PipeOperator> parse_call(Parser& p) {
+Result<PipeOperator> parse_call_stage(Parser& p) {
   TRY_ASSIGN(ObjectName name, p.parse_object_name(false, false));
   PipeOperator::Call call;
   call.function = TRY(p.parse_function_call(std::move(name)));
@@ -107,7 +108,7 @@ Result<PivotValueSource> parse_pivot_value_source(Parser& p) {
       PivotValueSource::List{TRY(comma_separated(p, &Parser::parse_expr_with_alias))}};
 }
 
-Result<PipeOperator> parse_pivot(Parser& p) {
+Result<PipeOperator> parse_pivot_stage(Parser& p) {
   PipeOperator::Pivot pivot;
   TRY(p.expect_token(TokenKind::LParen));
   pivot.aggregate_functions = TRY(comma_separated(p, &Parser::parse_function_call_with_alias));
@@ -124,7 +125,7 @@ Result<PipeOperator> parse_pivot(Parser& p) {
   return PipeOperator{std::move(pivot)};
 }
 
-Result<PipeOperator> parse_unpivot(Parser& p) {
+Result<PipeOperator> parse_unpivot_stage(Parser& p) {
   PipeOperator::Unpivot unpivot;
   TRY(p.expect_token(TokenKind::LParen));
   unpivot.value_column = TRY(p.parse_identifier());
@@ -146,7 +147,7 @@ Result<PipeOperator> parse_join_operator(Parser& p) {
   return PipeOperator{std::move(joins.front())};
 }
 
-Result<PipeOperator> parse_limit(Parser& p) {
+Result<PipeOperator> parse_limit_stage(Parser& p) {
   PipeOperator::Limit limit;
   limit.expr = TRY(p.parse_expr());
   if (p.parse_keyword(Keyword::OFFSET)) limit.offset = TRY(p.parse_expr());
@@ -164,7 +165,7 @@ Result<PipeOperator> parse_pipe_operator(Parser& p, Keyword keyword) {
     case Keyword::DROP: return PipeOperator{PipeOperator::Drop{p.parse_identifiers()}};
     case Keyword::AS: return PipeOperator{PipeOperator::As{TRY(p.parse_identifier())}};
     case Keyword::WHERE: return PipeOperator{PipeOperator::Where{TRY(p.parse_expr())}};
-    case Keyword::LIMIT: return parse_limit(p);
+    case Keyword::LIMIT: return parse_limit_stage(p);
     case Keyword::AGGREGATE: return parse_aggregate(p);
     case Keyword::ORDER:
       TRY(p.expect_one_of_keywords({Keyword::BY}));
@@ -177,9 +178,9 @@ Result<PipeOperator> parse_pipe_operator(Parser& p, Keyword keyword) {
     }
     case Keyword::INTERSECT: return parse_distinct_set_pipe<PipeOperator::Intersect>(p, "INTERSECT");
     case Keyword::EXCEPT: return parse_distinct_set_pipe<PipeOperator::Except>(p, "EXCEPT");
-    case Keyword::CALL: return parse_call(p);
-    case Keyword::PIVOT: return parse_pivot(p);
-    case Keyword::UNPIVOT: return parse_unpivot(p);
+    case Keyword::CALL: return parse_call_stage(p);
+    case Keyword::PIVOT: return parse_pivot_stage(p);
+    case Keyword::UNPIVOT: return parse_unpivot_stage(p);
     case Keyword::TABLESAMPLE:
       return PipeOperator{
           PipeOperator::TableSample{TRY(p.parse_table_sample(TableSampleModifier::TableSample))}};

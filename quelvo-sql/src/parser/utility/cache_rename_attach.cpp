@@ -2,6 +2,7 @@
 
 #include "ast/statement.h"
 #include "parser/parser.h"
+#include "parser/utility/utility.h"
 
 namespace qsql {
 
@@ -11,54 +12,54 @@ bool at_end_of_text(const Parser& p) { return p.peek_token_ref().token.kind == T
 
 }  // namespace
 
-Result<Statement> Parser::parse_cache_table() {
+Result<Statement> parse_cache_table(Parser& p) {
   Statement::Cache cache;
-  if (!parse_keyword(Keyword::TABLE)) {
-    cache.table_flag = TRY(parse_object_name(false, false));
-    if (!parse_keyword(Keyword::TABLE)) {
+  if (!p.parse_keyword(Keyword::TABLE)) {
+    cache.table_flag = TRY(p.parse_object_name(false, false));
+    if (!p.parse_keyword(Keyword::TABLE)) {
       // At the end of the text the flag itself is named, not EOF.
-      if (at_end_of_text(*this)) prev_token();
-      return expected("a `TABLE` keyword", peek_token_ref());
+      if (at_end_of_text(p)) p.prev_token();
+      return p.expected("a `TABLE` keyword", p.peek_token_ref());
     }
   }
-  cache.table_name = TRY(parse_object_name(false, false));
-  if (at_end_of_text(*this)) return Statement{Box<Statement::Cache>(std::move(cache))};
-  const std::optional<Word> next = peek_token_ref().token.word();
+  cache.table_name = TRY(p.parse_object_name(false, false));
+  if (at_end_of_text(p)) return Statement{Box<Statement::Cache>(std::move(cache))};
+  const std::optional<Word> next = p.peek_token_ref().token.word();
   if (next && !next->quote_style && next->keyword == Keyword::OPTIONS) {
-    cache.options = TRY(parse_options(Keyword::OPTIONS));
+    cache.options = TRY(p.parse_options(Keyword::OPTIONS));
   }
-  if (!at_end_of_text(*this)) {
-    TRY_ASSIGN(auto as_query, parse_as_query());
+  if (!at_end_of_text(p)) {
+    TRY_ASSIGN(auto as_query, parse_as_query(p));
     cache.has_as = as_query.first;
     cache.query = std::move(as_query.second);
   }
   return Statement{Box<Statement::Cache>(std::move(cache))};
 }
 
-Result<std::pair<bool, Box<Query>>> Parser::parse_as_query() {
-  const TokenWithSpan& next = peek_token_ref();
-  if (!next.token.word()) return expected("a QUERY statement", next);
-  const bool has_as = parse_keyword(Keyword::AS);
-  TRY_ASSIGN(Box<Query> query, parse_query_with_stack_check());
+Result<std::pair<bool, Box<Query>>> parse_as_query(Parser& p) {
+  const TokenWithSpan& next = p.peek_token_ref();
+  if (!next.token.word()) return p.expected("a QUERY statement", next);
+  const bool has_as = p.parse_keyword(Keyword::AS);
+  TRY_ASSIGN(Box<Query> query, p.parse_query_with_stack_check());
   return std::pair<bool, Box<Query>>(has_as, std::move(query));
 }
 
-Result<Statement> Parser::parse_uncache_table() {
-  TRY(expect_keyword_is(Keyword::TABLE));
+Result<Statement> parse_uncache_table(Parser& p) {
+  TRY(p.expect_keyword_is(Keyword::TABLE));
   Statement::UNCache uncache;
-  uncache.if_exists = parse_keywords({Keyword::IF, Keyword::EXISTS});
-  uncache.table_name = TRY(parse_object_name(false, false));
+  uncache.if_exists = p.parse_keywords({Keyword::IF, Keyword::EXISTS});
+  uncache.table_name = TRY(p.parse_object_name(false, false));
   return Statement{Box<Statement::UNCache>(std::move(uncache))};
 }
 
-Result<Statement> Parser::parse_rename() {
-  const std::optional<Word> next = peek_token_ref().token.word();
+Result<Statement> parse_rename(Parser& p) {
+  const std::optional<Word> next = p.peek_token_ref().token.word();
   if (!next || next->quote_style || next->keyword != Keyword::TABLE) {
-    return expected("KEYWORD `TABLE` after RENAME", peek_token_ref());
+    return p.expected("KEYWORD `TABLE` after RENAME", p.peek_token_ref());
   }
-  TRY(expect_keyword(Keyword::TABLE));
+  TRY(p.expect_keyword(Keyword::TABLE));
   Statement::RenameTable rename;
-  rename.renames = TRY(parse_comma_separated(
+  rename.renames = TRY(p.parse_comma_separated(
       [](Parser& p) -> Result<RenameTable> {
         RenameTable pair;
         pair.old_name = TRY(p.parse_object_name(false, false));
@@ -66,16 +67,16 @@ Result<Statement> Parser::parse_rename() {
         pair.new_name = TRY(p.parse_object_name(false, false));
         return pair;
       },
-      options_.trailing_commas));
+      p.options().trailing_commas));
   return Statement{Box<Statement::RenameTable>(std::move(rename))};
 }
 
-Result<Statement> Parser::parse_attach_database() {
+Result<Statement> parse_attach_database(Parser& p) {
   Statement::AttachDatabase attach;
-  attach.database = parse_keyword(Keyword::DATABASE);
-  attach.database_file_name = TRY(parse_expr());
-  TRY(expect_keyword_is(Keyword::AS));
-  attach.schema_name = TRY(parse_identifier());
+  attach.database = p.parse_keyword(Keyword::DATABASE);
+  attach.database_file_name = TRY(p.parse_expr());
+  TRY(p.expect_keyword_is(Keyword::AS));
+  attach.schema_name = TRY(p.parse_identifier());
   return Statement{Box<Statement::AttachDatabase>(std::move(attach))};
 }
 

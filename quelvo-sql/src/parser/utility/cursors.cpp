@@ -2,6 +2,7 @@
 
 #include "ast/statement.h"
 #include "parser/parser.h"
+#include "parser/utility/utility.h"
 
 namespace qsql {
 
@@ -37,49 +38,49 @@ Result<FetchDirection> parse_fetch_direction(Parser& p) {
 
 }  // namespace
 
-Result<Statement> Parser::parse_declare() {
+Result<Statement> parse_declare(Parser& p) {
   Declare item;
-  item.names.push_back(TRY(parse_identifier()));
-  item.binary = parse_keyword(Keyword::BINARY);
-  item.sensitive = parse_either(*this, Keyword::INSENSITIVE, {Keyword::ASENSITIVE});
-  item.scroll = parse_either(*this, Keyword::SCROLL, {Keyword::NO, Keyword::SCROLL});
-  TRY(expect_keyword_is(Keyword::CURSOR));
+  item.names.push_back(TRY(p.parse_identifier()));
+  item.binary = p.parse_keyword(Keyword::BINARY);
+  item.sensitive = parse_either(p, Keyword::INSENSITIVE, {Keyword::ASENSITIVE});
+  item.scroll = parse_either(p, Keyword::SCROLL, {Keyword::NO, Keyword::SCROLL});
+  TRY(p.expect_keyword_is(Keyword::CURSOR));
   item.declare_type = DeclareType::Cursor;
-  if (std::optional<Keyword> hold = parse_one_of_keywords({Keyword::WITH, Keyword::WITHOUT})) {
-    TRY(expect_keyword_is(Keyword::HOLD));
+  if (std::optional<Keyword> hold = p.parse_one_of_keywords({Keyword::WITH, Keyword::WITHOUT})) {
+    TRY(p.expect_keyword_is(Keyword::HOLD));
     item.hold = *hold == Keyword::WITH;
   }
-  TRY(expect_keyword_is(Keyword::FOR));
-  item.for_query = TRY(parse_query_with_stack_check());
+  TRY(p.expect_keyword_is(Keyword::FOR));
+  item.for_query = TRY(p.parse_query_with_stack_check());
   Statement::Declare declare;
   declare.stmts.push_back(std::move(item));
   return Statement{Box<Statement::Declare>(std::move(declare))};
 }
 
-Result<Statement> Parser::parse_fetch_statement() {
+Result<Statement> parse_fetch_statement(Parser& p) {
   Statement::Fetch fetch;
-  fetch.direction = TRY(parse_fetch_direction(*this));
-  if (parse_keyword(Keyword::FROM)) {
+  fetch.direction = TRY(parse_fetch_direction(p));
+  if (p.parse_keyword(Keyword::FROM)) {
     fetch.position = FetchPosition::From;
-  } else if (parse_keyword(Keyword::IN)) {
+  } else if (p.parse_keyword(Keyword::IN)) {
     fetch.position = FetchPosition::In;
   } else {
-    return error_before_next_token("Expected FROM or IN");
+    return p.error_before_next_token("Expected FROM or IN");
   }
-  fetch.name = TRY(parse_identifier());
-  if (parse_keyword(Keyword::INTO)) fetch.into = TRY(parse_object_name(false, false));
+  fetch.name = TRY(p.parse_identifier());
+  if (p.parse_keyword(Keyword::INTO)) fetch.into = TRY(p.parse_object_name(false, false));
   return Statement{Box<Statement::Fetch>(std::move(fetch))};
 }
 
-Result<Statement> Parser::parse_open() {
-  TRY(expect_keyword(Keyword::OPEN));
-  TRY_ASSIGN(Ident name, parse_identifier());
+Result<Statement> parse_open(Parser& p) {
+  TRY(p.expect_keyword(Keyword::OPEN));
+  TRY_ASSIGN(Ident name, p.parse_identifier());
   return Statement{Box<OpenStatement>(OpenStatement{std::move(name)})};
 }
 
-Result<Statement> Parser::parse_close() {
+Result<Statement> parse_close(Parser& p) {
   CloseCursor cursor;
-  if (!parse_keyword(Keyword::ALL)) cursor.kind = CloseCursor::Specific{TRY(parse_identifier())};
+  if (!p.parse_keyword(Keyword::ALL)) cursor.kind = CloseCursor::Specific{TRY(p.parse_identifier())};
   return Statement{Box<Statement::Close>(Statement::Close{std::move(cursor)})};
 }
 

@@ -2,6 +2,7 @@
 
 #include "ast/statement.h"
 #include "parser/parser.h"
+#include "parser/utility/utility.h"
 
 namespace qsql {
 
@@ -18,23 +19,23 @@ Result<std::vector<Ident>> parse_identifier_list(Parser& p) {
 
 }  // namespace
 
-Result<Statement> Parser::parse_explain(DescribeAlias describe_alias) {
+Result<Statement> parse_explain(Parser& p, DescribeAlias describe_alias) {
   Statement::Explain explain;
   explain.describe_alias = describe_alias;
   if (describe_alias == DescribeAlias::Explain &&
-      dialect_.supports_explain_with_utility_options() &&
-      peek_token_ref().token.kind == TokenKind::LParen) {
-    explain.options = TRY(parse_utility_options());
-  } else if (parse_keywords({Keyword::QUERY, Keyword::PLAN})) {
+      p.dialect().supports_explain_with_utility_options() &&
+      p.peek_token_ref().token.kind == TokenKind::LParen) {
+    explain.options = TRY(parse_utility_options(p));
+  } else if (p.parse_keywords({Keyword::QUERY, Keyword::PLAN})) {
     explain.query_plan = true;
-  } else if (parse_keyword(Keyword::ESTIMATE)) {
+  } else if (p.parse_keyword(Keyword::ESTIMATE)) {
     explain.estimate = true;
   } else {
-    explain.analyze = parse_keyword(Keyword::ANALYZE);
-    explain.verbose = parse_keyword(Keyword::VERBOSE);
-    if (parse_keyword(Keyword::FORMAT)) {
-      const bool assignment = consume_token(TokenKind::Eq);
-      TRY_ASSIGN(AnalyzeFormat format, parse_analyze_format());
+    explain.analyze = p.parse_keyword(Keyword::ANALYZE);
+    explain.verbose = p.parse_keyword(Keyword::VERBOSE);
+    if (p.parse_keyword(Keyword::FORMAT)) {
+      const bool assignment = p.consume_token(TokenKind::Eq);
+      TRY_ASSIGN(AnalyzeFormat format, parse_analyze_format(p));
       explain.format = assignment ? AnalyzeFormatKind{AnalyzeFormatKind::Assignment{format}}
                                   : AnalyzeFormatKind{AnalyzeFormatKind::Keyword{format}};
     }
@@ -45,9 +46,9 @@ Result<Statement> Parser::parse_explain(DescribeAlias describe_alias) {
     // The table form has no place for the words read so far: after them only
     // a statement is read, and its error is the result. Read as a table, the
     // words would vanish from the rewritten statement.
-    statement = TRY(parse_statement());
+    statement = TRY(p.parse_statement());
   } else {
-    statement = TRY(maybe_parse([](Parser& p) { return p.parse_statement(); }));
+    statement = TRY(p.maybe_parse([](Parser& p) { return p.parse_statement(); }));
   }
   if (statement) {
     if (is_explain(*statement)) return ParserError::syntax("Explain must be root of the plan");
@@ -56,34 +57,34 @@ Result<Statement> Parser::parse_explain(DescribeAlias describe_alias) {
   }
   Statement::ExplainTable table;
   table.describe_alias = describe_alias;
-  if (parse_keyword(Keyword::EXTENDED)) {
+  if (p.parse_keyword(Keyword::EXTENDED)) {
     table.hive_format = HiveDescribeFormat::Extended;
-  } else if (parse_keyword(Keyword::FORMATTED)) {
+  } else if (p.parse_keyword(Keyword::FORMATTED)) {
     table.hive_format = HiveDescribeFormat::Formatted;
   }
-  if (dialect_.describe_requires_table_keyword()) {
-    table.has_table_keyword = parse_keyword(Keyword::TABLE);
+  if (p.dialect().describe_requires_table_keyword()) {
+    table.has_table_keyword = p.parse_keyword(Keyword::TABLE);
   }
-  table.table_name = TRY(parse_object_name(false, false));
+  table.table_name = TRY(p.parse_object_name(false, false));
   return Statement{Box<Statement::ExplainTable>(std::move(table))};
 }
 
-Result<AnalyzeFormat> Parser::parse_analyze_format() {
-  const TokenWithSpan token = next_token();
+Result<AnalyzeFormat> parse_analyze_format(Parser& p) {
+  const TokenWithSpan token = p.next_token();
   const std::optional<Word> word = token.token.word();
   switch (word && !word->quote_style ? word->keyword : Keyword::NoKeyword) {
     case Keyword::TEXT: return AnalyzeFormat::TEXT;
     case Keyword::GRAPHVIZ: return AnalyzeFormat::GRAPHVIZ;
     case Keyword::JSON: return AnalyzeFormat::JSON;
     case Keyword::TREE: return AnalyzeFormat::TREE;
-    default: return expected("fileformat", token);
+    default: return p.expected("fileformat", token);
   }
 }
 
-Result<std::vector<UtilityOption>> Parser::parse_utility_options() {
-  TRY(expect_token(TokenKind::LParen));
+Result<std::vector<UtilityOption>> parse_utility_options(Parser& p) {
+  TRY(p.expect_token(TokenKind::LParen));
   TRY_ASSIGN(std::vector<UtilityOption> options,
-             parse_comma_separated(
+             p.parse_comma_separated(
                  [](Parser& p) -> Result<UtilityOption> {
                    UtilityOption option;
                    option.name = TRY(p.parse_identifier());
@@ -93,38 +94,38 @@ Result<std::vector<UtilityOption>> Parser::parse_utility_options() {
                    }
                    return option;
                  },
-                 options_.trailing_commas));
-  TRY(expect_token(TokenKind::RParen));
+                 p.options().trailing_commas));
+  TRY(p.expect_token(TokenKind::RParen));
   return options;
 }
 
-Result<Analyze> Parser::parse_analyze() {
+Result<Analyze> parse_analyze(Parser& p) {
   Analyze analyze;
-  analyze.has_table_keyword = parse_keyword(Keyword::TABLE);
+  analyze.has_table_keyword = p.parse_keyword(Keyword::TABLE);
   analyze.table_name =
-      TRY(maybe_parse([](Parser& p) { return p.parse_object_name(false, false); }));
-  if (analyze.table_name && consume_token(TokenKind::LParen)) {
-    analyze.columns = TRY(parse_identifier_list(*this));
-    TRY(expect_token(TokenKind::RParen));
+      TRY(p.maybe_parse([](Parser& p) { return p.parse_object_name(false, false); }));
+  if (analyze.table_name && p.consume_token(TokenKind::LParen)) {
+    analyze.columns = TRY(parse_identifier_list(p));
+    TRY(p.expect_token(TokenKind::RParen));
   }
   while (true) {
-    if (parse_keyword(Keyword::PARTITION)) {
-      TRY(expect_token(TokenKind::LParen));
+    if (p.parse_keyword(Keyword::PARTITION)) {
+      TRY(p.expect_token(TokenKind::LParen));
       analyze.partitions =
-          TRY(parse_comma_separated(&Parser::parse_expr, options_.trailing_commas));
-      TRY(expect_token(TokenKind::RParen));
-    } else if (parse_keyword(Keyword::FOR)) {
-      TRY(expect_keyword_is(Keyword::COLUMNS));
-      TRY_ASSIGN(std::optional<std::vector<Ident>> columns, maybe_parse(parse_identifier_list));
+          TRY(p.parse_comma_separated(&Parser::parse_expr, p.options().trailing_commas));
+      TRY(p.expect_token(TokenKind::RParen));
+    } else if (p.parse_keyword(Keyword::FOR)) {
+      TRY(p.expect_keyword_is(Keyword::COLUMNS));
+      TRY_ASSIGN(std::optional<std::vector<Ident>> columns, p.maybe_parse(parse_identifier_list));
       analyze.columns = columns ? std::move(*columns) : std::vector<Ident>{};
       analyze.for_columns = true;
-    } else if (parse_keyword(Keyword::CACHE)) {
-      TRY(expect_keyword_is(Keyword::METADATA));
+    } else if (p.parse_keyword(Keyword::CACHE)) {
+      TRY(p.expect_keyword_is(Keyword::METADATA));
       analyze.cache_metadata = true;
-    } else if (parse_keyword(Keyword::NOSCAN)) {
+    } else if (p.parse_keyword(Keyword::NOSCAN)) {
       analyze.noscan = true;
-    } else if (parse_keyword(Keyword::COMPUTE)) {
-      TRY(expect_keyword_is(Keyword::STATISTICS));
+    } else if (p.parse_keyword(Keyword::COMPUTE)) {
+      TRY(p.expect_keyword_is(Keyword::STATISTICS));
       analyze.compute_statistics = true;
     } else {
       return analyze;

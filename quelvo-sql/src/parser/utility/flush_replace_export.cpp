@@ -5,6 +5,7 @@
 #include "ast/statement.h"
 #include "parser/common/keyword_phrases.h"
 #include "parser/parser.h"
+#include "parser/utility/utility.h"
 #include "util/writer.h"
 
 namespace qsql {
@@ -51,55 +52,55 @@ Result<void> parse_flush_tables(Parser& p, Statement::Flush& flush) {
 
 }  // namespace
 
-Result<Statement> Parser::parse_flush() {
-  if (!is_dialect(DialectTypeId::MySql)) {
-    return error_before_next_token("Unsupported statement FLUSH");
+Result<Statement> parse_flush(Parser& p) {
+  if (!p.is_dialect(DialectTypeId::MySql)) {
+    return p.error_before_next_token("Unsupported statement FLUSH");
   }
   Statement::Flush flush;
-  if (parse_keyword(Keyword::NO_WRITE_TO_BINLOG)) {
+  if (p.parse_keyword(Keyword::NO_WRITE_TO_BINLOG)) {
     flush.location = FlushLocation::NoWriteToBinlog;
-  } else if (parse_keyword(Keyword::LOCAL)) {
+  } else if (p.parse_keyword(Keyword::LOCAL)) {
     flush.location = FlushLocation::Local;
   }
-  std::optional<FlushType> type = parse_keyword_phrase(*this, kFlushTypes);
+  std::optional<FlushType> type = parse_keyword_phrase(p, kFlushTypes);
   if (!type) {
-    return expected(
+    return p.expected(
         "BINARY LOGS, ENGINE LOGS, ERROR LOGS, GENERAL LOGS, HOSTS, LOGS, PRIVILEGES, "
         "OPTIMIZER_COSTS,RELAY LOGS [FOR CHANNEL channel], SLOW LOGS, STATUS, USER_RESOURCES",
-        peek_token_ref());
+        p.peek_token_ref());
   }
   flush.object_type = *type;
-  if (*type == FlushType::RelayLogs && parse_keywords({Keyword::FOR, Keyword::CHANNEL})) {
-    TRY_ASSIGN(ObjectName channel, parse_object_name(false, false));
+  if (*type == FlushType::RelayLogs && p.parse_keywords({Keyword::FOR, Keyword::CHANNEL})) {
+    TRY_ASSIGN(ObjectName channel, p.parse_object_name(false, false));
     flush.channel = to_string(channel);
   }
-  if (*type == FlushType::Tables) TRY(parse_flush_tables(*this, flush));
+  if (*type == FlushType::Tables) TRY(parse_flush_tables(p, flush));
   return Statement{Box<Statement::Flush>(std::move(flush))};
 }
 
-Result<Statement> Parser::parse_replace(TokenWithSpan replace_token) {
-  if (!is_dialect(DialectTypeId::MySql)) {
-    return error_before_next_token("Unsupported statement REPLACE");
+Result<Statement> parse_replace(Parser& p, TokenWithSpan replace_token) {
+  if (!p.is_dialect(DialectTypeId::MySql)) {
+    return p.error_before_next_token("Unsupported statement REPLACE");
   }
-  TRY_ASSIGN(Statement statement, parse_insert(std::move(replace_token)));
+  TRY_ASSIGN(Statement statement, p.parse_insert(std::move(replace_token)));
   if (auto* insert = get_if<Box<Insert>>(&statement.kind)) (*insert)->replace_into = true;
   return statement;
 }
 
-Result<Statement> Parser::parse_export_data() {
-  TRY(expect_keyword_is(Keyword::EXPORT));
-  TRY(expect_keyword_is(Keyword::DATA));
+Result<Statement> parse_export_data(Parser& p) {
+  TRY(p.expect_keyword_is(Keyword::EXPORT));
+  TRY(p.expect_keyword_is(Keyword::DATA));
   ExportData export_data;
-  if (parse_keywords({Keyword::WITH, Keyword::CONNECTION})) {
-    export_data.connection = TRY(parse_object_name(false, false));
+  if (p.parse_keywords({Keyword::WITH, Keyword::CONNECTION})) {
+    export_data.connection = TRY(p.parse_object_name(false, false));
   }
-  TRY(expect_keyword(Keyword::OPTIONS));
-  TRY(expect_token(TokenKind::LParen));
+  TRY(p.expect_keyword(Keyword::OPTIONS));
+  TRY(p.expect_token(TokenKind::LParen));
   export_data.options =
-      TRY(parse_comma_separated(&Parser::parse_sql_option, options_.trailing_commas));
-  TRY(expect_token(TokenKind::RParen));
-  TRY(expect_keyword(Keyword::AS));
-  export_data.query = TRY(parse_query_with_stack_check());
+      TRY(p.parse_comma_separated(&Parser::parse_sql_option, p.options().trailing_commas));
+  TRY(p.expect_token(TokenKind::RParen));
+  TRY(p.expect_keyword(Keyword::AS));
+  export_data.query = TRY(p.parse_query_with_stack_check());
   return Statement{Box<ExportData>(std::move(export_data))};
 }
 

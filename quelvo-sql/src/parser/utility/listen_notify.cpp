@@ -2,30 +2,31 @@
 
 #include "ast/statement.h"
 #include "parser/parser.h"
+#include "parser/utility/utility.h"
 
 namespace qsql {
 
-Result<Statement> Parser::parse_listen() {
-  TRY_ASSIGN(Ident channel, parse_identifier());
+Result<Statement> parse_listen(Parser& p) {
+  TRY_ASSIGN(Ident channel, p.parse_identifier());
   return Statement{Box<Statement::LISTEN>(Statement::LISTEN{std::move(channel)})};
 }
 
-Result<Statement> Parser::parse_notify() {
+Result<Statement> parse_notify(Parser& p) {
   Statement::NOTIFY notify;
-  notify.channel = TRY(parse_identifier());
-  if (consume_token(TokenKind::Comma)) notify.payload = TRY(parse_literal_string());
+  notify.channel = TRY(p.parse_identifier());
+  if (p.consume_token(TokenKind::Comma)) notify.payload = TRY(p.parse_literal_string());
   return Statement{Box<Statement::NOTIFY>(std::move(notify))};
 }
 
-Result<Statement> Parser::parse_unlisten() {
+Result<Statement> parse_unlisten(Parser& p) {
   Statement::UNLISTEN unlisten;
-  if (consume_token(TokenKind::Mul)) {
+  if (p.consume_token(TokenKind::Mul)) {
     unlisten.channel = Ident{"*", std::nullopt, Span{}};
   } else {
-    Result<Ident> channel = parse_identifier();
+    Result<Ident> channel = p.parse_identifier();
     if (!channel.ok()) {
-      prev_token();
-      return expected("wildcard or identifier", peek_token_ref());
+      p.prev_token();
+      return p.expected("wildcard or identifier", p.peek_token_ref());
     }
     unlisten.channel = std::move(channel).value();
   }

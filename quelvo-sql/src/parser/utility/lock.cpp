@@ -4,6 +4,7 @@
 #include "parser/common/keyword_phrases.h"
 #include "parser/parser.h"
 #include "parser/utility/table_target.h"
+#include "parser/utility/utility.h"
 
 namespace qsql {
 
@@ -24,22 +25,22 @@ constexpr std::array kLockModes{
 
 }  // namespace
 
-Result<Lock> Parser::parse_lock() {
-  TRY(expect_keyword(Keyword::LOCK));
-  const std::optional<Word> next = peek_token_ref().token.word();
+Result<Lock> parse_lock(Parser& p) {
+  TRY(p.expect_keyword(Keyword::LOCK));
+  const std::optional<Word> next = p.peek_token_ref().token.word();
   if (next && !next->quote_style && next->keyword == Keyword::TABLES) {
-    return expected("TABLE or a table name", peek_token_ref());
+    return p.expected("TABLE or a table name", p.peek_token_ref());
   }
-  parse_keyword(Keyword::TABLE);
+  p.parse_keyword(Keyword::TABLE);
   Lock lock;
   lock.tables = TRY(
-      parse_comma_separated(parse_only_name_asterisk<LockTableTarget>, options_.trailing_commas));
-  if (parse_keyword(Keyword::IN)) {
-    lock.lock_mode = parse_keyword_phrase(*this, kLockModes);
-    if (!lock.lock_mode) return expected("a PostgreSQL LOCK TABLE mode", peek_token_ref());
-    TRY(expect_keyword(Keyword::MODE));
+      p.parse_comma_separated(parse_only_name_asterisk<LockTableTarget>, p.options().trailing_commas));
+  if (p.parse_keyword(Keyword::IN)) {
+    lock.lock_mode = parse_keyword_phrase(p, kLockModes);
+    if (!lock.lock_mode) return p.expected("a PostgreSQL LOCK TABLE mode", p.peek_token_ref());
+    TRY(p.expect_keyword(Keyword::MODE));
   }
-  lock.nowait = parse_keyword(Keyword::NOWAIT);
+  lock.nowait = p.parse_keyword(Keyword::NOWAIT);
   return lock;
 }
 

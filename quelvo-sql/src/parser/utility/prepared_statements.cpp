@@ -2,6 +2,7 @@
 
 #include "ast/statement.h"
 #include "parser/parser.h"
+#include "parser/utility/utility.h"
 
 namespace qsql {
 
@@ -23,55 +24,55 @@ bool is_execute_end_word(const TokenWithSpan& next) {
 
 }  // namespace
 
-Result<Statement> Parser::parse_prepare() {
+Result<Statement> parse_prepare(Parser& p) {
   Statement::Prepare prepare;
-  prepare.name = TRY(parse_identifier());
-  if (consume_token(TokenKind::LParen)) {
+  prepare.name = TRY(p.parse_identifier());
+  if (p.consume_token(TokenKind::LParen)) {
     prepare.data_types =
-        TRY(parse_comma_separated(&Parser::parse_data_type, options_.trailing_commas));
-    TRY(expect_token(TokenKind::RParen));
+        TRY(p.parse_comma_separated(&Parser::parse_data_type, p.options().trailing_commas));
+    TRY(p.expect_token(TokenKind::RParen));
   }
-  TRY(expect_keyword_is(Keyword::AS));
-  prepare.statement = Box<Statement>(TRY(parse_statement()));
+  TRY(p.expect_keyword_is(Keyword::AS));
+  prepare.statement = Box<Statement>(TRY(p.parse_statement()));
   return Statement{Box<Statement::Prepare>(std::move(prepare))};
 }
 
-Result<Statement> Parser::parse_execute() {
+Result<Statement> parse_execute(Parser& p) {
   Statement::Execute execute;
-  if (dialect_.supports_execute_immediate() && parse_keyword(Keyword::IMMEDIATE)) {
+  if (p.dialect().supports_execute_immediate() && p.parse_keyword(Keyword::IMMEDIATE)) {
     execute.immediate = true;
-  } else if (peek_token_ref().token.kind != TokenKind::LParen) {
-    execute.name = TRY(parse_object_name(false, false));
+  } else if (p.peek_token_ref().token.kind != TokenKind::LParen) {
+    execute.name = TRY(p.parse_object_name(false, false));
   }
-  execute.has_parentheses = consume_token(TokenKind::LParen);
+  execute.has_parentheses = p.consume_token(TokenKind::LParen);
   // USING, OUTPUT and DEFAULT end an unparenthesized list before any argument.
-  if (execute.has_parentheses || !is_execute_end_word(peek_token_ref())) {
-    execute.parameters = TRY(parse_comma_separated_until(
-        execute_arguments_end(peek_token_ref(), execute.has_parentheses)));
+  if (execute.has_parentheses || !is_execute_end_word(p.peek_token_ref())) {
+    execute.parameters = TRY(p.parse_comma_separated_until(
+        execute_arguments_end(p.peek_token_ref(), execute.has_parentheses)));
   }
-  if (execute.has_parentheses) TRY(expect_token(TokenKind::RParen));
-  if (parse_keyword(Keyword::INTO)) {
-    execute.into = TRY(parse_comma_separated(&Parser::parse_identifier, false));
+  if (execute.has_parentheses) TRY(p.expect_token(TokenKind::RParen));
+  if (p.parse_keyword(Keyword::INTO)) {
+    execute.into = TRY(p.parse_comma_separated(&Parser::parse_identifier, false));
   }
-  if (parse_keyword(Keyword::USING)) {
-    execute.using_ = TRY(parse_comma_separated(&Parser::parse_expr_with_alias, false));
+  if (p.parse_keyword(Keyword::USING)) {
+    execute.using_ = TRY(p.parse_comma_separated(&Parser::parse_expr_with_alias, false));
   }
-  execute.output = parse_keyword(Keyword::OUTPUT);
-  execute.default_ = parse_keyword(Keyword::DEFAULT);
+  execute.output = p.parse_keyword(Keyword::OUTPUT);
+  execute.default_ = p.parse_keyword(Keyword::DEFAULT);
   return Statement{Box<Statement::Execute>(std::move(execute))};
 }
 
-Result<Statement> Parser::parse_deallocate() {
+Result<Statement> parse_deallocate(Parser& p) {
   Statement::Deallocate deallocate;
-  deallocate.prepare = parse_keyword(Keyword::PREPARE);
-  deallocate.name = TRY(parse_identifier());
+  deallocate.prepare = p.parse_keyword(Keyword::PREPARE);
+  deallocate.name = TRY(p.parse_identifier());
   return Statement{Box<Statement::Deallocate>(std::move(deallocate))};
 }
 
-Result<Statement> Parser::parse_call() {
-  TRY_ASSIGN(ObjectName name, parse_object_name(false, false));
-  if (peek_token_ref().token.kind == TokenKind::LParen) {
-    return Statement{Box<Function>(TRY(parse_function_call(std::move(name))))};
+Result<Statement> parse_call(Parser& p) {
+  TRY_ASSIGN(ObjectName name, p.parse_object_name(false, false));
+  if (p.peek_token_ref().token.kind == TokenKind::LParen) {
+    return Statement{Box<Function>(TRY(p.parse_function_call(std::move(name))))};
   }
   Function call;
   call.name = std::move(name);

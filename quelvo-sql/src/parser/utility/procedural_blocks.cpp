@@ -3,6 +3,7 @@
 
 #include "ast/statement.h"
 #include "parser/parser.h"
+#include "parser/utility/utility.h"
 
 namespace qsql {
 
@@ -29,82 +30,82 @@ constexpr std::array kEndTerminal{Keyword::END};
 
 }  // namespace
 
-Result<std::vector<Statement>> Parser::parse_statement_list(std::span<const Keyword> terminals) {
+Result<std::vector<Statement>> parse_statement_list(Parser& p, std::span<const Keyword> terminals) {
   std::vector<Statement> statements;
   while (true) {
-    const TokenWithSpan& next = peek_token_ref();
+    const TokenWithSpan& next = p.peek_token_ref();
     if (next.token.kind == TokenKind::EOF_ || is_terminal(next, terminals)) return statements;
-    statements.push_back(TRY(parse_statement()));
-    TRY(expect_token(TokenKind::SemiColon));
+    statements.push_back(TRY(p.parse_statement()));
+    TRY(p.expect_token(TokenKind::SemiColon));
   }
 }
 
-Result<ConditionalStatements> Parser::parse_conditional_statements(
+Result<ConditionalStatements> parse_conditional_statements(Parser& p, 
     std::span<const Keyword> terminals) {
-  if (is_keyword(peek_token_ref(), Keyword::BEGIN)) {
+  if (is_keyword(p.peek_token_ref(), Keyword::BEGIN)) {
     BeginEndStatements block;
-    block.begin_token = next_token();
-    block.statements = TRY(parse_statement_list(terminals));
-    block.end_token = TRY(expect_keyword(Keyword::END));
+    block.begin_token = p.next_token();
+    block.statements = TRY(parse_statement_list(p, terminals));
+    block.end_token = TRY(p.expect_keyword(Keyword::END));
     return ConditionalStatements{std::move(block)};
   }
-  TRY_ASSIGN(std::vector<Statement> statements, parse_statement_list(terminals));
+  TRY_ASSIGN(std::vector<Statement> statements, parse_statement_list(p, terminals));
   return ConditionalStatements{ConditionalStatements::Sequence{std::move(statements)}};
 }
 
-Result<ConditionalStatementBlock> Parser::parse_conditional_statement_block(
+Result<ConditionalStatementBlock> parse_conditional_statement_block(Parser& p, 
     std::span<const Keyword> terminals) {
   ConditionalStatementBlock block;
   // The opening keyword was just taken by the caller: step back over it to keep its token.
-  prev_token();
-  block.start_token = next_token();
+  p.prev_token();
+  block.start_token = p.next_token();
   const bool is_while = is_keyword(block.start_token, Keyword::WHILE);
   if (is_while) {
-    block.condition = Box<Expr>(TRY(parse_expr()));
+    block.condition = Box<Expr>(TRY(p.parse_expr()));
   } else if (!is_keyword(block.start_token, Keyword::ELSE)) {
-    block.condition = Box<Expr>(TRY(parse_expr()));
-    block.then_token = TRY(expect_keyword(Keyword::THEN));
+    block.condition = Box<Expr>(TRY(p.parse_expr()));
+    block.then_token = TRY(p.expect_keyword(Keyword::THEN));
   }
-  block.conditional_statements = TRY(parse_conditional_statements(terminals));
+  block.conditional_statements = TRY(parse_conditional_statements(p, terminals));
   return block;
 }
 
-Result<IfStatement> Parser::parse_if_statement() {
-  TRY(expect_keyword_is(Keyword::IF));
+Result<IfStatement> parse_if_statement(Parser& p) {
+  TRY(p.expect_keyword_is(Keyword::IF));
   IfStatement statement;
-  statement.if_block = TRY(parse_conditional_statement_block(kIfTerminals));
-  if (parse_keyword(Keyword::ELSEIF)) {
+  statement.if_block = TRY(parse_conditional_statement_block(p, kIfTerminals));
+  if (p.parse_keyword(Keyword::ELSEIF)) {
     do {
-      statement.elseif_blocks.push_back(TRY(parse_conditional_statement_block(kElseIfTerminals)));
-    } while (parse_keyword(Keyword::ELSEIF));
+      statement.elseif_blocks.push_back(TRY(parse_conditional_statement_block(p, kElseIfTerminals)));
+    } while (p.parse_keyword(Keyword::ELSEIF));
   }
-  if (parse_keyword(Keyword::ELSE)) {
-    statement.else_block = TRY(parse_conditional_statement_block(kEndTerminal));
+  if (p.parse_keyword(Keyword::ELSE)) {
+    statement.else_block = TRY(parse_conditional_statement_block(p, kEndTerminal));
   }
-  TRY(expect_keyword_is(Keyword::END));
-  statement.end_token = TRY(expect_keyword(Keyword::IF));
+  TRY(p.expect_keyword_is(Keyword::END));
+  statement.end_token = TRY(p.expect_keyword(Keyword::IF));
   return statement;
 }
 
-Result<CaseStatement> Parser::parse_case_statement() {
+Result<CaseStatement> parse_case_statement(Parser& p) {
   CaseStatement statement;
-  statement.case_token = TRY(expect_keyword(Keyword::CASE));
-  if (!is_keyword(peek_token_ref(), Keyword::WHEN)) statement.match_expr = TRY(parse_expr());
-  TRY(expect_keyword_is(Keyword::WHEN));
+  statement.case_token = TRY(p.expect_keyword(Keyword::CASE));
+  if (!is_keyword(p.peek_token_ref(), Keyword::WHEN)) statement.match_expr = TRY(p.parse_expr());
+  TRY(p.expect_keyword_is(Keyword::WHEN));
   do {
-    statement.when_blocks.push_back(TRY(parse_conditional_statement_block(kCaseTerminals)));
-  } while (parse_keyword(Keyword::WHEN));
-  if (parse_keyword(Keyword::ELSE)) {
-    statement.else_block = TRY(parse_conditional_statement_block(kEndTerminal));
+    statement.when_blocks.push_back(TRY(parse_conditional_statement_block(p, kCaseTerminals)));
+  } while (p.parse_keyword(Keyword::WHEN));
+  if (p.parse_keyword(Keyword::ELSE)) {
+    statement.else_block = TRY(parse_conditional_statement_block(p, kEndTerminal));
   }
-  statement.end_case_token = TRY(expect_keyword(Keyword::END));
-  if (is_keyword(peek_token_ref(), Keyword::CASE)) statement.end_case_token = next_token();
+  statement.end_case_token = TRY(p.expect_keyword(Keyword::END));
+  if (is_keyword(p.peek_token_ref(), Keyword::CASE)) statement.end_case_token = p.next_token();
   return statement;
 }
 
-Result<WhileStatement> Parser::parse_while() {
-  TRY(expect_keyword_is(Keyword::WHILE));
-  TRY_ASSIGN(ConditionalStatementBlock block, parse_conditional_statement_block(kEndTerminal));
+Result<WhileStatement> parse_while(Parser& p) {
+  TRY(p.expect_keyword_is(Keyword::WHILE));
+  TRY_ASSIGN(ConditionalStatementBlock block, parse_conditional_statement_block(p, kEndTerminal));
   return WhileStatement{std::move(block)};
 }
 

@@ -4,6 +4,7 @@
 #include "ast/statement.h"
 #include "ast/wait_for_type.h"
 #include "parser/parser.h"
+#include "parser/utility/utility.h"
 
 namespace qsql {
 
@@ -25,80 +26,80 @@ Result<RaisErrorOption> parse_raiserror_option(Parser& p) {
 
 }  // namespace
 
-Result<RaiseStatement> Parser::parse_raise() {
-  TRY(expect_keyword_is(Keyword::RAISE));
+Result<RaiseStatement> parse_raise(Parser& p) {
+  TRY(p.expect_keyword_is(Keyword::RAISE));
   RaiseStatement raise;
-  if (parse_keywords({Keyword::USING, Keyword::MESSAGE})) {
-    TRY(expect_token(TokenKind::Eq));
-    raise.value = RaiseStatementValue{RaiseStatementValue::UsingMessage{TRY(parse_expr())}};
-  } else if (std::optional<Expr> value = TRY(maybe_expr(*this))) {
+  if (p.parse_keywords({Keyword::USING, Keyword::MESSAGE})) {
+    TRY(p.expect_token(TokenKind::Eq));
+    raise.value = RaiseStatementValue{RaiseStatementValue::UsingMessage{TRY(p.parse_expr())}};
+  } else if (std::optional<Expr> value = TRY(maybe_expr(p))) {
     raise.value = RaiseStatementValue{std::move(*value)};
   }
   return raise;
 }
 
-Result<Statement> Parser::parse_raiserror() {
-  TRY(expect_token(TokenKind::LParen));
+Result<Statement> parse_raiserror(Parser& p) {
+  TRY(p.expect_token(TokenKind::LParen));
   Statement::RaisError raiserror;
-  raiserror.message = Box<Expr>(TRY(parse_expr()));
-  TRY(expect_token(TokenKind::Comma));
-  raiserror.severity = Box<Expr>(TRY(parse_expr()));
-  TRY(expect_token(TokenKind::Comma));
-  raiserror.state = Box<Expr>(TRY(parse_expr()));
-  if (consume_token(TokenKind::Comma)) {
-    raiserror.arguments = TRY(parse_comma_separated(&Parser::parse_expr, options_.trailing_commas));
+  raiserror.message = Box<Expr>(TRY(p.parse_expr()));
+  TRY(p.expect_token(TokenKind::Comma));
+  raiserror.severity = Box<Expr>(TRY(p.parse_expr()));
+  TRY(p.expect_token(TokenKind::Comma));
+  raiserror.state = Box<Expr>(TRY(p.parse_expr()));
+  if (p.consume_token(TokenKind::Comma)) {
+    raiserror.arguments = TRY(p.parse_comma_separated(&Parser::parse_expr, p.options().trailing_commas));
   }
-  TRY(expect_token(TokenKind::RParen));
-  if (parse_keyword(Keyword::WITH)) {
+  TRY(p.expect_token(TokenKind::RParen));
+  if (p.parse_keyword(Keyword::WITH)) {
     raiserror.options =
-        TRY(parse_comma_separated(parse_raiserror_option, options_.trailing_commas));
+        TRY(p.parse_comma_separated(parse_raiserror_option, p.options().trailing_commas));
   }
   return Statement{Box<Statement::RaisError>(std::move(raiserror))};
 }
 
-Result<ThrowStatement> Parser::parse_throw() {
-  TRY(expect_keyword_is(Keyword::THROW));
+Result<ThrowStatement> parse_throw(Parser& p) {
+  TRY(p.expect_keyword_is(Keyword::THROW));
   ThrowStatement thrown;
-  TRY_ASSIGN(std::optional<Expr> error_number, maybe_expr(*this));
+  TRY_ASSIGN(std::optional<Expr> error_number, maybe_expr(p));
   if (!error_number) return thrown;
   thrown.error_number = Box<Expr>(std::move(*error_number));
-  TRY(expect_token(TokenKind::Comma));
-  thrown.message = Box<Expr>(TRY(parse_expr()));
-  TRY(expect_token(TokenKind::Comma));
-  thrown.state = Box<Expr>(TRY(parse_expr()));
+  TRY(p.expect_token(TokenKind::Comma));
+  thrown.message = Box<Expr>(TRY(p.parse_expr()));
+  TRY(p.expect_token(TokenKind::Comma));
+  thrown.state = Box<Expr>(TRY(p.parse_expr()));
   return thrown;
 }
 
-Result<Statement> Parser::parse_print() {
-  TRY_ASSIGN(Expr message, parse_expr());
+Result<Statement> parse_print(Parser& p) {
+  TRY_ASSIGN(Expr message, p.parse_expr());
   return Statement{Box<PrintStatement>(PrintStatement{Box<Expr>(std::move(message))})};
 }
 
-Result<Statement> Parser::parse_return() {
+Result<Statement> parse_return(Parser& p) {
   ReturnStatement statement;
-  if (std::optional<Expr> value = TRY(maybe_expr(*this))) {
+  if (std::optional<Expr> value = TRY(maybe_expr(p))) {
     statement.value = ReturnStatementValue{std::move(*value)};
   }
   return Statement{Box<ReturnStatement>(std::move(statement))};
 }
 
-Result<Statement> Parser::parse_waitfor() {
+Result<Statement> parse_waitfor(Parser& p) {
   WaitForStatement statement;
-  if (parse_keyword(Keyword::DELAY)) {
+  if (p.parse_keyword(Keyword::DELAY)) {
     statement.wait_type = WaitForType::Delay;
-  } else if (parse_keyword(Keyword::TIME)) {
+  } else if (p.parse_keyword(Keyword::TIME)) {
     statement.wait_type = WaitForType::Time;
   } else {
-    return expected("DELAY or TIME", peek_token_ref());
+    return p.expected("DELAY or TIME", p.peek_token_ref());
   }
-  statement.expr = TRY(parse_expr());
+  statement.expr = TRY(p.parse_expr());
   return Statement{Box<WaitForStatement>(std::move(statement))};
 }
 
-Result<Statement> Parser::parse_assert() {
+Result<Statement> parse_assert(Parser& p) {
   Statement::Assert statement;
-  statement.condition = TRY(parse_expr());
-  if (parse_keyword(Keyword::AS)) statement.message = TRY(parse_expr());
+  statement.condition = TRY(p.parse_expr());
+  if (p.parse_keyword(Keyword::AS)) statement.message = TRY(p.parse_expr());
   return Statement{Box<Statement::Assert>(std::move(statement))};
 }
 

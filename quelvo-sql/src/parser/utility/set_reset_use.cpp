@@ -5,6 +5,7 @@
 #include "parser/common/keyword_phrases.h"
 #include "parser/common/name_building.h"
 #include "parser/parser.h"
+#include "parser/utility/utility.h"
 
 namespace qsql {
 
@@ -57,29 +58,29 @@ Statement set_assignments(std::vector<SetAssignment> assignments, bool hivevar) 
 // Where SET takes a list of assignments, a comma after a value starts the next
 // assignment: a second value, rendered after that comma, would read back as one
 // (SET a = 0, a == b), so the variable takes a single value there.
-Result<std::vector<Expr>> Parser::parse_set_values(bool parenthesized) {
-  if (parenthesized) TRY(expect_token(TokenKind::LParen));
-  const bool single_value = dialect_.supports_comma_separated_set_assignments();
+Result<std::vector<Expr>> parse_set_values(Parser& p, bool parenthesized) {
+  if (parenthesized) TRY(p.expect_token(TokenKind::LParen));
+  const bool single_value = p.dialect().supports_comma_separated_set_assignments();
   std::vector<Expr> values;
   do {
-    TRY_ASSIGN(std::optional<Expr> subquery, try_parse_subquery_expr());
+    TRY_ASSIGN(std::optional<Expr> subquery, p.try_parse_subquery_expr());
     if (subquery) {
       values.push_back(std::move(*subquery));
       continue;
     }
-    Result<Expr> value = parse_expr();
+    Result<Expr> value = p.parse_expr();
     if (!value.ok()) {
       if (value.error().is_recursion_limit_exceeded()) return std::move(value).error();
-      return expected_at("variable value", index_ == 0 ? 0 : index_ - 1);
+      return p.expected_at("variable value", p.index() == 0 ? 0 : p.index() - 1);
     }
     values.push_back(std::move(value).value());
-  } while (!single_value && consume_token(TokenKind::Comma));
-  if (parenthesized) TRY(expect_token(TokenKind::RParen));
+  } while (!single_value && p.consume_token(TokenKind::Comma));
+  if (parenthesized) TRY(p.expect_token(TokenKind::RParen));
   return values;
 }
 
-Result<std::optional<std::vector<SetAssignment>>> Parser::parse_set_assignments() {
-  return maybe_parse([](Parser& p) -> Result<std::vector<SetAssignment>> {
+Result<std::optional<std::vector<SetAssignment>>> parse_set_assignments(Parser& p) {
+  return p.maybe_parse([](Parser& p) -> Result<std::vector<SetAssignment>> {
     return p.parse_comma_separated(
         [](Parser& q) -> Result<SetAssignment> {
           SetAssignment assignment;
@@ -95,17 +96,17 @@ Result<std::optional<std::vector<SetAssignment>>> Parser::parse_set_assignments(
   });
 }
 
-Result<Statement> Parser::parse_set() {
+Result<Statement> parse_set(Parser& p) {
   bool hivevar = false;
   std::optional<ContextModifier> scope;
-  if (parse_keyword(Keyword::HIVEVAR)) {
-    TRY(expect_token(TokenKind::Colon));
+  if (p.parse_keyword(Keyword::HIVEVAR)) {
+    TRY(p.expect_token(TokenKind::Colon));
     hivevar = true;
   } else {
-    scope = parse_scope_word(*this);
+    scope = parse_scope_word(p);
   }
-  if (!scope && parse_keyword(Keyword::CONSTRAINTS)) return parse_set_constraints();
-  TRY_ASSIGN(std::optional<Statement> role, maybe_parse([scope](Parser& p) -> Result<Statement> {
+  if (!scope && p.parse_keyword(Keyword::CONSTRAINTS)) return parse_set_constraints(p);
+  TRY_ASSIGN(std::optional<Statement> role, p.maybe_parse([scope](Parser& p) -> Result<Statement> {
                TRY(p.expect_keyword_is(Keyword::ROLE));
                Set::SetRole set_role;
                set_role.context_modifier = scope;
@@ -113,111 +114,111 @@ Result<Statement> Parser::parse_set() {
                return set_statement(std::move(set_role));
              }));
   if (role) return std::move(*role);
-  if (parse_keywords({Keyword::TIME, Keyword::ZONE}) || parse_keyword(Keyword::TIMEZONE)) {
-    return parse_set_time_zone(scope, hivevar);
+  if (p.parse_keywords({Keyword::TIME, Keyword::ZONE}) || p.parse_keyword(Keyword::TIMEZONE)) {
+    return parse_set_time_zone(p, scope, hivevar);
   }
-  if (dialect_.supports_set_names() && parse_keyword(Keyword::NAMES)) return parse_set_names();
-  if (parse_keyword(Keyword::CHARACTERISTICS)) return parse_set_session_characteristics(scope);
-  if (parse_keyword(Keyword::TRANSACTION)) return parse_set_transaction();
-  if (parse_keyword(Keyword::AUTHORIZATION)) return parse_set_session_authorization(scope);
-  if (dialect_.supports_comma_separated_set_assignments()) {
-    if (scope) prev_token();
-    TRY_ASSIGN(std::optional<std::vector<SetAssignment>> assignments, parse_set_assignments());
+  if (p.dialect().supports_set_names() && p.parse_keyword(Keyword::NAMES)) return parse_set_names(p);
+  if (p.parse_keyword(Keyword::CHARACTERISTICS)) return parse_set_session_characteristics(p, scope);
+  if (p.parse_keyword(Keyword::TRANSACTION)) return parse_set_transaction(p);
+  if (p.parse_keyword(Keyword::AUTHORIZATION)) return parse_set_session_authorization(p, scope);
+  if (p.dialect().supports_comma_separated_set_assignments()) {
+    if (scope) p.prev_token();
+    TRY_ASSIGN(std::optional<std::vector<SetAssignment>> assignments, parse_set_assignments(p));
     if (assignments) return set_assignments(std::move(*assignments), hivevar);
-    if (scope) next_token();
+    if (scope) p.next_token();
   }
-  TRY_ASSIGN(ObjectName variable, parse_object_name(false, false));
-  if (!parse_assignment_operator(*this)) {
-    return expected("equals sign or TO", peek_token_ref());
+  TRY_ASSIGN(ObjectName variable, p.parse_object_name(false, false));
+  if (!parse_assignment_operator(p)) {
+    return p.expected("equals sign or TO", p.peek_token_ref());
   }
-  TRY_ASSIGN(std::vector<Expr> values, parse_set_values(false));
+  TRY_ASSIGN(std::vector<Expr> values, parse_set_values(p, false));
   return single_assignment(scope, hivevar, std::move(variable), std::move(values));
 }
 
-Result<Statement> Parser::parse_set_constraints() {
+Result<Statement> parse_set_constraints(Parser& p) {
   Set::SetConstraints constraints;
-  if (!parse_keyword(Keyword::ALL)) {
-    constraints.constraints = TRY(parse_comma_separated(
-        [](Parser& p) { return p.parse_object_name(false, false); }, options_.trailing_commas));
+  if (!p.parse_keyword(Keyword::ALL)) {
+    constraints.constraints = TRY(p.parse_comma_separated(
+        [](Parser& p) { return p.parse_object_name(false, false); }, p.options().trailing_commas));
   }
-  if (parse_keyword(Keyword::DEFERRED)) {
+  if (p.parse_keyword(Keyword::DEFERRED)) {
     constraints.deferred = true;
-  } else if (!parse_keyword(Keyword::IMMEDIATE)) {
-    return expected("DEFERRED or IMMEDIATE", peek_token_ref());
+  } else if (!p.parse_keyword(Keyword::IMMEDIATE)) {
+    return p.expected("DEFERRED or IMMEDIATE", p.peek_token_ref());
   }
   return set_statement(std::move(constraints));
 }
 
 // The variable of SET TIME ZONE = value is spelled TIMEZONE whatever was written.
-Result<Statement> Parser::parse_set_time_zone(std::optional<ContextModifier> scope, bool hivevar) {
-  if (parse_assignment_operator(*this)) {
-    TRY_ASSIGN(std::vector<Expr> values, parse_set_values(false));
+Result<Statement> parse_set_time_zone(Parser& p, std::optional<ContextModifier> scope, bool hivevar) {
+  if (parse_assignment_operator(p)) {
+    TRY_ASSIGN(std::vector<Expr> values, parse_set_values(p, false));
     ObjectName variable;
     variable.parts.push_back(ObjectNamePart{Ident{"TIMEZONE", std::nullopt, Span{}}});
     return single_assignment(scope, hivevar, std::move(variable), std::move(values));
   }
   Set::SetTimeZone time_zone;
   time_zone.local = scope == ContextModifier::Local;
-  time_zone.value = TRY(parse_expr());
+  time_zone.value = TRY(p.parse_expr());
   return set_statement(std::move(time_zone));
 }
 
-Result<Statement> Parser::parse_set_names() {
-  if (parse_keyword(Keyword::DEFAULT)) return set_statement(Set::SetNamesDefault{});
+Result<Statement> parse_set_names(Parser& p) {
+  if (p.parse_keyword(Keyword::DEFAULT)) return set_statement(Set::SetNamesDefault{});
   Set::SetNames names;
-  names.charset_name = TRY(parse_identifier());
-  if (parse_one_of_keywords({Keyword::COLLATE})) {
+  names.charset_name = TRY(p.parse_identifier());
+  if (p.parse_one_of_keywords({Keyword::COLLATE})) {
     // Kept as written, so that a quoted collation is written back quoted.
-    const Token& collation = peek_token_ref().token;
-    TRY(parse_literal_string());
-    names.collation_name = token_as_read(collation, string_backslashes_of(dialect_));
+    const Token& collation = p.peek_token_ref().token;
+    TRY(p.parse_literal_string());
+    names.collation_name = token_as_read(collation, string_backslashes_of(p.dialect()));
   }
   return set_statement(std::move(names));
 }
 
-Result<Statement> Parser::parse_set_session_characteristics(std::optional<ContextModifier> scope) {
+Result<Statement> parse_set_session_characteristics(Parser& p, std::optional<ContextModifier> scope) {
   if (scope != ContextModifier::Session) {
-    return expected("SESSION before CHARACTERISTICS", peek_token_ref());
+    return p.expected("SESSION before CHARACTERISTICS", p.peek_token_ref());
   }
-  TRY(expect_keyword_is(Keyword::AS));
-  TRY(expect_keyword_is(Keyword::TRANSACTION));
+  TRY(p.expect_keyword_is(Keyword::AS));
+  TRY(p.expect_keyword_is(Keyword::TRANSACTION));
   Set::SetTransaction transaction;
-  transaction.modes = TRY(parse_transaction_modes());
-  if (transaction.modes.empty()) return expected("a transaction mode", peek_token_ref());
+  transaction.modes = TRY(parse_transaction_modes(p));
+  if (transaction.modes.empty()) return p.expected("a transaction mode", p.peek_token_ref());
   transaction.session = true;
   return set_statement(std::move(transaction));
 }
 
-Result<Statement> Parser::parse_set_transaction() {
+Result<Statement> parse_set_transaction(Parser& p) {
   Set::SetTransaction transaction;
-  if (parse_keyword(Keyword::SNAPSHOT)) {
-    transaction.snapshot = TRY(parse_value());
+  if (p.parse_keyword(Keyword::SNAPSHOT)) {
+    transaction.snapshot = TRY(p.parse_value());
   } else {
-    transaction.modes = TRY(parse_transaction_modes());
+    transaction.modes = TRY(parse_transaction_modes(p));
   }
   return set_statement(std::move(transaction));
 }
 
-Result<Statement> Parser::parse_set_session_authorization(std::optional<ContextModifier> scope) {
+Result<Statement> parse_set_session_authorization(Parser& p, std::optional<ContextModifier> scope) {
   if (!scope) {
-    prev_token();
-    return expected("SESSION, LOCAL, or other scope modifier before AUTHORIZATION",
-                    peek_token_ref());
+    p.prev_token();
+    return p.expected("SESSION, LOCAL, or other scope modifier before AUTHORIZATION",
+                    p.peek_token_ref());
   }
   SetSessionAuthorizationParam param;
   param.scope = *scope;
-  if (!parse_keyword(Keyword::DEFAULT)) param.kind.kind = TRY(parse_identifier());
+  if (!p.parse_keyword(Keyword::DEFAULT)) param.kind.kind = TRY(p.parse_identifier());
   return set_statement(std::move(param));
 }
 
-Result<ResetStatement> Parser::parse_reset() {
-  if (parse_keyword(Keyword::ALL)) return ResetStatement{Reset{Reset::ALL{}}};
-  TRY_ASSIGN(ObjectName name, parse_object_name(false, false));
+Result<ResetStatement> parse_reset(Parser& p) {
+  if (p.parse_keyword(Keyword::ALL)) return ResetStatement{Reset{Reset::ALL{}}};
+  TRY_ASSIGN(ObjectName name, p.parse_object_name(false, false));
   return ResetStatement{Reset{Reset::ConfigurationParameter{std::move(name)}}};
 }
 
-Result<Statement> Parser::parse_use() {
-  TRY_ASSIGN(ObjectName name, parse_object_name(false, false));
+Result<Statement> parse_use(Parser& p) {
+  TRY_ASSIGN(ObjectName name, p.parse_object_name(false, false));
   return Statement{Box<Use>(Use{Use::Object{std::move(name)}})};
 }
 

@@ -4,6 +4,7 @@
 #include "ast/statement.h"
 #include "parser/common/keyword_phrases.h"
 #include "parser/parser.h"
+#include "parser/utility/utility.h"
 
 namespace qsql {
 
@@ -115,42 +116,42 @@ ShowFlags object_flags(bool terse, bool global, bool session) {
 
 }  // namespace
 
-Result<Statement> Parser::parse_show() {
-  const ShowFlags flags = ShowFlags::parse(*this);
-  if (parse_one_of_keywords({Keyword::COLUMNS, Keyword::FIELDS})) {
+Result<Statement> parse_show(Parser& p) {
+  const ShowFlags flags = ShowFlags::parse(p);
+  if (p.parse_one_of_keywords({Keyword::COLUMNS, Keyword::FIELDS})) {
     TRY(refuse_flags_not_kept(flags, {.extended = true, .full = true}));
     Statement::ShowColumns columns;
     columns.extended = flags.extended;
     columns.full = flags.full;
-    columns.show_options = TRY(parse_show_stmt_options());
+    columns.show_options = TRY(parse_show_stmt_options(p));
     return statement_of(std::move(columns));
   }
-  if (parse_keyword(Keyword::TABLES)) {
+  if (p.parse_keyword(Keyword::TABLES)) {
     TRY(refuse_flags_not_kept(
         flags, {.terse = true, .extended = true, .full = true, .external = true}));
     Statement::ShowTables tables;
     tables.terse = flags.terse;
-    tables.history = !flags.external && parse_keyword(Keyword::HISTORY);
+    tables.history = !flags.external && p.parse_keyword(Keyword::HISTORY);
     tables.extended = flags.extended;
     tables.full = flags.full;
     tables.external = flags.external;
-    tables.show_options = TRY(parse_show_stmt_options());
+    tables.show_options = TRY(parse_show_stmt_options(p));
     return statement_of(std::move(tables));
   }
-  const bool materialized = parse_keywords({Keyword::MATERIALIZED, Keyword::VIEWS});
-  if (materialized || parse_keyword(Keyword::VIEWS)) {
+  const bool materialized = p.parse_keywords({Keyword::MATERIALIZED, Keyword::VIEWS});
+  if (materialized || p.parse_keyword(Keyword::VIEWS)) {
     TRY(refuse_flags_not_kept(flags, {.terse = true}));
     Statement::ShowViews views;
     views.terse = flags.terse;
     views.materialized = materialized;
-    views.show_options = TRY(parse_show_stmt_options());
+    views.show_options = TRY(parse_show_stmt_options(p));
     return statement_of(std::move(views));
   }
-  if (parse_keyword(Keyword::FUNCTIONS)) {
+  if (p.parse_keyword(Keyword::FUNCTIONS)) {
     TRY(refuse_flags_not_kept(flags, {}));
-    return statement_of(Statement::ShowFunctions{TRY(parse_show_statement_filter())});
+    return statement_of(Statement::ShowFunctions{TRY(parse_show_statement_filter(p))});
   }
-  if (parse_keyword(Keyword::PROCESSLIST)) {
+  if (p.parse_keyword(Keyword::PROCESSLIST)) {
     TRY(refuse_flags_not_kept(flags, {.full = true}));
     return statement_of(Statement::ShowProcessList{flags.full});
   }
@@ -158,59 +159,59 @@ Result<Statement> Parser::parse_show() {
     return ParserError::syntax("EXTENDED/FULL are not supported with this type of SHOW query");
   }
   TRY(refuse_flags_not_kept(flags, object_flags(true, true, true)));
-  return parse_show_object(flags.terse, flags.global, flags.session);
+  return parse_show_object(p, flags.terse, flags.global, flags.session);
 }
 
 // The SHOW forms that take none of EXTENDED and FULL.
-Result<Statement> Parser::parse_show_object(bool terse, bool global, bool session) {
+Result<Statement> parse_show_object(Parser& p, bool terse, bool global, bool session) {
   const ShowFlags flags = object_flags(terse, global, session);
-  if (parse_keyword(Keyword::CREATE)) {
+  if (p.parse_keyword(Keyword::CREATE)) {
     TRY(refuse_flags_not_kept(flags, {}));
-    return parse_show_create();
+    return parse_show_create(p);
   }
-  if (parse_keyword(Keyword::COLLATION)) {
+  if (p.parse_keyword(Keyword::COLLATION)) {
     TRY(refuse_flags_not_kept(flags, {}));
-    return statement_of(Statement::ShowCollation{TRY(parse_show_statement_filter())});
+    return statement_of(Statement::ShowCollation{TRY(parse_show_statement_filter(p))});
   }
   // Outside MySQL these words are left to be read as the parameter's name.
-  if (is_dialect(DialectTypeId::MySql) && parse_keyword(Keyword::VARIABLES)) {
+  if (p.is_dialect(DialectTypeId::MySql) && p.parse_keyword(Keyword::VARIABLES)) {
     TRY(refuse_flags_not_kept(flags, object_flags(false, true, true)));
     return statement_of(
-        Statement::ShowVariables{TRY(parse_show_statement_filter()), global, session});
+        Statement::ShowVariables{TRY(parse_show_statement_filter(p)), global, session});
   }
-  if (is_dialect(DialectTypeId::MySql) && parse_keyword(Keyword::STATUS)) {
+  if (p.is_dialect(DialectTypeId::MySql) && p.parse_keyword(Keyword::STATUS)) {
     TRY(refuse_flags_not_kept(flags, object_flags(false, true, true)));
-    return statement_of(Statement::ShowStatus{TRY(parse_show_statement_filter()), global, session});
+    return statement_of(Statement::ShowStatus{TRY(parse_show_statement_filter(p)), global, session});
   }
   const ShowFlags terse_only = object_flags(true, false, false);
-  if (parse_keyword(Keyword::CATALOGS)) {
+  if (p.parse_keyword(Keyword::CATALOGS)) {
     TRY(refuse_flags_not_kept(flags, terse_only));
-    return parse_show_catalogs(terse);
+    return parse_show_catalogs(p, terse);
   }
-  if (parse_keyword(Keyword::DATABASES)) {
+  if (p.parse_keyword(Keyword::DATABASES)) {
     TRY(refuse_flags_not_kept(flags, terse_only));
-    return parse_show_databases(terse);
+    return parse_show_databases(p, terse);
   }
-  if (parse_keyword(Keyword::SCHEMAS)) {
+  if (p.parse_keyword(Keyword::SCHEMAS)) {
     TRY(refuse_flags_not_kept(flags, terse_only));
-    return parse_show_schemas(terse);
+    return parse_show_schemas(p, terse);
   }
-  const bool character_set = parse_keywords({Keyword::CHARACTER, Keyword::SET});
-  if (character_set || parse_keyword(Keyword::CHARSET)) {
+  const bool character_set = p.parse_keywords({Keyword::CHARACTER, Keyword::SET});
+  if (character_set || p.parse_keyword(Keyword::CHARSET)) {
     TRY(refuse_flags_not_kept(flags, {}));
-    return parse_show_charset(!character_set);
+    return parse_show_charset(p, !character_set);
   }
-  if (!parameter_words_start(*this)) return expected("identifier", peek_token_ref());
+  if (!parameter_words_start(p)) return p.expected("identifier", p.peek_token_ref());
   TRY(refuse_flags_not_kept(flags, {}));
-  if (const std::optional<std::size_t> other = first_non_word_of_parameter(*this)) {
-    return expected("identifier", peek_nth_token_ref(*other));
+  if (const std::optional<std::size_t> other = first_non_word_of_parameter(p)) {
+    return p.expected("identifier", p.peek_nth_token_ref(*other));
   }
-  return statement_of(Statement::ShowVariable{parse_identifiers()});
+  return statement_of(Statement::ShowVariable{p.parse_identifiers()});
 }
 
-Result<Statement> Parser::parse_show_create() {
+Result<Statement> parse_show_create(Parser& p) {
   TRY_ASSIGN(Keyword word,
-             expect_one_of_keywords({Keyword::TABLE, Keyword::TRIGGER, Keyword::FUNCTION,
+             p.expect_one_of_keywords({Keyword::TABLE, Keyword::TRIGGER, Keyword::FUNCTION,
                                      Keyword::PROCEDURE, Keyword::EVENT, Keyword::VIEW}));
   Statement::ShowCreate show;
   switch (word) {
@@ -221,81 +222,81 @@ Result<Statement> Parser::parse_show_create() {
     case Keyword::EVENT: show.obj_type = ShowCreateObject::Event; break;
     default: show.obj_type = ShowCreateObject::View; break;
   }
-  show.obj_name = TRY(parse_object_name(false, false));
+  show.obj_name = TRY(p.parse_object_name(false, false));
   return statement_of(std::move(show));
 }
 
-Result<Statement> Parser::parse_show_databases(bool terse) {
-  const bool history = parse_keyword(Keyword::HISTORY);
-  return statement_of(Statement::ShowDatabases{terse, history, TRY(parse_show_stmt_options())});
+Result<Statement> parse_show_databases(Parser& p, bool terse) {
+  const bool history = p.parse_keyword(Keyword::HISTORY);
+  return statement_of(Statement::ShowDatabases{terse, history, TRY(parse_show_stmt_options(p))});
 }
 
-Result<Statement> Parser::parse_show_schemas(bool terse) {
-  const bool history = parse_keyword(Keyword::HISTORY);
-  return statement_of(Statement::ShowSchemas{terse, history, TRY(parse_show_stmt_options())});
+Result<Statement> parse_show_schemas(Parser& p, bool terse) {
+  const bool history = p.parse_keyword(Keyword::HISTORY);
+  return statement_of(Statement::ShowSchemas{terse, history, TRY(parse_show_stmt_options(p))});
 }
 
-Result<Statement> Parser::parse_show_catalogs(bool terse) {
-  const bool history = parse_keyword(Keyword::HISTORY);
-  return statement_of(Statement::ShowCatalogs{terse, history, TRY(parse_show_stmt_options())});
+Result<Statement> parse_show_catalogs(Parser& p, bool terse) {
+  const bool history = p.parse_keyword(Keyword::HISTORY);
+  return statement_of(Statement::ShowCatalogs{terse, history, TRY(parse_show_stmt_options(p))});
 }
 
-Result<Statement> Parser::parse_show_charset(bool is_shorthand) {
-  return statement_of(ShowCharset{is_shorthand, TRY(parse_show_statement_filter())});
+Result<Statement> parse_show_charset(Parser& p, bool is_shorthand) {
+  return statement_of(ShowCharset{is_shorthand, TRY(parse_show_statement_filter(p))});
 }
 
-Result<ShowStatementOptions> Parser::parse_show_stmt_options() {
+Result<ShowStatementOptions> parse_show_stmt_options(Parser& p) {
   ShowStatementOptions options;
-  options.show_in = TRY(parse_show_stmt_in());
-  TRY_ASSIGN(std::optional<ShowStatementFilter> filter, parse_show_statement_filter());
+  options.show_in = TRY(parse_show_stmt_in(p));
+  TRY_ASSIGN(std::optional<ShowStatementFilter> filter, parse_show_statement_filter(p));
   if (filter) {
     options.filter_position =
         ShowStatementFilterPosition{ShowStatementFilterPosition::Suffix{std::move(*filter)}};
   }
-  if (parse_keywords({Keyword::STARTS, Keyword::WITH})) options.starts_with = TRY(parse_value());
-  if (parse_keyword(Keyword::LIMIT)) options.limit = TRY(parse_limit());
-  if (parse_keyword(Keyword::FROM)) options.limit_from = TRY(parse_value());
+  if (p.parse_keywords({Keyword::STARTS, Keyword::WITH})) options.starts_with = TRY(p.parse_value());
+  if (p.parse_keyword(Keyword::LIMIT)) options.limit = TRY(p.parse_limit());
+  if (p.parse_keyword(Keyword::FROM)) options.limit_from = TRY(p.parse_value());
   return options;
 }
 
-Result<std::optional<ShowStatementIn>> Parser::parse_show_stmt_in() {
-  std::optional<Keyword> clause = parse_one_of_keywords({Keyword::FROM, Keyword::IN});
+Result<std::optional<ShowStatementIn>> parse_show_stmt_in(Parser& p) {
+  std::optional<Keyword> clause = p.parse_one_of_keywords({Keyword::FROM, Keyword::IN});
   if (!clause) return std::optional<ShowStatementIn>();
   ShowStatementIn in;
   in.clause = *clause == Keyword::FROM ? ShowStatementInClause::From : ShowStatementInClause::In;
-  in.parent_type = parse_keyword_phrase(*this, kParentTypes);
+  in.parent_type = parse_keyword_phrase(p, kParentTypes);
   if (in.parent_type) {
     const bool database_or_schema = *in.parent_type == ShowStatementInParentType::Database ||
                                     *in.parent_type == ShowStatementInParentType::Schema;
-    if (!(database_or_schema && starts_with_or_limit_follows(*this))) {
+    if (!(database_or_schema && starts_with_or_limit_follows(p))) {
       in.parent_name =
-          TRY(maybe_parse([](Parser& p) { return p.parse_object_name(false, false); }));
+          TRY(p.maybe_parse([](Parser& p) { return p.parse_object_name(false, false); }));
     }
     return std::optional<ShowStatementIn>(std::move(in));
   }
-  TRY_ASSIGN(ObjectName name, parse_object_name(false, false));
+  TRY_ASSIGN(ObjectName name, p.parse_object_name(false, false));
   // SHOW COLUMNS FROM t FROM db names db.t.
-  if (parse_one_of_keywords({Keyword::FROM, Keyword::IN})) {
-    TRY_ASSIGN(Ident parent, parse_identifier());
+  if (p.parse_one_of_keywords({Keyword::FROM, Keyword::IN})) {
+    TRY_ASSIGN(Ident parent, p.parse_identifier());
     name.parts.insert(name.parts.begin(), ObjectNamePart{std::move(parent)});
   }
   in.parent_name = std::move(name);
   return std::optional<ShowStatementIn>(std::move(in));
 }
 
-Result<std::optional<ShowStatementFilter>> Parser::parse_show_statement_filter() {
+Result<std::optional<ShowStatementFilter>> parse_show_statement_filter(Parser& p) {
   using Filter = ShowStatementFilter;
-  if (parse_keyword(Keyword::LIKE)) {
-    return std::optional<Filter>(Filter{Filter::Like{TRY(parse_literal_string())}});
+  if (p.parse_keyword(Keyword::LIKE)) {
+    return std::optional<Filter>(Filter{Filter::Like{TRY(p.parse_literal_string())}});
   }
-  if (parse_keyword(Keyword::ILIKE)) {
-    return std::optional<Filter>(Filter{Filter::ILike{TRY(parse_literal_string())}});
+  if (p.parse_keyword(Keyword::ILIKE)) {
+    return std::optional<Filter>(Filter{Filter::ILike{TRY(p.parse_literal_string())}});
   }
-  if (parse_keyword(Keyword::WHERE)) {
-    return std::optional<Filter>(Filter{Filter::Where{TRY(parse_expr())}});
+  if (p.parse_keyword(Keyword::WHERE)) {
+    return std::optional<Filter>(Filter{Filter::Where{TRY(p.parse_expr())}});
   }
   TRY_ASSIGN(std::optional<std::string> pattern,
-             maybe_parse([](Parser& p) { return p.parse_literal_string(); }));
+             p.maybe_parse([](Parser& p) { return p.parse_literal_string(); }));
   if (!pattern) return std::optional<Filter>();
   return std::optional<Filter>(Filter{Filter::NoKeyword{std::move(*pattern)}});
 }

@@ -4,6 +4,7 @@
 #include "ast/statement.h"
 #include "parser/common/keyword_phrases.h"
 #include "parser/parser.h"
+#include "parser/utility/utility.h"
 
 namespace qsql {
 
@@ -54,95 +55,95 @@ Statement transaction_start(std::vector<TransactionMode> modes, bool begin,
 
 }  // namespace
 
-Result<std::vector<TransactionMode>> Parser::parse_transaction_modes() {
+Result<std::vector<TransactionMode>> parse_transaction_modes(Parser& p) {
   std::vector<TransactionMode> modes;
   bool required = false;
   while (true) {
     TransactionMode mode;
-    if (parse_keywords({Keyword::ISOLATION, Keyword::LEVEL})) {
+    if (p.parse_keywords({Keyword::ISOLATION, Keyword::LEVEL})) {
       std::optional<TransactionIsolationLevel> level =
-          parse_keyword_phrase(*this, kIsolationLevels);
-      if (!level) return expected("isolation level", peek_token_ref());
+          parse_keyword_phrase(p, kIsolationLevels);
+      if (!level) return p.expected("isolation level", p.peek_token_ref());
       mode.kind = *level;
     } else if (std::optional<TransactionAccessMode> access =
-                   parse_keyword_phrase(*this, kAccessModes)) {
+                   parse_keyword_phrase(p, kAccessModes)) {
       mode.kind = *access;
     } else if (required) {
-      return expected("transaction mode", peek_token_ref());
+      return p.expected("transaction mode", p.peek_token_ref());
     } else {
       return modes;
     }
     modes.push_back(mode);
-    required = consume_token(TokenKind::Comma);
+    required = p.consume_token(TokenKind::Comma);
   }
 }
 
-std::optional<TransactionModifier> Parser::parse_begin_modifier() {
-  if (!dialect_.supports_start_transaction_modifier()) return std::nullopt;
-  return parse_keyword_phrase(*this, kBeginModifiers);
+std::optional<TransactionModifier> parse_begin_modifier(Parser& p) {
+  if (!p.dialect().supports_start_transaction_modifier()) return std::nullopt;
+  return parse_keyword_phrase(p, kBeginModifiers);
 }
 
-Result<Statement> Parser::parse_begin() {
-  std::optional<TransactionModifier> modifier = parse_begin_modifier();
-  std::optional<BeginTransactionKind> kind = parse_keyword_phrase(*this, kTransactionKindWords);
-  TRY_ASSIGN(std::vector<TransactionMode> modes, parse_transaction_modes());
+Result<Statement> parse_begin(Parser& p) {
+  std::optional<TransactionModifier> modifier = parse_begin_modifier(p);
+  std::optional<BeginTransactionKind> kind = parse_keyword_phrase(p, kTransactionKindWords);
+  TRY_ASSIGN(std::vector<TransactionMode> modes, parse_transaction_modes(p));
   return transaction_start(std::move(modes), true, kind, modifier);
 }
 
-Result<Statement> Parser::parse_start_transaction() {
-  TRY(expect_keyword_is(Keyword::TRANSACTION));
-  TRY_ASSIGN(std::vector<TransactionMode> modes, parse_transaction_modes());
+Result<Statement> parse_start_transaction(Parser& p) {
+  TRY(p.expect_keyword_is(Keyword::TRANSACTION));
+  TRY_ASSIGN(std::vector<TransactionMode> modes, parse_transaction_modes(p));
   return transaction_start(std::move(modes), false, BeginTransactionKind::Transaction,
                            std::nullopt);
 }
 
-Result<bool> Parser::parse_chain_clause() {
+Result<bool> parse_chain_clause(Parser& p) {
   // COMMIT WORK is COMMIT: the word is not kept.
-  parse_keyword_phrase(*this, kTransactionKindWords);
-  if (!parse_keyword(Keyword::AND)) return false;
-  const bool chain = !parse_keyword(Keyword::NO);
-  TRY(expect_keyword_is(Keyword::CHAIN));
+  parse_keyword_phrase(p, kTransactionKindWords);
+  if (!p.parse_keyword(Keyword::AND)) return false;
+  const bool chain = !p.parse_keyword(Keyword::NO);
+  TRY(p.expect_keyword_is(Keyword::CHAIN));
   return chain;
 }
 
-Result<Statement> Parser::parse_commit() {
+Result<Statement> parse_commit(Parser& p) {
   Statement::Commit commit;
-  commit.chain = TRY(parse_chain_clause());
+  commit.chain = TRY(parse_chain_clause(p));
   return Statement{Box<Statement::Commit>(std::move(commit))};
 }
 
-Result<Statement> Parser::parse_end() {
+Result<Statement> parse_end(Parser& p) {
   Statement::Commit commit;
   commit.end = true;
-  if (dialect_.supports_end_transaction_modifier()) {
-    commit.modifier = parse_keyword_phrase(*this, kEndModifiers);
+  if (p.dialect().supports_end_transaction_modifier()) {
+    commit.modifier = parse_keyword_phrase(p, kEndModifiers);
   }
-  commit.chain = TRY(parse_chain_clause());
+  commit.chain = TRY(parse_chain_clause(p));
   return Statement{Box<Statement::Commit>(std::move(commit))};
 }
 
-Result<std::optional<Ident>> Parser::parse_rollback_savepoint() {
-  if (!parse_keyword(Keyword::TO)) return std::optional<Ident>();
-  parse_keyword(Keyword::SAVEPOINT);
-  TRY_ASSIGN(Ident name, parse_identifier());
+Result<std::optional<Ident>> parse_rollback_savepoint(Parser& p) {
+  if (!p.parse_keyword(Keyword::TO)) return std::optional<Ident>();
+  p.parse_keyword(Keyword::SAVEPOINT);
+  TRY_ASSIGN(Ident name, p.parse_identifier());
   return std::optional<Ident>(std::move(name));
 }
 
-Result<Statement> Parser::parse_rollback() {
+Result<Statement> parse_rollback(Parser& p) {
   Statement::Rollback rollback;
-  rollback.chain = TRY(parse_chain_clause());
-  rollback.savepoint = TRY(parse_rollback_savepoint());
+  rollback.chain = TRY(parse_chain_clause(p));
+  rollback.savepoint = TRY(parse_rollback_savepoint(p));
   return Statement{Box<Statement::Rollback>(std::move(rollback))};
 }
 
-Result<Statement> Parser::parse_savepoint() {
-  TRY_ASSIGN(Ident name, parse_identifier());
+Result<Statement> parse_savepoint(Parser& p) {
+  TRY_ASSIGN(Ident name, p.parse_identifier());
   return Statement{Box<Statement::Savepoint>(Statement::Savepoint{std::move(name)})};
 }
 
-Result<Statement> Parser::parse_release() {
-  parse_keyword(Keyword::SAVEPOINT);
-  TRY_ASSIGN(Ident name, parse_identifier());
+Result<Statement> parse_release(Parser& p) {
+  p.parse_keyword(Keyword::SAVEPOINT);
+  TRY_ASSIGN(Ident name, p.parse_identifier());
   return Statement{Box<Statement::ReleaseSavepoint>(Statement::ReleaseSavepoint{std::move(name)})};
 }
 
