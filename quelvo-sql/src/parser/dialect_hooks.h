@@ -10,6 +10,8 @@
 #include <span>
 
 #include "lexer/keywords.h"
+#include "parser/ddl/ddl.h"
+#include "parser/statements/statements.h"
 #include "util/result.h"
 
 namespace qsql {

@@ -7,6 +7,7 @@
 #include "ast/statement.h"
 #include "parser/dialect_hooks.h"
 #include "parser/parser.h"
+#include "parser/statements/statements.h"
 
 namespace qsql {
 

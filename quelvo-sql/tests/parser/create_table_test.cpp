@@ -11,6 +11,7 @@
 #include "ast/key_value_options.h"
 #include "ast/statement.h"
 #include "create_table_rows.h"
+#include "parser/ddl/ddl.h"
 #include "statement_rows_check.h"
 
 namespace qsql::testing {
@@ -261,14 +262,14 @@ TEST(CreateTable, AColumnDefinitionGivesBackTheModeItFound) {
                                "a INT DEFAULT (", "a INT CHECK (a +"}) {
     Parser parser = loaded_parser(postgres(), sql);
     parser.set_mode(ParserMode::ConnectBy);
-    (void)parser.parse_column_def(false);
+    (void)parse_column_def(parser, false);
     EXPECT_EQ(parser.mode(), ParserMode::ConnectBy) << sql;
   }
 }
 
 TEST(CreateTable, AColumnWithoutTypeGetsTheUnspecifiedTypeWhereTypesAreOptional) {
   Parser parser = loaded_parser(postgres(), "a )");
-  Result<ColumnDef> column = parser.parse_column_def(true);
+  Result<ColumnDef> column = parse_column_def(parser, true);
   ASSERT_TRUE(column.ok()) << error_text(column);
   EXPECT_TRUE(qsql::holds_alternative<DataType::Unspecified>(column.value().data_type.kind));
   EXPECT_EQ(parser.peek_token().token.kind, TokenKind::RParen);

@@ -6,14 +6,15 @@
 #include <functional>
 
 #include "ast/ast.h"
+#include "parser/statements/statements.h"
 #include "parser_test_support.h"
 
 namespace qsql::testing {
 namespace {
 
-template <class T>
-std::function<std::string(Parser&)> failing(Result<T> (Parser::*reader)()) {
-  return [reader](Parser& parser) { return error_text((parser.*reader)()); };
+template <class Reader>
+std::function<std::string(Parser&)> failing(Reader reader) {
+  return [reader](Parser& parser) { return error_text(std::invoke(reader, parser)); };
 }
 
 struct EndCase {
@@ -55,7 +56,7 @@ TEST(EndOfInput, ErrorsNameEofWithoutPosition) {
        [](Parser& p) { return error_text(p.parse_values(false)); }, "("},
       {"parse_values", mysql(), "(1",
        [](Parser& p) { return error_text(p.parse_values(true)); }, ")"},
-      {"parse_statement", postgres(), "", failing(&Parser::parse_statement), "an SQL statement"},
+      {"parse_statement", postgres(), "", failing(parse_statement), "an SQL statement"},
   };
   for (const EndCase& c : cases) {
     Parser parser = loaded_parser(c.dialect, c.sql);

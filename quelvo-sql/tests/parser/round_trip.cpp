@@ -1,3 +1,4 @@
+#include "parser/statements/statements.h"
 #include "round_trip.h"
 
 #include <type_traits>
@@ -24,7 +25,7 @@ Result<Tree> read_whole(const Dialect& dialect, std::string_view sql, bool& left
     } else if constexpr (std::is_same_v<Tree, TableWithJoins>) {
       return parser.parse_table_and_joins();
     } else {
-      return parser.parse_statement();
+      return parse_statement(parser);
     }
   }();
   if (tree.ok() && parser.peek_token_ref().token.kind != TokenKind::EOF_) {

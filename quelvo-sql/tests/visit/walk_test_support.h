@@ -13,6 +13,7 @@
 #include "ast/statement.h"
 #include "dialect/postgresql.h"
 #include "parser/parser.h"
+#include "parser/statements/statements.h"
 #include "util/writer.h"
 #include "visit/visit.h"
 

@@ -5,6 +5,7 @@
 #include "dialect/string_backslashes.h"
 #include "parser/common/name_building.h"
 #include "ast/statement.h"
+#include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -129,7 +130,7 @@ Result<FunctionDesc> Parser::parse_function_desc() {
   if (!consume_token(TokenKind::LParen)) return desc;
   std::vector<OperateFunctionArg> args;
   if (!consume_token(TokenKind::RParen)) {
-    args = TRY(parse_comma_separated(&Parser::parse_operate_function_arg, options_.trailing_commas));
+    args = TRY(parse_comma_separated(parse_operate_function_arg, options_.trailing_commas));
     TRY(expect_token(TokenKind::RParen));
   }
   desc.args = std::move(args);

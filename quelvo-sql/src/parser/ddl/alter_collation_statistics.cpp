@@ -4,6 +4,7 @@
 #include "ast/schema_ddl.h"
 #include "ast/statement.h"
 #include "ast/statistics.h"
+#include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -40,7 +41,7 @@ Result<AlterStatisticsOperation> parse_statistics_operation(Parser& p, bool if_e
   if (if_exists) {
     return p.expected("SET STATISTICS after ALTER STATISTICS IF EXISTS", p.peek_token_ref());
   }
-  if (p.parse_keywords({Keyword::OWNER, Keyword::TO})) return Op{Op::OwnerTo{TRY(p.parse_owner())}};
+  if (p.parse_keywords({Keyword::OWNER, Keyword::TO})) return Op{Op::OwnerTo{TRY(parse_owner(p))}};
   if (p.parse_keywords({Keyword::RENAME, Keyword::TO})) {
     return Op{Op::RenameTo{TRY(p.parse_identifier())}};
   }
@@ -52,33 +53,33 @@ Result<AlterStatisticsOperation> parse_statistics_operation(Parser& p, bool if_e
 
 }  // namespace
 
-Result<AlterCollation> Parser::parse_alter_collation() {
+Result<AlterCollation> parse_alter_collation(Parser& p) {
   using Op = AlterCollationOperation;
-  TRY_ASSIGN(ObjectName name, parse_object_name(false, false));
-  if (parse_keywords({Keyword::RENAME, Keyword::TO})) {
-    TRY_ASSIGN(Ident new_name, parse_identifier());
+  TRY_ASSIGN(ObjectName name, p.parse_object_name(false, false));
+  if (p.parse_keywords({Keyword::RENAME, Keyword::TO})) {
+    TRY_ASSIGN(Ident new_name, p.parse_identifier());
     return AlterCollation{std::move(name), Op{Op::RenameTo{std::move(new_name)}}};
   }
-  if (parse_keywords({Keyword::OWNER, Keyword::TO})) {
-    TRY_ASSIGN(Owner owner, parse_owner());
+  if (p.parse_keywords({Keyword::OWNER, Keyword::TO})) {
+    TRY_ASSIGN(Owner owner, parse_owner(p));
     return AlterCollation{std::move(name), Op{Op::OwnerTo{std::move(owner)}}};
   }
-  if (parse_keywords({Keyword::SET, Keyword::SCHEMA})) {
-    TRY_ASSIGN(ObjectName schema, parse_object_name(false, false));
+  if (p.parse_keywords({Keyword::SET, Keyword::SCHEMA})) {
+    TRY_ASSIGN(ObjectName schema, p.parse_object_name(false, false));
     return AlterCollation{std::move(name), Op{Op::SetSchema{std::move(schema)}}};
   }
-  if (parse_keywords({Keyword::REFRESH, Keyword::VERSION})) {
+  if (p.parse_keywords({Keyword::REFRESH, Keyword::VERSION})) {
     return AlterCollation{std::move(name), Op{Op::RefreshVersion{}}};
   }
-  return expected("RENAME TO, OWNER TO, SET SCHEMA, or REFRESH VERSION after ALTER COLLATION",
-                  peek_token_ref());
+  return p.expected("RENAME TO, OWNER TO, SET SCHEMA, or REFRESH VERSION after ALTER COLLATION",
+                  p.peek_token_ref());
 }
 
-Result<Statement> Parser::parse_alter_statistics() {
+Result<Statement> parse_alter_statistics(Parser& p) {
   AlterStatistics alter;
-  alter.if_exists = parse_keywords({Keyword::IF, Keyword::EXISTS});
-  alter.name = TRY(parse_object_name(false, false));
-  alter.operation = TRY(parse_statistics_operation(*this, alter.if_exists));
+  alter.if_exists = p.parse_keywords({Keyword::IF, Keyword::EXISTS});
+  alter.name = TRY(p.parse_object_name(false, false));
+  alter.operation = TRY(parse_statistics_operation(p, alter.if_exists));
   return Statement{Box<AlterStatistics>(std::move(alter))};
 }
 

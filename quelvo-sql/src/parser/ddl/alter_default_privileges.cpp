@@ -3,6 +3,7 @@
 
 #include "ast/roles.h"
 #include "ast/statement.h"
+#include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -22,9 +23,9 @@ Result<void> expect_on_tables_then(Parser& p, Keyword direction) {
 
 Result<AlterDefaultPrivilegesOperation> parse_default_grant(Parser& p) {
   AlterDefaultPrivilegesOperation::Grant grant{};
-  grant.privileges = TRY(p.parse_privileges());
+  grant.privileges = TRY(parse_privileges(p));
   TRY(expect_on_tables_then(p, Keyword::TO));
-  grant.grantees = TRY(p.parse_grantees());
+  grant.grantees = TRY(parse_grantees(p));
   grant.with_grant_option = p.parse_keywords({Keyword::WITH, Keyword::GRANT, Keyword::OPTION});
   return AlterDefaultPrivilegesOperation{std::move(grant)};
 }
@@ -32,31 +33,31 @@ Result<AlterDefaultPrivilegesOperation> parse_default_grant(Parser& p) {
 Result<AlterDefaultPrivilegesOperation> parse_default_revoke(Parser& p) {
   AlterDefaultPrivilegesOperation::Revoke revoke;
   revoke.grant_option_for = p.parse_keywords({Keyword::GRANT, Keyword::OPTION, Keyword::FOR});
-  revoke.privileges = TRY(p.parse_privileges());
+  revoke.privileges = TRY(parse_privileges(p));
   TRY(expect_on_tables_then(p, Keyword::FROM));
-  revoke.grantees = TRY(p.parse_grantees());
-  revoke.cascade = p.parse_cascade_option();
+  revoke.grantees = TRY(parse_grantees(p));
+  revoke.cascade = parse_cascade_option(p);
   return AlterDefaultPrivilegesOperation{std::move(revoke)};
 }
 
 }  // namespace
 
-Result<Statement> Parser::parse_alter_default_privileges() {
-  TRY(expect_keyword(Keyword::PRIVILEGES));
+Result<Statement> parse_alter_default_privileges(Parser& p) {
+  TRY(p.expect_keyword(Keyword::PRIVILEGES));
   Statement::AlterDefaultPrivileges statement;
-  if (parse_keyword(Keyword::FOR)) {
-    TRY(expect_one_of_keywords({Keyword::ROLE, Keyword::USER}));
-    statement.target_roles = TRY(parse_plain_names(*this));
+  if (p.parse_keyword(Keyword::FOR)) {
+    TRY(p.expect_one_of_keywords({Keyword::ROLE, Keyword::USER}));
+    statement.target_roles = TRY(parse_plain_names(p));
   }
-  if (parse_keywords({Keyword::IN, Keyword::SCHEMA})) {
-    statement.schemas = TRY(parse_plain_names(*this));
+  if (p.parse_keywords({Keyword::IN, Keyword::SCHEMA})) {
+    statement.schemas = TRY(parse_plain_names(p));
   }
-  if (parse_keyword(Keyword::GRANT)) {
-    statement.operation = TRY(parse_default_grant(*this));
-  } else if (parse_keyword(Keyword::REVOKE)) {
-    statement.operation = TRY(parse_default_revoke(*this));
+  if (p.parse_keyword(Keyword::GRANT)) {
+    statement.operation = TRY(parse_default_grant(p));
+  } else if (p.parse_keyword(Keyword::REVOKE)) {
+    statement.operation = TRY(parse_default_revoke(p));
   } else {
-    return expected("GRANT or REVOKE", peek_token_ref());
+    return p.expected("GRANT or REVOKE", p.peek_token_ref());
   }
   return Statement{Box<Statement::AlterDefaultPrivileges>(std::move(statement))};
 }

@@ -7,6 +7,7 @@
 #include "ast/schema_ddl.h"
 #include "ast/statement.h"
 #include "ast/stmt_user.h"
+#include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 #include "parser/payload_statement.h"
 
@@ -34,41 +35,41 @@ Result<Statement> parse_alter_index(Parser& p) {
 }
 
 Result<Statement> parse_alter_operator_kind(Parser& p) {
-  if (p.parse_keyword(Keyword::FAMILY)) return payload_statement(p.parse_alter_operator_family());
-  if (p.parse_keyword(Keyword::CLASS)) return payload_statement(p.parse_alter_operator_class());
-  return payload_statement(p.parse_alter_operator());
+  if (p.parse_keyword(Keyword::FAMILY)) return payload_statement(parse_alter_operator_family(p));
+  if (p.parse_keyword(Keyword::CLASS)) return payload_statement(parse_alter_operator_class(p));
+  return payload_statement(parse_alter_operator(p));
 }
 
 }  // namespace
 
-Result<Statement> Parser::parse_alter() {
-  TRY_ASSIGN(Keyword object, expect_one_of_keywords(kAlterObjectWords));
+Result<Statement> parse_alter(Parser& p) {
+  TRY_ASSIGN(Keyword object, p.expect_one_of_keywords(kAlterObjectWords));
   switch (object) {
-    case Keyword::VIEW: return parse_alter_view();
-    case Keyword::TYPE: return parse_alter_type();
-    case Keyword::COLLATION: return payload_statement(parse_alter_collation());
-    case Keyword::TABLE: return parse_alter_table(false);
-    case Keyword::INDEX: return parse_alter_index(*this);
-    case Keyword::FUNCTION: return parse_alter_function(AlterFunctionKind::Function);
-    case Keyword::AGGREGATE: return parse_alter_function(AlterFunctionKind::Aggregate);
-    case Keyword::ROUTINE: return parse_alter_function(AlterFunctionKind::Routine);
-    case Keyword::DEFAULT: return parse_alter_default_privileges();
+    case Keyword::VIEW: return parse_alter_view(p);
+    case Keyword::TYPE: return parse_alter_type(p);
+    case Keyword::COLLATION: return payload_statement(parse_alter_collation(p));
+    case Keyword::TABLE: return parse_alter_table(p, false);
+    case Keyword::INDEX: return parse_alter_index(p);
+    case Keyword::FUNCTION: return parse_alter_function(p, AlterFunctionKind::Function);
+    case Keyword::AGGREGATE: return parse_alter_function(p, AlterFunctionKind::Aggregate);
+    case Keyword::ROUTINE: return parse_alter_function(p, AlterFunctionKind::Routine);
+    case Keyword::DEFAULT: return parse_alter_default_privileges(p);
     case Keyword::GROUP:
-    case Keyword::ROLE: return parse_alter_role();
-    case Keyword::POLICY: return payload_statement(parse_alter_policy());
-    case Keyword::CONNECTOR: return parse_alter_connector();
+    case Keyword::ROLE: return parse_alter_role(p);
+    case Keyword::POLICY: return payload_statement(parse_alter_policy(p));
+    case Keyword::CONNECTOR: return parse_alter_connector(p);
     case Keyword::ICEBERG:
-      TRY(expect_keyword(Keyword::TABLE));
-      return parse_alter_table(true);
+      TRY(p.expect_keyword(Keyword::TABLE));
+      return parse_alter_table(p, true);
     case Keyword::SCHEMA:
       // The schema parser reads the statement from ALTER on.
-      prev_token();
-      prev_token();
-      return parse_alter_schema();
-    case Keyword::USER: return payload_statement(parse_alter_user());
-    case Keyword::OPERATOR: return parse_alter_operator_kind(*this);
-    case Keyword::SEQUENCE: return parse_alter_sequence();
-    default: return parse_alter_statistics();
+      p.prev_token();
+      p.prev_token();
+      return parse_alter_schema(p);
+    case Keyword::USER: return payload_statement(parse_alter_user(p));
+    case Keyword::OPERATOR: return parse_alter_operator_kind(p);
+    case Keyword::SEQUENCE: return parse_alter_sequence(p);
+    default: return parse_alter_statistics(p);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "ast/function_def.h"
 #include "ast/roles.h"
 #include "ast/statement.h"
+#include "parser/ddl/ddl.h"
 #include "parser/ddl/function_set_param.h"
 #include "parser/parser.h"
 
@@ -29,10 +30,10 @@ Result<void> parse_aggregate_target(Parser& p, AlterFunction& alter) {
   }
   const Token& next = p.peek_token_ref().token;
   if (!next.is_keyword(Keyword::ORDER) && next.kind != TokenKind::RParen) {
-    args = TRY(p.parse_aggregate_signature());
+    args = TRY(parse_aggregate_signature(p));
   }
   if (p.parse_keywords({Keyword::ORDER, Keyword::BY})) {
-    alter.aggregate_order_by = TRY(p.parse_aggregate_signature());
+    alter.aggregate_order_by = TRY(parse_aggregate_signature(p));
   }
   TRY(p.expect_token(TokenKind::RParen));
   alter.function.args = std::move(args);
@@ -45,7 +46,7 @@ Result<std::optional<FunctionOperation>> parse_function_single_action(Parser& p)
     return Found(FunctionOperation{FunctionOperation::RenameTo{TRY(p.parse_identifier())}});
   }
   if (p.parse_keywords({Keyword::OWNER, Keyword::TO})) {
-    return Found(FunctionOperation{FunctionOperation::OwnerTo{TRY(p.parse_owner())}});
+    return Found(FunctionOperation{FunctionOperation::OwnerTo{TRY(parse_owner(p))}});
   }
   if (p.parse_keywords({Keyword::SET, Keyword::SCHEMA})) {
     return Found(FunctionOperation{FunctionOperation::SetSchema{TRY(p.parse_object_name(false, false))}});
@@ -141,21 +142,21 @@ Result<FunctionOperation> parse_function_operation(Parser& p) {
 
 }  // namespace
 
-Result<Statement> Parser::parse_alter_function(AlterFunctionKind kind) {
+Result<Statement> parse_alter_function(Parser& p, AlterFunctionKind kind) {
   AlterFunction alter;
   alter.kind = kind;
   if (kind == AlterFunctionKind::Aggregate) {
-    TRY(parse_aggregate_target(*this, alter));
+    TRY(parse_aggregate_target(p, alter));
   } else {
-    alter.function = TRY(parse_function_desc());
+    alter.function = TRY(p.parse_function_desc());
   }
-  TRY_ASSIGN(std::optional<FunctionOperation> single, parse_function_single_action(*this));
+  TRY_ASSIGN(std::optional<FunctionOperation> single, parse_function_single_action(p));
   if (single) {
     alter.operation = std::move(*single);
   } else if (kind != AlterFunctionKind::Function) {
-    return expected("RENAME TO, OWNER TO, or SET SCHEMA", peek_token_ref());
+    return p.expected("RENAME TO, OWNER TO, or SET SCHEMA", p.peek_token_ref());
   } else {
-    alter.operation = TRY(parse_function_operation(*this));
+    alter.operation = TRY(parse_function_operation(p));
   }
   return Statement{Box<AlterFunction>(std::move(alter))};
 }

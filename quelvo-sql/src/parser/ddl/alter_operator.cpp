@@ -1,6 +1,7 @@
 // ALTER OPERATOR, ALTER OPERATOR FAMILY and ALTER OPERATOR CLASS.
 
 #include "ast/operator_def.h"
+#include "parser/ddl/ddl.h"
 #include "parser/ddl/drop_forms.h"
 #include "parser/parser.h"
 
@@ -143,7 +144,7 @@ Result<std::optional<Operation>> parse_group_rename_owner_schema(Parser& p) {
     return Found(Operation{typename Operation::RenameTo{TRY(p.parse_object_name(false, false))}});
   }
   if (p.parse_keywords({Keyword::OWNER, Keyword::TO})) {
-    return Found(Operation{typename Operation::OwnerTo{TRY(p.parse_owner())}});
+    return Found(Operation{typename Operation::OwnerTo{TRY(parse_owner(p))}});
   }
   if (p.parse_keywords({Keyword::SET, Keyword::SCHEMA})) {
     return Found(Operation{typename Operation::SetSchema{TRY(p.parse_object_name(false, false))}});
@@ -163,40 +164,40 @@ Result<Alter> parse_group_target(Parser& p) {
 
 }  // namespace
 
-Result<AlterOperator> Parser::parse_alter_operator() {
-  TRY_ASSIGN(DropOperatorSignature signature, parse_operator_signature(*this));
-  TRY_ASSIGN(AlterOperatorOperation operation, parse_alter_operator_operation(*this));
+Result<AlterOperator> parse_alter_operator(Parser& p) {
+  TRY_ASSIGN(DropOperatorSignature signature, parse_operator_signature(p));
+  TRY_ASSIGN(AlterOperatorOperation operation, parse_alter_operator_operation(p));
   return AlterOperator{std::move(signature.name), std::move(signature.left_type),
                        std::move(signature.right_type), std::move(operation)};
 }
 
-Result<AlterOperatorFamily> Parser::parse_alter_operator_family() {
+Result<AlterOperatorFamily> parse_alter_operator_family(Parser& p) {
   using Op = AlterOperatorFamilyOperation;
-  TRY_ASSIGN(AlterOperatorFamily alter, parse_group_target<AlterOperatorFamily>(*this));
-  if (parse_keyword(Keyword::ADD)) {
-    alter.operation = Op{Op::Add{TRY(parse_items(*this, parse_family_item))}};
+  TRY_ASSIGN(AlterOperatorFamily alter, parse_group_target<AlterOperatorFamily>(p));
+  if (p.parse_keyword(Keyword::ADD)) {
+    alter.operation = Op{Op::Add{TRY(parse_items(p, parse_family_item))}};
     return alter;
   }
-  if (parse_keyword(Keyword::DROP)) {
-    alter.operation = Op{Op::Drop{TRY(parse_items(*this, parse_family_drop_item))}};
+  if (p.parse_keyword(Keyword::DROP)) {
+    alter.operation = Op{Op::Drop{TRY(parse_items(p, parse_family_drop_item))}};
     return alter;
   }
-  TRY_ASSIGN(std::optional<Op> operation, parse_group_rename_owner_schema<Op>(*this));
+  TRY_ASSIGN(std::optional<Op> operation, parse_group_rename_owner_schema<Op>(p));
   if (!operation) {
-    return expected("ADD, DROP, RENAME TO, OWNER TO, or SET SCHEMA after ALTER OPERATOR FAMILY",
-                    peek_token_ref());
+    return p.expected("ADD, DROP, RENAME TO, OWNER TO, or SET SCHEMA after ALTER OPERATOR FAMILY",
+                    p.peek_token_ref());
   }
   alter.operation = std::move(*operation);
   return alter;
 }
 
-Result<AlterOperatorClass> Parser::parse_alter_operator_class() {
+Result<AlterOperatorClass> parse_alter_operator_class(Parser& p) {
   using Op = AlterOperatorClassOperation;
-  TRY_ASSIGN(AlterOperatorClass alter, parse_group_target<AlterOperatorClass>(*this));
-  TRY_ASSIGN(std::optional<Op> operation, parse_group_rename_owner_schema<Op>(*this));
+  TRY_ASSIGN(AlterOperatorClass alter, parse_group_target<AlterOperatorClass>(p));
+  TRY_ASSIGN(std::optional<Op> operation, parse_group_rename_owner_schema<Op>(p));
   if (!operation) {
-    return expected("RENAME TO, OWNER TO, or SET SCHEMA after ALTER OPERATOR CLASS",
-                    peek_token_ref());
+    return p.expected("RENAME TO, OWNER TO, or SET SCHEMA after ALTER OPERATOR CLASS",
+                    p.peek_token_ref());
   }
   alter.operation = std::move(*operation);
   return alter;

@@ -4,6 +4,7 @@
 #include "ast/connector.h"
 #include "ast/policy.h"
 #include "ast/statement.h"
+#include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -23,7 +24,7 @@ Result<AlterPolicyOperation::Apply> parse_policy_apply(Parser& p) {
   if (p.parse_keyword(Keyword::TO)) {
     std::vector<Owner> roles;
     do {
-      roles.push_back(TRY(p.parse_owner()));
+      roles.push_back(TRY(parse_owner(p)));
     } while (!p.is_comma_separated_end(p.options().trailing_commas));
     apply.to = std::move(roles);
   }
@@ -47,29 +48,29 @@ Result<std::optional<AlterConnectorOwner>> parse_connector_owner(Parser& p) {
 
 }  // namespace
 
-Result<AlterPolicy> Parser::parse_alter_policy() {
+Result<AlterPolicy> parse_alter_policy(Parser& p) {
   AlterPolicy alter;
-  alter.name = TRY(parse_identifier());
-  TRY(expect_keyword_is(Keyword::ON));
-  alter.table_name = TRY(parse_object_name(false, false));
-  if (parse_keyword(Keyword::RENAME)) {
-    TRY(expect_keyword_is(Keyword::TO));
-    alter.operation = AlterPolicyOperation{AlterPolicyOperation::Rename{TRY(parse_identifier())}};
+  alter.name = TRY(p.parse_identifier());
+  TRY(p.expect_keyword_is(Keyword::ON));
+  alter.table_name = TRY(p.parse_object_name(false, false));
+  if (p.parse_keyword(Keyword::RENAME)) {
+    TRY(p.expect_keyword_is(Keyword::TO));
+    alter.operation = AlterPolicyOperation{AlterPolicyOperation::Rename{TRY(p.parse_identifier())}};
   } else {
-    alter.operation = AlterPolicyOperation{TRY(parse_policy_apply(*this))};
+    alter.operation = AlterPolicyOperation{TRY(parse_policy_apply(p))};
   }
   return alter;
 }
 
-Result<Statement> Parser::parse_alter_connector() {
+Result<Statement> parse_alter_connector(Parser& p) {
   Statement::AlterConnector alter;
-  alter.name = TRY(parse_identifier());
-  TRY(expect_keyword_is(Keyword::SET));
+  alter.name = TRY(p.parse_identifier());
+  TRY(p.expect_keyword_is(Keyword::SET));
   const Keyword properties[] = {Keyword::DCPROPERTIES};
-  TRY_ASSIGN(std::vector<SqlOption> options, parse_options_with_keywords(properties));
+  TRY_ASSIGN(std::vector<SqlOption> options, p.parse_options_with_keywords(properties));
   if (!options.empty()) alter.properties = std::move(options);
-  if (parse_keyword(Keyword::URL)) alter.url = TRY(parse_literal_string());
-  alter.owner = TRY(parse_connector_owner(*this));
+  if (p.parse_keyword(Keyword::URL)) alter.url = TRY(p.parse_literal_string());
+  alter.owner = TRY(parse_connector_owner(p));
   return Statement{Box<Statement::AlterConnector>(std::move(alter))};
 }
 

@@ -3,6 +3,7 @@
 
 #include "ast/roles.h"
 #include "ast/statement.h"
+#include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 #include "parser/ddl/password_value.h"
 
@@ -52,7 +53,7 @@ Result<AlterRoleOperation> parse_role_options(Parser& p) {
   p.parse_keyword(Keyword::WITH);
   std::vector<RoleOption> options;
   while (true) {
-    TRY_ASSIGN(std::optional<RoleOption> option, p.maybe_parse(&Parser::parse_role_option));
+    TRY_ASSIGN(std::optional<RoleOption> option, p.maybe_parse(parse_role_option));
     if (!option) break;
     options.push_back(std::move(*option));
   }
@@ -68,8 +69,8 @@ Result<Password> parse_password_value(Parser& p) {
   return Password{Expr{std::move(value)}};
 }
 
-Result<RoleOption> Parser::parse_role_option() {
-  const std::optional<Word> word = peek_token_ref().token.word();
+Result<RoleOption> parse_role_option(Parser& p) {
+  const std::optional<Word> word = p.peek_token_ref().token.word();
   const Keyword keyword = word ? word->keyword : Keyword::NoKeyword;
   switch (keyword) {
     case Keyword::BYPASSRLS: case Keyword::NOBYPASSRLS: case Keyword::CONNECTION:
@@ -78,10 +79,10 @@ Result<RoleOption> Parser::parse_role_option() {
     case Keyword::LOGIN: case Keyword::NOLOGIN: case Keyword::PASSWORD:
     case Keyword::REPLICATION: case Keyword::NOREPLICATION: case Keyword::SUPERUSER:
     case Keyword::NOSUPERUSER: case Keyword::VALID:
-      next_token();
+      p.next_token();
       break;
     default:
-      return expected("option", peek_token_ref());
+      return p.expected("option", p.peek_token_ref());
   }
   switch (keyword) {
     case Keyword::BYPASSRLS: case Keyword::NOBYPASSRLS:
@@ -99,39 +100,39 @@ Result<RoleOption> Parser::parse_role_option() {
     case Keyword::SUPERUSER: case Keyword::NOSUPERUSER:
       return RoleOption{RoleOption::SuperUser{keyword == Keyword::SUPERUSER}};
     case Keyword::PASSWORD: {
-      TRY_ASSIGN(Password password, parse_password_value(*this));
+      TRY_ASSIGN(Password password, parse_password_value(p));
       return RoleOption{std::move(password)};
     }
     case Keyword::CONNECTION: {
-      TRY(expect_keyword_is(Keyword::LIMIT));
-      TRY_ASSIGN(ValueWithSpan limit, parse_number_value());
+      TRY(p.expect_keyword_is(Keyword::LIMIT));
+      TRY_ASSIGN(ValueWithSpan limit, p.parse_number_value());
       return RoleOption{RoleOption::ConnectionLimit{Expr{std::move(limit)}}};
     }
     default: {
-      TRY(expect_keyword_is(Keyword::UNTIL));
-      TRY_ASSIGN(ValueWithSpan until, parse_value());
+      TRY(p.expect_keyword_is(Keyword::UNTIL));
+      TRY_ASSIGN(ValueWithSpan until, p.parse_value());
       return RoleOption{RoleOption::ValidUntil{Expr{std::move(until)}}};
     }
   }
 }
 
-Result<Statement> Parser::parse_alter_role() {
-  if (!is_dialect(DialectTypeId::PostgreSql)) {
+Result<Statement> parse_alter_role(Parser& p) {
+  if (!p.is_dialect(DialectTypeId::PostgreSql)) {
     return ParserError::syntax("ALTER ROLE is only support for PostgreSqlDialect, MsSqlDialect");
   }
   Statement::AlterRole statement;
-  statement.name = TRY(parse_identifier());
-  std::optional<ObjectName> in_database = parse_in_database(*this);
-  if (parse_keyword(Keyword::RENAME)) {
-    if (!parse_keyword(Keyword::TO)) return expected("TO after RENAME", peek_token_ref());
-    TRY_ASSIGN(Ident new_name, parse_identifier());
+  statement.name = TRY(p.parse_identifier());
+  std::optional<ObjectName> in_database = parse_in_database(p);
+  if (p.parse_keyword(Keyword::RENAME)) {
+    if (!p.parse_keyword(Keyword::TO)) return p.expected("TO after RENAME", p.peek_token_ref());
+    TRY_ASSIGN(Ident new_name, p.parse_identifier());
     statement.operation = AlterRoleOperation{AlterRoleOperation::RenameRole{std::move(new_name)}};
-  } else if (parse_keyword(Keyword::SET)) {
-    statement.operation = TRY(parse_set_operation(*this, std::move(in_database)));
-  } else if (parse_keyword(Keyword::RESET)) {
-    statement.operation = TRY(parse_reset_operation(*this, std::move(in_database)));
+  } else if (p.parse_keyword(Keyword::SET)) {
+    statement.operation = TRY(parse_set_operation(p, std::move(in_database)));
+  } else if (p.parse_keyword(Keyword::RESET)) {
+    statement.operation = TRY(parse_reset_operation(p, std::move(in_database)));
   } else {
-    statement.operation = TRY(parse_role_options(*this));
+    statement.operation = TRY(parse_role_options(p));
   }
   return Statement{Box<Statement::AlterRole>(std::move(statement))};
 }

@@ -3,6 +3,7 @@
 
 #include "ast/schema_ddl.h"
 #include "ast/statement.h"
+#include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -34,19 +35,19 @@ Result<AlterSchemaOperation> parse_alter_schema_operation(Parser& p) {
   if (p.parse_keywords({Keyword::RENAME, Keyword::TO})) {
     return Op{Op::Rename{TRY(p.parse_object_name(false, false))}};
   }
-  if (p.parse_keywords({Keyword::OWNER, Keyword::TO})) return Op{Op::OwnerTo{TRY(p.parse_owner())}};
+  if (p.parse_keywords({Keyword::OWNER, Keyword::TO})) return Op{Op::OwnerTo{TRY(parse_owner(p))}};
   return p.expected("ALTER SCHEMA operation", p.peek_token_ref());
 }
 
 }  // namespace
 
-Result<Statement> Parser::parse_alter_schema() {
-  TRY(expect_keyword_is(Keyword::ALTER));
-  TRY(expect_keyword_is(Keyword::SCHEMA));
+Result<Statement> parse_alter_schema(Parser& p) {
+  TRY(p.expect_keyword_is(Keyword::ALTER));
+  TRY(p.expect_keyword_is(Keyword::SCHEMA));
   AlterSchema alter;
-  alter.if_exists = parse_keywords({Keyword::IF, Keyword::EXISTS});
-  alter.name = TRY(parse_object_name(false, false));
-  alter.operations.push_back(TRY(parse_alter_schema_operation(*this)));
+  alter.if_exists = p.parse_keywords({Keyword::IF, Keyword::EXISTS});
+  alter.name = TRY(p.parse_object_name(false, false));
+  alter.operations.push_back(TRY(parse_alter_schema_operation(p)));
   return Statement{Box<AlterSchema>(std::move(alter))};
 }
 

@@ -4,6 +4,7 @@
 #include "ast/alter_sequence.h"
 #include "ast/sequence_options.h"
 #include "ast/statement.h"
+#include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -15,7 +16,7 @@ using SequenceOperation = AlterSequenceOperation;
 Result<std::optional<SequenceOperation>> parse_sequence_single_action(Parser& p) {
   using Found = std::optional<SequenceOperation>;
   if (p.parse_keywords({Keyword::OWNER, Keyword::TO})) {
-    return Found(SequenceOperation{SequenceOperation::OwnerTo{TRY(p.parse_owner())}});
+    return Found(SequenceOperation{SequenceOperation::OwnerTo{TRY(parse_owner(p))}});
   }
   if (p.parse_keywords({Keyword::RENAME, Keyword::TO})) {
     return Found(SequenceOperation{SequenceOperation::RenameTo{TRY(p.parse_identifier())}});
@@ -40,19 +41,19 @@ Result<SequenceOptions> parse_restart(Parser& p) {
 
 Result<SequenceOperation> parse_option_changes(Parser& p) {
   SequenceOperation::Options options;
-  options.data_type = TRY(p.parse_sequence_data_type(std::nullopt));
+  options.data_type = TRY(parse_sequence_data_type(p, std::nullopt));
   while (true) {
-    TRY_ASSIGN(std::vector<SequenceOptions> pass, p.parse_sequence_options());
+    TRY_ASSIGN(std::vector<SequenceOptions> pass, parse_sequence_options(p));
     const bool read_options = !pass.empty();
     for (SequenceOptions& option : pass) options.sequence_options.push_back(std::move(option));
     const Token& next = p.peek_token_ref().token;
     if (next.is_keyword(Keyword::AS)) {
-      options.data_type = TRY(p.parse_sequence_data_type(std::move(options.data_type)));
+      options.data_type = TRY(parse_sequence_data_type(p, std::move(options.data_type)));
     } else if (p.parse_keyword(Keyword::RESTART)) {
       options.sequence_options.push_back(TRY(parse_restart(p)));
     } else if (next.is_keyword(Keyword::OWNED) &&
                p.peek_nth_token_ref(1).token.is_keyword(Keyword::BY)) {
-      options.owned_by = TRY(p.parse_sequence_owned_by(std::move(options.owned_by)));
+      options.owned_by = TRY(parse_sequence_owned_by(p, std::move(options.owned_by)));
     } else if (!read_options) {
       break;
     }
@@ -65,15 +66,15 @@ Result<SequenceOperation> parse_option_changes(Parser& p) {
 
 }  // namespace
 
-Result<Statement> Parser::parse_alter_sequence() {
+Result<Statement> parse_alter_sequence(Parser& p) {
   AlterSequence alter;
-  alter.if_exists = parse_keywords({Keyword::IF, Keyword::EXISTS});
-  alter.name = TRY(parse_object_name(false, false));
-  TRY_ASSIGN(std::optional<SequenceOperation> single, parse_sequence_single_action(*this));
+  alter.if_exists = p.parse_keywords({Keyword::IF, Keyword::EXISTS});
+  alter.name = TRY(p.parse_object_name(false, false));
+  TRY_ASSIGN(std::optional<SequenceOperation> single, parse_sequence_single_action(p));
   if (single) {
     alter.operation = std::move(*single);
   } else {
-    alter.operation = TRY(parse_option_changes(*this));
+    alter.operation = TRY(parse_option_changes(p));
   }
   return Statement{Box<AlterSequence>(std::move(alter))};
 }

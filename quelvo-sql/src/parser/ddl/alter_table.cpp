@@ -6,6 +6,7 @@
 #include "ast/statement.h"
 #include "parser/ddl/alter_table_parts.h"
 #include "parser/common/keyword_phrases.h"
+#include "parser/ddl/ddl.h"
 #include "parser/utility/utility.h"
 
 namespace qsql {
@@ -140,40 +141,40 @@ Result<std::optional<Op>> parse_late_alternatives(Parser& p) {
 
 }  // namespace
 
-Result<AlterTableOperation> Parser::parse_alter_table_operation() {
-  const bool postgres = is_dialect(DialectTypeId::PostgreSql);
-  if (parse_keyword(Keyword::ADD)) return parse_alter_table_add(*this);
-  if (parse_keyword(Keyword::RENAME)) return parse_table_rename(*this);
-  if (parse_keyword(Keyword::DISABLE)) return parse_disable(*this);
-  if (parse_keyword(Keyword::ENABLE)) return parse_enable(*this);
-  if (parse_keywords({Keyword::FORCE, Keyword::ROW, Keyword::LEVEL, Keyword::SECURITY})) {
+Result<AlterTableOperation> parse_alter_table_operation(Parser& p) {
+  const bool postgres = p.is_dialect(DialectTypeId::PostgreSql);
+  if (p.parse_keyword(Keyword::ADD)) return parse_alter_table_add(p);
+  if (p.parse_keyword(Keyword::RENAME)) return parse_table_rename(p);
+  if (p.parse_keyword(Keyword::DISABLE)) return parse_disable(p);
+  if (p.parse_keyword(Keyword::ENABLE)) return parse_enable(p);
+  if (p.parse_keywords({Keyword::FORCE, Keyword::ROW, Keyword::LEVEL, Keyword::SECURITY})) {
     return Op{Op::ForceRowLevelSecurity{}};
   }
-  if (parse_keywords({Keyword::NO, Keyword::FORCE, Keyword::ROW, Keyword::LEVEL, Keyword::SECURITY})) {
+  if (p.parse_keywords({Keyword::NO, Keyword::FORCE, Keyword::ROW, Keyword::LEVEL, Keyword::SECURITY})) {
     return Op{Op::NoForceRowLevelSecurity{}};
   }
-  if (parse_keyword(Keyword::DROP)) return parse_alter_table_drop(*this);
-  if (parse_keyword(Keyword::PARTITION)) return parse_rename_partitions(*this);
-  if (parse_keyword(Keyword::CHANGE)) return parse_change_column(*this);
-  if (parse_keyword(Keyword::MODIFY)) return parse_modify_column(*this);
-  if (postgres && parse_keywords({Keyword::ALTER, Keyword::CONSTRAINT})) {
-    return parse_alter_constraint(*this);
+  if (p.parse_keyword(Keyword::DROP)) return parse_alter_table_drop(p);
+  if (p.parse_keyword(Keyword::PARTITION)) return parse_rename_partitions(p);
+  if (p.parse_keyword(Keyword::CHANGE)) return parse_change_column(p);
+  if (p.parse_keyword(Keyword::MODIFY)) return parse_modify_column(p);
+  if (postgres && p.parse_keywords({Keyword::ALTER, Keyword::CONSTRAINT})) {
+    return parse_alter_constraint(p);
   }
-  if (parse_keyword(Keyword::ALTER)) {
-    if (peek_token_ref().token.is_keyword(Keyword::SORTKEY)) {
-      prev_token();
-      return parse_alter_sort_key();
+  if (p.parse_keyword(Keyword::ALTER)) {
+    if (p.peek_token_ref().token.is_keyword(Keyword::SORTKEY)) {
+      p.prev_token();
+      return parse_alter_sort_key(p);
     }
-    return parse_alter_column(*this);
+    return parse_alter_column(p);
   }
-  if (parse_keyword(Keyword::SWAP)) return parse_swap_with(*this);
-  if (postgres && parse_keywords({Keyword::OWNER, Keyword::TO})) {
-    return Op{Op::OwnerTo{TRY(parse_owner())}};
+  if (p.parse_keyword(Keyword::SWAP)) return parse_swap_with(p);
+  if (postgres && p.parse_keywords({Keyword::OWNER, Keyword::TO})) {
+    return Op{Op::OwnerTo{TRY(parse_owner(p))}};
   }
-  if (parse_keywords({Keyword::CLUSTER, Keyword::BY})) return parse_cluster_by(*this);
-  TRY_ASSIGN(std::optional<Op> late, parse_late_alternatives(*this));
+  if (p.parse_keywords({Keyword::CLUSTER, Keyword::BY})) return parse_cluster_by(p);
+  TRY_ASSIGN(std::optional<Op> late, parse_late_alternatives(p));
   if (late) return std::move(*late);
-  return expected(kNoOperation, peek_token_ref());
+  return p.expected(kNoOperation, p.peek_token_ref());
 }
 
 namespace {
@@ -197,19 +198,19 @@ TokenWithSpan statement_end_token(const Parser& p) {
 
 }  // namespace
 
-Result<Statement> Parser::parse_alter_table(bool iceberg) {
+Result<Statement> parse_alter_table(Parser& p, bool iceberg) {
   AlterTable alter;
-  alter.async = parse_keyword(Keyword::ASYNC);
-  alter.if_exists = parse_keywords({Keyword::IF, Keyword::EXISTS});
-  alter.only = parse_keyword(Keyword::ONLY);
-  alter.name = TRY(parse_object_name(false, false));
-  alter.has_asterisk = is_dialect(DialectTypeId::PostgreSql) && consume_token(TokenKind::Mul);
-  alter.on_cluster = TRY(parse_optional_on_cluster(*this));
+  alter.async = p.parse_keyword(Keyword::ASYNC);
+  alter.if_exists = p.parse_keywords({Keyword::IF, Keyword::EXISTS});
+  alter.only = p.parse_keyword(Keyword::ONLY);
+  alter.name = TRY(p.parse_object_name(false, false));
+  alter.has_asterisk = p.is_dialect(DialectTypeId::PostgreSql) && p.consume_token(TokenKind::Mul);
+  alter.on_cluster = TRY(parse_optional_on_cluster(p));
   do {
-    alter.operations.push_back(TRY(parse_alter_table_operation()));
-  } while (!is_comma_separated_end(options_.trailing_commas));
-  alter.location = TRY(parse_table_location(*this));
-  alter.end_token = statement_end_token(*this);
+    alter.operations.push_back(TRY(parse_alter_table_operation(p)));
+  } while (!p.is_comma_separated_end(p.options().trailing_commas));
+  alter.location = TRY(parse_table_location(p));
+  alter.end_token = statement_end_token(p);
   if (iceberg) alter.table_type = AlterTableType::Iceberg;
   return Statement{Box<AlterTable>(std::move(alter))};
 }

@@ -3,6 +3,7 @@
 #include "ast/alter_table.h"
 #include "ast/sequence_options.h"
 #include "parser/ddl/alter_table_parts.h"
+#include "parser/ddl/ddl.h"
 
 namespace qsql {
 
@@ -27,7 +28,7 @@ Result<ColumnOp> parse_add_generated(Parser& p) {
   TRY(p.expect_keyword_is(Keyword::AS));
   TRY(p.expect_keyword_is(Keyword::IDENTITY));
   if (p.consume_token(TokenKind::LParen)) {
-    generated.sequence_options = TRY(p.parse_sequence_options());
+    generated.sequence_options = TRY(parse_sequence_options(p));
     TRY(p.expect_token(TokenKind::RParen));
   }
   return ColumnOp{std::move(generated)};
@@ -49,8 +50,8 @@ Result<ColumnOp> parse_column_action(Parser& p) {
   if (p.parse_keywords({Keyword::SET, Keyword::STORAGE})) {
     return ColumnOp{ColumnOp::SetStorage{TRY(p.parse_storage_type())}};
   }
-  if (p.parse_keywords({Keyword::SET, Keyword::DATA, Keyword::TYPE})) return p.parse_set_data_type(true);
-  if (p.parse_keyword(Keyword::TYPE)) return p.parse_set_data_type(false);
+  if (p.parse_keywords({Keyword::SET, Keyword::DATA, Keyword::TYPE})) return parse_set_data_type(p, true);
+  if (p.parse_keyword(Keyword::TYPE)) return parse_set_data_type(p, false);
   if (p.parse_keywords({Keyword::ADD, Keyword::GENERATED})) return parse_add_generated(p);
   return p.expected(p.is_dialect(DialectTypeId::PostgreSql)
                         ? "SET/DROP NOT NULL, SET/DROP DEFAULT, DROP IDENTITY, DROP EXPRESSION, "
@@ -62,11 +63,11 @@ Result<ColumnOp> parse_column_action(Parser& p) {
 
 }  // namespace
 
-Result<AlterColumnOperation> Parser::parse_set_data_type(bool had_set) {
+Result<AlterColumnOperation> parse_set_data_type(Parser& p, bool had_set) {
   ColumnOp::SetDataType set;
-  set.data_type = TRY(parse_data_type());
-  if (dialect_.supports_alter_column_type_using() && parse_keyword(Keyword::USING)) {
-    set.using_ = TRY(parse_expr());
+  set.data_type = TRY(p.parse_data_type());
+  if (p.dialect().supports_alter_column_type_using() && p.parse_keyword(Keyword::USING)) {
+    set.using_ = TRY(p.parse_expr());
   }
   set.had_set = had_set;
   return ColumnOp{std::move(set)};

@@ -4,6 +4,7 @@
 
 #include "ast/alter_table.h"
 #include "parser/ddl/alter_table_parts.h"
+#include "parser/ddl/ddl.h"
 
 namespace qsql {
 
@@ -21,40 +22,40 @@ Result<Op> parse_drop_column(Parser& p) {
   } else {
     drop.column_names.push_back(TRY(p.parse_identifier()));
   }
-  drop.drop_behavior = p.parse_drop_behavior();
+  drop.drop_behavior = parse_drop_behavior(p);
   return Op{std::move(drop)};
 }
 
 }  // namespace
 
-Result<Partition> Parser::parse_partition_list() {
-  return Partition{Partition::Partitions{TRY(parse_parenthesized_exprs())}};
+Result<Partition> parse_partition_list(Parser& p) {
+  return Partition{Partition::Partitions{TRY(parse_parenthesized_exprs(p))}};
 }
 
-std::optional<DropBehavior> Parser::parse_drop_behavior() {
-  if (parse_keyword(Keyword::RESTRICT)) return DropBehavior::Restrict;
-  if (parse_keyword(Keyword::CASCADE)) return DropBehavior::Cascade;
+std::optional<DropBehavior> parse_drop_behavior(Parser& p) {
+  if (p.parse_keyword(Keyword::RESTRICT)) return DropBehavior::Restrict;
+  if (p.parse_keyword(Keyword::CASCADE)) return DropBehavior::Cascade;
   return std::nullopt;
 }
 
 Result<AlterTableOperation> parse_alter_table_drop(Parser& p) {
   if (p.parse_keywords({Keyword::IF, Keyword::EXISTS, Keyword::PARTITION})) {
-    return Op{Op::DropPartitions{TRY(p.parse_parenthesized_exprs()), true}};
+    return Op{Op::DropPartitions{TRY(parse_parenthesized_exprs(p)), true}};
   }
   if (p.parse_keyword(Keyword::PARTITION)) {
-    return Op{Op::DropPartitions{TRY(p.parse_parenthesized_exprs()), false}};
+    return Op{Op::DropPartitions{TRY(parse_parenthesized_exprs(p)), false}};
   }
   if (p.parse_keyword(Keyword::CONSTRAINT)) {
     const bool if_exists = p.parse_keywords({Keyword::IF, Keyword::EXISTS});
     TRY_ASSIGN(Ident name, p.parse_identifier());
-    return Op{Op::DropConstraint{if_exists, std::move(name), p.parse_drop_behavior()}};
+    return Op{Op::DropConstraint{if_exists, std::move(name), parse_drop_behavior(p)}};
   }
   if (p.parse_keywords({Keyword::PRIMARY, Keyword::KEY})) {
-    return Op{Op::DropPrimaryKey{p.parse_drop_behavior()}};
+    return Op{Op::DropPrimaryKey{parse_drop_behavior(p)}};
   }
   if (p.parse_keywords({Keyword::FOREIGN, Keyword::KEY})) {
     TRY_ASSIGN(Ident name, p.parse_identifier());
-    return Op{Op::DropForeignKey{std::move(name), p.parse_drop_behavior()}};
+    return Op{Op::DropForeignKey{std::move(name), parse_drop_behavior(p)}};
   }
   if (p.parse_keyword(Keyword::INDEX)) return Op{Op::DropIndex{TRY(p.parse_identifier())}};
   if (p.parse_keywords({Keyword::CLUSTERING, Keyword::KEY})) return Op{Op::DropClusteringKey{}};
@@ -62,11 +63,11 @@ Result<AlterTableOperation> parse_alter_table_drop(Parser& p) {
 }
 
 Result<AlterTableOperation> parse_rename_partitions(Parser& p) {
-  TRY_ASSIGN(std::vector<Expr> old_partitions, p.parse_parenthesized_exprs());
+  TRY_ASSIGN(std::vector<Expr> old_partitions, parse_parenthesized_exprs(p));
   TRY(p.expect_keyword_is(Keyword::RENAME));
   TRY(p.expect_keyword_is(Keyword::TO));
   TRY(p.expect_keyword_is(Keyword::PARTITION));
-  TRY_ASSIGN(std::vector<Expr> new_partitions, p.parse_parenthesized_exprs());
+  TRY_ASSIGN(std::vector<Expr> new_partitions, parse_parenthesized_exprs(p));
   return Op{Op::RenamePartitions{std::move(old_partitions), std::move(new_partitions)}};
 }
 

@@ -4,6 +4,7 @@
 
 #include "ast/alter_table.h"
 #include "parser/ddl/alter_table_parts.h"
+#include "parser/ddl/ddl.h"
 
 namespace qsql {
 
@@ -49,13 +50,13 @@ Result<AlterTableOperation> parse_alter_table_auto_increment(Parser& p) {
 }
 
 Result<AlterTableOperation> parse_cluster_by(Parser& p) {
-  return Op{Op::ClusterBy{TRY(p.parse_parenthesized_exprs())}};
+  return Op{Op::ClusterBy{TRY(parse_parenthesized_exprs(p))}};
 }
 
-Result<AlterTableOperation> Parser::parse_alter_sort_key() {
-  TRY(expect_keyword_is(Keyword::ALTER));
-  TRY(expect_keyword_is(Keyword::SORTKEY));
-  return Op{Op::AlterSortKey{TRY(parse_parenthesized_exprs())}};
+Result<AlterTableOperation> parse_alter_sort_key(Parser& p) {
+  TRY(p.expect_keyword_is(Keyword::ALTER));
+  TRY(p.expect_keyword_is(Keyword::SORTKEY));
+  return Op{Op::AlterSortKey{TRY(parse_parenthesized_exprs(p))}};
 }
 
 Result<std::optional<AlterTableOperation>> parse_alter_table_set_options(Parser& p) {

@@ -4,6 +4,7 @@
 #include "ast/alter_table.h"
 #include "parser/ddl/alter_table_parts.h"
 #include "parser/ddl/column_option_mode.h"
+#include "parser/ddl/ddl.h"
 
 namespace qsql {
 
@@ -29,7 +30,7 @@ Result<AlterTableOperation> parse_change_column(Parser& p) {
   change.new_name = TRY(p.parse_identifier());
   change.data_type = TRY(p.parse_data_type());
   change.options = TRY(parse_column_options(p));
-  change.column_position = TRY(p.parse_column_position());
+  change.column_position = TRY(parse_column_position(p));
   return Op{std::move(change)};
 }
 
@@ -39,14 +40,14 @@ Result<AlterTableOperation> parse_modify_column(Parser& p) {
   modify.col_name = TRY(p.parse_identifier());
   modify.data_type = TRY(p.parse_data_type());
   modify.options = TRY(parse_column_options(p));
-  modify.column_position = TRY(p.parse_column_position());
+  modify.column_position = TRY(parse_column_position(p));
   return Op{std::move(modify)};
 }
 
 Result<AlterTableOperation> parse_alter_constraint(Parser& p) {
   TRY_ASSIGN(Ident name, p.parse_identifier());
   TRY_ASSIGN(std::optional<ConstraintCharacteristics> characteristics,
-             p.parse_constraint_characteristics());
+             parse_constraint_characteristics(p));
   if (!characteristics || characteristics->enforced) {
     return p.expected("DEFERRABLE, NOT DEFERRABLE, or INITIALLY after ALTER CONSTRAINT",
                       p.peek_token_ref());

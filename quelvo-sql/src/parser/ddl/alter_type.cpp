@@ -2,6 +2,7 @@
 
 #include "ast/statement.h"
 #include "ast/user_type.h"
+#include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -41,9 +42,9 @@ Result<AlterTypeOperation> parse_alter_type_operation(Parser& p) {
 
 }  // namespace
 
-Result<Statement> Parser::parse_alter_type() {
-  TRY_ASSIGN(ObjectName name, parse_object_name(false, false));
-  TRY_ASSIGN(AlterTypeOperation operation, parse_alter_type_operation(*this));
+Result<Statement> parse_alter_type(Parser& p) {
+  TRY_ASSIGN(ObjectName name, p.parse_object_name(false, false));
+  TRY_ASSIGN(AlterTypeOperation operation, parse_alter_type_operation(p));
   return Statement{Box<AlterType>(AlterType{std::move(name), std::move(operation)})};
 }
 

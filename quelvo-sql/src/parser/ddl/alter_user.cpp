@@ -4,6 +4,7 @@
 #include "ast/statement.h"
 #include "ast/stmt_user.h"
 #include "parser/common/keyword_phrases.h"
+#include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 #include "util/writer.h"
 
@@ -52,7 +53,7 @@ Result<AlterUserRemoveRoleDelegation> parse_remove_delegation(Parser& p) {
 
 Result<AlterUserModifyMfaMethod> parse_modify_mfa_method(Parser& p) {
   AlterUserModifyMfaMethod modify;
-  modify.method = TRY(p.parse_mfa_method());
+  modify.method = TRY(parse_mfa_method(p));
   TRY(p.expect_keyword_is(Keyword::SET));
   TRY(p.expect_keyword_is(Keyword::COMMENT));
   modify.comment = TRY(p.parse_literal_string());
@@ -114,10 +115,10 @@ Result<void> parse_alterations(Parser& p, AlterUser& user) {
                   parse_remove_delegation));
   user.enroll_mfa = p.parse_keywords({Keyword::ENROLL, Keyword::MFA});
   if (p.parse_keywords({Keyword::SET, Keyword::DEFAULT_MFA_METHOD})) {
-    user.set_default_mfa_method = TRY(p.parse_mfa_method());
+    user.set_default_mfa_method = TRY(parse_mfa_method(p));
   }
   if (p.parse_keywords({Keyword::REMOVE, Keyword::MFA, Keyword::METHOD})) {
-    user.remove_mfa_method = TRY(p.parse_mfa_method());
+    user.remove_mfa_method = TRY(parse_mfa_method(p));
   }
   TRY(read_clause(p, {Keyword::MODIFY, Keyword::MFA, Keyword::METHOD}, user.modify_mfa_method,
                   parse_modify_mfa_method));
@@ -139,21 +140,21 @@ Result<void> parse_alterations(Parser& p, AlterUser& user) {
 
 }  // namespace
 
-Result<MfaMethodKind> Parser::parse_mfa_method() {
-  if (parse_keyword(Keyword::PASSKEY)) return MfaMethodKind::PassKey;
-  if (parse_keyword(Keyword::TOTP)) return MfaMethodKind::Totp;
-  if (parse_keyword(Keyword::DUO)) return MfaMethodKind::Duo;
-  return expected("PASSKEY, TOTP or DUO", peek_token_ref());
+Result<MfaMethodKind> parse_mfa_method(Parser& p) {
+  if (p.parse_keyword(Keyword::PASSKEY)) return MfaMethodKind::PassKey;
+  if (p.parse_keyword(Keyword::TOTP)) return MfaMethodKind::Totp;
+  if (p.parse_keyword(Keyword::DUO)) return MfaMethodKind::Duo;
+  return p.expected("PASSKEY, TOTP or DUO", p.peek_token_ref());
 }
 
-Result<AlterUser> Parser::parse_alter_user() {
+Result<AlterUser> parse_alter_user(Parser& p) {
   AlterUser user;
   user.set_tag.delimiter = KeyValueOptionsDelimiter::Comma;
   user.set_props.delimiter = KeyValueOptionsDelimiter::Comma;
-  user.if_exists = parse_keywords({Keyword::IF, Keyword::EXISTS});
-  user.name = TRY(parse_identifier());
-  parse_keyword(Keyword::WITH);
-  TRY(parse_alterations(*this, user));
+  user.if_exists = p.parse_keywords({Keyword::IF, Keyword::EXISTS});
+  user.name = TRY(p.parse_identifier());
+  p.parse_keyword(Keyword::WITH);
+  TRY(parse_alterations(p, user));
   return user;
 }
 

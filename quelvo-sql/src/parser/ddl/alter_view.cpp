@@ -2,6 +2,7 @@
 
 #include "ast/statement.h"
 #include "ast/view_ddl.h"
+#include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -48,7 +49,7 @@ Result<std::optional<ViewOperation>> parse_view_operation(Parser& p) {
   using Found = std::optional<ViewOperation>;
   if (p.parse_keyword(Keyword::ALTER)) return Found(TRY(parse_view_alter_column(p)));
   if (p.parse_keywords({Keyword::OWNER, Keyword::TO})) {
-    return Found(ViewOperation{ViewOperation::OwnerTo{TRY(p.parse_owner())}});
+    return Found(ViewOperation{ViewOperation::OwnerTo{TRY(parse_owner(p))}});
   }
   if (p.parse_keyword(Keyword::RENAME)) return Found(TRY(parse_view_rename(p)));
   if (p.parse_keywords({Keyword::SET, Keyword::SCHEMA})) {
@@ -67,24 +68,24 @@ Result<std::optional<ViewOperation>> parse_view_operation(Parser& p) {
 
 }  // namespace
 
-Result<Statement> Parser::parse_alter_view() {
-  const bool if_exists = parse_keywords({Keyword::IF, Keyword::EXISTS});
-  TRY_ASSIGN(ObjectName name, parse_object_name(false, false));
-  TRY_ASSIGN(std::optional<ViewOperation> operation, parse_view_operation(*this));
+Result<Statement> parse_alter_view(Parser& p) {
+  const bool if_exists = p.parse_keywords({Keyword::IF, Keyword::EXISTS});
+  TRY_ASSIGN(ObjectName name, p.parse_object_name(false, false));
+  TRY_ASSIGN(std::optional<ViewOperation> operation, parse_view_operation(p));
   if (operation) {
     return Statement{Box<Statement::AlterViewOperation>(
         Statement::AlterViewOperation{if_exists, std::move(name), std::move(*operation)})};
   }
   if (if_exists) {
-    return expected("ALTER, OWNER TO, RENAME, SET, or RESET after ALTER VIEW IF EXISTS",
-                    peek_token_ref());
+    return p.expected("ALTER, OWNER TO, RENAME, SET, or RESET after ALTER VIEW IF EXISTS",
+                    p.peek_token_ref());
   }
   Statement::AlterView view;
   view.name = std::move(name);
-  view.columns = TRY(parse_parenthesized_column_list(false, false));
-  view.with_options = TRY(parse_options(Keyword::WITH));
-  TRY(expect_keyword_is(Keyword::AS));
-  view.query = TRY(parse_query_with_stack_check());
+  view.columns = TRY(p.parse_parenthesized_column_list(false, false));
+  view.with_options = TRY(p.parse_options(Keyword::WITH));
+  TRY(p.expect_keyword_is(Keyword::AS));
+  view.query = TRY(p.parse_query_with_stack_check());
   return Statement{Box<Statement::AlterView>(std::move(view))};
 }
 

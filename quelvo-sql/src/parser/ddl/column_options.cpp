@@ -5,6 +5,7 @@
 #include "ast/column.h"
 #include "ast/constraint.h"
 #include "ast/sequence_options.h"
+#include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -31,16 +32,16 @@ Result<ColumnOption> parse_references(Parser& p) {
   key.referred_columns = TRY(p.parse_parenthesized_column_list(false, false));
   while (true) {
     if (!key.match_kind && p.parse_keyword(Keyword::MATCH)) {
-      key.match_kind = TRY(p.parse_match_kind());
+      key.match_kind = TRY(parse_match_kind(p));
     } else if (!key.on_delete && p.parse_keywords({Keyword::ON, Keyword::DELETE})) {
-      key.on_delete = TRY(p.parse_referential_action());
+      key.on_delete = TRY(parse_referential_action(p));
     } else if (!key.on_update && p.parse_keywords({Keyword::ON, Keyword::UPDATE})) {
-      key.on_update = TRY(p.parse_referential_action());
+      key.on_update = TRY(parse_referential_action(p));
     } else {
       break;
     }
   }
-  key.characteristics = TRY(p.parse_constraint_characteristics());
+  key.characteristics = TRY(parse_constraint_characteristics(p));
   return ColumnOption{std::move(key)};
 }
 
@@ -48,7 +49,7 @@ Result<MaybeColumnOption> parse_identity(Parser& p, GeneratedAs generated_as) {
   ColumnOption::Generated generated{generated_as, std::vector<SequenceOptions>{}, std::nullopt,
                                     std::nullopt, true};
   if (p.consume_token(TokenKind::LParen)) {
-    generated.sequence_options = TRY(p.parse_sequence_options());
+    generated.sequence_options = TRY(parse_sequence_options(p));
     TRY(p.expect_token(TokenKind::RParen));
   }
   return option(ColumnOption{std::move(generated)});
@@ -113,7 +114,7 @@ Result<MaybeColumnOption> parse_common_option(Parser& p) {
 Result<MaybeColumnOption> parse_constraint_option(Parser& p) {
   if (p.parse_keywords({Keyword::PRIMARY, Keyword::KEY})) {
     PrimaryKeyConstraint key;
-    key.characteristics = TRY(p.parse_constraint_characteristics());
+    key.characteristics = TRY(parse_constraint_characteristics(p));
     return option(ColumnOption{std::move(key)});
   }
   const bool key_after_unique = p.dialect().supports_key_after_unique_column_option();
@@ -122,12 +123,12 @@ Result<MaybeColumnOption> parse_constraint_option(Parser& p) {
     if (key_after_unique && p.parse_keyword(Keyword::KEY)) {
       unique.index_type_display = KeyOrIndexDisplay::Key;
     }
-    unique.characteristics = TRY(p.parse_constraint_characteristics());
+    unique.characteristics = TRY(parse_constraint_characteristics(p));
     return option(ColumnOption{std::move(unique)});
   }
   if (key_after_unique && p.parse_keyword(Keyword::KEY)) {
     PrimaryKeyConstraint key;
-    key.characteristics = TRY(p.parse_constraint_characteristics());
+    key.characteristics = TRY(parse_constraint_characteristics(p));
     return option(ColumnOption{std::move(key)});
   }
   if (p.parse_keyword(Keyword::REFERENCES)) {
@@ -135,7 +136,7 @@ Result<MaybeColumnOption> parse_constraint_option(Parser& p) {
     return option(std::move(references));
   }
   if (p.parse_keyword(Keyword::CHECK)) {
-    TRY_ASSIGN(CheckConstraint check, p.parse_check_constraint(std::nullopt));
+    TRY_ASSIGN(CheckConstraint check, parse_check_constraint(p, std::nullopt));
     return option(ColumnOption{std::move(check)});
   }
   return MaybeColumnOption();
@@ -163,7 +164,7 @@ Result<MaybeColumnOption> parse_word_first_option(Parser& p) {
     return generated;
   }
   if (mysql && p.parse_keyword(Keyword::AS)) {
-    TRY_ASSIGN(ColumnOption generated, p.parse_as_generated_column_option());
+    TRY_ASSIGN(ColumnOption generated, parse_as_generated_column_option(p));
     return option(std::move(generated));
   }
   if (mysql && p.parse_keyword(Keyword::SRID)) {
@@ -176,24 +177,24 @@ Result<MaybeColumnOption> parse_word_first_option(Parser& p) {
 
 }  // namespace
 
-Result<std::optional<ColumnOption>> Parser::parse_column_option() {
-  TRY_ASSIGN(MaybeColumnOption common, parse_common_option(*this));
+Result<std::optional<ColumnOption>> parse_column_option(Parser& p) {
+  TRY_ASSIGN(MaybeColumnOption common, parse_common_option(p));
   if (common) return common;
-  TRY_ASSIGN(MaybeColumnOption constraint, parse_constraint_option(*this));
+  TRY_ASSIGN(MaybeColumnOption constraint, parse_constraint_option(p));
   if (constraint) return constraint;
-  return parse_word_first_option(*this);
+  return parse_word_first_option(p);
 }
 
-Result<ColumnOption> Parser::parse_as_generated_column_option() {
-  TRY(expect_token(TokenKind::LParen));
-  TRY_ASSIGN(Expr expr, parse_expr());
-  TRY(expect_token(TokenKind::RParen));
+Result<ColumnOption> parse_as_generated_column_option(Parser& p) {
+  TRY(p.expect_token(TokenKind::LParen));
+  TRY_ASSIGN(Expr expr, p.parse_expr());
+  TRY(p.expect_token(TokenKind::RParen));
   ColumnOption::Generated generated{GeneratedAs::Always, std::nullopt, std::move(expr),
                                     std::nullopt, false};
-  if (parse_keyword(Keyword::STORED)) {
+  if (p.parse_keyword(Keyword::STORED)) {
     generated.generated_as = GeneratedAs::ExpStored;
     generated.generation_expr_mode = GeneratedExpressionMode::Stored;
-  } else if (parse_keyword(Keyword::VIRTUAL)) {
+  } else if (p.parse_keyword(Keyword::VIRTUAL)) {
     generated.generation_expr_mode = GeneratedExpressionMode::Virtual;
   }
   return ColumnOption{std::move(generated)};

@@ -1,6 +1,7 @@
 // COMMENT [IF EXISTS] ON <object> IS '<text>' | NULL.
 
 #include "ast/statement.h"
+#include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -37,32 +38,32 @@ Result<std::optional<std::string>> parse_comment_text(Parser& p) {
 
 }  // namespace
 
-Result<Statement> Parser::parse_comment() {
-  const bool if_exists = parse_keywords({Keyword::IF, Keyword::EXISTS});
-  TRY(expect_keyword_is(Keyword::ON));
-  const TokenWithSpan object = next_token();
+Result<Statement> parse_comment(Parser& p) {
+  const bool if_exists = p.parse_keywords({Keyword::IF, Keyword::EXISTS});
+  TRY(p.expect_keyword_is(Keyword::ON));
+  const TokenWithSpan object = p.next_token();
   const std::optional<Word> word = object.token.word();
   const Keyword keyword = word && !word->quote_style ? word->keyword : Keyword::NoKeyword;
   if (keyword == Keyword::ROUTINE) {
     Statement::CommentRoutine comment;
-    comment.routine = TRY(parse_function_desc());
-    TRY(expect_keyword_is(Keyword::IS));
-    comment.comment = TRY(parse_comment_text(*this));
+    comment.routine = TRY(p.parse_function_desc());
+    TRY(p.expect_keyword_is(Keyword::IS));
+    comment.comment = TRY(parse_comment_text(p));
     comment.if_exists = if_exists;
     return Statement{Box<Statement::CommentRoutine>(std::move(comment))};
   }
   Statement::Comment comment;
   if (keyword == Keyword::MATERIALIZED) {
-    TRY(expect_keyword_is(Keyword::VIEW));
+    TRY(p.expect_keyword_is(Keyword::VIEW));
     comment.object_type = CommentObject::MaterializedView;
   } else if (std::optional<CommentObject> kind = comment_object_of(keyword)) {
     comment.object_type = *kind;
   } else {
-    return expected("comment object_type", object);
+    return p.expected("comment object_type", object);
   }
-  comment.object_name = TRY(parse_object_name(false, false));
-  TRY(expect_keyword_is(Keyword::IS));
-  comment.comment = TRY(parse_comment_text(*this));
+  comment.object_name = TRY(p.parse_object_name(false, false));
+  TRY(p.expect_keyword_is(Keyword::IS));
+  comment.comment = TRY(parse_comment_text(p));
   comment.if_exists = if_exists;
   return Statement{Box<Statement::Comment>(std::move(comment))};
 }

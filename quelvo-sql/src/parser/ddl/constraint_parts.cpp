@@ -4,6 +4,7 @@
 
 #include "ast/constraint.h"
 #include "parser/common/keyword_phrases.h"
+#include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -53,65 +54,65 @@ std::optional<IndexType> parse_index_method_keyword(Parser& p) {
 
 // The expression reads in the normal mode, where NOT NULL and COLLATE belong
 // to it again, also when a column option asks from the column mode.
-Result<CheckConstraint> Parser::parse_check_constraint(std::optional<Ident> name) {
-  TRY(expect_token(TokenKind::LParen));
-  const ParserMode saved = mode();
-  set_mode(ParserMode::Normal);
-  Result<Expr> expr = parse_expr();
-  set_mode(saved);
+Result<CheckConstraint> parse_check_constraint(Parser& p, std::optional<Ident> name) {
+  TRY(p.expect_token(TokenKind::LParen));
+  const ParserMode saved = p.mode();
+  p.set_mode(ParserMode::Normal);
+  Result<Expr> expr = p.parse_expr();
+  p.set_mode(saved);
   TRY_ASSIGN(Expr condition, std::move(expr));
-  TRY(expect_token(TokenKind::RParen));
+  TRY(p.expect_token(TokenKind::RParen));
   CheckConstraint check{std::move(name), Box<Expr>(std::move(condition)), std::nullopt};
-  if (parse_keyword(Keyword::ENFORCED)) {
+  if (p.parse_keyword(Keyword::ENFORCED)) {
     check.enforced = true;
-  } else if (parse_keywords({Keyword::NOT, Keyword::ENFORCED})) {
+  } else if (p.parse_keywords({Keyword::NOT, Keyword::ENFORCED})) {
     check.enforced = false;
   }
   return check;
 }
 
-Result<ReferentialAction> Parser::parse_referential_action() {
-  if (std::optional<ReferentialAction> action = parse_keyword_phrase(*this, kReferentialActions)) {
+Result<ReferentialAction> parse_referential_action(Parser& p) {
+  if (std::optional<ReferentialAction> action = parse_keyword_phrase(p, kReferentialActions)) {
     return *action;
   }
-  return expected("one of RESTRICT, CASCADE, SET NULL, NO ACTION or SET DEFAULT",
-                  peek_token_ref());
+  return p.expected("one of RESTRICT, CASCADE, SET NULL, NO ACTION or SET DEFAULT",
+                  p.peek_token_ref());
 }
 
-Result<ConstraintReferenceMatchKind> Parser::parse_match_kind() {
-  if (std::optional<ConstraintReferenceMatchKind> kind = parse_keyword_phrase(*this, kMatchKinds)) {
+Result<ConstraintReferenceMatchKind> parse_match_kind(Parser& p) {
+  if (std::optional<ConstraintReferenceMatchKind> kind = parse_keyword_phrase(p, kMatchKinds)) {
     return *kind;
   }
-  return expected("one of FULL, PARTIAL or SIMPLE", peek_token_ref());
+  return p.expected("one of FULL, PARTIAL or SIMPLE", p.peek_token_ref());
 }
 
-Result<std::optional<ConstraintCharacteristics>> Parser::parse_constraint_characteristics() {
+Result<std::optional<ConstraintCharacteristics>> parse_constraint_characteristics(Parser& p) {
   ConstraintCharacteristics characteristics;
   bool read_any = false;
   while (true) {
     bool read = false;
     if (!characteristics.deferrable) {
-      if (parse_keywords({Keyword::NOT, Keyword::DEFERRABLE})) {
+      if (p.parse_keywords({Keyword::NOT, Keyword::DEFERRABLE})) {
         characteristics.deferrable = false;
-      } else if (parse_keyword(Keyword::DEFERRABLE)) {
+      } else if (p.parse_keyword(Keyword::DEFERRABLE)) {
         characteristics.deferrable = true;
       }
       read = read || characteristics.deferrable.has_value();
     }
-    if (!characteristics.initially && parse_keyword(Keyword::INITIALLY)) {
-      if (parse_keyword(Keyword::DEFERRED)) {
+    if (!characteristics.initially && p.parse_keyword(Keyword::INITIALLY)) {
+      if (p.parse_keyword(Keyword::DEFERRED)) {
         characteristics.initially = DeferrableInitial::Deferred;
-      } else if (parse_keyword(Keyword::IMMEDIATE)) {
+      } else if (p.parse_keyword(Keyword::IMMEDIATE)) {
         characteristics.initially = DeferrableInitial::Immediate;
       } else {
-        return expected("one of DEFERRED or IMMEDIATE", peek_token_ref());
+        return p.expected("one of DEFERRED or IMMEDIATE", p.peek_token_ref());
       }
       read = true;
     }
     if (!characteristics.enforced) {
-      if (parse_keyword(Keyword::ENFORCED)) {
+      if (p.parse_keyword(Keyword::ENFORCED)) {
         characteristics.enforced = true;
-      } else if (parse_keywords({Keyword::NOT, Keyword::ENFORCED})) {
+      } else if (p.parse_keywords({Keyword::NOT, Keyword::ENFORCED})) {
         characteristics.enforced = false;
       }
       read = read || characteristics.enforced.has_value();
@@ -123,9 +124,9 @@ Result<std::optional<ConstraintCharacteristics>> Parser::parse_constraint_charac
   return std::optional<ConstraintCharacteristics>(characteristics);
 }
 
-Result<IndexType> Parser::parse_index_type() {
-  if (std::optional<IndexType> method = parse_index_method_keyword(*this)) return *method;
-  TRY_ASSIGN(Ident name, parse_identifier());
+Result<IndexType> parse_index_type(Parser& p) {
+  if (std::optional<IndexType> method = parse_index_method_keyword(p)) return *method;
+  TRY_ASSIGN(Ident name, p.parse_identifier());
   return IndexType{IndexType::Custom{std::move(name)}};
 }
 

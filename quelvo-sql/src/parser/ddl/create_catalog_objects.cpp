@@ -9,6 +9,7 @@
 #include "ast/function.h"
 #include "ast/statement.h"
 #include "ast/statistics.h"
+#include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 #include "util/writer.h"
 
@@ -58,90 +59,90 @@ Result<CreateServerOption> parse_server_option(Parser& p) {
 
 }  // namespace
 
-Result<Statement> Parser::parse_create_statistics() {
+Result<Statement> parse_create_statistics(Parser& p) {
   CreateStatistics statistics;
-  statistics.if_not_exists = parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
-  const Token& next = peek_token().token;
+  statistics.if_not_exists = p.parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
+  const Token& next = p.peek_token().token;
   if (statistics.if_not_exists ||
       !(next.is_keyword(Keyword::ON) || next.kind == TokenKind::LParen)) {
-    statistics.name = TRY(parse_object_name(false, false));
+    statistics.name = TRY(p.parse_object_name(false, false));
   }
-  if (consume_token(TokenKind::LParen)) {
+  if (p.consume_token(TokenKind::LParen)) {
     statistics.kinds =
-        TRY(parse_comma_separated(&Parser::parse_identifier, options_.trailing_commas));
-    TRY(expect_token(TokenKind::RParen));
+        TRY(p.parse_comma_separated(&Parser::parse_identifier, p.options().trailing_commas));
+    TRY(p.expect_token(TokenKind::RParen));
   }
-  TRY(expect_keyword_is(Keyword::ON));
+  TRY(p.expect_keyword_is(Keyword::ON));
   statistics.expressions =
-      TRY(parse_comma_separated(parse_statistics_expression, options_.trailing_commas));
-  TRY(expect_keyword_is(Keyword::FROM));
-  statistics.table = TRY(parse_object_name(false, false));
+      TRY(p.parse_comma_separated(parse_statistics_expression, p.options().trailing_commas));
+  TRY(p.expect_keyword_is(Keyword::FROM));
+  statistics.table = TRY(p.parse_object_name(false, false));
   return Statement{Box<CreateStatistics>(std::move(statistics))};
 }
 
-Result<Statement> Parser::parse_create_collation() {
+Result<Statement> parse_create_collation(Parser& p) {
   CreateCollation collation;
-  collation.if_not_exists = parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
-  collation.name = TRY(parse_object_name(false, false));
-  if (parse_keyword(Keyword::FROM)) {
-    collation.definition.kind = CreateCollationDefinition::From{TRY(parse_object_name(false, false))};
-  } else if (consume_token(TokenKind::LParen)) {
+  collation.if_not_exists = p.parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
+  collation.name = TRY(p.parse_object_name(false, false));
+  if (p.parse_keyword(Keyword::FROM)) {
+    collation.definition.kind = CreateCollationDefinition::From{TRY(p.parse_object_name(false, false))};
+  } else if (p.consume_token(TokenKind::LParen)) {
     collation.definition.kind = CreateCollationDefinition::Options{
-        TRY(parse_comma_separated(&Parser::parse_sql_option, options_.trailing_commas))};
-    TRY(expect_token(TokenKind::RParen));
+        TRY(p.parse_comma_separated(&Parser::parse_sql_option, p.options().trailing_commas))};
+    TRY(p.expect_token(TokenKind::RParen));
   } else {
-    return expected("FROM or parenthesized option list after CREATE COLLATION name", peek_token());
+    return p.expected("FROM or parenthesized option list after CREATE COLLATION name", p.peek_token());
   }
   return Statement{Box<CreateCollation>(std::move(collation))};
 }
 
-Result<Statement> Parser::parse_create_extension() {
+Result<Statement> parse_create_extension(Parser& p) {
   CreateExtension extension;
-  extension.if_not_exists = parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
-  extension.name = TRY(parse_identifier());
-  if (parse_keyword(Keyword::WITH)) {
-    if (parse_keyword(Keyword::SCHEMA)) extension.schema = TRY(parse_identifier());
-    if (parse_keyword(Keyword::VERSION)) extension.version = TRY(parse_identifier());
-    extension.cascade = parse_keyword(Keyword::CASCADE);
+  extension.if_not_exists = p.parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
+  extension.name = TRY(p.parse_identifier());
+  if (p.parse_keyword(Keyword::WITH)) {
+    if (p.parse_keyword(Keyword::SCHEMA)) extension.schema = TRY(p.parse_identifier());
+    if (p.parse_keyword(Keyword::VERSION)) extension.version = TRY(p.parse_identifier());
+    extension.cascade = p.parse_keyword(Keyword::CASCADE);
   }
   return Statement{Box<CreateExtension>(std::move(extension))};
 }
 
-Result<Statement> Parser::parse_create_server() {
+Result<Statement> parse_create_server(Parser& p) {
   CreateServerStatement server;
-  server.if_not_exists = parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
-  server.name = TRY(parse_object_name(false, false));
-  if (parse_keyword(Keyword::TYPE)) server.server_type = TRY(parse_identifier());
-  if (parse_keyword(Keyword::VERSION)) server.version = TRY(parse_identifier());
-  TRY(expect_keyword_is(Keyword::FOREIGN));
-  TRY(expect_keyword_is(Keyword::DATA));
-  TRY(expect_keyword_is(Keyword::WRAPPER));
-  server.foreign_data_wrapper = TRY(parse_object_name(false, false));
-  if (parse_keyword(Keyword::OPTIONS)) {
-    TRY(expect_token(TokenKind::LParen));
-    server.options = TRY(parse_comma_separated(parse_server_option, options_.trailing_commas));
-    TRY(expect_token(TokenKind::RParen));
+  server.if_not_exists = p.parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
+  server.name = TRY(p.parse_object_name(false, false));
+  if (p.parse_keyword(Keyword::TYPE)) server.server_type = TRY(p.parse_identifier());
+  if (p.parse_keyword(Keyword::VERSION)) server.version = TRY(p.parse_identifier());
+  TRY(p.expect_keyword_is(Keyword::FOREIGN));
+  TRY(p.expect_keyword_is(Keyword::DATA));
+  TRY(p.expect_keyword_is(Keyword::WRAPPER));
+  server.foreign_data_wrapper = TRY(p.parse_object_name(false, false));
+  if (p.parse_keyword(Keyword::OPTIONS)) {
+    TRY(p.expect_token(TokenKind::LParen));
+    server.options = TRY(p.parse_comma_separated(parse_server_option, p.options().trailing_commas));
+    TRY(p.expect_token(TokenKind::RParen));
   }
   return Statement{Box<CreateServerStatement>(std::move(server))};
 }
 
-Result<Statement> Parser::parse_create_connector() {
+Result<Statement> parse_create_connector(Parser& p) {
   CreateConnector connector;
-  connector.if_not_exists = parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
-  connector.name = TRY(parse_identifier());
-  if (parse_keyword(Keyword::TYPE)) connector.connector_type = TRY(parse_literal_string());
-  if (parse_keyword(Keyword::URL)) connector.url = TRY(parse_literal_string());
-  connector.comment = TRY(parse_connector_comment());
+  connector.if_not_exists = p.parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
+  connector.name = TRY(p.parse_identifier());
+  if (p.parse_keyword(Keyword::TYPE)) connector.connector_type = TRY(p.parse_literal_string());
+  if (p.parse_keyword(Keyword::URL)) connector.url = TRY(p.parse_literal_string());
+  connector.comment = TRY(parse_connector_comment(p));
   static constexpr Keyword kWithDcProperties[] = {Keyword::WITH, Keyword::DCPROPERTIES};
-  TRY_ASSIGN(std::vector<SqlOption> properties, parse_options_with_keywords(kWithDcProperties));
+  TRY_ASSIGN(std::vector<SqlOption> properties, p.parse_options_with_keywords(kWithDcProperties));
   if (!properties.empty()) connector.with_dcproperties = std::move(properties);
   return Statement{Box<CreateConnector>(std::move(connector))};
 }
 
-Result<std::optional<CommentDef>> Parser::parse_connector_comment() {
-  if (!parse_keyword(Keyword::COMMENT)) return std::optional<CommentDef>();
-  const bool with_eq = consume_token(TokenKind::Eq);
-  TRY_ASSIGN(std::string text, parse_comment_value());
+Result<std::optional<CommentDef>> parse_connector_comment(Parser& p) {
+  if (!p.parse_keyword(Keyword::COMMENT)) return std::optional<CommentDef>();
+  const bool with_eq = p.consume_token(TokenKind::Eq);
+  TRY_ASSIGN(std::string text, p.parse_comment_value());
   if (with_eq) return std::optional(CommentDef{CommentDef::WithEq{std::move(text)}});
   return std::optional(CommentDef{CommentDef::WithoutEq{std::move(text)}});
 }

@@ -9,6 +9,7 @@
 #include "ast/statement.h"
 #include "ast/view_ddl.h"
 #include "ast/view_params.h"
+#include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 #include "parser/payload_statement.h"
 
@@ -79,104 +80,104 @@ bool starts_view(const Parser& p) {
 std::optional<Result<Statement>> parse_replaceable_form(Parser& p, const CreateModifiers& m,
                                                         std::optional<CreateViewParams>& params) {
   if (peek_keywords(p, {Keyword::SNAPSHOT, Keyword::TABLE})) {
-    return p.parse_create_snapshot_table();
+    return parse_create_snapshot_table(p);
   }
   if (p.parse_keyword(Keyword::TABLE)) {
-    return p.parse_create_table(m.or_replace, m.temporary, m.global_or_local(), m.transient,
+    return parse_create_table(p, m.or_replace, m.temporary, m.global_or_local(), m.transient,
                                 m.volatile_, m.multiset);
   }
   if (starts_view(p)) {
     return payload_statement(
-        p.parse_create_view(m.or_alter, m.or_replace, m.temporary, std::move(params)));
+        parse_create_view(p, m.or_alter, m.or_replace, m.temporary, std::move(params)));
   }
-  if (p.parse_keyword(Keyword::POLICY)) return p.parse_create_policy();
-  if (p.parse_keyword(Keyword::EXTERNAL)) return p.parse_create_external_table(m.or_replace);
+  if (p.parse_keyword(Keyword::POLICY)) return parse_create_policy(p);
+  if (p.parse_keyword(Keyword::EXTERNAL)) return parse_create_external_table(p, m.or_replace);
   if (p.parse_keyword(Keyword::FUNCTION)) {
-    return p.parse_create_function(m.or_alter, m.or_replace, m.temporary);
+    return parse_create_function(p, m.or_alter, m.or_replace, m.temporary);
   }
-  if (p.parse_keyword(Keyword::DOMAIN)) return p.parse_create_domain();
+  if (p.parse_keyword(Keyword::DOMAIN)) return parse_create_domain(p);
   if (p.parse_keyword(Keyword::TRIGGER)) {
-    return p.parse_create_trigger(m.temporary, m.or_alter, m.or_replace, false);
+    return parse_create_trigger(p, m.temporary, m.or_alter, m.or_replace, false);
   }
   if (p.parse_keywords({Keyword::CONSTRAINT, Keyword::TRIGGER})) {
-    return p.parse_create_trigger(m.temporary, m.or_alter, m.or_replace, true);
+    return parse_create_trigger(p, m.temporary, m.or_alter, m.or_replace, true);
   }
-  if (p.parse_keyword(Keyword::MACRO)) return p.parse_create_macro(m.or_replace, m.temporary);
-  if (p.parse_keyword(Keyword::SECRET)) return p.parse_create_secret(m.or_replace, m.temporary);
-  if (p.parse_keyword(Keyword::USER)) return p.parse_create_user(m.or_replace);
+  if (p.parse_keyword(Keyword::MACRO)) return parse_create_macro(p, m.or_replace, m.temporary);
+  if (p.parse_keyword(Keyword::SECRET)) return parse_create_secret(p, m.or_replace, m.temporary);
+  if (p.parse_keyword(Keyword::USER)) return parse_create_user(p, m.or_replace);
   return std::nullopt;
 }
 
 Result<Statement> parse_create_operator_form(Parser& p) {
-  if (p.parse_keyword(Keyword::FAMILY)) return p.parse_create_operator_family();
-  if (p.parse_keyword(Keyword::CLASS)) return p.parse_create_operator_class();
-  return p.parse_create_operator();
+  if (p.parse_keyword(Keyword::FAMILY)) return parse_create_operator_family(p);
+  if (p.parse_keyword(Keyword::CLASS)) return parse_create_operator_class(p);
+  return parse_create_operator(p);
 }
 
 // The forms that take no OR REPLACE.
 Result<Statement> parse_other_form(Parser& p, const CreateModifiers& m,
                                    const std::optional<CreateViewParams>& params) {
-  if (p.parse_keyword(Keyword::EXTENSION)) return p.parse_create_extension();
+  if (p.parse_keyword(Keyword::EXTENSION)) return parse_create_extension(p);
   if (p.parse_keyword(Keyword::STATISTICS)) {
     if (m.any_table_or_view_modifier() || params.has_value()) {
       return p.error_before_next_token("CREATE STATISTICS does not take table or view modifiers");
     }
-    return p.parse_create_statistics();
+    return parse_create_statistics(p);
   }
-  if (p.parse_keyword(Keyword::INDEX)) return payload_statement(p.parse_create_index(false));
+  if (p.parse_keyword(Keyword::INDEX)) return payload_statement(parse_create_index(p, false));
   if (p.parse_keywords({Keyword::UNIQUE, Keyword::INDEX})) {
-    return payload_statement(p.parse_create_index(true));
+    return payload_statement(parse_create_index(p, true));
   }
-  if (p.parse_keyword(Keyword::VIRTUAL)) return p.parse_create_virtual_table();
-  if (p.parse_keyword(Keyword::SCHEMA)) return p.parse_create_schema();
-  if (p.parse_keyword(Keyword::DATABASE)) return p.parse_create_database();
-  if (p.parse_keyword(Keyword::ROLE)) return p.parse_create_role();
-  if (p.parse_keyword(Keyword::SEQUENCE)) return p.parse_create_sequence(m.temporary);
-  if (p.parse_keyword(Keyword::COLLATION)) return p.parse_create_collation();
-  if (p.parse_keyword(Keyword::TYPE)) return p.parse_create_type();
-  if (p.parse_keyword(Keyword::PROCEDURE)) return p.parse_create_procedure(m.or_alter);
-  if (p.parse_keyword(Keyword::CONNECTOR)) return p.parse_create_connector();
+  if (p.parse_keyword(Keyword::VIRTUAL)) return parse_create_virtual_table(p);
+  if (p.parse_keyword(Keyword::SCHEMA)) return parse_create_schema(p);
+  if (p.parse_keyword(Keyword::DATABASE)) return parse_create_database(p);
+  if (p.parse_keyword(Keyword::ROLE)) return parse_create_role(p);
+  if (p.parse_keyword(Keyword::SEQUENCE)) return parse_create_sequence(p, m.temporary);
+  if (p.parse_keyword(Keyword::COLLATION)) return parse_create_collation(p);
+  if (p.parse_keyword(Keyword::TYPE)) return parse_create_type(p);
+  if (p.parse_keyword(Keyword::PROCEDURE)) return parse_create_procedure(p, m.or_alter);
+  if (p.parse_keyword(Keyword::CONNECTOR)) return parse_create_connector(p);
   if (p.parse_keyword(Keyword::OPERATOR)) return parse_create_operator_form(p);
-  if (p.parse_keyword(Keyword::SERVER)) return p.parse_create_server();
+  if (p.parse_keyword(Keyword::SERVER)) return parse_create_server(p);
   return p.expected("an object type after CREATE", p.peek_token_ref());
 }
 
 }  // namespace
 
-Result<Statement> Parser::parse_create() {
-  const CreateModifiers modifiers = parse_create_modifiers(*this);
-  TRY_ASSIGN(std::optional<CreateViewParams> view_params, parse_create_view_params());
+Result<Statement> parse_create(Parser& p) {
+  const CreateModifiers modifiers = parse_create_modifiers(p);
+  TRY_ASSIGN(std::optional<CreateViewParams> view_params, parse_create_view_params(p));
   if (std::optional<Result<Statement>> form =
-          parse_replaceable_form(*this, modifiers, view_params)) {
+          parse_replaceable_form(p, modifiers, view_params)) {
     return std::move(*form);
   }
   if (modifiers.or_replace) {
-    return expected("[EXTERNAL] TABLE or [MATERIALIZED] VIEW or FUNCTION after CREATE OR REPLACE",
-                    peek_token_ref());
+    return p.expected("[EXTERNAL] TABLE or [MATERIALIZED] VIEW or FUNCTION after CREATE OR REPLACE",
+                    p.peek_token_ref());
   }
-  return parse_other_form(*this, modifiers, view_params);
+  return parse_other_form(p, modifiers, view_params);
 }
 
-Result<std::optional<CreateViewParams>> Parser::parse_create_view_params() {
+Result<std::optional<CreateViewParams>> parse_create_view_params(Parser& p) {
   CreateViewParams params;
   bool written = false;
-  if (parse_keyword(Keyword::ALGORITHM)) {
-    TRY(expect_token(TokenKind::Eq));
+  if (p.parse_keyword(Keyword::ALGORITHM)) {
+    TRY(p.expect_token(TokenKind::Eq));
     TRY_ASSIGN(Keyword algorithm,
-               expect_one_of_keywords({Keyword::UNDEFINED, Keyword::MERGE, Keyword::TEMPTABLE}));
+               p.expect_one_of_keywords({Keyword::UNDEFINED, Keyword::MERGE, Keyword::TEMPTABLE}));
     params.algorithm = algorithm == Keyword::UNDEFINED ? CreateViewAlgorithm::Undefined
                        : algorithm == Keyword::MERGE   ? CreateViewAlgorithm::Merge
                                                        : CreateViewAlgorithm::TempTable;
     written = true;
   }
-  if (parse_keyword(Keyword::DEFINER)) {
-    TRY(expect_token(TokenKind::Eq));
-    TRY_ASSIGN(GranteeName definer, parse_grantee_name());
+  if (p.parse_keyword(Keyword::DEFINER)) {
+    TRY(p.expect_token(TokenKind::Eq));
+    TRY_ASSIGN(GranteeName definer, parse_grantee_name(p));
     params.definer = std::move(definer);
     written = true;
   }
-  if (parse_keywords({Keyword::SQL, Keyword::SECURITY})) {
-    TRY_ASSIGN(Keyword security, expect_one_of_keywords({Keyword::DEFINER, Keyword::INVOKER}));
+  if (p.parse_keywords({Keyword::SQL, Keyword::SECURITY})) {
+    TRY_ASSIGN(Keyword security, p.expect_one_of_keywords({Keyword::DEFINER, Keyword::INVOKER}));
     params.security =
         security == Keyword::DEFINER ? CreateViewSecurity::Definer : CreateViewSecurity::Invoker;
     written = true;
@@ -187,9 +188,9 @@ Result<std::optional<CreateViewParams>> Parser::parse_create_view_params() {
 
 // No dialect of this system has CREATE MACRO: the word goes back, to be
 // reported as the object type it is not.
-Result<Statement> Parser::parse_create_macro(bool, bool) {
-  prev_token();
-  return expected("an object type after CREATE", peek_token_ref());
+Result<Statement> parse_create_macro(Parser& p, bool, bool) {
+  p.prev_token();
+  return p.expected("an object type after CREATE", p.peek_token_ref());
 }
 
 }  // namespace qsql

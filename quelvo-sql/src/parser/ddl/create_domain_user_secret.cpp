@@ -5,6 +5,7 @@
 #include "ast/statement.h"
 #include "ast/stmt_user.h"
 #include "ast/user_type.h"
+#include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -28,61 +29,61 @@ Result<SecretOption> parse_secret_option(Parser& p) {
 
 }  // namespace
 
-Result<Statement> Parser::parse_create_domain() {
+Result<Statement> parse_create_domain(Parser& p) {
   CreateDomain domain;
-  domain.name = TRY(parse_object_name(false, false));
-  TRY(expect_keyword_is(Keyword::AS));
-  domain.data_type = TRY(parse_data_type());
-  if (parse_keyword(Keyword::COLLATE)) domain.collation = TRY(parse_identifier());
-  if (parse_keyword(Keyword::DEFAULT)) domain.default_ = TRY(parse_expr());
+  domain.name = TRY(p.parse_object_name(false, false));
+  TRY(p.expect_keyword_is(Keyword::AS));
+  domain.data_type = TRY(p.parse_data_type());
+  if (p.parse_keyword(Keyword::COLLATE)) domain.collation = TRY(p.parse_identifier());
+  if (p.parse_keyword(Keyword::DEFAULT)) domain.default_ = TRY(p.parse_expr());
   while (true) {
-    TRY_ASSIGN(std::optional<TableConstraint> constraint, parse_table_constraint());
+    TRY_ASSIGN(std::optional<TableConstraint> constraint, parse_table_constraint(p));
     if (!constraint) break;
     domain.constraints.push_back(std::move(*constraint));
   }
   return Statement{Box<CreateDomain>(std::move(domain))};
 }
 
-Result<Statement> Parser::parse_create_user(bool or_replace) {
+Result<Statement> parse_create_user(Parser& p, bool or_replace) {
   CreateUser user;
   user.or_replace = or_replace;
-  user.if_not_exists = parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
-  user.name = TRY(parse_identifier());
+  user.if_not_exists = p.parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
+  user.name = TRY(p.parse_identifier());
   static constexpr Keyword kOptionsEnd[] = {Keyword::WITH, Keyword::TAG};
-  user.options = TRY(parse_key_value_options(false, kOptionsEnd));
+  user.options = TRY(p.parse_key_value_options(false, kOptionsEnd));
   user.options.delimiter = KeyValueOptionsDelimiter::Space;
   // WITH belongs to TAG: alone, the rendering would have no place for it.
-  user.with_tags = parse_keywords({Keyword::WITH, Keyword::TAG});
-  if (user.with_tags || parse_keyword(Keyword::TAG)) {
-    user.tags = TRY(parse_key_value_options(true, {}));
+  user.with_tags = p.parse_keywords({Keyword::WITH, Keyword::TAG});
+  if (user.with_tags || p.parse_keyword(Keyword::TAG)) {
+    user.tags = TRY(p.parse_key_value_options(true, {}));
   }
   user.tags.delimiter = KeyValueOptionsDelimiter::Comma;
   return Statement{Box<CreateUser>(std::move(user))};
 }
 
-Result<Statement> Parser::parse_create_secret(bool or_replace, bool temporary) {
+Result<Statement> parse_create_secret(Parser& p, bool or_replace, bool temporary) {
   Statement::CreateSecret secret;
   secret.or_replace = or_replace;
   if (temporary) secret.temporary = true;
-  secret.if_not_exists = parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
-  if (peek_token().token.kind != TokenKind::LParen) {
-    if (parse_keyword(Keyword::IN)) {
-      secret.storage_specifier = parse_secret_identifier(*this);
+  secret.if_not_exists = p.parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
+  if (p.peek_token().token.kind != TokenKind::LParen) {
+    if (p.parse_keyword(Keyword::IN)) {
+      secret.storage_specifier = parse_secret_identifier(p);
     } else {
-      secret.name = parse_secret_identifier(*this);
+      secret.name = parse_secret_identifier(p);
     }
-    if (!secret.storage_specifier && peek_token().token.kind != TokenKind::LParen &&
-        parse_keyword(Keyword::IN)) {
-      secret.storage_specifier = parse_secret_identifier(*this);
+    if (!secret.storage_specifier && p.peek_token().token.kind != TokenKind::LParen &&
+        p.parse_keyword(Keyword::IN)) {
+      secret.storage_specifier = parse_secret_identifier(p);
     }
   }
-  TRY(expect_token(TokenKind::LParen));
-  TRY(expect_keyword_is(Keyword::TYPE));
-  secret.secret_type = TRY(parse_identifier());
-  if (consume_token(TokenKind::Comma)) {
-    secret.options = TRY(parse_comma_separated(parse_secret_option, options_.trailing_commas));
+  TRY(p.expect_token(TokenKind::LParen));
+  TRY(p.expect_keyword_is(Keyword::TYPE));
+  secret.secret_type = TRY(p.parse_identifier());
+  if (p.consume_token(TokenKind::Comma)) {
+    secret.options = TRY(p.parse_comma_separated(parse_secret_option, p.options().trailing_commas));
   }
-  TRY(expect_token(TokenKind::RParen));
+  TRY(p.expect_token(TokenKind::RParen));
   return Statement{Box<Statement::CreateSecret>(std::move(secret))};
 }
 

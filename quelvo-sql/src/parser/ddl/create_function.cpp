@@ -9,6 +9,7 @@
 #include "ast/operate_function_arg.h"
 #include "ast/short_clauses.h"
 #include "ast/statement.h"
+#include "parser/ddl/ddl.h"
 #include "parser/ddl/function_set_param.h"
 #include "parser/common/name_building.h"
 #include "parser/parser.h"
@@ -39,7 +40,7 @@ constexpr std::string_view kCalledOnNullRepeat =
 Result<bool> parse_function_option(Parser& p, CreateFunction& function) {
   if (p.parse_keyword(Keyword::AS)) {
     if (function.function_body) return specified_more_than_once(kAsRepeat);
-    function.function_body = TRY(p.parse_create_function_body_string());
+    function.function_body = TRY(parse_create_function_body_string(p));
   } else if (p.parse_keyword(Keyword::LANGUAGE)) {
     if (function.language) return specified_more_than_once("LANGUAGE");
     function.language = TRY(p.parse_identifier());
@@ -136,92 +137,92 @@ Result<FunctionDefinitionSetParam> parse_function_set_param(Parser& p) {
   return param;
 }
 
-Result<Statement> Parser::parse_create_function(bool /*or_alter*/, bool or_replace,
+Result<Statement> parse_create_function(Parser& p, bool /*or_alter*/, bool or_replace,
                                                 bool temporary) {
-  if (!is_dialect(DialectTypeId::PostgreSql)) {
-    prev_token();
-    return expected("an object type after CREATE", peek_token());
+  if (!p.is_dialect(DialectTypeId::PostgreSql)) {
+    p.prev_token();
+    return p.expected("an object type after CREATE", p.peek_token());
   }
   CreateFunction function;
   function.or_replace = or_replace;
   function.temporary = temporary;
-  function.name = TRY(parse_object_name(false, false));
-  TRY(expect_token(TokenKind::LParen));
+  function.name = TRY(p.parse_object_name(false, false));
+  TRY(p.expect_token(TokenKind::LParen));
   function.args.emplace();
-  if (peek_token().token.kind != TokenKind::RParen) {
+  if (p.peek_token().token.kind != TokenKind::RParen) {
     *function.args =
-        TRY(parse_comma_separated(&Parser::parse_operate_function_arg, options_.trailing_commas));
+        TRY(p.parse_comma_separated(parse_operate_function_arg, p.options().trailing_commas));
   }
-  TRY(expect_token(TokenKind::RParen));
-  if (parse_keyword(Keyword::RETURNS)) {
-    const bool set_of = parse_keyword(Keyword::SETOF);
-    TRY_ASSIGN(DataType type, parse_data_type());
+  TRY(p.expect_token(TokenKind::RParen));
+  if (p.parse_keyword(Keyword::RETURNS)) {
+    const bool set_of = p.parse_keyword(Keyword::SETOF);
+    TRY_ASSIGN(DataType type, p.parse_data_type());
     function.return_type =
         set_of ? FunctionReturnType{FunctionReturnType::SetOf{std::move(type)}}
                : FunctionReturnType{FunctionReturnType::DataType{std::move(type)}};
   }
-  while (TRY(parse_function_option(*this, function))) {
+  while (TRY(parse_function_option(p, function))) {
   }
   return Statement{Box<CreateFunction>(std::move(function))};
 }
 
-Result<OperateFunctionArg> Parser::parse_operate_function_arg() {
+Result<OperateFunctionArg> parse_operate_function_arg(Parser& p) {
   OperateFunctionArg arg;
   if (std::optional<Keyword> mode =
-          parse_one_of_keywords({Keyword::IN, Keyword::OUT, Keyword::INOUT, Keyword::VARIADIC})) {
+          p.parse_one_of_keywords({Keyword::IN, Keyword::OUT, Keyword::INOUT, Keyword::VARIADIC})) {
     arg.mode = *mode == Keyword::IN      ? ArgMode::In
                : *mode == Keyword::OUT   ? ArgMode::Out
                : *mode == Keyword::INOUT ? ArgMode::InOut
                                          : ArgMode::Variadic;
   }
-  TRY_ASSIGN(auto name_and_type, parse_name_and_type(*this, {Keyword::DEFAULT}));
+  TRY_ASSIGN(auto name_and_type, parse_name_and_type(p, {Keyword::DEFAULT}));
   arg.name = std::move(name_and_type.first);
   arg.data_type = std::move(name_and_type.second);
-  if (parse_keyword(Keyword::DEFAULT) || consume_token(TokenKind::Eq)) {
-    arg.default_expr = Box<Expr>(TRY(parse_expr()));
+  if (p.parse_keyword(Keyword::DEFAULT) || p.consume_token(TokenKind::Eq)) {
+    arg.default_expr = Box<Expr>(TRY(p.parse_expr()));
   }
   return arg;
 }
 
-Result<std::vector<OperateFunctionArg>> Parser::parse_aggregate_signature() {
+Result<std::vector<OperateFunctionArg>> parse_aggregate_signature(Parser& p) {
   std::vector<OperateFunctionArg> args;
   do {
     OperateFunctionArg arg;
-    if (parse_keyword(Keyword::IN)) {
+    if (p.parse_keyword(Keyword::IN)) {
       arg.mode = ArgMode::In;
-    } else if (const TokenWithSpan& next = peek_token();
+    } else if (const TokenWithSpan& next = p.peek_token();
                next.token.is_keyword(Keyword::OUT) || next.token.is_keyword(Keyword::INOUT) ||
                next.token.is_keyword(Keyword::VARIADIC)) {
-      return expected("IN or argument type in aggregate signature", next);
+      return p.expected("IN or argument type in aggregate signature", next);
     }
     TRY_ASSIGN(auto name_and_type,
-               parse_name_and_type(*this, {Keyword::DEFAULT, Keyword::ORDER}));
+               parse_name_and_type(p, {Keyword::DEFAULT, Keyword::ORDER}));
     arg.name = std::move(name_and_type.first);
     arg.data_type = std::move(name_and_type.second);
-    if (const TokenWithSpan& next = peek_token();
+    if (const TokenWithSpan& next = p.peek_token();
         next.token.is_keyword(Keyword::DEFAULT) || next.token.kind == TokenKind::Eq) {
-      return expected("',' or ')' or ORDER BY after aggregate argument type", next);
+      return p.expected("',' or ')' or ORDER BY after aggregate argument type", next);
     }
     args.push_back(std::move(arg));
-  } while (!is_comma_separated_end(options_.trailing_commas));
+  } while (!p.is_comma_separated_end(p.options().trailing_commas));
   return args;
 }
 
-Result<CreateFunctionBody> Parser::parse_create_function_body_string() {
+Result<CreateFunctionBody> parse_create_function_body_string(Parser& p) {
   CreateFunctionBody::AsBeforeOptions body;
-  body.body = TRY(parse_function_body_literal());
-  if (consume_token(TokenKind::Comma)) body.link_symbol = TRY(parse_function_body_literal());
+  body.body = TRY(parse_function_body_literal(p));
+  if (p.consume_token(TokenKind::Comma)) body.link_symbol = TRY(parse_function_body_literal(p));
   return CreateFunctionBody{std::move(body)};
 }
 
-Result<Expr> Parser::parse_function_body_literal() {
-  const TokenWithSpan& next = peek_token();
+Result<Expr> parse_function_body_literal(Parser& p) {
+  const TokenWithSpan& next = p.peek_token();
   const Span span = next.span;
   if (std::optional<DollarQuotedString> dollar = next.token.dollar_quoted()) {
-    next_token();
+    p.next_token();
     return Expr{ValueWithSpan{Value{Box<DollarQuotedString>(std::move(*dollar))}, span}};
   }
-  TRY_ASSIGN(std::string text, parse_literal_string());
+  TRY_ASSIGN(std::string text, p.parse_literal_string());
   return Expr{ValueWithSpan{Value{Value::SingleQuotedString{std::move(text)}}, span}};
 }
 

@@ -3,6 +3,7 @@
 
 #include "ast/alter_table.h"
 #include "ast/create_index.h"
+#include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -44,23 +45,23 @@ Result<AlterTableOperation> parse_algorithm_or_lock(Parser& p) {
 Result<void> parse_index_target(Parser& p, CreateIndex& index) {
   if (index.if_not_exists || !p.parse_keyword(Keyword::ON)) {
     index.name = TRY(p.parse_object_name(false, false));
-    if (p.parse_keyword(Keyword::USING)) index.using_ = TRY(p.parse_index_type());
+    if (p.parse_keyword(Keyword::USING)) index.using_ = TRY(parse_index_type(p));
     TRY(p.expect_keyword_is(Keyword::ON));
   }
   index.table_name = TRY(p.parse_object_name(false, false));
-  if (p.parse_keyword(Keyword::USING)) index.using_ = TRY(p.parse_index_type());
+  if (p.parse_keyword(Keyword::USING)) index.using_ = TRY(parse_index_type(p));
   return {};
 }
 
 // INCLUDE, NULLS [NOT] DISTINCT, WITH and WHERE after the key list.
 Result<void> parse_index_clauses(Parser& p, CreateIndex& index) {
-  index.include = TRY(p.parse_include_columns());
+  index.include = TRY(parse_include_columns(p));
   if (p.parse_keyword(Keyword::NULLS)) {
     index.nulls_distinct = !p.parse_keyword(Keyword::NOT);
     TRY(p.expect_keyword_is(Keyword::DISTINCT));
   }
   if (p.dialect().supports_create_index_with_clause() && p.parse_keyword(Keyword::WITH)) {
-    index.with = TRY(p.parse_parenthesized_exprs());
+    index.with = TRY(parse_parenthesized_exprs(p));
   }
   if (p.parse_keyword(Keyword::WHERE)) index.predicate = TRY(p.parse_expr());
   return {};
@@ -68,19 +69,19 @@ Result<void> parse_index_clauses(Parser& p, CreateIndex& index) {
 
 }  // namespace
 
-Result<CreateIndex> Parser::parse_create_index(bool unique) {
+Result<CreateIndex> parse_create_index(Parser& p, bool unique) {
   CreateIndex index;
   index.unique = unique;
-  index.concurrently = parse_keyword(Keyword::CONCURRENTLY);
-  index.async = parse_keyword(Keyword::ASYNC);
-  index.if_not_exists = parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
-  TRY(parse_index_target(*this, index));
-  index.columns = TRY(parse_index_column_list());
-  TRY(parse_index_clauses(*this, index));
-  index.index_options = TRY(parse_index_option_list());
-  while (peek_token_ref().token.is_keyword(Keyword::ALGORITHM) ||
-         peek_token_ref().token.is_keyword(Keyword::LOCK)) {
-    TRY_ASSIGN(AlterTableOperation option, parse_algorithm_or_lock(*this));
+  index.concurrently = p.parse_keyword(Keyword::CONCURRENTLY);
+  index.async = p.parse_keyword(Keyword::ASYNC);
+  index.if_not_exists = p.parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
+  TRY(parse_index_target(p, index));
+  index.columns = TRY(parse_index_column_list(p));
+  TRY(parse_index_clauses(p, index));
+  index.index_options = TRY(parse_index_option_list(p));
+  while (p.peek_token_ref().token.is_keyword(Keyword::ALGORITHM) ||
+         p.peek_token_ref().token.is_keyword(Keyword::LOCK)) {
+    TRY_ASSIGN(AlterTableOperation option, parse_algorithm_or_lock(p));
     index.alter_options.push_back(std::move(option));
   }
   return index;

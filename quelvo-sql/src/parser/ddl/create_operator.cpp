@@ -5,6 +5,7 @@
 #include "ast/operator_def.h"
 #include "ast/statement.h"
 #include "lexer/keywords.h"
+#include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -149,43 +150,43 @@ Result<std::optional<OperatorClassItem>> parse_operator_class_item(Parser& p) {
 
 }  // namespace
 
-Result<Statement> Parser::parse_create_operator() {
+Result<Statement> parse_create_operator(Parser& p) {
   CreateOperator op;
-  op.name = parse_operator_name();
-  TRY(expect_token(TokenKind::LParen));
+  op.name = p.parse_operator_name();
+  TRY(p.expect_token(TokenKind::LParen));
   bool function_given = false;
   do {
-    TRY(parse_operator_option(*this, op, function_given));
-  } while (consume_token(TokenKind::Comma));
-  TRY(expect_token(TokenKind::RParen));
+    TRY(parse_operator_option(p, op, function_given));
+  } while (p.consume_token(TokenKind::Comma));
+  TRY(p.expect_token(TokenKind::RParen));
   if (!function_given) return ParserError::syntax("CREATE OPERATOR requires FUNCTION parameter");
   return Statement{Box<CreateOperator>(std::move(op))};
 }
 
-Result<Statement> Parser::parse_create_operator_family() {
+Result<Statement> parse_create_operator_family(Parser& p) {
   CreateOperatorFamily family;
-  family.name = TRY(parse_object_name(false, false));
-  TRY(expect_keyword(Keyword::USING));
-  family.using_ = TRY(parse_identifier());
+  family.name = TRY(p.parse_object_name(false, false));
+  TRY(p.expect_keyword(Keyword::USING));
+  family.using_ = TRY(p.parse_identifier());
   return Statement{Box<CreateOperatorFamily>(std::move(family))};
 }
 
-Result<Statement> Parser::parse_create_operator_class() {
+Result<Statement> parse_create_operator_class(Parser& p) {
   CreateOperatorClass op_class;
-  op_class.name = TRY(parse_object_name(false, false));
-  op_class.default_ = parse_keyword(Keyword::DEFAULT);
-  TRY(expect_keyword_is(Keyword::FOR));
-  TRY(expect_keyword_is(Keyword::TYPE));
-  op_class.for_type = TRY(parse_data_type());
-  TRY(expect_keyword(Keyword::USING));
-  op_class.using_ = TRY(parse_identifier());
-  if (parse_keyword(Keyword::FAMILY)) op_class.family = TRY(parse_object_name(false, false));
-  TRY(expect_keyword_is(Keyword::AS));
+  op_class.name = TRY(p.parse_object_name(false, false));
+  op_class.default_ = p.parse_keyword(Keyword::DEFAULT);
+  TRY(p.expect_keyword_is(Keyword::FOR));
+  TRY(p.expect_keyword_is(Keyword::TYPE));
+  op_class.for_type = TRY(p.parse_data_type());
+  TRY(p.expect_keyword(Keyword::USING));
+  op_class.using_ = TRY(p.parse_identifier());
+  if (p.parse_keyword(Keyword::FAMILY)) op_class.family = TRY(p.parse_object_name(false, false));
+  TRY(p.expect_keyword_is(Keyword::AS));
   while (true) {
-    TRY_ASSIGN(std::optional<OperatorClassItem> item, parse_operator_class_item(*this));
+    TRY_ASSIGN(std::optional<OperatorClassItem> item, parse_operator_class_item(p));
     if (!item) break;
     op_class.items.push_back(std::move(*item));
-    if (!consume_token(TokenKind::Comma)) break;
+    if (!p.consume_token(TokenKind::Comma)) break;
   }
   return Statement{Box<CreateOperatorClass>(std::move(op_class))};
 }

@@ -7,6 +7,7 @@
 
 #include "ast/policy.h"
 #include "ast/statement.h"
+#include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -38,18 +39,18 @@ Result<void> parse_policy_kind_and_command(Parser& p, CreatePolicy& policy) {
 
 }  // namespace
 
-Result<Statement> Parser::parse_create_policy() {
+Result<Statement> parse_create_policy(Parser& p) {
   CreatePolicy policy;
-  policy.name = TRY(parse_identifier());
-  TRY(expect_keyword_is(Keyword::ON));
-  policy.table_name = TRY(parse_object_name(false, false));
-  TRY(parse_policy_kind_and_command(*this, policy));
-  if (parse_keyword(Keyword::TO)) {
-    policy.to = TRY(parse_comma_separated(&Parser::parse_owner, options_.trailing_commas));
+  policy.name = TRY(p.parse_identifier());
+  TRY(p.expect_keyword_is(Keyword::ON));
+  policy.table_name = TRY(p.parse_object_name(false, false));
+  TRY(parse_policy_kind_and_command(p, policy));
+  if (p.parse_keyword(Keyword::TO)) {
+    policy.to = TRY(p.parse_comma_separated(parse_owner, p.options().trailing_commas));
   }
-  if (parse_keyword(Keyword::USING)) policy.using_ = TRY(parse_parenthesized_condition(*this));
-  if (parse_keywords({Keyword::WITH, Keyword::CHECK})) {
-    policy.with_check = TRY(parse_parenthesized_condition(*this));
+  if (p.parse_keyword(Keyword::USING)) policy.using_ = TRY(parse_parenthesized_condition(p));
+  if (p.parse_keywords({Keyword::WITH, Keyword::CHECK})) {
+    policy.with_check = TRY(parse_parenthesized_condition(p));
   }
   return Statement{Box<CreatePolicy>(std::move(policy))};
 }

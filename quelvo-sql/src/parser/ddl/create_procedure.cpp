@@ -3,52 +3,53 @@
 #include "ast/function_def.h"
 #include "ast/keyword_enums.h"
 #include "ast/statement.h"
+#include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 #include "parser/utility/utility.h"
 
 namespace qsql {
 
-Result<Statement> Parser::parse_create_procedure(bool or_alter) {
+Result<Statement> parse_create_procedure(Parser& p, bool or_alter) {
   Statement::CreateProcedure procedure;
   procedure.or_alter = or_alter;
-  procedure.name = TRY(parse_object_name(false, false));
-  procedure.params = TRY(parse_optional_procedure_parameters());
-  if (parse_keyword(Keyword::LANGUAGE)) procedure.language = TRY(parse_identifier());
-  TRY(expect_keyword_is(Keyword::AS));
+  procedure.name = TRY(p.parse_object_name(false, false));
+  procedure.params = TRY(parse_optional_procedure_parameters(p));
+  if (p.parse_keyword(Keyword::LANGUAGE)) procedure.language = TRY(p.parse_identifier());
+  TRY(p.expect_keyword_is(Keyword::AS));
   static constexpr Keyword kEnd[] = {Keyword::END};
-  procedure.body = TRY(parse_conditional_statements(*this, kEnd));
+  procedure.body = TRY(parse_conditional_statements(p, kEnd));
   return Statement{Box<Statement::CreateProcedure>(std::move(procedure))};
 }
 
 // A comma may stand with nothing before it and before ")": only a parameter
 // followed by neither is refused.
-Result<std::optional<std::vector<ProcedureParam>>> Parser::parse_optional_procedure_parameters() {
+Result<std::optional<std::vector<ProcedureParam>>> parse_optional_procedure_parameters(Parser& p) {
   std::vector<ProcedureParam> params;
-  if (!consume_token(TokenKind::LParen) || consume_token(TokenKind::RParen)) {
+  if (!p.consume_token(TokenKind::LParen) || p.consume_token(TokenKind::RParen)) {
     return std::optional(std::move(params));
   }
   while (true) {
-    if (peek_token().token.kind == TokenKind::Word) {
-      params.push_back(TRY(parse_procedure_param()));
+    if (p.peek_token().token.kind == TokenKind::Word) {
+      params.push_back(TRY(parse_procedure_param(p)));
     }
-    const bool comma = consume_token(TokenKind::Comma);
-    if (consume_token(TokenKind::RParen)) return std::optional(std::move(params));
-    if (!comma) return expected("',' or ')' after parameter definition", peek_token());
+    const bool comma = p.consume_token(TokenKind::Comma);
+    if (p.consume_token(TokenKind::RParen)) return std::optional(std::move(params));
+    if (!comma) return p.expected("',' or ')' after parameter definition", p.peek_token());
   }
 }
 
-Result<ProcedureParam> Parser::parse_procedure_param() {
+Result<ProcedureParam> parse_procedure_param(Parser& p) {
   ProcedureParam param;
-  if (parse_keyword(Keyword::IN)) {
+  if (p.parse_keyword(Keyword::IN)) {
     param.mode = ArgMode::In;
-  } else if (parse_keyword(Keyword::OUT)) {
+  } else if (p.parse_keyword(Keyword::OUT)) {
     param.mode = ArgMode::Out;
-  } else if (parse_keyword(Keyword::INOUT)) {
+  } else if (p.parse_keyword(Keyword::INOUT)) {
     param.mode = ArgMode::InOut;
   }
-  param.name = TRY(parse_identifier());
-  param.data_type = TRY(parse_data_type());
-  if (consume_token(TokenKind::Eq)) param.default_ = TRY(parse_expr());
+  param.name = TRY(p.parse_identifier());
+  param.data_type = TRY(p.parse_data_type());
+  if (p.consume_token(TokenKind::Eq)) param.default_ = TRY(p.parse_expr());
   return param;
 }
 

@@ -5,6 +5,7 @@
 
 #include "ast/roles.h"
 #include "ast/statement.h"
+#include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 #include "parser/ddl/password_value.h"
 #include "util/writer.h"
@@ -112,19 +113,19 @@ class RoleAttributeReader {
 
 }  // namespace
 
-Result<Statement> Parser::parse_create_role() {
+Result<Statement> parse_create_role(Parser& p) {
   CreateRole role;
-  role.if_not_exists = parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
-  role.names = TRY(parse_comma_separated(
-      [](Parser& p) { return p.parse_object_name(false, false); }, options_.trailing_commas));
-  parse_keyword(Keyword::WITH);
+  role.if_not_exists = p.parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
+  role.names = TRY(p.parse_comma_separated(
+      [](Parser& p) { return p.parse_object_name(false, false); }, p.options().trailing_commas));
+  p.parse_keyword(Keyword::WITH);
   const std::span<const Keyword> attributes =
-      is_dialect(DialectTypeId::PostgreSql) ? std::span<const Keyword>(kPostgresRoleAttributes)
+      p.is_dialect(DialectTypeId::PostgreSql) ? std::span<const Keyword>(kPostgresRoleAttributes)
                                             : std::span<const Keyword>();
-  RoleAttributeReader reader(*this, role);
+  RoleAttributeReader reader(p, role);
   while (true) {
-    const Location at = peek_token_ref().span.start;
-    const std::optional<Keyword> keyword = parse_one_of_keywords(attributes);
+    const Location at = p.peek_token_ref().span.start;
+    const std::optional<Keyword> keyword = p.parse_one_of_keywords(attributes);
     if (!keyword) break;
     TRY(reader.read(*keyword, at));
   }

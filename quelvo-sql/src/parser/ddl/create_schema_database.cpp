@@ -3,6 +3,7 @@
 
 #include "ast/privileges.h"
 #include "ast/statement.h"
+#include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -25,11 +26,11 @@ Result<SchemaName> parse_schema_name(Parser& p) {
 Result<std::optional<Statement>> parse_schema_element(Parser& p) {
   if (p.parse_keyword(Keyword::CREATE)) {
     TRY(p.expect_keyword(Keyword::SEQUENCE));
-    return std::optional(TRY(p.parse_create_sequence(false)));
+    return std::optional(TRY(parse_create_sequence(p, false)));
   }
-  if (p.parse_keyword(Keyword::GRANT)) return std::optional(Statement{Box<Grant>(TRY(p.parse_grant()))});
+  if (p.parse_keyword(Keyword::GRANT)) return std::optional(Statement{Box<Grant>(TRY(parse_grant(p)))});
   if (p.parse_keyword(Keyword::REVOKE)) {
-    return std::optional(Statement{Box<Revoke>(TRY(p.parse_revoke()))});
+    return std::optional(Statement{Box<Revoke>(TRY(parse_revoke(p)))});
   }
   return std::optional<Statement>();
 }
@@ -60,41 +61,41 @@ Result<bool> parse_database_default_clause(Parser& p, Statement::CreateDatabase&
 
 }  // namespace
 
-Result<Statement> Parser::parse_create_schema() {
+Result<Statement> parse_create_schema(Parser& p) {
   Statement::CreateSchema schema;
-  schema.if_not_exists = parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
-  schema.schema_name = TRY(parse_schema_name(*this));
-  if (parse_keywords({Keyword::DEFAULT, Keyword::COLLATE})) {
-    schema.default_collate_spec = TRY(parse_expr());
+  schema.if_not_exists = p.parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
+  schema.schema_name = TRY(parse_schema_name(p));
+  if (p.parse_keywords({Keyword::DEFAULT, Keyword::COLLATE})) {
+    schema.default_collate_spec = TRY(p.parse_expr());
   }
-  if (peek_token().token.is_keyword(Keyword::WITH)) schema.with = TRY(parse_options(Keyword::WITH));
-  if (peek_token().token.is_keyword(Keyword::OPTIONS)) {
-    schema.options = TRY(parse_options(Keyword::OPTIONS));
+  if (p.peek_token().token.is_keyword(Keyword::WITH)) schema.with = TRY(p.parse_options(Keyword::WITH));
+  if (p.peek_token().token.is_keyword(Keyword::OPTIONS)) {
+    schema.options = TRY(p.parse_options(Keyword::OPTIONS));
   }
-  if (parse_keyword(Keyword::CLONE)) schema.clone = TRY(parse_object_name(false, false));
+  if (p.parse_keyword(Keyword::CLONE)) schema.clone = TRY(p.parse_object_name(false, false));
   while (true) {
-    TRY_ASSIGN(std::optional<Statement> element, parse_schema_element(*this));
+    TRY_ASSIGN(std::optional<Statement> element, parse_schema_element(p));
     if (!element) break;
     schema.statements.push_back(std::move(*element));
   }
   return Statement{Box<Statement::CreateSchema>(std::move(schema))};
 }
 
-Result<Statement> Parser::parse_create_database() {
+Result<Statement> parse_create_database(Parser& p) {
   Statement::CreateDatabase database;
-  database.if_not_exists = parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
-  database.db_name = TRY(parse_object_name(false, false));
+  database.if_not_exists = p.parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
+  database.db_name = TRY(p.parse_object_name(false, false));
   while (true) {
-    if (parse_keyword(Keyword::LOCATION)) {
-      database.location = TRY(parse_literal_string());
-    } else if (parse_keyword(Keyword::MANAGEDLOCATION)) {
-      database.managed_location = TRY(parse_literal_string());
+    if (p.parse_keyword(Keyword::LOCATION)) {
+      database.location = TRY(p.parse_literal_string());
+    } else if (p.parse_keyword(Keyword::MANAGEDLOCATION)) {
+      database.managed_location = TRY(p.parse_literal_string());
     } else {
       break;
     }
   }
-  if (parse_keyword(Keyword::CLONE)) database.clone = TRY(parse_object_name(false, false));
-  while (TRY(parse_database_default_clause(*this, database))) {
+  if (p.parse_keyword(Keyword::CLONE)) database.clone = TRY(p.parse_object_name(false, false));
+  while (TRY(parse_database_default_clause(p, database))) {
   }
   return Statement{Box<Statement::CreateDatabase>(std::move(database))};
 }

@@ -6,6 +6,7 @@
 #include "ast/create_table_builder.h"
 #include "ast/statement.h"
 #include "parser/ddl/create_table_clauses.h"
+#include "parser/ddl/ddl.h"
 #include "parser/utility/utility.h"
 
 namespace qsql {
@@ -114,7 +115,7 @@ Result<void> parse_definition(Parser& p, CreateTableBuilder& table) {
     TRY_ASSIGN(ObjectName source, p.parse_object_name(false, false));
     table = std::move(table).clone(std::move(source));
   }
-  TRY_ASSIGN(auto elements, p.parse_columns());
+  TRY_ASSIGN(auto elements, parse_columns(p));
   table = std::move(table).columns(std::move(elements.first));
   table = std::move(table).constraints(std::move(elements.second));
   if (partition_of) {
@@ -130,8 +131,8 @@ Result<void> parse_definition(Parser& p, CreateTableBuilder& table) {
 // WITHOUT ROWID, the storage clauses and the table options.
 Result<void> parse_storage(Parser& p, CreateTableBuilder& table) {
   table = std::move(table).without_rowid(p.parse_keywords({Keyword::WITHOUT, Keyword::ROWID}));
-  table = std::move(table).hive_distribution(TRY(p.parse_hive_distribution()));
-  table = std::move(table).hive_formats(TRY(p.parse_hive_formats()));
+  table = std::move(table).hive_distribution(TRY(parse_hive_distribution(p)));
+  table = std::move(table).hive_formats(TRY(parse_hive_formats(p)));
   TRY_ASSIGN(CreateTableTrailingOptions trailing, parse_create_table_trailing_options(p));
   table = std::move(table)
               .table_options(std::move(trailing.table_options))
@@ -164,26 +165,26 @@ Result<void> parse_tail(Parser& p, CreateTableBuilder& table) {
     table = std::move(table).distkey(std::move(key));
   }
   if (p.parse_keyword(Keyword::SORTKEY)) {
-    table = std::move(table).sortkey(TRY(p.parse_parenthesized_exprs()));
+    table = std::move(table).sortkey(TRY(parse_parenthesized_exprs(p)));
   }
   return {};
 }
 
 }  // namespace
 
-Result<std::vector<Expr>> Parser::parse_parenthesized_exprs() {
-  TRY(expect_token(TokenKind::LParen));
+Result<std::vector<Expr>> parse_parenthesized_exprs(Parser& p) {
+  TRY(p.expect_token(TokenKind::LParen));
   TRY_ASSIGN(std::vector<Expr> exprs,
-             parse_comma_separated(&Parser::parse_expr, options_.trailing_commas));
-  TRY(expect_token(TokenKind::RParen));
+             p.parse_comma_separated(&Parser::parse_expr, p.options().trailing_commas));
+  TRY(p.expect_token(TokenKind::RParen));
   return exprs;
 }
 
-Result<Statement> Parser::parse_create_table(bool or_replace, bool temporary,
+Result<Statement> parse_create_table(Parser& p, bool or_replace, bool temporary,
                                              std::optional<bool> global, bool transient,
                                              bool volatile_, std::optional<bool> multiset) {
-  const bool if_not_exists = parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
-  TRY_ASSIGN(ObjectName name, parse_object_name(false, false));
+  const bool if_not_exists = p.parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
+  TRY_ASSIGN(ObjectName name, p.parse_object_name(false, false));
   CreateTableBuilder table = CreateTableBuilder(std::move(name))
                                  .or_replace(or_replace)
                                  .temporary(temporary)
@@ -192,11 +193,11 @@ Result<Statement> Parser::parse_create_table(bool or_replace, bool temporary,
                                  .transient(transient)
                                  .volatile_(volatile_)
                                  .multiset(multiset);
-  TRY(parse_definition(*this, table));
-  TRY(parse_storage(*this, table));
-  TRY(parse_tail(*this, table));
-  TRY_ASSIGN(std::optional<Box<Query>> query, parse_table_query(*this));
-  if (query) table = std::move(table).with_data(parse_with_data(*this));
+  TRY(parse_definition(p, table));
+  TRY(parse_storage(p, table));
+  TRY(parse_tail(p, table));
+  TRY_ASSIGN(std::optional<Box<Query>> query, parse_table_query(p));
+  if (query) table = std::move(table).with_data(parse_with_data(p));
   return std::move(table).query(std::move(query)).build();
 }
 

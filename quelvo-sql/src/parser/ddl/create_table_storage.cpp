@@ -2,6 +2,7 @@
 // definitions, ROW FORMAT, STORED AS, LOCATION and WITH SERDEPROPERTIES.
 
 #include "ast/hive_format.h"
+#include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -68,7 +69,7 @@ Result<HiveIOFormat> parse_stored_as(Parser& p) {
 // One storage clause into `format`; false when the next words start none.
 Result<bool> parse_storage_clause(Parser& p, HiveFormat& format) {
   if (p.parse_keyword(Keyword::ROW)) {
-    format.row_format = TRY(p.parse_row_format());
+    format.row_format = TRY(parse_row_format(p));
   } else if (p.parse_keyword(Keyword::LOCATION)) {
     format.location = TRY(p.parse_literal_string());
   } else if (p.parse_keyword(Keyword::STORED)) {
@@ -87,21 +88,21 @@ Result<bool> parse_storage_clause(Parser& p, HiveFormat& format) {
 
 }  // namespace
 
-Result<HiveDistributionStyle> Parser::parse_hive_distribution() {
-  if (!parse_keywords({Keyword::PARTITIONED, Keyword::BY})) return HiveDistributionStyle{};
-  TRY(expect_token(TokenKind::LParen));
+Result<HiveDistributionStyle> parse_hive_distribution(Parser& p) {
+  if (!p.parse_keywords({Keyword::PARTITIONED, Keyword::BY})) return HiveDistributionStyle{};
+  TRY(p.expect_token(TokenKind::LParen));
   TRY_ASSIGN(std::vector<ColumnDef> columns,
-             parse_comma_separated([](Parser& p) { return p.parse_column_def(true); },
-                                   options_.trailing_commas));
-  TRY(expect_token(TokenKind::RParen));
+             p.parse_comma_separated([](Parser& p) { return parse_column_def(p, true); },
+                                   p.options().trailing_commas));
+  TRY(p.expect_token(TokenKind::RParen));
   return HiveDistributionStyle{HiveDistributionStyle::PARTITIONED{std::move(columns)}};
 }
 
-Result<std::optional<HiveFormat>> Parser::parse_hive_formats() {
+Result<std::optional<HiveFormat>> parse_hive_formats(Parser& p) {
   HiveFormat format;
   bool any = false;
   while (true) {
-    TRY_ASSIGN(bool read, parse_storage_clause(*this, format));
+    TRY_ASSIGN(bool read, parse_storage_clause(p, format));
     if (!read) break;
     any = true;
   }
@@ -109,15 +110,15 @@ Result<std::optional<HiveFormat>> Parser::parse_hive_formats() {
   return std::optional<HiveFormat>(std::move(format));
 }
 
-Result<HiveRowFormat> Parser::parse_row_format() {
-  TRY(expect_keyword_is(Keyword::FORMAT));
-  if (parse_keyword(Keyword::SERDE)) {
-    TRY_ASSIGN(std::string class_name, parse_literal_string());
+Result<HiveRowFormat> parse_row_format(Parser& p) {
+  TRY(p.expect_keyword_is(Keyword::FORMAT));
+  if (p.parse_keyword(Keyword::SERDE)) {
+    TRY_ASSIGN(std::string class_name, p.parse_literal_string());
     return HiveRowFormat{HiveRowFormat::SERDE{std::move(class_name)}};
   }
-  parse_keyword(Keyword::DELIMITED);
+  p.parse_keyword(Keyword::DELIMITED);
   HiveRowFormat::DELIMITED delimited;
-  TRY(parse_delimiters(*this, delimited.delimiters));
+  TRY(parse_delimiters(p, delimited.delimiters));
   return HiveRowFormat{std::move(delimited)};
 }
 

@@ -4,6 +4,7 @@
 
 #include "ast/create_table_builder.h"
 #include "ast/statement.h"
+#include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -22,13 +23,13 @@ Result<CreateTableOptions> parse_external_table_options(Parser& p) {
 
 }  // namespace
 
-Result<Statement> Parser::parse_create_external_table(bool or_replace) {
-  TRY(expect_keyword_is(Keyword::TABLE));
-  const bool if_not_exists = parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
-  TRY_ASSIGN(ObjectName name, parse_object_name(false, false));
-  TRY_ASSIGN(auto elements, parse_columns());
-  TRY_ASSIGN(HiveDistributionStyle distribution, parse_hive_distribution());
-  TRY_ASSIGN(std::optional<HiveFormat> formats, parse_hive_formats());
+Result<Statement> parse_create_external_table(Parser& p, bool or_replace) {
+  TRY(p.expect_keyword_is(Keyword::TABLE));
+  const bool if_not_exists = p.parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
+  TRY_ASSIGN(ObjectName name, p.parse_object_name(false, false));
+  TRY_ASSIGN(auto elements, parse_columns(p));
+  TRY_ASSIGN(HiveDistributionStyle distribution, parse_hive_distribution(p));
+  TRY_ASSIGN(std::optional<HiveFormat> formats, parse_hive_formats(p));
   std::optional<FileFormat> file_format;
   std::optional<std::string> location;
   if (formats) {
@@ -40,8 +41,8 @@ Result<Statement> Parser::parse_create_external_table(bool or_replace) {
     location = formats->location;
   }
   std::optional<ObjectName> connection;
-  if (parse_keywords({Keyword::WITH, Keyword::CONNECTION})) connection = TRY(parse_object_name(false, false));
-  TRY_ASSIGN(CreateTableOptions options, parse_external_table_options(*this));
+  if (p.parse_keywords({Keyword::WITH, Keyword::CONNECTION})) connection = TRY(p.parse_object_name(false, false));
+  TRY_ASSIGN(CreateTableOptions options, parse_external_table_options(p));
   return CreateTableBuilder(std::move(name))
       .or_replace(or_replace)
       .external(true)
@@ -57,20 +58,20 @@ Result<Statement> Parser::parse_create_external_table(bool or_replace) {
       .build();
 }
 
-Result<Statement> Parser::parse_create_snapshot_table() {
-  TRY(expect_keyword_is(Keyword::SNAPSHOT));
-  TRY(expect_keyword_is(Keyword::TABLE));
-  const bool if_not_exists = parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
-  TRY_ASSIGN(ObjectName name, parse_object_name(true, false));
-  TRY(expect_keyword_is(Keyword::CLONE));
-  TRY_ASSIGN(ObjectName clone, parse_object_name(true, false));
+Result<Statement> parse_create_snapshot_table(Parser& p) {
+  TRY(p.expect_keyword_is(Keyword::SNAPSHOT));
+  TRY(p.expect_keyword_is(Keyword::TABLE));
+  const bool if_not_exists = p.parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
+  TRY_ASSIGN(ObjectName name, p.parse_object_name(true, false));
+  TRY(p.expect_keyword_is(Keyword::CLONE));
+  TRY_ASSIGN(ObjectName clone, p.parse_object_name(true, false));
   std::optional<TableVersion> version;
-  if (parse_keywords({Keyword::FOR, Keyword::SYSTEM_TIME, Keyword::AS, Keyword::OF})) {
-    version = TableVersion{TableVersion::ForSystemTimeAsOf{TRY(parse_expr())}};
+  if (p.parse_keywords({Keyword::FOR, Keyword::SYSTEM_TIME, Keyword::AS, Keyword::OF})) {
+    version = TableVersion{TableVersion::ForSystemTimeAsOf{TRY(p.parse_expr())}};
   }
   CreateTableOptions options;
-  if (peek_token_ref().token.is_keyword(Keyword::OPTIONS)) {
-    options = CreateTableOptions{CreateTableOptions::Options{TRY(parse_options(Keyword::OPTIONS))}};
+  if (p.peek_token_ref().token.is_keyword(Keyword::OPTIONS)) {
+    options = CreateTableOptions{CreateTableOptions::Options{TRY(p.parse_options(Keyword::OPTIONS))}};
   }
   return CreateTableBuilder(std::move(name))
       .snapshot(true)
@@ -81,14 +82,14 @@ Result<Statement> Parser::parse_create_snapshot_table() {
       .build();
 }
 
-Result<Statement> Parser::parse_create_virtual_table() {
-  TRY(expect_keyword_is(Keyword::TABLE));
+Result<Statement> parse_create_virtual_table(Parser& p) {
+  TRY(p.expect_keyword_is(Keyword::TABLE));
   Statement::CreateVirtualTable table;
-  table.if_not_exists = parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
-  table.name = TRY(parse_object_name(false, false));
-  TRY(expect_keyword_is(Keyword::USING));
-  table.module_name = TRY(parse_identifier());
-  table.module_args = TRY(parse_parenthesized_column_list(false, false));
+  table.if_not_exists = p.parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
+  table.name = TRY(p.parse_object_name(false, false));
+  TRY(p.expect_keyword_is(Keyword::USING));
+  table.module_name = TRY(p.parse_identifier());
+  table.module_args = TRY(p.parse_parenthesized_column_list(false, false));
   return Statement{Box<Statement::CreateVirtualTable>(std::move(table))};
 }
 

@@ -3,6 +3,7 @@
 
 #include "ast/statement.h"
 #include "ast/trigger.h"
+#include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 #include "parser/utility/utility.h"
 
@@ -20,7 +21,7 @@ Result<TriggerObjectKind> parse_trigger_object(Parser& p) {
 
 }  // namespace
 
-Result<Statement> Parser::parse_create_trigger(bool temporary, bool or_alter, bool or_replace,
+Result<Statement> parse_create_trigger(Parser& p, bool temporary, bool or_alter, bool or_replace,
                                                bool is_constraint) {
   CreateTrigger trigger;
   trigger.temporary = temporary;
@@ -28,50 +29,50 @@ Result<Statement> Parser::parse_create_trigger(bool temporary, bool or_alter, bo
   trigger.or_replace = or_replace;
   trigger.is_constraint = is_constraint;
   trigger.period_before_table = true;
-  trigger.name = TRY(parse_object_name(false, false));
-  trigger.period = TRY(maybe_parse([](Parser& p) { return p.parse_trigger_period(); }));
+  trigger.name = TRY(p.parse_object_name(false, false));
+  trigger.period = TRY(p.maybe_parse([](Parser& p) { return parse_trigger_period(p); }));
   do {
-    trigger.events.push_back(TRY(parse_trigger_event()));
-  } while (parse_keyword(Keyword::OR));
-  TRY(expect_keyword_is(Keyword::ON));
-  trigger.table_name = TRY(parse_object_name(false, false));
+    trigger.events.push_back(TRY(parse_trigger_event(p)));
+  } while (p.parse_keyword(Keyword::OR));
+  TRY(p.expect_keyword_is(Keyword::ON));
+  trigger.table_name = TRY(p.parse_object_name(false, false));
   // A FROM without its table is refused: dropped, the word would vanish from
   // the rewritten statement.
-  if (parse_keyword(Keyword::FROM)) {
-    trigger.referenced_table_name = TRY(parse_object_name(true, false));
+  if (p.parse_keyword(Keyword::FROM)) {
+    trigger.referenced_table_name = TRY(p.parse_object_name(true, false));
   }
-  trigger.characteristics = TRY(parse_constraint_characteristics());
-  if (parse_keyword(Keyword::REFERENCING)) {
+  trigger.characteristics = TRY(parse_constraint_characteristics(p));
+  if (p.parse_keyword(Keyword::REFERENCING)) {
     while (true) {
-      TRY_ASSIGN(std::optional<TriggerReferencing> item, parse_trigger_referencing());
+      TRY_ASSIGN(std::optional<TriggerReferencing> item, parse_trigger_referencing(p));
       if (!item) break;
       trigger.referencing.push_back(std::move(*item));
     }
   }
-  if (parse_keyword(Keyword::FOR)) trigger.trigger_object = TRY(parse_trigger_object(*this));
-  if (parse_keyword(Keyword::WHEN)) trigger.condition = TRY(parse_expr());
-  if (parse_keyword(Keyword::EXECUTE)) {
-    trigger.exec_body = TRY(parse_trigger_exec_body());
+  if (p.parse_keyword(Keyword::FOR)) trigger.trigger_object = TRY(parse_trigger_object(p));
+  if (p.parse_keyword(Keyword::WHEN)) trigger.condition = TRY(p.parse_expr());
+  if (p.parse_keyword(Keyword::EXECUTE)) {
+    trigger.exec_body = TRY(parse_trigger_exec_body(p));
   } else {
     static constexpr Keyword kEnd[] = {Keyword::END};
-    trigger.statements = TRY(parse_conditional_statements(*this, kEnd));
+    trigger.statements = TRY(parse_conditional_statements(p, kEnd));
   }
   return Statement{Box<CreateTrigger>(std::move(trigger))};
 }
 
-Result<TriggerPeriod> Parser::parse_trigger_period() {
-  TRY_ASSIGN(Keyword word, expect_one_of_keywords(
+Result<TriggerPeriod> parse_trigger_period(Parser& p) {
+  TRY_ASSIGN(Keyword word, p.expect_one_of_keywords(
                                {Keyword::FOR, Keyword::BEFORE, Keyword::AFTER, Keyword::INSTEAD}));
   switch (word) {
     case Keyword::FOR: return TriggerPeriod::For;
     case Keyword::BEFORE: return TriggerPeriod::Before;
     case Keyword::AFTER: return TriggerPeriod::After;
-    default: TRY(expect_keyword_is(Keyword::OF)); return TriggerPeriod::InsteadOf;
+    default: TRY(p.expect_keyword_is(Keyword::OF)); return TriggerPeriod::InsteadOf;
   }
 }
 
-Result<TriggerEvent> Parser::parse_trigger_event() {
-  TRY_ASSIGN(Keyword word, expect_one_of_keywords({Keyword::INSERT, Keyword::UPDATE,
+Result<TriggerEvent> parse_trigger_event(Parser& p) {
+  TRY_ASSIGN(Keyword word, p.expect_one_of_keywords({Keyword::INSERT, Keyword::UPDATE,
                                                    Keyword::DELETE, Keyword::TRUNCATE}));
   switch (word) {
     case Keyword::INSERT: return TriggerEvent{TriggerEvent::Insert{}};
@@ -80,34 +81,34 @@ Result<TriggerEvent> Parser::parse_trigger_event() {
     default: break;
   }
   TriggerEvent::Update update;
-  if (parse_keyword(Keyword::OF)) {
-    update.columns = TRY(parse_comma_separated(&Parser::parse_identifier, options_.trailing_commas));
+  if (p.parse_keyword(Keyword::OF)) {
+    update.columns = TRY(p.parse_comma_separated(&Parser::parse_identifier, p.options().trailing_commas));
   }
   return TriggerEvent{std::move(update)};
 }
 
 // OLD or NEW not followed by TABLE ends the list with that word taken.
-Result<std::optional<TriggerReferencing>> Parser::parse_trigger_referencing() {
+Result<std::optional<TriggerReferencing>> parse_trigger_referencing(Parser& p) {
   TriggerReferencing item;
-  if (parse_keyword(Keyword::OLD)) {
+  if (p.parse_keyword(Keyword::OLD)) {
     item.refer_type = TriggerReferencingType::OldTable;
-  } else if (parse_keyword(Keyword::NEW)) {
+  } else if (p.parse_keyword(Keyword::NEW)) {
     item.refer_type = TriggerReferencingType::NewTable;
   } else {
     return std::optional<TriggerReferencing>();
   }
-  if (!parse_keyword(Keyword::TABLE)) return std::optional<TriggerReferencing>();
-  item.is_as = parse_keyword(Keyword::AS);
-  item.transition_relation_name = TRY(parse_object_name(false, false));
+  if (!p.parse_keyword(Keyword::TABLE)) return std::optional<TriggerReferencing>();
+  item.is_as = p.parse_keyword(Keyword::AS);
+  item.transition_relation_name = TRY(p.parse_object_name(false, false));
   return std::optional(std::move(item));
 }
 
-Result<TriggerExecBody> Parser::parse_trigger_exec_body() {
-  TRY_ASSIGN(Keyword word, expect_one_of_keywords({Keyword::FUNCTION, Keyword::PROCEDURE}));
+Result<TriggerExecBody> parse_trigger_exec_body(Parser& p) {
+  TRY_ASSIGN(Keyword word, p.expect_one_of_keywords({Keyword::FUNCTION, Keyword::PROCEDURE}));
   TriggerExecBody body;
   body.exec_type =
       word == Keyword::FUNCTION ? TriggerExecBodyType::Function : TriggerExecBodyType::Procedure;
-  body.func_desc = TRY(parse_function_desc());
+  body.func_desc = TRY(p.parse_function_desc());
   return body;
 }
 

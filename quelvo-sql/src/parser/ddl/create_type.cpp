@@ -3,6 +3,7 @@
 #include "ast/statement.h"
 #include "ast/user_type.h"
 #include "lexer/utf8.h"
+#include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -121,9 +122,9 @@ Result<DefinitionOption> parse_definition_option(Parser& p) {
 // "(" already taken: options up to ")", possibly none, then ")".
 template <class Option>
 Result<std::vector<Option>> parse_option_list(Parser& p,
-                                              Result<std::vector<Option>> (Parser::*list)()) {
+                                              Result<std::vector<Option>> (*list)(Parser&)) {
   std::vector<Option> options;
-  if (p.peek_token().token.kind != TokenKind::RParen) options = TRY((p.*list)());
+  if (p.peek_token().token.kind != TokenKind::RParen) options = TRY(list(p));
   TRY(p.expect_token(TokenKind::RParen));
   return options;
 }
@@ -149,47 +150,47 @@ Result<UserDefinedTypeRepresentation> parse_composite(Parser& p) {
 
 }  // namespace
 
-Result<Statement> Parser::parse_create_type() {
-  TRY_ASSIGN(ObjectName name, parse_object_name(false, false));
+Result<Statement> parse_create_type(Parser& p) {
+  TRY_ASSIGN(ObjectName name, p.parse_object_name(false, false));
   Statement::CreateType type;
-  if (parse_keyword(Keyword::AS)) {
-    if (parse_keyword(Keyword::ENUM)) return parse_create_type_enum(std::move(name));
-    if (parse_keyword(Keyword::RANGE)) {
-      TRY(expect_token(TokenKind::LParen));
+  if (p.parse_keyword(Keyword::AS)) {
+    if (p.parse_keyword(Keyword::ENUM)) return parse_create_type_enum(p, std::move(name));
+    if (p.parse_keyword(Keyword::RANGE)) {
+      TRY(p.expect_token(TokenKind::LParen));
       type.representation = UserDefinedTypeRepresentation{UserDefinedTypeRepresentation::Range{
-          TRY(parse_option_list(*this, &Parser::parse_range_type_options))}};
-    } else if (consume_token(TokenKind::LParen)) {
-      type.representation = TRY(parse_composite(*this));
+          TRY(parse_option_list(p, parse_range_type_options))}};
+    } else if (p.consume_token(TokenKind::LParen)) {
+      type.representation = TRY(parse_composite(p));
     } else {
-      return expected("ENUM, RANGE, or '(' after AS", peek_token());
+      return p.expected("ENUM, RANGE, or '(' after AS", p.peek_token());
     }
-  } else if (consume_token(TokenKind::LParen)) {
+  } else if (p.consume_token(TokenKind::LParen)) {
     type.representation = UserDefinedTypeRepresentation{UserDefinedTypeRepresentation::SqlDefinition{
-        TRY(parse_option_list(*this, &Parser::parse_type_definition_options))}};
+        TRY(parse_option_list(p, parse_type_definition_options))}};
   }
   type.name = std::move(name);
   return Statement{Box<Statement::CreateType>(std::move(type))};
 }
 
-Result<Statement> Parser::parse_create_type_enum(ObjectName name) {
-  TRY(expect_token(TokenKind::LParen));
+Result<Statement> parse_create_type_enum(Parser& p, ObjectName name) {
+  TRY(p.expect_token(TokenKind::LParen));
   UserDefinedTypeRepresentation::Enum labels;
-  if (peek_token().token.kind != TokenKind::RParen) {
-    labels.labels = TRY(parse_comma_separated(&Parser::parse_identifier, options_.trailing_commas));
+  if (p.peek_token().token.kind != TokenKind::RParen) {
+    labels.labels = TRY(p.parse_comma_separated(&Parser::parse_identifier, p.options().trailing_commas));
   }
-  TRY(expect_token(TokenKind::RParen));
+  TRY(p.expect_token(TokenKind::RParen));
   Statement::CreateType type;
   type.name = std::move(name);
   type.representation = UserDefinedTypeRepresentation{std::move(labels)};
   return Statement{Box<Statement::CreateType>(std::move(type))};
 }
 
-Result<std::vector<UserDefinedTypeRangeOption>> Parser::parse_range_type_options() {
-  return parse_comma_separated(parse_range_option, options_.trailing_commas);
+Result<std::vector<UserDefinedTypeRangeOption>> parse_range_type_options(Parser& p) {
+  return p.parse_comma_separated(parse_range_option, p.options().trailing_commas);
 }
 
-Result<std::vector<UserDefinedTypeSqlDefinitionOption>> Parser::parse_type_definition_options() {
-  return parse_comma_separated(parse_definition_option, options_.trailing_commas);
+Result<std::vector<UserDefinedTypeSqlDefinitionOption>> parse_type_definition_options(Parser& p) {
+  return p.parse_comma_separated(parse_definition_option, p.options().trailing_commas);
 }
 
 }  // namespace qsql

@@ -6,6 +6,7 @@
 #include "ast/table_options.h"
 #include "ast/view_ddl.h"
 #include "parser/ddl/column_option_mode.h"
+#include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -54,38 +55,38 @@ std::optional<ViewCheckOption> parse_check_option(Parser& p) {
 
 }  // namespace
 
-Result<CreateView> Parser::parse_create_view(bool or_alter, bool or_replace, bool temporary,
+Result<CreateView> parse_create_view(Parser& p, bool or_alter, bool or_replace, bool temporary,
                                              std::optional<CreateViewParams> params) {
   CreateView view;
   view.or_alter = or_alter;
   view.or_replace = or_replace;
   view.temporary = temporary;
   view.params = std::move(params);
-  view.secure = parse_keyword(Keyword::SECURE);
-  view.materialized = parse_keyword(Keyword::MATERIALIZED);
-  if (!view.materialized) view.recursive = parse_keyword(Keyword::RECURSIVE);
-  TRY(expect_keyword_is(Keyword::VIEW));
-  view.if_not_exists = parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
-  view.name = TRY(parse_object_name(false, false));
-  if (!view.if_not_exists && parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS})) {
+  view.secure = p.parse_keyword(Keyword::SECURE);
+  view.materialized = p.parse_keyword(Keyword::MATERIALIZED);
+  if (!view.materialized) view.recursive = p.parse_keyword(Keyword::RECURSIVE);
+  TRY(p.expect_keyword_is(Keyword::VIEW));
+  view.if_not_exists = p.parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
+  view.name = TRY(p.parse_object_name(false, false));
+  if (!view.if_not_exists && p.parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS})) {
     view.if_not_exists = true;
     view.name_before_not_exists = true;
   }
-  view.copy_grants = parse_keywords({Keyword::COPY, Keyword::GRANTS});
-  if (consume_token(TokenKind::LParen)) view.columns = TRY(parse_view_columns(*this));
+  view.copy_grants = p.parse_keywords({Keyword::COPY, Keyword::GRANTS});
+  if (p.consume_token(TokenKind::LParen)) view.columns = TRY(parse_view_columns(p));
   if (view.recursive && view.columns.empty()) {
-    return expected("column list for RECURSIVE VIEW", peek_token());
+    return p.expected("column list for RECURSIVE VIEW", p.peek_token());
   }
-  if (!view.copy_grants) view.copy_grants = parse_keywords({Keyword::COPY, Keyword::GRANTS});
-  TRY_ASSIGN(std::vector<SqlOption> with, parse_options(Keyword::WITH));
+  if (!view.copy_grants) view.copy_grants = p.parse_keywords({Keyword::COPY, Keyword::GRANTS});
+  TRY_ASSIGN(std::vector<SqlOption> with, p.parse_options(Keyword::WITH));
   if (!with.empty()) view.options.kind = CreateTableOptions::With{std::move(with)};
-  if (parse_keyword(Keyword::CLUSTER)) {
-    TRY(expect_keyword_is(Keyword::BY));
-    view.cluster_by = TRY(parse_parenthesized_column_list(false, false));
+  if (p.parse_keyword(Keyword::CLUSTER)) {
+    TRY(p.expect_keyword_is(Keyword::BY));
+    view.cluster_by = TRY(p.parse_parenthesized_column_list(false, false));
   }
-  TRY(expect_keyword_is(Keyword::AS));
-  view.query = TRY(parse_query_with_stack_check());
-  if (!view.materialized) view.check_option = parse_check_option(*this);
+  TRY(p.expect_keyword_is(Keyword::AS));
+  view.query = TRY(p.parse_query_with_stack_check());
+  if (!view.materialized) view.check_option = parse_check_option(p);
   return view;
 }
 

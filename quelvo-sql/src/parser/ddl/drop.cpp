@@ -9,6 +9,7 @@
 #include "ast/policy.h"
 #include "ast/statement.h"
 #include "ast/trigger.h"
+#include "parser/ddl/ddl.h"
 #include "parser/ddl/drop_forms.h"
 #include "parser/common/keyword_phrases.h"
 #include "parser/payload_statement.h"
@@ -65,33 +66,33 @@ Result<Statement> parse_drop_operator_kind(Parser& p) {
 
 }  // namespace
 
-Result<Statement> Parser::parse_drop() {
-  const bool temporary = is_dialect(DialectTypeId::MySql) && parse_keyword(Keyword::TEMPORARY);
-  if (std::optional<ObjectType> kind = parse_keyword_phrase(*this, kCommonKinds)) {
-    return parse_common_drop(*this, *kind, temporary);
+Result<Statement> parse_drop(Parser& p) {
+  const bool temporary = p.is_dialect(DialectTypeId::MySql) && p.parse_keyword(Keyword::TEMPORARY);
+  if (std::optional<ObjectType> kind = parse_keyword_phrase(p, kCommonKinds)) {
+    return parse_common_drop(p, *kind, temporary);
   }
-  const std::optional<Keyword> own = parse_one_of_keywords(
+  const std::optional<Keyword> own = p.parse_one_of_keywords(
       {Keyword::FUNCTION, Keyword::ROUTINE, Keyword::POLICY, Keyword::CONNECTOR, Keyword::DOMAIN,
        Keyword::PROCEDURE, Keyword::SECRET, Keyword::TRIGGER, Keyword::EXTENSION,
        Keyword::OPERATOR});
   if (!own) {
-    return expected(
+    return p.expected(
         "COLLATION, CONNECTOR, DATABASE, EXTENSION, FUNCTION, INDEX, OPERATOR, POLICY, PROCEDURE, "
         "ROLE, SCHEMA, SECRET, SEQUENCE, STAGE, TABLE, TRIGGER, TYPE, VIEW, MATERIALIZED VIEW or "
         "USER after DROP",
-        peek_token_ref());
+        p.peek_token_ref());
   }
   switch (*own) {
-    case Keyword::FUNCTION: return payload_statement(parse_drop_function(*this));
-    case Keyword::ROUTINE: return parse_drop_routine(*this);
-    case Keyword::POLICY: return payload_statement(parse_drop_policy(*this));
-    case Keyword::CONNECTOR: return parse_drop_connector(*this);
-    case Keyword::DOMAIN: return payload_statement(parse_drop_domain(*this));
-    case Keyword::PROCEDURE: return parse_drop_procedure(*this);
-    case Keyword::SECRET: return parse_drop_secret(*this, temporary);
-    case Keyword::TRIGGER: return payload_statement(parse_drop_trigger(*this));
-    case Keyword::EXTENSION: return payload_statement(parse_drop_extension(*this));
-    default: return parse_drop_operator_kind(*this);
+    case Keyword::FUNCTION: return payload_statement(parse_drop_function(p));
+    case Keyword::ROUTINE: return parse_drop_routine(p);
+    case Keyword::POLICY: return payload_statement(parse_drop_policy(p));
+    case Keyword::CONNECTOR: return parse_drop_connector(p);
+    case Keyword::DOMAIN: return payload_statement(parse_drop_domain(p));
+    case Keyword::PROCEDURE: return parse_drop_procedure(p);
+    case Keyword::SECRET: return parse_drop_secret(p, temporary);
+    case Keyword::TRIGGER: return payload_statement(parse_drop_trigger(p));
+    case Keyword::EXTENSION: return payload_statement(parse_drop_extension(p));
+    default: return parse_drop_operator_kind(p);
   }
 }
 

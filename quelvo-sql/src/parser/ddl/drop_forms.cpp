@@ -7,6 +7,7 @@
 #include "ast/policy.h"
 #include "ast/statement.h"
 #include "ast/trigger.h"
+#include "parser/ddl/ddl.h"
 #include "parser/ddl/drop_forms.h"
 
 namespace qsql {
@@ -28,7 +29,7 @@ Result<RoutineDrop> parse_routine_drop(Parser& p) {
   drop.if_exists = parse_if_exists(p);
   drop.routines =
       TRY(p.parse_comma_separated(&Parser::parse_function_desc, p.options().trailing_commas));
-  drop.behavior = p.parse_drop_behavior();
+  drop.behavior = parse_drop_behavior(p);
   return drop;
 }
 
@@ -39,7 +40,7 @@ Result<std::vector<ObjectName>> parse_object_names(Parser& p) {
 
 // RESTRICT or CASCADE as the trigger and extension forms keep it.
 std::optional<ReferentialAction> parse_referential_drop_behavior(Parser& p) {
-  const std::optional<DropBehavior> behavior = p.parse_drop_behavior();
+  const std::optional<DropBehavior> behavior = parse_drop_behavior(p);
   if (!behavior) return std::nullopt;
   return *behavior == DropBehavior::Restrict ? ReferentialAction::Restrict
                                              : ReferentialAction::Cascade;
@@ -54,7 +55,7 @@ Result<Drop> parse_drop_operator_group(Parser& p) {
   drop.names = TRY(parse_object_names(p));
   TRY(p.expect_keyword(Keyword::USING));
   drop.using_ = TRY(p.parse_identifier());
-  drop.drop_behavior = p.parse_drop_behavior();
+  drop.drop_behavior = parse_drop_behavior(p);
   return drop;
 }
 
@@ -83,7 +84,7 @@ Result<DropPolicy> parse_drop_policy(Parser& p) {
   drop.name = TRY(p.parse_identifier());
   TRY(p.expect_keyword_is(Keyword::ON));
   drop.table_name = TRY(p.parse_object_name(false, false));
-  drop.drop_behavior = p.parse_drop_behavior();
+  drop.drop_behavior = parse_drop_behavior(p);
   return drop;
 }
 
@@ -98,7 +99,7 @@ Result<DropDomain> parse_drop_domain(Parser& p) {
   DropDomain drop;
   drop.if_exists = parse_if_exists(p);
   drop.name = TRY(p.parse_object_name(false, false));
-  drop.drop_behavior = p.parse_drop_behavior();
+  drop.drop_behavior = parse_drop_behavior(p);
   return drop;
 }
 
@@ -134,7 +135,7 @@ Result<DropOperator> parse_drop_operator(Parser& p) {
   DropOperator drop;
   drop.if_exists = parse_if_exists(p);
   drop.operators = TRY(p.parse_comma_separated(parse_operator_signature, p.options().trailing_commas));
-  drop.drop_behavior = p.parse_drop_behavior();
+  drop.drop_behavior = parse_drop_behavior(p);
   return drop;
 }
 

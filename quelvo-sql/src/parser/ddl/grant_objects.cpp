@@ -7,6 +7,7 @@
 #include "ast/statement.h"
 #include "ast/privileges.h"
 #include "parser/common/keyword_phrases.h"
+#include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -104,7 +105,7 @@ Result<GrantObjects::RoutineSignature> parse_routine_signature(Parser& p) {
 Result<GrantObjects> parse_kind_and_names(Parser& p) {
   if (const std::optional<Keyword> routine =
           p.parse_one_of_keywords({Keyword::PROCEDURE, Keyword::FUNCTION})) {
-    return p.parse_grant_procedure_or_function(*routine);
+    return parse_grant_procedure_or_function(p, *routine);
   }
   const std::optional<NamesToObjects> kind = parse_keyword_phrase(p, kKindWords);
   TRY_ASSIGN(std::vector<ObjectName> names, parse_name_list(p, true));
@@ -116,26 +117,26 @@ Result<GrantObjects> parse_kind_and_names(Parser& p) {
 
 // Each routine of the list carries its own argument list, which follows its
 // name: in FUNCTION f(int), g the name reads f and stops at "(".
-Result<GrantObjects> Parser::parse_grant_procedure_or_function(Keyword kind) {
+Result<GrantObjects> parse_grant_procedure_or_function(Parser& p, Keyword kind) {
   TRY_ASSIGN(std::vector<GrantObjects::RoutineSignature> routines,
-             parse_comma_separated(parse_routine_signature,
-                                   options_.trailing_commas));
+             p.parse_comma_separated(parse_routine_signature,
+                                   p.options().trailing_commas));
   if (kind == Keyword::FUNCTION) return GrantObjects{GrantObjects::Function{std::move(routines)}};
   return GrantObjects{GrantObjects::Procedure{std::move(routines)}};
 }
 
-Result<std::pair<Privileges, std::optional<GrantObjects>>> Parser::parse_privileges_and_objects() {
-  TRY_ASSIGN(Privileges privileges, parse_privileges());
+Result<std::pair<Privileges, std::optional<GrantObjects>>> parse_privileges_and_objects(Parser& p) {
+  TRY_ASSIGN(Privileges privileges, parse_privileges(p));
   std::optional<GrantObjects> objects;
-  if (parse_keyword(Keyword::ON)) {
-    if (const std::optional<NamesToObjects> form = parse_keyword_phrase(*this, kNamedForms)) {
-      TRY_ASSIGN(std::vector<ObjectName> names, parse_name_list(*this, false));
+  if (p.parse_keyword(Keyword::ON)) {
+    if (const std::optional<NamesToObjects> form = parse_keyword_phrase(p, kNamedForms)) {
+      TRY_ASSIGN(std::vector<ObjectName> names, parse_name_list(p, false));
       objects = (*form)(std::move(names));
-    } else if (parse_keyword(Keyword::ROUTINE)) {
-      TRY_ASSIGN(FunctionDesc routine, parse_function_desc());
+    } else if (p.parse_keyword(Keyword::ROUTINE)) {
+      TRY_ASSIGN(FunctionDesc routine, p.parse_function_desc());
       objects = GrantObjects{std::move(routine)};
     } else {
-      TRY_ASSIGN(GrantObjects named, parse_kind_and_names(*this));
+      TRY_ASSIGN(GrantObjects named, parse_kind_and_names(p));
       objects = std::move(named);
     }
   }

@@ -3,6 +3,7 @@
 
 #include "ast/roles.h"
 #include "ast/statement.h"
+#include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -27,49 +28,49 @@ std::optional<CurrentGrantsKind> parse_current_grants(Parser& p) {
 
 }  // namespace
 
-std::optional<CascadeOption> Parser::parse_cascade_option() {
-  if (parse_keyword(Keyword::CASCADE)) return CascadeOption::Cascade;
-  if (parse_keyword(Keyword::RESTRICT)) return CascadeOption::Restrict;
+std::optional<CascadeOption> parse_cascade_option(Parser& p) {
+  if (p.parse_keyword(Keyword::CASCADE)) return CascadeOption::Cascade;
+  if (p.parse_keyword(Keyword::RESTRICT)) return CascadeOption::Restrict;
   return std::nullopt;
 }
 
-Result<Grant> Parser::parse_grant() {
+Result<Grant> parse_grant(Parser& p) {
   Grant grant;
-  TRY_ASSIGN(auto privileges_and_objects, parse_privileges_and_objects());
+  TRY_ASSIGN(auto privileges_and_objects, parse_privileges_and_objects(p));
   std::tie(grant.privileges, grant.objects) = std::move(privileges_and_objects);
-  TRY(expect_keyword_is(Keyword::TO));
-  grant.grantees = TRY(parse_grantees());
-  grant.with_grant_option = parse_keywords({Keyword::WITH, Keyword::GRANT, Keyword::OPTION});
-  grant.current_grants = parse_current_grants(*this);
-  grant.as_grantor = TRY(parse_grantor_after(*this, {Keyword::AS}));
-  grant.granted_by = TRY(parse_grantor_after(*this, {Keyword::GRANTED, Keyword::BY}));
+  TRY(p.expect_keyword_is(Keyword::TO));
+  grant.grantees = TRY(parse_grantees(p));
+  grant.with_grant_option = p.parse_keywords({Keyword::WITH, Keyword::GRANT, Keyword::OPTION});
+  grant.current_grants = parse_current_grants(p);
+  grant.as_grantor = TRY(parse_grantor_after(p, {Keyword::AS}));
+  grant.granted_by = TRY(parse_grantor_after(p, {Keyword::GRANTED, Keyword::BY}));
   return grant;
 }
 
-Result<Revoke> Parser::parse_revoke() {
+Result<Revoke> parse_revoke(Parser& p) {
   Revoke revoke;
-  TRY_ASSIGN(auto privileges_and_objects, parse_privileges_and_objects());
+  TRY_ASSIGN(auto privileges_and_objects, parse_privileges_and_objects(p));
   std::tie(revoke.privileges, revoke.objects) = std::move(privileges_and_objects);
-  TRY(expect_keyword_is(Keyword::FROM));
-  revoke.grantees = TRY(parse_grantees());
-  revoke.granted_by = TRY(parse_grantor_after(*this, {Keyword::GRANTED, Keyword::BY}));
-  revoke.cascade = parse_cascade_option();
+  TRY(p.expect_keyword_is(Keyword::FROM));
+  revoke.grantees = TRY(parse_grantees(p));
+  revoke.granted_by = TRY(parse_grantor_after(p, {Keyword::GRANTED, Keyword::BY}));
+  revoke.cascade = parse_cascade_option(p);
   return revoke;
 }
 
-Result<Statement> Parser::parse_deny() {
-  TRY(expect_keyword(Keyword::DENY));
+Result<Statement> parse_deny(Parser& p) {
+  TRY(p.expect_keyword(Keyword::DENY));
   DenyStatement deny;
-  TRY_ASSIGN(auto privileges_and_objects, parse_privileges_and_objects());
+  TRY_ASSIGN(auto privileges_and_objects, parse_privileges_and_objects(p));
   if (!privileges_and_objects.second) {
-    return error_before_next_token("DENY statements must specify an object");
+    return p.error_before_next_token("DENY statements must specify an object");
   }
   deny.privileges = std::move(privileges_and_objects.first);
   deny.objects = std::move(*privileges_and_objects.second);
-  TRY(expect_keyword_is(Keyword::TO));
-  deny.grantees = TRY(parse_grantees());
-  deny.cascade = parse_cascade_option();
-  deny.granted_by = TRY(parse_grantor_after(*this, {Keyword::AS}));
+  TRY(p.expect_keyword_is(Keyword::TO));
+  deny.grantees = TRY(parse_grantees(p));
+  deny.cascade = parse_cascade_option(p);
+  deny.granted_by = TRY(parse_grantor_after(p, {Keyword::AS}));
   return Statement{Box<DenyStatement>(std::move(deny))};
 }
 

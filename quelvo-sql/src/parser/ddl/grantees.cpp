@@ -6,6 +6,7 @@
 #include "ast/statement.h"
 #include "ast/privileges.h"
 #include "parser/common/keyword_phrases.h"
+#include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 #include "util/writer.h"
 
@@ -39,7 +40,7 @@ GranteesType parse_grantee_type(Parser& p, GranteesType carried) {
 // name:identifier, a namespaced name, becomes one unquoted identifier that
 // spells both as written.
 Result<GranteeName> parse_namespaced_grantee_name(Parser& p) {
-  TRY_ASSIGN(GranteeName name, p.parse_grantee_name());
+  TRY_ASSIGN(GranteeName name, parse_grantee_name(p));
   if (!p.consume_token(TokenKind::Colon)) return name;
   TRY_ASSIGN(Ident suffix, p.parse_identifier());
   if (const ObjectName* plain = get_if<ObjectName>(&name.kind)) {
@@ -51,29 +52,29 @@ Result<GranteeName> parse_namespaced_grantee_name(Parser& p) {
 
 }  // namespace
 
-Result<GranteeName> Parser::parse_grantee_name() {
-  TRY_ASSIGN(ObjectName name, parse_object_name(false, false));
-  if (dialect_.supports_user_host_grantee() && name.parts.size() == 1 &&
-      holds_alternative<Ident>(name.parts.front().kind) && consume_token(TokenKind::AtSign)) {
-    TRY_ASSIGN(Ident host, parse_identifier());
+Result<GranteeName> parse_grantee_name(Parser& p) {
+  TRY_ASSIGN(ObjectName name, p.parse_object_name(false, false));
+  if (p.dialect().supports_user_host_grantee() && name.parts.size() == 1 &&
+      holds_alternative<Ident>(name.parts.front().kind) && p.consume_token(TokenKind::AtSign)) {
+    TRY_ASSIGN(Ident host, p.parse_identifier());
     return GranteeName{GranteeName::UserHost{get<Ident>(std::move(name.parts.front().kind)),
                                              std::move(host)}};
   }
   return GranteeName{std::move(name)};
 }
 
-Result<std::vector<Grantee>> Parser::parse_grantees() {
+Result<std::vector<Grantee>> parse_grantees(Parser& p) {
   std::vector<Grantee> grantees;
   GranteesType carried = GranteesType::None;
   do {
-    carried = parse_grantee_type(*this, carried);
+    carried = parse_grantee_type(p, carried);
     if (carried == GranteesType::Public) {
       grantees.push_back(Grantee{GranteesType::Public, std::nullopt});
       continue;
     }
-    TRY_ASSIGN(GranteeName name, parse_namespaced_grantee_name(*this));
+    TRY_ASSIGN(GranteeName name, parse_namespaced_grantee_name(p));
     grantees.push_back(Grantee{carried, std::move(name)});
-  } while (consume_token(TokenKind::Comma));
+  } while (p.consume_token(TokenKind::Comma));
   return grantees;
 }
 

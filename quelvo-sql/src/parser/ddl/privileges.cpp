@@ -4,6 +4,7 @@
 #include "ast/statement.h"
 #include "ast/privileges.h"
 #include "parser/common/keyword_phrases.h"
+#include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -196,29 +197,29 @@ bool ends_actions_after_trailing_comma(const Token& token) {
 
 }  // namespace
 
-Result<Action> Parser::parse_action() {
-  const std::optional<ActionReader> reader = parse_keyword_phrase(*this, kActions);
-  if (!reader) return expected("a privilege keyword", peek_token_ref());
-  return (*reader)(*this);
+Result<Action> parse_action(Parser& p) {
+  const std::optional<ActionReader> reader = parse_keyword_phrase(p, kActions);
+  if (!reader) return p.expected("a privilege keyword", p.peek_token_ref());
+  return (*reader)(p);
 }
 
-Result<std::vector<Action>> Parser::parse_actions_list() {
+Result<std::vector<Action>> parse_actions_list(Parser& p) {
   std::vector<Action> actions;
   while (true) {
-    TRY_ASSIGN(Action action, parse_action());
+    TRY_ASSIGN(Action action, parse_action(p));
     actions.push_back(std::move(action));
-    if (!consume_token(TokenKind::Comma)) return actions;
-    if (options_.trailing_commas && ends_actions_after_trailing_comma(peek_token_ref().token)) {
+    if (!p.consume_token(TokenKind::Comma)) return actions;
+    if (p.options().trailing_commas && ends_actions_after_trailing_comma(p.peek_token_ref().token)) {
       return actions;
     }
   }
 }
 
-Result<Privileges> Parser::parse_privileges() {
-  if (parse_keyword(Keyword::ALL)) {
-    return Privileges{Privileges::All{parse_keyword(Keyword::PRIVILEGES)}};
+Result<Privileges> parse_privileges(Parser& p) {
+  if (p.parse_keyword(Keyword::ALL)) {
+    return Privileges{Privileges::All{p.parse_keyword(Keyword::PRIVILEGES)}};
   }
-  TRY_ASSIGN(std::vector<Action> actions, parse_actions_list());
+  TRY_ASSIGN(std::vector<Action> actions, parse_actions_list(p));
   return Privileges{Privileges::Actions{std::move(actions)}};
 }
 

@@ -5,6 +5,7 @@
 #include "ast/ident.h"
 #include "ast/sequence_options.h"
 #include "ast/statement.h"
+#include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -55,36 +56,36 @@ Result<MaybeSequenceOption> parse_one_sequence_option(Parser& p) {
 
 }  // namespace
 
-Result<std::vector<SequenceOptions>> Parser::parse_sequence_options() {
+Result<std::vector<SequenceOptions>> parse_sequence_options(Parser& p) {
   std::vector<SequenceOptions> options;
   while (true) {
-    TRY_ASSIGN(MaybeSequenceOption option, parse_one_sequence_option(*this));
+    TRY_ASSIGN(MaybeSequenceOption option, parse_one_sequence_option(p));
     if (!option) return options;
     options.push_back(std::move(*option));
   }
 }
 
-Result<std::optional<DataType>> Parser::parse_sequence_data_type(std::optional<DataType> current) {
-  if (!parse_keyword(Keyword::AS)) return current;
+Result<std::optional<DataType>> parse_sequence_data_type(Parser& p, std::optional<DataType> current) {
+  if (!p.parse_keyword(Keyword::AS)) return current;
   if (current) {
-    return error_before_next_token("conflicting or redundant sequence AS data_type options");
+    return p.error_before_next_token("conflicting or redundant sequence AS data_type options");
   }
-  TRY_ASSIGN(DataType data_type, parse_data_type());
+  TRY_ASSIGN(DataType data_type, p.parse_data_type());
   return std::optional<DataType>(std::move(data_type));
 }
 
-Result<std::optional<ObjectName>> Parser::parse_sequence_owned_by(
+Result<std::optional<ObjectName>> parse_sequence_owned_by(Parser& p, 
     std::optional<ObjectName> current) {
-  if (!parse_keywords({Keyword::OWNED, Keyword::BY})) return current;
+  if (!p.parse_keywords({Keyword::OWNED, Keyword::BY})) return current;
   if (current) {
-    return error_before_next_token("conflicting or redundant sequence OWNED BY options");
+    return p.error_before_next_token("conflicting or redundant sequence OWNED BY options");
   }
-  if (parse_keyword(Keyword::NONE)) {
+  if (p.parse_keyword(Keyword::NONE)) {
     ObjectName none;
     none.parts.push_back(ObjectNamePart{Ident{"NONE", std::nullopt, Span{}}});
     return std::optional<ObjectName>(std::move(none));
   }
-  TRY_ASSIGN(ObjectName owner, parse_object_name(false, false));
+  TRY_ASSIGN(ObjectName owner, p.parse_object_name(false, false));
   return std::optional<ObjectName>(std::move(owner));
 }
 

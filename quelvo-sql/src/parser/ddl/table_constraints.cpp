@@ -5,6 +5,7 @@
 #include "ast/constraint.h"
 #include "ast/ident.h"
 #include "ast/order_by.h"
+#include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 #include "util/writer.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 Result<std::optional<IndexType>> parse_optional_using_index_type(Parser& p) {
   if (!p.parse_keyword(Keyword::USING)) return std::optional<IndexType>();
-  TRY_ASSIGN(IndexType type, p.parse_index_type());
+  TRY_ASSIGN(IndexType type, parse_index_type(p));
   return std::optional<IndexType>(std::move(type));
 }
 
@@ -24,16 +25,16 @@ template <class Key>
 Result<void> parse_key_tail(Parser& p, Key& key) {
   key.index_name = TRY(p.maybe_parse(&Parser::parse_identifier));
   key.index_type = TRY(parse_optional_using_index_type(p));
-  key.columns = TRY(p.parse_index_column_list());
-  key.include = TRY(p.parse_include_columns());
-  key.index_options = TRY(p.parse_index_option_list());
-  key.characteristics = TRY(p.parse_constraint_characteristics());
+  key.columns = TRY(parse_index_column_list(p));
+  key.include = TRY(parse_include_columns(p));
+  key.index_options = TRY(parse_index_option_list(p));
+  key.characteristics = TRY(parse_constraint_characteristics(p));
   return {};
 }
 
 Result<TableConstraint> parse_unique(Parser& p, std::optional<Ident> name) {
   if (p.parse_keywords({Keyword::USING, Keyword::INDEX})) {
-    TRY_ASSIGN(ConstraintUsingIndex using_index, p.parse_using_index_constraint(std::move(name)));
+    TRY_ASSIGN(ConstraintUsingIndex using_index, parse_using_index_constraint(p, std::move(name)));
     return TableConstraint{TableConstraint::UniqueUsingIndex{std::move(using_index)}};
   }
   UniqueConstraint unique;
@@ -59,7 +60,7 @@ Result<TableConstraint> parse_unique(Parser& p, std::optional<Ident> name) {
 Result<TableConstraint> parse_primary_key(Parser& p, std::optional<Ident> name) {
   TRY(p.expect_keyword_is(Keyword::KEY));
   if (p.parse_keywords({Keyword::USING, Keyword::INDEX})) {
-    TRY_ASSIGN(ConstraintUsingIndex using_index, p.parse_using_index_constraint(std::move(name)));
+    TRY_ASSIGN(ConstraintUsingIndex using_index, parse_using_index_constraint(p, std::move(name)));
     return TableConstraint{TableConstraint::PrimaryKeyUsingIndex{std::move(using_index)}};
   }
   PrimaryKeyConstraint key;
@@ -73,17 +74,17 @@ Result<TableConstraint> parse_primary_key(Parser& p, std::optional<Ident> name) 
 Result<void> parse_reference_clauses(Parser& p, ForeignKeyConstraint& key, bool delete_columns) {
   while (true) {
     if (!key.match_kind && p.parse_keyword(Keyword::MATCH)) {
-      key.match_kind = TRY(p.parse_match_kind());
+      key.match_kind = TRY(parse_match_kind(p));
     } else if (!key.on_delete && p.parse_keywords({Keyword::ON, Keyword::DELETE})) {
       if (delete_columns) {
-        TRY_ASSIGN(auto action, p.parse_on_delete_action());
+        TRY_ASSIGN(auto action, parse_on_delete_action(p));
         key.on_delete = action.first;
         key.on_delete_columns = std::move(action.second);
       } else {
-        key.on_delete = TRY(p.parse_referential_action());
+        key.on_delete = TRY(parse_referential_action(p));
       }
     } else if (!key.on_update && p.parse_keywords({Keyword::ON, Keyword::UPDATE})) {
-      key.on_update = TRY(p.parse_referential_action());
+      key.on_update = TRY(parse_referential_action(p));
     } else {
       return {};
     }
@@ -100,7 +101,7 @@ Result<TableConstraint> parse_foreign_key(Parser& p, std::optional<Ident> name) 
   key.foreign_table = TRY(p.parse_object_name(false, false));
   key.referred_columns = TRY(p.parse_parenthesized_column_list(false, false));
   TRY(parse_reference_clauses(p, key, true));
-  key.characteristics = TRY(p.parse_constraint_characteristics());
+  key.characteristics = TRY(parse_constraint_characteristics(p));
   return TableConstraint{std::move(key)};
 }
 
@@ -111,8 +112,8 @@ Result<TableConstraint> parse_index(Parser& p, bool display_as_key) {
     index.name = TRY(p.maybe_parse(&Parser::parse_identifier));
   }
   index.index_type = TRY(parse_optional_using_index_type(p));
-  index.columns = TRY(p.parse_index_column_list());
-  index.index_options = TRY(p.parse_index_option_list());
+  index.columns = TRY(parse_index_column_list(p));
+  index.index_options = TRY(parse_index_option_list(p));
   return TableConstraint{std::move(index)};
 }
 
@@ -131,7 +132,7 @@ Result<TableConstraint> parse_fulltext_or_spatial(Parser& p, const TokenWithSpan
     index.index_type_display = KeyOrIndexDisplay::Index;
   }
   index.opt_index_name = TRY(p.maybe_parse(&Parser::parse_identifier));
-  index.columns = TRY(p.parse_index_column_list());
+  index.columns = TRY(parse_index_column_list(p));
   return TableConstraint{std::move(index)};
 }
 
@@ -142,102 +143,102 @@ bool starts_unnamed_constraint(const Token& token) {
 
 }  // namespace
 
-Result<std::optional<TableConstraint>> Parser::parse_table_constraint() {
+Result<std::optional<TableConstraint>> parse_table_constraint(Parser& p) {
   using Found = std::optional<TableConstraint>;
   std::optional<Ident> name;
-  if (parse_keyword(Keyword::CONSTRAINT)) {
-    if (!(dialect_.supports_constraint_keyword_without_name() &&
-          starts_unnamed_constraint(peek_token_ref().token))) {
-      name = TRY(parse_identifier());
+  if (p.parse_keyword(Keyword::CONSTRAINT)) {
+    if (!(p.dialect().supports_constraint_keyword_without_name() &&
+          starts_unnamed_constraint(p.peek_token_ref().token))) {
+      name = TRY(p.parse_identifier());
     }
   }
-  const TokenWithSpan& word = next_token();
+  const TokenWithSpan& word = p.next_token();
   const Keyword keyword = word.token.word() ? word.token.word()->keyword : Keyword::NoKeyword;
-  const bool mysql = is_dialect(DialectTypeId::MySql);
+  const bool mysql = p.is_dialect(DialectTypeId::MySql);
   switch (keyword) {
     case Keyword::UNIQUE:
-      return Found(TRY(parse_unique(*this, std::move(name))));
+      return Found(TRY(parse_unique(p, std::move(name))));
     case Keyword::PRIMARY:
-      return Found(TRY(parse_primary_key(*this, std::move(name))));
+      return Found(TRY(parse_primary_key(p, std::move(name))));
     case Keyword::FOREIGN:
-      return Found(TRY(parse_foreign_key(*this, std::move(name))));
+      return Found(TRY(parse_foreign_key(p, std::move(name))));
     case Keyword::CHECK:
-      return Found(TableConstraint{TRY(parse_check_constraint(std::move(name)))});
+      return Found(TableConstraint{TRY(parse_check_constraint(p, std::move(name)))});
     case Keyword::INDEX:
     case Keyword::KEY:
-      if (mysql && !name) return Found(TRY(parse_index(*this, keyword == Keyword::KEY)));
+      if (mysql && !name) return Found(TRY(parse_index(p, keyword == Keyword::KEY)));
       break;
     case Keyword::FULLTEXT:
     case Keyword::SPATIAL:
-      if (mysql) return Found(TRY(parse_fulltext_or_spatial(*this, word, name)));
+      if (mysql) return Found(TRY(parse_fulltext_or_spatial(p, word, name)));
       break;
     default:
       break;
   }
-  if (name) return expected("PRIMARY, UNIQUE, FOREIGN, or CHECK", word);
-  prev_token();
+  if (name) return p.expected("PRIMARY, UNIQUE, FOREIGN, or CHECK", word);
+  p.prev_token();
   return Found();
 }
 
-Result<ConstraintUsingIndex> Parser::parse_using_index_constraint(std::optional<Ident> name) {
+Result<ConstraintUsingIndex> parse_using_index_constraint(Parser& p, std::optional<Ident> name) {
   ConstraintUsingIndex constraint;
   constraint.name = std::move(name);
-  constraint.index_name = TRY(parse_identifier());
-  constraint.characteristics = TRY(parse_constraint_characteristics());
+  constraint.index_name = TRY(p.parse_identifier());
+  constraint.characteristics = TRY(parse_constraint_characteristics(p));
   return constraint;
 }
 
-Result<std::vector<IndexColumn>> Parser::parse_index_column_list() {
-  if (!consume_token(TokenKind::LParen)) {
-    return expected("a list of columns in parentheses", peek_token_ref());
+Result<std::vector<IndexColumn>> parse_index_column_list(Parser& p) {
+  if (!p.consume_token(TokenKind::LParen)) {
+    return p.expected("a list of columns in parentheses", p.peek_token_ref());
   }
   TRY_ASSIGN(std::vector<IndexColumn> columns,
-             parse_comma_separated(
+             p.parse_comma_separated(
                  [](Parser& p) -> Result<IndexColumn> {
                    TRY_ASSIGN(auto item, p.parse_order_by_expr(true));
                    return IndexColumn{std::move(item.first), std::move(item.second)};
                  },
-                 options_.trailing_commas));
-  TRY(expect_token(TokenKind::RParen));
+                 p.options().trailing_commas));
+  TRY(p.expect_token(TokenKind::RParen));
   return columns;
 }
 
-Result<std::vector<IndexOption>> Parser::parse_index_option_list() {
+Result<std::vector<IndexOption>> parse_index_option_list(Parser& p) {
   std::vector<IndexOption> options;
   while (true) {
-    TRY_ASSIGN(std::optional<IndexOption> option, parse_index_option());
+    TRY_ASSIGN(std::optional<IndexOption> option, parse_index_option(p));
     if (!option) return options;
     options.push_back(std::move(*option));
   }
 }
 
-Result<std::optional<IndexOption>> Parser::parse_index_option() {
-  if (parse_keyword(Keyword::USING)) {
-    TRY_ASSIGN(IndexType type, parse_index_type());
+Result<std::optional<IndexOption>> parse_index_option(Parser& p) {
+  if (p.parse_keyword(Keyword::USING)) {
+    TRY_ASSIGN(IndexType type, parse_index_type(p));
     return std::optional<IndexOption>(IndexOption{IndexOption::Using{std::move(type)}});
   }
-  if (parse_keyword(Keyword::COMMENT)) {
-    TRY_ASSIGN(std::string text, parse_literal_string());
+  if (p.parse_keyword(Keyword::COMMENT)) {
+    TRY_ASSIGN(std::string text, p.parse_literal_string());
     return std::optional<IndexOption>(IndexOption{IndexOption::Comment{std::move(text)}});
   }
   return std::optional<IndexOption>();
 }
 
-Result<std::vector<Ident>> Parser::parse_include_columns() {
-  if (!parse_keyword(Keyword::INCLUDE)) return std::vector<Ident>();
-  TRY(expect_token(TokenKind::LParen));
+Result<std::vector<Ident>> parse_include_columns(Parser& p) {
+  if (!p.parse_keyword(Keyword::INCLUDE)) return std::vector<Ident>();
+  TRY(p.expect_token(TokenKind::LParen));
   TRY_ASSIGN(std::vector<Ident> columns,
-             parse_comma_separated(&Parser::parse_identifier, options_.trailing_commas));
-  TRY(expect_token(TokenKind::RParen));
+             p.parse_comma_separated(&Parser::parse_identifier, p.options().trailing_commas));
+  TRY(p.expect_token(TokenKind::RParen));
   return columns;
 }
 
-Result<std::pair<ReferentialAction, std::vector<Ident>>> Parser::parse_on_delete_action() {
-  TRY_ASSIGN(ReferentialAction action, parse_referential_action());
+Result<std::pair<ReferentialAction, std::vector<Ident>>> parse_on_delete_action(Parser& p) {
+  TRY_ASSIGN(ReferentialAction action, parse_referential_action(p));
   std::vector<Ident> columns;
-  if (is_dialect(DialectTypeId::PostgreSql) &&
+  if (p.is_dialect(DialectTypeId::PostgreSql) &&
       (action == ReferentialAction::SetNull || action == ReferentialAction::SetDefault)) {
-    columns = TRY(parse_parenthesized_column_list(false, false));
+    columns = TRY(p.parse_parenthesized_column_list(false, false));
   }
   return std::pair(action, std::move(columns));
 }

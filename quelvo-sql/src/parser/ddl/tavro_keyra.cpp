@@ -2,6 +2,7 @@
 // TAVRO KEYRA REVOKE roles FROM 'resource', ...; TAVRO is already taken.
 
 #include "ast/statement.h"
+#include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -45,16 +46,16 @@ Result<Statement> parse_roles_and_resources(Parser& p, Keyword direction) {
 
 }  // namespace
 
-Result<Statement> Parser::parse_tavro_keyra_statement() {
-  if (!is_keyra_word(peek_token_ref().token)) return expected("KEYRA", peek_token_ref());
-  next_token();
-  if (parse_keyword(Keyword::GRANT)) {
-    return parse_roles_and_resources<Statement::TavroKeyraGrant>(*this, Keyword::TO);
+Result<Statement> parse_tavro_keyra_statement(Parser& p) {
+  if (!is_keyra_word(p.peek_token_ref().token)) return p.expected("KEYRA", p.peek_token_ref());
+  p.next_token();
+  if (p.parse_keyword(Keyword::GRANT)) {
+    return parse_roles_and_resources<Statement::TavroKeyraGrant>(p, Keyword::TO);
   }
-  if (parse_keyword(Keyword::REVOKE)) {
-    return parse_roles_and_resources<Statement::TavroKeyraRevoke>(*this, Keyword::FROM);
+  if (p.parse_keyword(Keyword::REVOKE)) {
+    return parse_roles_and_resources<Statement::TavroKeyraRevoke>(p, Keyword::FROM);
   }
-  return expected("GRANT or REVOKE", peek_token_ref());
+  return p.expected("GRANT or REVOKE", p.peek_token_ref());
 }
 
 }  // namespace qsql

@@ -5,6 +5,7 @@
 #include "ast/statement.h"
 #include "lexer/copy_data_block.h"
 #include "parser/dml/copy_data_rows.h"
+#include "parser/dml/dml.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -38,47 +39,47 @@ Result<std::vector<CopyOption>> parse_parenthesized_copy_options(Parser& p) {
   p.parse_keyword(Keyword::WITH);
   if (!p.consume_token(TokenKind::LParen)) return std::vector<CopyOption>{};
   TRY_ASSIGN(std::vector<CopyOption> options,
-             p.parse_comma_separated(&Parser::parse_copy_option, p.options().trailing_commas));
+             p.parse_comma_separated(parse_copy_option, p.options().trailing_commas));
   TRY(p.expect_token(TokenKind::RParen));
   return options;
 }
 
 }  // namespace
 
-Result<Statement> Parser::parse_copy() {
+Result<Statement> parse_copy(Parser& p) {
   Statement::Copy copy;
-  copy.source = TRY(parse_copy_source(*this));
-  const TokenWithSpan& direction = next_token();
+  copy.source = TRY(parse_copy_source(p));
+  const TokenWithSpan& direction = p.next_token();
   if (direction.token.is_keyword(Keyword::TO)) {
     copy.to = true;
   } else if (!direction.token.is_keyword(Keyword::FROM)) {
-    return expected("FROM or TO", direction);
+    return p.expected("FROM or TO", direction);
   } else if (holds_alternative<CopySource::Query>(copy.source.kind)) {
     return ParserError::syntax("COPY ... FROM does not support query as a source");
   }
-  copy.target = TRY(parse_copy_target(*this));
-  copy.options = TRY(parse_parenthesized_copy_options(*this));
-  copy.legacy_options = TRY(parse_copy_legacy_option_list());
+  copy.target = TRY(parse_copy_target(p));
+  copy.options = TRY(parse_parenthesized_copy_options(p));
+  copy.legacy_options = TRY(parse_copy_legacy_option_list(p));
   // Only FROM STDIN reads rows from the client (lexer/copy_data_block.h).
   if (!copy.to && holds_alternative<CopyTarget::Stdin>(copy.target.kind)) {
-    copy.rows = TRY(parse_copy_data_rows());
+    copy.rows = TRY(parse_copy_data_rows(p));
   }
   return Statement{Box<Statement::Copy>(std::move(copy))};
 }
 
-Result<std::optional<std::vector<CopyDataRow>>> Parser::parse_copy_data_rows() {
+Result<std::optional<std::vector<CopyDataRow>>> parse_copy_data_rows(Parser& p) {
   using Rows = std::optional<std::vector<CopyDataRow>>;
-  const TokenWithSpan& next = peek_token_ref();
+  const TokenWithSpan& next = p.peek_token_ref();
   if (next.token.kind == TokenKind::EOF_) return Rows();
-  if (next.token.kind != TokenKind::SemiColon) return expected(";", next);
+  if (next.token.kind != TokenKind::SemiColon) return p.expected(";", next);
   // The tokenizer puts the block after the line of the ";", so only blanks and
   // comments stand between them. The statement takes both; without a block
   // the ";" ends it as any other.
-  for (std::size_t i = significant_from(index_) + 1;
-       i < tokens_.size() && tokens_[i].token.is_whitespace(); ++i) {
-    if (!is_copy_data(tokens_[i].token)) continue;
-    index_ = i + 1;
-    return Rows(read_copy_data_rows(tokens_[i].token.whitespace()->text));
+  for (std::size_t i = p.significant_from(p.index()) + 1;
+       i < p.tokens().size() && p.tokens()[i].token.is_whitespace(); ++i) {
+    if (!is_copy_data(p.tokens()[i].token)) continue;
+    p.set_index(i + 1);
+    return Rows(read_copy_data_rows(p.tokens()[i].token.whitespace()->text));
   }
   return Rows();
 }

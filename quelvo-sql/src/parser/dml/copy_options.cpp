@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include "ast/statement.h"
+#include "parser/dml/dml.h"
 #include "parser/parser.h"
 #include "parser/token_keyword.h"
 
@@ -55,7 +56,7 @@ Result<UnloadPartitionBy> parse_unload_partition_by(Parser& p) {
 Result<CopyLegacyOption> parse_legacy_csv(Parser& p) {
   CopyLegacyOption::Csv csv;
   while (std::optional<CopyLegacyCsvOption> option =
-             TRY(p.maybe_parse(&Parser::parse_copy_legacy_csv_option))) {
+             TRY(p.maybe_parse(parse_copy_legacy_csv_option))) {
     csv.options.push_back(std::move(*option));
   }
   return CopyLegacyOption{std::move(csv)};
@@ -87,32 +88,32 @@ std::string quoted_for_message(std::string_view text) {
 
 }  // namespace
 
-Result<CopyOption> Parser::parse_copy_option() {
-  const TokenWithSpan& token = next_token();
+Result<CopyOption> parse_copy_option(Parser& p) {
+  const TokenWithSpan& token = p.next_token();
   switch (keyword_of(token)) {
-    case Keyword::FORMAT: return CopyOption{CopyOption::Format{TRY(parse_identifier())}};
-    case Keyword::FREEZE: return CopyOption{CopyOption::Freeze{parse_optional_false(*this)}};
-    case Keyword::DELIMITER: return CopyOption{CopyOption::Delimiter{TRY(parse_literal_char())}};
-    case Keyword::NULL_: return CopyOption{CopyOption::Null{TRY(parse_literal_string())}};
-    case Keyword::HEADER: return CopyOption{CopyOption::Header{parse_optional_false(*this)}};
-    case Keyword::QUOTE: return CopyOption{CopyOption::Quote{TRY(parse_literal_char())}};
-    case Keyword::ESCAPE: return CopyOption{CopyOption::Escape{TRY(parse_literal_char())}};
+    case Keyword::FORMAT: return CopyOption{CopyOption::Format{TRY(p.parse_identifier())}};
+    case Keyword::FREEZE: return CopyOption{CopyOption::Freeze{parse_optional_false(p)}};
+    case Keyword::DELIMITER: return CopyOption{CopyOption::Delimiter{TRY(parse_literal_char(p))}};
+    case Keyword::NULL_: return CopyOption{CopyOption::Null{TRY(p.parse_literal_string())}};
+    case Keyword::HEADER: return CopyOption{CopyOption::Header{parse_optional_false(p)}};
+    case Keyword::QUOTE: return CopyOption{CopyOption::Quote{TRY(parse_literal_char(p))}};
+    case Keyword::ESCAPE: return CopyOption{CopyOption::Escape{TRY(parse_literal_char(p))}};
     case Keyword::FORCE_QUOTE:
-      return CopyOption{CopyOption::ForceQuote{TRY(parse_parenthesized_column_list(true, false))}};
+      return CopyOption{CopyOption::ForceQuote{TRY(p.parse_parenthesized_column_list(true, false))}};
     case Keyword::FORCE_NOT_NULL:
       return CopyOption{
-          CopyOption::ForceNotNull{TRY(parse_parenthesized_column_list(true, false))}};
+          CopyOption::ForceNotNull{TRY(p.parse_parenthesized_column_list(true, false))}};
     case Keyword::FORCE_NULL:
-      return CopyOption{CopyOption::ForceNull{TRY(parse_parenthesized_column_list(true, false))}};
-    case Keyword::ENCODING: return CopyOption{CopyOption::Encoding{TRY(parse_literal_string())}};
-    default: return expected("option", token);
+      return CopyOption{CopyOption::ForceNull{TRY(p.parse_parenthesized_column_list(true, false))}};
+    case Keyword::ENCODING: return CopyOption{CopyOption::Encoding{TRY(p.parse_literal_string())}};
+    default: return p.expected("option", token);
   }
 }
 
-Result<CopyLegacyOption> Parser::parse_copy_legacy_options() {
+Result<CopyLegacyOption> parse_copy_legacy_options(Parser& p) {
   using Option = CopyLegacyOption;
-  if (parse_keyword(Keyword::FORMAT)) parse_keyword(Keyword::AS);
-  const TokenWithSpan& token = next_token();
+  if (p.parse_keyword(Keyword::FORMAT)) p.parse_keyword(Keyword::AS);
+  const TokenWithSpan& token = p.next_token();
   const Keyword keyword = keyword_of(token);
   // AS may follow exactly these option words.
   switch (keyword) {
@@ -125,13 +126,13 @@ Result<CopyLegacyOption> Parser::parse_copy_legacy_options() {
     case Keyword::NULL_:
     case Keyword::REGION:
     case Keyword::ROWGROUPSIZE:
-    case Keyword::TIMEFORMAT: parse_keyword(Keyword::AS); break;
+    case Keyword::TIMEFORMAT: p.parse_keyword(Keyword::AS); break;
     default: break;
   }
   switch (keyword) {
     case Keyword::ACCEPTANYDATE: return Option{Option::AcceptAnyDate{}};
     case Keyword::ACCEPTINVCHARS:
-      return Option{Option::AcceptInvChars{TRY(parse_optional_quoted_text(*this))}};
+      return Option{Option::AcceptInvChars{TRY(parse_optional_quoted_text(p))}};
     case Keyword::ADDQUOTES: return Option{Option::AddQuotes{}};
     case Keyword::ALLOWOVERWRITE: return Option{Option::AllowOverwrite{}};
     case Keyword::BINARY: return Option{Option::Binary{}};
@@ -140,95 +141,95 @@ Result<CopyLegacyOption> Parser::parse_copy_legacy_options() {
     case Keyword::CLEANPATH: return Option{Option::CleanPath{}};
     case Keyword::COMPUPDATE: {
       Option::CompUpdate update;
-      update.preset = parse_keyword(Keyword::PRESET);
-      update.enabled = parse_optional_on_off(*this);
+      update.preset = p.parse_keyword(Keyword::PRESET);
+      update.enabled = parse_optional_on_off(p);
       return Option{update};
     }
-    case Keyword::CSV: return parse_legacy_csv(*this);
+    case Keyword::CSV: return parse_legacy_csv(p);
     case Keyword::DATEFORMAT:
-      return Option{Option::DateFormat{TRY(parse_optional_quoted_text(*this))}};
-    case Keyword::DELIMITER: return Option{Option::Delimiter{TRY(parse_literal_char())}};
+      return Option{Option::DateFormat{TRY(parse_optional_quoted_text(p))}};
+    case Keyword::DELIMITER: return Option{Option::Delimiter{TRY(parse_literal_char(p))}};
     case Keyword::EMPTYASNULL: return Option{Option::EmptyAsNull{}};
-    case Keyword::ENCRYPTED: return Option{Option::Encrypted{parse_keyword(Keyword::AUTO)}};
+    case Keyword::ENCRYPTED: return Option{Option::Encrypted{p.parse_keyword(Keyword::AUTO)}};
     case Keyword::ESCAPE: return Option{Option::Escape{}};
-    case Keyword::EXTENSION: return Option{Option::Extension{TRY(parse_literal_string())}};
-    case Keyword::FIXEDWIDTH: return Option{Option::FixedWidth{TRY(parse_literal_string())}};
+    case Keyword::EXTENSION: return Option{Option::Extension{TRY(p.parse_literal_string())}};
+    case Keyword::FIXEDWIDTH: return Option{Option::FixedWidth{TRY(p.parse_literal_string())}};
     case Keyword::GZIP: return Option{Option::Gzip{}};
     case Keyword::HEADER: return Option{Option::Header{}};
-    case Keyword::KEYRA_ROLE: return Option{TRY(parse_keyra_role_kind())};
-    case Keyword::IGNOREHEADER: return Option{Option::IgnoreHeader{TRY(parse_header_count(*this))}};
-    case Keyword::JSON: return Option{Option::Json{TRY(parse_optional_quoted_text(*this))}};
-    case Keyword::MANIFEST: return Option{Option::Manifest{parse_keyword(Keyword::VERBOSE)}};
-    case Keyword::MAXFILESIZE: return Option{Option::MaxFileSize{TRY(parse_file_size())}};
-    case Keyword::NULL_: return Option{Option::Null{TRY(parse_literal_string())}};
-    case Keyword::PARALLEL: return Option{Option::Parallel{parse_optional_on_off(*this)}};
+    case Keyword::KEYRA_ROLE: return Option{TRY(parse_keyra_role_kind(p))};
+    case Keyword::IGNOREHEADER: return Option{Option::IgnoreHeader{TRY(parse_header_count(p))}};
+    case Keyword::JSON: return Option{Option::Json{TRY(parse_optional_quoted_text(p))}};
+    case Keyword::MANIFEST: return Option{Option::Manifest{p.parse_keyword(Keyword::VERBOSE)}};
+    case Keyword::MAXFILESIZE: return Option{Option::MaxFileSize{TRY(parse_file_size(p))}};
+    case Keyword::NULL_: return Option{Option::Null{TRY(p.parse_literal_string())}};
+    case Keyword::PARALLEL: return Option{Option::Parallel{parse_optional_on_off(p)}};
     case Keyword::PARQUET: return Option{Option::Parquet{}};
-    case Keyword::PARTITION: return Option{TRY(parse_unload_partition_by(*this))};
-    case Keyword::REGION: return Option{Option::Region{TRY(parse_literal_string())}};
+    case Keyword::PARTITION: return Option{TRY(parse_unload_partition_by(p))};
+    case Keyword::REGION: return Option{Option::Region{TRY(p.parse_literal_string())}};
     case Keyword::REMOVEQUOTES: return Option{Option::RemoveQuotes{}};
-    case Keyword::ROWGROUPSIZE: return Option{Option::RowGroupSize{TRY(parse_file_size())}};
-    case Keyword::STATUPDATE: return Option{Option::StatUpdate{parse_optional_on_off(*this)}};
+    case Keyword::ROWGROUPSIZE: return Option{Option::RowGroupSize{TRY(parse_file_size(p))}};
+    case Keyword::STATUPDATE: return Option{Option::StatUpdate{parse_optional_on_off(p)}};
     case Keyword::TIMEFORMAT:
-      return Option{Option::TimeFormat{TRY(parse_optional_quoted_text(*this))}};
+      return Option{Option::TimeFormat{TRY(parse_optional_quoted_text(p))}};
     case Keyword::TRUNCATECOLUMNS: return Option{Option::TruncateColumns{}};
     case Keyword::ZSTD: return Option{Option::Zstd{}};
-    case Keyword::CREDENTIALS: return Option{Option::Credentials{TRY(parse_literal_string())}};
-    default: return expected("option", token);
+    case Keyword::CREDENTIALS: return Option{Option::Credentials{TRY(p.parse_literal_string())}};
+    default: return p.expected("option", token);
   }
 }
 
-Result<std::vector<CopyLegacyOption>> Parser::parse_copy_legacy_option_list() {
+Result<std::vector<CopyLegacyOption>> parse_copy_legacy_option_list(Parser& p) {
   std::vector<CopyLegacyOption> options;
   while (std::optional<CopyLegacyOption> option =
-             TRY(maybe_parse(&Parser::parse_copy_legacy_options))) {
+             TRY(p.maybe_parse(parse_copy_legacy_options))) {
     options.push_back(std::move(*option));
   }
   return options;
 }
 
-Result<CopyLegacyCsvOption> Parser::parse_copy_legacy_csv_option() {
+Result<CopyLegacyCsvOption> parse_copy_legacy_csv_option(Parser& p) {
   using Option = CopyLegacyCsvOption;
-  const TokenWithSpan& token = next_token();
+  const TokenWithSpan& token = p.next_token();
   switch (keyword_of(token)) {
     case Keyword::HEADER: return Option{Option::Header{}};
     case Keyword::QUOTE:
-      parse_keyword(Keyword::AS);
-      return Option{Option::Quote{TRY(parse_literal_char())}};
+      p.parse_keyword(Keyword::AS);
+      return Option{Option::Quote{TRY(parse_literal_char(p))}};
     case Keyword::ESCAPE:
-      parse_keyword(Keyword::AS);
-      return Option{Option::Escape{TRY(parse_literal_char())}};
+      p.parse_keyword(Keyword::AS);
+      return Option{Option::Escape{TRY(parse_literal_char(p))}};
     case Keyword::FORCE:
-      if (parse_keywords({Keyword::NOT, Keyword::NULL_})) {
-        return Option{Option::ForceNotNull{TRY(parse_bare_column_list(*this))}};
+      if (p.parse_keywords({Keyword::NOT, Keyword::NULL_})) {
+        return Option{Option::ForceNotNull{TRY(parse_bare_column_list(p))}};
       }
-      if (parse_keyword(Keyword::QUOTE)) {
-        return Option{Option::ForceQuote{TRY(parse_bare_column_list(*this))}};
+      if (p.parse_keyword(Keyword::QUOTE)) {
+        return Option{Option::ForceQuote{TRY(parse_bare_column_list(p))}};
       }
-      return expected("csv option", peek_token_ref());
-    default: return expected("csv option", token);
+      return p.expected("csv option", p.peek_token_ref());
+    default: return p.expected("csv option", token);
   }
 }
 
-Result<char32_t> Parser::parse_literal_char() {
-  const Location start = peek_token_ref().span.start;
-  TRY_ASSIGN(std::string text, parse_literal_string());
+Result<char32_t> parse_literal_char(Parser& p) {
+  const Location start = p.peek_token_ref().span.start;
+  TRY_ASSIGN(std::string text, p.parse_literal_string());
   if (text.size() == 1) return static_cast<char32_t>(static_cast<unsigned char>(text[0]));
   return ParserError::syntax(
       fmt::format("Expect a char, found {}{}", quoted_for_message(text), to_string(start)));
 }
 
-Result<KeyraRoleKind> Parser::parse_keyra_role_kind() {
-  if (parse_keyword(Keyword::DEFAULT)) return KeyraRoleKind{KeyraRoleKind::Default{}};
-  TRY_ASSIGN(std::string name, parse_literal_string());
+Result<KeyraRoleKind> parse_keyra_role_kind(Parser& p) {
+  if (p.parse_keyword(Keyword::DEFAULT)) return KeyraRoleKind{KeyraRoleKind::Default{}};
+  TRY_ASSIGN(std::string name, p.parse_literal_string());
   return KeyraRoleKind{KeyraRoleKind::Pelk{std::move(name)}};
 }
 
-Result<FileSize> Parser::parse_file_size() {
+Result<FileSize> parse_file_size(Parser& p) {
   FileSize size;
-  size.size = TRY(parse_number_value());
-  if (parse_keyword(Keyword::MB)) {
+  size.size = TRY(p.parse_number_value());
+  if (p.parse_keyword(Keyword::MB)) {
     size.unit = FileSizeUnit::MB;
-  } else if (parse_keyword(Keyword::GB)) {
+  } else if (p.parse_keyword(Keyword::GB)) {
     size.unit = FileSizeUnit::GB;
   }
   return size;

@@ -3,6 +3,7 @@
 
 #include "ast/dml.h"
 #include "parser/common/keyword_phrases.h"
+#include "parser/dml/dml.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -20,26 +21,26 @@ constexpr std::array kConflictResolutions = {
 
 }  // namespace
 
-std::optional<SqliteOnConflict> Parser::parse_conflict_resolution() {
-  return parse_keyword_phrase(*this, kConflictResolutions);
+std::optional<SqliteOnConflict> parse_conflict_resolution(Parser& p) {
+  return parse_keyword_phrase(p, kConflictResolutions);
 }
 
-Result<std::optional<OutputClause>> Parser::parse_output_clause() {
-  if (!peek_token_ref().token.is_keyword(Keyword::OUTPUT)) return std::optional<OutputClause>();
-  TokenWithSpan output_token = next_token();
-  TRY_ASSIGN(OutputClause clause, parse_output(Keyword::OUTPUT, std::move(output_token)));
+Result<std::optional<OutputClause>> parse_output_clause(Parser& p) {
+  if (!p.peek_token_ref().token.is_keyword(Keyword::OUTPUT)) return std::optional<OutputClause>();
+  TokenWithSpan output_token = p.next_token();
+  TRY_ASSIGN(OutputClause clause, parse_output(p, Keyword::OUTPUT, std::move(output_token)));
   return std::optional<OutputClause>(std::move(clause));
 }
 
-Result<OutputClause> Parser::parse_output(Keyword keyword, TokenWithSpan token) {
+Result<OutputClause> parse_output(Parser& p, Keyword keyword, TokenWithSpan token) {
   TRY_ASSIGN(std::vector<SelectItem> items,
-             parse_projection(options_.trailing_commas ||
-                              dialect_.supports_projection_trailing_commas()));
+             p.parse_projection(p.options().trailing_commas ||
+                              p.dialect().supports_projection_trailing_commas()));
   if (keyword == Keyword::RETURNING) {
     return OutputClause{OutputClause::Returning{std::move(token), std::move(items)}};
   }
   OutputClause::Output output{std::move(token), std::move(items), std::nullopt};
-  if (parse_keyword(Keyword::INTO)) output.into_table = TRY(parse_select_into());
+  if (p.parse_keyword(Keyword::INTO)) output.into_table = TRY(p.parse_select_into());
   return OutputClause{std::move(output)};
 }
 

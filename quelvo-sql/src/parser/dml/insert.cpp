@@ -6,6 +6,7 @@
 #include "ast/statement.h"
 #include "ast/query_items.h"
 #include "parser/common/keyword_phrases.h"
+#include "parser/dml/dml.h"
 #include "parser/parser.h"
 #include "parser/parser_combinators.h"
 #include "parser/queries/query_clauses.h"
@@ -46,7 +47,7 @@ Result<std::optional<TableAliasWithoutColumns>> parse_target_alias(Parser& p) {
 }
 
 Result<std::vector<Assignment>> parse_assignments(Parser& p) {
-  return p.parse_comma_separated(&Parser::parse_assignment, p.options().trailing_commas);
+  return p.parse_comma_separated(parse_assignment, p.options().trailing_commas);
 }
 
 Result<OnConflict> parse_on_conflict(Parser& p) {
@@ -90,9 +91,9 @@ Result<void> parse_insert_rows(Parser& p, Insert& insert) {
   if (!(next[0]->kind == TokenKind::LParen && next[1]->is_keyword(Keyword::SELECT))) {
     insert.columns = TRY(p.parse_parenthesized_qualified_column_list(
         false, p.is_dialect(DialectTypeId::MySql)));
-    insert.partitioned = TRY(p.parse_insert_partition());
+    insert.partitioned = TRY(parse_insert_partition(p));
   }
-  insert.output = TRY(p.parse_output_clause());
+  insert.output = TRY(parse_output_clause(p));
   const Token& source = p.peek_token_ref().token;
   if (source.is_keyword(Keyword::FORMAT) || source.is_keyword(Keyword::SETTINGS)) return {};
   if (p.dialect().supports_insert_set() && p.parse_keyword(Keyword::SET)) {
@@ -105,72 +106,72 @@ Result<void> parse_insert_rows(Parser& p, Insert& insert) {
 
 }  // namespace
 
-Result<TableObject> Parser::parse_table_object() {
-  if (dialect_.supports_insert_table_function() && parse_keyword(Keyword::FUNCTION)) {
-    TRY_ASSIGN(ObjectName name, parse_object_name(false, false));
-    return TableObject{TableObject::TableFunction{Box<Function>(TRY(parse_function_call(std::move(name))))}};
+Result<TableObject> parse_table_object(Parser& p) {
+  if (p.dialect().supports_insert_table_function() && p.parse_keyword(Keyword::FUNCTION)) {
+    TRY_ASSIGN(ObjectName name, p.parse_object_name(false, false));
+    return TableObject{TableObject::TableFunction{Box<Function>(TRY(p.parse_function_call(std::move(name))))}};
   }
-  const std::array<const Token*, 2> next = peek_tokens();
-  if (dialect_.supports_insert_target_query() && next[0]->kind == TokenKind::LParen &&
+  const std::array<const Token*, 2> next = p.peek_tokens();
+  if (p.dialect().supports_insert_target_query() && next[0]->kind == TokenKind::LParen &&
       (next[1]->is_keyword(Keyword::WITH) || next[1]->is_keyword(Keyword::SELECT))) {
-    TRY(expect_token(TokenKind::LParen));
-    TRY_ASSIGN(Box<Query> query, parse_query_with_stack_check());
-    TRY(expect_token(TokenKind::RParen));
+    TRY(p.expect_token(TokenKind::LParen));
+    TRY_ASSIGN(Box<Query> query, p.parse_query_with_stack_check());
+    TRY(p.expect_token(TokenKind::RParen));
     return TableObject{TableObject::TableQuery{std::move(query)}};
   }
-  return TableObject{TableObject::TableName{TRY(parse_object_name(false, false))}};
+  return TableObject{TableObject::TableName{TRY(p.parse_object_name(false, false))}};
 }
 
 // Values that do not read as expressions are left to the rest of the
 // statement.
-Result<InputFormatClause> Parser::parse_input_format_clause() {
-  TRY_ASSIGN(Ident ident, parse_identifier());
-  TRY_ASSIGN(std::optional<std::vector<Expr>> values, maybe_parse([](Parser& p) {
+Result<InputFormatClause> parse_input_format_clause(Parser& p) {
+  TRY_ASSIGN(Ident ident, p.parse_identifier());
+  TRY_ASSIGN(std::optional<std::vector<Expr>> values, p.maybe_parse([](Parser& p) {
                return p.parse_comma_separated([](Parser& q) { return q.parse_expr(); },
                                               p.options().trailing_commas);
              }));
   return InputFormatClause{std::move(ident), values ? std::move(*values) : std::vector<Expr>{}};
 }
 
-Result<Statement> Parser::parse_insert(TokenWithSpan insert_token) {
+Result<Statement> parse_insert(Parser& p, TokenWithSpan insert_token) {
   Insert insert;
   insert.insert_token = std::move(insert_token);
-  insert.optimizer_hints = parse_optimizer_hints();
-  insert.or_ = parse_conflict_resolution();
-  if (is_dialect(DialectTypeId::MySql)) {
-    insert.priority = parse_keyword_phrase(*this, kInsertPriorities);
-    insert.ignore = parse_keyword(Keyword::IGNORE);
+  insert.optimizer_hints = p.parse_optimizer_hints();
+  insert.or_ = parse_conflict_resolution(p);
+  if (p.is_dialect(DialectTypeId::MySql)) {
+    insert.priority = parse_keyword_phrase(p, kInsertPriorities);
+    insert.ignore = p.parse_keyword(Keyword::IGNORE);
   }
-  insert.overwrite = parse_keyword(Keyword::OVERWRITE);
-  insert.into = parse_keyword(Keyword::INTO);
+  insert.overwrite = p.parse_keyword(Keyword::OVERWRITE);
+  insert.into = p.parse_keyword(Keyword::INTO);
   // LOCAL belongs to DIRECTORY alone. Read before a table and dropped, it would
   // turn a table named INTO or LOCAL into INSERT's own word when written back.
-  if (parse_keyword(Keyword::LOCAL)) {
-    TRY(expect_keyword_is(Keyword::DIRECTORY));
-    return parse_insert_directory(*this, insert.overwrite, true);
+  if (p.parse_keyword(Keyword::LOCAL)) {
+    TRY(p.expect_keyword_is(Keyword::DIRECTORY));
+    return parse_insert_directory(p, insert.overwrite, true);
   }
-  if (parse_keyword(Keyword::DIRECTORY)) {
-    return parse_insert_directory(*this, insert.overwrite, false);
+  if (p.parse_keyword(Keyword::DIRECTORY)) {
+    return parse_insert_directory(p, insert.overwrite, false);
   }
-  insert.has_table_keyword = parse_keyword(Keyword::TABLE);
-  insert.table = TRY(parse_table_object());
-  if (dialect_.supports_insert_table_alias()) insert.table_alias = TRY(parse_target_alias(*this));
-  if (!parse_keywords({Keyword::DEFAULT, Keyword::VALUES})) TRY(parse_insert_rows(*this, insert));
-  if (dialect_.supports_insert_format()) {
-    if (dialect_.supports_settings() && parse_keyword(Keyword::SETTINGS)) {
-      insert.settings = TRY(parse_comma_separated(parse_setting, options_.trailing_commas));
+  insert.has_table_keyword = p.parse_keyword(Keyword::TABLE);
+  insert.table = TRY(parse_table_object(p));
+  if (p.dialect().supports_insert_table_alias()) insert.table_alias = TRY(parse_target_alias(p));
+  if (!p.parse_keywords({Keyword::DEFAULT, Keyword::VALUES})) TRY(parse_insert_rows(p, insert));
+  if (p.dialect().supports_insert_format()) {
+    if (p.dialect().supports_settings() && p.parse_keyword(Keyword::SETTINGS)) {
+      insert.settings = TRY(p.parse_comma_separated(parse_setting, p.options().trailing_commas));
     }
-    if (parse_keyword(Keyword::FORMAT)) insert.format_clause = TRY(parse_input_format_clause());
+    if (p.parse_keyword(Keyword::FORMAT)) insert.format_clause = TRY(parse_input_format_clause(p));
   }
-  if (is_dialect(DialectTypeId::MySql) && parse_keyword(Keyword::AS)) {
+  if (p.is_dialect(DialectTypeId::MySql) && p.parse_keyword(Keyword::AS)) {
     InsertAliases aliases;
-    aliases.row_alias = TRY(parse_object_name(false, false));
-    aliases.col_aliases = TRY(parse_parenthesized_column_list(false, false));
+    aliases.row_alias = TRY(p.parse_object_name(false, false));
+    aliases.col_aliases = TRY(p.parse_parenthesized_column_list(false, false));
     insert.insert_alias = std::move(aliases);
   }
-  insert.on = TRY(parse_on_insert(*this));
-  if (parse_keyword(Keyword::RETURNING)) {
-    insert.returning = TRY(parse_projection(options_.trailing_commas));
+  insert.on = TRY(parse_on_insert(p));
+  if (p.parse_keyword(Keyword::RETURNING)) {
+    insert.returning = TRY(p.parse_projection(p.options().trailing_commas));
   }
   return Statement{Box<Insert>(std::move(insert))};
 }

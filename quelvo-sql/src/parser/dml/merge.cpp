@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include "ast/dml.h"
+#include "parser/dml/dml.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -51,7 +52,7 @@ Result<MergeAction> parse_merge_update(Parser& p, TokenWithSpan update_token) {
     update.kind = MergeUpdateKind{MergeUpdateKind::Wildcard{}};
   } else {
     update.kind = MergeUpdateKind{MergeUpdateKind::Set{TRY(p.parse_comma_separated(
-        &Parser::parse_assignment, p.options().trailing_commas))}};
+        parse_assignment, p.options().trailing_commas))}};
   }
   if (p.parse_keyword(Keyword::WHERE)) update.update_predicate = TRY(p.parse_expr());
   if (p.parse_keyword(Keyword::DELETE)) {
@@ -84,37 +85,37 @@ Result<MergeAction> parse_merge_action(Parser& p, MergeClauseKind kind) {
 
 }  // namespace
 
-Result<std::vector<MergeClause>> Parser::parse_merge_clauses() {
+Result<std::vector<MergeClause>> parse_merge_clauses(Parser& p) {
   std::vector<MergeClause> clauses;
-  while (peek_token_ref().token.is_keyword(Keyword::WHEN)) {
+  while (p.peek_token_ref().token.is_keyword(Keyword::WHEN)) {
     MergeClause clause;
-    clause.when_token = next_token();
-    clause.clause_kind = TRY(parse_merge_clause_kind(*this));
-    if (parse_keyword(Keyword::AND)) clause.predicate = TRY(parse_expr());
-    TRY(expect_keyword_is(Keyword::THEN));
-    clause.action = TRY(parse_merge_action(*this, clause.clause_kind));
+    clause.when_token = p.next_token();
+    clause.clause_kind = TRY(parse_merge_clause_kind(p));
+    if (p.parse_keyword(Keyword::AND)) clause.predicate = TRY(p.parse_expr());
+    TRY(p.expect_keyword_is(Keyword::THEN));
+    clause.action = TRY(parse_merge_action(p, clause.clause_kind));
     clauses.push_back(std::move(clause));
   }
   return clauses;
 }
 
-Result<Merge> Parser::parse_merge(TokenWithSpan merge_token) {
+Result<Merge> parse_merge(Parser& p, TokenWithSpan merge_token) {
   Merge merge;
   merge.merge_token = std::move(merge_token);
-  merge.optimizer_hints = parse_optimizer_hints();
-  merge.into = parse_keyword(Keyword::INTO);
-  merge.table = TRY(parse_table_factor());
-  TRY(expect_keyword_is(Keyword::USING));
-  merge.source = TRY(parse_table_factor());
-  TRY(expect_keyword_is(Keyword::ON));
-  merge.on = Box<Expr>(TRY(parse_expr()));
-  merge.clauses = TRY(parse_merge_clauses());
-  const TokenWithSpan& next = peek_token_ref();
+  merge.optimizer_hints = p.parse_optimizer_hints();
+  merge.into = p.parse_keyword(Keyword::INTO);
+  merge.table = TRY(p.parse_table_factor());
+  TRY(p.expect_keyword_is(Keyword::USING));
+  merge.source = TRY(p.parse_table_factor());
+  TRY(p.expect_keyword_is(Keyword::ON));
+  merge.on = Box<Expr>(TRY(p.parse_expr()));
+  merge.clauses = TRY(parse_merge_clauses(p));
+  const TokenWithSpan& next = p.peek_token_ref();
   const bool output = next.token.is_keyword(Keyword::OUTPUT);
   if (output || next.token.is_keyword(Keyword::RETURNING)) {
-    TokenWithSpan token = next_token();
+    TokenWithSpan token = p.next_token();
     merge.output =
-        TRY(parse_output(output ? Keyword::OUTPUT : Keyword::RETURNING, std::move(token)));
+        TRY(parse_output(p, output ? Keyword::OUTPUT : Keyword::RETURNING, std::move(token)));
   }
   return merge;
 }

@@ -3,6 +3,7 @@
 
 #include "ast/statement.h"
 #include "parser/common/keyword_phrases.h"
+#include "parser/dml/dml.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -40,54 +41,54 @@ Result<TableIndexHints> parse_index_hint(Parser& p, TableIndexHintType hint_type
 
 }  // namespace
 
-Result<Assignment> Parser::parse_assignment() {
+Result<Assignment> parse_assignment(Parser& p) {
   Assignment assignment;
-  assignment.target = TRY(parse_assignment_target());
-  TRY(expect_token(TokenKind::Eq));
-  assignment.value = TRY(parse_expr());
+  assignment.target = TRY(parse_assignment_target(p));
+  TRY(p.expect_token(TokenKind::Eq));
+  assignment.value = TRY(p.parse_expr());
   return assignment;
 }
 
-Result<AssignmentTarget> Parser::parse_assignment_target() {
-  if (!consume_token(TokenKind::LParen)) {
-    return AssignmentTarget{AssignmentTarget::ColumnName{TRY(parse_object_name(false, false))}};
+Result<AssignmentTarget> parse_assignment_target(Parser& p) {
+  if (!p.consume_token(TokenKind::LParen)) {
+    return AssignmentTarget{AssignmentTarget::ColumnName{TRY(p.parse_object_name(false, false))}};
   }
   AssignmentTarget::Tuple tuple;
   do {
-    tuple.names.push_back(TRY(parse_object_name(false, false)));
-  } while (!is_comma_separated_end(options_.trailing_commas));
-  TRY(expect_token(TokenKind::RParen));
+    tuple.names.push_back(TRY(p.parse_object_name(false, false)));
+  } while (!p.is_comma_separated_end(p.options().trailing_commas));
+  TRY(p.expect_token(TokenKind::RParen));
   return AssignmentTarget{std::move(tuple)};
 }
 
-Result<std::optional<Expr>> Parser::parse_limit() {
-  if (parse_keyword(Keyword::ALL)) return std::optional<Expr>();
-  TRY_ASSIGN(Expr limit, parse_expr());
+Result<std::optional<Expr>> parse_limit(Parser& p) {
+  if (p.parse_keyword(Keyword::ALL)) return std::optional<Expr>();
+  TRY_ASSIGN(Expr limit, p.parse_expr());
   return std::optional<Expr>(std::move(limit));
 }
 
-Result<std::optional<std::vector<Expr>>> Parser::parse_insert_partition() {
-  if (!parse_keyword(Keyword::PARTITION)) return std::optional<std::vector<Expr>>();
-  TRY(expect_token(TokenKind::LParen));
+Result<std::optional<std::vector<Expr>>> parse_insert_partition(Parser& p) {
+  if (!p.parse_keyword(Keyword::PARTITION)) return std::optional<std::vector<Expr>>();
+  TRY(p.expect_token(TokenKind::LParen));
   TRY_ASSIGN(std::vector<Expr> partitions,
-             parse_comma_separated(&Parser::parse_expr, options_.trailing_commas));
-  TRY(expect_token(TokenKind::RParen));
+             p.parse_comma_separated(&Parser::parse_expr, p.options().trailing_commas));
+  TRY(p.expect_token(TokenKind::RParen));
   return std::optional<std::vector<Expr>>(std::move(partitions));
 }
 
-Result<std::optional<Expr>> Parser::try_parse_subquery_expr() {
-  const std::optional<Word> word = peek_token_ref().token.word();
+Result<std::optional<Expr>> try_parse_subquery_expr(Parser& p) {
+  const std::optional<Word> word = p.peek_token_ref().token.word();
   if (!word || word->quote_style ||
       (word->keyword != Keyword::SELECT && word->keyword != Keyword::WITH)) {
     return std::optional<Expr>();
   }
-  TRY_ASSIGN(Box<Query> query, parse_query_with_stack_check());
+  TRY_ASSIGN(Box<Query> query, p.parse_query_with_stack_check());
   return std::optional<Expr>(Expr{std::move(query)});
 }
 
 // Malformed hints are no hints: the table reference goes on from the first of them.
-Result<std::optional<std::vector<TableIndexHints>>> Parser::parse_table_index_hints() {
-  return maybe_parse([](Parser& p) -> Result<std::vector<TableIndexHints>> {
+Result<std::optional<std::vector<TableIndexHints>>> parse_table_index_hints(Parser& p) {
+  return p.maybe_parse([](Parser& p) -> Result<std::vector<TableIndexHints>> {
     std::vector<TableIndexHints> hints;
     while (std::optional<TableIndexHintType> hint_type = parse_keyword_phrase(p, kHintTypes)) {
       hints.push_back(TRY(parse_index_hint(p, *hint_type)));

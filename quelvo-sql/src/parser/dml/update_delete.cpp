@@ -3,6 +3,7 @@
 
 #include "ast/dml.h"
 #include "ast/statement.h"
+#include "parser/dml/dml.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -28,43 +29,43 @@ Result<void> parse_where_returning_order_by(Parser& p, Statement& statement, boo
 
 }  // namespace
 
-Result<Statement> Parser::parse_update(TokenWithSpan update_token) {
+Result<Statement> parse_update(Parser& p, TokenWithSpan update_token) {
   Update update;
   update.update_token = std::move(update_token);
-  update.optimizer_hints = parse_optimizer_hints();
-  update.or_ = parse_conflict_resolution();
-  update.table = TRY(parse_table_and_joins());
-  if (parse_keyword(Keyword::FROM)) {
+  update.optimizer_hints = p.parse_optimizer_hints();
+  update.or_ = parse_conflict_resolution(p);
+  update.table = TRY(p.parse_table_and_joins());
+  if (p.parse_keyword(Keyword::FROM)) {
     update.from = UpdateTableFromKind{UpdateTableFromKind::BeforeSet{
-        TRY(parse_comma_separated_with_trailing_commas(dialect_.supports_from_trailing_commas()))}};
+        TRY(p.parse_comma_separated_with_trailing_commas(p.dialect().supports_from_trailing_commas()))}};
   }
-  TRY(expect_keyword_is(Keyword::SET));
+  TRY(p.expect_keyword_is(Keyword::SET));
   update.assignments =
-      TRY(parse_comma_separated(&Parser::parse_assignment, options_.trailing_commas));
-  update.output = TRY(parse_output_clause());
-  if (!update.from && parse_keyword(Keyword::FROM)) {
+      TRY(p.parse_comma_separated(parse_assignment, p.options().trailing_commas));
+  update.output = TRY(parse_output_clause(p));
+  if (!update.from && p.parse_keyword(Keyword::FROM)) {
     update.from = UpdateTableFromKind{UpdateTableFromKind::AfterSet{
-        TRY(parse_comma_separated_with_trailing_commas(dialect_.supports_from_trailing_commas()))}};
+        TRY(p.parse_comma_separated_with_trailing_commas(p.dialect().supports_from_trailing_commas()))}};
   }
-  TRY(parse_where_returning_order_by(*this, update, dialect_.supports_order_by_in_update()));
-  if (parse_keyword(Keyword::LIMIT)) update.limit = TRY(parse_expr());
+  TRY(parse_where_returning_order_by(p, update, p.dialect().supports_order_by_in_update()));
+  if (p.parse_keyword(Keyword::LIMIT)) update.limit = TRY(p.parse_expr());
   return Statement{Box<Update>(std::move(update))};
 }
 
-Result<Statement> Parser::parse_delete(TokenWithSpan delete_token) {
+Result<Statement> parse_delete(Parser& p, TokenWithSpan delete_token) {
   Delete del;
   del.delete_token = std::move(delete_token);
-  del.optimizer_hints = parse_optimizer_hints();
-  if (!parse_keyword(Keyword::FROM)) {
-    del.tables = TRY(parse_comma_separated(
-        [](Parser& p) { return p.parse_object_name(false, false); }, options_.trailing_commas));
-    TRY(expect_keyword_is(Keyword::FROM));
+  del.optimizer_hints = p.parse_optimizer_hints();
+  if (!p.parse_keyword(Keyword::FROM)) {
+    del.tables = TRY(p.parse_comma_separated(
+        [](Parser& p) { return p.parse_object_name(false, false); }, p.options().trailing_commas));
+    TRY(p.expect_keyword_is(Keyword::FROM));
   }
-  del.from = FromTable{FromTable::WithFromKeyword{TRY(parse_table_list(*this))}};
-  del.output = TRY(parse_output_clause());
-  if (parse_keyword(Keyword::USING)) del.using_ = TRY(parse_table_list(*this));
-  TRY(parse_where_returning_order_by(*this, del, true));
-  if (parse_keyword(Keyword::LIMIT)) del.limit = TRY(parse_limit());
+  del.from = FromTable{FromTable::WithFromKeyword{TRY(parse_table_list(p))}};
+  del.output = TRY(parse_output_clause(p));
+  if (p.parse_keyword(Keyword::USING)) del.using_ = TRY(parse_table_list(p));
+  TRY(parse_where_returning_order_by(p, del, true));
+  if (p.parse_keyword(Keyword::LIMIT)) del.limit = TRY(parse_limit(p));
   return Statement{Box<Delete>(std::move(del))};
 }
 

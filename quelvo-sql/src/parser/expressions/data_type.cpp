@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "dialect/string_backslashes.h"
+#include "parser/ddl/ddl.h"
 #include "parser/expressions/data_type_keywords.h"
 #include "parser/common/name_building.h"
 #include "ast/ast.h"
@@ -417,7 +418,7 @@ Result<std::vector<ColumnDef>> Parser::parse_table_type_columns() {
   TRY(expect_token(TokenKind::LParen));
   std::vector<ColumnDef> columns;
   do {
-    columns.push_back(TRY(parse_column_def(false)));
+    columns.push_back(TRY(parse_column_def(*this, false)));
   } while (!is_comma_separated_end(options_.trailing_commas));
   TRY(expect_token(TokenKind::RParen));
   return columns;

@@ -5,6 +5,7 @@
 
 #include "ast/ast_queries.h"
 #include "parser/dialect_hooks.h"
+#include "parser/dml/dml.h"
 #include "parser/parser.h"
 #include "parser/queries/query_clauses.h"
 #include "parser/utility/utility.h"
@@ -161,7 +162,7 @@ Result<PipeOperator> parse_pipe_operator(Parser& p, Keyword keyword) {
     case Keyword::EXTEND:
       return PipeOperator{PipeOperator::Extend{TRY(comma_separated(p, &Parser::parse_select_item))}};
     case Keyword::SET:
-      return PipeOperator{PipeOperator::Set{TRY(comma_separated(p, &Parser::parse_assignment))}};
+      return PipeOperator{PipeOperator::Set{TRY(comma_separated(p, parse_assignment))}};
     case Keyword::DROP: return PipeOperator{PipeOperator::Drop{p.parse_identifiers()}};
     case Keyword::AS: return PipeOperator{PipeOperator::As{TRY(p.parse_identifier())}};
     case Keyword::WHERE: return PipeOperator{PipeOperator::Where{TRY(p.parse_expr())}};

@@ -2,6 +2,7 @@
 // the clauses that may close it, each looked for once at its place.
 
 #include "ast/statement.h"
+#include "parser/dml/dml.h"
 #include "parser/parser.h"
 #include "parser/queries/query_clauses.h"
 
@@ -25,7 +26,7 @@ Result<Box<SetExpr>> statement_as_query_body(Result<Statement> statement) {
 }
 
 Result<Statement> parse_merge_statement(Parser& p, TokenWithSpan merge_token) {
-  TRY_ASSIGN(Merge merge, p.parse_merge(std::move(merge_token)));
+  TRY_ASSIGN(Merge merge, parse_merge(p, std::move(merge_token)));
   return Statement{Box<Merge>(std::move(merge))};
 }
 
@@ -39,11 +40,11 @@ Result<std::optional<Box<SetExpr>>> parse_statement_query_body(Parser& p) {
   TokenWithSpan token = next;
   switch (*keyword) {
     case Keyword::INSERT:
-      return Body(TRY(statement_as_query_body<SetExpr::Insert>(p.parse_insert(std::move(token)))));
+      return Body(TRY(statement_as_query_body<SetExpr::Insert>(parse_insert(p, std::move(token)))));
     case Keyword::UPDATE:
-      return Body(TRY(statement_as_query_body<SetExpr::Update>(p.parse_update(std::move(token)))));
+      return Body(TRY(statement_as_query_body<SetExpr::Update>(parse_update(p, std::move(token)))));
     case Keyword::DELETE:
-      return Body(TRY(statement_as_query_body<SetExpr::Delete>(p.parse_delete(std::move(token)))));
+      return Body(TRY(statement_as_query_body<SetExpr::Delete>(parse_delete(p, std::move(token)))));
     default:
       return Body(TRY(
           statement_as_query_body<SetExpr::Merge>(parse_merge_statement(p, std::move(token)))));

@@ -7,6 +7,7 @@
 #include "ast/pipe.h"
 #include "ast/statement.h"
 #include "parser/dialect_hooks.h"
+#include "parser/dml/dml.h"
 #include "parser/parser.h"
 #include "util/stack_guard.h"
 
@@ -176,7 +177,7 @@ Result<TableFactor> parse_named_table(Parser& p) {
   if (sample_before_alias) table.sample = TRY(parse_placed_sample(p, true));
   table.alias = TRY(p.parse_optional_table_alias());
   if (dialect.supports_table_hints()) {
-    if (std::optional<std::vector<TableIndexHints>> hints = TRY(p.parse_table_index_hints())) {
+    if (std::optional<std::vector<TableIndexHints>> hints = TRY(parse_table_index_hints(p))) {
       table.index_hints = std::move(*hints);
     }
   }

@@ -2,6 +2,7 @@
 
 #include "ast/statement.h"
 #include "parser/parser.h"
+#include "parser/statements/statements.h"
 #include "parser/utility/utility.h"
 
 namespace qsql {
@@ -46,9 +47,9 @@ Result<Statement> parse_explain(Parser& p, DescribeAlias describe_alias) {
     // The table form has no place for the words read so far: after them only
     // a statement is read, and its error is the result. Read as a table, the
     // words would vanish from the rewritten statement.
-    statement = TRY(p.parse_statement());
+    statement = TRY(parse_statement(p));
   } else {
-    statement = TRY(p.maybe_parse([](Parser& p) { return p.parse_statement(); }));
+    statement = TRY(p.maybe_parse([](Parser& p) { return parse_statement(p); }));
   }
   if (statement) {
     if (is_explain(*statement)) return ParserError::syntax("Explain must be root of the plan");

@@ -4,6 +4,7 @@
 
 #include "ast/statement.h"
 #include "parser/common/keyword_phrases.h"
+#include "parser/dml/dml.h"
 #include "parser/parser.h"
 #include "parser/utility/utility.h"
 #include "util/writer.h"
@@ -82,7 +83,7 @@ Result<Statement> parse_replace(Parser& p, TokenWithSpan replace_token) {
   if (!p.is_dialect(DialectTypeId::MySql)) {
     return p.error_before_next_token("Unsupported statement REPLACE");
   }
-  TRY_ASSIGN(Statement statement, p.parse_insert(std::move(replace_token)));
+  TRY_ASSIGN(Statement statement, parse_insert(p, std::move(replace_token)));
   if (auto* insert = get_if<Box<Insert>>(&statement.kind)) (*insert)->replace_into = true;
   return statement;
 }

@@ -2,6 +2,7 @@
 
 #include "ast/statement.h"
 #include "parser/parser.h"
+#include "parser/statements/statements.h"
 #include "parser/utility/utility.h"
 
 namespace qsql {
@@ -33,7 +34,7 @@ Result<Statement> parse_prepare(Parser& p) {
     TRY(p.expect_token(TokenKind::RParen));
   }
   TRY(p.expect_keyword_is(Keyword::AS));
-  prepare.statement = Box<Statement>(TRY(p.parse_statement()));
+  prepare.statement = Box<Statement>(TRY(parse_statement(p)));
   return Statement{Box<Statement::Prepare>(std::move(prepare))};
 }
 

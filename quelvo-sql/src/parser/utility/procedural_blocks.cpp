@@ -3,6 +3,7 @@
 
 #include "ast/statement.h"
 #include "parser/parser.h"
+#include "parser/statements/statements.h"
 #include "parser/utility/utility.h"
 
 namespace qsql {
@@ -35,7 +36,7 @@ Result<std::vector<Statement>> parse_statement_list(Parser& p, std::span<const K
   while (true) {
     const TokenWithSpan& next = p.peek_token_ref();
     if (next.token.kind == TokenKind::EOF_ || is_terminal(next, terminals)) return statements;
-    statements.push_back(TRY(p.parse_statement()));
+    statements.push_back(TRY(parse_statement(p)));
     TRY(p.expect_token(TokenKind::SemiColon));
   }
 }

@@ -4,6 +4,7 @@
 #include "dialect/string_backslashes.h"
 #include "parser/common/keyword_phrases.h"
 #include "parser/common/name_building.h"
+#include "parser/dml/dml.h"
 #include "parser/parser.h"
 #include "parser/utility/utility.h"
 
@@ -63,7 +64,7 @@ Result<std::vector<Expr>> parse_set_values(Parser& p, bool parenthesized) {
   const bool single_value = p.dialect().supports_comma_separated_set_assignments();
   std::vector<Expr> values;
   do {
-    TRY_ASSIGN(std::optional<Expr> subquery, p.try_parse_subquery_expr());
+    TRY_ASSIGN(std::optional<Expr> subquery, try_parse_subquery_expr(p));
     if (subquery) {
       values.push_back(std::move(*subquery));
       continue;

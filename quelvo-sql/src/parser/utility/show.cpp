@@ -3,6 +3,7 @@
 
 #include "ast/statement.h"
 #include "parser/common/keyword_phrases.h"
+#include "parser/dml/dml.h"
 #include "parser/parser.h"
 #include "parser/utility/utility.h"
 
@@ -254,7 +255,7 @@ Result<ShowStatementOptions> parse_show_stmt_options(Parser& p) {
         ShowStatementFilterPosition{ShowStatementFilterPosition::Suffix{std::move(*filter)}};
   }
   if (p.parse_keywords({Keyword::STARTS, Keyword::WITH})) options.starts_with = TRY(p.parse_value());
-  if (p.parse_keyword(Keyword::LIMIT)) options.limit = TRY(p.parse_limit());
+  if (p.parse_keyword(Keyword::LIMIT)) options.limit = TRY(parse_limit(p));
   if (p.parse_keyword(Keyword::FROM)) options.limit_from = TRY(p.parse_value());
   return options;
 }
