@@ -11,6 +11,7 @@
 
 #include "lexer/keywords.h"
 #include "parser/ddl/ddl.h"
+#include "parser/expressions/expressions.h"
 #include "parser/statements/statements.h"
 #include "util/result.h"
 

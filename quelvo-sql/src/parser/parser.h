@@ -188,148 +188,15 @@ class Parser {
   bool is_comma_separated_end(bool trailing_commas);
   // A token that closes any list: a trailing comma may stand before it.
   static bool closes_list(TokenKind kind);
-  // Expressions up to `end`, possibly none; `end` is left for the caller.
-  Result<std::vector<Expr>> parse_comma_separated_until(TokenKind end);
-  // The items of a FROM list.
-  Result<std::vector<TableWithJoins>> parse_comma_separated_with_trailing_commas(
-      bool trailing_commas);
   // The operation's value, or none with the position restored when it fails;
   // only RecursionLimitExceeded is passed on.
   template <class Operation>
   auto maybe_parse(Operation&& operation)
       -> Result<std::optional<ParsedValue<Operation>>>;
 
-  // ---- Names ---------------------------------------------------------------
-
-  Result<Ident> parse_identifier();
-  Result<ObjectName> parse_object_name(bool in_table_clause, bool allow_wildcards);
-  // Every word up to "=", ";", "|>" or the end; other tokens are skipped.
-  std::vector<Ident> parse_identifiers();
-  Result<ObjectName> parse_stage_name();
-  ObjectName parse_operator_name();
-  Result<FunctionDesc> parse_function_desc();
-
-  // ---- Literals ------------------------------------------------------------
-
-  Result<ValueWithSpan> parse_value();
-  // Under dialects that join adjacent string literals, `text` with theirs.
-  std::string concat_adjacent_string_literals(std::string text);
-  Result<ValueWithSpan> parse_number_value();
-  Result<Expr> parse_number();
-  Result<ValueWithSpan> parse_pragma_value();
-  static Result<std::uint64_t> parse_u64_text(std::string_view text, Location location);
-  Result<std::string> parse_literal_string();
-  Result<std::string> parse_comment_value();
-
-  // ---- Option lists, keyword choices and optimizer hints ------------------
-
-  Result<std::vector<SqlOption>> parse_options(Keyword keyword);
-  Result<std::vector<SqlOption>> parse_options_with_keywords(std::span<const Keyword> keywords);
-  Result<SqlOption> parse_sql_option();
-  Result<KeyValueOptions> parse_key_value_options(bool parenthesized,
-                                                  std::span<const Keyword> end_words);
-  Result<FileFormat> parse_file_format();
-  Result<ColumnStorage> parse_storage_type();
-  std::vector<OptimizerHint> parse_optimizer_hints();
-
-  // ---- Column lists and VALUES rows ---------------------------------------
-
-  Result<std::vector<Ident>> parse_parenthesized_column_list(bool mandatory, bool allow_empty);
-  Result<std::vector<ObjectName>> parse_parenthesized_qualified_column_list(bool mandatory,
-                                                                           bool allow_empty);
-  // The rows after VALUES; the caller sets value_keyword.
-  Result<Values> parse_values(bool allow_empty);
-
-  // ---- Expressions and data types -----------------------------------------
-
-  // A whole expression, stack-guarded.
-  Result<Expr> parse_expr();
-  Result<Expr> parse_subexpr_with_stack_check(std::uint8_t precedence);
-  Result<Expr> parse_subexpr(std::uint8_t precedence);
-  Result<DataType> parse_data_type();
-
-  // ---- Queries and data manipulation --------------------------------------
-
-  Result<Box<Query>> parse_query_with_stack_check();
-  Result<Box<Query>> parse_query();
-  Result<TableWithJoins> parse_table_and_joins();
-  Result<std::optional<Ident>> parse_optional_alias(std::span<const Keyword> reserved);
-  Result<ExprWithAlias> parse_expr_with_alias();
-  // A query body whose set operators bind tighter than `precedence`.
-  Result<Box<SetExpr>> parse_query_body(std::uint8_t precedence);
-  // The quantifier after a set operator; none given reads nothing.
-  SetQuantifier parse_set_quantifier(std::optional<SetOperator> op);
-  Result<Select> parse_select();
-  Result<std::vector<SelectItem>> parse_projection(bool trailing_commas);
-  Result<SelectItem> parse_select_item();
-  // After INTO.
-  Result<SelectInto> parse_select_into();
-  Result<std::optional<OrderBy>> parse_order_by();
-  Result<std::optional<GroupByExpr>> parse_group_by();
-  Result<std::optional<LimitClause>> parse_limit_clause();
-  // After OFFSET.
-  Result<Offset> parse_offset();
-  // After TOP.
-  Result<Top> parse_top();
-  Result<Cte> parse_cte();
-  Result<std::optional<Ident>> maybe_parse_select_item_alias();
-  Result<std::optional<Ident>> parse_identifier_optional_alias();
-  Result<ExprWithAlias> parse_function_call_with_alias();
-
-  // ---- Table references ----------------------------------------------------
-
-  // One FROM item without its joins; stack-guarded, one unit of the budget.
-  Result<TableFactor> parse_table_factor();
-  Result<std::vector<Join>> parse_joins();
-  Result<JoinConstraint> parse_join_constraint(bool natural);
-  Result<Expr> parse_parenthesized_expr();
-  Result<std::optional<TableAlias>> parse_optional_table_alias();
-  Result<std::vector<TableAliasColumnDef>> parse_table_alias_columns();
-  Result<std::optional<Box<TableSample>>> parse_optional_table_sample();
-  // After the TABLESAMPLE or SAMPLE keyword.
-  Result<Box<TableSample>> parse_table_sample(TableSampleModifier modifier);
-  Result<TableSampleSeed> parse_sample_seed(TableSampleSeedModifier modifier);
-  // After "(": the subquery, ")", the alias and a sample.
-  Result<TableFactor> parse_derived_table(bool lateral);
-  // After "(", through the closing ")".
-  Result<TableFunctionArgs> parse_table_function_args();
-  Result<std::vector<FunctionArg>> parse_lateral_function_args();
-  Result<std::vector<Ident>> parse_parenthesized_identifier_list();
-  Result<TableFactor> parse_stage_table();
-  Result<std::optional<TableVersion>> parse_table_version();
-  // After PIVOT / UNPIVOT: the clause wrapping `table`.
-  Result<TableFactor> parse_pivot(TableFactor table);
-  Result<TableFactor> parse_unpivot(TableFactor table);
-  // After the "(" that opens the list; the caller takes the ")".
-  Result<std::vector<JsonTableColumn>> parse_json_table_columns();
-  // At the "(" after OPENJSON / XMLTABLE.
-  Result<TableFactor> parse_open_json_table();
-  Result<OpenJsonTableColumn> parse_open_json_column();
-  Result<TableFactor> parse_xml_table();
-  // At SEMANTIC_VIEW.
-  Result<TableFactor> parse_semantic_view();
-  // After MATCH_RECOGNIZE: the clause wrapping `table`.
-  Result<TableFactor> parse_match_recognize(TableFactor table);
-  Result<MatchRecognizePattern> parse_row_pattern();
-  Result<MatchRecognizePattern> parse_repetition_pattern();
-  Result<std::vector<SymbolDefinition>> parse_symbol_definitions();
-  Result<std::vector<ExprWithAlias>> parse_expr_with_alias_list(bool trailing_commas);
-  Result<std::vector<Expr>> parse_wildcard_expr_list(bool trailing_commas);
-  Result<std::vector<MatchRecognizeSymbol>> parse_pattern_symbol_list(bool trailing_commas);
-  static Result<std::uint32_t> parse_u32_text(std::string_view text, Location location);
-  // SELECT or WITH is next.
-  bool peek_subquery_start() const;
-  Result<ReplaceSelectElement> parse_replace_select_element();
-
-  // ---- Column definitions, constraints and sequence options ---------------
-
-  // The "= value" of one KEY = value setting whose name was already taken.
-  Result<KeyValueOption> parse_key_value_option(std::string name);
-
 #include "parser/expr_methods.inc"
 
  private:
-  Result<std::string> parse_stage_name_part();
   void set_tokens(TokenList tokens);
 
   const Dialect& dialect_;

@@ -11,6 +11,7 @@
 #include "ast/key_value_options.h"
 #include "ast/statement.h"
 #include "create_table_rows.h"
+#include "parser/common/common.h"
 #include "parser/ddl/ddl.h"
 #include "statement_rows_check.h"
 
@@ -343,7 +344,7 @@ TEST(KeyValueOptions, ValuesListsAndNestedOptions) {
   };
   for (const KeyValueRow& row : rows) {
     Parser parser = loaded_parser(postgres(), row.sql);
-    Result<KeyValueOptions> options = parser.parse_key_value_options(true, {});
+    Result<KeyValueOptions> options = parse_key_value_options(parser, true, {});
     ASSERT_TRUE(options.ok()) << row.sql << ": " << error_text(options);
     EXPECT_EQ(to_string(options.value()), row.rendering) << row.sql;
   }
@@ -356,7 +357,7 @@ TEST(KeyValueOptions, ExactErrors) {
   };
   for (const KeyValueRow& row : rows) {
     Parser parser = loaded_parser(postgres(), row.sql);
-    EXPECT_EQ(error_text(parser.parse_key_value_options(true, {})), row.rendering) << row.sql;
+    EXPECT_EQ(error_text(parse_key_value_options(parser, true, {})), row.rendering) << row.sql;
   }
 }
 
@@ -366,7 +367,7 @@ TEST(KeyValueOptions, DeepNestingFailsWithTheRecursionLimit) {
   sql += "1";
   for (int i = 0; i < 1000; ++i) sql += ")";
   Parser parser = loaded_parser(postgres(), sql);
-  Result<KeyValueOptions> options = parser.parse_key_value_options(true, {});
+  Result<KeyValueOptions> options = parse_key_value_options(parser, true, {});
   ASSERT_FALSE(options.ok());
   EXPECT_TRUE(options.error().is_recursion_limit_exceeded()) << error_text(options);
 }

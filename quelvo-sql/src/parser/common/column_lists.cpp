@@ -1,6 +1,8 @@
 // Parenthesised column lists and the rows of VALUES.
 
 #include "ast/statement.h"
+#include "parser/common/common.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -8,7 +10,7 @@ namespace qsql {
 namespace {
 
 Result<ObjectName> parse_qualified_column(Parser& parser) {
-  return parser.parse_object_name(true, false);
+  return parse_object_name(parser, true, false);
 }
 
 // "(" items ")", or the empty list when "(" is absent and the list optional.
@@ -29,28 +31,28 @@ auto parse_parenthesized_list(Parser& parser, ItemParser&& item, bool mandatory,
 
 }  // namespace
 
-Result<std::vector<Ident>> Parser::parse_parenthesized_column_list(bool mandatory,
+Result<std::vector<Ident>> parse_parenthesized_column_list(Parser& p, bool mandatory,
                                                                   bool allow_empty) {
-  return parse_parenthesized_list(*this, &Parser::parse_identifier, mandatory, allow_empty);
+  return parse_parenthesized_list(p, parse_identifier, mandatory, allow_empty);
 }
 
-Result<std::vector<ObjectName>> Parser::parse_parenthesized_qualified_column_list(
+Result<std::vector<ObjectName>> parse_parenthesized_qualified_column_list(Parser& p, 
     bool mandatory, bool allow_empty) {
-  return parse_parenthesized_list(*this, parse_qualified_column, mandatory, allow_empty);
+  return parse_parenthesized_list(p, parse_qualified_column, mandatory, allow_empty);
 }
 
-Result<Values> Parser::parse_values(bool allow_empty) {
+Result<Values> parse_values(Parser& p, bool allow_empty) {
   Values values;
   do {
-    if (parse_keyword(Keyword::ROW)) values.explicit_row = true;
+    if (p.parse_keyword(Keyword::ROW)) values.explicit_row = true;
     Parens row;
-    row.opening_token = TRY(expect_token(TokenKind::LParen));
-    if (!(allow_empty && peek_token_ref().token.kind == TokenKind::RParen)) {
-      row.content = TRY(parse_comma_separated(&Parser::parse_expr, options_.trailing_commas));
+    row.opening_token = TRY(p.expect_token(TokenKind::LParen));
+    if (!(allow_empty && p.peek_token_ref().token.kind == TokenKind::RParen)) {
+      row.content = TRY(p.parse_comma_separated(parse_expr, p.options().trailing_commas));
     }
-    row.closing_token = TRY(expect_token(TokenKind::RParen));
+    row.closing_token = TRY(p.expect_token(TokenKind::RParen));
     values.rows.push_back(std::move(row));
-  } while (!is_comma_separated_end(options_.trailing_commas));
+  } while (!p.is_comma_separated_end(p.options().trailing_commas));
   return values;
 }
 

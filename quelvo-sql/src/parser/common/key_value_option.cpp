@@ -4,6 +4,7 @@
 // under the stack guard, so that deep nesting fails instead of crashing.
 
 #include "ast/key_value_options.h"
+#include "parser/common/common.h"
 #include "parser/parser.h"
 #include "util/stack_guard.h"
 
@@ -22,7 +23,7 @@ Result<std::vector<ValueWithSpan>> parse_value_list(Parser& p) {
   if (empty) {
     p.consume_token(TokenKind::Comma);
   } else {
-    values = TRY(p.parse_comma_separated(&Parser::parse_value, p.options().trailing_commas));
+    values = TRY(p.parse_comma_separated(parse_value, p.options().trailing_commas));
   }
   TRY(p.expect_token(TokenKind::RParen));
   return values;
@@ -31,7 +32,7 @@ Result<std::vector<ValueWithSpan>> parse_value_list(Parser& p) {
 Result<KeyValueOptionKind> parse_nested_options(Parser& p) {
   return stack_guarded([&p]() -> Result<KeyValueOptionKind> {
     TRY_ASSIGN(DepthGuard guard, p.take_depth_unit());
-    TRY_ASSIGN(KeyValueOptions nested, p.parse_key_value_options(true, {}));
+    TRY_ASSIGN(KeyValueOptions nested, parse_key_value_options(p, true, {}));
     return KeyValueOptionKind{Box<KeyValueOptions>(std::move(nested))};
   });
 }
@@ -61,15 +62,15 @@ Result<KeyValueOptionKind> parse_key_value_option_value(Parser& p) {
     default:
       return p.expected("expected option value", next);
   }
-  TRY_ASSIGN(ValueWithSpan value, p.parse_value());
+  TRY_ASSIGN(ValueWithSpan value, parse_value(p));
   return KeyValueOptionKind{KeyValueOptionKind::Single{std::move(value)}};
 }
 
 }  // namespace
 
-Result<KeyValueOption> Parser::parse_key_value_option(std::string name) {
-  TRY(expect_token(TokenKind::Eq));
-  TRY_ASSIGN(KeyValueOptionKind value, parse_key_value_option_value(*this));
+Result<KeyValueOption> parse_key_value_option(Parser& p, std::string name) {
+  TRY(p.expect_token(TokenKind::Eq));
+  TRY_ASSIGN(KeyValueOptionKind value, parse_key_value_option_value(p));
   return KeyValueOption{std::move(name), std::move(value)};
 }
 

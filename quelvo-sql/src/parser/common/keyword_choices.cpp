@@ -1,12 +1,13 @@
 // Readers that pick one value from a fixed set of keywords.
 
 #include "ast/statement.h"
+#include "parser/common/common.h"
 #include "parser/parser.h"
 
 namespace qsql {
 
-Result<FileFormat> Parser::parse_file_format() {
-  const TokenWithSpan& token = next_token();
+Result<FileFormat> parse_file_format(Parser& p) {
+  const TokenWithSpan& token = p.next_token();
   const std::optional<Word> word = token.token.word();
   switch (word ? word->keyword : Keyword::NoKeyword) {
     case Keyword::TEXTFILE:
@@ -24,16 +25,16 @@ Result<FileFormat> Parser::parse_file_format() {
     case Keyword::JSONFILE:
       return FileFormat::JSONFILE;
     default:
-      return expected("fileformat", token);
+      return p.expected("fileformat", token);
   }
 }
 
-Result<ColumnStorage> Parser::parse_storage_type() {
-  const std::optional<Keyword> keyword = parse_one_of_keywords(
+Result<ColumnStorage> parse_storage_type(Parser& p) {
+  const std::optional<Keyword> keyword = p.parse_one_of_keywords(
       {Keyword::PLAIN, Keyword::EXTERNAL, Keyword::EXTENDED, Keyword::MAIN, Keyword::DEFAULT});
   if (!keyword) {
-    return expected("storage value (PLAIN, EXTERNAL, EXTENDED, MAIN, or DEFAULT)",
-                    peek_token_ref());
+    return p.expected("storage value (PLAIN, EXTERNAL, EXTENDED, MAIN, or DEFAULT)",
+                    p.peek_token_ref());
   }
   switch (*keyword) {
     case Keyword::PLAIN:

@@ -3,6 +3,7 @@
 // a name speculatively use maybe_parse.
 
 #include "dialect/string_backslashes.h"
+#include "parser/common/common.h"
 #include "parser/common/name_building.h"
 #include "ast/statement.h"
 #include "parser/ddl/ddl.h"
@@ -30,29 +31,29 @@ std::optional<Ident> ident_from_token(const TokenWithSpan& token) {
 
 }  // namespace
 
-Result<Ident> Parser::parse_identifier() {
-  TokenWithSpan token = next_token();
+Result<Ident> parse_identifier(Parser& p) {
+  TokenWithSpan token = p.next_token();
   if (std::optional<Ident> ident = ident_from_token(token)) return std::move(*ident);
-  return expected("identifier", token);
+  return p.expected("identifier", token);
 }
 
-Result<ObjectName> Parser::parse_object_name(bool /*in_table_clause*/, bool allow_wildcards) {
+Result<ObjectName> parse_object_name(Parser& p, bool /*in_table_clause*/, bool allow_wildcards) {
   ObjectName name;
   do {
-    if (allow_wildcards && peek_token_ref().token.kind == TokenKind::Mul) {
-      TokenWithSpan star = next_token();
+    if (allow_wildcards && p.peek_token_ref().token.kind == TokenKind::Mul) {
+      TokenWithSpan star = p.next_token();
       name.parts.push_back(ObjectNamePart{Ident{"*", std::nullopt, star.span}});
       continue;
     }
-    name.parts.push_back(ObjectNamePart{TRY(parse_identifier())});
-  } while (consume_token(TokenKind::Period));
+    name.parts.push_back(ObjectNamePart{TRY(parse_identifier(p))});
+  } while (p.consume_token(TokenKind::Period));
   return name;
 }
 
-std::vector<Ident> Parser::parse_identifiers() {
+std::vector<Ident> parse_identifiers(Parser& p) {
   std::vector<Ident> idents;
   while (true) {
-    const TokenWithSpan& token = peek_token_ref();
+    const TokenWithSpan& token = p.peek_token_ref();
     switch (token.token.kind) {
       case TokenKind::EOF_:
       case TokenKind::Eq:
@@ -67,25 +68,26 @@ std::vector<Ident> Parser::parse_identifiers() {
       default:
         break;
     }
-    skip_next_token();
+    p.skip_next_token();
   }
 }
 
-Result<ObjectName> Parser::parse_stage_name() {
-  skip_next_token();
-  prev_token();
+Result<ObjectName> parse_stage_name(Parser& p) {
+  p.skip_next_token();
+  p.prev_token();
   std::vector<Ident> parts;
   do {
-    parts.push_back(new_ident(TRY(parse_stage_name_part())));
-  } while (consume_token(TokenKind::Period));
+    parts.push_back(new_ident(TRY(parse_stage_name_part(p))));
+  } while (p.consume_token(TokenKind::Period));
   return object_name_from_idents(std::move(parts));
 }
 
 // A stage name part runs over adjacent tokens, whitespace ending it.
-Result<std::string> Parser::parse_stage_name_part() {
+Result<std::string> parse_stage_name_part(Parser& p) {
   std::string text;
-  while (index_ < tokens_.size()) {
-    const TokenWithSpan& token = tokens_[index_++];
+  while (p.index() < p.tokens().size()) {
+    const TokenWithSpan& token = p.tokens()[p.index()];
+    p.set_index(p.index() + 1);
     switch (token.token.kind) {
       // A number keeps its long suffix, as every token keeps its text.
       case TokenKind::Word:
@@ -98,7 +100,7 @@ Result<std::string> Parser::parse_stage_name_part() {
       case TokenKind::Colon:
       case TokenKind::Tilde:
       case TokenKind::AtSign:
-        text += token_as_read(token.token, string_backslashes_of(dialect_));
+        text += token_as_read(token.token, string_backslashes_of(p.dialect()));
         break;
       case TokenKind::Whitespace:
       case TokenKind::SemiColon:
@@ -106,32 +108,32 @@ Result<std::string> Parser::parse_stage_name_part() {
       case TokenKind::LParen:
       case TokenKind::RParen:
       case TokenKind::Period:
-        --index_;
+        p.set_index(p.index() - 1);
         return text;
       default:
-        return expected("stage name identifier", token);
+        return p.expected("stage name identifier", token);
     }
   }
   return text;
 }
 
-ObjectName Parser::parse_operator_name() {
+ObjectName parse_operator_name(Parser& p) {
   std::vector<Ident> parts;
   do {
     parts.push_back(
-        new_ident(token_as_read(next_token().token, string_backslashes_of(dialect_))));
-  } while (consume_token(TokenKind::Period));
+        new_ident(token_as_read(p.next_token().token, string_backslashes_of(p.dialect()))));
+  } while (p.consume_token(TokenKind::Period));
   return object_name_from_idents(std::move(parts));
 }
 
-Result<FunctionDesc> Parser::parse_function_desc() {
+Result<FunctionDesc> parse_function_desc(Parser& p) {
   FunctionDesc desc;
-  desc.name = TRY(parse_object_name(false, false));
-  if (!consume_token(TokenKind::LParen)) return desc;
+  desc.name = TRY(parse_object_name(p, false, false));
+  if (!p.consume_token(TokenKind::LParen)) return desc;
   std::vector<OperateFunctionArg> args;
-  if (!consume_token(TokenKind::RParen)) {
-    args = TRY(parse_comma_separated(parse_operate_function_arg, options_.trailing_commas));
-    TRY(expect_token(TokenKind::RParen));
+  if (!p.consume_token(TokenKind::RParen)) {
+    args = TRY(p.parse_comma_separated(parse_operate_function_arg, p.options().trailing_commas));
+    TRY(p.expect_token(TokenKind::RParen));
   }
   desc.args = std::move(args);
   return desc;

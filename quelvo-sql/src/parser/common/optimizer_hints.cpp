@@ -2,6 +2,7 @@
 // directly after a statement's first keyword.
 
 #include "ast/statement.h"
+#include "parser/common/common.h"
 #include "parser/common/optimizer_hint_comment.h"
 #include "parser/parser.h"
 
@@ -18,11 +19,12 @@ std::optional<std::pair<std::string, std::string>> split_optimizer_hint_comment(
   return std::pair{std::string(comment.substr(0, plus)), std::string(comment.substr(plus + 1))};
 }
 
-std::vector<OptimizerHint> Parser::parse_optimizer_hints() {
+std::vector<OptimizerHint> parse_optimizer_hints(Parser& p) {
   std::vector<OptimizerHint> hints;
-  if (!dialect_.supports_comment_optimizer_hints()) return hints;
-  for (; index_ < tokens_.size() && tokens_[index_].token.is_whitespace(); ++index_) {
-    const Whitespace whitespace = *tokens_[index_].token.whitespace();
+  if (!p.dialect().supports_comment_optimizer_hints()) return hints;
+  for (; p.index() < p.tokens().size() && p.tokens()[p.index()].token.is_whitespace();
+       p.set_index(p.index() + 1)) {
+    const Whitespace whitespace = *p.tokens()[p.index()].token.whitespace();
     if (whitespace.kind == Whitespace::Kind::SingleLineComment) {
       if (auto hint = split_optimizer_hint_comment(whitespace.text)) {
         hints.push_back(OptimizerHint{

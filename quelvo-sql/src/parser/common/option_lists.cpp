@@ -2,6 +2,8 @@
 // blank- or comma-separated KEY = value settings.
 
 #include "ast/statement.h"
+#include "parser/common/common.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -17,74 +19,74 @@ bool is_end_word(const Word& word, std::span<const Keyword> end_words) {
 
 }  // namespace
 
-Result<std::vector<SqlOption>> Parser::parse_options(Keyword keyword) {
-  if (!parse_keyword(keyword)) return std::vector<SqlOption>{};
-  TRY(expect_token(TokenKind::LParen));
+Result<std::vector<SqlOption>> parse_options(Parser& p, Keyword keyword) {
+  if (!p.parse_keyword(keyword)) return std::vector<SqlOption>{};
+  TRY(p.expect_token(TokenKind::LParen));
   std::vector<SqlOption> options;
-  const std::array<const Token*, 2> next = peek_tokens();
+  const std::array<const Token*, 2> next = p.peek_tokens();
   if (next[0]->kind == TokenKind::RParen) {
-    skip_next_token();
+    p.skip_next_token();
     return options;
   }
-  if (options_.trailing_commas && next[0]->kind == TokenKind::Comma &&
+  if (p.options().trailing_commas && next[0]->kind == TokenKind::Comma &&
       next[1]->kind == TokenKind::RParen) {
-    skip_next_token();
-    skip_next_token();
+    p.skip_next_token();
+    p.skip_next_token();
     return options;
   }
-  options = TRY(parse_comma_separated(&Parser::parse_sql_option, options_.trailing_commas));
-  TRY(expect_token(TokenKind::RParen));
+  options = TRY(p.parse_comma_separated(parse_sql_option, p.options().trailing_commas));
+  TRY(p.expect_token(TokenKind::RParen));
   return options;
 }
 
-Result<std::vector<SqlOption>> Parser::parse_options_with_keywords(
+Result<std::vector<SqlOption>> parse_options_with_keywords(Parser& p, 
     std::span<const Keyword> keywords) {
-  if (!parse_keywords(keywords)) return std::vector<SqlOption>{};
-  TRY(expect_token(TokenKind::LParen));
+  if (!p.parse_keywords(keywords)) return std::vector<SqlOption>{};
+  TRY(p.expect_token(TokenKind::LParen));
   TRY_ASSIGN(std::vector<SqlOption> options,
-             parse_comma_separated(&Parser::parse_sql_option, options_.trailing_commas));
-  TRY(expect_token(TokenKind::RParen));
+             p.parse_comma_separated(parse_sql_option, p.options().trailing_commas));
+  TRY(p.expect_token(TokenKind::RParen));
   return options;
 }
 
-Result<SqlOption> Parser::parse_sql_option() {
-  TRY_ASSIGN(Ident name, parse_identifier());
-  if (is_dialect(DialectTypeId::PostgreSql)) {
-    const TokenKind next = peek_token_ref().token.kind;
+Result<SqlOption> parse_sql_option(Parser& p) {
+  TRY_ASSIGN(Ident name, parse_identifier(p));
+  if (p.is_dialect(DialectTypeId::PostgreSql)) {
+    const TokenKind next = p.peek_token_ref().token.kind;
     if (next == TokenKind::Comma || next == TokenKind::RParen) return SqlOption{std::move(name)};
   }
-  TRY(expect_token(TokenKind::Eq));
-  TRY_ASSIGN(Expr value, parse_expr());
+  TRY(p.expect_token(TokenKind::Eq));
+  TRY_ASSIGN(Expr value, parse_expr(p));
   return SqlOption{SqlOption::KeyValue{std::move(name), std::move(value)}};
 }
 
-Result<KeyValueOptions> Parser::parse_key_value_options(bool parenthesized,
+Result<KeyValueOptions> parse_key_value_options(Parser& p, bool parenthesized,
                                                         std::span<const Keyword> end_words) {
-  if (parenthesized) TRY(expect_token(TokenKind::LParen));
+  if (parenthesized) TRY(p.expect_token(TokenKind::LParen));
   KeyValueOptions options;
   while (true) {
-    const TokenWithSpan& token = next_token();
+    const TokenWithSpan& token = p.next_token();
     switch (token.token.kind) {
       case TokenKind::EOF_:
       case TokenKind::SemiColon:
         return options;
       case TokenKind::RParen:
         if (parenthesized) return options;
-        return expected(" another option or EOF", token);
+        return p.expected(" another option or EOF", token);
       case TokenKind::Comma:
         options.delimiter = KeyValueOptionsDelimiter::Comma;
         continue;
       case TokenKind::Word: {
         const Word word = *token.token.word();
         if (is_end_word(word, end_words)) {
-          prev_token();
+          p.prev_token();
           return options;
         }
-        options.options.push_back(TRY(parse_key_value_option(std::string(word.value))));
+        options.options.push_back(TRY(parse_key_value_option(p, std::string(word.value))));
         continue;
       }
       default:
-        return expected("another option, EOF, SemiColon, Comma or ')'", token);
+        return p.expected("another option, EOF, SemiColon, Comma or ')'", token);
     }
   }
 }

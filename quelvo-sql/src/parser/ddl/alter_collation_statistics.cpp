@@ -4,6 +4,7 @@
 #include "ast/schema_ddl.h"
 #include "ast/statement.h"
 #include "ast/statistics.h"
+#include "parser/common/common.h"
 #include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 
@@ -29,7 +30,7 @@ Result<Expr> parse_statistics_target(Parser& p) {
   const bool signed_ = first == TokenKind::Plus || first == TokenKind::Minus;
   const TokenWithSpan& number = p.peek_nth_token_ref(signed_ ? 1 : 0);
   if (!is_int32_digits(number.token)) return p.expected("an integer", number);
-  return p.parse_number();
+  return parse_number(p);
 }
 
 Result<AlterStatisticsOperation> parse_statistics_operation(Parser& p, bool if_exists) {
@@ -43,10 +44,10 @@ Result<AlterStatisticsOperation> parse_statistics_operation(Parser& p, bool if_e
   }
   if (p.parse_keywords({Keyword::OWNER, Keyword::TO})) return Op{Op::OwnerTo{TRY(parse_owner(p))}};
   if (p.parse_keywords({Keyword::RENAME, Keyword::TO})) {
-    return Op{Op::RenameTo{TRY(p.parse_identifier())}};
+    return Op{Op::RenameTo{TRY(parse_identifier(p))}};
   }
   if (p.parse_keywords({Keyword::SET, Keyword::SCHEMA})) {
-    return Op{Op::SetSchema{TRY(p.parse_object_name(false, false))}};
+    return Op{Op::SetSchema{TRY(parse_object_name(p, false, false))}};
   }
   return p.expected("OWNER TO, RENAME TO, SET SCHEMA, or SET STATISTICS", p.peek_token_ref());
 }
@@ -55,9 +56,9 @@ Result<AlterStatisticsOperation> parse_statistics_operation(Parser& p, bool if_e
 
 Result<AlterCollation> parse_alter_collation(Parser& p) {
   using Op = AlterCollationOperation;
-  TRY_ASSIGN(ObjectName name, p.parse_object_name(false, false));
+  TRY_ASSIGN(ObjectName name, parse_object_name(p, false, false));
   if (p.parse_keywords({Keyword::RENAME, Keyword::TO})) {
-    TRY_ASSIGN(Ident new_name, p.parse_identifier());
+    TRY_ASSIGN(Ident new_name, parse_identifier(p));
     return AlterCollation{std::move(name), Op{Op::RenameTo{std::move(new_name)}}};
   }
   if (p.parse_keywords({Keyword::OWNER, Keyword::TO})) {
@@ -65,7 +66,7 @@ Result<AlterCollation> parse_alter_collation(Parser& p) {
     return AlterCollation{std::move(name), Op{Op::OwnerTo{std::move(owner)}}};
   }
   if (p.parse_keywords({Keyword::SET, Keyword::SCHEMA})) {
-    TRY_ASSIGN(ObjectName schema, p.parse_object_name(false, false));
+    TRY_ASSIGN(ObjectName schema, parse_object_name(p, false, false));
     return AlterCollation{std::move(name), Op{Op::SetSchema{std::move(schema)}}};
   }
   if (p.parse_keywords({Keyword::REFRESH, Keyword::VERSION})) {
@@ -78,7 +79,7 @@ Result<AlterCollation> parse_alter_collation(Parser& p) {
 Result<Statement> parse_alter_statistics(Parser& p) {
   AlterStatistics alter;
   alter.if_exists = p.parse_keywords({Keyword::IF, Keyword::EXISTS});
-  alter.name = TRY(p.parse_object_name(false, false));
+  alter.name = TRY(parse_object_name(p, false, false));
   alter.operation = TRY(parse_statistics_operation(p, alter.if_exists));
   return Statement{Box<AlterStatistics>(std::move(alter))};
 }

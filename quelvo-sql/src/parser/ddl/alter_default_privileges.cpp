@@ -3,6 +3,7 @@
 
 #include "ast/roles.h"
 #include "ast/statement.h"
+#include "parser/common/common.h"
 #include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 
@@ -11,7 +12,7 @@ namespace qsql {
 namespace {
 
 Result<std::vector<ObjectName>> parse_plain_names(Parser& p) {
-  return p.parse_comma_separated([](Parser& q) { return q.parse_object_name(false, false); },
+  return p.parse_comma_separated([](Parser& q) { return parse_object_name(q, false, false); },
                                  p.options().trailing_commas);
 }
 

@@ -7,6 +7,7 @@
 #include "ast/schema_ddl.h"
 #include "ast/statement.h"
 #include "ast/stmt_user.h"
+#include "parser/common/common.h"
 #include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 #include "parser/payload_statement.h"
@@ -23,12 +24,12 @@ constexpr Keyword kAlterObjectWords[] = {
     Keyword::OPERATOR, Keyword::SEQUENCE, Keyword::STATISTICS};
 
 Result<Statement> parse_alter_index(Parser& p) {
-  TRY_ASSIGN(ObjectName name, p.parse_object_name(false, false));
+  TRY_ASSIGN(ObjectName name, parse_object_name(p, false, false));
   if (!p.parse_keyword(Keyword::RENAME)) {
     return p.expected("RENAME after ALTER INDEX", p.peek_token_ref());
   }
   if (!p.parse_keyword(Keyword::TO)) return p.expected("TO after RENAME", p.peek_token_ref());
-  TRY_ASSIGN(ObjectName new_name, p.parse_object_name(false, false));
+  TRY_ASSIGN(ObjectName new_name, parse_object_name(p, false, false));
   Statement::AlterIndex alter{std::move(name),
                               AlterIndexOperation{AlterIndexOperation::RenameIndex{std::move(new_name)}}};
   return Statement{Box<Statement::AlterIndex>(std::move(alter))};

@@ -6,6 +6,7 @@
 #include "ast/function_def.h"
 #include "ast/roles.h"
 #include "ast/statement.h"
+#include "parser/common/common.h"
 #include "parser/ddl/ddl.h"
 #include "parser/ddl/function_set_param.h"
 #include "parser/parser.h"
@@ -19,7 +20,7 @@ using FunctionOperation = AlterFunctionOperation;
 
 // name ( * | [ argument, ... ] [ ORDER BY argument, ... ] ) of ALTER AGGREGATE.
 Result<void> parse_aggregate_target(Parser& p, AlterFunction& alter) {
-  alter.function.name = TRY(p.parse_object_name(false, false));
+  alter.function.name = TRY(parse_object_name(p, false, false));
   TRY(p.expect_token(TokenKind::LParen));
   std::vector<OperateFunctionArg> args;
   if (p.consume_token(TokenKind::Mul)) {
@@ -43,13 +44,13 @@ Result<void> parse_aggregate_target(Parser& p, AlterFunction& alter) {
 Result<std::optional<FunctionOperation>> parse_function_single_action(Parser& p) {
   using Found = std::optional<FunctionOperation>;
   if (p.parse_keywords({Keyword::RENAME, Keyword::TO})) {
-    return Found(FunctionOperation{FunctionOperation::RenameTo{TRY(p.parse_identifier())}});
+    return Found(FunctionOperation{FunctionOperation::RenameTo{TRY(parse_identifier(p))}});
   }
   if (p.parse_keywords({Keyword::OWNER, Keyword::TO})) {
     return Found(FunctionOperation{FunctionOperation::OwnerTo{TRY(parse_owner(p))}});
   }
   if (p.parse_keywords({Keyword::SET, Keyword::SCHEMA})) {
-    return Found(FunctionOperation{FunctionOperation::SetSchema{TRY(p.parse_object_name(false, false))}});
+    return Found(FunctionOperation{FunctionOperation::SetSchema{TRY(parse_object_name(p, false, false))}});
   }
   return Found();
 }
@@ -57,7 +58,7 @@ Result<std::optional<FunctionOperation>> parse_function_single_action(Parser& p)
 Result<FunctionOperation> parse_depends_on_extension(Parser& p, bool no) {
   TRY(p.expect_keyword_is(Keyword::ON));
   TRY(p.expect_keyword_is(Keyword::EXTENSION));
-  return FunctionOperation{FunctionOperation::DependsOnExtension{no, TRY(p.parse_object_name(false, false))}};
+  return FunctionOperation{FunctionOperation::DependsOnExtension{no, TRY(parse_object_name(p, false, false))}};
 }
 
 Result<FunctionSecurity> parse_security(Parser& p) {
@@ -104,15 +105,15 @@ Result<std::optional<Action>> parse_function_action(Parser& p) {
   }
   if (p.parse_keyword(Keyword::SECURITY)) return Found(Action{Action::Security{false, TRY(parse_security(p))}});
   if (p.parse_keyword(Keyword::PARALLEL)) return Found(Action{Action::Parallel{TRY(parse_parallel(p))}});
-  if (p.parse_keyword(Keyword::COST)) return Found(Action{Action::Cost{TRY(p.parse_number())}});
-  if (p.parse_keyword(Keyword::ROWS)) return Found(Action{Action::Rows{TRY(p.parse_number())}});
+  if (p.parse_keyword(Keyword::COST)) return Found(Action{Action::Cost{TRY(parse_number(p))}});
+  if (p.parse_keyword(Keyword::ROWS)) return Found(Action{Action::Rows{TRY(parse_number(p))}});
   if (p.parse_keyword(Keyword::SUPPORT)) {
-    return Found(Action{Action::Support{TRY(p.parse_object_name(false, false))}});
+    return Found(Action{Action::Support{TRY(parse_object_name(p, false, false))}});
   }
   if (p.parse_keyword(Keyword::SET)) return Found(Action{Action::Set{TRY(parse_function_set_param(p))}});
   if (p.parse_keyword(Keyword::RESET)) {
     if (p.parse_keyword(Keyword::ALL)) return Found(Action{Action::Reset{ResetConfig{ResetConfig::ALL{}}}});
-    return Found(Action{Action::Reset{ResetConfig{TRY(p.parse_object_name(false, false))}}});
+    return Found(Action{Action::Reset{ResetConfig{TRY(parse_object_name(p, false, false))}}});
   }
   return Found();
 }
@@ -148,7 +149,7 @@ Result<Statement> parse_alter_function(Parser& p, AlterFunctionKind kind) {
   if (kind == AlterFunctionKind::Aggregate) {
     TRY(parse_aggregate_target(p, alter));
   } else {
-    alter.function = TRY(p.parse_function_desc());
+    alter.function = TRY(parse_function_desc(p));
   }
   TRY_ASSIGN(std::optional<FunctionOperation> single, parse_function_single_action(p));
   if (single) {

@@ -1,8 +1,10 @@
 // ALTER OPERATOR, ALTER OPERATOR FAMILY and ALTER OPERATOR CLASS.
 
 #include "ast/operator_def.h"
+#include "parser/common/common.h"
 #include "parser/ddl/ddl.h"
 #include "parser/ddl/drop_forms.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -15,13 +17,13 @@ Result<Owner> parse_operator_owner(Parser& p) {
   if (p.parse_keyword(Keyword::CURRENT_ROLE)) return Owner{Owner::CurrentRole{}};
   if (p.parse_keyword(Keyword::CURRENT_USER)) return Owner{Owner::CurrentUser{}};
   if (p.parse_keyword(Keyword::SESSION_USER)) return Owner{Owner::SessionUser{}};
-  return Owner{TRY(p.parse_identifier())};
+  return Owner{TRY(parse_identifier(p))};
 }
 
 // NONE or a name after "=" of RESTRICT and JOIN.
 Result<std::optional<ObjectName>> parse_optional_estimator(Parser& p) {
   if (p.parse_keyword(Keyword::NONE)) return std::optional<ObjectName>();
-  return std::optional<ObjectName>(TRY(p.parse_object_name(false, false)));
+  return std::optional<ObjectName>(TRY(parse_object_name(p, false, false)));
 }
 
 Result<OperatorOption> parse_operator_option(Parser& p) {
@@ -34,8 +36,8 @@ Result<OperatorOption> parse_operator_option(Parser& p) {
   switch (word) {
     case Keyword::RESTRICT: return OperatorOption{OperatorOption::Restrict{TRY(parse_optional_estimator(p))}};
     case Keyword::JOIN: return OperatorOption{OperatorOption::Join{TRY(parse_optional_estimator(p))}};
-    case Keyword::COMMUTATOR: return OperatorOption{OperatorOption::Commutator{p.parse_operator_name()}};
-    default: return OperatorOption{OperatorOption::Negator{p.parse_operator_name()}};
+    case Keyword::COMMUTATOR: return OperatorOption{OperatorOption::Commutator{parse_operator_name(p)}};
+    default: return OperatorOption{OperatorOption::Negator{parse_operator_name(p)}};
   }
 }
 
@@ -53,14 +55,14 @@ Result<AlterOperatorOperation> parse_alter_operator_operation(Parser& p) {
   using Op = AlterOperatorOperation;
   if (p.parse_keywords({Keyword::OWNER, Keyword::TO})) return Op{Op::OwnerTo{TRY(parse_operator_owner(p))}};
   if (p.parse_keywords({Keyword::SET, Keyword::SCHEMA})) {
-    return Op{Op::SetSchema{TRY(p.parse_object_name(false, false))}};
+    return Op{Op::SetSchema{TRY(parse_object_name(p, false, false))}};
   }
   if (p.parse_keyword(Keyword::SET)) return Op{Op::Set{TRY(parse_operator_options(p))}};
   return p.expected("OWNER TO, SET SCHEMA, or SET after ALTER OPERATOR", p.peek_token_ref());
 }
 
 Result<std::vector<DataType>> parse_type_list(Parser& p) {
-  return p.parse_comma_separated(&Parser::parse_data_type, p.options().trailing_commas);
+  return p.parse_comma_separated(parse_data_type, p.options().trailing_commas);
 }
 
 // ( type, ... ), required.
@@ -86,7 +88,7 @@ Result<std::optional<OperatorPurpose>> parse_operator_purpose(Parser& p) {
   if (!p.parse_keyword(Keyword::FOR)) return Found();
   if (p.parse_keyword(Keyword::SEARCH)) return Found(OperatorPurpose{OperatorPurpose::ForSearch{}});
   if (p.parse_keywords({Keyword::ORDER, Keyword::BY})) {
-    return Found(OperatorPurpose{OperatorPurpose::ForOrderBy{TRY(p.parse_object_name(false, false))}});
+    return Found(OperatorPurpose{OperatorPurpose::ForOrderBy{TRY(parse_object_name(p, false, false))}});
   }
   return p.expected("SEARCH or ORDER BY after FOR", p.peek_token_ref());
 }
@@ -94,17 +96,17 @@ Result<std::optional<OperatorPurpose>> parse_operator_purpose(Parser& p) {
 Result<OperatorFamilyItem> parse_family_item(Parser& p) {
   if (p.parse_keyword(Keyword::OPERATOR)) {
     OperatorFamilyItem::Operator item;
-    item.strategy_number = TRY(p.parse_literal_uint());
-    item.operator_name = p.parse_operator_name();
+    item.strategy_number = TRY(parse_literal_uint(p));
+    item.operator_name = parse_operator_name(p);
     item.op_types = TRY(parse_parenthesized_types(p));
     item.purpose = TRY(parse_operator_purpose(p));
     return OperatorFamilyItem{std::move(item)};
   }
   if (p.parse_keyword(Keyword::FUNCTION)) {
     OperatorFamilyItem::Function item;
-    item.support_number = TRY(p.parse_literal_uint());
+    item.support_number = TRY(parse_literal_uint(p));
     item.op_types = TRY(parse_optional_types(p));
-    item.function_name = TRY(p.parse_object_name(false, false));
+    item.function_name = TRY(parse_object_name(p, false, false));
     TRY_ASSIGN(std::optional<std::vector<DataType>> arguments, parse_optional_types(p));
     if (arguments) item.argument_types = std::move(*arguments);
     return OperatorFamilyItem{std::move(item)};
@@ -114,12 +116,12 @@ Result<OperatorFamilyItem> parse_family_item(Parser& p) {
 
 Result<OperatorFamilyDropItem> parse_family_drop_item(Parser& p) {
   if (p.parse_keyword(Keyword::OPERATOR)) {
-    TRY_ASSIGN(std::uint64_t number, p.parse_literal_uint());
+    TRY_ASSIGN(std::uint64_t number, parse_literal_uint(p));
     return OperatorFamilyDropItem{
         OperatorFamilyDropItem::Operator{number, TRY(parse_parenthesized_types(p))}};
   }
   if (p.parse_keyword(Keyword::FUNCTION)) {
-    TRY_ASSIGN(std::uint64_t number, p.parse_literal_uint());
+    TRY_ASSIGN(std::uint64_t number, parse_literal_uint(p));
     return OperatorFamilyDropItem{
         OperatorFamilyDropItem::Function{number, TRY(parse_parenthesized_types(p))}};
   }
@@ -141,13 +143,13 @@ template <class Operation>
 Result<std::optional<Operation>> parse_group_rename_owner_schema(Parser& p) {
   using Found = std::optional<Operation>;
   if (p.parse_keywords({Keyword::RENAME, Keyword::TO})) {
-    return Found(Operation{typename Operation::RenameTo{TRY(p.parse_object_name(false, false))}});
+    return Found(Operation{typename Operation::RenameTo{TRY(parse_object_name(p, false, false))}});
   }
   if (p.parse_keywords({Keyword::OWNER, Keyword::TO})) {
     return Found(Operation{typename Operation::OwnerTo{TRY(parse_owner(p))}});
   }
   if (p.parse_keywords({Keyword::SET, Keyword::SCHEMA})) {
-    return Found(Operation{typename Operation::SetSchema{TRY(p.parse_object_name(false, false))}});
+    return Found(Operation{typename Operation::SetSchema{TRY(parse_object_name(p, false, false))}});
   }
   return Found();
 }
@@ -156,9 +158,9 @@ Result<std::optional<Operation>> parse_group_rename_owner_schema(Parser& p) {
 template <class Alter>
 Result<Alter> parse_group_target(Parser& p) {
   Alter alter;
-  alter.name = TRY(p.parse_object_name(false, false));
+  alter.name = TRY(parse_object_name(p, false, false));
   TRY(p.expect_keyword(Keyword::USING));
-  alter.using_ = TRY(p.parse_identifier());
+  alter.using_ = TRY(parse_identifier(p));
   return alter;
 }
 

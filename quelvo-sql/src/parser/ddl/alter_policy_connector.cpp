@@ -4,7 +4,9 @@
 #include "ast/connector.h"
 #include "ast/policy.h"
 #include "ast/statement.h"
+#include "parser/common/common.h"
 #include "parser/ddl/ddl.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -14,7 +16,7 @@ namespace {
 // ( condition ) after USING or WITH CHECK.
 Result<Expr> parse_policy_condition(Parser& p) {
   TRY(p.expect_token(TokenKind::LParen));
-  TRY_ASSIGN(Expr condition, p.parse_expr());
+  TRY_ASSIGN(Expr condition, parse_expr(p));
   TRY(p.expect_token(TokenKind::RParen));
   return condition;
 }
@@ -38,10 +40,10 @@ Result<AlterPolicyOperation::Apply> parse_policy_apply(Parser& p) {
 Result<std::optional<AlterConnectorOwner>> parse_connector_owner(Parser& p) {
   using Found = std::optional<AlterConnectorOwner>;
   if (p.parse_keywords({Keyword::OWNER, Keyword::USER})) {
-    return Found(AlterConnectorOwner{AlterConnectorOwner::User{TRY(p.parse_identifier())}});
+    return Found(AlterConnectorOwner{AlterConnectorOwner::User{TRY(parse_identifier(p))}});
   }
   if (p.parse_keywords({Keyword::OWNER, Keyword::ROLE})) {
-    return Found(AlterConnectorOwner{AlterConnectorOwner::Role{TRY(p.parse_identifier())}});
+    return Found(AlterConnectorOwner{AlterConnectorOwner::Role{TRY(parse_identifier(p))}});
   }
   return Found();
 }
@@ -50,12 +52,12 @@ Result<std::optional<AlterConnectorOwner>> parse_connector_owner(Parser& p) {
 
 Result<AlterPolicy> parse_alter_policy(Parser& p) {
   AlterPolicy alter;
-  alter.name = TRY(p.parse_identifier());
+  alter.name = TRY(parse_identifier(p));
   TRY(p.expect_keyword_is(Keyword::ON));
-  alter.table_name = TRY(p.parse_object_name(false, false));
+  alter.table_name = TRY(parse_object_name(p, false, false));
   if (p.parse_keyword(Keyword::RENAME)) {
     TRY(p.expect_keyword_is(Keyword::TO));
-    alter.operation = AlterPolicyOperation{AlterPolicyOperation::Rename{TRY(p.parse_identifier())}};
+    alter.operation = AlterPolicyOperation{AlterPolicyOperation::Rename{TRY(parse_identifier(p))}};
   } else {
     alter.operation = AlterPolicyOperation{TRY(parse_policy_apply(p))};
   }
@@ -64,12 +66,12 @@ Result<AlterPolicy> parse_alter_policy(Parser& p) {
 
 Result<Statement> parse_alter_connector(Parser& p) {
   Statement::AlterConnector alter;
-  alter.name = TRY(p.parse_identifier());
+  alter.name = TRY(parse_identifier(p));
   TRY(p.expect_keyword_is(Keyword::SET));
   const Keyword properties[] = {Keyword::DCPROPERTIES};
-  TRY_ASSIGN(std::vector<SqlOption> options, p.parse_options_with_keywords(properties));
+  TRY_ASSIGN(std::vector<SqlOption> options, parse_options_with_keywords(p, properties));
   if (!options.empty()) alter.properties = std::move(options);
-  if (p.parse_keyword(Keyword::URL)) alter.url = TRY(p.parse_literal_string());
+  if (p.parse_keyword(Keyword::URL)) alter.url = TRY(parse_literal_string(p));
   alter.owner = TRY(parse_connector_owner(p));
   return Statement{Box<Statement::AlterConnector>(std::move(alter))};
 }

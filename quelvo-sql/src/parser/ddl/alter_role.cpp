@@ -3,7 +3,9 @@
 
 #include "ast/roles.h"
 #include "ast/statement.h"
+#include "parser/common/common.h"
 #include "parser/ddl/ddl.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
 #include "parser/ddl/password_value.h"
 
@@ -15,7 +17,7 @@ namespace {
 // parsing goes on where the failed read stopped.
 std::optional<ObjectName> parse_in_database(Parser& p) {
   if (!p.parse_keywords({Keyword::IN, Keyword::DATABASE})) return std::nullopt;
-  Result<ObjectName> name = p.parse_object_name(false, false);
+  Result<ObjectName> name = parse_object_name(p, false, false);
   if (!name.ok()) return std::nullopt;
   return std::move(name).value();
 }
@@ -28,13 +30,13 @@ Result<SetConfigValue> parse_set_config_value(Parser& p) {
     return p.expected("'TO' or '=' or 'FROM CURRENT'", p.peek_token_ref());
   }
   if (p.parse_keyword(Keyword::DEFAULT)) return SetConfigValue{SetConfigValue::Default{}};
-  Result<Expr> value = p.parse_expr();
+  Result<Expr> value = parse_expr(p);
   if (!value.ok()) return p.expected("config value", p.peek_token_ref());
   return SetConfigValue{std::move(value).value()};
 }
 
 Result<AlterRoleOperation> parse_set_operation(Parser& p, std::optional<ObjectName> in_database) {
-  TRY_ASSIGN(ObjectName config_name, p.parse_object_name(false, false));
+  TRY_ASSIGN(ObjectName config_name, parse_object_name(p, false, false));
   TRY_ASSIGN(SetConfigValue value, parse_set_config_value(p));
   return AlterRoleOperation{
       AlterRoleOperation::Set{std::move(config_name), std::move(value), std::move(in_database)}};
@@ -43,7 +45,7 @@ Result<AlterRoleOperation> parse_set_operation(Parser& p, std::optional<ObjectNa
 Result<AlterRoleOperation> parse_reset_operation(Parser& p, std::optional<ObjectName> in_database) {
   ResetConfig config{ResetConfig::ALL{}};
   if (!p.parse_keyword(Keyword::ALL)) {
-    TRY_ASSIGN(ObjectName name, p.parse_object_name(false, false));
+    TRY_ASSIGN(ObjectName name, parse_object_name(p, false, false));
     config = ResetConfig{std::move(name)};
   }
   return AlterRoleOperation{AlterRoleOperation::Reset{std::move(config), std::move(in_database)}};
@@ -65,7 +67,7 @@ Result<AlterRoleOperation> parse_role_options(Parser& p) {
 
 Result<Password> parse_password_value(Parser& p) {
   if (p.parse_keyword(Keyword::NULL_)) return Password{Password::NullPassword{}};
-  TRY_ASSIGN(ValueWithSpan value, p.parse_value());
+  TRY_ASSIGN(ValueWithSpan value, parse_value(p));
   return Password{Expr{std::move(value)}};
 }
 
@@ -105,12 +107,12 @@ Result<RoleOption> parse_role_option(Parser& p) {
     }
     case Keyword::CONNECTION: {
       TRY(p.expect_keyword_is(Keyword::LIMIT));
-      TRY_ASSIGN(ValueWithSpan limit, p.parse_number_value());
+      TRY_ASSIGN(ValueWithSpan limit, parse_number_value(p));
       return RoleOption{RoleOption::ConnectionLimit{Expr{std::move(limit)}}};
     }
     default: {
       TRY(p.expect_keyword_is(Keyword::UNTIL));
-      TRY_ASSIGN(ValueWithSpan until, p.parse_value());
+      TRY_ASSIGN(ValueWithSpan until, parse_value(p));
       return RoleOption{RoleOption::ValidUntil{Expr{std::move(until)}}};
     }
   }
@@ -121,11 +123,11 @@ Result<Statement> parse_alter_role(Parser& p) {
     return ParserError::syntax("ALTER ROLE is only support for PostgreSqlDialect, MsSqlDialect");
   }
   Statement::AlterRole statement;
-  statement.name = TRY(p.parse_identifier());
+  statement.name = TRY(parse_identifier(p));
   std::optional<ObjectName> in_database = parse_in_database(p);
   if (p.parse_keyword(Keyword::RENAME)) {
     if (!p.parse_keyword(Keyword::TO)) return p.expected("TO after RENAME", p.peek_token_ref());
-    TRY_ASSIGN(Ident new_name, p.parse_identifier());
+    TRY_ASSIGN(Ident new_name, parse_identifier(p));
     statement.operation = AlterRoleOperation{AlterRoleOperation::RenameRole{std::move(new_name)}};
   } else if (p.parse_keyword(Keyword::SET)) {
     statement.operation = TRY(parse_set_operation(p, std::move(in_database)));

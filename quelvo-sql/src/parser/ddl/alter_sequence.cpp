@@ -4,6 +4,7 @@
 #include "ast/alter_sequence.h"
 #include "ast/sequence_options.h"
 #include "ast/statement.h"
+#include "parser/common/common.h"
 #include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 
@@ -19,10 +20,10 @@ Result<std::optional<SequenceOperation>> parse_sequence_single_action(Parser& p)
     return Found(SequenceOperation{SequenceOperation::OwnerTo{TRY(parse_owner(p))}});
   }
   if (p.parse_keywords({Keyword::RENAME, Keyword::TO})) {
-    return Found(SequenceOperation{SequenceOperation::RenameTo{TRY(p.parse_identifier())}});
+    return Found(SequenceOperation{SequenceOperation::RenameTo{TRY(parse_identifier(p))}});
   }
   if (p.parse_keywords({Keyword::SET, Keyword::SCHEMA})) {
-    return Found(SequenceOperation{SequenceOperation::SetSchema{TRY(p.parse_object_name(false, false))}});
+    return Found(SequenceOperation{SequenceOperation::SetSchema{TRY(parse_object_name(p, false, false))}});
   }
   return Found();
 }
@@ -30,11 +31,11 @@ Result<std::optional<SequenceOperation>> parse_sequence_single_action(Parser& p)
 // RESTART [[WITH] number], after RESTART.
 Result<SequenceOptions> parse_restart(Parser& p) {
   if (p.parse_keyword(Keyword::WITH)) {
-    return SequenceOptions{SequenceOptions::Restart{true, TRY(p.parse_number())}};
+    return SequenceOptions{SequenceOptions::Restart{true, TRY(parse_number(p))}};
   }
   const TokenKind next = p.peek_token_ref().token.kind;
   if (next == TokenKind::Number || next == TokenKind::Plus || next == TokenKind::Minus) {
-    return SequenceOptions{SequenceOptions::Restart{false, TRY(p.parse_number())}};
+    return SequenceOptions{SequenceOptions::Restart{false, TRY(parse_number(p))}};
   }
   return SequenceOptions{SequenceOptions::Restart{false, std::nullopt}};
 }
@@ -69,7 +70,7 @@ Result<SequenceOperation> parse_option_changes(Parser& p) {
 Result<Statement> parse_alter_sequence(Parser& p) {
   AlterSequence alter;
   alter.if_exists = p.parse_keywords({Keyword::IF, Keyword::EXISTS});
-  alter.name = TRY(p.parse_object_name(false, false));
+  alter.name = TRY(parse_object_name(p, false, false));
   TRY_ASSIGN(std::optional<SequenceOperation> single, parse_sequence_single_action(p));
   if (single) {
     alter.operation = std::move(*single);

@@ -4,6 +4,7 @@
 
 #include "ast/alter_table.h"
 #include "ast/statement.h"
+#include "parser/common/common.h"
 #include "parser/ddl/alter_table_parts.h"
 #include "parser/common/keyword_phrases.h"
 #include "parser/ddl/ddl.h"
@@ -21,23 +22,23 @@ constexpr char kNoOperation[] =
 
 Result<Op> parse_table_rename(Parser& p) {
   if (p.is_dialect(DialectTypeId::PostgreSql) && p.parse_keyword(Keyword::CONSTRAINT)) {
-    TRY_ASSIGN(Ident old_name, p.parse_identifier());
+    TRY_ASSIGN(Ident old_name, parse_identifier(p));
     TRY(p.expect_keyword_is(Keyword::TO));
-    TRY_ASSIGN(Ident new_name, p.parse_identifier());
+    TRY_ASSIGN(Ident new_name, parse_identifier(p));
     return Op{Op::RenameConstraint{std::move(old_name), std::move(new_name)}};
   }
   if (p.parse_keyword(Keyword::TO)) {
     return Op{Op::RenameTable{RenameTableNameKind{
-        RenameTableNameKind::To{TRY(p.parse_object_name(false, false))}}}};
+        RenameTableNameKind::To{TRY(parse_object_name(p, false, false))}}}};
   }
   if (p.parse_keyword(Keyword::AS)) {
     return Op{Op::RenameTable{RenameTableNameKind{
-        RenameTableNameKind::As{TRY(p.parse_object_name(false, false))}}}};
+        RenameTableNameKind::As{TRY(parse_object_name(p, false, false))}}}};
   }
   p.parse_keyword(Keyword::COLUMN);
-  TRY_ASSIGN(Ident old_name, p.parse_identifier());
+  TRY_ASSIGN(Ident old_name, parse_identifier(p));
   TRY(p.expect_keyword_is(Keyword::TO));
-  TRY_ASSIGN(Ident new_name, p.parse_identifier());
+  TRY_ASSIGN(Ident new_name, parse_identifier(p));
   return Op{Op::RenameColumn{std::move(old_name), std::move(new_name)}};
 }
 
@@ -76,7 +77,7 @@ Result<Op> parse_disable(Parser& p) {
       phrase(NamedSwitch::DisableTrigger, Keyword::TRIGGER),
   };
   if (std::optional<NamedSwitch> kind = parse_keyword_phrase(p, kSwitches)) {
-    return named_switch(*kind, TRY(p.parse_identifier()));
+    return named_switch(*kind, TRY(parse_identifier(p)));
   }
   return p.expected("ROW LEVEL SECURITY, RULE, or TRIGGER after DISABLE", p.peek_token_ref());
 }
@@ -93,13 +94,13 @@ Result<Op> parse_enable(Parser& p) {
       phrase(NamedSwitch::EnableTrigger, Keyword::TRIGGER),
   };
   if (std::optional<NamedSwitch> kind = parse_keyword_phrase(p, kAlwaysSwitches)) {
-    return named_switch(*kind, TRY(p.parse_identifier()));
+    return named_switch(*kind, TRY(parse_identifier(p)));
   }
   if (p.parse_keywords({Keyword::ROW, Keyword::LEVEL, Keyword::SECURITY})) {
     return Op{Op::EnableRowLevelSecurity{}};
   }
   if (std::optional<NamedSwitch> kind = parse_keyword_phrase(p, kOtherSwitches)) {
-    return named_switch(*kind, TRY(p.parse_identifier()));
+    return named_switch(*kind, TRY(parse_identifier(p)));
   }
   return p.expected("ALWAYS, REPLICA, ROW LEVEL SECURITY, RULE, or TRIGGER after ENABLE",
                     p.peek_token_ref());
@@ -111,7 +112,7 @@ Result<Op> parse_replica_identity(Parser& p) {
   if (p.parse_keyword(Keyword::FULL)) return Op{Op::ReplicaIdentity{Identity{Identity::Full{}}}};
   if (p.parse_keyword(Keyword::DEFAULT)) return Op{Op::ReplicaIdentity{Identity{Identity::Default{}}}};
   if (p.parse_keywords({Keyword::USING, Keyword::INDEX})) {
-    return Op{Op::ReplicaIdentity{Identity{Identity::Index{TRY(p.parse_identifier())}}}};
+    return Op{Op::ReplicaIdentity{Identity{Identity::Index{TRY(parse_identifier(p))}}}};
   }
   return p.expected("NOTHING, FULL, DEFAULT, or USING INDEX index_name after REPLICA IDENTITY",
                     p.peek_token_ref());
@@ -119,7 +120,7 @@ Result<Op> parse_replica_identity(Parser& p) {
 
 Result<Op> parse_swap_with(Parser& p) {
   TRY(p.expect_keyword_is(Keyword::WITH));
-  return Op{Op::SwapWith{TRY(p.parse_object_name(false, false))}};
+  return Op{Op::SwapWith{TRY(parse_object_name(p, false, false))}};
 }
 
 // The alternatives after CLUSTER BY, in the order the dispatch tries them.
@@ -134,7 +135,7 @@ Result<std::optional<Op>> parse_late_alternatives(Parser& p) {
   }
   if (p.parse_keywords({Keyword::REPLICA, Keyword::IDENTITY})) return Found(TRY(parse_replica_identity(p)));
   if (p.parse_keywords({Keyword::VALIDATE, Keyword::CONSTRAINT})) {
-    return Found(Op{Op::ValidateConstraint{TRY(p.parse_identifier())}});
+    return Found(Op{Op::ValidateConstraint{TRY(parse_identifier(p))}});
   }
   return parse_alter_table_set_options(p);
 }
@@ -181,9 +182,9 @@ namespace {
 
 Result<std::optional<HiveSetLocation>> parse_table_location(Parser& p) {
   using Found = std::optional<HiveSetLocation>;
-  if (p.parse_keyword(Keyword::LOCATION)) return Found(HiveSetLocation{false, TRY(p.parse_identifier())});
+  if (p.parse_keyword(Keyword::LOCATION)) return Found(HiveSetLocation{false, TRY(parse_identifier(p))});
   if (p.parse_keywords({Keyword::SET, Keyword::LOCATION})) {
-    return Found(HiveSetLocation{true, TRY(p.parse_identifier())});
+    return Found(HiveSetLocation{true, TRY(parse_identifier(p))});
   }
   return Found();
 }
@@ -203,7 +204,7 @@ Result<Statement> parse_alter_table(Parser& p, bool iceberg) {
   alter.async = p.parse_keyword(Keyword::ASYNC);
   alter.if_exists = p.parse_keywords({Keyword::IF, Keyword::EXISTS});
   alter.only = p.parse_keyword(Keyword::ONLY);
-  alter.name = TRY(p.parse_object_name(false, false));
+  alter.name = TRY(parse_object_name(p, false, false));
   alter.has_asterisk = p.is_dialect(DialectTypeId::PostgreSql) && p.consume_token(TokenKind::Mul);
   alter.on_cluster = TRY(parse_optional_on_cluster(p));
   do {

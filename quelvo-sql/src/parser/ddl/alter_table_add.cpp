@@ -2,6 +2,7 @@
 // and MySQL's column position, which CHANGE and MODIFY read too.
 
 #include "ast/alter_table.h"
+#include "parser/common/common.h"
 #include "parser/ddl/alter_table_parts.h"
 #include "parser/ddl/ddl.h"
 
@@ -31,7 +32,7 @@ Result<std::optional<MySQLColumnPosition>> parse_column_position(Parser& p) {
   if (!p.is_dialect(DialectTypeId::MySql)) return Found();
   if (p.parse_keyword(Keyword::FIRST)) return Found(MySQLColumnPosition{MySQLColumnPosition::First{}});
   if (p.parse_keyword(Keyword::AFTER)) {
-    return Found(MySQLColumnPosition{MySQLColumnPosition::After{TRY(p.parse_identifier())}});
+    return Found(MySQLColumnPosition{MySQLColumnPosition::After{TRY(parse_identifier(p))}});
   }
   return Found();
 }

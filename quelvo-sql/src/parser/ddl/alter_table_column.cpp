@@ -2,8 +2,10 @@
 
 #include "ast/alter_table.h"
 #include "ast/sequence_options.h"
+#include "parser/common/common.h"
 #include "parser/ddl/alter_table_parts.h"
 #include "parser/ddl/ddl.h"
+#include "parser/expressions/expressions.h"
 
 namespace qsql {
 
@@ -39,7 +41,7 @@ Result<ColumnOp> parse_column_action(Parser& p) {
   if (p.parse_keywords({Keyword::DROP, Keyword::NOT, Keyword::NULL_})) {
     return ColumnOp{ColumnOp::DropNotNull{}};
   }
-  if (p.parse_keywords({Keyword::SET, Keyword::DEFAULT})) return ColumnOp{ColumnOp::SetDefault{TRY(p.parse_expr())}};
+  if (p.parse_keywords({Keyword::SET, Keyword::DEFAULT})) return ColumnOp{ColumnOp::SetDefault{TRY(parse_expr(p))}};
   if (p.parse_keywords({Keyword::DROP, Keyword::DEFAULT})) return ColumnOp{ColumnOp::DropDefault{}};
   if (p.parse_keywords({Keyword::DROP, Keyword::IDENTITY})) {
     return ColumnOp{ColumnOp::DropIdentity{p.parse_keywords({Keyword::IF, Keyword::EXISTS})}};
@@ -48,7 +50,7 @@ Result<ColumnOp> parse_column_action(Parser& p) {
     return ColumnOp{ColumnOp::DropExpression{p.parse_keywords({Keyword::IF, Keyword::EXISTS})}};
   }
   if (p.parse_keywords({Keyword::SET, Keyword::STORAGE})) {
-    return ColumnOp{ColumnOp::SetStorage{TRY(p.parse_storage_type())}};
+    return ColumnOp{ColumnOp::SetStorage{TRY(parse_storage_type(p))}};
   }
   if (p.parse_keywords({Keyword::SET, Keyword::DATA, Keyword::TYPE})) return parse_set_data_type(p, true);
   if (p.parse_keyword(Keyword::TYPE)) return parse_set_data_type(p, false);
@@ -65,9 +67,9 @@ Result<ColumnOp> parse_column_action(Parser& p) {
 
 Result<AlterColumnOperation> parse_set_data_type(Parser& p, bool had_set) {
   ColumnOp::SetDataType set;
-  set.data_type = TRY(p.parse_data_type());
+  set.data_type = TRY(parse_data_type(p));
   if (p.dialect().supports_alter_column_type_using() && p.parse_keyword(Keyword::USING)) {
-    set.using_ = TRY(p.parse_expr());
+    set.using_ = TRY(parse_expr(p));
   }
   set.had_set = had_set;
   return ColumnOp{std::move(set)};
@@ -75,7 +77,7 @@ Result<AlterColumnOperation> parse_set_data_type(Parser& p, bool had_set) {
 
 Result<AlterTableOperation> parse_alter_column(Parser& p) {
   p.parse_keyword(Keyword::COLUMN);
-  TRY_ASSIGN(Ident column_name, p.parse_identifier());
+  TRY_ASSIGN(Ident column_name, parse_identifier(p));
   TRY_ASSIGN(ColumnOp op, parse_column_action(p));
   return Op{Op::AlterColumn{std::move(column_name), std::move(op)}};
 }

@@ -3,6 +3,7 @@
 // share.
 
 #include "ast/alter_table.h"
+#include "parser/common/common.h"
 #include "parser/ddl/alter_table_parts.h"
 #include "parser/ddl/ddl.h"
 
@@ -18,9 +19,9 @@ Result<Op> parse_drop_column(Parser& p) {
   drop.if_exists = p.parse_keywords({Keyword::IF, Keyword::EXISTS});
   if (p.dialect().supports_comma_separated_drop_column_list()) {
     drop.column_names =
-        TRY(p.parse_comma_separated(&Parser::parse_identifier, p.options().trailing_commas));
+        TRY(p.parse_comma_separated(parse_identifier, p.options().trailing_commas));
   } else {
-    drop.column_names.push_back(TRY(p.parse_identifier()));
+    drop.column_names.push_back(TRY(parse_identifier(p)));
   }
   drop.drop_behavior = parse_drop_behavior(p);
   return Op{std::move(drop)};
@@ -47,17 +48,17 @@ Result<AlterTableOperation> parse_alter_table_drop(Parser& p) {
   }
   if (p.parse_keyword(Keyword::CONSTRAINT)) {
     const bool if_exists = p.parse_keywords({Keyword::IF, Keyword::EXISTS});
-    TRY_ASSIGN(Ident name, p.parse_identifier());
+    TRY_ASSIGN(Ident name, parse_identifier(p));
     return Op{Op::DropConstraint{if_exists, std::move(name), parse_drop_behavior(p)}};
   }
   if (p.parse_keywords({Keyword::PRIMARY, Keyword::KEY})) {
     return Op{Op::DropPrimaryKey{parse_drop_behavior(p)}};
   }
   if (p.parse_keywords({Keyword::FOREIGN, Keyword::KEY})) {
-    TRY_ASSIGN(Ident name, p.parse_identifier());
+    TRY_ASSIGN(Ident name, parse_identifier(p));
     return Op{Op::DropForeignKey{std::move(name), parse_drop_behavior(p)}};
   }
-  if (p.parse_keyword(Keyword::INDEX)) return Op{Op::DropIndex{TRY(p.parse_identifier())}};
+  if (p.parse_keyword(Keyword::INDEX)) return Op{Op::DropIndex{TRY(parse_identifier(p))}};
   if (p.parse_keywords({Keyword::CLUSTERING, Keyword::KEY})) return Op{Op::DropClusteringKey{}};
   return parse_drop_column(p);
 }

@@ -3,6 +3,7 @@
 // parenthesized option lists of SET.
 
 #include "ast/alter_table.h"
+#include "parser/common/common.h"
 #include "parser/ddl/alter_table_parts.h"
 #include "parser/ddl/ddl.h"
 
@@ -46,7 +47,7 @@ Result<AlterTableOperation> parse_alter_table_algorithm(Parser& p) {
 
 Result<AlterTableOperation> parse_alter_table_auto_increment(Parser& p) {
   const bool equals = p.consume_token(TokenKind::Eq);
-  return Op{Op::AutoIncrement{equals, TRY(p.parse_number_value())}};
+  return Op{Op::AutoIncrement{equals, TRY(parse_number_value(p))}};
 }
 
 Result<AlterTableOperation> parse_cluster_by(Parser& p) {
@@ -62,9 +63,9 @@ Result<AlterTableOperation> parse_alter_sort_key(Parser& p) {
 Result<std::optional<AlterTableOperation>> parse_alter_table_set_options(Parser& p) {
   using Found = std::optional<Op>;
   const Keyword set_tblproperties[] = {Keyword::SET, Keyword::TBLPROPERTIES};
-  TRY_ASSIGN(std::vector<SqlOption> properties, p.parse_options_with_keywords(set_tblproperties));
+  TRY_ASSIGN(std::vector<SqlOption> properties, parse_options_with_keywords(p, set_tblproperties));
   if (!properties.empty()) return Found(Op{Op::SetTblProperties{std::move(properties)}});
-  TRY_ASSIGN(std::vector<SqlOption> options, p.parse_options(Keyword::SET));
+  TRY_ASSIGN(std::vector<SqlOption> options, parse_options(p, Keyword::SET));
   if (!options.empty()) return Found(Op{Op::SetOptionsParens{std::move(options)}});
   return Found();
 }

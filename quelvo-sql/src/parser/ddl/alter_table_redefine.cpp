@@ -2,9 +2,11 @@
 // manner, and ALTER CONSTRAINT, which changes when a constraint is checked.
 
 #include "ast/alter_table.h"
+#include "parser/common/common.h"
 #include "parser/ddl/alter_table_parts.h"
 #include "parser/ddl/column_option_mode.h"
 #include "parser/ddl/ddl.h"
+#include "parser/expressions/expressions.h"
 
 namespace qsql {
 
@@ -26,9 +28,9 @@ Result<std::vector<ColumnOption>> parse_column_options(Parser& p) {
 Result<AlterTableOperation> parse_change_column(Parser& p) {
   p.parse_keyword(Keyword::COLUMN);
   Op::ChangeColumn change;
-  change.old_name = TRY(p.parse_identifier());
-  change.new_name = TRY(p.parse_identifier());
-  change.data_type = TRY(p.parse_data_type());
+  change.old_name = TRY(parse_identifier(p));
+  change.new_name = TRY(parse_identifier(p));
+  change.data_type = TRY(parse_data_type(p));
   change.options = TRY(parse_column_options(p));
   change.column_position = TRY(parse_column_position(p));
   return Op{std::move(change)};
@@ -37,15 +39,15 @@ Result<AlterTableOperation> parse_change_column(Parser& p) {
 Result<AlterTableOperation> parse_modify_column(Parser& p) {
   p.parse_keyword(Keyword::COLUMN);
   Op::ModifyColumn modify;
-  modify.col_name = TRY(p.parse_identifier());
-  modify.data_type = TRY(p.parse_data_type());
+  modify.col_name = TRY(parse_identifier(p));
+  modify.data_type = TRY(parse_data_type(p));
   modify.options = TRY(parse_column_options(p));
   modify.column_position = TRY(parse_column_position(p));
   return Op{std::move(modify)};
 }
 
 Result<AlterTableOperation> parse_alter_constraint(Parser& p) {
-  TRY_ASSIGN(Ident name, p.parse_identifier());
+  TRY_ASSIGN(Ident name, parse_identifier(p));
   TRY_ASSIGN(std::optional<ConstraintCharacteristics> characteristics,
              parse_constraint_characteristics(p));
   if (!characteristics || characteristics->enforced) {

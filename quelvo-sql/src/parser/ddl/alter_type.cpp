@@ -2,6 +2,7 @@
 
 #include "ast/statement.h"
 #include "ast/user_type.h"
+#include "parser/common/common.h"
 #include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 
@@ -12,29 +13,29 @@ namespace {
 Result<std::optional<AlterTypeAddValuePosition>> parse_add_value_position(Parser& p) {
   using Position = std::optional<AlterTypeAddValuePosition>;
   if (p.parse_keyword(Keyword::BEFORE)) {
-    return Position(AlterTypeAddValuePosition{AlterTypeAddValuePosition::Before{TRY(p.parse_identifier())}});
+    return Position(AlterTypeAddValuePosition{AlterTypeAddValuePosition::Before{TRY(parse_identifier(p))}});
   }
   if (p.parse_keyword(Keyword::AFTER)) {
-    return Position(AlterTypeAddValuePosition{AlterTypeAddValuePosition::After{TRY(p.parse_identifier())}});
+    return Position(AlterTypeAddValuePosition{AlterTypeAddValuePosition::After{TRY(parse_identifier(p))}});
   }
   return Position();
 }
 
 Result<AlterTypeOperation> parse_alter_type_operation(Parser& p) {
   if (p.parse_keywords({Keyword::RENAME, Keyword::TO})) {
-    return AlterTypeOperation{AlterTypeRename{TRY(p.parse_identifier())}};
+    return AlterTypeOperation{AlterTypeRename{TRY(parse_identifier(p))}};
   }
   if (p.parse_keywords({Keyword::ADD, Keyword::VALUE})) {
     AlterTypeAddValue add;
     add.if_not_exists = p.parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
-    add.value = TRY(p.parse_identifier());
+    add.value = TRY(parse_identifier(p));
     add.position = TRY(parse_add_value_position(p));
     return AlterTypeOperation{std::move(add)};
   }
   if (p.parse_keywords({Keyword::RENAME, Keyword::VALUE})) {
-    TRY_ASSIGN(Ident from, p.parse_identifier());
+    TRY_ASSIGN(Ident from, parse_identifier(p));
     TRY(p.expect_keyword(Keyword::TO));
-    TRY_ASSIGN(Ident to, p.parse_identifier());
+    TRY_ASSIGN(Ident to, parse_identifier(p));
     return AlterTypeOperation{AlterTypeRenameValue{std::move(from), std::move(to)}};
   }
   return p.expected("{RENAME TO | { RENAME | ADD } VALUE}", p.peek_token_ref());
@@ -43,7 +44,7 @@ Result<AlterTypeOperation> parse_alter_type_operation(Parser& p) {
 }  // namespace
 
 Result<Statement> parse_alter_type(Parser& p) {
-  TRY_ASSIGN(ObjectName name, p.parse_object_name(false, false));
+  TRY_ASSIGN(ObjectName name, parse_object_name(p, false, false));
   TRY_ASSIGN(AlterTypeOperation operation, parse_alter_type_operation(p));
   return Statement{Box<AlterType>(AlterType{std::move(name), std::move(operation)})};
 }

@@ -3,6 +3,7 @@
 
 #include "ast/statement.h"
 #include "ast/stmt_user.h"
+#include "parser/common/common.h"
 #include "parser/common/keyword_phrases.h"
 #include "parser/ddl/ddl.h"
 #include "parser/parser.h"
@@ -27,18 +28,18 @@ constexpr std::array kUnsetPolicies{
 
 Result<AlterUserAddRoleDelegation> parse_add_delegation(Parser& p) {
   AlterUserAddRoleDelegation delegation;
-  delegation.role = TRY(p.parse_identifier());
+  delegation.role = TRY(parse_identifier(p));
   TRY(p.expect_keyword_is(Keyword::TO));
   TRY(p.expect_keyword_is(Keyword::SECURITY));
   TRY(p.expect_keyword_is(Keyword::INTEGRATION));
-  delegation.integration = TRY(p.parse_identifier());
+  delegation.integration = TRY(parse_identifier(p));
   return delegation;
 }
 
 Result<AlterUserRemoveRoleDelegation> parse_remove_delegation(Parser& p) {
   AlterUserRemoveRoleDelegation delegation;
   if (p.parse_keywords({Keyword::AUTHORIZATION, Keyword::OF, Keyword::ROLE})) {
-    delegation.role = TRY(p.parse_identifier());
+    delegation.role = TRY(parse_identifier(p));
   } else if (!p.parse_keyword(Keyword::AUTHORIZATIONS)) {
     return p.expected(
         "REMOVE DELEGATED AUTHORIZATION OF ROLE | REMOVE DELEGATED AUTHORIZATIONS",
@@ -47,7 +48,7 @@ Result<AlterUserRemoveRoleDelegation> parse_remove_delegation(Parser& p) {
   TRY(p.expect_keyword_is(Keyword::FROM));
   TRY(p.expect_keyword_is(Keyword::SECURITY));
   TRY(p.expect_keyword_is(Keyword::INTEGRATION));
-  delegation.integration = TRY(p.parse_identifier());
+  delegation.integration = TRY(parse_identifier(p));
   return delegation;
 }
 
@@ -56,7 +57,7 @@ Result<AlterUserModifyMfaMethod> parse_modify_mfa_method(Parser& p) {
   modify.method = TRY(parse_mfa_method(p));
   TRY(p.expect_keyword_is(Keyword::SET));
   TRY(p.expect_keyword_is(Keyword::COMMENT));
-  modify.comment = TRY(p.parse_literal_string());
+  modify.comment = TRY(parse_literal_string(p));
   return modify;
 }
 
@@ -64,7 +65,7 @@ Result<AlterUserAddMfaMethodOtp> parse_add_mfa_method_otp(Parser& p) {
   AlterUserAddMfaMethodOtp otp;
   if (p.parse_keyword(Keyword::COUNT)) {
     TRY(p.expect_token(TokenKind::Eq));
-    otp.count = TRY(p.parse_value());
+    otp.count = TRY(parse_value(p));
   }
   return otp;
 }
@@ -72,7 +73,7 @@ Result<AlterUserAddMfaMethodOtp> parse_add_mfa_method_otp(Parser& p) {
 // Each name's SQL text, quotes included.
 Result<std::vector<std::string>> parse_unset_names(Parser& p) {
   TRY_ASSIGN(std::vector<Ident> names,
-             p.parse_comma_separated(&Parser::parse_identifier, p.options().trailing_commas));
+             p.parse_comma_separated(parse_identifier, p.options().trailing_commas));
   std::vector<std::string> texts;
   texts.reserve(names.size());
   for (const Ident& name : names) texts.push_back(to_string(name));
@@ -82,7 +83,7 @@ Result<std::vector<std::string>> parse_unset_names(Parser& p) {
 // SET and SET TAG hold one option at least: empty, they are not written back.
 Result<KeyValueOptions> parse_unparenthesized_options(Parser& p) {
   const TokenWithSpan& first = p.peek_token_ref();
-  TRY_ASSIGN(KeyValueOptions options, p.parse_key_value_options(false, {}));
+  TRY_ASSIGN(KeyValueOptions options, parse_key_value_options(p, false, {}));
   if (options.options.empty()) return p.expected("option", first);
   return options;
 }
@@ -91,7 +92,7 @@ Result<std::optional<AlterUserPassword>> parse_user_password(Parser& p) {
   const bool encrypted = p.parse_keyword(Keyword::ENCRYPTED);
   if (!p.parse_keyword(Keyword::PASSWORD)) return std::optional<AlterUserPassword>();
   AlterUserPassword password{encrypted, std::nullopt};
-  if (!p.parse_keyword(Keyword::NULL_)) password.password = TRY(p.parse_literal_string());
+  if (!p.parse_keyword(Keyword::NULL_)) password.password = TRY(parse_literal_string(p));
   return std::optional<AlterUserPassword>(std::move(password));
 }
 
@@ -105,7 +106,7 @@ Result<void> read_clause(Parser& p, std::initializer_list<Keyword> words, std::o
 }
 
 Result<void> parse_alterations(Parser& p, AlterUser& user) {
-  if (p.parse_keywords({Keyword::RENAME, Keyword::TO})) user.rename_to = TRY(p.parse_identifier());
+  if (p.parse_keywords({Keyword::RENAME, Keyword::TO})) user.rename_to = TRY(parse_identifier(p));
   user.reset_password = p.parse_keywords({Keyword::RESET, Keyword::PASSWORD});
   user.abort_all_queries = p.parse_keywords({Keyword::ABORT, Keyword::ALL, Keyword::QUERIES});
   TRY(read_clause(p, {Keyword::ADD, Keyword::DELEGATED, Keyword::AUTHORIZATION, Keyword::OF,
@@ -125,7 +126,7 @@ Result<void> parse_alterations(Parser& p, AlterUser& user) {
   TRY(read_clause(p, {Keyword::ADD, Keyword::MFA, Keyword::METHOD, Keyword::OTP},
                   user.add_mfa_method_otp, parse_add_mfa_method_otp));
   if (const std::optional<UserPolicyKind> kind = parse_keyword_phrase(p, kSetPolicies)) {
-    user.set_policy = AlterUserSetPolicy{*kind, TRY(p.parse_identifier())};
+    user.set_policy = AlterUserSetPolicy{*kind, TRY(parse_identifier(p))};
   }
   user.unset_policy = parse_keyword_phrase(p, kUnsetPolicies);
   if (p.parse_keywords({Keyword::SET, Keyword::TAG})) {
@@ -152,7 +153,7 @@ Result<AlterUser> parse_alter_user(Parser& p) {
   user.set_tag.delimiter = KeyValueOptionsDelimiter::Comma;
   user.set_props.delimiter = KeyValueOptionsDelimiter::Comma;
   user.if_exists = p.parse_keywords({Keyword::IF, Keyword::EXISTS});
-  user.name = TRY(p.parse_identifier());
+  user.name = TRY(parse_identifier(p));
   p.parse_keyword(Keyword::WITH);
   TRY(parse_alterations(p, user));
   return user;

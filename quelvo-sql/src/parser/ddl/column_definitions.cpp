@@ -4,9 +4,11 @@
 #include "ast/column.h"
 #include "ast/constraint.h"
 #include "ast/data_type.h"
+#include "parser/common/common.h"
 #include "parser/ddl/column_option_mode.h"
 #include "parser/ddl/ddl.h"
 #include "parser/dialect_hooks.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -59,16 +61,16 @@ Result<std::pair<std::vector<ColumnDef>, std::vector<TableConstraint>>> parse_co
 
 Result<ColumnDef> parse_column_def(Parser& p, bool data_type_optional) {
   ColumnDef column;
-  column.name = TRY(p.parse_identifier());
+  column.name = TRY(parse_identifier(p));
   if (data_type_optional) {
-    TRY_ASSIGN(std::optional<DataType> data_type, p.maybe_parse(&Parser::parse_data_type));
+    TRY_ASSIGN(std::optional<DataType> data_type, p.maybe_parse(parse_data_type));
     column.data_type = data_type ? std::move(*data_type) : DataType{DataType::Unspecified{}};
   } else {
-    column.data_type = TRY(p.parse_data_type());
+    column.data_type = TRY(parse_data_type(p));
   }
   while (true) {
     if (p.parse_keyword(Keyword::CONSTRAINT)) {
-      TRY_ASSIGN(Ident name, p.parse_identifier());
+      TRY_ASSIGN(Ident name, parse_identifier(p));
       TRY_ASSIGN(std::optional<ColumnOption> option, parse_option_in_column_mode(p));
       if (!option) return p.expected("constraint details after CONSTRAINT <name>", p.peek_token_ref());
       column.options.push_back({std::move(name), std::move(*option)});

@@ -5,7 +5,9 @@
 #include "ast/column.h"
 #include "ast/constraint.h"
 #include "ast/sequence_options.h"
+#include "parser/common/common.h"
 #include "parser/ddl/ddl.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -21,15 +23,15 @@ Result<MaybeColumnOption> option(ColumnOption value) { return MaybeColumnOption(
 Result<Expr> parse_expr_in_normal_mode(Parser& p) {
   const ParserMode saved = p.mode();
   p.set_mode(ParserMode::Normal);
-  Result<Expr> expr = p.parse_expr();
+  Result<Expr> expr = parse_expr(p);
   p.set_mode(saved);
   return expr;
 }
 
 Result<ColumnOption> parse_references(Parser& p) {
   ForeignKeyConstraint key;
-  key.foreign_table = TRY(p.parse_object_name(false, false));
-  key.referred_columns = TRY(p.parse_parenthesized_column_list(false, false));
+  key.foreign_table = TRY(parse_object_name(p, false, false));
+  key.referred_columns = TRY(parse_parenthesized_column_list(p, false, false));
   while (true) {
     if (!key.match_kind && p.parse_keyword(Keyword::MATCH)) {
       key.match_kind = TRY(parse_match_kind(p));
@@ -84,27 +86,27 @@ Result<MaybeColumnOption> parse_generated(Parser& p) {
 // The options both dialects build from their first words.
 Result<MaybeColumnOption> parse_common_option(Parser& p) {
   if (p.parse_keywords({Keyword::CHARACTER, Keyword::SET})) {
-    TRY_ASSIGN(ObjectName name, p.parse_object_name(false, false));
+    TRY_ASSIGN(ObjectName name, parse_object_name(p, false, false));
     return option(ColumnOption{ColumnOption::CharacterSet{std::move(name)}});
   }
   if (p.parse_keyword(Keyword::COLLATE)) {
-    TRY_ASSIGN(ObjectName name, p.parse_object_name(false, false));
+    TRY_ASSIGN(ObjectName name, parse_object_name(p, false, false));
     return option(ColumnOption{ColumnOption::Collation{std::move(name)}});
   }
   if (p.parse_keywords({Keyword::NOT, Keyword::NULL_})) {
     return option(ColumnOption{ColumnOption::NotNull{}});
   }
   if (p.parse_keyword(Keyword::COMMENT)) {
-    TRY_ASSIGN(std::string text, p.parse_comment_value());
+    TRY_ASSIGN(std::string text, parse_comment_value(p));
     return option(ColumnOption{ColumnOption::Comment{std::move(text)}});
   }
   if (p.parse_keyword(Keyword::NULL_)) return option(ColumnOption{ColumnOption::Null{}});
   if (p.parse_keyword(Keyword::DEFAULT)) {
-    TRY_ASSIGN(Expr expr, p.parse_expr());
+    TRY_ASSIGN(Expr expr, parse_expr(p));
     return option(ColumnOption{ColumnOption::Default{std::move(expr)}});
   }
   if (p.is_dialect(DialectTypeId::PostgreSql) && p.parse_keyword(Keyword::STORAGE)) {
-    TRY_ASSIGN(ColumnStorage storage, p.parse_storage_type());
+    TRY_ASSIGN(ColumnStorage storage, parse_storage_type(p));
     return option(ColumnOption{ColumnOption::Storage{storage}});
   }
   return MaybeColumnOption();
@@ -154,7 +156,7 @@ Result<MaybeColumnOption> parse_word_first_option(Parser& p) {
         ColumnOption::DialectSpecific{{Token::make_keyword("AUTO_INCREMENT")}}});
   }
   if (mysql && p.parse_keywords({Keyword::ON, Keyword::UPDATE})) {
-    TRY_ASSIGN(Expr expr, p.parse_expr());
+    TRY_ASSIGN(Expr expr, parse_expr(p));
     return option(ColumnOption{ColumnOption::OnUpdate{std::move(expr)}});
   }
   const std::size_t before_generated = p.index();
@@ -168,7 +170,7 @@ Result<MaybeColumnOption> parse_word_first_option(Parser& p) {
     return option(std::move(generated));
   }
   if (mysql && p.parse_keyword(Keyword::SRID)) {
-    TRY_ASSIGN(Expr expr, p.parse_expr());
+    TRY_ASSIGN(Expr expr, parse_expr(p));
     return option(ColumnOption{ColumnOption::Srid{Box<Expr>(std::move(expr))}});
   }
   if (p.parse_keyword(Keyword::INVISIBLE)) return option(ColumnOption{ColumnOption::Invisible{}});
@@ -187,7 +189,7 @@ Result<std::optional<ColumnOption>> parse_column_option(Parser& p) {
 
 Result<ColumnOption> parse_as_generated_column_option(Parser& p) {
   TRY(p.expect_token(TokenKind::LParen));
-  TRY_ASSIGN(Expr expr, p.parse_expr());
+  TRY_ASSIGN(Expr expr, parse_expr(p));
   TRY(p.expect_token(TokenKind::RParen));
   ColumnOption::Generated generated{GeneratedAs::Always, std::nullopt, std::move(expr),
                                     std::nullopt, false};

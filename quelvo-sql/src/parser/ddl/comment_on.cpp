@@ -1,6 +1,7 @@
 // COMMENT [IF EXISTS] ON <object> IS '<text>' | NULL.
 
 #include "ast/statement.h"
+#include "parser/common/common.h"
 #include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 
@@ -32,7 +33,7 @@ std::optional<CommentObject> comment_object_of(Keyword keyword) {
 // The text after IS; NULL removes the comment.
 Result<std::optional<std::string>> parse_comment_text(Parser& p) {
   if (p.parse_keyword(Keyword::NULL_)) return std::optional<std::string>();
-  TRY_ASSIGN(std::string text, p.parse_literal_string());
+  TRY_ASSIGN(std::string text, parse_literal_string(p));
   return std::optional<std::string>(std::move(text));
 }
 
@@ -46,7 +47,7 @@ Result<Statement> parse_comment(Parser& p) {
   const Keyword keyword = word && !word->quote_style ? word->keyword : Keyword::NoKeyword;
   if (keyword == Keyword::ROUTINE) {
     Statement::CommentRoutine comment;
-    comment.routine = TRY(p.parse_function_desc());
+    comment.routine = TRY(parse_function_desc(p));
     TRY(p.expect_keyword_is(Keyword::IS));
     comment.comment = TRY(parse_comment_text(p));
     comment.if_exists = if_exists;
@@ -61,7 +62,7 @@ Result<Statement> parse_comment(Parser& p) {
   } else {
     return p.expected("comment object_type", object);
   }
-  comment.object_name = TRY(p.parse_object_name(false, false));
+  comment.object_name = TRY(parse_object_name(p, false, false));
   TRY(p.expect_keyword_is(Keyword::IS));
   comment.comment = TRY(parse_comment_text(p));
   comment.if_exists = if_exists;

@@ -3,8 +3,10 @@
 // characteristics and index methods.
 
 #include "ast/constraint.h"
+#include "parser/common/common.h"
 #include "parser/common/keyword_phrases.h"
 #include "parser/ddl/ddl.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -58,7 +60,7 @@ Result<CheckConstraint> parse_check_constraint(Parser& p, std::optional<Ident> n
   TRY(p.expect_token(TokenKind::LParen));
   const ParserMode saved = p.mode();
   p.set_mode(ParserMode::Normal);
-  Result<Expr> expr = p.parse_expr();
+  Result<Expr> expr = parse_expr(p);
   p.set_mode(saved);
   TRY_ASSIGN(Expr condition, std::move(expr));
   TRY(p.expect_token(TokenKind::RParen));
@@ -126,7 +128,7 @@ Result<std::optional<ConstraintCharacteristics>> parse_constraint_characteristic
 
 Result<IndexType> parse_index_type(Parser& p) {
   if (std::optional<IndexType> method = parse_index_method_keyword(p)) return *method;
-  TRY_ASSIGN(Ident name, p.parse_identifier());
+  TRY_ASSIGN(Ident name, parse_identifier(p));
   return IndexType{IndexType::Custom{std::move(name)}};
 }
 

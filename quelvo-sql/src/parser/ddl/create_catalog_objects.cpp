@@ -9,7 +9,9 @@
 #include "ast/function.h"
 #include "ast/statement.h"
 #include "ast/statistics.h"
+#include "parser/common/common.h"
 #include "parser/ddl/ddl.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
 #include "util/writer.h"
 
@@ -40,7 +42,7 @@ bool is_statistics_expression(const Expr& expr) {
 }
 
 Result<Expr> parse_statistics_expression(Parser& p) {
-  TRY_ASSIGN(Expr expr, p.parse_expr());
+  TRY_ASSIGN(Expr expr, parse_expr(p));
   if (!is_statistics_expression(expr)) {
     return p.error_before_next_token(fmt::format(
         "CREATE STATISTICS expects a column name, a function call, or a parenthesized "
@@ -52,8 +54,8 @@ Result<Expr> parse_statistics_expression(Parser& p) {
 
 Result<CreateServerOption> parse_server_option(Parser& p) {
   CreateServerOption option;
-  option.key = TRY(p.parse_identifier());
-  option.value = TRY(p.parse_identifier());
+  option.key = TRY(parse_identifier(p));
+  option.value = TRY(parse_identifier(p));
   return option;
 }
 
@@ -65,30 +67,30 @@ Result<Statement> parse_create_statistics(Parser& p) {
   const Token& next = p.peek_token().token;
   if (statistics.if_not_exists ||
       !(next.is_keyword(Keyword::ON) || next.kind == TokenKind::LParen)) {
-    statistics.name = TRY(p.parse_object_name(false, false));
+    statistics.name = TRY(parse_object_name(p, false, false));
   }
   if (p.consume_token(TokenKind::LParen)) {
     statistics.kinds =
-        TRY(p.parse_comma_separated(&Parser::parse_identifier, p.options().trailing_commas));
+        TRY(p.parse_comma_separated(parse_identifier, p.options().trailing_commas));
     TRY(p.expect_token(TokenKind::RParen));
   }
   TRY(p.expect_keyword_is(Keyword::ON));
   statistics.expressions =
       TRY(p.parse_comma_separated(parse_statistics_expression, p.options().trailing_commas));
   TRY(p.expect_keyword_is(Keyword::FROM));
-  statistics.table = TRY(p.parse_object_name(false, false));
+  statistics.table = TRY(parse_object_name(p, false, false));
   return Statement{Box<CreateStatistics>(std::move(statistics))};
 }
 
 Result<Statement> parse_create_collation(Parser& p) {
   CreateCollation collation;
   collation.if_not_exists = p.parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
-  collation.name = TRY(p.parse_object_name(false, false));
+  collation.name = TRY(parse_object_name(p, false, false));
   if (p.parse_keyword(Keyword::FROM)) {
-    collation.definition.kind = CreateCollationDefinition::From{TRY(p.parse_object_name(false, false))};
+    collation.definition.kind = CreateCollationDefinition::From{TRY(parse_object_name(p, false, false))};
   } else if (p.consume_token(TokenKind::LParen)) {
     collation.definition.kind = CreateCollationDefinition::Options{
-        TRY(p.parse_comma_separated(&Parser::parse_sql_option, p.options().trailing_commas))};
+        TRY(p.parse_comma_separated(parse_sql_option, p.options().trailing_commas))};
     TRY(p.expect_token(TokenKind::RParen));
   } else {
     return p.expected("FROM or parenthesized option list after CREATE COLLATION name", p.peek_token());
@@ -99,10 +101,10 @@ Result<Statement> parse_create_collation(Parser& p) {
 Result<Statement> parse_create_extension(Parser& p) {
   CreateExtension extension;
   extension.if_not_exists = p.parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
-  extension.name = TRY(p.parse_identifier());
+  extension.name = TRY(parse_identifier(p));
   if (p.parse_keyword(Keyword::WITH)) {
-    if (p.parse_keyword(Keyword::SCHEMA)) extension.schema = TRY(p.parse_identifier());
-    if (p.parse_keyword(Keyword::VERSION)) extension.version = TRY(p.parse_identifier());
+    if (p.parse_keyword(Keyword::SCHEMA)) extension.schema = TRY(parse_identifier(p));
+    if (p.parse_keyword(Keyword::VERSION)) extension.version = TRY(parse_identifier(p));
     extension.cascade = p.parse_keyword(Keyword::CASCADE);
   }
   return Statement{Box<CreateExtension>(std::move(extension))};
@@ -111,13 +113,13 @@ Result<Statement> parse_create_extension(Parser& p) {
 Result<Statement> parse_create_server(Parser& p) {
   CreateServerStatement server;
   server.if_not_exists = p.parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
-  server.name = TRY(p.parse_object_name(false, false));
-  if (p.parse_keyword(Keyword::TYPE)) server.server_type = TRY(p.parse_identifier());
-  if (p.parse_keyword(Keyword::VERSION)) server.version = TRY(p.parse_identifier());
+  server.name = TRY(parse_object_name(p, false, false));
+  if (p.parse_keyword(Keyword::TYPE)) server.server_type = TRY(parse_identifier(p));
+  if (p.parse_keyword(Keyword::VERSION)) server.version = TRY(parse_identifier(p));
   TRY(p.expect_keyword_is(Keyword::FOREIGN));
   TRY(p.expect_keyword_is(Keyword::DATA));
   TRY(p.expect_keyword_is(Keyword::WRAPPER));
-  server.foreign_data_wrapper = TRY(p.parse_object_name(false, false));
+  server.foreign_data_wrapper = TRY(parse_object_name(p, false, false));
   if (p.parse_keyword(Keyword::OPTIONS)) {
     TRY(p.expect_token(TokenKind::LParen));
     server.options = TRY(p.parse_comma_separated(parse_server_option, p.options().trailing_commas));
@@ -129,12 +131,12 @@ Result<Statement> parse_create_server(Parser& p) {
 Result<Statement> parse_create_connector(Parser& p) {
   CreateConnector connector;
   connector.if_not_exists = p.parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
-  connector.name = TRY(p.parse_identifier());
-  if (p.parse_keyword(Keyword::TYPE)) connector.connector_type = TRY(p.parse_literal_string());
-  if (p.parse_keyword(Keyword::URL)) connector.url = TRY(p.parse_literal_string());
+  connector.name = TRY(parse_identifier(p));
+  if (p.parse_keyword(Keyword::TYPE)) connector.connector_type = TRY(parse_literal_string(p));
+  if (p.parse_keyword(Keyword::URL)) connector.url = TRY(parse_literal_string(p));
   connector.comment = TRY(parse_connector_comment(p));
   static constexpr Keyword kWithDcProperties[] = {Keyword::WITH, Keyword::DCPROPERTIES};
-  TRY_ASSIGN(std::vector<SqlOption> properties, p.parse_options_with_keywords(kWithDcProperties));
+  TRY_ASSIGN(std::vector<SqlOption> properties, parse_options_with_keywords(p, kWithDcProperties));
   if (!properties.empty()) connector.with_dcproperties = std::move(properties);
   return Statement{Box<CreateConnector>(std::move(connector))};
 }
@@ -142,7 +144,7 @@ Result<Statement> parse_create_connector(Parser& p) {
 Result<std::optional<CommentDef>> parse_connector_comment(Parser& p) {
   if (!p.parse_keyword(Keyword::COMMENT)) return std::optional<CommentDef>();
   const bool with_eq = p.consume_token(TokenKind::Eq);
-  TRY_ASSIGN(std::string text, p.parse_comment_value());
+  TRY_ASSIGN(std::string text, parse_comment_value(p));
   if (with_eq) return std::optional(CommentDef{CommentDef::WithEq{std::move(text)}});
   return std::optional(CommentDef{CommentDef::WithoutEq{std::move(text)}});
 }

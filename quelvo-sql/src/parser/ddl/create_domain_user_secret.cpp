@@ -5,7 +5,9 @@
 #include "ast/statement.h"
 #include "ast/stmt_user.h"
 #include "ast/user_type.h"
+#include "parser/common/common.h"
 #include "parser/ddl/ddl.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -15,15 +17,15 @@ namespace {
 // The name or storage of a secret: a word that does not read leaves the
 // field empty, with its token taken.
 std::optional<Ident> parse_secret_identifier(Parser& p) {
-  Result<Ident> ident = p.parse_identifier();
+  Result<Ident> ident = parse_identifier(p);
   if (!ident.ok()) return std::nullopt;
   return std::move(ident).value();
 }
 
 Result<SecretOption> parse_secret_option(Parser& p) {
   SecretOption option;
-  option.key = TRY(p.parse_identifier());
-  option.value = TRY(p.parse_identifier());
+  option.key = TRY(parse_identifier(p));
+  option.value = TRY(parse_identifier(p));
   return option;
 }
 
@@ -31,11 +33,11 @@ Result<SecretOption> parse_secret_option(Parser& p) {
 
 Result<Statement> parse_create_domain(Parser& p) {
   CreateDomain domain;
-  domain.name = TRY(p.parse_object_name(false, false));
+  domain.name = TRY(parse_object_name(p, false, false));
   TRY(p.expect_keyword_is(Keyword::AS));
-  domain.data_type = TRY(p.parse_data_type());
-  if (p.parse_keyword(Keyword::COLLATE)) domain.collation = TRY(p.parse_identifier());
-  if (p.parse_keyword(Keyword::DEFAULT)) domain.default_ = TRY(p.parse_expr());
+  domain.data_type = TRY(parse_data_type(p));
+  if (p.parse_keyword(Keyword::COLLATE)) domain.collation = TRY(parse_identifier(p));
+  if (p.parse_keyword(Keyword::DEFAULT)) domain.default_ = TRY(parse_expr(p));
   while (true) {
     TRY_ASSIGN(std::optional<TableConstraint> constraint, parse_table_constraint(p));
     if (!constraint) break;
@@ -48,14 +50,14 @@ Result<Statement> parse_create_user(Parser& p, bool or_replace) {
   CreateUser user;
   user.or_replace = or_replace;
   user.if_not_exists = p.parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
-  user.name = TRY(p.parse_identifier());
+  user.name = TRY(parse_identifier(p));
   static constexpr Keyword kOptionsEnd[] = {Keyword::WITH, Keyword::TAG};
-  user.options = TRY(p.parse_key_value_options(false, kOptionsEnd));
+  user.options = TRY(parse_key_value_options(p, false, kOptionsEnd));
   user.options.delimiter = KeyValueOptionsDelimiter::Space;
   // WITH belongs to TAG: alone, the rendering would have no place for it.
   user.with_tags = p.parse_keywords({Keyword::WITH, Keyword::TAG});
   if (user.with_tags || p.parse_keyword(Keyword::TAG)) {
-    user.tags = TRY(p.parse_key_value_options(true, {}));
+    user.tags = TRY(parse_key_value_options(p, true, {}));
   }
   user.tags.delimiter = KeyValueOptionsDelimiter::Comma;
   return Statement{Box<CreateUser>(std::move(user))};
@@ -79,7 +81,7 @@ Result<Statement> parse_create_secret(Parser& p, bool or_replace, bool temporary
   }
   TRY(p.expect_token(TokenKind::LParen));
   TRY(p.expect_keyword_is(Keyword::TYPE));
-  secret.secret_type = TRY(p.parse_identifier());
+  secret.secret_type = TRY(parse_identifier(p));
   if (p.consume_token(TokenKind::Comma)) {
     secret.options = TRY(p.parse_comma_separated(parse_secret_option, p.options().trailing_commas));
   }

@@ -9,9 +9,11 @@
 #include "ast/operate_function_arg.h"
 #include "ast/short_clauses.h"
 #include "ast/statement.h"
+#include "parser/common/common.h"
 #include "parser/ddl/ddl.h"
 #include "parser/ddl/function_set_param.h"
 #include "parser/common/name_building.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
 #include "util/writer.h"
 
@@ -43,7 +45,7 @@ Result<bool> parse_function_option(Parser& p, CreateFunction& function) {
     function.function_body = TRY(parse_create_function_body_string(p));
   } else if (p.parse_keyword(Keyword::LANGUAGE)) {
     if (function.language) return specified_more_than_once("LANGUAGE");
-    function.language = TRY(p.parse_identifier());
+    function.language = TRY(parse_identifier(p));
   } else if (p.parse_keyword(Keyword::IMMUTABLE)) {
     TRY(set_once(function.behavior, FunctionBehavior::Immutable, kBehaviorRepeat));
   } else if (p.parse_keyword(Keyword::STABLE)) {
@@ -83,7 +85,7 @@ Result<bool> parse_function_option(Parser& p, CreateFunction& function) {
     function.set_params.push_back(TRY(parse_function_set_param(p)));
   } else if (p.parse_keyword(Keyword::RETURN)) {
     if (function.function_body) return specified_more_than_once("RETURN");
-    function.function_body = CreateFunctionBody{CreateFunctionBody::Return{TRY(p.parse_expr())}};
+    function.function_body = CreateFunctionBody{CreateFunctionBody::Return{TRY(parse_expr(p))}};
   } else {
     return false;
   }
@@ -100,14 +102,14 @@ Result<bool> parse_function_option(Parser& p, CreateFunction& function) {
 Result<std::pair<std::optional<Ident>, DataType>> parse_name_and_type(
     Parser& p, std::initializer_list<Keyword> stop_words) {
   const TokenWithSpan* const first_token = &p.peek_token_ref();
-  TRY_ASSIGN(DataType first, p.parse_data_type());
+  TRY_ASSIGN(DataType first, parse_data_type(p));
   const Token& next = p.peek_token().token;
   for (Keyword stop : stop_words) {
     if (next.is_keyword(stop)) return std::pair{std::optional<Ident>(), std::move(first)};
   }
   const std::size_t after_first = p.index();
   TRY_ASSIGN(std::optional<DataType> second,
-             p.maybe_parse([](Parser& q) { return q.parse_data_type(); }));
+             p.maybe_parse([](Parser& q) { return parse_data_type(q); }));
   if (!second) return std::pair{std::optional<Ident>(), std::move(first)};
   const TokenWithSpan& last = p.tokens()[after_first - 1];
   const std::optional<Word> word = last.token.word();
@@ -120,7 +122,7 @@ Result<std::pair<std::optional<Ident>, DataType>> parse_name_and_type(
 
 Result<FunctionDefinitionSetParam> parse_function_set_param(Parser& p) {
   FunctionDefinitionSetParam param;
-  param.name = TRY(p.parse_object_name(false, false));
+  param.name = TRY(parse_object_name(p, false, false));
   if (p.parse_keywords({Keyword::FROM, Keyword::CURRENT})) {
     param.value.kind = FunctionSetValue::FromCurrent{};
     return param;
@@ -132,7 +134,7 @@ Result<FunctionDefinitionSetParam> parse_function_set_param(Parser& p) {
     param.value.kind = FunctionSetValue::Default{};
   } else {
     param.value.kind = FunctionSetValue::Values{
-        TRY(p.parse_comma_separated(&Parser::parse_expr, p.options().trailing_commas))};
+        TRY(p.parse_comma_separated(parse_expr, p.options().trailing_commas))};
   }
   return param;
 }
@@ -146,7 +148,7 @@ Result<Statement> parse_create_function(Parser& p, bool /*or_alter*/, bool or_re
   CreateFunction function;
   function.or_replace = or_replace;
   function.temporary = temporary;
-  function.name = TRY(p.parse_object_name(false, false));
+  function.name = TRY(parse_object_name(p, false, false));
   TRY(p.expect_token(TokenKind::LParen));
   function.args.emplace();
   if (p.peek_token().token.kind != TokenKind::RParen) {
@@ -156,7 +158,7 @@ Result<Statement> parse_create_function(Parser& p, bool /*or_alter*/, bool or_re
   TRY(p.expect_token(TokenKind::RParen));
   if (p.parse_keyword(Keyword::RETURNS)) {
     const bool set_of = p.parse_keyword(Keyword::SETOF);
-    TRY_ASSIGN(DataType type, p.parse_data_type());
+    TRY_ASSIGN(DataType type, parse_data_type(p));
     function.return_type =
         set_of ? FunctionReturnType{FunctionReturnType::SetOf{std::move(type)}}
                : FunctionReturnType{FunctionReturnType::DataType{std::move(type)}};
@@ -179,7 +181,7 @@ Result<OperateFunctionArg> parse_operate_function_arg(Parser& p) {
   arg.name = std::move(name_and_type.first);
   arg.data_type = std::move(name_and_type.second);
   if (p.parse_keyword(Keyword::DEFAULT) || p.consume_token(TokenKind::Eq)) {
-    arg.default_expr = Box<Expr>(TRY(p.parse_expr()));
+    arg.default_expr = Box<Expr>(TRY(parse_expr(p)));
   }
   return arg;
 }
@@ -222,7 +224,7 @@ Result<Expr> parse_function_body_literal(Parser& p) {
     p.next_token();
     return Expr{ValueWithSpan{Value{Box<DollarQuotedString>(std::move(*dollar))}, span}};
   }
-  TRY_ASSIGN(std::string text, p.parse_literal_string());
+  TRY_ASSIGN(std::string text, parse_literal_string(p));
   return Expr{ValueWithSpan{Value{Value::SingleQuotedString{std::move(text)}}, span}};
 }
 

@@ -3,7 +3,9 @@
 
 #include "ast/alter_table.h"
 #include "ast/create_index.h"
+#include "parser/common/common.h"
 #include "parser/ddl/ddl.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -44,11 +46,11 @@ Result<AlterTableOperation> parse_algorithm_or_lock(Parser& p) {
 // [name [USING method]] ON table [USING method]
 Result<void> parse_index_target(Parser& p, CreateIndex& index) {
   if (index.if_not_exists || !p.parse_keyword(Keyword::ON)) {
-    index.name = TRY(p.parse_object_name(false, false));
+    index.name = TRY(parse_object_name(p, false, false));
     if (p.parse_keyword(Keyword::USING)) index.using_ = TRY(parse_index_type(p));
     TRY(p.expect_keyword_is(Keyword::ON));
   }
-  index.table_name = TRY(p.parse_object_name(false, false));
+  index.table_name = TRY(parse_object_name(p, false, false));
   if (p.parse_keyword(Keyword::USING)) index.using_ = TRY(parse_index_type(p));
   return {};
 }
@@ -63,7 +65,7 @@ Result<void> parse_index_clauses(Parser& p, CreateIndex& index) {
   if (p.dialect().supports_create_index_with_clause() && p.parse_keyword(Keyword::WITH)) {
     index.with = TRY(parse_parenthesized_exprs(p));
   }
-  if (p.parse_keyword(Keyword::WHERE)) index.predicate = TRY(p.parse_expr());
+  if (p.parse_keyword(Keyword::WHERE)) index.predicate = TRY(parse_expr(p));
   return {};
 }
 

@@ -5,7 +5,9 @@
 #include "ast/operator_def.h"
 #include "ast/statement.h"
 #include "lexer/keywords.h"
+#include "parser/common/common.h"
 #include "parser/ddl/ddl.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -18,9 +20,9 @@ constexpr Keyword kOperatorOptionKeywords[] = {
 
 // OPERATOR(name) or a bare operator name.
 Result<ObjectName> parse_operator_reference(Parser& p) {
-  if (!p.parse_keyword(Keyword::OPERATOR)) return p.parse_operator_name();
+  if (!p.parse_keyword(Keyword::OPERATOR)) return parse_operator_name(p);
   TRY(p.expect_token(TokenKind::LParen));
-  ObjectName name = p.parse_operator_name();
+  ObjectName name = parse_operator_name(p);
   TRY(p.expect_token(TokenKind::RParen));
   return name;
 }
@@ -63,12 +65,12 @@ Result<void> parse_operator_option(Parser& p, CreateOperator& op, bool& function
   switch (keyword) {
     case Keyword::FUNCTION:
     case Keyword::PROCEDURE:
-      op.function = TRY(p.parse_object_name(false, false));
+      op.function = TRY(parse_object_name(p, false, false));
       op.is_procedure = keyword == Keyword::PROCEDURE;
       function_given = true;
       break;
-    case Keyword::LEFTARG: op.left_arg = TRY(p.parse_data_type()); break;
-    case Keyword::RIGHTARG: op.right_arg = TRY(p.parse_data_type()); break;
+    case Keyword::LEFTARG: op.left_arg = TRY(parse_data_type(p)); break;
+    case Keyword::RIGHTARG: op.right_arg = TRY(parse_data_type(p)); break;
     case Keyword::COMMUTATOR:
       op.options.push_back(OperatorOption{OperatorOption::Commutator{TRY(parse_operator_reference(p))}});
       break;
@@ -76,10 +78,10 @@ Result<void> parse_operator_option(Parser& p, CreateOperator& op, bool& function
       op.options.push_back(OperatorOption{OperatorOption::Negator{TRY(parse_operator_reference(p))}});
       break;
     case Keyword::RESTRICT:
-      op.options.push_back(OperatorOption{OperatorOption::Restrict{TRY(p.parse_object_name(false, false))}});
+      op.options.push_back(OperatorOption{OperatorOption::Restrict{TRY(parse_object_name(p, false, false))}});
       break;
     default:
-      op.options.push_back(OperatorOption{OperatorOption::Join{TRY(p.parse_object_name(false, false))}});
+      op.options.push_back(OperatorOption{OperatorOption::Join{TRY(parse_object_name(p, false, false))}});
       break;
   }
   return Result<void>();
@@ -92,7 +94,7 @@ Result<std::vector<DataType>> parse_type_list(Parser& p, bool trailing_comma) {
   TRY(p.expect_token(TokenKind::LParen));
   if (p.consume_token(TokenKind::RParen)) return types;
   while (true) {
-    types.push_back(TRY(p.parse_data_type()));
+    types.push_back(TRY(parse_data_type(p)));
     if (!p.consume_token(TokenKind::Comma)) break;
     if (trailing_comma && p.consume_token(TokenKind::RParen)) return types;
   }
@@ -102,13 +104,13 @@ Result<std::vector<DataType>> parse_type_list(Parser& p, bool trailing_comma) {
 
 Result<OperatorClassItem> parse_operator_item(Parser& p) {
   OperatorClassItem::Operator item;
-  item.strategy_number = TRY(p.parse_literal_uint());
-  item.operator_name = p.parse_operator_name();
+  item.strategy_number = TRY(parse_literal_uint(p));
+  item.operator_name = parse_operator_name(p);
   if (p.consume_token(TokenKind::LParen)) {
     OperatorArgTypes types;
-    types.left = TRY(p.parse_data_type());
+    types.left = TRY(parse_data_type(p));
     TRY(p.expect_token(TokenKind::Comma));
-    types.right = TRY(p.parse_data_type());
+    types.right = TRY(parse_data_type(p));
     TRY(p.expect_token(TokenKind::RParen));
     item.op_types = std::move(types);
   }
@@ -117,7 +119,7 @@ Result<OperatorClassItem> parse_operator_item(Parser& p) {
       item.purpose = OperatorPurpose{OperatorPurpose::ForSearch{}};
     } else if (p.parse_keywords({Keyword::ORDER, Keyword::BY})) {
       item.purpose =
-          OperatorPurpose{OperatorPurpose::ForOrderBy{TRY(p.parse_object_name(false, false))}};
+          OperatorPurpose{OperatorPurpose::ForOrderBy{TRY(parse_object_name(p, false, false))}};
     } else {
       return p.expected("SEARCH or ORDER BY after FOR", p.peek_token());
     }
@@ -127,11 +129,11 @@ Result<OperatorClassItem> parse_operator_item(Parser& p) {
 
 Result<OperatorClassItem> parse_function_item(Parser& p) {
   OperatorClassItem::Function item;
-  item.support_number = TRY(p.parse_literal_uint());
+  item.support_number = TRY(parse_literal_uint(p));
   if (p.peek_token().token.kind == TokenKind::LParen) {
     item.op_types = TRY(parse_type_list(p, false));
   }
-  item.function_name = TRY(p.parse_object_name(false, false));
+  item.function_name = TRY(parse_object_name(p, false, false));
   if (p.peek_token().token.kind == TokenKind::LParen) {
     item.argument_types = TRY(parse_type_list(p, true));
   }
@@ -143,7 +145,7 @@ Result<std::optional<OperatorClassItem>> parse_operator_class_item(Parser& p) {
   if (p.parse_keyword(Keyword::OPERATOR)) return std::optional(TRY(parse_operator_item(p)));
   if (p.parse_keyword(Keyword::FUNCTION)) return std::optional(TRY(parse_function_item(p)));
   if (p.parse_keyword(Keyword::STORAGE)) {
-    return std::optional(OperatorClassItem{OperatorClassItem::Storage{TRY(p.parse_data_type())}});
+    return std::optional(OperatorClassItem{OperatorClassItem::Storage{TRY(parse_data_type(p))}});
   }
   return std::optional<OperatorClassItem>();
 }
@@ -152,7 +154,7 @@ Result<std::optional<OperatorClassItem>> parse_operator_class_item(Parser& p) {
 
 Result<Statement> parse_create_operator(Parser& p) {
   CreateOperator op;
-  op.name = p.parse_operator_name();
+  op.name = parse_operator_name(p);
   TRY(p.expect_token(TokenKind::LParen));
   bool function_given = false;
   do {
@@ -165,22 +167,22 @@ Result<Statement> parse_create_operator(Parser& p) {
 
 Result<Statement> parse_create_operator_family(Parser& p) {
   CreateOperatorFamily family;
-  family.name = TRY(p.parse_object_name(false, false));
+  family.name = TRY(parse_object_name(p, false, false));
   TRY(p.expect_keyword(Keyword::USING));
-  family.using_ = TRY(p.parse_identifier());
+  family.using_ = TRY(parse_identifier(p));
   return Statement{Box<CreateOperatorFamily>(std::move(family))};
 }
 
 Result<Statement> parse_create_operator_class(Parser& p) {
   CreateOperatorClass op_class;
-  op_class.name = TRY(p.parse_object_name(false, false));
+  op_class.name = TRY(parse_object_name(p, false, false));
   op_class.default_ = p.parse_keyword(Keyword::DEFAULT);
   TRY(p.expect_keyword_is(Keyword::FOR));
   TRY(p.expect_keyword_is(Keyword::TYPE));
-  op_class.for_type = TRY(p.parse_data_type());
+  op_class.for_type = TRY(parse_data_type(p));
   TRY(p.expect_keyword(Keyword::USING));
-  op_class.using_ = TRY(p.parse_identifier());
-  if (p.parse_keyword(Keyword::FAMILY)) op_class.family = TRY(p.parse_object_name(false, false));
+  op_class.using_ = TRY(parse_identifier(p));
+  if (p.parse_keyword(Keyword::FAMILY)) op_class.family = TRY(parse_object_name(p, false, false));
   TRY(p.expect_keyword_is(Keyword::AS));
   while (true) {
     TRY_ASSIGN(std::optional<OperatorClassItem> item, parse_operator_class_item(p));

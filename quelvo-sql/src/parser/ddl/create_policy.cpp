@@ -7,7 +7,9 @@
 
 #include "ast/policy.h"
 #include "ast/statement.h"
+#include "parser/common/common.h"
 #include "parser/ddl/ddl.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -16,7 +18,7 @@ namespace {
 
 Result<Expr> parse_parenthesized_condition(Parser& p) {
   TRY(p.expect_token(TokenKind::LParen));
-  TRY_ASSIGN(Expr condition, p.parse_expr());
+  TRY_ASSIGN(Expr condition, parse_expr(p));
   TRY(p.expect_token(TokenKind::RParen));
   return condition;
 }
@@ -41,9 +43,9 @@ Result<void> parse_policy_kind_and_command(Parser& p, CreatePolicy& policy) {
 
 Result<Statement> parse_create_policy(Parser& p) {
   CreatePolicy policy;
-  policy.name = TRY(p.parse_identifier());
+  policy.name = TRY(parse_identifier(p));
   TRY(p.expect_keyword_is(Keyword::ON));
-  policy.table_name = TRY(p.parse_object_name(false, false));
+  policy.table_name = TRY(parse_object_name(p, false, false));
   TRY(parse_policy_kind_and_command(p, policy));
   if (p.parse_keyword(Keyword::TO)) {
     policy.to = TRY(p.parse_comma_separated(parse_owner, p.options().trailing_commas));

@@ -3,7 +3,9 @@
 #include "ast/function_def.h"
 #include "ast/keyword_enums.h"
 #include "ast/statement.h"
+#include "parser/common/common.h"
 #include "parser/ddl/ddl.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
 #include "parser/utility/utility.h"
 
@@ -12,9 +14,9 @@ namespace qsql {
 Result<Statement> parse_create_procedure(Parser& p, bool or_alter) {
   Statement::CreateProcedure procedure;
   procedure.or_alter = or_alter;
-  procedure.name = TRY(p.parse_object_name(false, false));
+  procedure.name = TRY(parse_object_name(p, false, false));
   procedure.params = TRY(parse_optional_procedure_parameters(p));
-  if (p.parse_keyword(Keyword::LANGUAGE)) procedure.language = TRY(p.parse_identifier());
+  if (p.parse_keyword(Keyword::LANGUAGE)) procedure.language = TRY(parse_identifier(p));
   TRY(p.expect_keyword_is(Keyword::AS));
   static constexpr Keyword kEnd[] = {Keyword::END};
   procedure.body = TRY(parse_conditional_statements(p, kEnd));
@@ -47,9 +49,9 @@ Result<ProcedureParam> parse_procedure_param(Parser& p) {
   } else if (p.parse_keyword(Keyword::INOUT)) {
     param.mode = ArgMode::InOut;
   }
-  param.name = TRY(p.parse_identifier());
-  param.data_type = TRY(p.parse_data_type());
-  if (p.consume_token(TokenKind::Eq)) param.default_ = TRY(p.parse_expr());
+  param.name = TRY(parse_identifier(p));
+  param.data_type = TRY(parse_data_type(p));
+  if (p.consume_token(TokenKind::Eq)) param.default_ = TRY(parse_expr(p));
   return param;
 }
 

@@ -5,6 +5,7 @@
 
 #include "ast/roles.h"
 #include "ast/statement.h"
+#include "parser/common/common.h"
 #include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 #include "parser/ddl/password_value.h"
@@ -81,7 +82,7 @@ class RoleAttributeReader {
   Result<void> read_connection_limit() {
     TRY(p_.expect_keyword_is(Keyword::LIMIT));
     if (role_.connection_limit) return repeated("CONNECTION LIMIT");
-    TRY_ASSIGN(ValueWithSpan limit, p_.parse_number_value());
+    TRY_ASSIGN(ValueWithSpan limit, parse_number_value(p_));
     role_.connection_limit = Expr{std::move(limit)};
     return {};
   }
@@ -89,7 +90,7 @@ class RoleAttributeReader {
   Result<void> read_valid_until() {
     TRY(p_.expect_keyword_is(Keyword::UNTIL));
     if (role_.valid_until) return repeated("VALID UNTIL");
-    TRY_ASSIGN(ValueWithSpan until, p_.parse_value());
+    TRY_ASSIGN(ValueWithSpan until, parse_value(p_));
     role_.valid_until = Expr{std::move(until)};
     return {};
   }
@@ -102,7 +103,7 @@ class RoleAttributeReader {
 
   Result<void> read_names(std::vector<Ident>& names, std::string_view what) {
     if (!names.empty()) return repeated(what);
-    names = TRY(p_.parse_comma_separated(&Parser::parse_identifier, p_.options().trailing_commas));
+    names = TRY(p_.parse_comma_separated(parse_identifier, p_.options().trailing_commas));
     return {};
   }
 
@@ -117,7 +118,7 @@ Result<Statement> parse_create_role(Parser& p) {
   CreateRole role;
   role.if_not_exists = p.parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
   role.names = TRY(p.parse_comma_separated(
-      [](Parser& p) { return p.parse_object_name(false, false); }, p.options().trailing_commas));
+      [](Parser& p) { return parse_object_name(p, false, false); }, p.options().trailing_commas));
   p.parse_keyword(Keyword::WITH);
   const std::span<const Keyword> attributes =
       p.is_dialect(DialectTypeId::PostgreSql) ? std::span<const Keyword>(kPostgresRoleAttributes)

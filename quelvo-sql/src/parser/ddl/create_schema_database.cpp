@@ -3,7 +3,9 @@
 
 #include "ast/privileges.h"
 #include "ast/statement.h"
+#include "parser/common/common.h"
 #include "parser/ddl/ddl.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -12,11 +14,11 @@ namespace {
 
 Result<SchemaName> parse_schema_name(Parser& p) {
   if (p.parse_keyword(Keyword::AUTHORIZATION)) {
-    return SchemaName{SchemaName::UnnamedAuthorization{TRY(p.parse_identifier())}};
+    return SchemaName{SchemaName::UnnamedAuthorization{TRY(parse_identifier(p))}};
   }
-  TRY_ASSIGN(ObjectName name, p.parse_object_name(false, false));
+  TRY_ASSIGN(ObjectName name, parse_object_name(p, false, false));
   if (p.parse_keyword(Keyword::AUTHORIZATION)) {
-    TRY_ASSIGN(Ident authorization, p.parse_identifier());
+    TRY_ASSIGN(Ident authorization, parse_identifier(p));
     return SchemaName{SchemaName::NamedAuthorization{std::move(name), std::move(authorization)}};
   }
   return SchemaName{SchemaName::Simple{std::move(name)}};
@@ -38,7 +40,7 @@ Result<std::optional<Statement>> parse_schema_element(Parser& p) {
 // [=] name after CHARACTER SET, CHARSET or COLLATE.
 Result<Ident> parse_database_default(Parser& p) {
   p.consume_token(TokenKind::Eq);
-  return p.parse_identifier();
+  return parse_identifier(p);
 }
 
 // One [DEFAULT] character-set or collation clause; false when none starts.
@@ -66,13 +68,13 @@ Result<Statement> parse_create_schema(Parser& p) {
   schema.if_not_exists = p.parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
   schema.schema_name = TRY(parse_schema_name(p));
   if (p.parse_keywords({Keyword::DEFAULT, Keyword::COLLATE})) {
-    schema.default_collate_spec = TRY(p.parse_expr());
+    schema.default_collate_spec = TRY(parse_expr(p));
   }
-  if (p.peek_token().token.is_keyword(Keyword::WITH)) schema.with = TRY(p.parse_options(Keyword::WITH));
+  if (p.peek_token().token.is_keyword(Keyword::WITH)) schema.with = TRY(parse_options(p, Keyword::WITH));
   if (p.peek_token().token.is_keyword(Keyword::OPTIONS)) {
-    schema.options = TRY(p.parse_options(Keyword::OPTIONS));
+    schema.options = TRY(parse_options(p, Keyword::OPTIONS));
   }
-  if (p.parse_keyword(Keyword::CLONE)) schema.clone = TRY(p.parse_object_name(false, false));
+  if (p.parse_keyword(Keyword::CLONE)) schema.clone = TRY(parse_object_name(p, false, false));
   while (true) {
     TRY_ASSIGN(std::optional<Statement> element, parse_schema_element(p));
     if (!element) break;
@@ -84,17 +86,17 @@ Result<Statement> parse_create_schema(Parser& p) {
 Result<Statement> parse_create_database(Parser& p) {
   Statement::CreateDatabase database;
   database.if_not_exists = p.parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
-  database.db_name = TRY(p.parse_object_name(false, false));
+  database.db_name = TRY(parse_object_name(p, false, false));
   while (true) {
     if (p.parse_keyword(Keyword::LOCATION)) {
-      database.location = TRY(p.parse_literal_string());
+      database.location = TRY(parse_literal_string(p));
     } else if (p.parse_keyword(Keyword::MANAGEDLOCATION)) {
-      database.managed_location = TRY(p.parse_literal_string());
+      database.managed_location = TRY(parse_literal_string(p));
     } else {
       break;
     }
   }
-  if (p.parse_keyword(Keyword::CLONE)) database.clone = TRY(p.parse_object_name(false, false));
+  if (p.parse_keyword(Keyword::CLONE)) database.clone = TRY(parse_object_name(p, false, false));
   while (TRY(parse_database_default_clause(p, database))) {
   }
   return Statement{Box<Statement::CreateDatabase>(std::move(database))};

@@ -4,6 +4,7 @@
 #include "ast/data_type.h"
 #include "ast/sequence_options.h"
 #include "ast/statement.h"
+#include "parser/common/common.h"
 #include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 
@@ -13,7 +14,7 @@ Result<Statement> parse_create_sequence(Parser& p, bool temporary) {
   Statement::CreateSequence sequence;
   sequence.temporary = temporary;
   sequence.if_not_exists = p.parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
-  sequence.name = TRY(p.parse_object_name(false, false));
+  sequence.name = TRY(parse_object_name(p, false, false));
   while (true) {
     TRY_ASSIGN(std::vector<SequenceOptions> options, parse_sequence_options(p));
     const bool read_options = !options.empty();

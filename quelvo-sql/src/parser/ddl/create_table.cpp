@@ -5,8 +5,11 @@
 #include "ast/create_table.h"
 #include "ast/create_table_builder.h"
 #include "ast/statement.h"
+#include "parser/common/common.h"
 #include "parser/ddl/create_table_clauses.h"
 #include "parser/ddl/ddl.h"
+#include "parser/expressions/expressions.h"
+#include "parser/queries/queries.h"
 #include "parser/utility/utility.h"
 
 namespace qsql {
@@ -22,7 +25,7 @@ Result<std::optional<CreateTableLikeKind>> parse_like(Parser& p) {
       return MaybeLike();
     }
     CreateTableLike like;
-    like.name = TRY(p.parse_object_name(false, false));
+    like.name = TRY(parse_object_name(p, false, false));
     if (p.parse_keywords({Keyword::INCLUDING, Keyword::DEFAULTS})) {
       like.defaults = CreateTableLikeDefaults::Including;
     } else if (p.parse_keywords({Keyword::EXCLUDING, Keyword::DEFAULTS})) {
@@ -32,19 +35,19 @@ Result<std::optional<CreateTableLikeKind>> parse_like(Parser& p) {
     return MaybeLike(CreateTableLikeKind{CreateTableLikeKind::Parenthesized{std::move(like)}});
   }
   if (!p.parse_one_of_keywords({Keyword::LIKE, Keyword::ILIKE})) return MaybeLike();
-  TRY_ASSIGN(ObjectName name, p.parse_object_name(false, false));
+  TRY_ASSIGN(ObjectName name, parse_object_name(p, false, false));
   return MaybeLike(
       CreateTableLikeKind{CreateTableLikeKind::Plain{CreateTableLike{std::move(name), {}}}});
 }
 
 Result<OneOrManyWithParens> parse_table_order_by(Parser& p) {
   if (!p.consume_token(TokenKind::LParen)) {
-    TRY_ASSIGN(Expr expr, p.parse_expr());
+    TRY_ASSIGN(Expr expr, parse_expr(p));
     return OneOrManyWithParens{OneOrManyWithParens::One{std::move(expr)}};
   }
   std::vector<Expr> exprs;
   if (p.peek_token_ref().token.kind != TokenKind::RParen) {
-    exprs = TRY(p.parse_comma_separated(&Parser::parse_expr, p.options().trailing_commas));
+    exprs = TRY(p.parse_comma_separated(parse_expr, p.options().trailing_commas));
   }
   TRY(p.expect_token(TokenKind::RParen));
   return OneOrManyWithParens{OneOrManyWithParens::Many{std::move(exprs)}};
@@ -99,20 +102,20 @@ Result<std::optional<Box<Query>>> parse_table_query(Parser& p) {
                p.peek_token_ref().token.is_keyword(Keyword::SELECT))) {
     return std::optional<Box<Query>>();
   }
-  TRY_ASSIGN(Box<Query> query, p.parse_query_with_stack_check());
+  TRY_ASSIGN(Box<Query> query, parse_query_with_stack_check(p));
   return std::optional<Box<Query>>(std::move(query));
 }
 
 // PARTITION OF, ON CLUSTER, LIKE, CLONE, the column list and the bound.
 Result<void> parse_definition(Parser& p, CreateTableBuilder& table) {
   const bool partition_of = p.parse_keywords({Keyword::PARTITION, Keyword::OF});
-  if (partition_of) table = std::move(table).partition_of(TRY(p.parse_object_name(false, false)));
+  if (partition_of) table = std::move(table).partition_of(TRY(parse_object_name(p, false, false)));
   table = std::move(table).on_cluster(TRY(parse_optional_on_cluster(p)));
   table = std::move(table).like(TRY(parse_like(p)));
   if (p.parse_keyword(Keyword::CLONE)) {
     // A CLONE without its source is refused: dropped, the word would vanish
     // from the rewritten statement.
-    TRY_ASSIGN(ObjectName source, p.parse_object_name(false, false));
+    TRY_ASSIGN(ObjectName source, parse_object_name(p, false, false));
     table = std::move(table).clone(std::move(source));
   }
   TRY_ASSIGN(auto elements, parse_columns(p));
@@ -160,7 +163,7 @@ Result<void> parse_tail(Parser& p, CreateTableBuilder& table) {
   }
   if (p.parse_keyword(Keyword::DISTKEY)) {
     TRY(p.expect_token(TokenKind::LParen));
-    TRY_ASSIGN(Expr key, p.parse_expr());
+    TRY_ASSIGN(Expr key, parse_expr(p));
     TRY(p.expect_token(TokenKind::RParen));
     table = std::move(table).distkey(std::move(key));
   }
@@ -175,7 +178,7 @@ Result<void> parse_tail(Parser& p, CreateTableBuilder& table) {
 Result<std::vector<Expr>> parse_parenthesized_exprs(Parser& p) {
   TRY(p.expect_token(TokenKind::LParen));
   TRY_ASSIGN(std::vector<Expr> exprs,
-             p.parse_comma_separated(&Parser::parse_expr, p.options().trailing_commas));
+             p.parse_comma_separated(parse_expr, p.options().trailing_commas));
   TRY(p.expect_token(TokenKind::RParen));
   return exprs;
 }
@@ -184,7 +187,7 @@ Result<Statement> parse_create_table(Parser& p, bool or_replace, bool temporary,
                                              std::optional<bool> global, bool transient,
                                              bool volatile_, std::optional<bool> multiset) {
   const bool if_not_exists = p.parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
-  TRY_ASSIGN(ObjectName name, p.parse_object_name(false, false));
+  TRY_ASSIGN(ObjectName name, parse_object_name(p, false, false));
   CreateTableBuilder table = CreateTableBuilder(std::move(name))
                                  .or_replace(or_replace)
                                  .temporary(temporary)

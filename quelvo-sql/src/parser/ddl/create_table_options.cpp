@@ -6,8 +6,10 @@
 
 #include "ast/create_table.h"
 #include "dialect/string_backslashes.h"
+#include "parser/common/common.h"
 #include "parser/ddl/create_table_clauses.h"
 #include "parser/common/name_building.h"
+#include "parser/expressions/expressions.h"
 
 namespace qsql {
 
@@ -66,9 +68,9 @@ Ident key_ident(std::string_view key) { return Ident{std::string(key), std::null
 // A literal value, or else a name: numbers and strings stay values, bare
 // words and keywords become identifiers.
 Result<Expr> parse_table_option_value(Parser& p) {
-  TRY_ASSIGN(std::optional<ValueWithSpan> value, p.maybe_parse(&Parser::parse_value));
+  TRY_ASSIGN(std::optional<ValueWithSpan> value, p.maybe_parse(parse_value));
   if (value) return Expr{std::move(*value)};
-  TRY_ASSIGN(Ident name, p.parse_identifier());
+  TRY_ASSIGN(Ident name, parse_identifier(p));
   return Expr{std::move(name)};
 }
 
@@ -93,7 +95,7 @@ Result<SqlOption> parse_engine_option(Parser& p) {
   Ident name{std::string(word->value), word->quote_style, Span{}};
   SqlOption::NamedParenthesizedList engine{key_ident("ENGINE"), std::move(name), {}};
   if (p.peek_token_ref().token.kind == TokenKind::LParen) {
-    engine.values = TRY(p.parse_parenthesized_column_list(true, true));
+    engine.values = TRY(parse_parenthesized_column_list(p, true, true));
   }
   return SqlOption{std::move(engine)};
 }
@@ -137,7 +139,7 @@ Result<SqlOption> parse_union_option(Parser& p) {
   if (empty) {
     p.consume_token(TokenKind::Comma);
   } else {
-    list.values = TRY(p.parse_comma_separated(&Parser::parse_identifier, p.options().trailing_commas));
+    list.values = TRY(p.parse_comma_separated(parse_identifier, p.options().trailing_commas));
   }
   TRY(p.expect_token(TokenKind::RParen));
   return SqlOption{std::move(list)};
@@ -177,17 +179,17 @@ Result<std::vector<SqlOption>> parse_table_options(Parser& p) {
 Result<CreateTableTrailingOptions> parse_create_table_trailing_options(Parser& p) {
   CreateTableTrailingOptions trailing;
   if (p.parse_keyword(Keyword::INHERITS)) {
-    trailing.inherits = TRY(p.parse_parenthesized_qualified_column_list(true, false));
+    trailing.inherits = TRY(parse_parenthesized_qualified_column_list(p, true, false));
   }
-  TRY_ASSIGN(std::vector<SqlOption> with, p.parse_options(Keyword::WITH));
+  TRY_ASSIGN(std::vector<SqlOption> with, parse_options(p, Keyword::WITH));
   if (!with.empty()) trailing.table_options.kind = CreateTableOptions::With{std::move(with)};
-  TRY_ASSIGN(std::vector<SqlOption> properties, p.parse_options(Keyword::TBLPROPERTIES));
+  TRY_ASSIGN(std::vector<SqlOption> properties, parse_options(p, Keyword::TBLPROPERTIES));
   if (!properties.empty()) {
     trailing.table_options.kind = CreateTableOptions::TableProperties{std::move(properties)};
   }
   if (p.is_dialect(DialectTypeId::PostgreSql) &&
       p.parse_keywords({Keyword::PARTITION, Keyword::BY})) {
-    TRY_ASSIGN(Expr partition_by, p.parse_expr());
+    TRY_ASSIGN(Expr partition_by, parse_expr(p));
     trailing.partition_by = Box<Expr>(std::move(partition_by));
   }
   if (holds_alternative<CreateTableOptions::None>(trailing.table_options.kind)) {

@@ -2,7 +2,9 @@
 // definitions, ROW FORMAT, STORED AS, LOCATION and WITH SERDEPROPERTIES.
 
 #include "ast/hive_format.h"
+#include "parser/common/common.h"
 #include "parser/ddl/ddl.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -44,11 +46,11 @@ Result<void> parse_delimiters(Parser& p, std::vector<HiveRowDelimiter>& delimite
         !p.parse_keywords(std::span(found->rest.data(), found->length))) {
       return {};
     }
-    TRY_ASSIGN(Ident character, p.parse_identifier());
+    TRY_ASSIGN(Ident character, parse_identifier(p));
     delimiters.push_back({found->delimiter, std::move(character)});
     if (found->delimiter == HiveDelimiter::FieldsTerminatedBy &&
         p.parse_keywords({Keyword::ESCAPED, Keyword::BY})) {
-      TRY_ASSIGN(Ident escape, p.parse_identifier());
+      TRY_ASSIGN(Ident escape, parse_identifier(p));
       delimiters.push_back({HiveDelimiter::FieldsEscapedBy, std::move(escape)});
     }
   }
@@ -57,12 +59,12 @@ Result<void> parse_delimiters(Parser& p, std::vector<HiveRowDelimiter>& delimite
 Result<HiveIOFormat> parse_stored_as(Parser& p) {
   TRY(p.expect_keyword_is(Keyword::AS));
   if (p.parse_keyword(Keyword::INPUTFORMAT)) {
-    TRY_ASSIGN(Expr input, p.parse_expr());
+    TRY_ASSIGN(Expr input, parse_expr(p));
     TRY(p.expect_keyword_is(Keyword::OUTPUTFORMAT));
-    TRY_ASSIGN(Expr output, p.parse_expr());
+    TRY_ASSIGN(Expr output, parse_expr(p));
     return HiveIOFormat{HiveIOFormat::IOF{std::move(input), std::move(output)}};
   }
-  TRY_ASSIGN(FileFormat format, p.parse_file_format());
+  TRY_ASSIGN(FileFormat format, parse_file_format(p));
   return HiveIOFormat{HiveIOFormat::FileFormat{format}};
 }
 
@@ -71,12 +73,12 @@ Result<bool> parse_storage_clause(Parser& p, HiveFormat& format) {
   if (p.parse_keyword(Keyword::ROW)) {
     format.row_format = TRY(parse_row_format(p));
   } else if (p.parse_keyword(Keyword::LOCATION)) {
-    format.location = TRY(p.parse_literal_string());
+    format.location = TRY(parse_literal_string(p));
   } else if (p.parse_keyword(Keyword::STORED)) {
     format.storage = TRY(parse_stored_as(p));
   } else if (p.peek_token_ref().token.is_keyword(Keyword::WITH)) {
     TRY_ASSIGN(std::vector<SqlOption> properties,
-               p.parse_options_with_keywords(
+               parse_options_with_keywords(p, 
                    std::array{Keyword::WITH, Keyword::SERDEPROPERTIES}));
     if (properties.empty()) return false;
     format.serde_properties = std::move(properties);
@@ -113,7 +115,7 @@ Result<std::optional<HiveFormat>> parse_hive_formats(Parser& p) {
 Result<HiveRowFormat> parse_row_format(Parser& p) {
   TRY(p.expect_keyword_is(Keyword::FORMAT));
   if (p.parse_keyword(Keyword::SERDE)) {
-    TRY_ASSIGN(std::string class_name, p.parse_literal_string());
+    TRY_ASSIGN(std::string class_name, parse_literal_string(p));
     return HiveRowFormat{HiveRowFormat::SERDE{std::move(class_name)}};
   }
   p.parse_keyword(Keyword::DELIMITED);

@@ -4,7 +4,9 @@
 
 #include "ast/create_table_builder.h"
 #include "ast/statement.h"
+#include "parser/common/common.h"
 #include "parser/ddl/ddl.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -13,10 +15,10 @@ namespace {
 
 // TBLPROPERTIES ( ... ), else OPTIONS ( ... ), else none.
 Result<CreateTableOptions> parse_external_table_options(Parser& p) {
-  TRY_ASSIGN(std::vector<SqlOption> properties, p.parse_options(Keyword::TBLPROPERTIES));
+  TRY_ASSIGN(std::vector<SqlOption> properties, parse_options(p, Keyword::TBLPROPERTIES));
   if (!properties.empty()) return CreateTableOptions{CreateTableOptions::TableProperties{std::move(properties)}};
   if (p.peek_token_ref().token.is_keyword(Keyword::OPTIONS)) {
-    return CreateTableOptions{CreateTableOptions::Options{TRY(p.parse_options(Keyword::OPTIONS))}};
+    return CreateTableOptions{CreateTableOptions::Options{TRY(parse_options(p, Keyword::OPTIONS))}};
   }
   return CreateTableOptions{};
 }
@@ -26,7 +28,7 @@ Result<CreateTableOptions> parse_external_table_options(Parser& p) {
 Result<Statement> parse_create_external_table(Parser& p, bool or_replace) {
   TRY(p.expect_keyword_is(Keyword::TABLE));
   const bool if_not_exists = p.parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
-  TRY_ASSIGN(ObjectName name, p.parse_object_name(false, false));
+  TRY_ASSIGN(ObjectName name, parse_object_name(p, false, false));
   TRY_ASSIGN(auto elements, parse_columns(p));
   TRY_ASSIGN(HiveDistributionStyle distribution, parse_hive_distribution(p));
   TRY_ASSIGN(std::optional<HiveFormat> formats, parse_hive_formats(p));
@@ -41,7 +43,7 @@ Result<Statement> parse_create_external_table(Parser& p, bool or_replace) {
     location = formats->location;
   }
   std::optional<ObjectName> connection;
-  if (p.parse_keywords({Keyword::WITH, Keyword::CONNECTION})) connection = TRY(p.parse_object_name(false, false));
+  if (p.parse_keywords({Keyword::WITH, Keyword::CONNECTION})) connection = TRY(parse_object_name(p, false, false));
   TRY_ASSIGN(CreateTableOptions options, parse_external_table_options(p));
   return CreateTableBuilder(std::move(name))
       .or_replace(or_replace)
@@ -62,16 +64,16 @@ Result<Statement> parse_create_snapshot_table(Parser& p) {
   TRY(p.expect_keyword_is(Keyword::SNAPSHOT));
   TRY(p.expect_keyword_is(Keyword::TABLE));
   const bool if_not_exists = p.parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
-  TRY_ASSIGN(ObjectName name, p.parse_object_name(true, false));
+  TRY_ASSIGN(ObjectName name, parse_object_name(p, true, false));
   TRY(p.expect_keyword_is(Keyword::CLONE));
-  TRY_ASSIGN(ObjectName clone, p.parse_object_name(true, false));
+  TRY_ASSIGN(ObjectName clone, parse_object_name(p, true, false));
   std::optional<TableVersion> version;
   if (p.parse_keywords({Keyword::FOR, Keyword::SYSTEM_TIME, Keyword::AS, Keyword::OF})) {
-    version = TableVersion{TableVersion::ForSystemTimeAsOf{TRY(p.parse_expr())}};
+    version = TableVersion{TableVersion::ForSystemTimeAsOf{TRY(parse_expr(p))}};
   }
   CreateTableOptions options;
   if (p.peek_token_ref().token.is_keyword(Keyword::OPTIONS)) {
-    options = CreateTableOptions{CreateTableOptions::Options{TRY(p.parse_options(Keyword::OPTIONS))}};
+    options = CreateTableOptions{CreateTableOptions::Options{TRY(parse_options(p, Keyword::OPTIONS))}};
   }
   return CreateTableBuilder(std::move(name))
       .snapshot(true)
@@ -86,10 +88,10 @@ Result<Statement> parse_create_virtual_table(Parser& p) {
   TRY(p.expect_keyword_is(Keyword::TABLE));
   Statement::CreateVirtualTable table;
   table.if_not_exists = p.parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
-  table.name = TRY(p.parse_object_name(false, false));
+  table.name = TRY(parse_object_name(p, false, false));
   TRY(p.expect_keyword_is(Keyword::USING));
-  table.module_name = TRY(p.parse_identifier());
-  table.module_args = TRY(p.parse_parenthesized_column_list(false, false));
+  table.module_name = TRY(parse_identifier(p));
+  table.module_args = TRY(parse_parenthesized_column_list(p, false, false));
   return Statement{Box<Statement::CreateVirtualTable>(std::move(table))};
 }
 

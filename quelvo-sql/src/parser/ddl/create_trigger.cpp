@@ -3,7 +3,9 @@
 
 #include "ast/statement.h"
 #include "ast/trigger.h"
+#include "parser/common/common.h"
 #include "parser/ddl/ddl.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
 #include "parser/utility/utility.h"
 
@@ -29,17 +31,17 @@ Result<Statement> parse_create_trigger(Parser& p, bool temporary, bool or_alter,
   trigger.or_replace = or_replace;
   trigger.is_constraint = is_constraint;
   trigger.period_before_table = true;
-  trigger.name = TRY(p.parse_object_name(false, false));
+  trigger.name = TRY(parse_object_name(p, false, false));
   trigger.period = TRY(p.maybe_parse([](Parser& p) { return parse_trigger_period(p); }));
   do {
     trigger.events.push_back(TRY(parse_trigger_event(p)));
   } while (p.parse_keyword(Keyword::OR));
   TRY(p.expect_keyword_is(Keyword::ON));
-  trigger.table_name = TRY(p.parse_object_name(false, false));
+  trigger.table_name = TRY(parse_object_name(p, false, false));
   // A FROM without its table is refused: dropped, the word would vanish from
   // the rewritten statement.
   if (p.parse_keyword(Keyword::FROM)) {
-    trigger.referenced_table_name = TRY(p.parse_object_name(true, false));
+    trigger.referenced_table_name = TRY(parse_object_name(p, true, false));
   }
   trigger.characteristics = TRY(parse_constraint_characteristics(p));
   if (p.parse_keyword(Keyword::REFERENCING)) {
@@ -50,7 +52,7 @@ Result<Statement> parse_create_trigger(Parser& p, bool temporary, bool or_alter,
     }
   }
   if (p.parse_keyword(Keyword::FOR)) trigger.trigger_object = TRY(parse_trigger_object(p));
-  if (p.parse_keyword(Keyword::WHEN)) trigger.condition = TRY(p.parse_expr());
+  if (p.parse_keyword(Keyword::WHEN)) trigger.condition = TRY(parse_expr(p));
   if (p.parse_keyword(Keyword::EXECUTE)) {
     trigger.exec_body = TRY(parse_trigger_exec_body(p));
   } else {
@@ -82,7 +84,7 @@ Result<TriggerEvent> parse_trigger_event(Parser& p) {
   }
   TriggerEvent::Update update;
   if (p.parse_keyword(Keyword::OF)) {
-    update.columns = TRY(p.parse_comma_separated(&Parser::parse_identifier, p.options().trailing_commas));
+    update.columns = TRY(p.parse_comma_separated(parse_identifier, p.options().trailing_commas));
   }
   return TriggerEvent{std::move(update)};
 }
@@ -99,7 +101,7 @@ Result<std::optional<TriggerReferencing>> parse_trigger_referencing(Parser& p) {
   }
   if (!p.parse_keyword(Keyword::TABLE)) return std::optional<TriggerReferencing>();
   item.is_as = p.parse_keyword(Keyword::AS);
-  item.transition_relation_name = TRY(p.parse_object_name(false, false));
+  item.transition_relation_name = TRY(parse_object_name(p, false, false));
   return std::optional(std::move(item));
 }
 
@@ -108,7 +110,7 @@ Result<TriggerExecBody> parse_trigger_exec_body(Parser& p) {
   TriggerExecBody body;
   body.exec_type =
       word == Keyword::FUNCTION ? TriggerExecBodyType::Function : TriggerExecBodyType::Procedure;
-  body.func_desc = TRY(p.parse_function_desc());
+  body.func_desc = TRY(parse_function_desc(p));
   return body;
 }
 

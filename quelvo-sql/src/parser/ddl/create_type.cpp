@@ -3,7 +3,9 @@
 #include "ast/statement.h"
 #include "ast/user_type.h"
 #include "lexer/utf8.h"
+#include "parser/common/common.h"
 #include "parser/ddl/ddl.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -20,8 +22,8 @@ Result<RangeOption> parse_range_option(Parser& p) {
   const std::optional<Keyword> keyword = p.parse_one_of_keywords(kKeywords);
   if (!keyword) return p.expected("range option keyword", p.peek_token());
   TRY(p.expect_token(TokenKind::Eq));
-  if (*keyword == Keyword::SUBTYPE) return RangeOption{RangeOption::Subtype{TRY(p.parse_data_type())}};
-  TRY_ASSIGN(ObjectName name, p.parse_object_name(false, false));
+  if (*keyword == Keyword::SUBTYPE) return RangeOption{RangeOption::Subtype{TRY(parse_data_type(p))}};
+  TRY_ASSIGN(ObjectName name, parse_object_name(p, false, false));
   switch (*keyword) {
     case Keyword::SUBTYPE_OPCLASS: return RangeOption{RangeOption::SubtypeOpClass{std::move(name)}};
     case Keyword::COLLATION: return RangeOption{RangeOption::Collation{std::move(name)}};
@@ -38,7 +40,7 @@ bool parse_optional_boolean(Parser& p) {
 }
 
 Result<DefinitionOption> parse_named_option(Parser& p, Keyword keyword) {
-  TRY_ASSIGN(ObjectName name, p.parse_object_name(false, false));
+  TRY_ASSIGN(ObjectName name, parse_object_name(p, false, false));
   switch (keyword) {
     case Keyword::INPUT: return DefinitionOption{DefinitionOption::Input{std::move(name)}};
     case Keyword::OUTPUT: return DefinitionOption{DefinitionOption::Output{std::move(name)}};
@@ -77,7 +79,7 @@ Result<DefinitionOption> parse_storage(Parser& p) {
 }
 
 Result<DefinitionOption> parse_category(Parser& p) {
-  TRY_ASSIGN(std::string text, p.parse_literal_string());
+  TRY_ASSIGN(std::string text, parse_literal_string(p));
   std::size_t length = 0;
   const char32_t first = text.empty() ? 0 : decode_utf8(text, 0, length);
   if (text.empty() || length != text.size()) {
@@ -104,7 +106,7 @@ Result<DefinitionOption> parse_definition_option(Parser& p) {
             UserDefinedTypeInternalLength{UserDefinedTypeInternalLength::Variable{}}}};
       }
       return DefinitionOption{DefinitionOption::InternalLength{
-          UserDefinedTypeInternalLength{UserDefinedTypeInternalLength::Fixed{TRY(p.parse_literal_uint())}}}};
+          UserDefinedTypeInternalLength{UserDefinedTypeInternalLength::Fixed{TRY(parse_literal_uint(p))}}}};
     case Keyword::ALIGNMENT: return parse_alignment(p);
     case Keyword::STORAGE: return parse_storage(p);
     case Keyword::CATEGORY: return parse_category(p);
@@ -112,9 +114,9 @@ Result<DefinitionOption> parse_definition_option(Parser& p) {
     case Keyword::COLLATABLE:
       return DefinitionOption{DefinitionOption::Collatable{parse_optional_boolean(p)}};
     case Keyword::DELIMITER:
-      return DefinitionOption{DefinitionOption::Delimiter{TRY(p.parse_literal_string())}};
-    case Keyword::DEFAULT: return DefinitionOption{DefinitionOption::Default{TRY(p.parse_expr())}};
-    case Keyword::ELEMENT: return DefinitionOption{DefinitionOption::Element{TRY(p.parse_data_type())}};
+      return DefinitionOption{DefinitionOption::Delimiter{TRY(parse_literal_string(p))}};
+    case Keyword::DEFAULT: return DefinitionOption{DefinitionOption::Default{TRY(parse_expr(p))}};
+    case Keyword::ELEMENT: return DefinitionOption{DefinitionOption::Element{TRY(parse_data_type(p))}};
     default: return parse_named_option(p, *keyword);
   }
 }
@@ -131,9 +133,9 @@ Result<std::vector<Option>> parse_option_list(Parser& p,
 
 Result<UserDefinedTypeCompositeAttributeDef> parse_attribute(Parser& p) {
   UserDefinedTypeCompositeAttributeDef attribute;
-  attribute.name = TRY(p.parse_identifier());
-  attribute.data_type = TRY(p.parse_data_type());
-  if (p.parse_keyword(Keyword::COLLATE)) attribute.collation = TRY(p.parse_object_name(false, false));
+  attribute.name = TRY(parse_identifier(p));
+  attribute.data_type = TRY(parse_data_type(p));
+  if (p.parse_keyword(Keyword::COLLATE)) attribute.collation = TRY(parse_object_name(p, false, false));
   return attribute;
 }
 
@@ -151,7 +153,7 @@ Result<UserDefinedTypeRepresentation> parse_composite(Parser& p) {
 }  // namespace
 
 Result<Statement> parse_create_type(Parser& p) {
-  TRY_ASSIGN(ObjectName name, p.parse_object_name(false, false));
+  TRY_ASSIGN(ObjectName name, parse_object_name(p, false, false));
   Statement::CreateType type;
   if (p.parse_keyword(Keyword::AS)) {
     if (p.parse_keyword(Keyword::ENUM)) return parse_create_type_enum(p, std::move(name));
@@ -176,7 +178,7 @@ Result<Statement> parse_create_type_enum(Parser& p, ObjectName name) {
   TRY(p.expect_token(TokenKind::LParen));
   UserDefinedTypeRepresentation::Enum labels;
   if (p.peek_token().token.kind != TokenKind::RParen) {
-    labels.labels = TRY(p.parse_comma_separated(&Parser::parse_identifier, p.options().trailing_commas));
+    labels.labels = TRY(p.parse_comma_separated(parse_identifier, p.options().trailing_commas));
   }
   TRY(p.expect_token(TokenKind::RParen));
   Statement::CreateType type;

@@ -5,9 +5,11 @@
 #include "ast/statement.h"
 #include "ast/table_options.h"
 #include "ast/view_ddl.h"
+#include "parser/common/common.h"
 #include "parser/ddl/column_option_mode.h"
 #include "parser/ddl/ddl.h"
 #include "parser/parser.h"
+#include "parser/queries/queries.h"
 
 namespace qsql {
 
@@ -17,7 +19,7 @@ namespace {
 // they are kept blank-separated: joined by commas they would read back as
 // further columns.
 Result<ViewColumnDef> parse_view_column(Parser& p) {
-  TRY_ASSIGN(Ident name, p.parse_identifier());
+  TRY_ASSIGN(Ident name, parse_identifier(p));
   std::vector<ColumnOption> options;
   while (true) {
     TRY_ASSIGN(std::optional<ColumnOption> option, parse_common_option_in_column_mode(p));
@@ -67,7 +69,7 @@ Result<CreateView> parse_create_view(Parser& p, bool or_alter, bool or_replace, 
   if (!view.materialized) view.recursive = p.parse_keyword(Keyword::RECURSIVE);
   TRY(p.expect_keyword_is(Keyword::VIEW));
   view.if_not_exists = p.parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
-  view.name = TRY(p.parse_object_name(false, false));
+  view.name = TRY(parse_object_name(p, false, false));
   if (!view.if_not_exists && p.parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS})) {
     view.if_not_exists = true;
     view.name_before_not_exists = true;
@@ -78,14 +80,14 @@ Result<CreateView> parse_create_view(Parser& p, bool or_alter, bool or_replace, 
     return p.expected("column list for RECURSIVE VIEW", p.peek_token());
   }
   if (!view.copy_grants) view.copy_grants = p.parse_keywords({Keyword::COPY, Keyword::GRANTS});
-  TRY_ASSIGN(std::vector<SqlOption> with, p.parse_options(Keyword::WITH));
+  TRY_ASSIGN(std::vector<SqlOption> with, parse_options(p, Keyword::WITH));
   if (!with.empty()) view.options.kind = CreateTableOptions::With{std::move(with)};
   if (p.parse_keyword(Keyword::CLUSTER)) {
     TRY(p.expect_keyword_is(Keyword::BY));
-    view.cluster_by = TRY(p.parse_parenthesized_column_list(false, false));
+    view.cluster_by = TRY(parse_parenthesized_column_list(p, false, false));
   }
   TRY(p.expect_keyword_is(Keyword::AS));
-  view.query = TRY(p.parse_query_with_stack_check());
+  view.query = TRY(parse_query_with_stack_check(p));
   if (!view.materialized) view.check_option = parse_check_option(p);
   return view;
 }

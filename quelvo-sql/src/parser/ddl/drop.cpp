@@ -9,6 +9,7 @@
 #include "ast/policy.h"
 #include "ast/statement.h"
 #include "ast/trigger.h"
+#include "parser/common/common.h"
 #include "parser/ddl/ddl.h"
 #include "parser/ddl/drop_forms.h"
 #include "parser/common/keyword_phrases.h"
@@ -41,7 +42,7 @@ Result<Statement> parse_common_drop(Parser& p, ObjectType kind, bool temporary) 
   drop.temporary = temporary;
   drop.if_exists = p.parse_keywords({Keyword::IF, Keyword::EXISTS});
   drop.names = TRY(p.parse_comma_separated(
-      [](Parser& q) { return q.parse_object_name(false, false); }, p.options().trailing_commas));
+      [](Parser& q) { return parse_object_name(q, false, false); }, p.options().trailing_commas));
   const std::string after_names = to_string(p.peek_token_ref().span.start);
   drop.cascade = p.parse_keyword(Keyword::CASCADE);
   drop.restrict = p.parse_keyword(Keyword::RESTRICT);
@@ -54,7 +55,7 @@ Result<Statement> parse_common_drop(Parser& p, ObjectType kind, bool temporary) 
     return ParserError::syntax(
         fmt::format("Cannot specify CASCADE, RESTRICT, or PURGE in DROP ROLE{}", after_names));
   }
-  if (p.parse_keyword(Keyword::ON)) drop.table = TRY(p.parse_object_name(false, false));
+  if (p.parse_keyword(Keyword::ON)) drop.table = TRY(parse_object_name(p, false, false));
   return Statement{Box<Statement::Drop>(std::move(drop))};
 }
 

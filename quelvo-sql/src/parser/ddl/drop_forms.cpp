@@ -7,8 +7,10 @@
 #include "ast/policy.h"
 #include "ast/statement.h"
 #include "ast/trigger.h"
+#include "parser/common/common.h"
 #include "parser/ddl/ddl.h"
 #include "parser/ddl/drop_forms.h"
+#include "parser/expressions/expressions.h"
 
 namespace qsql {
 
@@ -28,13 +30,13 @@ Result<RoutineDrop> parse_routine_drop(Parser& p) {
   RoutineDrop drop;
   drop.if_exists = parse_if_exists(p);
   drop.routines =
-      TRY(p.parse_comma_separated(&Parser::parse_function_desc, p.options().trailing_commas));
+      TRY(p.parse_comma_separated(parse_function_desc, p.options().trailing_commas));
   drop.behavior = parse_drop_behavior(p);
   return drop;
 }
 
 Result<std::vector<ObjectName>> parse_object_names(Parser& p) {
-  return p.parse_comma_separated([](Parser& q) { return q.parse_object_name(false, false); },
+  return p.parse_comma_separated([](Parser& q) { return parse_object_name(q, false, false); },
                                  p.options().trailing_commas);
 }
 
@@ -54,7 +56,7 @@ Result<Drop> parse_drop_operator_group(Parser& p) {
   drop.if_exists = parse_if_exists(p);
   drop.names = TRY(parse_object_names(p));
   TRY(p.expect_keyword(Keyword::USING));
-  drop.using_ = TRY(p.parse_identifier());
+  drop.using_ = TRY(parse_identifier(p));
   drop.drop_behavior = parse_drop_behavior(p);
   return drop;
 }
@@ -81,9 +83,9 @@ Result<Statement> parse_drop_procedure(Parser& p) {
 Result<DropPolicy> parse_drop_policy(Parser& p) {
   DropPolicy drop;
   drop.if_exists = parse_if_exists(p);
-  drop.name = TRY(p.parse_identifier());
+  drop.name = TRY(parse_identifier(p));
   TRY(p.expect_keyword_is(Keyword::ON));
-  drop.table_name = TRY(p.parse_object_name(false, false));
+  drop.table_name = TRY(parse_object_name(p, false, false));
   drop.drop_behavior = parse_drop_behavior(p);
   return drop;
 }
@@ -91,14 +93,14 @@ Result<DropPolicy> parse_drop_policy(Parser& p) {
 Result<Statement> parse_drop_connector(Parser& p) {
   Statement::DropConnector drop;
   drop.if_exists = parse_if_exists(p);
-  drop.name = TRY(p.parse_identifier());
+  drop.name = TRY(parse_identifier(p));
   return Statement{Box<Statement::DropConnector>(std::move(drop))};
 }
 
 Result<DropDomain> parse_drop_domain(Parser& p) {
   DropDomain drop;
   drop.if_exists = parse_if_exists(p);
-  drop.name = TRY(p.parse_object_name(false, false));
+  drop.name = TRY(parse_object_name(p, false, false));
   drop.drop_behavior = parse_drop_behavior(p);
   return drop;
 }
@@ -107,18 +109,18 @@ Result<Statement> parse_drop_secret(Parser& p, bool temporary) {
   Statement::DropSecret drop;
   drop.if_exists = parse_if_exists(p);
   if (temporary) drop.temporary = true;
-  drop.name = TRY(p.parse_identifier());
+  drop.name = TRY(parse_identifier(p));
   // A FROM without its storage name is refused: dropped, the word would
   // vanish from the rewritten statement.
-  if (p.parse_keyword(Keyword::FROM)) drop.storage_specifier = TRY(p.parse_identifier());
+  if (p.parse_keyword(Keyword::FROM)) drop.storage_specifier = TRY(parse_identifier(p));
   return Statement{Box<Statement::DropSecret>(std::move(drop))};
 }
 
 Result<DropTrigger> parse_drop_trigger(Parser& p) {
   DropTrigger drop;
   drop.if_exists = parse_if_exists(p);
-  drop.trigger_name = TRY(p.parse_object_name(false, false));
-  if (p.parse_keyword(Keyword::ON)) drop.table_name = TRY(p.parse_object_name(false, false));
+  drop.trigger_name = TRY(parse_object_name(p, false, false));
+  if (p.parse_keyword(Keyword::ON)) drop.table_name = TRY(parse_object_name(p, false, false));
   drop.option = parse_referential_drop_behavior(p);
   return drop;
 }
@@ -126,7 +128,7 @@ Result<DropTrigger> parse_drop_trigger(Parser& p) {
 Result<DropExtension> parse_drop_extension(Parser& p) {
   DropExtension drop;
   drop.if_exists = parse_if_exists(p);
-  drop.names = TRY(p.parse_comma_separated(&Parser::parse_identifier, p.options().trailing_commas));
+  drop.names = TRY(p.parse_comma_separated(parse_identifier, p.options().trailing_commas));
   drop.cascade_or_restrict = parse_referential_drop_behavior(p);
   return drop;
 }
@@ -149,11 +151,11 @@ Result<DropOperatorClass> parse_drop_operator_class(Parser& p) {
 
 Result<DropOperatorSignature> parse_operator_signature(Parser& p) {
   DropOperatorSignature signature;
-  signature.name = p.parse_operator_name();
+  signature.name = parse_operator_name(p);
   TRY(p.expect_token(TokenKind::LParen));
-  if (!p.parse_keyword(Keyword::NONE)) signature.left_type = TRY(p.parse_data_type());
+  if (!p.parse_keyword(Keyword::NONE)) signature.left_type = TRY(parse_data_type(p));
   TRY(p.expect_token(TokenKind::Comma));
-  signature.right_type = TRY(p.parse_data_type());
+  signature.right_type = TRY(parse_data_type(p));
   TRY(p.expect_token(TokenKind::RParen));
   return signature;
 }

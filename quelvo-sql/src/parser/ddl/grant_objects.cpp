@@ -6,8 +6,10 @@
 #include "ast/function_desc.h"
 #include "ast/statement.h"
 #include "ast/privileges.h"
+#include "parser/common/common.h"
 #include "parser/common/keyword_phrases.h"
 #include "parser/ddl/ddl.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -78,13 +80,13 @@ constexpr std::array kKindWords{
 
 Result<std::vector<ObjectName>> parse_name_list(Parser& p, bool allow_wildcards) {
   return p.parse_comma_separated(
-      [allow_wildcards](Parser& q) { return q.parse_object_name(false, allow_wildcards); },
+      [allow_wildcards](Parser& q) { return parse_object_name(q, false, allow_wildcards); },
       p.options().trailing_commas);
 }
 
 // One routine name with its optional argument types.
 Result<GrantObjects::RoutineSignature> parse_routine_signature(Parser& p) {
-  TRY_ASSIGN(ObjectName name, p.parse_object_name(false, true));
+  TRY_ASSIGN(ObjectName name, parse_object_name(p, false, true));
   std::optional<std::vector<DataType>> arg_types;
   if (p.consume_token(TokenKind::LParen)) {
     bool empty = p.peek_token_ref().token.kind == TokenKind::RParen;
@@ -95,7 +97,7 @@ Result<GrantObjects::RoutineSignature> parse_routine_signature(Parser& p) {
     }
     arg_types.emplace();
     if (!empty) {
-      *arg_types = TRY(p.parse_comma_separated(&Parser::parse_data_type, p.options().trailing_commas));
+      *arg_types = TRY(p.parse_comma_separated(parse_data_type, p.options().trailing_commas));
     }
     TRY(p.expect_token(TokenKind::RParen));
   }
@@ -133,7 +135,7 @@ Result<std::pair<Privileges, std::optional<GrantObjects>>> parse_privileges_and_
       TRY_ASSIGN(std::vector<ObjectName> names, parse_name_list(p, false));
       objects = (*form)(std::move(names));
     } else if (p.parse_keyword(Keyword::ROUTINE)) {
-      TRY_ASSIGN(FunctionDesc routine, p.parse_function_desc());
+      TRY_ASSIGN(FunctionDesc routine, parse_function_desc(p));
       objects = GrantObjects{std::move(routine)};
     } else {
       TRY_ASSIGN(GrantObjects named, parse_kind_and_names(p));

@@ -3,6 +3,7 @@
 
 #include "ast/roles.h"
 #include "ast/statement.h"
+#include "parser/common/common.h"
 #include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 Result<std::optional<Ident>> parse_grantor_after(Parser& p, std::initializer_list<Keyword> words) {
   if (!p.parse_keywords(words)) return std::optional<Ident>();
-  TRY_ASSIGN(Ident grantor, p.parse_identifier());
+  TRY_ASSIGN(Ident grantor, parse_identifier(p));
   return std::optional<Ident>(std::move(grantor));
 }
 

@@ -5,6 +5,7 @@
 
 #include "ast/statement.h"
 #include "ast/privileges.h"
+#include "parser/common/common.h"
 #include "parser/common/keyword_phrases.h"
 #include "parser/ddl/ddl.h"
 #include "parser/parser.h"
@@ -42,7 +43,7 @@ GranteesType parse_grantee_type(Parser& p, GranteesType carried) {
 Result<GranteeName> parse_namespaced_grantee_name(Parser& p) {
   TRY_ASSIGN(GranteeName name, parse_grantee_name(p));
   if (!p.consume_token(TokenKind::Colon)) return name;
-  TRY_ASSIGN(Ident suffix, p.parse_identifier());
+  TRY_ASSIGN(Ident suffix, parse_identifier(p));
   if (const ObjectName* plain = get_if<ObjectName>(&name.kind)) {
     Ident joined{to_string(*plain) + ":" + to_string(suffix), std::nullopt, Span{}};
     return GranteeName{ObjectName{{ObjectNamePart{std::move(joined)}}}};
@@ -53,10 +54,10 @@ Result<GranteeName> parse_namespaced_grantee_name(Parser& p) {
 }  // namespace
 
 Result<GranteeName> parse_grantee_name(Parser& p) {
-  TRY_ASSIGN(ObjectName name, p.parse_object_name(false, false));
+  TRY_ASSIGN(ObjectName name, parse_object_name(p, false, false));
   if (p.dialect().supports_user_host_grantee() && name.parts.size() == 1 &&
       holds_alternative<Ident>(name.parts.front().kind) && p.consume_token(TokenKind::AtSign)) {
-    TRY_ASSIGN(Ident host, p.parse_identifier());
+    TRY_ASSIGN(Ident host, parse_identifier(p));
     return GranteeName{GranteeName::UserHost{get<Ident>(std::move(name.parts.front().kind)),
                                              std::move(host)}};
   }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "ast/owner.h"
+#include "parser/common/common.h"
 #include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 #include "util/writer.h"
@@ -16,7 +17,7 @@ Result<Owner> parse_owner(Parser& p) {
     if (*word == Keyword::CURRENT_USER) return Owner{Owner::CurrentUser{}};
     return Owner{Owner::SessionUser{}};
   }
-  Result<Ident> role = p.parse_identifier();
+  Result<Ident> role = parse_identifier(p);
   if (!role.ok()) {
     return ParserError::syntax(fmt::format(
         "Expected: CURRENT_USER, CURRENT_ROLE, SESSION_USER or identifier after OWNER TO. {}",

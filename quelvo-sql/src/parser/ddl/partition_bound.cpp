@@ -3,6 +3,7 @@
 
 #include "ast/create_table.h"
 #include "parser/ddl/create_table_clauses.h"
+#include "parser/expressions/expressions.h"
 
 namespace qsql {
 
@@ -11,7 +12,7 @@ namespace {
 Result<PartitionBoundValue> parse_bound_value(Parser& p) {
   if (p.parse_keyword(Keyword::MINVALUE)) return PartitionBoundValue{PartitionBoundValue::MinValue{}};
   if (p.parse_keyword(Keyword::MAXVALUE)) return PartitionBoundValue{PartitionBoundValue::MaxValue{}};
-  TRY_ASSIGN(Expr expr, p.parse_expr());
+  TRY_ASSIGN(Expr expr, parse_expr(p));
   return PartitionBoundValue{PartitionBoundValue::Expr{std::move(expr)}};
 }
 
@@ -31,10 +32,10 @@ auto parse_bound_list(Parser& p, ItemParser&& item)
 Result<ForValues> parse_hash_bound(Parser& p) {
   TRY(p.expect_token(TokenKind::LParen));
   TRY(p.expect_keyword_is(Keyword::MODULUS));
-  TRY_ASSIGN(std::uint64_t modulus, p.parse_literal_uint());
+  TRY_ASSIGN(std::uint64_t modulus, parse_literal_uint(p));
   TRY(p.expect_token(TokenKind::Comma));
   TRY(p.expect_keyword_is(Keyword::REMAINDER));
-  TRY_ASSIGN(std::uint64_t remainder, p.parse_literal_uint());
+  TRY_ASSIGN(std::uint64_t remainder, parse_literal_uint(p));
   TRY(p.expect_token(TokenKind::RParen));
   return ForValues{ForValues::With{modulus, remainder}};
 }
@@ -46,7 +47,7 @@ Result<ForValues> parse_partition_bound(Parser& p) {
   TRY(p.expect_keyword_is(Keyword::FOR));
   TRY(p.expect_keyword_is(Keyword::VALUES));
   if (p.parse_keyword(Keyword::IN)) {
-    TRY_ASSIGN(std::vector<Expr> values, parse_bound_list(p, &Parser::parse_expr));
+    TRY_ASSIGN(std::vector<Expr> values, parse_bound_list(p, parse_expr));
     return ForValues{ForValues::In{std::move(values)}};
   }
   if (p.parse_keyword(Keyword::FROM)) {

@@ -3,6 +3,7 @@
 
 #include "ast/statement.h"
 #include "ast/privileges.h"
+#include "parser/common/common.h"
 #include "parser/common/keyword_phrases.h"
 #include "parser/ddl/ddl.h"
 #include "parser/parser.h"
@@ -125,7 +126,7 @@ Result<std::optional<std::vector<Ident>>> parse_action_column_list(Parser& p) {
   if (p.peek_token_ref().token.kind != TokenKind::LParen) {
     return std::optional<std::vector<Ident>>();
   }
-  TRY_ASSIGN(std::vector<Ident> columns, p.parse_parenthesized_column_list(false, false));
+  TRY_ASSIGN(std::vector<Ident> columns, parse_parenthesized_column_list(p, false, false));
   return std::optional<std::vector<Ident>>(std::move(columns));
 }
 
@@ -137,7 +138,7 @@ Result<Action> action_with_columns(Parser& p) {
 
 template <class Kind>
 Result<Action> action_with_role(Parser& p) {
-  TRY_ASSIGN(ObjectName role, p.parse_object_name(false, false));
+  TRY_ASSIGN(ObjectName role, parse_object_name(p, false, false));
   return Action{Kind{std::move(role)}};
 }
 

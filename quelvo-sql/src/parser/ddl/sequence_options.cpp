@@ -5,7 +5,9 @@
 #include "ast/ident.h"
 #include "ast/sequence_options.h"
 #include "ast/statement.h"
+#include "parser/common/common.h"
 #include "parser/ddl/ddl.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -19,18 +21,18 @@ using MaybeSequenceOption = std::optional<SequenceOptions>;
 Result<MaybeSequenceOption> parse_one_sequence_option(Parser& p) {
   if (p.parse_keyword(Keyword::INCREMENT)) {
     const bool by = p.parse_keyword(Keyword::BY);
-    TRY_ASSIGN(Expr value, p.parse_number());
+    TRY_ASSIGN(Expr value, parse_number(p));
     return MaybeSequenceOption(SequenceOptions{SequenceOptions::IncrementBy{std::move(value), by}});
   }
   if (p.parse_keyword(Keyword::MINVALUE)) {
-    TRY_ASSIGN(Expr value, p.parse_number());
+    TRY_ASSIGN(Expr value, parse_number(p));
     return MaybeSequenceOption(SequenceOptions{SequenceOptions::MinValue{std::move(value)}});
   }
   if (p.parse_keywords({Keyword::NO, Keyword::MINVALUE})) {
     return MaybeSequenceOption(SequenceOptions{SequenceOptions::MinValue{}});
   }
   if (p.parse_keyword(Keyword::MAXVALUE)) {
-    TRY_ASSIGN(Expr value, p.parse_number());
+    TRY_ASSIGN(Expr value, parse_number(p));
     return MaybeSequenceOption(SequenceOptions{SequenceOptions::MaxValue{std::move(value)}});
   }
   if (p.parse_keywords({Keyword::NO, Keyword::MAXVALUE})) {
@@ -38,11 +40,11 @@ Result<MaybeSequenceOption> parse_one_sequence_option(Parser& p) {
   }
   if (p.parse_keyword(Keyword::START)) {
     const bool with = p.parse_keyword(Keyword::WITH);
-    TRY_ASSIGN(Expr value, p.parse_number());
+    TRY_ASSIGN(Expr value, parse_number(p));
     return MaybeSequenceOption(SequenceOptions{SequenceOptions::StartWith{std::move(value), with}});
   }
   if (p.parse_keyword(Keyword::CACHE)) {
-    TRY_ASSIGN(Expr value, p.parse_number());
+    TRY_ASSIGN(Expr value, parse_number(p));
     return MaybeSequenceOption(SequenceOptions{SequenceOptions::Cache{std::move(value)}});
   }
   if (p.parse_keywords({Keyword::NO, Keyword::CYCLE})) {
@@ -70,7 +72,7 @@ Result<std::optional<DataType>> parse_sequence_data_type(Parser& p, std::optiona
   if (current) {
     return p.error_before_next_token("conflicting or redundant sequence AS data_type options");
   }
-  TRY_ASSIGN(DataType data_type, p.parse_data_type());
+  TRY_ASSIGN(DataType data_type, parse_data_type(p));
   return std::optional<DataType>(std::move(data_type));
 }
 
@@ -85,7 +87,7 @@ Result<std::optional<ObjectName>> parse_sequence_owned_by(Parser& p,
     none.parts.push_back(ObjectNamePart{Ident{"NONE", std::nullopt, Span{}}});
     return std::optional<ObjectName>(std::move(none));
   }
-  TRY_ASSIGN(ObjectName owner, p.parse_object_name(false, false));
+  TRY_ASSIGN(ObjectName owner, parse_object_name(p, false, false));
   return std::optional<ObjectName>(std::move(owner));
 }
 

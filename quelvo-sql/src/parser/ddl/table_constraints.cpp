@@ -5,7 +5,9 @@
 #include "ast/constraint.h"
 #include "ast/ident.h"
 #include "ast/order_by.h"
+#include "parser/common/common.h"
 #include "parser/ddl/ddl.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
 #include "util/writer.h"
 
@@ -23,7 +25,7 @@ Result<std::optional<IndexType>> parse_optional_using_index_type(Parser& p) {
 // that UNIQUE and PRIMARY KEY share after their own words.
 template <class Key>
 Result<void> parse_key_tail(Parser& p, Key& key) {
-  key.index_name = TRY(p.maybe_parse(&Parser::parse_identifier));
+  key.index_name = TRY(p.maybe_parse(parse_identifier));
   key.index_type = TRY(parse_optional_using_index_type(p));
   key.columns = TRY(parse_index_column_list(p));
   key.include = TRY(parse_include_columns(p));
@@ -95,11 +97,11 @@ Result<TableConstraint> parse_foreign_key(Parser& p, std::optional<Ident> name) 
   TRY(p.expect_keyword_is(Keyword::KEY));
   ForeignKeyConstraint key;
   key.name = std::move(name);
-  key.index_name = TRY(p.maybe_parse(&Parser::parse_identifier));
-  key.columns = TRY(p.parse_parenthesized_column_list(true, false));
+  key.index_name = TRY(p.maybe_parse(parse_identifier));
+  key.columns = TRY(parse_parenthesized_column_list(p, true, false));
   TRY(p.expect_keyword_is(Keyword::REFERENCES));
-  key.foreign_table = TRY(p.parse_object_name(false, false));
-  key.referred_columns = TRY(p.parse_parenthesized_column_list(false, false));
+  key.foreign_table = TRY(parse_object_name(p, false, false));
+  key.referred_columns = TRY(parse_parenthesized_column_list(p, false, false));
   TRY(parse_reference_clauses(p, key, true));
   key.characteristics = TRY(parse_constraint_characteristics(p));
   return TableConstraint{std::move(key)};
@@ -109,7 +111,7 @@ Result<TableConstraint> parse_index(Parser& p, bool display_as_key) {
   IndexConstraint index;
   index.display_as_key = display_as_key;
   if (!p.peek_token_ref().token.is_keyword(Keyword::USING)) {
-    index.name = TRY(p.maybe_parse(&Parser::parse_identifier));
+    index.name = TRY(p.maybe_parse(parse_identifier));
   }
   index.index_type = TRY(parse_optional_using_index_type(p));
   index.columns = TRY(parse_index_column_list(p));
@@ -131,7 +133,7 @@ Result<TableConstraint> parse_fulltext_or_spatial(Parser& p, const TokenWithSpan
   } else if (p.parse_keyword(Keyword::INDEX)) {
     index.index_type_display = KeyOrIndexDisplay::Index;
   }
-  index.opt_index_name = TRY(p.maybe_parse(&Parser::parse_identifier));
+  index.opt_index_name = TRY(p.maybe_parse(parse_identifier));
   index.columns = TRY(parse_index_column_list(p));
   return TableConstraint{std::move(index)};
 }
@@ -149,7 +151,7 @@ Result<std::optional<TableConstraint>> parse_table_constraint(Parser& p) {
   if (p.parse_keyword(Keyword::CONSTRAINT)) {
     if (!(p.dialect().supports_constraint_keyword_without_name() &&
           starts_unnamed_constraint(p.peek_token_ref().token))) {
-      name = TRY(p.parse_identifier());
+      name = TRY(parse_identifier(p));
     }
   }
   const TokenWithSpan& word = p.next_token();
@@ -183,7 +185,7 @@ Result<std::optional<TableConstraint>> parse_table_constraint(Parser& p) {
 Result<ConstraintUsingIndex> parse_using_index_constraint(Parser& p, std::optional<Ident> name) {
   ConstraintUsingIndex constraint;
   constraint.name = std::move(name);
-  constraint.index_name = TRY(p.parse_identifier());
+  constraint.index_name = TRY(parse_identifier(p));
   constraint.characteristics = TRY(parse_constraint_characteristics(p));
   return constraint;
 }
@@ -195,7 +197,7 @@ Result<std::vector<IndexColumn>> parse_index_column_list(Parser& p) {
   TRY_ASSIGN(std::vector<IndexColumn> columns,
              p.parse_comma_separated(
                  [](Parser& p) -> Result<IndexColumn> {
-                   TRY_ASSIGN(auto item, p.parse_order_by_expr(true));
+                   TRY_ASSIGN(auto item, parse_order_by_expr(p, true));
                    return IndexColumn{std::move(item.first), std::move(item.second)};
                  },
                  p.options().trailing_commas));
@@ -218,7 +220,7 @@ Result<std::optional<IndexOption>> parse_index_option(Parser& p) {
     return std::optional<IndexOption>(IndexOption{IndexOption::Using{std::move(type)}});
   }
   if (p.parse_keyword(Keyword::COMMENT)) {
-    TRY_ASSIGN(std::string text, p.parse_literal_string());
+    TRY_ASSIGN(std::string text, parse_literal_string(p));
     return std::optional<IndexOption>(IndexOption{IndexOption::Comment{std::move(text)}});
   }
   return std::optional<IndexOption>();
@@ -228,7 +230,7 @@ Result<std::vector<Ident>> parse_include_columns(Parser& p) {
   if (!p.parse_keyword(Keyword::INCLUDE)) return std::vector<Ident>();
   TRY(p.expect_token(TokenKind::LParen));
   TRY_ASSIGN(std::vector<Ident> columns,
-             p.parse_comma_separated(&Parser::parse_identifier, p.options().trailing_commas));
+             p.parse_comma_separated(parse_identifier, p.options().trailing_commas));
   TRY(p.expect_token(TokenKind::RParen));
   return columns;
 }
@@ -238,7 +240,7 @@ Result<std::pair<ReferentialAction, std::vector<Ident>>> parse_on_delete_action(
   std::vector<Ident> columns;
   if (p.is_dialect(DialectTypeId::PostgreSql) &&
       (action == ReferentialAction::SetNull || action == ReferentialAction::SetDefault)) {
-    columns = TRY(p.parse_parenthesized_column_list(false, false));
+    columns = TRY(parse_parenthesized_column_list(p, false, false));
   }
   return std::pair(action, std::move(columns));
 }

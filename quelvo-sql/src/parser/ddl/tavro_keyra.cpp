@@ -2,6 +2,7 @@
 // TAVRO KEYRA REVOKE roles FROM 'resource', ...; TAVRO is already taken.
 
 #include "ast/statement.h"
+#include "parser/common/common.h"
 #include "parser/ddl/ddl.h"
 #include "parser/parser.h"
 
@@ -19,7 +20,7 @@ Result<Ident> parse_role_name(Parser& p) {
   if (p.peek_token_ref().token.kind != TokenKind::Word) {
     return p.expected("a role name", p.peek_token_ref());
   }
-  return p.parse_identifier();
+  return parse_identifier(p);
 }
 
 Result<ValueWithSpan> parse_resource_name(Parser& p) {
@@ -28,7 +29,7 @@ Result<ValueWithSpan> parse_resource_name(Parser& p) {
     case TokenKind::DollarQuotedString:
     case TokenKind::EscapedStringLiteral:
     case TokenKind::UnicodeStringLiteral:
-      return p.parse_value();
+      return parse_value(p);
     default:
       return p.expected("a string literal", p.peek_token_ref());
   }

@@ -4,9 +4,11 @@
 
 #include "ast/statement.h"
 #include "lexer/copy_data_block.h"
+#include "parser/common/common.h"
 #include "parser/dml/copy_data_rows.h"
 #include "parser/dml/dml.h"
 #include "parser/parser.h"
+#include "parser/queries/queries.h"
 
 namespace qsql {
 
@@ -14,13 +16,13 @@ namespace {
 
 Result<CopySource> parse_copy_source(Parser& p) {
   if (p.consume_token(TokenKind::LParen)) {
-    TRY_ASSIGN(Box<Query> query, p.parse_query_with_stack_check());
+    TRY_ASSIGN(Box<Query> query, parse_query_with_stack_check(p));
     TRY(p.expect_token(TokenKind::RParen));
     return CopySource{CopySource::Query{std::move(query)}};
   }
   CopySource::Table table;
-  table.table_name = TRY(p.parse_object_name(false, false));
-  table.columns = TRY(p.parse_parenthesized_column_list(false, false));
+  table.table_name = TRY(parse_object_name(p, false, false));
+  table.columns = TRY(parse_parenthesized_column_list(p, false, false));
   return CopySource{std::move(table)};
 }
 
@@ -28,10 +30,10 @@ Result<CopyTarget> parse_copy_target(Parser& p) {
   if (p.parse_keyword(Keyword::STDIN)) return CopyTarget{CopyTarget::Stdin{}};
   if (p.parse_keyword(Keyword::STDOUT)) return CopyTarget{CopyTarget::Stdout{}};
   if (p.parse_keyword(Keyword::PROGRAM)) {
-    TRY_ASSIGN(std::string command, p.parse_literal_string());
+    TRY_ASSIGN(std::string command, parse_literal_string(p));
     return CopyTarget{CopyTarget::Program{std::move(command)}};
   }
-  TRY_ASSIGN(std::string filename, p.parse_literal_string());
+  TRY_ASSIGN(std::string filename, parse_literal_string(p));
   return CopyTarget{CopyTarget::File{std::move(filename)}};
 }
 

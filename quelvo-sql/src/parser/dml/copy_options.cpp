@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include "ast/statement.h"
+#include "parser/common/common.h"
 #include "parser/dml/dml.h"
 #include "parser/parser.h"
 #include "parser/token_keyword.h"
@@ -29,18 +30,18 @@ Result<std::optional<std::string>> parse_optional_quoted_text(Parser& p) {
   if (p.peek_token_ref().token.kind != TokenKind::SingleQuotedString) {
     return std::optional<std::string>();
   }
-  TRY_ASSIGN(std::string text, p.parse_literal_string());
+  TRY_ASSIGN(std::string text, parse_literal_string(p));
   return std::optional<std::string>(std::move(text));
 }
 
 Result<std::vector<Ident>> parse_bare_column_list(Parser& p) {
-  return p.parse_comma_separated(&Parser::parse_identifier, p.options().trailing_commas);
+  return p.parse_comma_separated(parse_identifier, p.options().trailing_commas);
 }
 
 Result<std::uint64_t> parse_header_count(Parser& p) {
   const TokenWithSpan& token = p.next_token();
   if (const std::optional<NumberToken> number = token.token.number()) {
-    return Parser::parse_u64_text(number->value, token.span.start);
+    return parse_u64_text(number->value, token.span.start);
   }
   return p.expected("literal int", token);
 }
@@ -48,7 +49,7 @@ Result<std::uint64_t> parse_header_count(Parser& p) {
 Result<UnloadPartitionBy> parse_unload_partition_by(Parser& p) {
   TRY(p.expect_keyword(Keyword::BY));
   UnloadPartitionBy partition;
-  partition.columns = TRY(p.parse_parenthesized_column_list(true, false));
+  partition.columns = TRY(parse_parenthesized_column_list(p, true, false));
   partition.include = p.parse_keyword(Keyword::INCLUDE);
   return partition;
 }
@@ -91,21 +92,21 @@ std::string quoted_for_message(std::string_view text) {
 Result<CopyOption> parse_copy_option(Parser& p) {
   const TokenWithSpan& token = p.next_token();
   switch (keyword_of(token)) {
-    case Keyword::FORMAT: return CopyOption{CopyOption::Format{TRY(p.parse_identifier())}};
+    case Keyword::FORMAT: return CopyOption{CopyOption::Format{TRY(parse_identifier(p))}};
     case Keyword::FREEZE: return CopyOption{CopyOption::Freeze{parse_optional_false(p)}};
     case Keyword::DELIMITER: return CopyOption{CopyOption::Delimiter{TRY(parse_literal_char(p))}};
-    case Keyword::NULL_: return CopyOption{CopyOption::Null{TRY(p.parse_literal_string())}};
+    case Keyword::NULL_: return CopyOption{CopyOption::Null{TRY(parse_literal_string(p))}};
     case Keyword::HEADER: return CopyOption{CopyOption::Header{parse_optional_false(p)}};
     case Keyword::QUOTE: return CopyOption{CopyOption::Quote{TRY(parse_literal_char(p))}};
     case Keyword::ESCAPE: return CopyOption{CopyOption::Escape{TRY(parse_literal_char(p))}};
     case Keyword::FORCE_QUOTE:
-      return CopyOption{CopyOption::ForceQuote{TRY(p.parse_parenthesized_column_list(true, false))}};
+      return CopyOption{CopyOption::ForceQuote{TRY(parse_parenthesized_column_list(p, true, false))}};
     case Keyword::FORCE_NOT_NULL:
       return CopyOption{
-          CopyOption::ForceNotNull{TRY(p.parse_parenthesized_column_list(true, false))}};
+          CopyOption::ForceNotNull{TRY(parse_parenthesized_column_list(p, true, false))}};
     case Keyword::FORCE_NULL:
-      return CopyOption{CopyOption::ForceNull{TRY(p.parse_parenthesized_column_list(true, false))}};
-    case Keyword::ENCODING: return CopyOption{CopyOption::Encoding{TRY(p.parse_literal_string())}};
+      return CopyOption{CopyOption::ForceNull{TRY(parse_parenthesized_column_list(p, true, false))}};
+    case Keyword::ENCODING: return CopyOption{CopyOption::Encoding{TRY(parse_literal_string(p))}};
     default: return p.expected("option", token);
   }
 }
@@ -152,8 +153,8 @@ Result<CopyLegacyOption> parse_copy_legacy_options(Parser& p) {
     case Keyword::EMPTYASNULL: return Option{Option::EmptyAsNull{}};
     case Keyword::ENCRYPTED: return Option{Option::Encrypted{p.parse_keyword(Keyword::AUTO)}};
     case Keyword::ESCAPE: return Option{Option::Escape{}};
-    case Keyword::EXTENSION: return Option{Option::Extension{TRY(p.parse_literal_string())}};
-    case Keyword::FIXEDWIDTH: return Option{Option::FixedWidth{TRY(p.parse_literal_string())}};
+    case Keyword::EXTENSION: return Option{Option::Extension{TRY(parse_literal_string(p))}};
+    case Keyword::FIXEDWIDTH: return Option{Option::FixedWidth{TRY(parse_literal_string(p))}};
     case Keyword::GZIP: return Option{Option::Gzip{}};
     case Keyword::HEADER: return Option{Option::Header{}};
     case Keyword::KEYRA_ROLE: return Option{TRY(parse_keyra_role_kind(p))};
@@ -161,11 +162,11 @@ Result<CopyLegacyOption> parse_copy_legacy_options(Parser& p) {
     case Keyword::JSON: return Option{Option::Json{TRY(parse_optional_quoted_text(p))}};
     case Keyword::MANIFEST: return Option{Option::Manifest{p.parse_keyword(Keyword::VERBOSE)}};
     case Keyword::MAXFILESIZE: return Option{Option::MaxFileSize{TRY(parse_file_size(p))}};
-    case Keyword::NULL_: return Option{Option::Null{TRY(p.parse_literal_string())}};
+    case Keyword::NULL_: return Option{Option::Null{TRY(parse_literal_string(p))}};
     case Keyword::PARALLEL: return Option{Option::Parallel{parse_optional_on_off(p)}};
     case Keyword::PARQUET: return Option{Option::Parquet{}};
     case Keyword::PARTITION: return Option{TRY(parse_unload_partition_by(p))};
-    case Keyword::REGION: return Option{Option::Region{TRY(p.parse_literal_string())}};
+    case Keyword::REGION: return Option{Option::Region{TRY(parse_literal_string(p))}};
     case Keyword::REMOVEQUOTES: return Option{Option::RemoveQuotes{}};
     case Keyword::ROWGROUPSIZE: return Option{Option::RowGroupSize{TRY(parse_file_size(p))}};
     case Keyword::STATUPDATE: return Option{Option::StatUpdate{parse_optional_on_off(p)}};
@@ -173,7 +174,7 @@ Result<CopyLegacyOption> parse_copy_legacy_options(Parser& p) {
       return Option{Option::TimeFormat{TRY(parse_optional_quoted_text(p))}};
     case Keyword::TRUNCATECOLUMNS: return Option{Option::TruncateColumns{}};
     case Keyword::ZSTD: return Option{Option::Zstd{}};
-    case Keyword::CREDENTIALS: return Option{Option::Credentials{TRY(p.parse_literal_string())}};
+    case Keyword::CREDENTIALS: return Option{Option::Credentials{TRY(parse_literal_string(p))}};
     default: return p.expected("option", token);
   }
 }
@@ -212,7 +213,7 @@ Result<CopyLegacyCsvOption> parse_copy_legacy_csv_option(Parser& p) {
 
 Result<char32_t> parse_literal_char(Parser& p) {
   const Location start = p.peek_token_ref().span.start;
-  TRY_ASSIGN(std::string text, p.parse_literal_string());
+  TRY_ASSIGN(std::string text, parse_literal_string(p));
   if (text.size() == 1) return static_cast<char32_t>(static_cast<unsigned char>(text[0]));
   return ParserError::syntax(
       fmt::format("Expect a char, found {}{}", quoted_for_message(text), to_string(start)));
@@ -220,13 +221,13 @@ Result<char32_t> parse_literal_char(Parser& p) {
 
 Result<KeyraRoleKind> parse_keyra_role_kind(Parser& p) {
   if (p.parse_keyword(Keyword::DEFAULT)) return KeyraRoleKind{KeyraRoleKind::Default{}};
-  TRY_ASSIGN(std::string name, p.parse_literal_string());
+  TRY_ASSIGN(std::string name, parse_literal_string(p));
   return KeyraRoleKind{KeyraRoleKind::Pelk{std::move(name)}};
 }
 
 Result<FileSize> parse_file_size(Parser& p) {
   FileSize size;
-  size.size = TRY(p.parse_number_value());
+  size.size = TRY(parse_number_value(p));
   if (p.parse_keyword(Keyword::MB)) {
     size.unit = FileSizeUnit::MB;
   } else if (p.parse_keyword(Keyword::GB)) {

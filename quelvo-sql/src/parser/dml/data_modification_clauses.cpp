@@ -5,6 +5,7 @@
 #include "parser/common/keyword_phrases.h"
 #include "parser/dml/dml.h"
 #include "parser/parser.h"
+#include "parser/queries/queries.h"
 
 namespace qsql {
 
@@ -34,13 +35,13 @@ Result<std::optional<OutputClause>> parse_output_clause(Parser& p) {
 
 Result<OutputClause> parse_output(Parser& p, Keyword keyword, TokenWithSpan token) {
   TRY_ASSIGN(std::vector<SelectItem> items,
-             p.parse_projection(p.options().trailing_commas ||
+             parse_projection(p, p.options().trailing_commas ||
                               p.dialect().supports_projection_trailing_commas()));
   if (keyword == Keyword::RETURNING) {
     return OutputClause{OutputClause::Returning{std::move(token), std::move(items)}};
   }
   OutputClause::Output output{std::move(token), std::move(items), std::nullopt};
-  if (p.parse_keyword(Keyword::INTO)) output.into_table = TRY(p.parse_select_into());
+  if (p.parse_keyword(Keyword::INTO)) output.into_table = TRY(parse_select_into(p));
   return OutputClause{std::move(output)};
 }
 

@@ -5,10 +5,13 @@
 #include "ast/dml.h"
 #include "ast/statement.h"
 #include "ast/query_items.h"
+#include "parser/common/common.h"
 #include "parser/common/keyword_phrases.h"
 #include "parser/dml/dml.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
 #include "parser/parser_combinators.h"
+#include "parser/queries/queries.h"
 #include "parser/queries/query_clauses.h"
 
 namespace qsql {
@@ -25,11 +28,11 @@ Result<Statement> parse_insert_directory(Parser& p, bool overwrite, bool local) 
   Statement::Directory directory;
   directory.overwrite = overwrite;
   directory.local = local;
-  directory.path = TRY(p.parse_literal_string());
+  directory.path = TRY(parse_literal_string(p));
   if (p.parse_keywords({Keyword::STORED, Keyword::AS})) {
-    directory.file_format = TRY(p.parse_file_format());
+    directory.file_format = TRY(parse_file_format(p));
   }
-  directory.source = TRY(p.parse_query_with_stack_check());
+  directory.source = TRY(parse_query_with_stack_check(p));
   return Statement{Box<Statement::Directory>(std::move(directory))};
 }
 
@@ -40,8 +43,8 @@ Result<std::optional<TableAliasWithoutColumns>> parse_target_alias(Parser& p) {
   for (Keyword keyword : {Keyword::SELECT, Keyword::WITH, Keyword::DEFAULT, Keyword::VALUES}) {
     if (next.is_keyword(keyword)) return Alias();
   }
-  if (p.parse_keyword(Keyword::AS)) return Alias({true, TRY(p.parse_identifier())});
-  TRY_ASSIGN(std::optional<Ident> alias, p.maybe_parse(&Parser::parse_identifier));
+  if (p.parse_keyword(Keyword::AS)) return Alias({true, TRY(parse_identifier(p))});
+  TRY_ASSIGN(std::optional<Ident> alias, p.maybe_parse(parse_identifier));
   if (!alias) return Alias();
   return Alias({false, std::move(*alias)});
 }
@@ -54,10 +57,10 @@ Result<OnConflict> parse_on_conflict(Parser& p) {
   OnConflict on_conflict;
   if (p.parse_keywords({Keyword::ON, Keyword::CONSTRAINT})) {
     on_conflict.conflict_target =
-        ConflictTarget{ConflictTarget::OnConstraint{TRY(p.parse_object_name(false, false))}};
+        ConflictTarget{ConflictTarget::OnConstraint{TRY(parse_object_name(p, false, false))}};
   } else if (p.peek_token_ref().token.kind == TokenKind::LParen) {
     on_conflict.conflict_target =
-        ConflictTarget{ConflictTarget::Columns{TRY(p.parse_parenthesized_column_list(true, false))}};
+        ConflictTarget{ConflictTarget::Columns{TRY(parse_parenthesized_column_list(p, true, false))}};
   }
   TRY(p.expect_keyword_is(Keyword::DO));
   if (p.parse_keyword(Keyword::NOTHING)) {
@@ -68,7 +71,7 @@ Result<OnConflict> parse_on_conflict(Parser& p) {
   TRY(p.expect_keyword_is(Keyword::SET));
   DoUpdate update;
   update.assignments = TRY(parse_assignments(p));
-  if (p.parse_keyword(Keyword::WHERE)) update.selection = TRY(p.parse_expr());
+  if (p.parse_keyword(Keyword::WHERE)) update.selection = TRY(parse_expr(p));
   on_conflict.action = Box<OnConflictAction>(OnConflictAction{std::move(update)});
   return on_conflict;
 }
@@ -89,7 +92,7 @@ Result<std::optional<OnInsert>> parse_on_insert(Parser& p) {
 Result<void> parse_insert_rows(Parser& p, Insert& insert) {
   const std::array<const Token*, 2> next = p.peek_tokens();
   if (!(next[0]->kind == TokenKind::LParen && next[1]->is_keyword(Keyword::SELECT))) {
-    insert.columns = TRY(p.parse_parenthesized_qualified_column_list(
+    insert.columns = TRY(parse_parenthesized_qualified_column_list(p, 
         false, p.is_dialect(DialectTypeId::MySql)));
     insert.partitioned = TRY(parse_insert_partition(p));
   }
@@ -99,7 +102,7 @@ Result<void> parse_insert_rows(Parser& p, Insert& insert) {
   if (p.dialect().supports_insert_set() && p.parse_keyword(Keyword::SET)) {
     insert.assignments = TRY(parse_assignments(p));
   } else {
-    insert.source = TRY(p.parse_query_with_stack_check());
+    insert.source = TRY(parse_query_with_stack_check(p));
   }
   return {};
 }
@@ -108,26 +111,26 @@ Result<void> parse_insert_rows(Parser& p, Insert& insert) {
 
 Result<TableObject> parse_table_object(Parser& p) {
   if (p.dialect().supports_insert_table_function() && p.parse_keyword(Keyword::FUNCTION)) {
-    TRY_ASSIGN(ObjectName name, p.parse_object_name(false, false));
-    return TableObject{TableObject::TableFunction{Box<Function>(TRY(p.parse_function_call(std::move(name))))}};
+    TRY_ASSIGN(ObjectName name, parse_object_name(p, false, false));
+    return TableObject{TableObject::TableFunction{Box<Function>(TRY(parse_function_call(p, std::move(name))))}};
   }
   const std::array<const Token*, 2> next = p.peek_tokens();
   if (p.dialect().supports_insert_target_query() && next[0]->kind == TokenKind::LParen &&
       (next[1]->is_keyword(Keyword::WITH) || next[1]->is_keyword(Keyword::SELECT))) {
     TRY(p.expect_token(TokenKind::LParen));
-    TRY_ASSIGN(Box<Query> query, p.parse_query_with_stack_check());
+    TRY_ASSIGN(Box<Query> query, parse_query_with_stack_check(p));
     TRY(p.expect_token(TokenKind::RParen));
     return TableObject{TableObject::TableQuery{std::move(query)}};
   }
-  return TableObject{TableObject::TableName{TRY(p.parse_object_name(false, false))}};
+  return TableObject{TableObject::TableName{TRY(parse_object_name(p, false, false))}};
 }
 
 // Values that do not read as expressions are left to the rest of the
 // statement.
 Result<InputFormatClause> parse_input_format_clause(Parser& p) {
-  TRY_ASSIGN(Ident ident, p.parse_identifier());
+  TRY_ASSIGN(Ident ident, parse_identifier(p));
   TRY_ASSIGN(std::optional<std::vector<Expr>> values, p.maybe_parse([](Parser& p) {
-               return p.parse_comma_separated([](Parser& q) { return q.parse_expr(); },
+               return p.parse_comma_separated([](Parser& q) { return parse_expr(q); },
                                               p.options().trailing_commas);
              }));
   return InputFormatClause{std::move(ident), values ? std::move(*values) : std::vector<Expr>{}};
@@ -136,7 +139,7 @@ Result<InputFormatClause> parse_input_format_clause(Parser& p) {
 Result<Statement> parse_insert(Parser& p, TokenWithSpan insert_token) {
   Insert insert;
   insert.insert_token = std::move(insert_token);
-  insert.optimizer_hints = p.parse_optimizer_hints();
+  insert.optimizer_hints = parse_optimizer_hints(p);
   insert.or_ = parse_conflict_resolution(p);
   if (p.is_dialect(DialectTypeId::MySql)) {
     insert.priority = parse_keyword_phrase(p, kInsertPriorities);
@@ -165,13 +168,13 @@ Result<Statement> parse_insert(Parser& p, TokenWithSpan insert_token) {
   }
   if (p.is_dialect(DialectTypeId::MySql) && p.parse_keyword(Keyword::AS)) {
     InsertAliases aliases;
-    aliases.row_alias = TRY(p.parse_object_name(false, false));
-    aliases.col_aliases = TRY(p.parse_parenthesized_column_list(false, false));
+    aliases.row_alias = TRY(parse_object_name(p, false, false));
+    aliases.col_aliases = TRY(parse_parenthesized_column_list(p, false, false));
     insert.insert_alias = std::move(aliases);
   }
   insert.on = TRY(parse_on_insert(p));
   if (p.parse_keyword(Keyword::RETURNING)) {
-    insert.returning = TRY(p.parse_projection(p.options().trailing_commas));
+    insert.returning = TRY(parse_projection(p, p.options().trailing_commas));
   }
   return Statement{Box<Insert>(std::move(insert))};
 }

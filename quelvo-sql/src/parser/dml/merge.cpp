@@ -4,8 +4,11 @@
 #include <fmt/core.h>
 
 #include "ast/dml.h"
+#include "parser/common/common.h"
 #include "parser/dml/dml.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
+#include "parser/queries/queries.h"
 
 namespace qsql {
 
@@ -37,10 +40,10 @@ Result<MergeAction> parse_merge_insert(Parser& p, TokenWithSpan insert_token) {
     return MergeAction{std::move(insert)};
   }
   const bool mysql = p.is_dialect(DialectTypeId::MySql);
-  insert.columns = TRY(p.parse_parenthesized_qualified_column_list(false, mysql));
+  insert.columns = TRY(parse_parenthesized_qualified_column_list(p, false, mysql));
   insert.kind_token = TRY(p.expect_keyword(Keyword::VALUES)).get();
-  insert.kind = MergeInsertKind{TRY(p.parse_values(mysql))};
-  if (p.parse_keyword(Keyword::WHERE)) insert.insert_predicate = TRY(p.parse_expr());
+  insert.kind = MergeInsertKind{TRY(parse_values(p, mysql))};
+  if (p.parse_keyword(Keyword::WHERE)) insert.insert_predicate = TRY(parse_expr(p));
   return MergeAction{std::move(insert)};
 }
 
@@ -54,10 +57,10 @@ Result<MergeAction> parse_merge_update(Parser& p, TokenWithSpan update_token) {
     update.kind = MergeUpdateKind{MergeUpdateKind::Set{TRY(p.parse_comma_separated(
         parse_assignment, p.options().trailing_commas))}};
   }
-  if (p.parse_keyword(Keyword::WHERE)) update.update_predicate = TRY(p.parse_expr());
+  if (p.parse_keyword(Keyword::WHERE)) update.update_predicate = TRY(parse_expr(p));
   if (p.parse_keyword(Keyword::DELETE)) {
     TRY(p.expect_keyword_is(Keyword::WHERE));
-    update.delete_predicate = TRY(p.parse_expr());
+    update.delete_predicate = TRY(parse_expr(p));
   }
   return MergeAction{std::move(update)};
 }
@@ -91,7 +94,7 @@ Result<std::vector<MergeClause>> parse_merge_clauses(Parser& p) {
     MergeClause clause;
     clause.when_token = p.next_token();
     clause.clause_kind = TRY(parse_merge_clause_kind(p));
-    if (p.parse_keyword(Keyword::AND)) clause.predicate = TRY(p.parse_expr());
+    if (p.parse_keyword(Keyword::AND)) clause.predicate = TRY(parse_expr(p));
     TRY(p.expect_keyword_is(Keyword::THEN));
     clause.action = TRY(parse_merge_action(p, clause.clause_kind));
     clauses.push_back(std::move(clause));
@@ -102,13 +105,13 @@ Result<std::vector<MergeClause>> parse_merge_clauses(Parser& p) {
 Result<Merge> parse_merge(Parser& p, TokenWithSpan merge_token) {
   Merge merge;
   merge.merge_token = std::move(merge_token);
-  merge.optimizer_hints = p.parse_optimizer_hints();
+  merge.optimizer_hints = parse_optimizer_hints(p);
   merge.into = p.parse_keyword(Keyword::INTO);
-  merge.table = TRY(p.parse_table_factor());
+  merge.table = TRY(parse_table_factor(p));
   TRY(p.expect_keyword_is(Keyword::USING));
-  merge.source = TRY(p.parse_table_factor());
+  merge.source = TRY(parse_table_factor(p));
   TRY(p.expect_keyword_is(Keyword::ON));
-  merge.on = Box<Expr>(TRY(p.parse_expr()));
+  merge.on = Box<Expr>(TRY(parse_expr(p)));
   merge.clauses = TRY(parse_merge_clauses(p));
   const TokenWithSpan& next = p.peek_token_ref();
   const bool output = next.token.is_keyword(Keyword::OUTPUT);

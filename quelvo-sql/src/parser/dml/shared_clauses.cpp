@@ -2,9 +2,12 @@
 // operand, PARTITION lists, the subquery probe and MySQL index hints.
 
 #include "ast/statement.h"
+#include "parser/common/common.h"
 #include "parser/common/keyword_phrases.h"
 #include "parser/dml/dml.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
+#include "parser/queries/queries.h"
 
 namespace qsql {
 
@@ -33,7 +36,7 @@ Result<TableIndexHints> parse_index_hint(Parser& p, TableIndexHintType hint_type
   }
   TRY(p.expect_token(TokenKind::LParen));
   if (p.peek_token_ref().token.kind != TokenKind::RParen) {
-    hint.index_names = TRY(p.parse_comma_separated(&Parser::parse_identifier, false));
+    hint.index_names = TRY(p.parse_comma_separated(parse_identifier, false));
   }
   TRY(p.expect_token(TokenKind::RParen));
   return hint;
@@ -45,17 +48,17 @@ Result<Assignment> parse_assignment(Parser& p) {
   Assignment assignment;
   assignment.target = TRY(parse_assignment_target(p));
   TRY(p.expect_token(TokenKind::Eq));
-  assignment.value = TRY(p.parse_expr());
+  assignment.value = TRY(parse_expr(p));
   return assignment;
 }
 
 Result<AssignmentTarget> parse_assignment_target(Parser& p) {
   if (!p.consume_token(TokenKind::LParen)) {
-    return AssignmentTarget{AssignmentTarget::ColumnName{TRY(p.parse_object_name(false, false))}};
+    return AssignmentTarget{AssignmentTarget::ColumnName{TRY(parse_object_name(p, false, false))}};
   }
   AssignmentTarget::Tuple tuple;
   do {
-    tuple.names.push_back(TRY(p.parse_object_name(false, false)));
+    tuple.names.push_back(TRY(parse_object_name(p, false, false)));
   } while (!p.is_comma_separated_end(p.options().trailing_commas));
   TRY(p.expect_token(TokenKind::RParen));
   return AssignmentTarget{std::move(tuple)};
@@ -63,7 +66,7 @@ Result<AssignmentTarget> parse_assignment_target(Parser& p) {
 
 Result<std::optional<Expr>> parse_limit(Parser& p) {
   if (p.parse_keyword(Keyword::ALL)) return std::optional<Expr>();
-  TRY_ASSIGN(Expr limit, p.parse_expr());
+  TRY_ASSIGN(Expr limit, parse_expr(p));
   return std::optional<Expr>(std::move(limit));
 }
 
@@ -71,7 +74,7 @@ Result<std::optional<std::vector<Expr>>> parse_insert_partition(Parser& p) {
   if (!p.parse_keyword(Keyword::PARTITION)) return std::optional<std::vector<Expr>>();
   TRY(p.expect_token(TokenKind::LParen));
   TRY_ASSIGN(std::vector<Expr> partitions,
-             p.parse_comma_separated(&Parser::parse_expr, p.options().trailing_commas));
+             p.parse_comma_separated(parse_expr, p.options().trailing_commas));
   TRY(p.expect_token(TokenKind::RParen));
   return std::optional<std::vector<Expr>>(std::move(partitions));
 }
@@ -82,7 +85,7 @@ Result<std::optional<Expr>> try_parse_subquery_expr(Parser& p) {
       (word->keyword != Keyword::SELECT && word->keyword != Keyword::WITH)) {
     return std::optional<Expr>();
   }
-  TRY_ASSIGN(Box<Query> query, p.parse_query_with_stack_check());
+  TRY_ASSIGN(Box<Query> query, parse_query_with_stack_check(p));
   return std::optional<Expr>(Expr{std::move(query)});
 }
 

@@ -2,8 +2,10 @@
 // [WITH (name = value, ...)] [legacy option ...].
 
 #include "ast/statement.h"
+#include "parser/common/common.h"
 #include "parser/dml/dml.h"
 #include "parser/parser.h"
+#include "parser/queries/queries.h"
 
 namespace qsql {
 
@@ -12,15 +14,15 @@ Result<Statement> parse_unload(Parser& p) {
   TRY(p.expect_token(TokenKind::LParen));
   Statement::Unload unload;
   if (p.peek_token_ref().token.kind == TokenKind::SingleQuotedString) {
-    unload.query_text = TRY(p.parse_literal_string());
+    unload.query_text = TRY(parse_literal_string(p));
   } else {
-    unload.query = TRY(p.parse_query_with_stack_check());
+    unload.query = TRY(parse_query_with_stack_check(p));
   }
   TRY(p.expect_token(TokenKind::RParen));
   TRY(p.expect_keyword(Keyword::TO));
-  unload.to = TRY(p.parse_identifier());
+  unload.to = TRY(parse_identifier(p));
   if (p.parse_keyword(Keyword::KEYRA_ROLE)) unload.auth = TRY(parse_keyra_role_kind(p));
-  unload.with = TRY(p.parse_options(Keyword::WITH));
+  unload.with = TRY(parse_options(p, Keyword::WITH));
   unload.options = TRY(parse_copy_legacy_option_list(p));
   return Statement{Box<Statement::Unload>(std::move(unload))};
 }

@@ -3,26 +3,29 @@
 
 #include "ast/dml.h"
 #include "ast/statement.h"
+#include "parser/common/common.h"
 #include "parser/dml/dml.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
+#include "parser/queries/queries.h"
 
 namespace qsql {
 
 namespace {
 
 Result<std::vector<TableWithJoins>> parse_table_list(Parser& p) {
-  return p.parse_comma_separated(&Parser::parse_table_and_joins, p.options().trailing_commas);
+  return p.parse_comma_separated(parse_table_and_joins, p.options().trailing_commas);
 }
 
 // The tail both statements share: WHERE, RETURNING and, where allowed, ORDER BY.
 template <class Statement>
 Result<void> parse_where_returning_order_by(Parser& p, Statement& statement, bool order_by) {
-  if (p.parse_keyword(Keyword::WHERE)) statement.selection = TRY(p.parse_expr());
+  if (p.parse_keyword(Keyword::WHERE)) statement.selection = TRY(parse_expr(p));
   if (p.parse_keyword(Keyword::RETURNING)) {
-    statement.returning = TRY(p.parse_projection(p.options().trailing_commas));
+    statement.returning = TRY(parse_projection(p, p.options().trailing_commas));
   }
   if (order_by && p.parse_keywords({Keyword::ORDER, Keyword::BY})) {
-    statement.order_by = TRY(p.parse_order_by_items());
+    statement.order_by = TRY(parse_order_by_items(p));
   }
   return {};
 }
@@ -32,12 +35,12 @@ Result<void> parse_where_returning_order_by(Parser& p, Statement& statement, boo
 Result<Statement> parse_update(Parser& p, TokenWithSpan update_token) {
   Update update;
   update.update_token = std::move(update_token);
-  update.optimizer_hints = p.parse_optimizer_hints();
+  update.optimizer_hints = parse_optimizer_hints(p);
   update.or_ = parse_conflict_resolution(p);
-  update.table = TRY(p.parse_table_and_joins());
+  update.table = TRY(parse_table_and_joins(p));
   if (p.parse_keyword(Keyword::FROM)) {
     update.from = UpdateTableFromKind{UpdateTableFromKind::BeforeSet{
-        TRY(p.parse_comma_separated_with_trailing_commas(p.dialect().supports_from_trailing_commas()))}};
+        TRY(parse_comma_separated_with_trailing_commas(p, p.dialect().supports_from_trailing_commas()))}};
   }
   TRY(p.expect_keyword_is(Keyword::SET));
   update.assignments =
@@ -45,20 +48,20 @@ Result<Statement> parse_update(Parser& p, TokenWithSpan update_token) {
   update.output = TRY(parse_output_clause(p));
   if (!update.from && p.parse_keyword(Keyword::FROM)) {
     update.from = UpdateTableFromKind{UpdateTableFromKind::AfterSet{
-        TRY(p.parse_comma_separated_with_trailing_commas(p.dialect().supports_from_trailing_commas()))}};
+        TRY(parse_comma_separated_with_trailing_commas(p, p.dialect().supports_from_trailing_commas()))}};
   }
   TRY(parse_where_returning_order_by(p, update, p.dialect().supports_order_by_in_update()));
-  if (p.parse_keyword(Keyword::LIMIT)) update.limit = TRY(p.parse_expr());
+  if (p.parse_keyword(Keyword::LIMIT)) update.limit = TRY(parse_expr(p));
   return Statement{Box<Update>(std::move(update))};
 }
 
 Result<Statement> parse_delete(Parser& p, TokenWithSpan delete_token) {
   Delete del;
   del.delete_token = std::move(delete_token);
-  del.optimizer_hints = p.parse_optimizer_hints();
+  del.optimizer_hints = parse_optimizer_hints(p);
   if (!p.parse_keyword(Keyword::FROM)) {
     del.tables = TRY(p.parse_comma_separated(
-        [](Parser& p) { return p.parse_object_name(false, false); }, p.options().trailing_commas));
+        [](Parser& p) { return parse_object_name(p, false, false); }, p.options().trailing_commas));
     TRY(p.expect_keyword_is(Keyword::FROM));
   }
   del.from = FromTable{FromTable::WithFromKeyword{TRY(parse_table_list(p))}};

@@ -6,10 +6,12 @@
 #include <fmt/core.h>
 
 #include "dialect/string_backslashes.h"
+#include "parser/common/common.h"
 #include "parser/ddl/ddl.h"
 #include "parser/expressions/data_type_keywords.h"
 #include "parser/common/name_building.h"
 #include "ast/ast.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
 #include "util/quote_escape.h"
 
@@ -135,103 +137,103 @@ bool is_data_type_keyword(Keyword keyword) {
   return plain_data_type(keyword).has_value() || is_parameterized_type_keyword(keyword);
 }
 
-Result<DataType> Parser::parse_data_type() {
-  TRY_ASSIGN(auto body, parse_data_type_body());
+Result<DataType> parse_data_type(Parser& p) {
+  TRY_ASSIGN(auto body, parse_data_type_body(p));
   if (!body.second) return std::move(body.first);
   return ParserError::syntax(fmt::format("unmatched > after parsing data type {}{}",
-                                         to_string(body.first), to_string(peek_token_ref())));
+                                         to_string(body.first), to_string(p.peek_token_ref())));
 }
 
-Result<std::pair<DataType, bool>> Parser::parse_data_type_body() {
-  const TokenWithSpan& token = next_token();
+Result<std::pair<DataType, bool>> parse_data_type_body(Parser& p) {
+  const TokenWithSpan& token = p.next_token();
   const std::optional<Word> word = token.token.word();
-  if (!word) return expected("a data type name", token);
+  if (!word) return p.expected("a data type name", token);
   bool trailing_angle = false;
   DataType type;
   if (word->keyword == Keyword::ARRAY) {
-    type = TRY(parse_array_data_type(trailing_angle));
-  } else if (word->keyword == Keyword::MAP && dialect_.supports_map_type()) {
-    type = TRY(parse_map_data_type(trailing_angle));
+    type = TRY(parse_array_data_type(p, trailing_angle));
+  } else if (word->keyword == Keyword::MAP && p.dialect().supports_map_type()) {
+    type = TRY(parse_map_data_type(p, trailing_angle));
   } else if (std::optional<DataType> plain = plain_data_type(word->keyword)) {
     type = std::move(*plain);
   } else {
     bool custom = false;
-    type = TRY(parse_keyword_data_type(*word, custom));
+    type = TRY(parse_keyword_data_type(p, *word, custom));
     if (custom) {
-      prev_token();
-      type = TRY(parse_custom_data_type());
+      p.prev_token();
+      type = TRY(parse_custom_data_type(p));
     }
   }
-  type = TRY(parse_array_suffixes(std::move(type)));
+  type = TRY(parse_array_suffixes(p, std::move(type)));
   return std::pair(std::move(type), trailing_angle);
 }
 
 // The parameterized rows. `custom` is set when the word names a custom type
 // after all; nothing is consumed then.
-Result<DataType> Parser::parse_keyword_data_type(const Word& word, bool& custom) {
-  const bool postgres = is_dialect(DialectTypeId::PostgreSql);
+Result<DataType> parse_keyword_data_type(Parser& p, const Word& word, bool& custom) {
+  const bool postgres = p.is_dialect(DialectTypeId::PostgreSql);
   switch (word.keyword) {
     case Keyword::ANY:
-      if (parse_keyword(Keyword::TYPE)) return DT{DT::AnyType{}};
+      if (p.parse_keyword(Keyword::TYPE)) return DT{DT::AnyType{}};
       break;
-    case Keyword::BIGDECIMAL: return DT{DT::BigDecimal{TRY(parse_optional_numeric_size())}};
-    case Keyword::BIGNUMERIC: return DT{DT::BigNumeric{TRY(parse_optional_numeric_size())}};
-    case Keyword::BINARY: return DT{DT::Binary{TRY(parse_optional_type_size())}};
+    case Keyword::BIGDECIMAL: return DT{DT::BigDecimal{TRY(parse_optional_numeric_size(p))}};
+    case Keyword::BIGNUMERIC: return DT{DT::BigNumeric{TRY(parse_optional_numeric_size(p))}};
+    case Keyword::BINARY: return DT{DT::Binary{TRY(parse_optional_type_size(p))}};
     case Keyword::BIT:
-      if (parse_keyword(Keyword::VARYING)) return DT{DT::BitVarying{TRY(parse_optional_type_size())}};
-      return DT{DT::Bit{TRY(parse_optional_type_size())}};
-    case Keyword::BLOB: return DT{DT::Blob{TRY(parse_optional_type_size())}};
-    case Keyword::BYTES: return DT{DT::Bytes{TRY(parse_optional_type_size())}};
+      if (p.parse_keyword(Keyword::VARYING)) return DT{DT::BitVarying{TRY(parse_optional_type_size(p))}};
+      return DT{DT::Bit{TRY(parse_optional_type_size(p))}};
+    case Keyword::BLOB: return DT{DT::Blob{TRY(parse_optional_type_size(p))}};
+    case Keyword::BYTES: return DT{DT::Bytes{TRY(parse_optional_type_size(p))}};
     case Keyword::CHAR:
-      if (parse_keyword(Keyword::VARYING)) return DT{DT::CharVarying{TRY(parse_optional_char_size())}};
-      if (parse_keywords({Keyword::LARGE, Keyword::OBJECT})) {
-        return DT{DT::CharLargeObject{TRY(parse_optional_type_size())}};
+      if (p.parse_keyword(Keyword::VARYING)) return DT{DT::CharVarying{TRY(parse_optional_char_size(p))}};
+      if (p.parse_keywords({Keyword::LARGE, Keyword::OBJECT})) {
+        return DT{DT::CharLargeObject{TRY(parse_optional_type_size(p))}};
       }
-      return DT{DT::Char{TRY(parse_optional_char_size())}};
+      return DT{DT::Char{TRY(parse_optional_char_size(p))}};
     case Keyword::CHARACTER:
-      if (parse_keyword(Keyword::VARYING)) {
-        return DT{DT::CharacterVarying{TRY(parse_optional_char_size())}};
+      if (p.parse_keyword(Keyword::VARYING)) {
+        return DT{DT::CharacterVarying{TRY(parse_optional_char_size(p))}};
       }
-      if (parse_keywords({Keyword::LARGE, Keyword::OBJECT})) {
-        return DT{DT::CharacterLargeObject{TRY(parse_optional_type_size())}};
+      if (p.parse_keywords({Keyword::LARGE, Keyword::OBJECT})) {
+        return DT{DT::CharacterLargeObject{TRY(parse_optional_type_size(p))}};
       }
-      return DT{DT::Character{TRY(parse_optional_char_size())}};
-    case Keyword::CLOB: return DT{DT::Clob{TRY(parse_optional_type_size())}};
-    case Keyword::DATETIME: return DT{DT::Datetime{TRY(parse_optional_type_size())}};
+      return DT{DT::Character{TRY(parse_optional_char_size(p))}};
+    case Keyword::CLOB: return DT{DT::Clob{TRY(parse_optional_type_size(p))}};
+    case Keyword::DATETIME: return DT{DT::Datetime{TRY(parse_optional_type_size(p))}};
     case Keyword::DATETIME64:
-      prev_token();
-      return parse_datetime64_arguments();
+      p.prev_token();
+      return parse_datetime64_arguments(p);
     case Keyword::DEC: {
-      TRY_ASSIGN(NumericPrecision precision, parse_optional_numeric_size());
-      if (parse_keyword(Keyword::UNSIGNED)) return DT{DT::DecUnsigned{std::move(precision)}};
+      TRY_ASSIGN(NumericPrecision precision, parse_optional_numeric_size(p));
+      if (p.parse_keyword(Keyword::UNSIGNED)) return DT{DT::DecUnsigned{std::move(precision)}};
       return DT{DT::Dec{std::move(precision)}};
     }
     case Keyword::DECIMAL: {
-      TRY_ASSIGN(NumericPrecision precision, parse_optional_numeric_size());
-      if (parse_keyword(Keyword::UNSIGNED)) return DT{DT::DecimalUnsigned{std::move(precision)}};
+      TRY_ASSIGN(NumericPrecision precision, parse_optional_numeric_size(p));
+      if (p.parse_keyword(Keyword::UNSIGNED)) return DT{DT::DecimalUnsigned{std::move(precision)}};
       return DT{DT::Decimal{std::move(precision)}};
     }
     case Keyword::DOUBLE: {
-      if (parse_keyword(Keyword::PRECISION)) {
-        if (parse_keyword(Keyword::UNSIGNED)) return DT{DT::DoublePrecisionUnsigned{}};
+      if (p.parse_keyword(Keyword::PRECISION)) {
+        if (p.parse_keyword(Keyword::UNSIGNED)) return DT{DT::DoublePrecisionUnsigned{}};
         return DT{DT::DoublePrecision{}};
       }
-      TRY_ASSIGN(NumericPrecision precision, parse_optional_numeric_size());
-      if (parse_keyword(Keyword::UNSIGNED)) return DT{DT::DoubleUnsigned{std::move(precision)}};
+      TRY_ASSIGN(NumericPrecision precision, parse_optional_numeric_size(p));
+      if (p.parse_keyword(Keyword::UNSIGNED)) return DT{DT::DoubleUnsigned{std::move(precision)}};
       return DT{DT::Double{std::move(precision)}};
     }
-    case Keyword::ENUM: return DT{DT::Enum{TRY(parse_enum_members()), std::nullopt}};
-    case Keyword::ENUM8: return DT{DT::Enum{TRY(parse_enum_members()), std::uint8_t{8}}};
-    case Keyword::ENUM16: return DT{DT::Enum{TRY(parse_enum_members()), std::uint8_t{16}}};
+    case Keyword::ENUM: return DT{DT::Enum{TRY(parse_enum_members(p)), std::nullopt}};
+    case Keyword::ENUM8: return DT{DT::Enum{TRY(parse_enum_members(p)), std::uint8_t{8}}};
+    case Keyword::ENUM16: return DT{DT::Enum{TRY(parse_enum_members(p)), std::uint8_t{16}}};
     case Keyword::FIXEDSTRING: {
-      TRY(expect_token(TokenKind::LParen));
-      TRY_ASSIGN(std::uint64_t length, parse_literal_uint());
-      TRY(expect_token(TokenKind::RParen));
+      TRY(p.expect_token(TokenKind::LParen));
+      TRY_ASSIGN(std::uint64_t length, parse_literal_uint(p));
+      TRY(p.expect_token(TokenKind::RParen));
       return DT{DT::FixedString{length}};
     }
     case Keyword::FLOAT: {
-      TRY_ASSIGN(NumericPrecision precision, parse_optional_numeric_size());
-      if (parse_keyword(Keyword::UNSIGNED)) return DT{DT::FloatUnsigned{std::move(precision)}};
+      TRY_ASSIGN(NumericPrecision precision, parse_optional_numeric_size(p));
+      if (p.parse_keyword(Keyword::UNSIGNED)) return DT{DT::FloatUnsigned{std::move(precision)}};
       return DT{DT::Float{std::move(precision)}};
     }
     case Keyword::TINYINT:
@@ -240,9 +242,9 @@ Result<DataType> Parser::parse_keyword_data_type(const Word& word, bool& custom)
     case Keyword::INT:
     case Keyword::INTEGER:
     case Keyword::BIGINT: {
-      TRY_ASSIGN(std::optional<std::uint64_t> width, parse_optional_type_size());
-      const bool is_unsigned = parse_keyword(Keyword::UNSIGNED);
-      if (!is_unsigned && dialect_.supports_data_type_signed_suffix()) parse_keyword(Keyword::SIGNED);
+      TRY_ASSIGN(std::optional<std::uint64_t> width, parse_optional_type_size(p));
+      const bool is_unsigned = p.parse_keyword(Keyword::UNSIGNED);
+      if (!is_unsigned && p.dialect().supports_data_type_signed_suffix()) p.parse_keyword(Keyword::SIGNED);
       switch (word.keyword) {
         case Keyword::TINYINT: return integer_type<DT::TinyInt, DT::TinyIntUnsigned>(width, is_unsigned);
         case Keyword::SMALLINT:
@@ -258,8 +260,8 @@ Result<DataType> Parser::parse_keyword_data_type(const Word& word, bool& custom)
     case Keyword::INT2:
     case Keyword::INT4:
     case Keyword::INT8: {
-      TRY_ASSIGN(std::optional<std::uint64_t> width, parse_optional_type_size());
-      const bool is_unsigned = parse_keyword(Keyword::UNSIGNED);
+      TRY_ASSIGN(std::optional<std::uint64_t> width, parse_optional_type_size(p));
+      const bool is_unsigned = p.parse_keyword(Keyword::UNSIGNED);
       if (word.keyword == Keyword::INT2) {
         return integer_type<DT::Int2, DT::Int2Unsigned>(width, is_unsigned);
       }
@@ -269,46 +271,46 @@ Result<DataType> Parser::parse_keyword_data_type(const Word& word, bool& custom)
       return integer_type<DT::Int8, DT::Int8Unsigned>(width, is_unsigned);
     }
     case Keyword::LONG:
-      if (dialect_.supports_long_as_bigint()) return DT{DT::BigInt{}};
+      if (p.dialect().supports_long_as_bigint()) return DT{DT::BigInt{}};
       break;
     case Keyword::INTERVAL: {
       DT::Interval interval;
-      if (dialect_.supports_interval_options()) {
-        interval.fields = TRY(parse_interval_fields());
-        interval.precision = TRY(parse_optional_type_size());
+      if (p.dialect().supports_interval_options()) {
+        interval.fields = TRY(parse_interval_fields(p));
+        interval.precision = TRY(parse_optional_type_size(p));
       }
       return DT{interval};
     }
-    case Keyword::NUMERIC: return DT{DT::Numeric{TRY(parse_optional_numeric_size())}};
-    case Keyword::NVARCHAR: return DT{DT::Nvarchar{TRY(parse_optional_char_size())}};
+    case Keyword::NUMERIC: return DT{DT::Numeric{TRY(parse_optional_numeric_size(p))}};
+    case Keyword::NVARCHAR: return DT{DT::Nvarchar{TRY(parse_optional_char_size(p))}};
     case Keyword::REAL:
-      if (parse_keyword(Keyword::UNSIGNED)) return DT{DT::RealUnsigned{}};
+      if (p.parse_keyword(Keyword::UNSIGNED)) return DT{DT::RealUnsigned{}};
       return DT{DT::Real{}};
-    case Keyword::SET: return DT{DT::Set{TRY(parse_set_members())}};
+    case Keyword::SET: return DT{DT::Set{TRY(parse_set_members(p))}};
     case Keyword::SIGNED:
-      if (parse_keyword(Keyword::INTEGER)) return DT{DT::SignedInteger{}};
+      if (p.parse_keyword(Keyword::INTEGER)) return DT{DT::SignedInteger{}};
       return DT{DT::Signed{}};
-    case Keyword::STRING: return DT{DT::String{TRY(parse_optional_type_size())}};
+    case Keyword::STRING: return DT{DT::String{TRY(parse_optional_type_size(p))}};
     case Keyword::TABLE:
-      if (peek_token_ref().token.kind != TokenKind::LParen) return DT{DT::Table{}};
-      return DT{DT::Table{TRY(parse_table_type_columns())}};
+      if (p.peek_token_ref().token.kind != TokenKind::LParen) return DT{DT::Table{}};
+      return DT{DT::Table{TRY(parse_table_type_columns(p))}};
     case Keyword::TEXT: {
-      TRY_ASSIGN(std::optional<std::vector<std::string>> modifiers, parse_type_modifier_list());
+      TRY_ASSIGN(std::optional<std::vector<std::string>> modifiers, parse_type_modifier_list(p));
       // TEXT() holds no modifier: it is TEXT, as its rendering reads back.
       if (!modifiers || modifiers->empty()) return DT{DT::Text{}};
       return DT{DT::Custom{object_name_from_idents({new_ident("TEXT")}), std::move(*modifiers)}};
     }
     case Keyword::TIME:
     case Keyword::TIMESTAMP: {
-      TRY_ASSIGN(std::optional<std::uint64_t> precision, parse_optional_type_size());
-      TRY_ASSIGN(TimezoneSpec zone, parse_timezone_suffix());
+      TRY_ASSIGN(std::optional<std::uint64_t> precision, parse_optional_type_size(p));
+      TRY_ASSIGN(TimezoneSpec zone, parse_timezone_suffix(p));
       if (word.keyword == Keyword::TIME) return DT{DT::Time{precision, zone}};
       return DT{DT::Timestamp{precision, zone}};
     }
     case Keyword::TIMESTAMPTZ:
-      return DT{DT::Timestamp{TRY(parse_optional_type_size()), TimezoneSpec::Tz}};
-    case Keyword::TIMESTAMP_NTZ: return DT{DT::TimestampNtz{TRY(parse_optional_type_size())}};
-    case Keyword::TIMETZ: return DT{DT::Time{TRY(parse_optional_type_size()), TimezoneSpec::Tz}};
+      return DT{DT::Timestamp{TRY(parse_optional_type_size(p)), TimezoneSpec::Tz}};
+    case Keyword::TIMESTAMP_NTZ: return DT{DT::TimestampNtz{TRY(parse_optional_type_size(p))}};
+    case Keyword::TIMETZ: return DT{DT::Time{TRY(parse_optional_type_size(p)), TimezoneSpec::Tz}};
     case Keyword::TSQUERY:
       if (postgres) return DT{DT::TsQuery{}};
       break;
@@ -316,88 +318,88 @@ Result<DataType> Parser::parse_keyword_data_type(const Word& word, bool& custom)
       if (postgres) return DT{DT::TsVector{}};
       break;
     case Keyword::UNSIGNED:
-      if (parse_keyword(Keyword::INTEGER)) return DT{DT::UnsignedInteger{}};
+      if (p.parse_keyword(Keyword::INTEGER)) return DT{DT::UnsignedInteger{}};
       return DT{DT::Unsigned{}};
-    case Keyword::VARBINARY: return DT{DT::Varbinary{TRY(parse_optional_binary_size())}};
-    case Keyword::VARBIT: return DT{DT::VarBit{TRY(parse_optional_type_size())}};
-    case Keyword::VARCHAR: return DT{DT::Varchar{TRY(parse_optional_char_size())}};
+    case Keyword::VARBINARY: return DT{DT::Varbinary{TRY(parse_optional_binary_size(p))}};
+    case Keyword::VARBIT: return DT{DT::VarBit{TRY(parse_optional_type_size(p))}};
+    case Keyword::VARCHAR: return DT{DT::Varchar{TRY(parse_optional_char_size(p))}};
     default: break;
   }
   custom = true;
   return DT{DT::Unspecified{}};
 }
 
-Result<DataType> Parser::parse_custom_data_type() {
-  TRY_ASSIGN(ObjectName name, parse_object_name(false, false));
-  TRY_ASSIGN(std::optional<std::vector<std::string>> modifiers, parse_type_modifier_list());
+Result<DataType> parse_custom_data_type(Parser& p) {
+  TRY_ASSIGN(ObjectName name, parse_object_name(p, false, false));
+  TRY_ASSIGN(std::optional<std::vector<std::string>> modifiers, parse_type_modifier_list(p));
   return DT{DT::Custom{std::move(name), modifiers ? std::move(*modifiers) : std::vector<std::string>{}}};
 }
 
-Result<TimezoneSpec> Parser::parse_timezone_suffix() {
+Result<TimezoneSpec> parse_timezone_suffix(Parser& p) {
   TimezoneSpec spec = TimezoneSpec::None;
-  if (parse_keyword(Keyword::WITH)) {
+  if (p.parse_keyword(Keyword::WITH)) {
     spec = TimezoneSpec::WithTimeZone;
-  } else if (parse_keyword(Keyword::WITHOUT)) {
+  } else if (p.parse_keyword(Keyword::WITHOUT)) {
     spec = TimezoneSpec::WithoutTimeZone;
   } else {
     return spec;
   }
-  TRY(expect_keyword_is(Keyword::TIME));
-  TRY(expect_keyword_is(Keyword::ZONE));
+  TRY(p.expect_keyword_is(Keyword::TIME));
+  TRY(p.expect_keyword_is(Keyword::ZONE));
   return spec;
 }
 
-Result<std::optional<IntervalFields>> Parser::parse_interval_fields() {
+Result<std::optional<IntervalFields>> parse_interval_fields(Parser& p) {
   using F = IntervalFields;
-  const std::optional<Keyword> first = parse_one_of_keywords(
+  const std::optional<Keyword> first = p.parse_one_of_keywords(
       {Keyword::YEAR, Keyword::MONTH, Keyword::DAY, Keyword::HOUR, Keyword::MINUTE, Keyword::SECOND});
   if (!first) return std::optional<IntervalFields>();
   switch (*first) {
     case Keyword::YEAR:
-      if (!parse_keyword(Keyword::TO)) return std::optional(F::Year);
-      TRY(expect_keyword(Keyword::MONTH));
+      if (!p.parse_keyword(Keyword::TO)) return std::optional(F::Year);
+      TRY(p.expect_keyword(Keyword::MONTH));
       return std::optional(F::YearToMonth);
     case Keyword::MONTH: return std::optional(F::Month);
     case Keyword::SECOND: return std::optional(F::Second);
     case Keyword::DAY: {
-      if (!parse_keyword(Keyword::TO)) return std::optional(F::Day);
+      if (!p.parse_keyword(Keyword::TO)) return std::optional(F::Day);
       TRY_ASSIGN(Keyword last,
-                 expect_one_of_keywords({Keyword::HOUR, Keyword::MINUTE, Keyword::SECOND}));
+                 p.expect_one_of_keywords({Keyword::HOUR, Keyword::MINUTE, Keyword::SECOND}));
       if (last == Keyword::HOUR) return std::optional(F::DayToHour);
       return std::optional(last == Keyword::MINUTE ? F::DayToMinute : F::DayToSecond);
     }
     case Keyword::HOUR: {
-      if (!parse_keyword(Keyword::TO)) return std::optional(F::Hour);
-      TRY_ASSIGN(Keyword last, expect_one_of_keywords({Keyword::MINUTE, Keyword::SECOND}));
+      if (!p.parse_keyword(Keyword::TO)) return std::optional(F::Hour);
+      TRY_ASSIGN(Keyword last, p.expect_one_of_keywords({Keyword::MINUTE, Keyword::SECOND}));
       return std::optional(last == Keyword::MINUTE ? F::HourToMinute : F::HourToSecond);
     }
     default:
-      if (!parse_keyword(Keyword::TO)) return std::optional(F::Minute);
-      TRY(expect_keyword(Keyword::SECOND));
+      if (!p.parse_keyword(Keyword::TO)) return std::optional(F::Minute);
+      TRY(p.expect_keyword(Keyword::SECOND));
       return std::optional(F::MinuteToSecond);
   }
 }
 
-Result<DataType> Parser::parse_datetime64_arguments() {
-  TRY(expect_keyword_is(Keyword::DATETIME64));
-  TRY(expect_token(TokenKind::LParen));
+Result<DataType> parse_datetime64_arguments(Parser& p) {
+  TRY(p.expect_keyword_is(Keyword::DATETIME64));
+  TRY(p.expect_token(TokenKind::LParen));
   DT::Datetime64 type;
-  type.precision = TRY(parse_literal_uint());
-  if (consume_token(TokenKind::Comma)) type.time_zone = TRY(parse_literal_string());
-  TRY(expect_token(TokenKind::RParen));
+  type.precision = TRY(parse_literal_uint(p));
+  if (p.consume_token(TokenKind::Comma)) type.time_zone = TRY(parse_literal_string(p));
+  TRY(p.expect_token(TokenKind::RParen));
   return DT{std::move(type)};
 }
 
-Result<std::optional<std::vector<std::string>>> Parser::parse_type_modifier_list() {
-  if (!consume_token(TokenKind::LParen)) return std::optional<std::vector<std::string>>();
+Result<std::optional<std::vector<std::string>>> parse_type_modifier_list(Parser& p) {
+  if (!p.consume_token(TokenKind::LParen)) return std::optional<std::vector<std::string>>();
   std::vector<std::string> modifiers;
   while (true) {
-    const TokenWithSpan& token = next_token();
+    const TokenWithSpan& token = p.next_token();
     switch (token.token.kind) {
       // A quoted word is stored as a quoted name is written, its quote doubled
       // inside: the token's own text would end it early.
       case TokenKind::Word:
-        modifiers.push_back(token_as_read(token.token, string_backslashes_of(dialect_)));
+        modifiers.push_back(token_as_read(token.token, string_backslashes_of(p.dialect())));
         break;
       case TokenKind::Number: modifiers.emplace_back(token.token.number()->value); break;
       // Modifiers are rendered exactly as stored, so a quoted one keeps its
@@ -405,22 +407,22 @@ Result<std::optional<std::vector<std::string>>> Parser::parse_type_modifier_list
       // text would come back as live SQL.
       case TokenKind::SingleQuotedString:
         modifiers.push_back(TRY(render(QuotedText{std::string(*token.token.text()), '\''},
-                                       RenderMode::Plain, string_backslashes_of(dialect_))));
+                                       RenderMode::Plain, string_backslashes_of(p.dialect()))));
         break;
       case TokenKind::Comma: break;
       case TokenKind::RParen: return std::optional(std::move(modifiers));
-      default: return expected("type modifiers", token);
+      default: return p.expected("type modifiers", token);
     }
   }
 }
 
-Result<std::vector<ColumnDef>> Parser::parse_table_type_columns() {
-  TRY(expect_token(TokenKind::LParen));
+Result<std::vector<ColumnDef>> parse_table_type_columns(Parser& p) {
+  TRY(p.expect_token(TokenKind::LParen));
   std::vector<ColumnDef> columns;
   do {
-    columns.push_back(TRY(parse_column_def(*this, false)));
-  } while (!is_comma_separated_end(options_.trailing_commas));
-  TRY(expect_token(TokenKind::RParen));
+    columns.push_back(TRY(parse_column_def(p, false)));
+  } while (!p.is_comma_separated_end(p.options().trailing_commas));
+  TRY(p.expect_token(TokenKind::RParen));
   return columns;
 }
 

@@ -6,53 +6,55 @@
 #include <fmt/core.h>
 
 #include "ast/ast.h"
+#include "parser/common/common.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
 
 namespace qsql {
 
-Result<std::uint64_t> Parser::parse_literal_uint() {
-  const TokenWithSpan& token = next_token();
+Result<std::uint64_t> parse_literal_uint(Parser& p) {
+  const TokenWithSpan& token = p.next_token();
   if (const std::optional<NumberToken> number = token.token.number()) {
     return parse_u64_text(number->value, token.span.start);
   }
-  return expected("literal int", token);
+  return p.expected("literal int", token);
 }
 
-Result<std::optional<std::uint64_t>> Parser::parse_optional_type_size() {
-  if (!consume_token(TokenKind::LParen)) return std::optional<std::uint64_t>();
-  TRY_ASSIGN(std::uint64_t size, parse_literal_uint());
-  TRY(expect_token(TokenKind::RParen));
+Result<std::optional<std::uint64_t>> parse_optional_type_size(Parser& p) {
+  if (!p.consume_token(TokenKind::LParen)) return std::optional<std::uint64_t>();
+  TRY_ASSIGN(std::uint64_t size, parse_literal_uint(p));
+  TRY(p.expect_token(TokenKind::RParen));
   return std::optional(size);
 }
 
-Result<std::optional<CharacterLength>> Parser::parse_optional_char_size() {
-  if (!consume_token(TokenKind::LParen)) return std::optional<CharacterLength>();
-  TRY_ASSIGN(CharacterLength length, parse_char_size());
-  TRY(expect_token(TokenKind::RParen));
+Result<std::optional<CharacterLength>> parse_optional_char_size(Parser& p) {
+  if (!p.consume_token(TokenKind::LParen)) return std::optional<CharacterLength>();
+  TRY_ASSIGN(CharacterLength length, parse_char_size(p));
+  TRY(p.expect_token(TokenKind::RParen));
   return std::optional(std::move(length));
 }
 
-Result<CharacterLength> Parser::parse_char_size() {
-  if (parse_keyword(Keyword::MAX)) return CharacterLength{CharacterLength::Max{}};
-  CharacterLength::IntegerLength length{TRY(parse_literal_uint()), std::nullopt};
-  if (parse_keyword(Keyword::CHARACTERS)) {
+Result<CharacterLength> parse_char_size(Parser& p) {
+  if (p.parse_keyword(Keyword::MAX)) return CharacterLength{CharacterLength::Max{}};
+  CharacterLength::IntegerLength length{TRY(parse_literal_uint(p)), std::nullopt};
+  if (p.parse_keyword(Keyword::CHARACTERS)) {
     length.unit = CharLengthUnit::Characters;
-  } else if (parse_keyword(Keyword::OCTETS)) {
+  } else if (p.parse_keyword(Keyword::OCTETS)) {
     length.unit = CharLengthUnit::Octets;
   }
   return CharacterLength{length};
 }
 
-Result<std::optional<BinaryLength>> Parser::parse_optional_binary_size() {
-  if (!consume_token(TokenKind::LParen)) return std::optional<BinaryLength>();
-  TRY_ASSIGN(BinaryLength length, parse_binary_size());
-  TRY(expect_token(TokenKind::RParen));
+Result<std::optional<BinaryLength>> parse_optional_binary_size(Parser& p) {
+  if (!p.consume_token(TokenKind::LParen)) return std::optional<BinaryLength>();
+  TRY_ASSIGN(BinaryLength length, parse_binary_size(p));
+  TRY(p.expect_token(TokenKind::RParen));
   return std::optional(std::move(length));
 }
 
-Result<BinaryLength> Parser::parse_binary_size() {
-  if (parse_keyword(Keyword::MAX)) return BinaryLength{BinaryLength::Max{}};
-  return BinaryLength{BinaryLength::IntegerLength{TRY(parse_literal_uint())}};
+Result<BinaryLength> parse_binary_size(Parser& p) {
+  if (p.parse_keyword(Keyword::MAX)) return BinaryLength{BinaryLength::Max{}};
+  return BinaryLength{BinaryLength::IntegerLength{TRY(parse_literal_uint(p))}};
 }
 
 namespace {
@@ -73,19 +75,19 @@ std::string_view i64_parse_failure(std::string_view text) {
 
 }  // namespace
 
-Result<NumericPrecision> Parser::parse_optional_numeric_size() {
-  if (!consume_token(TokenKind::LParen)) return NumericPrecision{NumericPrecision::None{}};
-  TRY_ASSIGN(std::uint64_t precision, parse_literal_uint());
-  if (!consume_token(TokenKind::Comma)) {
-    TRY(expect_token(TokenKind::RParen));
+Result<NumericPrecision> parse_optional_numeric_size(Parser& p) {
+  if (!p.consume_token(TokenKind::LParen)) return NumericPrecision{NumericPrecision::None{}};
+  TRY_ASSIGN(std::uint64_t precision, parse_literal_uint(p));
+  if (!p.consume_token(TokenKind::Comma)) {
+    TRY(p.expect_token(TokenKind::RParen));
     return NumericPrecision{NumericPrecision::Precision{precision}};
   }
-  const bool negative = consume_token(TokenKind::Minus);
-  if (!negative) consume_token(TokenKind::Plus);
-  const TokenWithSpan& scale_token = peek_token_ref();
+  const bool negative = p.consume_token(TokenKind::Minus);
+  if (!negative) p.consume_token(TokenKind::Plus);
+  const TokenWithSpan& scale_token = p.peek_token_ref();
   const std::optional<NumberToken> number = scale_token.token.number();
-  if (!number) return expected("number", scale_token);
-  const TokenWithSpan& taken = next_token();
+  if (!number) return p.expected("number", scale_token);
+  const TokenWithSpan& taken = p.next_token();
   const std::string_view text = taken.token.number()->value;
   // The text is read unsigned, so the most negative value cannot be written.
   if (std::string_view reason = i64_parse_failure(text); !reason.empty()) {
@@ -94,7 +96,7 @@ Result<NumericPrecision> Parser::parse_optional_numeric_size() {
   }
   std::int64_t scale = 0;
   std::from_chars(text.data(), text.data() + text.size(), scale);
-  TRY(expect_token(TokenKind::RParen));
+  TRY(p.expect_token(TokenKind::RParen));
   return NumericPrecision{NumericPrecision::PrecisionAndScale{precision, negative ? -scale : scale}};
 }
 

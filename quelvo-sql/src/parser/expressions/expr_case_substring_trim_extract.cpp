@@ -2,44 +2,46 @@
 // with INTERVAL and CEIL / FLOOR.
 
 #include "ast/ast.h"
+#include "parser/common/common.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
 
 namespace qsql {
 
-Result<Expr> Parser::parse_case_expr() {
+Result<Expr> parse_case_expr(Parser& p) {
   Expr::Case result;
   // The CASE just taken; nothing when the form is read on its own.
-  const std::size_t taken = index_ - 1;
-  result.case_token = index_ > 0 && taken < tokens_.size() ? tokens_[taken] : EOF_TOKEN;
-  if (!parse_keyword(Keyword::WHEN)) {
-    result.operand = Box<Expr>(TRY(parse_expr()));
-    TRY(expect_keyword_is(Keyword::WHEN));
+  const std::size_t taken = p.index() - 1;
+  result.case_token = p.index() > 0 && taken < p.tokens().size() ? p.tokens()[taken] : EOF_TOKEN;
+  if (!p.parse_keyword(Keyword::WHEN)) {
+    result.operand = Box<Expr>(TRY(parse_expr(p)));
+    TRY(p.expect_keyword_is(Keyword::WHEN));
   }
   do {
-    TRY_ASSIGN(Expr condition, parse_expr());
-    TRY(expect_keyword_is(Keyword::THEN));
-    TRY_ASSIGN(Expr value, parse_expr());
+    TRY_ASSIGN(Expr condition, parse_expr(p));
+    TRY(p.expect_keyword_is(Keyword::THEN));
+    TRY_ASSIGN(Expr value, parse_expr(p));
     result.conditions.push_back(CaseWhen{std::move(condition), std::move(value)});
-  } while (parse_keyword(Keyword::WHEN));
-  if (parse_keyword(Keyword::ELSE)) result.else_result = Box<Expr>(TRY(parse_expr()));
-  result.end_token = TRY(expect_keyword(Keyword::END));
+  } while (p.parse_keyword(Keyword::WHEN));
+  if (p.parse_keyword(Keyword::ELSE)) result.else_result = Box<Expr>(TRY(parse_expr(p)));
+  result.end_token = TRY(p.expect_keyword(Keyword::END));
   return Expr{Box<Expr::Case>(std::move(result))};
 }
 
-Result<Expr> Parser::parse_substring() {
-  TRY_ASSIGN(Keyword keyword, expect_one_of_keywords({Keyword::SUBSTR, Keyword::SUBSTRING}));
-  TRY(expect_token(TokenKind::LParen));
+Result<Expr> parse_substring(Parser& p) {
+  TRY_ASSIGN(Keyword keyword, p.expect_one_of_keywords({Keyword::SUBSTR, Keyword::SUBSTRING}));
+  TRY(p.expect_token(TokenKind::LParen));
   Expr::Substring result;
   result.shorthand = keyword == Keyword::SUBSTR;
-  result.expr = TRY(parse_expr());
-  result.special = consume_token(TokenKind::Comma);
-  if (result.special || parse_keyword(Keyword::FROM)) {
-    result.substring_from = Box<Expr>(TRY(parse_expr()));
+  result.expr = TRY(parse_expr(p));
+  result.special = p.consume_token(TokenKind::Comma);
+  if (result.special || p.parse_keyword(Keyword::FROM)) {
+    result.substring_from = Box<Expr>(TRY(parse_expr(p)));
   }
-  if (parse_keyword(Keyword::FOR) || consume_token(TokenKind::Comma)) {
-    result.substring_for = Box<Expr>(TRY(parse_expr()));
+  if (p.parse_keyword(Keyword::FOR) || p.consume_token(TokenKind::Comma)) {
+    result.substring_for = Box<Expr>(TRY(parse_expr(p)));
   }
-  TRY(expect_token(TokenKind::RParen));
+  TRY(p.expect_token(TokenKind::RParen));
   return Expr{std::move(result)};
 }
 
@@ -52,52 +54,52 @@ bool is_trim_side(const Token& token) {
 
 }  // namespace
 
-Result<Expr> Parser::parse_trim() {
-  TRY(expect_token(TokenKind::LParen));
+Result<Expr> parse_trim(Parser& p) {
+  TRY(p.expect_token(TokenKind::LParen));
   std::optional<TrimWhereField> trim_where;
-  if (is_trim_side(peek_token_ref().token)) trim_where = TRY(parse_trim_where());
+  if (is_trim_side(p.peek_token_ref().token)) trim_where = TRY(parse_trim_where(p));
   // The comma form drops a side written before its string, so a string that
   // itself starts with a side word would be written back as the side.
-  const bool starts_with_side_word = trim_where && is_trim_side(peek_token_ref().token);
-  TRY_ASSIGN(Expr first, parse_expr());
+  const bool starts_with_side_word = trim_where && is_trim_side(p.peek_token_ref().token);
+  TRY_ASSIGN(Expr first, parse_expr(p));
   Expr::Trim result;
-  if (parse_keyword(Keyword::FROM)) {
+  if (p.parse_keyword(Keyword::FROM)) {
     result.trim_where = trim_where;
     result.trim_what = Box<Expr>(std::move(first));
-    result.expr = TRY(parse_expr());
-  } else if (dialect_.supports_trim_comma_syntax() && !starts_with_side_word &&
-             consume_token(TokenKind::Comma)) {
+    result.expr = TRY(parse_expr(p));
+  } else if (p.dialect().supports_trim_comma_syntax() && !starts_with_side_word &&
+             p.consume_token(TokenKind::Comma)) {
     result.expr = std::move(first);
     result.trim_characters =
-        TRY(parse_comma_separated(&Parser::parse_expr, options_.trailing_commas));
+        TRY(p.parse_comma_separated(parse_expr, p.options().trailing_commas));
   } else {
     result.trim_where = trim_where;
     result.expr = std::move(first);
   }
-  TRY(expect_token(TokenKind::RParen));
+  TRY(p.expect_token(TokenKind::RParen));
   return Expr{std::move(result)};
 }
 
-Result<TrimWhereField> Parser::parse_trim_where() {
-  const TokenWithSpan& token = next_token();
+Result<TrimWhereField> parse_trim_where(Parser& p) {
+  const TokenWithSpan& token = p.next_token();
   if (token.token.is_keyword(Keyword::BOTH)) return TrimWhereField::Both;
   if (token.token.is_keyword(Keyword::LEADING)) return TrimWhereField::Leading;
   if (token.token.is_keyword(Keyword::TRAILING)) return TrimWhereField::Trailing;
-  return expected("trim_where field", token);
+  return p.expected("trim_where field", token);
 }
 
-Result<Expr> Parser::parse_extract() {
-  TRY(expect_token(TokenKind::LParen));
-  TRY_ASSIGN(DateTimeField field, parse_date_time_field());
+Result<Expr> parse_extract(Parser& p) {
+  TRY(p.expect_token(TokenKind::LParen));
+  TRY_ASSIGN(DateTimeField field, parse_date_time_field(p));
   ExtractSyntax syntax = ExtractSyntax::From;
-  if (!parse_keyword(Keyword::FROM)) {
-    if (!dialect_.supports_extract_comma_syntax() || !consume_token(TokenKind::Comma)) {
+  if (!p.parse_keyword(Keyword::FROM)) {
+    if (!p.dialect().supports_extract_comma_syntax() || !p.consume_token(TokenKind::Comma)) {
       return ParserError::syntax("Expected 'FROM' or ','");
     }
     syntax = ExtractSyntax::Comma;
   }
-  TRY_ASSIGN(Expr expr, parse_expr());
-  TRY(expect_token(TokenKind::RParen));
+  TRY_ASSIGN(Expr expr, parse_expr(p));
+  TRY(p.expect_token(TokenKind::RParen));
   return Expr{Box<Expr::Extract>(Expr::Extract{std::move(field), syntax, std::move(expr)})};
 }
 
@@ -154,20 +156,20 @@ std::optional<DateTimeField> unit_field(Keyword keyword) {
 
 }  // namespace
 
-Result<DateTimeField> Parser::parse_date_time_field() {
-  const TokenWithSpan& token = next_token();
+Result<DateTimeField> parse_date_time_field(Parser& p) {
+  const TokenWithSpan& token = p.next_token();
   if (const std::optional<Word> word = token.token.word()) {
     if (std::optional<DateTimeField> field = unit_field(word->keyword)) return std::move(*field);
-    if (dialect_.allows_custom_datetime_field()) {
-      prev_token();
-      return DateTimeField{DateTimeField::Custom{TRY(parse_identifier())}};
+    if (p.dialect().allows_custom_datetime_field()) {
+      p.prev_token();
+      return DateTimeField{DateTimeField::Custom{TRY(parse_identifier(p))}};
     }
   } else if (token.token.kind == TokenKind::SingleQuotedString &&
-             dialect_.allows_quoted_datetime_field()) {
-    prev_token();
-    return DateTimeField{DateTimeField::Custom{TRY(parse_identifier())}};
+             p.dialect().allows_quoted_datetime_field()) {
+    p.prev_token();
+    return DateTimeField{DateTimeField::Custom{TRY(parse_identifier(p))}};
   }
-  return expected("date/time field", token);
+  return p.expected("date/time field", token);
 }
 
 }  // namespace qsql

@@ -3,9 +3,11 @@
 // wildcards), JSON paths, and the wildcard forms of select items and
 // arguments.
 
+#include "parser/common/common.h"
 #include "parser/expressions/expr_failure_memo.h"
 #include "parser/common/name_building.h"
 #include "ast/ast.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -63,42 +65,42 @@ void append_field(std::vector<AccessExpr>& chain, Expr field) {
 
 }  // namespace
 
-Result<Expr> Parser::parse_compound_expr(Expr root) {
+Result<Expr> parse_compound_expr(Parser& p, Expr root) {
   std::vector<AccessExpr> chain;
   std::optional<TokenWithSpan> wildcard;
-  const bool postgres = is_dialect(DialectTypeId::PostgreSql);
+  const bool postgres = p.is_dialect(DialectTypeId::PostgreSql);
   while (true) {
-    if (consume_token(TokenKind::Period)) {
-      const TokenWithSpan& next = peek_token_ref();
+    if (p.consume_token(TokenKind::Period)) {
+      const TokenWithSpan& next = p.peek_token_ref();
       if (next.token.kind == TokenKind::SingleQuotedString) {
-        const TokenWithSpan& string = next_token();
+        const TokenWithSpan& string = p.next_token();
         chain.push_back(dot_of(Expr{Ident{std::string(*string.token.text()), '\'', string.span}}));
       } else if (next.token.kind == TokenKind::Mul) {
         if (!postgres) {
-          prev_token();
+          p.prev_token();
           break;
         }
-        wildcard = next_token();
+        wildcard = p.next_token();
         break;
       } else if (next.token.kind == TokenKind::Placeholder) {
-        const TokenWithSpan& placeholder = next_token();
+        const TokenWithSpan& placeholder = p.next_token();
         chain.push_back(dot_of(Expr{Ident{std::string(*placeholder.token.text()), std::nullopt, placeholder.span}}));
-      } else if (std::optional<Expr> field = TRY(parse_field_step())) {
+      } else if (std::optional<Expr> field = TRY(parse_field_step(p))) {
         append_field(chain, std::move(*field));
       } else {
-        chain.push_back(dot_of(Expr{TRY(parse_identifier())}));
+        chain.push_back(dot_of(Expr{TRY(parse_identifier(p))}));
       }
       continue;
     }
-    if (dialect_.supports_partiql()) break;
-    if (peek_token_ref().token.kind != TokenKind::LBracket) break;
-    while (consume_token(TokenKind::LBracket)) TRY(parse_subscript(chain));
+    if (p.dialect().supports_partiql()) break;
+    if (p.peek_token_ref().token.kind != TokenKind::LBracket) break;
+    while (p.consume_token(TokenKind::LBracket)) TRY(parse_subscript(p, chain));
   }
 
   const Ident* root_ident = as_identifier(root);
   if (wildcard) {
     if (root_ident == nullptr || !all_identifier_steps(chain, chain.size())) {
-      return expected("an identifier or a '*' after '.'", peek_token_ref());
+      return p.expected("an identifier or a '*' after '.'", p.peek_token_ref());
     }
     return Expr{Box<Expr::QualifiedWildcard>(Expr::QualifiedWildcard{
         object_name_from_idents(access_chain_idents(*root_ident, chain)), std::move(*wildcard)})};
@@ -122,42 +124,42 @@ Result<Expr> Parser::parse_compound_expr(Expr root) {
   return Expr{Expr::CompoundFieldAccess{std::move(root), std::move(chain)}};
 }
 
-Result<std::optional<Expr>> Parser::parse_field_step() {
-  const std::size_t after_period = index_;
-  Result<Expr> field = remembering_failure(failure_key(ExprAttempt::FieldStep), [&]() -> Result<Expr> {
+Result<std::optional<Expr>> parse_field_step(Parser& p) {
+  const std::size_t after_period = p.index();
+  Result<Expr> field = p.remembering_failure(p.failure_key(Parser::ExprAttempt::FieldStep), [&]() -> Result<Expr> {
     TRY_ASSIGN(Expr expr,
-               parse_subexpr_with_stack_check(dialect_.precedence_value(Precedence::Period)));
-    if (!is_accepted_field(expr)) return expected("an identifier or value", peek_token_ref());
+               parse_subexpr_with_stack_check(p, p.dialect().precedence_value(Precedence::Period)));
+    if (!is_accepted_field(expr)) return p.expected("an identifier or value", p.peek_token_ref());
     return expr;
   });
   if (field.ok()) return std::optional<Expr>(std::move(field).value());
   if (field.error().is_recursion_limit_exceeded()) return std::move(field).error();
-  index_ = after_period;
+  p.set_index(after_period);
   return std::optional<Expr>();
 }
 
-Result<void> Parser::parse_subscript(std::vector<AccessExpr>& chain) {
-  const std::uint8_t colon = dialect_.precedence_value(Precedence::Colon);
+Result<void> parse_subscript(Parser& p, std::vector<AccessExpr>& chain) {
+  const std::uint8_t colon = p.dialect().precedence_value(Precedence::Colon);
   std::optional<Box<Expr>> lower;
-  if (!consume_token(TokenKind::Colon)) {
-    lower = TRY(parse_subexpr_with_stack_check(colon));
-    if (consume_token(TokenKind::RBracket)) {
+  if (!p.consume_token(TokenKind::Colon)) {
+    lower = TRY(parse_subexpr_with_stack_check(p, colon));
+    if (p.consume_token(TokenKind::RBracket)) {
       chain.push_back(AccessExpr{Subscript{Subscript::Index{std::move(*lower)}}});
       return {};
     }
-    TRY(expect_token(TokenKind::Colon));
-  } else if (consume_token(TokenKind::RBracket)) {
+    TRY(p.expect_token(TokenKind::Colon));
+  } else if (p.consume_token(TokenKind::RBracket)) {
     chain.push_back(AccessExpr{Subscript{Subscript::Slice{}}});
     return {};
   }
   Subscript::Slice slice{std::move(lower), std::nullopt, std::nullopt};
-  if (!consume_token(TokenKind::RBracket)) {
-    slice.upper_bound = TRY(parse_subexpr_with_stack_check(colon));
-    if (!consume_token(TokenKind::RBracket)) {
-      TRY(expect_token(TokenKind::Colon));
-      if (!consume_token(TokenKind::RBracket)) {
-        slice.stride = TRY(parse_expr());
-        TRY(expect_token(TokenKind::RBracket));
+  if (!p.consume_token(TokenKind::RBracket)) {
+    slice.upper_bound = TRY(parse_subexpr_with_stack_check(p, colon));
+    if (!p.consume_token(TokenKind::RBracket)) {
+      TRY(p.expect_token(TokenKind::Colon));
+      if (!p.consume_token(TokenKind::RBracket)) {
+        slice.stride = TRY(parse_expr(p));
+        TRY(p.expect_token(TokenKind::RBracket));
       }
     }
   }
@@ -165,34 +167,34 @@ Result<void> Parser::parse_subscript(std::vector<AccessExpr>& chain) {
   return {};
 }
 
-Result<JsonPath> Parser::parse_json_path() {
+Result<JsonPath> parse_json_path(Parser& p) {
   JsonPath path;
   while (true) {
-    const TokenWithSpan& token = next_token();
+    const TokenWithSpan& token = p.next_token();
     const TokenKind kind = token.token.kind;
     if (kind == TokenKind::Period && !path.path.empty()) {
-      path.path.push_back(JsonPathElem{TRY(parse_json_path_key())});
+      path.path.push_back(JsonPathElem{TRY(parse_json_path_key(p))});
     } else if (kind == TokenKind::Colon && path.path.empty()) {
-      if (consume_token(TokenKind::LBracket)) {
-        TRY_ASSIGN(Expr key, parse_wildcard_expr());
-        TRY(expect_token(TokenKind::RBracket));
+      if (p.consume_token(TokenKind::LBracket)) {
+        TRY_ASSIGN(Expr key, parse_wildcard_expr(p));
+        TRY(p.expect_token(TokenKind::RBracket));
         path.path.push_back(JsonPathElem{JsonPathElem::ColonBracket{std::move(key)}});
       } else {
-        path.path.push_back(JsonPathElem{TRY(parse_json_path_key())});
+        path.path.push_back(JsonPathElem{TRY(parse_json_path_key(p))});
       }
     } else if (kind == TokenKind::LBracket) {
-      TRY_ASSIGN(Expr key, parse_wildcard_expr());
-      TRY(expect_token(TokenKind::RBracket));
+      TRY_ASSIGN(Expr key, parse_wildcard_expr(p));
+      TRY(p.expect_token(TokenKind::RBracket));
       path.path.push_back(JsonPathElem{JsonPathElem::Bracket{std::move(key)}});
     } else {
-      prev_token();
+      p.prev_token();
       return path;
     }
   }
 }
 
-Result<JsonPathElem::Dot> Parser::parse_json_path_key() {
-  const TokenWithSpan& token = next_token();
+Result<JsonPathElem::Dot> parse_json_path_key(Parser& p) {
+  const TokenWithSpan& token = p.next_token();
   if (const std::optional<Word> word = token.token.word()) {
     if (!word->quote_style || *word->quote_style == '"' || *word->quote_style == '`') {
       return JsonPathElem::Dot{std::string(word->value), word->quote_style};
@@ -201,26 +203,26 @@ Result<JsonPathElem::Dot> Parser::parse_json_path_key() {
   if (token.token.kind == TokenKind::DoubleQuotedString) {
     return JsonPathElem::Dot{std::string(*token.token.text()), '"'};
   }
-  return expected("variant object key name", token);
+  return p.expected("variant object key name", token);
 }
 
-Result<Expr> Parser::parse_wildcard_expr() {
-  const std::size_t start = index_;
-  if (std::optional<Expr> wildcard = TRY(scan_wildcard())) return std::move(*wildcard);
-  index_ = start;
-  return parse_expr();
+Result<Expr> parse_wildcard_expr(Parser& p) {
+  const std::size_t start = p.index();
+  if (std::optional<Expr> wildcard = TRY(scan_wildcard(p))) return std::move(*wildcard);
+  p.set_index(start);
+  return parse_expr(p);
 }
 
-Result<std::optional<Expr>> Parser::scan_wildcard() {
-  const TokenWithSpan& first = next_token();
+Result<std::optional<Expr>> scan_wildcard(Parser& p) {
+  const TokenWithSpan& first = p.next_token();
   if (first.token.kind == TokenKind::Mul) {
     return std::optional<Expr>(Expr{Box<Expr::Wildcard>(Expr::Wildcard{first})});
   }
   if (first.token.kind == TokenKind::LParen) {
-    const std::array<const Token*, 2> next = peek_tokens();
+    const std::array<const Token*, 2> next = p.peek_tokens();
     if (next[0]->kind == TokenKind::Mul && next[1]->kind == TokenKind::RParen) {
-      const TokenWithSpan& star = next_token();
-      next_token();
+      const TokenWithSpan& star = p.next_token();
+      p.next_token();
       return std::optional<Expr>(Expr{Box<Expr::Wildcard>(Expr::Wildcard{star})});
     }
     return std::optional<Expr>();
@@ -234,11 +236,11 @@ Result<std::optional<Expr>> Parser::scan_wildcard() {
     // The strings MySQL joins into one are one name here too, as in the
     // expression they form: their joined rendering is read back here.
     idents.push_back(
-        Ident{concat_adjacent_string_literals(std::string(*first.token.text())), '\'', first.span});
+        Ident{concat_adjacent_string_literals(p, std::string(*first.token.text())), '\'', first.span});
   }
-  if (peek_token_ref().token.kind != TokenKind::Period) return std::optional<Expr>();
-  while (consume_token(TokenKind::Period)) {
-    const TokenWithSpan& part = next_token();
+  if (p.peek_token_ref().token.kind != TokenKind::Period) return std::optional<Expr>();
+  while (p.consume_token(TokenKind::Period)) {
+    const TokenWithSpan& part = p.next_token();
     if (const std::optional<Word> part_word = part.token.word()) {
       idents.push_back(Ident{std::string(part_word->value), part_word->quote_style, part.span});
     } else if (part.token.kind == TokenKind::SingleQuotedString) {
@@ -249,7 +251,7 @@ Result<std::optional<Expr>> Parser::scan_wildcard() {
       return std::optional<Expr>(Expr{Box<Expr::QualifiedWildcard>(
           Expr::QualifiedWildcard{object_name_from_idents(std::move(idents)), part})});
     } else {
-      return expected("an identifier or a '*' after '.'", part);
+      return p.expected("an identifier or a '*' after '.'", part);
     }
   }
   return std::optional<Expr>();

@@ -5,7 +5,10 @@
 #include <fmt/core.h>
 
 #include "ast/ast.h"
+#include "parser/common/common.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
+#include "parser/queries/queries.h"
 #include "util/writer.h"
 
 namespace qsql {
@@ -64,108 +67,108 @@ bool returning_type_meets_parenthesis(const FunctionArgumentList& list) {
 
 }  // namespace
 
-Result<Function> Parser::parse_function_call(ObjectName name) {
-  TRY(expect_token(TokenKind::LParen));
+Result<Function> parse_function_call(Parser& p, ObjectName name) {
+  TRY(p.expect_token(TokenKind::LParen));
   Function function;
   function.name = std::move(name);
-  const Token& first = peek_token_ref().token;
-  if (dialect_.supports_subquery_as_function_argument() &&
+  const Token& first = p.peek_token_ref().token;
+  if (p.dialect().supports_subquery_as_function_argument() &&
       (first.is_keyword(Keyword::SELECT) || first.is_keyword(Keyword::WITH))) {
-    function.args.kind = TRY(parse_query_with_stack_check());
-    TRY(expect_token(TokenKind::RParen));
+    function.args.kind = TRY(parse_query_with_stack_check(p));
+    TRY(p.expect_token(TokenKind::RParen));
   } else {
-    function.args.kind = TRY(parse_function_argument_list());
+    function.args.kind = TRY(parse_function_argument_list(p));
   }
-  if (parse_keywords({Keyword::WITHIN, Keyword::GROUP})) {
-    TRY(expect_token(TokenKind::LParen));
-    TRY(expect_keyword_is(Keyword::ORDER));
-    TRY(expect_keyword_is(Keyword::BY));
-    function.within_group = TRY(parse_order_by_items());
-    TRY(expect_token(TokenKind::RParen));
+  if (p.parse_keywords({Keyword::WITHIN, Keyword::GROUP})) {
+    TRY(p.expect_token(TokenKind::LParen));
+    TRY(p.expect_keyword_is(Keyword::ORDER));
+    TRY(p.expect_keyword_is(Keyword::BY));
+    function.within_group = TRY(parse_order_by_items(p));
+    TRY(p.expect_token(TokenKind::RParen));
   }
   // FILTER, "(" and WHERE are taken one by one; a partial match stays taken.
-  if (dialect_.supports_filter_during_aggregation() && parse_keyword(Keyword::FILTER) &&
-      consume_token(TokenKind::LParen) && parse_keyword(Keyword::WHERE)) {
-    function.filter = Box<Expr>(TRY(parse_expr()));
-    TRY(expect_token(TokenKind::RParen));
+  if (p.dialect().supports_filter_during_aggregation() && p.parse_keyword(Keyword::FILTER) &&
+      p.consume_token(TokenKind::LParen) && p.parse_keyword(Keyword::WHERE)) {
+    function.filter = Box<Expr>(TRY(parse_expr(p)));
+    TRY(p.expect_token(TokenKind::RParen));
   }
   if (!has_null_treatment_clause(function.args)) {
     if (std::optional<Keyword> treatment =
-            parse_one_of_keywords({Keyword::RESPECT, Keyword::IGNORE})) {
-      TRY(expect_keyword_is(Keyword::NULLS));
+            p.parse_one_of_keywords({Keyword::RESPECT, Keyword::IGNORE})) {
+      TRY(p.expect_keyword_is(Keyword::NULLS));
       function.null_treatment = *treatment == Keyword::IGNORE ? NullTreatment::IgnoreNulls
                                                                : NullTreatment::RespectNulls;
     }
   }
-  if (parse_keyword(Keyword::OVER)) {
-    if (consume_token(TokenKind::LParen)) {
-      function.over = WindowType{TRY(parse_window_spec())};
+  if (p.parse_keyword(Keyword::OVER)) {
+    if (p.consume_token(TokenKind::LParen)) {
+      function.over = WindowType{TRY(parse_window_spec(p))};
     } else {
-      function.over = WindowType{WindowType::NamedWindow{TRY(parse_identifier())}};
+      function.over = WindowType{WindowType::NamedWindow{TRY(parse_identifier(p))}};
     }
   }
   return function;
 }
 
-Result<FunctionArgumentList> Parser::parse_function_argument_list() {
+Result<FunctionArgumentList> parse_function_argument_list(Parser& p) {
   FunctionArgumentList list;
-  list.clauses = TRY(parse_json_clauses());
+  list.clauses = TRY(parse_json_clauses(p));
   list.clauses_before_args = list.clauses.size();
-  if (consume_token(TokenKind::RParen)) return list;
-  list.duplicate_treatment = TRY(parse_duplicate_treatment());
-  const Location args_start = peek_token_ref().span.start;
-  list.args = TRY(parse_comma_separated(&Parser::parse_function_arg, options_.trailing_commas));
+  if (p.consume_token(TokenKind::RParen)) return list;
+  list.duplicate_treatment = TRY(parse_duplicate_treatment(p));
+  const Location args_start = p.peek_token_ref().span.start;
+  list.args = TRY(p.parse_comma_separated(parse_function_arg, p.options().trailing_commas));
   if (returning_type_meets_parenthesis(list)) {
     return ParserError::syntax(fmt::format(
         "An argument written in parentheses cannot follow a RETURNING type{}",
         to_string(args_start)));
   }
   std::vector<FunctionArgumentClause>& clauses = list.clauses;
-  if (dialect_.supports_null_treatment_in_function_args()) {
+  if (p.dialect().supports_null_treatment_in_function_args()) {
     if (std::optional<Keyword> treatment =
-            parse_one_of_keywords({Keyword::RESPECT, Keyword::IGNORE})) {
-      TRY(expect_keyword_is(Keyword::NULLS));
+            p.parse_one_of_keywords({Keyword::RESPECT, Keyword::IGNORE})) {
+      TRY(p.expect_keyword_is(Keyword::NULLS));
       clauses.push_back({FunctionArgumentClause::IgnoreOrRespectNulls{
           *treatment == Keyword::IGNORE ? NullTreatment::IgnoreNulls
                                         : NullTreatment::RespectNulls}});
     }
   }
-  if (parse_keywords({Keyword::ORDER, Keyword::BY})) {
-    clauses.push_back({FunctionArgumentClause::OrderBy{TRY(parse_order_by_items())}});
+  if (p.parse_keywords({Keyword::ORDER, Keyword::BY})) {
+    clauses.push_back({FunctionArgumentClause::OrderBy{TRY(parse_order_by_items(p))}});
   }
-  if (parse_keyword(Keyword::LIMIT)) {
-    clauses.push_back({FunctionArgumentClause::Limit{TRY(parse_expr())}});
+  if (p.parse_keyword(Keyword::LIMIT)) {
+    clauses.push_back({FunctionArgumentClause::Limit{TRY(parse_expr(p))}});
   }
-  if (is_dialect(DialectTypeId::MySql) && parse_keyword(Keyword::SEPARATOR)) {
-    clauses.push_back({FunctionArgumentClause::Separator{TRY(parse_value())}});
+  if (p.is_dialect(DialectTypeId::MySql) && p.parse_keyword(Keyword::SEPARATOR)) {
+    clauses.push_back({FunctionArgumentClause::Separator{TRY(parse_value(p))}});
   }
-  if (std::optional<ListAggOnOverflow> overflow = TRY(parse_listagg_on_overflow())) {
+  if (std::optional<ListAggOnOverflow> overflow = TRY(parse_listagg_on_overflow(p))) {
     clauses.push_back(
         {FunctionArgumentClause::OnOverflow{Box<ListAggOnOverflow>(std::move(*overflow))}});
   }
-  for (FunctionArgumentClause& clause : TRY(parse_json_clauses())) {
+  for (FunctionArgumentClause& clause : TRY(parse_json_clauses(p))) {
     clauses.push_back(std::move(clause));
   }
-  TRY(expect_token(TokenKind::RParen));
+  TRY(p.expect_token(TokenKind::RParen));
   return list;
 }
 
-Result<std::vector<FunctionArgumentClause>> Parser::parse_json_clauses() {
+Result<std::vector<FunctionArgumentClause>> parse_json_clauses(Parser& p) {
   std::vector<FunctionArgumentClause> clauses;
-  if (std::optional<JsonNullClause> null_clause = parse_json_null_clause()) {
+  if (std::optional<JsonNullClause> null_clause = parse_json_null_clause(p)) {
     clauses.push_back({*null_clause});
   }
-  if (parse_keyword(Keyword::RETURNING)) {
-    TRY_ASSIGN(DataType type, parse_data_type());
+  if (p.parse_keyword(Keyword::RETURNING)) {
+    TRY_ASSIGN(DataType type, parse_data_type(p));
     clauses.push_back({Box<JsonReturningClause>(JsonReturningClause{std::move(type)})});
   }
   return clauses;
 }
 
-Result<std::optional<DuplicateTreatment>> Parser::parse_duplicate_treatment() {
-  const Location location = peek_token_ref().span.start;
-  const bool all = parse_keyword(Keyword::ALL);
-  const bool distinct = parse_keyword(Keyword::DISTINCT);
+Result<std::optional<DuplicateTreatment>> parse_duplicate_treatment(Parser& p) {
+  const Location location = p.peek_token_ref().span.start;
+  const bool all = p.parse_keyword(Keyword::ALL);
+  const bool distinct = p.parse_keyword(Keyword::DISTINCT);
   if (all && distinct) {
     return ParserError::syntax(
         fmt::format("Cannot specify both ALL and DISTINCT{}", to_string(location)));
@@ -178,16 +181,16 @@ Result<std::optional<DuplicateTreatment>> Parser::parse_duplicate_treatment() {
 // A named argument is tried first. Its name is read once: when no operator
 // follows, the expression read as the name is the unnamed argument, as
 // reading it again from the start would give it again.
-Result<FunctionArg> Parser::parse_function_arg() {
-  if (!dialect_.supports_named_fn_args_with_expr_name()) return parse_named_or_unnamed_arg();
-  const std::size_t start = index_;
-  Result<Expr> name = parse_expr();
+Result<FunctionArg> parse_function_arg(Parser& p) {
+  if (!p.dialect().supports_named_fn_args_with_expr_name()) return parse_named_or_unnamed_arg(p);
+  const std::size_t start = p.index();
+  Result<Expr> name = parse_expr(p);
   if (!name.ok() && name.error().is_recursion_limit_exceeded()) return std::move(name).error();
-  const std::size_t after_name = index_;
+  const std::size_t after_name = p.index();
   if (name.ok()) {
-    Result<FunctionArgOperator> op = parse_function_named_arg_operator();
+    Result<FunctionArgOperator> op = parse_function_named_arg_operator(p);
     if (op.ok()) {
-      Result<Expr> value = parse_wildcard_expr();
+      Result<Expr> value = parse_wildcard_expr(p);
       if (value.ok()) {
         return FunctionArg{FunctionArg::ExprNamed{std::move(name).value(),
                                                   function_arg_expr(std::move(value).value()),
@@ -196,78 +199,78 @@ Result<FunctionArg> Parser::parse_function_arg() {
       if (value.error().is_recursion_limit_exceeded()) return std::move(value).error();
     }
   }
-  index_ = start;
-  if (std::optional<Expr> wildcard = TRY(scan_wildcard())) return unnamed(std::move(*wildcard));
+  p.set_index(start);
+  if (std::optional<Expr> wildcard = TRY(scan_wildcard(p))) return unnamed(std::move(*wildcard));
   if (!name.ok()) return std::move(name).error();
-  index_ = after_name;
+  p.set_index(after_name);
   return unnamed(std::move(name).value());
 }
 
-Result<FunctionArg> Parser::parse_named_or_unnamed_arg() {
-  TRY_ASSIGN(std::optional<FunctionArg> named, maybe_parse([](Parser& p) -> Result<FunctionArg> {
-    TRY_ASSIGN(Ident name, p.parse_identifier());
-    TRY_ASSIGN(FunctionArgOperator op, p.parse_function_named_arg_operator());
-    TRY_ASSIGN(Expr value, p.parse_wildcard_expr());
+Result<FunctionArg> parse_named_or_unnamed_arg(Parser& p) {
+  TRY_ASSIGN(std::optional<FunctionArg> named, p.maybe_parse([](Parser& p) -> Result<FunctionArg> {
+    TRY_ASSIGN(Ident name, parse_identifier(p));
+    TRY_ASSIGN(FunctionArgOperator op, parse_function_named_arg_operator(p));
+    TRY_ASSIGN(Expr value, parse_wildcard_expr(p));
     return FunctionArg{FunctionArg::Named{std::move(name), function_arg_expr(std::move(value)), op}};
   }));
   if (named) return std::move(*named);
-  return unnamed(TRY(parse_wildcard_expr()));
+  return unnamed(TRY(parse_wildcard_expr(p)));
 }
 
-Result<FunctionArgOperator> Parser::parse_function_named_arg_operator() {
-  if (parse_keyword(Keyword::VALUE)) return FunctionArgOperator::Value;
-  const TokenWithSpan& token = next_token();
+Result<FunctionArgOperator> parse_function_named_arg_operator(Parser& p) {
+  if (p.parse_keyword(Keyword::VALUE)) return FunctionArgOperator::Value;
+  const TokenWithSpan& token = p.next_token();
   switch (token.token.kind) {
     case TokenKind::Eq:
-      if (dialect_.supports_named_fn_args_with_eq_operator()) return FunctionArgOperator::Equals;
+      if (p.dialect().supports_named_fn_args_with_eq_operator()) return FunctionArgOperator::Equals;
       break;
     case TokenKind::RArrow:
-      if (dialect_.supports_named_fn_args_with_rarrow_operator()) {
+      if (p.dialect().supports_named_fn_args_with_rarrow_operator()) {
         return FunctionArgOperator::RightArrow;
       }
       break;
     case TokenKind::Assignment:
-      if (dialect_.supports_named_fn_args_with_assignment_operator()) {
+      if (p.dialect().supports_named_fn_args_with_assignment_operator()) {
         return FunctionArgOperator::Assignment;
       }
       break;
     case TokenKind::Colon:
-      if (dialect_.supports_named_fn_args_with_colon_operator()) return FunctionArgOperator::Colon;
+      if (p.dialect().supports_named_fn_args_with_colon_operator()) return FunctionArgOperator::Colon;
       break;
     default: break;
   }
-  prev_token();
-  return expected("argument operator", peek_token_ref());
+  p.prev_token();
+  return p.expected("argument operator", p.peek_token_ref());
 }
 
-Result<std::optional<ListAggOnOverflow>> Parser::parse_listagg_on_overflow() {
-  if (!parse_keywords({Keyword::ON, Keyword::OVERFLOW})) return std::optional<ListAggOnOverflow>();
-  if (parse_keyword(Keyword::ERROR)) {
+Result<std::optional<ListAggOnOverflow>> parse_listagg_on_overflow(Parser& p) {
+  if (!p.parse_keywords({Keyword::ON, Keyword::OVERFLOW})) return std::optional<ListAggOnOverflow>();
+  if (p.parse_keyword(Keyword::ERROR)) {
     return std::optional(ListAggOnOverflow{ListAggOnOverflow::Error{}});
   }
-  TRY(expect_keyword_is(Keyword::TRUNCATE));
+  TRY(p.expect_keyword_is(Keyword::TRUNCATE));
   ListAggOnOverflow::Truncate truncate;
-  const Token& next = peek_token_ref().token;
+  const Token& next = p.peek_token_ref().token;
   if (!next.is_keyword(Keyword::WITH) && !next.is_keyword(Keyword::WITHOUT)) {
     if (!is_listagg_filler_token(next.kind)) {
-      return expected("either filler, WITH, or WITHOUT in LISTAGG", peek_token_ref());
+      return p.expected("either filler, WITH, or WITHOUT in LISTAGG", p.peek_token_ref());
     }
-    truncate.filler = TRY(parse_expr());
+    truncate.filler = TRY(parse_expr(p));
   }
-  if (parse_keyword(Keyword::WITH)) {
+  if (p.parse_keyword(Keyword::WITH)) {
     truncate.with_count = true;
-  } else if (!parse_keyword(Keyword::WITHOUT)) {
-    return expected("either WITH or WITHOUT in LISTAGG", peek_token_ref());
+  } else if (!p.parse_keyword(Keyword::WITHOUT)) {
+    return p.expected("either WITH or WITHOUT in LISTAGG", p.peek_token_ref());
   }
-  TRY(expect_keyword_is(Keyword::COUNT));
+  TRY(p.expect_keyword_is(Keyword::COUNT));
   return std::optional(ListAggOnOverflow{std::move(truncate)});
 }
 
-std::optional<JsonNullClause> Parser::parse_json_null_clause() {
-  if (parse_keywords({Keyword::NULL_, Keyword::ON, Keyword::NULL_})) {
+std::optional<JsonNullClause> parse_json_null_clause(Parser& p) {
+  if (p.parse_keywords({Keyword::NULL_, Keyword::ON, Keyword::NULL_})) {
     return JsonNullClause::NullOnNull;
   }
-  if (parse_keywords({Keyword::ABSENT, Keyword::ON, Keyword::NULL_})) {
+  if (p.parse_keywords({Keyword::ABSENT, Keyword::ON, Keyword::NULL_})) {
     return JsonNullClause::AbsentOnNull;
   }
   return std::nullopt;

@@ -9,6 +9,7 @@
 #include "dialect/string_backslashes.h"
 #include "parser/dialect_hooks.h"
 #include "parser/common/name_building.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
 #include "util/log.h"
 
@@ -116,13 +117,13 @@ ParserError no_infix_parser(const TokenWithSpan& token) {
 
 }  // namespace
 
-Result<Expr> Parser::parse_infix(Expr left, std::uint8_t precedence) {
-  if (std::optional<Result<Expr>> own = hooks_of(dialect_).parse_infix(*this, left, precedence)) {
+Result<Expr> parse_infix(Parser& p, Expr left, std::uint8_t precedence) {
+  if (std::optional<Result<Expr>> own = hooks_of(p.dialect()).parse_infix(p, left, precedence)) {
     return std::move(*own);
   }
-  const TokenWithSpan& token = next_token();
+  const TokenWithSpan& token = p.next_token();
   QSQL_LOG_DEBUG(log::Target::Parser, "infix: {}", to_string(token));
-  const bool postgres = is_dialect(DialectTypeId::PostgreSql);
+  const bool postgres = p.is_dialect(DialectTypeId::PostgreSql);
   std::optional<BinaryOperator> op = common_binary_operator(token.token);
   switch (token.token.kind) {
     case TokenKind::Caret:
@@ -137,48 +138,48 @@ Result<Expr> Parser::parse_infix(Expr left, std::uint8_t precedence) {
     case TokenKind::Overlap:
       if (postgres) {
         op = InfixOp{InfixOp::PGOverlap{}};
-      } else if (dialect_.supports_double_ampersand_operator()) {
-        return parse_double_ampersand(std::move(left), precedence, token);
+      } else if (p.dialect().supports_double_ampersand_operator()) {
+        return parse_double_ampersand(p, std::move(left), precedence, token);
       }
       break;
     case TokenKind::ShiftLeft:
-      if (dialect_.supports_bitwise_shift_operators()) op = InfixOp{InfixOp::PGBitwiseShiftLeft{}};
+      if (p.dialect().supports_bitwise_shift_operators()) op = InfixOp{InfixOp::PGBitwiseShiftLeft{}};
       break;
     case TokenKind::ShiftRight:
-      if (dialect_.supports_bitwise_shift_operators()) op = InfixOp{InfixOp::PGBitwiseShiftRight{}};
+      if (p.dialect().supports_bitwise_shift_operators()) op = InfixOp{InfixOp::PGBitwiseShiftRight{}};
       break;
     case TokenKind::Word:
       if (postgres && token.token.is_keyword(Keyword::OPERATOR)) {
-        op = TRY(parse_pg_custom_operator_name());
+        op = TRY(parse_pg_custom_operator_name(p));
       }
       break;
     default:
-      if (!op && dialect_.supports_geometric_types()) op = geometric_binary_operator(token.token.kind);
+      if (!op && p.dialect().supports_geometric_types()) op = geometric_binary_operator(token.token.kind);
       break;
   }
-  if (op) return parse_binary_operator(std::move(left), std::move(*op), precedence, token);
-  if (token.token.kind == TokenKind::Word) return parse_infix_keyword(std::move(left), precedence, token);
+  if (op) return parse_binary_operator(p, std::move(left), std::move(*op), precedence, token);
+  if (token.token.kind == TokenKind::Word) return parse_infix_keyword(p, std::move(left), precedence, token);
   switch (token.token.kind) {
     case TokenKind::DoubleColon: {
-      TRY_ASSIGN(DataType type, parse_data_type());
+      TRY_ASSIGN(DataType type, parse_data_type(p));
       return Expr{Box<Expr::Cast>(
           Expr::Cast{CastKind::DoubleColon, std::move(left), std::move(type), false, std::nullopt})};
     }
     case TokenKind::ExclamationMark:
-      if (!dialect_.supports_factorial_operator()) break;
+      if (!p.dialect().supports_factorial_operator()) break;
       return Expr{Expr::UnaryOp{UnaryOperator::PGPostfixFactorial, std::move(left)}};
     case TokenKind::Colon:
     case TokenKind::LBracket:
-      if (token.token.kind == TokenKind::Colon || dialect_.supports_partiql()) {
-        prev_token();
-        TRY_ASSIGN(JsonPath path, parse_json_path());
+      if (token.token.kind == TokenKind::Colon || p.dialect().supports_partiql()) {
+        p.prev_token();
+        TRY_ASSIGN(JsonPath path, parse_json_path(p));
         return Expr{Expr::JsonAccess{std::move(left), std::move(path)}};
       }
       // PostgreSQL binds "[" after any form, as in (x::text[])[1] written
       // without the parentheses: the subscripts apply to what came before.
       if (!postgres) break;
-      prev_token();
-      return parse_compound_expr(std::move(left));
+      p.prev_token();
+      return parse_compound_expr(p, std::move(left));
     default: break;
   }
   return no_infix_parser(token);
@@ -188,40 +189,40 @@ Result<Expr> Parser::parse_infix(Expr left, std::uint8_t precedence) {
 // more loosely than any comparison: written as it is, (a && b) >= c would read
 // back as a AND (b >= c). The AND keeps the grouping of "&&" in the tree, as a
 // parenthesized expression, so its rendering reads back as the same tree.
-Result<Expr> Parser::parse_double_ampersand(Expr left, std::uint8_t precedence,
+Result<Expr> parse_double_ampersand(Parser& p, Expr left, std::uint8_t precedence,
                                             const TokenWithSpan& op_token) {
   TRY_ASSIGN(Expr conjunction,
-             parse_binary_operator(std::move(left), InfixOp{InfixOp::And{}}, precedence, op_token));
+             parse_binary_operator(p, std::move(left), InfixOp{InfixOp::And{}}, precedence, op_token));
   return Expr{Expr::Nested{std::move(conjunction)}};
 }
 
-Result<BinaryOperator> Parser::parse_pg_custom_operator_name() {
-  TRY(expect_token(TokenKind::LParen));
+Result<BinaryOperator> parse_pg_custom_operator_name(Parser& p) {
+  TRY(p.expect_token(TokenKind::LParen));
   std::vector<std::string> parts;
   do {
-    parts.push_back(token_as_read(next_token().token, string_backslashes_of(dialect_)));
-  } while (consume_token(TokenKind::Period));
-  TRY(expect_token(TokenKind::RParen));
+    parts.push_back(token_as_read(p.next_token().token, string_backslashes_of(p.dialect())));
+  } while (p.consume_token(TokenKind::Period));
+  TRY(p.expect_token(TokenKind::RParen));
   return InfixOp{InfixOp::PGCustomBinaryOperator{std::move(parts)}};
 }
 
-Result<Expr> Parser::parse_binary_operator(Expr left, BinaryOperator op, std::uint8_t precedence,
+Result<Expr> parse_binary_operator(Parser& p, Expr left, BinaryOperator op, std::uint8_t precedence,
                                            const TokenWithSpan& op_token) {
-  const Token& next = peek_token_ref().token;
+  const Token& next = p.peek_token_ref().token;
   const bool all = next.is_keyword(Keyword::ALL);
   const bool any = next.is_keyword(Keyword::ANY);
   const bool some = next.is_keyword(Keyword::SOME);
   if (!all && !any && !some) {
-    TRY_ASSIGN(Expr right, parse_subexpr_with_stack_check(precedence));
+    TRY_ASSIGN(Expr right, parse_subexpr_with_stack_check(p, precedence));
     return Expr{Expr::BinaryOp{std::move(left), std::move(op), std::move(right)}};
   }
-  next_token();
-  TRY(expect_token(TokenKind::LParen));
-  const Token& first = peek_token_ref().token;
+  p.next_token();
+  TRY(p.expect_token(TokenKind::LParen));
+  const Token& first = p.peek_token_ref().token;
   const bool query = first.is_keyword(Keyword::SELECT) || first.is_keyword(Keyword::WITH);
-  if (query) prev_token();
-  TRY_ASSIGN(Expr right, parse_subexpr_with_stack_check(precedence));
-  if (!query) TRY(expect_token(TokenKind::RParen));
+  if (query) p.prev_token();
+  TRY_ASSIGN(Expr right, parse_subexpr_with_stack_check(p, precedence));
+  if (!query) TRY(p.expect_token(TokenKind::RParen));
   if (!is_list_comparison_operator(op)) {
     return ParserError::syntax(fmt::format(
         "Expected one of [=, >, <, =>, =<, !=, ~, ~*, !~, !~*, ~~, ~~*, !~~, !~~*] as comparison "
@@ -232,10 +233,10 @@ Result<Expr> Parser::parse_binary_operator(Expr left, BinaryOperator op, std::ui
   return Expr{Expr::AnyOp{std::move(left), std::move(op), std::move(right), some}};
 }
 
-Result<Expr> Parser::parse_infix_keyword(Expr left, std::uint8_t precedence,
+Result<Expr> parse_infix_keyword(Parser& p, Expr left, std::uint8_t precedence,
                                          const TokenWithSpan& token) {
   switch (token.token.word()->keyword) {
-    case Keyword::AT: return parse_at_time_zone(std::move(left), precedence);
+    case Keyword::AT: return parse_at_time_zone(p, std::move(left), precedence);
     case Keyword::NOT:
     case Keyword::IN:
     case Keyword::BETWEEN:
@@ -244,17 +245,17 @@ Result<Expr> Parser::parse_infix_keyword(Expr left, std::uint8_t precedence,
     case Keyword::SIMILAR:
     case Keyword::REGEXP:
     case Keyword::RLIKE:
-      prev_token();
-      return parse_negatable_predicate(std::move(left));
-    case Keyword::IS: return parse_is(std::move(left));
-    case Keyword::MEMBER: return parse_member_of(std::move(left));
+      p.prev_token();
+      return parse_negatable_predicate(p, std::move(left));
+    case Keyword::IS: return parse_is(p, std::move(left));
+    case Keyword::MEMBER: return parse_member_of(p, std::move(left));
     case Keyword::NOTNULL:
-      if (!dialect_.supports_notnull_operator()) break;
+      if (!p.dialect().supports_notnull_operator()) break;
       return Expr{Expr::IsNotNull{std::move(left)}};
     case Keyword::COLLATE:
       // PostgreSQL binds COLLATE after any form, as in x::text COLLATE "C".
-      if (!is_dialect(DialectTypeId::PostgreSql)) break;
-      return parse_trailing_collate(std::move(left));
+      if (!p.is_dialect(DialectTypeId::PostgreSql)) break;
+      return parse_trailing_collate(p, std::move(left));
     default: break;
   }
   return no_infix_parser(token);

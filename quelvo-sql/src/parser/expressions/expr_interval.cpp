@@ -4,13 +4,14 @@
 #include <fmt/core.h>
 
 #include "ast/ast.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
 #include "util/stack_guard.h"
 
 namespace qsql {
 
-bool Parser::next_token_is_temporal_unit() const {
-  const std::optional<Word> word = peek_token_ref().token.word();
+bool next_token_is_temporal_unit(const Parser& p) {
+  const std::optional<Word> word = p.peek_token_ref().token.word();
   if (!word) return false;
   switch (word->keyword) {
     case Keyword::CENTURY:
@@ -53,42 +54,42 @@ bool Parser::next_token_is_temporal_unit() const {
   }
 }
 
-Result<Expr> Parser::parse_interval() {
+Result<Expr> parse_interval(Parser& p) {
   Interval interval;
-  const bool qualifier_required = dialect_.requires_interval_qualifier();
+  const bool qualifier_required = p.dialect().requires_interval_qualifier();
   if (qualifier_required) {
-    interval.value = TRY(parse_expr());
+    interval.value = TRY(parse_expr(p));
   } else {
     // OFFSET or LIMIT is no value alone: LIMIT INTERVAL OFFSET 5 limits by
     // the column INTERVAL, as OFFSET 5 LIMIT INTERVAL is written back, and
     // SELECT INTERVAL LIMIT 1 selects it, as SELECT INTERVAL OFFSET 5 LIMIT 1 is.
-    const Token& next = peek_token_ref().token;
+    const Token& next = p.peek_token_ref().token;
     if (next.is_keyword(Keyword::OFFSET) || next.is_keyword(Keyword::LIMIT)) {
-      return expected("the value of an INTERVAL", peek_token_ref());
+      return p.expected("the value of an INTERVAL", p.peek_token_ref());
     }
     // The value is a prefix alone, which may itself be an INTERVAL: it spends
     // the recursion budget and takes the stack guard as a sub-expression does.
-    TRY_ASSIGN(DepthGuard unit, take_depth_unit());
-    interval.value = TRY(stack_guarded([this] { return parse_prefix(); }));
+    TRY_ASSIGN(DepthGuard unit, p.take_depth_unit());
+    interval.value = TRY(stack_guarded([&p] { return parse_prefix(p); }));
   }
-  if (next_token_is_temporal_unit()) {
-    interval.leading_field = TRY(parse_date_time_field());
+  if (next_token_is_temporal_unit(p)) {
+    interval.leading_field = TRY(parse_date_time_field(p));
   } else if (qualifier_required) {
     return ParserError::syntax(fmt::format("INTERVAL requires a unit after the literal value{}",
-                                           to_string(peek_token_ref().span.start)));
+                                           to_string(p.peek_token_ref().span.start)));
   }
   const bool second = interval.leading_field &&
                       holds_alternative<DateTimeField::Second>(interval.leading_field->kind);
   if (second) {
-    TRY_ASSIGN(auto precisions, parse_optional_precision_scale());
+    TRY_ASSIGN(auto precisions, parse_optional_precision_scale(p));
     interval.leading_precision = precisions.first;
     interval.fractional_seconds_precision = precisions.second;
   } else {
-    interval.leading_precision = TRY(parse_optional_type_size());
-    if (parse_keyword(Keyword::TO)) {
-      interval.last_field = TRY(parse_date_time_field());
+    interval.leading_precision = TRY(parse_optional_type_size(p));
+    if (p.parse_keyword(Keyword::TO)) {
+      interval.last_field = TRY(parse_date_time_field(p));
       if (holds_alternative<DateTimeField::Second>(interval.last_field->kind)) {
-        interval.fractional_seconds_precision = TRY(parse_optional_type_size());
+        interval.fractional_seconds_precision = TRY(parse_optional_type_size(p));
       }
     }
   }
@@ -96,12 +97,12 @@ Result<Expr> Parser::parse_interval() {
 }
 
 Result<std::pair<std::optional<std::uint64_t>, std::optional<std::uint64_t>>>
-Parser::parse_optional_precision_scale() {
+parse_optional_precision_scale(Parser& p) {
   std::pair<std::optional<std::uint64_t>, std::optional<std::uint64_t>> result;
-  if (!consume_token(TokenKind::LParen)) return result;
-  result.first = TRY(parse_literal_uint());
-  if (consume_token(TokenKind::Comma)) result.second = TRY(parse_literal_uint());
-  TRY(expect_token(TokenKind::RParen));
+  if (!p.consume_token(TokenKind::LParen)) return result;
+  result.first = TRY(parse_literal_uint(p));
+  if (p.consume_token(TokenKind::Comma)) result.second = TRY(parse_literal_uint(p));
+  TRY(p.expect_token(TokenKind::RParen));
   return result;
 }
 

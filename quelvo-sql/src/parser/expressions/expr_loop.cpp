@@ -4,9 +4,11 @@
 #include <memory>
 #include <unordered_map>
 
+#include "parser/common/common.h"
 #include "parser/expressions/expr_failure_memo.h"
 #include "ast/ast.h"
 #include "parser/dialect_hooks.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
 #include "util/log.h"
 
@@ -21,47 +23,47 @@ struct Parser::ExprSuccesses {
   std::unordered_map<std::uint64_t, Entry> entries;
 };
 
-Result<Expr> Parser::parse_subexpr(std::uint8_t precedence) {
-  ++subexpr_calls_;
-  ++open_subexprs_;
-  const std::uint64_t key = failure_key(precedence);
-  std::optional<Expr> known = remembered_success(key);
+Result<Expr> parse_subexpr(Parser& p, std::uint8_t precedence) {
+  ++p.subexpr_calls_;
+  ++p.open_subexprs_;
+  const std::uint64_t key = p.failure_key(precedence);
+  std::optional<Expr> known = p.remembered_success(key);
   Result<Expr> result = known ? Result<Expr>(std::move(*known))
-                              : remembering_failure(key, [&]() -> Result<Expr> {
-                                  TRY_ASSIGN(DepthGuard guard, take_depth_unit());
-                                  return parse_subexpr_body(precedence);
+                              : p.remembering_failure(key, [&]() -> Result<Expr> {
+                                  TRY_ASSIGN(DepthGuard guard, p.take_depth_unit());
+                                  return parse_subexpr_body(p, precedence);
                                 });
-  if (!known && result.ok() && precedence == 0 && open_form_attempts_ > 0) {
-    remember_success(key, result.value());
+  if (!known && result.ok() && precedence == 0 && p.open_form_attempts_ > 0) {
+    p.remember_success(key, result.value());
   }
   // The memo holds for one outermost expression: the tokens behind it may be
   // replaced once it is done.
-  if (--open_subexprs_ == 0) forget_failures();
+  if (--p.open_subexprs_ == 0) p.forget_failures();
   return result;
 }
 
-Result<Expr> Parser::parse_subexpr_body(std::uint8_t precedence) {
+Result<Expr> parse_subexpr_body(Parser& p, std::uint8_t precedence) {
   QSQL_LOG_DEBUG(log::Target::Parser, "parsing expr");
-  TRY_ASSIGN(Expr expr, parse_prefix());
-  expr = TRY(parse_compound_expr(std::move(expr)));
-  if (mode_ != ParserMode::ColumnDefinition &&
-      peek_token_ref().token.is_keyword(Keyword::COLLATE)) {
-    next_token();
-    expr = TRY(parse_trailing_collate(std::move(expr)));
+  TRY_ASSIGN(Expr expr, parse_prefix(p));
+  expr = TRY(parse_compound_expr(p, std::move(expr)));
+  if (p.mode() != ParserMode::ColumnDefinition &&
+      p.peek_token_ref().token.is_keyword(Keyword::COLLATE)) {
+    p.next_token();
+    expr = TRY(parse_trailing_collate(p, std::move(expr)));
   }
   QSQL_LOG_DEBUG(log::Target::Parser, "prefix: {}", expr.kind.index());
   while (true) {
-    const std::uint8_t next = hooks_of(dialect_).get_next_precedence_full(*this);
+    const std::uint8_t next = hooks_of(p.dialect()).get_next_precedence_full(p);
     QSQL_LOG_DEBUG(log::Target::Parser, "next precedence: {}", next);
     if (precedence >= next) return expr;
     // A dot that compound access gave back ends the expression.
-    if (peek_token_ref().token.kind == TokenKind::Period) return expr;
-    expr = TRY(parse_infix(std::move(expr), next));
+    if (p.peek_token_ref().token.kind == TokenKind::Period) return expr;
+    expr = TRY(parse_infix(p, std::move(expr), next));
   }
 }
 
-Result<Expr> Parser::parse_trailing_collate(Expr expr) {
-  TRY_ASSIGN(ObjectName collation, parse_object_name(false, false));
+Result<Expr> parse_trailing_collate(Parser& p, Expr expr) {
+  TRY_ASSIGN(ObjectName collation, parse_object_name(p, false, false));
   return Expr{Expr::Collate{std::move(expr), std::move(collation)}};
 }
 

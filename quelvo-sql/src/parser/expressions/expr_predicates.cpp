@@ -2,45 +2,48 @@
 // LIKE family, the IS tests and MEMBER OF.
 
 #include "ast/ast.h"
+#include "parser/common/common.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
+#include "parser/queries/queries.h"
 
 namespace qsql {
 
-Result<Expr> Parser::parse_at_time_zone(Expr left, std::uint8_t precedence) {
-  TRY(expect_keyword_is(Keyword::TIME));
-  TRY(expect_keyword_is(Keyword::ZONE));
-  TRY_ASSIGN(Expr zone, parse_subexpr_with_stack_check(precedence));
+Result<Expr> parse_at_time_zone(Parser& p, Expr left, std::uint8_t precedence) {
+  TRY(p.expect_keyword_is(Keyword::TIME));
+  TRY(p.expect_keyword_is(Keyword::ZONE));
+  TRY_ASSIGN(Expr zone, parse_subexpr_with_stack_check(p, precedence));
   return Expr{Expr::AtTimeZone{std::move(left), std::move(zone)}};
 }
 
-Result<Expr> Parser::parse_negatable_predicate(Expr left) {
-  const bool negated = parse_keyword(Keyword::NOT);
-  const bool regexp = parse_keyword(Keyword::REGEXP);
-  const bool rlike = parse_keyword(Keyword::RLIKE);
+Result<Expr> parse_negatable_predicate(Parser& p, Expr left) {
+  const bool negated = p.parse_keyword(Keyword::NOT);
+  const bool regexp = p.parse_keyword(Keyword::REGEXP);
+  const bool rlike = p.parse_keyword(Keyword::RLIKE);
   if (regexp || rlike) {
     TRY_ASSIGN(Expr pattern,
-               parse_subexpr_with_stack_check(dialect_.precedence_value(Precedence::Like)));
+               parse_subexpr_with_stack_check(p, p.dialect().precedence_value(Precedence::Like)));
     return Expr{Expr::RLike{negated, std::move(left), std::move(pattern), regexp}};
   }
-  const bool null = mode_ != ParserMode::ColumnDefinition && parse_keyword(Keyword::NULL_);
+  const bool null = p.mode() != ParserMode::ColumnDefinition && p.parse_keyword(Keyword::NULL_);
   if (negated && null) return Expr{Expr::IsNotNull{std::move(left)}};
-  if (parse_keyword(Keyword::IN)) return parse_in(std::move(left), negated);
-  if (parse_keyword(Keyword::BETWEEN)) return parse_between(std::move(left), negated);
-  if (parse_keyword(Keyword::LIKE)) return parse_like_pattern(std::move(left), negated, Keyword::LIKE);
-  if (parse_keyword(Keyword::ILIKE)) {
-    return parse_like_pattern(std::move(left), negated, Keyword::ILIKE);
+  if (p.parse_keyword(Keyword::IN)) return parse_in(p, std::move(left), negated);
+  if (p.parse_keyword(Keyword::BETWEEN)) return parse_between(p, std::move(left), negated);
+  if (p.parse_keyword(Keyword::LIKE)) return parse_like_pattern(p, std::move(left), negated, Keyword::LIKE);
+  if (p.parse_keyword(Keyword::ILIKE)) {
+    return parse_like_pattern(p, std::move(left), negated, Keyword::ILIKE);
   }
-  if (parse_keywords({Keyword::SIMILAR, Keyword::TO})) {
-    return parse_like_pattern(std::move(left), negated, Keyword::SIMILAR);
+  if (p.parse_keywords({Keyword::SIMILAR, Keyword::TO})) {
+    return parse_like_pattern(p, std::move(left), negated, Keyword::SIMILAR);
   }
-  return expected("IN or BETWEEN after NOT", peek_token_ref());
+  return p.expected("IN or BETWEEN after NOT", p.peek_token_ref());
 }
 
-Result<Expr> Parser::parse_like_pattern(Expr left, bool negated, Keyword keyword) {
-  const bool any = keyword != Keyword::SIMILAR && parse_keyword(Keyword::ANY);
+Result<Expr> parse_like_pattern(Parser& p, Expr left, bool negated, Keyword keyword) {
+  const bool any = keyword != Keyword::SIMILAR && p.parse_keyword(Keyword::ANY);
   TRY_ASSIGN(Expr pattern,
-             parse_subexpr_with_stack_check(dialect_.precedence_value(Precedence::Like)));
-  TRY_ASSIGN(std::optional<ValueWithSpan> escape, parse_escape_char());
+             parse_subexpr_with_stack_check(p, p.dialect().precedence_value(Precedence::Like)));
+  TRY_ASSIGN(std::optional<ValueWithSpan> escape, parse_escape_char(p));
   if (keyword == Keyword::LIKE) {
     return Expr{Box<Expr::Like>(
         Expr::Like{negated, any, std::move(left), std::move(pattern), std::move(escape)})};
@@ -53,76 +56,76 @@ Result<Expr> Parser::parse_like_pattern(Expr left, bool negated, Keyword keyword
       Expr::SimilarTo{negated, std::move(left), std::move(pattern), std::move(escape)})};
 }
 
-Result<Expr> Parser::parse_in(Expr left, bool negated) {
-  if (parse_keyword(Keyword::UNNEST)) {
-    TRY(expect_token(TokenKind::LParen));
-    TRY_ASSIGN(Expr array, parse_expr());
-    TRY(expect_token(TokenKind::RParen));
+Result<Expr> parse_in(Parser& p, Expr left, bool negated) {
+  if (p.parse_keyword(Keyword::UNNEST)) {
+    TRY(p.expect_token(TokenKind::LParen));
+    TRY_ASSIGN(Expr array, parse_expr(p));
+    TRY(p.expect_token(TokenKind::RParen));
     return Expr{Expr::InUnnest{std::move(left), std::move(array), negated}};
   }
-  TRY(expect_token(TokenKind::LParen));
+  TRY(p.expect_token(TokenKind::LParen));
   Expr result;
-  TRY_ASSIGN(std::optional<Box<Query>> query, maybe_parse(&Parser::parse_query_with_stack_check));
+  TRY_ASSIGN(std::optional<Box<Query>> query, p.maybe_parse(parse_query_with_stack_check));
   if (query) {
     result = Expr{Expr::InSubquery{std::move(left), std::move(*query), negated}};
   } else {
     std::vector<Expr> list;
-    if (dialect_.supports_in_empty_list()) {
-      list = TRY(parse_comma_separated_until(TokenKind::RParen));
+    if (p.dialect().supports_in_empty_list()) {
+      list = TRY(parse_comma_separated_until(p, TokenKind::RParen));
     } else {
-      list = TRY(parse_comma_separated(&Parser::parse_expr, options_.trailing_commas));
+      list = TRY(p.parse_comma_separated(parse_expr, p.options().trailing_commas));
     }
     result = Expr{Expr::InList{std::move(left), std::move(list), negated}};
   }
-  TRY(expect_token(TokenKind::RParen));
+  TRY(p.expect_token(TokenKind::RParen));
   return result;
 }
 
-Result<Expr> Parser::parse_between(Expr left, bool negated) {
-  const std::uint8_t bound = dialect_.precedence_value(Precedence::Between);
-  TRY_ASSIGN(Expr low, parse_subexpr_with_stack_check(bound));
-  TRY(expect_keyword_is(Keyword::AND));
-  TRY_ASSIGN(Expr high, parse_subexpr_with_stack_check(bound));
+Result<Expr> parse_between(Parser& p, Expr left, bool negated) {
+  const std::uint8_t bound = p.dialect().precedence_value(Precedence::Between);
+  TRY_ASSIGN(Expr low, parse_subexpr_with_stack_check(p, bound));
+  TRY(p.expect_keyword_is(Keyword::AND));
+  TRY_ASSIGN(Expr high, parse_subexpr_with_stack_check(p, bound));
   return Expr{Expr::Between{std::move(left), negated, std::move(low), std::move(high)}};
 }
 
-Result<std::optional<ValueWithSpan>> Parser::parse_escape_char() {
-  if (!parse_keyword(Keyword::ESCAPE)) return std::optional<ValueWithSpan>();
-  return std::optional<ValueWithSpan>(TRY(parse_value()));
+Result<std::optional<ValueWithSpan>> parse_escape_char(Parser& p) {
+  if (!p.parse_keyword(Keyword::ESCAPE)) return std::optional<ValueWithSpan>();
+  return std::optional<ValueWithSpan>(TRY(parse_value(p)));
 }
 
-Result<Expr> Parser::parse_is(Expr left) {
-  if (parse_keyword(Keyword::NULL_)) return Expr{Expr::IsNull{std::move(left)}};
-  if (parse_keywords({Keyword::NOT, Keyword::NULL_})) return Expr{Expr::IsNotNull{std::move(left)}};
-  if (parse_keyword(Keyword::TRUE)) return Expr{Expr::IsTrue{std::move(left)}};
-  if (parse_keywords({Keyword::NOT, Keyword::TRUE})) return Expr{Expr::IsNotTrue{std::move(left)}};
-  if (parse_keyword(Keyword::FALSE)) return Expr{Expr::IsFalse{std::move(left)}};
-  if (parse_keywords({Keyword::NOT, Keyword::FALSE})) {
+Result<Expr> parse_is(Parser& p, Expr left) {
+  if (p.parse_keyword(Keyword::NULL_)) return Expr{Expr::IsNull{std::move(left)}};
+  if (p.parse_keywords({Keyword::NOT, Keyword::NULL_})) return Expr{Expr::IsNotNull{std::move(left)}};
+  if (p.parse_keyword(Keyword::TRUE)) return Expr{Expr::IsTrue{std::move(left)}};
+  if (p.parse_keywords({Keyword::NOT, Keyword::TRUE})) return Expr{Expr::IsNotTrue{std::move(left)}};
+  if (p.parse_keyword(Keyword::FALSE)) return Expr{Expr::IsFalse{std::move(left)}};
+  if (p.parse_keywords({Keyword::NOT, Keyword::FALSE})) {
     return Expr{Expr::IsNotFalse{std::move(left)}};
   }
-  if (parse_keyword(Keyword::UNKNOWN)) return Expr{Expr::IsUnknown{std::move(left)}};
-  if (parse_keywords({Keyword::NOT, Keyword::UNKNOWN})) {
+  if (p.parse_keyword(Keyword::UNKNOWN)) return Expr{Expr::IsUnknown{std::move(left)}};
+  if (p.parse_keywords({Keyword::NOT, Keyword::UNKNOWN})) {
     return Expr{Expr::IsNotUnknown{std::move(left)}};
   }
-  if (parse_keywords({Keyword::DISTINCT, Keyword::FROM})) {
-    TRY_ASSIGN(Expr right, parse_expr());
+  if (p.parse_keywords({Keyword::DISTINCT, Keyword::FROM})) {
+    TRY_ASSIGN(Expr right, parse_expr(p));
     return Expr{Expr::IsDistinctFrom{std::move(left), std::move(right)}};
   }
-  if (parse_keywords({Keyword::NOT, Keyword::DISTINCT, Keyword::FROM})) {
-    TRY_ASSIGN(Expr right, parse_expr());
+  if (p.parse_keywords({Keyword::NOT, Keyword::DISTINCT, Keyword::FROM})) {
+    TRY_ASSIGN(Expr right, parse_expr(p));
     return Expr{Expr::IsNotDistinctFrom{std::move(left), std::move(right)}};
   }
-  Result<Expr> normalized = parse_is_normalized(std::move(left));
+  Result<Expr> normalized = parse_is_normalized(p, std::move(left));
   if (normalized.ok()) return normalized;
-  return expected("[NOT] NULL | TRUE | FALSE | DISTINCT | [form] NORMALIZED FROM after IS",
-                  peek_token_ref());
+  return p.expected("[NOT] NULL | TRUE | FALSE | DISTINCT | [form] NORMALIZED FROM after IS",
+                  p.peek_token_ref());
 }
 
-Result<Expr> Parser::parse_is_normalized(Expr left) {
-  const bool negated = parse_keyword(Keyword::NOT);
+Result<Expr> parse_is_normalized(Parser& p, Expr left) {
+  const bool negated = p.parse_keyword(Keyword::NOT);
   std::optional<NormalizationForm> form;
   if (std::optional<Keyword> keyword =
-          parse_one_of_keywords({Keyword::NFC, Keyword::NFD, Keyword::NFKC, Keyword::NFKD})) {
+          p.parse_one_of_keywords({Keyword::NFC, Keyword::NFD, Keyword::NFKC, Keyword::NFKD})) {
     switch (*keyword) {
       case Keyword::NFC: form = NormalizationForm::NFC; break;
       case Keyword::NFD: form = NormalizationForm::NFD; break;
@@ -130,15 +133,15 @@ Result<Expr> Parser::parse_is_normalized(Expr left) {
       default: form = NormalizationForm::NFKD; break;
     }
   }
-  if (!parse_keyword(Keyword::NORMALIZED)) return expected("NORMALIZED", peek_token_ref());
+  if (!p.parse_keyword(Keyword::NORMALIZED)) return p.expected("NORMALIZED", p.peek_token_ref());
   return Expr{Expr::IsNormalized{std::move(left), form, negated}};
 }
 
-Result<Expr> Parser::parse_member_of(Expr left) {
-  if (!parse_keyword(Keyword::OF)) return expected("OF after MEMBER", peek_token_ref());
-  TRY(expect_token(TokenKind::LParen));
-  TRY_ASSIGN(Expr array, parse_expr());
-  TRY(expect_token(TokenKind::RParen));
+Result<Expr> parse_member_of(Parser& p, Expr left) {
+  if (!p.parse_keyword(Keyword::OF)) return p.expected("OF after MEMBER", p.peek_token_ref());
+  TRY(p.expect_token(TokenKind::LParen));
+  TRY_ASSIGN(Expr array, parse_expr(p));
+  TRY(p.expect_token(TokenKind::RParen));
   return Expr{MemberOf{std::move(left), std::move(array)}};
 }
 

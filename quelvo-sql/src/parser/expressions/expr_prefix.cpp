@@ -3,12 +3,15 @@
 
 #include <algorithm>
 
+#include "parser/common/common.h"
 #include "parser/expressions/data_type_keywords.h"
 #include "parser/expressions/expr_failure_memo.h"
 #include "parser/common/name_building.h"
 #include "ast/ast.h"
 #include "parser/dialect_hooks.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
+#include "parser/queries/queries.h"
 
 namespace qsql {
 
@@ -124,7 +127,7 @@ bool starts_operand(const Dialect& dialect, const Token& next) {
 // BINARY casts what follows it, or follows its length.
 bool binary_cast_meets_operand(Parser& parser) {
   const std::size_t start = parser.index();
-  Result<DataType> type = parser.parse_data_type();
+  Result<DataType> type = parse_data_type(parser);
   const bool meets = type.ok() && holds_alternative<DataType::Binary>(type.value().kind) &&
                      starts_operand(parser.dialect(), parser.peek_token_ref().token);
   parser.set_index(start);
@@ -148,153 +151,153 @@ bool has_convert_form_shape(const Word& word, const Expr& call) {
 
 }  // namespace
 
-Result<Expr> Parser::parse_prefix() {
-  if (std::optional<Result<Expr>> own = hooks_of(dialect_).parse_prefix(*this)) return std::move(*own);
-  if (std::optional<Expr> typed = TRY(parse_typed_literal())) return std::move(*typed);
-  const TokenWithSpan& token = next_token();
+Result<Expr> parse_prefix(Parser& p) {
+  if (std::optional<Result<Expr>> own = hooks_of(p.dialect()).parse_prefix(p)) return std::move(*own);
+  if (std::optional<Expr> typed = TRY(parse_typed_literal(p))) return std::move(*typed);
+  const TokenWithSpan& token = p.next_token();
   const TokenKind kind = token.token.kind;
-  const bool postgres = is_dialect(DialectTypeId::PostgreSql);
+  const bool postgres = p.is_dialect(DialectTypeId::PostgreSql);
   if (is_plain_literal_token(kind) || (kind == TokenKind::EscapedStringLiteral && postgres) ||
       (kind == TokenKind::AtSign && !postgres)) {
-    prev_token();
-    return Expr{TRY(parse_value())};
+    p.prev_token();
+    return Expr{TRY(parse_value(p))};
   }
   switch (kind) {
-    case TokenKind::Word: return parse_prefix_word(token);
-    case TokenKind::Plus: return parse_prefix_operator(UnaryOperator::Plus, Precedence::MulDivMod);
+    case TokenKind::Word: return parse_prefix_word(p, token);
+    case TokenKind::Plus: return parse_prefix_operator(p, UnaryOperator::Plus, Precedence::MulDivMod);
     case TokenKind::Minus:
-      return parse_prefix_operator(UnaryOperator::Minus, Precedence::MulDivMod);
+      return parse_prefix_operator(p, UnaryOperator::Minus, Precedence::MulDivMod);
     case TokenKind::Tilde:
-      return parse_prefix_operator(UnaryOperator::BitwiseNot, Precedence::PlusMinus);
-    case TokenKind::LBracket: return parse_array_expr(false);
+      return parse_prefix_operator(p, UnaryOperator::BitwiseNot, Precedence::PlusMinus);
+    case TokenKind::LBracket: return parse_array_expr(p, false);
     case TokenKind::LBrace:
-      prev_token();
-      return parse_odbc_escape();
-    case TokenKind::LParen: return parse_parenthesized_prefix();
+      p.prev_token();
+      return parse_odbc_escape(p);
+    case TokenKind::LParen: return parse_parenthesized_prefix(p);
     default: break;
   }
   if (postgres) {
     switch (kind) {
       case TokenKind::PGSquareRoot:
-        return parse_prefix_operator(UnaryOperator::PGSquareRoot, Precedence::PlusMinus);
+        return parse_prefix_operator(p, UnaryOperator::PGSquareRoot, Precedence::PlusMinus);
       case TokenKind::PGCubeRoot:
-        return parse_prefix_operator(UnaryOperator::PGCubeRoot, Precedence::PlusMinus);
+        return parse_prefix_operator(p, UnaryOperator::PGCubeRoot, Precedence::PlusMinus);
       case TokenKind::DoubleExclamationMark:
-        return parse_prefix_operator(UnaryOperator::PGPrefixFactorial, Precedence::PlusMinus);
+        return parse_prefix_operator(p, UnaryOperator::PGPrefixFactorial, Precedence::PlusMinus);
       case TokenKind::AtSign:
-        return parse_prefix_operator(UnaryOperator::PGAbs, Precedence::PlusMinus);
+        return parse_prefix_operator(p, UnaryOperator::PGAbs, Precedence::PlusMinus);
       default: break;
     }
   }
-  if (dialect_.supports_geometric_types()) {
+  if (p.dialect().supports_geometric_types()) {
     switch (kind) {
       case TokenKind::Sharp:
-        return parse_prefix_operator(UnaryOperator::Hash, Precedence::PlusMinus);
+        return parse_prefix_operator(p, UnaryOperator::Hash, Precedence::PlusMinus);
       case TokenKind::AtDashAt:
-        return parse_prefix_operator(UnaryOperator::AtDashAt, Precedence::PlusMinus);
+        return parse_prefix_operator(p, UnaryOperator::AtDashAt, Precedence::PlusMinus);
       case TokenKind::QuestionMarkDash:
-        return parse_prefix_operator(UnaryOperator::QuestionDash, Precedence::PlusMinus);
+        return parse_prefix_operator(p, UnaryOperator::QuestionDash, Precedence::PlusMinus);
       case TokenKind::AtAt:
-        return parse_prefix_operator(UnaryOperator::DoubleAt, Precedence::PlusMinus);
+        return parse_prefix_operator(p, UnaryOperator::DoubleAt, Precedence::PlusMinus);
       case TokenKind::QuestionPipe:
-        return parse_prefix_operator(UnaryOperator::QuestionPipe, Precedence::PlusMinus);
+        return parse_prefix_operator(p, UnaryOperator::QuestionPipe, Precedence::PlusMinus);
       default: break;
     }
   }
-  return expected_at("an expression", index_ - 1);
+  return p.expected_at("an expression", p.index() - 1);
 }
 
-Result<std::optional<Expr>> Parser::parse_typed_literal() {
-  if (!may_start_typed_literal(peek_token_ref().token, dialect_.supports_xml_typed_string())) {
+Result<std::optional<Expr>> parse_typed_literal(Parser& p) {
+  if (!may_start_typed_literal(p.peek_token_ref().token, p.dialect().supports_xml_typed_string())) {
     return std::optional<Expr>();
   }
-  const std::size_t start = index_;
-  const std::uint64_t key = failure_key(ExprAttempt::TypedLiteral);
-  Result<Expr> typed = remembering_failure(key, [&]() -> Result<Expr> {
-    TRY_ASSIGN(DataType type, parse_data_type());
+  const std::size_t start = p.index();
+  const std::uint64_t key = p.failure_key(Parser::ExprAttempt::TypedLiteral);
+  Result<Expr> typed = p.remembering_failure(key, [&]() -> Result<Expr> {
+    TRY_ASSIGN(DataType type, parse_data_type(p));
     if (holds_alternative<DataType::Binary>(type.kind) &&
-   dialect_.supports_binary_keyword_as_cast()) {
-      TRY_ASSIGN(Expr operand, parse_expr());
+   p.dialect().supports_binary_keyword_as_cast()) {
+      TRY_ASSIGN(Expr operand, parse_expr(p));
       return Expr{Box<Expr::Cast>(Expr::Cast{CastKind::Cast, std::move(operand),
                                              DataType{DataType::Binary{}}, false, std::nullopt})};
     }
     if (holds_alternative<DataType::Interval>(type.kind)) {
       // The literal is read again from just after the word INTERVAL.
-      index_ = start;
-      next_token();
-      return parse_interval();
+      p.set_index(start);
+      p.next_token();
+      return parse_interval(p);
     }
     if (holds_alternative<DataType::Custom>(type.kind) &&
-   !(is_xml_type(type) && dialect_.supports_xml_typed_string())) {
+   !(is_xml_type(type) && p.dialect().supports_xml_typed_string())) {
       return not_a_typed_literal();
     }
-    TRY_ASSIGN(ValueWithSpan value, parse_value());
+    TRY_ASSIGN(ValueWithSpan value, parse_value(p));
     return Expr{Box<TypedString>(TypedString{std::move(type), std::move(value), false})};
   });
   if (typed.ok()) return std::optional<Expr>(std::move(typed).value());
-  index_ = start;
+  p.set_index(start);
   if (typed.error().is_recursion_limit_exceeded() ||
-      (dialect_.supports_binary_keyword_as_cast() && binary_cast_meets_operand(*this))) {
+      (p.dialect().supports_binary_keyword_as_cast() && binary_cast_meets_operand(p))) {
     return std::move(typed).error();
   }
   return std::optional<Expr>();
 }
 
-Result<Expr> Parser::parse_prefix_operator(UnaryOperator op, Precedence operand_precedence) {
+Result<Expr> parse_prefix_operator(Parser& p, UnaryOperator op, Precedence operand_precedence) {
   TRY_ASSIGN(Expr operand,
-             parse_subexpr_with_stack_check(dialect_.precedence_value(operand_precedence)));
+             parse_subexpr_with_stack_check(p, p.dialect().precedence_value(operand_precedence)));
   return Expr{Expr::UnaryOp{op, std::move(operand)}};
 }
 
-Result<Expr> Parser::parse_parenthesized_prefix() {
-  const Token& next = peek_token_ref().token;
+Result<Expr> parse_parenthesized_prefix(Parser& p) {
+  const Token& next = p.peek_token_ref().token;
   if (next.is_keyword(Keyword::SELECT) || next.is_keyword(Keyword::WITH)) {
-    TRY_ASSIGN(Box<Query> query, parse_query_with_stack_check());
-    TRY(expect_token(TokenKind::RParen));
+    TRY_ASSIGN(Box<Query> query, parse_query_with_stack_check(p));
+    TRY(p.expect_token(TokenKind::RParen));
     return Expr{std::move(query)};
   }
-  const ParserMode outer_mode = mode_;
-  mode_ = ParserMode::Normal;
-  auto items = parse_comma_separated(&Parser::parse_expr, options_.trailing_commas);
-  mode_ = outer_mode;
+  const ParserMode outer_mode = p.mode();
+  p.set_mode(ParserMode::Normal);
+  auto items = p.parse_comma_separated(parse_expr, p.options().trailing_commas);
+  p.set_mode(outer_mode);
   TRY_ASSIGN(std::vector<Expr> exprs, std::move(items));
   Expr result = exprs.size() == 1 ? Expr{Expr::Nested{std::move(exprs.front())}}
                                   : Expr{Expr::Tuple{std::move(exprs)}};
-  TRY(expect_token(TokenKind::RParen));
+  TRY(p.expect_token(TokenKind::RParen));
   return result;
 }
 
-Result<Expr> Parser::parse_array_expr(bool named) {
-  TRY_ASSIGN(std::vector<Expr> elements, parse_comma_separated_until(TokenKind::RBracket));
-  TRY(expect_token(TokenKind::RBracket));
+Result<Expr> parse_array_expr(Parser& p, bool named) {
+  TRY_ASSIGN(std::vector<Expr> elements, parse_comma_separated_until(p, TokenKind::RBracket));
+  TRY(p.expect_token(TokenKind::RBracket));
   return Expr{Array{std::move(elements), named}};
 }
 
-Result<Expr> Parser::parse_prefix_word(const TokenWithSpan& token) {
+Result<Expr> parse_prefix_word(Parser& p, const TokenWithSpan& token) {
   const Word word = *token.token.word();
-  if (starts_no_expression(dialect_, word)) return expected("an expression", token);
-  const std::size_t after_word = index_;
-  ++open_form_attempts_;
-  Result<std::optional<Expr>> form = remembering_failure(
-      failure_key(ExprAttempt::ReservedWordForm),
-      [&] { return parse_prefix_by_reserved_word(word, token.span); });
-  --open_form_attempts_;
+  if (starts_no_expression(p.dialect(), word)) return p.expected("an expression", token);
+  const std::size_t after_word = p.index();
+  ++p.open_form_attempts_;
+  Result<std::optional<Expr>> form = p.remembering_failure(
+      p.failure_key(Parser::ExprAttempt::ReservedWordForm),
+      [&] { return parse_prefix_by_reserved_word(p, word, token.span); });
+  --p.open_form_attempts_;
   if (form.ok()) {
     if (form.value()) return std::move(*form.value());
-    return parse_prefix_by_unreserved_word(word, token.span);
+    return parse_prefix_by_unreserved_word(p, word, token.span);
   }
-  index_ = after_word;
+  p.set_index(after_word);
   // A form that ran out of recursion budget is no reason to read its word as
   // a name: a CASE nested past the limit would read on as other arms.
   if (form.error().is_recursion_limit_exceeded() ||
-      dialect_.is_reserved_for_identifier(word.keyword)) {
+      p.dialect().is_reserved_for_identifier(word.keyword)) {
     return std::move(form).error();
   }
   // A NOT EXISTS without its subquery is no name with the alias EXISTS: the
   // rendering, NOT AS EXISTS, reads back as the operator over AS.
-  const Token& next = peek_token_ref().token;
+  const Token& next = p.peek_token_ref().token;
   if (word.keyword == Keyword::NOT &&
-      (next.is_keyword(Keyword::EXISTS) || starts_operand(dialect_, next))) {
+      (next.is_keyword(Keyword::EXISTS) || starts_operand(p.dialect(), next))) {
     return std::move(form).error();
   }
   // Nor is ARRAY, whose elements a "[" after it starts, a name with a
@@ -303,7 +306,7 @@ Result<Expr> Parser::parse_prefix_word(const TokenWithSpan& token) {
     return std::move(form).error();
   }
   Result<std::optional<Expr>> fallback =
-      maybe_parse([&](Parser& p) { return p.parse_prefix_by_unreserved_word(word, token.span); });
+      p.maybe_parse([&](Parser& p) { return parse_prefix_by_unreserved_word(p, word, token.span); });
   if (fallback.ok() && fallback.value() && !has_convert_form_shape(word, *fallback.value())) {
     return std::move(*fallback.value());
   }
@@ -311,30 +314,30 @@ Result<Expr> Parser::parse_prefix_word(const TokenWithSpan& token) {
   return std::move(form).error();
 }
 
-Result<std::optional<Expr>> Parser::parse_prefix_by_reserved_word(const Word& word,
+Result<std::optional<Expr>> parse_prefix_by_reserved_word(Parser& p, const Word& word,
                                                                   const Span& span) {
   using Found = std::optional<Expr>;
-  const bool postgres = is_dialect(DialectTypeId::PostgreSql);
+  const bool postgres = p.is_dialect(DialectTypeId::PostgreSql);
   switch (word.keyword) {
     case Keyword::ARRAY:
-      if (!consume_token(TokenKind::LBracket)) break;
-      return Found(TRY(parse_array_expr(true)));
-    case Keyword::CASE: return Found(TRY(parse_case_expr()));
-    case Keyword::CAST: return Found(TRY(parse_cast(CastKind::Cast)));
-    case Keyword::TRY_CAST: return Found(TRY(parse_cast(CastKind::TryCast)));
-    case Keyword::SAFE_CAST: return Found(TRY(parse_cast(CastKind::SafeCast)));
-    case Keyword::CEIL: return Found(TRY(parse_ceil_floor(true)));
-    case Keyword::FLOOR: return Found(TRY(parse_ceil_floor(false)));
-    case Keyword::CONVERT: return Found(TRY(parse_convert(false)));
+      if (!p.consume_token(TokenKind::LBracket)) break;
+      return Found(TRY(parse_array_expr(p, true)));
+    case Keyword::CASE: return Found(TRY(parse_case_expr(p)));
+    case Keyword::CAST: return Found(TRY(parse_cast(p, CastKind::Cast)));
+    case Keyword::TRY_CAST: return Found(TRY(parse_cast(p, CastKind::TryCast)));
+    case Keyword::SAFE_CAST: return Found(TRY(parse_cast(p, CastKind::SafeCast)));
+    case Keyword::CEIL: return Found(TRY(parse_ceil_floor(p, true)));
+    case Keyword::FLOOR: return Found(TRY(parse_ceil_floor(p, false)));
+    case Keyword::CONVERT: return Found(TRY(parse_convert(p, false)));
     case Keyword::TRY_CONVERT:
-      if (!dialect_.supports_try_convert()) break;
-      return Found(TRY(parse_convert(true)));
+      if (!p.dialect().supports_try_convert()) break;
+      return Found(TRY(parse_convert(p, true)));
     case Keyword::CURRENT_DATE:
     case Keyword::CURRENT_TIME:
     case Keyword::CURRENT_TIMESTAMP:
     case Keyword::LOCALTIME:
     case Keyword::LOCALTIMESTAMP:
-      return Found(TRY(parse_time_function(
+      return Found(TRY(parse_time_function(p, 
           object_name_from_idents({Ident{std::string(word.value), word.quote_style, span}}))));
     case Keyword::CURRENT_CATALOG:
     case Keyword::CURRENT_USER:
@@ -345,56 +348,56 @@ Result<std::optional<Expr>> Parser::parse_prefix_by_reserved_word(const Word& wo
       function.name = object_name_from_idents({Ident{std::string(word.value), word.quote_style, span}});
       return Found(Expr{Box<Function>(std::move(function))});
     }
-    case Keyword::EXISTS: return Found(TRY(parse_exists(false)));
-    case Keyword::EXTRACT: return Found(TRY(parse_extract()));
+    case Keyword::EXISTS: return Found(TRY(parse_exists(p, false)));
+    case Keyword::EXTRACT: return Found(TRY(parse_extract(p)));
     case Keyword::TRUE:
     case Keyword::FALSE:
-      if (!dialect_.supports_boolean_literals()) break;
+      if (!p.dialect().supports_boolean_literals()) break;
       [[fallthrough]];
     case Keyword::NULL_:
-      prev_token();
-      return Found(Expr{TRY(parse_value())});
-    case Keyword::INTERVAL: return Found(TRY(parse_interval()));
+      p.prev_token();
+      return Found(Expr{TRY(parse_value(p))});
+    case Keyword::INTERVAL: return Found(TRY(parse_interval(p)));
     case Keyword::MATCH:
-      if (!dialect_.supports_match_against()) break;
-      return Found(TRY(parse_match_against()));
-    case Keyword::NOT: return Found(TRY(parse_not()));
-    case Keyword::OVERLAY: return Found(TRY(parse_overlay()));
+      if (!p.dialect().supports_match_against()) break;
+      return Found(TRY(parse_match_against(p)));
+    case Keyword::NOT: return Found(TRY(parse_not(p)));
+    case Keyword::OVERLAY: return Found(TRY(parse_overlay(p)));
     case Keyword::POSITION:
-      if (peek_token_ref().token.kind != TokenKind::LParen) break;
-      return Found(TRY(parse_position(Ident{std::string(word.value), word.quote_style, span})));
+      if (p.peek_token_ref().token.kind != TokenKind::LParen) break;
+      return Found(TRY(parse_position(p, Ident{std::string(word.value), word.quote_style, span})));
     case Keyword::PRIOR: {
-      if (mode_ != ParserMode::ConnectBy) break;
-      TRY_ASSIGN(Expr operand, parse_subexpr_with_stack_check(
-                                   dialect_.precedence_value(Precedence::PlusMinus)));
+      if (p.mode() != ParserMode::ConnectBy) break;
+      TRY_ASSIGN(Expr operand, parse_subexpr_with_stack_check(p, 
+                                   p.dialect().precedence_value(Precedence::PlusMinus)));
       return Found(Expr{Expr::Prior{std::move(operand)}});
     }
     case Keyword::SUBSTR:
     case Keyword::SUBSTRING:
-      prev_token();
-      return Found(TRY(parse_substring()));
-    case Keyword::TRIM: return Found(TRY(parse_trim()));
+      p.prev_token();
+      return Found(TRY(parse_substring(p)));
+    case Keyword::TRIM: return Found(TRY(parse_trim(p)));
     default: break;
   }
-  if (!dialect_.supports_geometric_types()) return Found();
+  if (!p.dialect().supports_geometric_types()) return Found();
   switch (word.keyword) {
-    case Keyword::POINT: return Found(TRY(parse_geometric_literal(GeometricTypeKind::Point)));
-    case Keyword::LINE: return Found(TRY(parse_geometric_literal(GeometricTypeKind::Line)));
-    case Keyword::LSEG: return Found(TRY(parse_geometric_literal(GeometricTypeKind::LineSegment)));
-    case Keyword::BOX: return Found(TRY(parse_geometric_literal(GeometricTypeKind::GeometricBox)));
+    case Keyword::POINT: return Found(TRY(parse_geometric_literal(p, GeometricTypeKind::Point)));
+    case Keyword::LINE: return Found(TRY(parse_geometric_literal(p, GeometricTypeKind::Line)));
+    case Keyword::LSEG: return Found(TRY(parse_geometric_literal(p, GeometricTypeKind::LineSegment)));
+    case Keyword::BOX: return Found(TRY(parse_geometric_literal(p, GeometricTypeKind::GeometricBox)));
     case Keyword::PATH:
-      return Found(TRY(parse_geometric_literal(GeometricTypeKind::GeometricPath)));
-    case Keyword::POLYGON: return Found(TRY(parse_geometric_literal(GeometricTypeKind::Polygon)));
-    case Keyword::CIRCLE: return Found(TRY(parse_geometric_literal(GeometricTypeKind::Circle)));
+      return Found(TRY(parse_geometric_literal(p, GeometricTypeKind::GeometricPath)));
+    case Keyword::POLYGON: return Found(TRY(parse_geometric_literal(p, GeometricTypeKind::Polygon)));
+    case Keyword::CIRCLE: return Found(TRY(parse_geometric_literal(p, GeometricTypeKind::Circle)));
     default: return Found();
   }
 }
 
-Result<Expr> Parser::parse_prefix_by_unreserved_word(const Word& word, const Span& span) {
+Result<Expr> parse_prefix_by_unreserved_word(Parser& p, const Word& word, const Span& span) {
   Ident ident{std::string(word.value), word.quote_style, span};
-  const TokenWithSpan& next = peek_token_ref();
+  const TokenWithSpan& next = p.peek_token_ref();
   if (next.token.kind == TokenKind::LParen) {
-    TRY_ASSIGN(Function function, parse_function_call(object_name_from_idents({std::move(ident)})));
+    TRY_ASSIGN(Function function, parse_function_call(p, object_name_from_idents({std::move(ident)})));
     return Expr{Box<Function>(std::move(function))};
   }
   const TokenKind kind = next.token.kind;
@@ -402,7 +405,7 @@ Result<Expr> Parser::parse_prefix_by_unreserved_word(const Word& word, const Spa
                                  kind == TokenKind::DoubleQuotedString ||
                                  kind == TokenKind::HexStringLiteral;
   if (introducer_string && !word.value.empty() && word.value.front() == '_') {
-    const TokenWithSpan& string = next_token();
+    const TokenWithSpan& string = p.next_token();
     std::string text(*string.token.text());
     Value value = kind == TokenKind::SingleQuotedString
                       ? Value{Value::SingleQuotedString{std::move(text)}}
@@ -412,7 +415,7 @@ Result<Expr> Parser::parse_prefix_by_unreserved_word(const Word& word, const Spa
     return Expr{Expr::Prefixed{std::move(ident),
                                Expr{ValueWithSpan{std::move(value), string.span}}}};
   }
-  if (is_operator_word_before_and(dialect_, word, next.token)) return expected("an expression", next);
+  if (is_operator_word_before_and(p.dialect(), word, next.token)) return p.expected("an expression", next);
   return Expr{std::move(ident)};
 }
 

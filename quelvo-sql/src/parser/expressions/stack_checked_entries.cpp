@@ -4,21 +4,23 @@
 // thread's stack.
 
 #include "ast/statement.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
+#include "parser/queries/queries.h"
 #include "util/stack_guard.h"
 
 namespace qsql {
 
-Result<Expr> Parser::parse_expr() {
-  return parse_subexpr_with_stack_check(dialect_.unknown_precedence());
+Result<Expr> parse_expr(Parser& p) {
+  return parse_subexpr_with_stack_check(p, p.dialect().unknown_precedence());
 }
 
-Result<Expr> Parser::parse_subexpr_with_stack_check(std::uint8_t precedence) {
-  return stack_guarded([&] { return parse_subexpr(precedence); });
+Result<Expr> parse_subexpr_with_stack_check(Parser& p, std::uint8_t precedence) {
+  return stack_guarded([&] { return parse_subexpr(p, precedence); });
 }
 
-Result<Box<Query>> Parser::parse_query_with_stack_check() {
-  return stack_guarded([&] { return parse_query(); });
+Result<Box<Query>> parse_query_with_stack_check(Parser& p) {
+  return stack_guarded([&] { return parse_query(p); });
 }
 
 }  // namespace qsql

@@ -1,7 +1,9 @@
 // Common table expressions: the items of a WITH clause.
 
 #include "ast/ast_queries.h"
+#include "parser/common/common.h"
 #include "parser/parser.h"
+#include "parser/queries/queries.h"
 
 namespace qsql {
 
@@ -10,7 +12,7 @@ namespace {
 // "(" query ")"; the closing parenthesis is kept for its position.
 Result<std::pair<Box<Query>, TokenWithSpan>> parse_parenthesized_cte_query(Parser& p) {
   TRY(p.expect_token(TokenKind::LParen));
-  TRY_ASSIGN(Box<Query> query, p.parse_query_with_stack_check());
+  TRY_ASSIGN(Box<Query> query, parse_query_with_stack_check(p));
   TokenWithSpan closing = TRY(p.expect_token(TokenKind::RParen)).get();
   return std::pair<Box<Query>, TokenWithSpan>(std::move(query), std::move(closing));
 }
@@ -23,7 +25,7 @@ Result<std::optional<Cte>> parse_cte_without_as(Parser& p, const Ident& name) {
   cte.alias.name = name;
   cte.query = std::move(parenthesized->first);
   cte.closing_paren_token = std::move(parenthesized->second);
-  if (p.parse_keyword(Keyword::FROM)) cte.from = TRY(p.parse_identifier());
+  if (p.parse_keyword(Keyword::FROM)) cte.from = TRY(parse_identifier(p));
   return std::optional<Cte>(std::move(cte));
 }
 
@@ -38,26 +40,26 @@ std::optional<CteAsMaterialized> parse_materialization_hint(Parser& p) {
 
 }  // namespace
 
-Result<Cte> Parser::parse_cte() {
-  TRY_ASSIGN(Ident name, parse_identifier());
-  if (dialect_.supports_cte_without_as() && !peek_token_ref().token.is_keyword(Keyword::AS)) {
-    if (std::optional<Cte> cte = TRY(parse_cte_without_as(*this, name))) return std::move(*cte);
+Result<Cte> parse_cte(Parser& p) {
+  TRY_ASSIGN(Ident name, parse_identifier(p));
+  if (p.dialect().supports_cte_without_as() && !p.peek_token_ref().token.is_keyword(Keyword::AS)) {
+    if (std::optional<Cte> cte = TRY(parse_cte_without_as(p, name))) return std::move(*cte);
   }
   Cte cte;
   cte.alias.name = std::move(name);
-  if (!parse_keyword(Keyword::AS)) {
-    cte.alias.columns = TRY(parse_table_alias_columns());
-    if (dialect_.supports_cte_without_as()) {
-      parse_keyword(Keyword::AS);
+  if (!p.parse_keyword(Keyword::AS)) {
+    cte.alias.columns = TRY(parse_table_alias_columns(p));
+    if (p.dialect().supports_cte_without_as()) {
+      p.parse_keyword(Keyword::AS);
     } else {
-      TRY(expect_keyword_is(Keyword::AS));
+      TRY(p.expect_keyword_is(Keyword::AS));
     }
   }
-  cte.materialized = parse_materialization_hint(*this);
-  TRY_ASSIGN(auto parenthesized, parse_parenthesized_cte_query(*this));
+  cte.materialized = parse_materialization_hint(p);
+  TRY_ASSIGN(auto parenthesized, parse_parenthesized_cte_query(p));
   cte.query = std::move(parenthesized.first);
   cte.closing_paren_token = std::move(parenthesized.second);
-  if (dialect_.cte_gate() && parse_keyword(Keyword::FROM)) cte.from = TRY(parse_identifier());
+  if (p.dialect().cte_gate() && p.parse_keyword(Keyword::FROM)) cte.from = TRY(parse_identifier(p));
   return cte;
 }
 

@@ -2,7 +2,9 @@
 // modifiers after the list.
 
 #include "ast/ast_queries.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
+#include "parser/queries/queries.h"
 
 namespace qsql {
 
@@ -12,12 +14,12 @@ namespace {
 Result<std::vector<Expr>> parse_grouping_element(Parser& p) {
   if (!p.consume_token(TokenKind::LParen)) {
     std::vector<Expr> single;
-    single.push_back(TRY(p.parse_expr()));
+    single.push_back(TRY(parse_expr(p)));
     return single;
   }
   if (p.consume_token(TokenKind::RParen)) return std::vector<Expr>();
   TRY_ASSIGN(std::vector<Expr> exprs,
-             p.parse_comma_separated(&Parser::parse_expr, p.options().trailing_commas));
+             p.parse_comma_separated(parse_expr, p.options().trailing_commas));
   TRY(p.expect_token(TokenKind::RParen));
   return exprs;
 }
@@ -32,7 +34,7 @@ Result<std::vector<std::vector<Expr>>> parse_grouping_element_list(Parser& p) {
 }
 
 Result<Expr> parse_group_by_item(Parser& p) {
-  if (!p.dialect().supports_group_by_expr()) return p.parse_expr();
+  if (!p.dialect().supports_group_by_expr()) return parse_expr(p);
   if (p.parse_keywords({Keyword::GROUPING, Keyword::SETS})) {
     return Expr{Expr::GroupingSets{TRY(parse_grouping_element_list(p))}};
   }
@@ -46,7 +48,7 @@ Result<Expr> parse_group_by_item(Parser& p) {
     p.next_token();
     return Expr{Expr::Tuple{}};
   }
-  return p.parse_expr();
+  return parse_expr(p);
 }
 
 Result<std::vector<GroupByWithModifier>> parse_group_by_modifiers(Parser& p) {
@@ -72,15 +74,15 @@ Result<std::vector<GroupByWithModifier>> parse_group_by_modifiers(Parser& p) {
 
 }  // namespace
 
-Result<std::optional<GroupByExpr>> Parser::parse_group_by() {
+Result<std::optional<GroupByExpr>> parse_group_by(Parser& p) {
   using GroupBy = std::optional<GroupByExpr>;
-  if (!parse_keywords({Keyword::GROUP, Keyword::BY})) return GroupBy();
-  if (parse_keyword(Keyword::ALL)) {
-    return GroupBy(GroupByExpr{GroupByExpr::All{TRY(parse_group_by_modifiers(*this))}});
+  if (!p.parse_keywords({Keyword::GROUP, Keyword::BY})) return GroupBy();
+  if (p.parse_keyword(Keyword::ALL)) {
+    return GroupBy(GroupByExpr{GroupByExpr::All{TRY(parse_group_by_modifiers(p))}});
   }
   GroupByExpr::Expressions expressions;
-  expressions.exprs = TRY(parse_comma_separated(parse_group_by_item, options_.trailing_commas));
-  expressions.modifiers = TRY(parse_group_by_modifiers(*this));
+  expressions.exprs = TRY(p.parse_comma_separated(parse_group_by_item, p.options().trailing_commas));
+  expressions.modifiers = TRY(parse_group_by_modifiers(p));
   return GroupBy(GroupByExpr{std::move(expressions)});
 }
 

@@ -3,7 +3,10 @@
 
 #include "ast/statement.h"
 #include "ast/table_ref.h"
+#include "parser/common/common.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
+#include "parser/queries/queries.h"
 
 namespace qsql {
 
@@ -15,7 +18,7 @@ Result<std::optional<JsonTableColumnErrorHandling>> parse_error_handling(Parser&
   if (p.parse_keyword(Keyword::NULL_)) return JsonTableColumnErrorHandling{JsonTableColumnErrorHandling::Null{}};
   if (p.parse_keyword(Keyword::ERROR)) return JsonTableColumnErrorHandling{JsonTableColumnErrorHandling::Error{}};
   if (p.parse_keyword(Keyword::DEFAULT)) {
-    return JsonTableColumnErrorHandling{JsonTableColumnErrorHandling::Default{TRY(p.parse_value())}};
+    return JsonTableColumnErrorHandling{JsonTableColumnErrorHandling::Default{TRY(parse_value(p))}};
   }
   return std::optional<JsonTableColumnErrorHandling>();
 }
@@ -24,10 +27,10 @@ Result<std::optional<JsonTableColumnErrorHandling>> parse_error_handling(Parser&
 Result<JsonTableColumn> parse_named_json_column(Parser& p, Ident name) {
   JsonTableNamedColumn column;
   column.name = std::move(name);
-  column.type = TRY(p.parse_data_type());
+  column.type = TRY(parse_data_type(p));
   column.exists = p.parse_keyword(Keyword::EXISTS);
   TRY(p.expect_keyword_is(Keyword::PATH));
-  column.path = TRY(p.parse_value());
+  column.path = TRY(parse_value(p));
   // Later clauses for the same slot replace earlier ones.
   while (std::optional<JsonTableColumnErrorHandling> handling = TRY(parse_error_handling(p))) {
     TRY(p.expect_keyword_is(Keyword::ON));
@@ -45,14 +48,14 @@ Result<JsonTableColumn> parse_json_table_column(Parser& p) {
   if (p.parse_keyword(Keyword::NESTED)) {
     p.parse_keyword(Keyword::PATH);
     JsonTableNestedColumn nested;
-    nested.path = TRY(p.parse_value());
+    nested.path = TRY(parse_value(p));
     TRY(p.expect_keyword_is(Keyword::COLUMNS));
     TRY(p.expect_token(TokenKind::LParen));
-    nested.columns = TRY(p.parse_json_table_columns());
+    nested.columns = TRY(parse_json_table_columns(p));
     TRY(p.expect_token(TokenKind::RParen));
     return JsonTableColumn{std::move(nested)};
   }
-  Ident name = TRY(p.parse_identifier());
+  Ident name = TRY(parse_identifier(p));
   if (p.parse_keyword(Keyword::FOR)) {
     TRY(p.expect_keyword_is(Keyword::ORDINALITY));
     return JsonTableColumn{JsonTableColumn::ForOrdinality{std::move(name)}};
@@ -62,36 +65,36 @@ Result<JsonTableColumn> parse_json_table_column(Parser& p) {
 
 }  // namespace
 
-Result<std::vector<JsonTableColumn>> Parser::parse_json_table_columns() {
-  return parse_comma_separated(parse_json_table_column, options_.trailing_commas);
+Result<std::vector<JsonTableColumn>> parse_json_table_columns(Parser& p) {
+  return p.parse_comma_separated(parse_json_table_column, p.options().trailing_commas);
 }
 
-Result<TableFactor> Parser::parse_open_json_table() {
+Result<TableFactor> parse_open_json_table(Parser& p) {
   TableFactor::OpenJsonTable table;
-  TRY(expect_token(TokenKind::LParen));
-  table.json_expr = TRY(parse_expr());
-  if (consume_token(TokenKind::Comma)) table.json_path = TRY(parse_value());
-  TRY(expect_token(TokenKind::RParen));
-  if (parse_keyword(Keyword::WITH)) {
-    TRY(expect_token(TokenKind::LParen));
-    table.columns = TRY(parse_comma_separated(&Parser::parse_open_json_column, options_.trailing_commas));
-    TRY(expect_token(TokenKind::RParen));
+  TRY(p.expect_token(TokenKind::LParen));
+  table.json_expr = TRY(parse_expr(p));
+  if (p.consume_token(TokenKind::Comma)) table.json_path = TRY(parse_value(p));
+  TRY(p.expect_token(TokenKind::RParen));
+  if (p.parse_keyword(Keyword::WITH)) {
+    TRY(p.expect_token(TokenKind::LParen));
+    table.columns = TRY(p.parse_comma_separated(parse_open_json_column, p.options().trailing_commas));
+    TRY(p.expect_token(TokenKind::RParen));
   }
-  table.alias = TRY(parse_optional_table_alias());
+  table.alias = TRY(parse_optional_table_alias(p));
   return TableFactor{std::move(table)};
 }
 
-Result<OpenJsonTableColumn> Parser::parse_open_json_column() {
+Result<OpenJsonTableColumn> parse_open_json_column(Parser& p) {
   OpenJsonTableColumn column;
-  column.name = TRY(parse_identifier());
-  column.type = TRY(parse_data_type());
-  const Token& next = peek_token_ref().token;
+  column.name = TRY(parse_identifier(p));
+  column.type = TRY(parse_data_type(p));
+  const Token& next = p.peek_token_ref().token;
   if (next.kind == TokenKind::SingleQuotedString) {
     column.path = std::string(*next.text());
-    next_token();
+    p.next_token();
   }
-  if (parse_keyword(Keyword::AS)) {
-    TRY(expect_keyword_is(Keyword::JSON));
+  if (p.parse_keyword(Keyword::AS)) {
+    TRY(p.expect_keyword_is(Keyword::JSON));
     column.as_json = true;
   }
   return column;

@@ -4,7 +4,10 @@
 #include "ast/order_by.h"
 #include "ast/statement.h"
 #include "ast/table_ref.h"
+#include "parser/common/common.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
+#include "parser/queries/queries.h"
 
 namespace qsql {
 
@@ -12,9 +15,9 @@ namespace {
 
 Result<Measure> parse_measure(Parser& p) {
   Measure measure;
-  measure.expr = TRY(p.parse_expr());
+  measure.expr = TRY(parse_expr(p));
   p.parse_keyword(Keyword::AS);
-  measure.alias = TRY(p.parse_identifier());
+  measure.alias = TRY(parse_identifier(p));
   return measure;
 }
 
@@ -47,53 +50,53 @@ Result<std::optional<AfterMatchSkip>> parse_after_match_skip(Parser& p) {
     return AfterMatchSkip{AfterMatchSkip::ToNextRow{}};
   }
   if (p.parse_keywords({Keyword::TO, Keyword::FIRST})) {
-    return AfterMatchSkip{AfterMatchSkip::ToFirst{TRY(p.parse_identifier())}};
+    return AfterMatchSkip{AfterMatchSkip::ToFirst{TRY(parse_identifier(p))}};
   }
   if (p.parse_keywords({Keyword::TO, Keyword::LAST})) {
-    return AfterMatchSkip{AfterMatchSkip::ToLast{TRY(p.parse_identifier())}};
+    return AfterMatchSkip{AfterMatchSkip::ToLast{TRY(parse_identifier(p))}};
   }
   return p.expected("after match skip option", p.peek_token_ref());
 }
 
 Result<SymbolDefinition> parse_symbol_definition(Parser& p) {
   SymbolDefinition definition;
-  definition.symbol = TRY(p.parse_identifier());
+  definition.symbol = TRY(parse_identifier(p));
   TRY(p.expect_keyword_is(Keyword::AS));
-  definition.definition = TRY(p.parse_expr());
+  definition.definition = TRY(parse_expr(p));
   return definition;
 }
 
 }  // namespace
 
-Result<TableFactor> Parser::parse_match_recognize(TableFactor table) {
-  const bool trailing_commas = options_.trailing_commas;
+Result<TableFactor> parse_match_recognize(Parser& p, TableFactor table) {
+  const bool trailing_commas = p.options().trailing_commas;
   TableFactor::MatchRecognize match;
   match.table = Box<TableFactor>(std::move(table));
-  TRY(expect_token(TokenKind::LParen));
-  if (parse_keywords({Keyword::PARTITION, Keyword::BY})) {
-    match.partition_by = TRY(parse_comma_separated(&Parser::parse_expr, trailing_commas));
+  TRY(p.expect_token(TokenKind::LParen));
+  if (p.parse_keywords({Keyword::PARTITION, Keyword::BY})) {
+    match.partition_by = TRY(p.parse_comma_separated(parse_expr, trailing_commas));
   }
-  if (parse_keywords({Keyword::ORDER, Keyword::BY})) {
-    match.order_by = TRY(parse_order_by_items());
+  if (p.parse_keywords({Keyword::ORDER, Keyword::BY})) {
+    match.order_by = TRY(parse_order_by_items(p));
   }
-  if (parse_keyword(Keyword::MEASURES)) {
-    match.measures = TRY(parse_comma_separated(parse_measure, trailing_commas));
+  if (p.parse_keyword(Keyword::MEASURES)) {
+    match.measures = TRY(p.parse_comma_separated(parse_measure, trailing_commas));
   }
-  match.rows_per_match = parse_rows_per_match(*this);
-  match.after_match_skip = TRY(parse_after_match_skip(*this));
-  TRY(expect_keyword_is(Keyword::PATTERN));
-  TRY(expect_token(TokenKind::LParen));
-  match.pattern = TRY(parse_row_pattern());
-  TRY(expect_token(TokenKind::RParen));
-  TRY(expect_keyword_is(Keyword::DEFINE));
-  match.symbols = TRY(parse_symbol_definitions());
-  TRY(expect_token(TokenKind::RParen));
-  match.alias = TRY(parse_optional_table_alias());
+  match.rows_per_match = parse_rows_per_match(p);
+  match.after_match_skip = TRY(parse_after_match_skip(p));
+  TRY(p.expect_keyword_is(Keyword::PATTERN));
+  TRY(p.expect_token(TokenKind::LParen));
+  match.pattern = TRY(parse_row_pattern(p));
+  TRY(p.expect_token(TokenKind::RParen));
+  TRY(p.expect_keyword_is(Keyword::DEFINE));
+  match.symbols = TRY(parse_symbol_definitions(p));
+  TRY(p.expect_token(TokenKind::RParen));
+  match.alias = TRY(parse_optional_table_alias(p));
   return TableFactor{std::move(match)};
 }
 
-Result<std::vector<SymbolDefinition>> Parser::parse_symbol_definitions() {
-  return parse_comma_separated(parse_symbol_definition, options_.trailing_commas);
+Result<std::vector<SymbolDefinition>> parse_symbol_definitions(Parser& p) {
+  return p.parse_comma_separated(parse_symbol_definition, p.options().trailing_commas);
 }
 
 }  // namespace qsql

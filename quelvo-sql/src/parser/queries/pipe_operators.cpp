@@ -4,9 +4,12 @@
 #include <fmt/core.h>
 
 #include "ast/ast_queries.h"
+#include "parser/common/common.h"
 #include "parser/dialect_hooks.h"
 #include "parser/dml/dml.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
+#include "parser/queries/queries.h"
 #include "parser/queries/query_clauses.h"
 #include "parser/utility/utility.h"
 
@@ -31,8 +34,8 @@ constexpr Keyword kAggregateAliasReserved[] = {Keyword::ASC, Keyword::DESC, Keyw
 
 Result<ExprWithAliasAndOrderBy> parse_expr_with_alias_and_order_by(Parser& p) {
   ExprWithAliasAndOrderBy item;
-  item.expr.expr = TRY(p.parse_expr());
-  item.expr.alias = TRY(p.parse_optional_alias(kAggregateAliasReserved));
+  item.expr.expr = TRY(parse_expr(p));
+  item.expr.alias = TRY(parse_optional_alias(p, kAggregateAliasReserved));
   if (p.parse_keyword(Keyword::ASC)) {
     item.order_by.sort = OrderBySort{OrderBySort::Asc{}};
   } else if (p.parse_keyword(Keyword::DESC)) {
@@ -54,15 +57,15 @@ Result<PipeOperator> parse_aggregate(Parser& p) {
 
 Result<IdentWithAlias> parse_rename_mapping(Parser& p) {
   IdentWithAlias mapping;
-  mapping.ident = TRY(p.parse_identifier());
+  mapping.ident = TRY(parse_identifier(p));
   p.parse_keyword(Keyword::AS);
-  mapping.alias = TRY(p.parse_identifier());
+  mapping.alias = TRY(parse_identifier(p));
   return mapping;
 }
 
 Result<Query> parse_parenthesized_query(Parser& p) {
   TRY(p.expect_token(TokenKind::LParen));
-  TRY_ASSIGN(Box<Query> query, p.parse_query_with_stack_check());
+  TRY_ASSIGN(Box<Query> query, parse_query_with_stack_check(p));
   TRY(p.expect_token(TokenKind::RParen));
   return std::move(*query);
 }
@@ -78,7 +81,7 @@ Result<std::vector<Query>> parse_parenthesized_query_list(Parser& p) {
 // INTERSECT and EXCEPT, keyword taken: they keep duplicates only when told.
 template <class Kind>
 Result<PipeOperator> parse_distinct_set_pipe(Parser& p, std::string_view name) {
-  const SetQuantifier quantifier = p.parse_set_quantifier(SetOperator::Intersect);
+  const SetQuantifier quantifier = parse_set_quantifier(p, SetOperator::Intersect);
   if (quantifier != SetQuantifier::Distinct && quantifier != SetQuantifier::DistinctByName) {
     return ParserError::syntax(fmt::format("{} pipe operator requires DISTINCT modifier", name));
   }
@@ -86,10 +89,10 @@ Result<PipeOperator> parse_distinct_set_pipe(Parser& p, std::string_view name) {
 }
 
 Result<PipeOperator> parse_call_stage(Parser& p) {
-  TRY_ASSIGN(ObjectName name, p.parse_object_name(false, false));
+  TRY_ASSIGN(ObjectName name, parse_object_name(p, false, false));
   PipeOperator::Call call;
-  call.function = TRY(p.parse_function_call(std::move(name)));
-  call.alias = TRY(p.parse_identifier_optional_alias());
+  call.function = TRY(parse_function_call(p, std::move(name)));
+  call.alias = TRY(parse_identifier_optional_alias(p));
   return PipeOperator{std::move(call)};
 }
 
@@ -103,69 +106,69 @@ Result<PivotValueSource> parse_pivot_value_source(Parser& p) {
   }
   const Token& next = p.peek_token_ref().token;
   if (next.is_keyword(Keyword::SELECT) || next.is_keyword(Keyword::WITH)) {
-    return PivotValueSource{PivotValueSource::Subquery{TRY(p.parse_query_with_stack_check())}};
+    return PivotValueSource{PivotValueSource::Subquery{TRY(parse_query_with_stack_check(p))}};
   }
   return PivotValueSource{
-      PivotValueSource::List{TRY(comma_separated(p, &Parser::parse_expr_with_alias))}};
+      PivotValueSource::List{TRY(comma_separated(p, parse_expr_with_alias))}};
 }
 
 Result<PipeOperator> parse_pivot_stage(Parser& p) {
   PipeOperator::Pivot pivot;
   TRY(p.expect_token(TokenKind::LParen));
-  pivot.aggregate_functions = TRY(comma_separated(p, &Parser::parse_function_call_with_alias));
+  pivot.aggregate_functions = TRY(comma_separated(p, parse_function_call_with_alias));
   TRY(p.expect_keyword_is(Keyword::FOR));
   do {
-    pivot.value_column.push_back(TRY(p.parse_identifier()));
+    pivot.value_column.push_back(TRY(parse_identifier(p)));
   } while (p.consume_token(TokenKind::Period));
   TRY(p.expect_keyword_is(Keyword::IN));
   TRY(p.expect_token(TokenKind::LParen));
   pivot.value_source = TRY(parse_pivot_value_source(p));
   TRY(p.expect_token(TokenKind::RParen));
   TRY(p.expect_token(TokenKind::RParen));
-  pivot.alias = TRY(p.parse_identifier_optional_alias());
+  pivot.alias = TRY(parse_identifier_optional_alias(p));
   return PipeOperator{std::move(pivot)};
 }
 
 Result<PipeOperator> parse_unpivot_stage(Parser& p) {
   PipeOperator::Unpivot unpivot;
   TRY(p.expect_token(TokenKind::LParen));
-  unpivot.value_column = TRY(p.parse_identifier());
+  unpivot.value_column = TRY(parse_identifier(p));
   TRY(p.expect_keyword(Keyword::FOR));
-  unpivot.name_column = TRY(p.parse_identifier());
+  unpivot.name_column = TRY(parse_identifier(p));
   TRY(p.expect_keyword(Keyword::IN));
   TRY(p.expect_token(TokenKind::LParen));
-  unpivot.unpivot_columns = TRY(comma_separated(p, &Parser::parse_identifier));
+  unpivot.unpivot_columns = TRY(comma_separated(p, parse_identifier));
   TRY(p.expect_token(TokenKind::RParen));
   TRY(p.expect_token(TokenKind::RParen));
-  unpivot.alias = TRY(p.parse_identifier_optional_alias());
+  unpivot.alias = TRY(parse_identifier_optional_alias(p));
   return PipeOperator{std::move(unpivot)};
 }
 
 Result<PipeOperator> parse_join_operator(Parser& p) {
   p.prev_token();
-  TRY_ASSIGN(std::vector<Join> joins, p.parse_joins());
+  TRY_ASSIGN(std::vector<Join> joins, parse_joins(p));
   if (joins.size() != 1) return ParserError::syntax("Join pipe operator must have a single join");
   return PipeOperator{std::move(joins.front())};
 }
 
 Result<PipeOperator> parse_limit_stage(Parser& p) {
   PipeOperator::Limit limit;
-  limit.expr = TRY(p.parse_expr());
-  if (p.parse_keyword(Keyword::OFFSET)) limit.offset = TRY(p.parse_expr());
+  limit.expr = TRY(parse_expr(p));
+  if (p.parse_keyword(Keyword::OFFSET)) limit.offset = TRY(parse_expr(p));
   return PipeOperator{std::move(limit)};
 }
 
 Result<PipeOperator> parse_pipe_operator(Parser& p, Keyword keyword) {
   switch (keyword) {
     case Keyword::SELECT:
-      return PipeOperator{PipeOperator::Select{TRY(comma_separated(p, &Parser::parse_select_item))}};
+      return PipeOperator{PipeOperator::Select{TRY(comma_separated(p, parse_select_item))}};
     case Keyword::EXTEND:
-      return PipeOperator{PipeOperator::Extend{TRY(comma_separated(p, &Parser::parse_select_item))}};
+      return PipeOperator{PipeOperator::Extend{TRY(comma_separated(p, parse_select_item))}};
     case Keyword::SET:
       return PipeOperator{PipeOperator::Set{TRY(comma_separated(p, parse_assignment))}};
-    case Keyword::DROP: return PipeOperator{PipeOperator::Drop{p.parse_identifiers()}};
-    case Keyword::AS: return PipeOperator{PipeOperator::As{TRY(p.parse_identifier())}};
-    case Keyword::WHERE: return PipeOperator{PipeOperator::Where{TRY(p.parse_expr())}};
+    case Keyword::DROP: return PipeOperator{PipeOperator::Drop{parse_identifiers(p)}};
+    case Keyword::AS: return PipeOperator{PipeOperator::As{TRY(parse_identifier(p))}};
+    case Keyword::WHERE: return PipeOperator{PipeOperator::Where{TRY(parse_expr(p))}};
     case Keyword::LIMIT: return parse_limit_stage(p);
     case Keyword::AGGREGATE: return parse_aggregate(p);
     case Keyword::ORDER:
@@ -174,7 +177,7 @@ Result<PipeOperator> parse_pipe_operator(Parser& p, Keyword keyword) {
     case Keyword::RENAME:
       return PipeOperator{PipeOperator::Rename{TRY(comma_separated(p, parse_rename_mapping))}};
     case Keyword::UNION: {
-      const SetQuantifier quantifier = p.parse_set_quantifier(SetOperator::Union);
+      const SetQuantifier quantifier = parse_set_quantifier(p, SetOperator::Union);
       return PipeOperator{PipeOperator::Union{quantifier, TRY(parse_parenthesized_query_list(p))}};
     }
     case Keyword::INTERSECT: return parse_distinct_set_pipe<PipeOperator::Intersect>(p, "INTERSECT");
@@ -184,7 +187,7 @@ Result<PipeOperator> parse_pipe_operator(Parser& p, Keyword keyword) {
     case Keyword::UNPIVOT: return parse_unpivot_stage(p);
     case Keyword::TABLESAMPLE:
       return PipeOperator{
-          PipeOperator::TableSample{TRY(p.parse_table_sample(TableSampleModifier::TableSample))}};
+          PipeOperator::TableSample{TRY(parse_table_sample(p, TableSampleModifier::TableSample))}};
     default: return parse_join_operator(p);
   }
 }
@@ -200,22 +203,22 @@ Result<std::vector<PipeOperator>> parse_pipe_operators(Parser& p) {
   return operators;
 }
 
-Result<std::optional<Ident>> Parser::parse_identifier_optional_alias() {
-  if (parse_keyword(Keyword::AS)) return std::optional<Ident>(TRY(parse_identifier()));
-  return maybe_parse(&Parser::parse_identifier);
+Result<std::optional<Ident>> parse_identifier_optional_alias(Parser& p) {
+  if (p.parse_keyword(Keyword::AS)) return std::optional<Ident>(TRY(parse_identifier(p)));
+  return p.maybe_parse(parse_identifier);
 }
 
-Result<ExprWithAlias> Parser::parse_function_call_with_alias() {
-  const TokenWithSpan& token = next_token();
+Result<ExprWithAlias> parse_function_call_with_alias(Parser& p) {
+  const TokenWithSpan& token = p.next_token();
   const std::optional<Word> word = token.token.word();
-  if (!word) return expected("a function identifier", token);
+  if (!word) return p.expected("a function identifier", token);
   ObjectName name;
   name.parts.push_back(ObjectNamePart{Ident{std::string(word->value), std::nullopt, {}}});
   ExprWithAlias item;
-  item.expr = Expr{Box<Function>(TRY(parse_function_call(std::move(name))))};
-  const DialectHooks& hooks = hooks_of(dialect_);
-  item.alias = TRY(parse_alias_if(*this, [&](bool explicit_, Keyword keyword) {
-    return keyword != Keyword::FOR && hooks.is_select_item_alias(explicit_, keyword, *this);
+  item.expr = Expr{Box<Function>(TRY(parse_function_call(p, std::move(name))))};
+  const DialectHooks& hooks = hooks_of(p.dialect());
+  item.alias = TRY(parse_alias_if(p, [&](bool explicit_, Keyword keyword) {
+    return keyword != Keyword::FOR && hooks.is_select_item_alias(explicit_, keyword, p);
   }));
   return item;
 }

@@ -2,8 +2,11 @@
 // the clauses that may close it, each looked for once at its place.
 
 #include "ast/statement.h"
+#include "parser/common/common.h"
 #include "parser/dml/dml.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
+#include "parser/queries/queries.h"
 #include "parser/queries/query_clauses.h"
 
 namespace qsql {
@@ -14,7 +17,7 @@ Result<With> parse_with(Parser& p, TokenWithSpan with_token) {
   With with;
   with.with_token = std::move(with_token);
   with.recursive = p.parse_keyword(Keyword::RECURSIVE);
-  with.cte_tables = TRY(p.parse_comma_separated(&Parser::parse_cte, p.options().trailing_commas));
+  with.cte_tables = TRY(p.parse_comma_separated(parse_cte, p.options().trailing_commas));
   return with;
 }
 
@@ -63,50 +66,50 @@ Result<std::optional<FormatClause>> parse_format_clause(Parser& p) {
     return Format();
   }
   if (p.parse_keyword(Keyword::NULL_)) return Format(FormatClause{FormatClause::Null{}});
-  return Format(FormatClause{FormatClause::Identifier{TRY(p.parse_identifier())}});
+  return Format(FormatClause{FormatClause::Identifier{TRY(parse_identifier(p))}});
 }
 
 }  // namespace
 
 Result<Setting> parse_setting(Parser& p) {
   Setting setting;
-  setting.key = TRY(p.parse_identifier());
+  setting.key = TRY(parse_identifier(p));
   TRY(p.expect_token(TokenKind::Eq));
-  setting.value = TRY(p.parse_expr());
+  setting.value = TRY(parse_expr(p));
   return setting;
 }
 
-Result<Box<Query>> Parser::parse_query() {
-  TRY_ASSIGN(DepthGuard guard, take_depth_unit());
+Result<Box<Query>> parse_query(Parser& p) {
+  TRY_ASSIGN(DepthGuard guard, p.take_depth_unit());
   std::optional<With> with;
-  if (peek_token_ref().token.is_keyword(Keyword::WITH)) {
-    TokenWithSpan with_token = next_token();
-    with = TRY(parse_with(*this, std::move(with_token)));
+  if (p.peek_token_ref().token.is_keyword(Keyword::WITH)) {
+    TokenWithSpan with_token = p.next_token();
+    with = TRY(parse_with(p, std::move(with_token)));
   }
-  std::optional<Box<SetExpr>> body = TRY(parse_statement_query_body(*this));
+  std::optional<Box<SetExpr>> body = TRY(parse_statement_query_body(p));
   const bool statement_body = body.has_value();
   // Read before the query is built: g++ runs no destructor for the members
   // already built when a TRY returns from inside a braced initializer.
-  if (!statement_body) body = TRY(parse_query_body(dialect_.unknown_precedence()));
+  if (!statement_body) body = TRY(parse_query_body(p, p.dialect().unknown_precedence()));
   // Built around its body at once: a default body would allocate a SELECT.
   Query query{std::move(with), std::move(*body), {}, {}, {}, {}, {}, {}, {}, {}};
   if (statement_body) return Box<Query>(std::move(query));
-  query.order_by = TRY(parse_order_by());
-  query.limit_clause = TRY(parse_limit_clause());
-  query.settings = TRY(parse_settings(*this));
-  if (parse_keyword(Keyword::FETCH)) query.fetch = TRY(parse_fetch(*this));
-  TRY(parse_locks_and_for_clause(*this, query));
-  query.format_clause = TRY(parse_format_clause(*this));
-  if (dialect_.supports_pipe_operator()) query.pipe_operators = TRY(parse_pipe_operators(*this));
+  query.order_by = TRY(parse_order_by(p));
+  query.limit_clause = TRY(parse_limit_clause(p));
+  query.settings = TRY(parse_settings(p));
+  if (p.parse_keyword(Keyword::FETCH)) query.fetch = TRY(parse_fetch(p));
+  TRY(parse_locks_and_for_clause(p, query));
+  query.format_clause = TRY(parse_format_clause(p));
+  if (p.dialect().supports_pipe_operator()) query.pipe_operators = TRY(parse_pipe_operators(p));
   return Box<Query>(std::move(query));
 }
 
-Result<Offset> Parser::parse_offset() {
+Result<Offset> parse_offset(Parser& p) {
   Offset offset;
-  offset.value = TRY(parse_subexpr_with_stack_check(dialect_.unknown_precedence()));
-  if (parse_keyword(Keyword::ROW)) {
+  offset.value = TRY(parse_subexpr_with_stack_check(p, p.dialect().unknown_precedence()));
+  if (p.parse_keyword(Keyword::ROW)) {
     offset.rows = OffsetRows::Row;
-  } else if (parse_keyword(Keyword::ROWS)) {
+  } else if (p.parse_keyword(Keyword::ROWS)) {
     offset.rows = OffsetRows::Rows;
   }
   return offset;

@@ -4,8 +4,10 @@
 
 #include "ast/ast_queries.h"
 #include "ast/statement.h"
+#include "parser/common/common.h"
 #include "parser/common/keyword_phrases.h"
 #include "parser/parser.h"
+#include "parser/queries/queries.h"
 
 namespace qsql {
 
@@ -65,13 +67,13 @@ Result<Table> parse_table_query_body(Parser& p) {
 }
 
 Result<Box<SetExpr>> parse_parenthesized_query_body(Parser& p) {
-  TRY_ASSIGN(Box<Query> query, p.parse_query_with_stack_check());
+  TRY_ASSIGN(Box<Query> query, parse_query_with_stack_check(p));
   TRY(p.expect_token(TokenKind::RParen));
   return Box<SetExpr>(SetExpr{std::move(query)});
 }
 
 Result<Box<SetExpr>> parse_values_body(Parser& p, bool value_keyword) {
-  TRY_ASSIGN(Values values, p.parse_values(p.is_dialect(DialectTypeId::MySql)));
+  TRY_ASSIGN(Values values, parse_values(p, p.is_dialect(DialectTypeId::MySql)));
   values.value_keyword = value_keyword;
   return Box<SetExpr>(SetExpr{std::move(values)});
 }
@@ -80,7 +82,7 @@ Result<Box<SetExpr>> parse_query_operand(Parser& p) {
   const Token& next = p.peek_token_ref().token;
   if (next.is_keyword(Keyword::SELECT) ||
       (next.is_keyword(Keyword::FROM) && p.dialect().supports_from_first_select())) {
-    TRY_ASSIGN(Select select, p.parse_select());
+    TRY_ASSIGN(Select select, parse_select(p));
     return Box<SetExpr>(SetExpr{Box<Select>(std::move(select))});
   }
   if (p.consume_token(TokenKind::LParen)) return parse_parenthesized_query_body(p);
@@ -95,18 +97,18 @@ Result<Box<SetExpr>> parse_query_operand(Parser& p) {
 
 }  // namespace
 
-SetQuantifier Parser::parse_set_quantifier(std::optional<SetOperator> op) {
+SetQuantifier parse_set_quantifier(Parser& p, std::optional<SetOperator> op) {
   if (!op) return SetQuantifier::None;
-  return parse_keyword_phrase(*this, kQuantifiers).value_or(SetQuantifier::None);
+  return parse_keyword_phrase(p, kQuantifiers).value_or(SetQuantifier::None);
 }
 
-Result<Box<SetExpr>> Parser::parse_query_body(std::uint8_t precedence) {
-  TRY_ASSIGN(Box<SetExpr> expr, parse_query_operand(*this));
-  while (const SetOperatorWord* op = peek_set_operator(*this)) {
+Result<Box<SetExpr>> parse_query_body(Parser& p, std::uint8_t precedence) {
+  TRY_ASSIGN(Box<SetExpr> expr, parse_query_operand(p));
+  while (const SetOperatorWord* op = peek_set_operator(p)) {
     if (precedence >= op->binding_power) break;
-    next_token();
-    const SetQuantifier quantifier = parse_set_quantifier(op->op);
-    TRY_ASSIGN(Box<SetExpr> right, parse_query_body(op->binding_power));
+    p.next_token();
+    const SetQuantifier quantifier = parse_set_quantifier(p, op->op);
+    TRY_ASSIGN(Box<SetExpr> right, parse_query_body(p, op->binding_power));
     expr = Box<SetExpr>(
         SetExpr{SetExpr::SetOperation{std::move(expr), op->op, quantifier, std::move(right)}});
   }

@@ -2,6 +2,7 @@
 // row-locking clauses and FOR XML, FOR JSON or FOR BROWSE.
 
 #include "ast/ast_queries.h"
+#include "parser/common/common.h"
 #include "parser/parser.h"
 #include "parser/queries/query_clauses.h"
 
@@ -17,7 +18,7 @@ Result<LockClause> parse_lock_clause(Parser& p) {
     TRY_ASSIGN(Keyword type, p.expect_one_of_keywords({Keyword::UPDATE, Keyword::SHARE}));
     lock.lock_type = type == Keyword::UPDATE ? LockType::Update : LockType::Share;
   }
-  if (p.parse_keyword(Keyword::OF)) lock.of = TRY(p.parse_object_name(false, false));
+  if (p.parse_keyword(Keyword::OF)) lock.of = TRY(parse_object_name(p, false, false));
   if (p.parse_keyword(Keyword::NOWAIT)) {
     lock.nonblock = NonBlock::Nowait;
   } else if (p.parse_keywords({Keyword::SKIP, Keyword::LOCKED})) {
@@ -29,7 +30,7 @@ Result<LockClause> parse_lock_clause(Parser& p) {
 // "(" literal string ")": the element name of RAW and PATH, the text of ROOT.
 Result<std::string> parse_parenthesized_name(Parser& p) {
   TRY(p.expect_token(TokenKind::LParen));
-  TRY_ASSIGN(std::string name, p.parse_literal_string());
+  TRY_ASSIGN(std::string name, parse_literal_string(p));
   TRY(p.expect_token(TokenKind::RParen));
   return name;
 }
@@ -105,7 +106,7 @@ Result<Fetch> parse_fetch(Parser& p) {
   Fetch fetch;
   if (!p.parse_keyword(Keyword::FIRST)) p.parse_keyword(Keyword::NEXT);
   if (!p.parse_one_of_keywords({Keyword::ROW, Keyword::ROWS})) {
-    fetch.quantity = Expr{TRY(p.parse_value())};
+    fetch.quantity = Expr{TRY(parse_value(p))};
     fetch.percent = p.parse_keyword(Keyword::PERCENT);
     p.parse_one_of_keywords({Keyword::ROW, Keyword::ROWS});
   }

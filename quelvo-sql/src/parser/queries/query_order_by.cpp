@@ -1,13 +1,16 @@
 // The ORDER BY of a query, with the gated ORDER BY ALL and INTERPOLATE forms.
 
 #include "ast/ast_queries.h"
+#include "parser/common/common.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
+#include "parser/queries/queries.h"
 #include "parser/queries/query_clauses.h"
 
 namespace qsql {
 
 Result<OrderByExpr> parse_order_by_item(Parser& p) {
-  TRY_ASSIGN(auto item, p.parse_order_by_expr(false));
+  TRY_ASSIGN(auto item, parse_order_by_expr(p, false));
   return std::move(item.first);
 }
 
@@ -20,14 +23,14 @@ OrderByOptions parse_order_by_all_options(Parser& p) {
   } else if (p.parse_keyword(Keyword::DESC)) {
     options.sort = OrderBySort{OrderBySort::Desc{}};
   }
-  options.nulls_first = p.parse_nulls_first_last();
+  options.nulls_first = parse_nulls_first_last(p);
   return options;
 }
 
 Result<InterpolateExpr> parse_interpolation(Parser& p) {
   InterpolateExpr item;
-  item.column = TRY(p.parse_identifier());
-  if (p.parse_keyword(Keyword::AS)) item.expr = TRY(p.parse_expr());
+  item.column = TRY(parse_identifier(p));
+  if (p.parse_keyword(Keyword::AS)) item.expr = TRY(parse_expr(p));
   return item;
 }
 
@@ -50,16 +53,16 @@ Result<std::optional<Interpolate>> parse_interpolations(Parser& p) {
 
 }  // namespace
 
-Result<std::optional<OrderBy>> Parser::parse_order_by() {
+Result<std::optional<OrderBy>> parse_order_by(Parser& p) {
   using Clause = std::optional<OrderBy>;
-  if (!parse_keywords({Keyword::ORDER, Keyword::BY})) return Clause();
-  if (dialect_.supports_order_by_all() && parse_keyword(Keyword::ALL)) {
-    return Clause(OrderBy{OrderByKind{OrderByKind::All{parse_order_by_all_options(*this)}}, {}});
+  if (!p.parse_keywords({Keyword::ORDER, Keyword::BY})) return Clause();
+  if (p.dialect().supports_order_by_all() && p.parse_keyword(Keyword::ALL)) {
+    return Clause(OrderBy{OrderByKind{OrderByKind::All{parse_order_by_all_options(p)}}, {}});
   }
   OrderBy order_by;
   order_by.kind = OrderByKind{OrderByKind::Expressions{
-      TRY(parse_comma_separated(parse_order_by_item, options_.trailing_commas))}};
-  if (dialect_.supports_interpolate()) order_by.interpolate = TRY(parse_interpolations(*this));
+      TRY(p.parse_comma_separated(parse_order_by_item, p.options().trailing_commas))}};
+  if (p.dialect().supports_interpolate()) order_by.interpolate = TRY(parse_interpolations(p));
   return Clause(std::move(order_by));
 }
 

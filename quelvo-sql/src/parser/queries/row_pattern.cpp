@@ -2,7 +2,9 @@
 // symbol, ^, $, a group, {- exclusion -} or PERMUTE, with quantifiers.
 
 #include "ast/match_recognize.h"
+#include "parser/common/common.h"
 #include "parser/parser.h"
+#include "parser/queries/queries.h"
 
 namespace qsql {
 
@@ -19,7 +21,7 @@ bool is_placeholder(const Token& token, std::string_view text) {
 // {- name -}, after "{".
 Result<MatchRecognizePattern> parse_exclusion(Parser& p) {
   TRY(p.expect_token(TokenKind::Minus));
-  Ident name = TRY(p.parse_identifier());
+  Ident name = TRY(parse_identifier(p));
   TRY(p.expect_token(TokenKind::Minus));
   TRY(p.expect_token(TokenKind::RBrace));
   return MatchRecognizePattern{
@@ -30,7 +32,7 @@ Result<MatchRecognizePattern> parse_exclusion(Parser& p) {
 Result<MatchRecognizePattern> parse_permute(Parser& p) {
   TRY(p.expect_token(TokenKind::LParen));
   std::vector<MatchRecognizeSymbol> symbols =
-      TRY(p.parse_pattern_symbol_list(p.options().trailing_commas));
+      TRY(parse_pattern_symbol_list(p, p.options().trailing_commas));
   TRY(p.expect_token(TokenKind::RParen));
   return MatchRecognizePattern{MatchRecognizePattern::Permute{std::move(symbols)}};
 }
@@ -39,7 +41,7 @@ Result<MatchRecognizePattern> parse_base_pattern(Parser& p) {
   const TokenWithSpan& token = p.next_token();
   switch (token.token.kind) {
     case TokenKind::LParen: {
-      MatchRecognizePattern inner = TRY(p.parse_row_pattern());
+      MatchRecognizePattern inner = TRY(parse_row_pattern(p));
       TRY(p.expect_token(TokenKind::RParen));
       return MatchRecognizePattern{MatchRecognizePattern::Group{Box(std::move(inner))}};
     }
@@ -55,7 +57,7 @@ Result<MatchRecognizePattern> parse_base_pattern(Parser& p) {
   // Only the upper-case spelling, unquoted, is the PERMUTE form.
   if (word && !word->quote_style && word->value == "PERMUTE") return parse_permute(p);
   p.prev_token();
-  return named_symbol(TRY(p.parse_identifier()));
+  return named_symbol(TRY(parse_identifier(p)));
 }
 
 // After "{": {n}, {n,}, {,m} or {n,m}. Bounds are converted from the
@@ -64,7 +66,7 @@ Result<RepetitionQuantifier> parse_range_quantifier(Parser& p) {
   const TokenWithSpan& first = p.next_token();
   const Location at = first.span.start;
   const auto bound = [&](const TokenWithSpan& number) {
-    return Parser::parse_u32_text(number.token.number()->value, at);
+    return parse_u32_text(number.token.number()->value, at);
   };
   if (first.token.kind == TokenKind::Comma) {
     const TokenWithSpan& upper = p.next_token();
@@ -110,16 +112,16 @@ bool ends_a_concatenation(const Parser& p) {
 
 }  // namespace
 
-Result<MatchRecognizePattern> Parser::parse_row_pattern() {
+Result<MatchRecognizePattern> parse_row_pattern(Parser& p) {
   std::vector<MatchRecognizePattern> terms;
   do {
-    terms.push_back(TRY(parse_repetition_pattern()));
-  } while (!ends_a_concatenation(*this));
+    terms.push_back(TRY(parse_repetition_pattern(p)));
+  } while (!ends_a_concatenation(p));
   MatchRecognizePattern first = terms.size() == 1
                                     ? std::move(terms.front())
                                     : MatchRecognizePattern{MatchRecognizePattern::Concat{std::move(terms)}};
-  if (!consume_token(TokenKind::Pipe)) return first;
-  MatchRecognizePattern rest = TRY(parse_row_pattern());
+  if (!p.consume_token(TokenKind::Pipe)) return first;
+  MatchRecognizePattern rest = TRY(parse_row_pattern(p));
   if (auto* alternation = get_if<MatchRecognizePattern::Alternation>(&rest.kind)) {
     alternation->patterns.insert(alternation->patterns.begin(), std::move(first));
     return rest;
@@ -130,9 +132,9 @@ Result<MatchRecognizePattern> Parser::parse_row_pattern() {
   return MatchRecognizePattern{MatchRecognizePattern::Alternation{std::move(both)}};
 }
 
-Result<MatchRecognizePattern> Parser::parse_repetition_pattern() {
-  MatchRecognizePattern pattern = TRY(parse_base_pattern(*this));
-  while (std::optional<RepetitionQuantifier> quantifier = TRY(parse_quantifier(*this))) {
+Result<MatchRecognizePattern> parse_repetition_pattern(Parser& p) {
+  MatchRecognizePattern pattern = TRY(parse_base_pattern(p));
+  while (std::optional<RepetitionQuantifier> quantifier = TRY(parse_quantifier(p))) {
     pattern = MatchRecognizePattern{
         MatchRecognizePattern::Repetition{Box(std::move(pattern)), std::move(*quantifier)}};
   }

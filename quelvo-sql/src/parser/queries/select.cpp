@@ -5,7 +5,10 @@
 #include <fmt/core.h>
 
 #include "ast/ast_queries.h"
+#include "parser/common/common.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
+#include "parser/queries/queries.h"
 #include "parser/queries/query_clauses.h"
 
 namespace qsql {
@@ -34,7 +37,7 @@ Result<std::optional<Distinct>> parse_distinct(Parser& p) {
   TRY(p.expect_token(TokenKind::LParen));
   Distinct::On on;
   if (p.peek_token_ref().token.kind != TokenKind::RParen) {
-    on.exprs = TRY(p.parse_comma_separated(&Parser::parse_expr, p.options().trailing_commas));
+    on.exprs = TRY(p.parse_comma_separated(parse_expr, p.options().trailing_commas));
   }
   TRY(p.expect_token(TokenKind::RParen));
   return Quantifier(Distinct{std::move(on)});
@@ -106,22 +109,22 @@ constexpr Keyword kLateralViewAliasReserved[] = {Keyword::WHERE, Keyword::GROUP,
 Result<LateralView> parse_lateral_view(Parser& p) {
   LateralView view;
   view.outer = p.parse_keyword(Keyword::OUTER);
-  view.lateral_view = TRY(p.parse_expr());
-  view.lateral_view_name = TRY(p.parse_object_name(false, false));
+  view.lateral_view = TRY(parse_expr(p));
+  view.lateral_view_name = TRY(parse_object_name(p, false, false));
   do {
-    std::optional<Ident> alias = TRY(p.parse_optional_alias(kLateralViewAliasReserved));
+    std::optional<Ident> alias = TRY(parse_optional_alias(p, kLateralViewAliasReserved));
     if (alias) view.lateral_col_alias.push_back(std::move(*alias));
   } while (!p.is_comma_separated_end(p.options().trailing_commas));
   return view;
 }
 
 Result<std::vector<Expr>> parse_expr_list(Parser& p) {
-  return p.parse_comma_separated(&Parser::parse_expr, p.options().trailing_commas);
+  return p.parse_comma_separated(parse_expr, p.options().trailing_commas);
 }
 
 Result<std::optional<Expr>> parse_expr_after(Parser& p, Keyword keyword) {
   if (!p.parse_keyword(keyword)) return std::optional<Expr>();
-  return std::optional<Expr>(TRY(p.parse_expr()));
+  return std::optional<Expr>(TRY(parse_expr(p)));
 }
 
 // The relationships of CONNECT BY, read with PRIOR as an operator.
@@ -138,7 +141,7 @@ Result<std::vector<ConnectByKind>> parse_connect_by(Parser& p) {
   while (true) {
     const TokenWithSpan first = p.peek_token_ref();
     if (p.parse_keywords({Keyword::START, Keyword::WITH})) {
-      TRY_ASSIGN(Expr condition, p.parse_expr());
+      TRY_ASSIGN(Expr condition, parse_expr(p));
       clauses.push_back(ConnectByKind{ConnectByKind::StartWith{first, std::move(condition)}});
     } else if (p.parse_keywords({Keyword::CONNECT, Keyword::BY})) {
       const bool nocycle = p.parse_keyword(Keyword::NOCYCLE);
@@ -153,12 +156,12 @@ Result<std::vector<ConnectByKind>> parse_connect_by(Parser& p) {
 
 Result<NamedWindowDefinition> parse_named_window(Parser& p) {
   NamedWindowDefinition definition;
-  definition.name = TRY(p.parse_identifier());
+  definition.name = TRY(parse_identifier(p));
   TRY(p.expect_keyword_is(Keyword::AS));
   if (p.consume_token(TokenKind::LParen)) {
-    definition.window = NamedWindowExpr{TRY(p.parse_window_spec())};
+    definition.window = NamedWindowExpr{TRY(parse_window_spec(p))};
   } else if (p.dialect().supports_named_window_reference()) {
-    definition.window = NamedWindowExpr{NamedWindowExpr::NamedWindow{TRY(p.parse_identifier())}};
+    definition.window = NamedWindowExpr{NamedWindowExpr::NamedWindow{TRY(parse_identifier(p))}};
   } else {
     return p.expected("(", p.peek_token_ref());
   }
@@ -197,25 +200,25 @@ bool parse_top_keyword(Parser& p) {
 }
 
 Result<std::vector<TableWithJoins>> parse_from_list(Parser& p) {
-  return p.parse_comma_separated_with_trailing_commas(p.dialect().supports_from_trailing_commas());
+  return parse_comma_separated_with_trailing_commas(p, p.dialect().supports_from_trailing_commas());
 }
 
 // SELECT through INTO: hints, modifiers, DISTINCT, TOP, the projection.
 Result<void> parse_select_head(Parser& p, Select& select) {
   select.select_token = TRY(p.expect_keyword(Keyword::SELECT)).get();
-  select.optimizer_hints = p.parse_optimizer_hints();
+  select.optimizer_hints = parse_optimizer_hints(p);
   if (p.dialect().supports_select_modifiers()) TRY(parse_select_modifiers(p, select));
   if (p.dialect().supports_top_before_distinct() && parse_top_keyword(p)) {
-    select.top = TRY(p.parse_top());
+    select.top = TRY(parse_top(p));
     select.top_before_distinct = true;
   }
   if (!select.distinct) select.distinct = TRY(parse_distinct(p));
   if (!p.dialect().supports_top_before_distinct() && parse_top_keyword(p)) {
-    select.top = TRY(p.parse_top());
+    select.top = TRY(parse_top(p));
   }
   if (!(p.dialect().supports_empty_projections() &&
         p.peek_token_ref().token.is_keyword(Keyword::FROM))) {
-    select.projection = TRY(p.parse_projection(p.options().trailing_commas ||
+    select.projection = TRY(parse_projection(p, p.options().trailing_commas ||
                                                p.dialect().supports_projection_trailing_commas()));
   }
   return {};
@@ -229,7 +232,7 @@ Result<void> parse_select_filters(Parser& p, Select& select) {
   if (p.dialect().supports_prewhere()) select.prewhere = TRY(parse_expr_after(p, Keyword::PREWHERE));
   select.selection = TRY(parse_expr_after(p, Keyword::WHERE));
   select.connect_by = TRY(parse_connect_by(p));
-  if (std::optional<GroupByExpr> group_by = TRY(p.parse_group_by())) {
+  if (std::optional<GroupByExpr> group_by = TRY(parse_group_by(p))) {
     select.group_by = std::move(*group_by);
   }
   if (p.parse_keywords({Keyword::CLUSTER, Keyword::BY})) select.cluster_by = TRY(parse_expr_list(p));
@@ -259,7 +262,7 @@ Result<Select> parse_from_first_select(Parser& p) {
   if (p.dialect().supports_select_exclude()) {
     select.exclude = TRY(parse_optional_select_item_exclude(p));
   }
-  if (p.parse_keyword(Keyword::INTO)) select.into = TRY(p.parse_select_into());
+  if (p.parse_keyword(Keyword::INTO)) select.into = TRY(parse_select_into(p));
   select.from = std::move(from);
   select.flavor = SelectFlavor::FromFirst;
   TRY(parse_select_filters(p, select));
@@ -279,28 +282,28 @@ bool select_head_reads_next(const Parser& p) {
          (is_quantifier(*keyword) || modifier_flag(scratch, *keyword) != nullptr);
 }
 
-Result<Select> Parser::parse_select() {
-  if (dialect_.supports_from_first_select() && peek_token_ref().token.is_keyword(Keyword::FROM)) {
-    return parse_from_first_select(*this);
+Result<Select> parse_select(Parser& p) {
+  if (p.dialect().supports_from_first_select() && p.peek_token_ref().token.is_keyword(Keyword::FROM)) {
+    return parse_from_first_select(p);
   }
   Select select;
   select.group_by = GroupByExpr{GroupByExpr::Expressions{}};
-  TRY(parse_select_head(*this, select));
-  if (dialect_.supports_select_exclude()) {
-    select.exclude = TRY(parse_optional_select_item_exclude(*this));
+  TRY(parse_select_head(p, select));
+  if (p.dialect().supports_select_exclude()) {
+    select.exclude = TRY(parse_optional_select_item_exclude(p));
   }
-  if (parse_keyword(Keyword::INTO)) select.into = TRY(parse_select_into());
-  if (parse_keyword(Keyword::FROM)) select.from = TRY(parse_from_list(*this));
-  TRY(parse_select_filters(*this, select));
+  if (p.parse_keyword(Keyword::INTO)) select.into = TRY(parse_select_into(p));
+  if (p.parse_keyword(Keyword::FROM)) select.from = TRY(parse_from_list(p));
+  TRY(parse_select_filters(p, select));
   return select;
 }
 
-Result<SelectInto> Parser::parse_select_into() {
+Result<SelectInto> parse_select_into(Parser& p) {
   SelectInto into;
-  into.temporary = parse_one_of_keywords({Keyword::TEMP, Keyword::TEMPORARY}).has_value();
-  into.unlogged = parse_keyword(Keyword::UNLOGGED);
-  into.table = parse_keyword(Keyword::TABLE);
-  into.name = TRY(parse_object_name(false, false));
+  into.temporary = p.parse_one_of_keywords({Keyword::TEMP, Keyword::TEMPORARY}).has_value();
+  into.unlogged = p.parse_keyword(Keyword::UNLOGGED);
+  into.table = p.parse_keyword(Keyword::TABLE);
+  into.name = TRY(parse_object_name(p, false, false));
   return into;
 }
 

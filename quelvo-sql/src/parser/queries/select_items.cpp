@@ -3,8 +3,11 @@
 #include <fmt/core.h>
 
 #include "ast/ast_queries.h"
+#include "parser/common/common.h"
 #include "parser/dialect_hooks.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
+#include "parser/queries/queries.h"
 #include "parser/queries/query_clauses.h"
 
 namespace qsql {
@@ -21,9 +24,9 @@ Result<std::optional<ExceptSelectItem>> parse_select_item_except(Parser& p) {
   using Except = std::optional<ExceptSelectItem>;
   if (!p.parse_keyword(Keyword::EXCEPT)) return Except();
   if (p.peek_token_ref().token.kind != TokenKind::LParen) {
-    return Except(ExceptSelectItem{TRY(p.parse_identifier()), {}});
+    return Except(ExceptSelectItem{TRY(parse_identifier(p)), {}});
   }
-  TRY_ASSIGN(std::vector<Ident> names, p.parse_parenthesized_column_list(true, false));
+  TRY_ASSIGN(std::vector<Ident> names, parse_parenthesized_column_list(p, true, false));
   ExceptSelectItem except{std::move(names.front()), {}};
   except.additional_elements.assign(std::make_move_iterator(names.begin() + 1),
                                     std::make_move_iterator(names.end()));
@@ -31,7 +34,7 @@ Result<std::optional<ExceptSelectItem>> parse_select_item_except(Parser& p) {
 }
 
 Result<Box<ReplaceSelectElement>> parse_boxed_replace_select_element(Parser& p) {
-  TRY_ASSIGN(ReplaceSelectElement element, p.parse_replace_select_element());
+  TRY_ASSIGN(ReplaceSelectElement element, parse_replace_select_element(p));
   return Box<ReplaceSelectElement>(std::move(element));
 }
 
@@ -48,9 +51,9 @@ Result<std::optional<ReplaceSelectItem>> parse_select_item_replace(Parser& p) {
 
 Result<IdentWithAlias> parse_ident_with_alias(Parser& p) {
   IdentWithAlias mapping;
-  mapping.ident = TRY(p.parse_identifier());
+  mapping.ident = TRY(parse_identifier(p));
   TRY(p.expect_keyword_is(Keyword::AS));
-  mapping.alias = TRY(p.parse_identifier());
+  mapping.alias = TRY(parse_identifier(p));
   return mapping;
 }
 
@@ -83,7 +86,7 @@ Result<WildcardAdditionalOptions> parse_wildcard_additional_options(Parser& p,
   }
   if (dialect.supports_select_wildcard_rename()) options.opt_rename = TRY(parse_select_item_rename(p));
   if (dialect.supports_select_wildcard_with_alias()) {
-    options.opt_alias = TRY(p.maybe_parse_select_item_alias());
+    options.opt_alias = TRY(maybe_parse_select_item_alias(p));
   }
   return options;
 }
@@ -143,7 +146,7 @@ SelectItem eq_alias_assignment(Expr& expr) {
 
 Result<SelectItem> parse_multi_column_alias(Parser& p, Expr expr) {
   TRY_ASSIGN(std::vector<Ident> aliases,
-             p.parse_comma_separated(&Parser::parse_identifier, p.options().trailing_commas));
+             p.parse_comma_separated(parse_identifier, p.options().trailing_commas));
   TRY(p.expect_token(TokenKind::RParen));
   return SelectItem{SelectItem::ExprWithAliases{std::move(expr), std::move(aliases)}};
 }
@@ -164,7 +167,7 @@ Result<SelectItem> parse_expr_item(Parser& p, Expr expr, std::optional<Ident> pr
     p.next_token();
     return parse_multi_column_alias(p, maybe_prefixed_expr(std::move(expr), std::move(prefix)));
   }
-  TRY_ASSIGN(std::optional<Ident> alias, p.maybe_parse_select_item_alias());
+  TRY_ASSIGN(std::optional<Ident> alias, maybe_parse_select_item_alias(p));
   Expr item = maybe_prefixed_expr(std::move(expr), std::move(prefix));
   if (alias) return SelectItem{SelectItem::ExprWithAlias{std::move(item), std::move(*alias)}};
   return SelectItem{SelectItem::UnnamedExpr{std::move(item)}};
@@ -176,85 +179,85 @@ Result<std::optional<ExcludeSelectItem>> parse_optional_select_item_exclude(Pars
   using Exclude = std::optional<ExcludeSelectItem>;
   if (!p.parse_keyword(Keyword::EXCLUDE)) return Exclude();
   if (!p.consume_token(TokenKind::LParen)) {
-    return Exclude(ExcludeSelectItem{ExcludeSelectItem::Single{TRY(p.parse_object_name(false, false))}});
+    return Exclude(ExcludeSelectItem{ExcludeSelectItem::Single{TRY(parse_object_name(p, false, false))}});
   }
   TRY_ASSIGN(std::vector<ObjectName> names,
-             p.parse_comma_separated([](Parser& q) { return q.parse_object_name(false, false); },
+             p.parse_comma_separated([](Parser& q) { return parse_object_name(q, false, false); },
                                      p.options().trailing_commas));
   TRY(p.expect_token(TokenKind::RParen));
   return Exclude(ExcludeSelectItem{ExcludeSelectItem::Multiple{std::move(names)}});
 }
 
-Result<std::vector<SelectItem>> Parser::parse_projection(bool trailing_commas) {
+Result<std::vector<SelectItem>> parse_projection(Parser& p, bool trailing_commas) {
   std::vector<SelectItem> items;
   do {
-    items.push_back(TRY(parse_select_item()));
-  } while (!is_comma_separated_end(trailing_commas));
+    items.push_back(TRY(parse_select_item(p)));
+  } while (!p.is_comma_separated_end(trailing_commas));
   return items;
 }
 
-Result<SelectItem> Parser::parse_select_item() {
+Result<SelectItem> parse_select_item(Parser& p) {
   std::optional<Ident> prefix;
-  const TokenWithSpan& first = peek_token_ref();
-  if (parse_one_of_keywords(dialect_.reserved_keywords_for_select_item_operator())) {
+  const TokenWithSpan& first = p.peek_token_ref();
+  if (p.parse_one_of_keywords(p.dialect().reserved_keywords_for_select_item_operator())) {
     std::string text(first.token.word()->value);
     for (char& c : text) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
     prefix = Ident{std::move(text), std::nullopt, {}};
   }
-  const std::size_t start = index_;
-  TRY_ASSIGN(Expr expr, parse_wildcard_expr());
+  const std::size_t start = p.index();
+  TRY_ASSIGN(Expr expr, parse_wildcard_expr(p));
   // alias = expression is written back as the expression, then its alias: it
   // reads so only where the expression may lead an item. Where the item's
   // start would read it as a wildcard, a clause or a list's end, or refuse it,
   // the comparison stays.
   const auto right_side_leads_item = [&] {
-    const std::size_t end = index_;
-    index_ = start;
-    next_token();  // the alias
-    next_token();  // "="
-    bool leads = !item_start_reads_as_clause(*this);
+    const std::size_t end = p.index();
+    p.set_index(start);
+    p.next_token();  // the alias
+    p.next_token();  // "="
+    bool leads = !item_start_reads_as_clause(p);
     if (leads) {
-      Result<std::optional<Expr>> wildcard = scan_wildcard();
+      Result<std::optional<Expr>> wildcard = scan_wildcard(p);
       leads = wildcard.ok() && !wildcard.value();
     }
-    index_ = end;
+    p.set_index(end);
     return leads;
   };
-  if (dialect_.supports_eq_alias_assignment() && is_eq_alias_assignment(expr) &&
+  if (p.dialect().supports_eq_alias_assignment() && is_eq_alias_assignment(expr) &&
       right_side_leads_item()) {
     return eq_alias_assignment(expr);
   }
   if (auto* star = get_if<Box<Expr::Wildcard>>(&expr.kind)) {
-    return wildcard_item(*this, std::move((*star)->token));
+    return wildcard_item(p, std::move((*star)->token));
   }
   if (auto* qualified = get_if<Box<Expr::QualifiedWildcard>>(&expr.kind)) {
-    return qualified_wildcard_item(*this, QualifiedWildcardKind{std::move((*qualified)->name)},
+    return qualified_wildcard_item(p, QualifiedWildcardKind{std::move((*qualified)->name)},
                                    std::move((*qualified)->token));
   }
   if (is_unquoted_from(expr)) {
-    return error_before_next_token(
+    return p.error_before_next_token(
         fmt::format("Expected an expression, found: {}", to_string(expr)));
   }
-  return parse_expr_item(*this, std::move(expr), std::move(prefix));
+  return parse_expr_item(p, std::move(expr), std::move(prefix));
 }
 
-Result<std::optional<Ident>> Parser::maybe_parse_select_item_alias() {
-  const DialectHooks& hooks = hooks_of(dialect_);
-  return parse_alias_if(*this, [&](bool explicit_, Keyword keyword) {
-    return hooks.is_select_item_alias(explicit_, keyword, *this);
+Result<std::optional<Ident>> maybe_parse_select_item_alias(Parser& p) {
+  const DialectHooks& hooks = hooks_of(p.dialect());
+  return parse_alias_if(p, [&](bool explicit_, Keyword keyword) {
+    return hooks.is_select_item_alias(explicit_, keyword, p);
   });
 }
 
-Result<std::optional<Ident>> Parser::parse_optional_alias(std::span<const Keyword> reserved) {
-  return parse_alias_if(*this, [&](bool explicit_, Keyword keyword) {
+Result<std::optional<Ident>> parse_optional_alias(Parser& p, std::span<const Keyword> reserved) {
+  return parse_alias_if(p, [&](bool explicit_, Keyword keyword) {
     return explicit_ || std::find(reserved.begin(), reserved.end(), keyword) == reserved.end();
   });
 }
 
-Result<ExprWithAlias> Parser::parse_expr_with_alias() {
+Result<ExprWithAlias> parse_expr_with_alias(Parser& p) {
   ExprWithAlias item;
-  item.expr = TRY(parse_expr());
-  if (parse_keyword(Keyword::AS)) item.alias = TRY(parse_identifier());
+  item.expr = TRY(parse_expr(p));
+  if (p.parse_keyword(Keyword::AS)) item.alias = TRY(parse_identifier(p));
   return item;
 }
 

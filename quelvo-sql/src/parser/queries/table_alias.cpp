@@ -2,8 +2,11 @@
 // alias or the next clause is the dialect's answer.
 
 #include "ast/table_ref.h"
+#include "parser/common/common.h"
 #include "parser/dialect_hooks.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
+#include "parser/queries/queries.h"
 
 namespace qsql {
 
@@ -29,35 +32,35 @@ std::optional<Ident> alias_name(const Parser& p, const TokenWithSpan& token, boo
 
 Result<TableAliasColumnDef> parse_alias_column(Parser& p) {
   TableAliasColumnDef column;
-  column.name = TRY(p.parse_identifier());
-  column.data_type = TRY(p.maybe_parse(&Parser::parse_data_type));
+  column.name = TRY(parse_identifier(p));
+  column.data_type = TRY(p.maybe_parse(parse_data_type));
   return column;
 }
 
 }  // namespace
 
-Result<std::optional<TableAlias>> Parser::parse_optional_table_alias() {
-  const bool explicit_ = parse_keyword(Keyword::AS);
-  const TokenWithSpan& token = next_token();
-  std::optional<Ident> name = alias_name(*this, token, explicit_);
+Result<std::optional<TableAlias>> parse_optional_table_alias(Parser& p) {
+  const bool explicit_ = p.parse_keyword(Keyword::AS);
+  const TokenWithSpan& token = p.next_token();
+  std::optional<Ident> name = alias_name(p, token, explicit_);
   if (!name) {
-    if (explicit_) return expected("an identifier after AS", token);
-    prev_token();
+    if (explicit_) return p.expected("an identifier after AS", token);
+    p.prev_token();
     return std::optional<TableAlias>();
   }
   TableAlias alias;
   alias.explicit_ = explicit_;
   alias.name = std::move(*name);
-  alias.columns = TRY(parse_table_alias_columns());
-  if (dialect_.supports_partiql() && parse_keyword(Keyword::AT)) alias.at = TRY(parse_identifier());
+  alias.columns = TRY(parse_table_alias_columns(p));
+  if (p.dialect().supports_partiql() && p.parse_keyword(Keyword::AT)) alias.at = TRY(parse_identifier(p));
   return std::optional<TableAlias>(std::move(alias));
 }
 
-Result<std::vector<TableAliasColumnDef>> Parser::parse_table_alias_columns() {
-  if (!consume_token(TokenKind::LParen)) return std::vector<TableAliasColumnDef>();
+Result<std::vector<TableAliasColumnDef>> parse_table_alias_columns(Parser& p) {
+  if (!p.consume_token(TokenKind::LParen)) return std::vector<TableAliasColumnDef>();
   std::vector<TableAliasColumnDef> columns =
-      TRY(parse_comma_separated(parse_alias_column, options_.trailing_commas));
-  TRY(expect_token(TokenKind::RParen));
+      TRY(p.parse_comma_separated(parse_alias_column, p.options().trailing_commas));
+  TRY(p.expect_token(TokenKind::RParen));
   return columns;
 }
 

@@ -5,7 +5,10 @@
 
 #include "ast/statement.h"
 #include "ast/table_ref.h"
+#include "parser/common/common.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
+#include "parser/queries/queries.h"
 #include "util/stack_guard.h"
 
 namespace qsql {
@@ -107,21 +110,21 @@ Join join_of(TableFactor relation, JoinOperator op) { return Join{std::move(rela
 // After CROSS: JOIN (with ON / USING where the dialect allows it) or APPLY.
 Result<Join> parse_cross_join(Parser& p) {
   const TokenWithSpan& after = p.peek_token_ref();
-  if (p.parse_keyword(Keyword::APPLY)) return join_of(TRY(p.parse_table_factor()), {JoinOperator::CrossApply{}});
+  if (p.parse_keyword(Keyword::APPLY)) return join_of(TRY(parse_table_factor(p)), {JoinOperator::CrossApply{}});
   if (!p.parse_keyword(Keyword::JOIN)) return p.expected("JOIN or APPLY after CROSS", after);
-  TableFactor relation = TRY(p.parse_table_factor());
+  TableFactor relation = TRY(parse_table_factor(p));
   JoinConstraint constraint{JoinConstraint::None{}};
-  if (p.dialect().supports_cross_join_constraint()) constraint = TRY(p.parse_join_constraint(false));
+  if (p.dialect().supports_cross_join_constraint()) constraint = TRY(parse_join_constraint(p, false));
   return join_of(std::move(relation), {JoinOperator::CrossJoin{std::move(constraint)}});
 }
 
 // After ASOF: JOIN factor MATCH_CONDITION (expr) [constraint].
 Result<Join> parse_asof_join(Parser& p) {
   TRY(p.expect_keyword_is(Keyword::JOIN));
-  TableFactor relation = TRY(p.parse_table_factor());
+  TableFactor relation = TRY(parse_table_factor(p));
   TRY(p.expect_keyword_is(Keyword::MATCH_CONDITION));
-  Expr match_condition = TRY(p.parse_parenthesized_expr());
-  JoinConstraint constraint = TRY(p.parse_join_constraint(false));
+  Expr match_condition = TRY(parse_parenthesized_expr(p));
+  JoinConstraint constraint = TRY(parse_join_constraint(p, false));
   return join_of(std::move(relation), {JoinOperator::AsOf{std::move(match_condition), std::move(constraint)}});
 }
 
@@ -137,7 +140,7 @@ Result<std::optional<Join>> parse_array_join(Parser& p) {
   } else {
     return std::optional<Join>();
   }
-  return join_of(TRY(p.parse_table_factor()), std::move(op));
+  return join_of(TRY(parse_table_factor(p)), std::move(op));
 }
 
 // [NATURAL] join keywords, the factor and its constraint; none when no join
@@ -147,13 +150,13 @@ Result<std::optional<Join>> parse_ordinary_join(Parser& p) {
   const bool natural = p.parse_keyword(Keyword::NATURAL);
   const std::optional<OrdinaryJoin> ordinary = TRY(parse_ordinary_join_keywords(p, natural));
   if (!ordinary) return std::optional<Join>();
-  TableFactor relation = TRY(p.parse_table_factor());
+  TableFactor relation = TRY(parse_table_factor(p));
   if (!p.dialect().supports_left_associative_joins_without_parens() && begins_a_chained_join(p)) {
-    std::vector<Join> joins = TRY(p.parse_joins());
+    std::vector<Join> joins = TRY(parse_joins(p));
     TableWithJoins nest{std::move(relation), std::move(joins)};
     relation = TableFactor::NestedJoin{Box<TableWithJoins>(std::move(nest)), {}};
   }
-  JoinConstraint constraint = TRY(p.parse_join_constraint(natural));
+  JoinConstraint constraint = TRY(parse_join_constraint(p, natural));
   return join_of(std::move(relation), ordinary_join_operator(*ordinary, std::move(constraint)));
 }
 
@@ -161,7 +164,7 @@ Result<std::optional<Join>> parse_join(Parser& p) {
   if (p.parse_keyword(Keyword::CROSS)) return TRY(parse_cross_join(p));
   if (p.parse_keyword(Keyword::OUTER)) {
     TRY(p.expect_keyword_is(Keyword::APPLY));
-    return join_of(TRY(p.parse_table_factor()), {JoinOperator::OuterApply{}});
+    return join_of(TRY(parse_table_factor(p)), {JoinOperator::OuterApply{}});
   }
   if (p.parse_keyword(Keyword::ASOF)) return TRY(parse_asof_join(p));
   if (p.dialect().join_operator_gate()) {
@@ -172,24 +175,24 @@ Result<std::optional<Join>> parse_join(Parser& p) {
 
 }  // namespace
 
-Result<TableWithJoins> Parser::parse_table_and_joins() {
+Result<TableWithJoins> parse_table_and_joins(Parser& p) {
   return stack_guarded([&]() -> Result<TableWithJoins> {
     TableWithJoins item;
-    item.relation = TRY(parse_table_factor());
-    item.joins = TRY(parse_joins());
+    item.relation = TRY(parse_table_factor(p));
+    item.joins = TRY(parse_joins(p));
     return item;
   });
 }
 
-Result<std::vector<Join>> Parser::parse_joins() {
+Result<std::vector<Join>> parse_joins(Parser& p) {
   std::vector<Join> joins;
   while (true) {
-    const bool global = parse_keyword(Keyword::GLOBAL);
-    std::optional<Join> join = TRY(parse_join(*this));
+    const bool global = p.parse_keyword(Keyword::GLOBAL);
+    std::optional<Join> join = TRY(parse_join(p));
     if (!join) {
       // A GLOBAL that no join follows is left unread, for the statement to
       // refuse: dropped, it would vanish from the rewritten statement.
-      if (global) prev_token();
+      if (global) p.prev_token();
       return joins;
     }
     join->global = global;
@@ -197,20 +200,20 @@ Result<std::vector<Join>> Parser::parse_joins() {
   }
 }
 
-Result<JoinConstraint> Parser::parse_join_constraint(bool natural) {
+Result<JoinConstraint> parse_join_constraint(Parser& p, bool natural) {
   if (natural) return JoinConstraint{JoinConstraint::Natural{}};
-  if (parse_keyword(Keyword::ON)) return JoinConstraint{JoinConstraint::On{TRY(parse_expr())}};
-  if (parse_keyword(Keyword::USING)) {
+  if (p.parse_keyword(Keyword::ON)) return JoinConstraint{JoinConstraint::On{TRY(parse_expr(p))}};
+  if (p.parse_keyword(Keyword::USING)) {
     return JoinConstraint{
-        JoinConstraint::Using{TRY(parse_parenthesized_qualified_column_list(true, false))}};
+        JoinConstraint::Using{TRY(parse_parenthesized_qualified_column_list(p, true, false))}};
   }
   return JoinConstraint{JoinConstraint::None{}};
 }
 
-Result<Expr> Parser::parse_parenthesized_expr() {
-  TRY(expect_token(TokenKind::LParen));
-  Expr expr = TRY(parse_expr());
-  TRY(expect_token(TokenKind::RParen));
+Result<Expr> parse_parenthesized_expr(Parser& p) {
+  TRY(p.expect_token(TokenKind::LParen));
+  Expr expr = TRY(parse_expr(p));
+  TRY(p.expect_token(TokenKind::RParen));
   return expr;
 }
 

@@ -6,9 +6,12 @@
 
 #include "ast/pipe.h"
 #include "ast/statement.h"
+#include "parser/common/common.h"
 #include "parser/dialect_hooks.h"
 #include "parser/dml/dml.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
+#include "parser/queries/queries.h"
 #include "util/stack_guard.h"
 
 namespace qsql {
@@ -21,31 +24,31 @@ bool next_two_are(const Parser& p, Keyword keyword, TokenKind second) {
 }
 
 Result<TableFactor> parse_lateral(Parser& p) {
-  if (p.consume_token(TokenKind::LParen)) return p.parse_derived_table(true);
+  if (p.consume_token(TokenKind::LParen)) return parse_derived_table(p, true);
   TableFactor::Function function;
   function.lateral = true;
-  function.name = TRY(p.parse_object_name(false, false));
+  function.name = TRY(parse_object_name(p, false, false));
   TRY(p.expect_token(TokenKind::LParen));
-  function.args = TRY(p.parse_lateral_function_args());
+  function.args = TRY(parse_lateral_function_args(p));
   function.with_ordinality = p.parse_keywords({Keyword::WITH, Keyword::ORDINALITY});
-  function.alias = TRY(p.parse_optional_table_alias());
+  function.alias = TRY(parse_optional_table_alias(p));
   return TableFactor{std::move(function)};
 }
 
 // After TABLE.
 Result<TableFactor> parse_table_function(Parser& p) {
   TRY(p.expect_token(TokenKind::LParen));
-  Expr expr = TRY(p.parse_expr());
+  Expr expr = TRY(parse_expr(p));
   TRY(p.expect_token(TokenKind::RParen));
-  std::optional<TableAlias> alias = TRY(p.parse_optional_table_alias());
+  std::optional<TableAlias> alias = TRY(parse_optional_table_alias(p));
   return TableFactor{TableFactor::TableFunction{std::move(expr), std::move(alias)}};
 }
 
 // Wraps the factor into each PIVOT or UNPIVOT that follows it.
 Result<TableFactor> parse_pivots(Parser& p, TableFactor factor) {
   while (std::optional<Keyword> keyword = p.parse_one_of_keywords({Keyword::PIVOT, Keyword::UNPIVOT})) {
-    factor = *keyword == Keyword::PIVOT ? TRY(p.parse_pivot(std::move(factor)))
-                                        : TRY(p.parse_unpivot(std::move(factor)));
+    factor = *keyword == Keyword::PIVOT ? TRY(parse_pivot(p, std::move(factor)))
+                                        : TRY(parse_unpivot(p, std::move(factor)));
   }
   return factor;
 }
@@ -69,7 +72,7 @@ bool version_call_follows(const Parser& p) {
 // as a version is left unread.
 Result<TableFactor> with_outer_alias(Parser& p, TableFactor factor) {
   if (version_call_follows(p)) return factor;
-  std::optional<TableAlias> outer = TRY(p.parse_optional_table_alias());
+  std::optional<TableAlias> outer = TRY(parse_optional_table_alias(p));
   if (!outer) return factor;
   return qsql::visit(
       [&](auto& kind) -> Result<TableFactor> {
@@ -83,12 +86,12 @@ Result<TableFactor> with_outer_alias(Parser& p, TableFactor factor) {
 // After "(".
 Result<TableFactor> parse_parenthesized_factor(Parser& p) {
   std::optional<TableFactor> derived =
-      TRY(p.maybe_parse([](Parser& q) { return q.parse_derived_table(false); }));
+      TRY(p.maybe_parse([](Parser& q) { return parse_derived_table(q, false); }));
   if (derived) return parse_pivots(p, std::move(*derived));
-  TableWithJoins inner = TRY(p.parse_table_and_joins());
+  TableWithJoins inner = TRY(parse_table_and_joins(p));
   if (!inner.joins.empty() || is_nested_join(inner.relation)) {
     TRY(p.expect_token(TokenKind::RParen));
-    std::optional<TableAlias> alias = TRY(p.parse_optional_table_alias());
+    std::optional<TableAlias> alias = TRY(parse_optional_table_alias(p));
     return TableFactor{TableFactor::NestedJoin{Box<TableWithJoins>(std::move(inner)), std::move(alias)}};
   }
   if (p.dialect().table_factor_paren_gate()) {
@@ -100,12 +103,12 @@ Result<TableFactor> parse_parenthesized_factor(Parser& p) {
 
 // After VALUES, where a VALUES list may stand as a table.
 Result<TableFactor> parse_values_factor(Parser& p) {
-  Values values = TRY(p.parse_values(false));
+  Values values = TRY(parse_values(p, false));
   Query query;
   query.body = Box<SetExpr>(SetExpr{std::move(values)});
   TableFactor::Derived derived;
   derived.subquery = Box<Query>(std::move(query));
-  derived.alias = TRY(p.parse_optional_table_alias());
+  derived.alias = TRY(parse_optional_table_alias(p));
   return TableFactor{std::move(derived)};
 }
 
@@ -113,15 +116,15 @@ Result<TableFactor> parse_values_factor(Parser& p) {
 Result<TableFactor> parse_unnest(Parser& p) {
   TableFactor::UNNEST unnest;
   TRY(p.expect_token(TokenKind::LParen));
-  unnest.array_exprs = TRY(p.parse_comma_separated(&Parser::parse_expr, p.options().trailing_commas));
+  unnest.array_exprs = TRY(p.parse_comma_separated(parse_expr, p.options().trailing_commas));
   TRY(p.expect_token(TokenKind::RParen));
   unnest.with_ordinality = p.parse_keywords({Keyword::WITH, Keyword::ORDINALITY});
-  unnest.alias = TRY(p.parse_optional_table_alias());
+  unnest.alias = TRY(parse_optional_table_alias(p));
   // A WITH that OFFSET does not follow is left to the caller: taken here, it
   // would vanish from the rendering, and what followed it read otherwise.
   unnest.with_offset = p.parse_keywords({Keyword::WITH, Keyword::OFFSET});
   if (unnest.with_offset) {
-    unnest.with_offset_alias = TRY(p.parse_optional_alias(reserved_for_column_alias()));
+    unnest.with_offset_alias = TRY(parse_optional_alias(p, reserved_for_column_alias()));
   }
   return TableFactor{std::move(unnest)};
 }
@@ -129,15 +132,15 @@ Result<TableFactor> parse_unnest(Parser& p) {
 // After JSON_TABLE and "(".
 Result<TableFactor> parse_json_table(Parser& p) {
   TableFactor::JsonTable table;
-  table.json_expr = TRY(p.parse_expr());
+  table.json_expr = TRY(parse_expr(p));
   TRY(p.expect_token(TokenKind::Comma));
-  table.json_path = TRY(p.parse_value());
+  table.json_path = TRY(parse_value(p));
   TRY(p.expect_keyword_is(Keyword::COLUMNS));
   TRY(p.expect_token(TokenKind::LParen));
-  table.columns = TRY(p.parse_json_table_columns());
+  table.columns = TRY(parse_json_table_columns(p));
   TRY(p.expect_token(TokenKind::RParen));
   TRY(p.expect_token(TokenKind::RParen));
-  table.alias = TRY(p.parse_optional_table_alias());
+  table.alias = TRY(parse_optional_table_alias(p));
   return TableFactor{std::move(table)};
 }
 
@@ -148,13 +151,13 @@ Result<std::vector<Expr>> parse_with_hints(Parser& p) {
     p.prev_token();
     return std::vector<Expr>();
   }
-  std::vector<Expr> hints = TRY(p.parse_comma_separated(&Parser::parse_expr, p.options().trailing_commas));
+  std::vector<Expr> hints = TRY(p.parse_comma_separated(parse_expr, p.options().trailing_commas));
   TRY(p.expect_token(TokenKind::RParen));
   return hints;
 }
 
 Result<std::optional<TableSampleKind>> parse_placed_sample(Parser& p, bool before_alias) {
-  std::optional<Box<TableSample>> sample = TRY(p.parse_optional_table_sample());
+  std::optional<Box<TableSample>> sample = TRY(parse_optional_table_sample(p));
   if (!sample) return std::optional<TableSampleKind>();
   if (before_alias) return TableSampleKind{TableSampleKind::BeforeTableAlias{std::move(*sample)}};
   return TableSampleKind{TableSampleKind::AfterTableAlias{std::move(*sample)}};
@@ -163,19 +166,19 @@ Result<std::optional<TableSampleKind>> parse_placed_sample(Parser& p, bool befor
 Result<TableFactor> parse_named_table(Parser& p) {
   const Dialect& dialect = p.dialect();
   TableFactor::Table table{};  // value-initialised: the kind has no member initialisers
-  table.name = TRY(p.parse_object_name(true, false));
+  table.name = TRY(parse_object_name(p, true, false));
   if (dialect.supports_partiql() && p.peek_token_ref().token.kind == TokenKind::LBracket) {
-    table.json_path = TRY(p.parse_json_path());
+    table.json_path = TRY(parse_json_path(p));
   }
   if (p.is_dialect(DialectTypeId::MySql) && p.parse_keyword(Keyword::PARTITION)) {
-    table.partitions = TRY(p.parse_parenthesized_identifier_list());
+    table.partitions = TRY(parse_parenthesized_identifier_list(p));
   }
-  table.version = TRY(p.parse_table_version());
-  if (p.consume_token(TokenKind::LParen)) table.args = TRY(p.parse_table_function_args());
+  table.version = TRY(parse_table_version(p));
+  if (p.consume_token(TokenKind::LParen)) table.args = TRY(parse_table_function_args(p));
   table.with_ordinality = p.parse_keywords({Keyword::WITH, Keyword::ORDINALITY});
   const bool sample_before_alias = dialect.supports_table_sample_before_alias();
   if (sample_before_alias) table.sample = TRY(parse_placed_sample(p, true));
-  table.alias = TRY(p.parse_optional_table_alias());
+  table.alias = TRY(parse_optional_table_alias(p));
   if (dialect.supports_table_hints()) {
     if (std::optional<std::vector<TableIndexHints>> hints = TRY(parse_table_index_hints(p))) {
       table.index_hints = std::move(*hints);
@@ -185,7 +188,7 @@ Result<TableFactor> parse_named_table(Parser& p) {
   if (!sample_before_alias) table.sample = TRY(parse_placed_sample(p, false));
   TableFactor factor = TRY(parse_pivots(p, TableFactor{std::move(table)}));
   if (dialect.supports_match_recognize() && p.parse_keyword(Keyword::MATCH_RECOGNIZE)) {
-    return p.parse_match_recognize(std::move(factor));
+    return parse_match_recognize(p, std::move(factor));
   }
   return factor;
 }
@@ -210,34 +213,34 @@ Result<TableFactor> parse_table_factor_body(Parser& p) {
   // OPENJSON and XMLTABLE are read from their "(" on.
   if (next_two_are(p, Keyword::OPENJSON, TokenKind::LParen)) {
     p.next_token();
-    return p.parse_open_json_table();
+    return parse_open_json_table(p);
   }
   if (next_two_are(p, Keyword::XMLTABLE, TokenKind::LParen)) {
     p.next_token();
-    return p.parse_xml_table();
+    return parse_xml_table(p);
   }
   if (p.dialect().supports_semantic_view_table_factor() &&
       next_two_are(p, Keyword::SEMANTIC_VIEW, TokenKind::LParen)) {
-    return p.parse_semantic_view();
+    return parse_semantic_view(p);
   }
-  if (p.peek_token_ref().token.kind == TokenKind::AtSign) return p.parse_stage_table();
+  if (p.peek_token_ref().token.kind == TokenKind::AtSign) return parse_stage_table(p);
   return parse_named_table(p);
 }
 
 }  // namespace
 
-Result<TableFactor> Parser::parse_table_factor() {
+Result<TableFactor> parse_table_factor(Parser& p) {
   return stack_guarded([&]() -> Result<TableFactor> {
-    DepthGuard unit = TRY(take_depth_unit());
-    return parse_table_factor_body(*this);
+    DepthGuard unit = TRY(p.take_depth_unit());
+    return parse_table_factor_body(p);
   });
 }
 
-Result<std::vector<FunctionArg>> Parser::parse_lateral_function_args() {
-  if (consume_token(TokenKind::RParen)) return std::vector<FunctionArg>();
+Result<std::vector<FunctionArg>> parse_lateral_function_args(Parser& p) {
+  if (p.consume_token(TokenKind::RParen)) return std::vector<FunctionArg>();
   std::vector<FunctionArg> args =
-      TRY(parse_comma_separated(&Parser::parse_function_arg, options_.trailing_commas));
-  TRY(expect_token(TokenKind::RParen));
+      TRY(p.parse_comma_separated(parse_function_arg, p.options().trailing_commas));
+  TRY(p.expect_token(TokenKind::RParen));
   return args;
 }
 

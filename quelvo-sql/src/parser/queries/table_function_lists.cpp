@@ -9,7 +9,10 @@
 #include "ast/match_recognize.h"
 #include "ast/query_items.h"
 #include "ast/select.h"
+#include "parser/common/common.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
+#include "parser/queries/queries.h"
 
 namespace qsql {
 
@@ -17,19 +20,19 @@ namespace {
 
 // [AS] name, or nothing (with nothing taken) when no name follows without AS.
 Result<std::optional<Ident>> parse_optional_alias_after_expr(Parser& p) {
-  if (p.parse_keyword(Keyword::AS)) return TRY(p.parse_identifier());
-  return p.maybe_parse(&Parser::parse_identifier);
+  if (p.parse_keyword(Keyword::AS)) return TRY(parse_identifier(p));
+  return p.maybe_parse(parse_identifier);
 }
 
 Result<ExprWithAlias> parse_expr_then_alias(Parser& p) {
   ExprWithAlias item;
-  item.expr = TRY(p.parse_expr());
+  item.expr = TRY(parse_expr(p));
   item.alias = TRY(parse_optional_alias_after_expr(p));
   return item;
 }
 
 Result<MatchRecognizeSymbol> parse_named_pattern_symbol(Parser& p) {
-  return MatchRecognizeSymbol{MatchRecognizeSymbol::Named{TRY(p.parse_identifier())}};
+  return MatchRecognizeSymbol{MatchRecognizeSymbol::Named{TRY(parse_identifier(p))}};
 }
 
 std::string_view u32_failure_reason(std::string_view text) {
@@ -44,19 +47,19 @@ std::string_view u32_failure_reason(std::string_view text) {
 
 }  // namespace
 
-Result<std::vector<ExprWithAlias>> Parser::parse_expr_with_alias_list(bool trailing_commas) {
-  return parse_comma_separated(parse_expr_then_alias, trailing_commas);
+Result<std::vector<ExprWithAlias>> parse_expr_with_alias_list(Parser& p, bool trailing_commas) {
+  return p.parse_comma_separated(parse_expr_then_alias, trailing_commas);
 }
 
-Result<std::vector<Expr>> Parser::parse_wildcard_expr_list(bool trailing_commas) {
-  return parse_comma_separated(&Parser::parse_wildcard_expr, trailing_commas);
+Result<std::vector<Expr>> parse_wildcard_expr_list(Parser& p, bool trailing_commas) {
+  return p.parse_comma_separated(parse_wildcard_expr, trailing_commas);
 }
 
-Result<std::vector<MatchRecognizeSymbol>> Parser::parse_pattern_symbol_list(bool trailing_commas) {
-  return parse_comma_separated(parse_named_pattern_symbol, trailing_commas);
+Result<std::vector<MatchRecognizeSymbol>> parse_pattern_symbol_list(Parser& p, bool trailing_commas) {
+  return p.parse_comma_separated(parse_named_pattern_symbol, trailing_commas);
 }
 
-Result<std::uint32_t> Parser::parse_u32_text(std::string_view text, Location location) {
+Result<std::uint32_t> parse_u32_text(std::string_view text, Location location) {
   std::string_view digits = text;
   if (digits.starts_with('+')) digits.remove_prefix(1);
   std::uint32_t value = 0;
@@ -69,16 +72,16 @@ Result<std::uint32_t> Parser::parse_u32_text(std::string_view text, Location loc
                                          u32_failure_reason(text), to_string(location)));
 }
 
-bool Parser::peek_subquery_start() const {
-  const Token& next = peek_token_ref().token;
+bool peek_subquery_start(const Parser& p) {
+  const Token& next = p.peek_token_ref().token;
   return next.is_keyword(Keyword::SELECT) || next.is_keyword(Keyword::WITH);
 }
 
-Result<ReplaceSelectElement> Parser::parse_replace_select_element() {
+Result<ReplaceSelectElement> parse_replace_select_element(Parser& p) {
   ReplaceSelectElement element;
-  element.expr = TRY(parse_expr());
-  element.as_keyword = parse_keyword(Keyword::AS);
-  element.column_name = TRY(parse_identifier());
+  element.expr = TRY(parse_expr(p));
+  element.as_keyword = p.parse_keyword(Keyword::AS);
+  element.column_name = TRY(parse_identifier(p));
   return element;
 }
 

@@ -1,7 +1,10 @@
 // XMLTABLE ( [XMLNAMESPACES (...),] row_expression [PASSING ...] COLUMNS ... ).
 
 #include "ast/table_ref.h"
+#include "parser/common/common.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
+#include "parser/queries/queries.h"
 
 namespace qsql {
 
@@ -9,9 +12,9 @@ namespace {
 
 Result<XmlNamespaceDefinition> parse_namespace_definition(Parser& p) {
   XmlNamespaceDefinition definition;
-  definition.uri = TRY(p.parse_expr());
+  definition.uri = TRY(parse_expr(p));
   TRY(p.expect_keyword_is(Keyword::AS));
-  definition.name = TRY(p.parse_identifier());
+  definition.name = TRY(parse_identifier(p));
   return definition;
 }
 
@@ -19,8 +22,8 @@ Result<XmlNamespaceDefinition> parse_namespace_definition(Parser& p) {
 Result<XmlPassingArgument> parse_passing_argument(Parser& p) {
   XmlPassingArgument argument;
   if (p.parse_keyword(Keyword::BY)) argument.by_value = p.parse_keyword(Keyword::VALUE);
-  argument.expr = TRY(p.parse_expr());
-  if (p.parse_keyword(Keyword::AS)) argument.alias = TRY(p.parse_identifier());
+  argument.expr = TRY(parse_expr(p));
+  if (p.parse_keyword(Keyword::AS)) argument.alias = TRY(parse_identifier(p));
   return argument;
 }
 
@@ -38,7 +41,7 @@ Result<XmlPassingClause> parse_passing_clause(Parser& p) {
 Result<Expr> parse_column_expr(Parser& p) {
   const ParserMode outer = p.mode();
   p.set_mode(ParserMode::ColumnDefinition);
-  Result<Expr> expr = p.parse_expr();
+  Result<Expr> expr = parse_expr(p);
   p.set_mode(outer);
   return expr;
 }
@@ -46,7 +49,7 @@ Result<Expr> parse_column_expr(Parser& p) {
 // After the type: [PATH expr] [DEFAULT expr] [NOT NULL | NULL].
 Result<XmlTableColumnOption::NamedInfo> parse_named_info(Parser& p) {
   XmlTableColumnOption::NamedInfo info;
-  info.type = TRY(p.parse_data_type());
+  info.type = TRY(parse_data_type(p));
   if (p.parse_keyword(Keyword::PATH)) info.path = TRY(parse_column_expr(p));
   if (p.parse_keyword(Keyword::DEFAULT)) info.default_ = TRY(parse_column_expr(p));
   info.nullable = !p.parse_keywords({Keyword::NOT, Keyword::NULL_});
@@ -56,7 +59,7 @@ Result<XmlTableColumnOption::NamedInfo> parse_named_info(Parser& p) {
 
 Result<XmlTableColumn> parse_xml_table_column(Parser& p) {
   XmlTableColumn column;
-  column.name = TRY(p.parse_identifier());
+  column.name = TRY(parse_identifier(p));
   if (p.parse_keyword(Keyword::FOR)) {
     TRY(p.expect_keyword_is(Keyword::ORDINALITY));
     column.option.kind = XmlTableColumnOption::ForOrdinality{};
@@ -68,21 +71,21 @@ Result<XmlTableColumn> parse_xml_table_column(Parser& p) {
 
 }  // namespace
 
-Result<TableFactor> Parser::parse_xml_table() {
+Result<TableFactor> parse_xml_table(Parser& p) {
   TableFactor::XmlTable table;
-  TRY(expect_token(TokenKind::LParen));
-  if (parse_keyword(Keyword::XMLNAMESPACES)) {
-    TRY(expect_token(TokenKind::LParen));
-    table.namespaces = TRY(parse_comma_separated(parse_namespace_definition, options_.trailing_commas));
-    TRY(expect_token(TokenKind::RParen));
-    TRY(expect_token(TokenKind::Comma));
+  TRY(p.expect_token(TokenKind::LParen));
+  if (p.parse_keyword(Keyword::XMLNAMESPACES)) {
+    TRY(p.expect_token(TokenKind::LParen));
+    table.namespaces = TRY(p.parse_comma_separated(parse_namespace_definition, p.options().trailing_commas));
+    TRY(p.expect_token(TokenKind::RParen));
+    TRY(p.expect_token(TokenKind::Comma));
   }
-  table.row_expression = TRY(parse_expr());
-  table.passing = TRY(parse_passing_clause(*this));
-  TRY(expect_keyword_is(Keyword::COLUMNS));
-  table.columns = TRY(parse_comma_separated(parse_xml_table_column, options_.trailing_commas));
-  TRY(expect_token(TokenKind::RParen));
-  table.alias = TRY(parse_optional_table_alias());
+  table.row_expression = TRY(parse_expr(p));
+  table.passing = TRY(parse_passing_clause(p));
+  TRY(p.expect_keyword_is(Keyword::COLUMNS));
+  table.columns = TRY(p.parse_comma_separated(parse_xml_table_column, p.options().trailing_commas));
+  TRY(p.expect_token(TokenKind::RParen));
+  table.alias = TRY(parse_optional_table_alias(p));
   return TableFactor{std::move(table)};
 }
 

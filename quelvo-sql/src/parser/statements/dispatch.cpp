@@ -8,6 +8,7 @@
 #include "parser/dml/dml.h"
 #include "parser/parser.h"
 #include "parser/payload_statement.h"
+#include "parser/queries/queries.h"
 #include "parser/statements/statements.h"
 #include "parser/utility/utility.h"
 
@@ -52,7 +53,7 @@ Result<Statement> parse_statement(Parser& p) {
   }
   if (first.token.kind == TokenKind::LParen) {
     p.prev_token();
-    return payload_statement(p.parse_query_with_stack_check());
+    return payload_statement(parse_query_with_stack_check(p));
   }
   return p.expected("an SQL statement", first);
 }
@@ -124,7 +125,7 @@ Result<Statement> dispatch_keyword_statement(Parser& p, const TokenWithSpan& fir
     case Keyword::VALUES:
     case Keyword::WITH:
       p.prev_token();
-      return payload_statement(p.parse_query_with_stack_check());
+      return payload_statement(parse_query_with_stack_check(p));
     case Keyword::GRANT:
       return payload_statement(parse_grant(p));
     case Keyword::IF:

@@ -1,7 +1,9 @@
 // The cursor statements: DECLARE ... CURSOR, FETCH, OPEN and CLOSE.
 
 #include "ast/statement.h"
+#include "parser/common/common.h"
 #include "parser/parser.h"
+#include "parser/queries/queries.h"
 #include "parser/utility/utility.h"
 
 namespace qsql {
@@ -22,25 +24,25 @@ Result<FetchDirection> parse_fetch_direction(Parser& p) {
   if (p.parse_keyword(Keyword::PRIOR)) return of(D::Prior{});
   if (p.parse_keyword(Keyword::FIRST)) return of(D::First{});
   if (p.parse_keyword(Keyword::LAST)) return of(D::Last{});
-  if (p.parse_keyword(Keyword::ABSOLUTE)) return of(D::Absolute{TRY(p.parse_number_value())});
-  if (p.parse_keyword(Keyword::RELATIVE)) return of(D::Relative{TRY(p.parse_number_value())});
+  if (p.parse_keyword(Keyword::ABSOLUTE)) return of(D::Absolute{TRY(parse_number_value(p))});
+  if (p.parse_keyword(Keyword::RELATIVE)) return of(D::Relative{TRY(parse_number_value(p))});
   if (p.parse_keyword(Keyword::FORWARD)) {
     if (p.parse_keyword(Keyword::ALL)) return of(D::ForwardAll{});
-    return of(D::Forward{TRY(p.parse_number_value())});
+    return of(D::Forward{TRY(parse_number_value(p))});
   }
   if (p.parse_keyword(Keyword::BACKWARD)) {
     if (p.parse_keyword(Keyword::ALL)) return of(D::BackwardAll{});
-    return of(D::Backward{TRY(p.parse_number_value())});
+    return of(D::Backward{TRY(parse_number_value(p))});
   }
   if (p.parse_keyword(Keyword::ALL)) return of(D::All{});
-  return of(D::Count{TRY(p.parse_number_value())});
+  return of(D::Count{TRY(parse_number_value(p))});
 }
 
 }  // namespace
 
 Result<Statement> parse_declare(Parser& p) {
   Declare item;
-  item.names.push_back(TRY(p.parse_identifier()));
+  item.names.push_back(TRY(parse_identifier(p)));
   item.binary = p.parse_keyword(Keyword::BINARY);
   item.sensitive = parse_either(p, Keyword::INSENSITIVE, {Keyword::ASENSITIVE});
   item.scroll = parse_either(p, Keyword::SCROLL, {Keyword::NO, Keyword::SCROLL});
@@ -51,7 +53,7 @@ Result<Statement> parse_declare(Parser& p) {
     item.hold = *hold == Keyword::WITH;
   }
   TRY(p.expect_keyword_is(Keyword::FOR));
-  item.for_query = TRY(p.parse_query_with_stack_check());
+  item.for_query = TRY(parse_query_with_stack_check(p));
   Statement::Declare declare;
   declare.stmts.push_back(std::move(item));
   return Statement{Box<Statement::Declare>(std::move(declare))};
@@ -67,20 +69,20 @@ Result<Statement> parse_fetch_statement(Parser& p) {
   } else {
     return p.error_before_next_token("Expected FROM or IN");
   }
-  fetch.name = TRY(p.parse_identifier());
-  if (p.parse_keyword(Keyword::INTO)) fetch.into = TRY(p.parse_object_name(false, false));
+  fetch.name = TRY(parse_identifier(p));
+  if (p.parse_keyword(Keyword::INTO)) fetch.into = TRY(parse_object_name(p, false, false));
   return Statement{Box<Statement::Fetch>(std::move(fetch))};
 }
 
 Result<Statement> parse_open(Parser& p) {
   TRY(p.expect_keyword(Keyword::OPEN));
-  TRY_ASSIGN(Ident name, p.parse_identifier());
+  TRY_ASSIGN(Ident name, parse_identifier(p));
   return Statement{Box<OpenStatement>(OpenStatement{std::move(name)})};
 }
 
 Result<Statement> parse_close(Parser& p) {
   CloseCursor cursor;
-  if (!p.parse_keyword(Keyword::ALL)) cursor.kind = CloseCursor::Specific{TRY(p.parse_identifier())};
+  if (!p.parse_keyword(Keyword::ALL)) cursor.kind = CloseCursor::Specific{TRY(parse_identifier(p))};
   return Statement{Box<Statement::Close>(Statement::Close{std::move(cursor)})};
 }
 

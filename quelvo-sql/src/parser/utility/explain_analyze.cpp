@@ -1,6 +1,8 @@
 // EXPLAIN, DESCRIBE and DESC of a statement or a table, and ANALYZE.
 
 #include "ast/statement.h"
+#include "parser/common/common.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
 #include "parser/statements/statements.h"
 #include "parser/utility/utility.h"
@@ -15,7 +17,7 @@ bool is_explain(const Statement& statement) {
 }
 
 Result<std::vector<Ident>> parse_identifier_list(Parser& p) {
-  return p.parse_comma_separated(&Parser::parse_identifier, p.options().trailing_commas);
+  return p.parse_comma_separated(parse_identifier, p.options().trailing_commas);
 }
 
 }  // namespace
@@ -66,7 +68,7 @@ Result<Statement> parse_explain(Parser& p, DescribeAlias describe_alias) {
   if (p.dialect().describe_requires_table_keyword()) {
     table.has_table_keyword = p.parse_keyword(Keyword::TABLE);
   }
-  table.table_name = TRY(p.parse_object_name(false, false));
+  table.table_name = TRY(parse_object_name(p, false, false));
   return Statement{Box<Statement::ExplainTable>(std::move(table))};
 }
 
@@ -88,10 +90,10 @@ Result<std::vector<UtilityOption>> parse_utility_options(Parser& p) {
              p.parse_comma_separated(
                  [](Parser& p) -> Result<UtilityOption> {
                    UtilityOption option;
-                   option.name = TRY(p.parse_identifier());
+                   option.name = TRY(parse_identifier(p));
                    const TokenKind next = p.peek_token_ref().token.kind;
                    if (next != TokenKind::Comma && next != TokenKind::RParen) {
-                     option.arg = TRY(p.parse_expr());
+                     option.arg = TRY(parse_expr(p));
                    }
                    return option;
                  },
@@ -104,7 +106,7 @@ Result<Analyze> parse_analyze(Parser& p) {
   Analyze analyze;
   analyze.has_table_keyword = p.parse_keyword(Keyword::TABLE);
   analyze.table_name =
-      TRY(p.maybe_parse([](Parser& p) { return p.parse_object_name(false, false); }));
+      TRY(p.maybe_parse([](Parser& p) { return parse_object_name(p, false, false); }));
   if (analyze.table_name && p.consume_token(TokenKind::LParen)) {
     analyze.columns = TRY(parse_identifier_list(p));
     TRY(p.expect_token(TokenKind::RParen));
@@ -113,7 +115,7 @@ Result<Analyze> parse_analyze(Parser& p) {
     if (p.parse_keyword(Keyword::PARTITION)) {
       TRY(p.expect_token(TokenKind::LParen));
       analyze.partitions =
-          TRY(p.parse_comma_separated(&Parser::parse_expr, p.options().trailing_commas));
+          TRY(p.parse_comma_separated(parse_expr, p.options().trailing_commas));
       TRY(p.expect_token(TokenKind::RParen));
     } else if (p.parse_keyword(Keyword::FOR)) {
       TRY(p.expect_keyword_is(Keyword::COLUMNS));

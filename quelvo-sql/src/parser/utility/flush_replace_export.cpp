@@ -3,9 +3,11 @@
 #include <string>
 
 #include "ast/statement.h"
+#include "parser/common/common.h"
 #include "parser/common/keyword_phrases.h"
 #include "parser/dml/dml.h"
 #include "parser/parser.h"
+#include "parser/queries/queries.h"
 #include "parser/utility/utility.h"
 #include "util/writer.h"
 
@@ -36,7 +38,7 @@ Result<void> parse_flush_tables(Parser& p, Statement::Flush& flush) {
   while (const std::optional<Word> word = p.peek_token_ref().token.word()) {
     if (word->keyword == Keyword::NoKeyword) {
       flush.tables =
-          TRY(p.parse_comma_separated([](Parser& q) { return q.parse_object_name(false, false); },
+          TRY(p.parse_comma_separated([](Parser& q) { return parse_object_name(q, false, false); },
                                       p.options().trailing_commas));
       continue;
     }
@@ -72,7 +74,7 @@ Result<Statement> parse_flush(Parser& p) {
   }
   flush.object_type = *type;
   if (*type == FlushType::RelayLogs && p.parse_keywords({Keyword::FOR, Keyword::CHANNEL})) {
-    TRY_ASSIGN(ObjectName channel, p.parse_object_name(false, false));
+    TRY_ASSIGN(ObjectName channel, parse_object_name(p, false, false));
     flush.channel = to_string(channel);
   }
   if (*type == FlushType::Tables) TRY(parse_flush_tables(p, flush));
@@ -93,15 +95,15 @@ Result<Statement> parse_export_data(Parser& p) {
   TRY(p.expect_keyword_is(Keyword::DATA));
   ExportData export_data;
   if (p.parse_keywords({Keyword::WITH, Keyword::CONNECTION})) {
-    export_data.connection = TRY(p.parse_object_name(false, false));
+    export_data.connection = TRY(parse_object_name(p, false, false));
   }
   TRY(p.expect_keyword(Keyword::OPTIONS));
   TRY(p.expect_token(TokenKind::LParen));
   export_data.options =
-      TRY(p.parse_comma_separated(&Parser::parse_sql_option, p.options().trailing_commas));
+      TRY(p.parse_comma_separated(parse_sql_option, p.options().trailing_commas));
   TRY(p.expect_token(TokenKind::RParen));
   TRY(p.expect_keyword(Keyword::AS));
-  export_data.query = TRY(p.parse_query_with_stack_check());
+  export_data.query = TRY(parse_query_with_stack_check(p));
   return Statement{Box<ExportData>(std::move(export_data))};
 }
 

@@ -1,20 +1,21 @@
 // LISTEN channel, NOTIFY channel [, 'payload'] and UNLISTEN { channel | * }.
 
 #include "ast/statement.h"
+#include "parser/common/common.h"
 #include "parser/parser.h"
 #include "parser/utility/utility.h"
 
 namespace qsql {
 
 Result<Statement> parse_listen(Parser& p) {
-  TRY_ASSIGN(Ident channel, p.parse_identifier());
+  TRY_ASSIGN(Ident channel, parse_identifier(p));
   return Statement{Box<Statement::LISTEN>(Statement::LISTEN{std::move(channel)})};
 }
 
 Result<Statement> parse_notify(Parser& p) {
   Statement::NOTIFY notify;
-  notify.channel = TRY(p.parse_identifier());
-  if (p.consume_token(TokenKind::Comma)) notify.payload = TRY(p.parse_literal_string());
+  notify.channel = TRY(parse_identifier(p));
+  if (p.consume_token(TokenKind::Comma)) notify.payload = TRY(parse_literal_string(p));
   return Statement{Box<Statement::NOTIFY>(std::move(notify))};
 }
 
@@ -23,7 +24,7 @@ Result<Statement> parse_unlisten(Parser& p) {
   if (p.consume_token(TokenKind::Mul)) {
     unlisten.channel = Ident{"*", std::nullopt, Span{}};
   } else {
-    Result<Ident> channel = p.parse_identifier();
+    Result<Ident> channel = parse_identifier(p);
     if (!channel.ok()) {
       p.prev_token();
       return p.expected("wildcard or identifier", p.peek_token_ref());

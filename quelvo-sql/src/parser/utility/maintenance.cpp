@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include "ast/statement.h"
+#include "parser/common/common.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
 #include "parser/utility/utility.h"
 
@@ -16,10 +18,10 @@ Result<Statement> parse_vacuum(Parser& p) {
   vacuum.delete_only = p.parse_keywords({Keyword::DELETE, Keyword::ONLY});
   vacuum.reindex = p.parse_keyword(Keyword::REINDEX);
   vacuum.recluster = p.parse_keyword(Keyword::RECLUSTER);
-  vacuum.table_name = TRY(p.maybe_parse([](Parser& p) { return p.parse_object_name(false, false); }));
+  vacuum.table_name = TRY(p.maybe_parse([](Parser& p) { return parse_object_name(p, false, false); }));
   if (vacuum.table_name) {
     if (p.parse_keyword(Keyword::TO)) {
-      vacuum.threshold = TRY(p.parse_value());
+      vacuum.threshold = TRY(parse_value(p));
       TRY(p.expect_keyword(Keyword::PERCENT));
     }
     vacuum.boost = p.parse_keyword(Keyword::BOOST);
@@ -46,7 +48,7 @@ Result<Statement> parse_discard(Parser& p) {
 // LOAD DATA has no dialect here that takes it, so LOAD is an extension or nothing.
 Result<Statement> parse_load(Parser& p) {
   if (p.dialect().supports_load_extension()) {
-    TRY_ASSIGN(Ident name, p.parse_identifier());
+    TRY_ASSIGN(Ident name, parse_identifier(p));
     return Statement{Box<Statement::Load>(Statement::Load{std::move(name)})};
   }
   p.parse_keyword(Keyword::DATA);
@@ -55,12 +57,12 @@ Result<Statement> parse_load(Parser& p) {
 
 Result<Statement> parse_pragma(Parser& p) {
   Statement::Pragma pragma;
-  pragma.name = TRY(p.parse_object_name(false, false));
+  pragma.name = TRY(parse_object_name(p, false, false));
   if (p.consume_token(TokenKind::LParen)) {
-    pragma.value = TRY(p.parse_pragma_value());
+    pragma.value = TRY(parse_pragma_value(p));
     TRY(p.expect_token(TokenKind::RParen));
   } else if (p.consume_token(TokenKind::Eq)) {
-    pragma.value = TRY(p.parse_pragma_value());
+    pragma.value = TRY(parse_pragma_value(p));
     pragma.is_eq = true;
   }
   return Statement{Box<Statement::Pragma>(std::move(pragma))};
@@ -70,7 +72,7 @@ Result<Statement> parse_kill(Parser& p) {
   std::optional<Keyword> modifier =
       p.parse_one_of_keywords({Keyword::CONNECTION, Keyword::QUERY, Keyword::MUTATION});
   Statement::Kill kill;
-  kill.id = TRY(p.parse_literal_uint());
+  kill.id = TRY(parse_literal_uint(p));
   if (modifier == Keyword::CONNECTION) {
     kill.modifier = KillType::Connection;
   } else if (modifier == Keyword::QUERY) {
@@ -85,7 +87,7 @@ Result<Msck> parse_msck(Parser& p) {
   Msck msck;
   msck.repair = p.parse_keyword(Keyword::REPAIR);
   TRY(p.expect_keyword_is(Keyword::TABLE));
-  msck.table_name = TRY(p.parse_object_name(false, false));
+  msck.table_name = TRY(parse_object_name(p, false, false));
   TRY_ASSIGN(std::optional<std::optional<AddDropSync>> action,
              p.maybe_parse([](Parser& p) -> Result<std::optional<AddDropSync>> {
                std::optional<AddDropSync> word;

@@ -1,7 +1,10 @@
 // PREPARE, EXECUTE / EXEC, DEALLOCATE and CALL.
 
 #include "ast/statement.h"
+#include "parser/common/common.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
+#include "parser/queries/queries.h"
 #include "parser/statements/statements.h"
 #include "parser/utility/utility.h"
 
@@ -27,10 +30,10 @@ bool is_execute_end_word(const TokenWithSpan& next) {
 
 Result<Statement> parse_prepare(Parser& p) {
   Statement::Prepare prepare;
-  prepare.name = TRY(p.parse_identifier());
+  prepare.name = TRY(parse_identifier(p));
   if (p.consume_token(TokenKind::LParen)) {
     prepare.data_types =
-        TRY(p.parse_comma_separated(&Parser::parse_data_type, p.options().trailing_commas));
+        TRY(p.parse_comma_separated(parse_data_type, p.options().trailing_commas));
     TRY(p.expect_token(TokenKind::RParen));
   }
   TRY(p.expect_keyword_is(Keyword::AS));
@@ -43,20 +46,20 @@ Result<Statement> parse_execute(Parser& p) {
   if (p.dialect().supports_execute_immediate() && p.parse_keyword(Keyword::IMMEDIATE)) {
     execute.immediate = true;
   } else if (p.peek_token_ref().token.kind != TokenKind::LParen) {
-    execute.name = TRY(p.parse_object_name(false, false));
+    execute.name = TRY(parse_object_name(p, false, false));
   }
   execute.has_parentheses = p.consume_token(TokenKind::LParen);
   // USING, OUTPUT and DEFAULT end an unparenthesized list before any argument.
   if (execute.has_parentheses || !is_execute_end_word(p.peek_token_ref())) {
-    execute.parameters = TRY(p.parse_comma_separated_until(
+    execute.parameters = TRY(parse_comma_separated_until(p, 
         execute_arguments_end(p.peek_token_ref(), execute.has_parentheses)));
   }
   if (execute.has_parentheses) TRY(p.expect_token(TokenKind::RParen));
   if (p.parse_keyword(Keyword::INTO)) {
-    execute.into = TRY(p.parse_comma_separated(&Parser::parse_identifier, false));
+    execute.into = TRY(p.parse_comma_separated(parse_identifier, false));
   }
   if (p.parse_keyword(Keyword::USING)) {
-    execute.using_ = TRY(p.parse_comma_separated(&Parser::parse_expr_with_alias, false));
+    execute.using_ = TRY(p.parse_comma_separated(parse_expr_with_alias, false));
   }
   execute.output = p.parse_keyword(Keyword::OUTPUT);
   execute.default_ = p.parse_keyword(Keyword::DEFAULT);
@@ -66,14 +69,14 @@ Result<Statement> parse_execute(Parser& p) {
 Result<Statement> parse_deallocate(Parser& p) {
   Statement::Deallocate deallocate;
   deallocate.prepare = p.parse_keyword(Keyword::PREPARE);
-  deallocate.name = TRY(p.parse_identifier());
+  deallocate.name = TRY(parse_identifier(p));
   return Statement{Box<Statement::Deallocate>(std::move(deallocate))};
 }
 
 Result<Statement> parse_call(Parser& p) {
-  TRY_ASSIGN(ObjectName name, p.parse_object_name(false, false));
+  TRY_ASSIGN(ObjectName name, parse_object_name(p, false, false));
   if (p.peek_token_ref().token.kind == TokenKind::LParen) {
-    return Statement{Box<Function>(TRY(p.parse_function_call(std::move(name))))};
+    return Statement{Box<Function>(TRY(parse_function_call(p, std::move(name))))};
   }
   Function call;
   call.name = std::move(name);

@@ -2,6 +2,7 @@
 // with the conditional blocks and bodies they are made of.
 
 #include "ast/statement.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
 #include "parser/statements/statements.h"
 #include "parser/utility/utility.h"
@@ -62,9 +63,9 @@ Result<ConditionalStatementBlock> parse_conditional_statement_block(Parser& p,
   block.start_token = p.next_token();
   const bool is_while = is_keyword(block.start_token, Keyword::WHILE);
   if (is_while) {
-    block.condition = Box<Expr>(TRY(p.parse_expr()));
+    block.condition = Box<Expr>(TRY(parse_expr(p)));
   } else if (!is_keyword(block.start_token, Keyword::ELSE)) {
-    block.condition = Box<Expr>(TRY(p.parse_expr()));
+    block.condition = Box<Expr>(TRY(parse_expr(p)));
     block.then_token = TRY(p.expect_keyword(Keyword::THEN));
   }
   block.conditional_statements = TRY(parse_conditional_statements(p, terminals));
@@ -91,7 +92,7 @@ Result<IfStatement> parse_if_statement(Parser& p) {
 Result<CaseStatement> parse_case_statement(Parser& p) {
   CaseStatement statement;
   statement.case_token = TRY(p.expect_keyword(Keyword::CASE));
-  if (!is_keyword(p.peek_token_ref(), Keyword::WHEN)) statement.match_expr = TRY(p.parse_expr());
+  if (!is_keyword(p.peek_token_ref(), Keyword::WHEN)) statement.match_expr = TRY(parse_expr(p));
   TRY(p.expect_keyword_is(Keyword::WHEN));
   do {
     statement.when_blocks.push_back(TRY(parse_conditional_statement_block(p, kCaseTerminals)));

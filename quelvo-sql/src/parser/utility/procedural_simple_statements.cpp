@@ -3,6 +3,7 @@
 
 #include "ast/statement.h"
 #include "ast/wait_for_type.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
 #include "parser/utility/utility.h"
 
@@ -11,7 +12,7 @@ namespace qsql {
 namespace {
 
 Result<std::optional<Expr>> maybe_expr(Parser& p) {
-  return p.maybe_parse([](Parser& q) { return q.parse_expr(); });
+  return p.maybe_parse([](Parser& q) { return parse_expr(q); });
 }
 
 Result<RaisErrorOption> parse_raiserror_option(Parser& p) {
@@ -31,7 +32,7 @@ Result<RaiseStatement> parse_raise(Parser& p) {
   RaiseStatement raise;
   if (p.parse_keywords({Keyword::USING, Keyword::MESSAGE})) {
     TRY(p.expect_token(TokenKind::Eq));
-    raise.value = RaiseStatementValue{RaiseStatementValue::UsingMessage{TRY(p.parse_expr())}};
+    raise.value = RaiseStatementValue{RaiseStatementValue::UsingMessage{TRY(parse_expr(p))}};
   } else if (std::optional<Expr> value = TRY(maybe_expr(p))) {
     raise.value = RaiseStatementValue{std::move(*value)};
   }
@@ -41,13 +42,13 @@ Result<RaiseStatement> parse_raise(Parser& p) {
 Result<Statement> parse_raiserror(Parser& p) {
   TRY(p.expect_token(TokenKind::LParen));
   Statement::RaisError raiserror;
-  raiserror.message = Box<Expr>(TRY(p.parse_expr()));
+  raiserror.message = Box<Expr>(TRY(parse_expr(p)));
   TRY(p.expect_token(TokenKind::Comma));
-  raiserror.severity = Box<Expr>(TRY(p.parse_expr()));
+  raiserror.severity = Box<Expr>(TRY(parse_expr(p)));
   TRY(p.expect_token(TokenKind::Comma));
-  raiserror.state = Box<Expr>(TRY(p.parse_expr()));
+  raiserror.state = Box<Expr>(TRY(parse_expr(p)));
   if (p.consume_token(TokenKind::Comma)) {
-    raiserror.arguments = TRY(p.parse_comma_separated(&Parser::parse_expr, p.options().trailing_commas));
+    raiserror.arguments = TRY(p.parse_comma_separated(parse_expr, p.options().trailing_commas));
   }
   TRY(p.expect_token(TokenKind::RParen));
   if (p.parse_keyword(Keyword::WITH)) {
@@ -64,14 +65,14 @@ Result<ThrowStatement> parse_throw(Parser& p) {
   if (!error_number) return thrown;
   thrown.error_number = Box<Expr>(std::move(*error_number));
   TRY(p.expect_token(TokenKind::Comma));
-  thrown.message = Box<Expr>(TRY(p.parse_expr()));
+  thrown.message = Box<Expr>(TRY(parse_expr(p)));
   TRY(p.expect_token(TokenKind::Comma));
-  thrown.state = Box<Expr>(TRY(p.parse_expr()));
+  thrown.state = Box<Expr>(TRY(parse_expr(p)));
   return thrown;
 }
 
 Result<Statement> parse_print(Parser& p) {
-  TRY_ASSIGN(Expr message, p.parse_expr());
+  TRY_ASSIGN(Expr message, parse_expr(p));
   return Statement{Box<PrintStatement>(PrintStatement{Box<Expr>(std::move(message))})};
 }
 
@@ -92,14 +93,14 @@ Result<Statement> parse_waitfor(Parser& p) {
   } else {
     return p.expected("DELAY or TIME", p.peek_token_ref());
   }
-  statement.expr = TRY(p.parse_expr());
+  statement.expr = TRY(parse_expr(p));
   return Statement{Box<WaitForStatement>(std::move(statement))};
 }
 
 Result<Statement> parse_assert(Parser& p) {
   Statement::Assert statement;
-  statement.condition = TRY(p.parse_expr());
-  if (p.parse_keyword(Keyword::AS)) statement.message = TRY(p.parse_expr());
+  statement.condition = TRY(parse_expr(p));
+  if (p.parse_keyword(Keyword::AS)) statement.message = TRY(parse_expr(p));
   return Statement{Box<Statement::Assert>(std::move(statement))};
 }
 

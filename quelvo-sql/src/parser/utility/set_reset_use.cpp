@@ -2,9 +2,11 @@
 
 #include "ast/statement.h"
 #include "dialect/string_backslashes.h"
+#include "parser/common/common.h"
 #include "parser/common/keyword_phrases.h"
 #include "parser/common/name_building.h"
 #include "parser/dml/dml.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
 #include "parser/utility/utility.h"
 
@@ -69,7 +71,7 @@ Result<std::vector<Expr>> parse_set_values(Parser& p, bool parenthesized) {
       values.push_back(std::move(*subquery));
       continue;
     }
-    Result<Expr> value = p.parse_expr();
+    Result<Expr> value = parse_expr(p);
     if (!value.ok()) {
       if (value.error().is_recursion_limit_exceeded()) return std::move(value).error();
       return p.expected_at("variable value", p.index() == 0 ? 0 : p.index() - 1);
@@ -86,11 +88,11 @@ Result<std::optional<std::vector<SetAssignment>>> parse_set_assignments(Parser& 
         [](Parser& q) -> Result<SetAssignment> {
           SetAssignment assignment;
           assignment.scope = parse_scope_word(q);
-          assignment.name = TRY(q.parse_object_name(false, false));
+          assignment.name = TRY(parse_object_name(q, false, false));
           if (!parse_assignment_operator(q)) {
             return q.expected("assignment operator", q.peek_token_ref());
           }
-          assignment.value = TRY(q.parse_expr());
+          assignment.value = TRY(parse_expr(q));
           return assignment;
         },
         p.options().trailing_commas);
@@ -111,7 +113,7 @@ Result<Statement> parse_set(Parser& p) {
                TRY(p.expect_keyword_is(Keyword::ROLE));
                Set::SetRole set_role;
                set_role.context_modifier = scope;
-               if (!p.parse_keyword(Keyword::NONE)) set_role.role_name = TRY(p.parse_identifier());
+               if (!p.parse_keyword(Keyword::NONE)) set_role.role_name = TRY(parse_identifier(p));
                return set_statement(std::move(set_role));
              }));
   if (role) return std::move(*role);
@@ -128,7 +130,7 @@ Result<Statement> parse_set(Parser& p) {
     if (assignments) return set_assignments(std::move(*assignments), hivevar);
     if (scope) p.next_token();
   }
-  TRY_ASSIGN(ObjectName variable, p.parse_object_name(false, false));
+  TRY_ASSIGN(ObjectName variable, parse_object_name(p, false, false));
   if (!parse_assignment_operator(p)) {
     return p.expected("equals sign or TO", p.peek_token_ref());
   }
@@ -140,7 +142,7 @@ Result<Statement> parse_set_constraints(Parser& p) {
   Set::SetConstraints constraints;
   if (!p.parse_keyword(Keyword::ALL)) {
     constraints.constraints = TRY(p.parse_comma_separated(
-        [](Parser& p) { return p.parse_object_name(false, false); }, p.options().trailing_commas));
+        [](Parser& p) { return parse_object_name(p, false, false); }, p.options().trailing_commas));
   }
   if (p.parse_keyword(Keyword::DEFERRED)) {
     constraints.deferred = true;
@@ -160,18 +162,18 @@ Result<Statement> parse_set_time_zone(Parser& p, std::optional<ContextModifier> 
   }
   Set::SetTimeZone time_zone;
   time_zone.local = scope == ContextModifier::Local;
-  time_zone.value = TRY(p.parse_expr());
+  time_zone.value = TRY(parse_expr(p));
   return set_statement(std::move(time_zone));
 }
 
 Result<Statement> parse_set_names(Parser& p) {
   if (p.parse_keyword(Keyword::DEFAULT)) return set_statement(Set::SetNamesDefault{});
   Set::SetNames names;
-  names.charset_name = TRY(p.parse_identifier());
+  names.charset_name = TRY(parse_identifier(p));
   if (p.parse_one_of_keywords({Keyword::COLLATE})) {
     // Kept as written, so that a quoted collation is written back quoted.
     const Token& collation = p.peek_token_ref().token;
-    TRY(p.parse_literal_string());
+    TRY(parse_literal_string(p));
     names.collation_name = token_as_read(collation, string_backslashes_of(p.dialect()));
   }
   return set_statement(std::move(names));
@@ -193,7 +195,7 @@ Result<Statement> parse_set_session_characteristics(Parser& p, std::optional<Con
 Result<Statement> parse_set_transaction(Parser& p) {
   Set::SetTransaction transaction;
   if (p.parse_keyword(Keyword::SNAPSHOT)) {
-    transaction.snapshot = TRY(p.parse_value());
+    transaction.snapshot = TRY(parse_value(p));
   } else {
     transaction.modes = TRY(parse_transaction_modes(p));
   }
@@ -208,18 +210,18 @@ Result<Statement> parse_set_session_authorization(Parser& p, std::optional<Conte
   }
   SetSessionAuthorizationParam param;
   param.scope = *scope;
-  if (!p.parse_keyword(Keyword::DEFAULT)) param.kind.kind = TRY(p.parse_identifier());
+  if (!p.parse_keyword(Keyword::DEFAULT)) param.kind.kind = TRY(parse_identifier(p));
   return set_statement(std::move(param));
 }
 
 Result<ResetStatement> parse_reset(Parser& p) {
   if (p.parse_keyword(Keyword::ALL)) return ResetStatement{Reset{Reset::ALL{}}};
-  TRY_ASSIGN(ObjectName name, p.parse_object_name(false, false));
+  TRY_ASSIGN(ObjectName name, parse_object_name(p, false, false));
   return ResetStatement{Reset{Reset::ConfigurationParameter{std::move(name)}}};
 }
 
 Result<Statement> parse_use(Parser& p) {
-  TRY_ASSIGN(ObjectName name, p.parse_object_name(false, false));
+  TRY_ASSIGN(ObjectName name, parse_object_name(p, false, false));
   return Statement{Box<Use>(Use{Use::Object{std::move(name)}})};
 }
 

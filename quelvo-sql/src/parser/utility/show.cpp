@@ -2,8 +2,10 @@
 // FROM / IN part, filter, STARTS WITH and LIMIT clauses.
 
 #include "ast/statement.h"
+#include "parser/common/common.h"
 #include "parser/common/keyword_phrases.h"
 #include "parser/dml/dml.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
 #include "parser/utility/utility.h"
 
@@ -207,7 +209,7 @@ Result<Statement> parse_show_object(Parser& p, bool terse, bool global, bool ses
   if (const std::optional<std::size_t> other = first_non_word_of_parameter(p)) {
     return p.expected("identifier", p.peek_nth_token_ref(*other));
   }
-  return statement_of(Statement::ShowVariable{p.parse_identifiers()});
+  return statement_of(Statement::ShowVariable{parse_identifiers(p)});
 }
 
 Result<Statement> parse_show_create(Parser& p) {
@@ -223,7 +225,7 @@ Result<Statement> parse_show_create(Parser& p) {
     case Keyword::EVENT: show.obj_type = ShowCreateObject::Event; break;
     default: show.obj_type = ShowCreateObject::View; break;
   }
-  show.obj_name = TRY(p.parse_object_name(false, false));
+  show.obj_name = TRY(parse_object_name(p, false, false));
   return statement_of(std::move(show));
 }
 
@@ -254,9 +256,9 @@ Result<ShowStatementOptions> parse_show_stmt_options(Parser& p) {
     options.filter_position =
         ShowStatementFilterPosition{ShowStatementFilterPosition::Suffix{std::move(*filter)}};
   }
-  if (p.parse_keywords({Keyword::STARTS, Keyword::WITH})) options.starts_with = TRY(p.parse_value());
+  if (p.parse_keywords({Keyword::STARTS, Keyword::WITH})) options.starts_with = TRY(parse_value(p));
   if (p.parse_keyword(Keyword::LIMIT)) options.limit = TRY(parse_limit(p));
-  if (p.parse_keyword(Keyword::FROM)) options.limit_from = TRY(p.parse_value());
+  if (p.parse_keyword(Keyword::FROM)) options.limit_from = TRY(parse_value(p));
   return options;
 }
 
@@ -271,14 +273,14 @@ Result<std::optional<ShowStatementIn>> parse_show_stmt_in(Parser& p) {
                                     *in.parent_type == ShowStatementInParentType::Schema;
     if (!(database_or_schema && starts_with_or_limit_follows(p))) {
       in.parent_name =
-          TRY(p.maybe_parse([](Parser& p) { return p.parse_object_name(false, false); }));
+          TRY(p.maybe_parse([](Parser& p) { return parse_object_name(p, false, false); }));
     }
     return std::optional<ShowStatementIn>(std::move(in));
   }
-  TRY_ASSIGN(ObjectName name, p.parse_object_name(false, false));
+  TRY_ASSIGN(ObjectName name, parse_object_name(p, false, false));
   // SHOW COLUMNS FROM t FROM db names db.t.
   if (p.parse_one_of_keywords({Keyword::FROM, Keyword::IN})) {
-    TRY_ASSIGN(Ident parent, p.parse_identifier());
+    TRY_ASSIGN(Ident parent, parse_identifier(p));
     name.parts.insert(name.parts.begin(), ObjectNamePart{std::move(parent)});
   }
   in.parent_name = std::move(name);
@@ -288,16 +290,16 @@ Result<std::optional<ShowStatementIn>> parse_show_stmt_in(Parser& p) {
 Result<std::optional<ShowStatementFilter>> parse_show_statement_filter(Parser& p) {
   using Filter = ShowStatementFilter;
   if (p.parse_keyword(Keyword::LIKE)) {
-    return std::optional<Filter>(Filter{Filter::Like{TRY(p.parse_literal_string())}});
+    return std::optional<Filter>(Filter{Filter::Like{TRY(parse_literal_string(p))}});
   }
   if (p.parse_keyword(Keyword::ILIKE)) {
-    return std::optional<Filter>(Filter{Filter::ILike{TRY(p.parse_literal_string())}});
+    return std::optional<Filter>(Filter{Filter::ILike{TRY(parse_literal_string(p))}});
   }
   if (p.parse_keyword(Keyword::WHERE)) {
-    return std::optional<Filter>(Filter{Filter::Where{TRY(p.parse_expr())}});
+    return std::optional<Filter>(Filter{Filter::Where{TRY(parse_expr(p))}});
   }
   TRY_ASSIGN(std::optional<std::string> pattern,
-             p.maybe_parse([](Parser& p) { return p.parse_literal_string(); }));
+             p.maybe_parse([](Parser& p) { return parse_literal_string(p); }));
   if (!pattern) return std::optional<Filter>();
   return std::optional<Filter>(Filter{Filter::NoKeyword{std::move(*pattern)}});
 }

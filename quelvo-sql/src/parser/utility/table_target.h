@@ -2,6 +2,7 @@
 
 // The [ONLY] name [*] target shared by TRUNCATE and LOCK TABLE.
 
+#include "parser/common/common.h"
 #include "parser/parser.h"
 
 namespace qsql {
@@ -10,7 +11,7 @@ template <class Target>
 Result<Target> parse_only_name_asterisk(Parser& p) {
   Target target;
   target.only = p.parse_keyword(Keyword::ONLY);
-  target.name = TRY(p.parse_object_name(false, false));
+  target.name = TRY(parse_object_name(p, false, false));
   target.has_asterisk = p.consume_token(TokenKind::Mul);
   return target;
 }

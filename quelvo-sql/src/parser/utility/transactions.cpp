@@ -2,6 +2,7 @@
 // SAVEPOINT and RELEASE.
 
 #include "ast/statement.h"
+#include "parser/common/common.h"
 #include "parser/common/keyword_phrases.h"
 #include "parser/parser.h"
 #include "parser/utility/utility.h"
@@ -125,7 +126,7 @@ Result<Statement> parse_end(Parser& p) {
 Result<std::optional<Ident>> parse_rollback_savepoint(Parser& p) {
   if (!p.parse_keyword(Keyword::TO)) return std::optional<Ident>();
   p.parse_keyword(Keyword::SAVEPOINT);
-  TRY_ASSIGN(Ident name, p.parse_identifier());
+  TRY_ASSIGN(Ident name, parse_identifier(p));
   return std::optional<Ident>(std::move(name));
 }
 
@@ -137,13 +138,13 @@ Result<Statement> parse_rollback(Parser& p) {
 }
 
 Result<Statement> parse_savepoint(Parser& p) {
-  TRY_ASSIGN(Ident name, p.parse_identifier());
+  TRY_ASSIGN(Ident name, parse_identifier(p));
   return Statement{Box<Statement::Savepoint>(Statement::Savepoint{std::move(name)})};
 }
 
 Result<Statement> parse_release(Parser& p) {
   p.parse_keyword(Keyword::SAVEPOINT);
-  TRY_ASSIGN(Ident name, p.parse_identifier());
+  TRY_ASSIGN(Ident name, parse_identifier(p));
   return Statement{Box<Statement::ReleaseSavepoint>(Statement::ReleaseSavepoint{std::move(name)})};
 }
 

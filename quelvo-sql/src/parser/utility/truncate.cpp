@@ -1,6 +1,8 @@
 // TRUNCATE [TABLE] [IF EXISTS] [ONLY] name [*], ... and its trailing clauses.
 
 #include "ast/statement.h"
+#include "parser/common/common.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
 #include "parser/utility/table_target.h"
 #include "parser/utility/utility.h"
@@ -9,7 +11,7 @@ namespace qsql {
 
 Result<std::optional<Ident>> parse_optional_on_cluster(Parser& p) {
   if (!p.parse_keywords({Keyword::ON, Keyword::CLUSTER})) return std::optional<Ident>();
-  TRY_ASSIGN(Ident cluster, p.parse_identifier());
+  TRY_ASSIGN(Ident cluster, parse_identifier(p));
   return std::optional<Ident>(std::move(cluster));
 }
 
@@ -21,7 +23,7 @@ Result<Truncate> parse_truncate(Parser& p) {
                                                    p.options().trailing_commas));
   if (p.parse_keyword(Keyword::PARTITION)) {
     TRY(p.expect_token(TokenKind::LParen));
-    truncate.partitions = TRY(p.parse_comma_separated(&Parser::parse_expr, p.options().trailing_commas));
+    truncate.partitions = TRY(p.parse_comma_separated(parse_expr, p.options().trailing_commas));
     TRY(p.expect_token(TokenKind::RParen));
   }
   // The identity and cascade options are PostgreSQL's.
