@@ -2,9 +2,12 @@
 
 // The recursive-descent parser. One Parser reads one text: parse_sql tokenizes
 // it, then the statement loop reads statement after statement through the
-// dispatch. Every grammar operation of every statement family is a method of
-// this class, grouped below by concern; each family defines its methods in its
-// own files under parser/.
+// dispatch. The class is the core every grammar family reads through: the
+// tokens and the navigation over them, syntax errors, lists and speculative
+// reading, the expression memo and the recursion budget. The grammar itself
+// is free functions parse_x(Parser& p, ...), one header per family in the
+// folders beside this file (common, expressions, queries, dml, ddl, utility,
+// statements), so that a change to one family recompiles only its readers.
 //
 // Conventions for grammar operations:
 // - Fallible operations return Result<T>; the first error ends the whole parse.
@@ -14,8 +17,8 @@
 //   expect_token).
 // - An operation that fails leaves the tokens it read consumed; speculative
 //   reading goes through maybe_parse, which restores the position.
-// - Lists go through parse_comma_separated with an item parser: a member
-//   pointer such as &Parser::parse_identifier, or a callable taking Parser&.
+// - Lists go through parse_comma_separated with an item parser: a grammar
+//   function such as parse_identifier, or any callable taking Parser&.
 // - Every call of parse_subexpr, parse_query and parse_table_factor goes
 //   through the stack guard (parse_expr, parse_subexpr_with_stack_check,
 //   parse_query_with_stack_check, or stack_guarded directly); those three and
