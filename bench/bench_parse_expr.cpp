@@ -8,6 +8,7 @@
 
 #include "ast/ast.h"
 #include "dialect/postgresql.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
 #include "lexer/tokenizer.h"
 
@@ -46,7 +47,7 @@ void BM_ParseExpressions(benchmark::State& state) {
     state.PauseTiming();
     qsql::Parser parser(dialect, tokens.value());
     state.ResumeTiming();
-    auto exprs = parser.parse_comma_separated(&qsql::Parser::parse_expr, false);
+    auto exprs = parser.parse_comma_separated(qsql::parse_expr, false);
     if (!exprs.ok()) {
       state.SkipWithError("parsing failed");
       return;

@@ -22,6 +22,7 @@
 #include "dialect/postgresql.h"
 #include "lexer/tokenizer.h"
 #include "parser/parser.h"
+#include "parser/statements/statements.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ void BM_ParseDumpStatements(benchmark::State& state) {
     state.ResumeTiming();
     failed = 0;
     for (qsql::Parser& parser : parsers) {
-      auto parsed = parser.parse_statements();
+      auto parsed = parse_statements(parser);
       failed += parsed.ok() ? 0 : 1;
       benchmark::DoNotOptimize(parsed);
     }
@@ -161,7 +162,7 @@ int list_failures(const std::vector<std::string>& paths) {
     for (const Tokens& statement : cut_at_semicolons(tokens.value())) {
       ++total;
       qsql::Parser parser(dialect, statement);
-      auto parsed = parser.parse_statements();
+      auto parsed = parse_statements(parser);
       if (parsed.ok()) continue;
       const auto first = std::find_if(statement.begin(), statement.end(),
                                       [](const auto& t) { return !t.token.is_whitespace(); });

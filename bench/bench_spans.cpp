@@ -14,6 +14,7 @@
 #include "dialect/postgresql.h"
 #include "lexer/token_list.h"
 #include "lexer/tokenizer.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
 #include "span/span.h"
 
@@ -59,7 +60,7 @@ void parse_repeatedly(benchmark::State& state, const std::string& text) {
     state.PauseTiming();
     qsql::Parser parser(kDialect, tokens);
     state.ResumeTiming();
-    auto expr = parser.parse_expr();
+    auto expr = parse_expr(parser);
     if (!expr.ok()) {
       state.SkipWithError(to_string(expr.error()).c_str());
       return;
@@ -72,7 +73,7 @@ void parse_repeatedly(benchmark::State& state, const std::string& text) {
 // Measures the span of the parsed text once per iteration.
 void measure_repeatedly(benchmark::State& state, const std::string& text) {
   qsql::Parser parser(kDialect, tokens_of(text));
-  auto expr = parser.parse_expr();
+  auto expr = parse_expr(parser);
   if (!expr.ok()) {
     state.SkipWithError(to_string(expr.error()).c_str());
     return;

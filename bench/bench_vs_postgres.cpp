@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "dialect/postgresql.h"
+#include "parser/common/common.h"
 #include "postgres_input.h"
 #include "lexer/tokenizer.h"
 

@@ -37,6 +37,7 @@
 #include "dialect/mysql.h"
 #include "dialect/postgresql.h"
 #include "lexer/tokenizer.h"
+#include "parser/common/common.h"
 #include "round_trip.h"
 #include "round_trip_seeds.h"
 #include "util/writer.h"

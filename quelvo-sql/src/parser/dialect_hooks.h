@@ -10,12 +10,17 @@
 #include <span>
 
 #include "dialect/keywords.h"
+#include "parser/ddl/ddl.h"
+#include "parser/expressions/expressions.h"
+#include "parser/statements/statements.h"
 #include "util/result.h"
 
 namespace qsql {
 
 class Dialect;
 class Parser;
+enum class Precedence : std::uint8_t;
+enum class TokenKind : std::uint8_t;
 struct ColumnOption;
 struct Expr;
 struct Ident;
@@ -61,6 +66,12 @@ class DialectHooks {
   virtual bool is_identifier_generating_function_name(
       const Ident& ident, std::span<const ObjectNamePart> parts) const;
 };
+
+// Whose classes of the operator table to read.
+enum class OperatorReading : std::uint8_t { Shared, PostgreSql };
+// The binding class of an operator token (the colon aside) in the one
+// operator table; none for a token that continues no expression.
+std::optional<Precedence> operator_class(TokenKind kind, OperatorReading reading);
 
 // The 27 keywords that may not stand as a column alias without AS.
 std::span<const Keyword> reserved_for_column_alias();

@@ -4,7 +4,9 @@
 
 #include "ast/ast_statements.h"
 #include "parser/dialect_hooks.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
+#include "parser/queries/queries.h"
 
 namespace qsql {
 
@@ -30,29 +32,29 @@ bool Parser::is_comma_separated_end(bool trailing_commas) {
   return false;
 }
 
-Result<std::vector<Expr>> Parser::parse_comma_separated_until(TokenKind end) {
-  if (peek_token_ref().token.kind == end) return std::vector<Expr>{};
-  if (options_.trailing_commas) {
-    const std::array<const Token*, 2> next = peek_tokens();
+Result<std::vector<Expr>> parse_comma_separated_until(Parser& p, TokenKind end) {
+  if (p.peek_token_ref().token.kind == end) return std::vector<Expr>{};
+  if (p.options().trailing_commas) {
+    const std::array<const Token*, 2> next = p.peek_tokens();
     if (next[0]->kind == TokenKind::Comma && next[1]->kind == end) {
-      skip_next_token();
+      p.skip_next_token();
       return std::vector<Expr>{};
     }
   }
-  return parse_comma_separated(&Parser::parse_expr, options_.trailing_commas);
+  return p.parse_comma_separated(parse_expr, p.options().trailing_commas);
 }
 
-Result<std::vector<TableWithJoins>> Parser::parse_comma_separated_with_trailing_commas(
+Result<std::vector<TableWithJoins>> parse_comma_separated_with_trailing_commas(Parser& p, 
     bool trailing_commas) {
   std::vector<TableWithJoins> items;
   while (true) {
-    items.push_back(TRY(parse_table_and_joins()));
-    if (!consume_token(TokenKind::Comma)) return items;
+    items.push_back(TRY(parse_table_and_joins(p)));
+    if (!p.consume_token(TokenKind::Comma)) return items;
     if (!trailing_commas) continue;
-    const Token& after = peek_token_ref().token;
-    if (closes_list(after.kind)) return items;
+    const Token& after = p.peek_token_ref().token;
+    if (p.closes_list(after.kind)) return items;
     if (const std::optional<Word> word = after.word()) {
-      if (!hooks_of(dialect_).is_not_clause_keyword(word->keyword, *this)) return items;
+      if (!hooks_of(p.dialect()).is_not_clause_keyword(word->keyword, p)) return items;
     }
   }
 }

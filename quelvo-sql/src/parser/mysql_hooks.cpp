@@ -5,8 +5,12 @@
 #include <array>
 
 #include "ast/ast_statements.h"
+#include "parser/common/common.h"
 #include "parser/dialect_hooks.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
+#include "parser/queries/queries.h"
+#include "parser/statements/statements.h"
 
 namespace qsql {
 
@@ -31,8 +35,8 @@ Result<LockTableType> parse_lock_type(Parser& parser) {
 
 Result<LockTable> parse_lock_table(Parser& parser) {
   LockTable item;
-  item.table = TRY(parser.parse_identifier());
-  item.alias = TRY(parser.parse_optional_alias(LOCK_TYPE_WORDS));
+  item.table = TRY(parse_identifier(parser));
+  item.alias = TRY(parse_optional_alias(parser, LOCK_TYPE_WORDS));
   item.lock_type = TRY(parse_lock_type(parser));
   return item;
 }
@@ -52,7 +56,7 @@ std::optional<Result<Expr>> MySqlHooks::parse_infix(Parser& parser, const Expr& 
   if (parser.index() >= parser.tokens().size() || !parser.parse_keyword(Keyword::DIV)) {
     return std::nullopt;
   }
-  Result<Expr> right = parser.parse_expr();
+  Result<Expr> right = parse_expr(parser);
   if (!right.ok()) return Result<Expr>(std::move(right).error());
   return Result<Expr>(Expr{Expr::BinaryOp{Box<Expr>(left), BinaryOperator{BinaryOperator::MyIntegerDivide{}},
                                           Box<Expr>(std::move(right).value())}});

@@ -58,91 +58,108 @@ std::optional<Precedence> word_precedence(const Dialect& dialect, const Parser& 
   }
 }
 
-std::optional<Precedence> operator_precedence(const Parser& parser, TokenKind kind) {
-  switch (kind) {
-    case TokenKind::DoubleEq:
-    case TokenKind::Eq:
-    case TokenKind::Neq:
-    case TokenKind::Lt:
-    case TokenKind::Gt:
-    case TokenKind::LtEq:
-    case TokenKind::GtEq:
-    case TokenKind::Spaceship:
-    case TokenKind::Assignment:
-    case TokenKind::Tilde:
-    case TokenKind::TildeAsterisk:
-    case TokenKind::ExclamationMarkTilde:
-    case TokenKind::ExclamationMarkTildeAsterisk:
-    case TokenKind::DoubleTilde:
-    case TokenKind::DoubleTildeAsterisk:
-    case TokenKind::ExclamationMarkDoubleTilde:
-    case TokenKind::ExclamationMarkDoubleTildeAsterisk: return Precedence::Eq;
-    case TokenKind::Plus:
-    case TokenKind::Minus: return Precedence::PlusMinus;
-    case TokenKind::Mul:
-    case TokenKind::Div:
-    case TokenKind::DuckIntDiv:
-    case TokenKind::Mod:
-    case TokenKind::StringConcat: return Precedence::MulDivMod;
-    case TokenKind::Period: return Precedence::Period;
-    case TokenKind::Colon: {
-      // A colon is a path operator only before what starts a path: a name, a
-      // double-quoted key or "[". Before anything else it is a slice's or a
-      // named argument's colon. Read as a path there, it would fail the bound
-      // before it, which then reads otherwise than its rendering, where the
-      // colon stands elsewhere or not at all.
-      const Token& next = parser.peek_nth_token_ref(1).token;
-      if (next.kind == TokenKind::Word || next.kind == TokenKind::DoubleQuotedString ||
-          next.kind == TokenKind::LBracket) {
-        return Precedence::Colon;
-      }
-      return std::nullopt;
-    }
-    case TokenKind::DoubleColon:
-    case TokenKind::LBracket:
-    case TokenKind::ExclamationMark:
-    case TokenKind::CaretAt: return Precedence::DoubleColon;
-    case TokenKind::Ampersand: return Precedence::Ampersand;
-    case TokenKind::Caret:
-    case TokenKind::Sharp:
-    case TokenKind::ShiftLeft:
-    case TokenKind::ShiftRight: return Precedence::Caret;
-    case TokenKind::Pipe:
-    case TokenKind::DoubleSharp:
-    case TokenKind::Overlap:
-    case TokenKind::AtSign:
-    case TokenKind::QuestionMarkDash:
-    case TokenKind::AmpersandLeftAngleBracket:
-    case TokenKind::AmpersandRightAngleBracket:
-    case TokenKind::AmpersandLeftAngleBracketVerticalBar:
-    case TokenKind::VerticalBarAmpersandRightAngleBracket:
-    case TokenKind::TwoWayArrow:
-    case TokenKind::LeftAngleBracketCaret:
-    case TokenKind::RightAngleBracketCaret:
-    case TokenKind::QuestionMarkSharp:
-    case TokenKind::QuestionMarkDashVerticalBar:
-    case TokenKind::QuestionMarkDoubleVerticalBar:
-    case TokenKind::TildeEqual:
-    case TokenKind::ShiftLeftVerticalBar:
-    case TokenKind::VerticalBarShiftRight:
-    case TokenKind::QuestionPipe: return Precedence::Pipe;
-    case TokenKind::Arrow:
-    case TokenKind::LongArrow:
-    case TokenKind::HashArrow:
-    case TokenKind::HashLongArrow:
-    case TokenKind::AtArrow:
-    case TokenKind::ArrowAt:
-    case TokenKind::HashMinus:
-    case TokenKind::AtQuestion:
-    case TokenKind::AtAt:
-    case TokenKind::Question:
-    case TokenKind::QuestionAnd:
-    case TokenKind::CustomBinaryOperator: return Precedence::OtherOperator;
-    default: return std::nullopt;
+// The one table of operator tokens and their classes: the class every dialect
+// reads a token at, and the one PostgreSQL reads it at, which binds most of
+// its symbolic operators at one common level. The colon, whose class depends
+// on what follows it, is read in colon_precedence.
+struct OperatorClasses {
+  TokenKind kind;
+  Precedence shared;
+  Precedence postgresql;
+};
+
+constexpr OperatorClasses kOperatorClasses[] = {
+    {TokenKind::DoubleEq, Precedence::Eq, Precedence::Eq},
+    {TokenKind::Eq, Precedence::Eq, Precedence::Eq},
+    {TokenKind::Neq, Precedence::Eq, Precedence::Eq},
+    {TokenKind::Lt, Precedence::Eq, Precedence::Eq},
+    {TokenKind::Gt, Precedence::Eq, Precedence::Eq},
+    {TokenKind::LtEq, Precedence::Eq, Precedence::Eq},
+    {TokenKind::GtEq, Precedence::Eq, Precedence::Eq},
+    {TokenKind::Spaceship, Precedence::Eq, Precedence::Eq},
+    {TokenKind::Assignment, Precedence::Eq, Precedence::Eq},
+    {TokenKind::Tilde, Precedence::Eq, Precedence::Eq},
+    {TokenKind::TildeAsterisk, Precedence::Eq, Precedence::Eq},
+    {TokenKind::ExclamationMarkTilde, Precedence::Eq, Precedence::Eq},
+    {TokenKind::ExclamationMarkTildeAsterisk, Precedence::Eq, Precedence::Eq},
+    {TokenKind::DoubleTilde, Precedence::Eq, Precedence::Eq},
+    {TokenKind::DoubleTildeAsterisk, Precedence::Eq, Precedence::Eq},
+    {TokenKind::ExclamationMarkDoubleTilde, Precedence::Eq, Precedence::Eq},
+    {TokenKind::ExclamationMarkDoubleTildeAsterisk, Precedence::Eq, Precedence::Eq},
+    {TokenKind::Plus, Precedence::PlusMinus, Precedence::PlusMinus},
+    {TokenKind::Minus, Precedence::PlusMinus, Precedence::PlusMinus},
+    {TokenKind::Mul, Precedence::MulDivMod, Precedence::MulDivMod},
+    {TokenKind::Div, Precedence::MulDivMod, Precedence::MulDivMod},
+    {TokenKind::DuckIntDiv, Precedence::MulDivMod, Precedence::MulDivMod},
+    {TokenKind::Mod, Precedence::MulDivMod, Precedence::MulDivMod},
+    {TokenKind::StringConcat, Precedence::MulDivMod, Precedence::OtherOperator},
+    {TokenKind::Period, Precedence::Period, Precedence::Period},
+    {TokenKind::DoubleColon, Precedence::DoubleColon, Precedence::DoubleColon},
+    {TokenKind::LBracket, Precedence::DoubleColon, Precedence::DoubleColon},
+    {TokenKind::ExclamationMark, Precedence::DoubleColon, Precedence::OtherOperator},
+    {TokenKind::CaretAt, Precedence::DoubleColon, Precedence::OtherOperator},
+    {TokenKind::Ampersand, Precedence::Ampersand, Precedence::Ampersand},
+    {TokenKind::Caret, Precedence::Caret, Precedence::Caret},
+    {TokenKind::Sharp, Precedence::Caret, Precedence::OtherOperator},
+    {TokenKind::ShiftLeft, Precedence::Caret, Precedence::OtherOperator},
+    {TokenKind::ShiftRight, Precedence::Caret, Precedence::OtherOperator},
+    {TokenKind::Pipe, Precedence::Pipe, Precedence::Pipe},
+    {TokenKind::DoubleSharp, Precedence::Pipe, Precedence::Pipe},
+    {TokenKind::Overlap, Precedence::Pipe, Precedence::OtherOperator},
+    {TokenKind::AtSign, Precedence::Pipe, Precedence::Pipe},
+    {TokenKind::QuestionMarkDash, Precedence::Pipe, Precedence::Pipe},
+    {TokenKind::AmpersandLeftAngleBracket, Precedence::Pipe, Precedence::Pipe},
+    {TokenKind::AmpersandRightAngleBracket, Precedence::Pipe, Precedence::Pipe},
+    {TokenKind::AmpersandLeftAngleBracketVerticalBar, Precedence::Pipe, Precedence::Pipe},
+    {TokenKind::VerticalBarAmpersandRightAngleBracket, Precedence::Pipe, Precedence::Pipe},
+    {TokenKind::TwoWayArrow, Precedence::Pipe, Precedence::Pipe},
+    {TokenKind::LeftAngleBracketCaret, Precedence::Pipe, Precedence::Pipe},
+    {TokenKind::RightAngleBracketCaret, Precedence::Pipe, Precedence::Pipe},
+    {TokenKind::QuestionMarkSharp, Precedence::Pipe, Precedence::Pipe},
+    {TokenKind::QuestionMarkDashVerticalBar, Precedence::Pipe, Precedence::Pipe},
+    {TokenKind::QuestionMarkDoubleVerticalBar, Precedence::Pipe, Precedence::Pipe},
+    {TokenKind::TildeEqual, Precedence::Pipe, Precedence::Pipe},
+    {TokenKind::ShiftLeftVerticalBar, Precedence::Pipe, Precedence::Pipe},
+    {TokenKind::VerticalBarShiftRight, Precedence::Pipe, Precedence::Pipe},
+    {TokenKind::QuestionPipe, Precedence::Pipe, Precedence::OtherOperator},
+    {TokenKind::Arrow, Precedence::OtherOperator, Precedence::OtherOperator},
+    {TokenKind::LongArrow, Precedence::OtherOperator, Precedence::OtherOperator},
+    {TokenKind::HashArrow, Precedence::OtherOperator, Precedence::OtherOperator},
+    {TokenKind::HashLongArrow, Precedence::OtherOperator, Precedence::OtherOperator},
+    {TokenKind::AtArrow, Precedence::OtherOperator, Precedence::OtherOperator},
+    {TokenKind::ArrowAt, Precedence::OtherOperator, Precedence::OtherOperator},
+    {TokenKind::HashMinus, Precedence::OtherOperator, Precedence::OtherOperator},
+    {TokenKind::AtQuestion, Precedence::OtherOperator, Precedence::OtherOperator},
+    {TokenKind::AtAt, Precedence::OtherOperator, Precedence::OtherOperator},
+    {TokenKind::Question, Precedence::OtherOperator, Precedence::OtherOperator},
+    {TokenKind::QuestionAnd, Precedence::OtherOperator, Precedence::OtherOperator},
+    {TokenKind::CustomBinaryOperator, Precedence::OtherOperator, Precedence::OtherOperator},
+};
+
+// A colon is a path operator only before what starts a path: a name, a
+// double-quoted key or "[". Before anything else it is a slice's or a named
+// argument's colon. Read as a path there, it would fail the bound before it,
+// which then reads otherwise than its rendering, where the colon stands
+// elsewhere or not at all.
+std::optional<Precedence> colon_precedence(const Parser& parser) {
+  const Token& next = parser.peek_nth_token_ref(1).token;
+  if (next.kind == TokenKind::Word || next.kind == TokenKind::DoubleQuotedString ||
+      next.kind == TokenKind::LBracket) {
+    return Precedence::Colon;
   }
+  return std::nullopt;
 }
 
 }  // namespace
+
+std::optional<Precedence> operator_class(TokenKind kind, OperatorReading reading) {
+  for (const OperatorClasses& row : kOperatorClasses) {
+    if (row.kind == kind) {
+      return reading == OperatorReading::PostgreSql ? row.postgresql : row.shared;
+    }
+  }
+  return std::nullopt;
+}
 
 std::uint8_t DialectHooks::get_next_precedence_full(const Parser& parser) const {
   if (std::optional<std::uint8_t> own = get_next_precedence(parser)) return *own;
@@ -150,8 +167,9 @@ std::uint8_t DialectHooks::get_next_precedence_full(const Parser& parser) const 
   const Token& token = parser.peek_token_ref().token;
   QSQL_LOG_DEBUG(log::Target::Dialect, "get_next_precedence_full() {}", to_string(token));
   std::optional<Precedence> precedence =
-      token.kind == TokenKind::Word ? word_precedence(dialect, parser, token.word()->keyword)
-                                    : operator_precedence(parser, token.kind);
+      token.kind == TokenKind::Word    ? word_precedence(dialect, parser, token.word()->keyword)
+      : token.kind == TokenKind::Colon ? colon_precedence(parser)
+                                       : operator_class(token.kind, OperatorReading::Shared);
   return precedence ? dialect.precedence_value(*precedence) : 0;
 }
 

@@ -1,5 +1,5 @@
-// PostgreSQL's own binding powers: COLLATE, subscripts, the colon and the
-// operators that PostgreSQL binds at one common level.
+// PostgreSQL's own binding powers: COLLATE, subscripts and the colon; its
+// operators read the PostgreSQL classes of the one operator table.
 
 #include "parser/dialect_hooks.h"
 #include "parser/parser.h"
@@ -10,7 +10,6 @@ namespace {
 
 constexpr std::uint8_t kCollatePrecedence = 120;
 constexpr std::uint8_t kSubscriptPrecedence = 130;
-constexpr std::uint8_t kOperatorPrecedence = 70;
 
 class PostgreSqlHooks final : public DialectHooks {
  public:
@@ -28,28 +27,13 @@ std::optional<std::uint8_t> PostgreSqlHooks::get_next_precedence(const Parser& p
       return kCollatePrecedence;
     case TokenKind::LBracket: return kSubscriptPrecedence;
     case TokenKind::Colon: return 0;
-    case TokenKind::StringConcat:
-    case TokenKind::Sharp:
-    case TokenKind::ShiftLeft:
-    case TokenKind::ShiftRight:
-    case TokenKind::Overlap:
-    case TokenKind::ExclamationMark:
-    case TokenKind::CaretAt:
-    case TokenKind::Arrow:
-    case TokenKind::LongArrow:
-    case TokenKind::HashArrow:
-    case TokenKind::HashLongArrow:
-    case TokenKind::AtArrow:
-    case TokenKind::ArrowAt:
-    case TokenKind::HashMinus:
-    case TokenKind::AtQuestion:
-    case TokenKind::AtAt:
-    case TokenKind::Question:
-    case TokenKind::QuestionAnd:
-    case TokenKind::QuestionPipe:
-    case TokenKind::CustomBinaryOperator: return kOperatorPrecedence;
-    default: return std::nullopt;
+    default: break;
   }
+  // Where PostgreSQL reads an operator as the other dialects do, the common
+  // table answers.
+  std::optional<Precedence> own = operator_class(token.kind, OperatorReading::PostgreSql);
+  if (!own || own == operator_class(token.kind, OperatorReading::Shared)) return std::nullopt;
+  return parser.dialect().precedence_value(*own);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "lexer/copy_data_block.h"
 #include "lexer/tokenizer.h"
 #include "parser/parser.h"
+#include "parser/statements/statements.h"
 #include "util/log.h"
 
 namespace qsql {
@@ -16,7 +17,7 @@ Result<std::vector<Statement>> Parser::parse_sql(const Dialect& dialect, std::st
   options.trailing_commas = dialect.supports_trailing_commas();
   Parser parser(dialect, options);
   TRY(parser.load_sql(sql));
-  return parser.parse_statements();
+  return parse_statements(parser);
 }
 
 Result<void> Parser::load_sql(std::string_view sql) {
@@ -27,22 +28,22 @@ Result<void> Parser::load_sql(std::string_view sql) {
   return {};
 }
 
-Result<std::vector<Statement>> Parser::parse_statements() {
+Result<std::vector<Statement>> parse_statements(Parser& p) {
   std::vector<Statement> statements;
   bool expecting_statement_delimiter = false;
   while (true) {
-    while (consume_token(TokenKind::SemiColon)) expecting_statement_delimiter = false;
-    if (!options_.require_statement_delimiter) expecting_statement_delimiter = false;
+    while (p.consume_token(TokenKind::SemiColon)) expecting_statement_delimiter = false;
+    if (!p.options().require_statement_delimiter) expecting_statement_delimiter = false;
 
-    const TokenWithSpan& next = peek_token_ref();
+    const TokenWithSpan& next = p.peek_token_ref();
     if (next.token.kind == TokenKind::EOF_) return statements;
     if (expecting_statement_delimiter && next.token.is_keyword(Keyword::END)) return statements;
-    if (expecting_statement_delimiter) return expected("end of statement", next);
+    if (expecting_statement_delimiter) return p.expected("end of statement", next);
 
-    statements.push_back(TRY(parse_statement()));
+    statements.push_back(TRY(parse_statement(p)));
     // A COPY that read the data block after its ";" took the ";" with it.
-    expecting_statement_delimiter = index_ == 0 || index_ > tokens_.size() ||
-                                    !is_copy_data(tokens_[index_ - 1].token);
+    expecting_statement_delimiter = p.index() == 0 || p.index() > p.tokens().size() ||
+                                    !is_copy_data(p.tokens()[p.index() - 1].token);
   }
 }
 

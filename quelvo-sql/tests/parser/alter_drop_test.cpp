@@ -11,6 +11,7 @@
 #include "alter_drop_rows.h"
 #include "ast/alter_table.h"
 #include "ast/ast_statements.h"
+#include "parser/ddl/ddl.h"
 #include "parser_test_support.h"
 #include "statement_rows_check.h"
 
@@ -313,7 +314,7 @@ TEST(AlterDrop, ProjectionAndPartReadersReadBackWhatTheyRender) {
   const auto read_projection = [](std::string_view sql) -> Result<Op> {
     Parser parser = loaded_parser(postgres(), sql);
     EXPECT_TRUE(parser.parse_keywords({Keyword::ADD, Keyword::PROJECTION})) << sql;
-    Result<Op> op = parser.parse_add_projection();
+    Result<Op> op = parse_add_projection(parser);
     if (op.ok() && parser.peek_token_ref().token.kind != TokenKind::EOF_) {
       ADD_FAILURE() << sql << ": left " << to_string(parser.peek_token_ref());
     }
@@ -321,7 +322,7 @@ TEST(AlterDrop, ProjectionAndPartReadersReadBackWhatTheyRender) {
   };
   const auto read_part = [](std::string_view sql) -> Result<Partition> {
     Parser parser = loaded_parser(postgres(), sql);
-    return parser.parse_part_or_partition();
+    return parse_part_or_partition(parser);
   };
   const std::string_view projections[] = {
       "ADD PROJECTION p (SELECT a, b)",

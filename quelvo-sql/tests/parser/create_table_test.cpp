@@ -11,6 +11,8 @@
 #include "ast/create_table.h"
 #include "ast/key_value_options.h"
 #include "create_table_rows.h"
+#include "parser/common/common.h"
+#include "parser/ddl/ddl.h"
 #include "statement_rows_check.h"
 
 namespace qsql::testing {
@@ -261,14 +263,14 @@ TEST(CreateTable, AColumnDefinitionGivesBackTheModeItFound) {
                                "a INT DEFAULT (", "a INT CHECK (a +"}) {
     Parser parser = loaded_parser(postgres(), sql);
     parser.set_mode(ParserMode::ConnectBy);
-    (void)parser.parse_column_def(false);
+    (void)parse_column_def(parser, false);
     EXPECT_EQ(parser.mode(), ParserMode::ConnectBy) << sql;
   }
 }
 
 TEST(CreateTable, AColumnWithoutTypeGetsTheUnspecifiedTypeWhereTypesAreOptional) {
   Parser parser = loaded_parser(postgres(), "a )");
-  Result<ColumnDef> column = parser.parse_column_def(true);
+  Result<ColumnDef> column = parse_column_def(parser, true);
   ASSERT_TRUE(column.ok()) << error_text(column);
   EXPECT_TRUE(qsql::holds_alternative<DataType::Unspecified>(column.value().data_type.kind));
   EXPECT_EQ(parser.peek_token().token.kind, TokenKind::RParen);
@@ -342,7 +344,7 @@ TEST(KeyValueOptions, ValuesListsAndNestedOptions) {
   };
   for (const KeyValueRow& row : rows) {
     Parser parser = loaded_parser(postgres(), row.sql);
-    Result<KeyValueOptions> options = parser.parse_key_value_options(true, {});
+    Result<KeyValueOptions> options = parse_key_value_options(parser, true, {});
     ASSERT_TRUE(options.ok()) << row.sql << ": " << error_text(options);
     EXPECT_EQ(to_string(options.value()), row.rendering) << row.sql;
   }
@@ -355,7 +357,7 @@ TEST(KeyValueOptions, ExactErrors) {
   };
   for (const KeyValueRow& row : rows) {
     Parser parser = loaded_parser(postgres(), row.sql);
-    EXPECT_EQ(error_text(parser.parse_key_value_options(true, {})), row.rendering) << row.sql;
+    EXPECT_EQ(error_text(parse_key_value_options(parser, true, {})), row.rendering) << row.sql;
   }
 }
 
@@ -365,7 +367,7 @@ TEST(KeyValueOptions, DeepNestingFailsWithTheRecursionLimit) {
   sql += "1";
   for (int i = 0; i < 1000; ++i) sql += ")";
   Parser parser = loaded_parser(postgres(), sql);
-  Result<KeyValueOptions> options = parser.parse_key_value_options(true, {});
+  Result<KeyValueOptions> options = parse_key_value_options(parser, true, {});
   ASSERT_FALSE(options.ok());
   EXPECT_TRUE(options.error().is_recursion_limit_exceeded()) << error_text(options);
 }

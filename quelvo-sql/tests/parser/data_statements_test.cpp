@@ -6,6 +6,7 @@
 
 #include "ast/ast_statements.h"
 #include "data_statement_rows.h"
+#include "parser/dml/dml.h"
 #include "parser_test_support.h"
 #include "round_trip.h"
 #include "statement_rows_check.h"
@@ -74,7 +75,7 @@ TEST(DataStatements, LegacyOptionErrors) {
   };
   for (const ErrorRow& row : rows) {
     Parser parser = loaded_parser(row.dialect, row.sql);
-    EXPECT_EQ(error_text(parser.parse_copy_legacy_options()), row.error) << row.sql;
+    EXPECT_EQ(error_text(parse_copy_legacy_options(parser)), row.error) << row.sql;
   }
   const ErrorRow csv_rows[] = {
       {postgres(), "FORCE NULL a", syntax_error("csv option", "NULL", at(1, 7))},
@@ -82,7 +83,7 @@ TEST(DataStatements, LegacyOptionErrors) {
   };
   for (const ErrorRow& row : csv_rows) {
     Parser parser = loaded_parser(row.dialect, row.sql);
-    EXPECT_EQ(error_text(parser.parse_copy_legacy_csv_option()), row.error) << row.sql;
+    EXPECT_EQ(error_text(parse_copy_legacy_csv_option(parser)), row.error) << row.sql;
   }
 }
 

@@ -10,6 +10,7 @@
 #include "ast/ast_statements.h"
 #include "ast/dml.h"
 #include "dml_rows.h"
+#include "parser/dml/dml.h"
 #include "parser_test_support.h"
 #include "query_test_support.h"
 #include "round_trip.h"
@@ -161,12 +162,13 @@ TEST(DataModification, InsertInputFormatClause) {
   };
   for (const Row& row : rows) {
     Parser p = loaded_parser(open_query_gates(), row.text);
-    Result<InputFormatClause> clause = p.parse_input_format_clause();
+    Result<InputFormatClause> clause = parse_input_format_clause(p);
     ASSERT_TRUE(clause.ok()) << row.text << ": " << error_text(clause);
     EXPECT_EQ(clause.value().values.size(), row.values) << row.text;
     EXPECT_EQ(p.peek_token_ref().token.kind, row.next) << row.text;
   }
-  EXPECT_EQ(error_text(loaded_parser(open_query_gates(), "5").parse_input_format_clause()),
+  Parser number = loaded_parser(open_query_gates(), "5");
+  EXPECT_EQ(error_text(parse_input_format_clause(number)),
             syntax_error("identifier", "5", at(1, 1)));
 
   Result<Statement> parsed =
@@ -209,15 +211,15 @@ TEST(DataModification, ConflictTargetsAndActions) {
 // OR followed by a word that is none of the five is left for the target.
 TEST(DataModification, AnOrWithoutItsWordIsNotTaken) {
   Parser parser = loaded_parser(postgres(), "OR NOTHING");
-  EXPECT_EQ(parser.parse_conflict_resolution(), std::nullopt);
+  EXPECT_EQ(parse_conflict_resolution(parser), std::nullopt);
   EXPECT_EQ(parser.index(), 0u);
   Parser bare = loaded_parser(postgres(), "REPLACE INTO");
-  EXPECT_EQ(bare.parse_conflict_resolution(), SqliteOnConflict::Replace);
+  EXPECT_EQ(parse_conflict_resolution(bare), SqliteOnConflict::Replace);
 }
 
 TEST(DataModification, OutputAndReturningClauses) {
   Parser output = loaded_parser(postgres(), "OUTPUT inserted.id INTO log_table");
-  Result<std::optional<OutputClause>> clause = output.parse_output_clause();
+  Result<std::optional<OutputClause>> clause = parse_output_clause(output);
   ASSERT_TRUE(clause.ok()) << error_text(clause);
   const auto& items = qsql::get<OutputClause::Output>(clause.value()->kind);
   EXPECT_EQ(items.select_items.size(), 1u);
@@ -226,13 +228,13 @@ TEST(DataModification, OutputAndReturningClauses) {
   // RETURNING never takes an INTO: MERGE leaves it to the statement loop.
   Parser returning = loaded_parser(postgres(), "RETURNING id INTO x");
   const TokenWithSpan token = returning.next_token();
-  Result<OutputClause> returned = returning.parse_output(Keyword::RETURNING, token);
+  Result<OutputClause> returned = parse_output(returning, Keyword::RETURNING, token);
   ASSERT_TRUE(returned.ok()) << error_text(returned);
   EXPECT_TRUE(qsql::holds_alternative<OutputClause::Returning>(returned.value().kind));
   EXPECT_TRUE(returning.peek_token_ref().token.is_keyword(Keyword::INTO));
 
   Parser none = loaded_parser(postgres(), "VALUES (1)");
-  Result<std::optional<OutputClause>> absent = none.parse_output_clause();
+  Result<std::optional<OutputClause>> absent = parse_output_clause(none);
   ASSERT_TRUE(absent.ok());
   EXPECT_FALSE(absent.value().has_value());
   EXPECT_EQ(none.index(), 0u);

@@ -8,6 +8,7 @@
 
 #include "expr_form_rows.h"
 #include "expr_test_support.h"
+#include "parser/expressions/expressions.h"
 
 namespace qsql::testing {
 namespace {
@@ -22,7 +23,7 @@ TEST(DataTypeGrammar, ReadsEachRowAsEachDialectDoes) {
 
 TEST(DataTypeGrammar, KeepsTheStructureOfParameters) {
   Parser parser = parser_over(kPostgres, "ENUM8('a' = 1, 'b' = -2)");
-  Result<DataType> type = parser.parse_data_type();
+  Result<DataType> type = parse_data_type(parser);
   ASSERT_TRUE(type.ok()) << to_string(type.error());
   const auto& members = qsql::get<DataType::Enum>(type.value().kind);
   ASSERT_EQ(members.values.size(), 2u);
@@ -31,7 +32,7 @@ TEST(DataTypeGrammar, KeepsTheStructureOfParameters) {
   EXPECT_EQ(qsql::get<Expr::UnaryOp>(second.value->kind).op, UnaryOperator::Minus);
 
   Parser quoted = parser_over(kPostgres, "\"int\"");
-  EXPECT_TRUE(qsql::holds_alternative<DataType::Custom>(quoted.parse_data_type().value().kind));
+  EXPECT_TRUE(qsql::holds_alternative<DataType::Custom>(parse_data_type(quoted).value().kind));
 }
 
 // PostgreSQL with the data-type forms opened that neither dialect of the
@@ -76,9 +77,11 @@ TEST(DataTypeGrammar, ReadsTheGatedFormsWhenADialectOpensThem) {
   for (const auto& [sql, expected] : cases) {
     EXPECT_EQ(parse_type_rendered(dialect, sql), expected) << sql;
   }
-  const DataType map = parser_over(dialect, "MAP<INT, TEXT>").parse_data_type().value();
+  Parser map_parser = parser_over(dialect, "MAP<INT, TEXT>");
+  const DataType map = parse_data_type(map_parser).value();
   EXPECT_EQ(map, (DataType{DataType::Map{DataType{DataType::Int{}}, DataType{DataType::Text{}}}}));
-  const DataType array = parser_over(dialect, "ARRAY").parse_data_type().value();
+  Parser array_parser = parser_over(dialect, "ARRAY");
+  const DataType array = parse_data_type(array_parser).value();
   EXPECT_EQ(array, (DataType{DataType::Array{ArrayTypeBrackets{ArrayTypeBrackets::None{}}}}));
 }
 

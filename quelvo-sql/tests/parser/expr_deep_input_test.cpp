@@ -6,6 +6,7 @@
 #include <string>
 
 #include "expr_test_support.h"
+#include "parser/expressions/expressions.h"
 #include "parser_test_support.h"
 
 namespace qsql::testing {
@@ -117,7 +118,7 @@ const NestingCase kReReadingForms[] = {
 
 std::uint64_t subexpr_calls(const Dialect& dialect, const std::string& sql) {
   Parser parser = parser_over(dialect, sql);
-  (void)parser.parse_expr();
+  (void)parse_expr(parser);
   return parser.subexpr_call_count();
 }
 
@@ -145,7 +146,7 @@ std::string ending_of(const Dialect& dialect, const NestingCase& c, int depth) {
   // The parser's tokens view the text, so it lives as long as the parser.
   const std::string sql = nested(c.open, c.inner, c.close, depth);
   Parser parser = parser_over(dialect, sql);
-  Result<Expr> result = parser.parse_expr();
+  Result<Expr> result = parse_expr(parser);
   EXPECT_LT(parser.subexpr_call_count(), 20000u) << dialect.name() << ": " << c.open;
   return ending(parser, result);
 }
@@ -198,7 +199,7 @@ TEST(ExprDeepInput, LongRunOfArraySuffixesIsBuiltAndFreed) {
   std::string sql = "INT";
   for (int i = 0; i < 200000; ++i) sql += "[]";
   Parser parser = parser_over(kPostgres, sql);
-  Result<DataType> type = parser.parse_data_type();
+  Result<DataType> type = parse_data_type(parser);
   ASSERT_TRUE(type.ok()) << to_string(type.error());
   EXPECT_EQ(parser.peek_token_ref().token.kind, TokenKind::EOF_);
   EXPECT_TRUE(qsql::holds_alternative<DataType::Array>(type.value().kind));
@@ -208,7 +209,7 @@ TEST(ExprDeepInput, MillionTermOrChainParsesAndIsFreed) {
   std::string sql = "a0";
   for (int i = 1; i < 1000000; ++i) sql += " OR a" + std::to_string(i % 10);
   Parser parser = parser_over(kPostgres, sql);
-  Result<Expr> result = parser.parse_expr();
+  Result<Expr> result = parse_expr(parser);
   ASSERT_TRUE(result.ok());
   EXPECT_EQ(parser.peek_token_ref().token.kind, TokenKind::EOF_);
   const auto* top = qsql::get_if<Expr::BinaryOp>(&result.value().kind);

@@ -10,6 +10,7 @@
 
 #include "expr_form_rows.h"
 #include "expr_test_support.h"
+#include "parser/expressions/expressions.h"
 
 namespace qsql::testing {
 namespace {
@@ -41,7 +42,7 @@ TEST(ExprForms, PrefixOperandsLiteralsAndParentheses) {
 TEST(ExprForms, ParenthesesResetTheColumnDefinitionMode) {
   Parser parser = parser_over(kPostgres, "(a NOT NULL) NOT NULL");
   parser.set_mode(ParserMode::ColumnDefinition);
-  Result<Expr> result = parser.parse_expr();
+  Result<Expr> result = parse_expr(parser);
   EXPECT_EQ(describe(parser, result, rendered), "(a IS NOT NULL) <rest: NOT>");
   EXPECT_EQ(parser.mode(), ParserMode::ColumnDefinition);
 }
@@ -49,7 +50,7 @@ TEST(ExprForms, ParenthesesResetTheColumnDefinitionMode) {
 TEST(ExprForms, PriorReadsItsOperandOnlyInConnectBy) {
   Parser parser = parser_over(kPostgres, "PRIOR a = b");
   parser.set_mode(ParserMode::ConnectBy);
-  Result<Expr> result = parser.parse_expr();
+  Result<Expr> result = parse_expr(parser);
   EXPECT_EQ(describe(parser, result, grouped), "(PRIOR a = b)");
 }
 
@@ -63,14 +64,14 @@ TEST(ExprForms, CompoundAccessAndJsonPaths) {
 
 TEST(ExprForms, CompoundAccessShapesTheResult) {
   Parser parser = parser_over(kPostgres, "a.b.f(x)");
-  Result<Expr> call = parser.parse_expr();
+  Result<Expr> call = parse_expr(parser);
   ASSERT_TRUE(call.ok());
   const auto* function = qsql::get_if<Box<Function>>(&call.value().kind);
   ASSERT_NE(function, nullptr);
   EXPECT_EQ(to_string((*function)->name), "a.b.f");
 
   Parser field = parser_over(kPostgres, "a.b[1]");
-  Result<Expr> access = field.parse_expr();
+  Result<Expr> access = parse_expr(field);
   ASSERT_TRUE(access.ok());
   const auto* chain = qsql::get_if<Expr::CompoundFieldAccess>(&access.value().kind);
   ASSERT_NE(chain, nullptr);
@@ -98,7 +99,7 @@ TEST(ExprForms, WildcardsWhereAnExpressionMayStand) {
                                  static_cast<const Dialect*>(&kMySql)}) {
     for (const WildcardCase& c : cases) {
       Parser parser = parser_over(*dialect, c.sql);
-      Result<Expr> result = parser.parse_wildcard_expr();
+      Result<Expr> result = parse_wildcard_expr(parser);
       EXPECT_EQ(describe(parser, result, rendered), c.expected) << dialect->name() << ": " << c.sql;
     }
   }
@@ -155,7 +156,7 @@ TEST(ExprForms, IndexColumnsReadAnOperatorClass) {
   };
   for (const Case& c : cases) {
     Parser parser = parser_over(kPostgres, c.sql);
-    auto result = parser.parse_order_by_expr(true);
+    auto result = parse_order_by_expr(parser, true);
     ASSERT_TRUE(result.ok()) << c.sql << ": " << to_string(result.error());
     EXPECT_EQ(describe_item(result.value().first), c.item) << c.sql;
     const std::string operator_class =
@@ -184,7 +185,7 @@ TEST(ExprForms, OrderByItemsOfWindowsAndCalls) {
   for (const Case& c : cases) {
     for (const Dialect* dialect : dialects_of(c.under)) {
       Parser parser = parser_over(*dialect, c.sql);
-      Result<Expr> result = parser.parse_expr();
+      Result<Expr> result = parse_expr(parser);
       ASSERT_TRUE(result.ok()) << c.sql << ": " << to_string(result.error());
       EXPECT_EQ(parser.peek_token_ref().token.kind, TokenKind::EOF_) << c.sql;
       const auto& call = *qsql::get<Box<Function>>(result.value().kind);
@@ -217,7 +218,7 @@ TEST(ExprForms, ClausesInsideACall) {
   for (const Case& c : cases) {
     for (const Dialect* dialect : dialects_of(c.under)) {
       Parser parser = parser_over(*dialect, c.sql);
-      Result<Expr> result = parser.parse_expr();
+      Result<Expr> result = parse_expr(parser);
       ASSERT_TRUE(result.ok()) << c.sql << ": " << to_string(result.error());
       EXPECT_EQ(parser.peek_token_ref().token.kind, TokenKind::EOF_) << c.sql;
       const auto& call = *qsql::get<Box<Function>>(result.value().kind);
@@ -259,11 +260,11 @@ TEST(ExprForms, SpecialFormErrorsAsTheFormReportsThem) {
     Form form;
     std::string_view error;
   };
-  const Form case_form = [](Parser& p) { return p.parse_case_expr(); };
-  const Form extract_form = [](Parser& p) { return p.parse_extract(); };
-  const Form floor_form = [](Parser& p) { return p.parse_ceil_floor(false); };
-  const Form interval_form = [](Parser& p) { return p.parse_interval(); };
-  const Form position_form = [](Parser& p) { return p.parse_position(Ident{"POSITION", {}, {}}); };
+  const Form case_form = [](Parser& p) { return parse_case_expr(p); };
+  const Form extract_form = [](Parser& p) { return parse_extract(p); };
+  const Form floor_form = [](Parser& p) { return parse_ceil_floor(p, false); };
+  const Form interval_form = [](Parser& p) { return parse_interval(p); };
+  const Form position_form = [](Parser& p) { return parse_position(p, Ident{"POSITION", {}, {}}); };
   const Case cases[] = {
       {"x THEN 1 END", case_form, "Expected: WHEN, found: THEN at Line: 1, Column: 3"},
       {"WHEN a 1 END", case_form, "Expected: THEN, found: 1 at Line: 1, Column: 8"},
@@ -287,7 +288,7 @@ TEST(ExprForms, SpecialFormErrorsAsTheFormReportsThem) {
 // to record, and nothing before the first token is read.
 TEST(ExprForms, CaseEnteredAtTheFirstTokenRecordsNoCaseToken) {
   Parser parser = parser_over(kPostgres, "WHEN a THEN 1 END");
-  Result<Expr> result = parser.parse_case_expr();
+  Result<Expr> result = parse_case_expr(parser);
   ASSERT_TRUE(result.ok()) << to_string(result.error());
   EXPECT_EQ(qsql::get<Box<Expr::Case>>(result.value().kind)->case_token, EOF_TOKEN);
   EXPECT_EQ(to_string(result.value()), "CASE WHEN a THEN 1 END");

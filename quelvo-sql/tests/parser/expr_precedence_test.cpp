@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "expr_test_support.h"
+#include "parser/expressions/expressions.h"
 
 namespace qsql::testing {
 namespace {
@@ -72,7 +73,7 @@ TEST(ExprPrecedence, ColumnDefinitionLeavesNotNullAndCollateToTheColumn) {
   for (const auto& c : cases) {
     Parser parser = parser_over(kPostgres, c[0]);
     parser.set_mode(ParserMode::ColumnDefinition);
-    Result<Expr> result = parser.parse_expr();
+    Result<Expr> result = parse_expr(parser);
     EXPECT_EQ(describe(parser, result, grouped), c[1]) << c[0];
   }
 }

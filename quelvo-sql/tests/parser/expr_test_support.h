@@ -11,6 +11,7 @@
 #include "ast/ast.h"
 #include "dialect/mysql.h"
 #include "dialect/postgresql.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
 #include "lexer/tokenizer.h"
 #include "round_trip.h"
@@ -132,7 +133,7 @@ inline std::string grouped(const Expr& expr) {
 // string's backslashes are doubled.
 inline std::string parse_rendered(const Dialect& dialect, std::string_view sql) {
   Parser parser = parser_over(dialect, sql);
-  Result<Expr> result = parser.parse_expr();
+  Result<Expr> result = parse_expr(parser);
   return describe(parser, result, [&dialect](const Expr& expr) {
     Result<std::string> text = render(expr, RenderMode::Plain, string_backslashes_of(dialect));
     return text.ok() ? std::move(text).value() : to_string(expr);
@@ -141,13 +142,13 @@ inline std::string parse_rendered(const Dialect& dialect, std::string_view sql) 
 
 inline std::string parse_grouped(const Dialect& dialect, std::string_view sql) {
   Parser parser = parser_over(dialect, sql);
-  Result<Expr> result = parser.parse_expr();
+  Result<Expr> result = parse_expr(parser);
   return describe(parser, result, grouped);
 }
 
 inline std::string parse_type_rendered(const Dialect& dialect, std::string_view sql) {
   Parser parser = parser_over(dialect, sql);
-  Result<DataType> result = parser.parse_data_type();
+  Result<DataType> result = parse_data_type(parser);
   if (!result.ok()) return "ERROR " + to_string(result.error());
   std::string text = to_string(result.value());
   const TokenWithSpan& next = parser.peek_token_ref();

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "ast/ast.h"
-#include "parser/name_building.h"
+#include "parser/common/common.h"
+#include "parser/common/name_building.h"
+#include "parser/expressions/expressions.h"
 #include "parser_test_support.h"
 #include "util/stack_guard.h"
 
@@ -18,14 +20,14 @@ std::vector<std::string> values_of(const std::vector<Ident>& idents) {
 
 TEST(CommaSeparated, ReadsEveryItem) {
   Parser parser = loaded_parser(postgres(), "a, b, c");
-  auto idents = parser.parse_comma_separated(&Parser::parse_identifier, false);
+  auto idents = parser.parse_comma_separated(parse_identifier, false);
   ASSERT_TRUE(idents.ok()) << error_text(idents);
   EXPECT_EQ(values_of(idents.value()), (std::vector<std::string>{"a", "b", "c"}));
 }
 
 TEST(CommaSeparated, WithoutTrailingCommasACommaNeedsAnItem) {
   Parser parser = loaded_parser(postgres(), "a, b, )");
-  auto idents = parser.parse_comma_separated(&Parser::parse_identifier, false);
+  auto idents = parser.parse_comma_separated(parse_identifier, false);
   EXPECT_EQ(error_text(idents), syntax_error("identifier", ")", " at Line: 1, Column: 7"));
 }
 
@@ -40,7 +42,7 @@ TEST(CommaSeparated, TrailingCommaEndsBeforeClosersAndNonAliasWords) {
                         Case{"a, b,", {"a", "b"}, TokenKind::EOF_},
                         Case{"a, b, c", {"a", "b", "c"}, TokenKind::EOF_}}) {
     Parser parser = loaded_parser(postgres(), c.sql);
-    auto idents = parser.parse_comma_separated(&Parser::parse_identifier, true);
+    auto idents = parser.parse_comma_separated(parse_identifier, true);
     ASSERT_TRUE(idents.ok()) << c.sql << ": " << error_text(idents);
     EXPECT_EQ(values_of(idents.value()), c.items) << c.sql;
     EXPECT_EQ(parser.peek_token_ref().token.kind, c.left_at) << c.sql;
@@ -49,7 +51,7 @@ TEST(CommaSeparated, TrailingCommaEndsBeforeClosersAndNonAliasWords) {
 
 TEST(CommaSeparated, UntilEndTokenMayBeEmpty) {
   Parser parser = loaded_parser(postgres(), ")");
-  auto exprs = parser.parse_comma_separated_until(TokenKind::RParen);
+  auto exprs = parse_comma_separated_until(parser, TokenKind::RParen);
   ASSERT_TRUE(exprs.ok());
   EXPECT_TRUE(exprs.value().empty());
   EXPECT_EQ(parser.index(), 0u);
@@ -57,7 +59,7 @@ TEST(CommaSeparated, UntilEndTokenMayBeEmpty) {
 
 TEST(CommaSeparated, UntilEndTokenLeavesItForTheCaller) {
   Parser parser = loaded_parser(postgres(), "1, x)");
-  auto exprs = parser.parse_comma_separated_until(TokenKind::RParen);
+  auto exprs = parse_comma_separated_until(parser, TokenKind::RParen);
   ASSERT_TRUE(exprs.ok()) << error_text(exprs);
   EXPECT_EQ(exprs.value(),
             (std::vector<Expr>{Expr{ValueWithSpan{Value{Value::Number{"1", false}}, {}}},
@@ -65,12 +67,12 @@ TEST(CommaSeparated, UntilEndTokenLeavesItForTheCaller) {
   EXPECT_EQ(parser.next_token().token.kind, TokenKind::RParen);
 
   Parser trailing = loaded_parser(postgres(), "1, )");
-  EXPECT_EQ(error_text(trailing.parse_comma_separated_until(TokenKind::RParen)),
+  EXPECT_EQ(error_text(parse_comma_separated_until(trailing, TokenKind::RParen)),
             syntax_error("an expression", ")", " at Line: 1, Column: 4"));
 }
 
 Result<Ident> identifier_then_eq(Parser& parser) {
-  TRY_ASSIGN(Ident ident, parser.parse_identifier());
+  TRY_ASSIGN(Ident ident, parse_identifier(parser));
   TRY(parser.expect_token(TokenKind::Eq));
   return ident;
 }
@@ -85,7 +87,7 @@ TEST(MaybeParse, FailureRewindsAndIsDropped) {
 
 TEST(MaybeParse, ExpressionFailingLateRewindsToTheStart) {
   Parser parser = loaded_parser(postgres(), "1 + (2 *");
-  auto tried = parser.maybe_parse(&Parser::parse_expr);
+  auto tried = parser.maybe_parse(parse_expr);
   ASSERT_TRUE(tried.ok()) << error_text(tried);
   EXPECT_FALSE(tried.value().has_value());
   EXPECT_EQ(parser.index(), 0u);
@@ -154,7 +156,7 @@ TEST(MaybeParse, PassesARealExpressionsRecursionLimitOn) {
   // The parser's tokens view the text, so the text must outlive it.
   const std::string sql = "x + " + nested(200).insert(200, "1");
   Parser parser = loaded_parser(postgres(), sql);
-  auto tried = parser.maybe_parse(&Parser::parse_expr);
+  auto tried = parser.maybe_parse(parse_expr);
   ASSERT_FALSE(tried.ok());
   EXPECT_TRUE(tried.error().is_recursion_limit_exceeded());
   EXPECT_EQ(parser.index(), 0u);

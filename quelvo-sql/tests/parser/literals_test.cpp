@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ast/ast_statements.h"
+#include "parser/common/common.h"
 #include "parser_test_support.h"
 
 namespace qsql::testing {
@@ -41,7 +42,7 @@ TEST(Values, TokensBecomeValuesUnconverted) {
   };
   for (const ValueCase& c : cases) {
     Parser parser = loaded_parser(c.dialect, c.sql);
-    Result<ValueWithSpan> value = parser.parse_value();
+    Result<ValueWithSpan> value = parse_value(parser);
     ASSERT_TRUE(value.ok()) << c.sql << ": " << error_text(value);
     EXPECT_EQ(value.value().value, c.expected) << c.sql;
     EXPECT_EQ(parser.peek_token_ref(), EOF_TOKEN) << c.sql;
@@ -66,32 +67,32 @@ TEST(Values, ErrorsNameTheTokenTaken) {
   };
   for (const ValueErrorCase& c : cases) {
     Parser parser = loaded_parser(c.dialect, c.sql);
-    EXPECT_EQ(error_text(parser.parse_value()), c.error) << c.sql;
+    EXPECT_EQ(error_text(parse_value(parser)), c.error) << c.sql;
   }
 }
 
 TEST(Values, PlaceholderSpansBothTokens) {
   Parser parser = loaded_parser(postgres(), " :name");
-  Result<ValueWithSpan> value = parser.parse_value();
+  Result<ValueWithSpan> value = parse_value(parser);
   ASSERT_TRUE(value.ok());
   EXPECT_EQ(value.value().span, (Span{{1, 2}, {1, 7}}));
 }
 
 TEST(Values, AdjacentStringsJoinOnlyUnderMySql) {
   Parser joined = loaded_parser(mysql(), "'ab' \"cd\" /* c */ 'ef' x");
-  Result<ValueWithSpan> value = joined.parse_value();
+  Result<ValueWithSpan> value = parse_value(joined);
   ASSERT_TRUE(value.ok());
   EXPECT_EQ(value.value().value, text_value("abcdef"));
   EXPECT_EQ(value.value().span, (Span{{1, 1}, {1, 5}}));
   EXPECT_EQ(joined.next_token().token, Token::make_word("x", std::nullopt));
 
   Parser double_first = loaded_parser(mysql(), "\"ab\" 'cd'");
-  value = double_first.parse_value();
+  value = parse_value(double_first);
   ASSERT_TRUE(value.ok());
   EXPECT_EQ(value.value().value, Value{Value::DoubleQuotedString{"abcd"}});
 
   Parser separate = loaded_parser(postgres(), "'a' 'b'");
-  value = separate.parse_value();
+  value = parse_value(separate);
   ASSERT_TRUE(value.ok());
   EXPECT_EQ(value.value().value, text_value("a"));
   EXPECT_EQ(separate.next_token().token.kind, TokenKind::SingleQuotedString);
@@ -99,31 +100,31 @@ TEST(Values, AdjacentStringsJoinOnlyUnderMySql) {
 
 TEST(Numbers, SignStaysAnOperator) {
   Parser minus = loaded_parser(postgres(), "-5");
-  Result<Expr> negative = minus.parse_number();
+  Result<Expr> negative = parse_number(minus);
   ASSERT_TRUE(negative.ok()) << error_text(negative);
   Expr five{ValueWithSpan{Value{Value::Number{"5", false}}, {}}};
   EXPECT_EQ(negative.value(), (Expr{Expr::UnaryOp{UnaryOperator::Minus, Box<Expr>(five)}}));
 
   Parser plus = loaded_parser(postgres(), "+5");
-  Result<Expr> positive = plus.parse_number();
+  Result<Expr> positive = parse_number(plus);
   ASSERT_TRUE(positive.ok());
   EXPECT_EQ(positive.value(), (Expr{Expr::UnaryOp{UnaryOperator::Plus, Box<Expr>(five)}}));
 
   Parser bare = loaded_parser(postgres(), "5");
-  Result<Expr> unsigned_number = bare.parse_number();
+  Result<Expr> unsigned_number = parse_number(bare);
   ASSERT_TRUE(unsigned_number.ok());
   EXPECT_EQ(unsigned_number.value(), five);
 
   Parser word = loaded_parser(postgres(), "'x'");
-  EXPECT_EQ(error_text(word.parse_number()),
+  EXPECT_EQ(error_text(parse_number(word)),
             syntax_error("literal number", "'x'", " at Line: 1, Column: 1"));
 }
 
 TEST(Numbers, PragmaValueAcceptsNumbersStringsAndPlaceholders) {
   Parser text = loaded_parser(mysql(), "\"v\"");
-  EXPECT_TRUE(text.parse_pragma_value().ok());
+  EXPECT_TRUE(parse_pragma_value(text).ok());
   Parser boolean = loaded_parser(postgres(), "TRUE");
-  EXPECT_EQ(error_text(boolean.parse_pragma_value()),
+  EXPECT_EQ(error_text(parse_pragma_value(boolean)),
             syntax_error("number or string or ? placeholder", "TRUE", " at Line: 1, Column: 1"));
 }
 
@@ -149,7 +150,7 @@ TEST(Numbers, U64ConversionAndItsMessages) {
       {"", std::nullopt, "cannot parse integer from empty string"},
   };
   for (const U64Case& c : cases) {
-    Result<std::uint64_t> value = Parser::parse_u64_text(c.text, Location{1, 13});
+    Result<std::uint64_t> value = parse_u64_text(c.text, Location{1, 13});
     if (c.value) {
       ASSERT_TRUE(value.ok()) << c.text;
       EXPECT_EQ(value.value(), *c.value);
@@ -159,25 +160,25 @@ TEST(Numbers, U64ConversionAndItsMessages) {
                                        " at Line: 1, Column: 13");
     }
   }
-  EXPECT_EQ(error_text(Parser::parse_u64_text("x", Location{})),
+  EXPECT_EQ(error_text(parse_u64_text("x", Location{})),
             "sql parser error: Could not parse 'x' as u64: invalid digit found in string");
 }
 
 TEST(LiteralStrings, WordsAndStringsButNoKeywords) {
   Parser quoted = loaded_parser(postgres(), "\"TABLE\"");
-  EXPECT_EQ(quoted.parse_literal_string().value(), "TABLE");
+  EXPECT_EQ(parse_literal_string(quoted).value(), "TABLE");
   Parser escaped = loaded_parser(postgres(), "E'a'");
-  EXPECT_EQ(escaped.parse_literal_string().value(), "a");
+  EXPECT_EQ(parse_literal_string(escaped).value(), "a");
   Parser keyword = loaded_parser(postgres(), "TABLE");
-  EXPECT_EQ(error_text(keyword.parse_literal_string()),
+  EXPECT_EQ(error_text(parse_literal_string(keyword)),
             syntax_error("literal string", "TABLE", " at Line: 1, Column: 1"));
 }
 
 TEST(CommentValues, DollarQuotedContentWithoutItsTag) {
   Parser dollar = loaded_parser(postgres(), "$t$ hi $t$");
-  EXPECT_EQ(dollar.parse_comment_value().value(), " hi ");
+  EXPECT_EQ(parse_comment_value(dollar).value(), " hi ");
   Parser number = loaded_parser(postgres(), "1");
-  EXPECT_EQ(error_text(number.parse_comment_value()),
+  EXPECT_EQ(error_text(parse_comment_value(number)),
             syntax_error("string literal", "1", " at Line: 1, Column: 1"));
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ast/ast.h"
+#include "parser/expressions/expressions.h"
 #include "parser_test_support.h"
 
 namespace qsql::testing {
@@ -36,7 +37,7 @@ TEST(MySqlDiv, RightOperandIsAWholeExpression) {
   };
   for (const DivCase& c : cases) {
     Parser parser = loaded_parser(mysql(), c.sql);
-    Result<Expr> expr = parser.parse_expr();
+    Result<Expr> expr = parse_expr(parser);
     ASSERT_TRUE(expr.ok()) << c.sql << ": " << error_text(expr);
     EXPECT_EQ(expr.value(), c.expected) << c.sql;
     EXPECT_EQ(parser.peek_token_ref(), EOF_TOKEN) << c.sql;
@@ -45,7 +46,7 @@ TEST(MySqlDiv, RightOperandIsAWholeExpression) {
 
 TEST(MySqlDiv, QuotedWordIsNoOperator) {
   Parser parser = loaded_parser(mysql(), "7 `DIV` 2");
-  Result<Expr> expr = parser.parse_expr();
+  Result<Expr> expr = parse_expr(parser);
   ASSERT_TRUE(expr.ok()) << error_text(expr);
   EXPECT_EQ(expr.value(), mysql_number("7"));
   EXPECT_EQ(parser.next_token().token, Token::make_word("DIV", '`'));
@@ -53,7 +54,7 @@ TEST(MySqlDiv, QuotedWordIsNoOperator) {
 
 TEST(MySqlDiv, MissingRightOperandFailsAtTheEnd) {
   Parser parser = loaded_parser(mysql(), "7 DIV");
-  EXPECT_EQ(error_text(parser.parse_expr()), syntax_error("an expression", "EOF"));
+  EXPECT_EQ(error_text(parse_expr(parser)), syntax_error("an expression", "EOF"));
 }
 
 struct HookErrorCase {

@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "ast/ast_statements.h"
-#include "parser/name_building.h"
-#include "parser/optimizer_hint_comment.h"
+#include "parser/common/common.h"
+#include "parser/common/name_building.h"
+#include "parser/common/optimizer_hint_comment.h"
 #include "parser_test_support.h"
 
 namespace qsql::testing {
@@ -12,7 +13,7 @@ namespace {
 
 TEST(Options, AbsentKeywordGivesNothingAndConsumesNothing) {
   Parser parser = loaded_parser(postgres(), "OPTIONS (a)");
-  Result<std::vector<SqlOption>> options = parser.parse_options(Keyword::WITH);
+  Result<std::vector<SqlOption>> options = parse_options(parser, Keyword::WITH);
   ASSERT_TRUE(options.ok());
   EXPECT_TRUE(options.value().empty());
   EXPECT_EQ(parser.index(), 0u);
@@ -20,25 +21,25 @@ TEST(Options, AbsentKeywordGivesNothingAndConsumesNothing) {
 
 TEST(Options, EmptyParenthesesOnlyWithoutKeywordsList) {
   Parser with = loaded_parser(postgres(), "WITH ()");
-  Result<std::vector<SqlOption>> options = with.parse_options(Keyword::WITH);
+  Result<std::vector<SqlOption>> options = parse_options(with, Keyword::WITH);
   ASSERT_TRUE(options.ok()) << error_text(options);
   EXPECT_TRUE(options.value().empty());
 
   Parser keywords = loaded_parser(postgres(), "WITH ()");
   const Keyword with_keyword[] = {Keyword::WITH};
-  EXPECT_EQ(error_text(keywords.parse_options_with_keywords(with_keyword)),
+  EXPECT_EQ(error_text(parse_options_with_keywords(keywords, with_keyword)),
             syntax_error("identifier", ")", " at Line: 1, Column: 7"));
 }
 
 TEST(Options, BareNamesOnlyUnderPostgreSql) {
   Parser pg = loaded_parser(postgres(), "WITH (a, \"b\")");
-  Result<std::vector<SqlOption>> options = pg.parse_options(Keyword::WITH);
+  Result<std::vector<SqlOption>> options = parse_options(pg, Keyword::WITH);
   ASSERT_TRUE(options.ok()) << error_text(options);
   EXPECT_EQ(options.value(),
             (std::vector<SqlOption>{SqlOption{new_ident("a")}, SqlOption{Ident{"b", '"', {}}}}));
 
   Parser my = loaded_parser(mysql(), "WITH (a, b = 2)");
-  EXPECT_EQ(error_text(my.parse_options(Keyword::WITH)),
+  EXPECT_EQ(error_text(parse_options(my, Keyword::WITH)),
             syntax_error("=", ",", " at Line: 1, Column: 8"));
 }
 
@@ -68,7 +69,7 @@ TEST(Options, ValuesAreWholeExpressions) {
   };
   for (const Case& c : cases) {
     Parser parser = loaded_parser(c.dialect, c.sql);
-    Result<std::vector<SqlOption>> options = parser.parse_options(Keyword::WITH);
+    Result<std::vector<SqlOption>> options = parse_options(parser, Keyword::WITH);
     ASSERT_TRUE(options.ok()) << c.sql << ": " << error_text(options);
     EXPECT_EQ(options.value(), c.expected) << c.sql;
     EXPECT_EQ(parser.peek_token_ref(), EOF_TOKEN) << c.sql;
@@ -78,39 +79,39 @@ TEST(Options, ValuesAreWholeExpressions) {
 TEST(KeyValueOptions, StopsAtTheEndOrAnEndWord) {
   const Keyword end_words[] = {Keyword::WITH};
   Parser end_word = loaded_parser(postgres(), ", WITH TAG");
-  Result<KeyValueOptions> options = end_word.parse_key_value_options(false, end_words);
+  Result<KeyValueOptions> options = parse_key_value_options(end_word, false, end_words);
   ASSERT_TRUE(options.ok()) << error_text(options);
   EXPECT_TRUE(options.value().options.empty());
   EXPECT_EQ(options.value().delimiter, KeyValueOptionsDelimiter::Comma);
   EXPECT_TRUE(end_word.parse_keyword(Keyword::WITH));
 
   Parser unclosed = loaded_parser(postgres(), "( ;");
-  options = unclosed.parse_key_value_options(true, {});
+  options = parse_key_value_options(unclosed, true, {});
   ASSERT_TRUE(options.ok()) << error_text(options);
   EXPECT_EQ(options.value().delimiter, KeyValueOptionsDelimiter::Space);
 }
 
 TEST(KeyValueOptions, TokensThatStartNoOption) {
   Parser paren = loaded_parser(postgres(), ")");
-  EXPECT_EQ(error_text(paren.parse_key_value_options(false, {})),
+  EXPECT_EQ(error_text(parse_key_value_options(paren, false, {})),
             syntax_error(" another option or EOF", ")", " at Line: 1, Column: 1"));
   Parser number = loaded_parser(postgres(), "5");
-  EXPECT_EQ(error_text(number.parse_key_value_options(false, {})),
+  EXPECT_EQ(error_text(parse_key_value_options(number, false, {})),
             syntax_error("another option, EOF, SemiColon, Comma or ')'", "5",
                          " at Line: 1, Column: 1"));
 }
 
 TEST(KeywordChoices, FileFormatAndStorage) {
   Parser parquet = loaded_parser(postgres(), "parquet");
-  EXPECT_EQ(parquet.parse_file_format().value(), FileFormat::PARQUET);
+  EXPECT_EQ(parse_file_format(parquet).value(), FileFormat::PARQUET);
   Parser csv = loaded_parser(postgres(), "csv");
-  EXPECT_EQ(error_text(csv.parse_file_format()),
+  EXPECT_EQ(error_text(parse_file_format(csv)),
             syntax_error("fileformat", "csv", " at Line: 1, Column: 1"));
 
   Parser main = loaded_parser(postgres(), "main");
-  EXPECT_EQ(main.parse_storage_type().value(), ColumnStorage::Main);
+  EXPECT_EQ(parse_storage_type(main).value(), ColumnStorage::Main);
   Parser other = loaded_parser(postgres(), "x");
-  EXPECT_EQ(error_text(other.parse_storage_type()),
+  EXPECT_EQ(error_text(parse_storage_type(other)),
             syntax_error("storage value (PLAIN, EXTERNAL, EXTENDED, MAIN, or DEFAULT)", "x",
                          " at Line: 1, Column: 1"));
   EXPECT_EQ(other.index(), 0u);
@@ -123,17 +124,17 @@ OptimizerHint multi_line(std::string text) {
 TEST(OptimizerHints, ReadFromTheCommentsAfterTheKeyword) {
   Parser two = loaded_parser(mysql(), "SELECT /*+ A */ /*+ B */ 1");
   two.next_token();
-  EXPECT_EQ(two.parse_optimizer_hints(),
+  EXPECT_EQ(parse_optimizer_hints(two),
             (std::vector<OptimizerHint>{multi_line(" A "), multi_line(" B ")}));
   EXPECT_EQ(two.next_token().token, Token::make_number("1", false));
 
   Parser none = loaded_parser(postgres(), "SELECT /* c */ 1");
   none.next_token();
-  EXPECT_TRUE(none.parse_optimizer_hints().empty());
+  EXPECT_TRUE(parse_optimizer_hints(none).empty());
 
   Parser line = loaded_parser(postgres(), "SELECT --+ h\n1");
   line.next_token();
-  EXPECT_EQ(line.parse_optimizer_hints(),
+  EXPECT_EQ(parse_optimizer_hints(line),
             (std::vector<OptimizerHint>{OptimizerHint{
                 "", " h\n", OptimizerHintStyle{OptimizerHintStyle::SingleLine{"--"}}}}));
 }
@@ -147,36 +148,36 @@ TEST(OptimizerHints, PrefixIsLettersAndDigitsOnly) {
 
 TEST(ColumnLists, OptionalMandatoryAndQualified) {
   Parser list = loaded_parser(postgres(), "(a, \"B\")");
-  EXPECT_EQ(list.parse_parenthesized_column_list(true, false).value(),
+  EXPECT_EQ(parse_parenthesized_column_list(list, true, false).value(),
             (std::vector<Ident>{new_ident("a"), Ident{"B", '"', {}}}));
 
   Parser optional = loaded_parser(postgres(), "x");
-  EXPECT_TRUE(optional.parse_parenthesized_column_list(false, false).value().empty());
+  EXPECT_TRUE(parse_parenthesized_column_list(optional, false, false).value().empty());
   EXPECT_EQ(optional.index(), 0u);
-  EXPECT_EQ(error_text(optional.parse_parenthesized_column_list(true, false)),
+  EXPECT_EQ(error_text(parse_parenthesized_column_list(optional, true, false)),
             syntax_error("a list of columns in parentheses", "x", " at Line: 1, Column: 1"));
 
   Parser qualified = loaded_parser(postgres(), "(t.a, b)");
-  EXPECT_EQ(qualified.parse_parenthesized_qualified_column_list(false, false).value(),
+  EXPECT_EQ(parse_parenthesized_qualified_column_list(qualified, false, false).value(),
             (std::vector<ObjectName>{object_name_from_idents({new_ident("t"), new_ident("a")}),
                                      object_name_from_idents({new_ident("b")})}));
 
   Parser unclosed = loaded_parser(postgres(), "(a b)");
-  EXPECT_EQ(error_text(unclosed.parse_parenthesized_column_list(false, false)),
+  EXPECT_EQ(error_text(parse_parenthesized_column_list(unclosed, false, false)),
             syntax_error(")", "b", " at Line: 1, Column: 4"));
 }
 
 TEST(ColumnLists, EmptyParenthesesOnlyWhenAllowed) {
   Parser allowed = loaded_parser(mysql(), "()");
-  EXPECT_TRUE(allowed.parse_parenthesized_qualified_column_list(false, true).value().empty());
+  EXPECT_TRUE(parse_parenthesized_qualified_column_list(allowed, false, true).value().empty());
   Parser refused = loaded_parser(postgres(), "()");
-  EXPECT_EQ(error_text(refused.parse_parenthesized_qualified_column_list(false, false)),
+  EXPECT_EQ(error_text(parse_parenthesized_qualified_column_list(refused, false, false)),
             syntax_error("identifier", ")", " at Line: 1, Column: 2"));
 }
 
 TEST(ValuesRows, EmptyRowsKeepTheirParentheses) {
   Parser parser = loaded_parser(mysql(), "( /* c */ ), ROW()");
-  Result<Values> values = parser.parse_values(true);
+  Result<Values> values = parse_values(parser, true);
   ASSERT_TRUE(values.ok()) << error_text(values);
   EXPECT_TRUE(values.value().explicit_row);
   ASSERT_EQ(values.value().rows.size(), 2u);
@@ -208,7 +209,7 @@ TEST(ValuesRows, RowsAndTheRowKeyword) {
     for (const Dialect* dialect : {static_cast<const Dialect*>(&postgres()),
                                    static_cast<const Dialect*>(&mysql())}) {
       Parser parser = loaded_parser(*dialect, c.sql);
-      Result<Values> values = parser.parse_values(false);
+      Result<Values> values = parse_values(parser, false);
       ASSERT_TRUE(values.ok()) << c.sql << ": " << error_text(values);
       EXPECT_EQ(values.value(), c.expected) << c.sql;
     }
@@ -229,13 +230,13 @@ TEST(ValuesRows, EmptyRowsOnlyWhenAllowed) {
   };
   for (const Case& c : cases) {
     Parser parser = loaded_parser(c.dialect, c.sql);
-    EXPECT_EQ(error_text(parser.parse_values(false)), c.error) << c.sql;
+    EXPECT_EQ(error_text(parse_values(parser, false)), c.error) << c.sql;
   }
 }
 
 TEST(ValuesRows, EveryRowStartsWithAParenthesis) {
   Parser parser = loaded_parser(postgres(), "1");
-  EXPECT_EQ(error_text(parser.parse_values(false)),
+  EXPECT_EQ(error_text(parse_values(parser, false)),
             syntax_error("(", "1", " at Line: 1, Column: 1"));
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ast/ast_statements.h"
+#include "parser/queries/queries.h"
 #include "parser_test_support.h"
 #include "query_rows.h"
 #include "query_test_support.h"
@@ -148,7 +149,7 @@ TEST(Queries, EachClauseIsReadOnceAtItsPlace) {
                             static_cast<const Dialect*>(&mysql())}) {
     for (const Case& c : cases) {
       Parser parser = loaded_parser(*dialect_ptr, c.sql);
-      Result<Box<Query>> query = parser.parse_query();
+      Result<Box<Query>> query = parse_query(parser);
       ASSERT_TRUE(query.ok()) << c.sql << ": " << error_text(query);
       EXPECT_EQ(to_string(parser.peek_token_ref()), c.left_over) << c.sql;
     }

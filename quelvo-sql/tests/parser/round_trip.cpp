@@ -1,3 +1,6 @@
+#include "parser/expressions/expressions.h"
+#include "parser/queries/queries.h"
+#include "parser/statements/statements.h"
 #include "round_trip.h"
 
 #include <type_traits>
@@ -18,13 +21,13 @@ Result<Tree> read_whole(const Dialect& dialect, std::string_view sql, bool& left
   TRY(parser.load_sql(sql));
   Result<Tree> tree = [&]() -> Result<Tree> {
     if constexpr (std::is_same_v<Tree, Expr>) {
-      return parser.parse_expr();
+      return parse_expr(parser);
     } else if constexpr (std::is_same_v<Tree, DataType>) {
-      return parser.parse_data_type();
+      return parse_data_type(parser);
     } else if constexpr (std::is_same_v<Tree, TableWithJoins>) {
-      return parser.parse_table_and_joins();
+      return parse_table_and_joins(parser);
     } else {
-      return parser.parse_statement();
+      return parse_statement(parser);
     }
   }();
   if (tree.ok() && parser.peek_token_ref().token.kind != TokenKind::EOF_) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ast/ast_statements.h"
+#include "parser/dml/dml.h"
 #include "parser_test_support.h"
 
 namespace qsql::testing {
@@ -46,7 +47,7 @@ TEST(SharedClausePieces, Assignments) {
       {"(a, b = 1", syntax_error(")", "=", " at Line: 1, Column: 7")},
   };
   expect_pieces(
-      postgres(), rows, [](Parser& p) { return p.parse_assignment(); }, show_assignment);
+      postgres(), rows, [](Parser& p) { return parse_assignment(p); }, show_assignment);
 }
 
 TEST(SharedClausePieces, LimitAndPartitionLists) {
@@ -55,7 +56,7 @@ TEST(SharedClausePieces, LimitAndPartitionLists) {
   };
   const PieceRow limits[] = {{"ALL", "<all>"}, {"10", "10"}, {"2 + 3", "2 + 3"}};
   expect_pieces(
-      postgres(), limits, [](Parser& p) { return p.parse_limit(); }, show_limit);
+      postgres(), limits, [](Parser& p) { return parse_limit(p); }, show_limit);
 
   auto show_partitions = [](const std::optional<std::vector<Expr>>& partitions) {
     return partitions ? to_string(SeparatedList(*partitions, ", ")) : std::string("<none>");
@@ -66,13 +67,13 @@ TEST(SharedClausePieces, LimitAndPartitionLists) {
       {"PARTITION p1", syntax_error("(", "p1", " at Line: 1, Column: 11")},
   };
   expect_pieces(
-      postgres(), partitions, [](Parser& p) { return p.parse_insert_partition(); },
+      postgres(), partitions, [](Parser& p) { return parse_insert_partition(p); },
       show_partitions);
 }
 
 TEST(SharedClausePieces, SubqueryProbeTakesNothingBeforeAnythingButAQuery) {
   Parser parser = loaded_parser(postgres(), "VALUES (1)");
-  Result<std::optional<Expr>> probe = parser.try_parse_subquery_expr();
+  Result<std::optional<Expr>> probe = try_parse_subquery_expr(parser);
   ASSERT_TRUE(probe.ok());
   EXPECT_FALSE(probe.value().has_value());
   EXPECT_EQ(parser.index(), 0u);
@@ -100,7 +101,7 @@ TEST(SharedClausePieces, IndexHintsAreAllOrNothing) {
   };
   for (const PieceRow& row : rows) {
     Parser parser = loaded_parser(mysql(), row.sql);
-    Result<std::optional<std::vector<TableIndexHints>>> hints = parser.parse_table_index_hints();
+    Result<std::optional<std::vector<TableIndexHints>>> hints = parse_table_index_hints(parser);
     ASSERT_TRUE(hints.ok()) << row.sql;
     EXPECT_EQ(show_hints(hints.value()), row.expected) << row.sql;
     // A malformed hint leaves the position where the hints began.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ast/ast_statements.h"
+#include "parser/statements/statements.h"
 #include "parser_test_support.h"
 #include "util/log.h"
 
@@ -132,7 +133,7 @@ TEST(StatementLoop, DelimiterNeededOnlyWhenRequired) {
   options.require_statement_delimiter = false;
   Parser parser(mysql(), options);
   ASSERT_TRUE(parser.load_sql("UNLOCK TABLES UNLOCK TABLES").ok());
-  Result<std::vector<Statement>> statements = parser.parse_statements();
+  Result<std::vector<Statement>> statements = parse_statements(parser);
   ASSERT_TRUE(statements.ok()) << error_text(statements);
   EXPECT_EQ(statements.value().size(), 2u);
 }
@@ -157,17 +158,17 @@ TEST(Dispatch, ExhaustedBudgetFailsBeforeReadingAnything) {
   for (std::size_t i = 0; i < DEFAULT_RECURSION_LIMIT; ++i) {
     taken.push_back(std::move(parser.take_depth_unit()).value());
   }
-  Result<Statement> statement = parser.parse_statement();
+  Result<Statement> statement = parse_statement(parser);
   ASSERT_FALSE(statement.ok());
   EXPECT_TRUE(statement.error().is_recursion_limit_exceeded());
   EXPECT_EQ(parser.index(), 0u);
   taken.clear();
-  EXPECT_TRUE(parser.parse_statement().ok());
+  EXPECT_TRUE(parse_statement(parser).ok());
 }
 
 TEST(Dispatch, StatementRequiredAtTheEnd) {
   Parser parser = loaded_parser(postgres(), " ");
-  EXPECT_EQ(error_text(parser.parse_statement()), syntax_error("an SQL statement", "EOF"));
+  EXPECT_EQ(error_text(parse_statement(parser)), syntax_error("an SQL statement", "EOF"));
 }
 
 TEST(TavroWord, AnyLetterCaseButUnquoted) {

@@ -6,6 +6,7 @@
 
 #include "ast/select.h"
 #include "expr_test_support.h"
+#include "parser/queries/queries.h"
 #include "parser_test_support.h"
 
 namespace qsql::testing {
@@ -28,11 +29,11 @@ TEST(TableFunctionLists, NumberTextsAsUnsigned32BitNumbers) {
       {"", prefix + "' as u32: cannot parse integer from empty string at Line: 2, Column: 3"},
   };
   for (const Row& row : rows) {
-    Result<std::uint32_t> value = Parser::parse_u32_text(row.text, Location{2, 3});
+    Result<std::uint32_t> value = parse_u32_text(row.text, Location{2, 3});
     EXPECT_EQ(value.ok() ? std::to_string(value.value()) : to_string(value.error()), row.outcome)
         << row.text;
   }
-  EXPECT_EQ(to_string(Parser::parse_u32_text("x", Location{}).error()),
+  EXPECT_EQ(to_string(parse_u32_text("x", Location{}).error()),
             prefix + "x' as u32: invalid digit found in string");
 }
 
@@ -43,34 +44,34 @@ TEST(TableFunctionLists, QueryStartIsSelectOrWith) {
   };
   for (const auto& [sql, expected] : rows) {
     Parser parser = parser_over(kPostgres, sql);
-    EXPECT_EQ(parser.peek_subquery_start(), expected) << sql;
+    EXPECT_EQ(peek_subquery_start(parser), expected) << sql;
     EXPECT_EQ(parser.index(), 0u) << sql;
   }
 }
 
 TEST(TableFunctionLists, ReplaceElementTakesAnOptionalAs) {
   Parser with_as = parser_over(kPostgres, "a + 1 AS b");
-  Result<ReplaceSelectElement> first = with_as.parse_replace_select_element();
+  Result<ReplaceSelectElement> first = parse_replace_select_element(with_as);
   ASSERT_TRUE(first.ok());
   EXPECT_TRUE(first.value().as_keyword);
   EXPECT_EQ(first.value().column_name.value, "b");
   EXPECT_EQ(to_string(first.value().expr), "a + 1");
 
   Parser without_as = parser_over(kPostgres, "c d");
-  Result<ReplaceSelectElement> second = without_as.parse_replace_select_element();
+  Result<ReplaceSelectElement> second = parse_replace_select_element(without_as);
   ASSERT_TRUE(second.ok());
   EXPECT_FALSE(second.value().as_keyword);
   EXPECT_EQ(second.value().column_name.value, "d");
 
   Parser missing = parser_over(kPostgres, "c AS");
-  EXPECT_EQ(error_text(missing.parse_replace_select_element()), syntax_error("identifier", "EOF"));
+  EXPECT_EQ(error_text(parse_replace_select_element(missing)), syntax_error("identifier", "EOF"));
 }
 
 // A comma before ")" ends a list only when trailing commas are allowed.
 TEST(TableFunctionLists, TrailingCommaEndsAListOnlyWhenAllowed) {
   const std::string_view sql = "a x, b AS y, )";
   Parser allowed = parser_over(kPostgres, sql);
-  Result<std::vector<ExprWithAlias>> items = allowed.parse_expr_with_alias_list(true);
+  Result<std::vector<ExprWithAlias>> items = parse_expr_with_alias_list(allowed, true);
   ASSERT_TRUE(items.ok()) << error_text(items);
   ASSERT_EQ(items.value().size(), 2u);
   EXPECT_EQ(items.value()[0].alias->value, "x");
@@ -78,15 +79,15 @@ TEST(TableFunctionLists, TrailingCommaEndsAListOnlyWhenAllowed) {
   EXPECT_EQ(allowed.peek_token_ref().token.kind, TokenKind::RParen);
 
   Parser refused = parser_over(kPostgres, sql);
-  EXPECT_FALSE(refused.parse_expr_with_alias_list(false).ok());
+  EXPECT_FALSE(parse_expr_with_alias_list(refused, false).ok());
 
   Parser symbols = parser_over(kPostgres, "a, b,)");
-  Result<std::vector<MatchRecognizeSymbol>> names = symbols.parse_pattern_symbol_list(true);
+  Result<std::vector<MatchRecognizeSymbol>> names = parse_pattern_symbol_list(symbols, true);
   ASSERT_TRUE(names.ok());
   EXPECT_EQ(names.value().size(), 2u);
 
   Parser wildcards = parser_over(kPostgres, "*, t.*, a + 1");
-  Result<std::vector<Expr>> exprs = wildcards.parse_wildcard_expr_list(false);
+  Result<std::vector<Expr>> exprs = parse_wildcard_expr_list(wildcards, false);
   ASSERT_TRUE(exprs.ok());
   EXPECT_EQ(exprs.value().size(), 3u);
 }

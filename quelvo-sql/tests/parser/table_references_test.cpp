@@ -7,6 +7,7 @@
 
 #include "ast/table_ref.h"
 #include "expr_test_support.h"
+#include "parser/queries/queries.h"
 #include "parser_test_support.h"
 #include "table_reference_rows.h"
 #include "statement_rows_check.h"
@@ -18,7 +19,7 @@ namespace {
 // " <rest: token>" is appended when tokens are left over.
 std::string read_from_item(const Dialect& dialect, std::string_view sql) {
   Parser parser = parser_over(dialect, sql);
-  Result<TableWithJoins> item = parser.parse_table_and_joins();
+  Result<TableWithJoins> item = parse_table_and_joins(parser);
   if (!item.ok()) return "ERROR " + to_string(item.error());
   std::string text = to_string(item.value());
   const TokenWithSpan& next = parser.peek_token_ref();
@@ -28,7 +29,7 @@ std::string read_from_item(const Dialect& dialect, std::string_view sql) {
 
 Result<TableWithJoins> parse_whole(const Dialect& dialect, std::string_view sql) {
   Parser parser = parser_over(dialect, sql);
-  Result<TableWithJoins> item = parser.parse_table_and_joins();
+  Result<TableWithJoins> item = parse_table_and_joins(parser);
   if (item.ok() && parser.peek_token_ref().token.kind != TokenKind::EOF_) {
     return ParserError::syntax("tokens left over at " + to_string(parser.peek_token_ref()));
   }
@@ -336,7 +337,7 @@ TEST(TableReferences, DeepNestingFailsWithTheRecursionLimit) {
       for (const Dialect* dialect : {static_cast<const Dialect*>(&postgres()),
                                      static_cast<const Dialect*>(&mysql())}) {
         Parser parser = parser_over(*dialect, sql);
-        Result<TableWithJoins> item = parser.parse_table_and_joins();
+        Result<TableWithJoins> item = parse_table_and_joins(parser);
         ASSERT_FALSE(item.ok()) << row.opening << " x" << depth;
         EXPECT_TRUE(item.error().is_recursion_limit_exceeded()) << to_string(item.error());
       }

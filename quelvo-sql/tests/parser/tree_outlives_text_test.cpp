@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ast/expr.h"
+#include "parser/expressions/expressions.h"
 #include "parser_test_support.h"
 
 namespace qsql::testing {
@@ -18,7 +19,7 @@ TEST(TreeOwnership, ExpressionOutlivesItsTextAndParser) {
   std::optional<Expr> expr;
   {
     Parser parser = loaded_parser(postgres(), *text);
-    Result<Expr> parsed = parser.parse_expr();
+    Result<Expr> parsed = parse_expr(parser);
     ASSERT_TRUE(parsed.ok());
     expr = std::move(parsed).value();
   }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "parser/statements/statements.h"
 #include "span_test_support.h"
 
 namespace qsql::testing {

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "parser/statements/statements.h"
 #include "span_test_support.h"
 
 namespace qsql::testing {

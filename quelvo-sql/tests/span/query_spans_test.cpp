@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "parser/statements/statements.h"
 #include "span_test_support.h"
 
 namespace qsql::testing {

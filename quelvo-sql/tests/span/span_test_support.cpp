@@ -1,3 +1,4 @@
+#include "parser/statements/statements.h"
 #include "span_test_support.h"
 
 #include <string>

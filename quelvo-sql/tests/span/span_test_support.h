@@ -13,6 +13,7 @@
 #include "ast/ast.h"
 #include "dialect/mysql.h"
 #include "dialect/postgresql.h"
+#include "parser/statements/statements.h"
 #include "span/span.h"
 
 namespace qsql::testing {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ast/ast.h"
+#include "parser/statements/statements.h"
 #include "visit/tree_walks.h"
 #include "walk_test_support.h"
 

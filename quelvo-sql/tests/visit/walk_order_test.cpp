@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ast/ast.h"
+#include "parser/statements/statements.h"
 #include "visit/tree_walks.h"
 #include "walk_test_support.h"
 

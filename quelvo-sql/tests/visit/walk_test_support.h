@@ -12,7 +12,9 @@
 #include "ast/ast_statements.h"
 #include "ast/expr.h"
 #include "dialect/postgresql.h"
+#include "parser/expressions/expressions.h"
 #include "parser/parser.h"
+#include "parser/statements/statements.h"
 #include "util/writer.h"
 #include "visit/visit.h"
 
@@ -72,7 +74,7 @@ inline Statement parse_statement(std::string_view sql, const Dialect& dialect = 
 inline Expr parse_expression(std::string_view sql) {
   Parser parser(postgres());
   if (!parser.load_sql(sql).ok()) ADD_FAILURE() << "could not tokenize " << sql;
-  Result<Expr> parsed = parser.parse_expr();
+  Result<Expr> parsed = parse_expr(parser);
   if (!parsed.ok()) {
     ADD_FAILURE() << sql << ": " << to_string(parsed.error());
     return Expr{};

@@ -1,0 +1,85 @@
+// The parenthesized element list of CREATE TABLE, where columns and table
+// constraints mix in any order, and one column definition with its options.
+
+#include "ast/column.h"
+#include "ast/constraint.h"
+#include "ast/data_type.h"
+#include "parser/common/common.h"
+#include "parser/ddl/column_option_mode.h"
+#include "parser/ddl/ddl.h"
+#include "parser/dialect_hooks.h"
+#include "parser/expressions/expressions.h"
+#include "parser/parser.h"
+
+namespace qsql {
+
+Result<std::optional<ColumnOption>> parse_option_in_column_mode(Parser& p) {
+  if (std::optional<Result<std::optional<ColumnOption>>> hooked =
+          hooks_of(p.dialect()).parse_column_option(p)) {
+    return std::move(*hooked);
+  }
+  return parse_common_option_in_column_mode(p);
+}
+
+Result<std::optional<ColumnOption>> parse_common_option_in_column_mode(Parser& p) {
+  const ParserMode saved = p.mode();
+  p.set_mode(ParserMode::ColumnDefinition);
+  Result<std::optional<ColumnOption>> option = parse_column_option(p);
+  p.set_mode(saved);
+  return option;
+}
+
+Result<std::pair<std::vector<ColumnDef>, std::vector<TableConstraint>>> parse_columns(Parser& p) {
+  std::pair<std::vector<ColumnDef>, std::vector<TableConstraint>> elements;
+  auto& [columns, constraints] = elements;
+  if (!p.consume_token(TokenKind::LParen) || p.consume_token(TokenKind::RParen)) return elements;
+  const bool trailing_commas =
+      p.dialect().supports_column_definition_trailing_commas() || p.options().trailing_commas;
+  while (true) {
+    TRY_ASSIGN(std::optional<TableConstraint> constraint, parse_table_constraint(p));
+    if (constraint) {
+      constraints.push_back(std::move(*constraint));
+    } else if (p.peek_token_ref().token.kind == TokenKind::Word) {
+      TRY_ASSIGN(ColumnDef column, parse_column_def(p, false));
+      columns.push_back(std::move(column));
+    } else {
+      return p.expected("column name or constraint definition", p.peek_token_ref());
+    }
+    const bool comma = p.consume_token(TokenKind::Comma);
+    const bool closing = p.peek_token_ref().token.kind == TokenKind::RParen;
+    if (!comma) {
+      if (!closing) return p.expected("',' or ')' after column definition", p.peek_token_ref());
+      p.next_token();
+      return elements;
+    }
+    if (closing && trailing_commas) {
+      p.next_token();
+      return elements;
+    }
+  }
+}
+
+Result<ColumnDef> parse_column_def(Parser& p, bool data_type_optional) {
+  ColumnDef column;
+  column.name = TRY(parse_identifier(p));
+  if (data_type_optional) {
+    TRY_ASSIGN(std::optional<DataType> data_type, p.maybe_parse(parse_data_type));
+    column.data_type = data_type ? std::move(*data_type) : DataType{DataType::Unspecified{}};
+  } else {
+    column.data_type = TRY(parse_data_type(p));
+  }
+  while (true) {
+    if (p.parse_keyword(Keyword::CONSTRAINT)) {
+      TRY_ASSIGN(Ident name, parse_identifier(p));
+      TRY_ASSIGN(std::optional<ColumnOption> option, parse_option_in_column_mode(p));
+      if (!option) return p.expected("constraint details after CONSTRAINT <name>", p.peek_token_ref());
+      column.options.push_back({std::move(name), std::move(*option)});
+      continue;
+    }
+    TRY_ASSIGN(std::optional<ColumnOption> option, parse_option_in_column_mode(p));
+    if (!option) return column;
+    column.options.push_back({std::nullopt, std::move(*option)});
+  }
+}
+
+}  // namespace qsql
