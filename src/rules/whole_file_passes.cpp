@@ -81,6 +81,14 @@ class Databases {
 
 }  // namespace
 
+bool read_by_whole_file_passes(const qsql::Statement& statement) {
+  const auto& kind = statement.kind;
+  return qsql::holds_alternative<qsql::Box<qsql::CreateTable>>(kind) ||
+         qsql::holds_alternative<qsql::Box<qsql::AlterTable>>(kind) ||
+         qsql::holds_alternative<qsql::Box<qsql::CreateSequence>>(kind) ||
+         qsql::holds_alternative<qsql::Box<qsql::AlterSequence>>(kind);
+}
+
 void run_whole_file_passes(std::vector<ParsedChunk>& chunks, Road road, std::vector<Diagnostic>& diagnostics) {
   Databases databases(chunks);
   for (const WholeFilePass& pass : WHOLE_FILE_PASSES) databases.run(pass, road, diagnostics);
