@@ -1,5 +1,7 @@
 #include "chunks/parsed_chunk.h"
 
+#include <algorithm>
+
 #include "ast/ast_statements.h"
 #include "chunks/parse_postgres.h"
 
@@ -12,14 +14,21 @@ ChunkParse parse_text(const StatementChunk& chunk) {
   return parse_postgres(chunk.text);
 }
 
+bool is_kept(const ChunkParse& parse, KeepsTree keeps) {
+  return !parse.ok() || parse.value().empty() || std::any_of(parse.value().begin(), parse.value().end(), keeps);
+}
+
 }  // namespace
 
-std::vector<ParsedChunk> parse_chunks(std::vector<StatementChunk> chunks) {
+bool keeps_every_tree(const qsql::Statement&) { return true; }
+
+std::vector<ParsedChunk> parse_chunks(std::vector<StatementChunk> chunks, KeepsTree keeps) {
   std::vector<ParsedChunk> parsed;
   parsed.reserve(chunks.size());
   for (StatementChunk& chunk : chunks) {
     ChunkParse statements = parse_text(chunk);
     parsed.push_back(ParsedChunk{std::move(chunk), std::move(statements)});
+    if (!is_kept(parsed.back().parse, keeps)) release_parse(parsed.back());
   }
   return parsed;
 }
@@ -27,6 +36,18 @@ std::vector<ParsedChunk> parse_chunks(std::vector<StatementChunk> chunks) {
 void replace_chunk_text(ParsedChunk& parsed, std::string text) {
   parsed.chunk.text = std::move(text);
   parsed.parse = parse_text(parsed.chunk);
+  parsed.released = false;
+}
+
+void restore_parse(ParsedChunk& parsed) {
+  if (!parsed.released) return;
+  parsed.parse = parse_text(parsed.chunk);
+  parsed.released = false;
+}
+
+void release_parse(ParsedChunk& parsed) {
+  parsed.parse = std::vector<qsql::Statement>{};
+  parsed.released = true;
 }
 
 }  // namespace qlint

@@ -22,10 +22,29 @@ struct ParsedChunk {
   StatementChunk chunk;
   // A meta-command line holds no statement: nothing but psql reads it.
   ChunkParse parse;
+  // The statements were let go after the parse, since nothing before the
+  // chunk loop reads them: `parse` holds none until `restore_parse` reads the
+  // text again. Holding every tree of a file at once cost far more than the
+  // file itself.
+  bool released = false;
 };
 
-std::vector<ParsedChunk> parse_chunks(std::vector<StatementChunk> chunks);
+// Whether a statement's tree must stay with its chunk until the chunk loop.
+using KeepsTree = bool (*)(const qsql::Statement& statement);
+
+bool keeps_every_tree(const qsql::Statement& statement);
+
+// Releases each chunk whose statements `keeps` all refuse; a chunk that failed
+// to parse keeps its error.
+std::vector<ParsedChunk> parse_chunks(std::vector<StatementChunk> chunks, KeepsTree keeps = keeps_every_tree);
 
 void replace_chunk_text(ParsedChunk& parsed, std::string text);
+
+// Parses a released chunk's text again; a chunk that holds its parse stays as
+// it is.
+void restore_parse(ParsedChunk& parsed);
+
+// Lets the statements go; `restore_parse` brings them back.
+void release_parse(ParsedChunk& parsed);
 
 }  // namespace qlint

@@ -90,7 +90,14 @@ std::vector<OutputChunk> check_chunks(std::vector<ParsedChunk> chunks, Road road
   std::vector<OutputChunk> output;
   output.reserve(chunks.size());
   KnownTables tables;
-  for (ParsedChunk& parsed : chunks) check_chunk(parsed, road, tables, output, diagnostics);
+  for (ParsedChunk& parsed : chunks) {
+    const bool released = parsed.released;
+    restore_parse(parsed);
+    check_chunk(parsed, road, tables, output, diagnostics);
+    // Its findings and its text are made. A tree the passes kept may hold a
+    // table that `tables` points into; any other goes again.
+    if (released) release_parse(parsed);
+  }
   return output;
 }
 

@@ -14,7 +14,8 @@ namespace qlint {
 std::vector<Diagnostic> lint_sql(std::string_view sql) {
   auto split = split_statements(sql, postgres_dialect());
   if (const auto* error = std::get_if<std::string>(&split)) return {tokenize_failure(*error)};
-  std::vector<ParsedChunk> chunks = parse_chunks(std::move(std::get<std::vector<StatementChunk>>(split)));
+  std::vector<ParsedChunk> chunks =
+      parse_chunks(std::move(std::get<std::vector<StatementChunk>>(split)), read_by_whole_file_passes);
   std::vector<Diagnostic> diagnostics;
   run_whole_file_passes(chunks, Road::Lint, diagnostics);
   analyse_transactions(check_chunks(std::move(chunks), Road::Lint, diagnostics), diagnostics);

@@ -16,7 +16,12 @@ qsql::Result<std::string> render_chunk_statements(const std::vector<qsql::Statem
 }
 
 bool rewrite_statements(ParsedChunk& parsed, const std::function<bool(std::vector<qsql::Statement>&)>& edit) {
-  if (!parsed.parse.ok() || !edit(parsed.parse.value())) return false;
+  const bool released = parsed.released;
+  restore_parse(parsed);
+  if (!parsed.parse.ok() || !edit(parsed.parse.value())) {
+    if (released) release_parse(parsed);
+    return false;
+  }
   qsql::Result<std::string> text = render_chunk_statements(parsed.parse.value());
   // The new text's own parse replaces the edited statements; a failed
   // rendering puts the source text's parse back.

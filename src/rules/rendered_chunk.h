@@ -20,6 +20,8 @@ qsql::Result<std::string> render_chunk_statements(const std::vector<qsql::Statem
 // Lets `edit` change the chunk's statements and makes their rendering the
 // chunk's new text. False, with the chunk as it was, when the chunk does not
 // parse, `edit` changes nothing, or the edited statements cannot be written.
+// A released chunk is read again for `edit`, and released again when nothing
+// changed.
 bool rewrite_statements(ParsedChunk& parsed, const std::function<bool(std::vector<qsql::Statement>&)>& edit);
 
 }  // namespace qlint

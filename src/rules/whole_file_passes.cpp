@@ -1,5 +1,7 @@
 #include "rules/whole_file_passes.h"
 
+#include <iterator>
+
 #include "ast/ast_statements.h"
 #include "rules/constraint_collapse.h"
 #include "rules/identity_column_checks.h"
@@ -53,20 +55,40 @@ constexpr WholeFilePass WHOLE_FILE_PASSES[] = {
 // line; the chunks go back in order when the passes are done.
 class Databases {
  public:
+  // Each database's list is sized before it is filled, and a script with no
+  // \connect line is handed over whole: the chunks are the largest thing a
+  // run holds, and are never held twice.
   explicit Databases(std::vector<ParsedChunk>& chunks) : chunks_(chunks) {
-    databases_.emplace_back();
-    for (ParsedChunk& parsed : chunks) {
-      if (parsed.chunk.meta_command && is_connect_command(parsed.chunk.text)) databases_.emplace_back();
-      databases_.back().push_back(std::move(parsed));
+    std::vector<std::size_t> starts{0};
+    for (std::size_t n = 0; n < chunks.size(); ++n) {
+      if (chunks[n].chunk.meta_command && is_connect_command(chunks[n].chunk.text)) starts.push_back(n);
     }
-    chunks.clear();
+    if (starts.size() == 1) {
+      databases_.push_back(std::move(chunks));
+      chunks.clear();
+      return;
+    }
+    starts.push_back(chunks.size());
+    for (std::size_t d = 0; d + 1 < starts.size(); ++d) {
+      databases_.emplace_back(std::make_move_iterator(chunks.begin() + static_cast<std::ptrdiff_t>(starts[d])),
+                              std::make_move_iterator(chunks.begin() + static_cast<std::ptrdiff_t>(starts[d + 1])));
+    }
+    chunks = {};
   }
   Databases(const Databases&) = delete;
   Databases& operator=(const Databases&) = delete;
 
   ~Databases() {
+    if (databases_.size() == 1) {
+      chunks_ = std::move(databases_.front());
+      return;
+    }
+    std::size_t count = 0;
+    for (const std::vector<ParsedChunk>& database : databases_) count += database.size();
+    chunks_.reserve(count);
     for (std::vector<ParsedChunk>& database : databases_) {
       for (ParsedChunk& parsed : database) chunks_.push_back(std::move(parsed));
+      std::vector<ParsedChunk>().swap(database);
     }
   }
 
@@ -80,6 +102,14 @@ class Databases {
 };
 
 }  // namespace
+
+bool read_by_whole_file_passes(const qsql::Statement& statement) {
+  const auto& kind = statement.kind;
+  return qsql::holds_alternative<qsql::Box<qsql::CreateTable>>(kind) ||
+         qsql::holds_alternative<qsql::Box<qsql::AlterTable>>(kind) ||
+         qsql::holds_alternative<qsql::Box<qsql::CreateSequence>>(kind) ||
+         qsql::holds_alternative<qsql::Box<qsql::AlterSequence>>(kind);
+}
 
 void run_whole_file_passes(std::vector<ParsedChunk>& chunks, Road road, std::vector<Diagnostic>& diagnostics) {
   Databases databases(chunks);

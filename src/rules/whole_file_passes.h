@@ -12,7 +12,17 @@
 #include "chunks/parsed_chunk.h"
 #include "chunks/road.h"
 
+namespace qsql {
+struct Statement;
+}  // namespace qsql
+
 namespace qlint {
+
+// The statements the passes find what they fold, strip and check in: CREATE
+// and ALTER of tables and sequences. A chunk that holds none of them is only
+// read again by the chunk loop, and by the sequence renames of a serial fold,
+// which restore it (`rewrite_statements`).
+bool read_by_whole_file_passes(const qsql::Statement& statement);
 
 // Runs the passes in their order over each database. On the lint road each
 // reports what the fix road would fold or strip, and the chunks come back as
