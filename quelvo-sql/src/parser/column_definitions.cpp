@@ -10,6 +10,19 @@
 
 namespace qsql {
 
+namespace {
+
+// A column's options are large records, and most columns have one or two
+// (DEFAULT ... NOT NULL): sized before the first one, with room for a second
+// when a word follows it, the list grows only for longer ones and leaves no
+// unused room when the column ends.
+void reserve_first_column_options(std::vector<ColumnOptionDef>& options,
+                                  const TokenWithSpan& after_first) {
+  if (options.empty()) options.reserve(after_first.token.kind == TokenKind::Word ? 2 : 1);
+}
+
+}  // namespace
+
 Result<std::optional<ColumnOption>> parse_option_in_column_mode(Parser& p) {
   if (std::optional<Result<std::optional<ColumnOption>>> hooked =
           hooks_of(p.dialect()).parse_column_option(p)) {
@@ -70,11 +83,13 @@ Result<ColumnDef> Parser::parse_column_def(bool data_type_optional) {
       TRY_ASSIGN(Ident name, parse_identifier());
       TRY_ASSIGN(std::optional<ColumnOption> option, parse_option_in_column_mode(*this));
       if (!option) return expected("constraint details after CONSTRAINT <name>", peek_token_ref());
+      reserve_first_column_options(column.options, peek_token_ref());
       column.options.push_back({std::move(name), std::move(*option)});
       continue;
     }
     TRY_ASSIGN(std::optional<ColumnOption> option, parse_option_in_column_mode(*this));
     if (!option) return column;
+    reserve_first_column_options(column.options, peek_token_ref());
     column.options.push_back({std::nullopt, std::move(*option)});
   }
 }

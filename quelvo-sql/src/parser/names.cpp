@@ -37,6 +37,9 @@ Result<Ident> Parser::parse_identifier() {
 
 Result<ObjectName> Parser::parse_object_name(bool /*in_table_clause*/, bool allow_wildcards) {
   ObjectName name;
+  // Most names have one part or two (a schema and a name): sized from the
+  // first period, the parts grow only for longer names.
+  name.parts.reserve(peek_nth_token_ref(1).token.kind == TokenKind::Period ? 2 : 1);
   do {
     if (allow_wildcards && peek_token_ref().token.kind == TokenKind::Mul) {
       TokenWithSpan star = next_token();
