@@ -12,19 +12,44 @@
 
 namespace qsql {
 
+namespace {
+
+// A dump is parsed a statement at a time, and taking a fresh token block
+// (64 KiB) from the heap and handing it back for every statement cost more
+// than the parse: the blocks of the last text parsed on the thread wait here
+// for the next. A list grown past its first blocks by a long text is not
+// kept, so that one huge statement does not hold its memory afterwards.
+constexpr std::size_t kSpareTokenBytes = 256 * 1024;
+thread_local TokenList spare_token_blocks;
+
+}  // namespace
+
 Result<std::vector<Statement>> Parser::parse_sql(const Dialect& dialect, std::string_view sql) {
   ParserOptions options;
   options.trailing_commas = dialect.supports_trailing_commas();
   Parser parser(dialect, options);
+  // A parse nested in this one finds the spare list empty and takes blocks of
+  // its own; the trees copy what they keep of the tokens.
+  parser.tokens_ = std::move(spare_token_blocks);
   TRY(parser.load_sql(sql));
-  return parse_statements(parser);
+  Result<std::vector<Statement>> statements = parse_statements(parser);
+  parser.tokens_.clear();
+  if (parser.tokens_.storage_bytes() <= kSpareTokenBytes) {
+    spare_token_blocks = std::move(parser.tokens_);
+  }
+  return statements;
 }
 
 Result<void> Parser::load_sql(std::string_view sql) {
   QSQL_LOG_DEBUG(log::Target::Parser, "Parsing sql '{}'...", sql);
-  auto tokens = Tokenizer(dialect_, sql, options_.unescape).tokenize_with_location();
-  if (!tokens.ok()) return ParserError::tokenizer(to_string(tokens.error()));
-  set_tokens(std::move(tokens).value());
+  // The tokens are replaced; their blocks are reused.
+  TokenList tokens = std::move(tokens_);
+  tokens.clear();
+  if (std::optional<TokenizerError> error =
+          Tokenizer(dialect_, sql, options_.unescape).tokenize_with_location_into_buf(tokens)) {
+    return ParserError::tokenizer(to_string(*error));
+  }
+  set_tokens(std::move(tokens));
   return {};
 }
 

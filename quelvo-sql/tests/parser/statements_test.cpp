@@ -147,6 +147,29 @@ TEST(StatementLoop, ErrorKinds) {
   EXPECT_EQ(syntax.error().kind, ParserError::Kind::Syntax);
 }
 
+// Each text's token blocks are handed on to the next text parsed on the
+// thread; a tree keeps nothing of them, whatever is parsed after it: texts
+// with unescaped words and strings, a text too long for its blocks to be
+// kept, a text that does not tokenize, and one that fails to parse.
+TEST(StatementLoop, TreesKeepNothingOfTheTokensOfLaterTexts) {
+  const std::string_view escaped_sql = R"(SELECT 'it''s', E'a\tb', "we""ird" FROM "s"."t")";
+  Result<std::vector<Statement>> escaped = Parser::parse_sql(postgres(), escaped_sql);
+  ASSERT_TRUE(escaped.ok()) << error_text(escaped);
+  std::string long_sql = "SELECT ";
+  for (int i = 0; i < 5000; ++i) long_sql += "'c''" + std::to_string(i) + "', ";
+  long_sql += "'end'";
+  Result<std::vector<Statement>> long_text = Parser::parse_sql(postgres(), long_sql);
+  ASSERT_TRUE(long_text.ok()) << error_text(long_text);
+  EXPECT_FALSE(Parser::parse_sql(postgres(), "SELECT 'open").ok());
+  EXPECT_FALSE(Parser::parse_sql(postgres(), "SELECT 'x''y' FROM").ok());
+  Result<std::vector<Statement>> after = Parser::parse_sql(postgres(), "SELECT 'other''s'");
+  ASSERT_TRUE(after.ok()) << error_text(after);
+
+  EXPECT_EQ(to_string(escaped.value().at(0)), escaped_sql);
+  EXPECT_EQ(to_string(long_text.value().at(0)), long_sql);
+  EXPECT_EQ(to_string(after.value().at(0)), "SELECT 'other''s'");
+}
+
 TEST(StatementLoop, RecursionLimitRendering) {
   EXPECT_EQ(to_string(ParserError::recursion_limit_exceeded()),
             "sql parser error: recursion limit exceeded");

@@ -39,6 +39,9 @@ Result<Ident> parse_identifier(Parser& p) {
 
 Result<ObjectName> parse_object_name(Parser& p, bool /*in_table_clause*/, bool allow_wildcards) {
   ObjectName name;
+  // Most names have one part or two (a schema and a name): sized from the
+  // first period, the parts grow only for longer names.
+  name.parts.reserve(p.peek_nth_token_ref(1).token.kind == TokenKind::Period ? 2 : 1);
   do {
     if (allow_wildcards && p.peek_token_ref().token.kind == TokenKind::Mul) {
       TokenWithSpan star = p.next_token();

@@ -13,6 +13,19 @@
 
 namespace qsql {
 
+namespace {
+
+// A column's options are large records, and most columns have one or two
+// (DEFAULT ... NOT NULL): sized before the first one, with room for a second
+// when a word follows it, the list grows only for longer ones and leaves no
+// unused room when the column ends.
+void reserve_first_column_options(std::vector<ColumnOptionDef>& options,
+                                  const TokenWithSpan& after_first) {
+  if (options.empty()) options.reserve(after_first.token.kind == TokenKind::Word ? 2 : 1);
+}
+
+}  // namespace
+
 Result<std::optional<ColumnOption>> parse_option_in_column_mode(Parser& p) {
   if (std::optional<Result<std::optional<ColumnOption>>> hooked =
           hooks_of(p.dialect()).parse_column_option(p)) {
@@ -73,11 +86,13 @@ Result<ColumnDef> parse_column_def(Parser& p, bool data_type_optional) {
       TRY_ASSIGN(Ident name, parse_identifier(p));
       TRY_ASSIGN(std::optional<ColumnOption> option, parse_option_in_column_mode(p));
       if (!option) return p.expected("constraint details after CONSTRAINT <name>", p.peek_token_ref());
+      reserve_first_column_options(column.options, p.peek_token_ref());
       column.options.push_back({std::move(name), std::move(*option)});
       continue;
     }
     TRY_ASSIGN(std::optional<ColumnOption> option, parse_option_in_column_mode(p));
     if (!option) return column;
+    reserve_first_column_options(column.options, p.peek_token_ref());
     column.options.push_back({std::nullopt, std::move(*option)});
   }
 }
