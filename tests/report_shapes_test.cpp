@@ -1,9 +1,12 @@
 // The report shapes with findings in them, through the engine seam: each
 // input's text selects what the engine reports for it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <map>
 #include <new>
+#include <thread>
 
 #include "chunks/statement_preview.h"
 #include "cli/driver.h"
@@ -338,6 +341,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PreviewCase{"WhitespaceRuns", " \tCREATE  TABLE\n\n\tt\r\n(id int)\n ", "CREATE TABLE t (id int)"},
         PreviewCase{"UnicodeWhitespace", "SELECT\u00a0\u30001\u2028FROM\u0085t", "SELECT 1 FROM t"},
+        // Vertical tab and form feed are white space; the separators below
+        // the blank are not.
+        PreviewCase{"AsciiControls", "SELECT\v1\f\x1c\x1f", "SELECT 1 \x1c\x1f"},
         PreviewCase{"OnlyWhitespace", " \n\t ", ""},
         PreviewCase{"Empty", "", ""},
         PreviewCase{"ExactlyEighty", std::string(80, 'x'), std::string(80, 'x')},
@@ -352,6 +358,12 @@ INSTANTIATE_TEST_SUITE_P(
                       for (int i = 0; i < 80; ++i) s += "é";
                       return s + "…";
                     }()},
+        // The mask is made before the cut: a secret that runs past the 80th
+        // character shows none of its own characters.
+        PreviewCase{"SecretAcrossTheCut", "ALTER ROLE app_user WITH LOGIN PASSWORD\n    'hunter2hunter2hunter2hunter2hunter2hunter2hunter2'",
+                    "ALTER ROLE app_user WITH LOGIN PASSWORD '********'"},
+        PreviewCase{"SecretCutInside", std::string(62, 'x') + " PASSWORD 'hunter2hunter2'",
+                    std::string(62, 'x') + " PASSWORD '*******…"},
         PreviewCase{"CollapsedBlankCounts", std::string(40, 'a') + "\n\n\n" + std::string(40, 'b'),
                     std::string(40, 'a') + " " + std::string(39, 'b') + "…"}),
     [](const auto& info) { return info.param.name; });
@@ -361,8 +373,37 @@ TEST(ReadInput, KeepsByteOrderMarkAndNulBytes) {
   const std::string text = std::string("\xEF\xBB\xBFSELECT 1;\0\r\n", 15);
   write_file(dir / "bom.sql", text);
   const auto read = read_input(InputSource{InputSource::Path{dir / "bom.sql"}});
-  ASSERT_TRUE(std::holds_alternative<std::string>(read));
-  EXPECT_EQ(std::get<std::string>(read), text);
+  ASSERT_TRUE(std::holds_alternative<InputBytes>(read));
+  EXPECT_EQ(std::get<InputBytes>(read).view(), text);
+}
+
+// A regular file is read into a buffer of its size, a pipe into one that
+// grows; the sizes are those around the growth step.
+TEST(ReadInput, ReadsFilesAndPipesWholeAtEverySize) {
+  TempDir dir;
+  for (const std::size_t size : {0, 1, 65535, 65536, 65537, 300001}) {
+    std::string text(size, ' ');
+    for (std::size_t i = 0; i < size; ++i) text[i] = static_cast<char>('a' + i % 26);
+    write_file(dir / "in.sql", text);
+    const int file = open((dir / "in.sql").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(file, 0);
+    InputBytes from_file;
+    EXPECT_EQ(from_file.read_all(file), 0);
+    close(file);
+    EXPECT_EQ(from_file.view(), text) << size;
+
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    std::thread writer([&] {
+      ASSERT_EQ(write(ends[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+      close(ends[1]);
+    });
+    InputBytes from_pipe;
+    EXPECT_EQ(from_pipe.read_all(ends[0]), 0);
+    writer.join();
+    close(ends[0]);
+    EXPECT_EQ(from_pipe.view(), text) << size;
+  }
 }
 
 TEST(ReadInput, RejectsEncodedSurrogatesAndOverlongForms) {

@@ -99,5 +99,30 @@ TEST(SecretMasking, MasksTheSecretsThatAMessageQuotes) {
             "Unterminated string literal near '********'");
 }
 
+// The pre-check lets a caller skip the masking: it must answer yes for every
+// text that masking changes, however the secret is spelled, and no for the
+// texts of an ordinary dump.
+TEST(SecretMasking, PreCheckMissesNoSecret) {
+  const MaskCase secrets[] = {
+      {kPostgres, "alter role r password 'x'", "alter role r password '********'"},
+      {kPostgres, "ALTER ROLE r PaSsWoRd 'x'", "ALTER ROLE r PaSsWoRd '********'"},
+      {kPostgres, "ALTER ROLE r PASWORD 'md5a3556571e93b0d20722ba62be61e8c2d'", "ALTER ROLE r PASWORD '********'"},
+      {kPostgres, "ALTER ROLE r PASWORD 'SCRAM-SHA-256$4096:abc'", "ALTER ROLE r PASWORD '********'"},
+      {kPostgres, "CREATE SECRET s (TYPE s3, KEY_ID 'k')", "CREATE SECRET s (TYPE s3, KEY_ID '********')"},
+      {kMySql, "CREATE USER b IdEnTiFiEd BY 'pw'", "CREATE USER b IdEnTiFiEd BY '********'"},
+      {kPostgres, "CREATE ROLE \"r PASSWORD 'hunter2'", "CREATE ROLE \"r PASSWORD '********'"},
+  };
+  for (const MaskCase& c : secrets) {
+    EXPECT_TRUE(may_hold_secrets(c.sql)) << c.sql;
+    EXPECT_EQ(mask_secrets(c.sql, c.dialect), c.masked) << c.sql;
+  }
+  for (std::string_view plain : {"", "SELECT 1", "CREATE TABLE public.t (id integer NOT NULL, name text)",
+                                 "ALTER ROLE r PASWORD 'MD5a3556571e93b0d20722ba62be61e8c2d'",
+                                 "ALTER ROLE r PASWORD 'scram-sha-256$4096:abc'", "COMMENT ON ROLE r IS 'pass word'"}) {
+    EXPECT_FALSE(may_hold_secrets(plain)) << plain;
+    EXPECT_EQ(mask_secrets(plain, kPostgres), plain);
+  }
+}
+
 }  // namespace
 }  // namespace qlint::testing

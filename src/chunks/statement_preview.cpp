@@ -3,6 +3,8 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
+
 #include "chunks/parse_postgres.h"
 #include "text/secret_masking.h"
 #include "text/utf8.h"
@@ -12,17 +14,19 @@ namespace qlint {
 namespace {
 
 constexpr std::size_t PREVIEW_CHARACTERS = 80;
+constexpr std::string_view CUT_MARK = "…";
 
-}  // namespace
+// The White_Space property, asked of ICU only beyond ASCII.
+bool is_white_space(UChar32 c) {
+  if (c < 0x80) return c == ' ' || (c >= '\t' && c <= '\r');
+  return u_isUWhiteSpace(c);
+}
 
-std::string preview_statement(std::string_view source) {
-  // Reports never show a password or secret value, whether or not the
-  // statement parses; fixed SQL keeps them.
-  const std::string masked = mask_secrets(source, postgres_dialect());
-  const std::string_view statement = masked;
+std::string one_line(std::string_view statement) {
   const auto* s = reinterpret_cast<const std::uint8_t*>(statement.data());
   const std::size_t length = statement.size();
   std::string preview;
+  preview.reserve(std::min(length, PREVIEW_CHARACTERS * U8_MAX_LENGTH) + CUT_MARK.size());
   std::size_t characters = 0;
   bool overflow = false;
   auto push = [&](std::string_view character) {
@@ -37,7 +41,7 @@ std::string preview_statement(std::string_view source) {
     const std::size_t start = i;
     UChar32 c;
     U8_NEXT(s, i, length, c);
-    if (c >= 0 && u_isUWhiteSpace(c)) {
+    if (c >= 0 && is_white_space(c)) {
       pending_blank = !preview.empty();
       continue;
     }
@@ -45,7 +49,18 @@ std::string preview_statement(std::string_view source) {
     pending_blank = false;
     push(c < 0 ? std::string_view(REPLACEMENT_CHARACTER) : statement.substr(start, i - start));
   }
-  return overflow ? preview + "…" : preview;
+  if (overflow) preview.append(CUT_MARK);
+  return preview;
+}
+
+}  // namespace
+
+std::string preview_statement(std::string_view source) {
+  // Reports never show a password or secret value, whether or not the
+  // statement parses; fixed SQL keeps them. Most statements hold no word that
+  // could introduce one and are neither tokenized again nor copied.
+  if (!may_hold_secrets(source)) return one_line(source);
+  return one_line(mask_secrets(source, postgres_dialect()));
 }
 
 }  // namespace qlint

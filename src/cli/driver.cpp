@@ -2,10 +2,8 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -17,36 +15,11 @@ namespace qlint {
 
 namespace {
 
-constexpr std::size_t READ_CHUNK = 1 << 16;
-
-// Reads to the end of `fd`; returns 0 or errno.
-int read_all(int fd, std::string& text) {
-  struct stat info {};
-  // Room for the whole file plus the read that sees its end, so a regular
-  // file never makes the text grow twice.
-  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-    text.reserve(static_cast<std::size_t>(info.st_size) + READ_CHUNK);
-  }
-  while (true) {
-    const std::size_t used = text.size();
-    const std::size_t room = std::max(READ_CHUNK, text.capacity() - used);
-    text.resize(used + room);
-    const ssize_t got = ::read(fd, text.data() + used, room);
-    if (got < 0 && errno == EINTR) {
-      text.resize(used);
-      continue;
-    }
-    text.resize(used + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
-    if (got < 0) return errno;
-    if (got == 0) return 0;
-  }
-}
-
-int read_source(const InputSource& input, std::string& text) {
-  if (input.is_stdin()) return read_all(STDIN_FILENO, text);
+int read_source(const InputSource& input, InputBytes& text) {
+  if (input.is_stdin()) return text.read_all(STDIN_FILENO);
   const int fd = open(std::get<InputSource::Path>(input.kind).path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return errno;
-  const int error = read_all(fd, text);
+  const int error = text.read_all(fd);
   close(fd);
   return error;
 }
@@ -101,7 +74,8 @@ FileLintResult lint_text(const InputSource& input, const std::string& name, cons
   if (const auto* failure = std::get_if<ReadFailure>(&read)) {
     return FileLintResult{FileLintResult::ReadError{name, read_error_message(input, *failure)}};
   }
-  return FileLintResult{FileLintResult::Linted{name, engine.lint(after_byte_order_mark(std::get<std::string>(read)))}};
+  return FileLintResult{
+      FileLintResult::Linted{name, engine.lint(after_byte_order_mark(std::get<InputBytes>(read).view()))}};
 }
 
 // The output file is written only once the whole fix has been made, so an
@@ -111,7 +85,7 @@ FileFixResult fix_text(const InputSource& input, const std::string& name, const 
   if (const auto* failure = std::get_if<ReadFailure>(&read)) {
     return FileFixResult{FileFixResult::ReadError{name, read_error_message(input, *failure)}};
   }
-  const std::string& text = std::get<std::string>(read);
+  const std::string_view text = std::get<InputBytes>(read).view();
   const bool had_comments = has_comment_marker(text);
   FixOutput output = run_fix_road(text, args, engine);
   FixDest dest = compute_fix_dest(input, args);
@@ -126,22 +100,23 @@ FileFixResult fix_text(const InputSource& input, const std::string& name, const 
 
 }  // namespace
 
-std::variant<std::string, ReadFailure> read_input(const InputSource& input) {
-  std::string text;
+std::variant<InputBytes, ReadFailure> read_input(const InputSource& input) {
+  InputBytes bytes;
   int error = 0;
   // Running out of memory is the caller's to report, as for every later step.
   try {
-    error = read_source(input, text);
-  } catch (const std::length_error&) {
+    error = read_source(input, bytes);
+  } catch (const std::bad_array_new_length&) {
     error = EFBIG;
   }
   if (error != 0) return ReadFailure{std::strerror(error)};
+  const std::string_view text = bytes.view();
   if (const std::size_t bad = first_invalid_utf8(text); bad < text.size()) {
     const TextPosition at = position_of(text, bad);
     return ReadFailure{fmt::format("{} contained non-UTF-8 bytes, the first at line {}, column {}",
                                    input.is_stdin() ? "stdin" : "file", at.line, at.column)};
   }
-  return text;
+  return bytes;
 }
 
 FileLintResult lint_file(const InputSource& input, const Engine& engine) {

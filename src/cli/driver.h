@@ -8,6 +8,7 @@
 #include "cli/cli.h"
 #include "cli/engine.h"
 #include "cli/fix_output.h"
+#include "cli/input_bytes.h"
 
 namespace qlint {
 
@@ -52,7 +53,7 @@ struct ReadFailure {
 };
 
 // The whole input, unchanged, when it is valid UTF-8.
-std::variant<std::string, ReadFailure> read_input(const InputSource& input);
+std::variant<InputBytes, ReadFailure> read_input(const InputSource& input);
 
 FileLintResult lint_file(const InputSource& input, const Engine& engine);
 FileFixResult fix_file(const InputSource& input, const Args& args, const Engine& engine);

@@ -32,13 +32,16 @@ bool is_string_literal(const Token& token) {
          token.kind <= TokenKind::HexStringLiteral;
 }
 
+constexpr std::string_view SCRAM_VERIFIER_PREFIX = "SCRAM-SHA-256$";
+constexpr std::string_view MD5_VERIFIER_PREFIX = "md5";
+
 // A stored password verifier, as pg_dumpall writes it: secret wherever it
 // stands, even where the statement around it is broken.
 bool is_password_verifier(const Token& token) {
   if (token.kind != TokenKind::SingleQuotedString) return false;
   const std::string_view text = token.text().value_or("");
-  if (text.starts_with("SCRAM-SHA-256$")) return true;
-  if (text.size() != 35 || !text.starts_with("md5")) return false;
+  if (text.starts_with(SCRAM_VERIFIER_PREFIX)) return true;
+  if (text.size() != 35 || !text.starts_with(MD5_VERIFIER_PREFIX)) return false;
   for (char c : text.substr(3)) {
     if (!qsql::is_hex_digit(c)) return false;
   }
@@ -215,6 +218,7 @@ struct FoundSecrets {
 
 FoundSecrets find_secrets(std::string_view sql, const qsql::Dialect& dialect) {
   FoundSecrets found;
+  if (!may_hold_secrets(sql)) return found;
   qsql::TokenList tokens;
   const std::optional<qsql::TokenizerError> error =
       qsql::Tokenizer(dialect, sql, false).tokenize_with_location_into_buf(tokens);
@@ -246,6 +250,20 @@ void replace_all(std::string& text, std::string_view secret) {
 }
 
 }  // namespace
+
+// A secret follows one of the words, which the tokenizer reads as keywords
+// only where they stand unquoted, in ASCII letters of either case, or it is a
+// literal that begins like a verifier, and its text is the source's own.
+bool may_hold_secrets(std::string_view sql) {
+  for (std::size_t at = 0; at < sql.size(); ++at) {
+    const char c = sql[at];
+    const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    if ((lower == 'p' || lower == 'i' || lower == 's') && secret_word_length(sql, at) != 0) return true;
+    if (c == 'S' && sql.substr(at).starts_with(SCRAM_VERIFIER_PREFIX)) return true;
+    if (c == 'm' && sql.substr(at).starts_with(MD5_VERIFIER_PREFIX)) return true;
+  }
+  return false;
+}
 
 std::string mask_secrets(std::string_view sql, const qsql::Dialect& dialect) {
   const FoundSecrets found = find_secrets(sql, dialect);

@@ -19,6 +19,11 @@ namespace qlint {
 // What every masked secret reads as.
 inline constexpr std::string_view kMaskedLiteral = "'********'";
 
+// Whether `sql` holds a word that introduces a secret or the start of a
+// password verifier: a text without one comes back from the masking
+// unchanged, so that a caller may skip it without tokenizing it.
+bool may_hold_secrets(std::string_view sql);
+
 // `sql` with each secret literal (the value after PASSWORD, IDENTIFIED BY and
 // IDENTIFIED WITH ... AS, the option values of CREATE SECRET, and any SCRAM or
 // MD5 password verifier) replaced by kMaskedLiteral. Text that holds no secret
