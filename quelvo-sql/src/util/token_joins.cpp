@@ -68,6 +68,45 @@ bool ends_with_opening_at(std::string_view written, PieceJoin join) {
          (written[start - 1] == '`' || written[start - 1] == '"' || written[start - 1] == '\'');
 }
 
+// The bytes of which a reader may make one operator token, as long as it
+// runs: PostgreSQL's operator characters, of which a fixed pair ("<@",
+// "=>", "^@") or a user-defined operator ("|/?", "@-+") is made.
+constexpr std::string_view kOperatorBytes = "+-*/<>=~!@#%^&|?";
+
+bool is_operator_byte(char c) {
+  return kOperatorBytes.find(c) != std::string_view::npos;
+}
+
+// Whether an operator byte that ends the text and one that begins the next
+// piece would be read as one operator ("<" then "@T" as "<@", "|/" then "?"
+// as "|/?"). A word's scan stops before an operator byte, so one that ends a
+// name counts only where it opens a token of its own (@``@). A lone operator
+// byte takes only the bytes of the fixed tokens it begins ("!=", "=>",
+// "^@", "?|"), or none ("*", "+"); a longer run may be a user-defined
+// operator, which takes any. The one pair that stays glued is ">" then a
+// lone ">": the type readers split the ">>" that closes two type argument
+// lists (ARRAY<ARRAY<INT>>).
+bool operators_would_merge(std::string_view written, std::string_view next, PieceJoin join) {
+  const char last = written.back();
+  const char first = next.front();
+  if (!is_operator_byte(last) || !is_operator_byte(first)) return false;
+  if (join.written_ends_with_name && !(last == '@' && ends_with_opening_at(written, join))) {
+    return false;
+  }
+  if (last == '>' && next == ">") return false;
+  if (written.size() > 1 && is_operator_byte(written[written.size() - 2])) return true;
+  switch (last) {
+    case '*':
+    case '+': return false;
+    case '/': return first == '*';
+    case '=': return first == '=' || first == '>';
+    case '!': return first == '!' || first == '=' || first == '~';
+    case '^': return first == '@';
+    case '?': return first == '#' || first == '&' || first == '-' || first == '|';
+    default: return true;
+  }
+}
+
 }  // namespace
 
 bool pieces_would_merge(std::string_view written, std::string_view next, PieceJoin join) {
@@ -80,6 +119,7 @@ bool pieces_would_merge(std::string_view written, std::string_view next, PieceJo
   // "." itself (MySQL's variables @: and @.).
   if (first == '.' && join.written_ends_with_name) return false;
   if (last == '.') return merges_after_period(written, first, join);
+  if (operators_would_merge(written, next, join)) return true;
   switch (first) {
     case '-': return last == '-';
     case '*': return last == '/';
@@ -92,8 +132,6 @@ bool pieces_would_merge(std::string_view written, std::string_view next, PieceJo
 }
 
 namespace {
-
-constexpr std::string_view kOperatorBytes = "+-*/<>=~!@#%^&|?";
 
 bool is_quote(char c) { return c == '"' || c == '`' || c == '\'' || c == '[' || c == ']'; }
 

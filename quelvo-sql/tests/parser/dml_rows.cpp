@@ -31,6 +31,9 @@ std::span<const RoundTripRow> dml_rows() {
        "INSERT INTO t AS x DEFAULT VALUES SETTINGS a = 1, b = 'x' FORMAT CSV"},
       {open_query_gates(), "INSERT INTO t DEFAULT VALUES SETTINGS a = 1",
        "INSERT INTO t DEFAULT VALUES SETTINGS a = 1 "},
+      // A prefix operator keeps a blank before an operand that begins with an
+      // operator byte: "|/?" would read as one user-defined operator.
+      {open_query_gates(), "INSERT T S SETTINGS a=|/ ?", "INSERT T S DEFAULT VALUES SETTINGS a = |/ ? "},
       {open_query_gates(), "INSERT INTO t DEFAULT VALUES FORMAT CSV 1", ""},
       // INSERT: ON CONFLICT, ON DUPLICATE KEY UPDATE, RETURNING, OUTPUT
       {postgres(), "INSERT INTO t VALUES (1) ON CONFLICT (a) DO UPDATE SET b = 2 WHERE c > 0",

@@ -277,6 +277,7 @@ const FormCase kCompoundRows[] = {
     {Under::Postgres, "(x)<$$$$. _", "(x) < $$$$. _"},
     {Under::Postgres, "$t$a$t$ . _b", "$t$a$t$. _b"},
     {Under::MySql, "a. ?2 . 1a", "a.?2.1a"},
+    {Under::MySql, ".5.?2. 2x", ".5 .?2.2x"},
     {Under::MySql, "?2 . 1a", "?2.1a"},
     {Under::MySql, "?.5e3", "?.5e3"},
     {Under::MySql, "?2.5e3 . _", "?2.5e3._"},
@@ -632,6 +633,9 @@ const TypeCase kDataTypeRows[] = {
      ""},
     {"ARRAY", "ERROR sql parser error: Expected: <, found: EOF", ""},
     {"ARRAY<INT", "ERROR sql parser error: Expected: >, found: EOF", ""},
+    // "<" then "@" would read as the operator "<@".
+    {"ARRAY< @T>", "ERROR sql parser error: Expected: a data type name, found: @ at Line: 1, Column: 8",
+     "ARRAY< @T>"},
     // LONG and MAP are custom type names unless a dialect opens their forms.
     {"LONG", "LONG", ""},
     {"MAP<INT, TEXT>", "MAP <rest: <>", ""},

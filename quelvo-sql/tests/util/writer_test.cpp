@@ -183,6 +183,10 @@ TEST(Writer, PiecesThatWouldMergeIntoOtherTokensKeepABlank) {
       {"a[:", ":2", "a[: :2"},      // a cast
       {"a[INT:", "\"\"]", "a[INT: \"\"]"},  // the parameter :""
       {"(x).", "_", "(x). _"},      // a number
+      {"!", "=", "! ="},            // the operator !=
+      {"ARRAY<", "@T>", "ARRAY< @T>"},  // the operator <@
+      {"a = |/", "?", "a = |/ ?"},  // a user-defined operator |/?
+      {"@", "-5", "@ -5"},          // the operator @-
 
       // Joins that read back as the same tokens.
       {"a1", ".x", "a1.x"},
@@ -190,7 +194,10 @@ TEST(Writer, PiecesThatWouldMergeIntoOtherTokensKeepABlank) {
       {"x::", "INT", "x::INT"},
       {"t.", "_c", "t._c"},
       {"-", "x", "-x"},
-      {"!", "=", "!="},
+      {"ARRAY<INT>", ">", "ARRAY<INT>>"},  // the type readers split ">>"
+      {"L*", "+", "L*+"},           // "*" and "+" take no byte after them
+      {"=", "-1", "=-1"},           // "=" takes only "=" and ">"
+      {"?", "=", "?="},             // "?" takes only "#", "&", "-" and "|"
       {"x", "!", "x!"},
       {"", "-", "-"},
   };

@@ -213,7 +213,7 @@ Result<ExprWithAlias> parse_function_call_with_alias(Parser& p) {
   const std::optional<Word> word = token.token.word();
   if (!word) return p.expected("a function identifier", token);
   ObjectName name;
-  name.parts.push_back(ObjectNamePart{Ident{std::string(word->value), std::nullopt, {}}});
+  name.parts.push_back(ObjectNamePart{Ident{std::string(word->value), word->quote_style, {}}});
   ExprWithAlias item;
   item.expr = Expr{Box<Function>(TRY(parse_function_call(p, std::move(name))))};
   const DialectHooks& hooks = hooks_of(p.dialect());
