@@ -5,7 +5,8 @@
 // something else: "-" then "-" opens a comment, as "/" then "*" does; a
 // number then "." (or "." then a digit, or "." then ".5") is read as one
 // number; "!" then "!" is another operator; ":" then a name, a number, "@" or
-// "." is a parameter, and ":" then ":" a cast. The writer puts one blank
+// "." is a parameter, and ":" then ":" a cast; two operator bytes may be read
+// as one operator ("<" then "@", "|/" then "?"). The writer puts one blank
 // between such pieces.
 
 #include <string_view>
