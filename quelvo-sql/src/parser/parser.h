@@ -51,7 +51,9 @@ namespace qsql {
 
 // Where in the grammar the parser stands, for the few answers that depend on
 // it: NOT NULL and COLLATE stay column options inside a column definition.
-enum class ParserMode : std::uint8_t { Normal, ConnectBy, ColumnDefinition };
+// LimitValue: the value of LIMIT, which OFFSET may follow; a word that reads
+// an operand after it (NOT) takes no bare OFFSET there.
+enum class ParserMode : std::uint8_t { Normal, ConnectBy, ColumnDefinition, LimitValue };
 
 // The settings of one parse.
 struct ParserOptions {

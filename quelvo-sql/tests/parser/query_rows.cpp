@@ -113,6 +113,12 @@ std::span<const RoundTripRow> query_rows() {
       {postgres(), "SELECT 1 ORDER BY 1 LIMIT 10 OFFSET 5", ""},
       {postgres(), "SELECT 1 OFFSET 5 LIMIT 10", "SELECT 1 LIMIT 10 OFFSET 5"},
       {postgres(), "SELECT 1 OFFSET 5 LIMIT INTERVAL", "SELECT 1 LIMIT INTERVAL OFFSET 5"},
+      // Nor do NOT and MySQL's BINARY in LIMIT's value take OFFSET as their
+      // operand; elsewhere they may (MySQL's OFFSET is no reserved word).
+      {postgres(), "SELECT 1 OFFSET 5 LIMIT NOT", "SELECT 1 LIMIT NOT OFFSET 5"},
+      {mysql(), "SELECT 1 OFFSET (5) LIMIT - NOT", "SELECT 1 LIMIT -NOT OFFSET (5)"},
+      {mysql(), "SELECT 1 OFFSET 5 LIMIT BINARY", "SELECT 1 LIMIT BINARY OFFSET 5"},
+      {mysql(), "SELECT NOT offset FROM t LIMIT (SELECT NOT offset) OFFSET 1", ""},
       {postgres(), "SELECT INTERVAL OFFSET 5 LIMIT 1", "SELECT INTERVAL LIMIT 1 OFFSET 5"},
       {postgres(), "SELECT 1 LIMIT ALL", "SELECT 1"},
       {postgres(), "SELECT 1 LIMIT ALL OFFSET 5 ROWS", "SELECT 1 OFFSET 5 ROWS"},

@@ -124,12 +124,21 @@ bool starts_operand(const Dialect& dialect, const Token& next) {
          !starts_no_expression(dialect, *word);
 }
 
+// In LIMIT's value a bare OFFSET opens the clause after it, so that a word
+// read as a name before it (LIMIT NOT OFFSET 5) does not take it as its
+// operand.
+bool opens_offset_after_limit(ParserMode mode, const Token& next) {
+  return mode == ParserMode::LimitValue && next.is_keyword(Keyword::OFFSET);
+}
+
 // BINARY casts what follows it, or follows its length.
 bool binary_cast_meets_operand(Parser& parser) {
   const std::size_t start = parser.index();
   Result<DataType> type = parse_data_type(parser);
+  const Token& next = parser.peek_token_ref().token;
   const bool meets = type.ok() && holds_alternative<DataType::Binary>(type.value().kind) &&
-                     starts_operand(parser.dialect(), parser.peek_token_ref().token);
+                     starts_operand(parser.dialect(), next) &&
+                     !opens_offset_after_limit(parser.mode(), next);
   parser.set_index(start);
   return meets;
 }
@@ -217,6 +226,9 @@ Result<std::optional<Expr>> parse_typed_literal(Parser& p) {
     TRY_ASSIGN(DataType type, parse_data_type(p));
     if (holds_alternative<DataType::Binary>(type.kind) &&
    p.dialect().supports_binary_keyword_as_cast()) {
+      if (opens_offset_after_limit(p.mode(), p.peek_token_ref().token)) {
+        return p.expected("the operand of BINARY", p.peek_token_ref());
+      }
       TRY_ASSIGN(Expr operand, parse_expr(p));
       return Expr{Box<Expr::Cast>(Expr::Cast{CastKind::Cast, std::move(operand),
                                              DataType{DataType::Binary{}}, false, std::nullopt})};
@@ -251,13 +263,15 @@ Result<Expr> parse_prefix_operator(Parser& p, UnaryOperator op, Precedence opera
 
 Result<Expr> parse_parenthesized_prefix(Parser& p) {
   const Token& next = p.peek_token_ref().token;
-  if (next.is_keyword(Keyword::SELECT) || next.is_keyword(Keyword::WITH)) {
-    TRY_ASSIGN(Box<Query> query, parse_query_with_stack_check(p));
-    TRY(p.expect_token(TokenKind::RParen));
-    return Expr{std::move(query)};
-  }
   const ParserMode outer_mode = p.mode();
   p.set_mode(ParserMode::Normal);
+  if (next.is_keyword(Keyword::SELECT) || next.is_keyword(Keyword::WITH)) {
+    Result<Box<Query>> query = parse_query_with_stack_check(p);
+    p.set_mode(outer_mode);
+    TRY_ASSIGN(Box<Query> read, std::move(query));
+    TRY(p.expect_token(TokenKind::RParen));
+    return Expr{std::move(read)};
+  }
   auto items = p.parse_comma_separated(parse_expr, p.options().trailing_commas);
   p.set_mode(outer_mode);
   TRY_ASSIGN(std::vector<Expr> exprs, std::move(items));
@@ -297,7 +311,8 @@ Result<Expr> parse_prefix_word(Parser& p, const TokenWithSpan& token) {
   // rendering, NOT AS EXISTS, reads back as the operator over AS.
   const Token& next = p.peek_token_ref().token;
   if (word.keyword == Keyword::NOT &&
-      (next.is_keyword(Keyword::EXISTS) || starts_operand(p.dialect(), next))) {
+      (next.is_keyword(Keyword::EXISTS) ||
+       (starts_operand(p.dialect(), next) && !opens_offset_after_limit(p.mode(), next)))) {
     return std::move(form).error();
   }
   // Nor is ARRAY, whose elements a "[" after it starts, a name with a
@@ -361,7 +376,11 @@ Result<std::optional<Expr>> parse_prefix_by_reserved_word(Parser& p, const Word&
     case Keyword::MATCH:
       if (!p.dialect().supports_match_against()) break;
       return Found(TRY(parse_match_against(p)));
-    case Keyword::NOT: return Found(TRY(parse_not(p)));
+    case Keyword::NOT:
+      if (opens_offset_after_limit(p.mode(), p.peek_token_ref().token)) {
+        return p.expected("the operand of NOT", p.peek_token_ref());
+      }
+      return Found(TRY(parse_not(p)));
     case Keyword::OVERLAY: return Found(TRY(parse_overlay(p)));
     case Keyword::POSITION:
       if (p.peek_token_ref().token.kind != TokenKind::LParen) break;

@@ -16,7 +16,13 @@ Result<std::optional<LimitClause>> parse_limit_clause(Parser& p) {
   if (leading_offset) clause.offset = TRY(parse_offset(p));
   const bool limit_written = p.parse_keyword(Keyword::LIMIT);
   if (limit_written && !p.parse_keyword(Keyword::ALL)) {
-    clause.limit = TRY(parse_expr(p));
+    // LIMIT's value is written before OFFSET, wherever it was read: OFFSET 5
+    // LIMIT NOT is written LIMIT NOT OFFSET 5, where NOT must stay a name.
+    const ParserMode outer_mode = p.mode();
+    p.set_mode(ParserMode::LimitValue);
+    Result<Expr> limit = parse_expr(p);
+    p.set_mode(outer_mode);
+    clause.limit = TRY(std::move(limit));
     if (!leading_offset && p.dialect().supports_limit_comma() && p.consume_token(TokenKind::Comma)) {
       TRY_ASSIGN(Expr count, parse_expr(p));
       return Clause(LimitClause{LimitClause::OffsetCommaLimit{std::move(*clause.limit),
