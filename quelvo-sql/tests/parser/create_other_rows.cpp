@@ -188,6 +188,9 @@ std::span<const RoundTripRow> create_other_rows() {
        "CREATE OPERATOR CLASS c FOR TYPE t USING gist AS "},
       // Users, secrets and virtual tables
       {postgres(), "CREATE USER u", ""},
+      // An option's quoted word keeps its quotes.
+      {postgres(), "CREATE USER e t=\"\"", ""},
+      {postgres(), "CREATE USER u a = \"x E\" b=\"q\"\"r\" c= v", "CREATE USER u a=\"x E\" b=\"q\"\"r\" c=v"},
       {postgres(), "CREATE OR REPLACE USER IF NOT EXISTS u", ""},
       {postgres(), "CREATE SECRET ( TYPE kind1 )", ""},
       {postgres(), "CREATE OR REPLACE TEMPORARY SECRET IF NOT EXISTS my IN store "

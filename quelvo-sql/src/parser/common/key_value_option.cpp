@@ -3,10 +3,12 @@
 // other; every nesting level takes a unit of the recursion budget and runs
 // under the stack guard, so that deep nesting fails instead of crashing.
 
+#include "ast/ident.h"
 #include "ast/key_value_options.h"
 #include "parser/common/common.h"
 #include "parser/parser.h"
 #include "util/stack_guard.h"
+#include "util/writer.h"
 
 namespace qsql {
 
@@ -49,11 +51,17 @@ Result<KeyValueOptionKind> parse_parenthesized_value(Parser& p) {
 Result<KeyValueOptionKind> parse_key_value_option_value(Parser& p) {
   const TokenWithSpan& next = p.peek_token_ref();
   switch (next.token.kind) {
-    case TokenKind::Word:
+    case TokenKind::Word: {
       if (next.token.is_keyword(Keyword::TRUE) || next.token.is_keyword(Keyword::FALSE)) break;
       p.next_token();
-      return KeyValueOptionKind{KeyValueOptionKind::Single{ValueWithSpan{
-          Value{Value::Placeholder{std::string(next.token.word()->value)}}, next.span}}};
+      // The word is kept as written: a quoted one keeps its quotes, without
+      // which "x E" or "" would not read back as one value.
+      const Word word = *next.token.word();
+      std::string text = std::string(word.value);
+      if (word.quote_style) text = to_string(Ident{std::move(text), word.quote_style, {}});
+      return KeyValueOptionKind{KeyValueOptionKind::Single{
+          ValueWithSpan{Value{Value::Placeholder{std::move(text)}}, next.span}}};
+    }
     case TokenKind::Number:
     case TokenKind::SingleQuotedString:
       break;
