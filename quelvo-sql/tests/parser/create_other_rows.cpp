@@ -188,7 +188,8 @@ std::span<const RoundTripRow> create_other_rows() {
        "CREATE OPERATOR CLASS c FOR TYPE t USING gist AS "},
       // Users, secrets and virtual tables
       {postgres(), "CREATE USER u", ""},
-      // An option's quoted word keeps its quotes.
+      // An option's quoted name or word keeps its quotes.
+      {postgres(), "CREATE USER u\"x E\"=v \"\"\"\"=\"\"", "CREATE USER u \"x E\"=v \"\"\"\"=\"\""},
       {postgres(), "CREATE USER e t=\"\"", ""},
       {postgres(), "CREATE USER u a = \"x E\" b=\"q\"\"r\" c= v", "CREATE USER u a=\"x E\" b=\"q\"\"r\" c=v"},
       {postgres(), "CREATE OR REPLACE USER IF NOT EXISTS u", ""},

@@ -5,6 +5,7 @@
 #include "parser/common/common.h"
 #include "parser/expressions/expressions.h"
 #include "parser/parser.h"
+#include "util/writer.h"
 
 namespace qsql {
 
@@ -82,7 +83,11 @@ Result<KeyValueOptions> parse_key_value_options(Parser& p, bool parenthesized,
           p.prev_token();
           return options;
         }
-        options.options.push_back(TRY(parse_key_value_option(p, std::string(word.value))));
+        // The name is kept as written: a quoted one keeps its quotes, without
+        // which "x E" or "" would not read back as one name.
+        std::string name(word.value);
+        if (word.quote_style) name = to_string(Ident{std::move(name), word.quote_style, {}});
+        options.options.push_back(TRY(parse_key_value_option(p, std::move(name))));
         continue;
       }
       default:
