@@ -175,6 +175,10 @@ std::span<const RoundTripRow> create_other_rows() {
       {postgres(), "CREATE OPERATOR FAMILY f USING btree", ""},
       {postgres(), "CREATE OPERATOR 1 .< (FUNCTION = f, COMMUTATOR = OPERATOR(.. _))",
        "CREATE OPERATOR 1 .< (FUNCTION = f, COMMUTATOR = . . _)"},
+      // OPERATOR opens its form only with its "(": the bare name OPERATOR._
+      // is written back bare.
+      {postgres(), "CREATE OPERATOR 1(FUNCTION=f,COMMUTATOR=OPERATOR(OPERATOR._),NEGATOR=OPERATOR)",
+       "CREATE OPERATOR 1 (FUNCTION = f, COMMUTATOR = OPERATOR. _, NEGATOR = OPERATOR)"},
       {postgres(),
        "CREATE OPERATOR CLASS c DEFAULT FOR TYPE int4 USING btree FAMILY fam AS OPERATOR 1 <, "
        "OPERATOR 2 < (int4, int4) FOR ORDER BY integer_ops, OPERATOR 3 = FOR SEARCH, "

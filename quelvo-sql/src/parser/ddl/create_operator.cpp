@@ -18,9 +18,14 @@ constexpr Keyword kOperatorOptionKeywords[] = {
     Keyword::FUNCTION,   Keyword::PROCEDURE, Keyword::LEFTARG,  Keyword::RIGHTARG, Keyword::COMMUTATOR,
     Keyword::NEGATOR,    Keyword::RESTRICT,  Keyword::JOIN,     Keyword::HASHES,   Keyword::MERGES};
 
-// OPERATOR(name) or a bare operator name.
+// OPERATOR(name) or a bare operator name. OPERATOR opens the form only with
+// its "(" after it: the bare name OPERATOR._ is written back as it is.
 Result<ObjectName> parse_operator_reference(Parser& p) {
-  if (!p.parse_keyword(Keyword::OPERATOR)) return parse_operator_name(p);
+  if (!p.peek_token_ref().token.is_keyword(Keyword::OPERATOR) ||
+      p.peek_nth_token_ref(1).token.kind != TokenKind::LParen) {
+    return parse_operator_name(p);
+  }
+  p.next_token();
   TRY(p.expect_token(TokenKind::LParen));
   ObjectName name = parse_operator_name(p);
   TRY(p.expect_token(TokenKind::RParen));

@@ -164,7 +164,9 @@ Result<std::pair<DataType, bool>> parse_data_type_body(Parser& p) {
       type = TRY(parse_custom_data_type(p));
     }
   }
-  type = TRY(parse_array_suffixes(p, std::move(type)));
+  // After a ">>" that closed the enclosing list too, a "[" belongs to the
+  // enclosing type: ARRAY<ARRAY<T>>[] is an array of ARRAY<ARRAY<T>>.
+  if (!trailing_angle) type = TRY(parse_array_suffixes(p, std::move(type)));
   return std::pair(std::move(type), trailing_angle);
 }
 
