@@ -83,9 +83,9 @@ bool is_operator_byte(char c) {
 // name counts only where it opens a token of its own (@``@). A lone operator
 // byte takes only the bytes of the fixed tokens it begins ("!=", "=>",
 // "^@", "?|"), or none ("*", "+"); a longer run may be a user-defined
-// operator, which takes any. The one pair that stays glued is ">" then a
-// lone ">": the type readers split the ">>" that closes two type argument
-// lists (ARRAY<ARRAY<INT>>).
+// operator, which takes any. The one pair that stays glued is a lone ">"
+// then a lone ">": the type readers split the ">>" that closes two type
+// argument lists (ARRAY<ARRAY<INT>>), but not a longer run (">>>").
 bool operators_would_merge(std::string_view written, std::string_view next, PieceJoin join) {
   const char last = written.back();
   const char first = next.front();
@@ -93,9 +93,9 @@ bool operators_would_merge(std::string_view written, std::string_view next, Piec
   if (join.written_ends_with_name && !(last == '@' && ends_with_opening_at(written, join))) {
     return false;
   }
-  if (last == '>' && next == ">") return false;
   if (written.size() > 1 && is_operator_byte(written[written.size() - 2])) return true;
   switch (last) {
+    case '>': return next != ">";
     case '*':
     case '+': return false;
     case '/': return first == '*';

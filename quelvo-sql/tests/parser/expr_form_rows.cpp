@@ -629,6 +629,10 @@ const TypeCase kDataTypeRows[] = {
     {"INT[x]", "ERROR sql parser error: Expected: ], found: x at Line: 1, Column: 5",
      "INT <rest: [>"},
     {"ARRAY<ARRAY<INT>>", "ARRAY<ARRAY<INT>>", ""},
+    // The type readers split ">>", not ">>>".
+    {"ARRAY<ARRAY<ARRAY<INT> > >", "ARRAY<ARRAY<ARRAY<INT>> >", ""},
+    {"ARRAY<ARRAY<ARRAY<ARRAY<INT> > > >[]", "ARRAY<ARRAY<ARRAY<ARRAY<INT>> >>[]",
+     "ARRAY<ARRAY<ARRAY<ARRAY<INT>> >> <rest: [>"},
     // The "[]" after a ">>" belongs to the outer type.
     {"ARRAY<ARRAY<INT> >[3]", "ARRAY<ARRAY<INT>>[3]", "ARRAY<ARRAY<INT>> <rest: [>"},
     {"ARRAY<ARRAY<INT>[]>[]", "ARRAY<ARRAY<INT>[]>[]",

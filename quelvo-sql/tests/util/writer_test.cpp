@@ -187,6 +187,7 @@ TEST(Writer, PiecesThatWouldMergeIntoOtherTokensKeepABlank) {
       {"ARRAY<", "@T>", "ARRAY< @T>"},  // the operator <@
       {"a = |/", "?", "a = |/ ?"},  // a user-defined operator |/?
       {"@", "-5", "@ -5"},          // the operator @-
+      {"ARRAY<ARRAY<T>>", ">", "ARRAY<ARRAY<T>> >"},  // the operator >>>
 
       // Joins that read back as the same tokens.
       {"a1", ".x", "a1.x"},
