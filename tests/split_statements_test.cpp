@@ -6,6 +6,7 @@
 
 #include "dialect/postgresql.h"
 #include "engine/split_statements.h"
+#include "lexer/tokenizer.h"
 
 namespace qlint {
 
@@ -30,6 +31,31 @@ std::vector<StatementChunk> split(std::string_view text) {
   return std::get<std::vector<StatementChunk>>(result);
 }
 
+// The chunks as the sink takes them, each checked against its text tokenized
+// alone: the same tokens, texts and spans, so that a parse of the handed
+// tokens reads what a parse of the text would.
+std::vector<StatementChunk> split_with_tokens(std::string_view text) {
+  const qsql::PostgreSqlDialect dialect;
+  std::vector<StatementChunk> handed;
+  const std::optional<std::string> error =
+      split_statements(text, dialect, [&](StatementChunk chunk, qsql::TokenList& tokens) {
+        qsql::TokenList alone;
+        if (!chunk.meta_command) {
+          EXPECT_FALSE(qsql::Tokenizer(dialect, chunk.text, true).tokenize_with_location_into_buf(alone));
+        }
+        const std::string_view shown = std::string_view(chunk.text).substr(0, 60);
+        EXPECT_EQ(tokens.size(), alone.size()) << shown;
+        std::size_t same = 0;
+        while (same < std::min(tokens.size(), alone.size()) && tokens[same].token == alone[same].token &&
+               tokens[same].span == alone[same].span) {
+          ++same;
+        }
+        EXPECT_EQ(same, std::min(tokens.size(), alone.size())) << "first different token of " << shown;
+        handed.push_back(std::move(chunk));
+      });
+  EXPECT_FALSE(error) << *error;
+  return handed;
+}
 
 struct SplitCase {
   std::string name;
@@ -41,6 +67,10 @@ struct SplitCase {
 class Split : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(Split, CutsChunks) { EXPECT_EQ(split(GetParam().text), GetParam().chunks); }
+
+TEST_P(Split, HandsEachChunkTheTokensOfItsTextAlone) {
+  EXPECT_EQ(split_with_tokens(GetParam().text), GetParam().chunks);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Statements, Split,
@@ -58,7 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"StartsMidLine", "SELECT 1;\nSELECT 2; SELECT\n3", {sql(1, "SELECT 1"), sql(2, "SELECT 2"), sql(2, "SELECT\n3")}},
         SplitCase{"MultiByteCharactersBefore",
                   "SELECT 'żółć', 'ß'; SELECT 'é';",
-                  {sql(1, "SELECT 'żółć', 'ß'"), sql(1, "SELECT 'é'")}}),
+                  {sql(1, "SELECT 'żółć', 'ß'"), sql(1, "SELECT 'é'")}},
+        SplitCase{"StartsAfterACommentMidLine",
+                  "SELECT 1; /* é\n */ SELECT 'it''s',\n  x.y -- z\n  , 2 ;",
+                  {sql(1, "SELECT 1"), sql(2, "SELECT 'it''s',\n  x.y -- z\n  , 2")}}),
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,6 +165,25 @@ TEST(Split, PiecesOfALargeTextCutNothing) {
     line += static_cast<std::uint64_t>(std::count(statement.begin(), statement.end(), '\n')) + 1;
   }
   EXPECT_EQ(split(text), expected);
+}
+
+// A statement that runs over a piece boundary takes the tokens of both pieces,
+// among them texts the tokenizer had to unescape, which live in the first
+// piece's list.
+TEST(Split, AStatementAcrossPiecesTakesTheTokensOfEach) {
+  std::string statement = "SELECT";
+  while (statement.size() < (std::size_t{3} << 19)) statement += "\n  'it''s é', \"a\"\"b\", x.y,";
+  statement += " 1";
+  const std::string text = "SET a = 1;\n" + statement + ";\n" + statement + ";\n" + statement;
+  const auto lines = static_cast<std::uint64_t>(std::count(statement.begin(), statement.end(), '\n')) + 1;
+  EXPECT_EQ(split_with_tokens(text), (std::vector<StatementChunk>{sql(1, "SET a = 1"), sql(2, statement),
+                                                                  sql(2 + lines, statement), sql(2 + 2 * lines, statement)}));
+}
+
+TEST(Split, HandingChunksOverEndsWithTheTokenizerError) {
+  const std::optional<std::string> error =
+      split_statements("SELECT 1;\nSELECT 'open", qsql::PostgreSqlDialect{}, [](StatementChunk, qsql::TokenList&) {});
+  EXPECT_EQ(error, "Unterminated string literal at Line: 2, Column: 8");
 }
 
 // Backslash lines inside one literal make pieces fail and grow; growth by

@@ -18,6 +18,12 @@ bool is_kept(const ChunkParse& parse, KeepsTree keeps) {
   return !parse.ok() || parse.value().empty() || std::any_of(parse.value().begin(), parse.value().end(), keeps);
 }
 
+ParsedChunk kept_or_released(StatementChunk chunk, ChunkParse statements, KeepsTree keeps) {
+  ParsedChunk parsed{std::move(chunk), std::move(statements)};
+  if (!is_kept(parsed.parse, keeps)) release_parse(parsed);
+  return parsed;
+}
+
 }  // namespace
 
 bool keeps_every_tree(const qsql::Statement&) { return true; }
@@ -27,10 +33,14 @@ std::vector<ParsedChunk> parse_chunks(std::vector<StatementChunk> chunks, KeepsT
   parsed.reserve(chunks.size());
   for (StatementChunk& chunk : chunks) {
     ChunkParse statements = parse_text(chunk);
-    parsed.push_back(ParsedChunk{std::move(chunk), std::move(statements)});
-    if (!is_kept(parsed.back().parse, keeps)) release_parse(parsed.back());
+    parsed.push_back(kept_or_released(std::move(chunk), std::move(statements), keeps));
   }
   return parsed;
+}
+
+ParsedChunk parse_chunk(StatementChunk chunk, qsql::TokenList& tokens, KeepsTree keeps) {
+  ChunkParse statements = chunk.meta_command ? ChunkParse(std::vector<qsql::Statement>{}) : parse_postgres(tokens);
+  return kept_or_released(std::move(chunk), std::move(statements), keeps);
 }
 
 void replace_chunk_text(ParsedChunk& parsed, std::string text) {

@@ -8,6 +8,7 @@
 
 namespace qsql {
 struct Statement;
+class TokenList;
 }  // namespace qsql
 
 namespace qlint {
@@ -37,6 +38,11 @@ bool keeps_every_tree(const qsql::Statement& statement);
 // Releases each chunk whose statements `keeps` all refuse; a chunk that failed
 // to parse keeps its error.
 std::vector<ParsedChunk> parse_chunks(std::vector<StatementChunk> chunks, KeepsTree keeps = keeps_every_tree);
+
+// One chunk parsed from the tokens the split read its text from (see
+// `ChunkSink`), released as `parse_chunks` releases it. The list comes back
+// empty.
+ParsedChunk parse_chunk(StatementChunk chunk, qsql::TokenList& tokens, KeepsTree keeps);
 
 void replace_chunk_text(ParsedChunk& parsed, std::string text);
 

@@ -9,7 +9,10 @@
 namespace qlint {
 
 FixOutput fix_chunks(std::vector<StatementChunk> source_chunks) {
-  std::vector<ParsedChunk> chunks = parse_chunks(std::move(source_chunks), read_by_whole_file_passes);
+  return fix_parsed_chunks(parse_chunks(std::move(source_chunks), read_by_whole_file_passes));
+}
+
+FixOutput fix_parsed_chunks(std::vector<ParsedChunk> chunks) {
   std::vector<Diagnostic> diagnostics;
   run_whole_file_passes(chunks, Road::Fix, diagnostics);
   std::vector<OutputChunk> output = check_chunks(std::move(chunks), Road::Fix, diagnostics);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "chunks/parsed_chunk.h"
 #include "chunks/statement_chunk.h"
 #include "engine/lint.h"
 #include "util/result.h"
@@ -17,6 +18,10 @@ namespace qlint {
 // in its own): checks and fixes each chunk, splits refused transactions and
 // joins the fixed script. Findings come in the order they were made.
 FixOutput fix_chunks(std::vector<StatementChunk> chunks);
+
+// The same over chunks parsed already, released as the whole-file passes
+// allow (`read_by_whole_file_passes`).
+FixOutput fix_parsed_chunks(std::vector<ParsedChunk> chunks);
 
 // Appends one chunk per statement, each the statement's plain rendering at
 // `line`: how the MySQL translation turns the statements it built for one

@@ -11,11 +11,26 @@
 
 namespace qlint {
 
+namespace {
+
+// Each chunk is parsed from the tokens the split read it from, as soon as it
+// is cut, so the text is tokenized once and its tokens are never all held.
+std::variant<std::vector<ParsedChunk>, std::string> split_and_parse(std::string_view sql) {
+  std::vector<ParsedChunk> chunks;
+  std::optional<std::string> error =
+      split_statements(sql, postgres_dialect(), [&chunks](StatementChunk chunk, qsql::TokenList& tokens) {
+        chunks.push_back(parse_chunk(std::move(chunk), tokens, read_by_whole_file_passes));
+      });
+  if (error) return std::move(*error);
+  return chunks;
+}
+
+}  // namespace
+
 std::vector<Diagnostic> lint_sql(std::string_view sql) {
-  auto split = split_statements(sql, postgres_dialect());
+  auto split = split_and_parse(sql);
   if (const auto* error = std::get_if<std::string>(&split)) return {tokenize_failure(*error)};
-  std::vector<ParsedChunk> chunks =
-      parse_chunks(std::move(std::get<std::vector<StatementChunk>>(split)), read_by_whole_file_passes);
+  std::vector<ParsedChunk> chunks = std::move(std::get<std::vector<ParsedChunk>>(split));
   std::vector<Diagnostic> diagnostics;
   run_whole_file_passes(chunks, Road::Lint, diagnostics);
   analyse_transactions(check_chunks(std::move(chunks), Road::Lint, diagnostics), diagnostics);
@@ -23,9 +38,9 @@ std::vector<Diagnostic> lint_sql(std::string_view sql) {
 }
 
 FixOutput fix_sql(std::string_view sql) {
-  auto split = split_statements(sql, postgres_dialect());
+  auto split = split_and_parse(sql);
   if (const auto* error = std::get_if<std::string>(&split)) return FixOutput{std::string(sql), {tokenize_failure(*error)}};
-  return fix_chunks(std::move(std::get<std::vector<StatementChunk>>(split)));
+  return fix_parsed_chunks(std::move(std::get<std::vector<ParsedChunk>>(split)));
 }
 
 }  // namespace qlint

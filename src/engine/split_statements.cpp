@@ -57,6 +57,12 @@ struct OpenChunk {
   bool open = false;
   Position start;
   Position end;
+  // Its first and last tokens that are no whitespace, in the current piece;
+  // the first is 0 when the statement began in an earlier piece.
+  std::size_t first_token = 0;
+  std::size_t last_token = 0;
+  // Its tokens from earlier pieces wait in the splitter's carry list.
+  bool carried = false;
   // The tokenizer's own rule for when a data block follows.
   qsql::CopyDataWatch copy;
 };
@@ -71,9 +77,10 @@ struct OpenChunk {
 // and twice as many backslash lines.
 class Splitter {
  public:
-  Splitter(std::string_view text, const qsql::Dialect& dialect)
+  Splitter(std::string_view text, const qsql::Dialect& dialect, const ChunkSink* sink)
       : text_(text),
         dialect_(dialect),
+        sink_(sink),
         starts_(line_starts(text)),
         lone_carriage_returns_(lone_carriage_returns(text)),
         cursor_(text, starts_) {}
@@ -82,19 +89,23 @@ class Splitter {
     std::size_t pos = 0;
     std::size_t search_from = 0;
     std::size_t count = 1;
+    // One list for every piece: its blocks are faulted in once, not once a
+    // piece.
+    qsql::TokenList tokens;
     while (true) {
       const std::size_t backslash_line = nth_backslash_line(text_, search_from, count);
       const std::size_t bound = std::min(backslash_line, budget_end(pos, count));
       const OpenChunk saved = open_;
       const std::size_t saved_chunks = chunks_.size();
       const std::uint64_t base_line = line_of(pos);
-      qsql::TokenList tokens;
+      tokens.clear();
       const std::optional<qsql::TokenizerError> error =
           qsql::Tokenizer(dialect_, text_.substr(pos, bound - pos), true).tokenize_with_location_into_buf(tokens);
       const Stop stop = walk(tokens, base_line);
       if (stop.kind == Stop::Kind::CopyData) {
         const std::size_t data_end = copy_data_end(text_, stop.offset);
         chunks_.back().copy_data = std::string(text_.substr(stop.offset, data_end - stop.offset));
+        hand_over(tokens, base_line);
         pos = search_from = data_end;
         count = 1;
         continue;
@@ -104,6 +115,8 @@ class Splitter {
         chunks_.push_back(
             StatementChunk{line_of(stop.offset) + lone_carriage_returns_before(stop.offset),
                            std::string(text_.substr(stop.offset, end - stop.offset)), {}, true});
+        if (sink_ != nullptr) cuts_.push_back(Cut{});
+        hand_over(tokens, base_line);
         pos = search_from = std::min(end + 1, text_.size());
         count = 1;
         continue;
@@ -112,10 +125,16 @@ class Splitter {
         if (bound == text_.size()) return error_text(*error, base_line);
         open_ = saved;
         chunks_.resize(saved_chunks);
+        if (sink_ != nullptr) cuts_.resize(saved_chunks);
         count *= 2;
         continue;
       }
-      if (bound == text_.size()) break;
+      if (bound == text_.size()) {
+        close();
+        hand_over(tokens, base_line);
+        break;
+      }
+      hand_over(tokens, base_line);
       count = 1;
       pos = bound;
       // A backslash line inside an unfinished statement is read as SQL; the
@@ -123,7 +142,6 @@ class Splitter {
       // inside it, so that every piece starts at a line start.
       search_from = bound == backslash_line ? std::min(line_end(text_, bound) + 1, text_.size()) : bound;
     }
-    close();
     return std::move(chunks_);
   }
 
@@ -154,6 +172,55 @@ class Splitter {
     return Position{base_line + location.line - 1, location.column};
   }
 
+  // A location of a piece's token as the tokenizer would place it in the text
+  // of the chunk that starts at `start`.
+  static qsql::Location placed(const qsql::Location& location, std::uint64_t base_line, Position start) {
+    if (location.is_empty()) return location;
+    const Position at = absolute(location, base_line);
+    if (at.line == start.line) return qsql::Location{1, static_cast<std::uint32_t>(at.column - start.column + 1)};
+    return qsql::Location{static_cast<std::uint32_t>(at.line - start.line + 1), location.column};
+  }
+
+  static void place(qsql::TokenWithSpan& token, std::uint64_t base_line, Position start) {
+    token.span.start = placed(token.span.start, base_line, start);
+    token.span.end = placed(token.span.end, base_line, start);
+  }
+
+  // Hands the chunks the piece completed to the sink, each with its tokens,
+  // and keeps the tokens of a statement the piece leaves open for the next.
+  // A token kept past its piece is copied, since it may view the piece's
+  // list; only a statement that crosses a piece boundary pays that.
+  void hand_over(qsql::TokenList& tokens, std::uint64_t base_line) {
+    if (sink_ == nullptr) return;
+    for (std::size_t n = 0; n < chunks_.size(); ++n) {
+      const Cut& cut = cuts_[n];
+      chunk_tokens_.clear();
+      if (!chunks_[n].meta_command) {
+        if (cut.carried) {
+          for (std::size_t i = 0; i < carry_.size(); ++i) chunk_tokens_.push_back(std::move(carry_[i]));
+        }
+        for (std::size_t i = cut.first_token; i <= cut.last_token; ++i) {
+          chunk_tokens_.push_back(std::move(tokens[i]));
+          place(chunk_tokens_.back(), base_line, cut.start);
+        }
+      }
+      (*sink_)(std::move(chunks_[n]), chunk_tokens_);
+    }
+    chunks_.clear();
+    cuts_.clear();
+    if (!open_.open) {
+      carry_.clear();
+      return;
+    }
+    if (!open_.carried) carry_.clear();
+    for (std::size_t i = open_.first_token; i < tokens.size(); ++i) {
+      carry_.push_back(tokens[i]);
+      place(carry_.back(), base_line, open_.start);
+    }
+    open_.first_token = 0;
+    open_.carried = true;
+  }
+
   // Why a walk stopped before the end of its tokens, and the offset where
   // what follows begins.
   struct Stop {
@@ -166,7 +233,8 @@ class Splitter {
   // stdin, where its data block starts, and at a backslash that begins a line
   // where a statement would begin, which starts a meta-command line.
   Stop walk(const qsql::TokenList& tokens, std::uint64_t base_line) {
-    for (const qsql::TokenWithSpan& token : tokens) {
+    for (std::size_t index = 0; index < tokens.size(); ++index) {
+      const qsql::TokenWithSpan& token = tokens[index];
       if (token.token.is_whitespace()) continue;
       if (token.token.kind == qsql::TokenKind::SemiColon) {
         open_.copy.see(token.token);
@@ -181,8 +249,10 @@ class Splitter {
       if (!open_.open) {
         open_.open = true;
         open_.start = absolute(token.span.start, base_line);
+        open_.first_token = index;
       }
       open_.end = absolute(token.span.end, base_line);
+      open_.last_token = index;
       open_.copy.see(token.token);
     }
     return Stop{};
@@ -201,6 +271,7 @@ class Splitter {
     if (!is_blank(text)) {
       chunks_.push_back(
           StatementChunk{open_.start.line + lone_carriage_returns_before(start), std::string(text), {}, false});
+      if (sink_ != nullptr) cuts_.push_back(Cut{open_.start, open_.first_token, open_.last_token, open_.carried});
     }
     open_ = OpenChunk{};
   }
@@ -214,8 +285,23 @@ class Splitter {
     return qsql::to_string(shifted);
   }
 
+  // Where a chunk's tokens lie: in the current piece from `first_token` to
+  // `last_token`, after those of the carry list when `carried`.
+  struct Cut {
+    Position start;
+    std::size_t first_token = 0;
+    std::size_t last_token = 0;
+    bool carried = false;
+  };
+
   std::string_view text_;
   const qsql::Dialect& dialect_;
+  // Without a sink the chunks are gathered whole and their tokens dropped;
+  // with one, `chunks_` holds only those of the current piece.
+  const ChunkSink* sink_;
+  std::vector<Cut> cuts_;
+  qsql::TokenList carry_;
+  qsql::TokenList chunk_tokens_;
   LineStarts starts_;
   std::vector<std::size_t> lone_carriage_returns_;
   OffsetCursor cursor_;
@@ -250,7 +336,14 @@ std::size_t location_to_offset(std::string_view text, const LineStarts& starts, 
 
 std::variant<std::vector<StatementChunk>, std::string> split_statements(std::string_view text,
                                                                         const qsql::Dialect& dialect) {
-  return Splitter(text, dialect).run();
+  return Splitter(text, dialect, nullptr).run();
+}
+
+std::optional<std::string> split_statements(std::string_view text, const qsql::Dialect& dialect,
+                                            const ChunkSink& sink) {
+  auto split = Splitter(text, dialect, &sink).run();
+  if (auto* error = std::get_if<std::string>(&split)) return std::move(*error);
+  return std::nullopt;
 }
 
 }  // namespace qlint

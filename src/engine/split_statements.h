@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -9,6 +11,7 @@
 
 #include "chunks/statement_chunk.h"
 #include "dialect/dialect.h"
+#include "lexer/token_list.h"
 
 namespace qlint {
 
@@ -33,5 +36,18 @@ std::size_t location_to_offset(std::string_view text, const LineStarts& starts, 
 // chunk of its own.
 std::variant<std::vector<StatementChunk>, std::string> split_statements(std::string_view text,
                                                                         const qsql::Dialect& dialect);
+
+// Takes each chunk as it is cut, with the tokens the split read it from, spans
+// placed as if the chunk's text had been tokenized alone (none for a
+// meta-command), so that the parse need not tokenize it again. The tokens may
+// view `text`; the sink may leave the list changed, and it is cleared for the
+// next chunk.
+using ChunkSink = std::function<void(StatementChunk chunk, qsql::TokenList& tokens)>;
+
+// The same chunks handed to `sink` one at a time as they are cut, so that no
+// more than a piece of the text's tokens is ever held; the tokenizer's error
+// text, if any, after the chunks before it were handed over.
+std::optional<std::string> split_statements(std::string_view text, const qsql::Dialect& dialect,
+                                            const ChunkSink& sink);
 
 }  // namespace qlint

@@ -103,6 +103,10 @@ class Parser {
 
   // The statements of a whole text in source order, or the first error.
   static Result<std::vector<Statement>> parse_sql(const Dialect& dialect, std::string_view sql);
+  // The same for tokens a caller already read from a text with unescaping, as
+  // the tokenizer placed them for that text alone; their texts must stay valid
+  // through the call. The list comes back empty, its blocks kept for reuse.
+  static Result<std::vector<Statement>> parse_tokens(const Dialect& dialect, TokenList& tokens);
   // Replaces the tokens by those of `sql` and rewinds to the first. The tokens
   // view `sql`: keep it alive and unchanged while the parser reads them.
   Result<void> load_sql(std::string_view sql);

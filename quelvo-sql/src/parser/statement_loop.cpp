@@ -1,5 +1,5 @@
-// The public entry: tokenize a whole text, then read statement after statement
-// separated by ";". The first error ends the parse with no statements.
+// The public entry: tokenize a whole text (or take the tokens a caller read
+// from it), then read statement after statement separated by ";". The first error ends the parse with no statements.
 
 #include <string>
 
@@ -22,12 +22,16 @@ namespace {
 constexpr std::size_t kSpareTokenBytes = 256 * 1024;
 thread_local TokenList spare_token_blocks;
 
+ParserOptions whole_text_options(const Dialect& dialect) {
+  ParserOptions options;
+  options.trailing_commas = dialect.supports_trailing_commas();
+  return options;
+}
+
 }  // namespace
 
 Result<std::vector<Statement>> Parser::parse_sql(const Dialect& dialect, std::string_view sql) {
-  ParserOptions options;
-  options.trailing_commas = dialect.supports_trailing_commas();
-  Parser parser(dialect, options);
+  Parser parser(dialect, whole_text_options(dialect));
   // A parse nested in this one finds the spare list empty and takes blocks of
   // its own; the trees copy what they keep of the tokens.
   parser.tokens_ = std::move(spare_token_blocks);
@@ -37,6 +41,15 @@ Result<std::vector<Statement>> Parser::parse_sql(const Dialect& dialect, std::st
   if (parser.tokens_.storage_bytes() <= kSpareTokenBytes) {
     spare_token_blocks = std::move(parser.tokens_);
   }
+  return statements;
+}
+
+Result<std::vector<Statement>> Parser::parse_tokens(const Dialect& dialect, TokenList& tokens) {
+  Parser parser(dialect, whole_text_options(dialect));
+  parser.set_tokens(std::move(tokens));
+  Result<std::vector<Statement>> statements = parse_statements(parser);
+  tokens = std::move(parser.tokens_);
+  tokens.clear();
   return statements;
 }
 
