@@ -8,6 +8,7 @@
 #include <cstring>
 #include <new>
 
+#include "cli/allocator_settings.h"
 #include "text/text_position.h"
 #include "text/utf8.h"
 
@@ -74,8 +75,9 @@ FileLintResult lint_text(const InputSource& input, const std::string& name, cons
   if (const auto* failure = std::get_if<ReadFailure>(&read)) {
     return FileLintResult{FileLintResult::ReadError{name, read_error_message(input, *failure)}};
   }
-  return FileLintResult{
-      FileLintResult::Linted{name, engine.lint(after_byte_order_mark(std::get<InputBytes>(read).view()))}};
+  const std::string_view text = std::get<InputBytes>(read).view();
+  prepare_heap_for(text.size());
+  return FileLintResult{FileLintResult::Linted{name, engine.lint(after_byte_order_mark(text))}};
 }
 
 // The output file is written only once the whole fix has been made, so an
@@ -86,6 +88,7 @@ FileFixResult fix_text(const InputSource& input, const std::string& name, const 
     return FileFixResult{FileFixResult::ReadError{name, read_error_message(input, *failure)}};
   }
   const std::string_view text = std::get<InputBytes>(read).view();
+  prepare_heap_for(text.size());
   const bool had_comments = has_comment_marker(text);
   FixOutput output = run_fix_road(text, args, engine);
   FixDest dest = compute_fix_dest(input, args);

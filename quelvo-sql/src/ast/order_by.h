@@ -8,6 +8,7 @@
 
 #include "ast/ast_clauses.h"
 #include "ast/ast_exprs.h"
+#include "util/box.h"
 #include "util/members.h"
 #include "util/variant.h"
 
@@ -59,7 +60,9 @@ struct WithFill {
 struct OrderByExpr {
   Expr expr;
   OrderByOptions options;
-  std::optional<WithFill> with_fill;
+  // Boxed: no dialect here writes it, and inline its three expressions made
+  // every key of every kept index and constraint three times its size.
+  std::optional<Box<WithFill>> with_fill;
 
   QSQL_MEMBERS(expr, options, with_fill)
   bool operator==(const OrderByExpr&) const = default;
@@ -112,5 +115,9 @@ struct OrderBy {
   bool operator==(const OrderBy&) const = default;
   void fmt(Writer& w) const;
 };
+
+// The boxed types of this header, compiled once in special_members_queries.cpp.
+#define QSQL_ORDER_BY_BOXES(X) X(WithFill)
+QSQL_ORDER_BY_BOXES(QSQL_BOX_COMPILED_ONCE)
 
 }  // namespace qsql

@@ -154,7 +154,7 @@ void InterpolateExpr::fmt(Writer& w) const {
 
 void OrderByExpr::fmt(Writer& w) const {
   w.put(expr, options);
-  if (with_fill) w.put(' ', *with_fill);
+  if (with_fill) w.put(' ', **with_fill);
 }
 
 void OrderByOptions::fmt(Writer& w) const {

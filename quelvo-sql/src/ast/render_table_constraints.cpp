@@ -164,7 +164,7 @@ void IndexColumn::fmt(Writer& w) const {
   w.put(column.expr);
   if (operator_class) w.fill(" {}", *operator_class);
   w.put(column.options);
-  if (column.with_fill) w.put(' ', *column.with_fill);
+  if (column.with_fill) w.put(' ', **column.with_fill);
 }
 
 }  // namespace qsql
