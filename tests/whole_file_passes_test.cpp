@@ -2,14 +2,18 @@
 // and the script the fix passes leave for the per-statement checks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ast/ast_statements.h"
 #include "chunks/parse_postgres.h"
 #include "chunks/parsed_chunk.h"
+#include "engine/check_chunks.h"
 #include "engine/lint.h"
 #include "engine/split_statements.h"
+#include "engine/statement_class.h"
 #include "engine_test_support.h"
 #include "rules/whole_file_passes.h"
 
@@ -571,6 +575,85 @@ TEST(Roads, RunThePassesFirst) {
   ASSERT_GE(linted.size(), 3u);
   EXPECT_EQ(std::vector<Finding>(linted.begin(), linted.begin() + 3),
             (std::vector<Finding>{serial_idiom(1, "id", false), primary_key_collapse(20, "t"), compression(6)}));
+}
+
+// A chunk whose tree the passes let go is checked at its parse: which chunks
+// the chunk loop may then take without parsing them again, and that both
+// roads come out as they do when every tree stays.
+
+std::vector<StatementChunk> statement_chunks_of(const std::string& sql) {
+  auto split = split_statements(sql, postgres_dialect());
+  return std::move(std::get<std::vector<StatementChunk>>(split));
+}
+
+struct AheadCase {
+  std::string name;
+  std::string sql;
+  std::optional<std::vector<StatementClass>> found_nothing;
+};
+
+TEST(CheckAhead, MarksOnlyChunksItsChecksFoundNothingIn) {
+  const std::vector<AheadCase> cases = {
+      {"Setting", "SET client_encoding = 'UTF8'", std::vector{StatementClass::Other}},
+      {"Opening", "BEGIN", std::vector{StatementClass::Open}},
+      {"Rows", "INSERT INTO t VALUES (1)", std::vector{StatementClass::Dml}},
+      {"Finding", "CREATE EXTENSION foo", std::nullopt},
+      {"IndexFinding", "CREATE INDEX i ON t (a)", std::nullopt},
+      {"ParseFailure", "SELECT (", std::nullopt},
+      {"MetaCommand", "\\connect db", std::nullopt},
+  };
+  for (const AheadCase& c : cases) {
+    std::vector<ParsedChunk> parsed = parse_chunks(statement_chunks_of(c.sql));
+    ASSERT_EQ(parsed.size(), 1u) << c.name;
+    check_ahead(parsed.front());
+    EXPECT_EQ(parsed.front().found_nothing, c.found_nothing) << c.name;
+  }
+}
+
+// What a road hands on: its findings, and each chunk with its outline.
+struct RoadOutcome {
+  std::vector<Diagnostic> diagnostics;
+  std::vector<StatementChunk> chunks;
+  std::vector<ChunkOutline> outlines;
+
+  bool operator==(const RoadOutcome&) const = default;
+};
+
+RoadOutcome run_road(std::vector<ParsedChunk> chunks, Road road) {
+  RoadOutcome outcome;
+  run_whole_file_passes(chunks, road, outcome.diagnostics);
+  for (OutputChunk& out : check_chunks(std::move(chunks), road, outcome.diagnostics)) {
+    outcome.chunks.push_back(std::move(out.chunk));
+    outcome.outlines.push_back(std::move(out.outline));
+  }
+  return outcome;
+}
+
+// Statements the checks find nothing in, beside some they do; a pass renames
+// the sequence in chunks whose trees were let go, which must then be checked
+// as their new text.
+const std::string CHECKED_AHEAD_SCRIPT =
+    "BEGIN;\n"
+    "SET client_encoding = 'UTF8';\n"
+    "CREATE TABLE public.t (id integer NOT NULL, body text);\n"
+    "CREATE SEQUENCE public.ids CACHE 1;\n"
+    "ALTER TABLE ONLY public.t ALTER COLUMN id SET DEFAULT nextval('public.ids'::regclass);\n"
+    "COMMENT ON SEQUENCE public.ids IS 'ids';\n"
+    "SELECT pg_catalog.setval('public.ids', 42, true);\n"
+    "INSERT INTO public.t VALUES (1, 'a');\n"
+    "CREATE INDEX t_body ON public.t USING hash (body);\n"
+    "COMMIT;\n"
+    "SELECT (;\n"
+    "CREATE EXTENSION foo;\n";
+
+TEST(CheckAhead, BothRoadsComeOutAsWhenEveryTreeStays) {
+  for (const Road road : {Road::Lint, Road::Fix}) {
+    const RoadOutcome every_tree = run_road(parse_chunks(statement_chunks_of(CHECKED_AHEAD_SCRIPT)), road);
+    std::vector<ParsedChunk> released = parse_chunks(statement_chunks_of(CHECKED_AHEAD_SCRIPT), read_by_whole_file_passes, check_ahead);
+    ASSERT_TRUE(std::any_of(released.begin(), released.end(),
+                            [](const ParsedChunk& parsed) { return parsed.released && parsed.found_nothing; }));
+    EXPECT_EQ(run_road(std::move(released), road), every_tree) << (road == Road::Lint ? "lint" : "fix");
+  }
 }
 
 }  // namespace

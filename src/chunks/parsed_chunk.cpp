@@ -18,9 +18,12 @@ bool is_kept(const ChunkParse& parse, KeepsTree keeps) {
   return !parse.ok() || parse.value().empty() || std::any_of(parse.value().begin(), parse.value().end(), keeps);
 }
 
-ParsedChunk kept_or_released(StatementChunk chunk, ChunkParse statements, KeepsTree keeps) {
+ParsedChunk kept_or_released(StatementChunk chunk, ChunkParse statements, KeepsTree keeps,
+                             BeforeRelease before_release) {
   ParsedChunk parsed{std::move(chunk), std::move(statements)};
-  if (!is_kept(parsed.parse, keeps)) release_parse(parsed);
+  if (is_kept(parsed.parse, keeps)) return parsed;
+  if (before_release != nullptr) before_release(parsed);
+  release_parse(parsed);
   return parsed;
 }
 
@@ -28,25 +31,28 @@ ParsedChunk kept_or_released(StatementChunk chunk, ChunkParse statements, KeepsT
 
 bool keeps_every_tree(const qsql::Statement&) { return true; }
 
-std::vector<ParsedChunk> parse_chunks(std::vector<StatementChunk> chunks, KeepsTree keeps) {
+std::vector<ParsedChunk> parse_chunks(std::vector<StatementChunk> chunks, KeepsTree keeps,
+                                      BeforeRelease before_release) {
   std::vector<ParsedChunk> parsed;
   parsed.reserve(chunks.size());
   for (StatementChunk& chunk : chunks) {
     ChunkParse statements = parse_text(chunk);
-    parsed.push_back(kept_or_released(std::move(chunk), std::move(statements), keeps));
+    parsed.push_back(kept_or_released(std::move(chunk), std::move(statements), keeps, before_release));
   }
   return parsed;
 }
 
-ParsedChunk parse_chunk(StatementChunk chunk, qsql::TokenList& tokens, KeepsTree keeps) {
+ParsedChunk parse_chunk(StatementChunk chunk, qsql::TokenList& tokens, KeepsTree keeps,
+                        BeforeRelease before_release) {
   ChunkParse statements = chunk.meta_command ? ChunkParse(std::vector<qsql::Statement>{}) : parse_postgres(tokens);
-  return kept_or_released(std::move(chunk), std::move(statements), keeps);
+  return kept_or_released(std::move(chunk), std::move(statements), keeps, before_release);
 }
 
 void replace_chunk_text(ParsedChunk& parsed, std::string text) {
   parsed.chunk.text = std::move(text);
   parsed.parse = parse_text(parsed.chunk);
   parsed.released = false;
+  parsed.found_nothing.reset();
 }
 
 void restore_parse(ParsedChunk& parsed) {

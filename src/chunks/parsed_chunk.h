@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@ class TokenList;
 }  // namespace qsql
 
 namespace qlint {
+
+// What a statement is to the transaction analysis (engine/statement_class.h).
+enum class StatementClass : std::uint8_t;
 
 using ChunkParse = qsql::Result<std::vector<qsql::Statement>>;
 
@@ -28,26 +32,36 @@ struct ParsedChunk {
   // text again. Holding every tree of a file at once cost far more than the
   // file itself.
   bool released = false;
+  // Set when the checks ran on the statements before they were let go and
+  // found nothing, in a way no table before the chunk could change: the
+  // chunk loop then takes the chunk as written, with these classes of its
+  // statements, and never parses it again.
+  std::optional<std::vector<StatementClass>> found_nothing;
 };
 
 // Whether a statement's tree must stay with its chunk until the chunk loop.
 using KeepsTree = bool (*)(const qsql::Statement& statement);
 
+// What reads a chunk's statements just before they are let go.
+using BeforeRelease = void (*)(ParsedChunk& parsed);
+
 bool keeps_every_tree(const qsql::Statement& statement);
 
-// Releases each chunk whose statements `keeps` all refuse; a chunk that failed
-// to parse keeps its error.
-std::vector<ParsedChunk> parse_chunks(std::vector<StatementChunk> chunks, KeepsTree keeps = keeps_every_tree);
+// Releases each chunk whose statements `keeps` all refuse, after
+// `before_release` read them; a chunk that failed to parse keeps its error.
+std::vector<ParsedChunk> parse_chunks(std::vector<StatementChunk> chunks, KeepsTree keeps = keeps_every_tree,
+                                      BeforeRelease before_release = nullptr);
 
 // One chunk parsed from the tokens the split read its text from (see
 // `ChunkSink`), released as `parse_chunks` releases it. The list comes back
 // empty.
-ParsedChunk parse_chunk(StatementChunk chunk, qsql::TokenList& tokens, KeepsTree keeps);
+ParsedChunk parse_chunk(StatementChunk chunk, qsql::TokenList& tokens, KeepsTree keeps,
+                        BeforeRelease before_release = nullptr);
 
 void replace_chunk_text(ParsedChunk& parsed, std::string text);
 
 // Parses a released chunk's text again; a chunk that holds its parse stays as
-// it is.
+// it is. What was found before the release stays true: the text is the same.
 void restore_parse(ParsedChunk& parsed);
 
 // Lets the statements go; `restore_parse` brings them back.

@@ -83,7 +83,24 @@ void check_chunk(ParsedChunk& parsed, Road road, KnownTables& tables, std::vecto
   extend_diagnostics(diagnostics, std::move(found));
 }
 
+// A chunk whose checks found nothing comes out as written, on both roads.
+OutputChunk found_nothing_chunk(ParsedChunk& parsed, Road road) {
+  StatementChunk& chunk = parsed.chunk;
+  if (road == Road::Fix) chunk.text = without_trailing_semicolons(std::move(chunk.text));
+  return OutputChunk{std::move(chunk), ChunkOutline{std::nullopt, std::move(*parsed.found_nothing)}};
+}
+
 }  // namespace
+
+void check_ahead(ParsedChunk& parsed) {
+  if (parsed.chunk.meta_command || !parsed.parse.ok() || is_blank(parsed.chunk.text)) return;
+  KnownTables none;
+  std::vector<Diagnostic> found;
+  for (qsql::Statement& statement : parsed.parse.value()) check_statement(statement, parsed.chunk.text, found, &none);
+  if (!found.empty() || none.asked()) return;
+  ChunkOutline outline = outline_of_chunk(parsed.chunk.text, parsed.parse);
+  if (!outline.parse_error) parsed.found_nothing = std::move(outline.classes);
+}
 
 std::vector<OutputChunk> check_chunks(std::vector<ParsedChunk> chunks, Road road,
                                       std::vector<Diagnostic>& diagnostics) {
@@ -91,6 +108,10 @@ std::vector<OutputChunk> check_chunks(std::vector<ParsedChunk> chunks, Road road
   output.reserve(chunks.size());
   KnownTables tables;
   for (ParsedChunk& parsed : chunks) {
+    if (parsed.released && parsed.found_nothing) {
+      output.push_back(found_nothing_chunk(parsed, road));
+      continue;
+    }
     const bool released = parsed.released;
     restore_parse(parsed);
     check_chunk(parsed, road, tables, output, diagnostics);

@@ -17,4 +17,10 @@ namespace qlint {
 std::vector<OutputChunk> check_chunks(std::vector<ParsedChunk> chunks, Road road,
                                       std::vector<Diagnostic>& diagnostics);
 
+// Runs the checks on a chunk's statements just before they are let go (a
+// `BeforeRelease`), and marks the chunk `found_nothing` when they find nothing
+// without asking about any table: the chunk loop then needs no tree of it.
+// The statements are left as the checks left them.
+void check_ahead(ParsedChunk& parsed);
+
 }  // namespace qlint

@@ -46,6 +46,7 @@ void KnownTables::clear() {
 }
 
 const std::vector<qsql::ColumnDef>* KnownTables::columns_of(const qsql::ObjectName& table) const {
+  asked_ = true;
   std::optional<NormalizedTableName> name = normalized_table_name(table);
   if (!name) return nullptr;
   const std::optional<std::size_t> found = by_name_.latest(name->schema, name_key({name->table}));

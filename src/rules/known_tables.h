@@ -41,7 +41,12 @@ class KnownTables {
   // The columns of a table, or nothing when it is not known.
   const std::vector<qsql::ColumnDef>* columns_of(const qsql::ObjectName& table) const;
 
+  // Whether a check ever asked about a table: one that never did finds the
+  // same whatever tables came before.
+  bool asked() const { return asked_; }
+
  private:
+  mutable bool asked_ = false;
   // The drivers keep every chunk's statements until the end of the run.
   std::vector<const std::vector<qsql::ColumnDef>*> tables_;
   NameIndex by_name_;
