@@ -12,7 +12,7 @@
 //
 // --grammar keeps the seeds of one grammar only, to hunt one family's faults.
 // --corpus adds the statements of every .sql file under DIR as statement
-// seeds, read as MySQL when a folder on their path below DIR is named
+// seeds, read as MySQL when DIR or a folder on their path below it is named
 // "mysql", as PostgreSQL otherwise. Real dumps stay outside the repository,
 // so they are only ever read from where the caller keeps them.
 
@@ -163,9 +163,13 @@ void add_statement(std::string& statement, std::deque<std::string>& texts) {
 // what the seeds view.
 std::vector<Seed> corpus_seeds(const std::filesystem::path& root, std::deque<std::string>& texts) {
   std::vector<Seed> seeds;
+  // Given as corpus/mysql (or corpus/mysql/), the folder's own name says so.
+  std::filesystem::path named = root.lexically_normal();
+  if (!named.has_filename()) named = named.parent_path();
+  const bool root_is_mysql = named.filename() == "mysql";
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
     if (!entry.is_regular_file() || entry.path().extension() != ".sql") continue;
-    bool mysql = false;
+    bool mysql = root_is_mysql;
     for (const auto& part : entry.path().lexically_relative(root)) mysql |= part == "mysql";
     const Dialect& dialect = mysql ? static_cast<const Dialect&>(CORPUS_MYSQL) : CORPUS_POSTGRES;
     const std::string text = read_file(entry.path());

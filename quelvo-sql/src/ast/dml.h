@@ -144,7 +144,10 @@ struct Insert {
   bool into = false;
   TableObject table;
   std::optional<TableAliasWithoutColumns> table_alias;
-  std::vector<ObjectName> columns;
+  // Absent when no column list was written; MySQL's empty "()" is a present
+  // empty list, which must be written back before a source that opens with
+  // "(" so that the source is not read as the column list.
+  std::optional<std::vector<ObjectName>> columns;
   bool overwrite = false;
   std::optional<Box<Query>> source;
   // The INSERT ... SET form.

@@ -56,6 +56,15 @@ struct OperatorOption {
   void fmt(Writer& w) const;
 };
 
+// An option as CREATE OPERATOR writes it: a qualified COMMUTATOR or NEGATOR
+// as OPERATOR(s.<), the one form of it PostgreSQL reads there. ALTER
+// OPERATOR ... SET reads a bare name only, so it writes the bare one.
+struct CreateOperatorOptionText {
+  const OperatorOption& option;
+
+  void fmt(Writer& w) const;
+};
+
 struct CreateOperator {
   ObjectName name;
   ObjectName function;

@@ -26,16 +26,25 @@ void put_signature(Writer& w, const ObjectName& name, const std::optional<DataTy
 
 struct RenderOption {
   Writer& w;
+  bool qualified_in_operator_form;
   using Option = OperatorOption;
 
   void operator()(const Option::Restrict& o) const { estimator("RESTRICT", o.name); }
   void operator()(const Option::Join& o) const { estimator("JOIN", o.name); }
-  void operator()(const Option::Commutator& o) const { w.fill("COMMUTATOR = {}", OperatorNameText{o.name}); }
-  void operator()(const Option::Negator& o) const { w.fill("NEGATOR = {}", OperatorNameText{o.name}); }
+  void operator()(const Option::Commutator& o) const { reference("COMMUTATOR", o.name); }
+  void operator()(const Option::Negator& o) const { reference("NEGATOR", o.name); }
   void operator()(const Option::Hashes&) const { w.write("HASHES"); }
   void operator()(const Option::Merges&) const { w.write("MERGES"); }
 
  private:
+  void reference(std::string_view word, const ObjectName& name) const {
+    if (qualified_in_operator_form && name.parts.size() > 1) {
+      w.fill("{} = OPERATOR({})", word, OperatorNameText{name});
+    } else {
+      w.fill("{} = {}", word, OperatorNameText{name});
+    }
+  }
+
   void estimator(std::string_view word, const std::optional<ObjectName>& name) const {
     if (name) {
       w.fill("{} = {}", word, *name);
@@ -68,7 +77,11 @@ void put_drop_group(Writer& w, std::string_view kind, const Drop& drop) {
 
 }  // namespace
 
-void OperatorOption::fmt(Writer& w) const { qsql::visit(RenderOption{w}, kind); }
+void OperatorOption::fmt(Writer& w) const { qsql::visit(RenderOption{w, false}, kind); }
+
+void CreateOperatorOptionText::fmt(Writer& w) const {
+  qsql::visit(RenderOption{w, true}, option.kind);
+}
 
 void OperatorPurpose::fmt(Writer& w) const {
   if (const ForOrderBy* order = get_if<ForOrderBy>(&kind)) {

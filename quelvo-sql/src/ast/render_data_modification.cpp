@@ -65,7 +65,7 @@ void fmt_insert_head(Writer& w, const Insert& insert) {
 // cannot be read. DEFAULT VALUES sets nothing the tree keeps.
 bool default_values_before_clauses(const Insert& insert) {
   return (insert.settings || insert.format_clause) && !insert.source &&
-         insert.assignments.empty() && insert.columns.empty() &&
+         insert.assignments.empty() && !insert.columns &&
          (!insert.partitioned || insert.partitioned->empty()) && insert.after_columns.empty() &&
          !insert.output;
 }
@@ -79,7 +79,7 @@ void fmt_insert_row_source(Writer& w, const Insert& insert) {
   } else if (!insert.assignments.empty()) {
     w.put("SET", IndentedList(insert.assignments));
   } else if (!insert.format_clause) {
-    if (insert.columns.empty() && !default_values_before_clauses(insert)) {
+    if (!insert.columns && !default_values_before_clauses(insert)) {
       w.write("DEFAULT VALUES");
     }
   } else {
@@ -192,8 +192,8 @@ void MultiTableInsertWhenClause::fmt(Writer& w) const {
 
 void Insert::fmt(Writer& w) const {
   fmt_insert_head(w, *this);
-  if (!columns.empty()) {
-    w.fill("({})", SeparatedList(columns, ", "));
+  if (columns) {
+    w.fill("({})", SeparatedList(*columns, ", "));
     w.put(NewlineOrSpace{});
   }
   if (partitioned && !partitioned->empty()) {

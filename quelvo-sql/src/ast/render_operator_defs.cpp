@@ -24,7 +24,7 @@ void CreateOperator::fmt(Writer& w) const {
   w.fill("CREATE OPERATOR {} ({} = {}", OperatorNameText{name}, is_procedure ? "PROCEDURE" : "FUNCTION", function);
   if (left_arg) w.fill(", LEFTARG = {}", *left_arg);
   if (right_arg) w.fill(", RIGHTARG = {}", *right_arg);
-  for (const OperatorOption& option : options) w.fill(", {}", option);
+  for (const OperatorOption& option : options) w.fill(", {}", CreateOperatorOptionText{option});
   w.write(")");
 }
 

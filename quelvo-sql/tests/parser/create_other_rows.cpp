@@ -170,15 +170,19 @@ std::span<const RoundTripRow> create_other_rows() {
        "COMMUTATOR = >, NEGATOR = OPERATOR(public.>=), RESTRICT = scalarltsel, "
        "JOIN = scalarltjoinsel, HASHES, MERGES)",
        "CREATE OPERATOR public.< (FUNCTION = box_lt, LEFTARG = box, RIGHTARG = box, "
-       "COMMUTATOR = >, NEGATOR = public.>=, RESTRICT = scalarltsel, JOIN = scalarltjoinsel, "
-       "HASHES, MERGES)"},
+       "COMMUTATOR = >, NEGATOR = OPERATOR(public.>=), RESTRICT = scalarltsel, "
+       "JOIN = scalarltjoinsel, HASHES, MERGES)"},
+      // A qualified COMMUTATOR or NEGATOR is written in the OPERATOR form,
+      // however it was read: PostgreSQL reads no bare app.> there.
+      {postgres(), "CREATE OPERATOR app.< (FUNCTION = f, COMMUTATOR = app.>, NEGATOR = OPERATOR(>=))",
+       "CREATE OPERATOR app.< (FUNCTION = f, COMMUTATOR = OPERATOR(app.>), NEGATOR = >=)"},
       {postgres(), "CREATE OPERATOR FAMILY f USING btree", ""},
       {postgres(), "CREATE OPERATOR 1 .< (FUNCTION = f, COMMUTATOR = OPERATOR(.. _))",
-       "CREATE OPERATOR 1 .< (FUNCTION = f, COMMUTATOR = . . _)"},
+       "CREATE OPERATOR 1 .< (FUNCTION = f, COMMUTATOR = OPERATOR(. . _))"},
       // OPERATOR opens its form only with its "(": the bare name OPERATOR._
       // is written back bare.
       {postgres(), "CREATE OPERATOR 1(FUNCTION=f,COMMUTATOR=OPERATOR(OPERATOR._),NEGATOR=OPERATOR)",
-       "CREATE OPERATOR 1 (FUNCTION = f, COMMUTATOR = OPERATOR. _, NEGATOR = OPERATOR)"},
+       "CREATE OPERATOR 1 (FUNCTION = f, COMMUTATOR = OPERATOR(OPERATOR. _), NEGATOR = OPERATOR)"},
       {postgres(),
        "CREATE OPERATOR CLASS c DEFAULT FOR TYPE int4 USING btree FAMILY fam AS OPERATOR 1 <, "
        "OPERATOR 2 < (int4, int4) FOR ORDER BY integer_ops, OPERATOR 3 = FOR SEARCH, "

@@ -63,7 +63,11 @@ std::span<const RoundTripRow> dml_rows() {
       // INSERT: MySQL's forms
       {mysql(), "INSERT INTO t PARTITION (p1, p2) VALUES (1)", ""},
       {mysql(), "INSERT LOW_PRIORITY IGNORE INTO t SET a = 1, b = 2", ""},
-      {mysql(), "INSERT t () VALUES ()", "INSERT t VALUES ()"},
+      // An empty column list is kept: without it a source in parentheses
+      // would read back as the column list.
+      {mysql(), "INSERT t () VALUES ()", ""},
+      {mysql(), "INSERT t()(TABLE S)", "INSERT t () (TABLE S)"},
+      {mysql(), "INSERT INTO t () (SELECT 1) UNION (SELECT 2)", ""},
       {mysql(), "INSERT INTO t VALUES (1) AS new ON DUPLICATE KEY UPDATE a = new.a", ""},
       {mysql(), "INSERT INTO t VALUES (1) AS new (x) ON DUPLICATE KEY UPDATE a = x", ""},
       {mysql(), "REPLACE DELAYED INTO t VALUES (1)", ""},

@@ -118,7 +118,7 @@ TEST(DataModification, InsertFillsItsFields) {
   ASSERT_TRUE(parsed.ok()) << error_text(parsed);
   const Insert& insert = payload<Insert>(parsed);
   EXPECT_TRUE(insert.into);
-  EXPECT_TRUE(insert.columns.empty());
+  EXPECT_FALSE(insert.columns.has_value());
   EXPECT_FALSE(insert.source.has_value());
   EXPECT_FALSE(insert.output.has_value());
 
@@ -143,8 +143,16 @@ TEST(DataModification, InsertFillsItsFields) {
   // A parenthesized query right after the target is the source, not a column list.
   Result<Statement> query = parse_one(postgres(), "INSERT INTO t (SELECT 1)");
   ASSERT_TRUE(query.ok()) << error_text(query);
-  EXPECT_TRUE(payload<Insert>(query).columns.empty());
+  EXPECT_FALSE(payload<Insert>(query).columns.has_value());
   EXPECT_TRUE(payload<Insert>(query).source.has_value());
+
+  // MySQL's empty column list is a list, unlike none at all.
+  Result<Statement> empty = parse_one(mysql(), "INSERT t () VALUES ()");
+  ASSERT_TRUE(empty.ok()) << error_text(empty);
+  EXPECT_EQ(payload<Insert>(empty).columns, std::vector<ObjectName>{});
+  Result<Statement> none = parse_one(mysql(), "INSERT t VALUES ()");
+  ASSERT_TRUE(none.ok()) << error_text(none);
+  EXPECT_FALSE(payload<Insert>(none).columns.has_value());
 }
 
 // FORMAT takes the values after the format name only when all of them read

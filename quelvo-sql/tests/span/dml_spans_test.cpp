@@ -34,7 +34,7 @@ Insert three_line_insert() {
   Insert insert;
   insert.insert_token = token_at("INSERT", 1, 1);
   insert.table = TableObject{TableObject::TableName{name_at("t", 1, 13)}};
-  insert.columns.push_back(name_at("a", 1, 16));
+  insert.columns = std::vector<ObjectName>{name_at("a", 1, 16)};
   Values values;
   values.rows.push_back(Parens{token_at("(", 2, 8), {}, token_at(")", 2, 10)});
   Query source;

@@ -92,8 +92,10 @@ Result<std::optional<OnInsert>> parse_on_insert(Parser& p) {
 Result<void> parse_insert_rows(Parser& p, Insert& insert) {
   const std::array<const Token*, 2> next = p.peek_tokens();
   if (!(next[0]->kind == TokenKind::LParen && next[1]->is_keyword(Keyword::SELECT))) {
-    insert.columns = TRY(parse_parenthesized_qualified_column_list(p, 
-        false, p.is_dialect(DialectTypeId::MySql)));
+    if (next[0]->kind == TokenKind::LParen) {
+      insert.columns = TRY(parse_parenthesized_qualified_column_list(p, 
+          true, p.is_dialect(DialectTypeId::MySql)));
+    }
     insert.partitioned = TRY(parse_insert_partition(p));
   }
   insert.output = TRY(parse_output_clause(p));
