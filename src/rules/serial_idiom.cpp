@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "ast/ast_statements.h"
 #include "rules/cache_option.h"
@@ -52,7 +53,9 @@ struct SequenceRecord {
 };
 
 // The script's tables (by table and column name as written), sequences and
-// serial defaults.
+// serial defaults. Only the columns a serial default names are indexed: the
+// others are never looked up, and an index of every column of a large script
+// costs more per column the larger it grows.
 struct SerialRecords {
   std::vector<TableRecord> tables;
   NameIndex tables_by_column;
@@ -61,14 +64,19 @@ struct SerialRecords {
   std::vector<SerialDefault> defaults;
 };
 
-void add_table(SerialRecords& records, const qsql::CreateTable& create, std::size_t chunk) {
+void add_table(SerialRecords& records, const std::unordered_set<std::string>& asked, const qsql::CreateTable& create,
+               std::size_t chunk) {
   std::optional<NormalizedTableName> table = normalized_table_name(create.name);
   if (!table) return;
   const std::size_t record = records.tables.size();
+  bool indexed = false;
   for (const qsql::ColumnDef& column : create.columns) {
-    records.tables_by_column.add(table->schema, name_key({table->table, column.name.value}), record);
+    std::string key = name_key({table->table, column.name.value});
+    if (!asked.contains(key)) continue;
+    records.tables_by_column.add(table->schema, key, record);
+    indexed = true;
   }
-  records.tables.push_back(TableRecord{std::move(*table), chunk});
+  if (indexed) records.tables.push_back(TableRecord{std::move(*table), chunk});
 }
 
 void add_sequence(SerialRecords& records, const qsql::CreateSequence& create, std::size_t chunk) {
@@ -83,12 +91,18 @@ SerialRecords collect_records(const ParsedChunks& parsed) {
   for (std::size_t i = 0; i < parsed.statements.size(); ++i) {
     const auto& kind = parsed.statements[i]->kind;
     const std::size_t chunk = parsed.chunk_indices[i];
-    if (const auto* create = qsql::get_if<qsql::Box<qsql::CreateTable>>(&kind)) {
-      add_table(records, **create, chunk);
-    } else if (const auto* sequence = qsql::get_if<qsql::Box<qsql::CreateSequence>>(&kind)) {
+    if (const auto* sequence = qsql::get_if<qsql::Box<qsql::CreateSequence>>(&kind)) {
       add_sequence(records, **sequence, chunk);
     } else if (const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&kind)) {
       if (auto found = serial_default(**alter, chunk)) records.defaults.push_back(std::move(*found));
+    }
+  }
+  if (records.defaults.empty()) return records;
+  std::unordered_set<std::string> asked;
+  for (const SerialDefault& found : records.defaults) asked.insert(name_key({found.table.table, found.column}));
+  for (std::size_t i = 0; i < parsed.statements.size(); ++i) {
+    if (const auto* create = qsql::get_if<qsql::Box<qsql::CreateTable>>(&parsed.statements[i]->kind)) {
+      add_table(records, asked, **create, parsed.chunk_indices[i]);
     }
   }
   return records;

@@ -14,6 +14,8 @@ namespace qsql {
 //
 // Copying, comparing and destroying recurse as deep as the tree, so they run
 // under the stack guard: a chain of a million boxes is handled like a short one.
+// Copying and comparing throw std::bad_alloc when the guard finds no memory for
+// a segment; destroying never throws.
 //
 // Copying, comparing or destroying a boxed syntax-tree record compiles that
 // record's own copy, comparison and destruction, member by member. Each tree
@@ -63,7 +65,7 @@ Box<T>::~Box() {
   // skips T's destructor; and any one file's copy of this function may be the
   // one the linker keeps for the whole program.
   static_assert(sizeof(T) > 0, "a Box is destroyed where its pointee is incomplete");
-  if (ptr_ != nullptr) stack_guarded([this] { delete ptr_; });
+  if (ptr_ != nullptr) stack_guarded_delete(ptr_);
 }
 
 template <class T>

@@ -48,17 +48,40 @@ std::uintptr_t thread_stack_low() {
   return status == 0 ? reinterpret_cast<std::uintptr_t>(address) : 0;
 }
 
-void probe_thread_stack_once() {
-  if (current.thread_stack_probed) return;
-  current.thread_stack_probed = true;
-  current.low = thread_stack_low();
-  refresh_limit();
-}
-
 std::size_t page_size() {
   static const std::size_t size = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
   return size;
 }
+
+// The lowest address of the thread's stack that the guard lets calls use,
+// already mapped. The main thread's stack is mapped as it grows, and growing
+// takes address space like any mapping: once an address-space limit is used up
+// the growth fails with a SIGSEGV that nothing can catch or report. Reading the
+// lowest address grows it at once (mapping only the shared zero page), so that
+// running out of memory later is only ever a failed mmap or malloc. A thread
+// created by pthread_create has its stack mapped whole; the read costs nothing.
+[[gnu::noinline]] std::uintptr_t mapped_stack_low() {
+  std::uintptr_t low = thread_stack_low();
+  if (low == 0) return 0;
+  char probe;
+  const auto here = reinterpret_cast<std::uintptr_t>(&probe);
+  if (here - low > THREAD_STACK_USED_AT_MOST) {
+    low = (here - THREAD_STACK_USED_AT_MOST + page_size() - 1) & ~(page_size() - 1);
+  }
+  (void)*reinterpret_cast<const volatile char*>(low);
+  return low;
+}
+
+void probe_thread_stack_once() {
+  if (current.thread_stack_probed) return;
+  current.thread_stack_probed = true;
+  current.low = mapped_stack_low();
+  refresh_limit();
+}
+
+// The main thread's stack is probed, and so grown, at the program's start,
+// before anything can use up the memory.
+[[maybe_unused]] const bool main_thread_stack_probed = (probe_thread_stack_once(), true);
 
 // One mapping: an inaccessible guard page, then STACK_SEGMENT_SIZE usable bytes
 // above it, so that overrunning a segment faults instead of corrupting memory.
@@ -167,9 +190,50 @@ void run_on_fresh_segment(void (*body)(void*), void* context) {
   if (call.escaped) std::rethrow_exception(call.escaped);
 }
 
+// A deletion that finds the stack low and no memory to map a fresh segment can
+// neither go deeper nor report the failure, since it runs in a destructor. It
+// hands its object to this list instead; the guarded deletion further up that
+// did get a segment deletes the objects on the list once that segment is back
+// in the pool, each on a segment of its own, and so on down: the tree is still
+// freed whole, a segment's depth at a time, and the run goes on to report that
+// input's failure with its memory back. Only an object that finds the list full
+// stays allocated: a subtree lost in a run already out of memory beats ending
+// the run. A fixed array, because appending to a container could fail too.
+constexpr std::size_t DELETIONS_PUT_OFF_AT_MOST = 256;
+
+struct PutOffDeletion {
+  void (*destroy)(void*);
+  void* object;
+};
+
+struct PutOffDeletions {
+  PutOffDeletion items[DELETIONS_PUT_OFF_AT_MOST];
+  std::size_t count = 0;
+};
+
+thread_local PutOffDeletions put_off;
+
 }  // namespace
 
 namespace stack_guard_detail {
+
+void delete_guarded(void (*destroy)(void*), void* object) noexcept {
+  try {
+    run_guarded(destroy, object);
+  } catch (const std::bad_alloc&) {
+    if (put_off.count < DELETIONS_PUT_OFF_AT_MOST) put_off.items[put_off.count++] = {destroy, object};
+    return;
+  }
+  while (put_off.count > 0) {
+    const PutOffDeletion next = put_off.items[--put_off.count];
+    try {
+      run_guarded(next.destroy, next.object);
+    } catch (const std::bad_alloc&) {
+      put_off.items[put_off.count++] = next;
+      return;
+    }
+  }
+}
 
 void run_guarded(void (*body)(void*), void* context) {
   if (!current.thread_stack_probed) {

@@ -12,7 +12,10 @@
 // instead on a fresh segment of STACK_SEGMENT_SIZE bytes, and its result is
 // handed back as if f had been called directly. The guard knows the bounds of
 // the segments it runs on, so recursion continues segment after segment;
-// segments are kept for reuse. f must not throw.
+// segments are kept for reuse. f must not throw. When no fresh segment can be
+// mapped, stack_guarded throws std::bad_alloc: running out of memory is the
+// caller's to report. stack_guarded_delete(object) deletes under the guard and
+// never throws.
 //
 // Every recursive step calls the guard, so its common case is one comparison
 // of the stack pointer with a per-thread limit.
@@ -27,6 +30,10 @@ namespace qsql {
 
 inline constexpr std::size_t STACK_RED_ZONE = 128 * 1024;
 inline constexpr std::size_t STACK_SEGMENT_SIZE = 2 * 1024 * 1024;
+// Of a thread's own stack the guard uses no more than this; deeper calls run
+// on segments. (An unlimited stack limit would otherwise let the main thread's
+// stack grow as far as the next mapping.)
+inline constexpr std::size_t THREAD_STACK_USED_AT_MOST = 8 * 1024 * 1024;
 
 // The bytes of stack left below the caller on the current thread, or nothing
 // when the current stack's bounds are unknown.
@@ -62,7 +69,20 @@ inline bool below_limit() {
 // shows that enough remains.
 void run_guarded(void (*body)(void*), void* context);
 
+// Calls `destroy(object)` as run_guarded does; when no segment can be had, the
+// deletion is put off instead of failing.
+void delete_guarded(void (*destroy)(void*), void* object) noexcept;
+
 }  // namespace stack_guard_detail
+
+template <class T>
+void stack_guarded_delete(T* object) noexcept {
+  if (!stack_guard_detail::below_limit()) [[likely]] {
+    delete object;
+    return;
+  }
+  stack_guard_detail::delete_guarded([](void* o) { delete static_cast<T*>(o); }, object);
+}
 
 template <class F>
 std::invoke_result_t<F&> stack_guarded(F&& f) {

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 #include <pthread.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <fstream>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 
+#include "util/box.h"
 #include "util/result.h"
 
 namespace qsql {
@@ -114,6 +119,83 @@ TEST(StackGuard, KnowsTheStackOfOtherThreads) {
   pthread_join(thread, &reached);
   pthread_attr_destroy(&attributes);
   EXPECT_EQ(reinterpret_cast<std::size_t>(reached), depth);
+}
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool ADDRESS_SPACE_CAN_BE_LIMITED = false;
+#else
+constexpr bool ADDRESS_SPACE_CAN_BE_LIMITED = true;
+#endif
+
+// Leaves the process room for small allocations but for no stack segment, nor
+// for a stack that still has to grow by more than that.
+void use_up_address_space() {
+  std::size_t pages = 0;
+  std::ifstream("/proc/self/statm") >> pages;
+  const rlim_t mapped = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+  const rlimit limit{mapped + STACK_SEGMENT_SIZE / 2, RLIM_INFINITY};
+  if (pages == 0 || setrlimit(RLIMIT_AS, &limit) != 0) _exit(2);
+}
+
+// Each test runs in a child that starts afresh, so that its main thread's
+// stack has grown only as far as a new process's does.
+class StackGuardOutOfMemory : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!ADDRESS_SPACE_CAN_BE_LIMITED) GTEST_SKIP() << "a sanitizer reserves more address space than the limit";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+  }
+};
+
+// The main thread's stack grows as calls go deeper, and growing it takes
+// address space: deep calls must find it already there, and then fail to map a
+// segment as any allocation fails, not fault.
+TEST_F(StackGuardOutOfMemory, DeepCallsGetBadAllocNotAFault) {
+  EXPECT_EXIT(
+      {
+        use_up_address_space();
+        try {
+          guarded_depth(1'000'000);
+        } catch (const std::bad_alloc&) {
+          _exit(0);
+        }
+        _exit(1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+std::size_t links_destroyed = 0;
+
+// A member that counts, so that Link keeps its implicit move.
+struct CountedDestruction {
+  ~CountedDestruction() { ++links_destroyed; }
+};
+
+struct Link {
+  std::optional<Box<Link>> next;
+  CountedDestruction counted;
+};
+
+// A destructor cannot report that it found no memory for a segment; destroying
+// a deep tree then must neither end the process nor leave the tree allocated.
+TEST_F(StackGuardOutOfMemory, DestroyingADeepTreeWithNoSegmentToBeHadFreesItWhole) {
+  EXPECT_EXIT(
+      {
+        const std::size_t length = 10'000;
+        std::size_t destroyed_before = 0;
+        {
+          ForceFreshStackSegments force;
+          // Segments used once are kept for reuse, as a parse deep enough to
+          // need them leaves them.
+          stack_guarded([] { stack_guarded([] { stack_guarded([] { stack_guarded([] {}); }); }); });
+          Box<Link> chain;
+          for (std::size_t i = 1; i < length; ++i) chain = Box<Link>(Link{std::move(chain), {}});
+          use_up_address_space();
+          destroyed_before = links_destroyed;
+        }
+        _exit(links_destroyed - destroyed_before == length ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
