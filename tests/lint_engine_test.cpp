@@ -4,6 +4,10 @@
 // TABLE.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <limits>
+
+#include "cli/allocator_settings.h"
 #include "engine/lint.h"
 #include "engine_test_support.h"
 
@@ -164,6 +168,29 @@ TEST(Lint, ATokenizerFailureCarriesNoStatement) {
   const std::vector<Diagnostic> diagnostics = lint_sql("SELECT $$never closed");
   ASSERT_EQ(diagnostics.size(), 1u);
   EXPECT_EQ(diagnostics[0].preview, "");
+}
+
+// The heap made ready for an input changes nothing a road makes, whatever size
+// it is made ready for: none, one under the smallest reservation, a
+// reservation of hundreds of megabytes, and a size whose peak would not fit in
+// a size_t.
+TEST(LintEngine, RoadsMakeTheSameAfterTheHeapIsPreparedForAnySize) {
+  const std::string script =
+      "CREATE TABLE t (id serial PRIMARY KEY, ref integer REFERENCES u (id), label text NOT NULL);\n"
+      "CREATE INDEX t_label ON t USING btree (label);\n"
+      "ALTER TABLE ONLY t ADD CONSTRAINT t_ref FOREIGN KEY (ref) REFERENCES u (id);\n";
+  const std::vector<Finding> linted = findings_of(lint_sql(script));
+  const FixOutput fixed = fix_sql(script);
+  ASSERT_FALSE(linted.empty());
+  for (const std::size_t input_bytes :
+       {std::size_t{0}, std::size_t{1} << 10, std::size_t{64} << 20, std::numeric_limits<std::size_t>::max()}) {
+    SCOPED_TRACE(input_bytes);
+    prepare_heap_for(input_bytes);
+    EXPECT_EQ(findings_of(lint_sql(script)), linted);
+    const FixOutput again = fix_sql(script);
+    EXPECT_EQ(again.fixed_sql, fixed.fixed_sql);
+    EXPECT_EQ(findings_of(again.diagnostics), findings_of(fixed.diagnostics));
+  }
 }
 
 }  // namespace
