@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,9 +26,13 @@ struct StatementChunk {
   bool operator==(const StatementChunk&) const = default;
 };
 
-// The chunk as it goes into a script: the statement with its ";" and its COPY
-// data, or a meta-command line with its line feed.
-std::string script_piece(const StatementChunk& chunk);
+// Appends the chunk as it goes into a script: the statement with its ";" and
+// its COPY data, or a meta-command line with its line feed.
+void append_script_piece(std::string& script, const StatementChunk& chunk);
+
+// The bytes `append_script_piece` appends, so that a script of tens of
+// megabytes is sized once instead of doubling (and copied) on the way.
+std::size_t script_piece_size(const StatementChunk& chunk);
 
 // Moves findings whose lines count from the chunk's first line to the input's
 // numbering and gives each the preview of the chunk's text.

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -34,6 +35,8 @@ std::uintptr_t huge_page_at_or_above(std::uintptr_t address) {
 }  // namespace
 
 void prepare_heap_for(std::size_t input_bytes) {
+  rlimit address_space{};
+  if (getrlimit(RLIMIT_AS, &address_space) != 0 || address_space.rlim_cur != RLIM_INFINITY) return;
   mallopt(M_TRIM_THRESHOLD, INT_MAX);
   mallopt(M_MMAP_THRESHOLD, LARGEST_HEAP_BLOCK);
   const std::size_t wanted =
@@ -51,6 +54,13 @@ void prepare_heap_for(std::size_t input_bytes) {
   // Advice the kernel may decline; the heap works the same without it.
   madvise(reinterpret_cast<void*>(from), end - from, MADV_HUGEPAGE);
   reserved_bytes = wanted;
+}
+
+void advise_huge_pages(char* block, std::size_t bytes) {
+  const auto start = reinterpret_cast<std::uintptr_t>(block);
+  const std::uintptr_t from = huge_page_at_or_above(start);
+  const std::uintptr_t to = (start + bytes) & ~(HUGE_PAGE - 1);
+  if (from < to) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
 }
 
 }  // namespace qlint

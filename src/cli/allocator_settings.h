@@ -17,7 +17,14 @@ namespace qlint {
 // asked for there, so that the road's blocks fault in 2 MiB at a time. The
 // growth only reserves addresses; a page is used when it is first written.
 // There is no growth for a small input, or when the heap is that large
-// already.
+// already. Under a limit on the address space nothing changes: addresses held
+// ahead are addresses a road may need, and one that runs out of memory must
+// fail that input alone.
 void prepare_heap_for(std::size_t input_bytes);
+
+// Asks for huge pages in the whole 2 MiB pages of a block of its own, such as
+// the input's buffer, which is larger than any block the heap holds and is
+// written once, by the read.
+void advise_huge_pages(char* block, std::size_t bytes);
 
 }  // namespace qlint

@@ -17,10 +17,13 @@ FixOutput fix_parsed_chunks(std::vector<ParsedChunk> chunks) {
   run_whole_file_passes(chunks, Road::Fix, diagnostics);
   std::vector<OutputChunk> output = check_chunks(std::move(chunks), Road::Fix, diagnostics);
   split_transactions(output, diagnostics);
+  std::size_t fixed_size = 0;
+  for (const OutputChunk& piece : output) fixed_size += script_piece_size(piece.chunk) + 1;
   std::string fixed_sql;
+  fixed_sql.reserve(fixed_size);
   for (const OutputChunk& piece : output) {
     if (!fixed_sql.empty()) fixed_sql += '\n';
-    fixed_sql += script_piece(piece.chunk);
+    append_script_piece(fixed_sql, piece.chunk);
   }
   return FixOutput{std::move(fixed_sql), std::move(diagnostics)};
 }
