@@ -19,7 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string SQL = "COMMENT ON TABLE items IS 'catalogue';\n";
+// A script --fix writes back unchanged; its own name, since unity builds put
+// test files with a shared anonymous namespace into one translation unit.
+const std::string SCRIPT_LEFT_AS_IS = "COMMENT ON TABLE items IS 'catalogue';\n";
 
 // Lets an unprivileged run reach everything under the directory.
 void hand_to_unprivileged_user(const TempDir& dir) {
@@ -49,7 +51,7 @@ class FifoDestination : public ::testing::TestWithParam<FifoCase> {};
 
 TEST_P(FifoDestination, IsWrittenIntoAndStaysAFifo) {
   TempDir dir;
-  write_file(dir / "schema.sql", SQL);
+  write_file(dir / "schema.sql", SCRIPT_LEFT_AS_IS);
   ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
   fs::create_symlink("pipe", dir / "link");
   hand_to_unprivileged_user(dir);
@@ -63,7 +65,7 @@ TEST_P(FifoDestination, IsWrittenIntoAndStaysAFifo) {
   close(reader);
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(result.err, "Fixed output written to: " + GetParam().dest + "\n");
-  EXPECT_EQ(received, SQL);
+  EXPECT_EQ(received, SCRIPT_LEFT_AS_IS);
   EXPECT_TRUE(fs::is_fifo(fs::symlink_status(dir / "pipe")));
   EXPECT_TRUE(is_symlink(dir / "link"));
   EXPECT_EQ(dir.entries(), (std::vector<std::string>{"link", "pipe", "schema.sql"}));
@@ -75,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, FifoDestination,
 
 TEST(FifoDestination, WithoutAReaderFailsInsteadOfWaiting) {
   TempDir dir;
-  write_file(dir / "schema.sql", SQL);
+  write_file(dir / "schema.sql", SCRIPT_LEFT_AS_IS);
   ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
   hand_to_unprivileged_user(dir);
   const RunResult result =
@@ -92,18 +94,18 @@ TEST(FifoDestination, WithoutAReaderFailsInsteadOfWaiting) {
 // may not open again.
 TEST(DescriptorAliasDestination, WritesToTheDescriptorAndKeepsTheLink) {
   TempDir dir;
-  write_file(dir / "schema.sql", SQL);
+  write_file(dir / "schema.sql", SCRIPT_LEFT_AS_IS);
   fs::create_symlink("/proc/self/fd/1", dir / "stdout");
   const RunResult result = run_quelvo_lint({.args = {"--fix", "-o", "stdout", "schema.sql"}, .cwd = dir.path()});
   EXPECT_EQ(result.exit_code, 0);
-  EXPECT_EQ(result.out, SQL);
+  EXPECT_EQ(result.out, SCRIPT_LEFT_AS_IS);
   EXPECT_TRUE(is_symlink(dir / "stdout"));
   EXPECT_EQ(dir.entries(), (std::vector<std::string>{"schema.sql", "stdout"}));
 }
 
 TEST(DeviceDestination, IsWrittenIntoAndStaysTheDevice) {
   TempDir dir;
-  write_file(dir / "schema.sql", SQL);
+  write_file(dir / "schema.sql", SCRIPT_LEFT_AS_IS);
   // The null device's numbers: whatever is written is discarded.
   const dev_t null_device = makedev(1, 3);
   if (mknod((dir / "null").c_str(), S_IFCHR | 0666, null_device) != 0) {
@@ -133,13 +135,13 @@ class NewOutputFile : public ::testing::TestWithParam<NewFileModeCase> {};
 
 TEST_P(NewOutputFile, GetsTheModeTheUmaskGivesANewFile) {
   TempDir dir;
-  write_file(dir / "schema.sql", SQL);
+  write_file(dir / "schema.sql", SCRIPT_LEFT_AS_IS);
   hand_to_unprivileged_user(dir);
   const RunResult result = run_quelvo_lint(
       {.args = {"--fix", "schema.sql"}, .cwd = dir.path(), .umask = GetParam().umask, .unprivileged = true});
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(file_mode(dir / "schema-fixed.sql"), GetParam().expected_mode);
-  EXPECT_EQ(read_file(dir / "schema-fixed.sql"), SQL);
+  EXPECT_EQ(read_file(dir / "schema-fixed.sql"), SCRIPT_LEFT_AS_IS);
 }
 
 INSTANTIATE_TEST_SUITE_P(Umasks, NewOutputFile,
@@ -148,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Umasks, NewOutputFile,
 
 TEST(ReplacedOutputFile, KeepsItsModeWhateverTheUmask) {
   TempDir dir;
-  write_file(dir / "schema.sql", SQL);
+  write_file(dir / "schema.sql", SCRIPT_LEFT_AS_IS);
   write_file(dir / "schema-fixed.sql", "stale");
   fs::permissions(dir / "schema-fixed.sql", fs::perms(0460));
   hand_to_unprivileged_user(dir);
@@ -156,7 +158,7 @@ TEST(ReplacedOutputFile, KeepsItsModeWhateverTheUmask) {
       run_quelvo_lint({.args = {"--fix", "schema.sql"}, .cwd = dir.path(), .umask = 077, .unprivileged = true});
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(file_mode(dir / "schema-fixed.sql"), 0460u);
-  EXPECT_EQ(read_file(dir / "schema-fixed.sql"), SQL);
+  EXPECT_EQ(read_file(dir / "schema-fixed.sql"), SCRIPT_LEFT_AS_IS);
 }
 
 struct CollisionCase {
