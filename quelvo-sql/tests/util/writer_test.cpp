@@ -271,8 +271,8 @@ TEST(Writer, PiecesThatWouldMergeIntoOtherTokensKeepABlank) {
   // "(" or "." glued after it.
   Writer at_names;
   at_names.put(BareName{"@``=@"}, "(", " ", BareName{"@ .:@"}, ".", " ", BareName{"a@:@"}, "(",
-               " ", BareName{"@:@"}, "(", " ", BareName{"@e@"}, ".");
-  EXPECT_EQ(at_names.output(), "@``=@ ( @ .:@ . a@:@ ( @:@( @e@.");
+               " ", BareName{"@:@"}, "(", " ", BareName{"@e@"}, ".", " ", BareName{"@(@"}, ".");
+  EXPECT_EQ(at_names.output(), "@``=@ ( @ .:@ . a@:@ ( @:@( @e@. @(@.");
 
   Writer one_piece;
   one_piece.put(Word{"-"});
