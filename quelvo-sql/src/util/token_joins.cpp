@@ -66,21 +66,19 @@ std::size_t at_run_start(std::string_view written, std::size_t end) {
 // such "@" with a "." or "(" straight after them as a word ("@.", "@@("), even
 // where a name ends with them after a quoted part (@``@) or an operator byte
 // (a stage name @``=@); an "@" inside a word (@:@, @e@), or a third one, is
-// part of that word already. A word opened by "@" takes one ":", "." or "("
-// after it (@:@ and @(@ are one word each), a word of other bytes none (a@:@
-// reads a@, ":", @).
+// part of that word already. A word opened by "@" takes the one byte after
+// it, whatever it is (@:@, @(@ and @]@ are one word each); a word of other
+// bytes takes no operator byte (a@:@ reads a@, ":", @).
 bool ends_with_opening_at(std::string_view written, PieceJoin join) {
   if (!join.written_ends_with_name) return true;
   const std::size_t start = at_run_start(written, written.size());
   if (written.size() - start > 2 || start == 0) return false;
   const char before = written[start - 1];
   if (before == '`' || before == '"' || before == '\'') return true;
-  if (before == ':' || before == '.' || before == '(') {
-    const std::size_t opener = at_run_start(written, start - 1);
-    if (opener == start - 1) return true;
-    return opener > 0 && is_word_byte(written[opener - 1]);
-  }
-  return !is_word_byte(before);
+  if (is_word_byte(before)) return false;
+  const std::size_t opener = at_run_start(written, start - 1);
+  if (opener == start - 1) return true;
+  return opener > 0 && is_word_byte(written[opener - 1]);
 }
 
 // The bytes of which a reader may make one operator token, as long as it

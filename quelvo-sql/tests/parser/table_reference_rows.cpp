@@ -59,6 +59,7 @@ std::span<const RoundTripRow> table_reference_rows() {
       {mysql(), "@``=@ (``)", ""},
       {mysql(), "@ .:@ .", ""},
       {mysql(), "@(@.5e", ""},
+      {mysql(), "@]@.5e", ""},
       {mysql(), "@:@.5e", ""},
       {mysql(), "@e@.5e", ""},
       {mysql(), "@@@.5e", ""},
