@@ -6,6 +6,7 @@
 #include "ast/table_functions.h"
 #include "ast/table_sample.h"
 #include "ast/match_recognize.h"
+#include "util/ascii.h"
 #include "util/quote_escape.h"
 #include "util/writer.h"
 
@@ -191,8 +192,25 @@ void XmlPassingClause::fmt(Writer& w) const {
   if (!arguments.empty()) w.fill(" PASSING {}", SeparatedList(arguments, ", "));
 }
 
+namespace {
+
+// Whether the text begins with the word BY, which a PASSING argument's reader
+// takes as the start of BY VALUE, and drops when VALUE does not follow.
+bool starts_with_by(std::string_view text) {
+  return text.size() >= 2 && (text[0] == 'B' || text[0] == 'b') && (text[1] == 'Y' || text[1] == 'y') &&
+         (text.size() == 2 || !is_word_byte(text[2]));
+}
+
+}  // namespace
+
 void XmlPassingArgument::fmt(Writer& w) const {
-  if (by_value) w.write("BY VALUE ");
+  if (by_value) {
+    w.write("BY VALUE ");
+  } else if (starts_with_by(to_string(expr))) {
+    // A lone BY is read and dropped, so the expression's own BY (a column
+    // named BY) is read as the expression.
+    w.write("BY ");
+  }
   w.put(expr);
   if (alias) w.fill(" AS {}", *alias);
 }

@@ -56,16 +56,29 @@ bool merges_after_period(std::string_view written, char first, PieceJoin join) {
   return first == '_' && !period_follows_word(written, join);
 }
 
+// Where the run of "@" that ends at `end` begins.
+std::size_t at_run_start(std::string_view written, std::size_t end) {
+  while (end > 0 && written[end - 1] == '@') --end;
+  return end;
+}
+
 // Whether the "@" that ends the text opens a token. MySQL reads one or two
 // such "@" with a "." or "(" straight after them as a word ("@.", "@@("), even
-// where a name ends with them after a quoted part (@``@); an "@" inside a
-// word (@:@, @e@), or a third one, is part of that word already.
+// where a name ends with them after a quoted part (@``@) or an operator byte
+// (a stage name @``=@); an "@" inside a word (@:@, @e@), or a third one, is
+// part of that word already. A word opened by "@" takes the one byte after
+// it, whatever it is (@:@, @(@ and @]@ are one word each); a word of other
+// bytes takes no operator byte (a@:@ reads a@, ":", @).
 bool ends_with_opening_at(std::string_view written, PieceJoin join) {
   if (!join.written_ends_with_name) return true;
-  std::size_t start = written.size();
-  while (start > 0 && written[start - 1] == '@') --start;
-  return written.size() - start <= 2 && start > 0 &&
-         (written[start - 1] == '`' || written[start - 1] == '"' || written[start - 1] == '\'');
+  const std::size_t start = at_run_start(written, written.size());
+  if (written.size() - start > 2 || start == 0) return false;
+  const char before = written[start - 1];
+  if (before == '`' || before == '"' || before == '\'') return true;
+  if (is_word_byte(before)) return false;
+  const std::size_t opener = at_run_start(written, start - 1);
+  if (opener == start - 1) return true;
+  return opener > 0 && is_word_byte(written[opener - 1]);
 }
 
 // The bytes of which a reader may make one operator token, as long as it

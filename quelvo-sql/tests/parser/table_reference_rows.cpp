@@ -56,6 +56,10 @@ std::span<const RoundTripRow> table_reference_rows() {
       {mysql(), "@ .", ""},
       {mysql(), "@ ()", ""},
       {mysql(), "@``@ ()", ""},
+      {mysql(), "@``=@ (``)", ""},
+      {mysql(), "@ .:@ .", ""},
+      {mysql(), "@(@.5e", ""},
+      {mysql(), "@]@.5e", ""},
       {mysql(), "@:@.5e", ""},
       {mysql(), "@e@.5e", ""},
       {mysql(), "@@@.5e", ""},
@@ -124,6 +128,10 @@ std::span<const RoundTripRow> table_reference_rows() {
        "COLUMNS n FOR ORDINALITY, v TEXT DEFAULT 'x' NOT NULL, w INT NULL) AS t",
        "XMLTABLE(XMLNAMESPACES('urn:a' AS a), '/a:r' PASSING BY VALUE doc AS d, e "
        "COLUMNS n FOR ORDINALITY, v TEXT DEFAULT 'x' NOT NULL, w INT) AS t"},
+      // An argument that begins with the word BY keeps a lone BY before it,
+      // which the reader drops: alone, its own BY would be dropped instead.
+      {postgres(), "XMLTABLE('' PASSING BY by, BY BY.x + 1, \"BY\" COLUMNS T L)",
+       "XMLTABLE('' PASSING BY by, BY BY.x + 1, \"BY\" COLUMNS T L)"},
       // PIVOT
       {postgres(), "t AS t1 PIVOT (SUM(a) FOR b IN (1, 2))", "t AS t1 PIVOT(SUM(a) FOR b IN (1, 2))"},
       {postgres(), "t PIVOT (SUM(a) s, COUNT(*) FOR (b, c) IN ('a' x, 'b' AS y) DEFAULT ON NULL (0)) AS p",

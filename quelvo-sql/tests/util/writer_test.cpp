@@ -266,6 +266,14 @@ TEST(Writer, PiecesThatWouldMergeIntoOtherTokensKeepABlank) {
                 BareName{"5e"}, " :", ".", "x", " 1.", ".");
   EXPECT_EQ(odd_names.output(), "a: @:.5e @..5e : .x 1. .");
 
+  // A name's last "@" after an operator byte, or after a ":" or "." that no
+  // word opened by "@" took, opens a word of its own, which would take a
+  // "(" or "." glued after it.
+  Writer at_names;
+  at_names.put(BareName{"@``=@"}, "(", " ", BareName{"@ .:@"}, ".", " ", BareName{"a@:@"}, "(",
+               " ", BareName{"@:@"}, "(", " ", BareName{"@e@"}, ".", " ", BareName{"@(@"}, ".");
+  EXPECT_EQ(at_names.output(), "@``=@ ( @ .:@ . a@:@ ( @:@( @e@. @(@.");
+
   Writer one_piece;
   one_piece.put(Word{"-"});
   one_piece.write("-x");
