@@ -47,10 +47,8 @@ bool has_not_null_option(const qsql::ColumnDef& column) {
 // latest definition of a column.
 class ColumnDefinitions {
  public:
-  // Only the columns of `asked` (table and column keys) are indexed: the
-  // others are never looked up, and an index of every column of a large
-  // script costs more per column the larger it grows.
-  explicit ColumnDefinitions(std::unordered_set<std::string> asked) : asked_(std::move(asked)) {}
+  // Only the columns of `asked` (table and column keys) are indexed.
+  explicit ColumnDefinitions(std::unordered_set<std::string> asked) : index_(std::move(asked)) {}
 
   void add(const qsql::CreateTable& create) {
     std::optional<NormalizedTableName> table = normalized_table_name(create.name);
@@ -59,7 +57,7 @@ class ColumnDefinitions {
     for (const qsql::ColumnDef& column : create.columns) {
       std::string name = normalized_ident_name(column.name);
       std::string key = name_key({table->table, name});
-      if (!asked_.contains(key)) continue;
+      if (!index_.indexes(key)) continue;
       const bool in_key = std::find(key_columns.begin(), key_columns.end(), name) != key_columns.end();
       index_.add(table->schema, key, records_.size());
       records_.push_back(ColumnRecord{&column.data_type, in_key || has_not_null_option(column)});
@@ -72,7 +70,6 @@ class ColumnDefinitions {
   }
 
  private:
-  std::unordered_set<std::string> asked_;
   NameIndex index_;
   std::vector<ColumnRecord> records_;
 };

@@ -62,10 +62,8 @@ struct TableRecord {
 // name; each chunk's statements are added after its ALTER has been looked up.
 class CreateTables {
  public:
-  // Only the columns of `asked` (table and column keys) are indexed: the
-  // others are never looked up, and an index of every column of a large
-  // script costs more per column the larger it grows.
-  explicit CreateTables(std::unordered_set<std::string> asked) : asked_(std::move(asked)) {}
+  // Only the columns of `asked` (table and column keys) are indexed.
+  explicit CreateTables(std::unordered_set<std::string> asked) : index_(std::move(asked)) {}
 
   std::optional<std::size_t> latest_before(const IdentityAlter& alter) const {
     const auto record = index_.latest(alter.schema, name_key({alter.table, alter.column}));
@@ -82,14 +80,13 @@ class CreateTables {
       if (!name) continue;
       for (const qsql::ColumnDef& column : (*create)->columns) {
         std::string key = name_key({name->table, normalized_ident_name(column.name)});
-        if (asked_.contains(key)) index_.add(name->schema, key, chunks_.size());
+        if (index_.indexes(key)) index_.add(name->schema, key, chunks_.size());
       }
       chunks_.push_back(chunk);
     }
   }
 
  private:
-  std::unordered_set<std::string> asked_;
   NameIndex index_;
   std::vector<std::size_t> chunks_;
 };

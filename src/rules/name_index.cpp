@@ -14,6 +14,10 @@ std::string name_key(std::initializer_list<std::string_view> parts) {
   return key;
 }
 
+NameIndex::NameIndex(std::unordered_set<std::string> only_keys) : only_keys_(std::move(only_keys)) {}
+
+bool NameIndex::indexes(const std::string& key) const { return !only_keys_ || only_keys_->contains(key); }
+
 void NameIndex::add_to(Map& map, const std::string& key, std::size_t record) {
   auto [entry, inserted] = map.try_emplace(key, Range{record, record});
   if (!inserted) entry->second.latest = record;

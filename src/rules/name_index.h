@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace qlint {
 
@@ -20,6 +21,17 @@ std::string name_key(std::initializer_list<std::string_view> parts);
 // Record numbers by name and schema. Records are added in script order.
 class NameIndex {
  public:
+  NameIndex() = default;
+  // An index of these keys only. A pass that looks up a few of a script's
+  // names indexes just those: an index of every column of a large script
+  // costs more per column the larger the script grows.
+  explicit NameIndex(std::unordered_set<std::string> only_keys);
+
+  // Whether records of `key` are kept: always, unless the index was made for
+  // some keys only.
+  bool indexes(const std::string& key) const;
+
+  // Adds a record of a key the index keeps.
   void add(const std::optional<std::string>& schema, const std::string& key, std::size_t record);
 
   // The earliest record of the name. Without a schema, of any schema; with
@@ -39,6 +51,7 @@ class NameIndex {
   static void add_to(Map& map, const std::string& key, std::size_t record);
   static const Range* find(const Map& map, const std::string& key);
 
+  std::optional<std::unordered_set<std::string>> only_keys_;
   Map any_schema_;
   Map without_schema_;
   // Keyed by the schema's key followed by the name's.

@@ -53,9 +53,7 @@ struct SequenceRecord {
 };
 
 // The script's tables (by table and column name as written), sequences and
-// serial defaults. Only the columns a serial default names are indexed: the
-// others are never looked up, and an index of every column of a large script
-// costs more per column the larger it grows.
+// serial defaults. Only the columns a serial default names are indexed.
 struct SerialRecords {
   std::vector<TableRecord> tables;
   NameIndex tables_by_column;
@@ -64,15 +62,14 @@ struct SerialRecords {
   std::vector<SerialDefault> defaults;
 };
 
-void add_table(SerialRecords& records, const std::unordered_set<std::string>& asked, const qsql::CreateTable& create,
-               std::size_t chunk) {
+void add_table(SerialRecords& records, const qsql::CreateTable& create, std::size_t chunk) {
   std::optional<NormalizedTableName> table = normalized_table_name(create.name);
   if (!table) return;
   const std::size_t record = records.tables.size();
   bool indexed = false;
   for (const qsql::ColumnDef& column : create.columns) {
     std::string key = name_key({table->table, column.name.value});
-    if (!asked.contains(key)) continue;
+    if (!records.tables_by_column.indexes(key)) continue;
     records.tables_by_column.add(table->schema, key, record);
     indexed = true;
   }
@@ -100,9 +97,10 @@ SerialRecords collect_records(const ParsedChunks& parsed) {
   if (records.defaults.empty()) return records;
   std::unordered_set<std::string> asked;
   for (const SerialDefault& found : records.defaults) asked.insert(name_key({found.table.table, found.column}));
+  records.tables_by_column = NameIndex(std::move(asked));
   for (std::size_t i = 0; i < parsed.statements.size(); ++i) {
     if (const auto* create = qsql::get_if<qsql::Box<qsql::CreateTable>>(&parsed.statements[i]->kind)) {
-      add_table(records, asked, **create, parsed.chunk_indices[i]);
+      add_table(records, **create, parsed.chunk_indices[i]);
     }
   }
   return records;

@@ -1,5 +1,6 @@
 // The public entry: tokenize a whole text (or take the tokens a caller read
-// from it), then read statement after statement separated by ";". The first error ends the parse with no statements.
+// from it), then read statement after statement separated by ";". The first
+// error ends the parse with no statements.
 
 #include <string>
 
