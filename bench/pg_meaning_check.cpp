@@ -30,6 +30,7 @@
 #include "dialect/postgresql.h"
 #include "parser/parser.h"
 #include "postgres_input.h"
+#include "postgres_judge.h"
 #include "util/writer.h"
 
 namespace {
@@ -37,23 +38,6 @@ namespace {
 using Json = nlohmann::json;
 
 const qsql::PostgreSqlDialect kPostgres;
-
-int line_at(const std::string& text, std::size_t offset) {
-  int line = 1;
-  for (std::size_t i = 0; i < offset && i < text.size(); ++i) line += text[i] == '\n';
-  return line;
-}
-
-std::string preview(std::string_view statement) {
-  std::string flat;
-  for (char c : statement) {
-    if (c == '\n' || c == '\r' || c == '\t') c = ' ';
-    if (c == ' ' && (flat.empty() || flat.back() == ' ')) continue;
-    flat += c;
-  }
-  if (flat.size() > 300) flat = flat.substr(0, 300) + "...";
-  return flat;
-}
 
 // The tree without positions, each option list sorted: the order of options
 // carries no meaning, and our rendering may write them in another.
@@ -136,16 +120,16 @@ void check_statement(const char* path, const std::string& sql, std::size_t begin
   if (!postgres_tree(rendering.value(), rendering_tree, error)) {
     ++counts.refused;
     std::printf("%s:%d: PostgreSQL refuses the rendering: %s\n  input:     %s\n  rendering: %s\n\n",
-                path, line_at(sql, begin), error.c_str(), preview(statement).c_str(),
-                preview(rendering.value()).c_str());
+                path, bench::line_at(sql, begin), error.c_str(), bench::preview(statement, 300).c_str(),
+                bench::preview(rendering.value(), 300).c_str());
     return;
   }
   if (rendering_tree != input_tree) {
     ++counts.other_tree;
     std::printf("%s:%d: the rendering reads as another tree at %s\n  input:     %s\n"
                 "  rendering: %s\n\n",
-                path, line_at(sql, begin), first_difference(input_tree, rendering_tree).c_str(),
-                preview(statement).c_str(), preview(rendering.value()).c_str());
+                path, bench::line_at(sql, begin), first_difference(input_tree, rendering_tree).c_str(),
+                bench::preview(statement, 300).c_str(), bench::preview(rendering.value(), 300).c_str());
   }
 }
 
@@ -158,27 +142,16 @@ int check_file(const char* path) {
   }
   const std::string sql =
       bench::postgres_input(text, {.keep_copy_statements = false, .drop_async = true});
-  PgQuerySplitResult split = pg_query_split_with_parser(sql.c_str());
-  if (split.error) {
-    pg_query_free_split_result(split);
-    split = pg_query_split_with_scanner(sql.c_str());
-  }
-  if (split.error) {
-    std::printf("%s: the file does not split: %s\n", path, split.error->message);
-    pg_query_free_split_result(split);
-    return 1;
-  }
+  std::vector<bench::StatementRange> ranges;
+  if (!bench::split_statements(path, sql, ranges)) return 1;
   Counts counts;
-  for (int i = 0; i < split.n_stmts; ++i) {
-    const std::size_t begin = static_cast<std::size_t>(split.stmts[i]->stmt_location);
-    const std::size_t length = static_cast<std::size_t>(split.stmts[i]->stmt_len);
-    const std::string statement = sql.substr(begin, length == 0 ? std::string::npos : length);
+  for (const bench::StatementRange& range : ranges) {
+    const std::string statement = sql.substr(range.begin, range.end - range.begin);
     const std::size_t first = statement.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) continue;
     ++counts.statements;
-    check_statement(path, sql, begin + first, statement, counts);
+    check_statement(path, sql, range.begin + first, statement, counts);
   }
-  pg_query_free_split_result(split);
   std::printf("%s: %d statement(s), %d read by both parsers, %d renderings refused, %d read as "
               "another tree\n",
               path, counts.statements, counts.both_read, counts.refused, counts.other_tree);
@@ -187,17 +160,4 @@ int check_file(const char* path) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: pg_meaning_check FILE...\n");
-    return 2;
-  }
-  bool unreadable = false;
-  bool any_failed = false;
-  for (int i = 1; i < argc; ++i) {
-    const int failed = check_file(argv[i]);
-    unreadable |= failed < 0;
-    any_failed |= failed > 0;
-  }
-  return unreadable ? 2 : any_failed ? 1 : 0;
-}
+int main(int argc, char** argv) { return bench::judge_files(argc, argv, "pg_meaning_check", check_file); }
