@@ -2,6 +2,9 @@
 
 #include <unicode/utf8.h>
 
+#include <cstdint>
+#include <cstring>
+
 #include "lexer/utf8.h"
 #include "util/unicode.h"
 
@@ -14,6 +17,15 @@ std::size_t first_invalid_utf8(std::string_view bytes) {
   const std::size_t length = bytes.size();
   std::size_t i = 0;
   while (i < length) {
+    // Every input is checked whole before it is read, and dumps are mostly
+    // ASCII: eight bytes without a high bit are taken at once.
+    std::uint64_t word = 0;
+    while (i + sizeof word <= length) {
+      std::memcpy(&word, s + i, sizeof word);
+      if ((word & 0x8080808080808080u) != 0) break;
+      i += sizeof word;
+    }
+    if (i == length) break;
     if (s[i] < 0x80) {
       ++i;
       continue;
