@@ -475,6 +475,22 @@ INSTANTIATE_TEST_SUITE_P(
                       EscapeCase{"Empty", "", ""}),
     [](const auto& info) { return info.param.name; });
 
+// Plain text is passed over several bytes at a time; a control character is
+// escaped wherever it falls, and what only resembles one is kept.
+TEST(TerminalTextRuns, EscapesAControlAfterAnyLengthOfPlainText) {
+  const std::pair<std::string, std::string> characters[] = {
+      {"\x1b", "\\x1b"}, {"\x7f", "\\x7f"}, {"\xc2\x85", "\\u0085"}, {"\t", "\t"}, {"\xc2\xa0", "\xc2\xa0"}};
+  for (const auto& [character, shown] : characters) {
+    std::string plain;
+    for (std::size_t length = 0; length <= 20; ++length) {
+      std::string out;
+      append_escaped_controls(out, plain + character + plain);
+      EXPECT_EQ(out, plain + shown + plain) << length;
+      plain += length % 5 == 4 ? "\xc3\xa9" : "x";
+    }
+  }
+}
+
 TEST(RuleIds, RunFromSerialTypeToParseErrorWithDistinctTexts) {
   EXPECT_EQ(to_string(RuleId::SerialType), "serial_type");
   EXPECT_EQ(to_string(RuleId::UnsupportedCreateTableWithStorageParameters),

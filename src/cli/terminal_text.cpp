@@ -5,6 +5,8 @@
 #include <array>
 #include <iterator>
 
+#include "lexer/byte_words.h"
+
 namespace qlint {
 
 namespace {
@@ -27,11 +29,20 @@ constexpr std::array<bool, 256> kMayBeginControl = [] {
   return table;
 }();
 
+bool is_plain(std::uint64_t word) {
+  return !qsql::has_byte_below(word, 0x20) && !qsql::has_byte(word, 0x7F) && !qsql::has_byte(word, 0xC2);
+}
+
 }  // namespace
 
 void append_escaped_controls(std::string& out, std::string_view text) {
   std::size_t copied = 0;
   for (std::size_t at = 0; at < text.size(); ++at) {
+    // Reports are mostly plain text, passed over eight bytes at a time.
+    while (text.size() - at >= qsql::BYTE_WORD_SIZE && is_plain(qsql::byte_word_at(text, at))) {
+      at += qsql::BYTE_WORD_SIZE;
+    }
+    if (at == text.size()) break;
     const auto byte = static_cast<unsigned char>(text[at]);
     if (!kMayBeginControl[byte]) continue;
     if (is_c0_or_delete(byte)) {

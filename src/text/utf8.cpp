@@ -2,9 +2,8 @@
 
 #include <unicode/utf8.h>
 
-#include <cstdint>
-#include <cstring>
 
+#include "lexer/byte_words.h"
 #include "lexer/utf8.h"
 #include "util/unicode.h"
 
@@ -19,11 +18,8 @@ std::size_t first_invalid_utf8(std::string_view bytes) {
   while (i < length) {
     // Every input is checked whole before it is read, and dumps are mostly
     // ASCII: eight bytes without a high bit are taken at once.
-    std::uint64_t word = 0;
-    while (i + sizeof word <= length) {
-      std::memcpy(&word, s + i, sizeof word);
-      if ((word & 0x8080808080808080u) != 0) break;
-      i += sizeof word;
+    while (length - i >= qsql::BYTE_WORD_SIZE && !qsql::has_non_ascii(qsql::byte_word_at(bytes, i))) {
+      i += qsql::BYTE_WORD_SIZE;
     }
     if (i == length) break;
     if (s[i] < 0x80) {

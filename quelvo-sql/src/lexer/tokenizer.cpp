@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "lexer/byte_words.h"
 #include "lexer/copy_data_block.h"
 #include "lexer/utf8.h"
 
@@ -34,13 +35,23 @@ char32_t TokenizerState::next() {
 }
 
 void TokenizerState::advance_to(std::size_t end) {
-  for (; pos < end; ++pos) {
+  while (pos < end) {
+    // Comments and COPY data are mostly ASCII lines of many bytes: eight
+    // bytes without a line feed or a multi-byte character are eight columns.
+    if (end - pos >= BYTE_WORD_SIZE) {
+      const std::uint64_t word = byte_word_at(text, pos);
+      if (!has_non_ascii(word) && !has_byte(word, '\n')) {
+        take_ascii(BYTE_WORD_SIZE);
+        continue;
+      }
+    }
     auto b = static_cast<unsigned char>(text[pos]);
     if (b == '\n') {
       next_line();
     } else if ((b & 0xC0) != 0x80) {
       next_column();
     }
+    ++pos;
   }
 }
 
