@@ -1,6 +1,9 @@
 #include "lexer/tokenizer.h"
 
+#include <typeindex>
+#include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include "lexer/byte_words.h"
 #include "lexer/copy_data_block.h"
@@ -65,7 +68,7 @@ std::string_view TokenizerState::joined(std::string_view prefix, std::size_t sta
 }
 
 Tokenizer::Tokenizer(const Dialect& dialect, std::string_view query, bool unescape)
-    : dialect_(dialect), query_(query), unescape_(unescape) {
+    : dialect_(dialect), query_(query), unescape_(unescape), ascii_classes_(ascii_classes_of(dialect)) {
   traits_.postgresql = dialect.dialect_type_id() == DialectTypeId::PostgreSql;
   traits_.mysql = dialect.dialect_type_id() == DialectTypeId::MySql;
   traits_.backslash_escapes = dialect.supports_string_literal_backslash_escape();
@@ -83,14 +86,27 @@ Tokenizer::Tokenizer(const Dialect& dialect, std::string_view query, bool unesca
   traits_.comment_hints = dialect.supports_multiline_comment_hints();
   traits_.dollar_placeholder = dialect.supports_dollar_placeholder();
   traits_.dollar_placeholder_dot = dialect.dollar_placeholder_dot_gate();
-  for (char32_t c = 0; c < ascii_classes_.size(); ++c) {
-    std::uint8_t classes = 0;
-    if (dialect.is_identifier_start(c)) classes |= kIdentifierStart;
-    if (dialect.is_identifier_part(c)) classes |= kIdentifierPart;
-    if (dialect.is_custom_operator_part(c)) classes |= kCustomOperatorPart;
-    if (dialect.is_delimited_identifier_start(c)) classes |= kDelimitedIdentifierStart;
-    ascii_classes_[c] = classes;
+}
+
+// Asking the dialect about each ASCII character takes more than scanning a
+// short statement, and a tokenizer is made for each statement that is parsed
+// again. The answers are the dialect class's own, so each class is asked once
+// (per thread).
+Tokenizer::AsciiClasses Tokenizer::ascii_classes_of(const Dialect& dialect) {
+  thread_local std::vector<std::pair<std::type_index, AsciiClasses>> known;
+  const std::type_index type = typeid(dialect);
+  for (const auto& [known_type, classes] : known) {
+    if (known_type == type) return classes;
   }
+  AsciiClasses classes{};
+  for (char32_t c = 0; c < classes.size(); ++c) {
+    if (dialect.is_identifier_start(c)) classes[c] |= kIdentifierStart;
+    if (dialect.is_identifier_part(c)) classes[c] |= kIdentifierPart;
+    if (dialect.is_custom_operator_part(c)) classes[c] |= kCustomOperatorPart;
+    if (dialect.is_delimited_identifier_start(c)) classes[c] |= kDelimitedIdentifierStart;
+  }
+  known.emplace_back(type, classes);
+  return classes;
 }
 
 bool Tokenizer::has_class(char32_t c, CharClass cls) const {

@@ -145,6 +145,8 @@ class Tokenizer {
     kDelimitedIdentifierStart = 8,
   };
 
+  using AsciiClasses = std::array<std::uint8_t, 128>;
+  static AsciiClasses ascii_classes_of(const Dialect& dialect);
   bool has_class(char32_t c, CharClass cls) const;
   bool is_identifier_start(char32_t c) const { return has_class(c, kIdentifierStart); }
   bool is_identifier_part(char32_t c) const { return has_class(c, kIdentifierPart); }
@@ -214,7 +216,7 @@ class Tokenizer {
   std::string_view query_;
   bool unescape_;
   Traits traits_;
-  std::array<std::uint8_t, 128> ascii_classes_{};
+  AsciiClasses ascii_classes_{};
 };
 
 }  // namespace qsql
