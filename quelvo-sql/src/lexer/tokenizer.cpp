@@ -172,10 +172,11 @@ bool at_line_start(const TokenizerState& state) {
 std::optional<TokenizerError> Tokenizer::run(TokenizerState& state, bool expand_hints) const {
   TokenList& buf = state.list;
   CopyDataWatch copy_data;
+  // Tokens never move in the list, so the one before the next is kept at hand.
+  const Token* prev = buf.empty() ? nullptr : &buf.back().token;
   for (;;) {
     // Each token is scanned straight into its place in the list.
     TokenWithSpan& slot = buf.emplace_back();
-    const Token* prev = buf.size() > 1 ? &buf[buf.size() - 2].token : nullptr;
     slot.span.start = state.location();
     Scan scanned = Scan::Token;
     if (copy_data.block_due() && at_line_start(state)) {
@@ -191,12 +192,14 @@ std::optional<TokenizerError> Tokenizer::run(TokenizerState& state, bool expand_
     }
     slot.span.end = state.location();
     copy_data.see(slot.token);
+    prev = &slot.token;
     if (!expand_hints) continue;
     // The hint's text views the query, so it outlives the comment's token.
     if (std::optional<std::string_view> hint = hint_text(slot.token)) {
       Location start = slot.span.start;
       buf.pop_back();
       if (std::optional<TokenizerError> error = expand_hint(*hint, start, buf)) return error;
+      prev = buf.empty() ? nullptr : &buf.back().token;
     }
   }
 }
