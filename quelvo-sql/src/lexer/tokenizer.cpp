@@ -10,7 +10,7 @@
 #include "lexer/utf8.h"
 
 namespace qsql {
-char32_t TokenizerState::peek() const {
+char32_t TokenizerState::peek_decoded() const {
   if (at_end()) return kEnd;
   std::size_t length;
   return decode_utf8(text, pos, length);
@@ -109,8 +109,7 @@ Tokenizer::AsciiClasses Tokenizer::ascii_classes_of(const Dialect& dialect) {
   return classes;
 }
 
-bool Tokenizer::has_class(char32_t c, CharClass cls) const {
-  if (c < ascii_classes_.size()) return (ascii_classes_[c] & cls) != 0;
+bool Tokenizer::has_class_beyond_ascii(char32_t c, CharClass cls) const {
   if (c == TokenizerState::kEnd) return false;
   switch (cls) {
     case kIdentifierStart: return dialect_.is_identifier_start(c);
