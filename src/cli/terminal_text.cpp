@@ -5,7 +5,7 @@
 #include <array>
 #include <iterator>
 
-#include "lexer/byte_words.h"
+#include "util/byte_words.h"
 
 namespace qlint {
 

@@ -2,9 +2,8 @@
 
 #include <unicode/utf8.h>
 
-
-#include "lexer/byte_words.h"
 #include "lexer/utf8.h"
+#include "util/byte_words.h"
 #include "util/unicode.h"
 
 namespace qlint {

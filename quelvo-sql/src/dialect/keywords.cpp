@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstring>
 
+#include "util/byte_words.h"
+
 namespace qsql {
 namespace {
 
@@ -58,8 +60,6 @@ constexpr PackedKeyword packed(std::string_view text) {
   }
   return keyword;
 }
-
-constexpr std::uint64_t each_byte(unsigned char byte) { return 0x0101010101010101u * byte; }
 
 // Only a-z fold, eight bytes at once; every other byte, those of multi-byte
 // characters too, is compared as written.

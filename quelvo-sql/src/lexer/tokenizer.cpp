@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "lexer/byte_words.h"
 #include "lexer/copy_data_block.h"
 #include "lexer/utf8.h"
+#include "util/byte_words.h"
 
 namespace qsql {
 char32_t TokenizerState::peek_decoded() const {

@@ -1,7 +1,7 @@
 // Operators and punctuation, comments, and user-defined operators.
 #include "lexer/tokenizer.h"
 
-#include "lexer/byte_words.h"
+#include "util/byte_words.h"
 #include "util/unicode.h"
 
 namespace qsql {

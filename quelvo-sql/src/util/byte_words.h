@@ -1,8 +1,8 @@
 #pragma once
 
 // Eight bytes of a text read as one word, so that the long runs a scan only
-// passes over (comments, literals, COPY data, reports) are tested eight bytes
-// at a time.
+// passes over (comments, COPY data, whole inputs, reports) are tested eight
+// bytes at a time, and keywords are folded eight letters at a time.
 
 #include <cstddef>
 #include <cstdint>
