@@ -33,6 +33,17 @@ TEST(NormalizedNames, TableNameTakesTheLastTwoParts) {
   EXPECT_NE(normalized_table_name(name_of({ident("t")})), normalized_table_name(name_of({ident("s"), ident("t")})));
 }
 
+TEST(NormalizedNames, TableNamePassesOverFunctionCallParts) {
+  const qsql::ObjectNamePart call{qsql::ObjectNamePartFunction{ident("f"), {}}};
+  qsql::ObjectName name = name_of({ident("A"), ident("S")});
+  name.parts.insert(name.parts.begin() + 1, call);
+  name.parts.push_back(call);
+  EXPECT_EQ(normalized_table_name(name), (NormalizedTableName{"a", "s"}));
+  EXPECT_EQ(normalized_table_name(qsql::ObjectName{{call, call}}), std::nullopt);
+  EXPECT_EQ(normalized_table_name(qsql::ObjectName{{call, qsql::ObjectNamePart{ident("T")}}}),
+            (NormalizedTableName{std::nullopt, "t"}));
+}
+
 TEST(NormalizeIdentifier, Cases) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"  Users ", "users"},   {"USERS", "users"},     {"\"Users\"", "Users"}, {"\"a\"\"b\"", "a\"b"},

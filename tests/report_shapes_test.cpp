@@ -457,7 +457,9 @@ struct EscapeCase {
 class TerminalText : public ::testing::TestWithParam<EscapeCase> {};
 
 TEST_P(TerminalText, ShowsEveryControlCharacterButTabEscaped) {
-  EXPECT_EQ(escape_controls(GetParam().text), GetParam().shown);
+  std::string out = "> ";
+  append_escaped_controls(out, GetParam().text);
+  EXPECT_EQ(out, "> " + GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -467,8 +469,27 @@ INSTANTIATE_TEST_SUITE_P(
                       EscapeCase{"LineBreaksAndNul", std::string("a\r\nb\0", 5), "a\\x0d\\x0ab\\x00"},
                       EscapeCase{"Delete", "\x7f", "\\x7f"},
                       EscapeCase{"EightBitControlSequenceIntroducer", "\xc2\x9b" "2J", "\\u009b2J"},
-                      EscapeCase{"TabAndPrintableTextKept", "a\tb \xc2\xa0\xc3\xa9\xe2\x80\x94", "a\tb \xc2\xa0\xc3\xa9\xe2\x80\x94"}),
+                      EscapeCase{"TabAndPrintableTextKept", "a\tb \xc2\xa0\xc3\xa9\xe2\x80\x94", "a\tb \xc2\xa0\xc3\xa9\xe2\x80\x94"},
+                      EscapeCase{"ControlsAtBothEndsAndSideBySide", "\x01\x02" "ab\xc2\x80\xc2\x9f" "c\x1f", "\\x01\\x02ab\\u0080\\u009fc\\x1f"},
+                      EscapeCase{"LeadByteOfNoControlKept", "a\xc2\xc2\x85\xc2", "a\xc2\\u0085\xc2"},
+                      EscapeCase{"Empty", "", ""}),
     [](const auto& info) { return info.param.name; });
+
+// Plain text is passed over several bytes at a time; a control character is
+// escaped wherever it falls, and what only resembles one is kept.
+TEST(TerminalTextRuns, EscapesAControlAfterAnyLengthOfPlainText) {
+  const std::pair<std::string, std::string> characters[] = {
+      {"\x1b", "\\x1b"}, {"\x7f", "\\x7f"}, {"\xc2\x85", "\\u0085"}, {"\t", "\t"}, {"\xc2\xa0", "\xc2\xa0"}};
+  for (const auto& [character, shown] : characters) {
+    std::string plain;
+    for (std::size_t length = 0; length <= 20; ++length) {
+      std::string out;
+      append_escaped_controls(out, plain + character + plain);
+      EXPECT_EQ(out, plain + shown + plain) << length;
+      plain += length % 5 == 4 ? "\xc3\xa9" : "x";
+    }
+  }
+}
 
 TEST(RuleIds, RunFromSerialTypeToParseErrorWithDistinctTexts) {
   EXPECT_EQ(to_string(RuleId::SerialType), "serial_type");

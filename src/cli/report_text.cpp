@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
+
 #include "cli/terminal_text.h"
 #include "text/utf8.h"
 
@@ -10,25 +12,32 @@ namespace qlint {
 namespace {
 
 // Messages, details and previews may quote the input; none of them reaches the
-// terminal with a control character in it.
-std::string render_lint_diagnostic(const std::string& name, const Diagnostic& diagnostic) {
-  return fmt::format("{}:{}: {} — {}\n  → {}\n  | {}\n", name, diagnostic.line, level_label(diagnostic.fix_result),
-                     escape_controls(diagnostic.message), escape_controls(diagnostic.suggestion),
-                     escape_controls(diagnostic.preview));
+// terminal with a control character in it. Each finding is written onto the
+// end of the report, not formatted apart and copied.
+void append_quoted_texts(std::string& text, const Diagnostic& diagnostic) {
+  append_escaped_controls(text, diagnostic.message);
+  text += "\n  → ";
+  append_escaped_controls(text, diagnostic.suggestion);
+  text += "\n  | ";
+  append_escaped_controls(text, diagnostic.preview);
+  text += '\n';
 }
 
-std::string render_fix_diagnostic(const std::string& name, const Diagnostic& diagnostic) {
-  if (diagnostic.fix_result.is_fixed()) {
-    return fmt::format("{}:{}: FIXED — {}\n", name, diagnostic.line,
-                       escape_controls(detail_text(diagnostic.fix_result)));
+void append_lint_diagnostic(std::string& text, const std::string& name, const Diagnostic& diagnostic) {
+  fmt::format_to(std::back_inserter(text), "{}:{}: {} — ", name, diagnostic.line, level_label(diagnostic.fix_result));
+  append_quoted_texts(text, diagnostic);
+}
+
+void append_fix_diagnostic(std::string& text, const std::string& name, const Diagnostic& diagnostic) {
+  const bool fixed = diagnostic.fix_result.is_fixed();
+  if (fixed || diagnostic.fix_result.is_fixed_with_warning()) {
+    fmt::format_to(std::back_inserter(text), "{}:{}: {} — ", name, diagnostic.line, fixed ? "FIXED" : "WARNING");
+    append_escaped_controls(text, detail_text(diagnostic.fix_result));
+    text += '\n';
+    return;
   }
-  if (diagnostic.fix_result.is_fixed_with_warning()) {
-    return fmt::format("{}:{}: WARNING — {}\n", name, diagnostic.line,
-                       escape_controls(detail_text(diagnostic.fix_result)));
-  }
-  return fmt::format("{}:{}: ERROR (unfixable) — {}\n  → {}\n  | {}\n", name, diagnostic.line,
-                     escape_controls(diagnostic.message), escape_controls(diagnostic.suggestion),
-                     escape_controls(diagnostic.preview));
+  fmt::format_to(std::back_inserter(text), "{}:{}: ERROR (unfixable) — ", name, diagnostic.line);
+  append_quoted_texts(text, diagnostic);
 }
 
 std::string written_line(const FileFixResult::Fixed& fixed, const std::string& path) {
@@ -51,7 +60,7 @@ std::string render_fixed(const FileFixResult::Fixed& fixed, FixReportState& stat
   bool any_applied = false;
   bool any_unfixable = false;
   for (const Diagnostic& diagnostic : fixed.diagnostics) {
-    text += render_fix_diagnostic(fixed.name, diagnostic);
+    append_fix_diagnostic(text, fixed.name, diagnostic);
     any_unfixable = any_unfixable || diagnostic.fix_result.is_unfixable();
     any_applied = any_applied || !diagnostic.fix_result.is_unfixable();
   }
@@ -82,7 +91,7 @@ std::string render_lint_report(const std::vector<FileLintResult>& results, const
       continue;
     }
     const auto& linted = std::get<FileLintResult::Linted>(result.kind);
-    for (const Diagnostic& diagnostic : linted.diagnostics) text += render_lint_diagnostic(linted.name, diagnostic);
+    for (const Diagnostic& diagnostic : linted.diagnostics) append_lint_diagnostic(text, linted.name, diagnostic);
   }
   if (tallies.total > 0) {
     text += fmt::format("\n{} issue(s) found.\n", tallies.total);

@@ -5,9 +5,9 @@
 
 namespace qlint {
 
-// The text with every control character but the tab written as an escape
-// ("\x1b", "\u009b"), so that a statement or a name quoted from the input
-// cannot move the cursor, retitle or clear the user's terminal.
-std::string escape_controls(std::string_view text);
+// Appends the text with every control character but the tab written as an
+// escape ("\x1b", "\u009b"), so that a statement or a name quoted from the
+// input cannot move the cursor, retitle or clear the user's terminal.
+void append_escaped_controls(std::string& out, std::string_view text);
 
 }  // namespace qlint

@@ -19,19 +19,18 @@ std::optional<std::string> expr_identifier_normalized_name(const qsql::Expr& exp
   return normalized_ident_name(*ident);
 }
 
-std::vector<std::string> normalized_name_parts(const std::vector<qsql::ObjectNamePart>& parts) {
-  std::vector<std::string> names;
-  for (const qsql::ObjectNamePart& part : parts) {
-    if (const auto* ident = qsql::get_if<qsql::Ident>(&part.kind)) names.push_back(normalized_ident_name(*ident));
-  }
-  return names;
-}
-
 std::optional<NormalizedTableName> normalized_table_name(const qsql::ObjectName& name) {
-  std::vector<std::string> parts = normalized_name_parts(name.parts);
-  if (parts.empty()) return std::nullopt;
-  if (parts.size() == 1) return NormalizedTableName{std::nullopt, std::move(parts[0])};
-  return NormalizedTableName{std::move(parts[parts.size() - 2]), std::move(parts.back())};
+  // Every whole-file pass asks this of every table statement: only the two
+  // names kept are normalized, and no list of parts is gathered.
+  const qsql::Ident* table = nullptr;
+  const qsql::Ident* schema = nullptr;
+  for (auto part = name.parts.rbegin(); part != name.parts.rend() && schema == nullptr; ++part) {
+    if (const auto* ident = qsql::get_if<qsql::Ident>(&part->kind)) (table == nullptr ? table : schema) = ident;
+  }
+  if (table == nullptr) return std::nullopt;
+  std::optional<std::string> schema_name;
+  if (schema != nullptr) schema_name = normalized_ident_name(*schema);
+  return NormalizedTableName{std::move(schema_name), normalized_ident_name(*table)};
 }
 
 std::string normalize_identifier(std::string_view text) {

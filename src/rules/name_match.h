@@ -27,8 +27,6 @@ namespace qlint {
 std::string normalized_ident_name(const qsql::Ident& ident);
 // For a bare identifier expression only.
 std::optional<std::string> expr_identifier_normalized_name(const qsql::Expr& expr);
-// Function-call parts are left out.
-std::vector<std::string> normalized_name_parts(const std::vector<qsql::ObjectNamePart>& parts);
 
 struct NormalizedTableName {
   std::optional<std::string> schema;
@@ -37,8 +35,9 @@ struct NormalizedTableName {
   bool operator==(const NormalizedTableName&) const = default;
 };
 
-// The last part as table and the one before it as schema; nothing for a name
-// without an identifier part.
+// The last identifier part as table and the one before it as schema (parts
+// written as function calls are passed over); nothing for a name without an
+// identifier part.
 std::optional<NormalizedTableName> normalized_table_name(const qsql::ObjectName& name);
 
 // A name as written in SQL text, for instance inside a string literal:

@@ -1,6 +1,7 @@
 #include "text/secret_masking.h"
 #include "util/ascii.h"
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <utility>
@@ -171,20 +172,32 @@ class SecretScanner {
   bool item_is_type_ = false;
 };
 
-// The length of the word at `at` that introduces a secret, or 0.
+char lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The length of the word at `at` that introduces a secret, or 0. Its first
+// letter names the only word that can stand there.
 std::size_t secret_word_length(std::string_view text, std::size_t at) {
-  for (std::string_view word : {"password", "identified", "secret"}) {
-    if (at + word.size() > text.size()) continue;
-    bool equal = true;
-    for (std::size_t i = 0; i < word.size() && equal; ++i) {
-      char c = text[at + i];
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-      equal = c == word[i];
-    }
-    if (equal) return word.size();
+  std::string_view word;
+  switch (lowered(text[at])) {
+    case 'p': word = "password"; break;
+    case 'i': word = "identified"; break;
+    case 's': word = "secret"; break;
+    default: return 0;
   }
-  return 0;
+  if (text.size() - at < word.size()) return 0;
+  for (std::size_t i = 1; i < word.size(); ++i) {
+    if (lowered(text[at + i]) != word[i]) return 0;
+  }
+  return word.size();
 }
+
+// The bytes that may begin a word that introduces a secret or a verifier;
+// every other byte is passed over at once.
+constexpr std::array<bool, 256> kMayBeginSecret = [] {
+  std::array<bool, 256> table{};
+  for (unsigned char c : std::string_view("pPiIsSm")) table[c] = true;
+  return table;
+}();
 
 std::size_t skip_blanks(std::string_view text, std::size_t at) {
   while (at < text.size() &&
@@ -257,8 +270,8 @@ void replace_all(std::string& text, std::string_view secret) {
 bool may_hold_secrets(std::string_view sql) {
   for (std::size_t at = 0; at < sql.size(); ++at) {
     const char c = sql[at];
-    const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    if ((lower == 'p' || lower == 'i' || lower == 's') && secret_word_length(sql, at) != 0) return true;
+    if (!kMayBeginSecret[static_cast<unsigned char>(c)]) continue;
+    if (secret_word_length(sql, at) != 0) return true;
     if (c == 'S' && sql.substr(at).starts_with(SCRAM_VERIFIER_PREFIX)) return true;
     if (c == 'm' && sql.substr(at).starts_with(MD5_VERIFIER_PREFIX)) return true;
   }

@@ -3,6 +3,7 @@
 #include <unicode/utf8.h>
 
 #include "lexer/utf8.h"
+#include "util/byte_words.h"
 #include "util/unicode.h"
 
 namespace qlint {
@@ -14,6 +15,12 @@ std::size_t first_invalid_utf8(std::string_view bytes) {
   const std::size_t length = bytes.size();
   std::size_t i = 0;
   while (i < length) {
+    // Every input is checked whole before it is read, and dumps are mostly
+    // ASCII: eight bytes without a high bit are taken at once.
+    while (length - i >= qsql::BYTE_WORD_SIZE && !qsql::has_non_ascii(qsql::byte_word_at(bytes, i))) {
+      i += qsql::BYTE_WORD_SIZE;
+    }
+    if (i == length) break;
     if (s[i] < 0x80) {
       ++i;
       continue;

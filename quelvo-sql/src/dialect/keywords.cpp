@@ -1,6 +1,10 @@
 #include "dialect/keywords.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "util/byte_words.h"
 
 namespace qsql {
 namespace {
@@ -35,22 +39,54 @@ static_assert(upper_case_only(), "keyword spellings are upper case");
 
 constexpr std::size_t kLongestKeyword = longest_keyword();
 
-// Only a-z fold; every other byte is compared as written.
-constexpr char fold(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - ('a' - 'A')) : c; }
+// Every word of a dump is looked up, and most are names, not keywords. A word
+// is folded and hashed eight bytes at a time and compared with a keyword as a
+// few 64-bit words; the keywords are held packed the same way.
+constexpr std::size_t kPackedWords = (kLongestKeyword + 7) / 8;
+using PackedText = std::array<std::uint64_t, kPackedWords>;
 
-// Words are hashed while they are folded, in one pass over the word.
-constexpr std::uint32_t kHashSeed = 2166136261u;
-constexpr std::uint32_t hash_step(std::uint32_t hash, char folded) {
-  return (hash ^ static_cast<unsigned char>(folded)) * 16777619u;
+struct PackedKeyword {
+  PackedText words{};
+  std::size_t length = 0;
+};
+
+// Byte i of a text is bits 8i to 8i+7 of word i / 8, whatever the machine's
+// byte order; bytes past the end are 0.
+constexpr PackedKeyword packed(std::string_view text) {
+  PackedKeyword keyword;
+  keyword.length = text.size();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    keyword.words[i / 8] |= std::uint64_t{static_cast<unsigned char>(text[i])} << (8 * (i % 8));
+  }
+  return keyword;
 }
 
-// Every word of a dump is looked up, and most are names, not keywords: an
-// open-addressing table at a quarter full answers a name after one or two
-// probes and no comparison, where a binary search compared several entries.
-constexpr std::size_t kSlotCount = 4096;
+// Only a-z fold, eight bytes at once; every other byte, those of multi-byte
+// characters too, is compared as written.
+constexpr std::uint64_t folded(std::uint64_t word) {
+  const std::uint64_t seven_bits = word & each_byte(0x7F);
+  const std::uint64_t from_a = seven_bits + each_byte(0x80 - 'a');
+  const std::uint64_t past_z = seven_bits + each_byte(0x80 - ('z' + 1));
+  const std::uint64_t small_letters = from_a & ~past_z & ~word & each_byte(0x80);
+  return word ^ (small_letters >> 2);
+}
+
+constexpr std::uint64_t hash_words(const PackedText& words, std::size_t length) {
+  std::uint64_t hash = length;
+  for (std::size_t i = 0; i < (length + 7) / 8; ++i) hash = (hash ^ words[i]) * 0x9E3779B97F4A7C15u;
+  return hash;
+}
+
+// An open-addressing table at a quarter full answers a name after one or two
+// probes, mostly on an empty slot.
+constexpr std::size_t kSlotBits = 12;
+constexpr std::size_t kSlotCount = std::size_t{1} << kSlotBits;
 static_assert(kSlotCount >= 3 * KEYWORD_COUNT, "the keyword table must stay sparse");
 
+constexpr std::size_t first_slot(std::uint64_t hash) { return hash >> (64 - kSlotBits); }
+
 struct HashedKeywords {
+  std::array<PackedKeyword, KEYWORD_COUNT> keywords{};
   // A keyword's value, or 0 for an empty slot.
   std::array<std::uint16_t, kSlotCount> slots{};
   std::size_t longest_probe = 0;
@@ -59,10 +95,10 @@ struct HashedKeywords {
 constexpr HashedKeywords hashed_keywords() {
   HashedKeywords table;
   for (std::size_t i = 0; i < KEYWORD_TEXTS.size(); ++i) {
-    std::uint32_t hash = kHashSeed;
-    for (char c : KEYWORD_TEXTS[i]) hash = hash_step(hash, c);
+    const PackedKeyword keyword = packed(KEYWORD_TEXTS[i]);
+    table.keywords[i] = keyword;
     std::size_t probe = 1;
-    std::size_t slot = hash % kSlotCount;
+    std::size_t slot = first_slot(hash_words(keyword.words, keyword.length));
     while (table.slots[slot] != 0) {
       slot = (slot + 1) % kSlotCount;
       ++probe;
@@ -76,21 +112,62 @@ constexpr HashedKeywords hashed_keywords() {
 constexpr HashedKeywords kHashedKeywords = hashed_keywords();
 static_assert(kHashedKeywords.longest_probe <= 8, "the keyword hash clusters: change it");
 
+template <class Unsigned>
+Unsigned load(const char* bytes) {
+  Unsigned word;
+  std::memcpy(&word, bytes, sizeof word);
+  if constexpr (std::endian::native == std::endian::big) {
+    if constexpr (sizeof word == 8) word = __builtin_bswap64(word);
+    if constexpr (sizeof word == 4) word = __builtin_bswap32(word);
+  }
+  return word;
+}
+
+// A word of one to seven bytes packed without reading past its end: two reads
+// that overlap, or for the shortest its first, middle and last bytes.
+std::uint64_t packed_short(std::string_view word) {
+  const std::size_t length = word.size();
+  if (length >= 4) {
+    const std::uint64_t low = load<std::uint32_t>(word.data());
+    const std::uint64_t high = load<std::uint32_t>(word.data() + length - 4);
+    return low | (high << (8 * (length - 4)));
+  }
+  const auto byte = [&](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(word[i])} << (8 * i); };
+  return byte(0) | byte(length / 2) | byte(length - 1);
+}
+
+// The word's bytes packed as the keywords are, folded. The last eight bytes of
+// a word of eight or more are read at once and shifted down to those not read
+// yet.
+PackedText packed_folded(std::string_view word) {
+  PackedText words{};
+  const std::size_t length = word.size();
+  if (length < 8) {
+    words[0] = folded(packed_short(word));
+    return words;
+  }
+  const std::size_t whole = length / 8;
+  for (std::size_t i = 0; i < whole; ++i) words[i] = folded(load<std::uint64_t>(word.data() + 8 * i));
+  if (const std::size_t rest = length % 8; rest != 0) {
+    words[whole] = folded(load<std::uint64_t>(word.data() + length - 8) >> (8 * (8 - rest)));
+  }
+  return words;
+}
+
 }  // namespace
 
 Keyword lookup_keyword(std::string_view word, std::optional<char> quote_style) {
   if (quote_style || word.empty() || word.size() > kLongestKeyword) return Keyword::NoKeyword;
-  char folded[kLongestKeyword];
-  std::uint32_t hash = kHashSeed;
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    folded[i] = fold(word[i]);
-    hash = hash_step(hash, folded[i]);
-  }
-  const std::string_view key(folded, word.size());
-  for (std::size_t slot = hash % kSlotCount;; slot = (slot + 1) % kSlotCount) {
+  const PackedText words = packed_folded(word);
+  const std::size_t word_count = (word.size() + 7) / 8;
+  for (std::size_t slot = first_slot(hash_words(words, word.size()));; slot = (slot + 1) % kSlotCount) {
     const std::uint16_t value = kHashedKeywords.slots[slot];
     if (value == 0) return Keyword::NoKeyword;
-    if (KEYWORD_TEXTS[value - 1] == key) return static_cast<Keyword>(value);
+    const PackedKeyword& keyword = kHashedKeywords.keywords[value - 1];
+    if (keyword.length != word.size()) continue;
+    bool same = true;
+    for (std::size_t i = 0; i < word_count; ++i) same = same && keyword.words[i] == words[i];
+    if (same) return static_cast<Keyword>(value);
   }
 }
 

@@ -2,8 +2,7 @@
 
 namespace qsql {
 
-void CopyDataWatch::see(const Token& token) {
-  if (token.is_whitespace()) return;
+void CopyDataWatch::see_significant(const Token& token) {
   if (token.kind == TokenKind::SemiColon) {
     // A block already due stays due: psql reads it at the next line whatever
     // else that line holds.

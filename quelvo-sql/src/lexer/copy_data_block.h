@@ -20,12 +20,20 @@ namespace qsql {
 // statement splitter both follow this one rule.
 class CopyDataWatch {
  public:
-  void see(const Token& token);
+  void see(const Token& token) {
+    // Every token of a text is seen: most are whitespace or stand inside a
+    // statement other than COPY, and are passed over here without a call.
+    if (token.is_whitespace()) return;
+    if (!at_statement_start_ && !in_copy_ && token.kind != TokenKind::SemiColon) return;
+    see_significant(token);
+  }
   // A block starts at the next line start.
   bool block_due() const { return block_due_; }
   void block_taken() { block_due_ = false; }
 
  private:
+  void see_significant(const Token& token);
+
   bool at_statement_start_ = true;
   bool in_copy_ = false;
   bool after_from_ = false;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <utility>
 
@@ -60,7 +61,13 @@ void TokenList::swap(TokenList& other) noexcept {
 }
 
 void TokenList::clear() {
-  while (size_ > 0) pop_back();
+  // Every statement's list is cleared for the next one: the tokens are
+  // destroyed a block at a time rather than found one by one.
+  for (std::size_t block = 0; size_ > 0; ++block) {
+    const std::size_t count = std::min(size_, kBlockMask + 1);
+    std::destroy_n(std::launder(reinterpret_cast<TokenWithSpan*>(blocks_[block]->slots)), count);
+    size_ -= count;
+  }
   arena_.clear();
   arena_bytes_ = 0;
   free_ = nullptr;

@@ -1,12 +1,16 @@
 #include "lexer/tokenizer.h"
 
+#include <typeindex>
+#include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include "lexer/copy_data_block.h"
 #include "lexer/utf8.h"
+#include "util/byte_words.h"
 
 namespace qsql {
-char32_t TokenizerState::peek() const {
+char32_t TokenizerState::peek_decoded() const {
   if (at_end()) return kEnd;
   std::size_t length;
   return decode_utf8(text, pos, length);
@@ -34,13 +38,23 @@ char32_t TokenizerState::next() {
 }
 
 void TokenizerState::advance_to(std::size_t end) {
-  for (; pos < end; ++pos) {
+  while (pos < end) {
+    // Comments and COPY data are mostly ASCII lines of many bytes: eight
+    // bytes without a line feed or a multi-byte character are eight columns.
+    if (end - pos >= BYTE_WORD_SIZE) {
+      const std::uint64_t word = byte_word_at(text, pos);
+      if (!has_non_ascii(word) && !has_byte(word, '\n')) {
+        take_ascii(BYTE_WORD_SIZE);
+        continue;
+      }
+    }
     auto b = static_cast<unsigned char>(text[pos]);
     if (b == '\n') {
       next_line();
     } else if ((b & 0xC0) != 0x80) {
       next_column();
     }
+    ++pos;
   }
 }
 
@@ -54,7 +68,7 @@ std::string_view TokenizerState::joined(std::string_view prefix, std::size_t sta
 }
 
 Tokenizer::Tokenizer(const Dialect& dialect, std::string_view query, bool unescape)
-    : dialect_(dialect), query_(query), unescape_(unescape) {
+    : dialect_(dialect), query_(query), unescape_(unescape), ascii_classes_(ascii_classes_of(dialect)) {
   traits_.postgresql = dialect.dialect_type_id() == DialectTypeId::PostgreSql;
   traits_.mysql = dialect.dialect_type_id() == DialectTypeId::MySql;
   traits_.backslash_escapes = dialect.supports_string_literal_backslash_escape();
@@ -72,18 +86,30 @@ Tokenizer::Tokenizer(const Dialect& dialect, std::string_view query, bool unesca
   traits_.comment_hints = dialect.supports_multiline_comment_hints();
   traits_.dollar_placeholder = dialect.supports_dollar_placeholder();
   traits_.dollar_placeholder_dot = dialect.dollar_placeholder_dot_gate();
-  for (char32_t c = 0; c < ascii_classes_.size(); ++c) {
-    std::uint8_t classes = 0;
-    if (dialect.is_identifier_start(c)) classes |= kIdentifierStart;
-    if (dialect.is_identifier_part(c)) classes |= kIdentifierPart;
-    if (dialect.is_custom_operator_part(c)) classes |= kCustomOperatorPart;
-    if (dialect.is_delimited_identifier_start(c)) classes |= kDelimitedIdentifierStart;
-    ascii_classes_[c] = classes;
-  }
 }
 
-bool Tokenizer::has_class(char32_t c, CharClass cls) const {
-  if (c < ascii_classes_.size()) return (ascii_classes_[c] & cls) != 0;
+// Asking the dialect about each ASCII character takes more than scanning a
+// short statement, and a tokenizer is made for each statement that is parsed
+// again. The answers are the dialect class's own, so each class is asked once
+// (per thread).
+Tokenizer::AsciiClasses Tokenizer::ascii_classes_of(const Dialect& dialect) {
+  thread_local std::vector<std::pair<std::type_index, AsciiClasses>> known;
+  const std::type_index type = typeid(dialect);
+  for (const auto& [known_type, classes] : known) {
+    if (known_type == type) return classes;
+  }
+  AsciiClasses classes{};
+  for (char32_t c = 0; c < classes.size(); ++c) {
+    if (dialect.is_identifier_start(c)) classes[c] |= kIdentifierStart;
+    if (dialect.is_identifier_part(c)) classes[c] |= kIdentifierPart;
+    if (dialect.is_custom_operator_part(c)) classes[c] |= kCustomOperatorPart;
+    if (dialect.is_delimited_identifier_start(c)) classes[c] |= kDelimitedIdentifierStart;
+  }
+  known.emplace_back(type, classes);
+  return classes;
+}
+
+bool Tokenizer::has_class_beyond_ascii(char32_t c, CharClass cls) const {
   if (c == TokenizerState::kEnd) return false;
   switch (cls) {
     case kIdentifierStart: return dialect_.is_identifier_start(c);
@@ -145,10 +171,11 @@ bool at_line_start(const TokenizerState& state) {
 std::optional<TokenizerError> Tokenizer::run(TokenizerState& state, bool expand_hints) const {
   TokenList& buf = state.list;
   CopyDataWatch copy_data;
+  // Tokens never move in the list, so the one before the next is kept at hand.
+  const Token* prev = buf.empty() ? nullptr : &buf.back().token;
   for (;;) {
     // Each token is scanned straight into its place in the list.
     TokenWithSpan& slot = buf.emplace_back();
-    const Token* prev = buf.size() > 1 ? &buf[buf.size() - 2].token : nullptr;
     slot.span.start = state.location();
     Scan scanned = Scan::Token;
     if (copy_data.block_due() && at_line_start(state)) {
@@ -164,12 +191,14 @@ std::optional<TokenizerError> Tokenizer::run(TokenizerState& state, bool expand_
     }
     slot.span.end = state.location();
     copy_data.see(slot.token);
+    prev = &slot.token;
     if (!expand_hints) continue;
     // The hint's text views the query, so it outlives the comment's token.
     if (std::optional<std::string_view> hint = hint_text(slot.token)) {
       Location start = slot.span.start;
       buf.pop_back();
       if (std::optional<TokenizerError> error = expand_hint(*hint, start, buf)) return error;
+      prev = buf.empty() ? nullptr : &buf.back().token;
     }
   }
 }

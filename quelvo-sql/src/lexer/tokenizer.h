@@ -60,7 +60,14 @@ struct TokenizerState {
   }
   bool next_is(char c) const { return byte_is(0, c); }
 
-  char32_t peek() const;
+  // Most characters of SQL are ASCII, answered without decoding.
+  char32_t peek() const {
+    if (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80) {
+      return static_cast<unsigned char>(text[pos]);
+    }
+    return peek_decoded();
+  }
+  char32_t peek_decoded() const;
   char32_t peek_second() const;
   char32_t next();
   // Consumes one ASCII character known not to be a line feed.
@@ -145,7 +152,13 @@ class Tokenizer {
     kDelimitedIdentifierStart = 8,
   };
 
-  bool has_class(char32_t c, CharClass cls) const;
+  using AsciiClasses = std::array<std::uint8_t, 128>;
+  static AsciiClasses ascii_classes_of(const Dialect& dialect);
+  bool has_class(char32_t c, CharClass cls) const {
+    if (c < ascii_classes_.size()) return (ascii_classes_[c] & cls) != 0;
+    return has_class_beyond_ascii(c, cls);
+  }
+  bool has_class_beyond_ascii(char32_t c, CharClass cls) const;
   bool is_identifier_start(char32_t c) const { return has_class(c, kIdentifierStart); }
   bool is_identifier_part(char32_t c) const { return has_class(c, kIdentifierPart); }
 
@@ -214,7 +227,7 @@ class Tokenizer {
   std::string_view query_;
   bool unescape_;
   Traits traits_;
-  std::array<std::uint8_t, 128> ascii_classes_{};
+  AsciiClasses ascii_classes_{};
 };
 
 }  // namespace qsql

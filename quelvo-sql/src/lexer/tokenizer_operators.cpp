@@ -1,6 +1,7 @@
 // Operators and punctuation, comments, and user-defined operators.
 #include "lexer/tokenizer.h"
 
+#include "util/byte_words.h"
 #include "util/unicode.h"
 
 namespace qsql {
@@ -383,6 +384,13 @@ void Tokenizer::tokenize_single_line_comment(TokenizerState& s) const {
     return text[at] == '\r' && (traits_.postgresql || at + 1 == text.size() || text[at + 1] != '\n');
   };
   while (end < text.size() && !ends_line(end)) {
+    if (text.size() - end >= BYTE_WORD_SIZE) {
+      const std::uint64_t word = byte_word_at(text, end);
+      if (!has_byte(word, '\n') && !has_byte(word, '\r')) {
+        end += BYTE_WORD_SIZE;
+        continue;
+      }
+    }
     ++end;
   }
   if (end < text.size()) ++end;

@@ -150,7 +150,11 @@ Tokenizer::Scan Tokenizer::scan_general(TokenizerState& s, const Token* prev, To
   if (c < 0x80 && is_operator_start(static_cast<char>(c))) return scan_operator(s, prev, out);
   if (is_identifier_start(c)) {
     std::size_t start = s.pos;
-    s.next();
+    if (c < 0x80) {
+      s.take();
+    } else {
+      s.next();
+    }
     out = tokenize_word(s, start);
     return Scan::Token;
   }

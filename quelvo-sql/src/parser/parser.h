@@ -132,8 +132,12 @@ class Parser {
   //
   // Nothing here copies a token: the answers are references into the list.
 
-  // The next token; EOF_TOKEN at the end.
-  const TokenWithSpan& peek_token_ref() const { return peek_nth_token_ref(0); }
+  // The next token; EOF_TOKEN at the end. Nearly every grammar decision asks
+  // it, so it is read here without a call.
+  const TokenWithSpan& peek_token_ref() const {
+    const std::size_t i = significant_from(index_);
+    return i < tokens_.size() ? tokens_[i] : EOF_TOKEN;
+  }
   // The token n places after the next one.
   const TokenWithSpan& peek_nth_token_ref(std::size_t n) const;
   const TokenWithSpan& peek_token() const { return peek_token_ref(); }

@@ -102,6 +102,25 @@ TEST(DialectCharacters, IdentifiersAndOperators) {
   EXPECT_EQ(mysql.name(), "MySqlDialect");
 }
 
+// A dialect that reads "#" as a letter.
+class SharpWordsDialect final : public PostgreSqlDialect {
+ public:
+  bool is_identifier_start(char32_t c) const override { return c == '#' || PostgreSqlDialect::is_identifier_start(c); }
+  bool is_identifier_part(char32_t c) const override { return c == '#' || PostgreSqlDialect::is_identifier_part(c); }
+};
+
+// Tokenizers keep the character classes of each dialect class apart, however
+// many are made in turn: one of the same dialect type answers otherwise.
+TEST(DialectCharacterClasses, EachDialectClassScansWithItsOwn) {
+  const PostgreSqlDialect postgres;
+  const SharpWordsDialect sharp_words;
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(describe(Tokenizer(postgres, "#a", true).tokenize().value()), "Sharp Word(a)");
+    EXPECT_EQ(describe(Tokenizer(sharp_words, "#a", true).tokenize().value()), "Word(#a)");
+    EXPECT_EQ(describe(Tokenizer(dialect_of(MY), "@a", true).tokenize().value()), "Word(@a)");
+  }
+}
+
 TEST(UnicodeProperties, FromIcu) {
   for (char32_t c : {U' ', U'\t', U'\n', U'\v', U'\f', U'\r', U'\u0085', U'\u00A0', U'\u1680',
                      U'\u2000', U'\u200A', U'\u2028', U'\u2029', U'\u202F', U'\u205F', U'\u3000'}) {

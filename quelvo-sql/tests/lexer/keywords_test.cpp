@@ -36,6 +36,16 @@ TEST(KeywordLookup, FoldsAsciiLettersOnly) {
       {"catalog_sync_namespace_flatten_delimiter", std::nullopt,
        Keyword::CATALOG_SYNC_NAMESPACE_FLATTEN_DELIMITER},
       {"catalog_sync_namespace_flatten_delimiterx", std::nullopt, Keyword::NoKeyword},
+      // Words are folded eight bytes at a time: the bytes on either side of
+      // a-z, and those of a multi-byte character, stay as they are anywhere.
+      {"Catalog_Sync_NameSpace_Flatten_Delimiter", std::nullopt,
+       Keyword::CATALOG_SYNC_NAMESPACE_FLATTEN_DELIMITER},
+      {"catalog_sync\x7Fnamespace_flatten_delimiter", std::nullopt, Keyword::NoKeyword},
+      {"current_\x7Fime", std::nullopt, Keyword::NoKeyword},
+      {"current_`ime", std::nullopt, Keyword::NoKeyword},
+      {"current_{ime", std::nullopt, Keyword::NoKeyword},
+      {"current_\xF4ime", std::nullopt, Keyword::NoKeyword},
+      {"current_Time", std::nullopt, Keyword::CURRENT_TIME},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(lookup_keyword(c.word, c.quote_style), c.expected) << c.word;
