@@ -166,9 +166,15 @@ struct TagsColumnOption {
   bool operator==(const TagsColumnOption&) const = default;
 };
 
+// The boxed kinds of ColumnOption, compiled once in special_members_table_ddl.cpp.
+#define QSQL_COLUMN_BOXES(X) \
+  X(PrimaryKeyConstraint) X(UniqueConstraint) X(ForeignKeyConstraint) X(IdentityPropertyKind)
+QSQL_COLUMN_BOXES(QSQL_BOX_COMPILED_ONCE)
+
 // One option of a column definition, without its CONSTRAINT name. The key and
 // check options reuse the table-constraint records; the column form renders
-// only part of them.
+// only part of them. The large rare kinds are boxed, so that the common ones
+// (NOT NULL, DEFAULT) of every column of a kept table stay small.
 struct ColumnOption {
   struct Null {
     QSQL_MEMBERS()
@@ -277,9 +283,9 @@ struct ColumnOption {
   };
 
   Variant<Null, NotNull, Default, Storage, Materialized, Ephemeral, Alias,
-          PrimaryKeyConstraint, UniqueConstraint, ForeignKeyConstraint, CheckConstraint,
-          DialectSpecific, CharacterSet, Collation, Comment, OnUpdate, Generated, Options,
-          IdentityPropertyKind, OnConflict, ColumnPolicy, TagsColumnOption, Srid, Invisible>
+          Box<PrimaryKeyConstraint>, Box<UniqueConstraint>, Box<ForeignKeyConstraint>,
+          CheckConstraint, DialectSpecific, CharacterSet, Collation, Comment, OnUpdate, Generated,
+          Options, Box<IdentityPropertyKind>, OnConflict, ColumnPolicy, TagsColumnOption, Srid, Invisible>
       kind;
 
   QSQL_MEMBERS(kind)
