@@ -33,6 +33,7 @@ bool AlterTable::operator==(const AlterTable& other) const {
 static_assert(sizeof(CreateTable) <= 1272);
 static_assert(sizeof(ColumnOption) <= 136);
 static_assert(sizeof(IndexColumn) <= 168);
+static_assert(sizeof(AlterTable) <= 128);
 
 QSQL_ALTER_SEQUENCE_BOXES(QSQL_COMPILE_BOX)
 QSQL_ALTER_TABLE_BOXES(QSQL_COMPILE_BOX)
