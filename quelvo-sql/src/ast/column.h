@@ -246,11 +246,13 @@ struct ColumnOption {
     bool operator==(const OnUpdate&) const = default;
   };
   // GENERATED ... AS IDENTITY when `generation_expr` is absent, otherwise a
-  // generated column ([GENERATED ALWAYS] AS (expr)).
+  // generated column ([GENERATED ALWAYS] AS (expr)). The expression is boxed:
+  // inline, it made this the largest kind, and so every option of every
+  // column of a kept table.
   struct Generated {
     GeneratedAs generated_as{};
     std::optional<std::vector<SequenceOptions>> sequence_options;
-    std::optional<Expr> generation_expr;
+    std::optional<Box<Expr>> generation_expr;
     std::optional<GeneratedExpressionMode> generation_expr_mode;
     // GENERATED ALWAYS was written before AS (expr).
     bool generated_keyword = false;

@@ -41,9 +41,9 @@ void put_generated(Writer& w, const ColumnOption::Generated& generated) {
   const std::string_view mode =
       generated.generation_expr_mode ? to_sql(*generated.generation_expr_mode) : "";
   if (generated.generated_keyword) {
-    w.fill("GENERATED ALWAYS AS ({}){}", *generated.generation_expr, mode);
+    w.fill("GENERATED ALWAYS AS ({}){}", **generated.generation_expr, mode);
   } else {
-    w.fill("AS ({}){}", *generated.generation_expr, mode);
+    w.fill("AS ({}){}", **generated.generation_expr, mode);
   }
 }
 

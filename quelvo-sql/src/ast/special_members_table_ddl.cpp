@@ -31,7 +31,7 @@ bool AlterTable::operator==(const AlterTable& other) const {
 // added inline would make every table, column option or index key of a file
 // larger again.
 static_assert(sizeof(CreateTable) <= 1272);
-static_assert(sizeof(ColumnOption) <= 136);
+static_assert(sizeof(ColumnOption) <= 88);
 static_assert(sizeof(IndexColumn) <= 168);
 static_assert(sizeof(AlterTable) <= 128);
 
