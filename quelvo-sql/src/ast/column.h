@@ -298,7 +298,9 @@ struct ColumnOption {
 
 // A column option with the CONSTRAINT name written before it, if any.
 struct ColumnOptionDef {
-  std::optional<Ident> name;
+  // Boxed: a named column option is rare, and inline the name made every
+  // option of every column of a kept table half as large again.
+  std::optional<Box<Ident>> name;
   ColumnOption option;
 
   QSQL_MEMBERS(name, option)

@@ -96,7 +96,7 @@ void ColumnDef::fmt(Writer& w) const {
 }
 
 void ColumnOptionDef::fmt(Writer& w) const {
-  if (name) w.fill("CONSTRAINT {} ", *name);
+  if (name) w.fill("CONSTRAINT {} ", **name);
   w.put(option);
 }
 

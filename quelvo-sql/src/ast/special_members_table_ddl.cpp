@@ -32,6 +32,7 @@ bool AlterTable::operator==(const AlterTable& other) const {
 // larger again.
 static_assert(sizeof(CreateTable) <= 1272);
 static_assert(sizeof(ColumnOption) <= 88);
+static_assert(sizeof(ColumnOptionDef) <= 104);
 static_assert(sizeof(IndexColumn) <= 168);
 static_assert(sizeof(AlterTable) <= 128);
 
