@@ -506,6 +506,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "CREATE TABLE t (id int, CONSTRAINT t_id_key PRIMARY KEY (id));\n\n"
                   "ALTER TABLE t DROP CONSTRAINT t_pkey;\n\nALTER TABLE t DROP CONSTRAINT t_id_key;\n",
                   {key_removal(3)}),
+        untouched("NamedColumnKeyHasNoDefaultName",
+                  "CREATE TABLE t (id int CONSTRAINT t_id_key PRIMARY KEY);\n"
+                  "ALTER TABLE t DROP CONSTRAINT t_pkey;\nALTER TABLE t DROP CONSTRAINT t_id_key;",
+                  "CREATE TABLE t (id int CONSTRAINT t_id_key PRIMARY KEY);\n\n"
+                  "ALTER TABLE t DROP CONSTRAINT t_pkey;\n\nALTER TABLE t DROP CONSTRAINT t_id_key;\n",
+                  {key_removal(3)}),
         untouched("QuotedMixedCaseDoesNotMatch",
                   "CREATE TABLE t (id int PRIMARY KEY);\nALTER TABLE t DROP CONSTRAINT \"T_pkey\";",
                   "CREATE TABLE t (id int PRIMARY KEY);\n\nALTER TABLE t DROP CONSTRAINT \"T_pkey\";\n"),

@@ -190,7 +190,7 @@ void requote_option_expressions(std::vector<qsql::ColumnOptionDef>& options) {
     if (auto* default_ = qsql::get_if<qsql::ColumnOption::Default>(&def.option.kind)) {
       requote_expression(default_->expr);
     } else if (auto* generated = qsql::get_if<qsql::ColumnOption::Generated>(&def.option.kind)) {
-      if (generated->generation_expr) requote_expression(*generated->generation_expr);
+      if (generated->generation_expr) requote_expression(**generated->generation_expr);
     }
   }
 }

@@ -41,8 +41,8 @@ IdentityTargets identity_targets(const qsql::CreateTable& table, const IdentityC
   }
   for (const qsql::ColumnDef& column : table.columns) {
     for (const qsql::ColumnOptionDef& option : column.options) {
-      if (const auto* key = qsql::get_if<qsql::ForeignKeyConstraint>(&option.option.kind)) {
-        add_identity_targets(*key, {column.name}, identities, targets);
+      if (const auto* key = qsql::get_if<qsql::Box<qsql::ForeignKeyConstraint>>(&option.option.kind)) {
+        add_identity_targets(**key, {column.name}, identities, targets);
       }
     }
   }

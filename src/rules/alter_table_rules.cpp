@@ -173,7 +173,7 @@ void check_added_column_constraints(const qsql::AlterTable& alter, std::string_v
              unfixable());
     }
     if (has_option(column, [](const qsql::ColumnOption& option) {
-          return qsql::holds_alternative<qsql::ForeignKeyConstraint>(option.kind);
+          return qsql::holds_alternative<qsql::Box<qsql::ForeignKeyConstraint>>(option.kind);
         })) {
       report(diagnostics, RuleId::AddColumnConstraint, line,
              fmt::format("ADD COLUMN '{}' with an inline foreign key is not supported in Quelvo.", column.name.value),

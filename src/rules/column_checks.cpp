@@ -142,8 +142,8 @@ void check_identity_options(qsql::ColumnDef& column, const std::string& name, st
 void check_foreign_key_options(qsql::ColumnDef& column, std::string_view statement_text,
                                std::vector<Diagnostic>& diagnostics) {
   for (qsql::ColumnOptionDef& option : column.options) {
-    if (auto* foreign_key = qsql::get_if<qsql::ForeignKeyConstraint>(&option.option.kind)) {
-      check_foreign_key(*foreign_key, statement_text, diagnostics);
+    if (auto* foreign_key = qsql::get_if<qsql::Box<qsql::ForeignKeyConstraint>>(&option.option.kind)) {
+      check_foreign_key(**foreign_key, statement_text, diagnostics);
     }
   }
 }

@@ -39,7 +39,7 @@ std::vector<std::string> table_key_columns(const qsql::CreateTable& create) {
 bool has_not_null_option(const qsql::ColumnDef& column) {
   return std::any_of(column.options.begin(), column.options.end(), [](const qsql::ColumnOptionDef& option) {
     return qsql::holds_alternative<qsql::ColumnOption::NotNull>(option.option.kind) ||
-           qsql::holds_alternative<qsql::PrimaryKeyConstraint>(option.option.kind);
+           qsql::holds_alternative<qsql::Box<qsql::PrimaryKeyConstraint>>(option.option.kind);
   });
 }
 

@@ -12,9 +12,9 @@ namespace {
 
 // A child does not inherit its parent's keys.
 bool is_inherited(const qsql::ColumnOptionDef& option) {
-  return !qsql::holds_alternative<qsql::PrimaryKeyConstraint>(option.option.kind) &&
-         !qsql::holds_alternative<qsql::UniqueConstraint>(option.option.kind) &&
-         !qsql::holds_alternative<qsql::ForeignKeyConstraint>(option.option.kind);
+  return !qsql::holds_alternative<qsql::Box<qsql::PrimaryKeyConstraint>>(option.option.kind) &&
+         !qsql::holds_alternative<qsql::Box<qsql::UniqueConstraint>>(option.option.kind) &&
+         !qsql::holds_alternative<qsql::Box<qsql::ForeignKeyConstraint>>(option.option.kind);
 }
 
 bool has_column(const std::vector<qsql::ColumnDef>& columns, const std::string& name) {

@@ -40,11 +40,14 @@ std::optional<PrimaryKeyRecord> primary_key_of(const qsql::CreateTable& create, 
   }
   for (const qsql::ColumnDef& column : create.columns) {
     for (const qsql::ColumnOptionDef& option : column.options) {
-      const auto* key = qsql::get_if<qsql::PrimaryKeyConstraint>(&option.option.kind);
+      const auto* key = qsql::get_if<qsql::Box<qsql::PrimaryKeyConstraint>>(&option.option.kind);
       if (key == nullptr) continue;
       record.key_columns.push_back(normalized_ident_name(column.name));
-      const std::optional<qsql::Ident>& name = option.name ? option.name : key->name;
-      if (name) record.constraint_names.push_back(normalized_ident_name(*name));
+      if (option.name) {
+        record.constraint_names.push_back(normalized_ident_name(**option.name));
+      } else if ((*key)->name) {
+        record.constraint_names.push_back(normalized_ident_name(*(*key)->name));
+      }
     }
   }
   if (record.key_columns.empty()) return std::nullopt;

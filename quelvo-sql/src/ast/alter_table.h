@@ -507,8 +507,10 @@ struct AlterTable {
   // A "*" followed the name.
   bool has_asterisk = false;
   std::vector<AlterTableOperation> operations;
-  std::optional<HiveSetLocation> location;
-  std::optional<Ident> on_cluster;
+  // Boxed: no dialect here writes them, and inline they made every kept
+  // ALTER TABLE half as large again.
+  std::optional<Box<HiveSetLocation>> location;
+  std::optional<Box<Ident>> on_cluster;
   std::optional<AlterTableType> table_type;
   // The token that ended the statement, kept for its span; never rendered.
   TokenWithSpan end_token;
@@ -523,7 +525,7 @@ struct AlterTable {
 };
 
 // The boxed types of this header, compiled once in special_members_table_ddl.cpp.
-#define QSQL_ALTER_TABLE_BOXES(X) X(AlterTable)
+#define QSQL_ALTER_TABLE_BOXES(X) X(AlterTable) X(HiveSetLocation) X(Ident)
 QSQL_ALTER_TABLE_BOXES(QSQL_BOX_COMPILED_ONCE)
 
 }  // namespace qsql

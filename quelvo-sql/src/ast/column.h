@@ -166,9 +166,15 @@ struct TagsColumnOption {
   bool operator==(const TagsColumnOption&) const = default;
 };
 
+// The boxed kinds of ColumnOption, compiled once in special_members_table_ddl.cpp.
+#define QSQL_COLUMN_BOXES(X) \
+  X(PrimaryKeyConstraint) X(UniqueConstraint) X(ForeignKeyConstraint) X(IdentityPropertyKind)
+QSQL_COLUMN_BOXES(QSQL_BOX_COMPILED_ONCE)
+
 // One option of a column definition, without its CONSTRAINT name. The key and
 // check options reuse the table-constraint records; the column form renders
-// only part of them.
+// only part of them. The large rare kinds are boxed, so that the common ones
+// (NOT NULL, DEFAULT) of every column of a kept table stay small.
 struct ColumnOption {
   struct Null {
     QSQL_MEMBERS()
@@ -240,11 +246,13 @@ struct ColumnOption {
     bool operator==(const OnUpdate&) const = default;
   };
   // GENERATED ... AS IDENTITY when `generation_expr` is absent, otherwise a
-  // generated column ([GENERATED ALWAYS] AS (expr)).
+  // generated column ([GENERATED ALWAYS] AS (expr)). The expression is boxed:
+  // inline, it made this the largest kind, and so every option of every
+  // column of a kept table.
   struct Generated {
     GeneratedAs generated_as{};
     std::optional<std::vector<SequenceOptions>> sequence_options;
-    std::optional<Expr> generation_expr;
+    std::optional<Box<Expr>> generation_expr;
     std::optional<GeneratedExpressionMode> generation_expr_mode;
     // GENERATED ALWAYS was written before AS (expr).
     bool generated_keyword = false;
@@ -277,9 +285,9 @@ struct ColumnOption {
   };
 
   Variant<Null, NotNull, Default, Storage, Materialized, Ephemeral, Alias,
-          PrimaryKeyConstraint, UniqueConstraint, ForeignKeyConstraint, CheckConstraint,
-          DialectSpecific, CharacterSet, Collation, Comment, OnUpdate, Generated, Options,
-          IdentityPropertyKind, OnConflict, ColumnPolicy, TagsColumnOption, Srid, Invisible>
+          Box<PrimaryKeyConstraint>, Box<UniqueConstraint>, Box<ForeignKeyConstraint>,
+          CheckConstraint, DialectSpecific, CharacterSet, Collation, Comment, OnUpdate, Generated,
+          Options, Box<IdentityPropertyKind>, OnConflict, ColumnPolicy, TagsColumnOption, Srid, Invisible>
       kind;
 
   QSQL_MEMBERS(kind)
@@ -290,7 +298,9 @@ struct ColumnOption {
 
 // A column option with the CONSTRAINT name written before it, if any.
 struct ColumnOptionDef {
-  std::optional<Ident> name;
+  // Boxed: a named column option is rare, and inline the name made every
+  // option of every column of a kept table half as large again.
+  std::optional<Box<Ident>> name;
   ColumnOption option;
 
   QSQL_MEMBERS(name, option)

@@ -142,7 +142,9 @@ struct WithData {
 };
 
 // One CREATE TABLE statement. The lint rules clear flags and optional clauses
-// in place; whatever is cleared is not rendered.
+// in place; whatever is cleared is not rendered. The large clauses that
+// neither dialect here writes are boxed: inline, they made every kept table
+// twice its size.
 struct CreateTable {
   bool or_replace = false;
   bool temporary = false;
@@ -159,7 +161,7 @@ struct CreateTable {
   std::vector<ColumnDef> columns;
   std::vector<TableConstraint> constraints;
   HiveDistributionStyle hive_distribution;
-  std::optional<HiveFormat> hive_formats;
+  std::optional<Box<HiveFormat>> hive_formats;
   CreateTableOptions table_options;
   std::optional<FileFormat> file_format;
   std::optional<std::string> location;
@@ -167,17 +169,17 @@ struct CreateTable {
   bool without_rowid = false;
   std::optional<CreateTableLikeKind> like;
   std::optional<ObjectName> clone;
-  std::optional<TableVersion> version;
+  std::optional<Box<TableVersion>> version;
   std::optional<CommentDef> comment;
   std::optional<OnCommit> on_commit;
   std::optional<Ident> on_cluster;
   std::optional<Box<Expr>> primary_key;
-  std::optional<OneOrManyWithParens> order_by;
+  std::optional<Box<OneOrManyWithParens>> order_by;
   std::optional<Box<Expr>> partition_by;
   // Expressions, so that a walk reaches whatever a CLUSTER BY item holds;
   // plain column names are identifier expressions.
   std::optional<WrappedCollection> cluster_by;
-  std::optional<ClusteredBy> clustered_by;
+  std::optional<Box<ClusteredBy>> clustered_by;
   std::optional<std::vector<ObjectName>> inherits;
   std::optional<ObjectName> partition_of;
   std::optional<ForValues> for_values;
@@ -189,8 +191,8 @@ struct CreateTable {
   std::optional<std::uint64_t> max_data_extension_time_in_days;
   std::optional<std::string> default_ddl_collation;
   std::optional<ObjectName> with_aggregation_policy;
-  std::optional<RowAccessPolicy> with_row_access_policy;
-  std::optional<StorageLifecyclePolicy> with_storage_lifecycle_policy;
+  std::optional<Box<RowAccessPolicy>> with_row_access_policy;
+  std::optional<Box<StorageLifecyclePolicy>> with_storage_lifecycle_policy;
   std::optional<std::vector<Tag>> with_tags;
   std::optional<std::string> external_volume;
   std::optional<ObjectName> with_connection;
@@ -204,7 +206,7 @@ struct CreateTable {
   std::optional<InitializeKind> initialize;
   bool require_user = false;
   std::optional<DistStyle> diststyle;
-  std::optional<Expr> distkey;
+  std::optional<Box<Expr>> distkey;
   std::optional<std::vector<Expr>> sortkey;
   std::optional<bool> backup;
   // true: MULTISET, false: SET.
@@ -229,7 +231,8 @@ struct CreateTable {
 };
 
 // The boxed types of this header, compiled once in special_members_table_ddl.cpp.
-#define QSQL_CREATE_TABLE_BOXES(X) X(CreateTable)
+#define QSQL_CREATE_TABLE_BOXES(X) X(CreateTable) X(HiveFormat) X(TableVersion) X(OneOrManyWithParens) \
+  X(ClusteredBy) X(RowAccessPolicy) X(StorageLifecyclePolicy)
 QSQL_CREATE_TABLE_BOXES(QSQL_BOX_COMPILED_ONCE)
 
 }  // namespace qsql

@@ -247,9 +247,9 @@ void AlterTable::fmt(Writer& w) const {
          name);
   if (has_asterisk) w.write(" *");
   w.write(" ");
-  if (on_cluster) w.fill("ON CLUSTER {} ", *on_cluster);
+  if (on_cluster) w.fill("ON CLUSTER {} ", **on_cluster);
   w.put(SeparatedList(operations, ", "));
-  if (location) w.fill(" {}", *location);
+  if (location) w.fill(" {}", **location);
 }
 
 }  // namespace qsql

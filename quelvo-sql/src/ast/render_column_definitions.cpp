@@ -41,9 +41,9 @@ void put_generated(Writer& w, const ColumnOption::Generated& generated) {
   const std::string_view mode =
       generated.generation_expr_mode ? to_sql(*generated.generation_expr_mode) : "";
   if (generated.generated_keyword) {
-    w.fill("GENERATED ALWAYS AS ({}){}", *generated.generation_expr, mode);
+    w.fill("GENERATED ALWAYS AS ({}){}", **generated.generation_expr, mode);
   } else {
-    w.fill("AS ({}){}", *generated.generation_expr, mode);
+    w.fill("AS ({}){}", **generated.generation_expr, mode);
   }
 }
 
@@ -96,7 +96,7 @@ void ColumnDef::fmt(Writer& w) const {
 }
 
 void ColumnOptionDef::fmt(Writer& w) const {
-  if (name) w.fill("CONSTRAINT {} ", *name);
+  if (name) w.fill("CONSTRAINT {} ", **name);
   w.put(option);
 }
 
@@ -113,18 +113,18 @@ void ColumnOption::fmt(Writer& w) const {
             if (e.expr) w.fill(" {}", *e.expr);
           },
           [&](const Alias& a) { w.fill("ALIAS {}", a.expr); },
-          [&](const PrimaryKeyConstraint& key) {
+          [&](const Box<PrimaryKeyConstraint>& key) {
             w.write("PRIMARY KEY");
-            put_column_characteristics(w, key.characteristics);
+            put_column_characteristics(w, key->characteristics);
           },
-          [&](const UniqueConstraint& unique) {
+          [&](const Box<UniqueConstraint>& unique) {
             w.write("UNIQUE");
-            if (unique.index_type_display != KeyOrIndexDisplay::None) {
-              w.fill(" {}", to_sql(unique.index_type_display));
+            if (unique->index_type_display != KeyOrIndexDisplay::None) {
+              w.fill(" {}", to_sql(unique->index_type_display));
             }
-            put_column_characteristics(w, unique.characteristics);
+            put_column_characteristics(w, unique->characteristics);
           },
-          [&](const ForeignKeyConstraint& key) { put_references(w, key); },
+          [&](const Box<ForeignKeyConstraint>& key) { put_references(w, *key); },
           [&](const CheckConstraint& check) { w.put(check); },
           [&](const DialectSpecific& d) { w.put(SeparatedList(d.tokens, " ")); },
           [&](const CharacterSet& c) { w.fill("CHARACTER SET {}", c.name); },
@@ -133,7 +133,7 @@ void ColumnOption::fmt(Writer& w) const {
           [&](const OnUpdate& u) { w.fill("ON UPDATE {}", u.expr); },
           [&](const Generated& g) { put_generated(w, g); },
           [&](const Options& o) { w.fill("OPTIONS({})", SeparatedList(o.options, ", ")); },
-          [&](const IdentityPropertyKind& identity) { put_identity(w, identity); },
+          [&](const Box<IdentityPropertyKind>& identity) { put_identity(w, *identity); },
           [&](const OnConflict& c) { w.fill("ON CONFLICT {}", keyword_name(c.keyword)); },
           [&](const ColumnPolicy& policy) { put_policy(w, policy); },
           [&](const TagsColumnOption& tags) { put_tags(w, tags); },

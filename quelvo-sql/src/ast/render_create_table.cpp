@@ -115,7 +115,7 @@ void put_hive_formats(Writer& w, const CreateTable& t) {
     if (t.external) put_external_storage(w, t);
     return;
   }
-  const HiveFormat& formats = *t.hive_formats;
+  const HiveFormat& formats = **t.hive_formats;
   if (formats.row_format) put_row_format(w, *formats.row_format);
   if (formats.storage) {
     qsql::visit(overloaded{
@@ -148,9 +148,9 @@ void put_storage(Writer& w, const CreateTable& t) {
     w.fill(" COMMENT {}", single_quoted(text));
   }
   if (t.without_rowid) w.write(" WITHOUT ROWID");
-  if (t.version) w.fill(" {}", *t.version);
+  if (t.version) w.fill(" {}", **t.version);
   put_hive_distribution(w, t.hive_distribution);
-  if (t.clustered_by) w.fill(" {}", *t.clustered_by);
+  if (t.clustered_by) w.fill(" {}", **t.clustered_by);
   put_hive_formats(w, t);
 }
 
@@ -205,7 +205,7 @@ void put_options_and_partitioning(Writer& w, const CreateTable& t) {
   if (t.primary_key) w.fill(" PRIMARY KEY {}", *t.primary_key);
   if (t.order_by) {
     w.write(" ORDER BY ");
-    put_one_or_many(w, *t.order_by);
+    put_one_or_many(w, **t.order_by);
   }
   if (t.cluster_by) {
     w.write(" CLUSTER BY ");
@@ -239,12 +239,12 @@ void put_warehouse_options(Writer& w, const CreateTable& t) {
   }
   if (t.with_aggregation_policy) w.fill(" WITH AGGREGATION POLICY {}", *t.with_aggregation_policy);
   if (t.with_row_access_policy) {
-    w.fill(" WITH ROW ACCESS POLICY {} ON ({})", t.with_row_access_policy->policy,
-           SeparatedList(t.with_row_access_policy->on, ", "));
+    w.fill(" WITH ROW ACCESS POLICY {} ON ({})", (*t.with_row_access_policy)->policy,
+           SeparatedList((*t.with_row_access_policy)->on, ", "));
   }
   if (t.with_storage_lifecycle_policy) {
-    w.fill(" WITH STORAGE LIFECYCLE POLICY {} ON ({})", t.with_storage_lifecycle_policy->policy,
-           SeparatedList(t.with_storage_lifecycle_policy->on, ", "));
+    w.fill(" WITH STORAGE LIFECYCLE POLICY {} ON ({})", (*t.with_storage_lifecycle_policy)->policy,
+           SeparatedList((*t.with_storage_lifecycle_policy)->on, ", "));
   }
   if (t.with_tags) put_tags(w, *t.with_tags);
   if (t.target_lag) w.fill(" TARGET_LAG={}", single_quoted(*t.target_lag));
@@ -259,7 +259,7 @@ void put_tail(Writer& w, const CreateTable& t) {
   if (t.strict) w.write(" STRICT");
   if (t.backup) w.fill(" BACKUP {}", *t.backup ? "YES" : "NO");
   if (t.diststyle) w.fill(" DISTSTYLE {}", to_sql(*t.diststyle));
-  if (t.distkey) w.fill(" DISTKEY({})", *t.distkey);
+  if (t.distkey) w.fill(" DISTKEY({})", **t.distkey);
   if (t.sortkey) w.fill(" SORTKEY({})", SeparatedList(*t.sortkey, ", "));
   if (t.query) w.fill(" AS {}", *t.query);
   if (t.with_data) w.fill(" {}", *t.with_data);

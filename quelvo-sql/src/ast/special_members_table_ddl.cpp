@@ -27,8 +27,18 @@ bool AlterTable::operator==(const AlterTable& other) const {
          on_cluster == other.on_cluster && table_type == other.table_type;
 }
 
+// The records a dump's kept trees hold by the thousand, pinned: a large member
+// added inline would make every table, column option or index key of a file
+// larger again.
+static_assert(sizeof(CreateTable) <= 1272);
+static_assert(sizeof(ColumnOption) <= 88);
+static_assert(sizeof(ColumnOptionDef) <= 104);
+static_assert(sizeof(IndexColumn) <= 168);
+static_assert(sizeof(AlterTable) <= 128);
+
 QSQL_ALTER_SEQUENCE_BOXES(QSQL_COMPILE_BOX)
 QSQL_ALTER_TABLE_BOXES(QSQL_COMPILE_BOX)
+QSQL_COLUMN_BOXES(QSQL_COMPILE_BOX)
 QSQL_CREATE_INDEX_BOXES(QSQL_COMPILE_BOX)
 QSQL_CREATE_TABLE_BOXES(QSQL_COMPILE_BOX)
 QSQL_DDL_MISC_BOXES(QSQL_COMPILE_BOX)

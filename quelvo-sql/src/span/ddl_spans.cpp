@@ -22,7 +22,7 @@ Span span_of(const ColumnOption& option) {
   return qsql::visit(Overloaded{
                         [](const ColumnOption::DialectSpecific&) { return Span{}; },
                         [](const ColumnOption::Generated&) { return Span{}; },
-                        [](const IdentityPropertyKind&) { return Span{}; },
+                        [](const Box<IdentityPropertyKind>&) { return Span{}; },
                         [](const ColumnPolicy&) { return Span{}; },
                         [](const TagsColumnOption&) { return Span{}; },
                         [](const ColumnOption::Srid&) { return Span{}; },
