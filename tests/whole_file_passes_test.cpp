@@ -586,27 +586,68 @@ std::vector<StatementChunk> statement_chunks_of(const std::string& sql) {
   return std::move(std::get<std::vector<StatementChunk>>(split));
 }
 
+// What `check_ahead` keeps of a chunk on one road: its classes, the rules of
+// its findings and the text a fix gave it; nothing when it keeps none.
+struct KeptAhead {
+  std::vector<StatementClass> classes;
+  std::vector<std::string> rules;
+  std::optional<std::string> fixed_text;
+
+  bool operator==(const KeptAhead&) const = default;
+};
+
+void PrintTo(const KeptAhead& kept, std::ostream* out) {
+  *out << kept.classes.size() << " statement(s), findings";
+  for (const std::string& rule : kept.rules) *out << " " << rule;
+  *out << ", " << (kept.fixed_text ? *kept.fixed_text : "no fixed text");
+}
+
 struct AheadCase {
   std::string name;
   std::string sql;
-  std::optional<std::vector<StatementClass>> found_nothing;
+  std::optional<KeptAhead> lint;
+  std::optional<KeptAhead> fix;
 };
 
-TEST(CheckAhead, MarksOnlyChunksItsChecksFoundNothingIn) {
+template <Road road>
+std::optional<KeptAhead> kept_ahead(const std::string& sql) {
+  std::vector<ParsedChunk> parsed = parse_chunks(statement_chunks_of(sql));
+  EXPECT_EQ(parsed.size(), 1u);
+  check_ahead<road>(parsed.front());
+  if (!parsed.front().checked_ahead) return std::nullopt;
+  const CheckedAhead& checked = *parsed.front().checked_ahead;
+  KeptAhead kept{checked.classes, {}, checked.fixed_text};
+  for (const Diagnostic& finding : checked.findings) kept.rules.emplace_back(to_string(finding.rule));
+  return kept;
+}
+
+TEST(CheckAhead, KeepsWhatTheChecksMadeUnlessTheyAskedAboutATable) {
+  const KeptAhead index_lint{{StatementClass::Ddl}, {"index_async"}, std::nullopt};
   const std::vector<AheadCase> cases = {
-      {"Setting", "SET client_encoding = 'UTF8'", std::vector{StatementClass::Other}},
-      {"Opening", "BEGIN", std::vector{StatementClass::Open}},
-      {"Rows", "INSERT INTO t VALUES (1)", std::vector{StatementClass::Dml}},
-      {"Finding", "CREATE EXTENSION foo", std::nullopt},
-      {"IndexFinding", "CREATE INDEX i ON t (a)", std::nullopt},
-      {"ParseFailure", "SELECT (", std::nullopt},
-      {"MetaCommand", "\\connect db", std::nullopt},
+      {"Setting", "SET client_encoding = 'UTF8'", KeptAhead{{StatementClass::Other}, {}, std::nullopt},
+       KeptAhead{{StatementClass::Other}, {}, std::nullopt}},
+      {"Opening", "BEGIN", KeptAhead{{StatementClass::Open}, {}, std::nullopt},
+       KeptAhead{{StatementClass::Open}, {}, std::nullopt}},
+      {"Rows", "INSERT INTO t VALUES (1)", KeptAhead{{StatementClass::Dml}, {}, std::nullopt},
+       KeptAhead{{StatementClass::Dml}, {}, std::nullopt}},
+      // Found, with no fix to apply: the chunk goes out as written.
+      {"Unfixable", "CREATE EXTENSION foo", KeptAhead{{StatementClass::Ddl}, {"unsupported_create_extension"}, std::nullopt},
+       KeptAhead{{StatementClass::Ddl}, {"unsupported_create_extension"}, std::nullopt}},
+      // Fixed: only the fix road renders what the fix left.
+      {"Index", "CREATE INDEX i ON t (a)", index_lint,
+       KeptAhead{{StatementClass::Ddl}, {"index_async"}, "CREATE INDEX ASYNC i ON t(a)"}},
+      {"BtreeIndex", "CREATE INDEX i ON public.t USING btree (a)",
+       KeptAhead{{StatementClass::Ddl}, {"index_async", "index_using"}, std::nullopt},
+       KeptAhead{{StatementClass::Ddl}, {"index_async", "index_using"}, "CREATE INDEX ASYNC i ON public.t(a)"}},
+      // Whether a hash index can lose its method depends on its table's
+      // column types, which only the chunk loop knows.
+      {"AsksTable", "CREATE INDEX i ON t USING hash (a)", std::nullopt, std::nullopt},
+      {"ParseFailure", "SELECT (", std::nullopt, std::nullopt},
+      {"MetaCommand", "\\connect db", std::nullopt, std::nullopt},
   };
   for (const AheadCase& c : cases) {
-    std::vector<ParsedChunk> parsed = parse_chunks(statement_chunks_of(c.sql));
-    ASSERT_EQ(parsed.size(), 1u) << c.name;
-    check_ahead(parsed.front());
-    EXPECT_EQ(parsed.front().found_nothing, c.found_nothing) << c.name;
+    EXPECT_EQ(kept_ahead<Road::Lint>(c.sql), c.lint) << c.name;
+    EXPECT_EQ(kept_ahead<Road::Fix>(c.sql), c.fix) << c.name;
   }
 }
 
@@ -642,6 +683,9 @@ const std::string CHECKED_AHEAD_SCRIPT =
     "SELECT pg_catalog.setval('public.ids', 42, true);\n"
     "INSERT INTO public.t VALUES (1, 'a');\n"
     "CREATE INDEX t_body ON public.t USING hash (body);\n"
+    "CREATE INDEX t_id ON public.t USING btree (id);\n"
+    "CREATE UNIQUE INDEX CONCURRENTLY t_id_body ON public.t (id, body);\n"
+    "COMMENT ON INDEX public.t_id IS 'ids';\n"
     "COMMIT;\n"
     "SELECT (;\n"
     "CREATE EXTENSION foo;\n";
@@ -649,9 +693,14 @@ const std::string CHECKED_AHEAD_SCRIPT =
 TEST(CheckAhead, BothRoadsComeOutAsWhenEveryTreeStays) {
   for (const Road road : {Road::Lint, Road::Fix}) {
     const RoadOutcome every_tree = run_road(parse_chunks(statement_chunks_of(CHECKED_AHEAD_SCRIPT)), road);
-    std::vector<ParsedChunk> released = parse_chunks(statement_chunks_of(CHECKED_AHEAD_SCRIPT), read_by_whole_file_passes, check_ahead);
-    ASSERT_TRUE(std::any_of(released.begin(), released.end(),
-                            [](const ParsedChunk& parsed) { return parsed.released && parsed.found_nothing; }));
+    std::vector<ParsedChunk> released = parse_chunks(statement_chunks_of(CHECKED_AHEAD_SCRIPT),
+                                                     read_by_whole_file_passes,
+                                                     road == Road::Lint ? check_ahead<Road::Lint> : check_ahead<Road::Fix>);
+    for (const bool found : {false, true}) {
+      ASSERT_TRUE(std::any_of(released.begin(), released.end(), [found](const ParsedChunk& parsed) {
+        return parsed.released && parsed.checked_ahead && parsed.checked_ahead->findings.empty() != found;
+      }));
+    }
     EXPECT_EQ(run_road(std::move(released), road), every_tree) << (road == Road::Lint ? "lint" : "fix");
   }
 }
