@@ -365,6 +365,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {unique_collapse(3, "t")},
                  {unique_collapse(3, "t")},
                  "CREATE TABLE t (a INT, CONSTRAINT k UNIQUE (a));\n\nCREATE TABLE t (a int);\n"},
+        // Each table takes its keys in script order, whatever comes between;
+        // the findings keep the order of the ALTER TABLEs.
+        PassCase{"TablesTakeTheirKeysInScriptOrder",
+                 "CREATE TABLE t (a int, b int);\nCREATE TABLE u (a int);\n"
+                 "ALTER TABLE t ADD UNIQUE (b);\nALTER TABLE u ADD UNIQUE (a);\nALTER TABLE t ADD UNIQUE (a);\n"
+                 "CREATE TABLE t (a int, b int);\nALTER TABLE t ADD UNIQUE (a);",
+                 {unique_collapse(3, "t"), unique_collapse(4, "u"), unique_collapse(5, "t"), unique_collapse(7, "t")},
+                 {unique_collapse(3, "t"), unique_collapse(4, "u"), unique_collapse(5, "t"), unique_collapse(7, "t")},
+                 "CREATE TABLE t (a INT, b INT, UNIQUE (b), UNIQUE (a), UNIQUE (a));\n\n"
+                 "CREATE TABLE u (a INT, UNIQUE (a));\n\nCREATE TABLE t (a int, b int);\n"},
         PassCase{"QualifiedAlterFallsBackToUnqualifiedTable",
                  "CREATE TABLE t (a int);\nALTER TABLE s1.t ADD UNIQUE (a);",
                  {unique_collapse(2, "t")},
