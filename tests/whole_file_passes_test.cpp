@@ -646,10 +646,13 @@ std::optional<KeptAhead> kept_ahead(const std::string& sql) {
   std::vector<ParsedChunk> parsed = parse_chunks(statement_chunks_of(sql));
   EXPECT_EQ(parsed.size(), 1u);
   check_ahead<road>(parsed.front());
-  if (!parsed.front().checked_ahead) return std::nullopt;
-  const CheckedAhead& checked = *parsed.front().checked_ahead;
-  KeptAhead kept{checked.classes, {}, checked.fixed_text};
-  for (const Diagnostic& finding : checked.findings) kept.rules.emplace_back(to_string(finding.rule));
+  const CheckedAhead& checked = parsed.front().checked_ahead;
+  if (!checked.ran()) return std::nullopt;
+  KeptAhead kept{checked.classes, {}, std::nullopt};
+  if (!checked.found) return kept;
+  EXPECT_FALSE(checked.found->findings.empty()) << sql;
+  kept.fixed_text = checked.found->fixed_text;
+  for (const Diagnostic& finding : checked.found->findings) kept.rules.emplace_back(to_string(finding.rule));
   return kept;
 }
 
@@ -730,7 +733,7 @@ TEST(CheckAhead, BothRoadsComeOutAsWhenEveryTreeStays) {
                                                      road == Road::Lint ? check_ahead<Road::Lint> : check_ahead<Road::Fix>);
     for (const bool found : {false, true}) {
       ASSERT_TRUE(std::any_of(released.begin(), released.end(), [found](const ParsedChunk& parsed) {
-        return parsed.released && parsed.checked_ahead && parsed.checked_ahead->findings.empty() != found;
+        return parsed.released && parsed.checked_ahead.ran() && (parsed.checked_ahead.found != nullptr) == found;
       }));
     }
     EXPECT_EQ(run_road(std::move(released), road), every_tree) << (road == Road::Lint ? "lint" : "fix");

@@ -52,7 +52,7 @@ void replace_chunk_text(ParsedChunk& parsed, std::string text) {
   parsed.chunk.text = std::move(text);
   parsed.parse = parse_text(parsed.chunk);
   parsed.released = false;
-  parsed.checked_ahead.reset();
+  parsed.checked_ahead = {};
 }
 
 void restore_parse(ParsedChunk& parsed) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,17 +21,27 @@ enum class StatementClass : std::uint8_t;
 
 using ChunkParse = qsql::Result<std::vector<qsql::Statement>>;
 
-// What the checks made of a chunk's statements before they were let go, in a
-// way no table before the chunk could change: all the chunk loop needs of the
-// chunk, so it never parses or checks it again.
-struct CheckedAhead {
-  // The classes of its statements.
-  std::vector<StatementClass> classes;
-  // Its findings, placed in the input; none when the checks found nothing.
+// What the checks found in a chunk's statements before they were let go.
+struct FoundAhead {
+  // Placed in the input.
   std::vector<Diagnostic> findings;
   // On the fix road, when a fix was applied, the rendering of the statements
   // as the fixes left them: the chunk's text in the fixed script.
   std::optional<std::string> fixed_text;
+};
+
+// What the checks made of a chunk's statements before they were let go, in a
+// way no table before the chunk could change: all the chunk loop needs of the
+// chunk, so it never parses or checks it again. Held by every chunk, so it
+// costs no more than the classes unless the checks found something.
+struct CheckedAhead {
+  // The classes of its statements; none until the checks ran (a chunk whose
+  // statements are let go holds at least one).
+  std::vector<StatementClass> classes;
+  // Nothing when the checks found nothing.
+  std::unique_ptr<FoundAhead> found;
+
+  bool ran() const { return !classes.empty(); }
 };
 
 // A chunk with the parse of its current text. A road parses each text once:
@@ -46,9 +57,9 @@ struct ParsedChunk {
   // text again. Holding every tree of a file at once cost far more than the
   // file itself.
   bool released = false;
-  // Set when the checks ran on the statements before they were let go, for
+  // Made when the checks ran on the statements before they were let go, for
   // the road the chunk is on; a new text clears it.
-  std::optional<CheckedAhead> checked_ahead = std::nullopt;
+  CheckedAhead checked_ahead = {};
 };
 
 // Whether a statement's tree must stay with its chunk until the chunk loop.

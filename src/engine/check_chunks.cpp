@@ -93,12 +93,13 @@ void check_chunk(ParsedChunk& parsed, Road road, KnownTables& tables, std::vecto
 void hand_on_checked_ahead(ParsedChunk& parsed, Road road, std::vector<OutputChunk>& output,
                            std::vector<Diagnostic>& diagnostics) {
   StatementChunk& chunk = parsed.chunk;
-  CheckedAhead& checked = *parsed.checked_ahead;
+  CheckedAhead& checked = parsed.checked_ahead;
   if (road == Road::Fix) {
-    chunk.text = checked.fixed_text ? std::move(*checked.fixed_text) : without_trailing_semicolons(std::move(chunk.text));
+    const bool fixed = checked.found && checked.found->fixed_text;
+    chunk.text = fixed ? std::move(*checked.found->fixed_text) : without_trailing_semicolons(std::move(chunk.text));
   }
   output.push_back(OutputChunk{std::move(chunk), ChunkOutline{std::nullopt, std::move(checked.classes)}});
-  extend_diagnostics(diagnostics, std::move(checked.findings));
+  if (checked.found) extend_diagnostics(diagnostics, std::move(checked.found->findings));
 }
 
 }  // namespace
@@ -113,10 +114,12 @@ void check_ahead(ParsedChunk& parsed) {
   if (none.asked() || (road == Road::Fix && is_dropped(statements))) return;
   ChunkOutline outline = outline_of_chunk(parsed.chunk.text, parsed.parse);
   if (outline.parse_error) return;
+  parsed.checked_ahead.classes = std::move(outline.classes);
+  if (found.empty()) return;
   place_in_chunk(found, parsed.chunk);
   std::optional<std::string> fixed_text;
   if (road == Road::Fix) fixed_text = rendering_of_fixes(parsed.chunk, statements, found);
-  parsed.checked_ahead = CheckedAhead{std::move(outline.classes), std::move(found), std::move(fixed_text)};
+  parsed.checked_ahead.found = std::make_unique<FoundAhead>(FoundAhead{std::move(found), std::move(fixed_text)});
 }
 
 std::vector<OutputChunk> check_chunks(std::vector<ParsedChunk> chunks, Road road,
@@ -125,7 +128,7 @@ std::vector<OutputChunk> check_chunks(std::vector<ParsedChunk> chunks, Road road
   output.reserve(chunks.size());
   KnownTables tables;
   for (ParsedChunk& parsed : chunks) {
-    if (parsed.released && parsed.checked_ahead) {
+    if (parsed.released && parsed.checked_ahead.ran()) {
       hand_on_checked_ahead(parsed, road, output, diagnostics);
       continue;
     }
