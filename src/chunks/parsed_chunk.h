@@ -35,6 +35,13 @@ struct FoundAhead {
 // chunk, so it never parses or checks it again. Held by every chunk, so it
 // costs no more than the classes unless the checks found something.
 struct CheckedAhead {
+  CheckedAhead() = default;
+  CheckedAhead(const CheckedAhead& other);
+  CheckedAhead(CheckedAhead&&) noexcept = default;
+  CheckedAhead& operator=(const CheckedAhead& other);
+  CheckedAhead& operator=(CheckedAhead&&) noexcept = default;
+  ~CheckedAhead() = default;
+
   // The classes of its statements; none until the checks ran (a chunk whose
   // statements are let go holds at least one).
   std::vector<StatementClass> classes;

@@ -73,7 +73,7 @@ class Databases {
       databases_.emplace_back(std::make_move_iterator(chunks.begin() + static_cast<std::ptrdiff_t>(starts[d])),
                               std::make_move_iterator(chunks.begin() + static_cast<std::ptrdiff_t>(starts[d + 1])));
     }
-    chunks = std::vector<ParsedChunk>();
+    chunks = {};
   }
   Databases(const Databases&) = delete;
   Databases& operator=(const Databases&) = delete;
