@@ -29,6 +29,14 @@ ParsedChunk kept_or_released(StatementChunk chunk, ChunkParse statements, KeepsT
 
 }  // namespace
 
+CheckedAhead::CheckedAhead(const CheckedAhead& other)
+    : classes(other.classes), found(other.found ? std::make_unique<FoundAhead>(*other.found) : nullptr) {}
+
+CheckedAhead& CheckedAhead::operator=(const CheckedAhead& other) {
+  if (this != &other) *this = CheckedAhead(other);
+  return *this;
+}
+
 bool keeps_every_tree(const qsql::Statement&) { return true; }
 
 std::vector<ParsedChunk> parse_chunks(std::vector<StatementChunk> chunks, KeepsTree keeps,
@@ -52,7 +60,7 @@ void replace_chunk_text(ParsedChunk& parsed, std::string text) {
   parsed.chunk.text = std::move(text);
   parsed.parse = parse_text(parsed.chunk);
   parsed.released = false;
-  parsed.found_nothing.reset();
+  parsed.checked_ahead = {};
 }
 
 void restore_parse(ParsedChunk& parsed) {

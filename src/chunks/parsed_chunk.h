@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "chunks/diagnostic.h"
 #include "chunks/statement_chunk.h"
 #include "util/result.h"
 
@@ -19,6 +21,36 @@ enum class StatementClass : std::uint8_t;
 
 using ChunkParse = qsql::Result<std::vector<qsql::Statement>>;
 
+// What the checks found in a chunk's statements before they were let go.
+struct FoundAhead {
+  // Placed in the input.
+  std::vector<Diagnostic> findings;
+  // On the fix road, when a fix was applied, the rendering of the statements
+  // as the fixes left them: the chunk's text in the fixed script.
+  std::optional<std::string> fixed_text;
+};
+
+// What the checks made of a chunk's statements before they were let go, in a
+// way no table before the chunk could change: all the chunk loop needs of the
+// chunk, so it never parses or checks it again. Held by every chunk, so it
+// costs no more than the classes unless the checks found something.
+struct CheckedAhead {
+  CheckedAhead() = default;
+  CheckedAhead(const CheckedAhead& other);
+  CheckedAhead(CheckedAhead&&) noexcept = default;
+  CheckedAhead& operator=(const CheckedAhead& other);
+  CheckedAhead& operator=(CheckedAhead&&) noexcept = default;
+  ~CheckedAhead() = default;
+
+  // The classes of its statements; none until the checks ran (a chunk whose
+  // statements are let go holds at least one).
+  std::vector<StatementClass> classes;
+  // Nothing when the checks found nothing.
+  std::unique_ptr<FoundAhead> found;
+
+  bool ran() const { return !classes.empty(); }
+};
+
 // A chunk with the parse of its current text. A road parses each text once:
 // the whole-file passes read these statements, the checks then edit them in
 // place. A pass that rewrites a chunk goes through `replace_chunk_text`, which
@@ -32,11 +64,9 @@ struct ParsedChunk {
   // text again. Holding every tree of a file at once cost far more than the
   // file itself.
   bool released = false;
-  // Set when the checks ran on the statements before they were let go and
-  // found nothing, in a way no table before the chunk could change: the
-  // chunk loop then takes the chunk as written, with these classes of its
-  // statements, and never parses it again.
-  std::optional<std::vector<StatementClass>> found_nothing;
+  // Made when the checks ran on the statements before they were let go, for
+  // the road the chunk is on; a new text clears it.
+  CheckedAhead checked_ahead = {};
 };
 
 // Whether a statement's tree must stay with its chunk until the chunk loop.

@@ -32,21 +32,26 @@ bool any_applied(const std::vector<Diagnostic>& findings) {
                      [](const Diagnostic& finding) { return !finding.fix_result.is_unfixable(); });
 }
 
+// The rendering of a chunk's statements as its fixes left them, when one of
+// its findings was fixed; nothing when none was, or when the statements cannot
+// be written, which a finding then says.
+std::optional<std::string> rendering_of_fixes(const StatementChunk& chunk,
+                                              const std::vector<qsql::Statement>& statements,
+                                              std::vector<Diagnostic>& found) {
+  if (!any_applied(found)) return std::nullopt;
+  qsql::Result<std::string> text = render_chunk_statements(statements);
+  if (text.ok()) return std::move(text).value();
+  found.push_back(render_failure(chunk.line, text.error(), chunk.text));
+  return std::nullopt;
+}
+
 // The chunk as it goes into the fixed script: its source text unless one of
 // its findings was fixed, then the rendering of its edited statements.
-OutputChunk fixed_chunk(const StatementChunk& chunk, const qsql::Result<std::vector<qsql::Statement>>& parsed,
-                        std::vector<Diagnostic>& found) {
-  OutputChunk out{chunk, outline_of_chunk(chunk.text, parsed)};
-  if (any_applied(found)) {
-    qsql::Result<std::string> text = render_chunk_statements(parsed.value());
-    if (text.ok()) {
-      out.chunk.text = std::move(text).value();
-      return out;
-    }
-    found.push_back(render_failure(chunk.line, text.error(), chunk.text));
-  }
-  out.chunk.text = without_trailing_semicolons(std::move(out.chunk.text));
-  return out;
+OutputChunk fixed_chunk(StatementChunk& chunk, const ChunkParse& parsed, std::vector<Diagnostic>& found) {
+  ChunkOutline outline = outline_of_chunk(chunk.text, parsed);
+  std::optional<std::string> text = rendering_of_fixes(chunk, parsed.value(), found);
+  chunk.text = text ? std::move(*text) : without_trailing_semicolons(std::move(chunk.text));
+  return OutputChunk{std::move(chunk), std::move(outline)};
 }
 
 void check_chunk(ParsedChunk& parsed, Road road, KnownTables& tables, std::vector<OutputChunk>& output,
@@ -83,23 +88,38 @@ void check_chunk(ParsedChunk& parsed, Road road, KnownTables& tables, std::vecto
   extend_diagnostics(diagnostics, std::move(found));
 }
 
-// A chunk whose checks found nothing comes out as written, on both roads.
-OutputChunk found_nothing_chunk(ParsedChunk& parsed, Road road) {
+// A chunk checked ahead comes out as the checks left it then, with the
+// findings they made.
+void hand_on_checked_ahead(ParsedChunk& parsed, Road road, std::vector<OutputChunk>& output,
+                           std::vector<Diagnostic>& diagnostics) {
   StatementChunk& chunk = parsed.chunk;
-  if (road == Road::Fix) chunk.text = without_trailing_semicolons(std::move(chunk.text));
-  return OutputChunk{std::move(chunk), ChunkOutline{std::nullopt, std::move(*parsed.found_nothing)}};
+  CheckedAhead& checked = parsed.checked_ahead;
+  if (road == Road::Fix) {
+    const bool fixed = checked.found && checked.found->fixed_text;
+    chunk.text = fixed ? std::move(*checked.found->fixed_text) : without_trailing_semicolons(std::move(chunk.text));
+  }
+  output.push_back(OutputChunk{std::move(chunk), ChunkOutline{std::nullopt, std::move(checked.classes)}});
+  if (checked.found) extend_diagnostics(diagnostics, std::move(checked.found->findings));
 }
 
 }  // namespace
 
+template <Road road>
 void check_ahead(ParsedChunk& parsed) {
   if (parsed.chunk.meta_command || !parsed.parse.ok() || is_blank(parsed.chunk.text)) return;
+  std::vector<qsql::Statement>& statements = parsed.parse.value();
   KnownTables none;
   std::vector<Diagnostic> found;
-  for (qsql::Statement& statement : parsed.parse.value()) check_statement(statement, parsed.chunk.text, found, &none);
-  if (!found.empty() || none.asked()) return;
+  for (qsql::Statement& statement : statements) check_statement(statement, parsed.chunk.text, found, &none);
+  if (none.asked() || (road == Road::Fix && is_dropped(statements))) return;
   ChunkOutline outline = outline_of_chunk(parsed.chunk.text, parsed.parse);
-  if (!outline.parse_error) parsed.found_nothing = std::move(outline.classes);
+  if (outline.parse_error) return;
+  parsed.checked_ahead.classes = std::move(outline.classes);
+  if (found.empty()) return;
+  place_in_chunk(found, parsed.chunk);
+  std::optional<std::string> fixed_text;
+  if (road == Road::Fix) fixed_text = rendering_of_fixes(parsed.chunk, statements, found);
+  parsed.checked_ahead.found = std::make_unique<FoundAhead>(FoundAhead{std::move(found), std::move(fixed_text)});
 }
 
 std::vector<OutputChunk> check_chunks(std::vector<ParsedChunk> chunks, Road road,
@@ -108,8 +128,8 @@ std::vector<OutputChunk> check_chunks(std::vector<ParsedChunk> chunks, Road road
   output.reserve(chunks.size());
   KnownTables tables;
   for (ParsedChunk& parsed : chunks) {
-    if (parsed.released && parsed.found_nothing) {
-      output.push_back(found_nothing_chunk(parsed, road));
+    if (parsed.released && parsed.checked_ahead.ran()) {
+      hand_on_checked_ahead(parsed, road, output, diagnostics);
       continue;
     }
     const bool released = parsed.released;
@@ -121,5 +141,8 @@ std::vector<OutputChunk> check_chunks(std::vector<ParsedChunk> chunks, Road road
   }
   return output;
 }
+
+template void check_ahead<Road::Lint>(ParsedChunk& parsed);
+template void check_ahead<Road::Fix>(ParsedChunk& parsed);
 
 }  // namespace qlint

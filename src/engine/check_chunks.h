@@ -17,10 +17,12 @@ namespace qlint {
 std::vector<OutputChunk> check_chunks(std::vector<ParsedChunk> chunks, Road road,
                                       std::vector<Diagnostic>& diagnostics);
 
-// Runs the checks on a chunk's statements just before they are let go (a
-// `BeforeRelease`), and marks the chunk `found_nothing` when they find nothing
-// without asking about any table: the chunk loop then needs no tree of it.
+// Runs the checks of `road` on a chunk's statements just before they are let
+// go (a `BeforeRelease`), and keeps what they made in the chunk
+// (`checked_ahead`) unless they asked about a table, whose answer depends on
+// the chunks before it: the chunk loop on that road then needs no tree of it.
 // The statements are left as the checks left them.
+template <Road road>
 void check_ahead(ParsedChunk& parsed);
 
 }  // namespace qlint

@@ -14,12 +14,14 @@ namespace qlint {
 namespace {
 
 // Each chunk is parsed from the tokens the split read it from, as soon as it
-// is cut, so the text is tokenized once and its tokens are never all held.
+// is cut, so the text is tokenized once and its tokens are never all held;
+// the checks of `road` run on each tree the passes let go.
+template <Road road>
 std::variant<std::vector<ParsedChunk>, std::string> split_and_parse(std::string_view sql) {
   std::vector<ParsedChunk> chunks;
   std::optional<std::string> error =
       split_statements(sql, postgres_dialect(), [&chunks](StatementChunk chunk, qsql::TokenList& tokens) {
-        chunks.push_back(parse_chunk(std::move(chunk), tokens, read_by_whole_file_passes, check_ahead));
+        chunks.push_back(parse_chunk(std::move(chunk), tokens, read_by_whole_file_passes, check_ahead<road>));
       });
   if (error) return std::move(*error);
   return chunks;
@@ -28,7 +30,7 @@ std::variant<std::vector<ParsedChunk>, std::string> split_and_parse(std::string_
 }  // namespace
 
 std::vector<Diagnostic> lint_sql(std::string_view sql) {
-  auto split = split_and_parse(sql);
+  auto split = split_and_parse<Road::Lint>(sql);
   if (const auto* error = std::get_if<std::string>(&split)) return {tokenize_failure(*error)};
   std::vector<ParsedChunk> chunks = std::move(std::get<std::vector<ParsedChunk>>(split));
   std::vector<Diagnostic> diagnostics;
@@ -38,7 +40,7 @@ std::vector<Diagnostic> lint_sql(std::string_view sql) {
 }
 
 FixOutput fix_sql(std::string_view sql) {
-  auto split = split_and_parse(sql);
+  auto split = split_and_parse<Road::Fix>(sql);
   if (const auto* error = std::get_if<std::string>(&split)) return FixOutput{std::string(sql), {tokenize_failure(*error)}};
   return fix_parsed_chunks(std::move(std::get<std::vector<ParsedChunk>>(split)));
 }

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <numeric>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "ast/ast_statements.h"
@@ -102,6 +105,31 @@ bool append_constraint(std::vector<qsql::Statement>& statements, const Constrain
   return false;
 }
 
+// Folds the candidates of one CREATE TABLE, in script order, with one
+// rendering of the table: a rendering and a parse of the whole table for each
+// of them cost the square of their number, and a script that repeats a
+// table's name (copies of one dump) folds every copy's key into its first
+// CREATE TABLE. When the table cannot be written with all of them, each is
+// folded on its own, one after the other, as far as the table can be written.
+void fold_into_table(const std::vector<ConstraintCollapse>& candidates, std::span<const std::size_t> table_candidates,
+                     std::vector<ParsedChunk>& chunks, std::vector<bool>& folded) {
+  ParsedChunk& table = chunks[candidates[table_candidates.front()].create_chunk];
+  const bool written = rewrite_statements(table, [&](std::vector<qsql::Statement>& statements) {
+    bool any = false;
+    for (std::size_t n : table_candidates) {
+      folded[n] = append_constraint(statements, candidates[n]);
+      any = any || folded[n];
+    }
+    return any;
+  });
+  if (written) return;
+  for (std::size_t n : table_candidates) {
+    folded[n] = rewrite_statements(table, [&](std::vector<qsql::Statement>& statements) {
+      return append_constraint(statements, candidates[n]);
+    });
+  }
+}
+
 }  // namespace
 
 std::vector<ConstraintCollapse> find_unique_collapses(const std::vector<ParsedChunk>& chunks) {
@@ -121,14 +149,23 @@ void report_constraint_collapses(const std::vector<ConstraintCollapse>& collapse
 
 void fold_constraint_collapses(const std::vector<ConstraintCollapse>& candidates, std::vector<ParsedChunk>& chunks,
                                std::vector<Diagnostic>& diagnostics) {
+  std::vector<std::size_t> order(candidates.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return candidates[a].create_chunk < candidates[b].create_chunk;
+  });
+  std::vector<bool> folded(candidates.size(), false);
+  for (std::size_t first = 0; first < order.size();) {
+    std::size_t last = first;
+    while (last < order.size() && candidates[order[last]].create_chunk == candidates[order[first]].create_chunk) ++last;
+    fold_into_table(candidates, std::span(order).subspan(first, last - first), chunks, folded);
+    first = last;
+  }
   std::vector<std::size_t> removed;
-  for (const ConstraintCollapse& candidate : candidates) {
-    const bool folded = rewrite_statements(chunks[candidate.create_chunk], [&](std::vector<qsql::Statement>& statements) {
-      return append_constraint(statements, candidate);
-    });
-    if (!folded) continue;
-    removed.push_back(candidate.alter_chunk);
-    diagnostics.push_back(collapse_finding(candidate, chunks[candidate.alter_chunk].chunk, true));
+  for (std::size_t n = 0; n < candidates.size(); ++n) {
+    if (!folded[n]) continue;
+    removed.push_back(candidates[n].alter_chunk);
+    diagnostics.push_back(collapse_finding(candidates[n], chunks[candidates[n].alter_chunk].chunk, true));
   }
   remove_chunks(chunks, std::move(removed));
 }

@@ -29,8 +29,8 @@ std::vector<ConstraintCollapse> find_primary_key_collapses(const std::vector<Par
 // Of either kind.
 void report_constraint_collapses(const std::vector<ConstraintCollapse>& collapses,
                                  const std::vector<ParsedChunk>& chunks, std::vector<Diagnostic>& diagnostics);
-// Folds one after the other, so that several ALTER TABLE of one table each
-// build on the text the previous fold left.
+// Folds each constraint into its CREATE TABLE after those of the ALTER TABLEs
+// before it; the findings come in the order of the ALTER TABLEs.
 void fold_constraint_collapses(const std::vector<ConstraintCollapse>& collapses, std::vector<ParsedChunk>& chunks,
                                std::vector<Diagnostic>& diagnostics);
 

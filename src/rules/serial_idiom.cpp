@@ -273,22 +273,31 @@ void fold_serial_pairs(const std::vector<SerialPair>& pairs, std::vector<ParsedC
   const SequenceWiring wiring(parse_all_chunks(chunks));
   std::vector<std::size_t> removed;
   std::vector<SequenceRename> renames;
+  // The columns made identity columns so far, by table chunk and name. Making
+  // one again leaves its table as it is, so the table is not written and read
+  // back for it: a script that repeats a table's name (copies of one dump)
+  // pairs every copy's default with its first CREATE TABLE.
+  std::unordered_set<std::string> made;
   for (const SerialPair& pair : pairs) {
     ParsedChunk& table_chunk = chunks[pair.table_chunk];
-    const StatementChunk before = table_chunk.chunk;
-    if (!rewrite_statements(table_chunk, [&](std::vector<qsql::Statement>& statements) {
+    std::string column_key = name_key({std::to_string(pair.table_chunk), pair.column});
+    const bool made_before = made.contains(column_key);
+    const StatementChunk before = made_before ? StatementChunk{} : table_chunk.chunk;
+    if (!made_before && !rewrite_statements(table_chunk, [&](std::vector<qsql::Statement>& statements) {
           return make_identity_columns(statements, pair.column);
         })) {
       continue;
     }
+    made.insert(std::move(column_key));
     removed.push_back(pair.sequence_chunk);
     removed.push_back(pair.default_chunk);
     wiring.add_chunks_of(pair.sequence, removed);
+    const StatementChunk& unfolded = made_before ? table_chunk.chunk : before;
     if (pair.sequence != pair.identity_sequence) {
-      diagnostics.push_back(rename_finding(pair, before));
+      diagnostics.push_back(rename_finding(pair, unfolded));
       renames.push_back(SequenceRename{pair.sequence, pair.identity_sequence});
     }
-    diagnostics.push_back(folded_finding(pair, before));
+    diagnostics.push_back(folded_finding(pair, unfolded));
   }
   remove_chunks(chunks, std::move(removed));
   rename_folded_sequences(chunks, renames, RuleId::SerialSequenceIdiom, diagnostics);
