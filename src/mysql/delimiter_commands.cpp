@@ -37,6 +37,22 @@ std::string_view delimiter_argument(std::string_view rest) {
   return rest.substr(0, end);
 }
 
+// A DELIMITER line needs the word, in any case; most dumps never spell it,
+// and their text is taken as it stands without a walk.
+bool spells_delimiter(std::string_view text) {
+  constexpr std::string_view kWord = "delimiter";
+  const auto spelled_at = [&](std::size_t at) {
+    for (std::size_t n = 0; n < kWord.size(); ++n) {
+      if ((text[at + n] | 0x20) != kWord[n]) return false;
+    }
+    return true;
+  };
+  for (std::size_t at = 0; at + kWord.size() <= text.size(); ++at) {
+    if (spelled_at(at)) return true;
+  }
+  return false;
+}
+
 // Walks the text once; `statement_start_` is where the open statement began,
 // kNone between statements.
 class DelimiterReader {
@@ -146,6 +162,9 @@ class DelimiterReader {
 
 }  // namespace
 
-DelimitedText read_delimiter_commands(std::string_view sql) { return DelimiterReader(sql).run(); }
+DelimitedText read_delimiter_commands(std::string sql) {
+  if (!spells_delimiter(sql)) return DelimitedText{std::move(sql), {}};
+  return DelimiterReader(sql).run();
+}
 
 }  // namespace qlint

@@ -231,7 +231,7 @@ ChunkParse parse_text(const StatementChunk& chunk) {
 // the tokens the split read it from. A text the splitter cannot cut is one
 // chunk, so that its tokenizer failure is reported at line 1.
 Translation translate_text(std::string_view sql) {
-  DelimitedText read = read_delimiter_commands(open_conditional_comments(sql));
+  DelimitedText read = read_delimiter_commands(open_conditional_comments(std::string(sql)));
   FirstPass pass;
   std::size_t next_delimited = 0;
   const auto take_delimited_before = [&](std::uint64_t line) {
