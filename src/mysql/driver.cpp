@@ -174,7 +174,7 @@ struct WaitingTable {
 // identity column declared further on, so every chunk that creates one waits,
 // with its tree, until the file's identity columns are all known; the rest,
 // which no later table changes, are translated at once and let go of their
-// trees, so that no more trees are held than the fix road holds after.
+// trees: the trees held at once are the tables', as on the fix road after.
 class FirstPass {
  public:
   void take(StatementChunk chunk, ChunkParse parsed) {
