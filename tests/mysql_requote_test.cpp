@@ -38,6 +38,11 @@ TEST(RequoteSqlText, RewritesBacktickNamesAndNothingElse) {
       {"SELECT \"order\", `order`, order_id", "SELECT \"order\", \"order\", order_id"},
       {"SELECT\n  `é`\n  FROM `a`", "SELECT\n  \"é\"\n  FROM a"},
       {"SELECT 'unterminated", "SELECT 'unterminated"},
+      // Each name's place is found from the one before: characters of several
+      // bytes, names that span lines and lines without names on the way.
+      {"SELECT 'ü€', `Ä`, 'ß', `b` FROM `c`", "SELECT 'ü€', \"Ä\", 'ß', b FROM c"},
+      {"SELECT `a\nB`, `c`\n\n'é'\n`d`", "SELECT \"a\nB\", c\n\n'é'\nd"},
+      {"SELECT '`a`' -- `b`\n", "SELECT '`a`' -- `b`\n"},
   };
   for (const TextCase& c : cases) EXPECT_EQ(requote_sql_text(c.sql), c.requoted) << c.sql;
 }
@@ -50,6 +55,8 @@ TEST(OpenConditionalComments, KeepsEveryByteInPlace) {
       {"-- /*!40101 kept */\n/* /*!1 no */ '/*!2' `/*!3`", "-- /*!40101 kept */\n/* /*!1 no */ '/*!2' `/*!3`"},
       {"SELECT 'it\\'s /*!1 x */'", "SELECT 'it\\'s /*!1 x */'"},
       {"/*!50001 unterminated", "         unterminated"},
+      {"SELECT '*/' -- no hint here\n/* a */ 1 # x", "SELECT '*/' -- no hint here\n/* a */ 1 # x"},
+      {"/*!1 a */ - -- /*!2 b */\n/*!3 c */", "     a    - -- /*!2 b */\n     c   "},
   };
   for (const TextCase& c : cases) EXPECT_EQ(open_conditional_comments(c.sql), c.requoted) << c.sql;
 }
@@ -80,11 +87,21 @@ TEST(ReadDelimiterCommands, ReadsTheCommandAsTheClientDoes) {
       {"DELIMITERS ;;\nSELECT 1;;", {}},
       {"CREATE TABLE t (\ndelimiter INT);", {}},
       {"SELECT ';\nDELIMITER ;;';\n/*\nDELIMITER ;;\n*/", {}},
+      {"DeLiMiTeR //\nSELECT 1//", {"SELECT 1"}},
+      {"SELECT 1;\nSELECT 2;", {}},
   };
   for (const DelimiterCase& c : cases) {
     std::vector<std::string> texts;
     for (const StatementChunk& chunk : read_delimiter_commands(c.sql).delimited) texts.push_back(chunk.text);
     EXPECT_EQ(texts, c.delimited) << c.sql;
+  }
+}
+
+TEST(ReadDelimiterCommands, ATextWithoutTheCommandIsTakenAsItStands) {
+  for (const std::string sql : {"", "SELECT 1;\nSELECT 'a;b' -- c\n;", "CREATE TABLE delimite (a INT);"}) {
+    const DelimitedText read = read_delimiter_commands(sql);
+    EXPECT_EQ(read.plain, sql);
+    EXPECT_TRUE(read.delimited.empty()) << sql;
   }
 }
 

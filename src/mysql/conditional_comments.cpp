@@ -9,7 +9,7 @@ namespace {
 // "/*!" and its "*/".
 class Opener {
  public:
-  explicit Opener(std::string_view sql) : text_(sql) {}
+  explicit Opener(std::string sql) : text_(std::move(sql)) {}
 
   std::string run() {
     while (pos_ < text_.size()) step();
@@ -50,24 +50,40 @@ class Opener {
     pos_ = end == std::string::npos ? text_.size() : end + 2;
   }
 
+  // Only a few bytes can open or close anything; every other byte is passed
+  // over without a comparison.
   void step() {
     const char c = text_[pos_];
-    if (inside_hint_ && at("*/")) {
-      blank(2);
-      inside_hint_ = false;
-    } else if (c == '\'' || c == '"' || c == '`') {
-      skip_quoted(c);
-    } else if (at("--") || c == '#') {
-      skip_to_line_end();
-    } else if (!inside_hint_ && at("/*!")) {
-      blank(3);
-      while (pos_ < text_.size() && qsql::is_ascii_digit(text_[pos_])) blank(1);
-      inside_hint_ = true;
-    } else if (at("/*")) {
-      skip_comment();
-    } else {
-      ++pos_;
+    switch (c) {
+      case '*':
+        if (inside_hint_ && at("*/")) {
+          blank(2);
+          inside_hint_ = false;
+          return;
+        }
+        break;
+      case '\'':
+      case '"':
+      case '`':
+        return skip_quoted(c);
+      case '#':
+        return skip_to_line_end();
+      case '-':
+        if (at("--")) return skip_to_line_end();
+        break;
+      case '/':
+        if (!inside_hint_ && at("/*!")) {
+          blank(3);
+          while (pos_ < text_.size() && qsql::is_ascii_digit(text_[pos_])) blank(1);
+          inside_hint_ = true;
+          return;
+        }
+        if (at("/*")) return skip_comment();
+        break;
+      default:
+        break;
     }
+    ++pos_;
   }
 
   std::string text_;
@@ -77,6 +93,9 @@ class Opener {
 
 }  // namespace
 
-std::string open_conditional_comments(std::string_view sql) { return Opener(sql).run(); }
+std::string open_conditional_comments(std::string sql) {
+  if (sql.find("/*!") == std::string::npos) return sql;
+  return Opener(std::move(sql)).run();
+}
 
 }  // namespace qlint

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace qlint {
 
@@ -10,6 +9,6 @@ namespace qlint {
 // stands in place, every byte where it was. The tokenizer would expand the
 // comment too, but place its tokens as if the SQL began where the comment
 // does, and a statement cut out of the text by those places loses its end.
-std::string open_conditional_comments(std::string_view sql);
+std::string open_conditional_comments(std::string sql);
 
 }  // namespace qlint

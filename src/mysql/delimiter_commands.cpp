@@ -37,11 +37,27 @@ std::string_view delimiter_argument(std::string_view rest) {
   return rest.substr(0, end);
 }
 
+// A DELIMITER line needs the word, in any case; most dumps never spell it,
+// and their text is taken as it stands without a walk.
+bool spells_delimiter(std::string_view text) {
+  constexpr std::string_view kWord = "delimiter";
+  const auto spelled_at = [&](std::size_t at) {
+    for (std::size_t n = 0; n < kWord.size(); ++n) {
+      if ((text[at + n] | 0x20) != kWord[n]) return false;
+    }
+    return true;
+  };
+  for (std::size_t at = 0; at + kWord.size() <= text.size(); ++at) {
+    if (spelled_at(at)) return true;
+  }
+  return false;
+}
+
 // Walks the text once; `statement_start_` is where the open statement began,
 // kNone between statements.
 class DelimiterReader {
  public:
-  explicit DelimiterReader(std::string_view sql) : text_(sql), starts_(line_starts(sql)) { out_.plain = sql; }
+  explicit DelimiterReader(std::string_view sql) : text_(sql) { out_.plain = sql; }
 
   DelimitedText run() {
     while (pos_ < text_.size()) step();
@@ -51,7 +67,12 @@ class DelimiterReader {
 
  private:
   bool other_delimiter() const { return delimiter_ != ";"; }
-  bool at(std::string_view prefix) const { return text_.substr(pos_).starts_with(prefix); }
+  // Every prefix asked about is non-empty; its first byte decides almost every
+  // time, and comparing the rest at each byte of the text cost more than the
+  // rest of the walk.
+  bool at(std::string_view prefix) const {
+    return text_[pos_] == prefix.front() && text_.substr(pos_).starts_with(prefix);
+  }
   bool at_line_start() const { return pos_ == 0 || text_[pos_ - 1] == '\n'; }
 
   void blank(std::size_t from, std::size_t to) {
@@ -123,12 +144,15 @@ class DelimiterReader {
     const std::size_t start = std::exchange(statement_start_, kNone);
     if (!other_delimiter()) return;
     const std::string_view text = trim_end(text_.substr(start, end - start));
+    if (starts_.empty()) starts_ = line_starts(text_);
     const auto line = static_cast<std::uint64_t>(std::upper_bound(starts_.begin(), starts_.end(), start) -
                                                  starts_.begin());
     out_.delimited.push_back(StatementChunk{line, std::string(text), {}, false});
   }
 
   std::string_view text_;
+  // Made when the first statement under another delimiter needs its line:
+  // most dumps have none.
   LineStarts starts_;
   DelimitedText out_;
   std::string delimiter_ = ";";
@@ -138,6 +162,9 @@ class DelimiterReader {
 
 }  // namespace
 
-DelimitedText read_delimiter_commands(std::string_view sql) { return DelimiterReader(sql).run(); }
+DelimitedText read_delimiter_commands(std::string sql) {
+  if (!spells_delimiter(sql)) return DelimitedText{std::move(sql), {}};
+  return DelimiterReader(sql).run();
+}
 
 }  // namespace qlint

@@ -31,6 +31,6 @@ struct DelimitedText {
 // The new delimiter is the next word (or the quoted text after it); a line
 // without one, or with one that holds a backslash, changes nothing, as in the
 // client.
-DelimitedText read_delimiter_commands(std::string_view sql);
+DelimitedText read_delimiter_commands(std::string sql);
 
 }  // namespace qlint

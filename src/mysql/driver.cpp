@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <iterator>
-#include <variant>
+#include <limits>
+#include <optional>
 
 #include "ast/ast_statements.h"
 #include "chunks/statement_preview.h"
@@ -139,12 +140,13 @@ bool left_out_as_routine(const std::vector<qsql::Statement>& statements, const S
   return false;
 }
 
-void translate_chunk(StatementChunk chunk, Translation& out) {
+using ChunkParse = qsql::Result<std::vector<qsql::Statement>>;
+
+void translate_chunk(StatementChunk chunk, ChunkParse parsed, Translation& out) {
   if (chunk.meta_command) {
     out.chunks.push_back(std::move(chunk));
     return;
   }
-  qsql::Result<std::vector<qsql::Statement>> parsed = qsql::Parser::parse_sql(mysql_dialect(), chunk.text);
   if (!parsed.ok()) {
     handle_unparsed(chunk, parsed.error(), out);
     return;
@@ -153,22 +155,108 @@ void translate_chunk(StatementChunk chunk, Translation& out) {
   for (qsql::Statement& statement : parsed.value()) translate_statement(std::move(statement), chunk, out);
 }
 
+bool creates_table(const std::vector<qsql::Statement>& statements) {
+  return std::any_of(statements.begin(), statements.end(), [](const qsql::Statement& statement) {
+    return qsql::holds_alternative<qsql::Box<qsql::CreateTable>>(statement.kind);
+  });
+}
+
+// A chunk that creates a table, parsed, waiting for the second pass, and how
+// much the chunks before it made in the first.
+struct WaitingTable {
+  StatementChunk chunk;
+  std::vector<qsql::Statement> statements;
+  std::size_t chunks_before = 0;
+  std::size_t diagnostics_before = 0;
+};
+
+// Each chunk is parsed once, in the first pass. A table may hold a key to an
+// identity column declared further on, so every chunk that creates one waits,
+// with its tree, until the file's identity columns are all known; the rest,
+// which no later table changes, are translated at once and let go of their
+// trees: the trees held at once are the tables', as on the fix road after.
+class FirstPass {
+ public:
+  void take(StatementChunk chunk, ChunkParse parsed) {
+    if (parsed.ok() && creates_table(parsed.value())) {
+      for (const qsql::Statement& statement : parsed.value()) {
+        if (const auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
+          early_.identities.record(**table);
+        }
+      }
+      tables_.push_back(WaitingTable{std::move(chunk), std::move(parsed.value()), early_.chunks.size(),
+                                     early_.diagnostics.size()});
+      return;
+    }
+    translate_chunk(std::move(chunk), std::move(parsed), early_);
+  }
+
+  // The whole translation in input order: each waiting table's output goes
+  // where the table stood.
+  Translation finish() && {
+    Translation out;
+    out.identities = std::move(early_.identities);
+    out.chunks.reserve(early_.chunks.size() + tables_.size());
+    std::size_t chunks_taken = 0;
+    std::size_t diagnostics_taken = 0;
+    for (WaitingTable& table : tables_) {
+      move_range(early_.chunks, chunks_taken, table.chunks_before, out.chunks);
+      move_range(early_.diagnostics, diagnostics_taken, table.diagnostics_before, out.diagnostics);
+      translate_chunk(std::move(table.chunk), std::move(table.statements), out);
+    }
+    move_range(early_.chunks, chunks_taken, early_.chunks.size(), out.chunks);
+    move_range(early_.diagnostics, diagnostics_taken, early_.diagnostics.size(), out.diagnostics);
+    return out;
+  }
+
+ private:
+  template <typename T>
+  static void move_range(std::vector<T>& from, std::size_t& taken, std::size_t end, std::vector<T>& to) {
+    to.insert(to.end(), std::make_move_iterator(from.begin() + static_cast<std::ptrdiff_t>(taken)),
+              std::make_move_iterator(from.begin() + static_cast<std::ptrdiff_t>(end)));
+    taken = end;
+  }
+
+  Translation early_;
+  std::vector<WaitingTable> tables_;
+};
+
+ChunkParse parse_text(const StatementChunk& chunk) {
+  if (chunk.meta_command) return std::vector<qsql::Statement>{};
+  return qsql::Parser::parse_sql(mysql_dialect(), chunk.text);
+}
+
 // The statements in input order: those the client reads under another
-// delimiter than ";", and the splitter's chunks of the rest. A text the
-// splitter cannot cut is one chunk, so that its tokenizer failure is reported
-// at line 1.
-std::vector<StatementChunk> work_list(std::string_view sql) {
-  DelimitedText read = read_delimiter_commands(open_conditional_comments(sql));
-  auto split = split_statements(read.plain, mysql_dialect());
-  auto* chunks = std::get_if<std::vector<StatementChunk>>(&split);
-  if (chunks == nullptr) return {StatementChunk{1, std::string(sql), {}, false}};
-  std::vector<StatementChunk> merged;
-  merged.reserve(chunks->size() + read.delimited.size());
-  std::merge(std::make_move_iterator(chunks->begin()), std::make_move_iterator(chunks->end()),
-             std::make_move_iterator(read.delimited.begin()), std::make_move_iterator(read.delimited.end()),
-             std::back_inserter(merged),
-             [](const StatementChunk& a, const StatementChunk& b) { return a.line < b.line; });
-  return merged;
+// delimiter than ";", and the splitter's chunks of the rest, each parsed from
+// the tokens the split read it from. A text the splitter cannot cut is one
+// chunk, so that its tokenizer failure is reported at line 1.
+Translation translate_text(std::string_view sql) {
+  DelimitedText read = read_delimiter_commands(open_conditional_comments(std::string(sql)));
+  FirstPass pass;
+  std::size_t next_delimited = 0;
+  const auto take_delimited_before = [&](std::uint64_t line) {
+    for (; next_delimited < read.delimited.size() && read.delimited[next_delimited].line < line; ++next_delimited) {
+      StatementChunk& chunk = read.delimited[next_delimited];
+      ChunkParse parsed = parse_text(chunk);
+      pass.take(std::move(chunk), std::move(parsed));
+    }
+  };
+  const std::optional<std::string> error =
+      split_statements(read.plain, mysql_dialect(), [&](StatementChunk chunk, qsql::TokenList& tokens) {
+        take_delimited_before(chunk.line);
+        ChunkParse parsed = chunk.meta_command ? ChunkParse(std::vector<qsql::Statement>{})
+                                               : qsql::Parser::parse_tokens(mysql_dialect(), tokens);
+        pass.take(std::move(chunk), std::move(parsed));
+      });
+  if (error) {
+    FirstPass whole;
+    StatementChunk chunk{1, std::string(sql), {}, false};
+    ChunkParse parsed = parse_text(chunk);
+    whole.take(std::move(chunk), std::move(parsed));
+    return std::move(whole).finish();
+  }
+  take_delimited_before(std::numeric_limits<std::uint64_t>::max());
+  return std::move(pass).finish();
 }
 
 // The foreign keys that waited for every table, after every statement.
@@ -183,10 +271,7 @@ void append_deferred_foreign_keys(Translation& out) {
 }  // namespace
 
 FixOutput fix_sql_mysql(std::string_view sql) {
-  Translation out;
-  std::vector<StatementChunk> chunks = work_list(sql);
-  out.identities = identity_columns_of(chunks);
-  for (StatementChunk& chunk : chunks) translate_chunk(std::move(chunk), out);
+  Translation out = translate_text(sql);
   append_deferred_foreign_keys(out);
   FixOutput fixed = fix_chunks(std::move(out.chunks));
   extend_diagnostics(out.diagnostics, std::move(fixed.diagnostics));

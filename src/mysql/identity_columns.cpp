@@ -1,27 +1,12 @@
 #include "mysql/identity_columns.h"
 
-#include <algorithm>
-
 #include "ast/ast_statements.h"
 #include "ast/create_table.h"
 #include "mysql/auto_increment.h"
-#include "chunks/mysql_dialect.h"
-#include "parser/parser.h"
 #include "util/ascii.h"
 #include "util/variant.h"
 
 namespace qlint {
-
-namespace {
-
-bool spells_auto_increment(std::string_view text) {
-  constexpr std::string_view word = "auto_increment";
-  return std::search(text.begin(), text.end(), word.begin(), word.end(), [](char a, char b) {
-           return (a >= 'A' && a <= 'Z' ? static_cast<char>(a | 0x20) : a) == b;
-         }) != text.end();
-}
-
-}  // namespace
 
 std::string table_key(const qsql::ObjectName& name) {
   std::string key;
@@ -45,19 +30,6 @@ void IdentityColumns::record(const qsql::CreateTable& table) {
 
 bool IdentityColumns::contains(const qsql::ObjectName& table, std::string_view column) const {
   return entries_.contains(entry(table, column));
-}
-
-IdentityColumns identity_columns_of(const std::vector<StatementChunk>& chunks) {
-  IdentityColumns found;
-  for (const StatementChunk& chunk : chunks) {
-    if (chunk.meta_command || !spells_auto_increment(chunk.text)) continue;
-    qsql::Result<std::vector<qsql::Statement>> parsed = qsql::Parser::parse_sql(mysql_dialect(), chunk.text);
-    if (!parsed.ok()) continue;
-    for (const qsql::Statement& statement : parsed.value()) {
-      if (const auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) found.record(**table);
-    }
-  }
-  return found;
 }
 
 }  // namespace qlint

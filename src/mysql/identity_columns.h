@@ -10,9 +10,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
-#include <vector>
-
-#include "chunks/statement_chunk.h"
 
 namespace qsql {
 struct CreateTable;
@@ -38,9 +35,5 @@ class IdentityColumns {
 
   std::unordered_set<std::string> entries_;
 };
-
-// Only a chunk that spells AUTO_INCREMENT can declare one, so the others are
-// not parsed twice.
-IdentityColumns identity_columns_of(const std::vector<StatementChunk>& chunks);
 
 }  // namespace qlint
