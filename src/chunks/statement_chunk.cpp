@@ -1,25 +1,36 @@
 #include "chunks/statement_chunk.h"
 
+#include <string_view>
+
 #include "chunks/statement_preview.h"
 
 namespace qlint {
 
+namespace {
+
+// What follows the statement's text in a script: a meta-command ends at its
+// line's end; a COPY statement's ";" is followed by its data, which carries
+// its own line ends; any other statement ends with ";" and a line feed. One
+// reading for both the appending and the sizing, so they cannot disagree.
+std::string_view piece_ending(const StatementChunk& chunk) {
+  if (chunk.meta_command) return "\n";
+  return chunk.copy_data.empty() ? ";\n" : ";";
+}
+
+std::string_view piece_data(const StatementChunk& chunk) {
+  return chunk.meta_command ? std::string_view{} : std::string_view{chunk.copy_data};
+}
+
+}  // namespace
+
 void append_script_piece(std::string& script, const StatementChunk& chunk) {
   script += chunk.text;
-  if (chunk.meta_command) {
-    script += '\n';
-  } else if (chunk.copy_data.empty()) {
-    script += ";\n";
-  } else {
-    script += ';';
-    script += chunk.copy_data;
-  }
+  script += piece_ending(chunk);
+  script += piece_data(chunk);
 }
 
 std::size_t script_piece_size(const StatementChunk& chunk) {
-  if (chunk.meta_command) return chunk.text.size() + 1;
-  if (chunk.copy_data.empty()) return chunk.text.size() + 2;
-  return chunk.text.size() + 1 + chunk.copy_data.size();
+  return chunk.text.size() + piece_ending(chunk).size() + piece_data(chunk).size();
 }
 
 void place_in_chunk(std::vector<Diagnostic>& findings, const StatementChunk& chunk) {
