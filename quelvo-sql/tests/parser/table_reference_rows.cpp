@@ -68,6 +68,10 @@ std::span<const RoundTripRow> table_reference_rows() {
       {mysql(), "@:@.5e", ""},
       {mysql(), "@e@.5e", ""},
       {mysql(), "@@@.5e", ""},
+      // "@@" takes a quote after it into its word as it takes any byte
+      {mysql(), "@@`@.5e", ""},
+      {mysql(), "@@`@ (1)", "@@`@(1)"},
+      {mysql(), "@ .`x@@`@ .x", ""},
       {mysql(), "@|.5e", ""},
       // MySQL partitions and index hints
       {mysql(), "t PARTITION (p1, p2) AS x FORCE INDEX (i)", ""},
