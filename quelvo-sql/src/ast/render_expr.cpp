@@ -3,6 +3,8 @@
 #include "ast/expr.h"
 #include "ast/keyword_enums.h"
 #include "ast/query.h"
+#include "dialect/keywords.h"
+#include "util/ascii.h"
 #include "util/stack_guard.h"
 #include "util/writer.h"
 
@@ -159,8 +161,24 @@ void Expr::SimilarTo::fmt(Writer& w) const {
   }
 }
 
+namespace {
+
+// Whether the text begins with the word RLIKE, which the reader takes after
+// REGEXP as the rest of the operator (REGEXP RLIKE is one REGEXP).
+bool begins_with_rlike(std::string_view text) {
+  std::size_t end = 0;
+  while (end < text.size() && is_word_byte(text[end])) ++end;
+  return lookup_keyword(text.substr(0, end)) == Keyword::RLIKE;
+}
+
+}  // namespace
+
+// A pattern that begins with the word RLIKE (a column named so) follows a
+// REGEXP RLIKE, which leaves the pattern's own word to the pattern.
 void Expr::RLike::fmt(Writer& w) const {
-  w.fill("{} {}{} {}", expr, not_text(negated), regexp ? "REGEXP" : "RLIKE", pattern);
+  const bool rlike_after_regexp = regexp && begins_with_rlike(to_string(pattern));
+  w.fill("{} {}{} {}", expr, not_text(negated),
+         regexp ? (rlike_after_regexp ? "REGEXP RLIKE" : "REGEXP") : "RLIKE", pattern);
 }
 
 void Expr::AnyOp::fmt(Writer& w) const {

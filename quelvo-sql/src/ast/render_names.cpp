@@ -10,7 +10,8 @@ namespace qsql {
 namespace {
 
 // Whether a bare name holds several tokens and ends with a number, as the
-// stage name part @x/1 does: a "." glued after it would join that number.
+// stage name part @x/1 does, or is all digits, as MySQL's stage name part 1
+// in @ .c.1 . is: a "." glued after it would join that number (1. is one).
 bool ends_with_number_of_its_own(const ObjectNamePart& part) {
   const Ident* ident = get_if<Ident>(&part.kind);
   if (ident == nullptr || ident->quote_style || ident->value.empty() ||
@@ -20,7 +21,8 @@ bool ends_with_number_of_its_own(const ObjectNamePart& part) {
   const std::string_view name = ident->value;
   std::size_t start = name.size();
   while (start > 0 && is_word_byte(name[start - 1])) --start;
-  return start > 0 && start < name.size();
+  if (start == 0) return name.find_first_not_of("0123456789") == std::string_view::npos;
+  return start < name.size();
 }
 
 // Whether a part may follow " ." rather than ".": after the blank, a part that

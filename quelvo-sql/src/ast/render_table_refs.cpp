@@ -20,8 +20,17 @@ void put_after_alias_sample(Writer& w, const std::optional<TableSampleKind>& sam
   }
 }
 
+// A table read from a stage: its name opens with "@", as no other table's
+// bare name does.
+bool is_stage_name(const ObjectName& name) {
+  if (name.parts.empty()) return false;
+  const Ident* first = get_if<Ident>(&name.parts.front().kind);
+  return first != nullptr && !first->quote_style && first->value.starts_with('@');
+}
+
 void fmt_table(Writer& w, const TableFactor::Table& t) {
   w.put(t.name);
+  if (is_stage_name(t.name)) w.end_stage_name();
   if (t.json_path) w.put(*t.json_path);
   if (!t.partitions.empty()) w.fill(" PARTITION ({})", SeparatedList(t.partitions, ", "));
   // The version is read straight after the name and its partitions, before

@@ -56,29 +56,95 @@ bool merges_after_period(std::string_view written, char first, PieceJoin join) {
   return first == '_' && !period_follows_word(written, join);
 }
 
-// Where the run of "@" that ends at `end` begins.
-std::size_t at_run_start(std::string_view written, std::size_t end) {
-  while (end > 0 && written[end - 1] == '@') --end;
+bool is_quote_opener(char c) { return c == '`' || c == '"' || c == '\''; }
+
+// Where the quoted part that opens at `at` ends: after its closing quote, a
+// doubled quote inside it standing for one.
+std::size_t quoted_part_end(std::string_view text, std::size_t at) {
+  const char quote = text[at];
+  std::size_t end = at + 1;
+  while (end < text.size()) {
+    if (text[end++] != quote) continue;
+    if (end == text.size() || text[end] != quote) return end;
+    ++end;
+  }
   return end;
 }
 
-// Whether the "@" that ends the text opens a token. MySQL reads one or two
-// such "@" with a "." or "(" straight after them as a word ("@.", "@@("), even
-// where a name ends with them after a quoted part (@``@) or an operator byte
-// (a stage name @``=@); an "@" inside a word (@:@, @e@), or a third one, is
-// part of that word already. A word opened by "@" takes the one byte after
-// it, whatever it is (@:@, @(@ and @]@ are one word each); a word of other
-// bytes takes no operator byte (a@:@ reads a@, ":", @).
-bool ends_with_opening_at(std::string_view written, PieceJoin join) {
-  if (!join.written_ends_with_name) return true;
-  const std::size_t start = at_run_start(written, written.size());
-  if (written.size() - start > 2 || start == 0) return false;
-  const char before = written[start - 1];
-  if (before == '`' || before == '"' || before == '\'') return true;
-  if (is_word_byte(before)) return false;
-  const std::size_t opener = at_run_start(written, start - 1);
-  if (opener == start - 1) return true;
-  return opener > 0 && is_word_byte(written[opener - 1]);
+// MySQL's word bytes, which include "@".
+std::size_t word_end(std::string_view text, std::size_t at) {
+  while (at < text.size() && (is_word_byte(text[at]) || text[at] == '@')) ++at;
+  return at;
+}
+
+// Where the number or word that opens with a digit at `at` ends. A number
+// ends after its exponent, and its long suffix L (1e5@ is a number, then
+// "@"); without an exponent the digits run on as a word (1@, 1.5@).
+std::size_t digit_run_end(std::string_view text, std::size_t at) {
+  auto digits_end = [&text](std::size_t i) {
+    while (i < text.size() && is_ascii_digit(text[i])) ++i;
+    return i;
+  };
+  at = digits_end(at);
+  if (at < text.size() && text[at] == '.') at = digits_end(at + 1);
+  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+    const std::size_t sign = at + 1 < text.size() && (text[at + 1] == '+' || text[at + 1] == '-');
+    if (at + 1 + sign < text.size() && is_ascii_digit(text[at + 1 + sign])) {
+      at = digits_end(at + 1 + sign);
+      return at < text.size() && text[at] == 'L' ? at + 1 : at;
+    }
+  }
+  return word_end(text, at);
+}
+
+// Where the token that opens with "@" at `at` ends. An "@" before a blank or
+// a quote, or at the end, is a token of its own, and so is "@@" before a blank
+// or at the end; "@>" and "@?" are operators. Any other "@" or "@@" opens a
+// word that takes the one byte after it, whatever it is, and then every word
+// byte (@:@, @(@, @@`@).
+std::size_t at_token_end(std::string_view text, std::size_t at) {
+  auto is = [&text](std::size_t i, char c) { return i < text.size() && text[i] == c; };
+  if (at + 1 == text.size() || is(at + 1, ' ') || is_quote_opener(text[at + 1])) return at + 1;
+  if (is(at + 1, '>') || is(at + 1, '?')) return at + 2;
+  std::size_t opener = at + 1;
+  if (is(at + 1, '@')) {
+    if (at + 2 == text.size() || is(at + 2, ' ')) return at + 2;
+    opener = at + 2;
+  }
+  return word_end(text, opener + 1);
+}
+
+// Where the token that ends `name` starts, as MySQL reads the name from its
+// start. Any byte that opens no word, quoted part or number counts as a token
+// of its own: no operator that MySQL reads takes an "@" after it into one.
+std::size_t last_token_start(std::string_view name) {
+  std::size_t start = 0;
+  for (std::size_t at = 0; at < name.size();) {
+    start = at;
+    const char c = name[at];
+    if (c == '@') {
+      at = at_token_end(name, at);
+    } else if (is_quote_opener(c)) {
+      at = quoted_part_end(name, at);
+    } else if (is_ascii_digit(c)) {
+      at = digit_run_end(name, at);
+    } else if (is_word_byte(c)) {
+      at = word_end(name, at);
+    } else {
+      ++at;
+    }
+  }
+  return start;
+}
+
+// Whether the "@" that ends the written text opens a token, which MySQL reads
+// as a word with a "." or "(" straight after it ("@.", "@@("). One that ends
+// a name does so only as a lone "@" or "@@" token (@``@, a@:@, a name @@ of
+// its own); inside a word (@:@, @@`@, a@) it takes nothing after it.
+bool ends_with_opening_at(PieceJoin join) {
+  if (join.ending_name.empty()) return true;
+  const std::string_view last = join.ending_name.substr(last_token_start(join.ending_name));
+  return last == "@" || last == "@@";
 }
 
 // The bytes of which a reader may make one operator token, as long as it
@@ -103,9 +169,7 @@ bool operators_would_merge(std::string_view written, std::string_view next, Piec
   const char last = written.back();
   const char first = next.front();
   if (!is_operator_byte(last) || !is_operator_byte(first)) return false;
-  if (join.written_ends_with_name && !(last == '@' && ends_with_opening_at(written, join))) {
-    return false;
-  }
+  if (!join.ending_name.empty() && !(last == '@' && ends_with_opening_at(join))) return false;
   if (written.size() > 1 && is_operator_byte(written[written.size() - 2])) return true;
   switch (last) {
     case '>': return next != ">";
@@ -120,17 +184,20 @@ bool operators_would_merge(std::string_view written, std::string_view next, Piec
   }
 }
 
+bool may_follow_stage_name(char c) {
+  return c == ' ' || c == '\n' || c == ';' || c == '(' || c == ')' || c == '.';
+}
+
 }  // namespace
 
 bool pieces_would_merge(std::string_view written, std::string_view next, PieceJoin join) {
   const char last = written.back();
   const char first = next.front();
-  if (last == '@' && (first == '.' || first == '(') && ends_with_opening_at(written, join)) {
-    return true;
-  }
+  if (join.written_ends_with_stage_name && !may_follow_stage_name(first)) return true;
+  if (last == '@' && (first == '.' || first == '(') && ends_with_opening_at(join)) return true;
   // A word's scan stops before a ".", even that of a word ending in ":" or
   // "." itself (MySQL's variables @: and @.).
-  if (first == '.' && join.written_ends_with_name) return false;
+  if (first == '.' && !join.ending_name.empty()) return false;
   if (last == '.') return merges_after_period(written, first, join);
   if (operators_would_merge(written, next, join)) return true;
   switch (first) {

@@ -13,17 +13,22 @@
 
 namespace qsql {
 
-// What the writer knows of the two pieces beyond their texts: whether the
-// written text ends with a name, or with a "." straight after one, and whether
-// the next piece is a bare name. MySQL reads a "." straight after a word as a
-// step of its own, and the digits after it as a name (`t.5e3` is a table and
-// a column named 5e3, `t..5e3` one named .5e3): such a name stays glued to its
-// ".", because a blank there would make it a number. Anywhere else a "." then
-// a digit starts a number, so a name that begins with a digit takes a blank.
+// What the writer knows of the two pieces beyond their texts: the name the
+// written text ends with, if any, whether it ends with a "." straight after
+// one, and whether the next piece is a bare name. MySQL reads a "." straight
+// after a word as a step of its own, and the digits after it as a name
+// (`t.5e3` is a table and a column named 5e3, `t..5e3` one named .5e3): such
+// a name stays glued to its ".", because a blank there would make it a
+// number. Anywhere else a "." then a digit starts a number, so a name that
+// begins with a digit takes a blank. A stage name's part runs over the tokens
+// glued to it, up to a blank, ";", a parenthesis or a ".", and its reader
+// refuses any other: a piece that begins otherwise takes a blank after it.
 struct PieceJoin {
-  bool written_ends_with_name = false;
+  // Empty when the written text ends with no name.
+  std::string_view ending_name;
   bool period_follows_name = false;
   bool next_is_name = false;
+  bool written_ends_with_stage_name = false;
 };
 
 // Whether `next`, written straight after `written`, would merge with it into

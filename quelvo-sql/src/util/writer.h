@@ -190,9 +190,14 @@ class Writer {
   // digit-led name after that glued.
   template <Renderable T>
   void put_word(const T& piece) {
+    const std::size_t start = out_.size();
     put_piece(piece);
+    name_start_ = start;
     name_end_ = out_.size();
   }
+  // Marks the end of a stage name just written (@s/path): a piece glued after
+  // it takes a blank unless the stage reader ends the name there.
+  void end_stage_name() { stage_name_end_ = out_.size(); }
   // Ends the rendering as failed, as a failed write does: for a value whose
   // rendering does not exist, so that no partial text passes as a success.
   // `reason` is a text that lives as long as the program.
@@ -272,12 +277,16 @@ class Writer {
 
   void write_joined(std::string_view text, bool is_name) {
     if (failed_ || text.empty()) return;
-    const PieceJoin join{out_.size() == name_end_,
-                         name_end_ != std::string::npos && out_.size() == name_end_ + 1, is_name};
+    const std::string_view ending_name =
+        out_.size() == name_end_ ? std::string_view(out_).substr(name_start_) : std::string_view();
+    const PieceJoin join{ending_name,
+                         name_end_ != std::string::npos && out_.size() == name_end_ + 1, is_name,
+                         out_.size() == stage_name_end_};
     if (std::exchange(at_piece_start_, false) && !out_.empty() &&
         pieces_would_merge(out_, text, join)) {
       append(" ");
     }
+    if (is_name) name_start_ = out_.size();
     append(text);
     if (is_name) name_end_ = out_.size();
   }
@@ -298,8 +307,12 @@ class Writer {
   bool backslash_escapes_;
   bool failed_ = false;
   bool at_piece_start_ = false;
-  // Where the last bare name written ends; npos while none was.
+  // Where the last name written starts and ends; its end is npos while none
+  // was.
+  std::size_t name_start_ = 0;
   std::size_t name_end_ = std::string::npos;
+  // Where the last stage name written ends; npos while none was.
+  std::size_t stage_name_end_ = std::string::npos;
 };
 
 // Opens one indentation level for its lifetime: every layout line break written

@@ -311,6 +311,13 @@ const FormCase kPredicateRows[] = {
     {Under::Both, "a REGEXP '^x'", "a REGEXP '^x'"},
     {Under::Both, "a NOT RLIKE 'x'", "a NOT RLIKE 'x'"},
     {Under::Both, "a REGEXP NULL", "a REGEXP NULL"},
+    // REGEXP takes an RLIKE after it, so a pattern that begins with a name
+    // RLIKE keeps one before it; after RLIKE, REGEXP is a name like any
+    {Under::Both, "a REGEXP RLIKE RLIKE", "a REGEXP RLIKE RLIKE"},
+    {Under::Both, "a REGEXP RLIKE 'x'", "a REGEXP 'x'"},
+    {Under::Both, "a NOT REGEXP RLIKE rlike(1) || 'x'", "a NOT REGEXP RLIKE rlike(1) || 'x'"},
+    {Under::Both, "a RLIKE REGEXP", "a RLIKE REGEXP"},
+    {Under::Both, "a REGEXP RLIKE rlikes", "a REGEXP rlikes"},
     {Under::Both, "a NOT MEMBER OF ('[1]')",
      "ERROR sql parser error: Expected: IN or BETWEEN after NOT, found: MEMBER at Line: 1, Column: 7"},
     {Under::Both, "a IS NOT NFKC NORMALIZED", "a IS NOT NFKC NORMALIZED"},

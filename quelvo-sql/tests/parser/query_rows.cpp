@@ -28,6 +28,12 @@ std::span<const RoundTripRow> query_rows() {
       {mysql(), "SELECT top FROM t", ""},
       {postgres(), "SELECT FROM t", ""},
       {postgres(), "SELECT a FROM t, s.u AS v WHERE a > 1", ""},
+      // A stage name's reader ends it only at a blank, ";", a parenthesis or
+      // a ".": the comma after it keeps its blank
+      {postgres(), "SELECT from@ ,t", "SELECT FROM @ , t"},
+      {postgres(), "SELECT * FROM t, @s/p , u JOIN v ON true", ""},
+      {postgres(), "SELECT * FROM @s(1), t, @s AS a, u", ""},
+      {mysql(), "SELECT * FROM @ .c ,t", "SELECT * FROM @ .c , t"},
       {postgres(), "WITH RECURSIVE t AS (SELECT 1) SELECT * FROM t", ""},
       {postgres(), "SELECT * FROM t FOR UPDATE OF t NOWAIT FOR SHARE", ""},
       {postgres(), "SELECT a FROM (SELECT 1 UNION SELECT 2) AS d (a) ORDER BY a", ""},

@@ -51,6 +51,11 @@ std::span<const RoundTripRow> table_reference_rows() {
       {postgres(), "@5LL", ""},
       {postgres(), "@5.L1 .", ""},
       {postgres(), "@\"\"5.e3L1 .", ""},
+      // MySQL reads 1. as a number, but 1a. as a word then "."
+      {mysql(), "@ .c.1 .", ""},
+      {mysql(), "@ .c.12 .x", ""},
+      {postgres(), "@ .c.1 .", ""},
+      {mysql(), "@ .c.1a .", "@ .c.1a."},
       // MySQL reads "@." and "@(" as words: a lone "@" keeps its blank, an
       // "@" that ends a word needs none
       {mysql(), "@ .", ""},
@@ -63,6 +68,10 @@ std::span<const RoundTripRow> table_reference_rows() {
       {mysql(), "@:@.5e", ""},
       {mysql(), "@e@.5e", ""},
       {mysql(), "@@@.5e", ""},
+      // "@@" takes a quote after it into its word as it takes any byte
+      {mysql(), "@@`@.5e", ""},
+      {mysql(), "@@`@ (1)", "@@`@(1)"},
+      {mysql(), "@ .`x@@`@ .x", ""},
       {mysql(), "@|.5e", ""},
       // MySQL partitions and index hints
       {mysql(), "t PARTITION (p1, p2) AS x FORCE INDEX (i)", ""},

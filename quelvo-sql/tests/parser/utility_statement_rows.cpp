@@ -150,6 +150,12 @@ std::span<const RoundTripRow> utility_statement_rows() {
       {postgres(), "EXECUTE p", ""},
       {postgres(), "EXECUTE p (1, 2)", "EXECUTE p(1, 2)"},
       {postgres(), "EXEC p 1, 2", "EXECUTE p 1, 2"},
+      {postgres(), "EXEC d s&&t", "EXECUTE d s && t"},
+      // MySQL's && is written back in parentheses: after another parameter,
+      // or inside the parentheses of the list, they open no list
+      {mysql(), "EXEC d s AND t", "EXECUTE d s AND t"},
+      {mysql(), "EXEC d u, s&&t", "EXECUTE d u, (s AND t)"},
+      {mysql(), "EXEC d (s&&t)", "EXECUTE d((s AND t))"},
       {postgres(), "EXECUTE (1)", ""},
       {postgres(), "EXECUTE p(1) INTO x, y OUTPUT DEFAULT", ""},
       {postgres(), "EXECUTE p USING 1 AS a, b + 1", ""},

@@ -120,6 +120,14 @@ TEST(UtilityStatements, ExactErrors) {
       {postgres(), "PREPARE p () AS COMMIT", syntax_error("a data type name", ")", at(1, 12))},
       {postgres(), "PREPARE p COMMIT", syntax_error("AS", "COMMIT", at(1, 11))},
       {postgres(), "EXECUTE p (1", syntax_error(")", "EOF")},
+      // A list without parentheses cannot begin with what is written back in
+      // them, as MySQL's && is: the "(" would open the list.
+      {mysql(), "EXEC d s&&t",
+       "sql parser error: A parameter written in parentheses cannot open a list written without "
+       "them at Line: 1, Column: 8"},
+      {mysql(), "EXECUTE d s&&t OR u, v",
+       "sql parser error: A parameter written in parentheses cannot open a list written without "
+       "them at Line: 1, Column: 11"},
       // Procedural statements
       {postgres(), "IF x THEN COMMIT END IF", syntax_error(";", "END", at(1, 18))},
       {postgres(), "IF x THEN BEGIN COMMIT; END; END IF", syntax_error("END", ";", at(1, 28))},

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qsql {
@@ -274,12 +275,49 @@ TEST(Writer, PiecesThatWouldMergeIntoOtherTokensKeepABlank) {
                " ", BareName{"@:@"}, "(", " ", BareName{"@e@"}, ".", " ", BareName{"@(@"}, ".");
   EXPECT_EQ(at_names.output(), "@``=@ ( @ .:@ . a@:@ ( @:@( @e@. @(@.");
 
+  // Where a name's last "@" stands is read from the name's start: "@@" takes
+  // a quote after it into its word, where a quoted part ends before an "@";
+  // a number ends after its exponent, where digits alone run on as a word.
+  const NameCase at_after_quotes_and_numbers[] = {
+      {"", "@@`@", "@@`@."},   {"", "`x@@`@", "`x@@`@ ."}, {"", "@@", "@@ ."},
+      {"", "1e5@", "1e5@ ."},  {"", "1e5L@", "1e5L@ ."},  {"", "1@", "1@."},
+      {"", "1.5@", "1.5@."},   {"", "@@ @", "@@ @ ."},
+  };
+  for (const NameCase& c : at_after_quotes_and_numbers) {
+    Writer w;
+    w.put(BareName{c.name}, ".");
+    EXPECT_EQ(w.output(), c.joined) << "the name " << c.name << " then .";
+  }
+
   Writer one_piece;
   one_piece.put(Word{"-"});
   one_piece.write("-x");
   one_piece.write('!');
   one_piece.write('!');
   EXPECT_EQ(one_piece.output(), "--x!!");
+}
+
+// The stage reader ends a name's part at a blank, ";", a parenthesis or a
+// ".", and refuses any other token glued to it.
+TEST(Writer, AStageNameTakesABlankBeforeWhatItsReaderWouldRefuse) {
+  const std::pair<std::string_view, std::string> cases[] = {
+      {", t", "@s , t"}, {"=1", "@s =1"},  {"(1)", "@s(1)"},
+      {")", "@s)"},      {".x", "@s.x"},   {" AS a", "@s AS a"},
+      {";", "@s;"},
+  };
+  for (const auto& [after, joined] : cases) {
+    Writer w;
+    w.write_name("@s");
+    w.end_stage_name();
+    w.put(after);
+    EXPECT_EQ(w.output(), joined) << "@s then " << after;
+  }
+  // Only the end of the name counts: what follows a later piece joins as usual.
+  Writer later;
+  later.write_name("@s");
+  later.end_stage_name();
+  later.put("(1)", ", t");
+  EXPECT_EQ(later.output(), "@s(1), t");
 }
 
 TEST(Writer, TheFirstFailedWriteEndsTheRendering) {

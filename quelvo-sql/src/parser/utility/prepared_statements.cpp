@@ -1,5 +1,7 @@
 // PREPARE, EXECUTE / EXEC, DEALLOCATE and CALL.
 
+#include <fmt/core.h>
+
 #include "ast/ast_statements.h"
 #include "parser/common/common.h"
 #include "parser/expressions/expressions.h"
@@ -7,6 +9,7 @@
 #include "parser/queries/queries.h"
 #include "parser/statements/statements.h"
 #include "parser/utility/utility.h"
+#include "util/writer.h"
 
 namespace qsql {
 
@@ -24,6 +27,15 @@ bool is_execute_end_word(const TokenWithSpan& next) {
   return word && !word->quote_style &&
          (word->keyword == Keyword::USING || word->keyword == Keyword::OUTPUT ||
           word->keyword == Keyword::DEFAULT);
+}
+
+// A "(" straight after the name opens the parenthesized list, so a list
+// without parentheses cannot begin with one: a first parameter that is
+// written back in parentheses, as the AND that MySQL reads for "&&" is,
+// would read back as that list.
+bool opens_with_parenthesis(const Execute& execute) {
+  return !execute.has_parentheses && !execute.parameters.empty() &&
+         to_string(execute.parameters.front()).starts_with('(');
 }
 
 }  // namespace
@@ -51,8 +63,14 @@ Result<Statement> parse_execute(Parser& p) {
   execute.has_parentheses = p.consume_token(TokenKind::LParen);
   // USING, OUTPUT and DEFAULT end an unparenthesized list before any argument.
   if (execute.has_parentheses || !is_execute_end_word(p.peek_token_ref())) {
+    const Location parameters_start = p.peek_token_ref().span.start;
     execute.parameters = TRY(parse_comma_separated_until(p, 
         execute_arguments_end(p.peek_token_ref(), execute.has_parentheses)));
+    if (opens_with_parenthesis(execute)) {
+      return ParserError::syntax(fmt::format(
+          "A parameter written in parentheses cannot open a list written without them{}",
+          to_string(parameters_start)));
+    }
   }
   if (execute.has_parentheses) TRY(p.expect_token(TokenKind::RParen));
   if (p.parse_keyword(Keyword::INTO)) {
