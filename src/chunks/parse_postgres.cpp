@@ -15,8 +15,4 @@ qsql::Result<std::vector<qsql::Statement>> parse_postgres(std::string_view sql) 
   return qsql::Parser::parse_sql(postgres_dialect(), sql);
 }
 
-qsql::Result<std::vector<qsql::Statement>> parse_postgres(qsql::TokenList& tokens) {
-  return qsql::Parser::parse_tokens(postgres_dialect(), tokens);
-}
-
 }  // namespace qlint

@@ -4,15 +4,11 @@
 
 #include "ast/ast_statements.h"
 #include "chunks/parse_postgres.h"
+#include "parser/parser.h"
 
 namespace qlint {
 
 namespace {
-
-ChunkParse parse_text(const StatementChunk& chunk) {
-  if (chunk.meta_command) return std::vector<qsql::Statement>{};
-  return parse_postgres(chunk.text);
-}
 
 bool is_kept(const ChunkParse& parse, KeepsTree keeps) {
   return !parse.ok() || parse.value().empty() || std::any_of(parse.value().begin(), parse.value().end(), keeps);
@@ -37,6 +33,16 @@ CheckedAhead& CheckedAhead::operator=(const CheckedAhead& other) {
   return *this;
 }
 
+ChunkParse parse_chunk_statements(const StatementChunk& chunk, const qsql::Dialect& dialect) {
+  if (chunk.meta_command) return std::vector<qsql::Statement>{};
+  return qsql::Parser::parse_sql(dialect, chunk.text);
+}
+
+ChunkParse parse_chunk_statements(const StatementChunk& chunk, qsql::TokenList& tokens, const qsql::Dialect& dialect) {
+  if (chunk.meta_command) return std::vector<qsql::Statement>{};
+  return qsql::Parser::parse_tokens(dialect, tokens);
+}
+
 bool keeps_every_tree(const qsql::Statement&) { return true; }
 
 std::vector<ParsedChunk> parse_chunks(std::vector<StatementChunk> chunks, KeepsTree keeps,
@@ -44,7 +50,7 @@ std::vector<ParsedChunk> parse_chunks(std::vector<StatementChunk> chunks, KeepsT
   std::vector<ParsedChunk> parsed;
   parsed.reserve(chunks.size());
   for (StatementChunk& chunk : chunks) {
-    ChunkParse statements = parse_text(chunk);
+    ChunkParse statements = parse_chunk_statements(chunk, postgres_dialect());
     parsed.push_back(kept_or_released(std::move(chunk), std::move(statements), keeps, before_release));
   }
   return parsed;
@@ -52,20 +58,20 @@ std::vector<ParsedChunk> parse_chunks(std::vector<StatementChunk> chunks, KeepsT
 
 ParsedChunk parse_chunk(StatementChunk chunk, qsql::TokenList& tokens, KeepsTree keeps,
                         BeforeRelease before_release) {
-  ChunkParse statements = chunk.meta_command ? ChunkParse(std::vector<qsql::Statement>{}) : parse_postgres(tokens);
+  ChunkParse statements = parse_chunk_statements(chunk, tokens, postgres_dialect());
   return kept_or_released(std::move(chunk), std::move(statements), keeps, before_release);
 }
 
 void replace_chunk_text(ParsedChunk& parsed, std::string text) {
   parsed.chunk.text = std::move(text);
-  parsed.parse = parse_text(parsed.chunk);
+  parsed.parse = parse_chunk_statements(parsed.chunk, postgres_dialect());
   parsed.released = false;
   parsed.checked_ahead = {};
 }
 
 void restore_parse(ParsedChunk& parsed) {
   if (!parsed.released) return;
-  parsed.parse = parse_text(parsed.chunk);
+  parsed.parse = parse_chunk_statements(parsed.chunk, postgres_dialect());
   parsed.released = false;
 }
 

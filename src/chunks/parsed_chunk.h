@@ -10,6 +10,7 @@
 #include "util/result.h"
 
 namespace qsql {
+class Dialect;
 struct Statement;
 class TokenList;
 }  // namespace qsql
@@ -20,6 +21,14 @@ namespace qlint {
 enum class StatementClass : std::uint8_t;
 
 using ChunkParse = qsql::Result<std::vector<qsql::Statement>>;
+
+// A chunk's statements read under `dialect`: none for a meta-command line,
+// which holds no SQL.
+ChunkParse parse_chunk_statements(const StatementChunk& chunk, const qsql::Dialect& dialect);
+
+// The same from the tokens the split read the chunk from; the list comes back
+// empty.
+ChunkParse parse_chunk_statements(const StatementChunk& chunk, qsql::TokenList& tokens, const qsql::Dialect& dialect);
 
 // What the checks found in a chunk's statements before they were let go.
 struct FoundAhead {

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "ast/ast_statements.h"
+#include "chunks/parsed_chunk.h"
 #include "chunks/statement_preview.h"
 #include "engine/fix_chunks.h"
 #include "engine/split_statements.h"
@@ -140,8 +141,6 @@ bool left_out_as_routine(const std::vector<qsql::Statement>& statements, const S
   return false;
 }
 
-using ChunkParse = qsql::Result<std::vector<qsql::Statement>>;
-
 void translate_chunk(StatementChunk chunk, ChunkParse parsed, Translation& out) {
   if (chunk.meta_command) {
     out.chunks.push_back(std::move(chunk));
@@ -221,11 +220,6 @@ class FirstPass {
   std::vector<WaitingTable> tables_;
 };
 
-ChunkParse parse_text(const StatementChunk& chunk) {
-  if (chunk.meta_command) return std::vector<qsql::Statement>{};
-  return qsql::Parser::parse_sql(mysql_dialect(), chunk.text);
-}
-
 // The statements in input order: those the client reads under another
 // delimiter than ";", and the splitter's chunks of the rest, each parsed from
 // the tokens the split read it from. A text the splitter cannot cut is one
@@ -237,21 +231,20 @@ Translation translate_text(std::string_view sql) {
   const auto take_delimited_before = [&](std::uint64_t line) {
     for (; next_delimited < read.delimited.size() && read.delimited[next_delimited].line < line; ++next_delimited) {
       StatementChunk& chunk = read.delimited[next_delimited];
-      ChunkParse parsed = parse_text(chunk);
+      ChunkParse parsed = parse_chunk_statements(chunk, mysql_dialect());
       pass.take(std::move(chunk), std::move(parsed));
     }
   };
   const std::optional<std::string> error =
       split_statements(read.plain, mysql_dialect(), [&](StatementChunk chunk, qsql::TokenList& tokens) {
         take_delimited_before(chunk.line);
-        ChunkParse parsed = chunk.meta_command ? ChunkParse(std::vector<qsql::Statement>{})
-                                               : qsql::Parser::parse_tokens(mysql_dialect(), tokens);
+        ChunkParse parsed = parse_chunk_statements(chunk, tokens, mysql_dialect());
         pass.take(std::move(chunk), std::move(parsed));
       });
   if (error) {
     FirstPass whole;
     StatementChunk chunk{1, std::string(sql), {}, false};
-    ChunkParse parsed = parse_text(chunk);
+    ChunkParse parsed = parse_chunk_statements(chunk, mysql_dialect());
     whole.take(std::move(chunk), std::move(parsed));
     return std::move(whole).finish();
   }
