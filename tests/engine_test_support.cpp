@@ -7,7 +7,7 @@ std::vector<Finding> findings_of(const std::vector<Diagnostic>& diagnostics) {
   for (const Diagnostic& d : diagnostics) {
     std::string fix(status_text(d.fix_result));
     if (!d.fix_result.is_unfixable()) fix += ": " + std::string(detail_text(d.fix_result));
-    findings.push_back(Finding{std::string(to_string(d.rule)), d.line, d.message, fix});
+    findings.push_back(Finding{std::string(to_string(d.rule)), d.line, std::string(d.message), fix});
   }
   return findings;
 }

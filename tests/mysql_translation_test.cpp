@@ -251,7 +251,7 @@ TEST(LeftOut, SaysWhatWasLeftOutAndWhy) {
   ASSERT_EQ(out.diagnostics.size(), 1u);
   EXPECT_EQ(out.diagnostics.front().rule, RuleId::ParseError);
   EXPECT_TRUE(out.diagnostics.front().fix_result.is_unfixable());
-  EXPECT_TRUE(out.diagnostics.front().message.starts_with(
+  EXPECT_TRUE(out.diagnostics.front().message.view().starts_with(
       "CREATE VIEW statement left out of the translation: it does not parse as MySQL ("))
       << out.diagnostics.front().message;
   EXPECT_EQ(out.diagnostics.front().preview, "CREATE VIEW v AS SELECT FROM");

@@ -24,7 +24,7 @@ CheckedChunk check_chunk(const std::string& sql) {
     std::string fix(status_text(d.fix_result));
     if (!d.fix_result.is_unfixable()) fix += ": " + std::string(detail_text(d.fix_result));
     EXPECT_TRUE(d.preview.empty());
-    checked.findings.push_back(RuleFinding{std::string(to_string(d.rule)), d.line, d.message, d.suggestion, fix});
+    checked.findings.push_back(RuleFinding{std::string(to_string(d.rule)), d.line, std::string(d.message), std::string(d.suggestion), fix});
   }
   qsql::Result<std::vector<std::string>> texts = statements_to_strings(parsed.value());
   if (!texts.ok()) {

@@ -18,14 +18,14 @@ std::string_view detail_text(const FixResult& result) {
   return {};
 }
 
-Diagnostic new_diagnostic(RuleId rule, std::uint64_t line, std::string_view message, std::string_view suggestion,
+Diagnostic new_diagnostic(RuleId rule, std::uint64_t line, FindingText message, FindingText suggestion,
                           FixResult fix_result) {
-  return new_diagnostic_fmt(rule, line, std::string(message), suggestion, std::move(fix_result));
+  return Diagnostic{rule, line, std::move(message), std::move(suggestion), std::move(fix_result), {}};
 }
 
-Diagnostic new_diagnostic_fmt(RuleId rule, std::uint64_t line, std::string message, std::string_view suggestion,
+Diagnostic new_diagnostic_fmt(RuleId rule, std::uint64_t line, FindingText message, FindingText suggestion,
                               FixResult fix_result) {
-  return Diagnostic{rule, line, std::move(message), std::string(suggestion), std::move(fix_result), {}};
+  return new_diagnostic(rule, line, std::move(message), std::move(suggestion), std::move(fix_result));
 }
 
 void push_diagnostic(std::vector<Diagnostic>& diagnostics, Diagnostic diagnostic) {

@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "chunks/finding_text.h"
+
 namespace qlint {
 
 // The rule behind a finding, one enumerator per row of rule_list.inc. The
@@ -32,11 +34,11 @@ std::string_view to_string(RuleId rule);
 // What fix mode does, or would do, about a finding.
 struct FixResult {
   struct Fixed {
-    std::string detail;
+    FindingText detail;
     bool operator==(const Fixed&) const = default;
   };
   struct FixedWithWarning {
-    std::string detail;
+    FindingText detail;
     bool operator==(const FixedWithWarning&) const = default;
   };
   struct Unfixable {
@@ -60,23 +62,23 @@ std::string_view detail_text(const FixResult& result);
 struct Diagnostic {
   RuleId rule = RuleId::ParseError;
   std::uint64_t line = 0;
-  std::string message;
-  std::string suggestion;
+  FindingText message;
+  FindingText suggestion;
   FixResult fix_result;
   // The one-line preview of the statement concerned (`preview_statement`),
-  // made once per statement: a copy of the statement itself in each of its
-  // findings made memory grow with the square of their number. Never
-  // serialized as such.
-  std::string preview;
+  // made once per statement and shared by its findings: a copy of the
+  // statement itself in each of them made memory grow with the square of
+  // their number. Never serialized as such.
+  FindingText preview;
 
   bool operator==(const Diagnostic&) const = default;
 };
 
 // The finding constructors leave `preview` empty: the drivers fill it in
 // from the text of the chunk concerned.
-Diagnostic new_diagnostic(RuleId rule, std::uint64_t line, std::string_view message, std::string_view suggestion,
+Diagnostic new_diagnostic(RuleId rule, std::uint64_t line, FindingText message, FindingText suggestion,
                           FixResult fix_result);
-Diagnostic new_diagnostic_fmt(RuleId rule, std::uint64_t line, std::string message, std::string_view suggestion,
+Diagnostic new_diagnostic_fmt(RuleId rule, std::uint64_t line, FindingText message, FindingText suggestion,
                               FixResult fix_result);
 void push_diagnostic(std::vector<Diagnostic>& diagnostics, Diagnostic diagnostic);
 // Appends the batch in its order; the batch is consumed.

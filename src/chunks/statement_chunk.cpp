@@ -35,7 +35,7 @@ std::size_t script_piece_size(const StatementChunk& chunk) {
 
 void place_in_chunk(std::vector<Diagnostic>& findings, const StatementChunk& chunk) {
   if (findings.empty()) return;
-  const std::string preview = preview_statement(chunk.text);
+  const FindingText preview = preview_statement(chunk.text);
   for (Diagnostic& finding : findings) {
     finding.line += chunk.line - 1;
     finding.preview = preview;

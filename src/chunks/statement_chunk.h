@@ -35,7 +35,7 @@ void append_script_piece(std::string& script, const StatementChunk& chunk);
 std::size_t script_piece_size(const StatementChunk& chunk);
 
 // Moves findings whose lines count from the chunk's first line to the input's
-// numbering and gives each the preview of the chunk's text.
+// numbering and gives them the preview of the chunk's text, one for all.
 void place_in_chunk(std::vector<Diagnostic>& findings, const StatementChunk& chunk);
 
 }  // namespace qlint

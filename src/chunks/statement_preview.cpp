@@ -4,6 +4,7 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <array>
 
 #include "chunks/parse_postgres.h"
 #include "text/secret_masking.h"
@@ -22,17 +23,20 @@ bool is_white_space(UChar32 c) {
   return u_isUWhiteSpace(c);
 }
 
-std::string one_line(std::string_view statement) {
+// Made in a buffer on the stack, which holds the longest preview, so that the
+// preview is copied once, into the text its findings share.
+FindingText one_line(std::string_view statement) {
   const auto* s = reinterpret_cast<const std::uint8_t*>(statement.data());
   const std::size_t length = statement.size();
-  std::string preview;
-  preview.reserve(std::min(length, PREVIEW_CHARACTERS * U8_MAX_LENGTH) + CUT_MARK.size());
+  std::array<char, PREVIEW_CHARACTERS * U8_MAX_LENGTH + CUT_MARK.size()> buffer;
+  std::size_t size = 0;
   std::size_t characters = 0;
   bool overflow = false;
   auto push = [&](std::string_view character) {
     overflow = characters == PREVIEW_CHARACTERS;
     if (overflow) return;
-    preview.append(character);
+    size = static_cast<std::size_t>(std::copy(character.begin(), character.end(), buffer.begin() + size) -
+                                    buffer.begin());
     ++characters;
   };
   bool pending_blank = false;
@@ -42,20 +46,21 @@ std::string one_line(std::string_view statement) {
     UChar32 c;
     U8_NEXT(s, i, length, c);
     if (c >= 0 && is_white_space(c)) {
-      pending_blank = !preview.empty();
+      pending_blank = size > 0;
       continue;
     }
     if (pending_blank) push(" ");
     pending_blank = false;
     push(c < 0 ? std::string_view(REPLACEMENT_CHARACTER) : statement.substr(start, i - start));
   }
-  if (overflow) preview.append(CUT_MARK);
-  return preview;
+  if (overflow) size = static_cast<std::size_t>(std::copy(CUT_MARK.begin(), CUT_MARK.end(), buffer.begin() + size) -
+                                                buffer.begin());
+  return FindingText(std::string_view(buffer.data(), size));
 }
 
 }  // namespace
 
-std::string preview_statement(std::string_view source) {
+FindingText preview_statement(std::string_view source) {
   // Reports never show a password or secret value, whether or not the
   // statement parses; fixed SQL keeps them. Most statements hold no word that
   // could introduce one and are neither tokenized again nor copied.

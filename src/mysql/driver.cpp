@@ -93,7 +93,7 @@ void translate_statement(qsql::Statement statement, const StatementChunk& source
   const std::size_t mark = out.diagnostics.size();
   std::vector<qsql::Statement> statements = rewritten(statement, source.line, out);
   if (mark < out.diagnostics.size()) {
-    const std::string preview = preview_statement(source.text);
+    const FindingText preview = preview_statement(source.text);
     for (auto found = out.diagnostics.begin() + static_cast<std::ptrdiff_t>(mark); found != out.diagnostics.end();
          ++found) {
       found->line = source.line;

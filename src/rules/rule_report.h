@@ -39,11 +39,11 @@ class StatementLines {
   StatementLines* enclosing_;
 };
 
-FixResult fixed(std::string detail);
-FixResult fixed_with_warning(std::string detail);
+FixResult fixed(FindingText detail);
+FixResult fixed_with_warning(FindingText detail);
 FixResult unfixable();
 
-void report(std::vector<Diagnostic>& diagnostics, RuleId rule, std::uint64_t line, std::string message,
-            std::string_view suggestion, FixResult fix_result);
+void report(std::vector<Diagnostic>& diagnostics, RuleId rule, std::uint64_t line, FindingText message,
+            FindingText suggestion, FixResult fix_result);
 
 }  // namespace qlint
