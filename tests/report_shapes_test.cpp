@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include <map>
 #include <new>
 #include <thread>
@@ -33,6 +35,33 @@ Diagnostic finding(RuleId rule, std::uint64_t line, FixResult result, std::strin
                     std::string(to_string(rule)) + " suggestion",
                     std::move(result),
                     std::move(preview)};
+}
+
+std::string render_lint_report(const std::vector<FileLintResult>& results, const Tallies& tallies) {
+  std::string text;
+  write_lint_report(results, tallies, [&text](std::string_view piece) {
+    text += piece;
+    return true;
+  });
+  return text;
+}
+
+std::string render_json_lint_report(const std::vector<FileLintResult>& results, const Tallies& tallies) {
+  std::string text;
+  write_json_lint_report(results, tallies, [&text](std::string_view piece) {
+    text += piece;
+    return true;
+  });
+  return text;
+}
+
+std::string render_json_fix_report(const std::vector<FileFixResult>& results, const Tallies& tallies) {
+  std::string text;
+  write_json_fix_report(results, tallies, [&text](std::string_view piece) {
+    text += piece;
+    return true;
+  });
+  return text;
 }
 
 Engine engine_for(std::map<std::string, FixOutput> outputs) {
@@ -163,7 +192,14 @@ TEST_F(ReportShapes, FixTalliesCountEachKindOnce) {
 std::string render_fix_report(const std::vector<FileFixResult>& results) {
   FixReportState state;
   std::string text;
-  for (const FileFixResult& result : results) text += render_fix_entry(result, state);
+  {
+    ReportPieces report([&text](std::string_view piece) {
+      text += piece;
+      return true;
+    });
+    for (const FileFixResult& result : results) write_fix_entry(result, state, report);
+    report.finish();
+  }
   return text + render_fix_closing(state);
 }
 
@@ -489,6 +525,133 @@ TEST(TerminalTextRuns, EscapesAControlAfterAnyLengthOfPlainText) {
       plain += length % 5 == 4 ? "\xc3\xa9" : "x";
     }
   }
+}
+
+// The reports are written in pieces as they are made; what the pieces make
+// together is the report as it would be made whole.
+struct Pieces {
+  std::vector<std::string> written;
+  // The write that fails, counted from 0; none fails when it is beyond them.
+  std::size_t failing = SIZE_MAX;
+  ReportPieces::Write write() {
+    return [this](std::string_view piece) {
+      if (written.size() == failing) return false;
+      written.emplace_back(piece);
+      return true;
+    };
+  }
+  std::string joined() const {
+    std::string text;
+    for (const std::string& piece : written) text += piece;
+    return text;
+  }
+};
+
+// Enough findings, with texts long enough, to fill several pieces.
+std::vector<Diagnostic> many_findings() {
+  std::vector<Diagnostic> findings;
+  for (std::uint64_t n = 1; n <= 3000; ++n) {
+    Diagnostic finding = ::qlint::finding(RuleId::IndexAsync, n, n % 2 ? warned("now async") : unfixable(),
+                                          "CREATE INDEX i" + std::to_string(n) + " ON t (c)");
+    finding.message = std::string(60, 'm') + std::to_string(n) + " \x1b quoted";
+    findings.push_back(std::move(finding));
+  }
+  return findings;
+}
+
+TEST(ReportPieces, ALongLintReportComesOutWholeInSeveralPieces) {
+  const std::vector<FileLintResult> results = {
+      FileLintResult{FileLintResult::ReadError{"gone.sql", "Error reading 'gone.sql': No such file or directory"}},
+      FileLintResult{FileLintResult::Linted{"a.sql", many_findings()}}};
+  const Tallies tallies = tally_lint(results);
+  std::string expected = "Error reading 'gone.sql': No such file or directory\n";
+  for (const Diagnostic& d : std::get<FileLintResult::Linted>(results[1].kind).diagnostics) {
+    expected += "a.sql:" + std::to_string(d.line) + ": " + std::string(level_label(d.fix_result)) + " — " +
+                std::string(60, 'm') + std::to_string(d.line) + " \\x1b quoted\n  → index_async suggestion\n  | " +
+                std::string(d.preview) + "\n";
+  }
+  expected += "\n3000 issue(s) found.\n";
+  Pieces pieces;
+  write_lint_report(results, tallies, pieces.write());
+  EXPECT_GT(pieces.written.size(), 2u);
+  EXPECT_EQ(pieces.joined(), expected);
+}
+
+// The JSON document is laid out by hand around the values; it must be the
+// very bytes the library writes for the whole document.
+nlohmann::ordered_json whole_entry(const std::string& name, const std::vector<Diagnostic>& diagnostics,
+                                   nlohmann::ordered_json error, nlohmann::ordered_json fixed_sql) {
+  nlohmann::ordered_json array = nlohmann::ordered_json::array();
+  for (const Diagnostic& d : diagnostics) {
+    nlohmann::ordered_json fix = {{"status", std::string(status_text(d.fix_result))}};
+    if (!d.fix_result.is_unfixable()) fix["detail"] = std::string(detail_text(d.fix_result));
+    array.push_back({{"rule", std::string(to_string(d.rule))},
+                     {"line", d.line},
+                     {"message", std::string(d.message)},
+                     {"suggestion", std::string(d.suggestion)},
+                     {"fix_result", fix},
+                     {"statement_preview", std::string(d.preview)}});
+  }
+  return {{"file", name}, {"diagnostics", array}, {"error", error}, {"output_file", nullptr}, {"fixed_sql", fixed_sql}};
+}
+
+std::string whole_document(nlohmann::ordered_json files, const Tallies& tallies) {
+  const nlohmann::ordered_json document = {
+      {"schema_version", 1},
+      {"files", std::move(files)},
+      {"summary", {{"errors", tallies.errors}, {"warnings", tallies.warnings}, {"fixed", tallies.fixed}}}};
+  return document.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+}
+
+TEST(ReportPieces, TheJsonDocumentIsTheOneTheLibraryWritesWhole) {
+  Diagnostic odd = finding(RuleId::ParseError, 2, unfixable(), "SELECT '\xff\n'");
+  odd.message = "bad \xc3 byte, line\nfeed, tab\t";
+  const std::vector<Diagnostic> many = many_findings();
+  struct Case {
+    std::string name;
+    std::vector<FileFixResult> results;
+    nlohmann::ordered_json files;
+  };
+  const Case cases[] = {
+      {"NoInputs", {}, nlohmann::ordered_json::array()},
+      {"NoFindings",
+       {FileFixResult{FileFixResult::Fixed{"a.sql", {}, "SELECT 1;\n", FixDest{FixDest::Json{}}, false}}},
+       {whole_entry("a.sql", {}, nullptr, "SELECT 1;\n")}},
+      {"ErrorsAndOddBytes",
+       {FileFixResult{FileFixResult::ReadError{"gone.sql", "Error reading 'gone.sql'"}},
+        FileFixResult{FileFixResult::Fixed{"odd\xfe.sql", {odd, odd}, "x\xff", FixDest{FixDest::Json{}}, false}},
+        FileFixResult{FileFixResult::WriteError{"w.sql", "Error writing 'w.sql'"}}},
+       {whole_entry("gone.sql", {}, "Error reading 'gone.sql'", nullptr),
+        whole_entry("odd\xfe.sql", {odd, odd}, nullptr, "x\xff"),
+        whole_entry("w.sql", {}, "Error writing 'w.sql'", nullptr)}},
+      {"ManyFindings",
+       {FileFixResult{FileFixResult::Fixed{"m.sql", many, "", FixDest{FixDest::Json{}}, false}}},
+       {whole_entry("m.sql", many, nullptr, "")}},
+  };
+  for (const Case& c : cases) {
+    const Tallies tallies = tally_fix(c.results);
+    Pieces pieces;
+    write_json_fix_report(c.results, tallies, pieces.write());
+    EXPECT_EQ(pieces.joined(), whole_document(c.files, tallies)) << c.name;
+  }
+}
+
+// Once the destination fails, nothing more is made or written.
+TEST(ReportPieces, NothingIsWrittenAfterAFailedPiece) {
+  const std::vector<FileLintResult> results = {FileLintResult{FileLintResult::Linted{"a.sql", many_findings()}},
+                                               FileLintResult{FileLintResult::Linted{"b.sql", many_findings()}}};
+  Pieces whole;
+  write_json_lint_report(results, tally_lint(results), whole.write());
+  ASSERT_GT(whole.written.size(), 3u);
+  Pieces failing;
+  failing.failing = 1;
+  std::size_t calls = 0;
+  write_json_lint_report(results, tally_lint(results), [&](std::string_view piece) {
+    ++calls;
+    return failing.write()(piece);
+  });
+  EXPECT_EQ(calls, 2u);
+  EXPECT_EQ(failing.written, std::vector<std::string>{whole.written.front()});
 }
 
 TEST(RuleIds, RunFromSerialTypeToParseErrorWithDistinctTexts) {

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "cli/report_text.h"
@@ -30,87 +32,142 @@ Json json_diagnostic(const Diagnostic& diagnostic) {
   return {
       {"rule", std::string(to_string(diagnostic.rule))},
       {"line", diagnostic.line},
-      {"message", diagnostic.message},
-      {"suggestion", diagnostic.suggestion},
+      {"message", std::string(diagnostic.message)},
+      {"suggestion", std::string(diagnostic.suggestion)},
       {"fix_result", json_fix_result(diagnostic.fix_result)},
-      {"statement_preview", diagnostic.preview},
+      {"statement_preview", std::string(diagnostic.preview)},
   };
 }
 
-Json json_diagnostics(const std::vector<Diagnostic>& diagnostics) {
-  Json array = Json::array();
-  for (const Diagnostic& diagnostic : diagnostics) array.push_back(json_diagnostic(diagnostic));
-  return array;
+// A value as dump(2) writes it inside a document, at `depth`: the library
+// writes it; its line feeds are the layout's only (one inside a string is
+// escaped), so each is followed by the depth's indent. Invalid UTF-8 is
+// replaced, never thrown.
+void append_value(std::string& text, const Json& value, std::size_t depth) {
+  std::string dumped;
+  try {
+    dumped = value.dump(2, ' ', false, Json::error_handler_t::replace);
+  } catch (const Json::exception&) {
+    invariant_failure("json serialization should not fail");
+  }
+  const std::string indent(2 * depth, ' ');
+  std::size_t copied = 0;
+  for (std::size_t at = dumped.find('\n'); at != std::string::npos; at = dumped.find('\n', at + 1)) {
+    text.append(dumped, copied, at + 1 - copied);
+    text += indent;
+    copied = at + 1;
+  }
+  text.append(dumped, copied);
 }
 
-Json json_file_entry(const std::string& name, Json diagnostics, Json error, Json output_file, Json fixed_sql) {
-  return {
-      {"file", name},
-      {"diagnostics", std::move(diagnostics)},
-      {"error", std::move(error)},
-      {"output_file", std::move(output_file)},
-      {"fixed_sql", std::move(fixed_sql)},
-  };
+// `"key": value` at `depth`, the key one of the document's own.
+void append_member(std::string& text, std::string_view key, const Json& value, std::size_t depth) {
+  text.append(2 * depth, ' ');
+  text += '"';
+  text += key;
+  text += "\": ";
+  append_value(text, value, depth);
 }
 
-Json json_file_entry_lint(const FileLintResult& result) {
+// One input's entry, at depth 2 of the document, as dump(2) lays it out; its
+// findings are turned into JSON one at a time, never all at once.
+void write_file_entry(ReportPieces& report, const std::string& name, const std::vector<Diagnostic>& diagnostics,
+                      const Json& error, const Json& output_file, const Json& fixed_sql) {
+  std::string& text = report.text();
+  text += "    {\n";
+  append_member(text, "file", name, 3);
+  text += ",\n      \"diagnostics\": [";
+  for (std::size_t n = 0; n < diagnostics.size(); ++n) {
+    text += n == 0 ? "\n        " : ",\n        ";
+    append_value(text, json_diagnostic(diagnostics[n]), 4);
+    if (!report.piece_done()) return;
+  }
+  text += diagnostics.empty() ? "],\n" : "\n      ],\n";
+  append_member(text, "error", error, 3);
+  text += ",\n";
+  append_member(text, "output_file", output_file, 3);
+  text += ",\n";
+  append_member(text, "fixed_sql", fixed_sql, 3);
+  text += "\n    }";
+}
+
+const std::vector<Diagnostic> NO_DIAGNOSTICS;
+
+void write_lint_entry(ReportPieces& report, const FileLintResult& result) {
   if (const auto* error = std::get_if<FileLintResult::ReadError>(&result.kind)) {
-    return json_file_entry(error->name, Json::array(), error->message, nullptr, nullptr);
+    return write_file_entry(report, error->name, NO_DIAGNOSTICS, error->message, nullptr, nullptr);
   }
   const auto& linted = std::get<FileLintResult::Linted>(result.kind);
-  return json_file_entry(linted.name, json_diagnostics(linted.diagnostics), nullptr, nullptr, nullptr);
+  write_file_entry(report, linted.name, linted.diagnostics, nullptr, nullptr, nullptr);
 }
 
-Json json_fixed_entry(const FileFixResult::Fixed& fixed) {
-  Json diagnostics = json_diagnostics(fixed.diagnostics);
+void write_fixed_entry(ReportPieces& report, const FileFixResult::Fixed& fixed) {
   if (const auto* path = std::get_if<FixDest::Path>(&fixed.dest.kind)) {
-    return json_file_entry(fixed.name, std::move(diagnostics), nullptr, to_utf8_lossy(path->path), nullptr);
+    return write_file_entry(report, fixed.name, fixed.diagnostics, nullptr, to_utf8_lossy(path->path), nullptr);
   }
   if (std::holds_alternative<FixDest::Json>(fixed.dest.kind)) {
-    return json_file_entry(fixed.name, std::move(diagnostics), nullptr, nullptr, fixed.fixed_sql);
+    return write_file_entry(report, fixed.name, fixed.diagnostics, nullptr, nullptr, fixed.fixed_sql);
   }
   invariant_failure(
       "internal error: entered unreachable code: FixDest::Stdout cannot occur in JSON mode; see compute_fix_dest");
 }
 
-Json json_file_entry_fix(const FileFixResult& result) {
-  if (const auto* fixed = std::get_if<FileFixResult::Fixed>(&result.kind)) return json_fixed_entry(*fixed);
+void write_fix_entry(ReportPieces& report, const FileFixResult& result) {
+  if (const auto* fixed = std::get_if<FileFixResult::Fixed>(&result.kind)) return write_fixed_entry(report, *fixed);
   if (const auto* error = std::get_if<FileFixResult::ReadError>(&result.kind)) {
-    return json_file_entry(error->name, Json::array(), error->message, nullptr, nullptr);
+    return write_file_entry(report, error->name, NO_DIAGNOSTICS, error->message, nullptr, nullptr);
   }
   const auto& error = std::get<FileFixResult::WriteError>(result.kind);
-  return json_file_entry(error.name, Json::array(), error.message, nullptr, nullptr);
+  write_file_entry(report, error.name, NO_DIAGNOSTICS, error.message, nullptr, nullptr);
 }
 
-std::string render_document(Json files, const Tallies& tallies) {
-  const Json report = {
-      {"schema_version", 1},
-      {"files", std::move(files)},
-      {"summary", {{"errors", tallies.errors}, {"warnings", tallies.warnings}, {"fixed", tallies.fixed}}},
-  };
-  try {
-    return report.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-  } catch (const std::exception&) {
-    invariant_failure("json serialization should not fail");
+// The document as `dump(2)` would write it whole, with a closing line feed.
+template <class Result, class WriteEntry>
+void write_document(const std::vector<Result>& results, const Tallies& tallies, WriteEntry write_entry,
+                    const ReportPieces::Write& write) {
+  ReportPieces report(write);
+  report.text() += "{\n  \"schema_version\": 1,\n  \"files\": [";
+  for (std::size_t n = 0; n < results.size(); ++n) {
+    report.text() += n == 0 ? "\n" : ",\n";
+    write_entry(report, results[n]);
+    if (!report.piece_done()) return;
   }
+  report.text() += results.empty() ? "],\n" : "\n  ],\n";
+  const Json summary = {{"errors", tallies.errors}, {"warnings", tallies.warnings}, {"fixed", tallies.fixed}};
+  append_member(report.text(), "summary", summary, 1);
+  report.text() += "\n}\n";
+  report.finish();
+}
+
+StdoutOutcome to_stdout_in_pieces(const std::function<void(const ReportPieces::Write&)>& write_report) {
+  StdoutOutcome outcome = StdoutOutcome::Written;
+  write_report([&outcome](std::string_view piece) {
+    outcome = write_report_stdout(piece, "Error writing JSON output: {}\n");
+    return outcome == StdoutOutcome::Written;
+  });
+  return outcome;
 }
 
 }  // namespace
 
-std::string render_json_lint_report(const std::vector<FileLintResult>& results, const Tallies& tallies) {
-  Json files = Json::array();
-  for (const FileLintResult& result : results) files.push_back(json_file_entry_lint(result));
-  return render_document(std::move(files), tallies);
+void write_json_lint_report(const std::vector<FileLintResult>& results, const Tallies& tallies,
+                            const ReportPieces::Write& write) {
+  write_document(results, tallies, write_lint_entry, write);
 }
 
-std::string render_json_fix_report(const std::vector<FileFixResult>& results, const Tallies& tallies) {
-  Json files = Json::array();
-  for (const FileFixResult& result : results) files.push_back(json_file_entry_fix(result));
-  return render_document(std::move(files), tallies);
+void write_json_fix_report(const std::vector<FileFixResult>& results, const Tallies& tallies,
+                           const ReportPieces::Write& write) {
+  write_document(results, tallies, static_cast<void (*)(ReportPieces&, const FileFixResult&)>(write_fix_entry),
+                 write);
 }
 
-StdoutOutcome write_json_report(const std::string& document) {
-  return write_report_stdout(document, "Error writing JSON output: {}\n");
+StdoutOutcome print_json_lint_report(const std::vector<FileLintResult>& results, const Tallies& tallies) {
+  return to_stdout_in_pieces(
+      [&](const ReportPieces::Write& write) { write_json_lint_report(results, tallies, write); });
+}
+
+StdoutOutcome print_json_fix_report(const std::vector<FileFixResult>& results, const Tallies& tallies) {
+  return to_stdout_in_pieces([&](const ReportPieces::Write& write) { write_json_fix_report(results, tallies, write); });
 }
 
 }  // namespace qlint

@@ -55,24 +55,29 @@ std::string written_line(const FileFixResult::Fixed& fixed, const std::string& p
   return fmt::format("Fixed output written to: {}\n", path);
 }
 
-std::string render_fixed(const FileFixResult::Fixed& fixed, FixReportState& state) {
-  std::string text;
+void write_fixed(const FileFixResult::Fixed& fixed, FixReportState& state, ReportPieces& report) {
   bool any_applied = false;
   bool any_unfixable = false;
   for (const Diagnostic& diagnostic : fixed.diagnostics) {
-    append_fix_diagnostic(text, fixed.name, diagnostic);
+    append_fix_diagnostic(report.text(), fixed.name, diagnostic);
+    report.piece_done();
     any_unfixable = any_unfixable || diagnostic.fix_result.is_unfixable();
     any_applied = any_applied || !diagnostic.fix_result.is_unfixable();
   }
   if (fixed.had_comments && any_applied && !state.comments_note_printed) {
-    text += "Note: SQL comments in modified statements were not preserved.\n";
+    report.text() += "Note: SQL comments in modified statements were not preserved.\n";
     state.comments_note_printed = true;
   }
   if (any_unfixable) ++state.inputs_with_unfixable;
   if (const auto* path = std::get_if<FixDest::Path>(&fixed.dest.kind)) {
-    text += written_line(fixed, to_utf8_lossy(path->path));
+    report.text() += written_line(fixed, to_utf8_lossy(path->path));
   }
-  return text;
+}
+
+// Standard error has nowhere to tell its own failure: every piece is tried.
+bool to_stderr(std::string_view piece) {
+  write_stderr(piece);
+  return true;
 }
 
 }  // namespace
@@ -83,28 +88,36 @@ std::string_view level_label(const FixResult& result) {
   return "ERROR";
 }
 
-std::string render_lint_report(const std::vector<FileLintResult>& results, const Tallies& tallies) {
-  std::string text;
+void write_lint_report(const std::vector<FileLintResult>& results, const Tallies& tallies,
+                       const ReportPieces::Write& write) {
+  ReportPieces report(write);
+  std::string& text = report.text();
   for (const FileLintResult& result : results) {
     if (const auto* error = std::get_if<FileLintResult::ReadError>(&result.kind)) {
       text += error->message + "\n";
       continue;
     }
     const auto& linted = std::get<FileLintResult::Linted>(result.kind);
-    for (const Diagnostic& diagnostic : linted.diagnostics) append_lint_diagnostic(text, linted.name, diagnostic);
+    for (const Diagnostic& diagnostic : linted.diagnostics) {
+      append_lint_diagnostic(text, linted.name, diagnostic);
+      report.piece_done();
+    }
   }
   if (tallies.total > 0) {
     text += fmt::format("\n{} issue(s) found.\n", tallies.total);
   } else if (tallies.failed_inputs == 0) {
     text += "All statements compatible with Quelvo.\n";
   }
-  return text;
+  report.finish();
 }
 
-std::string render_fix_entry(const FileFixResult& result, FixReportState& state) {
-  if (const auto* fixed = std::get_if<FileFixResult::Fixed>(&result.kind)) return render_fixed(*fixed, state);
-  if (const auto* error = std::get_if<FileFixResult::ReadError>(&result.kind)) return error->message + "\n";
-  return std::get<FileFixResult::WriteError>(result.kind).message + "\n";
+void write_fix_entry(const FileFixResult& result, FixReportState& state, ReportPieces& report) {
+  if (const auto* fixed = std::get_if<FileFixResult::Fixed>(&result.kind)) return write_fixed(*fixed, state, report);
+  if (const auto* error = std::get_if<FileFixResult::ReadError>(&result.kind)) {
+    report.text() += error->message + "\n";
+    return;
+  }
+  report.text() += std::get<FileFixResult::WriteError>(result.kind).message + "\n";
 }
 
 std::string render_fix_closing(const FixReportState& state) {
@@ -115,16 +128,24 @@ std::string render_fix_closing(const FixReportState& state) {
 
 StdoutOutcome print_fix_report(const std::vector<FileFixResult>& results) {
   FixReportState state;
+  ReportPieces report(to_stderr);
   for (const FileFixResult& result : results) {
     const auto* fixed = std::get_if<FileFixResult::Fixed>(&result.kind);
     if (fixed != nullptr && std::holds_alternative<FixDest::Stdout>(fixed->dest.kind)) {
+      // The lines of the inputs before go out before this input's SQL.
+      report.finish();
       const StdoutOutcome outcome = write_report_stdout(fixed->fixed_sql, "Error writing fixed SQL: {}\n");
       if (outcome != StdoutOutcome::Written) return outcome;
     }
-    write_stderr(render_fix_entry(result, state));
+    write_fix_entry(result, state, report);
   }
-  write_stderr(render_fix_closing(state));
+  report.text() += render_fix_closing(state);
+  report.finish();
   return StdoutOutcome::Written;
+}
+
+void print_lint_report(const std::vector<FileLintResult>& results, const Tallies& tallies) {
+  write_lint_report(results, tallies, to_stderr);
 }
 
 }  // namespace qlint

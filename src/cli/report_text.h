@@ -7,6 +7,7 @@
 
 #include "chunks/diagnostic.h"
 #include "cli/driver.h"
+#include "cli/report_pieces.h"
 #include "cli/std_streams.h"
 #include "cli/tallies.h"
 
@@ -15,8 +16,11 @@ namespace qlint {
 // "INFO", "WARNING" or "ERROR".
 std::string_view level_label(const FixResult& result);
 
-// The whole lint-mode report for standard error.
-std::string render_lint_report(const std::vector<FileLintResult>& results, const Tallies& tallies);
+// The lint-mode report, handed to `write` in pieces.
+void write_lint_report(const std::vector<FileLintResult>& results, const Tallies& tallies,
+                       const ReportPieces::Write& write);
+// The lint-mode report, on standard error.
+void print_lint_report(const std::vector<FileLintResult>& results, const Tallies& tallies);
 
 // What the fix report carries from one input to the next.
 struct FixReportState {
@@ -25,7 +29,7 @@ struct FixReportState {
 };
 
 // The standard-error lines of one input in fix mode.
-std::string render_fix_entry(const FileFixResult& result, FixReportState& state);
+void write_fix_entry(const FileFixResult& result, FixReportState& state, ReportPieces& report);
 std::string render_fix_closing(const FixReportState& state);
 
 // Prints the fix report, writing each standard-output destination's SQL before

@@ -35,9 +35,9 @@ int run_lint(const Args& args, const Engine& engine) {
   const Tallies tallies = tally_lint(results);
   const int exit_code = lint_exit_code(tallies);
   if (args.format == OutputFormat::Json) {
-    return exit_code_after(write_json_report(render_json_lint_report(results, tallies)), exit_code);
+    return exit_code_after(print_json_lint_report(results, tallies), exit_code);
   }
-  write_stderr(render_lint_report(results, tallies));
+  print_lint_report(results, tallies);
   return exit_code;
 }
 
@@ -50,7 +50,7 @@ int run_fix(const Args& args, const Engine& engine) {
   const Tallies tallies = tally_fix(results);
   const int exit_code = fix_exit_code(tallies);
   if (args.format == OutputFormat::Json) {
-    return exit_code_after(write_json_report(render_json_fix_report(results, tallies)), exit_code);
+    return exit_code_after(print_json_fix_report(results, tallies), exit_code);
   }
   return exit_code_after(print_fix_report(results), exit_code);
 }
