@@ -20,6 +20,11 @@ TEST(FindingText, ALiteralIsHeldWithoutACopy) {
   const FindingText text = kSuggestion;
   EXPECT_EQ(text.view().data(), kSuggestion);
   EXPECT_EQ(text.view(), "Remove the clause.");
+  static constexpr std::string_view kTableEntry = "Add PRIMARY KEY constraints at table creation time.";
+  const FindingText entry = FindingText::lasting(kTableEntry);
+  const FindingText copy = entry;
+  EXPECT_EQ(copy.view().data(), kTableEntry.data());
+  EXPECT_EQ(copy.view().size(), kTableEntry.size());
 }
 
 // A text made at run time must outlive what it was made from: the rules hand

@@ -30,6 +30,14 @@ class FindingText {
   template <class Pointer>
     requires std::same_as<Pointer, const char*>
   FindingText(Pointer text) : FindingText(std::string_view(text)) {}
+  // A text that outlives every finding (a rule's constant, an entry of a
+  // constant table): held as it stands, on the caller's word.
+  static FindingText lasting(std::string_view text) {
+    FindingText lasting;
+    lasting.data_ = text.data();
+    lasting.size_ = text.size();
+    return lasting;
+  }
 
   FindingText(const FindingText& other) noexcept;
   FindingText(FindingText&& other) noexcept;

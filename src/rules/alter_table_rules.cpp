@@ -19,7 +19,7 @@ namespace {
 
 using Operation = qsql::AlterTableOperation;
 
-constexpr std::string_view NOT_VALID_SUGGESTION =
+constexpr char NOT_VALID_SUGGESTION[] =
     "Add NOT VALID, then validate existing rows with `ALTER TABLE ASYNC ... VALIDATE CONSTRAINT`, capture the "
     "returned job_id, and wait with `CALL sys.wait_for_job(job_id)`.";
 

@@ -33,11 +33,13 @@ void make_async(qsql::CreateIndex& index, std::string_view statement_text, std::
   if (index.async) return;
   index.async = true;
   const std::string name = index.name ? qsql::to_string(*index.name) : std::string();
+  // Made once; every such finding holds it without a copy.
+  static const std::string ADDED_ASYNC = fmt::format("Added ASYNC keyword to CREATE INDEX{}", BACKGROUND_BUILD);
   report(diagnostics, RuleId::IndexAsync, line_of(statement_text, "index"),
          fmt::format("CREATE INDEX without ASYNC is not supported in Quelvo.{}",
                      name.empty() ? std::string() : fmt::format(" Index: {}", name)),
          "Use `CREATE INDEX ASYNC ...` instead.",
-         fixed_with_warning(fmt::format("Added ASYNC keyword to CREATE INDEX{}", BACKGROUND_BUILD)));
+         fixed_with_warning(FindingText::lasting(ADDED_ASYNC)));
 }
 
 // The method of the USING clause, else of the first USING index option.

@@ -12,7 +12,7 @@ namespace qlint {
 
 namespace {
 
-constexpr std::string_view FIX_SYNTAX = "Fix the SQL syntax and try again.";
+constexpr char FIX_SYNTAX[] = "Fix the SQL syntax and try again.";
 
 Diagnostic with_statement(Diagnostic diagnostic, std::string_view statement) {
   diagnostic.preview = preview_statement(statement);
@@ -21,11 +21,11 @@ Diagnostic with_statement(Diagnostic diagnostic, std::string_view statement) {
 
 // The message may quote the statement (a parser error names the token it
 // found): a password or secret it quotes is masked.
-Diagnostic unfixable_in_chunk(std::uint64_t line, std::string_view message, std::string_view suggestion,
+Diagnostic unfixable_in_chunk(std::uint64_t line, std::string_view message, FindingText suggestion,
                               std::string_view statement) {
   return with_statement(
       new_diagnostic_fmt(RuleId::ParseError, line,
-                         mask_secrets_in_message(message, statement, postgres_dialect()), suggestion,
+                         mask_secrets_in_message(message, statement, postgres_dialect()), std::move(suggestion),
                          FixResult{FixResult::Unfixable{}}),
       statement);
 }
