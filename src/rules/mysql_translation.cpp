@@ -10,7 +10,7 @@ namespace qlint {
 
 namespace {
 
-constexpr std::string_view kReviewColumn = "Review the translated column and adjust downstream expectations.";
+constexpr char kReviewColumn[] = "Review the translated column and adjust downstream expectations.";
 
 constexpr std::string_view kRestartTail =
     "after loading existing rows, reset it (ALTER TABLE ... ALTER COLUMN ... RESTART WITH N) or new inserts may "
@@ -51,8 +51,9 @@ Diagnostic unfixable_left_out(std::uint64_t line, std::string_view message, std:
 
 }  // namespace
 
-Diagnostic mysql_diagnostic(RuleId rule, std::string_view message, std::string detail) {
-  return new_diagnostic(rule, 0, message, kReviewColumn, FixResult{FixResult::FixedWithWarning{std::move(detail)}});
+Diagnostic mysql_diagnostic(RuleId rule, FindingText message, FindingText detail) {
+  return new_diagnostic(rule, 0, std::move(message), kReviewColumn,
+                        FixResult{FixResult::FixedWithWarning{std::move(detail)}});
 }
 
 Diagnostic unsigned_widened(std::string_view column, std::string_view type_word) {
