@@ -74,6 +74,10 @@ struct Diagnostic {
   bool operator==(const Diagnostic&) const = default;
 };
 
+// A file's findings are held until its report is written: tens of thousands
+// of them in a large dump.
+static_assert(sizeof(Diagnostic) == 88, "a finding grew; its size is paid once per finding of every file");
+
 // The finding constructors leave `preview` empty: the drivers fill it in
 // from the text of the chunk concerned.
 Diagnostic new_diagnostic(RuleId rule, std::uint64_t line, FindingText message, FindingText suggestion,

@@ -60,6 +60,8 @@ class FindingText {
   std::size_t shared_ : 1 = 0;
 };
 
+static_assert(sizeof(FindingText) == 16, "a pointer and a size, the sharing flag in the size's top bit");
+
 std::ostream& operator<<(std::ostream& out, const FindingText& text);
 
 }  // namespace qlint

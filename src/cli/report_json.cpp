@@ -93,7 +93,7 @@ void write_file_entry(ReportPieces& report, const std::string& name, const std::
 
 const std::vector<Diagnostic> NO_DIAGNOSTICS;
 
-void write_lint_entry(ReportPieces& report, const FileLintResult& result) {
+void write_lint_file_entry(ReportPieces& report, const FileLintResult& result) {
   if (const auto* error = std::get_if<FileLintResult::ReadError>(&result.kind)) {
     return write_file_entry(report, error->name, NO_DIAGNOSTICS, error->message, nullptr, nullptr);
   }
@@ -112,7 +112,7 @@ void write_fixed_entry(ReportPieces& report, const FileFixResult::Fixed& fixed) 
       "internal error: entered unreachable code: FixDest::Stdout cannot occur in JSON mode; see compute_fix_dest");
 }
 
-void write_fix_entry(ReportPieces& report, const FileFixResult& result) {
+void write_fix_file_entry(ReportPieces& report, const FileFixResult& result) {
   if (const auto* fixed = std::get_if<FileFixResult::Fixed>(&result.kind)) return write_fixed_entry(report, *fixed);
   if (const auto* error = std::get_if<FileFixResult::ReadError>(&result.kind)) {
     return write_file_entry(report, error->name, NO_DIAGNOSTICS, error->message, nullptr, nullptr);
@@ -139,35 +139,37 @@ void write_document(const std::vector<Result>& results, const Tallies& tallies, 
   report.finish();
 }
 
-StdoutOutcome to_stdout_in_pieces(const std::function<void(const ReportPieces::Write&)>& write_report) {
-  StdoutOutcome outcome = StdoutOutcome::Written;
-  write_report([&outcome](std::string_view piece) {
+// Each piece to standard output; the first failure is told, kept in
+// `outcome`, and ends the document.
+ReportPieces::Write to_stdout(StdoutOutcome& outcome) {
+  return [&outcome](std::string_view piece) {
     outcome = write_report_stdout(piece, "Error writing JSON output: {}\n");
     return outcome == StdoutOutcome::Written;
-  });
-  return outcome;
+  };
 }
 
 }  // namespace
 
 void write_json_lint_report(const std::vector<FileLintResult>& results, const Tallies& tallies,
                             const ReportPieces::Write& write) {
-  write_document(results, tallies, write_lint_entry, write);
+  write_document(results, tallies, write_lint_file_entry, write);
 }
 
 void write_json_fix_report(const std::vector<FileFixResult>& results, const Tallies& tallies,
                            const ReportPieces::Write& write) {
-  write_document(results, tallies, static_cast<void (*)(ReportPieces&, const FileFixResult&)>(write_fix_entry),
-                 write);
+  write_document(results, tallies, write_fix_file_entry, write);
 }
 
 StdoutOutcome print_json_lint_report(const std::vector<FileLintResult>& results, const Tallies& tallies) {
-  return to_stdout_in_pieces(
-      [&](const ReportPieces::Write& write) { write_json_lint_report(results, tallies, write); });
+  StdoutOutcome outcome = StdoutOutcome::Written;
+  write_json_lint_report(results, tallies, to_stdout(outcome));
+  return outcome;
 }
 
 StdoutOutcome print_json_fix_report(const std::vector<FileFixResult>& results, const Tallies& tallies) {
-  return to_stdout_in_pieces([&](const ReportPieces::Write& write) { write_json_fix_report(results, tallies, write); });
+  StdoutOutcome outcome = StdoutOutcome::Written;
+  write_json_fix_report(results, tallies, to_stdout(outcome));
+  return outcome;
 }
 
 }  // namespace qlint
