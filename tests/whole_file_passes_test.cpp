@@ -20,9 +20,12 @@
 namespace qlint::testing {
 namespace {
 
-std::vector<ParsedChunk> chunks_of(const std::string& sql) {
+// The chunks as `road` parses them: the trees its passes do not read are let
+// go, so each case shows that the passes find all they need in what is kept.
+std::vector<ParsedChunk> chunks_of(const std::string& sql, Road road) {
   auto split = split_statements(sql, postgres_dialect());
-  return parse_chunks(std::move(std::get<std::vector<StatementChunk>>(split)), read_by_whole_file_passes);
+  return parse_chunks(std::move(std::get<std::vector<StatementChunk>>(split)),
+                      road == Road::Lint ? read_by_whole_file_passes<Road::Lint> : read_by_whole_file_passes<Road::Fix>);
 }
 
 // The chunks joined the way the fix road joins its output.
@@ -135,14 +138,14 @@ struct PassCase {
 class Passes : public ::testing::TestWithParam<PassCase> {};
 
 TEST_P(Passes, LintReports) {
-  std::vector<ParsedChunk> chunks = chunks_of(GetParam().sql);
+  std::vector<ParsedChunk> chunks = chunks_of(GetParam().sql, Road::Lint);
   std::vector<Diagnostic> diagnostics;
   run_whole_file_passes(chunks, Road::Lint, diagnostics);
   EXPECT_EQ(findings_of(diagnostics), GetParam().lint);
 }
 
 TEST_P(Passes, FixFoldsAndReports) {
-  std::vector<ParsedChunk> chunks = chunks_of(GetParam().sql);
+  std::vector<ParsedChunk> chunks = chunks_of(GetParam().sql, Road::Fix);
   std::vector<Diagnostic> diagnostics;
   run_whole_file_passes(chunks, Road::Fix, diagnostics);
   EXPECT_EQ(findings_of(diagnostics), GetParam().fix);
@@ -153,7 +156,7 @@ TEST_P(Passes, FixFoldsAndReports) {
 // chunk loop reads it again, so the checks that follow see the folded
 // statements.
 TEST_P(Passes, FixKeepsEachParseInStepWithItsText) {
-  std::vector<ParsedChunk> chunks = chunks_of(GetParam().sql);
+  std::vector<ParsedChunk> chunks = chunks_of(GetParam().sql, Road::Fix);
   std::vector<Diagnostic> diagnostics;
   run_whole_file_passes(chunks, Road::Fix, diagnostics);
   for (ParsedChunk& parsed : chunks) {
@@ -484,7 +487,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      "PRIMARY KEY);\nCREATE TABLE v (id bigint, PRIMARY KEY ((lower(id))));\n"
                                      "ALTER TABLE t ALTER COLUMN id ADD GENERATED ALWAYS AS IDENTITY;\n"
                                      "ALTER TABLE u ALTER COLUMN ID ADD GENERATED ALWAYS AS IDENTITY;\n"
-                                     "ALTER TABLE v ALTER COLUMN id ADD GENERATED ALWAYS AS IDENTITY"))},
+                                     "ALTER TABLE v ALTER COLUMN id ADD GENERATED ALWAYS AS IDENTITY",
+                                     Road::Fix))},
         PassCase{"UnknownTableOrColumn",
                  "ALTER TABLE t ALTER COLUMN id ADD GENERATED ALWAYS AS IDENTITY;\nCREATE TABLE t (x integer);\n"
                  "ALTER TABLE t ALTER COLUMN id ADD GENERATED ALWAYS AS IDENTITY",
@@ -580,7 +584,8 @@ TEST(SerialFolds, EachFindingShowsTheTableAsTheFoldsBeforeItLeftIt) {
       "CREATE TABLE t (id integer, n integer);\n"
       "CREATE SEQUENCE t_id_seq;\nALTER TABLE t ALTER COLUMN id SET DEFAULT nextval('t_id_seq');\n";
   std::vector<ParsedChunk> chunks =
-      chunks_of(copy + "CREATE SEQUENCE t_n_seq;\nALTER TABLE t ALTER COLUMN n SET DEFAULT nextval('t_n_seq');\n" + copy);
+      chunks_of(copy + "CREATE SEQUENCE t_n_seq;\nALTER TABLE t ALTER COLUMN n SET DEFAULT nextval('t_n_seq');\n" + copy,
+                Road::Fix);
   std::vector<Diagnostic> diagnostics;
   run_whole_file_passes(chunks, Road::Fix, diagnostics);
   std::vector<std::string> previews;
@@ -720,6 +725,10 @@ const std::string CHECKED_AHEAD_SCRIPT =
     "CREATE TABLE public.t (id integer NOT NULL, body text);\n"
     "CREATE SEQUENCE public.ids CACHE 1;\n"
     "ALTER TABLE ONLY public.t ALTER COLUMN id SET DEFAULT nextval('public.ids'::regclass);\n"
+    "ALTER TABLE public.ids OWNER TO u;\n"
+    "ALTER SEQUENCE public.ids OWNED BY public.t.id;\n"
+    "ALTER TABLE public.t OWNER TO u;\n"
+    "ALTER TABLE ONLY public.t ADD CONSTRAINT t_fkey FOREIGN KEY (id) REFERENCES public.t (id);\n"
     "COMMENT ON SEQUENCE public.ids IS 'ids';\n"
     "SELECT pg_catalog.setval('public.ids', 42, true);\n"
     "INSERT INTO public.t VALUES (1, 'a');\n"
@@ -735,7 +744,8 @@ TEST(CheckAhead, BothRoadsComeOutAsWhenEveryTreeStays) {
   for (const Road road : {Road::Lint, Road::Fix}) {
     const RoadOutcome every_tree = run_road(parse_chunks(statement_chunks_of(CHECKED_AHEAD_SCRIPT)), road);
     std::vector<ParsedChunk> released = parse_chunks(statement_chunks_of(CHECKED_AHEAD_SCRIPT),
-                                                     read_by_whole_file_passes,
+                                                     road == Road::Lint ? read_by_whole_file_passes<Road::Lint>
+                                                                        : read_by_whole_file_passes<Road::Fix>,
                                                      road == Road::Lint ? check_ahead<Road::Lint> : check_ahead<Road::Fix>);
     for (const bool found : {false, true}) {
       ASSERT_TRUE(std::any_of(released.begin(), released.end(), [found](const ParsedChunk& parsed) {
@@ -743,6 +753,42 @@ TEST(CheckAhead, BothRoadsComeOutAsWhenEveryTreeStays) {
       }));
     }
     EXPECT_EQ(run_road(std::move(released), road), every_tree) << (road == Road::Lint ? "lint" : "fix");
+  }
+}
+
+struct KeptTree {
+  std::string sql;
+  bool lint;
+  bool fix;
+};
+
+// Each road keeps the trees its passes read and lets the others go before the
+// passes run; a serial fold, which only the fix road makes, also removes the
+// sequence's OWNER TO and OWNED BY.
+TEST(ReadByWholeFilePasses, EachRoadKeepsWhatItsPassesRead) {
+  const std::vector<KeptTree> cases = {
+      {"CREATE TABLE t (id integer)", true, true},
+      {"CREATE SEQUENCE s", true, true},
+      {"ALTER TABLE ONLY t ADD CONSTRAINT t_pkey PRIMARY KEY (id)", true, true},
+      {"ALTER TABLE t ADD UNIQUE (id)", true, true},
+      {"ALTER TABLE t ALTER COLUMN id SET DEFAULT nextval('s')", true, true},
+      {"ALTER TABLE t ALTER COLUMN id ADD GENERATED ALWAYS AS IDENTITY", true, true},
+      {"ALTER TABLE t DROP CONSTRAINT t_pkey", true, true},
+      {"ALTER TABLE t DROP COLUMN id", true, true},
+      {"ALTER TABLE t OWNER TO u, DROP COLUMN id", true, true},
+      {"ALTER TABLE t OWNER TO u", false, true},
+      {"ALTER SEQUENCE s OWNED BY t.id", false, true},
+      {"ALTER TABLE ONLY t ADD CONSTRAINT f FOREIGN KEY (id) REFERENCES u (id)", false, false},
+      {"ALTER TABLE t ADD CONSTRAINT c CHECK (id > 0)", false, false},
+      {"ALTER TABLE t ALTER COLUMN id SET NOT NULL", false, false},
+      {"ALTER TABLE t ENABLE ROW LEVEL SECURITY", false, false},
+      {"INSERT INTO t VALUES (1)", false, false},
+  };
+  for (const KeptTree& c : cases) {
+    const ChunkParse parse = parse_postgres(c.sql);
+    ASSERT_TRUE(parse.ok() && parse.value().size() == 1) << c.sql;
+    EXPECT_EQ(read_by_whole_file_passes<Road::Lint>(parse.value().front()), c.lint) << c.sql;
+    EXPECT_EQ(read_by_whole_file_passes<Road::Fix>(parse.value().front()), c.fix) << c.sql;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "rules/whole_file_passes.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "ast/ast_statements.h"
@@ -103,13 +104,46 @@ class Databases {
 
 }  // namespace
 
+namespace {
+
+// What the passes look for in an ALTER TABLE: a key or a UNIQUE to fold, a
+// serial default, an identity added to a column, a key dropped; on the fix
+// road also the OWNER TO that pg_dump writes for a sequence a serial fold
+// removes. pg_dump's foreign keys and the owners of its tables, half of its
+// ALTER TABLEs, are none of these.
+template <Road road>
+bool read_by_passes(const qsql::AlterTableOperation& operation) {
+  using Operation = qsql::AlterTableOperation;
+  const auto& kind = operation.kind;
+  if (const auto* added = qsql::get_if<Operation::AddConstraint>(&kind)) {
+    return qsql::holds_alternative<qsql::UniqueConstraint>(added->constraint.kind) ||
+           qsql::holds_alternative<qsql::PrimaryKeyConstraint>(added->constraint.kind);
+  }
+  if (const auto* column = qsql::get_if<Operation::AlterColumn>(&kind)) {
+    return qsql::holds_alternative<qsql::AlterColumnOperation::SetDefault>(column->op.kind) ||
+           qsql::holds_alternative<qsql::AlterColumnOperation::AddGenerated>(column->op.kind);
+  }
+  return qsql::holds_alternative<Operation::DropConstraint>(kind) ||
+         qsql::holds_alternative<Operation::DropColumn>(kind) ||
+         (road == Road::Fix && qsql::holds_alternative<Operation::OwnerTo>(kind));
+}
+
+}  // namespace
+
+template <Road road>
 bool read_by_whole_file_passes(const qsql::Statement& statement) {
   const auto& kind = statement.kind;
+  if (const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&kind)) {
+    return std::any_of((*alter)->operations.begin(), (*alter)->operations.end(), read_by_passes<road>);
+  }
+  // Only a serial fold reads ALTER SEQUENCE, for the wiring it removes.
   return qsql::holds_alternative<qsql::Box<qsql::CreateTable>>(kind) ||
-         qsql::holds_alternative<qsql::Box<qsql::AlterTable>>(kind) ||
          qsql::holds_alternative<qsql::Box<qsql::CreateSequence>>(kind) ||
-         qsql::holds_alternative<qsql::Box<qsql::AlterSequence>>(kind);
+         (road == Road::Fix && qsql::holds_alternative<qsql::Box<qsql::AlterSequence>>(kind));
 }
+
+template bool read_by_whole_file_passes<Road::Lint>(const qsql::Statement& statement);
+template bool read_by_whole_file_passes<Road::Fix>(const qsql::Statement& statement);
 
 void run_whole_file_passes(std::vector<ParsedChunk>& chunks, Road road, std::vector<Diagnostic>& diagnostics) {
   Databases databases(chunks);

@@ -18,10 +18,12 @@ struct Statement;
 
 namespace qlint {
 
-// The statements the passes find what they fold, strip and check in: CREATE
-// and ALTER of tables and sequences. A chunk that holds none of them is only
-// read again by the chunk loop, and by the sequence renames of a serial fold,
-// which restore it (`rewrite_statements`).
+// The statements the passes of `road` find what they fold, strip and check
+// in: every CREATE TABLE and CREATE SEQUENCE, the ALTER TABLEs whose
+// operations they look for and, on the fix road, ALTER SEQUENCE. A chunk that
+// holds none of them is only read again by the chunk loop, and by the
+// sequence renames of a serial fold, which restore it (`rewrite_statements`).
+template <Road road>
 bool read_by_whole_file_passes(const qsql::Statement& statement);
 
 // Runs the passes in their order over each database. On the lint road each

@@ -145,6 +145,49 @@ struct WithData {
 // in place; whatever is cleared is not rendered. The large clauses that
 // neither dialect here writes are boxed: inline, they made every kept table
 // twice its size.
+// The clauses of CREATE TABLE that neither PostgreSQL nor MySQL writes: Hive
+// storage, ClickHouse ordering, Snowflake and Redshift properties. A dump
+// keeps its tables by the thousand, so they are held apart, in a box that only
+// a table with one of them has.
+struct RareTableClauses {
+  HiveDistributionStyle hive_distribution;
+  std::optional<Box<HiveFormat>> hive_formats;
+  std::optional<std::string> location;
+  std::optional<Box<TableVersion>> version;
+  std::optional<CommentDef> comment;
+  std::optional<Ident> on_cluster;
+  std::optional<Box<Expr>> primary_key;
+  std::optional<Box<OneOrManyWithParens>> order_by;
+  // Expressions, so that a walk reaches whatever a CLUSTER BY item holds;
+  // plain column names are identifier expressions.
+  std::optional<WrappedCollection> cluster_by;
+  std::optional<Box<ClusteredBy>> clustered_by;
+  std::optional<std::uint64_t> data_retention_time_in_days;
+  std::optional<std::uint64_t> max_data_extension_time_in_days;
+  std::optional<std::string> default_ddl_collation;
+  std::optional<ObjectName> with_aggregation_policy;
+  std::optional<Box<RowAccessPolicy>> with_row_access_policy;
+  std::optional<Box<StorageLifecyclePolicy>> with_storage_lifecycle_policy;
+  std::optional<std::vector<Tag>> with_tags;
+  std::optional<std::string> external_volume;
+  std::optional<ObjectName> with_connection;
+  std::optional<std::string> base_location;
+  std::optional<std::string> catalog;
+  std::optional<std::string> catalog_sync;
+  std::optional<std::string> target_lag;
+  std::optional<Ident> warehouse;
+  std::optional<Box<Expr>> distkey;
+  std::optional<std::vector<Expr>> sortkey;
+
+  QSQL_MEMBERS(hive_distribution, hive_formats, location, version, comment, on_cluster, primary_key,
+               order_by, cluster_by, clustered_by, data_retention_time_in_days,
+               max_data_extension_time_in_days, default_ddl_collation, with_aggregation_policy,
+               with_row_access_policy, with_storage_lifecycle_policy, with_tags, external_volume,
+               with_connection, base_location, catalog, catalog_sync, target_lag, warehouse, distkey,
+               sortkey)
+  bool operator==(const RareTableClauses&) const = default;
+};
+
 struct CreateTable {
   bool or_replace = false;
   bool temporary = false;
@@ -160,26 +203,16 @@ struct CreateTable {
   ObjectName name;
   std::vector<ColumnDef> columns;
   std::vector<TableConstraint> constraints;
-  HiveDistributionStyle hive_distribution;
-  std::optional<Box<HiveFormat>> hive_formats;
+  // Absent when the table has none of them (`rare_clauses_of` makes it).
+  std::optional<Box<RareTableClauses>> rare;
   CreateTableOptions table_options;
   std::optional<FileFormat> file_format;
-  std::optional<std::string> location;
   std::optional<Box<Query>> query;
   bool without_rowid = false;
   std::optional<CreateTableLikeKind> like;
   std::optional<ObjectName> clone;
-  std::optional<Box<TableVersion>> version;
-  std::optional<CommentDef> comment;
   std::optional<OnCommit> on_commit;
-  std::optional<Ident> on_cluster;
-  std::optional<Box<Expr>> primary_key;
-  std::optional<Box<OneOrManyWithParens>> order_by;
   std::optional<Box<Expr>> partition_by;
-  // Expressions, so that a walk reaches whatever a CLUSTER BY item holds;
-  // plain column names are identifier expressions.
-  std::optional<WrappedCollection> cluster_by;
-  std::optional<Box<ClusteredBy>> clustered_by;
   std::optional<std::vector<ObjectName>> inherits;
   std::optional<ObjectName> partition_of;
   std::optional<ForValues> for_values;
@@ -187,27 +220,11 @@ struct CreateTable {
   bool copy_grants = false;
   std::optional<bool> enable_schema_evolution;
   std::optional<bool> change_tracking;
-  std::optional<std::uint64_t> data_retention_time_in_days;
-  std::optional<std::uint64_t> max_data_extension_time_in_days;
-  std::optional<std::string> default_ddl_collation;
-  std::optional<ObjectName> with_aggregation_policy;
-  std::optional<Box<RowAccessPolicy>> with_row_access_policy;
-  std::optional<Box<StorageLifecyclePolicy>> with_storage_lifecycle_policy;
-  std::optional<std::vector<Tag>> with_tags;
-  std::optional<std::string> external_volume;
-  std::optional<ObjectName> with_connection;
-  std::optional<std::string> base_location;
-  std::optional<std::string> catalog;
-  std::optional<std::string> catalog_sync;
   std::optional<StorageSerializationPolicy> storage_serialization_policy;
-  std::optional<std::string> target_lag;
-  std::optional<Ident> warehouse;
   std::optional<RefreshModeKind> refresh_mode;
   std::optional<InitializeKind> initialize;
   bool require_user = false;
   std::optional<DistStyle> diststyle;
-  std::optional<Box<Expr>> distkey;
-  std::optional<std::vector<Expr>> sortkey;
   std::optional<bool> backup;
   // true: MULTISET, false: SET.
   std::optional<bool> multiset;
@@ -216,22 +233,23 @@ struct CreateTable {
   std::optional<WithData> with_data;
 
   QSQL_MEMBERS(or_replace, temporary, external, dynamic, global, if_not_exists, transient,
-               volatile_, iceberg, snapshot, name, columns, constraints, hive_distribution,
-               hive_formats, table_options, file_format, location, query, without_rowid, like,
-               clone, version, comment, on_commit, on_cluster, primary_key, order_by, partition_by,
-               cluster_by, clustered_by, inherits, partition_of, for_values, strict, copy_grants,
-               enable_schema_evolution, change_tracking, data_retention_time_in_days,
-               max_data_extension_time_in_days, default_ddl_collation, with_aggregation_policy,
-               with_row_access_policy, with_storage_lifecycle_policy, with_tags, external_volume,
-               with_connection, base_location, catalog, catalog_sync, storage_serialization_policy,
-               target_lag, warehouse, refresh_mode, initialize, require_user, diststyle, distkey,
-               sortkey, backup, multiset, fallback, with_data)
+               volatile_, iceberg, snapshot, name, columns, constraints, rare, table_options,
+               file_format, query, without_rowid, like, clone, on_commit, partition_by, inherits,
+               partition_of, for_values, strict, copy_grants, enable_schema_evolution,
+               change_tracking, storage_serialization_policy, refresh_mode, initialize,
+               require_user, diststyle, backup, multiset, fallback, with_data)
   bool operator==(const CreateTable&) const = default;
   void fmt(Writer& w) const;
 };
 
+// The table's rare clauses, made empty when it has none.
+inline RareTableClauses& rare_clauses_of(CreateTable& table) {
+  if (!table.rare) table.rare.emplace();
+  return **table.rare;
+}
+
 // The boxed types of this header, compiled once in special_members_table_ddl.cpp.
-#define QSQL_CREATE_TABLE_BOXES(X) X(CreateTable) X(HiveFormat) X(TableVersion) X(OneOrManyWithParens) \
+#define QSQL_CREATE_TABLE_BOXES(X) X(CreateTable) X(RareTableClauses) X(HiveFormat) X(TableVersion) X(OneOrManyWithParens) \
   X(ClusteredBy) X(RowAccessPolicy) X(StorageLifecyclePolicy)
 QSQL_CREATE_TABLE_BOXES(QSQL_BOX_COMPILED_ONCE)
 

@@ -6,7 +6,8 @@ namespace qsql {
 
 struct Statement;
 
-// Every field of CreateTable, in declaration order; each gets one setter.
+// Every field of CreateTable but its rare clauses, in declaration order; each
+// gets one setter.
 #define QSQL_CREATE_TABLE_FIELDS(X)  \
   X(or_replace)                      \
   X(temporary)                       \
@@ -21,24 +22,14 @@ struct Statement;
   X(name)                            \
   X(columns)                         \
   X(constraints)                     \
-  X(hive_distribution)               \
-  X(hive_formats)                    \
   X(table_options)                   \
   X(file_format)                     \
-  X(location)                        \
   X(query)                           \
   X(without_rowid)                   \
   X(like)                            \
   X(clone)                           \
-  X(version)                         \
-  X(comment)                         \
   X(on_commit)                       \
-  X(on_cluster)                      \
-  X(primary_key)                     \
-  X(order_by)                        \
   X(partition_by)                    \
-  X(cluster_by)                      \
-  X(clustered_by)                    \
   X(inherits)                        \
   X(partition_of)                    \
   X(for_values)                      \
@@ -46,6 +37,28 @@ struct Statement;
   X(copy_grants)                     \
   X(enable_schema_evolution)         \
   X(change_tracking)                 \
+  X(storage_serialization_policy)    \
+  X(refresh_mode)                    \
+  X(initialize)                      \
+  X(require_user)                    \
+  X(diststyle)                       \
+  X(backup)                          \
+  X(multiset)                        \
+  X(fallback)                        \
+  X(with_data)
+
+// Every field of RareTableClauses, in declaration order; each gets one setter.
+#define QSQL_RARE_TABLE_CLAUSES(X)   \
+  X(hive_distribution)               \
+  X(hive_formats)                    \
+  X(location)                        \
+  X(version)                         \
+  X(comment)                         \
+  X(on_cluster)                      \
+  X(primary_key)                     \
+  X(order_by)                        \
+  X(cluster_by)                      \
+  X(clustered_by)                    \
   X(data_retention_time_in_days)     \
   X(max_data_extension_time_in_days) \
   X(default_ddl_collation)           \
@@ -58,24 +71,18 @@ struct Statement;
   X(base_location)                   \
   X(catalog)                         \
   X(catalog_sync)                    \
-  X(storage_serialization_policy)    \
   X(target_lag)                      \
   X(warehouse)                       \
-  X(refresh_mode)                    \
-  X(initialize)                      \
-  X(require_user)                    \
-  X(diststyle)                       \
   X(distkey)                         \
-  X(sortkey)                         \
-  X(backup)                          \
-  X(multiset)                        \
-  X(fallback)                        \
-  X(with_data)
+  X(sortkey)
 
 // Assembles a CREATE TABLE statement while the parser reads its clauses, in
 // whatever order they come. Every setter consumes the builder, replaces exactly
 // one field (releasing what it held) and hands the builder on, so the parser
-// chains them; `build` moves the finished table into its statement. A parse
+// chains them; `build` moves the finished table into its statement. A rare
+// clause set to its empty value makes no box for the rare clauses, and a box
+// that holds only empty values is dropped: the parser sets some of them on
+// every table. A parse
 // that fails midway simply drops the builder with everything it holds.
 //
 // The members are defined out of line: moving or destroying a whole table
@@ -95,6 +102,10 @@ class CreateTableBuilder {
   CreateTableBuilder field(decltype(CreateTable::field) value)&&;
   QSQL_CREATE_TABLE_FIELDS(QSQL_CREATE_TABLE_SETTER)
 #undef QSQL_CREATE_TABLE_SETTER
+#define QSQL_RARE_TABLE_CLAUSE_SETTER(field) \
+  CreateTableBuilder field(decltype(RareTableClauses::field) value)&&;
+  QSQL_RARE_TABLE_CLAUSES(QSQL_RARE_TABLE_CLAUSE_SETTER)
+#undef QSQL_RARE_TABLE_CLAUSE_SETTER
 
   // The CreateTable kind of Statement, holding every field as set.
   Statement build() &&;

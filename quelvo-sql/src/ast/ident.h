@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lexer/location.h"
+#include "util/box.h"
 #include "util/members.h"
 #include "util/variant.h"
 
@@ -39,8 +40,10 @@ struct ObjectNamePartFunction {
   void fmt(Writer& w) const;
 };
 
+// A function form is rare and large: boxed, it leaves every plain part of
+// every name the size of its identifier.
 struct ObjectNamePart {
-  Variant<Ident, ObjectNamePartFunction> kind;
+  Variant<Ident, Box<ObjectNamePartFunction>> kind;
 
   QSQL_MEMBERS(kind)
   bool operator==(const ObjectNamePart&) const = default;
@@ -56,5 +59,9 @@ struct ObjectName {
   // The parts joined by ".".
   void fmt(Writer& w) const;
 };
+
+// The boxed types of this header, compiled once in special_members_exprs.cpp.
+#define QSQL_IDENT_BOXES(X) X(ObjectNamePartFunction)
+QSQL_IDENT_BOXES(QSQL_BOX_COMPILED_ONCE)
 
 }  // namespace qsql

@@ -25,6 +25,12 @@ const CreateTableLike& like_of(const CreateTableLikeKind& kind) {
   return qsql::visit([](const auto& k) -> const CreateTableLike& { return k.like; }, kind.kind);
 }
 
+// What a table without rare clauses holds of them.
+const RareTableClauses& rare_of(const CreateTable& t) {
+  static const RareTableClauses none;
+  return t.rare ? **t.rare : none;
+}
+
 bool parenthesized(const std::optional<CreateTableLikeKind>& like) {
   return like && holds_alternative<CreateTableLikeKind::Parenthesized>(like->kind);
 }
@@ -46,7 +52,7 @@ void put_head(Writer& w, const CreateTable& t) {
   w.fill("TABLE {}{}", t.if_not_exists ? "IF NOT EXISTS " : "", t.name);
   if (t.fallback) w.fill(", {}", *t.fallback ? "FALLBACK" : "NO FALLBACK");
   if (t.partition_of) w.fill(" PARTITION OF {}", *t.partition_of);
-  if (t.on_cluster) w.fill(" ON CLUSTER {}", *t.on_cluster);
+  if (rare_of(t).on_cluster) w.fill(" ON CLUSTER {}", *rare_of(t).on_cluster);
 }
 
 // LIKE and CLONE come before the column block, where the parser reads them:
@@ -92,7 +98,7 @@ void put_hive_distribution(Writer& w, const HiveDistributionStyle& distribution)
 
 void put_external_storage(Writer& w, const CreateTable& t) {
   if (t.file_format) w.fill(" STORED AS {}", to_sql(*t.file_format));
-  if (t.location) w.fill(" LOCATION {}", single_quoted(*t.location));
+  if (rare_of(t).location) w.fill(" LOCATION {}", single_quoted(*rare_of(t).location));
 }
 
 void put_row_format(Writer& w, const HiveRowFormat& row_format) {
@@ -111,11 +117,11 @@ void put_row_format(Writer& w, const HiveRowFormat& row_format) {
 }
 
 void put_hive_formats(Writer& w, const CreateTable& t) {
-  if (!t.hive_formats) {
+  if (!rare_of(t).hive_formats) {
     if (t.external) put_external_storage(w, t);
     return;
   }
-  const HiveFormat& formats = **t.hive_formats;
+  const HiveFormat& formats = **rare_of(t).hive_formats;
   if (formats.row_format) put_row_format(w, *formats.row_format);
   if (formats.storage) {
     qsql::visit(overloaded{
@@ -142,15 +148,15 @@ void put_hive_formats(Writer& w, const CreateTable& t) {
 
 void put_storage(Writer& w, const CreateTable& t) {
   if (t.for_values) w.fill(" {}", *t.for_values);
-  if (t.comment) {
+  if (rare_of(t).comment) {
     const std::string& text =
-        qsql::visit([](const auto& c) -> const std::string& { return c.comment; }, t.comment->kind);
+        qsql::visit([](const auto& c) -> const std::string& { return c.comment; }, rare_of(t).comment->kind);
     w.fill(" COMMENT {}", single_quoted(text));
   }
   if (t.without_rowid) w.write(" WITHOUT ROWID");
-  if (t.version) w.fill(" {}", **t.version);
-  put_hive_distribution(w, t.hive_distribution);
-  if (t.clustered_by) w.fill(" {}", **t.clustered_by);
+  if (rare_of(t).version) w.fill(" {}", **rare_of(t).version);
+  put_hive_distribution(w, rare_of(t).hive_distribution);
+  if (rare_of(t).clustered_by) w.fill(" {}", **rare_of(t).clustered_by);
   put_hive_formats(w, t);
 }
 
@@ -202,24 +208,24 @@ void put_options_and_partitioning(Writer& w, const CreateTable& t) {
   if (options_in_words && !is_plain_kind(t.table_options)) w.fill(" {}", t.table_options);
   if (t.partition_by) w.fill(" PARTITION BY {}", *t.partition_by);
   if (options_in_words && is_plain_kind(t.table_options)) w.fill(" {}", t.table_options);
-  if (t.primary_key) w.fill(" PRIMARY KEY {}", *t.primary_key);
-  if (t.order_by) {
+  if (rare_of(t).primary_key) w.fill(" PRIMARY KEY {}", *rare_of(t).primary_key);
+  if (rare_of(t).order_by) {
     w.write(" ORDER BY ");
-    put_one_or_many(w, **t.order_by);
+    put_one_or_many(w, **rare_of(t).order_by);
   }
-  if (t.cluster_by) {
+  if (rare_of(t).cluster_by) {
     w.write(" CLUSTER BY ");
-    put_wrapped(w, *t.cluster_by);
+    put_wrapped(w, *rare_of(t).cluster_by);
   }
-  if (t.with_connection) w.fill(" WITH CONNECTION {}", *t.with_connection);
+  if (rare_of(t).with_connection) w.fill(" WITH CONNECTION {}", *rare_of(t).with_connection);
   if (is_options_kind(t.table_options)) w.fill(" {}", t.table_options);
 }
 
 void put_warehouse_options(Writer& w, const CreateTable& t) {
-  if (t.external_volume) w.fill(" EXTERNAL_VOLUME={}", single_quoted(*t.external_volume));
-  if (t.catalog) w.fill(" CATALOG={}", single_quoted(*t.catalog));
-  if (t.iceberg && t.base_location) w.fill(" BASE_LOCATION={}", single_quoted(*t.base_location));
-  if (t.catalog_sync) w.fill(" CATALOG_SYNC={}", single_quoted(*t.catalog_sync));
+  if (rare_of(t).external_volume) w.fill(" EXTERNAL_VOLUME={}", single_quoted(*rare_of(t).external_volume));
+  if (rare_of(t).catalog) w.fill(" CATALOG={}", single_quoted(*rare_of(t).catalog));
+  if (t.iceberg && rare_of(t).base_location) w.fill(" BASE_LOCATION={}", single_quoted(*rare_of(t).base_location));
+  if (rare_of(t).catalog_sync) w.fill(" CATALOG_SYNC={}", single_quoted(*rare_of(t).catalog_sync));
   if (t.storage_serialization_policy) {
     w.fill(" STORAGE_SERIALIZATION_POLICY={}", to_sql(*t.storage_serialization_policy));
   }
@@ -228,27 +234,27 @@ void put_warehouse_options(Writer& w, const CreateTable& t) {
     w.fill(" ENABLE_SCHEMA_EVOLUTION={}", *t.enable_schema_evolution ? "TRUE" : "FALSE");
   }
   if (t.change_tracking) w.fill(" CHANGE_TRACKING={}", *t.change_tracking ? "TRUE" : "FALSE");
-  if (t.data_retention_time_in_days) {
-    w.fill(" DATA_RETENTION_TIME_IN_DAYS={}", *t.data_retention_time_in_days);
+  if (rare_of(t).data_retention_time_in_days) {
+    w.fill(" DATA_RETENTION_TIME_IN_DAYS={}", *rare_of(t).data_retention_time_in_days);
   }
-  if (t.max_data_extension_time_in_days) {
-    w.fill(" MAX_DATA_EXTENSION_TIME_IN_DAYS={}", *t.max_data_extension_time_in_days);
+  if (rare_of(t).max_data_extension_time_in_days) {
+    w.fill(" MAX_DATA_EXTENSION_TIME_IN_DAYS={}", *rare_of(t).max_data_extension_time_in_days);
   }
-  if (t.default_ddl_collation) {
-    w.fill(" DEFAULT_DDL_COLLATION={}", single_quoted(*t.default_ddl_collation));
+  if (rare_of(t).default_ddl_collation) {
+    w.fill(" DEFAULT_DDL_COLLATION={}", single_quoted(*rare_of(t).default_ddl_collation));
   }
-  if (t.with_aggregation_policy) w.fill(" WITH AGGREGATION POLICY {}", *t.with_aggregation_policy);
-  if (t.with_row_access_policy) {
-    w.fill(" WITH ROW ACCESS POLICY {} ON ({})", (*t.with_row_access_policy)->policy,
-           SeparatedList((*t.with_row_access_policy)->on, ", "));
+  if (rare_of(t).with_aggregation_policy) w.fill(" WITH AGGREGATION POLICY {}", *rare_of(t).with_aggregation_policy);
+  if (rare_of(t).with_row_access_policy) {
+    w.fill(" WITH ROW ACCESS POLICY {} ON ({})", (*rare_of(t).with_row_access_policy)->policy,
+           SeparatedList((*rare_of(t).with_row_access_policy)->on, ", "));
   }
-  if (t.with_storage_lifecycle_policy) {
-    w.fill(" WITH STORAGE LIFECYCLE POLICY {} ON ({})", (*t.with_storage_lifecycle_policy)->policy,
-           SeparatedList((*t.with_storage_lifecycle_policy)->on, ", "));
+  if (rare_of(t).with_storage_lifecycle_policy) {
+    w.fill(" WITH STORAGE LIFECYCLE POLICY {} ON ({})", (*rare_of(t).with_storage_lifecycle_policy)->policy,
+           SeparatedList((*rare_of(t).with_storage_lifecycle_policy)->on, ", "));
   }
-  if (t.with_tags) put_tags(w, *t.with_tags);
-  if (t.target_lag) w.fill(" TARGET_LAG={}", single_quoted(*t.target_lag));
-  if (t.warehouse) w.fill(" WAREHOUSE={}", *t.warehouse);
+  if (rare_of(t).with_tags) put_tags(w, *rare_of(t).with_tags);
+  if (rare_of(t).target_lag) w.fill(" TARGET_LAG={}", single_quoted(*rare_of(t).target_lag));
+  if (rare_of(t).warehouse) w.fill(" WAREHOUSE={}", *rare_of(t).warehouse);
   if (t.refresh_mode) w.fill(" REFRESH_MODE={}", to_sql(*t.refresh_mode));
   if (t.initialize) w.fill(" INITIALIZE={}", to_sql(*t.initialize));
   if (t.require_user) w.write(" REQUIRE USER");
@@ -259,8 +265,8 @@ void put_tail(Writer& w, const CreateTable& t) {
   if (t.strict) w.write(" STRICT");
   if (t.backup) w.fill(" BACKUP {}", *t.backup ? "YES" : "NO");
   if (t.diststyle) w.fill(" DISTSTYLE {}", to_sql(*t.diststyle));
-  if (t.distkey) w.fill(" DISTKEY({})", **t.distkey);
-  if (t.sortkey) w.fill(" SORTKEY({})", SeparatedList(*t.sortkey, ", "));
+  if (rare_of(t).distkey) w.fill(" DISTKEY({})", **rare_of(t).distkey);
+  if (rare_of(t).sortkey) w.fill(" SORTKEY({})", SeparatedList(*rare_of(t).sortkey, ", "));
   if (t.query) w.fill(" AS {}", *t.query);
   if (t.with_data) w.fill(" {}", *t.with_data);
 }

@@ -30,7 +30,7 @@ bool AlterTable::operator==(const AlterTable& other) const {
 // The records a dump's kept trees hold by the thousand, pinned: a large member
 // added inline would make every table, column option or index key of a file
 // larger again.
-static_assert(sizeof(CreateTable) <= 1272);
+static_assert(sizeof(CreateTable) <= 432);
 static_assert(sizeof(ColumnOption) <= 88);
 static_assert(sizeof(ColumnOptionDef) <= 104);
 static_assert(sizeof(IndexColumn) <= 168);

@@ -19,7 +19,7 @@ namespace qsql {
   X(ColumnOption) X(ColumnOptionDef) X(ColumnDef) X(ColumnOptions) X(ViewColumnDef) \
   X(HiveDistributionStyle) X(HiveRowDelimiter) X(HiveRowFormat) X(HiveIOFormat) X(HiveFormat) \
   X(CreateTableLikeKind) X(ClusteredBy) X(PartitionBoundValue) X(ForValues) X(WithData) \
-  X(CreateTable) X(AlterColumnOperation) X(ReplicaIdentity) X(Partition) \
+  X(RareTableClauses) X(CreateTable) X(AlterColumnOperation) X(ReplicaIdentity) X(Partition) \
   X(RenameTableNameKind) X(AlterTableOperation) X(AlterTable) X(CreateIndex)
 
 // Compiled in visit_object_ddl.cpp.

@@ -35,8 +35,28 @@ TEST(CreateTableBuilder, NewThenBuildHoldsOnlyTheName) {
   CreateTable table = table_of(CreateTableBuilder(object_name("t")).build());
 
   EXPECT_EQ(table, named("t"));
-  EXPECT_TRUE(qsql::holds_alternative<HiveDistributionStyle::NONE>(table.hive_distribution.kind));
+  EXPECT_FALSE(table.rare.has_value());
   EXPECT_TRUE(qsql::holds_alternative<CreateTableOptions::None>(table.table_options.kind));
+}
+
+// The parser sets some rare clauses on every table, most often to nothing: a
+// table holds their box only when one of them holds something.
+TEST(CreateTableBuilder, RareClausesOfNothingMakeNoBox) {
+  CreateTable empty = table_of(CreateTableBuilder(object_name("t"))
+                                   .hive_distribution(HiveDistributionStyle{})
+                                   .on_cluster(std::nullopt)
+                                   .location("s3://x")
+                                   .location(std::nullopt)
+                                   .build());
+  EXPECT_FALSE(empty.rare.has_value());
+  EXPECT_EQ(empty, named("t"));
+
+  CreateTable located = table_of(CreateTableBuilder(object_name("t"))
+                                     .location("s3://x")
+                                     .hive_distribution(HiveDistributionStyle{})
+                                     .build());
+  ASSERT_TRUE(located.rare.has_value());
+  EXPECT_EQ((*located.rare)->location, "s3://x");
 }
 
 TEST(CreateTableBuilder, SecondValueOfASetterReplacesTheFirst) {
@@ -90,7 +110,7 @@ std::vector<SetterCase> setter_cases() {
              HiveDistributionStyle{HiveDistributionStyle::PARTITIONED{{column("p")}}});
        },
        [](CreateTable& t) {
-         t.hive_distribution =
+         rare_clauses_of(t).hive_distribution =
              HiveDistributionStyle{HiveDistributionStyle::PARTITIONED{{column("p")}}};
        }},
       {"table_options",
@@ -100,7 +120,7 @@ std::vector<SetterCase> setter_cases() {
        [](CreateTable& t) { t.table_options = CreateTableOptions{CreateTableOptions::With{}}; }},
       {"primary_key",
        [](CreateTableBuilder b) { return std::move(b).primary_key(Box<Expr>(identifier("k"))); },
-       [](CreateTable& t) { t.primary_key = Box<Expr>(identifier("k")); }},
+       [](CreateTable& t) { rare_clauses_of(t).primary_key = Box<Expr>(identifier("k")); }},
       {"partition_by",
        [](CreateTableBuilder b) { return std::move(b).partition_by(Box<Expr>(identifier("p"))); },
        [](CreateTable& t) { t.partition_by = Box<Expr>(identifier("p")); }},
@@ -110,7 +130,7 @@ std::vector<SetterCase> setter_cases() {
              WrappedCollection{WrappedCollection::Parentheses{{identifier("c")}}});
        },
        [](CreateTable& t) {
-         t.cluster_by = WrappedCollection{WrappedCollection::Parentheses{{identifier("c")}}};
+         rare_clauses_of(t).cluster_by = WrappedCollection{WrappedCollection::Parentheses{{identifier("c")}}};
        }},
       {"inherits",
        [](CreateTableBuilder b) { return std::move(b).inherits({{object_name("parent")}}); },
@@ -123,9 +143,9 @@ std::vector<SetterCase> setter_cases() {
          t.for_values = ForValues{ForValues::With{4, 1}};
        }},
       {"base_location", [](CreateTableBuilder b) { return std::move(b).base_location("s3://x"); },
-       [](CreateTable& t) { t.base_location = "s3://x"; }},
+       [](CreateTable& t) { rare_clauses_of(t).base_location = "s3://x"; }},
       {"sortkey", [](CreateTableBuilder b) { return std::move(b).sortkey({{identifier("s")}}); },
-       [](CreateTable& t) { t.sortkey = {{identifier("s")}}; }},
+       [](CreateTable& t) { rare_clauses_of(t).sortkey = {{identifier("s")}}; }},
       {"with_data",
        [](CreateTableBuilder b) {
          return std::move(b).with_data(WithData{false, true});

@@ -80,14 +80,14 @@ TEST(DdlEquality, CopiesOwnTheirBoxedMembers) {
   CreateTable original;
   original.name = object_name("t");
   original.constraints = {check("x")};
-  original.primary_key = Box<Expr>(identifier("k"));
+  rare_clauses_of(original).primary_key = Box<Expr>(identifier("k"));
 
   CreateTable copy = original;
   ASSERT_EQ(copy, original);
-  *copy.primary_key.value() = identifier("other");
+  *rare_clauses_of(copy).primary_key.value() = identifier("other");
   qsql::get<CheckConstraint>(copy.constraints[0].kind).expr = Box<Expr>(identifier("y"));
 
-  EXPECT_EQ(*original.primary_key.value(), identifier("k"));
+  EXPECT_EQ(*rare_clauses_of(original).primary_key.value(), identifier("k"));
   EXPECT_EQ(original.constraints[0], check("x"));
   EXPECT_NE(copy, original);
 }

@@ -276,6 +276,25 @@ TEST(CreateTable, AColumnWithoutTypeGetsTheUnspecifiedTypeWhereTypesAreOptional)
   EXPECT_EQ(parser.peek_token().token.kind, TokenKind::RParen);
 }
 
+// A dump's tables and sequences are kept by the thousand: their lists hold
+// their records and no room to grow, whatever commas their parts hold.
+TEST(CreateTable, ListsKeepNoUnusedRoom) {
+  for (std::string_view sql :
+       {"CREATE TABLE t (a NUMERIC(10, 2) DEFAULT f(1, 2), b INT[] DEFAULT ARRAY[1, 2], c TEXT)",
+        "CREATE TABLE t (a INT, b INT, c INT, d INT, e INT)"}) {
+    Result<Statement> parsed = parse_one(postgres(), sql);
+    ASSERT_TRUE(parsed.ok()) << error_text(parsed);
+    const std::vector<ColumnDef>& columns = table_of(parsed.value()).columns;
+    EXPECT_EQ(columns.capacity(), columns.size()) << sql;
+  }
+  Result<Statement> parsed = parse_one(
+      postgres(), "CREATE SEQUENCE s AS integer START WITH 1 INCREMENT BY 1 NO MINVALUE NO MAXVALUE CACHE 1");
+  ASSERT_TRUE(parsed.ok()) << error_text(parsed);
+  const std::vector<SequenceOptions>& options = qsql::get<Box<CreateSequence>>(parsed.value().kind)->sequence_options;
+  EXPECT_EQ(options.size(), 5u);
+  EXPECT_EQ(options.capacity(), options.size());
+}
+
 TEST(CreateIndex, MethodsFlagsAndTrailingOptions) {
   Result<Statement> parsed = parse_one(
       mysql(), "CREATE UNIQUE INDEX i USING HASH ON t (a) USING BTREE COMMENT 'c' LOCK NONE");

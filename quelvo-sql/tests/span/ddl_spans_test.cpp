@@ -213,7 +213,7 @@ TEST(DdlSpans, CreateTableCountsItsNameColumnsAndPartitionParent) {
   CreateTable create;
   create.name = name_at("t", 1, 14);
   create.columns.push_back(ColumnDef{ident_at("a", 2, 3), DataType{}, {}});
-  create.on_cluster = ident_at("far", 9, 1);
+  rare_clauses_of(create).on_cluster = ident_at("far", 9, 1);
   EXPECT_EQ(shown(span_of(create)), "1:14-2:4");
 
   create.partition_of = name_at("parent", 3, 17);

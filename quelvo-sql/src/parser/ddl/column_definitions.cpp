@@ -24,6 +24,32 @@ void reserve_first_column_options(std::vector<ColumnOptionDef>& options,
   if (options.empty()) options.reserve(after_first.token.kind == TokenKind::Word ? 2 : 1);
 }
 
+// PostgreSQL's limit on a table's columns: no list of a real table is longer,
+// so a hostile list of commas sizes nothing larger.
+constexpr std::size_t MOST_COLUMNS = 1600;
+
+// The number of elements of the list whose "(" was just read, counting its
+// commas outside brackets. A table's columns are large records and a dump's
+// tables have dozens: sized once, the list neither moves them as it grows
+// nor keeps the unused room that doubling leaves.
+std::size_t count_elements(const Parser& p) {
+  const TokenList& tokens = p.tokens();
+  std::size_t depth = 0;
+  std::size_t elements = 1;
+  for (std::size_t i = p.index(); i < tokens.size() && elements < MOST_COLUMNS; ++i) {
+    const TokenKind kind = tokens[i].token.kind;
+    if (kind == TokenKind::LParen || kind == TokenKind::LBracket) {
+      ++depth;
+    } else if (kind == TokenKind::RParen || kind == TokenKind::RBracket) {
+      if (depth == 0) break;
+      --depth;
+    } else if (kind == TokenKind::Comma && depth == 0) {
+      ++elements;
+    }
+  }
+  return elements;
+}
+
 }  // namespace
 
 Result<std::optional<ColumnOption>> parse_option_in_column_mode(Parser& p) {
@@ -48,6 +74,7 @@ Result<std::pair<std::vector<ColumnDef>, std::vector<TableConstraint>>> parse_co
   if (!p.consume_token(TokenKind::LParen) || p.consume_token(TokenKind::RParen)) return elements;
   const bool trailing_commas =
       p.dialect().supports_column_definition_trailing_commas() || p.options().trailing_commas;
+  columns.reserve(count_elements(p));
   while (true) {
     TRY_ASSIGN(std::optional<TableConstraint> constraint, parse_table_constraint(p));
     if (constraint) {

@@ -18,7 +18,11 @@ Result<Statement> parse_create_sequence(Parser& p, bool temporary) {
   while (true) {
     TRY_ASSIGN(std::vector<SequenceOptions> options, parse_sequence_options(p));
     const bool read_options = !options.empty();
-    for (SequenceOptions& option : options) sequence.sequence_options.push_back(std::move(option));
+    if (sequence.sequence_options.empty()) {
+      sequence.sequence_options = std::move(options);
+    } else {
+      for (SequenceOptions& option : options) sequence.sequence_options.push_back(std::move(option));
+    }
     const Token& next = p.peek_token_ref().token;
     if (next.is_keyword(Keyword::AS)) {
       sequence.data_type = TRY(parse_sequence_data_type(p, std::move(sequence.data_type)));
@@ -26,6 +30,8 @@ Result<Statement> parse_create_sequence(Parser& p, bool temporary) {
                p.peek_nth_token_ref(1).token.is_keyword(Keyword::BY)) {
       sequence.owned_by = TRY(parse_sequence_owned_by(p, std::move(sequence.owned_by)));
     } else if (!read_options) {
+      // pg_dump writes six options; doubling would leave room for eight.
+      sequence.sequence_options.shrink_to_fit();
       return Statement{Box<CreateSequence>(std::move(sequence))};
     }
   }
