@@ -146,7 +146,7 @@ class Splitter {
   }
 
  private:
-  static constexpr std::size_t PIECE_BUDGET = std::size_t{1} << 20;
+  static constexpr std::size_t PIECE_BUDGET = std::size_t{1} << 16;
 
   // The first line start at least `count` budgets after `pos`.
   std::size_t budget_end(std::size_t pos, std::size_t count) const {

@@ -56,6 +56,35 @@ bool is_session_statement(const qsql::Statement& statement) {
          qsql::holds_alternative<qsql::Box<qsql::UnlockTables>>(statement.kind);
 }
 
+// The keyword of the `n`th token (from 0) that is no white space, or NoKeyword
+// when it is no keyword (a quoted word never is).
+qsql::Keyword keyword_at(const qsql::TokenList& tokens, std::size_t n) {
+  for (const qsql::TokenWithSpan& token : tokens) {
+    if (token.token.is_whitespace()) continue;
+    const std::optional<qsql::Word> word = token.token.word();
+    if (!word) return qsql::Keyword::NoKeyword;
+    if (n-- == 0) return word->keyword;
+  }
+  return qsql::Keyword::NoKeyword;
+}
+
+// A statement cut at its ";" that begins SET, USE, UNLOCK or LOCK TABLES reads
+// as a session statement or not at all, and either way is dropped without a
+// finding: parsing it would only be thrown away. A dump writes a dozen of them
+// for each table, and a refused SET built error texts for every form it tried.
+bool dropped_unread(const qsql::TokenList& tokens) {
+  switch (keyword_at(tokens, 0)) {
+    case qsql::Keyword::SET:
+    case qsql::Keyword::USE:
+    case qsql::Keyword::UNLOCK:
+      return true;
+    case qsql::Keyword::LOCK:
+      return keyword_at(tokens, 1) == qsql::Keyword::TABLES;
+    default:
+      return false;
+  }
+}
+
 // Rewrites the statement in place; returns what it lifted out of it.
 std::vector<qsql::Statement> rewritten(qsql::Statement& statement, std::uint64_t line, Translation& out) {
   if (auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
@@ -238,6 +267,7 @@ Translation translate_text(std::string_view sql) {
   const std::optional<std::string> error =
       split_statements(read.plain, mysql_dialect(), [&](StatementChunk chunk, qsql::TokenList& tokens) {
         take_delimited_before(chunk.line);
+        if (!chunk.meta_command && dropped_unread(tokens)) return;
         ChunkParse parsed = parse_chunk_statements(chunk, tokens, mysql_dialect());
         pass.take(std::move(chunk), std::move(parsed));
       });
