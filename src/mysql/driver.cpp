@@ -6,6 +6,7 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "ast/ast_statements.h"
 #include "chunks/parsed_chunk.h"
@@ -291,6 +292,22 @@ void append_deferred_foreign_keys(Translation& out) {
   }
 }
 
+// The findings in line order, those on one line in the order they were made.
+// The lines are sorted with their places and each finding is moved once: a
+// dump makes a hundred thousand findings, and sorting the findings themselves
+// moved each of them many times.
+std::vector<Diagnostic> in_line_order(std::vector<Diagnostic> findings) {
+  std::vector<std::pair<std::uint64_t, std::size_t>> order;
+  order.reserve(findings.size());
+  for (std::size_t at = 0; at < findings.size(); ++at) order.emplace_back(findings[at].line, at);
+  std::stable_sort(order.begin(), order.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Diagnostic> sorted;
+  sorted.reserve(findings.size());
+  for (const auto& [line, at] : order) sorted.push_back(std::move(findings[at]));
+  return sorted;
+}
+
 }  // namespace
 
 FixOutput fix_sql_mysql(std::string_view sql) {
@@ -298,9 +315,7 @@ FixOutput fix_sql_mysql(std::string_view sql) {
   append_deferred_foreign_keys(out);
   FixOutput fixed = fix_chunks(std::move(out.chunks));
   extend_diagnostics(out.diagnostics, std::move(fixed.diagnostics));
-  std::stable_sort(out.diagnostics.begin(), out.diagnostics.end(),
-                   [](const Diagnostic& a, const Diagnostic& b) { return a.line < b.line; });
-  return FixOutput{std::move(fixed.fixed_sql), std::move(out.diagnostics)};
+  return FixOutput{std::move(fixed.fixed_sql), in_line_order(std::move(out.diagnostics))};
 }
 
 }  // namespace qlint
