@@ -88,6 +88,8 @@ TEST(ReadDelimiterCommands, ReadsTheCommandAsTheClientDoes) {
       {"CREATE TABLE t (\ndelimiter INT);", {}},
       {"SELECT ';\nDELIMITER ;;';\n/*\nDELIMITER ;;\n*/", {}},
       {"DeLiMiTeR //\nSELECT 1//", {"SELECT 1"}},
+      // A delimiter of letters ends a statement inside a word too.
+      {"DELIMITER go\nSELECT 1go\nSELECT cargo", {"SELECT 1", "SELECT car"}},
       {"SELECT 1;\nSELECT 2;", {}},
   };
   for (const DelimiterCase& c : cases) {

@@ -33,6 +33,14 @@ INSTANTIATE_TEST_SUITE_P(
         FlowCase{"OnlyComments", "-- MySQL dump\n/* nothing */\n", "", {}},
         FlowCase{"SessionStatementsVanish",
                  "SET NAMES utf8mb4;\nUSE `db`;\nLOCK TABLES `t` WRITE;\nUNLOCK TABLES;\nSET @x = 1;\n", "", {}},
+        // Read as session statements whatever follows their first words;
+        // a quoted first word or a LOCK without TABLES is none.
+        FlowCase{"SessionStatementsVanishEvenWhenTheyDoNotParse",
+                 "SET @a = 1 CREATE TABLE t (a INT);\nUSE db CREATE TABLE u (a INT);\n"
+                 "LOCK TABLES t WRITE CREATE TABLE v (a INT);\nUNLOCK x;\nset names;\n",
+                 "", {}},
+        FlowCase{"OnlyTheWordsOfASessionStatementDropIt", "LOCK TABLE t;\n/* c */ LOCK t;\n`SET` a = 1;\n",
+                 "LOCK TABLE t;\n\nLOCK TABLE t;\n", {"unsupported_lock_table@1", "unsupported_lock_table@2", "parse_error@3"}},
         FlowCase{"ConditionalCommentsAreRead",
                  "/*!40101 SET @OLD_SQL_MODE=@@SQL_MODE, SQL_MODE='NO_AUTO_VALUE_ON_ZERO' */;\n"
                  "/*!50001 DROP VIEW IF EXISTS `v`*/;\n",

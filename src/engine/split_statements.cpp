@@ -93,8 +93,9 @@ class Splitter {
     // piece.
     qsql::TokenList tokens;
     while (true) {
-      const std::size_t backslash_line = nth_backslash_line(text_, search_from, count);
-      const std::size_t bound = std::min(backslash_line, budget_end(pos, count));
+      const std::size_t budget = budget_end(pos, count);
+      const std::size_t backslash_line = nth_backslash_line_within(budget, search_from, count);
+      const std::size_t bound = std::min(backslash_line, budget);
       const OpenChunk saved = open_;
       const std::size_t saved_chunks = chunks_.size();
       const std::uint64_t base_line = line_of(pos);
@@ -146,7 +147,17 @@ class Splitter {
   }
 
  private:
-  static constexpr std::size_t PIECE_BUDGET = std::size_t{1} << 20;
+  static constexpr std::size_t PIECE_BUDGET = std::size_t{1} << 16;
+
+  // The `count`th backslash line from `from` when it starts no later than
+  // `budget`, else the text's end. Looking on to the end of the text cost a
+  // walk over every later line for each piece: quadratic in a text without
+  // backslash lines.
+  std::size_t nth_backslash_line_within(std::size_t budget, std::size_t from, std::size_t count) const {
+    const std::string_view searched = text_.substr(0, std::min(budget + 1, text_.size()));
+    const std::size_t found = nth_backslash_line(searched, from, count);
+    return found == searched.size() ? text_.size() : found;
+  }
 
   // The first line start at least `count` budgets after `pos`.
   std::size_t budget_end(std::size_t pos, std::size_t count) const {

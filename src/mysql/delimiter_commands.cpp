@@ -1,6 +1,7 @@
 #include "mysql/delimiter_commands.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "engine/split_statements.h"
@@ -57,7 +58,11 @@ bool spells_delimiter(std::string_view text) {
 // kNone between statements.
 class DelimiterReader {
  public:
-  explicit DelimiterReader(std::string_view sql) : text_(sql) { out_.plain = sql; }
+  explicit DelimiterReader(std::string_view sql) : text_(sql) {
+    out_.plain = sql;
+    for (const char c : std::string_view("\n \t\r\f\v#-/'\"`")) stops_[static_cast<unsigned char>(c)] = true;
+    stops_[';'] = true;
+  }
 
   DelimitedText run() {
     while (pos_ < text_.size()) step();
@@ -105,7 +110,15 @@ class DelimiterReader {
     if (is_space(c)) return pass_to(pos_ + 1);
     if (statement_start_ == kNone) statement_start_ = pos_;
     if (c == '\'' || c == '"' || c == '`') return pass_to(quoted_end(c));
-    pass_to(pos_ + 1);
+    pass_to(plain_run_end());
+  }
+
+  // Past the bytes after the cursor at which no step would stop: most of a
+  // statement's words go at once instead of a step a byte.
+  std::size_t plain_run_end() const {
+    std::size_t end = pos_ + 1;
+    while (end < text_.size() && !stops_[static_cast<unsigned char>(text_[end])]) ++end;
+    return end;
   }
 
   // Past the closing quote of the quoted run at `pos_`: a doubled quote reads
@@ -134,7 +147,12 @@ class DelimiterReader {
         delimiter_argument(text_.substr(word + kCommand.size(), end - word - kCommand.size()));
     close_statement(pos_);
     blank(pos_, end);
-    if (!argument.empty() && argument.find('\\') == kNone) delimiter_ = argument;
+    if (!argument.empty() && argument.find('\\') == kNone) {
+      delimiter_ = argument;
+      // The old delimiter's first byte stays a stop: a step at it only
+      // takes it.
+      stops_[static_cast<unsigned char>(delimiter_.front())] = true;
+    }
     pos_ = end;
     return true;
   }
@@ -156,6 +174,9 @@ class DelimiterReader {
   LineStarts starts_;
   DelimitedText out_;
   std::string delimiter_ = ";";
+  // The bytes a step may do more at than take them: white space, the first
+  // bytes of comments, quotes and delimiters.
+  std::array<bool, 256> stops_{};
   std::size_t pos_ = 0;
   std::size_t statement_start_ = kNone;
 };

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "ast/ast_statements.h"
 #include "chunks/parsed_chunk.h"
@@ -54,6 +55,35 @@ bool is_session_statement(const qsql::Statement& statement) {
          qsql::holds_alternative<qsql::Box<qsql::Use>>(statement.kind) ||
          qsql::holds_alternative<qsql::Box<qsql::LockTables>>(statement.kind) ||
          qsql::holds_alternative<qsql::Box<qsql::UnlockTables>>(statement.kind);
+}
+
+// The keyword of the `n`th token (from 0) that is no white space, or NoKeyword
+// when it is no keyword (a quoted word never is).
+qsql::Keyword keyword_at(const qsql::TokenList& tokens, std::size_t n) {
+  for (const qsql::TokenWithSpan& token : tokens) {
+    if (token.token.is_whitespace()) continue;
+    const std::optional<qsql::Word> word = token.token.word();
+    if (!word) return qsql::Keyword::NoKeyword;
+    if (n-- == 0) return word->keyword;
+  }
+  return qsql::Keyword::NoKeyword;
+}
+
+// A statement cut at its ";" that begins SET, USE, UNLOCK or LOCK TABLES reads
+// as a session statement or not at all, and either way is dropped without a
+// finding: parsing it would only be thrown away. A dump writes a dozen of them
+// for each table, and a refused SET built error texts for every form it tried.
+bool dropped_unread(const qsql::TokenList& tokens) {
+  switch (keyword_at(tokens, 0)) {
+    case qsql::Keyword::SET:
+    case qsql::Keyword::USE:
+    case qsql::Keyword::UNLOCK:
+      return true;
+    case qsql::Keyword::LOCK:
+      return keyword_at(tokens, 1) == qsql::Keyword::TABLES;
+    default:
+      return false;
+  }
 }
 
 // Rewrites the statement in place; returns what it lifted out of it.
@@ -238,6 +268,7 @@ Translation translate_text(std::string_view sql) {
   const std::optional<std::string> error =
       split_statements(read.plain, mysql_dialect(), [&](StatementChunk chunk, qsql::TokenList& tokens) {
         take_delimited_before(chunk.line);
+        if (!chunk.meta_command && dropped_unread(tokens)) return;
         ChunkParse parsed = parse_chunk_statements(chunk, tokens, mysql_dialect());
         pass.take(std::move(chunk), std::move(parsed));
       });
@@ -261,6 +292,22 @@ void append_deferred_foreign_keys(Translation& out) {
   }
 }
 
+// The findings in line order, those on one line in the order they were made.
+// The lines are sorted with their places and each finding is moved once: a
+// dump makes a hundred thousand findings, and sorting the findings themselves
+// moved each of them many times.
+std::vector<Diagnostic> in_line_order(std::vector<Diagnostic> findings) {
+  std::vector<std::pair<std::uint64_t, std::size_t>> order;
+  order.reserve(findings.size());
+  for (std::size_t at = 0; at < findings.size(); ++at) order.emplace_back(findings[at].line, at);
+  std::stable_sort(order.begin(), order.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Diagnostic> sorted;
+  sorted.reserve(findings.size());
+  for (const auto& [line, at] : order) sorted.push_back(std::move(findings[at]));
+  return sorted;
+}
+
 }  // namespace
 
 FixOutput fix_sql_mysql(std::string_view sql) {
@@ -268,9 +315,7 @@ FixOutput fix_sql_mysql(std::string_view sql) {
   append_deferred_foreign_keys(out);
   FixOutput fixed = fix_chunks(std::move(out.chunks));
   extend_diagnostics(out.diagnostics, std::move(fixed.diagnostics));
-  std::stable_sort(out.diagnostics.begin(), out.diagnostics.end(),
-                   [](const Diagnostic& a, const Diagnostic& b) { return a.line < b.line; });
-  return FixOutput{std::move(fixed.fixed_sql), std::move(out.diagnostics)};
+  return FixOutput{std::move(fixed.fixed_sql), in_line_order(std::move(out.diagnostics))};
 }
 
 }  // namespace qlint
