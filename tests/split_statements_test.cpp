@@ -72,6 +72,10 @@ TEST_P(Split, HandsEachChunkTheTokensOfItsTextAlone) {
   EXPECT_EQ(split_with_tokens(GetParam().text), GetParam().chunks);
 }
 
+TEST_P(Split, CountBoundCoversEveryChunk) {
+  EXPECT_GE(chunk_count_bound(GetParam().text), GetParam().chunks.size());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Statements, Split,
     ::testing::Values(

@@ -334,6 +334,19 @@ std::size_t location_to_offset(std::string_view text, const LineStarts& starts, 
   return advance_characters(text, start, column == 0 ? 0 : column - 1);
 }
 
+std::size_t chunk_count_bound(std::string_view text) {
+  const auto count = [text](char c, auto counts) {
+    std::size_t found = 0;
+    for (std::size_t at = text.find(c); at != std::string_view::npos; at = text.find(c, at + 1)) {
+      if (counts(at)) ++found;
+    }
+    return found;
+  };
+  const std::size_t semicolons = count(';', [](std::size_t) { return true; });
+  const std::size_t backslash_lines = count('\\', [text](std::size_t at) { return at == 0 || text[at - 1] == '\n'; });
+  return semicolons + backslash_lines + 1;
+}
+
 std::variant<std::vector<StatementChunk>, std::string> split_statements(std::string_view text,
                                                                         const qsql::Dialect& dialect) {
   return Splitter(text, dialect, nullptr).run();

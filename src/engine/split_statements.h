@@ -37,6 +37,12 @@ std::size_t location_to_offset(std::string_view text, const LineStarts& starts, 
 std::variant<std::vector<StatementChunk>, std::string> split_statements(std::string_view text,
                                                                         const qsql::Dialect& dialect);
 
+// At least as many as the chunks `split_statements` cuts from `text`: each
+// ends at a ";", or is a meta-command line, or is the last. A list sized by it
+// never grows, which would move every chunk it held; the chunks a ";" inside
+// a literal or a data block does not end cost only addresses never written.
+std::size_t chunk_count_bound(std::string_view text);
+
 // Takes each chunk as it is cut, with the tokens the split read it from, spans
 // placed as if the chunk's text had been tokenized alone (none for a
 // meta-command), so that the parse need not tokenize it again. The tokens may
