@@ -11,7 +11,7 @@
 namespace qlint {
 
 void PrintTo(const StatementChunk& chunk, std::ostream* os) {
-  *os << "{" << chunk.line << ", \"" << chunk.text << "\", data \"" << chunk.copy_data << "\""
+  *os << "{" << chunk.line << ", \"" << chunk.text.view() << "\", data \"" << chunk.copy_data.view() << "\""
       << (chunk.meta_command ? ", meta" : "") << "}";
 }
 

@@ -33,7 +33,7 @@ std::vector<OutputChunk> chunks_of(const std::vector<Piece>& pieces) {
 
 std::vector<std::string> texts_of(const std::vector<OutputChunk>& chunks) {
   std::vector<std::string> texts;
-  for (const OutputChunk& chunk : chunks) texts.push_back(chunk.chunk.text);
+  for (const OutputChunk& chunk : chunks) texts.emplace_back(chunk.chunk.text);
   return texts;
 }
 
@@ -140,7 +140,7 @@ std::vector<HandedOn> handed_on(Road road) {
   std::vector<HandedOn> out;
   for (const OutputChunk& chunk : check_chunks(
            parsed_script("SET a = 1;\nbegin   isolation level serializable;\nFROBNICATE x;"), road, diagnostics)) {
-    out.push_back(HandedOn{chunk.chunk.text, chunk.outline.classes, chunk.outline.parse_error.has_value()});
+    out.push_back(HandedOn{std::string(chunk.chunk.text), chunk.outline.classes, chunk.outline.parse_error.has_value()});
   }
   return out;
 }

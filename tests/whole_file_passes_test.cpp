@@ -28,7 +28,7 @@ std::vector<ParsedChunk> chunks_of(const std::string& sql) {
 // The chunks joined the way the fix road joins its output.
 std::string script_of(const std::vector<ParsedChunk>& chunks) {
   std::string script;
-  for (const ParsedChunk& parsed : chunks) script += parsed.chunk.text + ";\n\n";
+  for (const ParsedChunk& parsed : chunks) script += std::string(parsed.chunk.text) + ";\n\n";
   if (!script.empty()) script.pop_back();
   return script;
 }
@@ -161,9 +161,9 @@ TEST_P(Passes, FixKeepsEachParseInStepWithItsText) {
     if (parsed.chunk.meta_command) continue;
     restore_parse(parsed);
     const ChunkParse reparsed = parse_postgres(parsed.chunk.text);
-    ASSERT_EQ(parsed.parse.ok(), reparsed.ok()) << parsed.chunk.text;
+    ASSERT_EQ(parsed.parse.ok(), reparsed.ok()) << parsed.chunk.text.view();
     if (reparsed.ok()) {
-      EXPECT_TRUE(parsed.parse.value() == reparsed.value()) << parsed.chunk.text;
+      EXPECT_TRUE(parsed.parse.value() == reparsed.value()) << parsed.chunk.text.view();
     }
   }
 }

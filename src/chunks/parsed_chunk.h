@@ -97,7 +97,7 @@ std::vector<ParsedChunk> parse_chunks(std::vector<StatementChunk> chunks, KeepsT
 ParsedChunk parse_chunk(StatementChunk chunk, qsql::TokenList& tokens, KeepsTree keeps,
                         BeforeRelease before_release = nullptr);
 
-void replace_chunk_text(ParsedChunk& parsed, std::string text);
+void replace_chunk_text(ParsedChunk& parsed, ChunkText text);
 
 // Parses a released chunk's text again; a chunk that holds its parse stays as
 // it is. What was found before the release stays true: the text is the same.

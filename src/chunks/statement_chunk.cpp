@@ -1,10 +1,45 @@
 #include "chunks/statement_chunk.h"
 
 #include <string_view>
+#include <utility>
 
 #include "chunks/statement_preview.h"
 
 namespace qlint {
+
+ChunkText::ChunkText(std::string text) {
+  if (text.empty()) return;
+  owned_ = std::make_unique<std::string>(std::move(text));
+  view_ = *owned_;
+}
+
+ChunkText ChunkText::viewing(std::string_view bytes) {
+  ChunkText text;
+  text.view_ = bytes;
+  return text;
+}
+
+ChunkText::ChunkText(const ChunkText& other) {
+  if (other.owned_ == nullptr) {
+    view_ = other.view_;
+  } else {
+    *this = ChunkText(std::string(other.view_));
+  }
+}
+
+ChunkText::ChunkText(ChunkText&& other) noexcept
+    : owned_(std::move(other.owned_)), view_(std::exchange(other.view_, {})) {}
+
+ChunkText& ChunkText::operator=(const ChunkText& other) {
+  if (this != &other) *this = ChunkText(other);
+  return *this;
+}
+
+ChunkText& ChunkText::operator=(ChunkText&& other) noexcept {
+  owned_ = std::move(other.owned_);
+  view_ = std::exchange(other.view_, {});
+  return *this;
+}
 
 namespace {
 
@@ -18,7 +53,7 @@ std::string_view piece_ending(const StatementChunk& chunk) {
 }
 
 std::string_view piece_data(const StatementChunk& chunk) {
-  return chunk.meta_command ? std::string_view{} : std::string_view{chunk.copy_data};
+  return chunk.meta_command ? std::string_view{} : chunk.copy_data.view();
 }
 
 }  // namespace
