@@ -704,10 +704,10 @@ struct RoadOutcome {
 RoadOutcome run_road(std::vector<ParsedChunk> chunks, Road road) {
   RoadOutcome outcome;
   run_whole_file_passes(chunks, road, outcome.diagnostics);
-  for (OutputChunk& out : check_chunks(std::move(chunks), road, outcome.diagnostics)) {
+  check_chunks(std::move(chunks), road, outcome.diagnostics, [&outcome](OutputChunk out) {
     outcome.chunks.push_back(std::move(out.chunk));
     outcome.outlines.push_back(std::move(out.outline));
-  }
+  });
   return outcome;
 }
 

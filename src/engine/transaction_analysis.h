@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,14 @@ struct TransactionBlock {
   std::vector<std::size_t> nested_begins;
 };
 
-// The lint road's analysis, over every chunk as written.
-void analyse_transactions(const std::vector<OutputChunk>& chunks, std::vector<Diagnostic>& diagnostics);
+// The lint road's analysis, over every chunk as written, in order.
+class TransactionAnalysis {
+ public:
+  void see(const OutputChunk& chunk, std::vector<Diagnostic>& diagnostics);
+
+ private:
+  // The transaction open at the chunks seen so far.
+  std::optional<TransactionBlock> block_;
+};
 
 }  // namespace qlint
