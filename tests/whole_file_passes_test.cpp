@@ -654,7 +654,7 @@ std::optional<KeptAhead> kept_ahead(const std::string& sql) {
   check_ahead<road>(parsed.front());
   const CheckedAhead& checked = parsed.front().checked_ahead;
   if (!checked.ran()) return std::nullopt;
-  KeptAhead kept{checked.classes, {}, std::nullopt};
+  KeptAhead kept{checked.classes(), {}, std::nullopt};
   if (!checked.found) return kept;
   EXPECT_FALSE(checked.found->findings.empty()) << sql;
   kept.fixed_text = checked.found->fixed_text;
@@ -690,6 +690,20 @@ TEST(CheckAhead, KeepsWhatTheChecksMadeUnlessTheyAskedAboutATable) {
     EXPECT_EQ(kept_ahead<Road::Lint>(c.sql), c.lint) << c.name;
     EXPECT_EQ(kept_ahead<Road::Fix>(c.sql), c.fix) << c.name;
   }
+}
+
+// Few chunks hold more than one statement; those that do keep every class,
+// in order, through a copy too.
+TEST(CheckAhead, KeepsTheClassOfEachStatementOfAChunk) {
+  std::vector<StatementChunk> chunks;
+  chunks.push_back(StatementChunk{1, "SET a = 1; BEGIN; INSERT INTO t VALUES (1)"});
+  std::vector<ParsedChunk> parsed = parse_chunks(std::move(chunks));
+  check_ahead<Road::Lint>(parsed.front());
+  const std::vector<StatementClass> classes = {StatementClass::Other, StatementClass::Open, StatementClass::Dml};
+  EXPECT_EQ(parsed.front().checked_ahead.classes(), classes);
+  const CheckedAhead copy = parsed.front().checked_ahead;
+  parsed.clear();
+  EXPECT_EQ(copy.classes(), classes);
 }
 
 // What a road hands on: its findings, and each chunk with its outline.

@@ -99,7 +99,7 @@ void hand_on_checked_ahead(ParsedChunk& parsed, Road road, const OutputSink& out
     chunk.text =
         fixed ? ChunkText(std::move(*checked.found->fixed_text)) : without_trailing_semicolons(std::move(chunk.text));
   }
-  output(OutputChunk{std::move(chunk), ChunkOutline{std::nullopt, std::move(checked.classes)}});
+  output(OutputChunk{std::move(chunk), ChunkOutline{std::nullopt, checked.classes()}});
   if (checked.found) extend_diagnostics(diagnostics, std::move(checked.found->findings));
 }
 
@@ -115,7 +115,7 @@ void check_ahead(ParsedChunk& parsed) {
   if (none.asked() || (road == Road::Fix && is_dropped(statements))) return;
   ChunkOutline outline = outline_of_chunk(parsed.chunk.text, parsed.parse);
   if (outline.parse_error) return;
-  parsed.checked_ahead.classes = std::move(outline.classes);
+  parsed.checked_ahead.keep_classes(outline.classes);
   if (found.empty()) return;
   place_in_chunk(found, parsed.chunk);
   std::optional<std::string> fixed_text;
