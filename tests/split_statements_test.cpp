@@ -184,6 +184,28 @@ TEST(Split, AStatementAcrossPiecesTakesTheTokensOfEach) {
                                                                   sql(2 + lines, statement), sql(2 + 2 * lines, statement)}));
 }
 
+// The chunks handed over view the text, which outlives them on either road;
+// the list form owns its bytes, since it may outlive the text.
+TEST(Split, HandedChunksViewTheTextAndListedOnesOwnTheirBytes) {
+  const std::string text = "SELECT 1;\nCOPY t FROM stdin;\n1\n\\.\n\\x\n";
+  const auto within_text = [&text](std::string_view bytes) {
+    return bytes.data() >= text.data() && bytes.data() + bytes.size() <= text.data() + text.size();
+  };
+  std::size_t handed = 0;
+  const std::optional<std::string> error =
+      split_statements(text, qsql::PostgreSqlDialect{}, [&](StatementChunk chunk, qsql::TokenList&) {
+        EXPECT_TRUE(within_text(chunk.text)) << chunk.text.view();
+        if (!chunk.copy_data.empty()) EXPECT_TRUE(within_text(chunk.copy_data));
+        ++handed;
+      });
+  EXPECT_FALSE(error);
+  EXPECT_EQ(handed, 3u);
+  for (const StatementChunk& chunk : split(text)) {
+    EXPECT_FALSE(within_text(chunk.text)) << chunk.text.view();
+    if (!chunk.copy_data.empty()) EXPECT_FALSE(within_text(chunk.copy_data));
+  }
+}
+
 TEST(Split, HandingChunksOverEndsWithTheTokenizerError) {
   const std::optional<std::string> error =
       split_statements("SELECT 1;\nSELECT 'open", qsql::PostgreSqlDialect{}, [](StatementChunk, qsql::TokenList&) {});

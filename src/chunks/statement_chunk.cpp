@@ -1,5 +1,6 @@
 #include "chunks/statement_chunk.h"
 
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -7,28 +8,28 @@
 
 namespace qlint {
 
-ChunkText::ChunkText(std::string text) {
-  if (text.empty()) return;
-  owned_ = std::make_unique<std::string>(std::move(text));
-  view_ = *owned_;
+ChunkText ChunkText::owning(std::string_view bytes) {
+  ChunkText text;
+  if (bytes.empty()) return text;
+  char* block = new char[bytes.size()];
+  std::memcpy(block, bytes.data(), bytes.size());
+  text.data_ = block;
+  text.size_ = bytes.size() | OWNED;
+  return text;
 }
 
 ChunkText ChunkText::viewing(std::string_view bytes) {
   ChunkText text;
-  text.view_ = bytes;
+  text.data_ = bytes.data();
+  text.size_ = bytes.size();
   return text;
 }
 
-ChunkText::ChunkText(const ChunkText& other) {
-  if (other.owned_ == nullptr) {
-    view_ = other.view_;
-  } else {
-    *this = ChunkText(std::string(other.view_));
-  }
-}
+ChunkText::ChunkText(const ChunkText& other)
+    : ChunkText((other.size_ & OWNED) != 0 ? owning(other.view()) : viewing(other.view())) {}
 
 ChunkText::ChunkText(ChunkText&& other) noexcept
-    : owned_(std::move(other.owned_)), view_(std::exchange(other.view_, {})) {}
+    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
 
 ChunkText& ChunkText::operator=(const ChunkText& other) {
   if (this != &other) *this = ChunkText(other);
@@ -36,9 +37,14 @@ ChunkText& ChunkText::operator=(const ChunkText& other) {
 }
 
 ChunkText& ChunkText::operator=(ChunkText&& other) noexcept {
-  owned_ = std::move(other.owned_);
-  view_ = std::exchange(other.view_, {});
+  ChunkText taken(std::move(other));
+  std::swap(data_, taken.data_);
+  std::swap(size_, taken.size_);
   return *this;
+}
+
+ChunkText::~ChunkText() {
+  if ((size_ & OWNED) != 0) delete[] data_;
 }
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,15 +11,15 @@
 namespace qlint {
 
 // Bytes of a chunk: a view of the input while they are as the input holds
-// them, a string of their own once a fix or a pass wrote them anew. The input
+// them, a block of their own once a fix or a pass wrote them anew. The input
 // outlives every chunk cut from it, so the chunks of a dump cost no copy of
 // its text.
 class ChunkText {
  public:
   ChunkText() = default;
-  // Owns the bytes.
-  ChunkText(std::string text);
-  ChunkText(const char* text) : ChunkText(std::string(text)) {}
+  // Own a copy of the bytes.
+  ChunkText(const std::string& text) : ChunkText(owning(text)) {}
+  ChunkText(const char* text) : ChunkText(owning(text)) {}
   // Views bytes that outlive every chunk that holds them.
   static ChunkText viewing(std::string_view bytes);
 
@@ -28,21 +27,25 @@ class ChunkText {
   ChunkText(ChunkText&& other) noexcept;
   ChunkText& operator=(const ChunkText& other);
   ChunkText& operator=(ChunkText&& other) noexcept;
-  ~ChunkText() = default;
+  ~ChunkText();
 
-  std::string_view view() const { return view_; }
-  operator std::string_view() const { return view_; }
-  std::size_t size() const { return view_.size(); }
-  bool empty() const { return view_.empty(); }
-  void remove_suffix(std::size_t count) { view_.remove_suffix(count); }
+  std::string_view view() const { return {data_, size()}; }
+  operator std::string_view() const { return view(); }
+  std::size_t size() const { return size_ & ~OWNED; }
+  bool empty() const { return size() == 0; }
+  void remove_suffix(std::size_t count) { size_ -= count; }
 
-  bool operator==(const ChunkText& other) const { return view_ == other.view_; }
+  bool operator==(const ChunkText& other) const { return view() == other.view(); }
 
  private:
-  // Null while the bytes are viewed. A string of its own block, so that a
-  // move leaves its bytes where they were.
-  std::unique_ptr<std::string> owned_;
-  std::string_view view_;
+  // The top bit of `size_`, set when `data_` is a block of the text's own:
+  // no text is that long, and a chunk is held by the hundred thousand.
+  static constexpr std::size_t OWNED = ~(~std::size_t{0} >> 1);
+
+  static ChunkText owning(std::string_view bytes);
+
+  const char* data_ = nullptr;
+  std::size_t size_ = 0;
 };
 
 // One statement of an input as the splitter cut it, or as a fix made it.
