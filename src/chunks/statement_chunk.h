@@ -22,6 +22,7 @@ class ChunkText {
   ChunkText(const char* text) : ChunkText(owning(text)) {}
   // Views bytes that outlive every chunk that holds them.
   static ChunkText viewing(std::string_view bytes);
+  static ChunkText owning(std::string_view bytes);
 
   ChunkText(const ChunkText& other);
   ChunkText(ChunkText&& other) noexcept;
@@ -41,8 +42,6 @@ class ChunkText {
   // The top bit of `size_`, set when `data_` is a block of the text's own:
   // no text is that long, and a chunk is held by the hundred thousand.
   static constexpr std::size_t OWNED = ~(~std::size_t{0} >> 1);
-
-  static ChunkText owning(std::string_view bytes);
 
   const char* data_ = nullptr;
   std::size_t size_ = 0;

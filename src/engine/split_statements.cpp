@@ -352,8 +352,8 @@ std::variant<std::vector<StatementChunk>, std::string> split_statements(std::str
   auto split = Splitter(text, dialect, nullptr).run();
   if (auto* chunks = std::get_if<std::vector<StatementChunk>>(&split)) {
     for (StatementChunk& chunk : *chunks) {
-      chunk.text = std::string(chunk.text.view());
-      chunk.copy_data = std::string(chunk.copy_data.view());
+      chunk.text = ChunkText::owning(chunk.text);
+      chunk.copy_data = ChunkText::owning(chunk.copy_data);
     }
   }
   return split;
