@@ -94,7 +94,7 @@ TEST(ReadDelimiterCommands, ReadsTheCommandAsTheClientDoes) {
   };
   for (const DelimiterCase& c : cases) {
     std::vector<std::string> texts;
-    for (const StatementChunk& chunk : read_delimiter_commands(c.sql).delimited) texts.push_back(chunk.text);
+    for (const StatementChunk& chunk : read_delimiter_commands(c.sql).delimited) texts.emplace_back(chunk.text);
     EXPECT_EQ(texts, c.delimited) << c.sql;
   }
 }

@@ -11,7 +11,7 @@
 namespace qlint {
 
 void PrintTo(const StatementChunk& chunk, std::ostream* os) {
-  *os << "{" << chunk.line << ", \"" << chunk.text << "\", data \"" << chunk.copy_data << "\""
+  *os << "{" << chunk.line << ", \"" << chunk.text.view() << "\", data \"" << chunk.copy_data.view() << "\""
       << (chunk.meta_command ? ", meta" : "") << "}";
 }
 
@@ -70,6 +70,10 @@ TEST_P(Split, CutsChunks) { EXPECT_EQ(split(GetParam().text), GetParam().chunks)
 
 TEST_P(Split, HandsEachChunkTheTokensOfItsTextAlone) {
   EXPECT_EQ(split_with_tokens(GetParam().text), GetParam().chunks);
+}
+
+TEST_P(Split, CountBoundCoversEveryChunk) {
+  EXPECT_GE(chunk_count_bound(GetParam().text), GetParam().chunks.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -178,6 +182,28 @@ TEST(Split, AStatementAcrossPiecesTakesTheTokensOfEach) {
   const auto lines = static_cast<std::uint64_t>(std::count(statement.begin(), statement.end(), '\n')) + 1;
   EXPECT_EQ(split_with_tokens(text), (std::vector<StatementChunk>{sql(1, "SET a = 1"), sql(2, statement),
                                                                   sql(2 + lines, statement), sql(2 + 2 * lines, statement)}));
+}
+
+// The chunks handed over view the text, which outlives them on either road;
+// the list form owns its bytes, since it may outlive the text.
+TEST(Split, HandedChunksViewTheTextAndListedOnesOwnTheirBytes) {
+  const std::string text = "SELECT 1;\nCOPY t FROM stdin;\n1\n\\.\n\\x\n";
+  const auto within_text = [&text](std::string_view bytes) {
+    return bytes.data() >= text.data() && bytes.data() + bytes.size() <= text.data() + text.size();
+  };
+  std::size_t handed = 0;
+  const std::optional<std::string> error =
+      split_statements(text, qsql::PostgreSqlDialect{}, [&](StatementChunk chunk, qsql::TokenList&) {
+        EXPECT_TRUE(within_text(chunk.text)) << chunk.text.view();
+        if (!chunk.copy_data.empty()) EXPECT_TRUE(within_text(chunk.copy_data));
+        ++handed;
+      });
+  EXPECT_FALSE(error);
+  EXPECT_EQ(handed, 3u);
+  for (const StatementChunk& chunk : split(text)) {
+    EXPECT_FALSE(within_text(chunk.text)) << chunk.text.view();
+    if (!chunk.copy_data.empty()) EXPECT_FALSE(within_text(chunk.copy_data));
+  }
 }
 
 TEST(Split, HandingChunksOverEndsWithTheTokenizerError) {

@@ -33,7 +33,7 @@ std::vector<OutputChunk> chunks_of(const std::vector<Piece>& pieces) {
 
 std::vector<std::string> texts_of(const std::vector<OutputChunk>& chunks) {
   std::vector<std::string> texts;
-  for (const OutputChunk& chunk : chunks) texts.push_back(chunk.chunk.text);
+  for (const OutputChunk& chunk : chunks) texts.emplace_back(chunk.chunk.text);
   return texts;
 }
 
@@ -113,7 +113,10 @@ TEST(SplitBlocks, BeginAndCommitCopiesCarryTheBeginLine) {
 
 TEST(AnalyseTransactions, CountsStatementsAndReportsMultiBeforeMixed) {
   std::vector<Diagnostic> diagnostics;
-  analyse_transactions(chunks_of({other("x"), BEGIN, Piece{"two", {C::Ddl, C::Ddl}}, dml("i"), COMMIT}), diagnostics);
+  TransactionAnalysis analysis;
+  for (const OutputChunk& chunk : chunks_of({other("x"), BEGIN, Piece{"two", {C::Ddl, C::Ddl}}, dml("i"), COMMIT})) {
+    analysis.see(chunk, diagnostics);
+  }
   const std::vector<Finding> findings = findings_of(diagnostics);
   ASSERT_EQ(findings.size(), 2u);
   EXPECT_EQ(findings[0].rule, "multi_ddl_transaction");
@@ -138,10 +141,11 @@ struct HandedOn {
 std::vector<HandedOn> handed_on(Road road) {
   std::vector<Diagnostic> diagnostics;
   std::vector<HandedOn> out;
-  for (const OutputChunk& chunk : check_chunks(
-           parsed_script("SET a = 1;\nbegin   isolation level serializable;\nFROBNICATE x;"), road, diagnostics)) {
-    out.push_back(HandedOn{chunk.chunk.text, chunk.outline.classes, chunk.outline.parse_error.has_value()});
-  }
+  check_chunks(parsed_script("SET a = 1;\nbegin   isolation level serializable;\nFROBNICATE x;"), road, diagnostics,
+               [&out](OutputChunk chunk) {
+                 out.push_back(HandedOn{std::string(chunk.chunk.text), chunk.outline.classes,
+                                        chunk.outline.parse_error.has_value()});
+               });
   return out;
 }
 

@@ -31,7 +31,7 @@ std::vector<ParsedChunk> chunks_of(const std::string& sql, Road road) {
 // The chunks joined the way the fix road joins its output.
 std::string script_of(const std::vector<ParsedChunk>& chunks) {
   std::string script;
-  for (const ParsedChunk& parsed : chunks) script += parsed.chunk.text + ";\n\n";
+  for (const ParsedChunk& parsed : chunks) script += std::string(parsed.chunk.text) + ";\n\n";
   if (!script.empty()) script.pop_back();
   return script;
 }
@@ -164,9 +164,9 @@ TEST_P(Passes, FixKeepsEachParseInStepWithItsText) {
     if (parsed.chunk.meta_command) continue;
     restore_parse(parsed);
     const ChunkParse reparsed = parse_postgres(parsed.chunk.text);
-    ASSERT_EQ(parsed.parse.ok(), reparsed.ok()) << parsed.chunk.text;
+    ASSERT_EQ(parsed.parse.ok(), reparsed.ok()) << parsed.chunk.text.view();
     if (reparsed.ok()) {
-      EXPECT_TRUE(parsed.parse.value() == reparsed.value()) << parsed.chunk.text;
+      EXPECT_TRUE(parsed.parse.value() == reparsed.value()) << parsed.chunk.text.view();
     }
   }
 }
@@ -659,7 +659,7 @@ std::optional<KeptAhead> kept_ahead(const std::string& sql) {
   check_ahead<road>(parsed.front());
   const CheckedAhead& checked = parsed.front().checked_ahead;
   if (!checked.ran()) return std::nullopt;
-  KeptAhead kept{checked.classes, {}, std::nullopt};
+  KeptAhead kept{checked.classes(), {}, std::nullopt};
   if (!checked.found) return kept;
   EXPECT_FALSE(checked.found->findings.empty()) << sql;
   kept.fixed_text = checked.found->fixed_text;
@@ -697,6 +697,20 @@ TEST(CheckAhead, KeepsWhatTheChecksMadeUnlessTheyAskedAboutATable) {
   }
 }
 
+// Few chunks hold more than one statement; those that do keep every class,
+// in order, through a copy too.
+TEST(CheckAhead, KeepsTheClassOfEachStatementOfAChunk) {
+  std::vector<StatementChunk> chunks;
+  chunks.push_back(StatementChunk{1, "SET a = 1; BEGIN; INSERT INTO t VALUES (1)"});
+  std::vector<ParsedChunk> parsed = parse_chunks(std::move(chunks));
+  check_ahead<Road::Lint>(parsed.front());
+  const std::vector<StatementClass> classes = {StatementClass::Other, StatementClass::Open, StatementClass::Dml};
+  EXPECT_EQ(parsed.front().checked_ahead.classes(), classes);
+  const CheckedAhead copy = parsed.front().checked_ahead;
+  parsed.clear();
+  EXPECT_EQ(copy.classes(), classes);
+}
+
 // What a road hands on: its findings, and each chunk with its outline.
 struct RoadOutcome {
   std::vector<Diagnostic> diagnostics;
@@ -709,10 +723,10 @@ struct RoadOutcome {
 RoadOutcome run_road(std::vector<ParsedChunk> chunks, Road road) {
   RoadOutcome outcome;
   run_whole_file_passes(chunks, road, outcome.diagnostics);
-  for (OutputChunk& out : check_chunks(std::move(chunks), road, outcome.diagnostics)) {
+  check_chunks(std::move(chunks), road, outcome.diagnostics, [&outcome](OutputChunk out) {
     outcome.chunks.push_back(std::move(out.chunk));
     outcome.outlines.push_back(std::move(out.outline));
-  }
+  });
   return outcome;
 }
 

@@ -26,11 +26,31 @@ ParsedChunk kept_or_released(StatementChunk chunk, ChunkParse statements, KeepsT
 }  // namespace
 
 CheckedAhead::CheckedAhead(const CheckedAhead& other)
-    : classes(other.classes), found(other.found ? std::make_unique<FoundAhead>(*other.found) : nullptr) {}
+    : found(other.found ? std::make_unique<FoundAhead>(*other.found) : nullptr),
+      first_class_(other.first_class_),
+      later_classes_(other.later_classes_ ? std::make_unique<std::vector<StatementClass>>(*other.later_classes_)
+                                          : nullptr) {}
 
 CheckedAhead& CheckedAhead::operator=(const CheckedAhead& other) {
   if (this != &other) *this = CheckedAhead(other);
   return *this;
+}
+
+std::vector<StatementClass> CheckedAhead::classes() const {
+  std::vector<StatementClass> classes;
+  if (!first_class_) return classes;
+  classes.reserve(1 + (later_classes_ ? later_classes_->size() : 0));
+  classes.push_back(*first_class_);
+  if (later_classes_) classes.insert(classes.end(), later_classes_->begin(), later_classes_->end());
+  return classes;
+}
+
+void CheckedAhead::keep_classes(const std::vector<StatementClass>& classes) {
+  first_class_.reset();
+  later_classes_.reset();
+  if (classes.empty()) return;
+  first_class_ = classes.front();
+  if (classes.size() > 1) later_classes_ = std::make_unique<std::vector<StatementClass>>(classes.begin() + 1, classes.end());
 }
 
 ChunkParse parse_chunk_statements(const StatementChunk& chunk, const qsql::Dialect& dialect) {
@@ -62,7 +82,7 @@ ParsedChunk parse_chunk(StatementChunk chunk, qsql::TokenList& tokens, KeepsTree
   return kept_or_released(std::move(chunk), std::move(statements), keeps, before_release);
 }
 
-void replace_chunk_text(ParsedChunk& parsed, std::string text) {
+void replace_chunk_text(ParsedChunk& parsed, ChunkText text) {
   parsed.chunk.text = std::move(text);
   parsed.parse = parse_chunk_statements(parsed.chunk, postgres_dialect());
   parsed.released = false;

@@ -42,7 +42,8 @@ struct FoundAhead {
 // What the checks made of a chunk's statements before they were let go, in a
 // way no table before the chunk could change: all the chunk loop needs of the
 // chunk, so it never parses or checks it again. Held by every chunk, so it
-// costs no more than the classes unless the checks found something.
+// costs no block of its own unless the checks found something or the chunk
+// holds more than one statement, which few do.
 struct CheckedAhead {
   CheckedAhead() = default;
   CheckedAhead(const CheckedAhead& other);
@@ -53,11 +54,17 @@ struct CheckedAhead {
 
   // The classes of its statements; none until the checks ran (a chunk whose
   // statements are let go holds at least one).
-  std::vector<StatementClass> classes;
+  std::vector<StatementClass> classes() const;
+  void keep_classes(const std::vector<StatementClass>& classes);
+  bool ran() const { return first_class_.has_value(); }
+
   // Nothing when the checks found nothing.
   std::unique_ptr<FoundAhead> found;
 
-  bool ran() const { return !classes.empty(); }
+ private:
+  std::optional<StatementClass> first_class_;
+  // Nothing when the chunk holds one statement.
+  std::unique_ptr<std::vector<StatementClass>> later_classes_;
 };
 
 // A chunk with the parse of its current text. A road parses each text once:
@@ -97,7 +104,7 @@ std::vector<ParsedChunk> parse_chunks(std::vector<StatementChunk> chunks, KeepsT
 ParsedChunk parse_chunk(StatementChunk chunk, qsql::TokenList& tokens, KeepsTree keeps,
                         BeforeRelease before_release = nullptr);
 
-void replace_chunk_text(ParsedChunk& parsed, std::string text);
+void replace_chunk_text(ParsedChunk& parsed, ChunkText text);
 
 // Parses a released chunk's text again; a chunk that holds its parse stays as
 // it is. What was found before the release stays true: the text is the same.

@@ -14,8 +14,8 @@ namespace qlint {
 
 namespace {
 
-std::string without_trailing_semicolons(std::string text) {
-  while (!text.empty() && text.back() == ';') text.pop_back();
+ChunkText without_trailing_semicolons(ChunkText text) {
+  while (!text.empty() && text.view().back() == ';') text.remove_suffix(1);
   return text;
 }
 
@@ -50,28 +50,28 @@ std::optional<std::string> rendering_of_fixes(const StatementChunk& chunk,
 OutputChunk fixed_chunk(StatementChunk& chunk, const ChunkParse& parsed, std::vector<Diagnostic>& found) {
   ChunkOutline outline = outline_of_chunk(chunk.text, parsed);
   std::optional<std::string> text = rendering_of_fixes(chunk, parsed.value(), found);
-  chunk.text = text ? std::move(*text) : without_trailing_semicolons(std::move(chunk.text));
+  chunk.text = text ? ChunkText(std::move(*text)) : without_trailing_semicolons(std::move(chunk.text));
   return OutputChunk{std::move(chunk), std::move(outline)};
 }
 
-void check_chunk(ParsedChunk& parsed, Road road, KnownTables& tables, std::vector<OutputChunk>& output,
+void check_chunk(ParsedChunk& parsed, Road road, KnownTables& tables, const OutputSink& output,
                  std::vector<Diagnostic>& diagnostics) {
   StatementChunk& chunk = parsed.chunk;
   if (chunk.meta_command) {
     record_tables(chunk, {}, tables);
     push_diagnostic(diagnostics, meta_command_kept(chunk.line, chunk.text));
-    output.push_back(OutputChunk{std::move(chunk), {}});
+    output(OutputChunk{std::move(chunk), {}});
     return;
   }
   if (is_blank(chunk.text)) {
-    output.push_back(OutputChunk{std::move(chunk), {}});
+    output(OutputChunk{std::move(chunk), {}});
     return;
   }
   if (!parsed.parse.ok()) {
     push_diagnostic(diagnostics, parse_failure(chunk.line, parsed.parse.error(), chunk.text));
     ChunkOutline outline = outline_of_chunk(chunk.text, parsed.parse);
     if (road == Road::Fix) chunk.text = without_trailing_semicolons(std::move(chunk.text));
-    output.push_back(OutputChunk{std::move(chunk), std::move(outline)});
+    output(OutputChunk{std::move(chunk), std::move(outline)});
     return;
   }
   std::vector<Diagnostic> found;
@@ -81,24 +81,25 @@ void check_chunk(ParsedChunk& parsed, Road road, KnownTables& tables, std::vecto
   if (road == Road::Lint) {
     // The checks' edits leave every statement's kind as it was.
     ChunkOutline outline = outline_of_chunk(chunk.text, parsed.parse);
-    output.push_back(OutputChunk{std::move(chunk), std::move(outline)});
+    output(OutputChunk{std::move(chunk), std::move(outline)});
   } else if (!is_dropped(parsed.parse.value())) {
-    output.push_back(fixed_chunk(chunk, parsed.parse, found));
+    output(fixed_chunk(chunk, parsed.parse, found));
   }
   extend_diagnostics(diagnostics, std::move(found));
 }
 
 // A chunk checked ahead comes out as the checks left it then, with the
 // findings they made.
-void hand_on_checked_ahead(ParsedChunk& parsed, Road road, std::vector<OutputChunk>& output,
+void hand_on_checked_ahead(ParsedChunk& parsed, Road road, const OutputSink& output,
                            std::vector<Diagnostic>& diagnostics) {
   StatementChunk& chunk = parsed.chunk;
   CheckedAhead& checked = parsed.checked_ahead;
   if (road == Road::Fix) {
     const bool fixed = checked.found && checked.found->fixed_text;
-    chunk.text = fixed ? std::move(*checked.found->fixed_text) : without_trailing_semicolons(std::move(chunk.text));
+    chunk.text =
+        fixed ? ChunkText(std::move(*checked.found->fixed_text)) : without_trailing_semicolons(std::move(chunk.text));
   }
-  output.push_back(OutputChunk{std::move(chunk), ChunkOutline{std::nullopt, std::move(checked.classes)}});
+  output(OutputChunk{std::move(chunk), ChunkOutline{std::nullopt, checked.classes()}});
   if (checked.found) extend_diagnostics(diagnostics, std::move(checked.found->findings));
 }
 
@@ -114,7 +115,7 @@ void check_ahead(ParsedChunk& parsed) {
   if (none.asked() || (road == Road::Fix && is_dropped(statements))) return;
   ChunkOutline outline = outline_of_chunk(parsed.chunk.text, parsed.parse);
   if (outline.parse_error) return;
-  parsed.checked_ahead.classes = std::move(outline.classes);
+  parsed.checked_ahead.keep_classes(outline.classes);
   if (found.empty()) return;
   place_in_chunk(found, parsed.chunk);
   std::optional<std::string> fixed_text;
@@ -122,10 +123,8 @@ void check_ahead(ParsedChunk& parsed) {
   parsed.checked_ahead.found = std::make_unique<FoundAhead>(FoundAhead{std::move(found), std::move(fixed_text)});
 }
 
-std::vector<OutputChunk> check_chunks(std::vector<ParsedChunk> chunks, Road road,
-                                      std::vector<Diagnostic>& diagnostics) {
-  std::vector<OutputChunk> output;
-  output.reserve(chunks.size());
+void check_chunks(std::vector<ParsedChunk> chunks, Road road, std::vector<Diagnostic>& diagnostics,
+                  const OutputSink& output) {
   KnownTables tables;
   for (ParsedChunk& parsed : chunks) {
     if (parsed.released && parsed.checked_ahead.ran()) {
@@ -139,7 +138,6 @@ std::vector<OutputChunk> check_chunks(std::vector<ParsedChunk> chunks, Road road
     // table that `tables` points into; any other goes again.
     if (released) release_parse(parsed);
   }
-  return output;
 }
 
 template void check_ahead<Road::Lint>(ParsedChunk& parsed);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "chunks/diagnostic.h"
@@ -9,13 +10,16 @@
 
 namespace qlint {
 
+// Takes each chunk the checks hand on, in order.
+using OutputSink = std::function<void(OutputChunk chunk)>;
+
 // Checks the chunks in order, each against the tables the chunks before it
-// create, and hands each on with the classes of its statements, for the
-// transaction pass that follows. On the lint road every chunk comes out as
+// create, and hands each on to `output` with the classes of its statements,
+// for the transaction pass. On the lint road every chunk comes out as
 // written; on the fix road a chunk comes out as its fixes leave it, and not
 // at all when they emptied it. Findings come in the order they were made.
-std::vector<OutputChunk> check_chunks(std::vector<ParsedChunk> chunks, Road road,
-                                      std::vector<Diagnostic>& diagnostics);
+void check_chunks(std::vector<ParsedChunk> chunks, Road road, std::vector<Diagnostic>& diagnostics,
+                  const OutputSink& output);
 
 // Runs the checks of `road` on a chunk's statements just before they are let
 // go (a `BeforeRelease`), and keeps what they made in the chunk

@@ -15,7 +15,10 @@ FixOutput fix_chunks(std::vector<StatementChunk> source_chunks) {
 FixOutput fix_parsed_chunks(std::vector<ParsedChunk> chunks) {
   std::vector<Diagnostic> diagnostics;
   run_whole_file_passes(chunks, Road::Fix, diagnostics);
-  std::vector<OutputChunk> output = check_chunks(std::move(chunks), Road::Fix, diagnostics);
+  std::vector<OutputChunk> output;
+  output.reserve(chunks.size());
+  check_chunks(std::move(chunks), Road::Fix, diagnostics,
+               [&output](OutputChunk chunk) { output.push_back(std::move(chunk)); });
   split_transactions(output, diagnostics);
   std::size_t fixed_size = 0;
   for (const OutputChunk& piece : output) fixed_size += script_piece_size(piece.chunk) + 1;

@@ -19,6 +19,7 @@ namespace {
 template <Road road>
 std::variant<std::vector<ParsedChunk>, std::string> split_and_parse(std::string_view sql) {
   std::vector<ParsedChunk> chunks;
+  chunks.reserve(chunk_count_bound(sql));
   std::optional<std::string> error =
       split_statements(sql, postgres_dialect(), [&chunks](StatementChunk chunk, qsql::TokenList& tokens) {
         chunks.push_back(parse_chunk(std::move(chunk), tokens, read_by_whole_file_passes<road>, check_ahead<road>));
@@ -35,7 +36,14 @@ std::vector<Diagnostic> lint_sql(std::string_view sql) {
   std::vector<ParsedChunk> chunks = std::move(std::get<std::vector<ParsedChunk>>(split));
   std::vector<Diagnostic> diagnostics;
   run_whole_file_passes(chunks, Road::Lint, diagnostics);
-  analyse_transactions(check_chunks(std::move(chunks), Road::Lint, diagnostics), diagnostics);
+  // The transactions are read as the checks hand the chunks on, so that no
+  // list of them is built beside the parsed chunks; their findings follow all
+  // of the checks'.
+  TransactionAnalysis transactions;
+  std::vector<Diagnostic> transaction_findings;
+  check_chunks(std::move(chunks), Road::Lint, diagnostics,
+               [&](OutputChunk chunk) { transactions.see(chunk, transaction_findings); });
+  extend_diagnostics(diagnostics, std::move(transaction_findings));
   return diagnostics;
 }
 

@@ -105,7 +105,7 @@ class Splitter {
       const Stop stop = walk(tokens, base_line);
       if (stop.kind == Stop::Kind::CopyData) {
         const std::size_t data_end = copy_data_end(text_, stop.offset);
-        chunks_.back().copy_data = std::string(text_.substr(stop.offset, data_end - stop.offset));
+        chunks_.back().copy_data = ChunkText::viewing(text_.substr(stop.offset, data_end - stop.offset));
         hand_over(tokens, base_line);
         pos = search_from = data_end;
         count = 1;
@@ -115,7 +115,7 @@ class Splitter {
         const std::size_t end = line_end(text_, stop.offset);
         chunks_.push_back(
             StatementChunk{line_of(stop.offset) + lone_carriage_returns_before(stop.offset),
-                           std::string(text_.substr(stop.offset, end - stop.offset)), {}, true});
+                           ChunkText::viewing(text_.substr(stop.offset, end - stop.offset)), {}, true});
         if (sink_ != nullptr) cuts_.push_back(Cut{});
         hand_over(tokens, base_line);
         pos = search_from = std::min(end + 1, text_.size());
@@ -281,7 +281,7 @@ class Splitter {
     const std::string_view text = text_.substr(start, end - start);
     if (!is_blank(text)) {
       chunks_.push_back(
-          StatementChunk{open_.start.line + lone_carriage_returns_before(start), std::string(text), {}, false});
+          StatementChunk{open_.start.line + lone_carriage_returns_before(start), ChunkText::viewing(text), {}, false});
       if (sink_ != nullptr) cuts_.push_back(Cut{open_.start, open_.first_token, open_.last_token, open_.carried});
     }
     open_ = OpenChunk{};
@@ -345,9 +345,29 @@ std::size_t location_to_offset(std::string_view text, const LineStarts& starts, 
   return advance_characters(text, start, column == 0 ? 0 : column - 1);
 }
 
+std::size_t chunk_count_bound(std::string_view text) {
+  const auto count = [text](char c, auto counts) {
+    std::size_t found = 0;
+    for (std::size_t at = text.find(c); at != std::string_view::npos; at = text.find(c, at + 1)) {
+      if (counts(at)) ++found;
+    }
+    return found;
+  };
+  const std::size_t semicolons = count(';', [](std::size_t) { return true; });
+  const std::size_t backslash_lines = count('\\', [text](std::size_t at) { return at == 0 || text[at - 1] == '\n'; });
+  return semicolons + backslash_lines + 1;
+}
+
 std::variant<std::vector<StatementChunk>, std::string> split_statements(std::string_view text,
                                                                         const qsql::Dialect& dialect) {
-  return Splitter(text, dialect, nullptr).run();
+  auto split = Splitter(text, dialect, nullptr).run();
+  if (auto* chunks = std::get_if<std::vector<StatementChunk>>(&split)) {
+    for (StatementChunk& chunk : *chunks) {
+      chunk.text = ChunkText::owning(chunk.text);
+      chunk.copy_data = ChunkText::owning(chunk.copy_data);
+    }
+  }
+  return split;
 }
 
 std::optional<std::string> split_statements(std::string_view text, const qsql::Dialect& dialect,

@@ -30,17 +30,23 @@ std::size_t location_to_offset(std::string_view text, const LineStarts& starts, 
                                std::uint64_t column);
 
 // The chunks in input order, or the tokenizer's error text; never a partial
-// list. A ";" inside a literal, a quoted name or a comment cuts nothing; a
+// list. The chunks own their bytes: the list may outlive `text`. A ";" inside a literal, a quoted name or a comment cuts nothing; a
 // COPY ... FROM stdin takes its data block along untokenized, and a line that
 // begins with a backslash where a statement would begin is a meta-command
 // chunk of its own.
 std::variant<std::vector<StatementChunk>, std::string> split_statements(std::string_view text,
                                                                         const qsql::Dialect& dialect);
 
+// At least as many as the chunks `split_statements` cuts from `text`: each
+// ends at a ";", or is a meta-command line, or is the last. A list sized by it
+// never grows, which would move every chunk it held; the chunks a ";" inside
+// a literal or a data block does not end cost only addresses never written.
+std::size_t chunk_count_bound(std::string_view text);
+
 // Takes each chunk as it is cut, with the tokens the split read it from, spans
 // placed as if the chunk's text had been tokenized alone (none for a
-// meta-command), so that the parse need not tokenize it again. The tokens may
-// view `text`; the sink may leave the list changed, and it is cleared for the
+// meta-command), so that the parse need not tokenize it again. The chunk's
+// bytes and the tokens may view `text`; the sink may leave the list changed, and it is cleared for the
 // next chunk.
 using ChunkSink = std::function<void(StatementChunk chunk, qsql::TokenList& tokens)>;
 

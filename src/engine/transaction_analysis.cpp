@@ -1,7 +1,5 @@
 #include "engine/transaction_analysis.h"
 
-#include <optional>
-
 #include "rules/parse_error.h"
 #include "rules/transaction_blocks.h"
 
@@ -24,34 +22,32 @@ void close_committed_block(const TransactionBlock& block, std::vector<Diagnostic
 
 }  // namespace
 
-void analyse_transactions(const std::vector<OutputChunk>& chunks, std::vector<Diagnostic>& diagnostics) {
-  std::optional<TransactionBlock> block;
-  for (const auto& [chunk, outline] : chunks) {
-    if (outline.parse_error) {
-      if (block) diagnostics.push_back(lint_transaction_parse_failure(chunk.line, *outline.parse_error, chunk.text));
-      continue;
-    }
-    for (StatementClass statement_class : outline.classes) {
-      switch (statement_class) {
-        case StatementClass::Open:
-          if (!block) block = TransactionBlock{chunk.line, chunk.text};
-          break;
-        case StatementClass::Commit:
-          if (block) close_committed_block(*block, diagnostics);
-          block.reset();
-          break;
-        case StatementClass::Rollback:
-          block.reset();
-          break;
-        case StatementClass::Ddl:
-          if (block) ++block->ddl_count;
-          break;
-        case StatementClass::Dml:
-          if (block) ++block->dml_count;
-          break;
-        case StatementClass::Other:
-          break;
-      }
+void TransactionAnalysis::see(const OutputChunk& output, std::vector<Diagnostic>& diagnostics) {
+  const auto& [chunk, outline] = output;
+  if (outline.parse_error) {
+    if (block_) diagnostics.push_back(lint_transaction_parse_failure(chunk.line, *outline.parse_error, chunk.text));
+    return;
+  }
+  for (StatementClass statement_class : outline.classes) {
+    switch (statement_class) {
+      case StatementClass::Open:
+        if (!block_) block_ = TransactionBlock{chunk.line, chunk.text};
+        break;
+      case StatementClass::Commit:
+        if (block_) close_committed_block(*block_, diagnostics);
+        block_.reset();
+        break;
+      case StatementClass::Rollback:
+        block_.reset();
+        break;
+      case StatementClass::Ddl:
+        if (block_) ++block_->ddl_count;
+        break;
+      case StatementClass::Dml:
+        if (block_) ++block_->dml_count;
+        break;
+      case StatementClass::Other:
+        break;
     }
   }
 }

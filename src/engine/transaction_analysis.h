@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,14 +18,21 @@ namespace qlint {
 // statements, the fix road chunks, and only the fix road records positions.
 struct TransactionBlock {
   std::uint64_t begin_line = 0;
-  std::string begin_text;
+  ChunkText begin_text;
   std::uint64_t ddl_count = 0;
   std::uint64_t dml_count = 0;
   std::vector<std::size_t> ddl_chunks;
   std::vector<std::size_t> nested_begins;
 };
 
-// The lint road's analysis, over every chunk as written.
-void analyse_transactions(const std::vector<OutputChunk>& chunks, std::vector<Diagnostic>& diagnostics);
+// The lint road's analysis, over every chunk as written, in order.
+class TransactionAnalysis {
+ public:
+  void see(const OutputChunk& chunk, std::vector<Diagnostic>& diagnostics);
+
+ private:
+  // The transaction open at the chunks seen so far.
+  std::optional<TransactionBlock> block_;
+};
 
 }  // namespace qlint

@@ -173,7 +173,8 @@ bool left_out_as_routine(const std::vector<qsql::Statement>& statements, const S
 
 void translate_chunk(StatementChunk chunk, ChunkParse parsed, Translation& out) {
   if (chunk.meta_command) {
-    out.chunks.push_back(std::move(chunk));
+    // The split's chunks view the text it cut, which the fix road outlives.
+    out.chunks.push_back(StatementChunk{chunk.line, ChunkText::owning(chunk.text), {}, true});
     return;
   }
   if (!parsed.ok()) {

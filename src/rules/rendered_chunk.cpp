@@ -25,7 +25,7 @@ bool rewrite_statements(ParsedChunk& parsed, const std::function<bool(std::vecto
   qsql::Result<std::string> text = render_chunk_statements(parsed.parse.value());
   // The new text's own parse replaces the edited statements; a failed
   // rendering puts the source text's parse back.
-  replace_chunk_text(parsed, text.ok() ? std::move(text).value() : parsed.chunk.text);
+  replace_chunk_text(parsed, text.ok() ? ChunkText(std::move(text).value()) : parsed.chunk.text);
   return text.ok();
 }
 
