@@ -286,6 +286,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "SELECT pg_catalog.setval('\"public\".\"t_id_seq\"', 42, true);\n\n"
                  "ALTER SEQUENCE \"public\".\"t_id_seq\" RESTART WITH 5;\n\n"
                  "GRANT ALL ON SEQUENCE public.other TO u;\n"},
+        // Copies of one dump: every copy's default pairs with the first
+        // CREATE TABLE and its first CREATE SEQUENCE, and every copy's wiring
+        // of the sequence goes with them.
+        PassCase{"ACopiedDumpFoldsIntoTheFirstTable",
+                 PG_DUMP_SERIAL + PG_DUMP_SERIAL,
+                 {serial_idiom(1, "id", false), serial_idiom(1, "id", false)},
+                 {serial_idiom(1, "id", true), serial_idiom(1, "id", true)},
+                 SERIAL_TABLE + "\n" + "CREATE TABLE public.t (\n    id integer NOT NULL,\n    name text\n);\n\n" +
+                     "CREATE SEQUENCE public.t_id_seq\n    AS integer\n    START WITH 1\n    INCREMENT BY 1\n"
+                     "    NO MINVALUE\n    NO MAXVALUE\n    CACHE 1;\n"},
         PassCase{"OptionsOnlyAlterSequenceStays",
                  "CREATE TABLE t (id integer);\nCREATE SEQUENCE t_id_seq;\nALTER SEQUENCE t_id_seq RESTART WITH 5;\n"
                  "ALTER TABLE t ALTER COLUMN id SET DEFAULT nextval('t_id_seq');",
