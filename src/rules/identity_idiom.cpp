@@ -124,9 +124,7 @@ bool add_identity(std::vector<qsql::Statement>& statements, const IdentityAlter&
       std::erase_if(column.options, [](const qsql::ColumnOptionDef& option) {
         return qsql::holds_alternative<qsql::ColumnOption::Generated>(option.option.kind);
       });
-      qsql::ColumnOption::Generated identity{alter.generated_as, std::vector{cache_option(alter.cache)}, std::nullopt,
-                                             std::nullopt, false};
-      column.options.push_back(qsql::ColumnOptionDef{std::nullopt, qsql::ColumnOption{std::move(identity)}});
+      column.options.push_back(inline_identity(alter.generated_as, alter.cache));
       changed = true;
     }
   }
@@ -134,6 +132,13 @@ bool add_identity(std::vector<qsql::Statement>& statements, const IdentityAlter&
 }
 
 }  // namespace
+
+qsql::ColumnOptionDef inline_identity(qsql::GeneratedAs generated_as, std::int64_t cache) {
+  // The parser marks every GENERATED it reads as written with its keyword.
+  qsql::ColumnOption::Generated identity{generated_as, std::vector{cache_option(cache)}, std::nullopt, std::nullopt,
+                                         true};
+  return qsql::ColumnOptionDef{std::nullopt, qsql::ColumnOption{std::move(identity)}};
+}
 
 std::optional<IdentityAlter> scan_add_generated(std::string_view text, std::size_t chunk) {
   std::optional<AlterColumnScan> scan = scan_alter_column(text);

@@ -9,9 +9,9 @@
 #include <utility>
 
 #include "ast/ast_statements.h"
-#include "rules/cache_option.h"
 #include "rules/chunk_finding.h"
 #include "rules/default_sequence_name.h"
+#include "rules/identity_idiom.h"
 #include "rules/name_index.h"
 #include "rules/rendered_chunk.h"
 #include "rules/sequence_call.h"
@@ -211,9 +211,7 @@ void make_identity(qsql::ColumnDef& column) {
     return qsql::holds_alternative<qsql::ColumnOption::Default>(option.option.kind) ||
            qsql::holds_alternative<qsql::ColumnOption::Generated>(option.option.kind);
   });
-  qsql::ColumnOption::Generated identity{qsql::GeneratedAs::ByDefault, std::vector{cache_option(1)}, std::nullopt,
-                                         std::nullopt, false};
-  column.options.push_back(qsql::ColumnOptionDef{std::nullopt, qsql::ColumnOption{std::move(identity)}});
+  column.options.push_back(inline_identity(qsql::GeneratedAs::ByDefault, 1));
 }
 
 bool make_identity_columns(std::vector<qsql::Statement>& statements, const std::string& column_name) {
