@@ -495,6 +495,12 @@ INSTANTIATE_TEST_SUITE_P(
                                      "ALTER TABLE t ALTER COLUMN id ADD GENERATED ALWAYS AS IDENTITY;\n"
                                      "ALTER TABLE u ALTER COLUMN ID ADD GENERATED ALWAYS AS IDENTITY;\n"
                                      "ALTER TABLE v ALTER COLUMN id ADD GENERATED ALWAYS AS IDENTITY"))},
+        untouched("OnlyTheAlteredTablesColumns",
+                  "CREATE TABLE t (id integer NOT NULL);\nCREATE TABLE u (id bigint, v integer);\n"
+                  "ALTER TABLE u ALTER COLUMN id ADD GENERATED ALWAYS AS IDENTITY",
+                  "CREATE TABLE t (id integer NOT NULL);\n\nCREATE TABLE u (id bigint, v integer);\n\n"
+                  "ALTER TABLE u ALTER COLUMN id ADD GENERATED ALWAYS AS IDENTITY;\n",
+                  {identity_not_null(3, "id")}),
         PassCase{"UnknownTableOrColumn",
                  "ALTER TABLE t ALTER COLUMN id ADD GENERATED ALWAYS AS IDENTITY;\nCREATE TABLE t (x integer);\n"
                  "ALTER TABLE t ALTER COLUMN id ADD GENERATED ALWAYS AS IDENTITY",
@@ -550,6 +556,12 @@ INSTANTIATE_TEST_SUITE_P(
         untouched("AlterBeforeTheTable",
                   "ALTER TABLE t DROP CONSTRAINT t_pkey;\nCREATE TABLE t (id int PRIMARY KEY);",
                   "ALTER TABLE t DROP CONSTRAINT t_pkey;\n\nCREATE TABLE t (id int PRIMARY KEY);\n"),
+        untouched("OnlyTheTablesDroppedFrom",
+                  "CREATE TABLE t (id int PRIMARY KEY);\nCREATE TABLE u (id int PRIMARY KEY);\n"
+                  "ALTER TABLE u DROP COLUMN x;\nALTER TABLE t DROP COLUMN id;\nALTER TABLE u ADD COLUMN id int;",
+                  "CREATE TABLE t (id int PRIMARY KEY);\n\nCREATE TABLE u (id int PRIMARY KEY);\n\n"
+                  "ALTER TABLE u DROP COLUMN x;\n\nALTER TABLE t DROP COLUMN id;\n\nALTER TABLE u ADD COLUMN id int;\n",
+                  {key_removal(4)}),
         untouched("NoKey", "CREATE TABLE t (id int);\nALTER TABLE t DROP CONSTRAINT t_pkey;",
                   "CREATE TABLE t (id int);\n\nALTER TABLE t DROP CONSTRAINT t_pkey;\n")),
     [](const auto& info) { return info.param.name; });
