@@ -70,6 +70,7 @@ std::vector<ConstraintCollapse> find_collapses(const std::vector<ParsedChunk>& c
   }
   std::vector<ConstraintCollapse> candidates;
   if (added.empty()) return candidates;
+  candidates.reserve(added.size());
   NameIndex tables;
   std::vector<std::size_t> table_chunks;
   auto next = added.begin();
