@@ -289,6 +289,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "SELECT pg_catalog.setval('\"public\".\"t_id_seq\"', 42, true);\n\n"
                  "ALTER SEQUENCE \"public\".\"t_id_seq\" RESTART WITH 5;\n\n"
                  "GRANT ALL ON SEQUENCE public.other TO u;\n"},
+        // Copies of one dump: every copy's default pairs with the first
+        // CREATE TABLE and its first CREATE SEQUENCE, and every copy's wiring
+        // of the sequence goes with them.
+        PassCase{"ACopiedDumpFoldsIntoTheFirstTable",
+                 PG_DUMP_SERIAL + PG_DUMP_SERIAL,
+                 {serial_idiom(1, "id", false), serial_idiom(1, "id", false)},
+                 {serial_idiom(1, "id", true), serial_idiom(1, "id", true)},
+                 SERIAL_TABLE + "\n" + "CREATE TABLE public.t (\n    id integer NOT NULL,\n    name text\n);\n\n" +
+                     "CREATE SEQUENCE public.t_id_seq\n    AS integer\n    START WITH 1\n    INCREMENT BY 1\n"
+                     "    NO MINVALUE\n    NO MAXVALUE\n    CACHE 1;\n"},
         PassCase{"OptionsOnlyAlterSequenceStays",
                  "CREATE TABLE t (id integer);\nCREATE SEQUENCE t_id_seq;\nALTER SEQUENCE t_id_seq RESTART WITH 5;\n"
                  "ALTER TABLE t ALTER COLUMN id SET DEFAULT nextval('t_id_seq');",
@@ -489,6 +499,12 @@ INSTANTIATE_TEST_SUITE_P(
                                      "ALTER TABLE u ALTER COLUMN ID ADD GENERATED ALWAYS AS IDENTITY;\n"
                                      "ALTER TABLE v ALTER COLUMN id ADD GENERATED ALWAYS AS IDENTITY",
                                      Road::Fix))},
+        untouched("OnlyTheAlteredTablesColumns",
+                  "CREATE TABLE t (id integer NOT NULL);\nCREATE TABLE u (id bigint, v integer);\n"
+                  "ALTER TABLE u ALTER COLUMN id ADD GENERATED ALWAYS AS IDENTITY",
+                  "CREATE TABLE t (id integer NOT NULL);\n\nCREATE TABLE u (id bigint, v integer);\n\n"
+                  "ALTER TABLE u ALTER COLUMN id ADD GENERATED ALWAYS AS IDENTITY;\n",
+                  {identity_not_null(3, "id")}),
         PassCase{"UnknownTableOrColumn",
                  "ALTER TABLE t ALTER COLUMN id ADD GENERATED ALWAYS AS IDENTITY;\nCREATE TABLE t (x integer);\n"
                  "ALTER TABLE t ALTER COLUMN id ADD GENERATED ALWAYS AS IDENTITY",
@@ -544,6 +560,12 @@ INSTANTIATE_TEST_SUITE_P(
         untouched("AlterBeforeTheTable",
                   "ALTER TABLE t DROP CONSTRAINT t_pkey;\nCREATE TABLE t (id int PRIMARY KEY);",
                   "ALTER TABLE t DROP CONSTRAINT t_pkey;\n\nCREATE TABLE t (id int PRIMARY KEY);\n"),
+        untouched("OnlyTheTablesDroppedFrom",
+                  "CREATE TABLE t (id int PRIMARY KEY);\nCREATE TABLE u (id int PRIMARY KEY);\n"
+                  "ALTER TABLE u DROP COLUMN x;\nALTER TABLE t DROP COLUMN id;\nALTER TABLE u ADD COLUMN id int;",
+                  "CREATE TABLE t (id int PRIMARY KEY);\n\nCREATE TABLE u (id int PRIMARY KEY);\n\n"
+                  "ALTER TABLE u DROP COLUMN x;\n\nALTER TABLE t DROP COLUMN id;\n\nALTER TABLE u ADD COLUMN id int;\n",
+                  {key_removal(4)}),
         untouched("NoKey", "CREATE TABLE t (id int);\nALTER TABLE t DROP CONSTRAINT t_pkey;",
                   "CREATE TABLE t (id int);\n\nALTER TABLE t DROP CONSTRAINT t_pkey;\n")),
     [](const auto& info) { return info.param.name; });

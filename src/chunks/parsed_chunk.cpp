@@ -89,6 +89,12 @@ void replace_chunk_text(ParsedChunk& parsed, ChunkText text) {
   parsed.checked_ahead = {};
 }
 
+void replace_chunk_text_by_rendering(ParsedChunk& parsed, std::string rendering) {
+  parsed.chunk.text = std::move(rendering);
+  parsed.released = false;
+  parsed.checked_ahead = {};
+}
+
 void restore_parse(ParsedChunk& parsed) {
   if (!parsed.released) return;
   parsed.parse = parse_chunk_statements(parsed.chunk, postgres_dialect());

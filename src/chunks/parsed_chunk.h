@@ -70,7 +70,8 @@ struct CheckedAhead {
 // A chunk with the parse of its current text. A road parses each text once:
 // the whole-file passes read these statements, the checks then edit them in
 // place. A pass that rewrites a chunk goes through `replace_chunk_text`, which
-// parses the new text, so the two never drift apart.
+// parses the new text, or hands over the rendering of the statements it
+// edited (`replace_chunk_text_by_rendering`), so the two never drift apart.
 struct ParsedChunk {
   StatementChunk chunk;
   // A meta-command line holds no statement: nothing but psql reads it.
@@ -105,6 +106,12 @@ ParsedChunk parse_chunk(StatementChunk chunk, qsql::TokenList& tokens, KeepsTree
                         BeforeRelease before_release = nullptr);
 
 void replace_chunk_text(ParsedChunk& parsed, ChunkText text);
+
+// Makes the rendering of the chunk's statements, as a pass edited them in
+// place, the chunk's text. A rendering reads back as the same tree (the
+// round-trip tables and the fuzzer hold every family to it), so the edited
+// statements are the new text's parse and the text is not read again.
+void replace_chunk_text_by_rendering(ParsedChunk& parsed, std::string rendering);
 
 // Parses a released chunk's text again; a chunk that holds its parse stays as
 // it is. What was found before the release stays true: the text is the same.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_set>
 
 #include "ast/ast_statements.h"
 #include "rules/chunk_finding.h"
@@ -42,30 +43,53 @@ const qsql::TableConstraint* added_constraint(const qsql::AlterTable& alter, con
   return &add->constraint;
 }
 
+// An ALTER TABLE that adds a constraint of the kind.
+struct AddedConstraint {
+  std::size_t statement = 0;
+  const qsql::TableConstraint* constraint = nullptr;
+  NormalizedTableName table;
+};
+
 // Each ALTER TABLE goes to the earliest CREATE TABLE of its name before it.
+// The ALTER TABLEs are found first, so that only the CREATE TABLEs of their
+// tables are indexed: most scripts add few UNIQUE constraints, and some no
+// PRIMARY KEY.
 std::vector<ConstraintCollapse> find_collapses(const std::vector<ParsedChunk>& chunks, const CollapseKind& kind) {
   const ParsedChunks parsed = parse_all_chunks(chunks);
-  NameIndex tables;
-  std::vector<std::size_t> table_chunks;
-  std::vector<ConstraintCollapse> candidates;
+  std::vector<AddedConstraint> added;
+  std::unordered_set<std::string> asked;
   for (std::size_t n = 0; n < parsed.statements.size(); ++n) {
-    const auto& statement = parsed.statements[n]->kind;
-    if (const auto* create = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement)) {
-      if (auto name = normalized_table_name((*create)->name)) {
-        tables.add(name->schema, name_key({name->table}), table_chunks.size());
-        table_chunks.push_back(parsed.chunk_indices[n]);
-      }
-      continue;
-    }
-    const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement);
+    const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&parsed.statements[n]->kind);
     if (alter == nullptr) continue;
     const qsql::TableConstraint* constraint = added_constraint(**alter, kind);
     if (constraint == nullptr) continue;
     std::optional<NormalizedTableName> name = normalized_table_name((*alter)->name);
     if (!name) continue;
-    const auto table = tables.first(name->schema, name_key({name->table}));
-    if (!table) continue;
-    candidates.push_back(ConstraintCollapse{*constraint, std::move(*name), table_chunks[*table], parsed.chunk_indices[n]});
+    asked.insert(name->table);
+    added.push_back(AddedConstraint{n, constraint, std::move(*name)});
+  }
+  std::vector<ConstraintCollapse> candidates;
+  if (added.empty()) return candidates;
+  candidates.reserve(added.size());
+  NameIndex tables;
+  std::vector<std::size_t> table_chunks;
+  auto next = added.begin();
+  for (std::size_t n = 0; n < parsed.statements.size() && next != added.end(); ++n) {
+    if (next->statement == n) {
+      const auto table = tables.first(next->table.schema, name_key({next->table.table}));
+      if (table) {
+        candidates.push_back(ConstraintCollapse{*next->constraint, std::move(next->table), table_chunks[*table],
+                                                parsed.chunk_indices[n]});
+      }
+      ++next;
+      continue;
+    }
+    const auto* create = qsql::get_if<qsql::Box<qsql::CreateTable>>(&parsed.statements[n]->kind);
+    if (create == nullptr) continue;
+    std::optional<NormalizedTableName> name = normalized_table_name((*create)->name);
+    if (!name || !asked.contains(name->table)) continue;
+    tables.add(name->schema, name_key({name->table}), table_chunks.size());
+    table_chunks.push_back(parsed.chunk_indices[n]);
   }
   return candidates;
 }

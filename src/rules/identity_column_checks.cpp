@@ -43,16 +43,25 @@ bool has_not_null_option(const qsql::ColumnDef& column) {
   });
 }
 
+// The columns that ALTER COLUMN ... ADD GENERATED statements name, as table
+// and column keys, and their tables' names.
+struct AddedIdentities {
+  std::unordered_set<std::string> keys;
+  std::unordered_set<std::string> tables;
+};
+
 // The columns of the CREATE TABLE statements seen so far; a look-up finds the
 // latest definition of a column.
 class ColumnDefinitions {
  public:
-  // Only the columns of `asked` (table and column keys) are indexed.
-  explicit ColumnDefinitions(std::unordered_set<std::string> asked) : index_(std::move(asked)) {}
+  // Only the columns of `added` are indexed; the CREATE TABLE of any other
+  // table is passed over without a key made for each of its columns.
+  explicit ColumnDefinitions(AddedIdentities added)
+      : index_(std::move(added.keys)), tables_(std::move(added.tables)) {}
 
   void add(const qsql::CreateTable& create) {
     std::optional<NormalizedTableName> table = normalized_table_name(create.name);
-    if (!table) return;
+    if (!table || !tables_.contains(table->table)) return;
     const std::vector<std::string> key_columns = table_key_columns(create);
     for (const qsql::ColumnDef& column : create.columns) {
       std::string name = normalized_ident_name(column.name);
@@ -71,6 +80,7 @@ class ColumnDefinitions {
 
  private:
   NameIndex index_;
+  std::unordered_set<std::string> tables_;
   std::vector<ColumnRecord> records_;
 };
 
@@ -97,16 +107,18 @@ void check_added_identity(const ColumnRecord& record, const std::string& column,
 }
 
 // Calls `on_column` with the table and the column name of each ALTER COLUMN
-// ... ADD GENERATED of the statement.
+// ... ADD GENERATED of the statement. The table's name is read only for
+// such a statement: few of a dump's ALTER TABLEs are.
 template <class OnColumn>
 void for_each_added_identity(const qsql::AlterTable& alter, const OnColumn& on_column) {
-  const std::optional<NormalizedTableName> table = normalized_table_name(alter.name);
-  if (!table) return;
+  std::optional<NormalizedTableName> table;
   for (const qsql::AlterTableOperation& operation : alter.operations) {
     const auto* column = qsql::get_if<qsql::AlterTableOperation::AlterColumn>(&operation.kind);
     if (column == nullptr || !qsql::holds_alternative<qsql::AlterColumnOperation::AddGenerated>(column->op.kind)) {
       continue;
     }
+    if (!table) table = normalized_table_name(alter.name);
+    if (!table) return;
     on_column(*table, normalized_ident_name(column->column_name));
   }
 }
@@ -118,24 +130,27 @@ void check_alter(const qsql::AlterTable& alter, const ColumnDefinitions& columns
   });
 }
 
-std::unordered_set<std::string> added_identity_keys(const std::vector<ParsedChunk>& chunks) {
-  std::unordered_set<std::string> keys;
+AddedIdentities added_identities(const std::vector<ParsedChunk>& chunks) {
+  AddedIdentities added;
   walk_tables(
       chunks,
       [&](const qsql::AlterTable& alter, const StatementChunk&) {
         for_each_added_identity(alter, [&](const NormalizedTableName& table, const std::string& name) {
-          keys.insert(name_key({table.table, name}));
+          added.keys.insert(name_key({table.table, name}));
+          added.tables.insert(table.table);
         });
       },
       [](const qsql::CreateTable&) {});
-  return keys;
+  return added;
 }
 
 }  // namespace
 
 std::vector<Diagnostic> check_identity_columns(const std::vector<ParsedChunk>& chunks) {
   std::vector<Diagnostic> diagnostics;
-  ColumnDefinitions columns(added_identity_keys(chunks));
+  AddedIdentities added = added_identities(chunks);
+  if (added.keys.empty()) return diagnostics;
+  ColumnDefinitions columns(std::move(added));
   walk_tables(
       chunks,
       [&](const qsql::AlterTable& alter, const StatementChunk& chunk) { check_alter(alter, columns, chunk, diagnostics); },

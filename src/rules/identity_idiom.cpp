@@ -62,8 +62,11 @@ struct TableRecord {
 // name; each chunk's statements are added after its ALTER has been looked up.
 class CreateTables {
  public:
-  // Only the columns of `asked` (table and column keys) are indexed.
-  explicit CreateTables(std::unordered_set<std::string> asked) : index_(std::move(asked)) {}
+  // Only the columns of `asked` (table and column keys) are indexed; the
+  // CREATE TABLE of a table not in `tables` is passed over without a key made
+  // for each of its columns.
+  CreateTables(std::unordered_set<std::string> asked, std::unordered_set<std::string> tables)
+      : index_(std::move(asked)), tables_(std::move(tables)) {}
 
   std::optional<std::size_t> latest_before(const IdentityAlter& alter) const {
     const auto record = index_.latest(alter.schema, name_key({alter.table, alter.column}));
@@ -77,7 +80,7 @@ class CreateTables {
       const auto* create = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind);
       if (create == nullptr) continue;
       std::optional<NormalizedTableName> name = normalized_table_name((*create)->name);
-      if (!name) continue;
+      if (!name || !tables_.contains(name->table)) continue;
       for (const qsql::ColumnDef& column : (*create)->columns) {
         std::string key = name_key({name->table, normalized_ident_name(column.name)});
         if (index_.indexes(key)) index_.add(name->schema, key, chunks_.size());
@@ -88,6 +91,7 @@ class CreateTables {
 
  private:
   NameIndex index_;
+  std::unordered_set<std::string> tables_;
   std::vector<std::size_t> chunks_;
 };
 
@@ -124,9 +128,7 @@ bool add_identity(std::vector<qsql::Statement>& statements, const IdentityAlter&
       std::erase_if(column.options, [](const qsql::ColumnOptionDef& option) {
         return qsql::holds_alternative<qsql::ColumnOption::Generated>(option.option.kind);
       });
-      qsql::ColumnOption::Generated identity{alter.generated_as, std::vector{cache_option(alter.cache)}, std::nullopt,
-                                             std::nullopt, false};
-      column.options.push_back(qsql::ColumnOptionDef{std::nullopt, qsql::ColumnOption{std::move(identity)}});
+      column.options.push_back(inline_identity(alter.generated_as, alter.cache));
       changed = true;
     }
   }
@@ -134,6 +136,13 @@ bool add_identity(std::vector<qsql::Statement>& statements, const IdentityAlter&
 }
 
 }  // namespace
+
+qsql::ColumnOptionDef inline_identity(qsql::GeneratedAs generated_as, std::int64_t cache) {
+  // The parser marks every GENERATED it reads as written with its keyword.
+  qsql::ColumnOption::Generated identity{generated_as, std::vector{cache_option(cache)}, std::nullopt, std::nullopt,
+                                         true};
+  return qsql::ColumnOptionDef{std::nullopt, qsql::ColumnOption{std::move(identity)}};
+}
 
 std::optional<IdentityAlter> scan_add_generated(std::string_view text, std::size_t chunk) {
   std::optional<AlterColumnScan> scan = scan_alter_column(text);
@@ -173,17 +182,20 @@ std::optional<IdentityAlter> scan_add_generated(std::string_view text, std::size
 std::vector<IdentityFold> find_identity_folds(const std::vector<ParsedChunk>& chunks) {
   std::vector<std::pair<std::size_t, IdentityAlter>> alters;
   std::unordered_set<std::string> asked;
+  std::unordered_set<std::string> asked_tables;
   for (std::size_t n = 0; n < chunks.size(); ++n) {
     if (auto alter = scan_add_generated(chunks[n].chunk.text, n)) {
       asked.insert(name_key({alter->table, alter->column}));
+      asked_tables.insert(alter->table);
       alters.emplace_back(n, std::move(*alter));
     }
   }
-  CreateTables tables(std::move(asked));
   std::vector<IdentityFold> folds;
+  if (alters.empty()) return folds;
+  CreateTables tables(std::move(asked), std::move(asked_tables));
   auto next = alters.begin();
-  for (std::size_t n = 0; n < chunks.size(); ++n) {
-    if (next != alters.end() && next->first == n) {
+  for (std::size_t n = 0; n < chunks.size() && next != alters.end(); ++n) {
+    if (next->first == n) {
       if (auto target = tables.latest_before(next->second)) folds.push_back(IdentityFold{std::move(next->second), *target});
       ++next;
     }

@@ -18,6 +18,11 @@
 
 namespace qlint {
 
+// The inline identity a fold gives a column: GENERATED ... AS IDENTITY
+// ( CACHE n ), as the parser reads its rendering, so that the folded table is
+// the parse of its new text.
+qsql::ColumnOptionDef inline_identity(qsql::GeneratedAs generated_as, std::int64_t cache);
+
 struct IdentityAlter {
   // Normalized as an identifier.
   std::string column;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <unordered_set>
+#include <utility>
 
 #include "ast/ast_statements.h"
 #include "rules/chunk_finding.h"
@@ -67,12 +69,39 @@ bool removes_key(const qsql::AlterTableOperation& operation, const PrimaryKeyRec
   return false;
 }
 
-// The primary keys of the CREATE TABLE statements seen so far.
+// Whether an operation of the statement drops a constraint or a column: only
+// such a statement can remove a key, and few of a dump's ALTER TABLEs do.
+bool drops_anything(const qsql::AlterTable& alter) {
+  return std::any_of(alter.operations.begin(), alter.operations.end(), [](const qsql::AlterTableOperation& operation) {
+    return qsql::holds_alternative<qsql::AlterTableOperation::DropConstraint>(operation.kind) ||
+           qsql::holds_alternative<qsql::AlterTableOperation::DropColumn>(operation.kind);
+  });
+}
+
+// The names of the tables that an ALTER TABLE drops something of.
+std::unordered_set<std::string> tables_dropped_from(const std::vector<ParsedChunk>& chunks) {
+  std::unordered_set<std::string> tables;
+  walk_tables(
+      chunks,
+      [&](const qsql::AlterTable& alter, const StatementChunk&) {
+        if (!drops_anything(alter)) return;
+        if (std::optional<NormalizedTableName> table = normalized_table_name(alter.name)) {
+          tables.insert(std::move(table->table));
+        }
+      },
+      [](const qsql::CreateTable&) {});
+  return tables;
+}
+
+// The primary keys of the CREATE TABLE statements seen so far, of the tables
+// asked about only.
 class PrimaryKeys {
  public:
+  explicit PrimaryKeys(std::unordered_set<std::string> tables) : tables_(std::move(tables)) {}
+
   void add(const qsql::CreateTable& create) {
     std::optional<NormalizedTableName> table = normalized_table_name(create.name);
-    if (!table) return;
+    if (!table || !tables_.contains(table->table)) return;
     std::optional<PrimaryKeyRecord> key = primary_key_of(create, table->table);
     if (!key) return;
     index_.add(table->schema, name_key({table->table}), records_.size());
@@ -86,12 +115,14 @@ class PrimaryKeys {
   }
 
  private:
+  std::unordered_set<std::string> tables_;
   NameIndex index_;
   std::vector<PrimaryKeyRecord> records_;
 };
 
 void check_alter(const qsql::AlterTable& alter, const PrimaryKeys& keys, const StatementChunk& chunk,
                  std::vector<Diagnostic>& diagnostics) {
+  if (!drops_anything(alter)) return;
   const std::optional<NormalizedTableName> table = normalized_table_name(alter.name);
   if (!table) return;
   const PrimaryKeyRecord* key = keys.latest(*table);
@@ -109,7 +140,9 @@ void check_alter(const qsql::AlterTable& alter, const PrimaryKeys& keys, const S
 
 std::vector<Diagnostic> check_primary_key_removal(const std::vector<ParsedChunk>& chunks) {
   std::vector<Diagnostic> diagnostics;
-  PrimaryKeys keys;
+  std::unordered_set<std::string> tables = tables_dropped_from(chunks);
+  if (tables.empty()) return diagnostics;
+  PrimaryKeys keys(std::move(tables));
   walk_tables(
       chunks,
       [&](const qsql::AlterTable& alter, const StatementChunk& chunk) { check_alter(alter, keys, chunk, diagnostics); },

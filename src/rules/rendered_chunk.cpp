@@ -23,10 +23,13 @@ bool rewrite_statements(ParsedChunk& parsed, const std::function<bool(std::vecto
     return false;
   }
   qsql::Result<std::string> text = render_chunk_statements(parsed.parse.value());
-  // The new text's own parse replaces the edited statements; a failed
-  // rendering puts the source text's parse back.
-  replace_chunk_text(parsed, text.ok() ? ChunkText(std::move(text).value()) : parsed.chunk.text);
-  return text.ok();
+  if (!text.ok()) {
+    // The source text's parse replaces the edited statements.
+    replace_chunk_text(parsed, parsed.chunk.text);
+    return false;
+  }
+  replace_chunk_text_by_rendering(parsed, std::move(text).value());
+  return true;
 }
 
 }  // namespace qlint

@@ -2,14 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <optional>
+#include <set>
 #include <unordered_map>
-#include <unordered_set>
+#include <utility>
 
 #include "ast/ast_statements.h"
-#include "rules/cache_option.h"
 #include "rules/chunk_finding.h"
 #include "rules/default_sequence_name.h"
+#include "rules/identity_idiom.h"
 #include "rules/name_index.h"
 #include "rules/rendered_chunk.h"
 #include "rules/sequence_call.h"
@@ -29,15 +31,18 @@ struct SerialDefault {
 };
 
 // ALTER TABLE t ALTER COLUMN c SET DEFAULT nextval('s'), alone in its statement.
+// The statement's shape is read before its name: most ALTER TABLEs of a dump
+// are of other shapes.
 std::optional<SerialDefault> serial_default(const qsql::AlterTable& alter, std::size_t chunk) {
-  std::optional<NormalizedTableName> table = normalized_table_name(alter.name);
-  if (!table || alter.operations.size() != 1) return std::nullopt;
+  if (alter.operations.size() != 1) return std::nullopt;
   const auto* column = qsql::get_if<qsql::AlterTableOperation::AlterColumn>(&alter.operations.front().kind);
   if (column == nullptr) return std::nullopt;
   const auto* set_default = qsql::get_if<qsql::AlterColumnOperation::SetDefault>(&column->op.kind);
   if (set_default == nullptr) return std::nullopt;
   const std::string* sequence = sequence_call_argument(set_default->value, "nextval");
   if (sequence == nullptr) return std::nullopt;
+  std::optional<NormalizedTableName> table = normalized_table_name(alter.name);
+  if (!table) return std::nullopt;
   return SerialDefault{column->column_name.value, normalized_ident_name(column->column_name), std::move(*table),
                        split_qualified_name(*sequence), chunk};
 }
@@ -62,15 +67,22 @@ struct SerialRecords {
   std::vector<SerialDefault> defaults;
 };
 
-void add_table(SerialRecords& records, const qsql::CreateTable& create, std::size_t chunk) {
+// The columns the serial defaults name, as written, by normalized table name:
+// the CREATE TABLE of any other table is passed over without a key made for
+// each of its columns.
+using AskedColumns = std::unordered_map<std::string, std::vector<std::string>>;
+
+void add_table(SerialRecords& records, const AskedColumns& asked, const qsql::CreateTable& create,
+               std::size_t chunk) {
   std::optional<NormalizedTableName> table = normalized_table_name(create.name);
   if (!table) return;
+  const auto columns = asked.find(table->table);
+  if (columns == asked.end()) return;
   const std::size_t record = records.tables.size();
   bool indexed = false;
   for (const qsql::ColumnDef& column : create.columns) {
-    std::string key = name_key({table->table, column.name.value});
-    if (!records.tables_by_column.indexes(key)) continue;
-    records.tables_by_column.add(table->schema, key, record);
+    if (std::find(columns->second.begin(), columns->second.end(), column.name.value) == columns->second.end()) continue;
+    records.tables_by_column.add(table->schema, name_key({table->table, column.name.value}), record);
     indexed = true;
   }
   if (indexed) records.tables.push_back(TableRecord{std::move(*table), chunk});
@@ -95,12 +107,14 @@ SerialRecords collect_records(const ParsedChunks& parsed) {
     }
   }
   if (records.defaults.empty()) return records;
-  std::unordered_set<std::string> asked;
-  for (const SerialDefault& found : records.defaults) asked.insert(name_key({found.table.table, found.column}));
-  records.tables_by_column = NameIndex(std::move(asked));
+  AskedColumns asked;
+  for (const SerialDefault& found : records.defaults) {
+    std::vector<std::string>& columns = asked[found.table.table];
+    if (std::find(columns.begin(), columns.end(), found.column) == columns.end()) columns.push_back(found.column);
+  }
   for (std::size_t i = 0; i < parsed.statements.size(); ++i) {
     if (const auto* create = qsql::get_if<qsql::Box<qsql::CreateTable>>(&parsed.statements[i]->kind)) {
-      add_table(records, **create, parsed.chunk_indices[i]);
+      add_table(records, asked, **create, parsed.chunk_indices[i]);
     }
   }
   return records;
@@ -139,15 +153,18 @@ class SequenceWiring {
   }
 
   // The chunks of the statements whose name matches: the name texts are
-  // equal, and the schemas too unless either has none.
-  void add_chunks_of(const QualifiedName& sequence, std::vector<std::size_t>& chunks) const {
+  // equal, and the schemas too unless either has none. Each chunk is handed
+  // over once: a script that repeats a sequence's name (copies of one dump)
+  // folds every copy's default into the first table, and would otherwise
+  // give every copy's wiring once for each of them.
+  void take_chunks_of(const QualifiedName& sequence, std::vector<std::size_t>& chunks) {
     const std::string key = name_key({sequence.name});
     if (!sequence.schema) {
-      append(any_schema_, key, chunks);
+      take(any_schema_, key, chunks);
       return;
     }
-    append(with_schema_, name_key({*sequence.schema}) + key, chunks);
-    append(without_schema_, key, chunks);
+    take(with_schema_, name_key({*sequence.schema}) + key, chunks);
+    take(without_schema_, key, chunks);
   }
 
  private:
@@ -174,9 +191,11 @@ class SequenceWiring {
     return &(*table)->name;
   }
 
-  static void append(const Map& map, const std::string& key, std::vector<std::size_t>& chunks) {
+  static void take(Map& map, const std::string& key, std::vector<std::size_t>& chunks) {
     auto found = map.find(key);
-    if (found != map.end()) chunks.insert(chunks.end(), found->second.begin(), found->second.end());
+    if (found == map.end()) return;
+    chunks.insert(chunks.end(), found->second.begin(), found->second.end());
+    map.erase(found);
   }
 
   Map any_schema_;
@@ -192,9 +211,7 @@ void make_identity(qsql::ColumnDef& column) {
     return qsql::holds_alternative<qsql::ColumnOption::Default>(option.option.kind) ||
            qsql::holds_alternative<qsql::ColumnOption::Generated>(option.option.kind);
   });
-  qsql::ColumnOption::Generated identity{qsql::GeneratedAs::ByDefault, std::vector{cache_option(1)}, std::nullopt,
-                                         std::nullopt, false};
-  column.options.push_back(qsql::ColumnOptionDef{std::nullopt, qsql::ColumnOption{std::move(identity)}});
+  column.options.push_back(inline_identity(qsql::GeneratedAs::ByDefault, 1));
 }
 
 bool make_identity_columns(std::vector<qsql::Statement>& statements, const std::string& column_name) {
@@ -270,34 +287,35 @@ void report_serial_pairs(const std::vector<SerialPair>& pairs, const std::vector
 void fold_serial_pairs(const std::vector<SerialPair>& pairs, std::vector<ParsedChunk>& chunks,
                        std::vector<Diagnostic>& diagnostics) {
   if (pairs.empty()) return;
-  const SequenceWiring wiring(parse_all_chunks(chunks));
+  SequenceWiring wiring(parse_all_chunks(chunks));
   std::vector<std::size_t> removed;
   std::vector<SequenceRename> renames;
   // The columns made identity columns so far, by table chunk and name. Making
   // one again leaves its table as it is, so the table is not written and read
   // back for it: a script that repeats a table's name (copies of one dump)
   // pairs every copy's default with its first CREATE TABLE.
-  std::unordered_set<std::string> made;
+  std::set<std::pair<std::size_t, std::string>> made;
   for (const SerialPair& pair : pairs) {
     ParsedChunk& table_chunk = chunks[pair.table_chunk];
-    std::string column_key = name_key({std::to_string(pair.table_chunk), pair.column});
-    const bool made_before = made.contains(column_key);
-    const StatementChunk before = made_before ? StatementChunk{} : table_chunk.chunk;
-    if (!made_before && !rewrite_statements(table_chunk, [&](std::vector<qsql::Statement>& statements) {
+    // The findings show the table as the folds before this one left it.
+    const bool renamed = pair.sequence != pair.identity_sequence;
+    std::optional<Diagnostic> rename = renamed ? std::optional(rename_finding(pair, table_chunk.chunk)) : std::nullopt;
+    Diagnostic folded = folded_finding(pair, table_chunk.chunk);
+    std::pair<std::size_t, std::string> column{pair.table_chunk, pair.column};
+    if (!made.contains(column) && !rewrite_statements(table_chunk, [&](std::vector<qsql::Statement>& statements) {
           return make_identity_columns(statements, pair.column);
         })) {
       continue;
     }
-    made.insert(std::move(column_key));
+    made.insert(std::move(column));
     removed.push_back(pair.sequence_chunk);
     removed.push_back(pair.default_chunk);
-    wiring.add_chunks_of(pair.sequence, removed);
-    const StatementChunk& unfolded = made_before ? table_chunk.chunk : before;
-    if (pair.sequence != pair.identity_sequence) {
-      diagnostics.push_back(rename_finding(pair, unfolded));
+    wiring.take_chunks_of(pair.sequence, removed);
+    if (rename) {
+      diagnostics.push_back(std::move(*rename));
       renames.push_back(SequenceRename{pair.sequence, pair.identity_sequence});
     }
-    diagnostics.push_back(folded_finding(pair, unfolded));
+    diagnostics.push_back(std::move(folded));
   }
   remove_chunks(chunks, std::move(removed));
   rename_folded_sequences(chunks, renames, RuleId::SerialSequenceIdiom, diagnostics);
