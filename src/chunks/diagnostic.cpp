@@ -23,11 +23,6 @@ Diagnostic new_diagnostic(RuleId rule, std::uint64_t line, FindingText message, 
   return Diagnostic{rule, line, std::move(message), std::move(suggestion), std::move(fix_result), {}};
 }
 
-Diagnostic new_diagnostic_fmt(RuleId rule, std::uint64_t line, FindingText message, FindingText suggestion,
-                              FixResult fix_result) {
-  return new_diagnostic(rule, line, std::move(message), std::move(suggestion), std::move(fix_result));
-}
-
 void push_diagnostic(std::vector<Diagnostic>& diagnostics, Diagnostic diagnostic) {
   diagnostics.push_back(std::move(diagnostic));
 }

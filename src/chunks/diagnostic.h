@@ -82,8 +82,6 @@ static_assert(sizeof(Diagnostic) == 88, "a finding grew; its size is paid once p
 // from the text of the chunk concerned.
 Diagnostic new_diagnostic(RuleId rule, std::uint64_t line, FindingText message, FindingText suggestion,
                           FixResult fix_result);
-Diagnostic new_diagnostic_fmt(RuleId rule, std::uint64_t line, FindingText message, FindingText suggestion,
-                              FixResult fix_result);
 void push_diagnostic(std::vector<Diagnostic>& diagnostics, Diagnostic diagnostic);
 // Appends the batch in its order; the batch is consumed.
 void extend_diagnostics(std::vector<Diagnostic>& diagnostics, std::vector<Diagnostic>&& batch);

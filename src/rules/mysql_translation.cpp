@@ -42,9 +42,9 @@ std::string auto_increment_detail(std::string_view column, const AutoIncrementSe
 // found) masks any secret it quotes.
 Diagnostic unfixable_left_out(std::uint64_t line, std::string_view message, std::string_view suggestion,
                               std::string_view statement) {
-  Diagnostic diagnostic = new_diagnostic_fmt(RuleId::ParseError, line,
-                                             mask_secrets_in_message(message, statement, mysql_dialect()),
-                                             suggestion, FixResult{FixResult::Unfixable{}});
+  Diagnostic diagnostic = new_diagnostic(RuleId::ParseError, line,
+                                         mask_secrets_in_message(message, statement, mysql_dialect()),
+                                         suggestion, FixResult{FixResult::Unfixable{}});
   diagnostic.preview = preview_statement(statement);
   return diagnostic;
 }
@@ -147,7 +147,7 @@ Diagnostic fulltext_or_spatial_key_dropped(std::string_view kind, std::string_vi
 }
 
 Diagnostic data_statement_dropped(std::string_view kind, std::uint64_t line, std::string_view statement) {
-  Diagnostic diagnostic = new_diagnostic_fmt(
+  Diagnostic diagnostic = new_diagnostic(
       RuleId::MysqlDataStatementDropped, line,
       fmt::format("{} statement dropped: fix_sql_mysql translates DDL only, not row data.", kind),
       "Load table data through the loader's data path; MySQL string escaping is not faithfully translatable to "

@@ -24,9 +24,9 @@ Diagnostic with_statement(Diagnostic diagnostic, std::string_view statement) {
 Diagnostic unfixable_in_chunk(std::uint64_t line, std::string_view message, FindingText suggestion,
                               std::string_view statement) {
   return with_statement(
-      new_diagnostic_fmt(RuleId::ParseError, line,
-                         mask_secrets_in_message(message, statement, postgres_dialect()), std::move(suggestion),
-                         FixResult{FixResult::Unfixable{}}),
+      new_diagnostic(RuleId::ParseError, line,
+                     mask_secrets_in_message(message, statement, postgres_dialect()), std::move(suggestion),
+                     FixResult{FixResult::Unfixable{}}),
       statement);
 }
 
@@ -38,8 +38,8 @@ std::string_view first_word(std::string_view line) {
 }  // namespace
 
 Diagnostic tokenize_failure(std::string_view error_text) {
-  return new_diagnostic_fmt(RuleId::ParseError, 1, fmt::format("Failed to tokenize SQL: {}", error_text), FIX_SYNTAX,
-                            FixResult{FixResult::Unfixable{}});
+  return new_diagnostic(RuleId::ParseError, 1, fmt::format("Failed to tokenize SQL: {}", error_text), FIX_SYNTAX,
+                        FixResult{FixResult::Unfixable{}});
 }
 
 Diagnostic parse_failure(std::uint64_t line, const qsql::ParserError& error, std::string_view statement) {
@@ -50,10 +50,10 @@ Diagnostic parse_failure(std::uint64_t line, const qsql::ParserError& error, std
 Diagnostic meta_command_kept(std::uint64_t line, std::string_view statement) {
   const std::string_view command = first_word(statement);
   return with_statement(
-      new_diagnostic_fmt(RuleId::ParseError, line, fmt::format("{} is a psql meta-command, not SQL.", command),
-                         "Run the file with psql, or remove the line before running it with another client.",
-                         FixResult{FixResult::FixedWithWarning{
-                             fmt::format("Kept the psql meta-command {} as written, for psql to run", command)}}),
+      new_diagnostic(RuleId::ParseError, line, fmt::format("{} is a psql meta-command, not SQL.", command),
+                     "Run the file with psql, or remove the line before running it with another client.",
+                     FixResult{FixResult::FixedWithWarning{
+                         fmt::format("Kept the psql meta-command {} as written, for psql to run", command)}}),
       statement);
 }
 

@@ -11,7 +11,7 @@ namespace {
 // A finding about a whole block, placed at its opening chunk.
 Diagnostic block_finding(RuleId rule, std::uint64_t line, std::string message, std::string_view suggestion,
                          FixResult fix_result, std::string_view statement) {
-  Diagnostic diagnostic = new_diagnostic_fmt(rule, line, std::move(message), suggestion, std::move(fix_result));
+  Diagnostic diagnostic = new_diagnostic(rule, line, std::move(message), suggestion, std::move(fix_result));
   diagnostic.preview = preview_statement(statement);
   return diagnostic;
 }

@@ -20,7 +20,7 @@ void fix_isolation_levels(std::vector<qsql::TransactionMode>& modes, std::string
     *level = qsql::TransactionIsolationLevel::RepeatableRead;
     push_diagnostic(
         diagnostics,
-        new_diagnostic_fmt(
+        new_diagnostic(
             RuleId::TransactionIsolation, line_of(statement_text, "isolation"),
             fmt::format("Transaction isolation level {} is not supported in Quelvo. Only REPEATABLE READ is supported.",
                         old_level),
@@ -63,12 +63,12 @@ void check_set(qsql::Set& set, std::string_view statement_text, std::vector<Diag
   if (parameter == nullptr) return;
   push_diagnostic(
       diagnostics,
-      new_diagnostic_fmt(RuleId::SetTransaction, line_of(statement_text, parameter->value),
-                         fmt::format("Setting configuration parameter '{}' is not supported in Quelvo.",
-                                     parameter->value),
-                         "Specify isolation with `BEGIN ISOLATION LEVEL REPEATABLE READ` or `SET SESSION "
-                         "CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL REPEATABLE READ` instead.",
-                         FixResult{FixResult::Unfixable{}}));
+      new_diagnostic(RuleId::SetTransaction, line_of(statement_text, parameter->value),
+                     fmt::format("Setting configuration parameter '{}' is not supported in Quelvo.",
+                                 parameter->value),
+                     "Specify isolation with `BEGIN ISOLATION LEVEL REPEATABLE READ` or `SET SESSION "
+                     "CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL REPEATABLE READ` instead.",
+                     FixResult{FixResult::Unfixable{}}));
 }
 
 }  // namespace
