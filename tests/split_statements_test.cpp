@@ -223,23 +223,5 @@ TEST(Split, ManyBackslashLinesInsideOneLiteralFinish) {
   EXPECT_EQ(chunks[1], meta_chunk(200003, "\\unrestrict k"));
 }
 
-struct OffsetCase {
-  std::string text;
-  std::uint64_t line;
-  std::uint64_t column;
-  std::size_t offset;
-};
-
-TEST(LocationToOffset, CountsCharactersWithinALine) {
-  const std::vector<OffsetCase> cases = {
-      {"ab\ncd", 2, 2, 4}, {"ab\ncd", 0, 0, 0},  {"ab\ncd", 1, 9, 5},
-      {"é\nxé!", 2, 3, 6}, {"ab\ncd", 7, 2, 1}, {"", 1, 1, 0},
-  };
-  for (const OffsetCase& c : cases) {
-    EXPECT_EQ(location_to_offset(c.text, line_starts(c.text), c.line, c.column), c.offset)
-        << c.text << " " << c.line << ":" << c.column;
-  }
-}
-
 }  // namespace
 }  // namespace qlint

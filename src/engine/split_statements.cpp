@@ -21,29 +21,54 @@ std::size_t advance_characters(std::string_view text, std::size_t offset, std::u
   return offset;
 }
 
-// Converts locations to offsets; a location after the previous one on the
-// same line continues from there, so that many statements on one long line
-// cost one walk over it.
-class OffsetCursor {
+// Converts the tokenizer's locations to offsets and offsets to lines, walking
+// forward from where it last stopped, since the split asks in text order
+// within a piece. A table of every line's start cost a pass over the text and
+// eight bytes a line, held to the end of the split.
+class TextCursor {
  public:
-  OffsetCursor(std::string_view text, const LineStarts& starts) : text_(text), starts_(starts) {}
+  explicit TextCursor(std::string_view text) : text_(text) {}
 
+  // Starts again at `offset`, a line start (or the text's end) on `line`: a
+  // piece tokenized again asks again for locations already passed.
+  void restart(std::size_t offset, std::uint64_t line) {
+    restart_offset_ = offset_ = offset;
+    restart_line_ = line_ = line;
+    column_ = 1;
+  }
+
+  // The offset of a location on or after the piece's start.
   std::size_t offset(std::uint64_t line, std::uint64_t column) {
-    if (line == line_ && column >= column_) {
-      offset_ = advance_characters(text_, offset_, column - column_);
-    } else {
-      offset_ = location_to_offset(text_, starts_, line, column);
+    column = std::max<std::uint64_t>(column, 1);
+    if (line < line_ || (line == line_ && column < column_)) restart(restart_offset_, restart_line_);
+    if (line != line_) {
+      while (line_ < line && offset_ < text_.size()) {
+        offset_ = std::min(line_end(text_, offset_) + 1, text_.size());
+        ++line_;
+      }
+      column_ = 1;
     }
-    line_ = line;
-    column_ = std::max<std::uint64_t>(column, 1);
+    offset_ = advance_characters(text_, offset_, column - column_);
+    column_ = column;
     return offset_;
+  }
+
+  // The line of `offset`, a line start (or the text's end) no earlier than the
+  // last offset asked for; the cursor moves there.
+  std::uint64_t line_at(std::size_t offset) {
+    line_ += static_cast<std::uint64_t>(std::count(text_.begin() + static_cast<std::ptrdiff_t>(offset_),
+                                                   text_.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+    offset_ = offset;
+    column_ = 1;
+    return line_;
   }
 
  private:
   std::string_view text_;
-  const LineStarts& starts_;
-  std::uint64_t line_ = 0;
-  std::uint64_t column_ = 0;
+  std::size_t restart_offset_ = 0;
+  std::uint64_t restart_line_ = 1;
+  std::uint64_t line_ = 1;
+  std::uint64_t column_ = 1;
   std::size_t offset_ = 0;
 };
 
@@ -56,6 +81,7 @@ struct Position {
 struct OpenChunk {
   bool open = false;
   Position start;
+  std::size_t start_offset = 0;
   Position end;
   // Its first and last tokens that are no whitespace, in the current piece;
   // the first is 0 when the statement began in an earlier piece.
@@ -81,12 +107,12 @@ class Splitter {
       : text_(text),
         dialect_(dialect),
         sink_(sink),
-        starts_(line_starts(text)),
         lone_carriage_returns_(lone_carriage_returns(text)),
-        cursor_(text, starts_) {}
+        cursor_(text) {}
 
   std::variant<std::vector<StatementChunk>, std::string> run() {
     std::size_t pos = 0;
+    std::uint64_t base_line = 1;
     std::size_t search_from = 0;
     std::size_t count = 1;
     // One list for every piece: its blocks are faulted in once, not once a
@@ -98,7 +124,7 @@ class Splitter {
       const std::size_t bound = std::min(backslash_line, budget);
       const OpenChunk saved = open_;
       const std::size_t saved_chunks = chunks_.size();
-      const std::uint64_t base_line = line_of(pos);
+      cursor_.restart(pos, base_line);
       tokens.clear();
       const std::optional<qsql::TokenizerError> error =
           qsql::Tokenizer(dialect_, text_.substr(pos, bound - pos), true).tokenize_with_location_into_buf(tokens);
@@ -108,17 +134,19 @@ class Splitter {
         chunks_.back().copy_data = ChunkText::viewing(text_.substr(stop.offset, data_end - stop.offset));
         hand_over(tokens, base_line);
         pos = search_from = data_end;
+        base_line = cursor_.line_at(pos);
         count = 1;
         continue;
       }
       if (stop.kind == Stop::Kind::MetaCommand) {
         const std::size_t end = line_end(text_, stop.offset);
         chunks_.push_back(
-            StatementChunk{line_of(stop.offset) + lone_carriage_returns_before(stop.offset),
+            StatementChunk{cursor_.line_at(stop.offset) + lone_carriage_returns_before(stop.offset),
                            ChunkText::viewing(text_.substr(stop.offset, end - stop.offset)), {}, true});
         if (sink_ != nullptr) cuts_.push_back(Cut{});
         hand_over(tokens, base_line);
         pos = search_from = std::min(end + 1, text_.size());
+        base_line = cursor_.line_at(pos);
         count = 1;
         continue;
       }
@@ -138,6 +166,7 @@ class Splitter {
       hand_over(tokens, base_line);
       count = 1;
       pos = bound;
+      base_line = cursor_.line_at(pos);
       // A backslash line inside an unfinished statement is read as SQL; the
       // next piece boundary is looked for from the line after it, never from
       // inside it, so that every piece starts at a line start.
@@ -164,10 +193,6 @@ class Splitter {
     const std::size_t limit = pos + PIECE_BUDGET * count;
     if (limit >= text_.size()) return text_.size();
     return std::min(line_end(text_, limit) + 1, text_.size());
-  }
-
-  std::uint64_t line_of(std::size_t offset) const {
-    return static_cast<std::uint64_t>(std::upper_bound(starts_.begin(), starts_.end(), offset) - starts_.begin());
   }
 
   // The tokenizer's lines end at line feeds only; a chunk's line counts the
@@ -260,6 +285,9 @@ class Splitter {
       if (!open_.open) {
         open_.open = true;
         open_.start = absolute(token.span.start, base_line);
+        // Asked now, while the cursor is short of it: the statement may close
+        // in a later piece.
+        open_.start_offset = cursor_.offset(open_.start.line, open_.start.column);
         open_.first_token = index;
       }
       open_.end = absolute(token.span.end, base_line);
@@ -276,7 +304,7 @@ class Splitter {
 
   void close() {
     if (!open_.open) return;
-    const std::size_t start = cursor_.offset(open_.start.line, open_.start.column);
+    const std::size_t start = open_.start_offset;
     const std::size_t end = cursor_.offset(open_.end.line, open_.end.column);
     const std::string_view text = text_.substr(start, end - start);
     if (!is_blank(text)) {
@@ -313,9 +341,8 @@ class Splitter {
   std::vector<Cut> cuts_;
   qsql::TokenList carry_;
   qsql::TokenList chunk_tokens_;
-  LineStarts starts_;
   std::vector<std::size_t> lone_carriage_returns_;
-  OffsetCursor cursor_;
+  TextCursor cursor_;
   OpenChunk open_;
   std::vector<StatementChunk> chunks_;
 };
@@ -336,13 +363,6 @@ LineStarts line_starts(std::string_view text) {
     if (text[i] == '\n') starts.push_back(i + 1);
   }
   return starts;
-}
-
-std::size_t location_to_offset(std::string_view text, const LineStarts& starts, std::uint64_t line,
-                               std::uint64_t column) {
-  const std::uint64_t index = line == 0 ? 0 : line - 1;
-  const std::size_t start = index < starts.size() ? starts[index] : 0;
-  return advance_characters(text, start, column == 0 ? 0 : column - 1);
 }
 
 std::size_t chunk_count_bound(std::string_view text) {

@@ -23,12 +23,6 @@ LineStarts line_starts(std::string_view text);
 // The offsets of the carriage returns that no line feed follows, in order.
 std::vector<std::size_t> lone_carriage_returns(std::string_view text);
 
-// The byte offset of a 1-based line and character column; a line or column of
-// 0 counts as 1, a line past the table as line 1, and a column past the text
-// stops at its end.
-std::size_t location_to_offset(std::string_view text, const LineStarts& starts, std::uint64_t line,
-                               std::uint64_t column);
-
 // The chunks in input order, or the tokenizer's error text; never a partial
 // list. The chunks own their bytes: the list may outlive `text`. A ";" inside a literal, a quoted name or a comment cuts nothing; a
 // COPY ... FROM stdin takes its data block along untokenized, and a line that
