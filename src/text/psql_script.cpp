@@ -1,7 +1,5 @@
 #include "text/psql_script.h"
 
-#include <cstring>
-
 namespace qlint {
 
 namespace {
@@ -15,12 +13,11 @@ bool is_end_of_data_line(std::string_view text, std::size_t start) {
 }  // namespace
 
 std::size_t nth_backslash_line(std::string_view text, std::size_t from, std::size_t count) {
-  std::size_t start = from;
-  while (start < text.size()) {
-    if (text[start] == '\\' && --count == 0) return start;
-    const void* feed = std::memchr(text.data() + start, '\n', text.size() - start);
-    if (feed == nullptr) break;
-    start = static_cast<std::size_t>(static_cast<const char*>(feed) - text.data()) + 1;
+  // Backslashes are far fewer than line feeds, in SQL and in data blocks
+  // alike: stepping from one to the next and looking at the byte before takes
+  // fewer steps than walking every line.
+  for (std::size_t at = text.find('\\', from); at != std::string_view::npos; at = text.find('\\', at + 1)) {
+    if ((at == from || text[at - 1] == '\n') && --count == 0) return at;
   }
   return text.size();
 }
