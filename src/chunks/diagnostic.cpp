@@ -18,7 +18,7 @@ std::string_view detail_text(const FixResult& result) {
   return {};
 }
 
-Diagnostic new_diagnostic(RuleId rule, std::uint64_t line, FindingText message, FindingText suggestion,
+Diagnostic new_diagnostic(RuleId rule, std::uint64_t line, SharedText message, SharedText suggestion,
                           FixResult fix_result) {
   return Diagnostic{rule, line, std::move(message), std::move(suggestion), std::move(fix_result), {}};
 }

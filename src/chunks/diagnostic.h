@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "chunks/finding_text.h"
+#include "chunks/shared_text.h"
 
 namespace qlint {
 
@@ -34,11 +34,11 @@ std::string_view to_string(RuleId rule);
 // What fix mode does, or would do, about a finding.
 struct FixResult {
   struct Fixed {
-    FindingText detail;
+    SharedText detail;
     bool operator==(const Fixed&) const = default;
   };
   struct FixedWithWarning {
-    FindingText detail;
+    SharedText detail;
     bool operator==(const FixedWithWarning&) const = default;
   };
   struct Unfixable {
@@ -62,14 +62,14 @@ std::string_view detail_text(const FixResult& result);
 struct Diagnostic {
   RuleId rule = RuleId::ParseError;
   std::uint64_t line = 0;
-  FindingText message;
-  FindingText suggestion;
+  SharedText message;
+  SharedText suggestion;
   FixResult fix_result;
   // The one-line preview of the statement concerned (`preview_statement`),
   // made once per statement and shared by its findings: a copy of the
   // statement itself in each of them made memory grow with the square of
   // their number. Never serialized as such.
-  FindingText preview;
+  SharedText preview;
 
   bool operator==(const Diagnostic&) const = default;
 };
@@ -80,7 +80,7 @@ static_assert(sizeof(Diagnostic) == 88, "a finding grew; its size is paid once p
 
 // The finding constructors leave `preview` empty: the drivers fill it in
 // from the text of the chunk concerned.
-Diagnostic new_diagnostic(RuleId rule, std::uint64_t line, FindingText message, FindingText suggestion,
+Diagnostic new_diagnostic(RuleId rule, std::uint64_t line, SharedText message, SharedText suggestion,
                           FixResult fix_result);
 void push_diagnostic(std::vector<Diagnostic>& diagnostics, Diagnostic diagnostic);
 // Appends the batch in its order; the batch is consumed.

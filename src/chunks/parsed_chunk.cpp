@@ -82,7 +82,7 @@ ParsedChunk parse_chunk(StatementChunk chunk, qsql::TokenList& tokens, KeepsTree
   return kept_or_released(std::move(chunk), std::move(statements), keeps, before_release);
 }
 
-void replace_chunk_text(ParsedChunk& parsed, ChunkText text) {
+void replace_chunk_text(ParsedChunk& parsed, SharedText text) {
   parsed.chunk.text = std::move(text);
   parsed.parse = parse_chunk_statements(parsed.chunk, postgres_dialect());
   parsed.released = false;

@@ -105,7 +105,7 @@ std::vector<ParsedChunk> parse_chunks(std::vector<StatementChunk> chunks, KeepsT
 ParsedChunk parse_chunk(StatementChunk chunk, qsql::TokenList& tokens, KeepsTree keeps,
                         BeforeRelease before_release = nullptr);
 
-void replace_chunk_text(ParsedChunk& parsed, ChunkText text);
+void replace_chunk_text(ParsedChunk& parsed, SharedText text);
 
 // Makes the rendering of the chunk's statements, as a pass edited them in
 // place, the chunk's text. A rendering reads back as the same tree (the

@@ -1,51 +1,10 @@
 #include "chunks/statement_chunk.h"
 
-#include <cstring>
 #include <string_view>
-#include <utility>
 
 #include "chunks/statement_preview.h"
 
 namespace qlint {
-
-ChunkText ChunkText::owning(std::string_view bytes) {
-  ChunkText text;
-  if (bytes.empty()) return text;
-  char* block = new char[bytes.size()];
-  std::memcpy(block, bytes.data(), bytes.size());
-  text.data_ = block;
-  text.size_ = bytes.size() | OWNED;
-  return text;
-}
-
-ChunkText ChunkText::viewing(std::string_view bytes) {
-  ChunkText text;
-  text.data_ = bytes.data();
-  text.size_ = bytes.size();
-  return text;
-}
-
-ChunkText::ChunkText(const ChunkText& other)
-    : ChunkText((other.size_ & OWNED) != 0 ? owning(other.view()) : viewing(other.view())) {}
-
-ChunkText::ChunkText(ChunkText&& other) noexcept
-    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
-
-ChunkText& ChunkText::operator=(const ChunkText& other) {
-  if (this != &other) *this = ChunkText(other);
-  return *this;
-}
-
-ChunkText& ChunkText::operator=(ChunkText&& other) noexcept {
-  ChunkText taken(std::move(other));
-  std::swap(data_, taken.data_);
-  std::swap(size_, taken.size_);
-  return *this;
-}
-
-ChunkText::~ChunkText() {
-  if ((size_ & OWNED) != 0) delete[] data_;
-}
 
 namespace {
 
@@ -76,7 +35,7 @@ std::size_t script_piece_size(const StatementChunk& chunk) {
 
 void place_in_chunk(std::vector<Diagnostic>& findings, const StatementChunk& chunk) {
   if (findings.empty()) return;
-  const FindingText preview = preview_statement(chunk.text);
+  const SharedText preview = preview_statement(chunk.text);
   for (Diagnostic& finding : findings) {
     finding.line += chunk.line - 1;
     finding.preview = preview;

@@ -25,7 +25,7 @@ bool is_white_space(UChar32 c) {
 
 // Made in a buffer on the stack, which holds the longest preview, so that the
 // preview is copied once, into the text its findings share.
-FindingText one_line(std::string_view statement) {
+SharedText one_line(std::string_view statement) {
   const auto* s = reinterpret_cast<const std::uint8_t*>(statement.data());
   const std::size_t length = statement.size();
   std::array<char, PREVIEW_CHARACTERS * U8_MAX_LENGTH + CUT_MARK.size()> buffer;
@@ -55,12 +55,12 @@ FindingText one_line(std::string_view statement) {
   }
   if (overflow) size = static_cast<std::size_t>(std::copy(CUT_MARK.begin(), CUT_MARK.end(), buffer.begin() + size) -
                                                 buffer.begin());
-  return FindingText(std::string_view(buffer.data(), size));
+  return SharedText(std::string_view(buffer.data(), size));
 }
 
 }  // namespace
 
-FindingText preview_statement(std::string_view source) {
+SharedText preview_statement(std::string_view source) {
   // Reports never show a password or secret value, whether or not the
   // statement parses; fixed SQL keeps them. Most statements hold no word that
   // could introduce one and are neither tokenized again nor copied.

@@ -2,12 +2,12 @@
 
 #include <string_view>
 
-#include "chunks/finding_text.h"
+#include "chunks/shared_text.h"
 
 namespace qlint {
 
 // One line: whitespace runs collapsed to one blank, cut after 80 characters
 // with "…"; passwords and secret values masked.
-FindingText preview_statement(std::string_view statement);
+SharedText preview_statement(std::string_view statement);
 
 }  // namespace qlint

@@ -14,7 +14,7 @@ namespace qlint {
 
 namespace {
 
-ChunkText without_trailing_semicolons(ChunkText text) {
+SharedText without_trailing_semicolons(SharedText text) {
   while (!text.empty() && text.view().back() == ';') text.remove_suffix(1);
   return text;
 }
@@ -50,7 +50,7 @@ std::optional<std::string> rendering_of_fixes(const StatementChunk& chunk,
 OutputChunk fixed_chunk(StatementChunk& chunk, const ChunkParse& parsed, std::vector<Diagnostic>& found) {
   ChunkOutline outline = outline_of_chunk(chunk.text, parsed);
   std::optional<std::string> text = rendering_of_fixes(chunk, parsed.value(), found);
-  chunk.text = text ? ChunkText(std::move(*text)) : without_trailing_semicolons(std::move(chunk.text));
+  chunk.text = text ? SharedText(std::move(*text)) : without_trailing_semicolons(std::move(chunk.text));
   return OutputChunk{std::move(chunk), std::move(outline)};
 }
 
@@ -97,7 +97,7 @@ void hand_on_checked_ahead(ParsedChunk& parsed, Road road, const OutputSink& out
   if (road == Road::Fix) {
     const bool fixed = checked.found && checked.found->fixed_text;
     chunk.text =
-        fixed ? ChunkText(std::move(*checked.found->fixed_text)) : without_trailing_semicolons(std::move(chunk.text));
+        fixed ? SharedText(std::move(*checked.found->fixed_text)) : without_trailing_semicolons(std::move(chunk.text));
   }
   output(OutputChunk{std::move(chunk), ChunkOutline{std::nullopt, checked.classes()}});
   if (checked.found) extend_diagnostics(diagnostics, std::move(checked.found->findings));

@@ -131,7 +131,7 @@ class Splitter {
       const Stop stop = walk(tokens, base_line);
       if (stop.kind == Stop::Kind::CopyData) {
         const std::size_t data_end = copy_data_end(text_, stop.offset);
-        chunks_.back().copy_data = ChunkText::viewing(text_.substr(stop.offset, data_end - stop.offset));
+        chunks_.back().copy_data = SharedText::lasting(text_.substr(stop.offset, data_end - stop.offset));
         hand_over(tokens, base_line);
         pos = search_from = data_end;
         base_line = cursor_.line_at(pos);
@@ -142,7 +142,7 @@ class Splitter {
         const std::size_t end = line_end(text_, stop.offset);
         chunks_.push_back(
             StatementChunk{cursor_.line_at(stop.offset) + lone_carriage_returns_before(stop.offset),
-                           ChunkText::viewing(text_.substr(stop.offset, end - stop.offset)), {}, true});
+                           SharedText::lasting(text_.substr(stop.offset, end - stop.offset)), {}, true});
         if (sink_ != nullptr) cuts_.push_back(Cut{});
         hand_over(tokens, base_line);
         pos = search_from = std::min(end + 1, text_.size());
@@ -309,7 +309,7 @@ class Splitter {
     const std::string_view text = text_.substr(start, end - start);
     if (!is_blank(text)) {
       chunks_.push_back(
-          StatementChunk{open_.start.line + lone_carriage_returns_before(start), ChunkText::viewing(text), {}, false});
+          StatementChunk{open_.start.line + lone_carriage_returns_before(start), SharedText::lasting(text), {}, false});
       if (sink_ != nullptr) cuts_.push_back(Cut{open_.start, open_.first_token, open_.last_token, open_.carried});
     }
     open_ = OpenChunk{};
@@ -383,8 +383,8 @@ std::variant<std::vector<StatementChunk>, std::string> split_statements(std::str
   auto split = Splitter(text, dialect, nullptr).run();
   if (auto* chunks = std::get_if<std::vector<StatementChunk>>(&split)) {
     for (StatementChunk& chunk : *chunks) {
-      chunk.text = ChunkText::owning(chunk.text);
-      chunk.copy_data = ChunkText::owning(chunk.copy_data);
+      chunk.text = SharedText(chunk.text.view());
+      chunk.copy_data = SharedText(chunk.copy_data.view());
     }
   }
   return split;

@@ -18,7 +18,7 @@ namespace qlint {
 // statements, the fix road chunks, and only the fix road records positions.
 struct TransactionBlock {
   std::uint64_t begin_line = 0;
-  ChunkText begin_text;
+  SharedText begin_text;
   std::uint64_t ddl_count = 0;
   std::uint64_t dml_count = 0;
   std::vector<std::size_t> ddl_chunks;

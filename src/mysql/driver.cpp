@@ -123,7 +123,7 @@ void translate_statement(qsql::Statement statement, const StatementChunk& source
   const std::size_t mark = out.diagnostics.size();
   std::vector<qsql::Statement> statements = rewritten(statement, source.line, out);
   if (mark < out.diagnostics.size()) {
-    const FindingText preview = preview_statement(source.text);
+    const SharedText preview = preview_statement(source.text);
     for (auto found = out.diagnostics.begin() + static_cast<std::ptrdiff_t>(mark); found != out.diagnostics.end();
          ++found) {
       found->line = source.line;
@@ -174,7 +174,7 @@ bool left_out_as_routine(const std::vector<qsql::Statement>& statements, const S
 void translate_chunk(StatementChunk chunk, ChunkParse parsed, Translation& out) {
   if (chunk.meta_command) {
     // The split's chunks view the text it cut, which the fix road outlives.
-    out.chunks.push_back(StatementChunk{chunk.line, ChunkText::owning(chunk.text), {}, true});
+    out.chunks.push_back(StatementChunk{chunk.line, SharedText(chunk.text.view()), {}, true});
     return;
   }
   if (!parsed.ok()) {

@@ -4,7 +4,7 @@
 
 namespace qlint {
 
-Diagnostic chunk_finding(RuleId rule, const StatementChunk& chunk, FindingText message, FindingText suggestion,
+Diagnostic chunk_finding(RuleId rule, const StatementChunk& chunk, SharedText message, SharedText suggestion,
                          FixResult fix_result) {
   return Diagnostic{rule,
                     chunk.line,

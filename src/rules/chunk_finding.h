@@ -8,7 +8,7 @@
 namespace qlint {
 
 // A whole-file finding: at the chunk's line, carrying the chunk's text.
-Diagnostic chunk_finding(RuleId rule, const StatementChunk& chunk, FindingText message, FindingText suggestion,
+Diagnostic chunk_finding(RuleId rule, const StatementChunk& chunk, SharedText message, SharedText suggestion,
                          FixResult fix_result);
 
 }  // namespace qlint

@@ -39,7 +39,7 @@ void make_async(qsql::CreateIndex& index, std::string_view statement_text, std::
          fmt::format("CREATE INDEX without ASYNC is not supported in Quelvo.{}",
                      name.empty() ? std::string() : fmt::format(" Index: {}", name)),
          "Use `CREATE INDEX ASYNC ...` instead.",
-         fixed_with_warning(FindingText::lasting(ADDED_ASYNC)));
+         fixed_with_warning(SharedText::lasting(ADDED_ASYNC)));
 }
 
 // The method of the USING clause, else of the first USING index option.

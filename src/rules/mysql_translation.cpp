@@ -51,7 +51,7 @@ Diagnostic unfixable_left_out(std::uint64_t line, std::string_view message, std:
 
 }  // namespace
 
-Diagnostic mysql_diagnostic(RuleId rule, FindingText message, FindingText detail) {
+Diagnostic mysql_diagnostic(RuleId rule, SharedText message, SharedText detail) {
   return new_diagnostic(rule, 0, std::move(message), kReviewColumn,
                         FixResult{FixResult::FixedWithWarning{std::move(detail)}});
 }

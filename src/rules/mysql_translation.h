@@ -12,7 +12,7 @@
 namespace qlint {
 
 // The suggestion and fixed-with-warning result that every rewrite shares.
-Diagnostic mysql_diagnostic(RuleId rule, FindingText message, FindingText detail);
+Diagnostic mysql_diagnostic(RuleId rule, SharedText message, SharedText detail);
 
 // `type_word` names the type the column became ("BIGINT", "NUMERIC", ...).
 Diagnostic unsigned_widened(std::string_view column, std::string_view type_word);

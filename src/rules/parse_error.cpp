@@ -21,7 +21,7 @@ Diagnostic with_statement(Diagnostic diagnostic, std::string_view statement) {
 
 // The message may quote the statement (a parser error names the token it
 // found): a password or secret it quotes is masked.
-Diagnostic unfixable_in_chunk(std::uint64_t line, std::string_view message, FindingText suggestion,
+Diagnostic unfixable_in_chunk(std::uint64_t line, std::string_view message, SharedText suggestion,
                               std::string_view statement) {
   return with_statement(
       new_diagnostic(RuleId::ParseError, line,

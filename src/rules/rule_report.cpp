@@ -33,12 +33,12 @@ std::uint64_t line_of_first(std::string_view statement_text, std::initializer_li
   return 1;
 }
 
-FixResult fixed(FindingText detail) { return FixResult{FixResult::Fixed{std::move(detail)}}; }
-FixResult fixed_with_warning(FindingText detail) { return FixResult{FixResult::FixedWithWarning{std::move(detail)}}; }
+FixResult fixed(SharedText detail) { return FixResult{FixResult::Fixed{std::move(detail)}}; }
+FixResult fixed_with_warning(SharedText detail) { return FixResult{FixResult::FixedWithWarning{std::move(detail)}}; }
 FixResult unfixable() { return FixResult{FixResult::Unfixable{}}; }
 
-void report(std::vector<Diagnostic>& diagnostics, RuleId rule, std::uint64_t line, FindingText message,
-            FindingText suggestion, FixResult fix_result) {
+void report(std::vector<Diagnostic>& diagnostics, RuleId rule, std::uint64_t line, SharedText message,
+            SharedText suggestion, FixResult fix_result) {
   push_diagnostic(diagnostics,
                   new_diagnostic(rule, line, std::move(message), std::move(suggestion), std::move(fix_result)));
 }

@@ -39,11 +39,11 @@ class StatementLines {
   StatementLines* enclosing_;
 };
 
-FixResult fixed(FindingText detail);
-FixResult fixed_with_warning(FindingText detail);
+FixResult fixed(SharedText detail);
+FixResult fixed_with_warning(SharedText detail);
 FixResult unfixable();
 
-void report(std::vector<Diagnostic>& diagnostics, RuleId rule, std::uint64_t line, FindingText message,
-            FindingText suggestion, FixResult fix_result);
+void report(std::vector<Diagnostic>& diagnostics, RuleId rule, std::uint64_t line, SharedText message,
+            SharedText suggestion, FixResult fix_result);
 
 }  // namespace qlint

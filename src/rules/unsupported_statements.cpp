@@ -308,12 +308,12 @@ void check_unsupported_statement(qsql::Statement& statement, std::string_view st
   FixResult fix_result = verdict->rule == RuleId::UnsupportedTempView
                              ? fixed_with_warning("Removed TEMPORARY keyword from view")
                              : unfixable();
-  FindingText message = FindingText::lasting(refusal.message);
+  SharedText message = SharedText::lasting(refusal.message);
   if (refusal.message.find("{}") != std::string_view::npos) {
     message = fmt::format(fmt::runtime(refusal.message), verdict->detail);
   }
   report(diagnostics, refusal.rule, refusal_line(refusal, statement_text), std::move(message),
-         FindingText::lasting(refusal.suggestion), std::move(fix_result));
+         SharedText::lasting(refusal.suggestion), std::move(fix_result));
 }
 
 }  // namespace qlint

@@ -1,4 +1,4 @@
-#include "chunks/finding_text.h"
+#include "chunks/shared_text.h"
 
 #include <cstring>
 #include <new>
@@ -19,7 +19,7 @@ SharedBlock* block_of(const char* data) {
 
 }  // namespace
 
-FindingText::FindingText(std::string_view text) : size_(text.size()) {
+SharedText::SharedText(std::string_view text) : size_(text.size()) {
   if (text.empty()) return;
   void* memory = ::operator new(sizeof(SharedBlock) + text.size());
   auto* block = new (memory) SharedBlock{1};
@@ -29,19 +29,19 @@ FindingText::FindingText(std::string_view text) : size_(text.size()) {
   shared_ = 1;
 }
 
-FindingText::FindingText(const FindingText& other) noexcept
+SharedText::SharedText(const SharedText& other) noexcept
     : data_(other.data_), size_(other.size_), shared_(other.shared_) {
   if (shared_) ++block_of(data_)->holders;
 }
 
-FindingText::FindingText(FindingText&& other) noexcept
+SharedText::SharedText(SharedText&& other) noexcept
     : data_(other.data_), size_(other.size_), shared_(other.shared_) {
   other.data_ = "";
   other.size_ = 0;
   other.shared_ = 0;
 }
 
-FindingText& FindingText::operator=(const FindingText& other) noexcept {
+SharedText& SharedText::operator=(const SharedText& other) noexcept {
   if (this == &other) return *this;
   if (other.shared_) ++block_of(other.data_)->holders;
   release();
@@ -51,7 +51,7 @@ FindingText& FindingText::operator=(const FindingText& other) noexcept {
   return *this;
 }
 
-FindingText& FindingText::operator=(FindingText&& other) noexcept {
+SharedText& SharedText::operator=(SharedText&& other) noexcept {
   if (this == &other) return *this;
   release();
   data_ = other.data_;
@@ -63,9 +63,9 @@ FindingText& FindingText::operator=(FindingText&& other) noexcept {
   return *this;
 }
 
-FindingText::~FindingText() { release(); }
+SharedText::~SharedText() { release(); }
 
-void FindingText::release() noexcept {
+void SharedText::release() noexcept {
   if (!shared_) return;
   SharedBlock* block = block_of(data_);
   if (--block->holders == 0) {
@@ -74,6 +74,6 @@ void FindingText::release() noexcept {
   }
 }
 
-std::ostream& operator<<(std::ostream& out, const FindingText& text) { return out << text.view(); }
+std::ostream& operator<<(std::ostream& out, const SharedText& text) { return out << text.view(); }
 
 }  // namespace qlint

@@ -1,5 +1,5 @@
-// What a finding's texts keep: a literal as it stands, anything else copied
-// once and shared by every copy of the finding.
+// What chunks and findings keep of their texts: bytes that outlive them as
+// they stand, anything else copied once and shared by every copy.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -8,29 +8,29 @@
 #include <vector>
 
 #include "chunks/diagnostic.h"
-#include "chunks/finding_text.h"
+#include "chunks/shared_text.h"
 #include "chunks/statement_chunk.h"
 #include "chunks/statement_preview.h"
 
 namespace qlint {
 namespace {
 
-TEST(FindingText, ALiteralIsHeldWithoutACopy) {
+TEST(SharedText, ALiteralIsHeldWithoutACopy) {
   static constexpr char kSuggestion[] = "Remove the clause.";
-  const FindingText text = kSuggestion;
+  const SharedText text = kSuggestion;
   EXPECT_EQ(text.view().data(), kSuggestion);
   EXPECT_EQ(text.view(), "Remove the clause.");
   static constexpr std::string_view kTableEntry = "Add PRIMARY KEY constraints at table creation time.";
-  const FindingText entry = FindingText::lasting(kTableEntry);
-  const FindingText copy = entry;
+  const SharedText entry = SharedText::lasting(kTableEntry);
+  const SharedText copy = entry;
   EXPECT_EQ(copy.view().data(), kTableEntry.data());
   EXPECT_EQ(copy.view().size(), kTableEntry.size());
 }
 
 // A text made at run time must outlive what it was made from: the rules hand
 // over formatted strings and views of statements that end before the report.
-TEST(FindingText, ARunTimeTextOutlivesItsSource) {
-  std::vector<FindingText> texts;
+TEST(SharedText, ARunTimeTextOutlivesItsSource) {
+  std::vector<SharedText> texts;
   {
     std::string formatted = "Column `id` uses SERIAL.";
     std::string statement = "CREATE TABLE t (id serial)";
@@ -46,28 +46,45 @@ TEST(FindingText, ARunTimeTextOutlivesItsSource) {
   EXPECT_EQ(texts[2], "CREATE TABLE t (id serial)");
 }
 
-TEST(FindingText, CopiesShareOneTextThatLastsAsLongAsTheLastOfThem) {
-  std::optional<FindingText> first(std::string("ALTER TABLE t ADD PRIMARY KEY (id)"));
-  FindingText second = *first;
-  FindingText third;
+TEST(SharedText, CopiesShareOneTextThatLastsAsLongAsTheLastOfThem) {
+  std::optional<SharedText> first(std::string("ALTER TABLE t ADD PRIMARY KEY (id)"));
+  SharedText second = *first;
+  SharedText third;
   third = second;
   EXPECT_EQ(second.view().data(), first->view().data());
   EXPECT_EQ(third.view().data(), first->view().data());
   first.reset();
-  second = FindingText("a literal");
+  second = SharedText("a literal");
   EXPECT_EQ(third, "ALTER TABLE t ADD PRIMARY KEY (id)");
   third = third;
   EXPECT_EQ(third, "ALTER TABLE t ADD PRIMARY KEY (id)");
-  FindingText moved = std::move(third);
+  SharedText moved = std::move(third);
   EXPECT_EQ(moved, "ALTER TABLE t ADD PRIMARY KEY (id)");
   EXPECT_TRUE(third.empty());  // NOLINT(bugprone-use-after-move): moved-from texts are empty
 }
 
-TEST(FindingText, EqualityIsOfTheTextsWhateverTheirStorage) {
-  EXPECT_EQ(FindingText("SELECT 1"), FindingText(std::string("SELECT 1")));
-  EXPECT_NE(FindingText("SELECT 1"), FindingText(std::string("SELECT 2")));
-  EXPECT_EQ(FindingText(std::string()), FindingText());
-  EXPECT_TRUE(FindingText(std::string_view()).empty());
+// A chunk's text loses its trailing ";" on the fix road while a copy of the
+// chunk may still hold the whole text.
+TEST(SharedText, RemovingASuffixShortensOneHolderOnly) {
+  std::optional<SharedText> copy;
+  {
+    std::string rendered = "CREATE INDEX ASYNC i ON t(a);;";
+    SharedText text(rendered);
+    rendered.assign(rendered.size(), 'x');
+    copy = text;
+    text.remove_suffix(2);
+    EXPECT_EQ(text.view(), "CREATE INDEX ASYNC i ON t(a)");
+    text = std::move(text);
+    EXPECT_EQ(text.view(), "CREATE INDEX ASYNC i ON t(a)");
+  }
+  EXPECT_EQ(copy->view(), "CREATE INDEX ASYNC i ON t(a);;");
+}
+
+TEST(SharedText, EqualityIsOfTheTextsWhateverTheirStorage) {
+  EXPECT_EQ(SharedText("SELECT 1"), SharedText(std::string("SELECT 1")));
+  EXPECT_NE(SharedText("SELECT 1"), SharedText(std::string("SELECT 2")));
+  EXPECT_EQ(SharedText(std::string()), SharedText());
+  EXPECT_TRUE(SharedText(std::string_view()).empty());
 }
 
 // The findings of one statement hold one preview between them.
