@@ -74,16 +74,10 @@ qsql::Keyword keyword_at(const qsql::TokenList& tokens, std::size_t n) {
 // finding: parsing it would only be thrown away. A dump writes a dozen of them
 // for each table, and a refused SET built error texts for every form it tried.
 bool dropped_unread(const qsql::TokenList& tokens) {
-  switch (keyword_at(tokens, 0)) {
-    case qsql::Keyword::SET:
-    case qsql::Keyword::USE:
-    case qsql::Keyword::UNLOCK:
-      return true;
-    case qsql::Keyword::LOCK:
-      return keyword_at(tokens, 1) == qsql::Keyword::TABLES;
-    default:
-      return false;
-  }
+  const qsql::Keyword first = keyword_at(tokens, 0);
+  if (!opens_session_statement(first)) return false;
+  // Not every LOCK is LOCK TABLES; the others are left to the parser.
+  return first != qsql::Keyword::LOCK || keyword_at(tokens, 1) == qsql::Keyword::TABLES;
 }
 
 // Rewrites the statement in place; returns what it lifted out of it.

@@ -62,11 +62,13 @@ bool looks_like_create_table(const std::vector<qsql::Token>& tokens) {
   return false;
 }
 
+bool opens_session_statement(Keyword first) {
+  return first == Keyword::SET || first == Keyword::USE || first == Keyword::LOCK || first == Keyword::UNLOCK;
+}
+
 bool is_dropped_session_statement(const std::vector<qsql::Token>& tokens) {
   const std::vector<qsql::Word> first = words_of(tokens, 1);
-  if (first.empty()) return false;
-  const Keyword keyword = first.front().keyword;
-  return keyword == Keyword::SET || keyword == Keyword::USE || keyword == Keyword::LOCK || keyword == Keyword::UNLOCK;
+  return !first.empty() && opens_session_statement(first.front().keyword);
 }
 
 bool is_key_maintenance_switch(const std::vector<qsql::Token>& tokens) {

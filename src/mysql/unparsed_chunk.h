@@ -2,12 +2,14 @@
 
 // What the translation makes of a chunk the MySQL parser refuses.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace qsql {
 class Token;
+enum class Keyword : std::uint16_t;
 }  // namespace qsql
 
 namespace qlint {
@@ -16,7 +18,10 @@ namespace qlint {
 // TEMPORARY, ALGORITHM, DEFINER, IF NOT EXISTS, ...), then TABLE.
 bool looks_like_create_table(const std::vector<qsql::Token>& tokens);
 
-// SET, USE, LOCK or UNLOCK: kinds the translation drops even when they parse.
+// SET, USE, LOCK or UNLOCK: the first words of the kinds the translation
+// drops even when they parse.
+bool opens_session_statement(qsql::Keyword first);
+
 bool is_dropped_session_statement(const std::vector<qsql::Token>& tokens);
 
 // ALTER TABLE name DISABLE KEYS or ENABLE KEYS: mysqldump's wrapper around a

@@ -102,10 +102,6 @@ class Databases {
   std::vector<std::vector<ParsedChunk>> databases_;
 };
 
-}  // namespace
-
-namespace {
-
 // What the passes look for in an ALTER TABLE: a key or a UNIQUE to fold, a
 // serial default, an identity added to a column, a key dropped; on the fix
 // road also the OWNER TO that pg_dump writes for a sequence a serial fold
