@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "rules/name_index.h"
 
@@ -52,6 +53,23 @@ TEST(NameIndex, KeysOfDifferentPartsNeverMeet) {
   NameIndex index;
   index.add(std::string("a"), name_key({"b"}), 0);
   EXPECT_EQ(index.first(NONE, name_key({"a", "b"})), std::nullopt);
+}
+
+// A pass asks about a table, or a column of one; the index keeps those keys
+// and lets every name of any other table be passed over.
+TEST(NameIndex, AnIndexOfAskedNamesKeepsThoseAndTheirTablesOnly) {
+  AskedNames asked;
+  asked.ask("t", "id");
+  asked.ask("u");
+  const NameIndex index(std::move(asked));
+  EXPECT_TRUE(index.indexes(name_key({"t", "id"})));
+  EXPECT_TRUE(index.indexes(name_key({"u"})));
+  EXPECT_FALSE(index.indexes(name_key({"t"})));
+  EXPECT_FALSE(index.indexes(name_key({"t", "name"})));
+  EXPECT_TRUE(index.indexes_table("t"));
+  EXPECT_TRUE(index.indexes_table("u"));
+  EXPECT_FALSE(index.indexes_table("v"));
+  EXPECT_TRUE(NameIndex().indexes_table("v"));
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <unordered_set>
 
 #include "ast/ast_statements.h"
 #include "rules/chunk_finding.h"
@@ -57,7 +56,7 @@ struct AddedConstraint {
 std::vector<ConstraintCollapse> find_collapses(const std::vector<ParsedChunk>& chunks, const CollapseKind& kind) {
   const ParsedChunks parsed = parse_all_chunks(chunks);
   std::vector<AddedConstraint> added;
-  std::unordered_set<std::string> asked;
+  AskedNames asked;
   for (std::size_t n = 0; n < parsed.statements.size(); ++n) {
     const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&parsed.statements[n]->kind);
     if (alter == nullptr) continue;
@@ -65,13 +64,13 @@ std::vector<ConstraintCollapse> find_collapses(const std::vector<ParsedChunk>& c
     if (constraint == nullptr) continue;
     std::optional<NormalizedTableName> name = normalized_table_name((*alter)->name);
     if (!name) continue;
-    asked.insert(name->table);
+    asked.ask(name->table);
     added.push_back(AddedConstraint{n, constraint, std::move(*name)});
   }
   std::vector<ConstraintCollapse> candidates;
   if (added.empty()) return candidates;
   candidates.reserve(added.size());
-  NameIndex tables;
+  NameIndex tables(std::move(asked));
   std::vector<std::size_t> table_chunks;
   auto next = added.begin();
   for (std::size_t n = 0; n < parsed.statements.size() && next != added.end(); ++n) {
@@ -87,7 +86,7 @@ std::vector<ConstraintCollapse> find_collapses(const std::vector<ParsedChunk>& c
     const auto* create = qsql::get_if<qsql::Box<qsql::CreateTable>>(&parsed.statements[n]->kind);
     if (create == nullptr) continue;
     std::optional<NormalizedTableName> name = normalized_table_name((*create)->name);
-    if (!name || !asked.contains(name->table)) continue;
+    if (!name || !tables.indexes_table(name->table)) continue;
     tables.add(name->schema, name_key({name->table}), table_chunks.size());
     table_chunks.push_back(parsed.chunk_indices[n]);
   }

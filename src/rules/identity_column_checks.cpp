@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <utility>
 
 #include "ast/ast_statements.h"
@@ -43,25 +42,17 @@ bool has_not_null_option(const qsql::ColumnDef& column) {
   });
 }
 
-// The columns that ALTER COLUMN ... ADD GENERATED statements name, as table
-// and column keys, and their tables' names.
-struct AddedIdentities {
-  std::unordered_set<std::string> keys;
-  std::unordered_set<std::string> tables;
-};
-
 // The columns of the CREATE TABLE statements seen so far; a look-up finds the
 // latest definition of a column.
 class ColumnDefinitions {
  public:
-  // Only the columns of `added` are indexed; the CREATE TABLE of any other
-  // table is passed over without a key made for each of its columns.
-  explicit ColumnDefinitions(AddedIdentities added)
-      : index_(std::move(added.keys)), tables_(std::move(added.tables)) {}
+  // Only the columns that ALTER COLUMN ... ADD GENERATED statements name are
+  // indexed.
+  explicit ColumnDefinitions(AskedNames added) : index_(std::move(added)) {}
 
   void add(const qsql::CreateTable& create) {
     std::optional<NormalizedTableName> table = normalized_table_name(create.name);
-    if (!table || !tables_.contains(table->table)) return;
+    if (!table || !index_.indexes_table(table->table)) return;
     const std::vector<std::string> key_columns = table_key_columns(create);
     for (const qsql::ColumnDef& column : create.columns) {
       std::string name = normalized_ident_name(column.name);
@@ -80,7 +71,6 @@ class ColumnDefinitions {
 
  private:
   NameIndex index_;
-  std::unordered_set<std::string> tables_;
   std::vector<ColumnRecord> records_;
 };
 
@@ -130,14 +120,13 @@ void check_alter(const qsql::AlterTable& alter, const ColumnDefinitions& columns
   });
 }
 
-AddedIdentities added_identities(const std::vector<ParsedChunk>& chunks) {
-  AddedIdentities added;
+AskedNames added_identities(const std::vector<ParsedChunk>& chunks) {
+  AskedNames added;
   walk_tables(
       chunks,
       [&](const qsql::AlterTable& alter, const StatementChunk&) {
         for_each_added_identity(alter, [&](const NormalizedTableName& table, const std::string& name) {
-          added.keys.insert(name_key({table.table, name}));
-          added.tables.insert(table.table);
+          added.ask(table.table, name);
         });
       },
       [](const qsql::CreateTable&) {});
@@ -148,8 +137,8 @@ AddedIdentities added_identities(const std::vector<ParsedChunk>& chunks) {
 
 std::vector<Diagnostic> check_identity_columns(const std::vector<ParsedChunk>& chunks) {
   std::vector<Diagnostic> diagnostics;
-  AddedIdentities added = added_identities(chunks);
-  if (added.keys.empty()) return diagnostics;
+  AskedNames added = added_identities(chunks);
+  if (added.empty()) return diagnostics;
   ColumnDefinitions columns(std::move(added));
   walk_tables(
       chunks,

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <unordered_set>
 #include <utility>
 
 #include "ast/ast_statements.h"
@@ -62,11 +61,8 @@ struct TableRecord {
 // name; each chunk's statements are added after its ALTER has been looked up.
 class CreateTables {
  public:
-  // Only the columns of `asked` (table and column keys) are indexed; the
-  // CREATE TABLE of a table not in `tables` is passed over without a key made
-  // for each of its columns.
-  CreateTables(std::unordered_set<std::string> asked, std::unordered_set<std::string> tables)
-      : index_(std::move(asked)), tables_(std::move(tables)) {}
+  // Only the asked columns are indexed.
+  explicit CreateTables(AskedNames asked) : index_(std::move(asked)) {}
 
   std::optional<std::size_t> latest_before(const IdentityAlter& alter) const {
     const auto record = index_.latest(alter.schema, name_key({alter.table, alter.column}));
@@ -80,7 +76,7 @@ class CreateTables {
       const auto* create = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind);
       if (create == nullptr) continue;
       std::optional<NormalizedTableName> name = normalized_table_name((*create)->name);
-      if (!name || !tables_.contains(name->table)) continue;
+      if (!name || !index_.indexes_table(name->table)) continue;
       for (const qsql::ColumnDef& column : (*create)->columns) {
         std::string key = name_key({name->table, normalized_ident_name(column.name)});
         if (index_.indexes(key)) index_.add(name->schema, key, chunks_.size());
@@ -91,7 +87,6 @@ class CreateTables {
 
  private:
   NameIndex index_;
-  std::unordered_set<std::string> tables_;
   std::vector<std::size_t> chunks_;
 };
 
@@ -181,18 +176,16 @@ std::optional<IdentityAlter> scan_add_generated(std::string_view text, std::size
 // column, with the latest such CREATE TABLE.
 std::vector<IdentityFold> find_identity_folds(const std::vector<ParsedChunk>& chunks) {
   std::vector<std::pair<std::size_t, IdentityAlter>> alters;
-  std::unordered_set<std::string> asked;
-  std::unordered_set<std::string> asked_tables;
+  AskedNames asked;
   for (std::size_t n = 0; n < chunks.size(); ++n) {
     if (auto alter = scan_add_generated(chunks[n].chunk.text, n)) {
-      asked.insert(name_key({alter->table, alter->column}));
-      asked_tables.insert(alter->table);
+      asked.ask(alter->table, alter->column);
       alters.emplace_back(n, std::move(*alter));
     }
   }
   std::vector<IdentityFold> folds;
   if (alters.empty()) return folds;
-  CreateTables tables(std::move(asked), std::move(asked_tables));
+  CreateTables tables(std::move(asked));
   auto next = alters.begin();
   for (std::size_t n = 0; n < chunks.size() && next != alters.end(); ++n) {
     if (next->first == n) {

@@ -14,9 +14,21 @@ std::string name_key(std::initializer_list<std::string_view> parts) {
   return key;
 }
 
-NameIndex::NameIndex(std::unordered_set<std::string> only_keys) : only_keys_(std::move(only_keys)) {}
+void AskedNames::ask(std::string_view table) {
+  keys_.insert(name_key({table}));
+  tables_.emplace(table);
+}
 
-bool NameIndex::indexes(const std::string& key) const { return !only_keys_ || only_keys_->contains(key); }
+void AskedNames::ask(std::string_view table, std::string_view column) {
+  keys_.insert(name_key({table, column}));
+  tables_.emplace(table);
+}
+
+NameIndex::NameIndex(AskedNames asked) : asked_(std::move(asked)) {}
+
+bool NameIndex::indexes(const std::string& key) const { return !asked_ || asked_->keys_.contains(key); }
+
+bool NameIndex::indexes_table(const std::string& table) const { return !asked_ || asked_->tables_.contains(table); }
 
 void NameIndex::add_to(Map& map, const std::string& key, std::size_t record) {
   auto [entry, inserted] = map.try_emplace(key, Range{record, record});

@@ -18,18 +18,34 @@ namespace qlint {
 // prefixed with its length, so no two part lists share a key.
 std::string name_key(std::initializer_list<std::string_view> parts);
 
+// The names a pass looks up, tables or columns of tables, from its ALTER
+// TABLEs. A pass indexes just these, and passes over the CREATE TABLE of any
+// other table without a key made for it or its columns: an index of every
+// column of a large script costs more per column the larger the script grows.
+class AskedNames {
+ public:
+  void ask(std::string_view table);
+  void ask(std::string_view table, std::string_view column);
+  bool empty() const { return keys_.empty(); }
+
+ private:
+  friend class NameIndex;
+
+  std::unordered_set<std::string> keys_;
+  std::unordered_set<std::string> tables_;
+};
+
 // Record numbers by name and schema. Records are added in script order.
 class NameIndex {
  public:
   NameIndex() = default;
-  // An index of these keys only. A pass that looks up a few of a script's
-  // names indexes just those: an index of every column of a large script
-  // costs more per column the larger the script grows.
-  explicit NameIndex(std::unordered_set<std::string> only_keys);
+  // An index of the asked names only.
+  explicit NameIndex(AskedNames asked);
 
-  // Whether records of `key` are kept: always, unless the index was made for
-  // some keys only.
+  // Whether records of `key`, or of some name of `table`, are kept: always,
+  // unless the index was made for asked names only.
   bool indexes(const std::string& key) const;
+  bool indexes_table(const std::string& table) const;
 
   // Adds a record of a key the index keeps.
   void add(const std::optional<std::string>& schema, const std::string& key, std::size_t record);
@@ -51,7 +67,7 @@ class NameIndex {
   static void add_to(Map& map, const std::string& key, std::size_t record);
   static const Range* find(const Map& map, const std::string& key);
 
-  std::optional<std::unordered_set<std::string>> only_keys_;
+  std::optional<AskedNames> asked_;
   Map any_schema_;
   Map without_schema_;
   // Keyed by the schema's key followed by the name's.

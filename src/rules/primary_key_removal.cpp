@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <utility>
 
 #include "ast/ast_statements.h"
@@ -79,14 +78,14 @@ bool drops_anything(const qsql::AlterTable& alter) {
 }
 
 // The names of the tables that an ALTER TABLE drops something of.
-std::unordered_set<std::string> tables_dropped_from(const std::vector<ParsedChunk>& chunks) {
-  std::unordered_set<std::string> tables;
+AskedNames tables_dropped_from(const std::vector<ParsedChunk>& chunks) {
+  AskedNames tables;
   walk_tables(
       chunks,
       [&](const qsql::AlterTable& alter, const StatementChunk&) {
         if (!drops_anything(alter)) return;
         if (std::optional<NormalizedTableName> table = normalized_table_name(alter.name)) {
-          tables.insert(std::move(table->table));
+          tables.ask(table->table);
         }
       },
       [](const qsql::CreateTable&) {});
@@ -97,11 +96,11 @@ std::unordered_set<std::string> tables_dropped_from(const std::vector<ParsedChun
 // asked about only.
 class PrimaryKeys {
  public:
-  explicit PrimaryKeys(std::unordered_set<std::string> tables) : tables_(std::move(tables)) {}
+  explicit PrimaryKeys(AskedNames tables) : index_(std::move(tables)) {}
 
   void add(const qsql::CreateTable& create) {
     std::optional<NormalizedTableName> table = normalized_table_name(create.name);
-    if (!table || !tables_.contains(table->table)) return;
+    if (!table || !index_.indexes_table(table->table)) return;
     std::optional<PrimaryKeyRecord> key = primary_key_of(create, table->table);
     if (!key) return;
     index_.add(table->schema, name_key({table->table}), records_.size());
@@ -115,7 +114,6 @@ class PrimaryKeys {
   }
 
  private:
-  std::unordered_set<std::string> tables_;
   NameIndex index_;
   std::vector<PrimaryKeyRecord> records_;
 };
@@ -140,7 +138,7 @@ void check_alter(const qsql::AlterTable& alter, const PrimaryKeys& keys, const S
 
 std::vector<Diagnostic> check_primary_key_removal(const std::vector<ParsedChunk>& chunks) {
   std::vector<Diagnostic> diagnostics;
-  std::unordered_set<std::string> tables = tables_dropped_from(chunks);
+  AskedNames tables = tables_dropped_from(chunks);
   if (tables.empty()) return diagnostics;
   PrimaryKeys keys(std::move(tables));
   walk_tables(
