@@ -50,7 +50,9 @@ void CheckedAhead::keep_classes(const std::vector<StatementClass>& classes) {
   later_classes_.reset();
   if (classes.empty()) return;
   first_class_ = classes.front();
-  if (classes.size() > 1) later_classes_ = std::make_unique<std::vector<StatementClass>>(classes.begin() + 1, classes.end());
+  if (classes.size() > 1) {
+    later_classes_ = std::make_unique<std::vector<StatementClass>>(classes.begin() + 1, classes.end());
+  }
 }
 
 ChunkParse parse_chunk_statements(const StatementChunk& chunk, const qsql::Dialect& dialect) {

@@ -9,7 +9,8 @@
 namespace qlint {
 
 FixOutput fix_chunks(std::vector<StatementChunk> source_chunks) {
-  return fix_parsed_chunks(parse_chunks(std::move(source_chunks), read_by_whole_file_passes<Road::Fix>, check_ahead<Road::Fix>));
+  return fix_parsed_chunks(
+      parse_chunks(std::move(source_chunks), read_by_whole_file_passes<Road::Fix>, check_ahead<Road::Fix>));
 }
 
 FixOutput fix_parsed_chunks(std::vector<ParsedChunk> chunks) {

@@ -24,10 +24,10 @@ LineStarts line_starts(std::string_view text);
 std::vector<std::size_t> lone_carriage_returns(std::string_view text);
 
 // The chunks in input order, or the tokenizer's error text; never a partial
-// list. The chunks own their bytes: the list may outlive `text`. A ";" inside a literal, a quoted name or a comment cuts nothing; a
-// COPY ... FROM stdin takes its data block along untokenized, and a line that
-// begins with a backslash where a statement would begin is a meta-command
-// chunk of its own.
+// list. The chunks own their bytes: the list may outlive `text`. A ";" inside
+// a literal, a quoted name or a comment cuts nothing; a COPY ... FROM stdin
+// takes its data block along untokenized, and a line that begins with a
+// backslash where a statement would begin is a meta-command chunk of its own.
 std::variant<std::vector<StatementChunk>, std::string> split_statements(std::string_view text,
                                                                         const qsql::Dialect& dialect);
 
@@ -40,8 +40,8 @@ std::size_t chunk_count_bound(std::string_view text);
 // Takes each chunk as it is cut, with the tokens the split read it from, spans
 // placed as if the chunk's text had been tokenized alone (none for a
 // meta-command), so that the parse need not tokenize it again. The chunk's
-// bytes and the tokens may view `text`; the sink may leave the list changed, and it is cleared for the
-// next chunk.
+// bytes and the tokens may view `text`; the sink may leave the list changed,
+// and it is cleared for the next chunk.
 using ChunkSink = std::function<void(StatementChunk chunk, qsql::TokenList& tokens)>;
 
 // The same chunks handed to `sink` one at a time as they are cut, so that no
