@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <map>
 #include <new>
 #include <thread>
@@ -37,31 +38,26 @@ Diagnostic finding(RuleId rule, std::uint64_t line, FixResult result, std::strin
                     std::move(preview)};
 }
 
-std::string render_lint_report(const std::vector<FileLintResult>& results, const Tallies& tallies) {
+// The pieces a report writer hands over, joined.
+std::string joined_pieces(const std::function<void(const ReportPieces::Write&)>& write_report) {
   std::string text;
-  write_lint_report(results, tallies, [&text](std::string_view piece) {
+  write_report([&text](std::string_view piece) {
     text += piece;
     return true;
   });
   return text;
+}
+
+std::string render_lint_report(const std::vector<FileLintResult>& results, const Tallies& tallies) {
+  return joined_pieces([&](const ReportPieces::Write& write) { write_lint_report(results, tallies, write); });
 }
 
 std::string render_json_lint_report(const std::vector<FileLintResult>& results, const Tallies& tallies) {
-  std::string text;
-  write_json_lint_report(results, tallies, [&text](std::string_view piece) {
-    text += piece;
-    return true;
-  });
-  return text;
+  return joined_pieces([&](const ReportPieces::Write& write) { write_json_lint_report(results, tallies, write); });
 }
 
 std::string render_json_fix_report(const std::vector<FileFixResult>& results, const Tallies& tallies) {
-  std::string text;
-  write_json_fix_report(results, tallies, [&text](std::string_view piece) {
-    text += piece;
-    return true;
-  });
-  return text;
+  return joined_pieces([&](const ReportPieces::Write& write) { write_json_fix_report(results, tallies, write); });
 }
 
 Engine engine_for(std::map<std::string, FixOutput> outputs) {
