@@ -9,6 +9,8 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <new>
 
 namespace qlint {
 
@@ -56,11 +58,21 @@ void prepare_heap_for(std::size_t input_bytes) {
   reserved_bytes = wanted;
 }
 
-void advise_huge_pages(char* block, std::size_t bytes) {
-  const auto start = reinterpret_cast<std::uintptr_t>(block);
-  const std::uintptr_t from = huge_page_at_or_above(start);
-  const std::uintptr_t to = (start + bytes) & ~(HUGE_PAGE - 1);
-  if (from < to) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+void FreeBlock::operator()(char* block) const { std::free(block); }
+
+HugePageBlock allocate_in_huge_pages(std::size_t bytes) {
+  if (bytes < HUGE_PAGE) {
+    HugePageBlock block(static_cast<char*>(std::malloc(std::max<std::size_t>(bytes, 1))));
+    if (!block) throw std::bad_alloc();
+    return block;
+  }
+  if (bytes > std::numeric_limits<std::size_t>::max() - HUGE_PAGE) throw std::bad_alloc();
+  const std::size_t whole_pages = (bytes + HUGE_PAGE - 1) & ~(HUGE_PAGE - 1);
+  HugePageBlock block(static_cast<char*>(std::aligned_alloc(HUGE_PAGE, whole_pages)));
+  if (!block) throw std::bad_alloc();
+  // Advice the kernel may decline; the block works the same without it.
+  madvise(block.get(), whole_pages, MADV_HUGEPAGE);
+  return block;
 }
 
 }  // namespace qlint

@@ -6,6 +6,7 @@
 // microseconds, and those faults, not the parse, took a fifth of a run.
 
 #include <cstddef>
+#include <memory>
 
 namespace qlint {
 
@@ -22,9 +23,17 @@ namespace qlint {
 // fail that input alone.
 void prepare_heap_for(std::size_t input_bytes);
 
-// Asks for huge pages in the whole 2 MiB pages of a block of its own, such as
-// the input's buffer, which is larger than any block the heap holds and is
-// written once, by the read.
-void advise_huge_pages(char* block, std::size_t bytes);
+struct FreeBlock {
+  void operator()(char* block) const;
+};
+using HugePageBlock = std::unique_ptr<char[], FreeBlock>;
+
+// Room for `bytes`, for a block of its own such as the input's buffer, which
+// is larger than any block the heap holds and is written once, by the read.
+// From 2 MiB on it starts on a huge page and fills its last one, with huge
+// pages asked for: a block laid across 4 KiB pages at both ends made the read
+// of a 3.5 MB dump fault some 400 pages one by one, which in a virtual machine
+// took five to ten times as long as the read itself. Throws std::bad_alloc.
+HugePageBlock allocate_in_huge_pages(std::size_t bytes);
 
 }  // namespace qlint

@@ -8,8 +8,6 @@
 #include <cstring>
 #include <limits>
 
-#include "cli/allocator_settings.h"
-
 namespace qlint {
 
 namespace {
@@ -19,8 +17,7 @@ constexpr std::size_t READ_CHUNK = 1 << 16;
 }  // namespace
 
 void InputBytes::reserve(std::size_t capacity) {
-  std::unique_ptr<char[]> bytes = std::make_unique_for_overwrite<char[]>(capacity);
-  advise_huge_pages(bytes.get(), capacity);
+  HugePageBlock bytes = allocate_in_huge_pages(capacity);
   if (size_ > 0) std::memcpy(bytes.get(), bytes_.get(), size_);
   bytes_ = std::move(bytes);
   capacity_ = capacity;

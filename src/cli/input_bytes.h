@@ -5,8 +5,9 @@
 // read, instead of being cleared first and then read over.
 
 #include <cstddef>
-#include <memory>
 #include <string_view>
+
+#include "cli/allocator_settings.h"
 
 namespace qlint {
 
@@ -22,7 +23,7 @@ class InputBytes {
   // Room for `capacity` bytes, the ones read so far kept.
   void reserve(std::size_t capacity);
 
-  std::unique_ptr<char[]> bytes_;
+  HugePageBlock bytes_;
   std::size_t size_ = 0;
   std::size_t capacity_ = 0;
 };
