@@ -93,6 +93,15 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"MultiByteCharactersBefore",
                   "SELECT 'żółć', 'ß'; SELECT 'é';",
                   {sql(1, "SELECT 'żółć', 'ß'"), sql(1, "SELECT 'é'")}},
+        SplitCase{"CommentLinesOfADump",
+                  "--\n-- Name: t; Type: TABLE; Schema: public; Owner: -\n--\n\nCREATE TABLE t (a int);\n",
+                  {sql(5, "CREATE TABLE t (a int)")}},
+        // Lines that begin with "--" inside a literal, a quoted name or a
+        // block comment, which closes before the line's ";".
+        SplitCase{"DashesInsideWhatClosesOnTheLine",
+                  "SELECT 'a\n--b'; SELECT \"c\n--d\"; SELECT $t$e\n--f$t$; SELECT /* g\n--h */ 1; SELECT 2;",
+                  {sql(1, "SELECT 'a\n--b'"), sql(2, "SELECT \"c\n--d\""), sql(3, "SELECT $t$e\n--f$t$"),
+                   sql(4, "SELECT /* g\n--h */ 1"), sql(5, "SELECT 2")}},
         SplitCase{"StartsAfterACommentMidLine",
                   "SELECT 1; /* é\n */ SELECT 'it''s',\n  x.y -- z\n  , 2 ;",
                   {sql(1, "SELECT 1"), sql(2, "SELECT 'it''s',\n  x.y -- z\n  , 2")}}),

@@ -366,16 +366,20 @@ LineStarts line_starts(std::string_view text) {
 }
 
 std::size_t chunk_count_bound(std::string_view text) {
-  const auto count = [text](char c, auto counts) {
-    std::size_t found = 0;
-    for (std::size_t at = text.find(c); at != std::string_view::npos; at = text.find(c, at + 1)) {
-      if (counts(at)) ++found;
-    }
-    return found;
-  };
-  const std::size_t semicolons = count(';', [](std::size_t) { return true; });
-  const std::size_t backslash_lines = count('\\', [text](std::size_t at) { return at == 0 || text[at - 1] == '\n'; });
-  return semicolons + backslash_lines + 1;
+  std::size_t ends = 1;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    if (line.starts_with('\\')) ++ends;
+    // A line that begins with "--" is a comment, or lies inside a literal, a
+    // quoted name or a block comment; before the first character that could
+    // close one, none of its ";" ends a chunk. A dump's comment lines ("--
+    // Name: t; Type: TABLE; Schema: public; ...") hold most of its ";".
+    if (line.starts_with("--")) line.remove_prefix(std::min(line.find_first_of("'\"$/"), line.size()));
+    ends += static_cast<std::size_t>(std::count(line.begin(), line.end(), ';'));
+  }
+  return ends;
 }
 
 std::variant<std::vector<StatementChunk>, std::string> split_statements(std::string_view text,
