@@ -77,7 +77,15 @@ INSTANTIATE_TEST_SUITE_P(
         LintCase{"MetaCommandsAroundADump",
                  "\\restrict Key1\nSET a = 1;\n\\unrestrict Key1\n",
                  {meta(1, "\\restrict"), meta(3, "\\unrestrict")}},
-        LintCase{"MetaCommandInsideABlockIsNoParseFailure", "BEGIN;\n\\set x 1\nCOMMIT;", {meta(2, "\\set")}}),
+        LintCase{"MetaCommandInsideABlockIsNoParseFailure", "BEGIN;\n\\set x 1\nCOMMIT;", {meta(2, "\\set")}},
+        // Findings made before the chunk loop and in it keep the order of
+        // their chunks.
+        LintCase{"FindingsOfEveryKindOfChunkInChunkOrder",
+                 "SET TRANSACTION READ ONLY;\n\\set x 1\nSET TRANSACTION READ ONLY;\n" + BAD_STATEMENT +
+                     ";\nSET TRANSACTION READ ONLY;",
+                 {set_transaction(1), meta(2, "\\set"), set_transaction(3),
+                  {"parse_error", 4, "Failed to parse SQL: " + BAD_STATEMENT_ERROR, unfixable()},
+                  set_transaction(5)}}),
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(

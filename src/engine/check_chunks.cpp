@@ -54,12 +54,13 @@ OutputChunk fixed_chunk(StatementChunk& chunk, const ChunkParse& parsed, std::ve
   return OutputChunk{std::move(chunk), std::move(outline)};
 }
 
+// Leaves the chunk's findings in `found`, which it finds empty.
 void check_chunk(ParsedChunk& parsed, Road road, KnownTables& tables, const OutputSink& output,
-                 std::vector<Diagnostic>& diagnostics) {
+                 std::vector<Diagnostic>& found) {
   StatementChunk& chunk = parsed.chunk;
   if (chunk.meta_command) {
     record_tables(chunk, {}, tables);
-    push_diagnostic(diagnostics, meta_command_kept(chunk.line, chunk.text));
+    push_diagnostic(found, meta_command_kept(chunk.line, chunk.text));
     output(OutputChunk{std::move(chunk), {}});
     return;
   }
@@ -68,13 +69,12 @@ void check_chunk(ParsedChunk& parsed, Road road, KnownTables& tables, const Outp
     return;
   }
   if (!parsed.parse.ok()) {
-    push_diagnostic(diagnostics, parse_failure(chunk.line, parsed.parse.error(), chunk.text));
+    push_diagnostic(found, parse_failure(chunk.line, parsed.parse.error(), chunk.text));
     ChunkOutline outline = outline_of_chunk(chunk.text, parsed.parse);
     if (road == Road::Fix) chunk.text = without_trailing_semicolons(std::move(chunk.text));
     output(OutputChunk{std::move(chunk), std::move(outline)});
     return;
   }
-  std::vector<Diagnostic> found;
   for (qsql::Statement& statement : parsed.parse.value()) check_statement(statement, chunk.text, found, &tables);
   record_tables(chunk, parsed.parse.value(), tables);
   place_in_chunk(found, chunk);
@@ -85,13 +85,11 @@ void check_chunk(ParsedChunk& parsed, Road road, KnownTables& tables, const Outp
   } else if (!is_dropped(parsed.parse.value())) {
     output(fixed_chunk(chunk, parsed.parse, found));
   }
-  extend_diagnostics(diagnostics, std::move(found));
 }
 
-// A chunk checked ahead comes out as the checks left it then, with the
-// findings they made.
-void hand_on_checked_ahead(ParsedChunk& parsed, Road road, const OutputSink& output,
-                           std::vector<Diagnostic>& diagnostics) {
+// A chunk checked ahead comes out as the checks left it then; the findings
+// they made stay with it until the file's list is gathered.
+void hand_on_checked_ahead(ParsedChunk& parsed, Road road, const OutputSink& output) {
   StatementChunk& chunk = parsed.chunk;
   CheckedAhead& checked = parsed.checked_ahead;
   if (road == Road::Fix) {
@@ -100,7 +98,30 @@ void hand_on_checked_ahead(ParsedChunk& parsed, Road road, const OutputSink& out
         fixed ? SharedText(std::move(*checked.found->fixed_text)) : without_trailing_semicolons(std::move(chunk.text));
   }
   output(OutputChunk{std::move(chunk), ChunkOutline{std::nullopt, checked.classes()}});
-  if (checked.found) extend_diagnostics(diagnostics, std::move(checked.found->findings));
+}
+
+// The file's findings in order: those it held, each chunk's, then
+// `following`. The list is sized once, after the chunks are let go, so that
+// it takes the place they held: grown by doubling, its last growth held the
+// old list beside the new one, at the file's peak.
+void gather_findings(std::vector<Diagnostic>& diagnostics, std::vector<ParsedChunk> chunks,
+                     std::vector<Diagnostic>& following) {
+  std::size_t batch_count = 0;
+  for (const ParsedChunk& parsed : chunks) batch_count += parsed.checked_ahead.found != nullptr;
+  std::vector<std::unique_ptr<FoundAhead>> batches;
+  batches.reserve(batch_count);
+  for (ParsedChunk& parsed : chunks) {
+    if (parsed.checked_ahead.found) batches.push_back(std::move(parsed.checked_ahead.found));
+  }
+  chunks = {};
+  std::size_t total = diagnostics.size() + following.size();
+  for (const std::unique_ptr<FoundAhead>& batch : batches) total += batch->findings.size();
+  diagnostics.reserve(total);
+  for (std::unique_ptr<FoundAhead>& batch : batches) {
+    extend_diagnostics(diagnostics, std::move(batch->findings));
+    batch.reset();
+  }
+  extend_diagnostics(diagnostics, std::move(following));
 }
 
 }  // namespace
@@ -124,20 +145,32 @@ void check_ahead(ParsedChunk& parsed) {
 }
 
 void check_chunks(std::vector<ParsedChunk> chunks, Road road, std::vector<Diagnostic>& diagnostics,
-                  const OutputSink& output) {
+                  const OutputSink& output, std::vector<Diagnostic>& output_findings) {
   KnownTables tables;
   for (ParsedChunk& parsed : chunks) {
     if (parsed.released && parsed.checked_ahead.ran()) {
-      hand_on_checked_ahead(parsed, road, output, diagnostics);
+      hand_on_checked_ahead(parsed, road, output);
       continue;
     }
     const bool released = parsed.released;
     restore_parse(parsed);
-    check_chunk(parsed, road, tables, output, diagnostics);
+    std::vector<Diagnostic> found;
+    check_chunk(parsed, road, tables, output, found);
+    // The findings of a chunk the loop checks wait with it, as those found
+    // ahead do; any found ahead of a chunk a pass restored are made again.
+    parsed.checked_ahead.found =
+        found.empty() ? nullptr : std::make_unique<FoundAhead>(FoundAhead{std::move(found), std::nullopt});
     // Its findings and its text are made. A tree the passes kept may hold a
     // table that `tables` points into; any other goes again.
     if (released) release_parse(parsed);
   }
+  gather_findings(diagnostics, std::move(chunks), output_findings);
+}
+
+void check_chunks(std::vector<ParsedChunk> chunks, Road road, std::vector<Diagnostic>& diagnostics,
+                  const OutputSink& output) {
+  std::vector<Diagnostic> none;
+  check_chunks(std::move(chunks), road, diagnostics, output, none);
 }
 
 template void check_ahead<Road::Lint>(ParsedChunk& parsed);

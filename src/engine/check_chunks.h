@@ -21,6 +21,11 @@ using OutputSink = std::function<void(OutputChunk chunk)>;
 void check_chunks(std::vector<ParsedChunk> chunks, Road road, std::vector<Diagnostic>& diagnostics,
                   const OutputSink& output);
 
+// The same, for an output that makes findings of its own as it reads the
+// chunks: they join `diagnostics` after all of the checks', consumed.
+void check_chunks(std::vector<ParsedChunk> chunks, Road road, std::vector<Diagnostic>& diagnostics,
+                  const OutputSink& output, std::vector<Diagnostic>& output_findings);
+
 // Runs the checks of `road` on a chunk's statements just before they are let
 // go (a `BeforeRelease`), and keeps what they made in the chunk
 // (`checked_ahead`) unless they asked about a table, whose answer depends on

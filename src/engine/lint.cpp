@@ -41,9 +41,9 @@ std::vector<Diagnostic> lint_sql(std::string_view sql) {
   // of the checks'.
   TransactionAnalysis transactions;
   std::vector<Diagnostic> transaction_findings;
-  check_chunks(std::move(chunks), Road::Lint, diagnostics,
-               [&](OutputChunk chunk) { transactions.see(chunk, transaction_findings); });
-  extend_diagnostics(diagnostics, std::move(transaction_findings));
+  check_chunks(
+      std::move(chunks), Road::Lint, diagnostics,
+      [&](OutputChunk chunk) { transactions.see(chunk, transaction_findings); }, transaction_findings);
   return diagnostics;
 }
 

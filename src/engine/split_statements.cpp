@@ -1,6 +1,7 @@
 #include "engine/split_statements.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 #include "lexer/copy_data_block.h"
@@ -347,6 +348,17 @@ class Splitter {
   std::vector<StatementChunk> chunks_;
 };
 
+// Where on a line a ";" may first end a chunk. A line that begins with "--"
+// is a comment, or lies inside a literal, a quoted name or a block comment;
+// before the first character that could close one, none of its ";" ends a
+// chunk. A dump's comment lines ("-- Name: t; Type: TABLE; Schema: public;
+// ...") hold most of its ";".
+std::size_t first_possible_chunk_end(std::string_view line) {
+  if (!line.starts_with("--")) return 0;
+  const auto may_close = [](char c) { return c == '\'' || c == '"' || c == '$' || c == '/'; };
+  return static_cast<std::size_t>(std::find_if(line.begin(), line.end(), may_close) - line.begin());
+}
+
 }  // namespace
 
 std::vector<std::size_t> lone_carriage_returns(std::string_view text) {
@@ -366,16 +378,29 @@ LineStarts line_starts(std::string_view text) {
 }
 
 std::size_t chunk_count_bound(std::string_view text) {
-  const auto count = [text](char c, auto counts) {
-    std::size_t found = 0;
-    for (std::size_t at = text.find(c); at != std::string_view::npos; at = text.find(c, at + 1)) {
-      if (counts(at)) ++found;
+  std::size_t ends = 1;
+  for (std::size_t at = text.find('\\'); at != std::string_view::npos; at = text.find('\\', at + 1)) {
+    if (at == 0 || text[at - 1] == '\n') ++ends;
+  }
+  // The end of the line of the last ";" seen, and where on that line a ";"
+  // may end a chunk.
+  std::size_t line_end = 0;
+  std::size_t counted_from = 0;
+  for (std::size_t at = text.find(';'); at != std::string_view::npos; at = text.find(';', at + 1)) {
+    if (at >= line_end) {
+      const void* newline = memrchr(text.data(), '\n', at);
+      const std::size_t line_start =
+          newline == nullptr ? 0 : static_cast<std::size_t>(static_cast<const char*>(newline) - text.data()) + 1;
+      line_end = std::min(text.find('\n', at), text.size());
+      counted_from = line_start + first_possible_chunk_end(text.substr(line_start, line_end - line_start));
     }
-    return found;
-  };
-  const std::size_t semicolons = count(';', [](std::size_t) { return true; });
-  const std::size_t backslash_lines = count('\\', [text](std::size_t at) { return at == 0 || text[at - 1] == '\n'; });
-  return semicolons + backslash_lines + 1;
+    if (at < counted_from) {
+      at = counted_from - 1;
+      continue;
+    }
+    ++ends;
+  }
+  return ends;
 }
 
 std::variant<std::vector<StatementChunk>, std::string> split_statements(std::string_view text,

@@ -32,9 +32,11 @@ std::variant<std::vector<StatementChunk>, std::string> split_statements(std::str
                                                                         const qsql::Dialect& dialect);
 
 // At least as many as the chunks `split_statements` cuts from `text`: each
-// ends at a ";", or is a meta-command line, or is the last. A list sized by it
-// never grows, which would move every chunk it held; the chunks a ";" inside
-// a literal or a data block does not end cost only addresses never written.
+// ends at a ";", or is a meta-command line, or is the last; the ";" of a
+// comment line are not counted. A list sized by it never grows, which would
+// move every chunk it held; the chunks a ";" inside a literal or a data block
+// does not end cost only addresses never written, which on huge pages are
+// written all the same.
 std::size_t chunk_count_bound(std::string_view text);
 
 // Takes each chunk as it is cut, with the tokens the split read it from, spans
