@@ -160,7 +160,8 @@ TEST(FixInherits, ChildrenDeclareTheirParentsColumns) {
 TEST(FixInherits, AParentOfAnotherDatabaseIsNotKnown) {
   const FixOutput output =
       fix_sql("CREATE TABLE p (a int);\n\\connect other\nCREATE TABLE c (b int) INHERITS (p);\n");
-  EXPECT_EQ(output.fixed_sql.joined(), "CREATE TABLE p (a int);\n\n\\connect other\n\nCREATE TABLE c (b int) INHERITS (p);\n");
+  EXPECT_EQ(output.fixed_sql.joined(),
+            "CREATE TABLE p (a int);\n\n\\connect other\n\nCREATE TABLE c (b int) INHERITS (p);\n");
 }
 
 const std::string MULTI_DDL_DETAIL =
