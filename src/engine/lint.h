@@ -21,7 +21,8 @@ struct FixOutput {
 // nothing was found.
 std::vector<Diagnostic> lint_sql(std::string_view sql);
 
-// Runs the fix road on a whole PostgreSQL or pg_dump text. Never fails.
+// Runs the fix road on a whole PostgreSQL or pg_dump text. Never fails. The
+// fixed script holds views into `sql`, which must outlive it.
 FixOutput fix_sql(std::string_view sql);
 
 }  // namespace qlint
