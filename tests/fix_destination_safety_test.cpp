@@ -126,6 +126,16 @@ TEST(DeviceDestination, IsWrittenIntoAndStaysTheDevice) {
   EXPECT_EQ(dir.entries(), (std::vector<std::string>{"null", "schema.sql"}));
 }
 
+// A device that takes no bytes fails the write with its own error.
+TEST(DeviceDestination, ThatRefusesTheBytesFailsWithItsError) {
+  TempDir dir;
+  write_file(dir / "schema.sql", SCRIPT_LEFT_AS_IS);
+  const RunResult result = run_quelvo_lint({.args = {"--fix", "-o", "/dev/full", "schema.sql"}, .cwd = dir.path()});
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.err, "Error writing '/dev/full': No space left on device at path \"/dev/full\"\n");
+  EXPECT_EQ(dir.entries(), (std::vector<std::string>{"schema.sql"}));
+}
+
 struct NewFileModeCase {
   unsigned umask;
   unsigned expected_mode;

@@ -21,7 +21,7 @@ struct FixCase {
 
 class Fix : public ::testing::TestWithParam<FixCase> {};
 
-TEST_P(Fix, WritesTheFixedScript) { EXPECT_EQ(fix_sql(GetParam().sql).fixed_sql, GetParam().fixed_sql); }
+TEST_P(Fix, WritesTheFixedScript) { EXPECT_EQ(fix_sql(GetParam().sql).fixed_sql.joined(), GetParam().fixed_sql); }
 
 INSTANTIATE_TEST_SUITE_P(
     Assembly, Fix,
@@ -128,7 +128,7 @@ std::string inherits_fixed(const std::string& parent) {
 
 TEST(FixInherits, ChildrenDeclareTheirParentsColumns) {
   const FixOutput output = fix_sql(PARENT_AND_CHILDREN);
-  EXPECT_EQ(output.fixed_sql,
+  EXPECT_EQ(output.fixed_sql.joined(),
             "CREATE TABLE app.customer (id INTEGER NOT NULL, name TEXT DEFAULT 'x'::TEXT NOT NULL, code INTEGER "
             "PRIMARY KEY);\n\n"
             "CREATE TABLE app.child_customer (id INTEGER NOT NULL, name TEXT DEFAULT 'y'::TEXT NOT NULL, code "
@@ -160,7 +160,8 @@ TEST(FixInherits, ChildrenDeclareTheirParentsColumns) {
 TEST(FixInherits, AParentOfAnotherDatabaseIsNotKnown) {
   const FixOutput output =
       fix_sql("CREATE TABLE p (a int);\n\\connect other\nCREATE TABLE c (b int) INHERITS (p);\n");
-  EXPECT_EQ(output.fixed_sql, "CREATE TABLE p (a int);\n\n\\connect other\n\nCREATE TABLE c (b int) INHERITS (p);\n");
+  EXPECT_EQ(output.fixed_sql.joined(),
+            "CREATE TABLE p (a int);\n\n\\connect other\n\nCREATE TABLE c (b int) INHERITS (p);\n");
 }
 
 const std::string MULTI_DDL_DETAIL =
@@ -177,7 +178,7 @@ TEST(FixFindings, SplitIsReportedAfterThePerChunkFindingsWithAWarning) {
                                   "transaction.",
                                   warned(MULTI_DDL_DETAIL)}));
   // The copies repeat the opening chunk as fixed.
-  EXPECT_EQ(output.fixed_sql,
+  EXPECT_EQ(output.fixed_sql.joined(),
             "BEGIN ISOLATION LEVEL REPEATABLE READ;\n\nDROP TABLE a;\n\nCOMMIT;\n\n"
             "BEGIN ISOLATION LEVEL REPEATABLE READ;\n\nDROP TABLE b;\n\nCOMMIT;\n");
 }
@@ -212,7 +213,7 @@ TEST(FixChunks, LinesOfGivenChunksAreTheBase) {
   ASSERT_EQ(findings.size(), 2u);
   EXPECT_EQ(findings[0].line, 40u);
   EXPECT_EQ(findings[1].line, 7u);
-  EXPECT_EQ(output.fixed_sql, "SET TRANSACTION READ ONLY;\n\nBEGIN ISOLATION LEVEL REPEATABLE READ;\n");
+  EXPECT_EQ(output.fixed_sql.joined(), "SET TRANSACTION READ ONLY;\n\nBEGIN ISOLATION LEVEL REPEATABLE READ;\n");
 }
 
 TEST(RenderStatements, OneChunkPerStatementAtTheGivenLine) {

@@ -74,6 +74,24 @@ TEST(Destination, StdinGoesToStandardOutputInTextMode) {
   EXPECT_TRUE(dir.entries().empty());
 }
 
+// A script of many writes' worth: a COPY block larger than one write and
+// thousands of short statements after it, led by a byte-order mark. The file
+// and standard output get the same bytes, the input's own.
+TEST(Destination, ALargeScriptIsWrittenByteForByteToAFileAndToStandardOutput) {
+  std::string script = "\xEF\xBB\xBF" "COPY items (a, b) FROM stdin;\n";
+  for (int row = 0; row < 8000; ++row) script += std::to_string(row) + "\tsome row text\n";
+  script += "\\.\n";
+  for (int n = 0; n < 5000; ++n) script += "\nCOMMENT ON TABLE items IS 'catalogue';\n";
+  TempDir dir;
+  write_file(dir / "big.sql", script);
+  const RunResult to_file = run_quelvo_lint({.args = {"--fix", "-o", "out.sql", "big.sql"}, .cwd = dir.path()});
+  EXPECT_EQ(to_file.exit_code, 0);
+  EXPECT_TRUE(read_file(dir / "out.sql") == script);
+  const RunResult to_stdout = run_quelvo_lint({.args = {"--fix", "-"}, .stdin_data = script, .cwd = dir.path()});
+  EXPECT_EQ(to_stdout.exit_code, 0);
+  EXPECT_TRUE(to_stdout.out == script);
+}
+
 TEST(Destination, StdinWithOutputWritesThatFile) {
   TempDir dir;
   const RunResult result =

@@ -22,7 +22,7 @@ struct FlowCase {
 class Translation : public ::testing::TestWithParam<FlowCase> {};
 
 TEST_P(Translation, WritesTheFixedScriptAndItsFindings) {
-  EXPECT_EQ(fix_sql_mysql(GetParam().mysql).fixed_sql, GetParam().fixed_sql);
+  EXPECT_EQ(fix_sql_mysql(GetParam().mysql).fixed_sql.joined(), GetParam().fixed_sql);
   EXPECT_EQ(rules_and_lines(GetParam().mysql), GetParam().findings);
 }
 

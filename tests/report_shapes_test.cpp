@@ -60,6 +60,10 @@ std::string render_json_fix_report(const std::vector<FileFixResult>& results, co
   return joined_pieces([&](const ReportPieces::Write& write) { write_json_fix_report(results, tallies, write); });
 }
 
+FixOutput fix_output(std::string script, std::vector<Diagnostic> diagnostics) {
+  return FixOutput{FixedScript(std::move(script)), std::move(diagnostics)};
+}
+
 Engine engine_for(std::map<std::string, FixOutput> outputs) {
   auto shared = std::make_shared<std::map<std::string, FixOutput>>(std::move(outputs));
   auto fix = [shared](std::string_view text) { return shared->at(std::string(text)); };
@@ -84,10 +88,10 @@ class ReportShapes : public ::testing::Test {
 };
 
 TEST_F(ReportShapes, LintReportShowsLevelSuggestionAndPreviewPerFinding) {
-  const Engine engine = engine_for({{"a", FixOutput{"", {finding(RuleId::SerialType, 3, fixed("made identity"),
+  const Engine engine = engine_for({{"a", fix_output("", {finding(RuleId::SerialType, 3, fixed("made identity"),
                                                                  "CREATE TABLE t ( id serial )"),
                                                          finding(RuleId::IndexAsync, 5, warned("now async")),
-                                                         finding(RuleId::Truncate, 7, unfixable(), "")}}}});
+                                                         finding(RuleId::Truncate, 7, unfixable(), "")})}});
   const auto results = lint_all({input("a.sql", "a")}, engine);
   const Tallies tallies = tally_lint(results);
   const std::string a = path("a.sql");
@@ -107,7 +111,7 @@ TEST_F(ReportShapes, LintReportShowsLevelSuggestionAndPreviewPerFinding) {
 Engine engine_out_of_memory_on_huge() {
   auto fix = [](std::string_view text) {
     if (text == "huge") throw std::bad_alloc();
-    return FixOutput{std::string(text), {}};
+    return FixOutput{FixedScript(std::string(text)), {}};
   };
   return Engine{[fix](std::string_view text) { return fix(text).diagnostics; }, fix, fix};
 }
@@ -136,7 +140,7 @@ TEST_F(ReportShapes, AnInputThatRunsOutOfMemoryFailsAloneAndLeavesNoOutput) {
 }
 
 TEST_F(ReportShapes, LintReportKeepsReadErrorsInCommandLineOrder) {
-  const Engine engine = engine_for({{"b", FixOutput{"", {finding(RuleId::Collation, 1, fixed("dropped"))}}}});
+  const Engine engine = engine_for({{"b", fix_output("", {finding(RuleId::Collation, 1, fixed("dropped"))})}});
   const auto results = lint_all({InputSource{InputSource::Path{path("missing.sql")}}, input("b.sql", "b")}, engine);
   EXPECT_EQ(render_lint_report(results, tally_lint(results)),
             "Error reading '" + path("missing.sql") + "': No such file or directory\n" + path("b.sql") +
@@ -158,7 +162,7 @@ TEST_P(ExitCodes, FollowTheWorstOutcome) {
   const ExitCase& c = GetParam();
   std::vector<Diagnostic> diagnostics;
   for (const FixResult& result : c.results) diagnostics.push_back(finding(RuleId::ArrayType, 1, result));
-  const Engine engine = engine_for({{"x", FixOutput{"fixed", diagnostics}}});
+  const Engine engine = engine_for({{"x", fix_output("fixed", diagnostics)}});
   std::vector<InputSource> files = {input("x.sql", "x")};
   if (c.with_unreadable_input) files.push_back(InputSource{InputSource::Path{path("missing.sql")}});
   EXPECT_EQ(lint_exit_code(tally_lint(lint_all(files, engine))), c.lint_exit);
@@ -177,8 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ReportShapes, FixTalliesCountEachKindOnce) {
   const Engine engine = engine_for(
-      {{"x", FixOutput{"fixed", {finding(RuleId::ArrayType, 1, fixed("a")), finding(RuleId::ArrayType, 2, fixed("b")),
-                                 finding(RuleId::ArrayType, 3, warned("c")), finding(RuleId::ArrayType, 4, unfixable())}}}});
+      {{"x", fix_output("fixed", {finding(RuleId::ArrayType, 1, fixed("a")), finding(RuleId::ArrayType, 2, fixed("b")),
+                                 finding(RuleId::ArrayType, 3, warned("c")), finding(RuleId::ArrayType, 4, unfixable())})}});
   const Tallies tallies = tally_fix(fix_all({input("x.sql", "x")}, fix_args(), engine));
   EXPECT_EQ(tallies.errors, 1u);
   EXPECT_EQ(tallies.warnings, 1u);
@@ -200,7 +204,7 @@ std::string render_fix_report(const std::vector<FileFixResult>& results) {
 }
 
 TEST_F(ReportShapes, FixReportForAnUnfixableFindingNamesThePartialFix) {
-  const Engine engine = engine_for({{"x", FixOutput{"SELECT 1", {finding(RuleId::Truncate, 2, unfixable(), "TRUNCATE t")}}}});
+  const Engine engine = engine_for({{"x", fix_output("SELECT 1", {finding(RuleId::Truncate, 2, unfixable(), "TRUNCATE t")})}});
   const auto results = fix_all({input("x.sql", "x")}, fix_args(), engine);
   const std::string x = path("x.sql");
   EXPECT_EQ(render_fix_report(results),
@@ -213,9 +217,9 @@ TEST_F(ReportShapes, FixReportForAnUnfixableFindingNamesThePartialFix) {
 }
 
 TEST_F(ReportShapes, FixReportShowsDetailsOnlyForAppliedFixes) {
-  const Engine engine = engine_for({{"x", FixOutput{"SELECT 1", {finding(RuleId::IndexAsync, 4, warned("index is async")),
+  const Engine engine = engine_for({{"x", fix_output("SELECT 1", {finding(RuleId::IndexAsync, 4, warned("index is async")),
                                                                  finding(RuleId::SerialType, 6, fixed("now identity")),
-                                                                 finding(RuleId::IndexUsing, 9, warned("using dropped"))}}}});
+                                                                 finding(RuleId::IndexUsing, 9, warned("using dropped"))})}});
   const auto results = fix_all({input("x.sql", "x")}, fix_args(), engine);
   const std::string x = path("x.sql");
   EXPECT_EQ(render_fix_report(results),
@@ -226,7 +230,7 @@ TEST_F(ReportShapes, FixReportShowsDetailsOnlyForAppliedFixes) {
 }
 
 TEST_F(ReportShapes, FixReportSaysWhenEveryStatementWasRemoved) {
-  const Engine engine = engine_for({{"x", FixOutput{"", {finding(RuleId::Truncate, 1, unfixable())}}}});
+  const Engine engine = engine_for({{"x", fix_output("", {finding(RuleId::Truncate, 1, unfixable())})}});
   const auto results = fix_all({input("x.sql", "x")}, fix_args(), engine);
   const std::string report = render_fix_report(results);
   EXPECT_NE(report.find("\nFixed output is empty — all statements were removed: " + path("x-fixed.sql") + "\n"),
@@ -237,9 +241,9 @@ TEST_F(ReportShapes, FixReportSaysWhenEveryStatementWasRemoved) {
 
 TEST_F(ReportShapes, CommentsNoteIsPrintedOnceAfterTheFirstInputWithAnAppliedFix) {
   const Engine engine = engine_for({
-      {"-- only unfixable", FixOutput{"a", {finding(RuleId::Truncate, 1, unfixable())}}},
-      {"SELECT '--' AS fake_comment", FixOutput{"b", {finding(RuleId::SerialType, 1, fixed("b fixed"))}}},
-      {"/* again */", FixOutput{"c", {finding(RuleId::SerialType, 1, fixed("c fixed"))}}},
+      {"-- only unfixable", fix_output("a", {finding(RuleId::Truncate, 1, unfixable())})},
+      {"SELECT '--' AS fake_comment", fix_output("b", {finding(RuleId::SerialType, 1, fixed("b fixed"))})},
+      {"/* again */", fix_output("c", {finding(RuleId::SerialType, 1, fixed("c fixed"))})},
   });
   const auto results = fix_all({input("a.sql", "-- only unfixable"), input("b.sql", "SELECT '--' AS fake_comment"),
                                 input("c.sql", "/* again */")},
@@ -253,15 +257,15 @@ TEST_F(ReportShapes, CommentsNoteIsPrintedOnceAfterTheFirstInputWithAnAppliedFix
 }
 
 TEST_F(ReportShapes, WithoutCommentsThereIsNoNote) {
-  const Engine engine = engine_for({{"SELECT 1", FixOutput{"b", {finding(RuleId::SerialType, 1, fixed("b fixed"))}}}});
+  const Engine engine = engine_for({{"SELECT 1", fix_output("b", {finding(RuleId::SerialType, 1, fixed("b fixed"))})}});
   const std::string report = render_fix_report(fix_all({input("b.sql", "SELECT 1")}, fix_args(), engine));
   EXPECT_EQ(report.find("Note:"), std::string::npos) << report;
 }
 
 TEST_F(ReportShapes, LintJsonListsFindingsButCountsNothingAsFixed) {
   const Engine engine = engine_for(
-      {{"x", FixOutput{"", {finding(RuleId::SerialType, 3, fixed("made identity"), "CREATE TABLE t (id serial)"),
-                            finding(RuleId::ParseError, 1, unfixable(), "")}}}});
+      {{"x", fix_output("", {finding(RuleId::SerialType, 3, fixed("made identity"), "CREATE TABLE t (id serial)"),
+                            finding(RuleId::ParseError, 1, unfixable(), "")})}});
   const auto results = lint_all({input("x.sql", "x")}, engine);
   EXPECT_EQ(render_json_lint_report(results, tally_lint(results)), R"json({
   "schema_version": 1,
@@ -344,7 +348,7 @@ TEST_F(ReportShapes, FixJsonEscapesTextsAndPreviewsOnOneLine) {
 
 TEST_F(ReportShapes, RefusedDestinationDropsTheFindingsAndCountsOnce) {
   const Engine engine = engine_for(
-      {{"x", FixOutput{"y", {finding(RuleId::Truncate, 1, unfixable()), finding(RuleId::Truncate, 2, unfixable())}}}});
+      {{"x", fix_output("y", {finding(RuleId::Truncate, 1, unfixable()), finding(RuleId::Truncate, 2, unfixable())})}});
   Args args = fix_args();
   args.output = path("x.sql");
   const auto results = fix_all({input("x.sql", "x")}, args, engine);

@@ -6,31 +6,13 @@
 
 namespace qlint {
 
-namespace {
-
-// What follows the statement's text in a script: a meta-command ends at its
-// line's end; a COPY statement's ";" is followed by its data, which carries
-// its own line ends; any other statement ends with ";" and a line feed. One
-// reading for both the appending and the sizing, so they cannot disagree.
-std::string_view piece_ending(const StatementChunk& chunk) {
-  if (chunk.meta_command) return "\n";
-  return chunk.copy_data.empty() ? ";\n" : ";";
-}
-
-std::string_view piece_data(const StatementChunk& chunk) {
-  return chunk.meta_command ? std::string_view{} : chunk.copy_data.view();
-}
-
-}  // namespace
-
-void append_script_piece(std::string& script, const StatementChunk& chunk) {
-  script += chunk.text;
-  script += piece_ending(chunk);
-  script += piece_data(chunk);
-}
-
-std::size_t script_piece_size(const StatementChunk& chunk) {
-  return chunk.text.size() + piece_ending(chunk).size() + piece_data(chunk).size();
+// What follows the statement's text: a meta-command ends at its line's end; a
+// COPY statement's ";" is followed by its data, which carries its own line
+// ends; any other statement ends with ";" and a line feed.
+std::array<std::string_view, 3> script_piece(const StatementChunk& chunk) {
+  if (chunk.meta_command) return {chunk.text.view(), "\n", {}};
+  if (chunk.copy_data.empty()) return {chunk.text.view(), ";\n", {}};
+  return {chunk.text.view(), ";", chunk.copy_data.view()};
 }
 
 void place_in_chunk(std::vector<Diagnostic>& findings, const StatementChunk& chunk) {

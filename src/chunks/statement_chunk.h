@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -27,13 +28,9 @@ struct StatementChunk {
   bool operator==(const StatementChunk&) const = default;
 };
 
-// Appends the chunk as it goes into a script: the statement with its ";" and
-// its COPY data, or a meta-command line with its line feed.
-void append_script_piece(std::string& script, const StatementChunk& chunk);
-
-// The bytes `append_script_piece` appends, so that a script of tens of
-// megabytes is sized once instead of doubling (and copied) on the way.
-std::size_t script_piece_size(const StatementChunk& chunk);
+// The chunk as it goes into a script, in three parts: the statement, then its
+// ";" and COPY data, or a meta-command line and its line feed.
+std::array<std::string_view, 3> script_piece(const StatementChunk& chunk);
 
 // Moves findings whose lines count from the chunk's first line to the input's
 // numbering and gives them the preview of the chunk's text, one for all.

@@ -29,8 +29,6 @@ std::string read_error_message(const InputSource& input, const ReadFailure& fail
   return fmt::format("Error reading '{}': {}", display_name(input), failure.description);
 }
 
-constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
-
 // A leading byte-order mark is no SQL; the roads start after it.
 std::string_view after_byte_order_mark(std::string_view text) {
   if (text.starts_with(BYTE_ORDER_MARK)) text.remove_prefix(BYTE_ORDER_MARK.size());
@@ -41,19 +39,18 @@ bool has_comment_marker(std::string_view text) {
   return text.find("--") != std::string_view::npos || text.find("/*") != std::string_view::npos;
 }
 
-// A fixed text that holds anything keeps the input's byte-order mark, for the
-// editors and loaders that look for it.
+// A fixed text that holds anything keeps the input's byte-order mark.
 FixOutput run_fix_road(std::string_view text, const Args& args, const Engine& engine) {
   const std::string_view sql = after_byte_order_mark(text);
   FixOutput output = args.dialect == SourceDialect::Mysql ? engine.fix_mysql(sql) : engine.fix(sql);
-  if (sql.size() != text.size() && !output.fixed_sql.empty()) output.fixed_sql.insert(0, BYTE_ORDER_MARK);
+  if (sql.size() != text.size()) output.fixed_sql.lead_with_byte_order_mark();
   return output;
 }
 
 // Refuses a destination that is the input itself, else writes the file.
 // Returns the error line, if any.
 std::optional<std::string> write_destination(const InputSource& input, const std::string& dest,
-                                             std::string_view fixed_sql) {
+                                             const FixedScript& fixed_sql) {
   const std::string shown_dest = to_utf8_lossy(dest);
   const auto* path = std::get_if<InputSource::Path>(&input.kind);
   if (path != nullptr && output_is_input(path->path, dest)) {
@@ -81,7 +78,9 @@ FileLintResult lint_text(const InputSource& input, const std::string& name, cons
 }
 
 // The output file is written only once the whole fix has been made, so an
-// allocation that fails on the way leaves no partial file.
+// allocation that fails on the way leaves no partial file. The script is
+// joined into one text only for the reports that carry it; its chunks may
+// hold views into the input, which ends here.
 FileFixResult fix_text(const InputSource& input, const std::string& name, const Args& args, const Engine& engine) {
   auto read = read_input(input);
   if (const auto* failure = std::get_if<ReadFailure>(&read)) {
@@ -97,8 +96,10 @@ FileFixResult fix_text(const InputSource& input, const std::string& name, const 
       return FileFixResult{FileFixResult::WriteError{name, std::move(*error)}};
     }
   }
-  return FileFixResult{FileFixResult::Fixed{name, std::move(output.diagnostics), std::move(output.fixed_sql),
-                                            std::move(dest), had_comments}};
+  const bool to_report = !std::holds_alternative<FixDest::Path>(dest.kind);
+  return FileFixResult{FileFixResult::Fixed{name, std::move(output.diagnostics),
+                                            to_report ? output.fixed_sql.joined() : std::string(),
+                                            std::move(dest), had_comments, output.fixed_sql.empty()}};
 }
 
 }  // namespace

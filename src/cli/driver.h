@@ -38,10 +38,14 @@ struct FileFixResult {
   struct Fixed {
     std::string name;
     std::vector<Diagnostic> diagnostics;
+    // The fixed script when it goes to standard output or into the JSON
+    // document; empty when it went to a file.
     std::string fixed_sql;
     FixDest dest;
     // The input holds "--" or "/*" somewhere, string literals included.
     bool had_comments = false;
+    // Every statement was removed: the fixed script is empty.
+    bool nothing_left = false;
   };
 
   std::variant<ReadError, WriteError, Fixed> kind;

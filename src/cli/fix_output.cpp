@@ -69,7 +69,7 @@ std::string os_error_at(int error, const std::string& path) {
 }
 
 // Writes every byte, going on after interrupted writes; returns 0 or errno.
-int write_all(int fd, std::string_view bytes) {
+int write_bytes(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
     if (written < 0) {
@@ -79,6 +79,15 @@ int write_all(int fd, std::string_view bytes) {
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
   return 0;
+}
+
+int write_all(int fd, const FixedScript& sql) {
+  int error = 0;
+  sql.write_in_batches([fd, &error](std::string_view batch) {
+    error = write_bytes(fd, batch);
+    return error == 0;
+  });
+  return error;
 }
 
 std::string discard_temporary(int fd, const std::string& temp_path, std::string description) {
@@ -97,7 +106,7 @@ mode_t new_file_mode() {
 
 // The destination is either left as it was or replaced whole by a fully
 // written and synced file.
-std::optional<std::string> replace_with_temporary(const std::string& dest_path, std::string_view sql, mode_t mode) {
+std::optional<std::string> replace_with_temporary(const std::string& dest_path, const FixedScript& sql, mode_t mode) {
   const std::string parent = parent_path(dest_path);
   const std::string directory = parent.empty() ? "." : parent;
   std::string temp_path = join_path(parent, ".tmpXXXXXX");
@@ -134,7 +143,7 @@ bool is_descriptor_alias(const std::string& dest_path) {
 // A device or a FIFO is not ours to replace: renaming over it would swap a
 // node the system owns for a regular file. A FIFO without a reader fails
 // instead of waiting for one.
-std::optional<std::string> write_in_place(const std::string& dest_path, std::string_view sql, int flags) {
+std::optional<std::string> write_in_place(const std::string& dest_path, const FixedScript& sql, int flags) {
   const int fd = open(dest_path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags);
   if (fd < 0) return os_error_at(errno, dest_path);
   int error = fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0 ? write_all(fd, sql) : errno;
@@ -188,7 +197,7 @@ std::optional<std::string> destination_collision(const std::vector<InputSource>&
   return std::nullopt;
 }
 
-std::optional<std::string> write_fixed_output(const std::string& dest_path, std::string_view sql) {
+std::optional<std::string> write_fixed_output(const std::string& dest_path, const FixedScript& sql) {
   struct stat entry {};
   if (lstat(dest_path.c_str(), &entry) != 0) return replace_with_temporary(dest_path, sql, new_file_mode());
   if (S_ISDIR(entry.st_mode)) return std::string(std::strerror(EISDIR));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "engine/fixed_script.h"
 
 namespace qlint {
 
@@ -43,14 +44,14 @@ bool output_is_input(const std::string& input_path, const std::string& dest_path
 // The run checks this before it writes anything.
 std::optional<std::string> destination_collision(const std::vector<InputSource>& files, const Args& args);
 
-// Writes `sql` to `dest_path`. A regular file, a path not there yet or a
-// symbolic link that does not lead to a device or FIFO is replaced whole or
-// left as it was: the bytes go to a fresh temporary file in the destination's
-// directory, are synced, and the file is renamed onto the destination. The new
-// file gets the mode of the file it replaces, or that of any new file under
-// the umask. A device or FIFO, or a link into /proc/<pid>/fd such as
-// /dev/stdout, is opened and written into; a directory is refused. Returns
-// the failure's description, if any.
-std::optional<std::string> write_fixed_output(const std::string& dest_path, std::string_view sql);
+// Writes the script `sql` to `dest_path`, the bytes `joined` gives. A regular
+// file, a path not there yet or a symbolic link that does not lead to a
+// device or FIFO is replaced whole or left as it was: the bytes go to a fresh
+// temporary file in the destination's directory, are synced, and the file is
+// renamed onto the destination. The new file gets the mode of the file it
+// replaces, or that of any new file under the umask. A device or FIFO, or a
+// link into /proc/<pid>/fd such as /dev/stdout, is opened and written into; a
+// directory is refused. Returns the failure's description, if any.
+std::optional<std::string> write_fixed_output(const std::string& dest_path, const FixedScript& sql);
 
 }  // namespace qlint

@@ -47,7 +47,7 @@ std::string written_line(const FileFixResult::Fixed& fixed, const std::string& p
     if (diagnostic.fix_result.is_unfixable()) ++unfixable;
     if (diagnostic.fix_result.is_fixed_with_warning()) ++warnings;
   }
-  if (fixed.fixed_sql.empty()) return fmt::format("Fixed output is empty — all statements were removed: {}\n", path);
+  if (fixed.nothing_left) return fmt::format("Fixed output is empty — all statements were removed: {}\n", path);
   if (unfixable > 0) return fmt::format("Partial fix written to: {} ({} unfixable error(s) remain)\n", path, unfixable);
   if (warnings > 0) {
     return fmt::format("Fixed output written to: {} ({} warning(s) — review recommended)\n", path, warnings);

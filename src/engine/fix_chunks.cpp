@@ -21,15 +21,7 @@ FixOutput fix_parsed_chunks(std::vector<ParsedChunk> chunks) {
   check_chunks(std::move(chunks), Road::Fix, diagnostics,
                [&output](OutputChunk chunk) { output.push_back(std::move(chunk)); });
   split_transactions(output, diagnostics);
-  std::size_t fixed_size = 0;
-  for (const OutputChunk& piece : output) fixed_size += script_piece_size(piece.chunk) + 1;
-  std::string fixed_sql;
-  fixed_sql.reserve(fixed_size);
-  for (const OutputChunk& piece : output) {
-    if (!fixed_sql.empty()) fixed_sql += '\n';
-    append_script_piece(fixed_sql, piece.chunk);
-  }
-  return FixOutput{std::move(fixed_sql), std::move(diagnostics)};
+  return FixOutput{FixedScript(std::move(output)), std::move(diagnostics)};
 }
 
 qsql::Result<void> render_statements(std::vector<qsql::Statement> statements, std::uint64_t line,

@@ -16,7 +16,7 @@ namespace qlint {
 
 // The fix road over chunks cut or built already (the MySQL translation hands
 // in its own): checks and fixes each chunk, splits refused transactions and
-// joins the fixed script. Findings come in the order they were made.
+// hands on the fixed script. Findings come in the order they were made.
 FixOutput fix_chunks(std::vector<StatementChunk> chunks);
 
 // The same over chunks parsed already, released as the whole-file passes

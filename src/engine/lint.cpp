@@ -49,7 +49,9 @@ std::vector<Diagnostic> lint_sql(std::string_view sql) {
 
 FixOutput fix_sql(std::string_view sql) {
   auto split = split_and_parse<Road::Fix>(sql);
-  if (const auto* error = std::get_if<std::string>(&split)) return FixOutput{std::string(sql), {tokenize_failure(*error)}};
+  if (const auto* error = std::get_if<std::string>(&split)) {
+    return FixOutput{FixedScript(std::string(sql)), {tokenize_failure(*error)}};
+  }
   return fix_parsed_chunks(std::move(std::get<std::vector<ParsedChunk>>(split)));
 }
 
