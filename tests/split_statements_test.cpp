@@ -38,7 +38,7 @@ std::vector<StatementChunk> split_with_tokens(std::string_view text) {
   const qsql::PostgreSqlDialect dialect;
   std::vector<StatementChunk> handed;
   const std::optional<std::string> error =
-      split_statements(text, dialect, [&](StatementChunk chunk, qsql::TokenList& tokens) {
+      split_statements(text, dialect, [&](StatementChunk chunk, qsql::TokenRange tokens) {
         qsql::TokenList alone;
         if (!chunk.meta_command) {
           EXPECT_FALSE(qsql::Tokenizer(dialect, chunk.text, true).tokenize_with_location_into_buf(alone));
@@ -193,7 +193,7 @@ TEST(Split, HandedChunksViewTheTextAndListedOnesOwnTheirBytes) {
   };
   std::size_t handed = 0;
   const std::optional<std::string> error =
-      split_statements(text, qsql::PostgreSqlDialect{}, [&](StatementChunk chunk, qsql::TokenList&) {
+      split_statements(text, qsql::PostgreSqlDialect{}, [&](StatementChunk chunk, qsql::TokenRange) {
         EXPECT_TRUE(within_text(chunk.text)) << chunk.text.view();
         if (!chunk.copy_data.empty()) EXPECT_TRUE(within_text(chunk.copy_data));
         ++handed;
@@ -208,7 +208,7 @@ TEST(Split, HandedChunksViewTheTextAndListedOnesOwnTheirBytes) {
 
 TEST(Split, HandingChunksOverEndsWithTheTokenizerError) {
   const std::optional<std::string> error =
-      split_statements("SELECT 1;\nSELECT 'open", qsql::PostgreSqlDialect{}, [](StatementChunk, qsql::TokenList&) {});
+      split_statements("SELECT 1;\nSELECT 'open", qsql::PostgreSqlDialect{}, [](StatementChunk, qsql::TokenRange) {});
   EXPECT_EQ(error, "Unterminated string literal at Line: 2, Column: 8");
 }
 

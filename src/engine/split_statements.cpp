@@ -224,23 +224,25 @@ class Splitter {
 
   // Hands the chunks the piece completed to the sink, each with its tokens,
   // and keeps the tokens of a statement the piece leaves open for the next.
+  // A chunk's tokens are placed where they lie and handed over there; only
+  // one that began in an earlier piece has them gathered in the carry list.
   // A token kept past its piece is copied, since it may view the piece's
   // list; only a statement that crosses a piece boundary pays that.
   void hand_over(qsql::TokenList& tokens, std::uint64_t base_line) {
     if (sink_ == nullptr) return;
     for (std::size_t n = 0; n < chunks_.size(); ++n) {
       const Cut& cut = cuts_[n];
-      chunk_tokens_.clear();
+      qsql::TokenRange chunk_tokens;
       if (!chunks_[n].meta_command) {
+        for (std::size_t i = cut.first_token; i <= cut.last_token; ++i) place(tokens[i], base_line, cut.start);
         if (cut.carried) {
-          for (std::size_t i = 0; i < carry_.size(); ++i) chunk_tokens_.push_back(std::move(carry_[i]));
-        }
-        for (std::size_t i = cut.first_token; i <= cut.last_token; ++i) {
-          chunk_tokens_.push_back(std::move(tokens[i]));
-          place(chunk_tokens_.back(), base_line, cut.start);
+          for (std::size_t i = cut.first_token; i <= cut.last_token; ++i) carry_.push_back(std::move(tokens[i]));
+          chunk_tokens = carry_;
+        } else {
+          chunk_tokens = qsql::TokenRange(tokens, cut.first_token, cut.last_token - cut.first_token + 1);
         }
       }
-      (*sink_)(std::move(chunks_[n]), chunk_tokens_);
+      (*sink_)(std::move(chunks_[n]), chunk_tokens);
     }
     chunks_.clear();
     cuts_.clear();
@@ -340,7 +342,6 @@ class Splitter {
   const ChunkSink* sink_;
   std::vector<Cut> cuts_;
   qsql::TokenList carry_;
-  qsql::TokenList chunk_tokens_;
   std::vector<std::size_t> lone_carriage_returns_;
   TextCursor cursor_;
   OpenChunk open_;

@@ -35,35 +35,34 @@ Result<std::vector<Statement>> Parser::parse_sql(const Dialect& dialect, std::st
   Parser parser(dialect, whole_text_options(dialect));
   // A parse nested in this one finds the spare list empty and takes blocks of
   // its own; the trees copy what they keep of the tokens.
-  parser.tokens_ = std::move(spare_token_blocks);
+  parser.owned_tokens_ = std::move(spare_token_blocks);
   TRY(parser.load_sql(sql));
   Result<std::vector<Statement>> statements = parse_statements(parser);
-  parser.tokens_.clear();
-  if (parser.tokens_.storage_bytes() <= kSpareTokenBytes) {
-    spare_token_blocks = std::move(parser.tokens_);
+  parser.owned_tokens_.clear();
+  if (parser.owned_tokens_.storage_bytes() <= kSpareTokenBytes) {
+    spare_token_blocks = std::move(parser.owned_tokens_);
   }
   return statements;
 }
 
-Result<std::vector<Statement>> Parser::parse_tokens(const Dialect& dialect, TokenList& tokens) {
+Result<std::vector<Statement>> Parser::parse_tokens(const Dialect& dialect, TokenRange tokens) {
   Parser parser(dialect, whole_text_options(dialect));
-  parser.set_tokens(std::move(tokens));
-  Result<std::vector<Statement>> statements = parse_statements(parser);
-  tokens = std::move(parser.tokens_);
-  tokens.clear();
-  return statements;
+  parser.read_tokens(tokens);
+  return parse_statements(parser);
 }
 
 Result<void> Parser::load_sql(std::string_view sql) {
   QSQL_LOG_DEBUG(log::Target::Parser, "Parsing sql '{}'...", sql);
-  // The tokens are replaced; their blocks are reused.
-  TokenList tokens = std::move(tokens_);
-  tokens.clear();
+  // The tokens are replaced; their blocks are reused. A text that fails to
+  // tokenize leaves no tokens to read.
+  read_tokens({});
+  owned_tokens_.clear();
   if (std::optional<TokenizerError> error =
-          Tokenizer(dialect_, sql, options_.unescape).tokenize_with_location_into_buf(tokens)) {
+          Tokenizer(dialect_, sql, options_.unescape).tokenize_with_location_into_buf(owned_tokens_)) {
+    owned_tokens_.clear();
     return ParserError::tokenizer(to_string(*error));
   }
-  set_tokens(std::move(tokens));
+  read_tokens(owned_tokens_);
   return {};
 }
 
