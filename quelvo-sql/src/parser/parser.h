@@ -216,6 +216,9 @@ class Parser {
  private:
   void set_tokens(TokenList tokens);
   void read_tokens(TokenRange tokens);
+  // Leaves the index of significant tokens for the next parse on the thread,
+  // unless a long text grew it.
+  void keep_spare_index();
 
   const Dialect& dialect_;
   ParserOptions options_;
