@@ -184,6 +184,34 @@ TEST(Split, AStatementAcrossPiecesTakesTheTokensOfEach) {
                                                                   sql(2 + lines, statement), sql(2 + 2 * lines, statement)}));
 }
 
+// A statement whose last token ends a piece and whose ";" begins the next
+// takes none of the next piece's tokens: it ends at its own last token.
+TEST(Split, AStatementWhoseSemicolonBeginsTheNextPieceTakesOnlyItsOwnTokens) {
+  const std::string head = "SELECT 1;\nSELECT\n";
+  // The piece budget is 64 KiB: the line of "y" holds its last byte, so the
+  // piece ends before the ";".
+  const std::size_t budget = std::size_t{1} << 16;
+  std::string filler((budget - 2 - head.size()) % 5, ' ');
+  if (!filler.empty()) filler.back() = '\n';
+  while (head.size() + filler.size() + 5 <= budget - 2) filler += "  x,\n";
+  const std::string text = head + filler + "  y\n;\nSELECT 2;\n";
+  ASSERT_EQ(text.find("  y\n"), budget - 2);
+  const auto x_lines = static_cast<std::size_t>(std::count(filler.begin(), filler.end(), ','));
+  std::vector<std::size_t> significant;
+  std::vector<qsql::Token> last;
+  const std::optional<std::string> error =
+      split_statements(text, qsql::PostgreSqlDialect{}, [&](StatementChunk, qsql::TokenRange tokens) {
+        ASSERT_FALSE(tokens.empty());
+        significant.push_back(static_cast<std::size_t>(std::count_if(
+            tokens.begin(), tokens.end(), [](const qsql::TokenWithSpan& token) { return !token.token.is_whitespace(); })));
+        last.push_back(tokens.back().token);
+      });
+  EXPECT_FALSE(error);
+  ASSERT_GE(significant.size(), 2u);
+  EXPECT_EQ(significant[1], 2 + 2 * x_lines);  // SELECT, "x," on each line, y
+  EXPECT_EQ(last[1], qsql::Token::make_word("y", std::nullopt));
+}
+
 // The chunks handed over view the text, which outlives them on either road;
 // the list form owns its bytes, since it may outlive the text.
 TEST(Split, HandedChunksViewTheTextAndListedOnesOwnTheirBytes) {

@@ -83,12 +83,16 @@ struct OpenChunk {
   Position start;
   std::size_t start_offset = 0;
   Position end;
-  // Its first and last tokens that are no whitespace, in the current piece;
-  // the first is 0 when the statement began in an earlier piece.
+  // Its first token that is no whitespace, and one past its last, in the
+  // current piece; both are 0 when the statement began in an earlier piece
+  // and the piece holds none of its tokens yet.
   std::size_t first_token = 0;
-  std::size_t last_token = 0;
-  // Its tokens from earlier pieces wait in the splitter's carry list.
+  std::size_t end_token = 0;
+  // Its tokens from earlier pieces wait in the splitter's carry list, the
+  // first `carried_end` of them up to its last token there; the rest is the
+  // whitespace that followed, its own only if it goes on in a later piece.
   bool carried = false;
+  std::size_t carried_end = 0;
   // The tokenizer's own rule for when a data block follows.
   qsql::CopyDataWatch copy;
 };
@@ -234,12 +238,15 @@ class Splitter {
       const Cut& cut = cuts_[n];
       qsql::TokenRange chunk_tokens;
       if (!chunks_[n].meta_command) {
-        for (std::size_t i = cut.first_token; i <= cut.last_token; ++i) place(tokens[i], base_line, cut.start);
+        for (std::size_t i = cut.first_token; i < cut.end_token; ++i) place(tokens[i], base_line, cut.start);
         if (cut.carried) {
-          for (std::size_t i = cut.first_token; i <= cut.last_token; ++i) carry_.push_back(std::move(tokens[i]));
+          if (cut.end_token == 0) {
+            while (carry_.size() > cut.carried_end) carry_.pop_back();
+          }
+          for (std::size_t i = cut.first_token; i < cut.end_token; ++i) carry_.push_back(std::move(tokens[i]));
           chunk_tokens = carry_;
         } else {
-          chunk_tokens = qsql::TokenRange(tokens, cut.first_token, cut.last_token - cut.first_token + 1);
+          chunk_tokens = qsql::TokenRange(tokens, cut.first_token, cut.end_token - cut.first_token);
         }
       }
       (*sink_)(std::move(chunks_[n]), chunk_tokens);
@@ -251,11 +258,14 @@ class Splitter {
       return;
     }
     if (!open_.carried) carry_.clear();
+    const std::size_t kept_before = carry_.size();
     for (std::size_t i = open_.first_token; i < tokens.size(); ++i) {
       carry_.push_back(tokens[i]);
       place(carry_.back(), base_line, open_.start);
     }
+    if (open_.end_token > open_.first_token) open_.carried_end = kept_before + open_.end_token - open_.first_token;
     open_.first_token = 0;
+    open_.end_token = 0;
     open_.carried = true;
   }
 
@@ -293,7 +303,7 @@ class Splitter {
         open_.first_token = index;
       }
       open_.end = absolute(token.span.end, base_line);
-      open_.last_token = index;
+      open_.end_token = index + 1;
       open_.copy.see(token.token);
     }
     return Stop{};
@@ -312,7 +322,9 @@ class Splitter {
     if (!is_blank(text)) {
       chunks_.push_back(
           StatementChunk{open_.start.line + lone_carriage_returns_before(start), SharedText::lasting(text), {}, false});
-      if (sink_ != nullptr) cuts_.push_back(Cut{open_.start, open_.first_token, open_.last_token, open_.carried});
+      if (sink_ != nullptr) {
+        cuts_.push_back(Cut{open_.start, open_.first_token, open_.end_token, open_.carried, open_.carried_end});
+      }
     }
     open_ = OpenChunk{};
   }
@@ -326,13 +338,16 @@ class Splitter {
     return qsql::to_string(shifted);
   }
 
-  // Where a chunk's tokens lie: in the current piece from `first_token` to
-  // `last_token`, after those of the carry list when `carried`.
+  // Where a chunk's tokens lie: in the current piece from `first_token` up to
+  // `end_token`, after the first `carried_end` of the carry list when
+  // `carried` (and after the whitespace that followed them there, when the
+  // piece holds some of them).
   struct Cut {
     Position start;
     std::size_t first_token = 0;
-    std::size_t last_token = 0;
+    std::size_t end_token = 0;
     bool carried = false;
+    std::size_t carried_end = 0;
   };
 
   std::string_view text_;
