@@ -185,7 +185,8 @@ TEST(Split, AStatementAcrossPiecesTakesTheTokensOfEach) {
 }
 
 // A statement whose last token ends a piece and whose ";" begins the next
-// takes none of the next piece's tokens: it ends at its own last token.
+// takes none of the next piece's tokens, and its text ends at its own last
+// token.
 TEST(Split, AStatementWhoseSemicolonBeginsTheNextPieceTakesOnlyItsOwnTokens) {
   const std::string head = "SELECT 1;\nSELECT\n";
   // The piece budget is 64 KiB: the line of "y" holds its last byte, so the
@@ -210,6 +211,14 @@ TEST(Split, AStatementWhoseSemicolonBeginsTheNextPieceTakesOnlyItsOwnTokens) {
   ASSERT_GE(significant.size(), 2u);
   EXPECT_EQ(significant[1], 2 + 2 * x_lines);  // SELECT, "x," on each line, y
   EXPECT_EQ(last[1], qsql::Token::make_word("y", std::nullopt));
+
+  // The statement's text ends at its last token too, and the next statement
+  // is cut as it stands.
+  const std::string statement = "SELECT\n" + filler + "  y";
+  const auto lines = static_cast<std::uint64_t>(std::count(statement.begin(), statement.end(), '\n'));
+  const std::vector<StatementChunk> expected{sql(1, "SELECT 1"), sql(2, statement), sql(2 + lines + 2, "SELECT 2")};
+  EXPECT_EQ(split_with_tokens(text), expected);
+  EXPECT_EQ(split(text), expected);
 }
 
 // The chunks handed over view the text, which outlives them on either road;

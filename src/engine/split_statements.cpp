@@ -93,6 +93,8 @@ struct OpenChunk {
   // whitespace that followed, its own only if it goes on in a later piece.
   bool carried = false;
   std::size_t carried_end = 0;
+  // Where it ends in the text, when that is in an earlier piece.
+  std::size_t end_offset = 0;
   // The tokenizer's own rule for when a data block follows.
   qsql::CopyDataWatch copy;
 };
@@ -168,6 +170,7 @@ class Splitter {
         break;
       }
       hand_over(tokens, base_line);
+      leave_piece();
       count = 1;
       pos = bound;
       base_line = cursor_.line_at(pos);
@@ -264,9 +267,17 @@ class Splitter {
       place(carry_.back(), base_line, open_.start);
     }
     if (open_.end_token > open_.first_token) open_.carried_end = kept_before + open_.end_token - open_.first_token;
+    open_.carried = true;
+  }
+
+  // The statement left open has none of the next piece's tokens yet. Where it
+  // ends so far is found now: the cursor cannot go back before the piece it
+  // restarts at.
+  void leave_piece() {
+    if (!open_.open) return;
+    open_.end_offset = cursor_.offset(open_.end.line, open_.end.column);
     open_.first_token = 0;
     open_.end_token = 0;
-    open_.carried = true;
   }
 
   // Why a walk stopped before the end of its tokens, and the offset where
@@ -317,7 +328,8 @@ class Splitter {
   void close() {
     if (!open_.open) return;
     const std::size_t start = open_.start_offset;
-    const std::size_t end = cursor_.offset(open_.end.line, open_.end.column);
+    const std::size_t end =
+        open_.end_token > 0 ? cursor_.offset(open_.end.line, open_.end.column) : open_.end_offset;
     const std::string_view text = text_.substr(start, end - start);
     if (!is_blank(text)) {
       chunks_.push_back(
