@@ -38,7 +38,7 @@ std::vector<StatementChunk> split_with_tokens(std::string_view text) {
   const qsql::PostgreSqlDialect dialect;
   std::vector<StatementChunk> handed;
   const std::optional<std::string> error =
-      split_statements(text, dialect, [&](StatementChunk chunk, qsql::TokenList& tokens) {
+      split_statements(text, dialect, [&](StatementChunk chunk, qsql::TokenRange tokens) {
         qsql::TokenList alone;
         if (!chunk.meta_command) {
           EXPECT_FALSE(qsql::Tokenizer(dialect, chunk.text, true).tokenize_with_location_into_buf(alone));
@@ -201,6 +201,43 @@ TEST(Split, AStatementAcrossPiecesTakesTheTokensOfEach) {
                                                                   sql(2 + lines, statement), sql(2 + 2 * lines, statement)}));
 }
 
+// A statement whose last token ends a piece and whose ";" begins the next
+// takes none of the next piece's tokens, and its text ends at its own last
+// token.
+TEST(Split, AStatementWhoseSemicolonBeginsTheNextPieceTakesOnlyItsOwnTokens) {
+  const std::string head = "SELECT 1;\nSELECT\n";
+  // The piece budget is 64 KiB: the line of "y" holds its last byte, so the
+  // piece ends before the ";".
+  const std::size_t budget = std::size_t{1} << 16;
+  std::string filler((budget - 2 - head.size()) % 5, ' ');
+  if (!filler.empty()) filler.back() = '\n';
+  while (head.size() + filler.size() + 5 <= budget - 2) filler += "  x,\n";
+  const std::string text = head + filler + "  y\n;\nSELECT 2;\n";
+  ASSERT_EQ(text.find("  y\n"), budget - 2);
+  const auto x_lines = static_cast<std::size_t>(std::count(filler.begin(), filler.end(), ','));
+  std::vector<std::size_t> significant;
+  std::vector<qsql::Token> last;
+  const std::optional<std::string> error =
+      split_statements(text, qsql::PostgreSqlDialect{}, [&](StatementChunk, qsql::TokenRange tokens) {
+        ASSERT_FALSE(tokens.empty());
+        significant.push_back(static_cast<std::size_t>(std::count_if(
+            tokens.begin(), tokens.end(), [](const qsql::TokenWithSpan& token) { return !token.token.is_whitespace(); })));
+        last.push_back(tokens.back().token);
+      });
+  EXPECT_FALSE(error);
+  ASSERT_GE(significant.size(), 2u);
+  EXPECT_EQ(significant[1], 2 + 2 * x_lines);  // SELECT, "x," on each line, y
+  EXPECT_EQ(last[1], qsql::Token::make_word("y", std::nullopt));
+
+  // The statement's text ends at its last token too, and the next statement
+  // is cut as it stands.
+  const std::string statement = "SELECT\n" + filler + "  y";
+  const auto lines = static_cast<std::uint64_t>(std::count(statement.begin(), statement.end(), '\n'));
+  const std::vector<StatementChunk> expected{sql(1, "SELECT 1"), sql(2, statement), sql(2 + lines + 2, "SELECT 2")};
+  EXPECT_EQ(split_with_tokens(text), expected);
+  EXPECT_EQ(split(text), expected);
+}
+
 // The chunks handed over view the text, which outlives them on either road;
 // the list form owns its bytes, since it may outlive the text.
 TEST(Split, HandedChunksViewTheTextAndListedOnesOwnTheirBytes) {
@@ -210,7 +247,7 @@ TEST(Split, HandedChunksViewTheTextAndListedOnesOwnTheirBytes) {
   };
   std::size_t handed = 0;
   const std::optional<std::string> error =
-      split_statements(text, qsql::PostgreSqlDialect{}, [&](StatementChunk chunk, qsql::TokenList&) {
+      split_statements(text, qsql::PostgreSqlDialect{}, [&](StatementChunk chunk, qsql::TokenRange) {
         EXPECT_TRUE(within_text(chunk.text)) << chunk.text.view();
         if (!chunk.copy_data.empty()) EXPECT_TRUE(within_text(chunk.copy_data));
         ++handed;
@@ -225,7 +262,7 @@ TEST(Split, HandedChunksViewTheTextAndListedOnesOwnTheirBytes) {
 
 TEST(Split, HandingChunksOverEndsWithTheTokenizerError) {
   const std::optional<std::string> error =
-      split_statements("SELECT 1;\nSELECT 'open", qsql::PostgreSqlDialect{}, [](StatementChunk, qsql::TokenList&) {});
+      split_statements("SELECT 1;\nSELECT 'open", qsql::PostgreSqlDialect{}, [](StatementChunk, qsql::TokenRange) {});
   EXPECT_EQ(error, "Unterminated string literal at Line: 2, Column: 8");
 }
 

@@ -60,7 +60,7 @@ ChunkParse parse_chunk_statements(const StatementChunk& chunk, const qsql::Diale
   return qsql::Parser::parse_sql(dialect, chunk.text);
 }
 
-ChunkParse parse_chunk_statements(const StatementChunk& chunk, qsql::TokenList& tokens, const qsql::Dialect& dialect) {
+ChunkParse parse_chunk_statements(const StatementChunk& chunk, qsql::TokenRange tokens, const qsql::Dialect& dialect) {
   if (chunk.meta_command) return std::vector<qsql::Statement>{};
   return qsql::Parser::parse_tokens(dialect, tokens);
 }
@@ -78,7 +78,7 @@ std::vector<ParsedChunk> parse_chunks(std::vector<StatementChunk> chunks, KeepsT
   return parsed;
 }
 
-ParsedChunk parse_chunk(StatementChunk chunk, qsql::TokenList& tokens, KeepsTree keeps,
+ParsedChunk parse_chunk(StatementChunk chunk, qsql::TokenRange tokens, KeepsTree keeps,
                         BeforeRelease before_release) {
   ChunkParse statements = parse_chunk_statements(chunk, tokens, postgres_dialect());
   return kept_or_released(std::move(chunk), std::move(statements), keeps, before_release);

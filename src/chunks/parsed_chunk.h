@@ -12,7 +12,7 @@
 namespace qsql {
 class Dialect;
 struct Statement;
-class TokenList;
+class TokenRange;
 }  // namespace qsql
 
 namespace qlint {
@@ -26,9 +26,8 @@ using ChunkParse = qsql::Result<std::vector<qsql::Statement>>;
 // which holds no SQL.
 ChunkParse parse_chunk_statements(const StatementChunk& chunk, const qsql::Dialect& dialect);
 
-// The same from the tokens the split read the chunk from; the list comes back
-// empty.
-ChunkParse parse_chunk_statements(const StatementChunk& chunk, qsql::TokenList& tokens, const qsql::Dialect& dialect);
+// The same from the tokens the split read the chunk from, read where they lie.
+ChunkParse parse_chunk_statements(const StatementChunk& chunk, qsql::TokenRange tokens, const qsql::Dialect& dialect);
 
 // What the checks found in a chunk's statements before they were let go.
 struct FoundAhead {
@@ -100,9 +99,8 @@ std::vector<ParsedChunk> parse_chunks(std::vector<StatementChunk> chunks, KeepsT
                                       BeforeRelease before_release = nullptr);
 
 // One chunk parsed from the tokens the split read its text from (see
-// `ChunkSink`), released as `parse_chunks` releases it. The list comes back
-// empty.
-ParsedChunk parse_chunk(StatementChunk chunk, qsql::TokenList& tokens, KeepsTree keeps,
+// `ChunkSink`), released as `parse_chunks` releases it.
+ParsedChunk parse_chunk(StatementChunk chunk, qsql::TokenRange tokens, KeepsTree keeps,
                         BeforeRelease before_release = nullptr);
 
 void replace_chunk_text(ParsedChunk& parsed, SharedText text);

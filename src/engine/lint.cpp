@@ -21,7 +21,7 @@ std::variant<std::vector<ParsedChunk>, std::string> split_and_parse(std::string_
   std::vector<ParsedChunk> chunks;
   chunks.reserve(chunk_count_bound(sql));
   std::optional<std::string> error =
-      split_statements(sql, postgres_dialect(), [&chunks](StatementChunk chunk, qsql::TokenList& tokens) {
+      split_statements(sql, postgres_dialect(), [&chunks](StatementChunk chunk, qsql::TokenRange tokens) {
         chunks.push_back(parse_chunk(std::move(chunk), tokens, read_by_whole_file_passes<road>, check_ahead<road>));
       });
   if (error) return std::move(*error);

@@ -84,12 +84,18 @@ struct OpenChunk {
   Position start;
   std::size_t start_offset = 0;
   Position end;
-  // Its first and last tokens that are no whitespace, in the current piece;
-  // the first is 0 when the statement began in an earlier piece.
+  // Its first token that is no whitespace, and one past its last, in the
+  // current piece; both are 0 when the statement began in an earlier piece
+  // and the piece holds none of its tokens yet.
   std::size_t first_token = 0;
-  std::size_t last_token = 0;
-  // Its tokens from earlier pieces wait in the splitter's carry list.
+  std::size_t end_token = 0;
+  // Its tokens from earlier pieces wait in the splitter's carry list, the
+  // first `carried_end` of them up to its last token there; the rest is the
+  // whitespace that followed, its own only if it goes on in a later piece.
   bool carried = false;
+  std::size_t carried_end = 0;
+  // Where it ends in the text, when that is in an earlier piece.
+  std::size_t end_offset = 0;
   // The tokenizer's own rule for when a data block follows.
   qsql::CopyDataWatch copy;
 };
@@ -165,6 +171,7 @@ class Splitter {
         break;
       }
       hand_over(tokens, base_line);
+      leave_piece();
       count = 1;
       pos = bound;
       base_line = cursor_.line_at(pos);
@@ -225,23 +232,28 @@ class Splitter {
 
   // Hands the chunks the piece completed to the sink, each with its tokens,
   // and keeps the tokens of a statement the piece leaves open for the next.
+  // A chunk's tokens are placed where they lie and handed over there; only
+  // one that began in an earlier piece has them gathered in the carry list.
   // A token kept past its piece is copied, since it may view the piece's
   // list; only a statement that crosses a piece boundary pays that.
   void hand_over(qsql::TokenList& tokens, std::uint64_t base_line) {
     if (sink_ == nullptr) return;
     for (std::size_t n = 0; n < chunks_.size(); ++n) {
       const Cut& cut = cuts_[n];
-      chunk_tokens_.clear();
+      qsql::TokenRange chunk_tokens;
       if (!chunks_[n].meta_command) {
+        for (std::size_t i = cut.first_token; i < cut.end_token; ++i) place(tokens[i], base_line, cut.start);
         if (cut.carried) {
-          for (std::size_t i = 0; i < carry_.size(); ++i) chunk_tokens_.push_back(std::move(carry_[i]));
-        }
-        for (std::size_t i = cut.first_token; i <= cut.last_token; ++i) {
-          chunk_tokens_.push_back(std::move(tokens[i]));
-          place(chunk_tokens_.back(), base_line, cut.start);
+          if (cut.end_token == 0) {
+            while (carry_.size() > cut.carried_end) carry_.pop_back();
+          }
+          for (std::size_t i = cut.first_token; i < cut.end_token; ++i) carry_.push_back(std::move(tokens[i]));
+          chunk_tokens = carry_;
+        } else {
+          chunk_tokens = qsql::TokenRange(tokens, cut.first_token, cut.end_token - cut.first_token);
         }
       }
-      (*sink_)(std::move(chunks_[n]), chunk_tokens_);
+      (*sink_)(std::move(chunks_[n]), chunk_tokens);
     }
     chunks_.clear();
     cuts_.clear();
@@ -250,12 +262,23 @@ class Splitter {
       return;
     }
     if (!open_.carried) carry_.clear();
+    const std::size_t kept_before = carry_.size();
     for (std::size_t i = open_.first_token; i < tokens.size(); ++i) {
       carry_.push_back(tokens[i]);
       place(carry_.back(), base_line, open_.start);
     }
-    open_.first_token = 0;
+    if (open_.end_token > open_.first_token) open_.carried_end = kept_before + open_.end_token - open_.first_token;
     open_.carried = true;
+  }
+
+  // The statement left open has none of the next piece's tokens yet. Where it
+  // ends so far is found now: the cursor cannot go back before the piece it
+  // restarts at.
+  void leave_piece() {
+    if (!open_.open) return;
+    open_.end_offset = cursor_.offset(open_.end.line, open_.end.column);
+    open_.first_token = 0;
+    open_.end_token = 0;
   }
 
   // Why a walk stopped before the end of its tokens, and the offset where
@@ -292,7 +315,7 @@ class Splitter {
         open_.first_token = index;
       }
       open_.end = absolute(token.span.end, base_line);
-      open_.last_token = index;
+      open_.end_token = index + 1;
       open_.copy.see(token.token);
     }
     return Stop{};
@@ -306,12 +329,15 @@ class Splitter {
   void close() {
     if (!open_.open) return;
     const std::size_t start = open_.start_offset;
-    const std::size_t end = cursor_.offset(open_.end.line, open_.end.column);
+    const std::size_t end =
+        open_.end_token > 0 ? cursor_.offset(open_.end.line, open_.end.column) : open_.end_offset;
     const std::string_view text = text_.substr(start, end - start);
     if (!is_blank(text)) {
       chunks_.push_back(
           StatementChunk{open_.start.line + lone_carriage_returns_before(start), SharedText::lasting(text), {}, false});
-      if (sink_ != nullptr) cuts_.push_back(Cut{open_.start, open_.first_token, open_.last_token, open_.carried});
+      if (sink_ != nullptr) {
+        cuts_.push_back(Cut{open_.start, open_.first_token, open_.end_token, open_.carried, open_.carried_end});
+      }
     }
     open_ = OpenChunk{};
   }
@@ -325,13 +351,16 @@ class Splitter {
     return qsql::to_string(shifted);
   }
 
-  // Where a chunk's tokens lie: in the current piece from `first_token` to
-  // `last_token`, after those of the carry list when `carried`.
+  // Where a chunk's tokens lie: in the current piece from `first_token` up to
+  // `end_token`, after the first `carried_end` of the carry list when
+  // `carried` (and after the whitespace that followed them there, when the
+  // piece holds some of them).
   struct Cut {
     Position start;
     std::size_t first_token = 0;
-    std::size_t last_token = 0;
+    std::size_t end_token = 0;
     bool carried = false;
+    std::size_t carried_end = 0;
   };
 
   std::string_view text_;
@@ -341,7 +370,6 @@ class Splitter {
   const ChunkSink* sink_;
   std::vector<Cut> cuts_;
   qsql::TokenList carry_;
-  qsql::TokenList chunk_tokens_;
   std::vector<std::size_t> lone_carriage_returns_;
   TextCursor cursor_;
   OpenChunk open_;

@@ -11,7 +11,7 @@
 
 #include "chunks/statement_chunk.h"
 #include "dialect/dialect.h"
-#include "lexer/token_list.h"
+#include "lexer/token_range.h"
 
 namespace qlint {
 
@@ -42,9 +42,9 @@ std::size_t chunk_count_bound(std::string_view text);
 // Takes each chunk as it is cut, with the tokens the split read it from, spans
 // placed as if the chunk's text had been tokenized alone (none for a
 // meta-command), so that the parse need not tokenize it again. The chunk's
-// bytes and the tokens may view `text`; the sink may leave the list changed,
-// and it is cleared for the next chunk.
-using ChunkSink = std::function<void(StatementChunk chunk, qsql::TokenList& tokens)>;
+// bytes and the tokens may view `text`; the tokens are valid only during the
+// call.
+using ChunkSink = std::function<void(StatementChunk chunk, qsql::TokenRange tokens)>;
 
 // The same chunks handed to `sink` one at a time as they are cut, so that no
 // more than a piece of the text's tokens is ever held; the tokenizer's error

@@ -59,7 +59,7 @@ bool is_session_statement(const qsql::Statement& statement) {
 
 // The keyword of the `n`th token (from 0) that is no white space, or NoKeyword
 // when it is no keyword (a quoted word never is).
-qsql::Keyword keyword_at(const qsql::TokenList& tokens, std::size_t n) {
+qsql::Keyword keyword_at(qsql::TokenRange tokens, std::size_t n) {
   for (const qsql::TokenWithSpan& token : tokens) {
     if (token.token.is_whitespace()) continue;
     const std::optional<qsql::Word> word = token.token.word();
@@ -73,7 +73,7 @@ qsql::Keyword keyword_at(const qsql::TokenList& tokens, std::size_t n) {
 // as a session statement or not at all, and either way is dropped without a
 // finding: parsing it would only be thrown away. A dump writes a dozen of them
 // for each table, and a refused SET built error texts for every form it tried.
-bool dropped_unread(const qsql::TokenList& tokens) {
+bool dropped_unread(qsql::TokenRange tokens) {
   const qsql::Keyword first = keyword_at(tokens, 0);
   if (!opens_session_statement(first)) return false;
   // Not every LOCK is LOCK TABLES; the others are left to the parser.
@@ -261,7 +261,7 @@ Translation translate_text(std::string_view sql) {
     }
   };
   const std::optional<std::string> error =
-      split_statements(read.plain, mysql_dialect(), [&](StatementChunk chunk, qsql::TokenList& tokens) {
+      split_statements(read.plain, mysql_dialect(), [&](StatementChunk chunk, qsql::TokenRange tokens) {
         take_delimited_before(chunk.line);
         if (!chunk.meta_command && dropped_unread(tokens)) return;
         ChunkParse parsed = parse_chunk_statements(chunk, tokens, mysql_dialect());

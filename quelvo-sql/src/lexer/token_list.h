@@ -81,6 +81,8 @@ class TokenList {
   std::size_t storage_bytes() const;
 
  private:
+  friend class TokenRange;
+
   static constexpr std::size_t kBlockShift = 11;
   static constexpr std::size_t kBlockMask = (std::size_t{1} << kBlockShift) - 1;
   // Room for tokens, built only as they are added: a fresh list writes each
@@ -104,14 +106,17 @@ class TokenList {
     void operator()(Block* block) const noexcept;
   };
 
+  using OwnedBlock = std::unique_ptr<Block, BlockRelease>;
+
   void add_block();
-  unsigned char* slot(std::size_t i) const {
-    return blocks_[i >> kBlockShift]->slots + (i & kBlockMask) * sizeof(TokenWithSpan);
+  unsigned char* slot(std::size_t i) const { return slot(blocks_.data(), i); }
+  static unsigned char* slot(const OwnedBlock* blocks, std::size_t i) {
+    return blocks[i >> kBlockShift]->slots + (i & kBlockMask) * sizeof(TokenWithSpan);
   }
 
   // Declared before the blocks, so that the blocks go first.
   std::vector<std::unique_ptr<void, ChunkRelease>> chunks_;
-  std::vector<std::unique_ptr<Block, BlockRelease>> blocks_;
+  std::vector<OwnedBlock> blocks_;
   std::size_t size_ = 0;
   std::vector<std::unique_ptr<char[]>> arena_;
   std::size_t arena_bytes_ = 0;

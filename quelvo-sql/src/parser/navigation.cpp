@@ -22,7 +22,12 @@ std::string keyword_choice_text(std::span<const Keyword> keywords) {
 }  // namespace
 
 void Parser::set_tokens(TokenList tokens) {
-  tokens_ = std::move(tokens);
+  owned_tokens_ = std::move(tokens);
+  read_tokens(owned_tokens_);
+}
+
+void Parser::read_tokens(TokenRange tokens) {
+  tokens_ = tokens;
   index_ = 0;
   next_significant_.resize(tokens_.size());
   auto next = static_cast<std::uint32_t>(tokens_.size());

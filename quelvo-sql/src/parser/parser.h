@@ -44,6 +44,7 @@
 #include "parser/syntax_tree_declarations.h"
 #include "lexer/token.h"
 #include "lexer/token_list.h"
+#include "lexer/token_range.h"
 #include "util/box.h"
 #include "util/result.h"
 
@@ -98,15 +99,18 @@ class Parser {
   }
   Parser(const Dialect& dialect, std::vector<TokenWithSpan> tokens, ParserOptions options = {})
       : Parser(dialect, TokenList(std::move(tokens)), options) {}
+  // A copy would read the original's tokens; a moved parser reads its own.
+  Parser(const Parser&) = delete;
+  Parser(Parser&&) = default;
 
   // ---- Entry and statement loop -------------------------------------------
 
   // The statements of a whole text in source order, or the first error.
   static Result<std::vector<Statement>> parse_sql(const Dialect& dialect, std::string_view sql);
   // The same for tokens a caller already read from a text with unescaping, as
-  // the tokenizer placed them for that text alone; their texts must stay valid
-  // through the call. The list comes back empty, its blocks kept for reuse.
-  static Result<std::vector<Statement>> parse_tokens(const Dialect& dialect, TokenList& tokens);
+  // the tokenizer placed them for that text alone. They are read where they
+  // lie: the range and the tokens' texts must stay valid through the call.
+  static Result<std::vector<Statement>> parse_tokens(const Dialect& dialect, TokenRange tokens);
   // Replaces the tokens by those of `sql` and rewinds to the first. The tokens
   // view `sql`: keep it alive and unchanged while the parser reads them.
   Result<void> load_sql(std::string_view sql);
@@ -115,7 +119,7 @@ class Parser {
 
   const Dialect& dialect() const { return dialect_; }
   const ParserOptions& options() const { return options_; }
-  const TokenList& tokens() const { return tokens_; }
+  TokenRange tokens() const { return tokens_; }
   // The position of the next token to examine; may run past the end.
   std::size_t index() const { return index_; }
   // Moves back to a position saved earlier from index().
@@ -211,10 +215,17 @@ class Parser {
 
  private:
   void set_tokens(TokenList tokens);
+  void read_tokens(TokenRange tokens);
+  // Leaves the index of significant tokens for the next parse on the thread,
+  // unless a long text grew it.
+  void keep_spare_index();
 
   const Dialect& dialect_;
   ParserOptions options_;
-  TokenList tokens_;
+  // The tokens the parser tokenized or was handed; `tokens_` reads them,
+  // unless it reads a caller's.
+  TokenList owned_tokens_;
+  TokenRange tokens_;
   // For every position, the next one holding a token the grammar sees, found
   // once when the tokens are loaded, so that peeking never skips whitespace
   // again.

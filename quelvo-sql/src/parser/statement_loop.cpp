@@ -19,9 +19,12 @@ namespace {
 // (64 KiB) from the heap and handing it back for every statement cost more
 // than the parse: the blocks of the last text parsed on the thread wait here
 // for the next. A list grown past its first blocks by a long text is not
-// kept, so that one huge statement does not hold its memory afterwards.
+// kept, so that one huge statement does not hold its memory afterwards. The
+// parser's index of significant tokens is kept the same way.
 constexpr std::size_t kSpareTokenBytes = 256 * 1024;
 thread_local TokenList spare_token_blocks;
+constexpr std::size_t kSpareIndexEntries = kSpareTokenBytes / sizeof(std::uint32_t);
+thread_local std::vector<std::uint32_t> spare_next_significant;
 
 ParserOptions whole_text_options(const Dialect& dialect) {
   ParserOptions options;
@@ -35,35 +38,43 @@ Result<std::vector<Statement>> Parser::parse_sql(const Dialect& dialect, std::st
   Parser parser(dialect, whole_text_options(dialect));
   // A parse nested in this one finds the spare list empty and takes blocks of
   // its own; the trees copy what they keep of the tokens.
-  parser.tokens_ = std::move(spare_token_blocks);
+  parser.owned_tokens_ = std::move(spare_token_blocks);
+  parser.next_significant_ = std::move(spare_next_significant);
   TRY(parser.load_sql(sql));
   Result<std::vector<Statement>> statements = parse_statements(parser);
-  parser.tokens_.clear();
-  if (parser.tokens_.storage_bytes() <= kSpareTokenBytes) {
-    spare_token_blocks = std::move(parser.tokens_);
+  parser.owned_tokens_.clear();
+  if (parser.owned_tokens_.storage_bytes() <= kSpareTokenBytes) {
+    spare_token_blocks = std::move(parser.owned_tokens_);
   }
+  parser.keep_spare_index();
   return statements;
 }
 
-Result<std::vector<Statement>> Parser::parse_tokens(const Dialect& dialect, TokenList& tokens) {
+Result<std::vector<Statement>> Parser::parse_tokens(const Dialect& dialect, TokenRange tokens) {
   Parser parser(dialect, whole_text_options(dialect));
-  parser.set_tokens(std::move(tokens));
+  parser.next_significant_ = std::move(spare_next_significant);
+  parser.read_tokens(tokens);
   Result<std::vector<Statement>> statements = parse_statements(parser);
-  tokens = std::move(parser.tokens_);
-  tokens.clear();
+  parser.keep_spare_index();
   return statements;
+}
+
+void Parser::keep_spare_index() {
+  if (next_significant_.capacity() <= kSpareIndexEntries) spare_next_significant = std::move(next_significant_);
 }
 
 Result<void> Parser::load_sql(std::string_view sql) {
   QSQL_LOG_DEBUG(log::Target::Parser, "Parsing sql '{}'...", sql);
-  // The tokens are replaced; their blocks are reused.
-  TokenList tokens = std::move(tokens_);
-  tokens.clear();
+  // The tokens are replaced; their blocks are reused. A text that fails to
+  // tokenize leaves no tokens to read.
+  read_tokens({});
+  owned_tokens_.clear();
   if (std::optional<TokenizerError> error =
-          Tokenizer(dialect_, sql, options_.unescape).tokenize_with_location_into_buf(tokens)) {
+          Tokenizer(dialect_, sql, options_.unescape).tokenize_with_location_into_buf(owned_tokens_)) {
+    owned_tokens_.clear();
     return ParserError::tokenizer(to_string(*error));
   }
-  set_tokens(std::move(tokens));
+  read_tokens(owned_tokens_);
   return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "lexer/tokenizer.h"
 #include "parser_test_support.h"
 
 namespace qsql::testing {
@@ -65,6 +66,57 @@ TEST(Navigation, StepsBackOverWhitespaceAndPeeksAgain) {
   EXPECT_EQ(parser.next_token(), EOF_TOKEN);
   parser.prev_token();
   EXPECT_EQ(&parser.peek_token_ref(), &EOF_TOKEN);
+}
+
+// A moved parser reads the tokens it owns, and a text that fails to tokenize
+// leaves none of the previous text's tokens to read.
+TEST(Navigation, AMovedParserReadsItsOwnTokensAndAFailedLoadLeavesNone) {
+  Parser first = loaded_parser(postgres(), "a b");
+  Parser moved(std::move(first));
+  EXPECT_TRUE(moved.consume_token(Token::make_word("a", std::nullopt)));
+  EXPECT_TRUE(moved.consume_token(Token::make_word("b", std::nullopt)));
+  EXPECT_EQ(moved.next_token(), EOF_TOKEN);
+
+  EXPECT_FALSE(moved.load_sql("x 'open").ok());
+  EXPECT_EQ(moved.tokens().size(), 0u);
+  EXPECT_EQ(moved.index(), 0u);
+  EXPECT_EQ(&moved.peek_token_ref(), &EOF_TOKEN);
+}
+
+// A caller's tokens are parsed where they lie: a run of a longer list reads as
+// its own text, and the tokens after the run are past its end.
+TEST(ParseTokens, ARunOfAListReadsAsItsOwnText) {
+  const std::string text = "SELECT 1; SELECT 'it''s', x FROM t WHERE y = 2; DROP TABLE u; SELECT";
+  auto tokenized = Tokenizer(postgres(), text, true).tokenize_with_location();
+  ASSERT_TRUE(tokenized.ok());
+  const TokenList& tokens = tokenized.value();
+  std::vector<std::size_t> semicolons;
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    if (tokens[i].token.kind == TokenKind::SemiColon) semicolons.push_back(i);
+  }
+  ASSERT_EQ(semicolons.size(), 3u);
+  struct Case {
+    std::size_t first;
+    std::size_t end;
+    std::string_view same_as;
+  };
+  const Case cases[] = {
+      {0, semicolons[0], "SELECT 1"},
+      {semicolons[0] + 1, semicolons[1], "SELECT 'it''s', x FROM t WHERE y = 2"},
+      // Cut inside the statement: what follows in the list is not read.
+      {semicolons[0] + 1, semicolons[1] - 7, "SELECT 'it''s', x FROM t"},
+      {semicolons[1] + 1, semicolons[2] + 1, "DROP TABLE u;"},
+      {0, semicolons[1] + 1, "SELECT 1; SELECT 'it''s', x FROM t WHERE y = 2;"},
+      {semicolons[2] + 1, tokens.size(), "SELECT"},
+      {semicolons[2], semicolons[2], ""},
+  };
+  for (const Case& c : cases) {
+    const Result<std::vector<Statement>> expected = Parser::parse_sql(postgres(), c.same_as);
+    const Result<std::vector<Statement>> parsed =
+        Parser::parse_tokens(postgres(), TokenRange(tokens, c.first, c.end - c.first));
+    EXPECT_EQ(error_text(parsed), error_text(expected)) << c.same_as;
+    if (parsed.ok() && expected.ok()) EXPECT_EQ(parsed.value(), expected.value()) << c.same_as;
+  }
 }
 
 // Reading hands out the list's own tokens, not copies.

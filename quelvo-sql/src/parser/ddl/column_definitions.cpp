@@ -33,7 +33,7 @@ constexpr std::size_t MOST_COLUMNS = 1600;
 // tables have dozens: sized once, the list neither moves them as it grows
 // nor keeps the unused room that doubling leaves.
 std::size_t count_elements(const Parser& p) {
-  const TokenList& tokens = p.tokens();
+  const TokenRange tokens = p.tokens();
   std::size_t depth = 0;
   std::size_t elements = 1;
   for (std::size_t i = p.index(); i < tokens.size() && elements < MOST_COLUMNS; ++i) {
