@@ -27,6 +27,7 @@
 #include "mysql/unparsed_chunk.h"
 #include "parser/parser.h"
 #include "rules/mysql_translation.h"
+#include "rules/name_match.h"
 #include "util/parser_error.h"
 #include "util/writer.h"
 
@@ -94,17 +95,19 @@ std::vector<qsql::Statement> rewritten(qsql::Statement& statement, std::uint64_t
 }
 
 // The statement and what was lifted out of it, as chunks at the source's
-// line, with every name that still carries backticks re-quoted.
-void append_rendered(std::vector<qsql::Statement> statements, std::uint64_t line, std::string_view source_text,
-                     Translation& out) {
-  const std::size_t first = out.chunks.size();
-  const qsql::Result<void> rendered = render_statements(std::move(statements), line, out.chunks);
+// line, with every name that still carries backticks re-quoted. Each
+// rendering is re-quoted before a chunk holds it, so that its text is copied
+// into the chunk once. Nothing is appended when a statement cannot be
+// rendered.
+void append_rendered(const std::vector<qsql::Statement>& statements, std::uint64_t line,
+                     std::string_view source_text, Translation& out) {
+  qsql::Result<std::vector<std::string>> rendered = statements_to_strings(statements);
   if (!rendered.ok()) {
     out.diagnostics.push_back(translated_statement_unwritable(line, rendered.error().message, source_text));
     return;
   }
-  for (std::size_t at = first; at < out.chunks.size(); ++at) {
-    out.chunks[at].text = requote_sql_text(out.chunks[at].text);
+  for (std::string& text : rendered.value()) {
+    out.chunks.push_back(StatementChunk{line, requote_sql_text(std::move(text)), {}, false});
   }
 }
 
@@ -125,7 +128,7 @@ void translate_statement(qsql::Statement statement, const StatementChunk& source
     }
   }
   statements.insert(statements.begin(), std::move(statement));
-  append_rendered(std::move(statements), source.line, source.text, out);
+  append_rendered(statements, source.line, source.text, out);
 }
 
 // A chunk the parser refused: a stored routine is left out whole; a CREATE
@@ -283,7 +286,7 @@ void append_deferred_foreign_keys(Translation& out) {
   for (DeferredStatement& deferred : out.foreign_keys.take_statements()) {
     std::vector<qsql::Statement> statement;
     statement.push_back(std::move(deferred.statement));
-    append_rendered(std::move(statement), deferred.line, {}, out);
+    append_rendered(statement, deferred.line, {}, out);
   }
 }
 
