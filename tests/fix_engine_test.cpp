@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "ast/ast_statements.h"
-#include "chunks/parse_postgres.h"
 #include "engine/fix_chunks.h"
 #include "engine/lint.h"
 #include "engine_test_support.h"
@@ -214,15 +213,6 @@ TEST(FixChunks, LinesOfGivenChunksAreTheBase) {
   EXPECT_EQ(findings[0].line, 40u);
   EXPECT_EQ(findings[1].line, 7u);
   EXPECT_EQ(output.fixed_sql.joined(), "SET TRANSACTION READ ONLY;\n\nBEGIN ISOLATION LEVEL REPEATABLE READ;\n");
-}
-
-TEST(RenderStatements, OneChunkPerStatementAtTheGivenLine) {
-  std::vector<StatementChunk> chunks = {{1, "SHOW a", "", false}};
-  auto statements = parse_postgres("set  b = 2; begin");
-  ASSERT_TRUE(statements.ok());
-  ASSERT_TRUE(render_statements(std::move(statements).value(), 9, chunks).ok());
-  EXPECT_EQ(chunks, (std::vector<StatementChunk>{
-                        {1, "SHOW a", "", false}, {9, "SET b = 2", "", false}, {9, "BEGIN", "", false}}));
 }
 
 }  // namespace

@@ -70,6 +70,20 @@ TEST(ReadDelimiterCommands, TakesOutWhatItReadsAndKeepsEveryOtherByteInPlace) {
                                                          {3, "SET a = 1", {}, false}}));
 }
 
+TEST(ReadDelimiterCommands, BlanksWhatItTakesOutOfTextsOfEverySize) {
+  // Texts short enough to sit inside their string object, and one long
+  // enough that a block spans many steps of the walk.
+  const std::string long_body(5000, 'x');
+  const std::vector<TextCase> cases = {
+      {"DELIMITER ;;", std::string(12, ' ')},
+      {"DELIMITER ;;\nX;;", std::string(12, ' ') + "\n   "},
+      {"DELIMITER ;;\nSELECT '" + long_body + "';;\nDELIMITER ;\nSELECT 1;",
+       std::string(12, ' ') + "\n" + std::string(long_body.size() + 11, ' ') + "\n" + std::string(11, ' ') +
+           "\nSELECT 1;"},
+  };
+  for (const TextCase& c : cases) EXPECT_EQ(read_delimiter_commands(c.sql).plain, c.requoted) << c.sql;
+}
+
 struct DelimiterCase {
   std::string sql;
   std::vector<std::string> delimited;  // the statements read under another delimiter

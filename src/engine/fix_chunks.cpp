@@ -3,7 +3,6 @@
 #include "ast/ast_statements.h"
 #include "engine/check_chunks.h"
 #include "engine/transaction_split.h"
-#include "rules/name_match.h"
 #include "rules/whole_file_passes.h"
 
 namespace qlint {
@@ -22,14 +21,6 @@ FixOutput fix_parsed_chunks(std::vector<ParsedChunk> chunks) {
                [&output](OutputChunk chunk) { output.push_back(std::move(chunk)); });
   split_transactions(output, diagnostics);
   return FixOutput{FixedScript(std::move(output)), std::move(diagnostics)};
-}
-
-qsql::Result<void> render_statements(std::vector<qsql::Statement> statements, std::uint64_t line,
-                                     std::vector<StatementChunk>& chunks) {
-  for (std::string& text : TRY(statements_to_strings(statements))) {
-    chunks.push_back(StatementChunk{line, std::move(text), {}, false});
-  }
-  return {};
 }
 
 }  // namespace qlint

@@ -1,6 +1,7 @@
 #include "mysql/create_table.h"
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "ast/ast_statements.h"
@@ -22,31 +23,50 @@ namespace {
 // name lower-cased), that identity as "table.column" in MySQL's spelling.
 using IdentityTargets = std::unordered_map<std::string, std::string>;
 
-void add_identity_targets(const qsql::ForeignKeyConstraint& key, const std::vector<qsql::Ident>& columns,
-                          const IdentityColumns& identities, IdentityTargets& targets) {
-  for (std::size_t at = 0; at < columns.size() && at < key.referred_columns.size(); ++at) {
-    const std::string& referred = key.referred_columns[at].value;
-    if (identities.contains(key.foreign_table, referred)) {
-      targets.emplace(qsql::ascii_lower(columns[at].value), table_key(key.foreign_table) + "." + referred);
+// Calls `visit(column, key, referred)` for each column a foreign key of the
+// table takes, as written, with the column it refers to: the table's keys
+// first, then the columns' own, in clause order.
+template <typename Visit>
+void for_each_foreign_pair(const qsql::CreateTable& table, const Visit& visit) {
+  const auto pairs = [&](const qsql::ForeignKeyConstraint& key, const std::vector<qsql::Ident>& columns) {
+    for (std::size_t at = 0; at < columns.size() && at < key.referred_columns.size(); ++at) {
+      visit(columns[at].value, key, key.referred_columns[at].value);
+    }
+  };
+  for (const qsql::TableConstraint& constraint : table.constraints) {
+    if (const auto* key = qsql::get_if<qsql::ForeignKeyConstraint>(&constraint.kind)) pairs(*key, key->columns);
+  }
+  for (const qsql::ColumnDef& column : table.columns) {
+    for (const qsql::ColumnOptionDef& option : column.options) {
+      if (const auto* key = qsql::get_if<qsql::Box<qsql::ForeignKeyConstraint>>(&option.option.kind)) {
+        pairs(**key, {column.name});
+      }
     }
   }
 }
 
 IdentityTargets identity_targets(const qsql::CreateTable& table, const IdentityColumns& identities) {
   IdentityTargets targets;
-  for (const qsql::TableConstraint& constraint : table.constraints) {
-    if (const auto* key = qsql::get_if<qsql::ForeignKeyConstraint>(&constraint.kind)) {
-      add_identity_targets(*key, key->columns, identities, targets);
+  for_each_foreign_pair(table, [&](const std::string& column, const qsql::ForeignKeyConstraint& key,
+                                   const std::string& referred) {
+    if (identities.contains(key.foreign_table, referred)) {
+      targets.emplace(qsql::ascii_lower(column), table_key(key.foreign_table) + "." + referred);
     }
-  }
-  for (const qsql::ColumnDef& column : table.columns) {
-    for (const qsql::ColumnOptionDef& option : column.options) {
-      if (const auto* key = qsql::get_if<qsql::Box<qsql::ForeignKeyConstraint>>(&option.option.kind)) {
-        add_identity_targets(**key, {column.name}, identities, targets);
-      }
-    }
-  }
+  });
   return targets;
+}
+
+// An unsigned BIGINT column of that name (in any case) that is no identity
+// itself: the only kind whose translation an identity target changes.
+bool may_take_identity_type(const qsql::CreateTable& table, std::string_view column) {
+  const std::string name = qsql::ascii_lower(column);
+  for (const qsql::ColumnDef& def : table.columns) {
+    if (qsql::holds_alternative<qsql::DataType::BigIntUnsigned>(def.data_type.kind) &&
+        !has_auto_increment(def.options) && qsql::ascii_lower(def.name.value) == name) {
+      return true;
+    }
+  }
+  return false;
 }
 
 void translate_column(qsql::ColumnDef& column, const AutoIncrementSeed& seed, const IdentityTargets& targets,
@@ -79,6 +99,17 @@ std::string base_name_of(const qsql::ObjectName& name) {
 }
 
 }  // namespace
+
+bool translation_settled(const qsql::CreateTable& table, const IdentityColumns& identities) {
+  bool settled = true;
+  for_each_foreign_pair(table, [&](const std::string& column, const qsql::ForeignKeyConstraint& key,
+                                   const std::string& referred) {
+    if (settled && !identities.contains(key.foreign_table, referred) && may_take_identity_type(table, column)) {
+      settled = false;
+    }
+  });
+  return settled;
+}
 
 std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, const IdentityColumns& identities,
                                                    std::vector<Diagnostic>& diagnostics) {

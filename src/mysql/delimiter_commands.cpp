@@ -55,18 +55,26 @@ bool spells_delimiter(std::string_view text) {
 }
 
 // Walks the text once; `statement_start_` is where the open statement began,
-// kNone between statements.
+// kNone between statements. The walk reads the text as written, and the plain
+// text is that same string: what leaves it is blanked after the walk, from the
+// ranges noted on the way, so that no copy of the whole text is made.
 class DelimiterReader {
  public:
-  explicit DelimiterReader(std::string_view sql) : text_(sql) {
-    out_.plain = sql;
+  explicit DelimiterReader(std::string sql) {
+    out_.plain = std::move(sql);
+    text_ = out_.plain;
     for (const char c : std::string_view("\n \t\r\f\v#-/'\"`")) stops_[static_cast<unsigned char>(c)] = true;
     stops_[';'] = true;
   }
 
-  DelimitedText run() {
+  DelimitedText run() && {
     while (pos_ < text_.size()) step();
     close_statement(text_.size());
+    for (const auto& [from, to] : blanked_) {
+      for (std::size_t at = from; at < to; ++at) {
+        if (out_.plain[at] != '\n') out_.plain[at] = ' ';
+      }
+    }
     return std::move(out_);
   }
 
@@ -80,9 +88,14 @@ class DelimiterReader {
   }
   bool at_line_start() const { return pos_ == 0 || text_[pos_ - 1] == '\n'; }
 
+  // Adjacent ranges join: a block of another delimiter is noted as one range
+  // rather than one for each step through it.
   void blank(std::size_t from, std::size_t to) {
-    for (std::size_t at = from; at < to; ++at) {
-      if (out_.plain[at] != '\n') out_.plain[at] = ' ';
+    if (from == to) return;
+    if (!blanked_.empty() && blanked_.back().second == from) {
+      blanked_.back().second = to;
+    } else {
+      blanked_.emplace_back(from, to);
     }
   }
 
@@ -173,6 +186,8 @@ class DelimiterReader {
   // most dumps have none.
   LineStarts starts_;
   DelimitedText out_;
+  // The ranges of the text to blank once the walk is done, in text order.
+  std::vector<std::pair<std::size_t, std::size_t>> blanked_;
   std::string delimiter_ = ";";
   // The bytes a step may do more at than take them: white space, the first
   // bytes of comments, quotes and delimiters.
@@ -185,7 +200,7 @@ class DelimiterReader {
 
 DelimitedText read_delimiter_commands(std::string sql) {
   if (!spells_delimiter(sql)) return DelimitedText{std::move(sql), {}};
-  return DelimiterReader(sql).run();
+  return DelimiterReader(std::move(sql)).run();
 }
 
 }  // namespace qlint

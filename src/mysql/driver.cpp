@@ -27,6 +27,7 @@
 #include "mysql/unparsed_chunk.h"
 #include "parser/parser.h"
 #include "rules/mysql_translation.h"
+#include "rules/name_match.h"
 #include "util/parser_error.h"
 #include "util/writer.h"
 
@@ -94,17 +95,19 @@ std::vector<qsql::Statement> rewritten(qsql::Statement& statement, std::uint64_t
 }
 
 // The statement and what was lifted out of it, as chunks at the source's
-// line, with every name that still carries backticks re-quoted.
-void append_rendered(std::vector<qsql::Statement> statements, std::uint64_t line, std::string_view source_text,
-                     Translation& out) {
-  const std::size_t first = out.chunks.size();
-  const qsql::Result<void> rendered = render_statements(std::move(statements), line, out.chunks);
+// line, with every name that still carries backticks re-quoted. Each
+// rendering is re-quoted before a chunk holds it, so that its text is copied
+// into the chunk once. Nothing is appended when a statement cannot be
+// rendered.
+void append_rendered(const std::vector<qsql::Statement>& statements, std::uint64_t line,
+                     std::string_view source_text, Translation& out) {
+  qsql::Result<std::vector<std::string>> rendered = statements_to_strings(statements);
   if (!rendered.ok()) {
     out.diagnostics.push_back(translated_statement_unwritable(line, rendered.error().message, source_text));
     return;
   }
-  for (std::size_t at = first; at < out.chunks.size(); ++at) {
-    out.chunks[at].text = requote_sql_text(out.chunks[at].text);
+  for (std::string& text : rendered.value()) {
+    out.chunks.push_back(StatementChunk{line, requote_sql_text(std::move(text)), {}, false});
   }
 }
 
@@ -125,7 +128,7 @@ void translate_statement(qsql::Statement statement, const StatementChunk& source
     }
   }
   statements.insert(statements.begin(), std::move(statement));
-  append_rendered(std::move(statements), source.line, source.text, out);
+  append_rendered(statements, source.line, source.text, out);
 }
 
 // A chunk the parser refused: a stored routine is left out whole; a CREATE
@@ -179,10 +182,14 @@ void translate_chunk(StatementChunk chunk, ChunkParse parsed, Translation& out) 
   for (qsql::Statement& statement : parsed.value()) translate_statement(std::move(statement), chunk, out);
 }
 
-bool creates_table(const std::vector<qsql::Statement>& statements) {
-  return std::any_of(statements.begin(), statements.end(), [](const qsql::Statement& statement) {
-    return qsql::holds_alternative<qsql::Box<qsql::CreateTable>>(statement.kind);
-  });
+// The tables the statements create, or none: a chunk that creates no table
+// is translated at once.
+std::vector<const qsql::CreateTable*> created_tables(const std::vector<qsql::Statement>& statements) {
+  std::vector<const qsql::CreateTable*> tables;
+  for (const qsql::Statement& statement : statements) {
+    if (const auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) tables.push_back(&**table);
+  }
+  return tables;
 }
 
 // A chunk that creates a table, parsed, waiting for the second pass, and how
@@ -195,19 +202,19 @@ struct WaitingTable {
 };
 
 // Each chunk is parsed once, in the first pass. A table may hold a key to an
-// identity column declared further on, so every chunk that creates one waits,
-// with its tree, until the file's identity columns are all known; the rest,
-// which no later table changes, are translated at once and let go of their
-// trees: the trees held at once are the tables', as on the fix road after.
+// identity column declared further on, so a chunk that creates a table whose
+// translation such a column may still change waits, with its tree, until the
+// file's identity columns are all known; so does every table after it, so
+// that the tables reach the foreign-key deferral in input order. The rest are
+// translated at once and let go of their trees: a dump's tables seldom wait,
+// and holding every table's tree to the end made the peak of the road.
 class FirstPass {
  public:
   void take(StatementChunk chunk, ChunkParse parsed) {
-    if (parsed.ok() && creates_table(parsed.value())) {
-      for (const qsql::Statement& statement : parsed.value()) {
-        if (const auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
-          early_.identities.record(**table);
-        }
-      }
+    const std::vector<const qsql::CreateTable*> tables =
+        parsed.ok() ? created_tables(parsed.value()) : std::vector<const qsql::CreateTable*>{};
+    for (const qsql::CreateTable* table : tables) early_.identities.record(*table);
+    if (waits(tables)) {
       tables_.push_back(WaitingTable{std::move(chunk), std::move(parsed.value()), early_.chunks.size(),
                                      early_.diagnostics.size()});
       return;
@@ -220,6 +227,7 @@ class FirstPass {
   Translation finish() && {
     Translation out;
     out.identities = std::move(early_.identities);
+    out.foreign_keys = std::move(early_.foreign_keys);
     out.chunks.reserve(early_.chunks.size() + tables_.size());
     std::size_t chunks_taken = 0;
     std::size_t diagnostics_taken = 0;
@@ -234,6 +242,16 @@ class FirstPass {
   }
 
  private:
+  // A chunk that creates no table never waits; one that follows a waiting
+  // table always does.
+  bool waits(const std::vector<const qsql::CreateTable*>& tables) const {
+    if (tables.empty()) return false;
+    if (!tables_.empty()) return true;
+    return std::any_of(tables.begin(), tables.end(), [this](const qsql::CreateTable* table) {
+      return !translation_settled(*table, early_.identities);
+    });
+  }
+
   template <typename T>
   static void move_range(std::vector<T>& from, std::size_t& taken, std::size_t end, std::vector<T>& to) {
     to.insert(to.end(), std::make_move_iterator(from.begin() + static_cast<std::ptrdiff_t>(taken)),
@@ -283,7 +301,7 @@ void append_deferred_foreign_keys(Translation& out) {
   for (DeferredStatement& deferred : out.foreign_keys.take_statements()) {
     std::vector<qsql::Statement> statement;
     statement.push_back(std::move(deferred.statement));
-    append_rendered(std::move(statement), deferred.line, {}, out);
+    append_rendered(statement, deferred.line, {}, out);
   }
 }
 

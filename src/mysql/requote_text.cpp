@@ -69,11 +69,12 @@ class ForwardOffsets {
 
 }  // namespace
 
-std::string requote_sql_text(std::string_view sql) {
-  // Only a text that holds a backtick can hold a backtick name.
-  if (sql.find('`') == std::string_view::npos) return std::string(sql);
+std::string requote_sql_text(std::string sql) {
+  // Only a text that holds a backtick can hold a backtick name; most of the
+  // translation's renderings hold none and go on without a copy.
+  if (sql.find('`') == std::string::npos) return sql;
   qsql::TokenizerResult<qsql::TokenList> tokens = qsql::Tokenizer(mysql_dialect(), sql, false).tokenize_with_location();
-  if (!tokens.ok()) return std::string(sql);
+  if (!tokens.ok()) return sql;
   ForwardOffsets offsets(sql);
   std::string text;
   std::size_t copied = 0;
@@ -83,7 +84,7 @@ std::string requote_sql_text(std::string_view sql) {
     const std::size_t begin = offsets.offset(token.span.start);
     const std::size_t end = offsets.offset(token.span.end);
     text.append(sql, copied, begin - copied);
-    text += requoted(sql.substr(begin, end - begin));
+    text += requoted(std::string_view(sql).substr(begin, end - begin));
     copied = end;
   }
   text.append(sql, copied);

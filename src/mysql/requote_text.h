@@ -10,6 +10,6 @@ namespace qlint {
 // translation passes on unchanged, and the leftovers of those it rewrites,
 // would otherwise reach the PostgreSQL fix road with MySQL quoting. A text
 // that does not tokenize comes back unchanged.
-std::string requote_sql_text(std::string_view sql);
+std::string requote_sql_text(std::string sql);
 
 }  // namespace qlint
