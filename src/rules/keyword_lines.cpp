@@ -48,6 +48,11 @@ std::optional<std::uint64_t> search_line(std::string_view haystack, std::string_
   return std::nullopt;
 }
 
+// Indexing the words of a text costs about as much as this many searches of
+// it once it is long (a search passes over its bytes, the index hashes and
+// stores every word), and more than that when it is short.
+constexpr std::size_t SEARCHES_BEFORE_INDEX = 32;
+
 // The line ends among `bytes`, which are followed by a word character, so a
 // carriage return at their end ends a line as it does in the whole text.
 std::uint64_t line_ends_in(std::string_view bytes) { return position_of(bytes, bytes.size()).line - 1; }
@@ -62,15 +67,14 @@ KeywordLines::KeywordLines(std::string_view text) : text_(text) {}
 
 std::optional<std::uint64_t> KeywordLines::line(std::string_view keyword) {
   std::string lowered_keyword = unicode_lower(keyword);
-  if (const auto known = answers_.find(lowered_keyword); known != answers_.end()) return known->second;
-  std::optional<std::uint64_t> answer;
-  if (!lowered_) {
-    lowered_ = unicode_lower(text_);
-    answer = search_line(*lowered_, lowered_keyword);
-  } else {
-    if (!indexed_) index_words();
-    answer = line_in_index(lowered_keyword);
+  if (!lowered_) lowered_ = unicode_lower(text_);
+  if (searches_ < SEARCHES_BEFORE_INDEX) {
+    ++searches_;
+    return search_line(*lowered_, lowered_keyword);
   }
+  if (const auto known = answers_.find(lowered_keyword); known != answers_.end()) return known->second;
+  if (!indexed_) index_words();
+  const std::optional<std::uint64_t> answer = line_in_index(lowered_keyword);
   answers_.emplace(std::move(lowered_keyword), answer);
   return answer;
 }
