@@ -5,15 +5,20 @@
 #include <algorithm>
 #include <memory>
 
-#include "text/text_position.h"
 #include "util/ascii.h"
+#include "util/byte_words.h"
 
 namespace qlint {
 
 namespace {
 
 bool is_ascii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  std::size_t at = 0;
+  for (; text.size() - at >= qsql::BYTE_WORD_SIZE; at += qsql::BYTE_WORD_SIZE) {
+    if (qsql::has_non_ascii(qsql::byte_word_at(text, at))) return false;
+  }
+  return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // Full Unicode lower-casing; ASCII text takes the short way.
@@ -27,6 +32,17 @@ std::string unicode_lower(std::string_view text) {
   if (U_FAILURE(status)) return qsql::ascii_lower(text);
   lowered.resize(static_cast<std::size_t>(length));
   return lowered;
+}
+
+// The lines that end before `end`, as position_of counts them, without the
+// columns it counts too: most texts hold no carriage return.
+std::uint64_t line_ends_before(std::string_view text, std::size_t end) {
+  const std::string_view head = text.substr(0, end);
+  auto ends = static_cast<std::uint64_t>(std::count(head.begin(), head.end(), '\n'));
+  for (std::size_t at = head.find('\r'); at != std::string_view::npos; at = head.find('\r', at + 1)) {
+    if (at + 1 == text.size() || text[at + 1] != '\n') ++ends;
+  }
+  return ends;
 }
 
 bool is_word_character(char c) {
@@ -43,7 +59,7 @@ std::optional<std::uint64_t> search_line(std::string_view haystack, std::string_
   if (lowered_keyword.empty()) return std::nullopt;
   for (std::size_t at = haystack.find(lowered_keyword); at != std::string_view::npos;
        at = haystack.find(lowered_keyword, at + 1)) {
-    if (stands_as_word(haystack, at, lowered_keyword.size())) return position_of(haystack, at).line;
+    if (stands_as_word(haystack, at, lowered_keyword.size())) return 1 + line_ends_before(haystack, at);
   }
   return std::nullopt;
 }
@@ -55,7 +71,7 @@ constexpr std::size_t SEARCHES_BEFORE_INDEX = 32;
 
 // The line ends among `bytes`, which are followed by a word character, so a
 // carriage return at their end ends a line as it does in the whole text.
-std::uint64_t line_ends_in(std::string_view bytes) { return position_of(bytes, bytes.size()).line - 1; }
+std::uint64_t line_ends_in(std::string_view bytes) { return line_ends_before(bytes, bytes.size()); }
 
 }  // namespace
 
