@@ -45,6 +45,10 @@ const std::vector<Case>& cases() {
       {"c 1 c 2", "c 2", 1},
       {"c 1\nc 2", "c 2", 2},
       {"c 1 c 2", "c 3", std::nullopt},
+      // Only A to Z are lowered, not the bytes beside them, in long text too.
+      {"`\n@ABCDEFGHIJ", "@abcdefghij", 2},
+      {"`\n@ABCDEFGHIJ", "`", 1},
+      {"{\n[ZYXWVUTSRQ", "[zyxwvutsrq", 2},
   };
   return table;
 }
