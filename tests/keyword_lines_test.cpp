@@ -45,6 +45,10 @@ const std::vector<Case>& cases() {
       {"c 1 c 2", "c 2", 1},
       {"c 1\nc 2", "c 2", 2},
       {"c 1 c 2", "c 3", std::nullopt},
+      // Only A to Z are lowered, not the bytes beside them, in long text too.
+      {"`\n@ABCDEFGHIJ", "@abcdefghij", 2},
+      {"`\n@ABCDEFGHIJ", "`", 1},
+      {"{\n[ZYXWVUTSRQ", "[zyxwvutsrq", 2},
   };
   return table;
 }
@@ -53,9 +57,8 @@ TEST(KeywordLine, Cases) {
   for (const Case& c : cases()) EXPECT_EQ(keyword_line(c.text, c.keyword), c.line) << c.text << " / " << c.keyword;
 }
 
-// The first question is searched, later ones answered from the index of the
-// words: every case is asked in both places, and again from the memory of
-// answers.
+// The first questions are searched: every case is asked first and after
+// another, and asked again.
 TEST(KeywordLines, AnswersAsKeywordLineWhicheverQuestionComesFirst) {
   for (const Case& first : cases()) {
     for (const Case& c : cases()) {
@@ -73,6 +76,45 @@ TEST(KeywordLines, AnswersAsKeywordLineWhicheverQuestionComesFirst) {
     EXPECT_EQ(lines.line("c"), std::nullopt);
     EXPECT_EQ(lines.line("table t"), 1);
     EXPECT_EQ(lines.line(")"), 4);
+  }
+}
+
+// A text asked many questions is answered from an index of its words, and
+// from the memory of answers: every case is asked there, after enough
+// questions of another keyword, or of its own, to have the index made.
+TEST(KeywordLines, AnswerFromTheIndexAsKeywordLineAfterManyQuestions) {
+  for (const Case& first : cases()) {
+    for (const Case& c : cases()) {
+      if (c.text != first.text) continue;
+      KeywordLines lines(c.text);
+      for (int question = 0; question < 100; ++question) {
+        ASSERT_EQ(lines.line(first.keyword), first.line) << c.text << " / " << first.keyword << " #" << question;
+      }
+      EXPECT_EQ(lines.line(c.keyword), c.line) << c.text << " / " << c.keyword << " after " << first.keyword;
+      EXPECT_EQ(lines.line(c.keyword), c.line) << c.text << " / " << c.keyword << " asked twice";
+    }
+  }
+}
+
+// A long text of many lines asked for every one of its words, each as often
+// as a statement of many findings would, mixed cases and keywords of several
+// words, in either regime.
+TEST(KeywordLines, AnswerEveryWordOfALongTextAtItsLine) {
+  std::string text = "CREATE TABLE t (";
+  for (int i = 0; i < 300; ++i) text += "\n  Col_" + std::to_string(i) + " \"Ä " + std::to_string(i) + "\" int[],";
+  text += "\n  last int)";
+  KeywordLines lines(text);
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < 300; ++i) {
+      const std::uint64_t line = 2 + static_cast<std::uint64_t>(i);
+      const std::string column = "col_" + std::to_string(i);
+      EXPECT_EQ(lines.line(column), line) << column;
+      EXPECT_EQ(lines.line("\"ä " + std::to_string(i) + "\" INT"), line) << i;
+      EXPECT_EQ(keyword_line(text, column), line) << column;
+    }
+    EXPECT_EQ(lines.line("last int"), 302);
+    EXPECT_EQ(lines.line("col_300"), std::nullopt);
+    EXPECT_EQ(lines.line("table t ("), 1);
   }
 }
 

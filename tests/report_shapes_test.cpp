@@ -400,6 +400,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "ALTER ROLE app_user WITH LOGIN PASSWORD '********'"},
         PreviewCase{"SecretCutInside", std::string(62, 'x') + " PASSWORD 'hunter2hunter2'",
                     std::string(62, 'x') + " PASSWORD '*******…"},
+        // A verifier is masked from its quote: one whose quote is the 79th
+        // character shows a star, not its first letter, though its prefix
+        // runs far past the cut.
+        PreviewCase{"VerifierAtTheCut", std::string(77, 'x') + " 'SCRAM-SHA-256$4096:abc'",
+                    std::string(77, 'x') + " '*…"},
+        PreviewCase{"Md5VerifierAtTheCut", std::string(77, 'x') + " 'md5a3556571e93b0d20722ba62be61e8c2d'",
+                    std::string(77, 'x') + " '*…"},
+        PreviewCase{"SecretFarPastTheCut", std::string(100, 'x') + " PASSWORD 'hunter2'",
+                    std::string(80, 'x') + "…"},
         PreviewCase{"CollapsedBlankCounts", std::string(40, 'a') + "\n\n\n" + std::string(40, 'b'),
                     std::string(40, 'a') + " " + std::string(39, 'b') + "…"}),
     [](const auto& info) { return info.param.name; });

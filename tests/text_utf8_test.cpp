@@ -13,7 +13,7 @@ namespace {
 TEST(FirstInvalidUtf8, FindsABadSequenceAfterAnyLengthOfAscii) {
   for (const std::string bad : {"\xff", "\x80", "\xc0\xaf", "\xed\xa0\x80", "\xe2\x82"}) {
     for (std::size_t ascii = 0; ascii <= 40; ++ascii) {
-      for (std::size_t after : {0, 1, 7, 8, 9, 23}) {
+      for (std::size_t after : {0, 1, 7, 8, 9, 23, 31, 40}) {
         const std::string text = std::string(ascii, 'a') + bad + std::string(after, 'b');
         EXPECT_EQ(first_invalid_utf8(text), ascii) << ascii << " ASCII bytes, " << after << " after";
       }
@@ -22,7 +22,7 @@ TEST(FirstInvalidUtf8, FindsABadSequenceAfterAnyLengthOfAscii) {
 }
 
 TEST(FirstInvalidUtf8, TakesWellFormedCharactersBetweenAsciiRuns) {
-  for (std::size_t ascii = 0; ascii <= 20; ++ascii) {
+  for (std::size_t ascii = 0; ascii <= 40; ++ascii) {
     const std::string run(ascii, 'x');
     const std::string text = run + "\xc3\xa9" + run + "\xe2\x82\xac" + run + "\xf0\x9f\x98\x80" + run;
     EXPECT_EQ(first_invalid_utf8(text), text.size()) << ascii;

@@ -23,9 +23,16 @@ bool is_white_space(UChar32 c) {
   return u_isUWhiteSpace(c);
 }
 
+struct OneLine {
+  SharedText text;
+  // The bytes of the statement it was made of: those it took, and the one
+  // after them that decoding the last character may have looked at.
+  std::size_t bytes_read = 0;
+};
+
 // Made in a buffer on the stack, which holds the longest preview, so that the
 // preview is copied once, into the text its findings share.
-SharedText one_line(std::string_view statement) {
+OneLine one_line(std::string_view statement) {
   const auto* s = reinterpret_cast<const std::uint8_t*>(statement.data());
   const std::size_t length = statement.size();
   std::array<char, PREVIEW_CHARACTERS * U8_MAX_LENGTH + CUT_MARK.size()> buffer;
@@ -55,7 +62,7 @@ SharedText one_line(std::string_view statement) {
   }
   if (overflow) size = static_cast<std::size_t>(std::copy(CUT_MARK.begin(), CUT_MARK.end(), buffer.begin() + size) -
                                                 buffer.begin());
-  return SharedText(std::string_view(buffer.data(), size));
+  return OneLine{SharedText(std::string_view(buffer.data(), size)), std::min(i + 1, length)};
 }
 
 }  // namespace
@@ -63,9 +70,11 @@ SharedText one_line(std::string_view statement) {
 SharedText preview_statement(std::string_view source) {
   // Reports never show a password or secret value, whether or not the
   // statement parses; fixed SQL keeps them. Most statements hold no word that
-  // could introduce one and are neither tokenized again nor copied.
-  if (!may_hold_secrets(source)) return one_line(source);
-  return one_line(mask_secrets(source, postgres_dialect()));
+  // could introduce one before their preview is cut, and are neither
+  // tokenized again nor copied, nor looked through past the cut.
+  OneLine plain = one_line(source);
+  if (!may_hold_secrets_in_first(source, plain.bytes_read)) return std::move(plain.text);
+  return one_line(mask_secrets(source, postgres_dialect())).text;
 }
 
 }  // namespace qlint

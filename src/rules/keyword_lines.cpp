@@ -3,22 +3,47 @@
 #include <unicode/ucasemap.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
-#include "text/text_position.h"
 #include "util/ascii.h"
+#include "util/byte_words.h"
 
 namespace qlint {
 
 namespace {
 
 bool is_ascii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  std::size_t at = 0;
+  for (; text.size() - at >= qsql::BYTE_WORD_SIZE; at += qsql::BYTE_WORD_SIZE) {
+    if (qsql::has_non_ascii(qsql::byte_word_at(text, at))) return false;
+  }
+  return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// ascii_lower of ASCII text, eight letters at a time: adding to a byte below
+// 0x80 sets its high bit without a carry into the next, so the bytes from "A"
+// and those beyond "Z" are told apart at once, and each capital gains 0x20.
+std::string lower_ascii_text(std::string_view ascii) {
+  std::string lowered(ascii);
+  std::size_t at = 0;
+  for (; lowered.size() - at >= qsql::BYTE_WORD_SIZE; at += qsql::BYTE_WORD_SIZE) {
+    std::uint64_t word = qsql::byte_word_at(lowered, at);
+    const std::uint64_t from_a = word + qsql::each_byte(0x80 - 'A');
+    const std::uint64_t beyond_z = word + qsql::each_byte(0x7F - 'Z');
+    word |= ((from_a & ~beyond_z) & qsql::each_byte(0x80)) >> 2;
+    std::memcpy(lowered.data() + at, &word, sizeof word);
+  }
+  for (; at < lowered.size(); ++at) {
+    if (lowered[at] >= 'A' && lowered[at] <= 'Z') lowered[at] = static_cast<char>(lowered[at] - 'A' + 'a');
+  }
+  return lowered;
 }
 
 // Full Unicode lower-casing; ASCII text takes the short way.
 std::string unicode_lower(std::string_view text) {
-  if (is_ascii(text)) return qsql::ascii_lower(text);
+  if (is_ascii(text)) return lower_ascii_text(text);
   UErrorCode status = U_ZERO_ERROR;
   std::unique_ptr<UCaseMap, decltype(&ucasemap_close)> map(ucasemap_open("", 0, &status), ucasemap_close);
   std::string lowered(text.size() * 3 + 4, '\0');
@@ -27,6 +52,17 @@ std::string unicode_lower(std::string_view text) {
   if (U_FAILURE(status)) return qsql::ascii_lower(text);
   lowered.resize(static_cast<std::size_t>(length));
   return lowered;
+}
+
+// The lines that end before `end`, as position_of counts them, without the
+// columns it counts too: most texts hold no carriage return.
+std::uint64_t line_ends_before(std::string_view text, std::size_t end) {
+  const std::string_view head = text.substr(0, end);
+  auto ends = static_cast<std::uint64_t>(std::count(head.begin(), head.end(), '\n'));
+  for (std::size_t at = head.find('\r'); at != std::string_view::npos; at = head.find('\r', at + 1)) {
+    if (at + 1 == text.size() || text[at + 1] != '\n') ++ends;
+  }
+  return ends;
 }
 
 bool is_word_character(char c) {
@@ -43,14 +79,19 @@ std::optional<std::uint64_t> search_line(std::string_view haystack, std::string_
   if (lowered_keyword.empty()) return std::nullopt;
   for (std::size_t at = haystack.find(lowered_keyword); at != std::string_view::npos;
        at = haystack.find(lowered_keyword, at + 1)) {
-    if (stands_as_word(haystack, at, lowered_keyword.size())) return position_of(haystack, at).line;
+    if (stands_as_word(haystack, at, lowered_keyword.size())) return 1 + line_ends_before(haystack, at);
   }
   return std::nullopt;
 }
 
+// Indexing the words of a text costs about as much as this many searches of
+// it once it is long (a search passes over its bytes, the index hashes and
+// stores every word), and more than that when it is short.
+constexpr std::size_t SEARCHES_BEFORE_INDEX = 32;
+
 // The line ends among `bytes`, which are followed by a word character, so a
 // carriage return at their end ends a line as it does in the whole text.
-std::uint64_t line_ends_in(std::string_view bytes) { return position_of(bytes, bytes.size()).line - 1; }
+std::uint64_t line_ends_in(std::string_view bytes) { return line_ends_before(bytes, bytes.size()); }
 
 }  // namespace
 
@@ -62,15 +103,14 @@ KeywordLines::KeywordLines(std::string_view text) : text_(text) {}
 
 std::optional<std::uint64_t> KeywordLines::line(std::string_view keyword) {
   std::string lowered_keyword = unicode_lower(keyword);
-  if (const auto known = answers_.find(lowered_keyword); known != answers_.end()) return known->second;
-  std::optional<std::uint64_t> answer;
-  if (!lowered_) {
-    lowered_ = unicode_lower(text_);
-    answer = search_line(*lowered_, lowered_keyword);
-  } else {
-    if (!indexed_) index_words();
-    answer = line_in_index(lowered_keyword);
+  if (!lowered_) lowered_ = unicode_lower(text_);
+  if (searches_ < SEARCHES_BEFORE_INDEX) {
+    ++searches_;
+    return search_line(*lowered_, lowered_keyword);
   }
+  if (const auto known = answers_.find(lowered_keyword); known != answers_.end()) return known->second;
+  if (!indexed_) index_words();
+  const std::optional<std::uint64_t> answer = line_in_index(lowered_keyword);
   answers_.emplace(std::move(lowered_keyword), answer);
   return answer;
 }

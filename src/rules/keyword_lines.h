@@ -17,11 +17,12 @@ namespace qlint {
 // as a word, letter case ignored; nothing when there is none.
 std::optional<std::uint64_t> keyword_line(std::string_view text, std::string_view keyword);
 
-// keyword_line for many keywords of one text, each answered without reading
-// the whole text again: a statement of thousands of findings must not be
-// lowered and searched once per finding. The text is lowered at the first
-// question and its words are indexed at the second; most texts are asked
-// once. The text must outlive this.
+// keyword_line for many keywords of one text: a statement of thousands of
+// findings must not be lowered and searched once per finding. The text is
+// lowered at the first question, and the first questions search it again;
+// only a text asked more than those is worth an index of its words, which
+// costs far more than one search (most texts are short and asked once to a
+// few times). The text must outlive this.
 class KeywordLines {
  public:
   explicit KeywordLines(std::string_view text);
@@ -40,6 +41,7 @@ class KeywordLines {
 
   std::string_view text_;
   std::optional<std::string> lowered_;
+  std::size_t searches_ = 0;
   bool indexed_ = false;
   // Each whole word of the lowered text (views into it), where it stands in
   // text order.

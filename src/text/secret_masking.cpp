@@ -278,6 +278,14 @@ bool may_hold_secrets(std::string_view sql) {
   return false;
 }
 
+// A secret value begins after the word that introduces it, so only a word
+// whole within the first bytes can mask one of them; a verifier's mask begins
+// at its quote, the byte before its prefix, so the words are looked for as far
+// as a verifier begun within those bytes reaches with its prefix.
+bool may_hold_secrets_in_first(std::string_view sql, std::size_t length) {
+  return may_hold_secrets(sql.substr(0, length + SCRAM_VERIFIER_PREFIX.size()));
+}
+
 std::string mask_secrets(std::string_view sql, const qsql::Dialect& dialect) {
   const FoundSecrets found = find_secrets(sql, dialect);
   std::string masked;

@@ -9,6 +9,7 @@
 // that could not be read is masked from the first word there that introduces
 // a secret.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,9 @@ inline constexpr std::string_view kMaskedLiteral = "'********'";
 // password verifier: a text without one comes back from the masking
 // unchanged, so that a caller may skip it without tokenizing it.
 bool may_hold_secrets(std::string_view sql);
+// Whether the masking could change any of the first `length` bytes of `sql`:
+// a caller that reads no further may skip it, however long the rest is.
+bool may_hold_secrets_in_first(std::string_view sql, std::size_t length);
 
 // `sql` with each secret literal (the value after PASSWORD, IDENTIFIED BY and
 // IDENTIFIED WITH ... AS, the option values of CREATE SECRET, and any SCRAM or

@@ -16,7 +16,13 @@ std::size_t first_invalid_utf8(std::string_view bytes) {
   std::size_t i = 0;
   while (i < length) {
     // Every input is checked whole before it is read, and dumps are mostly
-    // ASCII: eight bytes without a high bit are taken at once.
+    // ASCII: four words without a high bit are taken at once, then one.
+    while (length - i >= 4 * qsql::BYTE_WORD_SIZE &&
+           !qsql::has_non_ascii(qsql::byte_word_at(bytes, i) | qsql::byte_word_at(bytes, i + qsql::BYTE_WORD_SIZE) |
+                                qsql::byte_word_at(bytes, i + 2 * qsql::BYTE_WORD_SIZE) |
+                                qsql::byte_word_at(bytes, i + 3 * qsql::BYTE_WORD_SIZE))) {
+      i += 4 * qsql::BYTE_WORD_SIZE;
+    }
     while (length - i >= qsql::BYTE_WORD_SIZE && !qsql::has_non_ascii(qsql::byte_word_at(bytes, i))) {
       i += qsql::BYTE_WORD_SIZE;
     }
