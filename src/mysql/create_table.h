@@ -13,14 +13,14 @@ namespace qlint {
 
 class IdentityColumns;
 
-// Rewrites one MySQL CREATE TABLE in place into a form Quelvo accepts and
-// returns the CREATE INDEX statements lifted out of it, in clause order. A
-// column whose foreign key references one of `identities` takes its type.
 // Whether the table translates now as it would once every table of the file
 // is recorded in `identities`: a column is known to reference an identity
 // for good, while one not known yet may turn out to.
 bool translation_settled(const qsql::CreateTable& table, const IdentityColumns& identities);
 
+// Rewrites one MySQL CREATE TABLE in place into a form Quelvo accepts and
+// returns the CREATE INDEX statements lifted out of it, in clause order. A
+// column whose foreign key references one of `identities` takes its type.
 std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, const IdentityColumns& identities,
                                                    std::vector<Diagnostic>& diagnostics);
 
