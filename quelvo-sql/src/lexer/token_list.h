@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstddef>
-#include <iterator>
 #include <memory>
 #include <new>
 #include <string_view>
 #include <vector>
 
 #include "lexer/token.h"
+#include "lexer/token_iterator.h"
 
 namespace qsql {
 
@@ -29,7 +29,7 @@ namespace qsql {
 // more than its own work. A short one never takes a chunk.
 class TokenList {
  public:
-  class const_iterator;
+  using const_iterator = TokenIterator<TokenList>;
 
   TokenList() = default;
   // Tokens built by hand, which own their texts.
@@ -123,34 +123,6 @@ class TokenList {
   // Room left in the last arena block.
   char* free_ = nullptr;
   std::size_t free_size_ = 0;
-};
-
-class TokenList::const_iterator {
- public:
-  using iterator_category = std::forward_iterator_tag;
-  using value_type = TokenWithSpan;
-  using difference_type = std::ptrdiff_t;
-  using pointer = const TokenWithSpan*;
-  using reference = const TokenWithSpan&;
-
-  const_iterator() = default;
-  const_iterator(const TokenList* list, std::size_t index) : list_(list), index_(index) {}
-  reference operator*() const { return (*list_)[index_]; }
-  pointer operator->() const { return &(*list_)[index_]; }
-  const_iterator& operator++() {
-    ++index_;
-    return *this;
-  }
-  const_iterator operator++(int) {
-    const_iterator before = *this;
-    ++index_;
-    return before;
-  }
-  bool operator==(const const_iterator& other) const { return index_ == other.index_; }
-
- private:
-  const TokenList* list_ = nullptr;
-  std::size_t index_ = 0;
 };
 
 inline TokenList::const_iterator TokenList::begin() const { return {this, 0}; }

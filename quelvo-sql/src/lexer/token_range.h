@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <iterator>
 #include <new>
 
+#include "lexer/token_iterator.h"
 #include "lexer/token_list.h"
 
 namespace qsql {
@@ -15,7 +15,7 @@ namespace qsql {
 // the list object, so that whoever reads through it may move the list.
 class TokenRange {
  public:
-  class const_iterator;
+  using const_iterator = TokenIterator<TokenRange>;
 
   TokenRange() = default;
   // The whole list, so that a list is read wherever a range is.
@@ -37,34 +37,6 @@ class TokenRange {
   const TokenList::OwnedBlock* blocks_ = nullptr;
   std::size_t first_ = 0;
   std::size_t size_ = 0;
-};
-
-class TokenRange::const_iterator {
- public:
-  using iterator_category = std::forward_iterator_tag;
-  using value_type = TokenWithSpan;
-  using difference_type = std::ptrdiff_t;
-  using pointer = const TokenWithSpan*;
-  using reference = const TokenWithSpan&;
-
-  const_iterator() = default;
-  const_iterator(const TokenRange* range, std::size_t index) : range_(range), index_(index) {}
-  reference operator*() const { return (*range_)[index_]; }
-  pointer operator->() const { return &(*range_)[index_]; }
-  const_iterator& operator++() {
-    ++index_;
-    return *this;
-  }
-  const_iterator operator++(int) {
-    const_iterator before = *this;
-    ++index_;
-    return before;
-  }
-  bool operator==(const const_iterator& other) const { return index_ == other.index_; }
-
- private:
-  const TokenRange* range_ = nullptr;
-  std::size_t index_ = 0;
 };
 
 inline TokenRange::const_iterator TokenRange::begin() const { return {this, 0}; }
