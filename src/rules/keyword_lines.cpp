@@ -3,7 +3,6 @@
 #include <unicode/ucasemap.h>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 
 #include "util/ascii.h"
@@ -22,28 +21,9 @@ bool is_ascii(std::string_view text) {
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// ascii_lower of ASCII text, eight letters at a time: adding to a byte below
-// 0x80 sets its high bit without a carry into the next, so the bytes from "A"
-// and those beyond "Z" are told apart at once, and each capital gains 0x20.
-std::string lower_ascii_text(std::string_view ascii) {
-  std::string lowered(ascii);
-  std::size_t at = 0;
-  for (; lowered.size() - at >= qsql::BYTE_WORD_SIZE; at += qsql::BYTE_WORD_SIZE) {
-    std::uint64_t word = qsql::byte_word_at(lowered, at);
-    const std::uint64_t from_a = word + qsql::each_byte(0x80 - 'A');
-    const std::uint64_t beyond_z = word + qsql::each_byte(0x7F - 'Z');
-    word |= ((from_a & ~beyond_z) & qsql::each_byte(0x80)) >> 2;
-    std::memcpy(lowered.data() + at, &word, sizeof word);
-  }
-  for (; at < lowered.size(); ++at) {
-    if (lowered[at] >= 'A' && lowered[at] <= 'Z') lowered[at] = static_cast<char>(lowered[at] - 'A' + 'a');
-  }
-  return lowered;
-}
-
 // Full Unicode lower-casing; ASCII text takes the short way.
 std::string unicode_lower(std::string_view text) {
-  if (is_ascii(text)) return lower_ascii_text(text);
+  if (is_ascii(text)) return qsql::ascii_lower(text);
   UErrorCode status = U_ZERO_ERROR;
   std::unique_ptr<UCaseMap, decltype(&ucasemap_close)> map(ucasemap_open("", 0, &status), ucasemap_close);
   std::string lowered(text.size() * 3 + 4, '\0');

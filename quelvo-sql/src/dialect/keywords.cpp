@@ -63,13 +63,7 @@ constexpr PackedKeyword packed(std::string_view text) {
 
 // Only a-z fold, eight bytes at once; every other byte, those of multi-byte
 // characters too, is compared as written.
-constexpr std::uint64_t folded(std::uint64_t word) {
-  const std::uint64_t seven_bits = word & each_byte(0x7F);
-  const std::uint64_t from_a = seven_bits + each_byte(0x80 - 'a');
-  const std::uint64_t past_z = seven_bits + each_byte(0x80 - ('z' + 1));
-  const std::uint64_t small_letters = from_a & ~past_z & ~word & each_byte(0x80);
-  return word ^ (small_letters >> 2);
-}
+constexpr std::uint64_t folded(std::uint64_t word) { return word ^ (bytes_between(word, 'a', 'z') >> 2); }
 
 constexpr std::uint64_t hash_words(const PackedText& words, std::size_t length) {
   std::uint64_t hash = length;

@@ -3,8 +3,12 @@
 // ASCII character classes, free of the C locale. A byte of a multi-byte
 // character (a negative char) falls in none of them.
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+
+#include "util/byte_words.h"
 
 namespace qsql {
 
@@ -16,11 +20,18 @@ constexpr bool is_hex_digit(char32_t c) {
   return is_ascii_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-// The text with A-Z lowered and every other byte as it is.
+// The text with A-Z lowered and every other byte as it is, eight bytes at a
+// time: keys of names and keyword lines lower whole statements.
 inline std::string ascii_lower(std::string_view text) {
   std::string lowered(text);
-  for (char& c : lowered) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  std::size_t at = 0;
+  for (; lowered.size() - at >= BYTE_WORD_SIZE; at += BYTE_WORD_SIZE) {
+    const std::uint64_t word = byte_word_at(lowered, at);
+    const std::uint64_t lowered_word = word | (bytes_between(word, 'A', 'Z') >> 2);
+    std::memcpy(lowered.data() + at, &lowered_word, sizeof lowered_word);
+  }
+  for (; at < lowered.size(); ++at) {
+    if (lowered[at] >= 'A' && lowered[at] <= 'Z') lowered[at] = static_cast<char>(lowered[at] - 'A' + 'a');
   }
   return lowered;
 }

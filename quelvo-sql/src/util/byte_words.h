@@ -36,4 +36,14 @@ inline constexpr bool has_byte_below(std::uint64_t word, unsigned char bound) {
   return ((word - each_byte(bound)) & ~word & each_byte(0x80)) != 0;
 }
 
+// 0x80 in each byte of the word from `first` to `last` (both below 0x80), and
+// 0 in every other, those of multi-byte characters too: the bytes are tested
+// on their low seven bits, where adding never carries into the next byte.
+inline constexpr std::uint64_t bytes_between(std::uint64_t word, unsigned char first, unsigned char last) {
+  const std::uint64_t seven_bits = word & each_byte(0x7F);
+  const std::uint64_t from_first = seven_bits + each_byte(0x80 - first);
+  const std::uint64_t past_last = seven_bits + each_byte(0x80 - (last + 1));
+  return from_first & ~past_last & ~word & each_byte(0x80);
+}
+
 }  // namespace qsql
