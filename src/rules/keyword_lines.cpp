@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "text/text_position.h"
 #include "util/ascii.h"
 #include "util/byte_words.h"
 
@@ -32,17 +33,6 @@ std::string unicode_lower(std::string_view text) {
   if (U_FAILURE(status)) return qsql::ascii_lower(text);
   lowered.resize(static_cast<std::size_t>(length));
   return lowered;
-}
-
-// The lines that end before `end`, as position_of counts them, without the
-// columns it counts too: most texts hold no carriage return.
-std::uint64_t line_ends_before(std::string_view text, std::size_t end) {
-  const std::string_view head = text.substr(0, end);
-  auto ends = static_cast<std::uint64_t>(std::count(head.begin(), head.end(), '\n'));
-  for (std::size_t at = head.find('\r'); at != std::string_view::npos; at = head.find('\r', at + 1)) {
-    if (at + 1 == text.size() || text[at + 1] != '\n') ++ends;
-  }
-  return ends;
 }
 
 bool is_word_character(char c) {

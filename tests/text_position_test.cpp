@@ -1,0 +1,39 @@
+#include "text/text_position.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
+
+namespace qlint {
+namespace {
+
+struct PositionCase {
+  std::string_view text;
+  std::size_t offset;
+  TextPosition expected;
+};
+
+// Lines end at "\n", "\r\n" (once) and a lone "\r"; a column counts
+// characters, not the bytes of a multi-byte one, nor a "\r" before "\n".
+TEST(PositionOf, CountsLinesAndCharacters) {
+  const std::vector<PositionCase> cases = {
+      {"", 0, {1, 1}},
+      {"abc", 2, {1, 3}},
+      {"ab\ncd", 4, {2, 2}},
+      {"a\r\nb", 1, {1, 2}},
+      {"a\r\nb", 2, {1, 2}},
+      {"a\r\nb", 3, {2, 1}},
+      {"a\rb", 2, {2, 1}},
+      {"a\r", 2, {2, 1}},
+      {"\xC3\xA9 x\n\xC3\xA9\xC3\xA9y", 9, {2, 3}},
+      {"ab\ncd", 99, {2, 3}},
+  };
+  for (const PositionCase& c : cases) {
+    EXPECT_EQ(position_of(c.text, c.offset), c.expected) << c.text << " @" << c.offset;
+    EXPECT_EQ(line_ends_before(c.text, c.offset) + 1, c.expected.line) << c.text << " @" << c.offset;
+  }
+}
+
+}  // namespace
+}  // namespace qlint
