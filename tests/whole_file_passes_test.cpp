@@ -723,7 +723,7 @@ TEST(CheckAhead, KeepsWhatTheChecksMadeUnlessTheyAskedAboutATable) {
 // in order, through a copy too.
 TEST(CheckAhead, KeepsTheClassOfEachStatementOfAChunk) {
   std::vector<StatementChunk> chunks;
-  chunks.push_back(StatementChunk{1, "SET a = 1; BEGIN; INSERT INTO t VALUES (1)"});
+  chunks.push_back(StatementChunk{1, "SET a = 1; BEGIN; INSERT INTO t VALUES (1)", {}, false});
   std::vector<ParsedChunk> parsed = parse_chunks(std::move(chunks));
   check_ahead<Road::Lint>(parsed.front());
   const std::vector<StatementClass> classes = {StatementClass::Other, StatementClass::Open, StatementClass::Dml};
