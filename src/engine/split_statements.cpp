@@ -407,20 +407,21 @@ LineStarts line_starts(std::string_view text) {
 
 std::size_t chunk_count_bound(std::string_view text) {
   std::size_t ends = 1;
-  for (std::size_t at = text.find('\\'); at != std::string_view::npos; at = text.find('\\', at + 1)) {
-    if (at == 0 || text[at - 1] == '\n') ++ends;
+  for (std::size_t at = nth_backslash_line(text, 0, 1); at < text.size();
+       at = nth_backslash_line(text, line_end(text, at) + 1, 1)) {
+    ++ends;
   }
   // The end of the line of the last ";" seen, and where on that line a ";"
   // may end a chunk.
-  std::size_t line_end = 0;
+  std::size_t end_of_line = 0;
   std::size_t counted_from = 0;
   for (std::size_t at = text.find(';'); at != std::string_view::npos; at = text.find(';', at + 1)) {
-    if (at >= line_end) {
+    if (at >= end_of_line) {
       const void* newline = memrchr(text.data(), '\n', at);
       const std::size_t line_start =
           newline == nullptr ? 0 : static_cast<std::size_t>(static_cast<const char*>(newline) - text.data()) + 1;
-      line_end = std::min(text.find('\n', at), text.size());
-      counted_from = line_start + first_possible_chunk_end(text.substr(line_start, line_end - line_start));
+      end_of_line = line_end(text, at);
+      counted_from = line_start + first_possible_chunk_end(text.substr(line_start, end_of_line - line_start));
     }
     if (at < counted_from) {
       at = counted_from - 1;
