@@ -409,6 +409,14 @@ INSTANTIATE_TEST_SUITE_P(
                     std::string(77, 'x') + " '*…"},
         PreviewCase{"SecretFarPastTheCut", std::string(100, 'x') + " PASSWORD 'hunter2'",
                     std::string(80, 'x') + "…"},
+        // A run's blank is a character: it may be the 80th, and the cut
+        // follows it.
+        PreviewCase{"BlankIsTheEightiethCharacter", std::string(79, 'a') + " \n b", std::string(79, 'a') + " …"},
+        PreviewCase{"WhitespaceAfterTheEightiethIsNoCut", std::string(80, 'a') + " \u3000\n", std::string(80, 'a')},
+        PreviewCase{"WideWhitespaceBeforeACutCharacter", std::string(80, 'a') + "\u3000b", std::string(80, 'a') + "…"},
+        PreviewCase{"InvalidBytesAreReplaced", "SELECT \xff\xfe 1 \xc3",
+                    "SELECT \xEF\xBF\xBD\xEF\xBF\xBD 1 \xEF\xBF\xBD"},
+        PreviewCase{"MixedWidthsKeptWhole", "SELECT 'é€𝄞' FROM t", "SELECT 'é€𝄞' FROM t"},
         PreviewCase{"CollapsedBlankCounts", std::string(40, 'a') + "\n\n\n" + std::string(40, 'b'),
                     std::string(40, 'a') + " " + std::string(39, 'b') + "…"}),
     [](const auto& info) { return info.param.name; });

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "chunks/parse_postgres.h"
 #include "text/secret_masking.h"
@@ -17,11 +18,7 @@ namespace {
 constexpr std::size_t PREVIEW_CHARACTERS = 80;
 constexpr std::string_view CUT_MARK = "…";
 
-// The White_Space property, asked of ICU only beyond ASCII.
-bool is_white_space(UChar32 c) {
-  if (c < 0x80) return c == ' ' || (c >= '\t' && c <= '\r');
-  return u_isUWhiteSpace(c);
-}
+bool is_ascii_white_space(std::uint8_t byte) { return byte == ' ' || (byte >= '\t' && byte <= '\r'); }
 
 struct OneLine {
   SharedText text;
@@ -31,37 +28,59 @@ struct OneLine {
 };
 
 // Made in a buffer on the stack, which holds the longest preview, so that the
-// preview is copied once, into the text its findings share.
+// preview is copied once, into the text its findings share. Every report
+// previews each statement it names: an ASCII byte is stored as it is, and
+// only other characters are decoded and asked of ICU (White_Space).
 OneLine one_line(std::string_view statement) {
   const auto* s = reinterpret_cast<const std::uint8_t*>(statement.data());
   const std::size_t length = statement.size();
   std::array<char, PREVIEW_CHARACTERS * U8_MAX_LENGTH + CUT_MARK.size()> buffer;
   std::size_t size = 0;
   std::size_t characters = 0;
-  bool overflow = false;
-  auto push = [&](std::string_view character) {
-    overflow = characters == PREVIEW_CHARACTERS;
-    if (overflow) return;
-    size = static_cast<std::size_t>(std::copy(character.begin(), character.end(), buffer.begin() + size) -
-                                    buffer.begin());
-    ++characters;
-  };
   bool pending_blank = false;
+  bool cut = false;
   std::size_t i = 0;
-  while (i < length && !overflow) {
+  while (i < length) {
     const std::size_t start = i;
-    UChar32 c;
-    U8_NEXT(s, i, length, c);
-    if (c >= 0 && is_white_space(c)) {
-      pending_blank = size > 0;
-      continue;
+    UChar32 c = s[i];
+    if (c < 0x80) {
+      ++i;
+      if (is_ascii_white_space(static_cast<std::uint8_t>(c))) {
+        pending_blank = size > 0;
+        continue;
+      }
+    } else {
+      U8_NEXT(s, i, length, c);
+      if (c >= 0 && u_isUWhiteSpace(c)) {
+        pending_blank = size > 0;
+        continue;
+      }
     }
-    if (pending_blank) push(" ");
-    pending_blank = false;
-    push(c < 0 ? std::string_view(REPLACEMENT_CHARACTER) : statement.substr(start, i - start));
+    // The blank that stands for a run counts as a character of its own: the
+    // cut may fall right after it.
+    if (pending_blank) {
+      cut = characters == PREVIEW_CHARACTERS;
+      if (cut) break;
+      buffer[size++] = ' ';
+      ++characters;
+      pending_blank = false;
+    }
+    cut = characters == PREVIEW_CHARACTERS;
+    if (cut) break;
+    if (c < 0x80 && c >= 0) {
+      buffer[size++] = static_cast<char>(c);
+    } else {
+      const std::string_view character =
+          c < 0 ? std::string_view(REPLACEMENT_CHARACTER) : statement.substr(start, i - start);
+      std::memcpy(buffer.data() + size, character.data(), character.size());
+      size += character.size();
+    }
+    ++characters;
   }
-  if (overflow) size = static_cast<std::size_t>(std::copy(CUT_MARK.begin(), CUT_MARK.end(), buffer.begin() + size) -
-                                                buffer.begin());
+  if (cut) {
+    std::memcpy(buffer.data() + size, CUT_MARK.data(), CUT_MARK.size());
+    size += CUT_MARK.size();
+  }
   return OneLine{SharedText(std::string_view(buffer.data(), size)), std::min(i + 1, length)};
 }
 
