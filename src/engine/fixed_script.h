@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/transaction_split.h"
+#include "chunks/statement_chunk.h"
 
 namespace qlint {
 
@@ -23,7 +23,7 @@ class FixedScript {
  public:
   FixedScript() = default;
   // The chunks in order, one line feed between each two.
-  explicit FixedScript(std::vector<OutputChunk> chunks);
+  explicit FixedScript(std::vector<StatementChunk> chunks);
   // A script whole as it stands: an input the fix road could not cut into
   // statements goes out as written.
   explicit FixedScript(std::string text);
@@ -50,7 +50,7 @@ class FixedScript {
   template <class Take>
   bool each_part(Take take) const;
 
-  std::vector<OutputChunk> chunks_;
+  std::vector<StatementChunk> chunks_;
   std::string text_;
   bool byte_order_mark_ = false;
 };

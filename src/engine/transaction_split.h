@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "chunks/diagnostic.h"
@@ -8,15 +10,34 @@
 
 namespace qlint {
 
-// One chunk of the fixed script, with the classes of the statements it holds.
+// One chunk as the checks hand it on, with the classes of the statements it
+// holds.
 struct OutputChunk {
   StatementChunk chunk;
   ChunkOutline outline;
 };
 
+// What the transaction split reads of one chunk of the fixed script. Kept
+// beside the script, not in it, and let go once the split has read it: a
+// whole outline per chunk, its class list on the heap, held as much memory
+// as the script's chunks themselves at the fix road's peak.
+struct TransactionMark {
+  // The parser error's text when the chunk did not parse.
+  std::unique_ptr<std::string> parse_error;
+  // The one class that counts in a block: the first of close, open, DDL and
+  // DML the chunk holds; Other when it holds none.
+  StatementClass counted = StatementClass::Other;
+  // Whether any of its statements opens a transaction.
+  bool opens = false;
+};
+
+TransactionMark transaction_mark(ChunkOutline outline);
+
 // Splits every committed block that holds more than one DDL chunk, or DDL
 // beside DML, into one BEGIN/COMMIT pair per DDL chunk and per run of the
-// chunks between them; reports each split block.
-void split_transactions(std::vector<OutputChunk>& output, std::vector<Diagnostic>& diagnostics);
+// chunks between them; reports each split block. `marks` hold one mark per
+// chunk of `script`, in order.
+void split_transactions(std::vector<StatementChunk>& script, std::vector<TransactionMark> marks,
+                        std::vector<Diagnostic>& diagnostics);
 
 }  // namespace qlint
