@@ -39,7 +39,7 @@ std::optional<std::string> rendering_of_fixes(const StatementChunk& chunk,
                                               const std::vector<qsql::Statement>& statements,
                                               std::vector<Diagnostic>& found) {
   if (!any_applied(found)) return std::nullopt;
-  qsql::Result<std::string> text = render_chunk_statements(statements);
+  qsql::Result<std::string> text = render_chunk_statements(statements, chunk.text.size());
   if (text.ok()) return std::move(text).value();
   found.push_back(render_failure(chunk.line, text.error(), chunk.text));
   return std::nullopt;
