@@ -34,7 +34,7 @@ std::string concatenated(const std::vector<std::string>& batches) {
 TEST(FixedScript, JoinsChunksWithALineFeedBetweenEachTwo) {
   struct Case {
     std::string name;
-    std::vector<StatementChunk> chunks;
+    ScriptChunks chunks;
     std::string joined;
   };
   const Case cases[] = {
@@ -69,7 +69,7 @@ TEST(FixedScript, ByteOrderMarkLeadsAScriptThatHoldsAnything) {
   whole.lead_with_byte_order_mark();
   EXPECT_EQ(whole.joined(), "\xEF\xBB\xBFSELECT (");
 
-  FixedScript nothing_left{std::vector<StatementChunk>{}};
+  FixedScript nothing_left{ScriptChunks{}};
   nothing_left.lead_with_byte_order_mark();
   EXPECT_TRUE(nothing_left.empty());
   EXPECT_EQ(nothing_left.joined(), "");
@@ -79,7 +79,7 @@ TEST(FixedScript, ByteOrderMarkLeadsAScriptThatHoldsAnything) {
 // Many small statements go out in few large writes; a COPY block larger than
 // a batch goes out as it stands, between the batches of its neighbours.
 TEST(FixedScript, WritesInLargeBatchesWithTheJoinedBytes) {
-  std::vector<StatementChunk> small;
+  ScriptChunks small;
   for (int n = 0; n < 10000; ++n) small.push_back(statement("SELECT 12345"));
   const FixedScript many_small(small);
   const std::vector<std::string> small_batches = batches_of(many_small);
@@ -94,7 +94,7 @@ TEST(FixedScript, WritesInLargeBatchesWithTheJoinedBytes) {
 }
 
 TEST(FixedScript, StopsAtTheFirstRefusedWrite) {
-  std::vector<StatementChunk> small;
+  ScriptChunks small;
   for (int n = 0; n < 10000; ++n) small.push_back(statement("SELECT 12345"));
   const FixedScript script(small);
   int writes = 0;

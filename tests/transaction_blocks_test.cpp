@@ -32,8 +32,8 @@ std::vector<OutputChunk> chunks_of(const std::vector<Piece>& pieces) {
 }
 
 // The pieces' script after the split, handed to it as the fix road does.
-std::vector<StatementChunk> split_script(const std::vector<Piece>& pieces, std::vector<Diagnostic>& diagnostics) {
-  std::vector<StatementChunk> script;
+ScriptChunks split_script(const std::vector<Piece>& pieces, std::vector<Diagnostic>& diagnostics) {
+  ScriptChunks script;
   std::vector<TransactionMark> marks;
   for (OutputChunk& chunk : chunks_of(pieces)) {
     script.push_back(std::move(chunk.chunk));
@@ -43,7 +43,7 @@ std::vector<StatementChunk> split_script(const std::vector<Piece>& pieces, std::
   return script;
 }
 
-std::vector<std::string> texts_of(const std::vector<StatementChunk>& chunks) {
+std::vector<std::string> texts_of(const ScriptChunks& chunks) {
   std::vector<std::string> texts;
   for (const StatementChunk& chunk : chunks) texts.emplace_back(chunk.text);
   return texts;

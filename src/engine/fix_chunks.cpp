@@ -15,9 +15,8 @@ FixOutput fix_chunks(std::vector<StatementChunk> source_chunks) {
 FixOutput fix_parsed_chunks(std::vector<ParsedChunk> chunks) {
   std::vector<Diagnostic> diagnostics;
   run_whole_file_passes(chunks, Road::Fix, diagnostics);
-  std::vector<StatementChunk> script;
+  ScriptChunks script;
   std::vector<TransactionMark> marks;
-  script.reserve(chunks.size());
   marks.reserve(chunks.size());
   check_chunks(std::move(chunks), Road::Fix, diagnostics, [&](OutputChunk chunk) {
     script.push_back(std::move(chunk.chunk));

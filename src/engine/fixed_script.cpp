@@ -10,7 +10,7 @@ constexpr std::size_t BATCH_BYTES = 64 * 1024;
 
 }  // namespace
 
-FixedScript::FixedScript(std::vector<StatementChunk> chunks) : chunks_(std::move(chunks)) {}
+FixedScript::FixedScript(ScriptChunks chunks) : chunks_(std::move(chunks)) {}
 
 FixedScript::FixedScript(std::string text) : text_(std::move(text)) {}
 

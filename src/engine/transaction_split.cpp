@@ -34,7 +34,7 @@ StatementClass counted_class(const ChunkOutline& outline) {
 // Where the block opened at `begin` ends with COMMIT, with its counts filled
 // in; nothing when it is never closed, rolled back, or holds a chunk that did
 // not parse.
-std::optional<std::size_t> committed_end(const std::vector<StatementChunk>& script,
+std::optional<std::size_t> committed_end(const ScriptChunks& script,
                                          const std::vector<TransactionMark>& marks, std::size_t begin,
                                          TransactionBlock& block, std::vector<Diagnostic>& diagnostics) {
   for (std::size_t q = begin + 1; q < script.size(); ++q) {
@@ -52,7 +52,7 @@ std::optional<std::size_t> committed_end(const std::vector<StatementChunk>& scri
   return std::nullopt;
 }
 
-std::vector<StatementChunk> split_block(std::vector<StatementChunk>& script, std::size_t begin, std::size_t end,
+std::vector<StatementChunk> split_block(ScriptChunks& script, std::size_t begin, std::size_t end,
                                         const TransactionBlock& block) {
   std::vector<StatementChunk> replacement;
   std::vector<StatementChunk> pending;
@@ -108,11 +108,11 @@ TransactionMark transaction_mark(ChunkOutline outline) {
   return mark;
 }
 
-void split_transactions(std::vector<StatementChunk>& script, std::vector<TransactionMark> marks,
+void split_transactions(ScriptChunks& script, std::vector<TransactionMark> marks,
                         std::vector<Diagnostic>& diagnostics) {
   // Blocks are found on the list as it came; split ones are rebuilt into
   // `result`, so that each split costs its own length only.
-  std::vector<StatementChunk> result;
+  ScriptChunks result;
   std::size_t copied = 0;
   std::size_t p = 0;
   while (p < script.size()) {

@@ -6,6 +6,7 @@
 
 #include "chunks/diagnostic.h"
 #include "chunks/statement_chunk.h"
+#include "engine/fixed_script.h"
 #include "engine/statement_class.h"
 
 namespace qlint {
@@ -37,7 +38,7 @@ TransactionMark transaction_mark(ChunkOutline outline);
 // beside DML, into one BEGIN/COMMIT pair per DDL chunk and per run of the
 // chunks between them; reports each split block. `marks` hold one mark per
 // chunk of `script`, in order.
-void split_transactions(std::vector<StatementChunk>& script, std::vector<TransactionMark> marks,
+void split_transactions(ScriptChunks& script, std::vector<TransactionMark> marks,
                         std::vector<Diagnostic>& diagnostics);
 
 }  // namespace qlint
