@@ -34,7 +34,7 @@ std::vector<OutputChunk> chunks_of(const std::vector<Piece>& pieces) {
 // The pieces' script after the split, handed to it as the fix road does.
 ScriptChunks split_script(const std::vector<Piece>& pieces, std::vector<Diagnostic>& diagnostics) {
   ScriptChunks script;
-  std::vector<TransactionMark> marks;
+  TransactionMarks marks;
   for (OutputChunk& chunk : chunks_of(pieces)) {
     script.push_back(std::move(chunk.chunk));
     marks.push_back(transaction_mark(std::move(chunk.outline)));

@@ -16,8 +16,7 @@ FixOutput fix_parsed_chunks(std::vector<ParsedChunk> chunks) {
   std::vector<Diagnostic> diagnostics;
   run_whole_file_passes(chunks, Road::Fix, diagnostics);
   ScriptChunks script;
-  std::vector<TransactionMark> marks;
-  marks.reserve(chunks.size());
+  TransactionMarks marks;
   check_chunks(std::move(chunks), Road::Fix, diagnostics, [&](OutputChunk chunk) {
     script.push_back(std::move(chunk.chunk));
     marks.push_back(transaction_mark(std::move(chunk.outline)));

@@ -34,8 +34,7 @@ StatementClass counted_class(const ChunkOutline& outline) {
 // Where the block opened at `begin` ends with COMMIT, with its counts filled
 // in; nothing when it is never closed, rolled back, or holds a chunk that did
 // not parse.
-std::optional<std::size_t> committed_end(const ScriptChunks& script,
-                                         const std::vector<TransactionMark>& marks, std::size_t begin,
+std::optional<std::size_t> committed_end(const ScriptChunks& script, const TransactionMarks& marks, std::size_t begin,
                                          TransactionBlock& block, std::vector<Diagnostic>& diagnostics) {
   for (std::size_t q = begin + 1; q < script.size(); ++q) {
     if (marks[q].parse_error) {
@@ -108,8 +107,7 @@ TransactionMark transaction_mark(ChunkOutline outline) {
   return mark;
 }
 
-void split_transactions(ScriptChunks& script, std::vector<TransactionMark> marks,
-                        std::vector<Diagnostic>& diagnostics) {
+void split_transactions(ScriptChunks& script, TransactionMarks marks, std::vector<Diagnostic>& diagnostics) {
   // Blocks are found on the list as it came; split ones are rebuilt into
   // `result`, so that each split costs its own length only.
   ScriptChunks result;

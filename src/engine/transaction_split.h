@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,13 +33,15 @@ struct TransactionMark {
   bool opens = false;
 };
 
+// Beside the script's chunks, held in blocks as they are.
+using TransactionMarks = std::deque<TransactionMark>;
+
 TransactionMark transaction_mark(ChunkOutline outline);
 
 // Splits every committed block that holds more than one DDL chunk, or DDL
 // beside DML, into one BEGIN/COMMIT pair per DDL chunk and per run of the
 // chunks between them; reports each split block. `marks` hold one mark per
 // chunk of `script`, in order.
-void split_transactions(ScriptChunks& script, std::vector<TransactionMark> marks,
-                        std::vector<Diagnostic>& diagnostics);
+void split_transactions(ScriptChunks& script, TransactionMarks marks, std::vector<Diagnostic>& diagnostics);
 
 }  // namespace qlint
