@@ -14,9 +14,9 @@ namespace qlint {
 inline constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 
 // The chunks of a fixed script, in order. Held in small blocks rather than
-// one array: the list is built while the parsed chunks are let go one by one,
-// and its blocks fit in the room their trees leave, where one array of it,
-// as long as the file has chunks, took fresh memory at the fix road's peak.
+// one array: the list grows while the parsed chunks are let go one by one,
+// and its blocks fit in the room their trees leave, where one array as long
+// as the file took fresh memory at the fix road's peak.
 using ScriptChunks = std::deque<StatementChunk>;
 
 // The fixed script of one input, kept as the chunks it is made of: at tens of

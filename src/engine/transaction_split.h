@@ -20,9 +20,9 @@ struct OutputChunk {
 };
 
 // What the transaction split reads of one chunk of the fixed script. Kept
-// beside the script, not in it, and let go once the split has read it: a
-// whole outline per chunk, its class list on the heap, held as much memory
-// as the script's chunks themselves at the fix road's peak.
+// beside the script, not in it, and let go once the split has read it: each
+// chunk's whole outline, its class list on the heap, cost as much memory
+// again as the chunk itself, to the end of the road.
 struct TransactionMark {
   // The parser error's text when the chunk did not parse.
   std::unique_ptr<std::string> parse_error;
