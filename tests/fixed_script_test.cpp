@@ -10,13 +10,11 @@
 namespace qlint::testing {
 namespace {
 
-OutputChunk statement(std::string_view text) { return OutputChunk{StatementChunk{1, text, {}, false}, {}}; }
+StatementChunk statement(std::string_view text) { return StatementChunk{1, text, {}, false}; }
 
-OutputChunk copy(std::string_view text, std::string_view data) {
-  return OutputChunk{StatementChunk{1, text, data, false}, {}};
-}
+StatementChunk copy(std::string_view text, std::string_view data) { return StatementChunk{1, text, data, false}; }
 
-OutputChunk meta_command(std::string_view text) { return OutputChunk{StatementChunk{1, text, {}, true}, {}}; }
+StatementChunk meta_command(std::string_view text) { return StatementChunk{1, text, {}, true}; }
 
 std::vector<std::string> batches_of(const FixedScript& script) {
   std::vector<std::string> batches;
@@ -36,7 +34,7 @@ std::string concatenated(const std::vector<std::string>& batches) {
 TEST(FixedScript, JoinsChunksWithALineFeedBetweenEachTwo) {
   struct Case {
     std::string name;
-    std::vector<OutputChunk> chunks;
+    ScriptChunks chunks;
     std::string joined;
   };
   const Case cases[] = {
@@ -71,7 +69,7 @@ TEST(FixedScript, ByteOrderMarkLeadsAScriptThatHoldsAnything) {
   whole.lead_with_byte_order_mark();
   EXPECT_EQ(whole.joined(), "\xEF\xBB\xBFSELECT (");
 
-  FixedScript nothing_left{std::vector<OutputChunk>{}};
+  FixedScript nothing_left{ScriptChunks{}};
   nothing_left.lead_with_byte_order_mark();
   EXPECT_TRUE(nothing_left.empty());
   EXPECT_EQ(nothing_left.joined(), "");
@@ -81,7 +79,7 @@ TEST(FixedScript, ByteOrderMarkLeadsAScriptThatHoldsAnything) {
 // Many small statements go out in few large writes; a COPY block larger than
 // a batch goes out as it stands, between the batches of its neighbours.
 TEST(FixedScript, WritesInLargeBatchesWithTheJoinedBytes) {
-  std::vector<OutputChunk> small;
+  ScriptChunks small;
   for (int n = 0; n < 10000; ++n) small.push_back(statement("SELECT 12345"));
   const FixedScript many_small(small);
   const std::vector<std::string> small_batches = batches_of(many_small);
@@ -96,7 +94,7 @@ TEST(FixedScript, WritesInLargeBatchesWithTheJoinedBytes) {
 }
 
 TEST(FixedScript, StopsAtTheFirstRefusedWrite) {
-  std::vector<OutputChunk> small;
+  ScriptChunks small;
   for (int n = 0; n < 10000; ++n) small.push_back(statement("SELECT 12345"));
   const FixedScript script(small);
   int writes = 0;

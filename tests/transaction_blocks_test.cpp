@@ -31,9 +31,21 @@ std::vector<OutputChunk> chunks_of(const std::vector<Piece>& pieces) {
   return chunks;
 }
 
-std::vector<std::string> texts_of(const std::vector<OutputChunk>& chunks) {
+// The pieces' script after the split, handed to it as the fix road does.
+ScriptChunks split_script(const std::vector<Piece>& pieces, std::vector<Diagnostic>& diagnostics) {
+  ScriptChunks script;
+  TransactionMarks marks;
+  for (OutputChunk& chunk : chunks_of(pieces)) {
+    script.push_back(std::move(chunk.chunk));
+    marks.push_back(transaction_mark(std::move(chunk.outline)));
+  }
+  split_transactions(script, std::move(marks), diagnostics);
+  return script;
+}
+
+std::vector<std::string> texts_of(const ScriptChunks& chunks) {
   std::vector<std::string> texts;
-  for (const OutputChunk& chunk : chunks) texts.emplace_back(chunk.chunk.text);
+  for (const StatementChunk& chunk : chunks) texts.emplace_back(chunk.text);
   return texts;
 }
 
@@ -59,10 +71,8 @@ struct TransactionSplitCase {
 class SplitBlocks : public ::testing::TestWithParam<TransactionSplitCase> {};
 
 TEST_P(SplitBlocks, RewritesTheOutput) {
-  std::vector<OutputChunk> chunks = chunks_of(GetParam().pieces);
   std::vector<Diagnostic> diagnostics;
-  split_transactions(chunks, diagnostics);
-  EXPECT_EQ(texts_of(chunks), GetParam().texts);
+  EXPECT_EQ(texts_of(split_script(GetParam().pieces, diagnostics)), GetParam().texts);
   std::vector<std::string> rules;
   for (const Finding& finding : findings_of(diagnostics)) rules.push_back(finding.rule);
   EXPECT_EQ(rules, GetParam().rules);
@@ -100,15 +110,45 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(SplitBlocks, BeginAndCommitCopiesCarryTheBeginLine) {
-  std::vector<OutputChunk> chunks = chunks_of({other("x"), BEGIN, ddl("a"), ddl("b"), COMMIT});
   std::vector<Diagnostic> diagnostics;
-  split_transactions(chunks, diagnostics);
   std::vector<std::uint64_t> lines;
-  for (const OutputChunk& chunk : chunks) lines.push_back(chunk.chunk.line);
+  for (const StatementChunk& chunk : split_script({other("x"), BEGIN, ddl("a"), ddl("b"), COMMIT}, diagnostics)) {
+    lines.push_back(chunk.line);
+  }
   EXPECT_EQ(lines, (std::vector<std::uint64_t>{1, 2, 3, 2, 2, 4, 2}));
   ASSERT_EQ(diagnostics.size(), 1u);
   EXPECT_EQ(diagnostics[0].line, 2u);
   EXPECT_EQ(diagnostics[0].preview, "begin");
+}
+
+// A chunk counts once in a block, by the first of close, open, DDL and DML it
+// holds, but opens a block whenever it holds an open.
+TEST(SplitBlocks, MarksEachChunkByTheClassThatCounts) {
+  struct Case {
+    std::string name;
+    ChunkOutline outline;
+    StatementClass counted;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"NoStatement", {std::nullopt, {}}, C::Other, false},
+      {"OtherOnly", {std::nullopt, {C::Other, C::Other}}, C::Other, false},
+      {"CommitBeforeOpen", {std::nullopt, {C::Open, C::Commit}}, C::Commit, true},
+      {"RollbackBeforeDdl", {std::nullopt, {C::Ddl, C::Rollback}}, C::Rollback, false},
+      {"OpenBeforeDdl", {std::nullopt, {C::Ddl, C::Open}}, C::Open, true},
+      {"DdlBeforeDml", {std::nullopt, {C::Dml, C::Other, C::Ddl}}, C::Ddl, false},
+      {"DmlBeforeOther", {std::nullopt, {C::Other, C::Dml}}, C::Dml, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TransactionMark mark = transaction_mark(c.outline);
+    EXPECT_EQ(mark.counted, c.counted);
+    EXPECT_EQ(mark.opens, c.opens);
+    EXPECT_EQ(mark.parse_error, nullptr);
+  }
+  const TransactionMark unparsed = transaction_mark(ChunkOutline{"syntax error at end", {}});
+  ASSERT_NE(unparsed.parse_error, nullptr);
+  EXPECT_EQ(*unparsed.parse_error, "syntax error at end");
 }
 
 TEST(AnalyseTransactions, CountsStatementsAndReportsMultiBeforeMixed) {

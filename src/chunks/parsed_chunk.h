@@ -34,8 +34,10 @@ struct FoundAhead {
   // Placed in the input.
   std::vector<Diagnostic> findings;
   // On the fix road, when a fix was applied, the rendering of the statements
-  // as the fixes left them: the chunk's text in the fixed script.
-  std::optional<std::string> fixed_text;
+  // as the fixes left them: the chunk's text in the fixed script. Held as the
+  // script will hold it, so that the rendering's spare room goes at once
+  // instead of waiting here for the chunk loop.
+  std::optional<SharedText> fixed_text;
 };
 
 // What the checks made of a chunk's statements before they were let go, in a

@@ -39,7 +39,7 @@ std::optional<std::string> rendering_of_fixes(const StatementChunk& chunk,
                                               const std::vector<qsql::Statement>& statements,
                                               std::vector<Diagnostic>& found) {
   if (!any_applied(found)) return std::nullopt;
-  qsql::Result<std::string> text = render_chunk_statements(statements);
+  qsql::Result<std::string> text = render_chunk_statements(statements, chunk.text.size());
   if (text.ok()) return std::move(text).value();
   found.push_back(render_failure(chunk.line, text.error(), chunk.text));
   return std::nullopt;
@@ -94,8 +94,7 @@ void hand_on_checked_ahead(ParsedChunk& parsed, Road road, const OutputSink& out
   CheckedAhead& checked = parsed.checked_ahead;
   if (road == Road::Fix) {
     const bool fixed = checked.found && checked.found->fixed_text;
-    chunk.text =
-        fixed ? SharedText(std::move(*checked.found->fixed_text)) : without_trailing_semicolons(std::move(chunk.text));
+    chunk.text = fixed ? std::move(*checked.found->fixed_text) : without_trailing_semicolons(std::move(chunk.text));
   }
   output(OutputChunk{std::move(chunk), ChunkOutline{std::nullopt, checked.classes()}});
 }
@@ -139,8 +138,12 @@ void check_ahead(ParsedChunk& parsed) {
   parsed.checked_ahead.keep_classes(outline.classes);
   if (found.empty()) return;
   place_in_chunk(found, parsed.chunk);
-  std::optional<std::string> fixed_text;
-  if (road == Road::Fix) fixed_text = rendering_of_fixes(parsed.chunk, statements, found);
+  std::optional<SharedText> fixed_text;
+  if (road == Road::Fix) {
+    if (std::optional<std::string> rendering = rendering_of_fixes(parsed.chunk, statements, found)) {
+      fixed_text = SharedText(*rendering);
+    }
+  }
   parsed.checked_ahead.found = std::make_unique<FoundAhead>(FoundAhead{std::move(found), std::move(fixed_text)});
 }
 

@@ -15,12 +15,14 @@ FixOutput fix_chunks(std::vector<StatementChunk> source_chunks) {
 FixOutput fix_parsed_chunks(std::vector<ParsedChunk> chunks) {
   std::vector<Diagnostic> diagnostics;
   run_whole_file_passes(chunks, Road::Fix, diagnostics);
-  std::vector<OutputChunk> output;
-  output.reserve(chunks.size());
-  check_chunks(std::move(chunks), Road::Fix, diagnostics,
-               [&output](OutputChunk chunk) { output.push_back(std::move(chunk)); });
-  split_transactions(output, diagnostics);
-  return FixOutput{FixedScript(std::move(output)), std::move(diagnostics)};
+  ScriptChunks script;
+  TransactionMarks marks;
+  check_chunks(std::move(chunks), Road::Fix, diagnostics, [&](OutputChunk chunk) {
+    script.push_back(std::move(chunk.chunk));
+    marks.push_back(transaction_mark(std::move(chunk.outline)));
+  });
+  split_transactions(script, std::move(marks), diagnostics);
+  return FixOutput{FixedScript(std::move(script)), std::move(diagnostics)};
 }
 
 }  // namespace qlint

@@ -10,7 +10,7 @@ constexpr std::size_t BATCH_BYTES = 64 * 1024;
 
 }  // namespace
 
-FixedScript::FixedScript(std::vector<OutputChunk> chunks) : chunks_(std::move(chunks)) {}
+FixedScript::FixedScript(ScriptChunks chunks) : chunks_(std::move(chunks)) {}
 
 FixedScript::FixedScript(std::string text) : text_(std::move(text)) {}
 
@@ -27,7 +27,7 @@ bool FixedScript::each_part(Take take) const {
   if (!text_.empty() && !take(text_)) return false;
   for (std::size_t at = 0; at < chunks_.size(); ++at) {
     if (at > 0 && !take("\n")) return false;
-    for (const std::string_view part : script_piece(chunks_[at].chunk)) {
+    for (const std::string_view part : script_piece(chunks_[at])) {
       if (!take(part)) return false;
     }
   }

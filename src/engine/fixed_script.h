@@ -1,17 +1,23 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "engine/transaction_split.h"
+#include "chunks/statement_chunk.h"
 
 namespace qlint {
 
 // U+FEFF in UTF-8, which some editors put at the start of a file.
 inline constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
+// The chunks of a fixed script, in order. Held in small blocks rather than
+// one array: the list grows while the parsed chunks are let go one by one,
+// and its blocks fit in the room their trees leave, where one array as long
+// as the file took fresh memory at the fix road's peak.
+using ScriptChunks = std::deque<StatementChunk>;
 
 // The fixed script of one input, kept as the chunks it is made of: at tens of
 // megabytes, joining it into one text only to write that text to a file
@@ -23,7 +29,7 @@ class FixedScript {
  public:
   FixedScript() = default;
   // The chunks in order, one line feed between each two.
-  explicit FixedScript(std::vector<OutputChunk> chunks);
+  explicit FixedScript(ScriptChunks chunks);
   // A script whole as it stands: an input the fix road could not cut into
   // statements goes out as written.
   explicit FixedScript(std::string text);
@@ -50,7 +56,7 @@ class FixedScript {
   template <class Take>
   bool each_part(Take take) const;
 
-  std::vector<OutputChunk> chunks_;
+  ScriptChunks chunks_;
   std::string text_;
   bool byte_order_mark_ = false;
 };

@@ -23,27 +23,25 @@ bool has(const ChunkOutline& outline, StatementClass statement_class) {
 }
 
 // The chunk's only class that counts: the first of close, open, DDL and DML.
-std::optional<StatementClass> fix_class(const ChunkOutline& outline) {
-  if (has(outline, StatementClass::Commit)) return StatementClass::Commit;
-  if (has(outline, StatementClass::Rollback)) return StatementClass::Rollback;
-  for (StatementClass statement_class : {StatementClass::Open, StatementClass::Ddl, StatementClass::Dml}) {
+StatementClass counted_class(const ChunkOutline& outline) {
+  for (StatementClass statement_class : {StatementClass::Commit, StatementClass::Rollback, StatementClass::Open,
+                                         StatementClass::Ddl, StatementClass::Dml}) {
     if (has(outline, statement_class)) return statement_class;
   }
-  return std::nullopt;
+  return StatementClass::Other;
 }
 
 // Where the block opened at `begin` ends with COMMIT, with its counts filled
 // in; nothing when it is never closed, rolled back, or holds a chunk that did
 // not parse.
-std::optional<std::size_t> committed_end(const std::vector<OutputChunk>& output, std::size_t begin,
+std::optional<std::size_t> committed_end(const ScriptChunks& script, const TransactionMarks& marks, std::size_t begin,
                                          TransactionBlock& block, std::vector<Diagnostic>& diagnostics) {
-  for (std::size_t q = begin + 1; q < output.size(); ++q) {
-    const OutputChunk& at = output[q];
-    if (at.outline.parse_error) {
-      diagnostics.push_back(fix_transaction_parse_failure(at.chunk.line, *at.outline.parse_error, at.chunk.text));
+  for (std::size_t q = begin + 1; q < script.size(); ++q) {
+    if (marks[q].parse_error) {
+      diagnostics.push_back(fix_transaction_parse_failure(script[q].line, *marks[q].parse_error, script[q].text));
       return std::nullopt;
     }
-    const std::optional<StatementClass> statement_class = fix_class(at.outline);
+    const StatementClass statement_class = marks[q].counted;
     if (statement_class == StatementClass::Commit) return q;
     if (statement_class == StatementClass::Rollback) return std::nullopt;
     if (statement_class == StatementClass::Open) block.nested_begins.push_back(q);
@@ -53,14 +51,14 @@ std::optional<std::size_t> committed_end(const std::vector<OutputChunk>& output,
   return std::nullopt;
 }
 
-std::vector<OutputChunk> split_block(std::vector<OutputChunk>& output, std::size_t begin, std::size_t end,
-                                     const TransactionBlock& block) {
-  std::vector<OutputChunk> replacement;
-  std::vector<OutputChunk> pending;
-  auto wrap = [&](std::vector<OutputChunk>& group) {
-    replacement.push_back(OutputChunk{StatementChunk{block.begin_line, block.begin_text}, {}});
-    for (OutputChunk& chunk : group) replacement.push_back(std::move(chunk));
-    replacement.push_back(OutputChunk{StatementChunk{block.begin_line, "COMMIT"}, {}});
+std::vector<StatementChunk> split_block(ScriptChunks& script, std::size_t begin, std::size_t end,
+                                        const TransactionBlock& block) {
+  std::vector<StatementChunk> replacement;
+  std::vector<StatementChunk> pending;
+  auto wrap = [&](std::vector<StatementChunk>& group) {
+    replacement.push_back(StatementChunk{block.begin_line, block.begin_text, {}, false});
+    for (StatementChunk& chunk : group) replacement.push_back(std::move(chunk));
+    replacement.push_back(StatementChunk{block.begin_line, "COMMIT", {}, false});
     group.clear();
   };
   // Both position lists were recorded in ascending order.
@@ -74,12 +72,12 @@ std::vector<OutputChunk> split_block(std::vector<OutputChunk>& output, std::size
   for (std::size_t r = begin + 1; r < end; ++r) {
     if (at(block.nested_begins, next_nested, r)) continue;
     if (!at(block.ddl_chunks, next_ddl, r)) {
-      pending.push_back(std::move(output[r]));
+      pending.push_back(std::move(script[r]));
       continue;
     }
     if (!pending.empty()) wrap(pending);
-    std::vector<OutputChunk> alone;
-    alone.push_back(std::move(output[r]));
+    std::vector<StatementChunk> alone;
+    alone.push_back(std::move(script[r]));
     wrap(alone);
   }
   if (!pending.empty()) wrap(pending);
@@ -101,19 +99,27 @@ void report_split(const TransactionBlock& block, std::vector<Diagnostic>& diagno
 
 }  // namespace
 
-void split_transactions(std::vector<OutputChunk>& output, std::vector<Diagnostic>& diagnostics) {
+TransactionMark transaction_mark(ChunkOutline outline) {
+  TransactionMark mark;
+  if (outline.parse_error) mark.parse_error = std::make_unique<std::string>(std::move(*outline.parse_error));
+  mark.counted = counted_class(outline);
+  mark.opens = has(outline, StatementClass::Open);
+  return mark;
+}
+
+void split_transactions(ScriptChunks& script, TransactionMarks marks, std::vector<Diagnostic>& diagnostics) {
   // Blocks are found on the list as it came; split ones are rebuilt into
   // `result`, so that each split costs its own length only.
-  std::vector<OutputChunk> result;
+  ScriptChunks result;
   std::size_t copied = 0;
   std::size_t p = 0;
-  while (p < output.size()) {
-    if (output[p].outline.parse_error || !has(output[p].outline, StatementClass::Open)) {
+  while (p < script.size()) {
+    if (marks[p].parse_error || !marks[p].opens) {
       ++p;
       continue;
     }
-    TransactionBlock block{output[p].chunk.line, output[p].chunk.text};
-    const std::optional<std::size_t> end = committed_end(output, p, block, diagnostics);
+    TransactionBlock block{script[p].line, script[p].text};
+    const std::optional<std::size_t> end = committed_end(script, marks, p, block, diagnostics);
     block.ddl_count = block.ddl_chunks.size();
     if (!end) {
       ++p;
@@ -123,14 +129,14 @@ void split_transactions(std::vector<OutputChunk>& output, std::vector<Diagnostic
       p = *end + 1;
       continue;
     }
-    for (; copied < p; ++copied) result.push_back(std::move(output[copied]));
-    for (OutputChunk& chunk : split_block(output, p, *end, block)) result.push_back(std::move(chunk));
+    for (; copied < p; ++copied) result.push_back(std::move(script[copied]));
+    for (StatementChunk& chunk : split_block(script, p, *end, block)) result.push_back(std::move(chunk));
     report_split(block, diagnostics);
     p = copied = *end + 1;
   }
   if (copied == 0) return;
-  for (; copied < output.size(); ++copied) result.push_back(std::move(output[copied]));
-  output = std::move(result);
+  for (; copied < script.size(); ++copied) result.push_back(std::move(script[copied]));
+  script = std::move(result);
 }
 
 }  // namespace qlint

@@ -1,16 +1,27 @@
 #include "rules/rendered_chunk.h"
 
 #include "ast/ast_statements.h"
-#include "rules/name_match.h"
+#include "util/writer.h"
 
 namespace qlint {
 
-qsql::Result<std::string> render_chunk_statements(const std::vector<qsql::Statement>& statements) {
-  const std::vector<std::string> pieces = TRY(statements_to_strings(statements));
+qsql::Result<std::string> render_chunk_statements(const std::vector<qsql::Statement>& statements,
+                                                  std::size_t source_size) {
   std::string text;
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    if (i > 0) text += ";\n";
-    text += pieces[i];
+  for (std::size_t i = 0; i < statements.size(); ++i) {
+    qsql::Writer w;
+    // The first rendering becomes the text itself. A plain rendering drops
+    // the source's layout and seldom outgrows it; a fix that adds words gets
+    // a little room.
+    if (i == 0) w.reserve(source_size + source_size / 4);
+    w.put(statements[i]);
+    std::string rendering = TRY(std::move(w).finish());
+    if (i == 0) {
+      text = std::move(rendering);
+      continue;
+    }
+    text += ";\n";
+    text += rendering;
   }
   return text;
 }
@@ -22,7 +33,7 @@ bool rewrite_statements(ParsedChunk& parsed, const std::function<bool(std::vecto
     if (released) release_parse(parsed);
     return false;
   }
-  qsql::Result<std::string> text = render_chunk_statements(parsed.parse.value());
+  qsql::Result<std::string> text = render_chunk_statements(parsed.parse.value(), parsed.chunk.text.size());
   if (!text.ok()) {
     // The source text's parse replaces the edited statements.
     replace_chunk_text(parsed, parsed.chunk.text);

@@ -14,8 +14,10 @@ struct Statement;
 namespace qlint {
 
 // A chunk's statements written back as its text: each statement's plain
-// rendering, joined by ";\n".
-qsql::Result<std::string> render_chunk_statements(const std::vector<qsql::Statement>& statements);
+// rendering, joined by ";\n". `source_size` is the length of the text they
+// were read from, which sizes the text.
+qsql::Result<std::string> render_chunk_statements(const std::vector<qsql::Statement>& statements,
+                                                  std::size_t source_size);
 
 // Lets `edit` change the chunk's statements and makes their rendering the
 // chunk's new text. False, with the chunk as it was, when the chunk does not

@@ -175,6 +175,10 @@ class Writer {
   // Why the rendering failed; empty while it has not.
   std::string_view failure() const { return failure_; }
   const std::string& output() const { return out_; }
+  // Room for `bytes` of output, for a caller that knows about how long the
+  // rendering will be: grown by doubling, a rendering copied itself once per
+  // doubling on its way.
+  void reserve(std::size_t bytes) { out_.reserve(bytes); }
   // The whole text, or the failure: a failed rendering yields no text.
   Result<std::string> finish() &&;
 
