@@ -20,7 +20,8 @@ TEST(NeedsQuoting, OnlyLowerCaseAsciiNamesThatAreNotReservedGoBare) {
       {"id", false},   {"user_name2", false}, {"_tmp", false},  {"order", true},   {"user", true},
       {"table", true}, {"verbose", true},     {"all", true},    {"OrderId", true}, {"2fa", true},
       {"a-b", true},   {"naïve", true},       {"", true},       {"a$", true},      {"users", false},
-      {"current_user", true}, {"tables", false}};
+      {"current_user", true}, {"tables", false}, {"as", true}, {"do", true}, {"ab", false},
+      {"with", true}, {"current_timestamp", true}, {"current_timestamps", false}, {"current_timestamq", false}};
   for (const QuotingCase& c : cases) EXPECT_EQ(needs_quoting(c.name), c.quoted) << c.name;
 }
 
