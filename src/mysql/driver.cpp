@@ -137,23 +137,30 @@ void translate_statement(qsql::Statement statement, const StatementChunk& source
 // A chunk the parser refused: a stored routine is left out whole; a CREATE
 // TABLE goes on as text, for the fix road to report; a data or session
 // statement is dropped as if it had parsed; anything else is reported and left
-// out.
-void handle_unparsed(const StatementChunk& chunk, const qsql::ParserError& error, Translation& out) {
-  qsql::TokenizerResult<std::vector<qsql::Token>> tokens =
-      qsql::Tokenizer(mysql_dialect(), chunk.text, true).tokenize();
-  if (!tokens.ok()) {
-    out.diagnostics.push_back(input_untokenizable(chunk.line, qsql::to_string(tokens.error()), chunk.text));
-    return;
+// out. The split's tokens of the chunk are read where it has them; only a
+// chunk read under another delimiter is tokenized again.
+void handle_unparsed(const StatementChunk& chunk, const qsql::ParserError& error,
+                     std::optional<qsql::TokenRange> split_tokens, Translation& out) {
+  qsql::TokenList own_tokens;
+  if (!split_tokens) {
+    qsql::TokenizerResult<qsql::TokenList> tokenized =
+        qsql::Tokenizer(mysql_dialect(), chunk.text, true).tokenize_with_location();
+    if (!tokenized.ok()) {
+      out.diagnostics.push_back(input_untokenizable(chunk.line, qsql::to_string(tokenized.error()), chunk.text));
+      return;
+    }
+    own_tokens = std::move(tokenized.value());
   }
-  if (const std::string_view kind = routine_kind(tokens.value()); !kind.empty()) {
+  const qsql::TokenRange tokens = split_tokens ? *split_tokens : qsql::TokenRange(own_tokens);
+  if (const std::string_view kind = routine_kind(tokens); !kind.empty()) {
     out.diagnostics.push_back(routine_left_out(chunk.line, kind, chunk.text));
-  } else if (looks_like_create_table(tokens.value())) {
+  } else if (looks_like_create_table(tokens)) {
     out.chunks.push_back(StatementChunk{chunk.line, requote_sql_text(trimmed_statement(chunk.text)), {}, false});
-  } else if (const std::string_view kind = data_statement_word(tokens.value()); !kind.empty()) {
+  } else if (const std::string_view kind = data_statement_word(tokens); !kind.empty()) {
     out.diagnostics.push_back(data_statement_dropped(kind, chunk.line, chunk.text));
-  } else if (!is_dropped_session_statement(tokens.value()) && !is_key_maintenance_switch(tokens.value())) {
+  } else if (!is_dropped_session_statement(tokens) && !is_key_maintenance_switch(tokens)) {
     out.diagnostics.push_back(
-        statement_left_out(chunk.line, leading_words(tokens.value()), qsql::to_string(error), chunk.text));
+        statement_left_out(chunk.line, leading_words(tokens), qsql::to_string(error), chunk.text));
   }
 }
 
@@ -167,15 +174,17 @@ std::string_view first_routine_kind(const std::vector<qsql::Statement>& statemen
   return {};
 }
 
-// A chunk whose tables, if any, take the places from `first_table` on.
-void translate_chunk(StatementChunk chunk, ChunkParse parsed, std::size_t first_table, Translation& out) {
+// A chunk whose tables, if any, take the places from `first_table` on, with
+// the split's tokens of it if it has them.
+void translate_chunk(StatementChunk chunk, ChunkParse parsed, std::size_t first_table,
+                     std::optional<qsql::TokenRange> split_tokens, Translation& out) {
   if (chunk.meta_command) {
     // The split's chunks view the text it cut, which the fix road outlives.
     out.chunks.push_back(StatementChunk{chunk.line, SharedText(chunk.text.view()), {}, true});
     return;
   }
   if (!parsed.ok()) {
-    handle_unparsed(chunk, parsed.error(), out);
+    handle_unparsed(chunk, parsed.error(), split_tokens, out);
     return;
   }
   if (const std::string_view kind = first_routine_kind(parsed.value()); !kind.empty()) {
@@ -218,7 +227,9 @@ struct WaitingTable {
 // created, and one after it as not.
 class FirstPass {
  public:
-  void take(StatementChunk chunk, ChunkParse parsed) {
+  // `split_tokens` are the chunk's tokens as the split read them, valid during
+  // the call; a chunk read apart from the split has none.
+  void take(StatementChunk chunk, ChunkParse parsed, std::optional<qsql::TokenRange> split_tokens) {
     const std::vector<const qsql::CreateTable*> tables =
         parsed.ok() ? created_tables(parsed.value()) : std::vector<const qsql::CreateTable*>{};
     for (const qsql::CreateTable* table : tables) early_.identities.record(*table);
@@ -235,7 +246,7 @@ class FirstPass {
                                      early_.diagnostics.size()});
       return;
     }
-    translate_chunk(std::move(chunk), std::move(parsed), first_table, early_);
+    translate_chunk(std::move(chunk), std::move(parsed), first_table, split_tokens, early_);
   }
 
   // The whole translation in input order: each waiting table's output goes
@@ -250,7 +261,7 @@ class FirstPass {
     for (WaitingTable& table : tables_) {
       move_range(early_.chunks, chunks_taken, table.chunks_before, out.chunks);
       move_range(early_.diagnostics, diagnostics_taken, table.diagnostics_before, out.diagnostics);
-      translate_chunk(std::move(table.chunk), std::move(table.statements), table.first_table, out);
+      translate_chunk(std::move(table.chunk), std::move(table.statements), table.first_table, std::nullopt, out);
     }
     move_range(early_.chunks, chunks_taken, early_.chunks.size(), out.chunks);
     move_range(early_.diagnostics, diagnostics_taken, early_.diagnostics.size(), out.diagnostics);
@@ -287,7 +298,7 @@ Translation translate_text(std::string_view sql) {
     for (; next_delimited < read.delimited.size() && read.delimited[next_delimited].line < line; ++next_delimited) {
       StatementChunk& chunk = read.delimited[next_delimited];
       ChunkParse parsed = parse_chunk_statements(chunk, mysql_dialect());
-      pass.take(std::move(chunk), std::move(parsed));
+      pass.take(std::move(chunk), std::move(parsed), std::nullopt);
     }
   };
   const std::optional<std::string> error =
@@ -295,13 +306,13 @@ Translation translate_text(std::string_view sql) {
         take_delimited_before(chunk.line);
         if (!chunk.meta_command && dropped_unread(tokens)) return;
         ChunkParse parsed = parse_chunk_statements(chunk, tokens, mysql_dialect());
-        pass.take(std::move(chunk), std::move(parsed));
+        pass.take(std::move(chunk), std::move(parsed), tokens);
       });
   if (error) {
     FirstPass whole;
     StatementChunk chunk{1, std::string(sql), {}, false};
     ChunkParse parsed = parse_chunk_statements(chunk, mysql_dialect());
-    whole.take(std::move(chunk), std::move(parsed));
+    whole.take(std::move(chunk), std::move(parsed), std::nullopt);
     return std::move(whole).finish();
   }
   take_delimited_before(std::numeric_limits<std::uint64_t>::max());
