@@ -106,6 +106,8 @@ void requote_object_name(qsql::ObjectName& name) {
 }
 
 void requote_expression(qsql::Expr& expr) {
+  // Most expressions re-quoted are a key's column, one name: no walk for it.
+  if (auto* ident = qsql::get_if<qsql::Ident>(&expr.kind)) return requote_identifier(*ident);
   MysqlIdentifierRequoter requoter;
   (void)qsql::visit(expr, requoter);
 }
