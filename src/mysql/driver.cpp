@@ -233,13 +233,10 @@ class FirstPass {
     const std::vector<const qsql::CreateTable*> tables =
         parsed.ok() ? created_tables(parsed.value()) : std::vector<const qsql::CreateTable*>{};
     for (const qsql::CreateTable* table : tables) early_.identities.record(*table);
+    const std::size_t first_table = early_.foreign_keys.tables_recorded();
     // A routine's tables are never created: the routine is left out whole.
-    std::size_t first_table = 0;
     if (!tables.empty() && first_routine_kind(parsed.value()).empty()) {
-      first_table = early_.foreign_keys.record_created(tables.front()->name);
-      for (auto table = tables.begin() + 1; table != tables.end(); ++table) {
-        early_.foreign_keys.record_created((*table)->name);
-      }
+      for (const qsql::CreateTable* table : tables) early_.foreign_keys.record_created(table->name);
     }
     if (waits(tables)) {
       tables_.push_back(WaitingTable{std::move(chunk), std::move(parsed.value()), first_table, early_.chunks.size(),

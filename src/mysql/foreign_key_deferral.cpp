@@ -22,10 +22,8 @@ qsql::Statement add_constraint(const qsql::ObjectName& table, qsql::TableConstra
 
 }  // namespace
 
-std::size_t ForeignKeyDeferral::record_created(const qsql::ObjectName& table) {
-  const std::size_t place = recorded_++;
-  created_.try_emplace(table_key(table), place);
-  return place;
+void ForeignKeyDeferral::record_created(const qsql::ObjectName& table) {
+  created_.try_emplace(table_key(table), recorded_++);
 }
 
 void ForeignKeyDeferral::take_forward_keys(qsql::CreateTable& table, std::size_t place, std::uint64_t line) {

@@ -28,10 +28,12 @@ struct DeferredStatement {
 
 class ForeignKeyDeferral {
  public:
-  // Records a table as created and returns its place among the tables, from
-  // 0, in the order they are recorded: the input order, which the tables'
-  // translations need not keep, since one may wait for the whole file.
-  std::size_t record_created(const qsql::ObjectName& table);
+  // Records a table as created, at the next place among the tables, from 0:
+  // the input order, which the tables' translations need not keep, since one
+  // may wait for the whole file.
+  void record_created(const qsql::ObjectName& table);
+  // The place the next table recorded takes.
+  std::size_t tables_recorded() const { return recorded_; }
 
   // Takes out of the translated table, recorded at `place`, each foreign key
   // that names a table not recorded before it.
