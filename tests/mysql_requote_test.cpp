@@ -114,6 +114,17 @@ TEST(ReadDelimiterCommands, ReadsTheCommandAsTheClientDoes) {
   }
 }
 
+// Each statement read under another delimiter is at the line of its first
+// token, however many statements, blocks and empty lines come before it.
+TEST(ReadDelimiterCommands, PlacesEachStatementAtTheLineItBeginsOn) {
+  const DelimitedText read = read_delimiter_commands(
+      "DELIMITER ;;\nSELECT 1;;\n\nSELECT\n2;; SELECT 3;;\nDELIMITER ;\nSELECT 4;\nDELIMITER //\n\n  SELECT 5//");
+  EXPECT_EQ(read.delimited, (std::vector<StatementChunk>{{2, "SELECT 1", {}, false},
+                                                         {4, "SELECT\n2", {}, false},
+                                                         {5, "SELECT 3", {}, false},
+                                                         {10, "SELECT 5", {}, false}}));
+}
+
 TEST(ReadDelimiterCommands, ATextWithoutTheCommandIsTakenAsItStands) {
   for (const std::string sql : {"", "SELECT 1;\nSELECT 'a;b' -- c\n;", "CREATE TABLE delimite (a INT);"}) {
     const DelimitedText read = read_delimiter_commands(sql);

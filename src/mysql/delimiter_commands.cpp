@@ -179,16 +179,18 @@ class DelimiterReader {
     const std::size_t start = std::exchange(statement_start_, kNone);
     if (!other_delimiter()) return;
     const std::string_view text = trim_end(text_.substr(start, end - start));
-    if (starts_.empty()) starts_ = line_starts(text_);
-    const auto line = static_cast<std::uint64_t>(std::upper_bound(starts_.begin(), starts_.end(), start) -
-                                                 starts_.begin());
-    out_.delimited.push_back(StatementChunk{line, std::string(text), {}, false});
+    // Statements close in text order: the line feeds are counted on from the
+    // last one's start, each once.
+    line_ += static_cast<std::uint64_t>(std::count(text_.begin() + static_cast<std::ptrdiff_t>(counted_to_),
+                                                   text_.begin() + static_cast<std::ptrdiff_t>(start), '\n'));
+    counted_to_ = start;
+    out_.delimited.push_back(StatementChunk{line_, std::string(text), {}, false});
   }
 
   std::string_view text_;
-  // Made when the first statement under another delimiter needs its line:
-  // most dumps have none.
-  LineStarts starts_;
+  // The line of the byte at `counted_to_`.
+  std::uint64_t line_ = 1;
+  std::size_t counted_to_ = 0;
   DelimitedText out_;
   // The ranges of the text to blank once the walk is done, in text order.
   std::vector<std::pair<std::size_t, std::size_t>> blanked_;
