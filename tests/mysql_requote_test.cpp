@@ -20,7 +20,8 @@ TEST(NeedsQuoting, OnlyLowerCaseAsciiNamesThatAreNotReservedGoBare) {
       {"id", false},   {"user_name2", false}, {"_tmp", false},  {"order", true},   {"user", true},
       {"table", true}, {"verbose", true},     {"all", true},    {"OrderId", true}, {"2fa", true},
       {"a-b", true},   {"naïve", true},       {"", true},       {"a$", true},      {"users", false},
-      {"current_user", true}, {"tables", false}};
+      {"current_user", true}, {"tables", false}, {"as", true}, {"do", true}, {"ab", false},
+      {"with", true}, {"current_timestamp", true}, {"current_timestamps", false}, {"current_timestamq", false}};
   for (const QuotingCase& c : cases) EXPECT_EQ(needs_quoting(c.name), c.quoted) << c.name;
 }
 
@@ -111,6 +112,17 @@ TEST(ReadDelimiterCommands, ReadsTheCommandAsTheClientDoes) {
     for (const StatementChunk& chunk : read_delimiter_commands(c.sql).delimited) texts.emplace_back(chunk.text);
     EXPECT_EQ(texts, c.delimited) << c.sql;
   }
+}
+
+// Each statement read under another delimiter is at the line of its first
+// token, however many statements, blocks and empty lines come before it.
+TEST(ReadDelimiterCommands, PlacesEachStatementAtTheLineItBeginsOn) {
+  const DelimitedText read = read_delimiter_commands(
+      "DELIMITER ;;\nSELECT 1;;\n\nSELECT\n2;; SELECT 3;;\nDELIMITER ;\nSELECT 4;\nDELIMITER //\n\n  SELECT 5//");
+  EXPECT_EQ(read.delimited, (std::vector<StatementChunk>{{2, "SELECT 1", {}, false},
+                                                         {4, "SELECT\n2", {}, false},
+                                                         {5, "SELECT 3", {}, false},
+                                                         {10, "SELECT 5", {}, false}}));
 }
 
 TEST(ReadDelimiterCommands, ATextWithoutTheCommandIsTakenAsItStands) {

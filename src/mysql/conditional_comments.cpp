@@ -1,9 +1,18 @@
 #include "mysql/conditional_comments.h"
 #include "util/ascii.h"
 
+#include <array>
+
 namespace qlint {
 
 namespace {
+
+// The bytes that may open or close anything: quotes, comments and hints.
+constexpr std::array<bool, 256> kStops = [] {
+  std::array<bool, 256> stops{};
+  for (const char c : std::string_view("*'\"`#-/")) stops[static_cast<unsigned char>(c)] = true;
+  return stops;
+}();
 
 // Reads one text; `pos` walks it, `inside_hint` is set between an opened
 // "/*!" and its "*/".
@@ -12,8 +21,11 @@ class Opener {
   explicit Opener(std::string sql) : text_(std::move(sql)) {}
 
   std::string run() {
-    while (pos_ < text_.size()) step();
-    return std::move(text_);
+    while (true) {
+      while (pos_ < text_.size() && !kStops[static_cast<unsigned char>(text_[pos_])]) ++pos_;
+      if (pos_ == text_.size()) return std::move(text_);
+      step();
+    }
   }
 
  private:
@@ -50,8 +62,8 @@ class Opener {
     pos_ = end == std::string::npos ? text_.size() : end + 2;
   }
 
-  // Only a few bytes can open or close anything; every other byte is passed
-  // over without a comparison.
+  // A step starts at one of the stops; the bytes between them are passed over
+  // with one look-up each.
   void step() {
     const char c = text_[pos_];
     switch (c) {

@@ -6,7 +6,6 @@
 
 #include "engine/split_statements.h"
 #include "text/psql_script.h"
-#include "util/ascii.h"
 
 namespace qlint {
 
@@ -38,18 +37,24 @@ std::string_view delimiter_argument(std::string_view rest) {
   return rest.substr(0, end);
 }
 
+constexpr std::string_view kCommand = "delimiter";
+
+// Whether the text begins with the command word, in any case: setting the
+// 0x20 bit lowers exactly the upper-case letters among the bytes that can
+// match a lower-case one.
+bool begins_with_command(std::string_view text) {
+  if (text.size() < kCommand.size()) return false;
+  for (std::size_t n = 0; n < kCommand.size(); ++n) {
+    if ((text[n] | 0x20) != kCommand[n]) return false;
+  }
+  return true;
+}
+
 // A DELIMITER line needs the word, in any case; most dumps never spell it,
 // and their text is taken as it stands without a walk.
 bool spells_delimiter(std::string_view text) {
-  constexpr std::string_view kWord = "delimiter";
-  const auto spelled_at = [&](std::size_t at) {
-    for (std::size_t n = 0; n < kWord.size(); ++n) {
-      if ((text[at + n] | 0x20) != kWord[n]) return false;
-    }
-    return true;
-  };
-  for (std::size_t at = 0; at + kWord.size() <= text.size(); ++at) {
-    if (spelled_at(at)) return true;
+  for (std::size_t at = 0; at + kCommand.size() <= text.size(); ++at) {
+    if (begins_with_command(text.substr(at))) return true;
   }
   return false;
 }
@@ -151,9 +156,8 @@ class DelimiterReader {
   bool read_delimiter_line() {
     std::size_t word = pos_;
     while (word < text_.size() && is_blank(text_[word])) ++word;
-    constexpr std::string_view kCommand = "delimiter";
     const std::string_view rest = text_.substr(word);
-    if (qsql::ascii_lower(rest.substr(0, kCommand.size())) != kCommand) return false;
+    if (!begins_with_command(rest)) return false;
     if (rest.size() > kCommand.size() && !is_space(rest[kCommand.size()])) return false;
     const std::size_t end = line_end(text_, pos_);
     const std::string_view argument =
@@ -175,16 +179,18 @@ class DelimiterReader {
     const std::size_t start = std::exchange(statement_start_, kNone);
     if (!other_delimiter()) return;
     const std::string_view text = trim_end(text_.substr(start, end - start));
-    if (starts_.empty()) starts_ = line_starts(text_);
-    const auto line = static_cast<std::uint64_t>(std::upper_bound(starts_.begin(), starts_.end(), start) -
-                                                 starts_.begin());
-    out_.delimited.push_back(StatementChunk{line, std::string(text), {}, false});
+    // Statements close in text order: the line feeds are counted on from the
+    // last one's start, each once.
+    line_ += static_cast<std::uint64_t>(std::count(text_.begin() + static_cast<std::ptrdiff_t>(counted_to_),
+                                                   text_.begin() + static_cast<std::ptrdiff_t>(start), '\n'));
+    counted_to_ = start;
+    out_.delimited.push_back(StatementChunk{line_, std::string(text), {}, false});
   }
 
   std::string_view text_;
-  // Made when the first statement under another delimiter needs its line:
-  // most dumps have none.
-  LineStarts starts_;
+  // The line of the byte at `counted_to_`.
+  std::uint64_t line_ = 1;
+  std::size_t counted_to_ = 0;
   DelimitedText out_;
   // The ranges of the text to blank once the walk is done, in text order.
   std::vector<std::pair<std::size_t, std::size_t>> blanked_;

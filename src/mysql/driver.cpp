@@ -81,11 +81,13 @@ bool dropped_unread(qsql::TokenRange tokens) {
   return first != qsql::Keyword::LOCK || keyword_at(tokens, 1) == qsql::Keyword::TABLES;
 }
 
-// Rewrites the statement in place; returns what it lifted out of it.
-std::vector<qsql::Statement> rewritten(qsql::Statement& statement, std::uint64_t line, Translation& out) {
+// Rewrites the statement in place; returns what it lifted out of it. A table
+// takes the next of its chunk's places among the tables.
+std::vector<qsql::Statement> rewritten(qsql::Statement& statement, std::uint64_t line, std::size_t& next_table,
+                                       Translation& out) {
   if (auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
     std::vector<qsql::Statement> lifted = translate_create_table(**table, out.identities, out.diagnostics);
-    out.foreign_keys.take_forward_keys(**table, line);
+    out.foreign_keys.take_forward_keys(**table, next_table++, line);
     return lifted;
   }
   if (auto* drop = qsql::get_if<qsql::Box<qsql::Drop>>(&statement.kind)) {
@@ -111,14 +113,15 @@ void append_rendered(const std::vector<qsql::Statement>& statements, std::uint64
   }
 }
 
-void translate_statement(qsql::Statement statement, const StatementChunk& source, Translation& out) {
+void translate_statement(qsql::Statement statement, const StatementChunk& source, std::size_t& next_table,
+                         Translation& out) {
   if (is_session_statement(statement)) return;
   if (const std::string_view kind = data_statement_kind(statement); !kind.empty()) {
     out.diagnostics.push_back(data_statement_dropped(kind, source.line, source.text));
     return;
   }
   const std::size_t mark = out.diagnostics.size();
-  std::vector<qsql::Statement> statements = rewritten(statement, source.line, out);
+  std::vector<qsql::Statement> statements = rewritten(statement, source.line, next_table, out);
   if (mark < out.diagnostics.size()) {
     const SharedText preview = preview_statement(source.text);
     for (auto found = out.diagnostics.begin() + static_cast<std::ptrdiff_t>(mark); found != out.diagnostics.end();
@@ -134,52 +137,64 @@ void translate_statement(qsql::Statement statement, const StatementChunk& source
 // A chunk the parser refused: a stored routine is left out whole; a CREATE
 // TABLE goes on as text, for the fix road to report; a data or session
 // statement is dropped as if it had parsed; anything else is reported and left
-// out.
-void handle_unparsed(const StatementChunk& chunk, const qsql::ParserError& error, Translation& out) {
-  qsql::TokenizerResult<std::vector<qsql::Token>> tokens =
-      qsql::Tokenizer(mysql_dialect(), chunk.text, true).tokenize();
-  if (!tokens.ok()) {
-    out.diagnostics.push_back(input_untokenizable(chunk.line, qsql::to_string(tokens.error()), chunk.text));
-    return;
-  }
-  if (const std::string_view kind = routine_kind(tokens.value()); !kind.empty()) {
-    out.diagnostics.push_back(routine_left_out(chunk.line, kind, chunk.text));
-  } else if (looks_like_create_table(tokens.value())) {
-    out.chunks.push_back(StatementChunk{chunk.line, requote_sql_text(trimmed_statement(chunk.text)), {}, false});
-  } else if (const std::string_view kind = data_statement_word(tokens.value()); !kind.empty()) {
-    out.diagnostics.push_back(data_statement_dropped(kind, chunk.line, chunk.text));
-  } else if (!is_dropped_session_statement(tokens.value()) && !is_key_maintenance_switch(tokens.value())) {
-    out.diagnostics.push_back(
-        statement_left_out(chunk.line, leading_words(tokens.value()), qsql::to_string(error), chunk.text));
-  }
-}
-
-// A stored routine is left out whole, with one finding at its first line:
-// nothing of its body may reach the output, even where the parser read the
-// body as statements of its own.
-bool left_out_as_routine(const std::vector<qsql::Statement>& statements, const StatementChunk& chunk,
-                         Translation& out) {
-  for (const qsql::Statement& statement : statements) {
-    if (const std::string_view kind = routine_kind(statement); !kind.empty()) {
-      out.diagnostics.push_back(routine_left_out(chunk.line, kind, chunk.text));
-      return true;
+// out. The split's tokens of the chunk are read where it has them; only a
+// chunk read under another delimiter is tokenized again.
+void handle_unparsed(const StatementChunk& chunk, const qsql::ParserError& error,
+                     std::optional<qsql::TokenRange> split_tokens, Translation& out) {
+  qsql::TokenList own_tokens;
+  if (!split_tokens) {
+    qsql::TokenizerResult<qsql::TokenList> tokenized =
+        qsql::Tokenizer(mysql_dialect(), chunk.text, true).tokenize_with_location();
+    if (!tokenized.ok()) {
+      out.diagnostics.push_back(input_untokenizable(chunk.line, qsql::to_string(tokenized.error()), chunk.text));
+      return;
     }
+    own_tokens = std::move(tokenized.value());
   }
-  return false;
+  const qsql::TokenRange tokens = split_tokens ? *split_tokens : qsql::TokenRange(own_tokens);
+  if (const std::string_view kind = routine_kind(tokens); !kind.empty()) {
+    out.diagnostics.push_back(routine_left_out(chunk.line, kind, chunk.text));
+  } else if (looks_like_create_table(tokens)) {
+    out.chunks.push_back(StatementChunk{chunk.line, requote_sql_text(trimmed_statement(chunk.text)), {}, false});
+  } else if (const std::string_view kind = data_statement_word(tokens); !kind.empty()) {
+    out.diagnostics.push_back(data_statement_dropped(kind, chunk.line, chunk.text));
+  } else if (!is_dropped_session_statement(tokens) && !is_key_maintenance_switch(tokens)) {
+    out.diagnostics.push_back(
+        statement_left_out(chunk.line, leading_words(tokens), qsql::to_string(error), chunk.text));
+  }
 }
 
-void translate_chunk(StatementChunk chunk, ChunkParse parsed, Translation& out) {
+// The kind of the first stored routine among the statements, or empty. A
+// stored routine is left out whole: nothing of its body may reach the output,
+// even where the parser read the body as statements of its own.
+std::string_view first_routine_kind(const std::vector<qsql::Statement>& statements) {
+  for (const qsql::Statement& statement : statements) {
+    if (const std::string_view kind = routine_kind(statement); !kind.empty()) return kind;
+  }
+  return {};
+}
+
+// A chunk whose tables, if any, take the places from `first_table` on, with
+// the split's tokens of it if it has them.
+void translate_chunk(StatementChunk chunk, ChunkParse parsed, std::size_t first_table,
+                     std::optional<qsql::TokenRange> split_tokens, Translation& out) {
   if (chunk.meta_command) {
     // The split's chunks view the text it cut, which the fix road outlives.
     out.chunks.push_back(StatementChunk{chunk.line, SharedText(chunk.text.view()), {}, true});
     return;
   }
   if (!parsed.ok()) {
-    handle_unparsed(chunk, parsed.error(), out);
+    handle_unparsed(chunk, parsed.error(), split_tokens, out);
     return;
   }
-  if (left_out_as_routine(parsed.value(), chunk, out)) return;
-  for (qsql::Statement& statement : parsed.value()) translate_statement(std::move(statement), chunk, out);
+  if (const std::string_view kind = first_routine_kind(parsed.value()); !kind.empty()) {
+    out.diagnostics.push_back(routine_left_out(chunk.line, kind, chunk.text));
+    return;
+  }
+  std::size_t next_table = first_table;
+  for (qsql::Statement& statement : parsed.value()) {
+    translate_statement(std::move(statement), chunk, next_table, out);
+  }
 }
 
 // The tables the statements create, or none: a chunk that creates no table
@@ -192,11 +207,12 @@ std::vector<const qsql::CreateTable*> created_tables(const std::vector<qsql::Sta
   return tables;
 }
 
-// A chunk that creates a table, parsed, waiting for the second pass, and how
-// much the chunks before it made in the first.
+// A chunk that creates a table, parsed, waiting for the second pass, its
+// tables' first place, and how much the chunks before it made in the first.
 struct WaitingTable {
   StatementChunk chunk;
   std::vector<qsql::Statement> statements;
+  std::size_t first_table = 0;
   std::size_t chunks_before = 0;
   std::size_t diagnostics_before = 0;
 };
@@ -204,22 +220,30 @@ struct WaitingTable {
 // Each chunk is parsed once, in the first pass. A table may hold a key to an
 // identity column declared further on, so a chunk that creates a table whose
 // translation such a column may still change waits, with its tree, until the
-// file's identity columns are all known; so does every table after it, so
-// that the tables reach the foreign-key deferral in input order. The rest are
-// translated at once and let go of their trees: a dump's tables seldom wait,
-// and holding every table's tree to the end made the peak of the road.
+// file's identity columns are all known. The rest are translated at once and
+// let go of their trees: holding every table's tree to the end made the peak
+// of the road. The tables are recorded as created here, in input order, so
+// that a table translated at once still sees a waiting one before it as
+// created, and one after it as not.
 class FirstPass {
  public:
-  void take(StatementChunk chunk, ChunkParse parsed) {
+  // `split_tokens` are the chunk's tokens as the split read them, valid during
+  // the call; a chunk read apart from the split has none.
+  void take(StatementChunk chunk, ChunkParse parsed, std::optional<qsql::TokenRange> split_tokens) {
     const std::vector<const qsql::CreateTable*> tables =
         parsed.ok() ? created_tables(parsed.value()) : std::vector<const qsql::CreateTable*>{};
     for (const qsql::CreateTable* table : tables) early_.identities.record(*table);
+    const std::size_t first_table = early_.foreign_keys.tables_recorded();
+    // A routine's tables are never created: the routine is left out whole.
+    if (!tables.empty() && first_routine_kind(parsed.value()).empty()) {
+      for (const qsql::CreateTable* table : tables) early_.foreign_keys.record_created(table->name);
+    }
     if (waits(tables)) {
-      tables_.push_back(WaitingTable{std::move(chunk), std::move(parsed.value()), early_.chunks.size(),
+      tables_.push_back(WaitingTable{std::move(chunk), std::move(parsed.value()), first_table, early_.chunks.size(),
                                      early_.diagnostics.size()});
       return;
     }
-    translate_chunk(std::move(chunk), std::move(parsed), early_);
+    translate_chunk(std::move(chunk), std::move(parsed), first_table, split_tokens, early_);
   }
 
   // The whole translation in input order: each waiting table's output goes
@@ -234,7 +258,7 @@ class FirstPass {
     for (WaitingTable& table : tables_) {
       move_range(early_.chunks, chunks_taken, table.chunks_before, out.chunks);
       move_range(early_.diagnostics, diagnostics_taken, table.diagnostics_before, out.diagnostics);
-      translate_chunk(std::move(table.chunk), std::move(table.statements), out);
+      translate_chunk(std::move(table.chunk), std::move(table.statements), table.first_table, std::nullopt, out);
     }
     move_range(early_.chunks, chunks_taken, early_.chunks.size(), out.chunks);
     move_range(early_.diagnostics, diagnostics_taken, early_.diagnostics.size(), out.diagnostics);
@@ -242,11 +266,7 @@ class FirstPass {
   }
 
  private:
-  // A chunk that creates no table never waits; one that follows a waiting
-  // table always does.
   bool waits(const std::vector<const qsql::CreateTable*>& tables) const {
-    if (tables.empty()) return false;
-    if (!tables_.empty()) return true;
     return std::any_of(tables.begin(), tables.end(), [this](const qsql::CreateTable* table) {
       return !translation_settled(*table, early_.identities);
     });
@@ -275,7 +295,7 @@ Translation translate_text(std::string_view sql) {
     for (; next_delimited < read.delimited.size() && read.delimited[next_delimited].line < line; ++next_delimited) {
       StatementChunk& chunk = read.delimited[next_delimited];
       ChunkParse parsed = parse_chunk_statements(chunk, mysql_dialect());
-      pass.take(std::move(chunk), std::move(parsed));
+      pass.take(std::move(chunk), std::move(parsed), std::nullopt);
     }
   };
   const std::optional<std::string> error =
@@ -283,13 +303,13 @@ Translation translate_text(std::string_view sql) {
         take_delimited_before(chunk.line);
         if (!chunk.meta_command && dropped_unread(tokens)) return;
         ChunkParse parsed = parse_chunk_statements(chunk, tokens, mysql_dialect());
-        pass.take(std::move(chunk), std::move(parsed));
+        pass.take(std::move(chunk), std::move(parsed), tokens);
       });
   if (error) {
     FirstPass whole;
     StatementChunk chunk{1, std::string(sql), {}, false};
     ChunkParse parsed = parse_chunk_statements(chunk, mysql_dialect());
-    whole.take(std::move(chunk), std::move(parsed));
+    whole.take(std::move(chunk), std::move(parsed), std::nullopt);
     return std::move(whole).finish();
   }
   take_delimited_before(std::numeric_limits<std::uint64_t>::max());

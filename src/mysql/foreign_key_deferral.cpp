@@ -1,5 +1,6 @@
 #include "mysql/foreign_key_deferral.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "ast/alter_table.h"
@@ -21,23 +22,38 @@ qsql::Statement add_constraint(const qsql::ObjectName& table, qsql::TableConstra
 
 }  // namespace
 
-void ForeignKeyDeferral::take_forward_keys(qsql::CreateTable& table, std::uint64_t line) {
+void ForeignKeyDeferral::record_created(const qsql::ObjectName& table) {
+  created_.try_emplace(table_key(table), recorded_++);
+}
+
+void ForeignKeyDeferral::take_forward_keys(qsql::CreateTable& table, std::size_t place, std::uint64_t line) {
   const std::string own = table_key(table.name);
+  const auto created_before = [&](const std::string& name) {
+    const auto found = created_.find(name);
+    return found != created_.end() && found->second < place;
+  };
   std::vector<qsql::TableConstraint> kept;
   kept.reserve(table.constraints.size());
   for (qsql::TableConstraint& constraint : table.constraints) {
     const auto* key = qsql::get_if<qsql::ForeignKeyConstraint>(&constraint.kind);
     const std::string referenced = key == nullptr ? std::string() : table_key(key->foreign_table);
-    if (key == nullptr || referenced == own || created_.contains(referenced)) {
+    if (key == nullptr || referenced == own || created_before(referenced)) {
       kept.push_back(std::move(constraint));
     } else {
-      deferred_.push_back(DeferredStatement{line, add_constraint(table.name, std::move(constraint))});
+      deferred_.push_back(Deferred{place, DeferredStatement{line, add_constraint(table.name, std::move(constraint))}});
     }
   }
   table.constraints = std::move(kept);
-  created_.insert(own);
 }
 
-std::vector<DeferredStatement> ForeignKeyDeferral::take_statements() { return std::exchange(deferred_, {}); }
+std::vector<DeferredStatement> ForeignKeyDeferral::take_statements() {
+  std::stable_sort(deferred_.begin(), deferred_.end(),
+                   [](const Deferred& a, const Deferred& b) { return a.place < b.place; });
+  std::vector<DeferredStatement> statements;
+  statements.reserve(deferred_.size());
+  for (Deferred& deferred : deferred_) statements.push_back(std::move(deferred.statement));
+  deferred_.clear();
+  return statements;
+}
 
 }  // namespace qlint

@@ -9,9 +9,10 @@
 // keeps the statements in input order. A key on a table created earlier, or
 // on the table itself, stays where it is.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "ast/ast_statements.h"
@@ -27,17 +28,31 @@ struct DeferredStatement {
 
 class ForeignKeyDeferral {
  public:
-  // Takes out of the translated table each foreign key that names a table not
-  // created before it, and records the table as created.
-  void take_forward_keys(qsql::CreateTable& table, std::uint64_t line);
+  // Records a table as created, at the next place among the tables, from 0:
+  // the input order, which the tables' translations need not keep, since one
+  // may wait for the whole file.
+  void record_created(const qsql::ObjectName& table);
+  // The place the next table recorded takes.
+  std::size_t tables_recorded() const { return recorded_; }
+
+  // Takes out of the translated table, recorded at `place`, each foreign key
+  // that names a table not recorded before it.
+  void take_forward_keys(qsql::CreateTable& table, std::size_t place, std::uint64_t line);
 
   // The ALTER TABLE statements for the keys taken, in input order, each at the
   // line of its table.
   std::vector<DeferredStatement> take_statements();
 
  private:
-  std::unordered_set<std::string> created_;
-  std::vector<DeferredStatement> deferred_;
+  struct Deferred {
+    std::size_t place = 0;
+    DeferredStatement statement;
+  };
+
+  // Each table's first place.
+  std::unordered_map<std::string, std::size_t> created_;
+  std::size_t recorded_ = 0;
+  std::vector<Deferred> deferred_;
 };
 
 }  // namespace qlint

@@ -45,8 +45,21 @@ constexpr auto kReservedWords = std::to_array<std::string_view>({
 });
 static_assert(kReservedWords.size() == 101);
 
+// Lengths compare first: most names differ in length from most words, and
+// a search that compared texts in word order cost a string comparison at
+// every step for each name the translation writes.
+constexpr bool shorter_or_before(std::string_view a, std::string_view b) {
+  return a.size() != b.size() ? a.size() < b.size() : a < b;
+}
+
+constexpr auto kReservedByLength = [] {
+  auto words = kReservedWords;
+  std::sort(words.begin(), words.end(), shorter_or_before);
+  return words;
+}();
+
 bool is_reserved_word(std::string_view text) {
-  return std::binary_search(kReservedWords.begin(), kReservedWords.end(), text);
+  return std::binary_search(kReservedByLength.begin(), kReservedByLength.end(), text, shorter_or_before);
 }
 
 bool is_lower_ascii_letter(char c) { return c >= 'a' && c <= 'z'; }
@@ -93,6 +106,8 @@ void requote_object_name(qsql::ObjectName& name) {
 }
 
 void requote_expression(qsql::Expr& expr) {
+  // Most expressions re-quoted are a key's column, one name: no walk for it.
+  if (auto* ident = qsql::get_if<qsql::Ident>(&expr.kind)) return requote_identifier(*ident);
   MysqlIdentifierRequoter requoter;
   (void)qsql::visit(expr, requoter);
 }

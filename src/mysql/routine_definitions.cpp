@@ -38,7 +38,7 @@ std::string_view routine_word(Keyword keyword) {
 // 'u'@'%', CURRENT_USER) is the run of tokens after "=" up to white space.
 class RoutineHeader {
  public:
-  explicit RoutineHeader(const std::vector<qsql::Token>& tokens) : tokens_(tokens) {}
+  explicit RoutineHeader(qsql::TokenRange tokens) : tokens_(tokens) {}
 
   std::string_view kind() {
     if (next_keyword() != Keyword::CREATE) return {};
@@ -55,30 +55,30 @@ class RoutineHeader {
 
  private:
   void skip_white_space() {
-    while (at_ < tokens_.size() && tokens_[at_].is_whitespace()) ++at_;
+    while (at_ < tokens_.size() && tokens_[at_].token.is_whitespace()) ++at_;
   }
 
   // The next token's keyword; none for any token that is no bare word.
   std::optional<Keyword> next_keyword() {
     skip_white_space();
     if (at_ == tokens_.size()) return std::nullopt;
-    return keyword_of(tokens_[at_++]);
+    return keyword_of(tokens_[at_++].token);
   }
 
   void skip_definer_user() {
     skip_white_space();
-    if (at_ < tokens_.size() && tokens_[at_].kind == qsql::TokenKind::Eq) ++at_;
+    if (at_ < tokens_.size() && tokens_[at_].token.kind == qsql::TokenKind::Eq) ++at_;
     skip_white_space();
-    while (at_ < tokens_.size() && !tokens_[at_].is_whitespace()) ++at_;
+    while (at_ < tokens_.size() && !tokens_[at_].token.is_whitespace()) ++at_;
   }
 
-  const std::vector<qsql::Token>& tokens_;
+  qsql::TokenRange tokens_;
   std::size_t at_ = 0;
 };
 
 }  // namespace
 
-std::string_view routine_kind(const std::vector<qsql::Token>& tokens) { return RoutineHeader(tokens).kind(); }
+std::string_view routine_kind(qsql::TokenRange tokens) { return RoutineHeader(tokens).kind(); }
 
 std::string_view routine_kind(const qsql::Statement& statement) {
   if (qsql::holds_alternative<qsql::Box<qsql::CreateProcedure>>(statement.kind)) return "PROCEDURE";

@@ -5,10 +5,10 @@
 // carry over; each routine is left out whole.
 
 #include <string_view>
-#include <vector>
+
+#include "lexer/token_range.h"
 
 namespace qsql {
-class Token;
 struct Statement;
 }  // namespace qsql
 
@@ -17,7 +17,7 @@ namespace qlint {
 // "PROCEDURE", "FUNCTION", "TRIGGER" or "EVENT" when the tokens of a
 // statement the parser refused begin CREATE [OR REPLACE] [DEFINER = user]
 // [AGGREGATE] and that word; empty otherwise.
-std::string_view routine_kind(const std::vector<qsql::Token>& tokens);
+std::string_view routine_kind(qsql::TokenRange tokens);
 
 // The same for a statement the MySQL parser read: "PROCEDURE", "FUNCTION" or
 // "TRIGGER" (it reads no event); empty for any other kind.

@@ -13,11 +13,11 @@ namespace {
 
 using qsql::Keyword;
 
-std::vector<qsql::Word> words_of(const std::vector<qsql::Token>& tokens, std::size_t limit) {
+std::vector<qsql::Word> words_of(qsql::TokenRange tokens, std::size_t limit) {
   std::vector<qsql::Word> words;
-  for (const qsql::Token& token : tokens) {
+  for (const qsql::TokenWithSpan& token : tokens) {
     if (words.size() == limit) break;
-    if (std::optional<qsql::Word> word = token.word()) words.push_back(*word);
+    if (std::optional<qsql::Word> word = token.token.word()) words.push_back(*word);
   }
   return words;
 }
@@ -45,10 +45,10 @@ std::string upper(std::string_view text) {
 
 }  // namespace
 
-bool looks_like_create_table(const std::vector<qsql::Token>& tokens) {
+bool looks_like_create_table(qsql::TokenRange tokens) {
   bool after_create = false;
-  for (const qsql::Token& token : tokens) {
-    const std::optional<qsql::Word> word = token.word();
+  for (const qsql::TokenWithSpan& token : tokens) {
+    const std::optional<qsql::Word> word = token.token.word();
     if (!word) continue;
     if (!after_create) {
       if (word->keyword != Keyword::CREATE) return false;
@@ -66,15 +66,15 @@ bool opens_session_statement(Keyword first) {
   return first == Keyword::SET || first == Keyword::USE || first == Keyword::LOCK || first == Keyword::UNLOCK;
 }
 
-bool is_dropped_session_statement(const std::vector<qsql::Token>& tokens) {
+bool is_dropped_session_statement(qsql::TokenRange tokens) {
   const std::vector<qsql::Word> first = words_of(tokens, 1);
   return !first.empty() && opens_session_statement(first.front().keyword);
 }
 
-bool is_key_maintenance_switch(const std::vector<qsql::Token>& tokens) {
+bool is_key_maintenance_switch(qsql::TokenRange tokens) {
   std::vector<const qsql::Token*> significant;
-  for (const qsql::Token& token : tokens) {
-    if (!token.is_whitespace()) significant.push_back(&token);
+  for (const qsql::TokenWithSpan& token : tokens) {
+    if (!token.token.is_whitespace()) significant.push_back(&token.token);
   }
   const auto keyword_at = [&significant](std::size_t at) {
     const std::optional<qsql::Word> word = significant[at]->word();
@@ -96,7 +96,7 @@ bool is_key_maintenance_switch(const std::vector<qsql::Token>& tokens) {
   return (count - 4) % 2 == 1;
 }
 
-std::string_view data_statement_word(const std::vector<qsql::Token>& tokens) {
+std::string_view data_statement_word(qsql::TokenRange tokens) {
   const std::vector<qsql::Word> first = words_of(tokens, 1);
   if (first.empty()) return {};
   switch (first.front().keyword) {
@@ -111,7 +111,7 @@ std::string_view data_statement_word(const std::vector<qsql::Token>& tokens) {
   }
 }
 
-std::string leading_words(const std::vector<qsql::Token>& tokens) {
+std::string leading_words(qsql::TokenRange tokens) {
   const std::vector<qsql::Word> words = words_of(tokens, 2);
   if (words.empty()) return "Unnamed";
   std::string text = upper(words.front().value);

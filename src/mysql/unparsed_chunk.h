@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "lexer/token_range.h"
 
 namespace qsql {
-class Token;
 enum class Keyword : std::uint16_t;
 }  // namespace qsql
 
@@ -16,25 +16,25 @@ namespace qlint {
 
 // CREATE, then only the words that may stand before TABLE (OR REPLACE,
 // TEMPORARY, ALGORITHM, DEFINER, IF NOT EXISTS, ...), then TABLE.
-bool looks_like_create_table(const std::vector<qsql::Token>& tokens);
+bool looks_like_create_table(qsql::TokenRange tokens);
 
 // SET, USE, LOCK or UNLOCK: the first words of the kinds the translation
 // drops even when they parse.
 bool opens_session_statement(qsql::Keyword first);
 
-bool is_dropped_session_statement(const std::vector<qsql::Token>& tokens);
+bool is_dropped_session_statement(qsql::TokenRange tokens);
 
 // ALTER TABLE name DISABLE KEYS or ENABLE KEYS: mysqldump's wrapper around a
 // table's rows, which means nothing outside MySQL.
-bool is_key_maintenance_switch(const std::vector<qsql::Token>& tokens);
+bool is_key_maintenance_switch(qsql::TokenRange tokens);
 
 // "INSERT", "UPDATE" or "DELETE" when the first word names a data statement;
 // empty otherwise.
-std::string_view data_statement_word(const std::vector<qsql::Token>& tokens);
+std::string_view data_statement_word(qsql::TokenRange tokens);
 
 // The first word, and the second too after CREATE, ALTER or DROP, upper-cased:
 // how a finding names the statement.
-std::string leading_words(const std::vector<qsql::Token>& tokens);
+std::string leading_words(qsql::TokenRange tokens);
 
 // The text without surrounding white space and trailing ";".
 std::string trimmed_statement(std::string_view text);
