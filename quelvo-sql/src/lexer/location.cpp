@@ -1,11 +1,32 @@
 #include "lexer/location.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <string_view>
 
 namespace qsql {
 
 void Location::fmt(Writer& w) const {
-  if (!is_empty()) w.fill(" at Line: {}, Column: {}", line, column);
+  std::string text;
+  append_to(text);
+  w.write(text);
+}
+
+void Location::append_to(std::string& text) const {
+  if (is_empty()) return;
+  // Two decimal numbers of 32 bits and the words around them.
+  char buffer[48];
+  char* end = buffer;
+  const auto put = [&end](std::string_view piece) {
+    std::memcpy(end, piece.data(), piece.size());
+    end += piece.size();
+  };
+  put(" at Line: ");
+  end = std::to_chars(end, buffer + sizeof(buffer), line).ptr;
+  put(", Column: ");
+  end = std::to_chars(end, buffer + sizeof(buffer), column).ptr;
+  text.append(buffer, end);
 }
 
 Span Span::union_(const Span& other) const {

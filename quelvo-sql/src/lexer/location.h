@@ -28,6 +28,8 @@ struct Location {
   // " at Line: {}, Column: {}", or nothing without a known position, so that it
   // can follow a message directly.
   void fmt(Writer& w) const;
+  // The same text appended to `text`, for messages put together by hand.
+  void append_to(std::string& text) const;
 };
 
 // A source range: `end` is where the next token starts. All zeros is empty.

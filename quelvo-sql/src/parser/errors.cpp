@@ -8,8 +8,14 @@
 namespace qsql {
 
 ParserError Parser::expected(std::string_view expected, const TokenWithSpan& found) const {
-  return ParserError::syntax(fmt::format("Expected: {}, found: {}{}", expected, to_string(found),
-                                         to_string(found.span.start)));
+  // Put together by hand: most of these errors are met by attempts that are
+  // thrown away, and a format string costs several times as much.
+  std::string message = "Expected: ";
+  message += expected;
+  message += ", found: ";
+  message += to_string(found);
+  found.span.start.append_to(message);
+  return ParserError::syntax(std::move(message));
 }
 
 ParserError Parser::expected_at(std::string_view expected_text, std::size_t index) const {

@@ -102,9 +102,11 @@ const Parser::ExprFailure* Parser::remembered_failure(std::uint64_t key) const {
 
 void Parser::remember_failure(std::uint64_t key, const ParserError& error) {
   if (open_subexprs_ == 0) return;
-  if (2 * (expr_failure_count_ + 1) > expr_failures_.size()) {
+  if (expr_failures_.empty()) {
+    expr_failures_.resize(kFirstMemoCapacity);
+  } else if (2 * (expr_failure_count_ + 1) > expr_failures_.size()) {
     std::vector<ExprFailure> old = std::move(expr_failures_);
-    expr_failures_.assign(old.empty() ? kFirstMemoCapacity : 2 * old.size(), ExprFailure{});
+    expr_failures_.assign(2 * old.size(), ExprFailure{});
     expr_failure_count_ = 0;
     for (ExprFailure& entry : old) {
       if (!entry.error) continue;
@@ -127,7 +129,15 @@ void Parser::remember_failure(std::uint64_t key, const ParserError& error) {
 void Parser::forget_failures() {
   if (expr_successes_) expr_successes_->entries.clear();
   if (expr_failure_count_ == 0) return;
-  expr_failures_.clear();
+  // Nearly every expression that fails somewhere fits the first table: it is
+  // emptied in place for the next one rather than given back and made again.
+  // A table grown past it is given back, so that emptying never costs more
+  // than the expression that filled it.
+  if (expr_failures_.size() == kFirstMemoCapacity) {
+    for (ExprFailure& entry : expr_failures_) entry.error.reset();
+  } else {
+    expr_failures_ = {};
+  }
   expr_failure_count_ = 0;
 }
 
