@@ -7,21 +7,15 @@ namespace qlint {
 
 qsql::Result<std::string> render_chunk_statements(const std::vector<qsql::Statement>& statements,
                                                   std::size_t source_size) {
-  std::string text;
-  for (std::size_t i = 0; i < statements.size(); ++i) {
-    qsql::Writer w;
-    // The first rendering becomes the text itself. A plain rendering drops
-    // the source's layout and seldom outgrows it; a fix that adds words gets
-    // a little room.
-    if (i == 0) w.reserve(source_size + source_size / 4);
-    w.put(statements[i]);
-    std::string rendering = TRY(std::move(w).finish());
-    if (i == 0) {
-      text = std::move(rendering);
-      continue;
-    }
+  if (statements.empty()) return std::string();
+  // The first rendering becomes the text itself. A plain rendering drops the
+  // source's layout and seldom outgrows it; a fix that adds words gets a
+  // little room.
+  std::string text = TRY(qsql::render(statements.front(), qsql::RenderMode::Plain, qsql::StringBackslashes::Plain,
+                                      source_size + source_size / 4));
+  for (std::size_t i = 1; i < statements.size(); ++i) {
     text += ";\n";
-    text += rendering;
+    text += TRY(qsql::render(statements[i]));
   }
   return text;
 }

@@ -452,11 +452,13 @@ void fmt_statements_semicolon_terminated(Writer& w, const std::vector<Statement>
 }
 
 // A whole value rendered for output: the text, or the failure that ended the
-// rendering.
+// rendering. `room` is what a caller that knows about how long the text will
+// be reserves for it.
 template <Renderable T>
 Result<std::string> render(const T& value, RenderMode mode = RenderMode::Plain,
-                           StringBackslashes backslashes = StringBackslashes::Plain) {
+                           StringBackslashes backslashes = StringBackslashes::Plain, std::size_t room = 0) {
   Writer w(mode, backslashes);
+  w.reserve(room);
   w.put(value);
   return std::move(w).finish();
 }
