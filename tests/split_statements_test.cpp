@@ -249,14 +249,18 @@ TEST(Split, HandedChunksViewTheTextAndListedOnesOwnTheirBytes) {
   const std::optional<std::string> error =
       split_statements(text, qsql::PostgreSqlDialect{}, [&](StatementChunk chunk, qsql::TokenRange) {
         EXPECT_TRUE(within_text(chunk.text)) << chunk.text.view();
-        if (!chunk.copy_data.empty()) EXPECT_TRUE(within_text(chunk.copy_data));
+        if (!chunk.copy_data.empty()) {
+          EXPECT_TRUE(within_text(chunk.copy_data));
+        }
         ++handed;
       });
   EXPECT_FALSE(error);
   EXPECT_EQ(handed, 3u);
   for (const StatementChunk& chunk : split(text)) {
     EXPECT_FALSE(within_text(chunk.text)) << chunk.text.view();
-    if (!chunk.copy_data.empty()) EXPECT_FALSE(within_text(chunk.copy_data));
+    if (!chunk.copy_data.empty()) {
+      EXPECT_FALSE(within_text(chunk.copy_data));
+    }
   }
 }
 

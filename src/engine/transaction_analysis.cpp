@@ -31,7 +31,7 @@ void TransactionAnalysis::see(const OutputChunk& output, std::vector<Diagnostic>
   for (StatementClass statement_class : outline.classes) {
     switch (statement_class) {
       case StatementClass::Open:
-        if (!block_) block_ = TransactionBlock{chunk.line, chunk.text};
+        if (!block_) block_ = TransactionBlock{.begin_line = chunk.line, .begin_text = chunk.text};
         break;
       case StatementClass::Commit:
         if (block_) close_committed_block(*block_, diagnostics);

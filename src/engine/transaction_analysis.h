@@ -21,8 +21,8 @@ struct TransactionBlock {
   SharedText begin_text;
   std::uint64_t ddl_count = 0;
   std::uint64_t dml_count = 0;
-  std::vector<std::size_t> ddl_chunks;
-  std::vector<std::size_t> nested_begins;
+  std::vector<std::size_t> ddl_chunks{};
+  std::vector<std::size_t> nested_begins{};
 };
 
 // The lint road's analysis, over every chunk as written, in order.

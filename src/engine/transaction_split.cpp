@@ -118,7 +118,7 @@ void split_transactions(ScriptChunks& script, TransactionMarks marks, std::vecto
       ++p;
       continue;
     }
-    TransactionBlock block{script[p].line, script[p].text};
+    TransactionBlock block{.begin_line = script[p].line, .begin_text = script[p].text};
     const std::optional<std::size_t> end = committed_end(script, marks, p, block, diagnostics);
     block.ddl_count = block.ddl_chunks.size();
     if (!end) {

@@ -10,7 +10,9 @@
 #include "util/wrapper_members.h"
 
 namespace qsql {
-namespace {
+// Named rather than anonymous: the wrappers' special members are defined
+// here for the checks to read, and nothing calls them.
+namespace member_list_check_cases {
 
 struct Whole {
   int a = 0;
@@ -86,5 +88,5 @@ TEST(MemberListChecks, ReportsAKindListedOutOfOrder) {
   EXPECT_EQ(member_lists_out_of_order<WithReversedKind>(), std::string(typeid(Reversed).name()) + " ");
 }
 
-}  // namespace
+}  // namespace member_list_check_cases
 }  // namespace qsql

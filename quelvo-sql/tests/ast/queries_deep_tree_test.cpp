@@ -18,7 +18,7 @@ SetExpr union_chain(std::size_t operations) {
   SetExpr chain{Box<Select>{}};
   for (std::size_t i = 0; i < operations; ++i) {
     chain = SetExpr{SetExpr::SetOperation{std::move(chain), SetOperator::Union, SetQuantifier::All,
-                                          SetExpr{Box<Table>{Table{Ident{"t"}, std::nullopt}}}}};
+                                          SetExpr{Box<Table>{Table{Ident{"t", std::nullopt, {}}, std::nullopt}}}}};
   }
   return chain;
 }

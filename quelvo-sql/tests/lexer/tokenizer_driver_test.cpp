@@ -46,10 +46,10 @@ TEST(TokenizerLocations, LongRunsCountEveryLineAndCharacter) {
       {PG, "-- abcdefghijklmnopqrstuvw", "SingleLineComment(--| abcdefghijklmnopqrstuvw)@1:1-1:27"},
       {PG, "/* \xE2\x82\xAC abcdefgh\nijklmnopqrstu \xF0\x9F\x98\x80 */x",
        "MultiLineComment( \xE2\x82\xAC abcdefgh\\nijklmnopqrstu \xF0\x9F\x98\x80 )@1:1-2:19 Word(x)@2:19-2:20"},
-      {PG, "COPY t FROM stdin;\n\xC3\xA9abcdefghij\tk\nabcdefg\n\\.\nx",
+      {PG, "COPY t FROM stdin;\n\xC3\xA9" "abcdefghij\tk\nabcdefg\n\\.\nx",
        "Word(COPY)@1:1-1:5 Space@1:5-1:6 Word(t)@1:6-1:7 Space@1:7-1:8 Word(FROM)@1:8-1:12 "
        "Space@1:12-1:13 Word(stdin)@1:13-1:18 SemiColon@1:18-1:19 Newline@1:19-2:1 "
-       "CopyData(\xC3\xA9abcdefghij\\tk\\nabcdefg\\n\\.\\n)@2:1-5:1 Word(x)@5:1-5:2"},
+       "CopyData(\xC3\xA9" "abcdefghij\\tk\\nabcdefg\\n\\.\\n)@2:1-5:1 Word(x)@5:1-5:2"},
   };
   for (const SpanCase& c : cases) EXPECT_EQ(scan_with_spans(c.sql, c.input), c.expected) << c.input;
 }

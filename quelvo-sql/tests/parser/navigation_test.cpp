@@ -115,7 +115,9 @@ TEST(ParseTokens, ARunOfAListReadsAsItsOwnText) {
     const Result<std::vector<Statement>> parsed =
         Parser::parse_tokens(postgres(), TokenRange(tokens, c.first, c.end - c.first));
     EXPECT_EQ(error_text(parsed), error_text(expected)) << c.same_as;
-    if (parsed.ok() && expected.ok()) EXPECT_EQ(parsed.value(), expected.value()) << c.same_as;
+    if (parsed.ok() && expected.ok()) {
+      EXPECT_EQ(parsed.value(), expected.value()) << c.same_as;
+    }
   }
 }
 

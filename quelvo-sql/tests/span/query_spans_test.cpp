@@ -110,7 +110,7 @@ TEST(QuerySpans, OrderByAllCountsForNothingEvenWithInterpolate) {
 // query a span.
 TEST(QuerySpans, ATableBodyHasTheEmptySpan) {
   Query query;
-  query.body = SetExpr{Box<Table>(Table{Ident{"t"}, std::nullopt})};
+  query.body = SetExpr{Box<Table>(Table{Ident{"t", std::nullopt, {}}, std::nullopt})};
   EXPECT_EQ(shown(span_of(query)), "empty");
 
   std::vector<OrderByExpr> items;

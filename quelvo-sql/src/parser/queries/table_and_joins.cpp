@@ -168,7 +168,7 @@ Result<std::optional<Join>> parse_join(Parser& p) {
   }
   if (p.parse_keyword(Keyword::ASOF)) return TRY(parse_asof_join(p));
   if (p.dialect().join_operator_gate()) {
-    if (std::optional<Join> join = TRY(parse_array_join(p))) return std::move(join);
+    if (std::optional<Join> join = TRY(parse_array_join(p))) return join;
   }
   return parse_ordinary_join(p);
 }
