@@ -397,14 +397,6 @@ std::vector<std::size_t> lone_carriage_returns(std::string_view text) {
   return offsets;
 }
 
-LineStarts line_starts(std::string_view text) {
-  LineStarts starts{0};
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n') starts.push_back(i + 1);
-  }
-  return starts;
-}
-
 std::size_t chunk_count_bound(std::string_view text) {
   std::size_t ends = 1;
   for (std::size_t at = nth_backslash_line(text, 0, 1); at < text.size();

@@ -15,11 +15,6 @@
 
 namespace qlint {
 
-// Entry k is the byte offset at which line k + 1 begins.
-using LineStarts = std::vector<std::size_t>;
-
-LineStarts line_starts(std::string_view text);
-
 // The offsets of the carriage returns that no line feed follows, in order.
 std::vector<std::size_t> lone_carriage_returns(std::string_view text);
 
