@@ -91,8 +91,6 @@ TEST(SmallTests, LanguageAndCase) {
   EXPECT_TRUE(is_sql_language("SqL"));
   EXPECT_FALSE(is_sql_language("sql "));
   EXPECT_FALSE(is_sql_language("plpgsql"));
-  EXPECT_TRUE(ascii_eq_ignore_case("Transaction_ISOLATION", "transaction_isolation"));
-  EXPECT_FALSE(ascii_eq_ignore_case("ä", "Ä"));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "mysql/auto_increment.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "ast/table_options.h"
 #include "rules/cache_option.h"
 #include "rules/integer_literal.h"
+#include "util/ascii.h"
 #include "util/variant.h"
 
 namespace qlint {
@@ -17,11 +17,6 @@ namespace qlint {
 namespace {
 
 constexpr std::int64_t kIdentityCache = 65536;
-
-bool ascii_iequals(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](char x, char y) { return std::tolower(static_cast<unsigned char>(x)) == y; });
-}
 
 const std::vector<qsql::SqlOption>* searched_options(const qsql::CreateTableOptions& options) {
   if (const auto* with = qsql::get_if<qsql::CreateTableOptions::With>(&options.kind)) return &with->options;
@@ -32,7 +27,7 @@ const std::vector<qsql::SqlOption>* searched_options(const qsql::CreateTableOpti
 // The number of AUTO_INCREMENT = <number literal>, or null.
 const std::string* seed_text(const qsql::SqlOption& option) {
   const auto* key_value = qsql::get_if<qsql::SqlOption::KeyValue>(&option.kind);
-  if (key_value == nullptr || !ascii_iequals(key_value->key.value, "auto_increment")) return nullptr;
+  if (key_value == nullptr || !qsql::ascii_eq_ignore_case(key_value->key.value, "auto_increment")) return nullptr;
   const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&key_value->value.kind);
   if (literal == nullptr) return nullptr;
   const auto* number = qsql::get_if<qsql::Value::Number>(&literal->value.kind);

@@ -6,7 +6,7 @@
 
 #include "ast/column.h"
 #include "rules/rule_report.h"
-#include "rules/transaction_settings.h"
+#include "util/ascii.h"
 #include "util/writer.h"
 
 namespace qlint {
@@ -19,8 +19,7 @@ bool is_plain_collation(const qsql::ObjectName& name) {
   const auto* last = qsql::get_if<qsql::Ident>(&name.parts.back().kind);
   if (last == nullptr) return false;
   const std::string_view value = last->value;
-  return (value.size() == 1 && ascii_eq_ignore_case(value, "C")) ||
-         (value.size() == 5 && ascii_eq_ignore_case(value, "POSIX"));
+  return qsql::ascii_eq_ignore_case(value, "C") || qsql::ascii_eq_ignore_case(value, "POSIX");
 }
 
 }  // namespace

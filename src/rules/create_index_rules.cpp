@@ -10,7 +10,7 @@
 #include "rules/known_tables.h"
 #include "rules/name_match.h"
 #include "rules/rule_report.h"
-#include "rules/transaction_settings.h"
+#include "util/ascii.h"
 #include "util/writer.h"
 
 namespace qlint {
@@ -58,23 +58,18 @@ void drop_method(qsql::CreateIndex& index) {
   });
 }
 
-bool is_btree(std::string_view method) { return method.size() == 5 && ascii_eq_ignore_case(method, "btree"); }
+bool is_btree(std::string_view method) { return qsql::ascii_eq_ignore_case(method, "btree"); }
 
 // The name of a WITH (name = value) storage parameter, lower-cased.
 std::string parameter_name(const qsql::Expr& parameter) {
-  std::string name = qsql::to_string(parameter);
-  name.resize(std::min(name.find_first_of(" ="), name.size()));
-  std::transform(name.begin(), name.end(), name.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return name;
+  const std::string text = qsql::to_string(parameter);
+  return qsql::ascii_lower(std::string_view(text).substr(0, text.find_first_of(" =")));
 }
 
 // The built-in types without a default btree operator class: an index on a
 // column of one of them needs its own method.
 bool lacks_btree_class(const qsql::DataType& type) {
-  std::string name = qsql::to_string(type);
-  std::transform(name.begin(), name.end(), name.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::string name = qsql::ascii_lower(qsql::to_string(type));
   if (name.starts_with("pg_catalog.")) name.erase(0, 11);
   static constexpr std::string_view NO_BTREE[] = {"point", "line",   "lseg", "box", "path",
                                                   "polygon", "circle", "json", "xml"};

@@ -4,7 +4,7 @@
 
 #include "ast/expr.h"
 #include "rules/rule_report.h"
-#include "rules/transaction_settings.h"
+#include "util/ascii.h"
 #include "util/writer.h"
 
 namespace qlint {
@@ -13,7 +13,7 @@ namespace {
 
 bool is_ident_named(const qsql::ObjectNamePart& part, std::string_view name) {
   const auto* ident = qsql::get_if<qsql::Ident>(&part.kind);
-  return ident != nullptr && ident->value.size() == name.size() && ascii_eq_ignore_case(ident->value, name);
+  return ident != nullptr && qsql::ascii_eq_ignore_case(ident->value, name);
 }
 
 bool is_available_collation(const qsql::ObjectNamePart& part) {

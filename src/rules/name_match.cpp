@@ -86,7 +86,7 @@ void remove_chunks(std::vector<ParsedChunk>& chunks, std::vector<std::size_t> po
   chunks.erase(chunks.begin() + static_cast<std::ptrdiff_t>(kept), chunks.end());
 }
 
-bool is_sql_language(std::string_view text) { return text.size() == 3 && qsql::ascii_lower(text) == "sql"; }
+bool is_sql_language(std::string_view text) { return qsql::ascii_eq_ignore_case(text, "sql"); }
 
 qsql::Result<std::vector<std::string>> statements_to_strings(const std::vector<qsql::Statement>& statements) {
   std::vector<std::string> texts;

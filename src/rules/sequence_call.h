@@ -8,7 +8,7 @@
 #include <type_traits>
 
 #include "ast/ast_statements.h"
-#include "rules/transaction_settings.h"
+#include "util/ascii.h"
 
 namespace qlint {
 
@@ -23,7 +23,7 @@ auto* sequence_call_argument(E& value, std::string_view function) {
   auto* call = qsql::get_if<qsql::Box<qsql::Function>>(&value.kind);
   if (call == nullptr || (*call)->name.parts.empty()) return none;
   const auto* last = qsql::get_if<qsql::Ident>(&(*call)->name.parts.back().kind);
-  if (last == nullptr || !ascii_eq_ignore_case(last->value, function)) return none;
+  if (last == nullptr || !qsql::ascii_eq_ignore_case(last->value, function)) return none;
   auto* list = qsql::get_if<qsql::FunctionArgumentList>(&(*call)->args.kind);
   if (list == nullptr || list->args.empty() || (function == "nextval" && list->args.size() != 1)) return none;
   auto* unnamed = qsql::get_if<qsql::FunctionArg::Unnamed>(&list->args.front().kind);

@@ -16,7 +16,6 @@
 #include "rules/rendered_chunk.h"
 #include "rules/sequence_call.h"
 #include "rules/sequence_renames.h"
-#include "rules/transaction_settings.h"
 
 namespace qlint {
 

@@ -4,6 +4,7 @@
 
 #include "ast/ast_statements.h"
 #include "rules/rule_report.h"
+#include "util/ascii.h"
 
 namespace qlint {
 
@@ -41,7 +42,7 @@ const qsql::Ident* isolation_parameter(const qsql::Set::SingleAssignment& assign
   const auto* ident = qsql::get_if<qsql::Ident>(&assignment.variable.parts.front().kind);
   if (ident == nullptr) return nullptr;
   for (std::string_view parameter : ISOLATION_PARAMETERS) {
-    if (ident->value.size() == parameter.size() && ascii_eq_ignore_case(ident->value, parameter)) return ident;
+    if (qsql::ascii_eq_ignore_case(ident->value, parameter)) return ident;
   }
   return nullptr;
 }
@@ -72,14 +73,6 @@ void check_set(qsql::Set& set, std::string_view statement_text, std::vector<Diag
 }
 
 }  // namespace
-
-bool ascii_eq_ignore_case(std::string_view a, std::string_view b) {
-  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
 
 void check_transaction_settings(qsql::Statement& statement, std::string_view statement_text,
                                 std::vector<Diagnostic>& diagnostics) {

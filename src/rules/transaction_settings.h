@@ -14,10 +14,6 @@ struct Statement;
 
 namespace qlint {
 
-// Equal byte for byte once A to Z count as a to z; the caller compares the
-// lengths first.
-bool ascii_eq_ignore_case(std::string_view a, std::string_view b);
-
 // BEGIN / START TRANSACTION and SET SESSION CHARACTERISTICS: other isolation
 // levels become REPEATABLE READ. SET TRANSACTION and SET of the isolation
 // parameters are reported, unchanged.

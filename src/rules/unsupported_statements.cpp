@@ -11,7 +11,7 @@
 #include "ast/ast_statements.h"
 #include "rules/name_match.h"
 #include "rules/rule_report.h"
-#include "rules/transaction_settings.h"
+#include "util/ascii.h"
 #include "util/writer.h"
 
 namespace qlint {
@@ -199,7 +199,7 @@ Verdict judge_create_function(const qsql::CreateFunction& function) {
 
 Verdict judge_deallocate(const qsql::Deallocate& deallocate) {
   const std::string_view name = deallocate.name.value;
-  if (name.size() == 3 && ascii_eq_ignore_case(name, "all")) return std::nullopt;
+  if (qsql::ascii_eq_ignore_case(name, "all")) return std::nullopt;
   return refused(RuleId::UnsupportedDeallocate, qsql::to_string(deallocate.name));
 }
 

@@ -36,6 +36,19 @@ inline std::string ascii_lower(std::string_view text) {
   return lowered;
 }
 
+// Whether two texts are equal once A-Z count as a-z; every other byte,
+// including each byte of a multi-byte character, must match exactly. Texts
+// of different lengths are never equal, so no caller can match a prefix.
+constexpr bool ascii_eq_ignore_case(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
+    const char y = b[i] >= 'A' && b[i] <= 'Z' ? static_cast<char>(b[i] - 'A' + 'a') : b[i];
+    if (x != y) return false;
+  }
+  return true;
+}
+
 // A byte of an unquoted word as the writer sees one: ASCII letters, digits,
 // "_", "$" and every byte of a multi-byte character.
 constexpr bool is_word_byte(char c) {

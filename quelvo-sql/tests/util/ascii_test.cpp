@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace qsql {
 namespace {
@@ -29,6 +30,32 @@ TEST(AsciiLower, KeepsMultiByteCharactersAndShortTexts) {
   EXPECT_EQ(ascii_lower("A"), "a");
   EXPECT_EQ(ascii_lower("ÄÖÜ Straße ABC"), "ÄÖÜ straße abc");
   EXPECT_EQ(ascii_lower("\xC3\x80\xC3\x9A" "ABCDEFGH"), "\xC3\x80\xC3\x9A" "abcdefgh");
+}
+
+// A prefix is no match in either direction: "next" is not nextval, and a
+// longer text is not read past the shorter one's end.
+TEST(AsciiEqIgnoreCase, EqualOnlyAtTheSameLength) {
+  struct Case {
+    std::string_view a;
+    std::string_view b;
+    bool equal;
+  };
+  const Case cases[] = {
+      {"Transaction_ISOLATION", "transaction_isolation", true},
+      {"NEXTVAL", "nextval", true},
+      {"nextval", "NextVal", true},
+      {"", "", true},
+      {"next", "nextval", false},
+      {"n", "nextval", false},
+      {"", "nextval", false},
+      {"nextval", "next", false},
+      {"nextvalue", "nextval", false},
+      {"ä", "Ä", false},
+      {"@[`{", "`{@[", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ascii_eq_ignore_case(c.a, c.b), c.equal) << c.a << " / " << c.b;
+  }
 }
 
 }  // namespace

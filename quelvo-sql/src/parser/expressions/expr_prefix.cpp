@@ -12,6 +12,7 @@
 #include "parser/expressions/expressions.h"
 #include "parser/parser.h"
 #include "parser/queries/queries.h"
+#include "util/ascii.h"
 
 namespace qsql {
 
@@ -47,9 +48,7 @@ bool is_plain_literal_token(TokenKind kind) {
 }
 
 bool is_xml_word(const Word& word) {
-  if (word.quote_style || word.value.size() != 3) return false;
-  return std::equal(word.value.begin(), word.value.end(), "xml",
-                    [](char a, char b) { return (a | 0x20) == b; });
+  return !word.quote_style && ascii_eq_ignore_case(word.value, "xml");
 }
 
 // The one type name that may prefix a literal although it is no type keyword.

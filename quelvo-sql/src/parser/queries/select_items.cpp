@@ -9,6 +9,7 @@
 #include "parser/parser.h"
 #include "parser/queries/queries.h"
 #include "parser/queries/query_clauses.h"
+#include "util/ascii.h"
 
 namespace qsql {
 
@@ -110,10 +111,7 @@ Expr maybe_prefixed_expr(Expr expr, std::optional<Ident> prefix) {
 // A bare from as a whole item means the projection was left out.
 bool is_unquoted_from(const Expr& expr) {
   const Ident* ident = get_if<Ident>(&expr.kind);
-  if (ident == nullptr || ident->quote_style) return false;
-  std::string lower = ident->value;
-  for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return lower == "from";
+  return ident != nullptr && !ident->quote_style && ascii_eq_ignore_case(ident->value, "from");
 }
 
 // Whether a word at an item's start is read as something else than the start

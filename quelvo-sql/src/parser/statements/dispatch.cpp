@@ -11,6 +11,7 @@
 #include "parser/queries/queries.h"
 #include "parser/statements/statements.h"
 #include "parser/utility/utility.h"
+#include "util/ascii.h"
 
 namespace qsql {
 
@@ -25,13 +26,7 @@ Result<Statement> payload_statement(Result<Box<Query>> query) {
 }  // namespace
 
 bool is_unquoted_word_spelling(const Word& word, std::string_view lowercase) {
-  if (word.quote_style.has_value() || word.value.size() != lowercase.size()) return false;
-  for (std::size_t i = 0; i < lowercase.size(); ++i) {
-    char c = word.value[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != lowercase[i]) return false;
-  }
-  return true;
+  return !word.quote_style.has_value() && ascii_eq_ignore_case(word.value, lowercase);
 }
 
 bool is_tavro_word(const Word& word) { return is_unquoted_word_spelling(word, "tavro"); }
