@@ -101,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "BEGIN;\n\nDROP TABLE a;\n\nFROBNICATE;\n\nDROP TABLE b;\n\nCOMMIT;\n"}),
     [](const auto& info) { return info.param.name; });
 
-// A child table that loses INHERITS declares its parents' columns, as the
-// parents' own fixes left them; without its parent in the script it keeps the
+// A child table that loses INHERITS declares its parents' columns and
+// CHECKs, as the parents' own fixes left them; without its parent in the script it keeps the
 // clause.
 const std::string PARENT_AND_CHILDREN =
     "CREATE TABLE app.customer (\n"
@@ -133,7 +133,7 @@ TEST(FixInherits, ChildrenDeclareTheirParentsColumns) {
             "CREATE TABLE app.child_customer (id INTEGER NOT NULL, name TEXT DEFAULT 'y'::TEXT NOT NULL, code "
             "INTEGER, extra TEXT, CONSTRAINT code_positive CHECK (code > 0));\n\n"
             "CREATE TABLE grandchild (id INTEGER NOT NULL, name TEXT DEFAULT 'y'::TEXT NOT NULL, code INTEGER, extra "
-            "TEXT);\n\n"
+            "TEXT, CONSTRAINT code_positive CHECK (code > 0));\n\n"
             "CREATE TABLE orphan (a int) INHERITS (app.nowhere);\n");
   const std::string kept =
       "Declare the columns inherited from `app.nowhere` on the table explicitly: the parent's CREATE TABLE does not "
@@ -153,6 +153,58 @@ TEST(FixInherits, ChildrenDeclareTheirParentsColumns) {
     if (diagnostic.rule == RuleId::Inherits) linted.push_back(findings_of({diagnostic}).front());
   }
   EXPECT_EQ(linted, inherits);
+}
+
+// The parents' table-level CHECKs hold on the child too: copied before the
+// child's own, once a name, the child's own CHECK of a name winning.
+TEST(FixInherits, ChildrenKeepTheirParentsChecks) {
+  const FixOutput output = fix_sql(
+      "CREATE TABLE p (a int, b int, CONSTRAINT a_small CHECK (a < 10), CHECK (b > a), UNIQUE (a));\n"
+      "CREATE TABLE q (c int, CONSTRAINT a_small CHECK (c < 5));\n"
+      "CREATE TABLE child (CONSTRAINT own CHECK (b < 3)) INHERITS (p, q);\n"
+      "CREATE TABLE twin (CONSTRAINT a_small CHECK (a < 7)) INHERITS (p);\n");
+  const std::string fixed = output.fixed_sql.joined();
+  EXPECT_NE(fixed.find("CREATE TABLE child (a INT, b INT, c INT, CONSTRAINT a_small CHECK (a < 10), CHECK (b > a), "
+                       "CONSTRAINT own CHECK (b < 3));"),
+            std::string::npos)
+      << fixed;
+  EXPECT_NE(fixed.find("CREATE TABLE twin (a INT, b INT, CHECK (b > a), CONSTRAINT a_small CHECK (a < 7));"),
+            std::string::npos)
+      << fixed;
+}
+
+// An id its parent drew from a counter shared with every child now counts
+// apart on each child: the finding says so, and only where it happens.
+TEST(FixInherits, ASharedCounterThatSplitsIsNamed) {
+  const FixOutput output = fix_sql(
+      "CREATE TABLE note (id serial PRIMARY KEY, body text);\n"
+      "CREATE TABLE entity_note (PRIMARY KEY (id)) INHERITS (note);\n"
+      "CREATE TABLE own_id (id bigint PRIMARY KEY) INHERITS (note);\n");
+  std::vector<std::string> details;
+  for (const Diagnostic& diagnostic : output.diagnostics) {
+    if (diagnostic.rule == RuleId::Inherits) details.push_back(findings_of({diagnostic}).front().fix);
+  }
+  EXPECT_EQ(details, (std::vector<std::string>{
+                         warned("Removed INHERITS clause — the columns inherited from `note` are declared on the "
+                                "table itself; it is no longer linked to its parent, so its rows no longer show in "
+                                "queries on the parent; `id` takes its values from an identity counter of this "
+                                "table's own instead of the one it shared with `note` and the other tables that "
+                                "inherit from it, so its values are no longer unique across those tables"),
+                         inherits_fixed("note")}));
+}
+
+// A parent whose CREATE TABLE is there but does not parse is named as such,
+// also when a parsed table of its name came before it.
+TEST(FixInherits, AParentThatDidNotParseIsSaidToBeThere) {
+  for (const std::string parent :
+       {"CREATE TABLE p (a int FROBNICATE);\n", "CREATE TABLE p (a int);\nCREATE UNLOGGED TABLE IF NOT EXISTS p (a int FROBNICATE);\n"}) {
+    const FixOutput output = fix_sql(parent + "CREATE TABLE c (b int) INHERITS (public.p);\n");
+    ASSERT_FALSE(output.diagnostics.empty());
+    EXPECT_EQ(output.diagnostics.back().suggestion,
+              "Declare the columns inherited from `public.p` on the table explicitly: the CREATE TABLE of `public.p` "
+              "earlier in this script does not parse, so they cannot be copied.")
+        << parent;
+  }
 }
 
 // A parent of another database of a pg_dumpall file is not this child's.

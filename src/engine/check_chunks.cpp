@@ -69,6 +69,7 @@ void check_chunk(ParsedChunk& parsed, Road road, KnownTables& tables, const Outp
     return;
   }
   if (!parsed.parse.ok()) {
+    tables.add_unparsed(chunk.text);
     push_diagnostic(found, parse_failure(chunk.line, parsed.parse.error(), chunk.text));
     ChunkOutline outline = outline_of_chunk(chunk.text, parsed.parse);
     if (road == Road::Fix) chunk.text = without_trailing_semicolons(std::move(chunk.text));

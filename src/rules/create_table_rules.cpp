@@ -10,6 +10,7 @@
 #include "rules/column_checks.h"
 #include "rules/foreign_key_check.h"
 #include "rules/known_tables.h"
+#include "rules/name_match.h"
 #include "rules/rule_report.h"
 #include "rules/sequence_checks.h"
 #include "util/writer.h"
@@ -49,33 +50,99 @@ std::string parent_names(const std::vector<qsql::ObjectName>& parents) {
   return names;
 }
 
-// The child keeps what it inherited: its parents' columns are declared on it.
-// Without every parent's CREATE TABLE before it, the statement keeps its
-// clause.
+// Why the parents' columns cannot be copied: a parent whose CREATE TABLE is
+// in the script but did not parse is named as such.
+std::string unknown_parent_reason(const std::vector<qsql::ObjectName>& parents, const KnownTables* tables) {
+  for (const qsql::ObjectName& parent : parents) {
+    if (tables != nullptr && tables->unparsed(parent)) {
+      return fmt::format("the CREATE TABLE of `{}` earlier in this script does not parse",
+                         qsql::to_string(parent));
+    }
+  }
+  return "the parent's CREATE TABLE does not come earlier in this script";
+}
+
+// An identity column counts with a sequence of its own table: a child's
+// copy of one no longer draws from the counter its parent shared with it.
+bool is_identity(const qsql::ColumnDef& column) {
+  return std::any_of(column.options.begin(), column.options.end(), [](const qsql::ColumnOptionDef& option) {
+    if (qsql::holds_alternative<qsql::Box<qsql::IdentityPropertyKind>>(option.option.kind)) return true;
+    const auto* generated = qsql::get_if<qsql::ColumnOption::Generated>(&option.option.kind);
+    return generated != nullptr && !generated->generation_expr;
+  });
+}
+
+// The inherited identity columns the child does not declare itself.
+std::string copied_identity_names(const std::vector<qsql::ColumnDef>& inherited, const qsql::CreateTable& child) {
+  std::string names;
+  for (const qsql::ColumnDef& column : inherited) {
+    const std::string name = normalized_ident_name(column.name);
+    const bool own = std::any_of(child.columns.begin(), child.columns.end(),
+                                 [&](const qsql::ColumnDef& declared) { return normalized_ident_name(declared.name) == name; });
+    if (own || !is_identity(column)) continue;
+    if (!names.empty()) names += ", ";
+    names += fmt::format("`{}`", column.name.value);
+  }
+  return names;
+}
+
+bool has_check_named(const std::vector<qsql::TableConstraint>& constraints, const qsql::Ident& name) {
+  return std::any_of(constraints.begin(), constraints.end(), [&](const qsql::TableConstraint& constraint) {
+    const auto* check = qsql::get_if<qsql::CheckConstraint>(&constraint.kind);
+    return check != nullptr && check->name && normalized_ident_name(*check->name) == normalized_ident_name(name);
+  });
+}
+
+// The parents' CHECKs go before the child's own; one of a name the child
+// (or an earlier parent) already gives a CHECK is that one, as PostgreSQL
+// merges them.
+void declare_inherited_checks(qsql::CreateTable& child, std::vector<qsql::TableConstraint> checks) {
+  std::vector<qsql::TableConstraint> constraints;
+  for (qsql::TableConstraint& constraint : checks) {
+    const auto& check = qsql::get<qsql::CheckConstraint>(constraint.kind);
+    if (check.name && (has_check_named(child.constraints, *check.name) || has_check_named(constraints, *check.name))) {
+      continue;
+    }
+    constraints.push_back(std::move(constraint));
+  }
+  for (qsql::TableConstraint& constraint : child.constraints) constraints.push_back(std::move(constraint));
+  child.constraints = std::move(constraints);
+}
+
+// The child keeps what it inherited: its parents' columns and CHECKs are
+// declared on it. Without every parent's CREATE TABLE before it, the
+// statement keeps its clause.
 void check_inherits(qsql::CreateTable& table, std::string_view statement_text, std::vector<Diagnostic>& diagnostics,
                     const KnownTables* tables) {
   if (!table.inherits || table.inherits->empty()) return;
   const std::string parents = parent_names(*table.inherits);
-  std::optional<std::vector<qsql::ColumnDef>> inherited =
-      tables == nullptr ? std::nullopt : tables->of(*table.inherits);
+  std::optional<Inherited> inherited = tables == nullptr ? std::nullopt : tables->of(*table.inherits);
   if (!inherited) {
     report(diagnostics, RuleId::Inherits, line_of(statement_text, "inherits"),
            "INHERITS clause is not supported in Quelvo.",
-           fmt::format("Declare the columns inherited from {} on the table explicitly: the parent's CREATE TABLE "
-                       "does not come earlier in this script, so they cannot be copied.",
-                       parents),
+           fmt::format("Declare the columns inherited from {} on the table explicitly: {}, so they cannot be copied.",
+                       parents, unknown_parent_reason(*table.inherits, tables)),
            unfixable());
     return;
   }
   table.inherits.reset();
-  declare_inherited_columns(table, std::move(*inherited));
+  const std::string counters = copied_identity_names(inherited->columns, table);
+  declare_inherited_columns(table, std::move(inherited->columns));
+  declare_inherited_checks(table, std::move(inherited->checks));
+  std::string warning = fmt::format(
+      "Removed INHERITS clause — the columns inherited from {} are declared on the table itself; it is no longer "
+      "linked to its parent, so its rows no longer show in queries on the parent",
+      parents);
+  if (!counters.empty()) {
+    warning += fmt::format(
+        "; {} takes its values from an identity counter of this table's own instead of the one it shared with {} "
+        "and the other tables that inherit from it, so its values are no longer unique across those tables",
+        counters, parents);
+  }
   report(diagnostics, RuleId::Inherits, line_of(statement_text, "inherits"),
          "INHERITS clause is not supported in Quelvo.",
          "Flatten the table hierarchy or use application-layer inheritance patterns.",
-         fixed_with_warning(fmt::format(
-             "Removed INHERITS clause — the columns inherited from {} are declared on the table itself; it is no "
-             "longer linked to its parent, so its rows no longer show in queries on the parent",
-             parents)));
+         fixed_with_warning(std::move(warning)));
 }
 
 void check_as_query(const qsql::CreateTable& table, std::string_view statement_text,

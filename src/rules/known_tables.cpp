@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "ast/ast_statements.h"
+#include "chunks/parse_postgres.h"
+#include "dialect/keywords.h"
+#include "lexer/tokenizer.h"
 #include "rules/name_match.h"
 #include "text/psql_script.h"
 
@@ -28,6 +31,51 @@ bool has_option_like(const qsql::ColumnDef& column, const qsql::ColumnOptionDef&
   });
 }
 
+// A table-level CHECK is inherited; keys are not.
+bool is_inherited(const qsql::TableConstraint& constraint) {
+  return qsql::holds_alternative<qsql::CheckConstraint>(constraint.kind);
+}
+
+// The words that may stand between CREATE and TABLE.
+bool may_stand_before_table(qsql::Keyword keyword) {
+  using qsql::Keyword;
+  return keyword == Keyword::OR || keyword == Keyword::REPLACE || keyword == Keyword::GLOBAL ||
+         keyword == Keyword::LOCAL || keyword == Keyword::TEMPORARY || keyword == Keyword::TEMP ||
+         keyword == Keyword::UNLOGGED;
+}
+
+// The name CREATE [...] TABLE [IF NOT EXISTS] gives, read from the words
+// alone: the statement did not parse, so as far as its text tokenizes.
+std::optional<qsql::ObjectName> created_table_name(std::string_view text) {
+  qsql::TokenList tokens;
+  (void)qsql::Tokenizer(postgres_dialect(), text, false).tokenize_with_location_into_buf(tokens);
+  std::vector<const qsql::Token*> significant;
+  for (const qsql::TokenWithSpan& token : tokens) {
+    if (!token.token.is_whitespace()) significant.push_back(&token.token);
+  }
+  std::size_t at = 0;
+  const auto keyword_at = [&](std::size_t i) {
+    const std::optional<qsql::Word> word = i < significant.size() ? significant[i]->word() : std::nullopt;
+    return word && !word->quote_style ? word->keyword : qsql::Keyword::NoKeyword;
+  };
+  if (keyword_at(at++) != qsql::Keyword::CREATE) return std::nullopt;
+  while (may_stand_before_table(keyword_at(at))) ++at;
+  if (keyword_at(at++) != qsql::Keyword::TABLE) return std::nullopt;
+  if (keyword_at(at) == qsql::Keyword::IF && keyword_at(at + 1) == qsql::Keyword::NOT &&
+      keyword_at(at + 2) == qsql::Keyword::EXISTS) {
+    at += 3;
+  }
+  qsql::ObjectName name;
+  for (; at < significant.size(); at += 2) {
+    const std::optional<qsql::Word> word = significant[at]->word();
+    if (!word) return std::nullopt;
+    name.parts.push_back(qsql::ObjectNamePart{qsql::Ident{std::string(word->value), word->quote_style, {}}});
+    if (at + 1 >= significant.size() || significant[at + 1]->kind != qsql::TokenKind::Period) break;
+  }
+  if (name.parts.empty()) return std::nullopt;
+  return name;
+}
+
 }  // namespace
 
 KnownTables::KnownTables() = default;
@@ -37,7 +85,15 @@ void KnownTables::add(const qsql::CreateTable& table) {
   std::optional<NormalizedTableName> name = normalized_table_name(table.name);
   if (!name) return;
   by_name_.add(name->schema, name_key({name->table}), tables_.size());
-  tables_.push_back(&table.columns);
+  tables_.push_back(&table);
+}
+
+void KnownTables::add_unparsed(std::string_view statement_text) {
+  const std::optional<qsql::ObjectName> table = created_table_name(statement_text);
+  const std::optional<NormalizedTableName> name = table ? normalized_table_name(*table) : std::nullopt;
+  if (!name) return;
+  by_name_.add(name->schema, name_key({name->table}), tables_.size());
+  tables_.push_back(nullptr);
 }
 
 void KnownTables::clear() {
@@ -45,24 +101,37 @@ void KnownTables::clear() {
   by_name_ = NameIndex();
 }
 
-const std::vector<qsql::ColumnDef>* KnownTables::columns_of(const qsql::ObjectName& table) const {
+std::optional<std::size_t> KnownTables::latest(const qsql::ObjectName& table) const {
   asked_ = true;
   std::optional<NormalizedTableName> name = normalized_table_name(table);
-  if (!name) return nullptr;
-  const std::optional<std::size_t> found = by_name_.latest(name->schema, name_key({name->table}));
-  return found ? tables_[*found] : nullptr;
+  if (!name) return std::nullopt;
+  return by_name_.latest(name->schema, name_key({name->table}));
 }
 
-std::optional<std::vector<qsql::ColumnDef>> KnownTables::of(const std::vector<qsql::ObjectName>& parents) const {
-  std::vector<qsql::ColumnDef> inherited;
+const std::vector<qsql::ColumnDef>* KnownTables::columns_of(const qsql::ObjectName& table) const {
+  const std::optional<std::size_t> found = latest(table);
+  return found && tables_[*found] != nullptr ? &tables_[*found]->columns : nullptr;
+}
+
+bool KnownTables::unparsed(const qsql::ObjectName& table) const {
+  const std::optional<std::size_t> found = latest(table);
+  return found && tables_[*found] == nullptr;
+}
+
+std::optional<Inherited> KnownTables::of(const std::vector<qsql::ObjectName>& parents) const {
+  Inherited inherited;
   for (const qsql::ObjectName& parent : parents) {
-    const std::vector<qsql::ColumnDef>* columns = columns_of(parent);
-    if (columns == nullptr) return std::nullopt;
-    for (const qsql::ColumnDef& column : *columns) {
-      if (has_column(inherited, normalized_ident_name(column.name))) continue;
+    const std::optional<std::size_t> found = latest(parent);
+    const qsql::CreateTable* table = found ? tables_[*found] : nullptr;
+    if (table == nullptr) return std::nullopt;
+    for (const qsql::ColumnDef& column : table->columns) {
+      if (has_column(inherited.columns, normalized_ident_name(column.name))) continue;
       qsql::ColumnDef copy = column;
       std::erase_if(copy.options, [](const qsql::ColumnOptionDef& option) { return !is_inherited(option); });
-      inherited.push_back(std::move(copy));
+      inherited.columns.push_back(std::move(copy));
+    }
+    for (const qsql::TableConstraint& constraint : table->constraints) {
+      if (is_inherited(constraint)) inherited.checks.push_back(constraint);
     }
   }
   return inherited;

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "chunks/statement_chunk.h"
@@ -18,9 +19,20 @@ struct ColumnDef;
 struct CreateTable;
 struct ObjectName;
 struct Statement;
+struct TableConstraint;
 }  // namespace qsql
 
 namespace qlint {
+
+// What a child inherits of its parents.
+struct Inherited {
+  // In the parents' order, each name once, with what a child inherits of
+  // them (type, default, NOT NULL, collation, CHECK, generation) but not
+  // their keys.
+  std::vector<qsql::ColumnDef> columns;
+  // The parents' table-level CHECK constraints.
+  std::vector<qsql::TableConstraint> checks;
+};
 
 class KnownTables {
  public:
@@ -30,13 +42,17 @@ class KnownTables {
   // Records a table as the checks left it, without copying it: the table
   // must outlive the record. A later table of the same name takes its place.
   void add(const qsql::CreateTable& table);
+  // Records the table a CREATE TABLE that did not parse names, if it names
+  // one: it hides an earlier table of that name, and nothing is known of it.
+  void add_unparsed(std::string_view statement_text);
   // A \connect starts another database, where no earlier table exists.
   void clear();
 
-  // The columns of the parents, in their order, each name once, with what a
-  // child inherits of them (type, default, NOT NULL, collation, CHECK,
-  // generation) but not their keys; nothing when a parent is not known.
-  std::optional<std::vector<qsql::ColumnDef>> of(const std::vector<qsql::ObjectName>& parents) const;
+  // What a child of the parents inherits; nothing when a parent is not known.
+  std::optional<Inherited> of(const std::vector<qsql::ObjectName>& parents) const;
+
+  // Whether the latest CREATE TABLE of this name is one that did not parse.
+  bool unparsed(const qsql::ObjectName& table) const;
 
   // The columns of a table, or nothing when it is not known.
   const std::vector<qsql::ColumnDef>* columns_of(const qsql::ObjectName& table) const;
@@ -46,9 +62,13 @@ class KnownTables {
   bool asked() const { return asked_; }
 
  private:
+  // The record of the latest table of the name, which counts as asking.
+  std::optional<std::size_t> latest(const qsql::ObjectName& table) const;
+
   mutable bool asked_ = false;
-  // The drivers keep every chunk's statements until the end of the run.
-  std::vector<const std::vector<qsql::ColumnDef>*> tables_;
+  // The drivers keep every chunk's statements until the end of the run. A
+  // table whose CREATE TABLE did not parse is null.
+  std::vector<const qsql::CreateTable*> tables_;
   NameIndex by_name_;
 };
 
