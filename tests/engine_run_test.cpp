@@ -122,6 +122,18 @@ TEST(EngineRun, StatementsAfterCopyToStdinOrABackslashLineAreChecked) {
   EXPECT_EQ(fixed.err.find("CREATE TABLE t"), std::string::npos) << fixed.err;
 }
 
+// psql runs a statement that follows COPY ... FROM stdin; on its line once
+// the rows are read: it is checked, and fixed, like any other, and comes out
+// after the rows.
+TEST(EngineRun, AStatementAfterCopyFromStdinOnItsLineIsChecked) {
+  const std::string sql = "CREATE TABLE t (a int);\nCOPY t (a) FROM stdin; CREATE INDEX i ON t (a);\n1\n\\.\n";
+  const RunResult lint = run_quelvo_lint({.args = {"-"}, .stdin_data = sql});
+  EXPECT_EQ(lint.exit_code, 1) << lint.err;
+  EXPECT_NE(lint.err.find("<stdin>:2: WARNING — CREATE INDEX without ASYNC"), std::string::npos) << lint.err;
+  const RunResult fixed = run_quelvo_lint({.args = {"--fix", "-"}, .stdin_data = sql});
+  EXPECT_EQ(fixed.out, "CREATE TABLE t (a int);\n\nCOPY t (a) FROM stdin;\n1\n\\.\n\nCREATE INDEX ASYNC i ON t(a);\n");
+}
+
 // A report shows a masked literal where the statement holds a password,
 // whether the statement parses or not, and in the parse error that quotes
 // one; the fixed file keeps the password.

@@ -138,7 +138,25 @@ INSTANTIATE_TEST_SUITE_P(
                   {sql(1, "COPY (SELECT 1 FROM stdin) TO stdout"), sql(2, "SELECT 2")}},
         SplitCase{"TwoBlocks",
                   "COPY a FROM stdin;\n1\n\\.\n\nCOPY b FROM stdin;\n2\n\\.\n",
-                  {sql(1, "COPY a FROM stdin", "\n1\n\\.\n"), sql(5, "COPY b FROM stdin", "\n2\n\\.\n")}}),
+                  {sql(1, "COPY a FROM stdin", "\n1\n\\.\n"), sql(5, "COPY b FROM stdin", "\n2\n\\.\n")}},
+        // psql runs the statements after the ";" once the block is read: they
+        // are chunks of their own, after the COPY, and the block begins after
+        // the last of them, with whatever trails it on the line.
+        SplitCase{"StatementsAfterTheSemicolon",
+                  "COPY t (a) FROM stdin; CREATE INDEX i ON t (a);SELECT 1; -- x\n1\n\\.\nSELECT 2;\n",
+                  {sql(1, "COPY t (a) FROM stdin", " -- x\n1\n\\.\n"), sql(1, "CREATE INDEX i ON t (a)"),
+                   sql(1, "SELECT 1"), sql(4, "SELECT 2")}},
+        SplitCase{"StatementAfterTheSemicolonWithCarriageReturns",
+                  "COPY t FROM stdin; SELECT 1;\r\n1\r\n\\.\r\n",
+                  {sql(1, "COPY t FROM stdin", "\r\n1\r\n\\.\r\n"), sql(1, "SELECT 1")}},
+        // A statement that the line leaves open, or a second COPY, stays at the
+        // head of the block as written.
+        SplitCase{"OpenStatementAfterTheSemicolonStaysInTheBlock",
+                  "COPY t FROM stdin; SELECT 1; SELECT\n1\n\\.\n",
+                  {sql(1, "COPY t FROM stdin", " SELECT 1; SELECT\n1\n\\.\n")}},
+        SplitCase{"SecondCopyAfterTheSemicolonStaysInTheBlock",
+                  "COPY t FROM stdin; COPY u FROM stdin;\n1\n\\.\n",
+                  {sql(1, "COPY t FROM stdin", " COPY u FROM stdin;\n1\n\\.\n")}}),
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(

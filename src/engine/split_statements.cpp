@@ -138,7 +138,7 @@ class Splitter {
       const Stop stop = walk(tokens, base_line);
       if (stop.kind == Stop::Kind::CopyData) {
         const std::size_t data_end = copy_data_end(text_, stop.offset);
-        chunks_.back().copy_data = SharedText::lasting(text_.substr(stop.offset, data_end - stop.offset));
+        chunks_[stop.copy_chunk].copy_data = SharedText::lasting(text_.substr(stop.offset, data_end - stop.offset));
         hand_over(tokens, base_line);
         pos = search_from = data_end;
         base_line = cursor_.line_at(pos);
@@ -287,6 +287,8 @@ class Splitter {
     enum class Kind : std::uint8_t { None, CopyData, MetaCommand };
     Kind kind = Kind::None;
     std::size_t offset = 0;
+    // The COPY chunk a data block belongs to.
+    std::size_t copy_chunk = 0;
   };
 
   // Reads the tokens into chunks. Stops just after the ";" of a COPY ... FROM
@@ -300,30 +302,76 @@ class Splitter {
         open_.copy.see(token.token);
         const bool copy_data_follows = open_.open && open_.copy.block_due();
         close();
-        if (copy_data_follows) return stop_at(Stop::Kind::CopyData, token.span.end, base_line);
+        if (copy_data_follows) return stop_at_copy_data(tokens, index, base_line);
         continue;
       }
       if (!open_.open && token.token.kind == qsql::TokenKind::Backslash && token.span.start.column == 1) {
         return stop_at(Stop::Kind::MetaCommand, token.span.start, base_line);
       }
-      if (!open_.open) {
-        open_.open = true;
-        open_.start = absolute(token.span.start, base_line);
-        // Asked now, while the cursor is short of it: the statement may close
-        // in a later piece.
-        open_.start_offset = cursor_.offset(open_.start.line, open_.start.column);
-        open_.first_token = index;
-      }
-      open_.end = absolute(token.span.end, base_line);
-      open_.end_token = index + 1;
-      open_.copy.see(token.token);
+      extend(tokens, index, base_line);
     }
     return Stop{};
   }
 
-  Stop stop_at(Stop::Kind kind, const qsql::Location& location, std::uint64_t base_line) {
+  // Adds a token that is no whitespace and no ";" to the statement being read.
+  void extend(const qsql::TokenList& tokens, std::size_t index, std::uint64_t base_line) {
+    const qsql::TokenWithSpan& token = tokens[index];
+    if (!open_.open) {
+      open_.open = true;
+      open_.start = absolute(token.span.start, base_line);
+      // Asked now, while the cursor is short of it: the statement may close
+      // in a later piece.
+      open_.start_offset = cursor_.offset(open_.start.line, open_.start.column);
+      open_.first_token = index;
+    }
+    open_.end = absolute(token.span.end, base_line);
+    open_.end_token = index + 1;
+    open_.copy.see(token.token);
+  }
+
+  // psql runs what follows a COPY's ";" on its line once it has read the data
+  // block. Statements that end on that line are cut as chunks of their own
+  // after the COPY, so they are checked like any other, and the block starts
+  // after the last of them; anything else (a statement left open, another
+  // COPY) stays at the head of the block as written.
+  Stop stop_at_copy_data(const qsql::TokenList& tokens, std::size_t semicolon, std::uint64_t base_line) {
+    const std::size_t copy_chunk = chunks_.size() - 1;
+    const Stop after_copy{Stop::Kind::CopyData, offset_of(tokens[semicolon].span.end, base_line), copy_chunk};
+    const std::uint32_t line = tokens[semicolon].span.end.line;
+    std::optional<std::size_t> last_semicolon;
+    bool kept = true;
+    for (std::size_t index = semicolon + 1; index < tokens.size(); ++index) {
+      const qsql::TokenWithSpan& token = tokens[index];
+      if (token.span.start.line != line || qsql::is_copy_data(token.token)) break;
+      if (token.token.is_whitespace()) continue;
+      if (!open_.open && token.token.is_keyword(qsql::Keyword::COPY)) {
+        kept = false;
+        break;
+      }
+      if (token.token.kind == qsql::TokenKind::SemiColon) {
+        close();
+        last_semicolon = index;
+        continue;
+      }
+      extend(tokens, index, base_line);
+    }
+    if (!kept || open_.open) {
+      open_ = OpenChunk{};
+      chunks_.resize(copy_chunk + 1);
+      if (sink_ != nullptr) cuts_.resize(copy_chunk + 1);
+      return after_copy;
+    }
+    if (!last_semicolon) return after_copy;
+    return Stop{Stop::Kind::CopyData, offset_of(tokens[*last_semicolon].span.end, base_line), copy_chunk};
+  }
+
+  std::size_t offset_of(const qsql::Location& location, std::uint64_t base_line) {
     const Position at = absolute(location, base_line);
-    return Stop{kind, cursor_.offset(at.line, at.column)};
+    return cursor_.offset(at.line, at.column);
+  }
+
+  Stop stop_at(Stop::Kind kind, const qsql::Location& location, std::uint64_t base_line) {
+    return Stop{kind, offset_of(location, base_line)};
   }
 
   void close() {
