@@ -176,6 +176,7 @@ void CreateUser::fmt(Writer& w) const {
   w.write(" USER");
   if (if_not_exists) w.write(" IF NOT EXISTS");
   w.fill(" {}", name);
+  if (with_keyword) w.write(" WITH");
   if (!options.options.empty()) w.fill(" {}", options);
   if (!tags.options.empty()) {
     if (with_tags) w.write(" WITH");

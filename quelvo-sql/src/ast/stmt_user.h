@@ -18,11 +18,13 @@ struct CreateUser {
   bool or_replace = false;
   bool if_not_exists = false;
   Ident name;
+  // WITH before the options (PostgreSQL's optional word), kept as written.
+  bool with_keyword = false;
   KeyValueOptions options;
   bool with_tags = false;
   KeyValueOptions tags;
 
-  QSQL_MEMBERS(or_replace, if_not_exists, name, options, with_tags, tags)
+  QSQL_MEMBERS(or_replace, if_not_exists, name, with_keyword, options, with_tags, tags)
   bool operator==(const CreateUser&) const = default;
   void fmt(Writer& w) const;
 };

@@ -196,6 +196,12 @@ std::span<const RoundTripRow> create_other_rows() {
        "CREATE OPERATOR CLASS c FOR TYPE t USING gist AS "},
       // Users, secrets and virtual tables
       {postgres(), "CREATE USER u", ""},
+      // PostgreSQL's optional WITH is kept, also before options; WITH TAG is
+      // the tag list's.
+      {postgres(), "CREATE USER u WITH", ""},
+      {postgres(), "CREATE USER u WITH a=1", ""},
+      {postgres(), "CREATE USER u WITH TAG (t='x')", ""},
+      {postgres(), "CREATE USER u WITH WITH TAG (t='x')", ""},
       // An option's quoted name or word keeps its quotes.
       {postgres(), "CREATE USER u\"x E\"=v \"\"\"\"=\"\"", "CREATE USER u \"x E\"=v \"\"\"\"=\"\""},
       {postgres(), "CREATE USER e t=\"\"", ""},

@@ -181,8 +181,10 @@ TEST(CreateOtherStatements, ExactErrors) {
   const ErrorRow rows[] = {
       // Functions
       {postgres(), "CREATE FUNCTION f RETURNS int", syntax_error("(", "RETURNS", at(1, 19))},
-      // WITH belongs to TAG: alone it was read and then lost from the rendering.
-      {postgres(), "CREATE USER u WITH", syntax_error("end of statement", "WITH", at(1, 15))},
+      // An option list left open is refused, not read as ended.
+      {postgres(), "CREATE USER u c=(", syntax_error(")", "EOF")},
+      {postgres(), "CREATE USER u c=(a=1", syntax_error(")", "EOF")},
+      {postgres(), "CREATE USER u c=(a=1;", syntax_error(")", ";", at(1, 21))},
       {postgres(), "CREATE FUNCTION f() LANGUAGE sql RETURNS int",
        syntax_error("end of statement", "RETURNS", at(1, 34))},
       {postgres(), "CREATE FUNCTION f() AS 'a' AS 'b'", plain_error("AS specified more than once")},

@@ -85,10 +85,12 @@ TEST(KeyValueOptions, StopsAtTheEndOrAnEndWord) {
   EXPECT_EQ(options.value().delimiter, KeyValueOptionsDelimiter::Comma);
   EXPECT_TRUE(end_word.parse_keyword(Keyword::WITH));
 
+  // A list left open ends only at its ")": the end of the statement is no
+  // end of it.
   Parser unclosed = loaded_parser(postgres(), "( ;");
-  options = parse_key_value_options(unclosed, true, {});
-  ASSERT_TRUE(options.ok()) << error_text(options);
-  EXPECT_EQ(options.value().delimiter, KeyValueOptionsDelimiter::Space);
+  EXPECT_EQ(error_text(parse_key_value_options(unclosed, true, {})), syntax_error(")", ";", " at Line: 1, Column: 3"));
+  Parser ended = loaded_parser(postgres(), "(a=1");
+  EXPECT_EQ(error_text(parse_key_value_options(ended, true, {})), syntax_error(")", "EOF", ""));
 }
 
 TEST(KeyValueOptions, TokensThatStartNoOption) {

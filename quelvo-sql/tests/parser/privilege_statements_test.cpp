@@ -75,6 +75,9 @@ TEST(PrivilegeStatements, ExactErrors) {
        "sql parser error: DENY statements must specify an object" + at(1, 13)},
       {postgres(), "DENY SELECT", "sql parser error: DENY statements must specify an object"},
       {postgres(), "GRANT SELECT ON t FROM r", syntax_error("TO", "FROM", at(1, 19))},
+      // A user@host has no namespaced form: a suffix after it is refused,
+      // not dropped.
+      {mysql(), "GRANT SELECT ON t TO 'u'@'h':x", syntax_error("end of statement", ":", at(1, 29))},
       {postgres(), "REVOKE SELECT ON t TO r", syntax_error("FROM", "TO", at(1, 20))},
       // Privileges
       {postgres(), "GRANT admin TO bob", syntax_error("a privilege keyword", "admin", at(1, 7))},

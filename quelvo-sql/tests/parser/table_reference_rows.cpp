@@ -133,14 +133,13 @@ std::span<const RoundTripRow> table_reference_rows() {
        ""},
       {postgres(), "XMLTABLE('/r/row' PASSING x COLUMNS id INT PATH '@id')", ""},
       {postgres(),
-       "XMLTABLE(XMLNAMESPACES('urn:a' AS a), '/a:r' PASSING BY VALUE doc AS d, BY e "
+       "XMLTABLE(XMLNAMESPACES('urn:a' AS a), '/a:r' PASSING BY VALUE doc AS d, e "
        "COLUMNS n FOR ORDINALITY, v TEXT DEFAULT 'x' NOT NULL, w INT NULL) AS t",
        "XMLTABLE(XMLNAMESPACES('urn:a' AS a), '/a:r' PASSING BY VALUE doc AS d, e "
        "COLUMNS n FOR ORDINALITY, v TEXT DEFAULT 'x' NOT NULL, w INT) AS t"},
-      // An argument that begins with the word BY keeps a lone BY before it,
-      // which the reader drops: alone, its own BY would be dropped instead.
-      {postgres(), "XMLTABLE('' PASSING BY by, BY BY.x + 1, \"BY\" COLUMNS T L)",
-       "XMLTABLE('' PASSING BY by, BY BY.x + 1, \"BY\" COLUMNS T L)"},
+      // An argument that begins with the word BY reads as one.
+      {postgres(), "XMLTABLE('' PASSING \"BY\", BY VALUE \"BY\".x + 1 COLUMNS T L)",
+       "XMLTABLE('' PASSING \"BY\", BY VALUE \"BY\".x + 1 COLUMNS T L)"},
       // PIVOT
       {postgres(), "t AS t1 PIVOT (SUM(a) FOR b IN (1, 2))", "t AS t1 PIVOT(SUM(a) FOR b IN (1, 2))"},
       {postgres(), "t PIVOT (SUM(a) s, COUNT(*) FOR (b, c) IN ('a' x, 'b' AS y) DEFAULT ON NULL (0)) AS p",

@@ -264,6 +264,10 @@ TEST(TableReferences, ExactErrors) {
       {postgres(), "XMLTABLE(XMLNAMESPACES('u' AS a) '/r' COLUMNS c int)", syntax_error(",", "'/r'", at(1, 34))},
       {postgres(), "XMLTABLE(XMLNAMESPACES('u' a), '/r' COLUMNS c int)", syntax_error("AS", "a", at(1, 28))},
       {postgres(), "XMLTABLE('/r' COLUMNS n FOR x)", syntax_error("ORDINALITY", "x", at(1, 29))},
+      // BY takes VALUE: a BY alone, or BY REF, has no place in the tree and
+      // would be dropped from the rendering.
+      {postgres(), "XMLTABLE('' PASSING BY x COLUMNS T L)", syntax_error("VALUE", "x", at(1, 24))},
+      {postgres(), "XMLTABLE('' PASSING BY REF x COLUMNS T L)", syntax_error("VALUE", "REF", at(1, 24))},
       // PIVOT
       {postgres(), "t PIVOT (1 FOR k IN (1))", syntax_error("a function identifier", "1", at(1, 10))},
       {postgres(), "t PIVOT (SUM(a) FOR b BETWEEN 1 AND 2 IN (1))", syntax_error("IN", "BETWEEN", at(1, 23))},

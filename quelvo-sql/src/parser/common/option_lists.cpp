@@ -70,6 +70,8 @@ Result<KeyValueOptions> parse_key_value_options(Parser& p, bool parenthesized,
     switch (token.token.kind) {
       case TokenKind::EOF_:
       case TokenKind::SemiColon:
+        // An open list ends only at its ")".
+        if (parenthesized) return p.expected(")", token);
         return options;
       case TokenKind::RParen:
         if (parenthesized) return options;

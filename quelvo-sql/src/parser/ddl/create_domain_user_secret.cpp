@@ -51,6 +51,13 @@ Result<Statement> parse_create_user(Parser& p, bool or_replace) {
   user.or_replace = or_replace;
   user.if_not_exists = p.parse_keywords({Keyword::IF, Keyword::NOT, Keyword::EXISTS});
   user.name = TRY(parse_identifier(p));
+  // WITH TAG is the tag list's; a WITH before anything else is the options'.
+  const std::size_t before_with = p.index();
+  if (p.parse_keywords({Keyword::WITH, Keyword::TAG})) {
+    p.set_index(before_with);
+  } else {
+    user.with_keyword = p.parse_keyword(Keyword::WITH);
+  }
   static constexpr Keyword kOptionsEnd[] = {Keyword::WITH, Keyword::TAG};
   user.options = TRY(parse_key_value_options(p, false, kOptionsEnd));
   user.options.delimiter = KeyValueOptionsDelimiter::Space;

@@ -39,16 +39,15 @@ GranteesType parse_grantee_type(Parser& p, GranteesType carried) {
 }
 
 // name:identifier, a namespaced name, becomes one unquoted identifier that
-// spells both as written.
+// spells both as written. A user@host grantee has no such form to keep the
+// suffix in, so one after it is refused rather than dropped.
 Result<GranteeName> parse_namespaced_grantee_name(Parser& p) {
   TRY_ASSIGN(GranteeName name, parse_grantee_name(p));
-  if (!p.consume_token(TokenKind::Colon)) return name;
+  const ObjectName* plain = get_if<ObjectName>(&name.kind);
+  if (plain == nullptr || !p.consume_token(TokenKind::Colon)) return name;
   TRY_ASSIGN(Ident suffix, parse_identifier(p));
-  if (const ObjectName* plain = get_if<ObjectName>(&name.kind)) {
-    Ident joined{to_string(*plain) + ":" + to_string(suffix), std::nullopt, Span{}};
-    return GranteeName{ObjectName{{ObjectNamePart{std::move(joined)}}}};
-  }
-  return name;
+  Ident joined{to_string(*plain) + ":" + to_string(suffix), std::nullopt, Span{}};
+  return GranteeName{ObjectName{{ObjectNamePart{std::move(joined)}}}};
 }
 
 }  // namespace

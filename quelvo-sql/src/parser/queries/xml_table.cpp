@@ -18,10 +18,14 @@ Result<XmlNamespaceDefinition> parse_namespace_definition(Parser& p) {
   return definition;
 }
 
-// [BY VALUE] expr [AS name]; a BY without VALUE stays taken.
+// [BY VALUE] expr [AS name]. BY takes VALUE: a BY alone, or BY REF, has no
+// place in the tree and would be dropped from the rendering.
 Result<XmlPassingArgument> parse_passing_argument(Parser& p) {
   XmlPassingArgument argument;
-  if (p.parse_keyword(Keyword::BY)) argument.by_value = p.parse_keyword(Keyword::VALUE);
+  if (p.parse_keyword(Keyword::BY)) {
+    TRY(p.expect_keyword_is(Keyword::VALUE));
+    argument.by_value = true;
+  }
   argument.expr = TRY(parse_expr(p));
   if (p.parse_keyword(Keyword::AS)) argument.alias = TRY(parse_identifier(p));
   return argument;
