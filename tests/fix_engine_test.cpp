@@ -193,6 +193,39 @@ TEST(FixInherits, ASharedCounterThatSplitsIsNamed) {
                          inherits_fixed("note")}));
 }
 
+// pg_dump keeps each child on its parent's sequence with a default of its
+// own: the sequence and both defaults stay, so the ids still come from one
+// counter, and the finding says why nothing was folded.
+TEST(FixInherits, ChildrenOnTheirParentsSequenceStayOnIt) {
+  const std::string dump =
+      "CREATE TABLE public.note (\n    id integer NOT NULL,\n    body text\n);\n"
+      "CREATE SEQUENCE public.note_id_seq\n    AS integer\n    START WITH 1\n    CACHE 1;\n"
+      "ALTER SEQUENCE public.note_id_seq OWNED BY public.note.id;\n"
+      "CREATE TABLE public.entity_note (\n)\nINHERITS (public.note);\n"
+      "ALTER TABLE ONLY public.note ALTER COLUMN id SET DEFAULT nextval('public.note_id_seq'::regclass);\n"
+      "ALTER TABLE ONLY public.entity_note ALTER COLUMN id SET DEFAULT nextval('public.note_id_seq'::regclass);\n";
+  const FixOutput output = fix_sql(dump);
+  const std::string fixed = output.fixed_sql.joined();
+  EXPECT_EQ(fixed.find("IDENTITY"), std::string::npos) << fixed;
+  EXPECT_NE(fixed.find("CREATE SEQUENCE public.note_id_seq"), std::string::npos) << fixed;
+  EXPECT_NE(fixed.find("CREATE TABLE public.entity_note (id INTEGER NOT NULL, body TEXT);"), std::string::npos)
+      << fixed;
+  for (const std::string table : {"note", "entity_note"}) {
+    EXPECT_NE(fixed.find("ALTER TABLE ONLY public." + table +
+                         " ALTER COLUMN id SET DEFAULT nextval('public.note_id_seq'::regclass);"),
+              std::string::npos)
+        << fixed;
+  }
+  std::vector<Finding> serial;
+  for (const Diagnostic& diagnostic : output.diagnostics) {
+    if (diagnostic.rule == RuleId::SerialSequenceIdiom) serial.push_back(findings_of({diagnostic}).front());
+  }
+  EXPECT_EQ(serial, (std::vector<Finding>{{"serial_sequence_idiom", 1,
+                                           "Column `id` is populated by a sequence via `SET DEFAULT nextval(...)`, "
+                                           "which is not supported in Quelvo.",
+                                           unfixable()}}));
+}
+
 // A parent whose CREATE TABLE is there but does not parse is named as such,
 // also when a parsed table of its name came before it.
 TEST(FixInherits, AParentThatDidNotParseIsSaidToBeThere) {

@@ -25,6 +25,10 @@ struct SerialPair {
   QualifiedName sequence;
   // The sequence the service will give the identity column.
   QualifiedName identity_sequence;
+  // Another column's default draws from the same sequence too (pg_dump
+  // writes one for each child of an inherited table): an identity column
+  // of each would split the counter they share, so nothing is folded.
+  bool shared = false;
 };
 
 // One pair per recognised ALTER TABLE whose CREATE TABLE (with the column)
