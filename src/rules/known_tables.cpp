@@ -8,6 +8,7 @@
 #include "lexer/tokenizer.h"
 #include "rules/name_match.h"
 #include "text/psql_script.h"
+#include "util/ascii.h"
 
 namespace qlint {
 
@@ -47,6 +48,9 @@ bool may_stand_before_table(qsql::Keyword keyword) {
 // The name CREATE [...] TABLE [IF NOT EXISTS] gives, read from the words
 // alone: the statement did not parse, so as far as its text tokenizes.
 std::optional<qsql::ObjectName> created_table_name(std::string_view text) {
+  // A chunk's text starts at its first word: any other statement is passed
+  // over without tokenizing it again.
+  if (!qsql::ascii_eq_ignore_case(text.substr(0, 6), "create")) return std::nullopt;
   qsql::TokenList tokens;
   (void)qsql::Tokenizer(postgres_dialect(), text, false).tokenize_with_location_into_buf(tokens);
   std::vector<const qsql::Token*> significant;
