@@ -1,5 +1,8 @@
 #include "engine/statement_class.h"
 
+#include <array>
+#include <utility>
+
 #include "ast/statement.h"
 #include "chunks/parse_postgres.h"
 #include "text/utf8.h"
@@ -9,15 +12,16 @@ namespace qlint {
 
 namespace {
 
+using Kinds = decltype(qsql::Statement::kind);
+
+template <std::size_t... kind>
+constexpr std::array<StatementClass, sizeof...(kind)> classes_of_kinds(std::index_sequence<kind...>) {
+  return {POLICY_OF<qsql::variant_alternative_t<kind, Kinds>>.statement_class...};
+}
+
 // What each kind is to the transaction analysis, in the order of the kinds
-// (statement_kinds.h). Every row of that list names a class, or the list does
-// not expand here.
-constexpr StatementClass CLASSES[] = {
-#define QLINT_STATEMENT_CLASS(payload, rendering, span, statement_class, refusal) \
-  StatementClass::statement_class,
-    QSQL_STATEMENT_KINDS(QLINT_STATEMENT_CLASS)
-#undef QLINT_STATEMENT_CLASS
-};
+// (chunks/statement_policy.h).
+constexpr auto CLASSES = classes_of_kinds(std::make_index_sequence<qsql::variant_size_v<Kinds>>{});
 
 }  // namespace
 

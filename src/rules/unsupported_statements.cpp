@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "ast/ast_statements.h"
+#include "chunks/statement_policy.h"
 #include "rules/name_match.h"
 #include "rules/rule_report.h"
 #include "rules/transaction_settings.h"
@@ -229,8 +230,8 @@ Verdict judge_create_view(qsql::CreateView& view) {
   return view.materialized ? refused<RuleId::UnsupportedMaterializedView>() : std::nullopt;
 }
 
-// The judges of the kinds the rule reads, one for each kind whose refusal
-// column says Judged (statement_kinds.h).
+// The judges of the kinds the rule reads, one for each kind whose policy
+// says Judged (chunks/statement_policy.h).
 Verdict judge_kind(const qsql::Truncate&) { return refused<RuleId::Truncate>(); }
 Verdict judge_kind(const qsql::Load&) { return refused<RuleId::UnsupportedLoad>(); }
 Verdict judge_kind(const qsql::Copy& copy) { return judge_copy(copy); }
@@ -278,24 +279,14 @@ Verdict judge_kind(const qsql::VacuumStatement&) { return refused<RuleId::Unsupp
 template <class Payload>
 constexpr bool has_judge = requires(Payload& payload) { judge_kind(payload); };
 
-enum class KindRefusal : bool { Accepted, Judged };
-
-// Whether the rule reads each kind, in the order of the kinds.
-constexpr KindRefusal KIND_REFUSALS[] = {
-#define QLINT_KIND_REFUSAL(payload, rendering, span, statement_class, refusal) KindRefusal::refusal,
-    QSQL_STATEMENT_KINDS(QLINT_KIND_REFUSAL)
-#undef QLINT_KIND_REFUSAL
-};
-
 Verdict judge(qsql::Statement& statement) {
   return qsql::visit(
       [](auto& held) {
         using Held = std::remove_cvref_t<decltype(held)>;
         using Payload = std::remove_cvref_t<decltype(*held)>;
-        constexpr bool judged =
-            KIND_REFUSALS[decltype(qsql::Statement::kind)::index_of<Held>] == KindRefusal::Judged;
+        constexpr bool judged = POLICY_OF<Held>.refusal == KindRefusal::Judged;
         static_assert(judged == has_judge<Payload>,
-                      "a kind is Judged in statement_kinds.h exactly when this rule has its judge_kind");
+                      "a kind is Judged in statement_policy.h exactly when this rule has its judge_kind");
         if constexpr (judged) {
           return judge_kind(*held);
         } else {
