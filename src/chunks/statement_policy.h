@@ -7,11 +7,10 @@
 // (ast/statement_kinds.h), so that a kind without its row, or in two, does
 // not compile.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <tuple>
-#include <type_traits>
-#include <utility>
 
 #include "ast/statement.h"
 
@@ -30,14 +29,15 @@ struct StatementPolicy {
   KindRefusal refusal;
 };
 
-// One policy and the kinds that have it.
+using StatementKinds = decltype(qsql::Statement::kind);
+
+// One policy and the kinds that have it, by their place among the kinds; a
+// record that is no statement kind does not compile here.
 template <StatementClass statement_class, KindRefusal refusal, class... Payloads>
 struct PolicyRow {
   static constexpr StatementPolicy POLICY{statement_class, refusal};
-  static constexpr std::size_t SIZE = sizeof...(Payloads);
-  // How often the row lists the kind that holds `Held`.
-  template <class Held>
-  static constexpr std::size_t LISTS = (std::size_t{std::is_same_v<Held, qsql::Box<Payloads>>} + ... + 0);
+  static constexpr std::array<std::size_t, sizeof...(Payloads)> KINDS{
+      StatementKinds::index_of<qsql::Box<Payloads>>...};
 };
 
 // clang-format off
@@ -93,44 +93,39 @@ using StatementPolicies = std::tuple<
               qsql::Rollback>>;
 // clang-format on
 
-namespace statement_policy_detail {
+// The policy of each kind, in the order of the kinds, and how many rows list
+// it.
+struct PolicyTable {
+  std::array<StatementPolicy, qsql::variant_size_v<StatementKinds>> policies{};
+  std::array<std::size_t, qsql::variant_size_v<StatementKinds>> rows_listing{};
 
-using Kinds = decltype(qsql::Statement::kind);
-
-template <class Held, class... Rows>
-constexpr std::size_t rows_listing(std::tuple<Rows...>*) {
-  return (Rows::template LISTS<Held> + ...);
-}
-
-template <class Held, class... Rows>
-constexpr StatementPolicy policy_in(std::tuple<Rows...>*) {
-  StatementPolicy found{};
-  ((Rows::template LISTS<Held> != 0 ? (found = Rows::POLICY, 0) : 0), ...);
-  return found;
-}
+  constexpr bool lists_every_kind_once() const {
+    for (const std::size_t rows : rows_listing) {
+      if (rows != 1) return false;
+    }
+    return true;
+  }
+};
 
 template <class... Rows>
-constexpr std::size_t kinds_listed(std::tuple<Rows...>*) {
-  return (Rows::SIZE + ...);
+constexpr PolicyTable policy_table(std::tuple<Rows...>*) {
+  PolicyTable table{};
+  const auto add = [&table](const auto& kinds, StatementPolicy policy) {
+    for (const std::size_t kind : kinds) {
+      table.policies[kind] = policy;
+      ++table.rows_listing[kind];
+    }
+  };
+  (add(Rows::KINDS, Rows::POLICY), ...);
+  return table;
 }
 
-template <std::size_t... kind>
-constexpr bool every_kind_listed_once(std::index_sequence<kind...>) {
-  return ((rows_listing<qsql::variant_alternative_t<kind, Kinds>>(static_cast<StatementPolicies*>(nullptr)) == 1) &&
-          ...);
-}
-
-static_assert(every_kind_listed_once(std::make_index_sequence<qsql::variant_size_v<Kinds>>{}),
+inline constexpr PolicyTable POLICY_TABLE = policy_table(static_cast<StatementPolicies*>(nullptr));
+static_assert(POLICY_TABLE.lists_every_kind_once(),
               "every statement kind is listed in exactly one row of StatementPolicies");
-static_assert(kinds_listed(static_cast<StatementPolicies*>(nullptr)) == qsql::variant_size_v<Kinds>,
-              "StatementPolicies lists statement kinds only");
 
-}  // namespace statement_policy_detail
-
-// The policy of the kind that holds `Held` (a `qsql::Box` of its record), in
-// the order of `qsql::Statement::kind`'s alternatives.
+// The policy of the kind that holds `Held` (a `qsql::Box` of its record).
 template <class Held>
-inline constexpr StatementPolicy POLICY_OF =
-    statement_policy_detail::policy_in<Held>(static_cast<StatementPolicies*>(nullptr));
+inline constexpr StatementPolicy POLICY_OF = POLICY_TABLE.policies[StatementKinds::index_of<Held>];
 
 }  // namespace qlint

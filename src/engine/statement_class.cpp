@@ -1,8 +1,5 @@
 #include "engine/statement_class.h"
 
-#include <array>
-#include <utility>
-
 #include "ast/statement.h"
 #include "chunks/parse_postgres.h"
 #include "text/utf8.h"
@@ -10,22 +7,9 @@
 
 namespace qlint {
 
-namespace {
-
-using Kinds = decltype(qsql::Statement::kind);
-
-template <std::size_t... kind>
-constexpr std::array<StatementClass, sizeof...(kind)> classes_of_kinds(std::index_sequence<kind...>) {
-  return {POLICY_OF<qsql::variant_alternative_t<kind, Kinds>>.statement_class...};
+StatementClass classify_statement(const qsql::Statement& statement) {
+  return POLICY_TABLE.policies[statement.kind.index()].statement_class;
 }
-
-// What each kind is to the transaction analysis, in the order of the kinds
-// (chunks/statement_policy.h).
-constexpr auto CLASSES = classes_of_kinds(std::make_index_sequence<qsql::variant_size_v<Kinds>>{});
-
-}  // namespace
-
-StatementClass classify_statement(const qsql::Statement& statement) { return CLASSES[statement.kind.index()]; }
 
 ChunkOutline outline_of(const std::vector<qsql::Statement>& statements) {
   ChunkOutline outline;
