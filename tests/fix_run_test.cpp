@@ -342,12 +342,19 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"out\xff.sql", "schema.sql"}}),
     [](const auto& info) { return info.param.name; });
 
+// A mysqldump table read from standard input comes out as PostgreSQL on
+// standard output: names unquoted, the table options gone.
 TEST(MysqlDialect, FixesThroughTheTranslation) {
   TempDir dir;
-  const RunResult result =
-      run_quelvo_lint({.args = {"--fix", "--dialect", "mysql", "-"}, .stdin_data = "", .cwd = dir.path()});
+  const RunResult result = run_quelvo_lint({.args = {"--fix", "--dialect", "mysql", "-"},
+                                            .stdin_data = "CREATE TABLE `t` (\n"
+                                                          "  `id` int NOT NULL,\n"
+                                                          "  `name` varchar(20) DEFAULT NULL,\n"
+                                                          "  PRIMARY KEY (`id`)\n"
+                                                          ") ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;\n",
+                                            .cwd = dir.path()});
   EXPECT_EQ(result.exit_code, 0);
-  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.out, "CREATE TABLE t (id INT NOT NULL, name VARCHAR(20) DEFAULT NULL, PRIMARY KEY (id));\n");
   EXPECT_EQ(result.err, "");
 }
 

@@ -3,7 +3,7 @@
 #include "ast/ast_statements.h"
 #include "chunks/parse_postgres.h"
 #include "rules/mod.h"
-#include "rules/name_match.h"
+#include "rules/rendered_chunk.h"
 
 namespace qlint::testing {
 

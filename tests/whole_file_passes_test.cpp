@@ -20,11 +20,15 @@
 namespace qlint::testing {
 namespace {
 
+std::vector<StatementChunk> statement_chunks_of(const std::string& sql) {
+  auto split = split_statements(sql, postgres_dialect());
+  return std::move(std::get<std::vector<StatementChunk>>(split));
+}
+
 // The chunks as `road` parses them: the trees its passes do not read are let
 // go, so each case shows that the passes find all they need in what is kept.
 std::vector<ParsedChunk> chunks_of(const std::string& sql, Road road) {
-  auto split = split_statements(sql, postgres_dialect());
-  return parse_chunks(std::move(std::get<std::vector<StatementChunk>>(split)),
+  return parse_chunks(statement_chunks_of(sql),
                       road == Road::Lint ? read_by_whole_file_passes<Road::Lint> : read_by_whole_file_passes<Road::Fix>);
 }
 
@@ -150,6 +154,36 @@ TEST_P(Passes, FixFoldsAndReports) {
   run_whole_file_passes(chunks, Road::Fix, diagnostics);
   EXPECT_EQ(findings_of(diagnostics), GetParam().fix);
   EXPECT_EQ(script_of(chunks), GetParam().fixed_script);
+}
+
+// What a road's passes find and leave of a script.
+struct PassOutcome {
+  std::vector<Finding> findings;
+  std::string script;
+
+  bool operator==(const PassOutcome&) const = default;
+};
+
+void PrintTo(const PassOutcome& outcome, std::ostream* out) {
+  *out << ::testing::PrintToString(outcome.findings) << "\nscript:\n" << outcome.script;
+}
+
+PassOutcome run_passes(std::vector<ParsedChunk> chunks, Road road) {
+  std::vector<Diagnostic> diagnostics;
+  run_whole_file_passes(chunks, road, diagnostics);
+  return PassOutcome{findings_of(diagnostics), script_of(chunks)};
+}
+
+// Each row of the pass table names the trees its pass reads, and only those
+// are kept: a pass that read another would find its chunk empty. With every
+// tree kept, every case comes out the same.
+TEST_P(Passes, ReadNoTreeTheirRowsDoNotName) {
+  for (const Road road : {Road::Lint, Road::Fix}) {
+    const PassOutcome every_tree = run_passes(parse_chunks(statement_chunks_of(GetParam().sql)), road);
+    EXPECT_EQ(run_passes(chunks_of(GetParam().sql, road), road), every_tree)
+        << (road == Road::Lint ? "lint" : "fix")
+        << ": a whole-file pass read a tree that its row of WHOLE_FILE_PASSES does not name, and found it let go";
+  }
 }
 
 // Every chunk keeps a parse of its current text, or lets it go until the
@@ -645,11 +679,6 @@ TEST(Roads, RunThePassesFirst) {
 // A chunk whose tree the passes let go is checked at its parse: which chunks
 // the chunk loop may then take without parsing them again, and that both
 // roads come out as they do when every tree stays.
-
-std::vector<StatementChunk> statement_chunks_of(const std::string& sql) {
-  auto split = split_statements(sql, postgres_dialect());
-  return std::move(std::get<std::vector<StatementChunk>>(split));
-}
 
 // What `check_ahead` keeps of a chunk on one road: its classes, the rules of
 // its findings and the text a fix gave it; nothing when it keeps none.

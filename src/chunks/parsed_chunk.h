@@ -17,7 +17,7 @@ class TokenRange;
 
 namespace qlint {
 
-// What a statement is to the transaction analysis (engine/statement_class.h).
+// What a statement is to the transaction analysis (chunks/statement_policy.h).
 enum class StatementClass : std::uint8_t;
 
 using ChunkParse = qsql::Result<std::vector<qsql::Statement>>;

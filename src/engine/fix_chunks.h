@@ -1,15 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "chunks/parsed_chunk.h"
 #include "chunks/statement_chunk.h"
 #include "engine/lint.h"
-
-namespace qsql {
-struct Statement;
-}  // namespace qsql
 
 namespace qlint {
 

@@ -7,21 +7,9 @@
 
 namespace qlint {
 
-namespace {
-
-// What each kind is to the transaction analysis, in the order of the kinds
-// (statement_kinds.h). Every row of that list names a class, or the list does
-// not expand here.
-constexpr StatementClass CLASSES[] = {
-#define QLINT_STATEMENT_CLASS(payload, rendering, span, statement_class, refusal) \
-  StatementClass::statement_class,
-    QSQL_STATEMENT_KINDS(QLINT_STATEMENT_CLASS)
-#undef QLINT_STATEMENT_CLASS
-};
-
-}  // namespace
-
-StatementClass classify_statement(const qsql::Statement& statement) { return CLASSES[statement.kind.index()]; }
+StatementClass classify_statement(const qsql::Statement& statement) {
+  return POLICY_TABLE.policies[statement.kind.index()].statement_class;
+}
 
 ChunkOutline outline_of(const std::vector<qsql::Statement>& statements) {
   ChunkOutline outline;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chunks/statement_policy.h"
 #include "util/result.h"
 
 namespace qsql {
@@ -13,9 +14,6 @@ struct Statement;
 }  // namespace qsql
 
 namespace qlint {
-
-// What a statement is to the transaction analysis.
-enum class StatementClass : std::uint8_t { Other, Open, Commit, Rollback, Ddl, Dml };
 
 StatementClass classify_statement(const qsql::Statement& statement);
 

@@ -27,7 +27,7 @@
 #include "mysql/unparsed_chunk.h"
 #include "parser/parser.h"
 #include "rules/mysql_translation.h"
-#include "rules/name_match.h"
+#include "rules/rendered_chunk.h"
 #include "util/parser_error.h"
 #include "util/writer.h"
 

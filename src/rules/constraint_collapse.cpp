@@ -10,6 +10,7 @@
 
 #include "ast/ast_statements.h"
 #include "rules/chunk_finding.h"
+#include "rules/chunk_list.h"
 #include "rules/name_index.h"
 #include "rules/name_match.h"
 #include "rules/rendered_chunk.h"
@@ -54,7 +55,7 @@ struct AddedConstraint {
 // tables are indexed: most scripts add few UNIQUE constraints, and some no
 // PRIMARY KEY.
 std::vector<ConstraintCollapse> find_collapses(const std::vector<ParsedChunk>& chunks, const CollapseKind& kind) {
-  const ParsedChunks parsed = parse_all_chunks(chunks);
+  const ChunkStatements parsed = statements_of_chunks(chunks);
   std::vector<AddedConstraint> added;
   AskedNames asked;
   for (std::size_t n = 0; n < parsed.statements.size(); ++n) {

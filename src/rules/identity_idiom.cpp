@@ -10,6 +10,7 @@
 #include "rules/alter_column_scan.h"
 #include "rules/cache_option.h"
 #include "rules/chunk_finding.h"
+#include "rules/chunk_list.h"
 #include "rules/default_sequence_name.h"
 #include "rules/name_index.h"
 #include "rules/name_match.h"

@@ -58,40 +58,6 @@ QualifiedName split_qualified_name(std::string_view text) {
                        normalize_identifier(trimmed.substr(*last_dot + 1))};
 }
 
-ParsedChunks parse_all_chunks(const std::vector<ParsedChunk>& chunks) {
-  ParsedChunks parsed;
-  for (std::size_t n = 0; n < chunks.size(); ++n) {
-    if (!chunks[n].parse.ok()) continue;
-    for (const qsql::Statement& statement : chunks[n].parse.value()) {
-      parsed.statements.push_back(&statement);
-      parsed.chunk_indices.push_back(n);
-    }
-  }
-  return parsed;
-}
-
-void remove_chunks(std::vector<ParsedChunk>& chunks, std::vector<std::size_t> positions) {
-  std::sort(positions.begin(), positions.end());
-  positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
-  std::size_t kept = 0;
-  std::size_t next_removed = 0;
-  for (std::size_t i = 0; i < chunks.size(); ++i) {
-    if (next_removed < positions.size() && positions[next_removed] == i) {
-      ++next_removed;
-      continue;
-    }
-    if (kept != i) chunks[kept] = std::move(chunks[i]);
-    ++kept;
-  }
-  chunks.erase(chunks.begin() + static_cast<std::ptrdiff_t>(kept), chunks.end());
-}
-
 bool is_sql_language(std::string_view text) { return qsql::ascii_eq_ignore_case(text, "sql"); }
-
-qsql::Result<std::vector<std::string>> statements_to_strings(const std::vector<qsql::Statement>& statements) {
-  std::vector<std::string> texts;
-  for (const qsql::Statement& statement : statements) texts.push_back(TRY(qsql::render(statement)));
-  return texts;
-}
 
 }  // namespace qlint

@@ -1,24 +1,17 @@
 #pragma once
 
-// Matching statements across chunks by the names they mention, and the small
-// chunk operations that the whole-file passes share.
+// Matching statements across chunks by the names they mention.
 
-#include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "chunks/parsed_chunk.h"
-#include "util/result.h"
 
 namespace qsql {
 struct Expr;
 struct Ident;
 struct ObjectName;
 struct ObjectNamePart;
-struct Statement;
 }  // namespace qsql
 
 namespace qlint {
@@ -54,24 +47,6 @@ struct QualifiedName {
 };
 QualifiedName split_qualified_name(std::string_view text);
 
-// Every statement of every chunk that parsed, with the position of its chunk.
-// The statements stay in their chunks: the list is valid while the chunks are
-// neither rewritten nor removed.
-struct ParsedChunks {
-  std::vector<const qsql::Statement*> statements;
-  std::vector<std::size_t> chunk_indices;
-};
-ParsedChunks parse_all_chunks(const std::vector<ParsedChunk>& chunks);
-
-// Removes the chunks at the given positions (of the list as it is now; each
-// once, however often it is given) in one compaction; the others keep their
-// order.
-void remove_chunks(std::vector<ParsedChunk>& chunks, std::vector<std::size_t> positions);
-
 bool is_sql_language(std::string_view text);
-
-// The plain rendering of each statement, without ";", or why one cannot be
-// rendered.
-qsql::Result<std::vector<std::string>> statements_to_strings(const std::vector<qsql::Statement>& statements);
 
 }  // namespace qlint

@@ -37,4 +37,10 @@ bool rewrite_statements(ParsedChunk& parsed, const std::function<bool(std::vecto
   return true;
 }
 
+qsql::Result<std::vector<std::string>> statements_to_strings(const std::vector<qsql::Statement>& statements) {
+  std::vector<std::string> texts;
+  for (const qsql::Statement& statement : statements) texts.push_back(TRY(qsql::render(statement)));
+  return texts;
+}
+
 }  // namespace qlint

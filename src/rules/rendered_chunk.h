@@ -26,4 +26,8 @@ qsql::Result<std::string> render_chunk_statements(const std::vector<qsql::Statem
 // changed.
 bool rewrite_statements(ParsedChunk& parsed, const std::function<bool(std::vector<qsql::Statement>&)>& edit);
 
+// The plain rendering of each statement, without ";", or why one cannot be
+// rendered.
+qsql::Result<std::vector<std::string>> statements_to_strings(const std::vector<qsql::Statement>& statements);
+
 }  // namespace qlint

@@ -10,6 +10,7 @@
 
 #include "ast/ast_statements.h"
 #include "rules/chunk_finding.h"
+#include "rules/chunk_list.h"
 #include "rules/default_sequence_name.h"
 #include "rules/identity_idiom.h"
 #include "rules/name_index.h"
@@ -94,7 +95,7 @@ void add_sequence(SerialRecords& records, const qsql::CreateSequence& create, st
   records.sequences.push_back(SequenceRecord{QualifiedName{std::move(name->schema), std::move(name->table)}, chunk});
 }
 
-SerialRecords collect_records(const ParsedChunks& parsed) {
+SerialRecords collect_records(const ChunkStatements& parsed) {
   SerialRecords records;
   for (std::size_t i = 0; i < parsed.statements.size(); ++i) {
     const auto& kind = parsed.statements[i]->kind;
@@ -135,7 +136,7 @@ std::string main_message(const std::string& column) {
 // own sequence takes its table's owner and refuses another).
 class SequenceWiring {
  public:
-  explicit SequenceWiring(const ParsedChunks& parsed) {
+  explicit SequenceWiring(const ChunkStatements& parsed) {
     for (std::size_t i = 0; i < parsed.statements.size(); ++i) {
       const qsql::ObjectName* sequence = wired_sequence(*parsed.statements[i]);
       if (sequence == nullptr) continue;
@@ -265,7 +266,7 @@ Diagnostic shared_finding(const SerialPair& pair, const StatementChunk& table_ch
 }  // namespace
 
 std::vector<SerialPair> find_serial_pairs(const std::vector<ParsedChunk>& chunks) {
-  SerialRecords records = collect_records(parse_all_chunks(chunks));
+  SerialRecords records = collect_records(statements_of_chunks(chunks));
   std::vector<SerialPair> pairs;
   // The columns each sequence fills: a copy of the script that sets the same
   // column's default again shares nothing.
@@ -310,7 +311,7 @@ void report_serial_pairs(const std::vector<SerialPair>& pairs, const std::vector
 void fold_serial_pairs(const std::vector<SerialPair>& pairs, std::vector<ParsedChunk>& chunks,
                        std::vector<Diagnostic>& diagnostics) {
   if (pairs.empty()) return;
-  SequenceWiring wiring(parse_all_chunks(chunks));
+  SequenceWiring wiring(statements_of_chunks(chunks));
   std::vector<std::size_t> removed;
   std::vector<SequenceRename> renames;
   // The columns made identity columns so far, by table chunk and name. Making

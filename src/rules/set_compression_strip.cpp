@@ -2,7 +2,7 @@
 
 #include "rules/alter_column_scan.h"
 #include "rules/chunk_finding.h"
-#include "rules/name_match.h"
+#include "rules/chunk_list.h"
 
 namespace qlint {
 

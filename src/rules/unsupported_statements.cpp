@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <type_traits>
 
 #include "ast/ast_statements.h"
+#include "chunks/statement_policy.h"
 #include "rules/name_match.h"
 #include "rules/rule_report.h"
 #include "util/ascii.h"
@@ -116,9 +118,16 @@ constexpr Refusal REFUSALS[] = {
      "Remove VACUUM commands. Quelvo manages maintenance automatically."},
 };
 
-// The rule a statement breaks, with the detail its message names.
+// The row of a rule in REFUSALS; past the end when it has none.
+constexpr std::size_t refusal_index(RuleId rule) {
+  std::size_t index = 0;
+  while (index < std::size(REFUSALS) && REFUSALS[index].rule != rule) ++index;
+  return index;
+}
+
+// The row a statement breaks, with the detail its message names.
 struct Refused {
-  RuleId rule;
+  const Refusal* refusal;
   std::string detail;
 };
 
@@ -144,27 +153,34 @@ bool is_pure_rename(const qsql::AlterUser& alter) {
 
 using Verdict = std::optional<Refused>;
 
-Verdict refused(RuleId rule, std::string detail = {}) { return Refused{rule, std::move(detail)}; }
+// The rule is a template argument so that a judge naming a rule without its
+// row in REFUSALS does not compile.
+template <RuleId rule>
+Verdict refused(std::string detail = {}) {
+  constexpr std::size_t index = refusal_index(rule);
+  static_assert(index < std::size(REFUSALS), "every rule an unsupported statement breaks has its row in REFUSALS");
+  return Refused{&REFUSALS[index], std::move(detail)};
+}
 
 Verdict judge_copy(const qsql::Copy& copy) {
   const bool file = qsql::holds_alternative<qsql::CopyTarget::File>(copy.target.kind) ||
                     qsql::holds_alternative<qsql::CopyTarget::Program>(copy.target.kind);
   if (!file) return std::nullopt;
-  return refused(RuleId::UnsupportedCopyFromFile, qsql::to_string(copy.target));
+  return refused<RuleId::UnsupportedCopyFromFile>(qsql::to_string(copy.target));
 }
 
 Verdict judge_alter_function(const qsql::AlterFunction& alter) {
-  if (alter.kind == qsql::AlterFunctionKind::Aggregate) return refused(RuleId::UnsupportedAlterAggregate);
+  if (alter.kind == qsql::AlterFunctionKind::Aggregate) return refused<RuleId::UnsupportedAlterAggregate>();
   if (alter.kind == qsql::AlterFunctionKind::Function &&
       qsql::holds_alternative<qsql::AlterFunctionOperation::Actions>(alter.operation.kind)) {
-    return refused(RuleId::UnsupportedAlterFunctionProperty);
+    return refused<RuleId::UnsupportedAlterFunctionProperty>();
   }
   return std::nullopt;
 }
 
 Verdict judge_alter_role(const qsql::AlterRole& alter) {
   if (qsql::holds_alternative<qsql::AlterRoleOperation::Set>(alter.operation.kind)) {
-    return refused(RuleId::UnsupportedAlterRoleSet);
+    return refused<RuleId::UnsupportedAlterRoleSet>();
   }
   const auto* with = qsql::get_if<qsql::AlterRoleOperation::WithOptions>(&alter.operation.kind);
   if (with == nullptr) return std::nullopt;
@@ -173,14 +189,16 @@ Verdict judge_alter_role(const qsql::AlterRole& alter) {
     if (!names.empty()) names += ", ";
     names += ROLE_OPTION_KEYWORDS[option.kind.index()];
   }
-  return refused(RuleId::UnsupportedAlterRoleProperty, names.empty() ? std::string("options") : names);
+  return refused<RuleId::UnsupportedAlterRoleProperty>(names.empty() ? std::string("options") : names);
 }
 
 Verdict judge_drop(const qsql::Drop& drop) {
   if (drop.object_type == qsql::ObjectType::MaterializedView) {
-    return refused(RuleId::UnsupportedDropMaterializedView, first_name_suffix(drop.names));
+    return refused<RuleId::UnsupportedDropMaterializedView>(first_name_suffix(drop.names));
   }
-  if (drop.object_type == qsql::ObjectType::Type) return refused(RuleId::UnsupportedDropType, first_name_suffix(drop.names));
+  if (drop.object_type == qsql::ObjectType::Type) {
+    return refused<RuleId::UnsupportedDropType>(first_name_suffix(drop.names));
+  }
   return std::nullopt;
 }
 
@@ -188,97 +206,87 @@ Verdict judge_declare(const qsql::DeclareStatement& declare) {
   const bool cursor = std::any_of(declare.stmts.begin(), declare.stmts.end(), [](const qsql::Declare& item) {
     return item.declare_type == qsql::DeclareType::Cursor;
   });
-  return cursor ? refused(RuleId::UnsupportedDeclareCursor) : std::nullopt;
+  return cursor ? refused<RuleId::UnsupportedDeclareCursor>() : std::nullopt;
 }
 
 Verdict judge_create_function(const qsql::CreateFunction& function) {
   if (!function.language || is_sql_language(function.language->value)) return std::nullopt;
-  return refused(RuleId::UnsupportedCreateFunctionNonSql,
-                 fmt::format(" (LANGUAGE {})", qsql::to_string(*function.language)));
+  return refused<RuleId::UnsupportedCreateFunctionNonSql>(
+      fmt::format(" (LANGUAGE {})", qsql::to_string(*function.language)));
 }
 
 Verdict judge_deallocate(const qsql::Deallocate& deallocate) {
   const std::string_view name = deallocate.name.value;
   if (qsql::ascii_eq_ignore_case(name, "all")) return std::nullopt;
-  return refused(RuleId::UnsupportedDeallocate, qsql::to_string(deallocate.name));
+  return refused<RuleId::UnsupportedDeallocate>(qsql::to_string(deallocate.name));
 }
 
 // Clears TEMPORARY, the one fix of this family.
 Verdict judge_create_view(qsql::CreateView& view) {
   if (view.temporary) {
     view.temporary = false;
-    return refused(RuleId::UnsupportedTempView);
+    return refused<RuleId::UnsupportedTempView>();
   }
-  return view.materialized ? refused(RuleId::UnsupportedMaterializedView) : std::nullopt;
+  return view.materialized ? refused<RuleId::UnsupportedMaterializedView>() : std::nullopt;
 }
 
-// The judges of the kinds the rule reads, one for each kind whose refusal
-// column says Judged (statement_kinds.h).
-Verdict judge_kind(const qsql::Truncate&) { return refused(RuleId::Truncate); }
-Verdict judge_kind(const qsql::Load&) { return refused(RuleId::UnsupportedLoad); }
+// The judges of the kinds the rule reads, one for each kind whose policy
+// says Judged (chunks/statement_policy.h).
+Verdict judge_kind(const qsql::Truncate&) { return refused<RuleId::Truncate>(); }
+Verdict judge_kind(const qsql::Load&) { return refused<RuleId::UnsupportedLoad>(); }
 Verdict judge_kind(const qsql::Copy& copy) { return judge_copy(copy); }
 Verdict judge_kind(qsql::CreateView& view) { return judge_create_view(view); }
-Verdict judge_kind(const qsql::CreateServerStatement&) { return refused(RuleId::UnsupportedCreateServer); }
-Verdict judge_kind(const qsql::CreatePolicy&) { return refused(RuleId::UnsupportedCreatePolicy); }
-Verdict judge_kind(const qsql::AlterIndex&) { return refused(RuleId::UnsupportedAlterIndex); }
-Verdict judge_kind(const qsql::AlterView&) { return refused(RuleId::UnsupportedAlterViewAsQuery); }
+Verdict judge_kind(const qsql::CreateServerStatement&) { return refused<RuleId::UnsupportedCreateServer>(); }
+Verdict judge_kind(const qsql::CreatePolicy&) { return refused<RuleId::UnsupportedCreatePolicy>(); }
+Verdict judge_kind(const qsql::AlterIndex&) { return refused<RuleId::UnsupportedAlterIndex>(); }
+Verdict judge_kind(const qsql::AlterView&) { return refused<RuleId::UnsupportedAlterViewAsQuery>(); }
 Verdict judge_kind(const qsql::AlterFunction& alter) { return judge_alter_function(alter); }
-Verdict judge_kind(const qsql::AlterType&) { return refused(RuleId::UnsupportedAlterType); }
+Verdict judge_kind(const qsql::AlterType&) { return refused<RuleId::UnsupportedAlterType>(); }
 Verdict judge_kind(const qsql::AlterRole& alter) { return judge_alter_role(alter); }
-Verdict judge_kind(const qsql::AlterPolicy&) { return refused(RuleId::UnsupportedAlterPolicy); }
+Verdict judge_kind(const qsql::AlterPolicy&) { return refused<RuleId::UnsupportedAlterPolicy>(); }
 Verdict judge_kind(const qsql::Drop& drop) { return judge_drop(drop); }
 Verdict judge_kind(const qsql::DropPolicy& drop) {
-  return refused(RuleId::UnsupportedDropPolicy, name_suffix(qsql::to_string(drop.name)));
+  return refused<RuleId::UnsupportedDropPolicy>(name_suffix(qsql::to_string(drop.name)));
 }
 Verdict judge_kind(const qsql::DeclareStatement& declare) { return judge_declare(declare); }
-Verdict judge_kind(const qsql::CreateExtension&) { return refused(RuleId::UnsupportedCreateExtension); }
-Verdict judge_kind(const qsql::Discard&) { return refused(RuleId::UnsupportedDiscard); }
+Verdict judge_kind(const qsql::CreateExtension&) { return refused<RuleId::UnsupportedCreateExtension>(); }
+Verdict judge_kind(const qsql::Discard&) { return refused<RuleId::UnsupportedDiscard>(); }
 Verdict judge_kind(const qsql::Rollback& rollback) {
-  return rollback.savepoint ? refused(RuleId::UnsupportedRollbackToSavepoint) : std::nullopt;
+  return rollback.savepoint ? refused<RuleId::UnsupportedRollbackToSavepoint>() : std::nullopt;
 }
-Verdict judge_kind(const qsql::CreateDatabase&) { return refused(RuleId::UnsupportedCreateDatabase); }
+Verdict judge_kind(const qsql::CreateDatabase&) { return refused<RuleId::UnsupportedCreateDatabase>(); }
 Verdict judge_kind(const qsql::CreateFunction& function) { return judge_create_function(function); }
-Verdict judge_kind(const qsql::CreateTrigger&) { return refused(RuleId::UnsupportedCreateTrigger); }
+Verdict judge_kind(const qsql::CreateTrigger&) { return refused<RuleId::UnsupportedCreateTrigger>(); }
 Verdict judge_kind(const qsql::DropTrigger& drop) {
   if (drop.if_exists && drop.table_name) return Verdict{};
-  return refused(RuleId::UnsupportedDropTrigger, name_suffix(qsql::to_string(drop.trigger_name)));
+  return refused<RuleId::UnsupportedDropTrigger>(name_suffix(qsql::to_string(drop.trigger_name)));
 }
-Verdict judge_kind(const qsql::CreateProcedure&) { return refused(RuleId::UnsupportedCreateProcedure); }
+Verdict judge_kind(const qsql::CreateProcedure&) { return refused<RuleId::UnsupportedCreateProcedure>(); }
 Verdict judge_kind(const qsql::Deallocate& deallocate) { return judge_deallocate(deallocate); }
-Verdict judge_kind(const qsql::Prepare&) { return refused(RuleId::UnsupportedPrepare); }
-Verdict judge_kind(const qsql::Savepoint&) { return refused(RuleId::UnsupportedSavepoint); }
-Verdict judge_kind(const qsql::ReleaseSavepoint&) { return refused(RuleId::UnsupportedReleaseSavepoint); }
-Verdict judge_kind(const qsql::CreateType&) { return refused(RuleId::UnsupportedCreateType); }
-Verdict judge_kind(const qsql::Lock&) { return refused(RuleId::UnsupportedLockTable); }
-Verdict judge_kind(const qsql::LISTEN&) { return refused(RuleId::UnsupportedListen); }
-Verdict judge_kind(const qsql::UNLISTEN&) { return refused(RuleId::UnsupportedUnlisten); }
-Verdict judge_kind(const qsql::NOTIFY&) { return refused(RuleId::UnsupportedNotify); }
+Verdict judge_kind(const qsql::Prepare&) { return refused<RuleId::UnsupportedPrepare>(); }
+Verdict judge_kind(const qsql::Savepoint&) { return refused<RuleId::UnsupportedSavepoint>(); }
+Verdict judge_kind(const qsql::ReleaseSavepoint&) { return refused<RuleId::UnsupportedReleaseSavepoint>(); }
+Verdict judge_kind(const qsql::CreateType&) { return refused<RuleId::UnsupportedCreateType>(); }
+Verdict judge_kind(const qsql::Lock&) { return refused<RuleId::UnsupportedLockTable>(); }
+Verdict judge_kind(const qsql::LISTEN&) { return refused<RuleId::UnsupportedListen>(); }
+Verdict judge_kind(const qsql::UNLISTEN&) { return refused<RuleId::UnsupportedUnlisten>(); }
+Verdict judge_kind(const qsql::NOTIFY&) { return refused<RuleId::UnsupportedNotify>(); }
 Verdict judge_kind(const qsql::AlterUser& alter) {
-  return is_pure_rename(alter) ? Verdict{} : refused(RuleId::UnsupportedAlterUser);
+  return is_pure_rename(alter) ? Verdict{} : refused<RuleId::UnsupportedAlterUser>();
 }
-Verdict judge_kind(const qsql::VacuumStatement&) { return refused(RuleId::UnsupportedVacuum); }
+Verdict judge_kind(const qsql::VacuumStatement&) { return refused<RuleId::UnsupportedVacuum>(); }
 
 template <class Payload>
 constexpr bool has_judge = requires(Payload& payload) { judge_kind(payload); };
-
-enum class KindRefusal : bool { Accepted, Judged };
-
-// Whether the rule reads each kind, in the order of the kinds.
-constexpr KindRefusal KIND_REFUSALS[] = {
-#define QLINT_KIND_REFUSAL(payload, rendering, span, statement_class, refusal) KindRefusal::refusal,
-    QSQL_STATEMENT_KINDS(QLINT_KIND_REFUSAL)
-#undef QLINT_KIND_REFUSAL
-};
 
 Verdict judge(qsql::Statement& statement) {
   return qsql::visit(
       [](auto& held) {
         using Held = std::remove_cvref_t<decltype(held)>;
         using Payload = std::remove_cvref_t<decltype(*held)>;
-        constexpr bool judged =
-            KIND_REFUSALS[decltype(qsql::Statement::kind)::index_of<Held>] == KindRefusal::Judged;
+        constexpr bool judged = POLICY_OF<Held>.refusal == KindRefusal::Judged;
         static_assert(judged == has_judge<Payload>,
-                      "a kind is Judged in statement_kinds.h exactly when this rule has its judge_kind");
+                      "a kind is Judged in statement_policy.h exactly when this rule has its judge_kind");
         if constexpr (judged) {
           return judge_kind(*held);
         } else {
@@ -286,11 +294,6 @@ Verdict judge(qsql::Statement& statement) {
         }
       },
       statement.kind);
-}
-
-const Refusal& refusal_of(RuleId rule) {
-  return *std::find_if(std::begin(REFUSALS), std::end(REFUSALS),
-                       [rule](const Refusal& refusal) { return refusal.rule == rule; });
 }
 
 std::uint64_t refusal_line(const Refusal& refusal, std::string_view statement_text) {
@@ -304,8 +307,8 @@ void check_unsupported_statement(qsql::Statement& statement, std::string_view st
                                  std::vector<Diagnostic>& diagnostics) {
   const Verdict verdict = judge(statement);
   if (!verdict) return;
-  const Refusal& refusal = refusal_of(verdict->rule);
-  FixResult fix_result = verdict->rule == RuleId::UnsupportedTempView
+  const Refusal& refusal = *verdict->refusal;
+  FixResult fix_result = refusal.rule == RuleId::UnsupportedTempView
                              ? fixed_with_warning("Removed TEMPORARY keyword from view")
                              : unfixable();
   SharedText message = SharedText::lasting(refusal.message);

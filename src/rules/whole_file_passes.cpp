@@ -16,23 +16,32 @@ namespace qlint {
 
 namespace {
 
+// Whether a pass reads a statement's tree on a road. The trees kept after the
+// parse are those some pass reads (`read_by_whole_file_passes`); a pass that
+// reads what its row does not name finds a released chunk empty, which the
+// tests that run every pass with every tree kept beside them show.
+using Reads = bool (*)(Road road, const qsql::Statement& statement);
+
 // A pass finds what it is about in one database's chunks; the lint road
 // reports what it found, the fix road applies it, so both roads find the same
-// things. `pass` joins a pass's three steps into one entry of the table.
+// things. `pass` joins a pass's three steps and what it reads into one entry
+// of the table.
 struct WholeFilePass {
   void (*run)(Road road, std::vector<ParsedChunk>& database, std::vector<Diagnostic>& diagnostics);
+  Reads reads;
 };
 
-template <auto find, auto report, auto apply>
+template <auto find, auto report, auto apply, Reads reads>
 constexpr WholeFilePass pass() {
   return {[](Road road, std::vector<ParsedChunk>& database, std::vector<Diagnostic>& diagnostics) {
-    auto found = find(database);
-    if (road == Road::Lint) {
-      report(std::move(found), database, diagnostics);
-    } else {
-      apply(std::move(found), database, diagnostics);
-    }
-  }};
+            auto found = find(database);
+            if (road == Road::Lint) {
+              report(std::move(found), database, diagnostics);
+            } else {
+              apply(std::move(found), database, diagnostics);
+            }
+          },
+          reads};
 }
 
 // What a check that only reads finds is its findings, on either road.
@@ -40,16 +49,87 @@ void hand_on(std::vector<Diagnostic> found, const std::vector<ParsedChunk>&, std
   extend_diagnostics(diagnostics, std::move(found));
 }
 
+template <class Payload>
+bool is_statement(const qsql::Statement& statement) {
+  return qsql::holds_alternative<qsql::Box<Payload>>(statement.kind);
+}
+
+// An ALTER TABLE with an operation `wanted` accepts.
+template <bool (*wanted)(const qsql::AlterTableOperation&)>
+bool alters_table(const qsql::Statement& statement) {
+  const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind);
+  return alter != nullptr && std::any_of((*alter)->operations.begin(), (*alter)->operations.end(), wanted);
+}
+
+template <class ColumnOperation>
+bool alters_column(const qsql::AlterTableOperation& operation) {
+  const auto* column = qsql::get_if<qsql::AlterTableOperation::AlterColumn>(&operation.kind);
+  return column != nullptr && qsql::holds_alternative<ColumnOperation>(column->op.kind);
+}
+
+template <class Constraint>
+bool adds_constraint(const qsql::AlterTableOperation& operation) {
+  const auto* added = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind);
+  return added != nullptr && qsql::holds_alternative<Constraint>(added->constraint.kind);
+}
+
+bool drops_constraint_or_column(const qsql::AlterTableOperation& operation) {
+  return qsql::holds_alternative<qsql::AlterTableOperation::DropConstraint>(operation.kind) ||
+         qsql::holds_alternative<qsql::AlterTableOperation::DropColumn>(operation.kind);
+}
+
+bool changes_owner(const qsql::AlterTableOperation& operation) {
+  return qsql::holds_alternative<qsql::AlterTableOperation::OwnerTo>(operation.kind);
+}
+
+// The serial idiom pairs a CREATE SEQUENCE and an ALTER TABLE ... SET DEFAULT
+// with a CREATE TABLE; a fold also removes the sequence's wiring: ALTER
+// SEQUENCE ... OWNED BY or OWNER TO, and the ALTER TABLE ... OWNER TO that
+// pg_dump writes for a sequence's owner.
+bool serial_idiom_reads(Road road, const qsql::Statement& statement) {
+  return is_statement<qsql::CreateTable>(statement) || is_statement<qsql::CreateSequence>(statement) ||
+         alters_table<alters_column<qsql::AlterColumnOperation::SetDefault>>(statement) ||
+         (road == Road::Fix &&
+          (is_statement<qsql::AlterSequence>(statement) || alters_table<changes_owner>(statement)));
+}
+
+template <class Constraint>
+bool constraint_collapse_reads(Road, const qsql::Statement& statement) {
+  return is_statement<qsql::CreateTable>(statement) || alters_table<adds_constraint<Constraint>>(statement);
+}
+
+// The identity checks compare each ALTER COLUMN ... ADD GENERATED with its
+// column's CREATE TABLE.
+bool identity_checks_read(Road, const qsql::Statement& statement) {
+  return is_statement<qsql::CreateTable>(statement) ||
+         alters_table<alters_column<qsql::AlterColumnOperation::AddGenerated>>(statement);
+}
+
+// The identity fold reads its ALTER TABLEs as text, and folds them into the
+// tree of their CREATE TABLE.
+bool identity_fold_reads(Road, const qsql::Statement& statement) {
+  return is_statement<qsql::CreateTable>(statement);
+}
+
+// The SET COMPRESSION strip reads text alone.
+bool reads_no_tree(Road, const qsql::Statement&) { return false; }
+
+bool primary_key_removal_reads(Road, const qsql::Statement& statement) {
+  return is_statement<qsql::CreateTable>(statement) || alters_table<drops_constraint_or_column>(statement);
+}
+
 // In the order both roads run them: the serial idiom first, the primary-key
 // removal check last.
 constexpr WholeFilePass WHOLE_FILE_PASSES[] = {
-    pass<find_serial_pairs, report_serial_pairs, fold_serial_pairs>(),
-    pass<find_unique_collapses, report_constraint_collapses, fold_constraint_collapses>(),
-    pass<find_primary_key_collapses, report_constraint_collapses, fold_constraint_collapses>(),
-    pass<check_identity_columns, hand_on, hand_on>(),
-    pass<find_identity_folds, report_identity_folds, fold_identity_clauses>(),
-    pass<find_set_compressions, report_set_compressions, strip_set_compressions>(),
-    pass<check_primary_key_removal, hand_on, hand_on>(),
+    pass<find_serial_pairs, report_serial_pairs, fold_serial_pairs, serial_idiom_reads>(),
+    pass<find_unique_collapses, report_constraint_collapses, fold_constraint_collapses,
+         constraint_collapse_reads<qsql::UniqueConstraint>>(),
+    pass<find_primary_key_collapses, report_constraint_collapses, fold_constraint_collapses,
+         constraint_collapse_reads<qsql::PrimaryKeyConstraint>>(),
+    pass<check_identity_columns, hand_on, hand_on, identity_checks_read>(),
+    pass<find_identity_folds, report_identity_folds, fold_identity_clauses, identity_fold_reads>(),
+    pass<find_set_compressions, report_set_compressions, strip_set_compressions, reads_no_tree>(),
+    pass<check_primary_key_removal, hand_on, hand_on, primary_key_removal_reads>(),
 };
 
 // The chunks cut into one list per database, each starting at its \connect
@@ -102,40 +182,12 @@ class Databases {
   std::vector<std::vector<ParsedChunk>> databases_;
 };
 
-// What the passes look for in an ALTER TABLE: a key or a UNIQUE to fold, a
-// serial default, an identity added to a column, a key dropped; on the fix
-// road also the OWNER TO that pg_dump writes for a sequence a serial fold
-// removes. pg_dump's foreign keys and the owners of its tables, half of its
-// ALTER TABLEs, are none of these.
-template <Road road>
-bool read_by_passes(const qsql::AlterTableOperation& operation) {
-  using Operation = qsql::AlterTableOperation;
-  const auto& kind = operation.kind;
-  if (const auto* added = qsql::get_if<Operation::AddConstraint>(&kind)) {
-    return qsql::holds_alternative<qsql::UniqueConstraint>(added->constraint.kind) ||
-           qsql::holds_alternative<qsql::PrimaryKeyConstraint>(added->constraint.kind);
-  }
-  if (const auto* column = qsql::get_if<Operation::AlterColumn>(&kind)) {
-    return qsql::holds_alternative<qsql::AlterColumnOperation::SetDefault>(column->op.kind) ||
-           qsql::holds_alternative<qsql::AlterColumnOperation::AddGenerated>(column->op.kind);
-  }
-  return qsql::holds_alternative<Operation::DropConstraint>(kind) ||
-         qsql::holds_alternative<Operation::DropColumn>(kind) ||
-         (road == Road::Fix && qsql::holds_alternative<Operation::OwnerTo>(kind));
-}
-
 }  // namespace
 
 template <Road road>
 bool read_by_whole_file_passes(const qsql::Statement& statement) {
-  const auto& kind = statement.kind;
-  if (const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&kind)) {
-    return std::any_of((*alter)->operations.begin(), (*alter)->operations.end(), read_by_passes<road>);
-  }
-  // Only a serial fold reads ALTER SEQUENCE, for the wiring it removes.
-  return qsql::holds_alternative<qsql::Box<qsql::CreateTable>>(kind) ||
-         qsql::holds_alternative<qsql::Box<qsql::CreateSequence>>(kind) ||
-         (road == Road::Fix && qsql::holds_alternative<qsql::Box<qsql::AlterSequence>>(kind));
+  return std::any_of(std::begin(WHOLE_FILE_PASSES), std::end(WHOLE_FILE_PASSES),
+                     [&statement](const WholeFilePass& pass) { return pass.reads(road, statement); });
 }
 
 template bool read_by_whole_file_passes<Road::Lint>(const qsql::Statement& statement);

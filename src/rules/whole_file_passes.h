@@ -18,11 +18,11 @@ struct Statement;
 
 namespace qlint {
 
-// The statements the passes of `road` find what they fold, strip and check
-// in: every CREATE TABLE and CREATE SEQUENCE, the ALTER TABLEs whose
-// operations they look for and, on the fix road, ALTER SEQUENCE. A chunk that
-// holds none of them is only read again by the chunk loop, and by the
-// sequence renames of a serial fold, which restore it (`rewrite_statements`).
+// Whether a pass of `road` reads the statement's tree, by the rows of the pass
+// table, each of which names what its pass reads: the trees of every other
+// statement are let go after the parse. A chunk that holds none of them is
+// only read again by the chunk loop, and by the sequence renames of a serial
+// fold, which restore it (`rewrite_statements`).
 template <Road road>
 bool read_by_whole_file_passes(const qsql::Statement& statement);
 

@@ -141,14 +141,10 @@ struct WithData {
   void fmt(Writer& w) const;
 };
 
-// One CREATE TABLE statement. The lint rules clear flags and optional clauses
-// in place; whatever is cleared is not rendered. The large clauses that
-// neither dialect here writes are boxed: inline, they made every kept table
-// twice its size.
-// The clauses of CREATE TABLE that neither PostgreSQL nor MySQL writes: Hive
-// storage, ClickHouse ordering, Snowflake and Redshift properties. A dump
-// keeps its tables by the thousand, so they are held apart, in a box that only
-// a table with one of them has.
+// The clauses of CREATE TABLE that neither dialect here writes: storage
+// formats and locations, ordering, distribution and sort keys, retention,
+// policies and tags. A dump keeps its tables by the thousand, so they are held
+// apart, in a box that only a table with one of them has.
 struct RareTableClauses {
   HiveDistributionStyle hive_distribution;
   std::optional<Box<HiveFormat>> hive_formats;
@@ -188,6 +184,10 @@ struct RareTableClauses {
   bool operator==(const RareTableClauses&) const = default;
 };
 
+// One CREATE TABLE statement. The lint rules clear flags and optional clauses
+// in place; whatever is cleared is not rendered. The large clauses that
+// neither dialect here writes are boxed: inline, they made every kept table
+// twice its size.
 struct CreateTable {
   bool or_replace = false;
   bool temporary = false;

@@ -16,7 +16,7 @@ enum class KindRendering : unsigned char { InPlace, Plain, Call };
 
 // How each kind renders, in the order of the kinds.
 constexpr KindRendering KIND_RENDERINGS[] = {
-#define QSQL_KIND_RENDERING(payload, rendering, span, statement_class, refusal) KindRendering::rendering,
+#define QSQL_KIND_RENDERING(payload, rendering, span) KindRendering::rendering,
     QSQL_STATEMENT_KINDS(QSQL_KIND_RENDERING)
 #undef QSQL_KIND_RENDERING
 };

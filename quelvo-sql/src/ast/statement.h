@@ -14,8 +14,8 @@ namespace qsql {
 
 class Writer;
 
-#define QSQL_DECLARE_STATEMENT_PAYLOAD(payload, rendering, span, statement_class, refusal) \
-  struct payload;                                                                        \
+#define QSQL_DECLARE_STATEMENT_PAYLOAD(payload, rendering, span) \
+  struct payload;                                                 \
   QSQL_BOX_COMPILED_ONCE(payload)
 QSQL_STATEMENT_KINDS(QSQL_DECLARE_STATEMENT_PAYLOAD)
 #undef QSQL_DECLARE_STATEMENT_PAYLOAD
@@ -24,7 +24,7 @@ QSQL_STATEMENT_KINDS(QSQL_DECLARE_STATEMENT_PAYLOAD)
 // written each after a comma, so the first comma leaves an empty argument.
 #define QSQL_WITHOUT_FIRST_ARGUMENT_(first, ...) __VA_ARGS__
 #define QSQL_WITHOUT_FIRST_ARGUMENT(...) QSQL_WITHOUT_FIRST_ARGUMENT_(__VA_ARGS__)
-#define QSQL_STATEMENT_ALTERNATIVE(payload, rendering, span, statement_class, refusal) , Box<payload>
+#define QSQL_STATEMENT_ALTERNATIVE(payload, rendering, span) , Box<payload>
 
 // One parsed statement. Every kind is held through a Box, so that a statement
 // list stays compact, moving a statement is cheap, and this header needs no

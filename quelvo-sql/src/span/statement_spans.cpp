@@ -19,7 +19,7 @@ enum class KindSpan : bool { Spanless, Spanned };
 // A kind without one (GRANT, DROP, SET, CREATE FUNCTION, the transaction
 // statements, ...) has the empty span, whatever names it holds.
 constexpr KindSpan KIND_SPANS[] = {
-#define QSQL_KIND_SPAN(payload, rendering, span, statement_class, refusal) KindSpan::span,
+#define QSQL_KIND_SPAN(payload, rendering, span) KindSpan::span,
     QSQL_STATEMENT_KINDS(QSQL_KIND_SPAN)
 #undef QSQL_KIND_SPAN
 };

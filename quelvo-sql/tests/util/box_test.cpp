@@ -54,13 +54,16 @@ TEST(Box, CopiesDeeplyAndComparesPointees) {
 
 TEST(Box, AMillionDeepChainCopiesComparesAndDestroys) {
   const std::size_t depth = 1'000'000;
-  {
-    Node chain = left_deep_chain(depth);
-    Node copy = chain;
-    EXPECT_TRUE(copy == chain);
-    EXPECT_FALSE(left_deep_chain(depth, "other") == chain);
-  }  // both destroyed here
-  SUCCEED();
+  Node chain = left_deep_chain(depth);
+  Node copy = chain;
+  EXPECT_TRUE(copy == chain);
+  EXPECT_FALSE(left_deep_chain(depth, "other") == chain);
+  // Assigning over a chain destroys it whole: a destruction that took a frame
+  // a level would end the process here, before the checks below.
+  copy = leaf("copy");
+  chain = leaf("chain");
+  EXPECT_TRUE(copy == leaf("copy"));
+  EXPECT_TRUE(chain == leaf("chain"));
 }
 
 }  // namespace
