@@ -119,6 +119,8 @@ const FormCase kInfixRows[] = {
     // NOT and BINARY before "&&" would take the AND written for it as their
     // operand, so they are no names there.
     {Under::MySql, "NOT&&c", "ERROR sql parser error: Expected: an expression, found: && at Line: 1, Column: 4"},
+    {Under::MySql, "NOT || c", "ERROR sql parser error: Expected: an expression, found: || at Line: 1, Column: 5"},
+    {Under::MySql, "BINARY || c", "ERROR sql parser error: Expected: an expression, found: || at Line: 1, Column: 8"},
     {Under::MySql, "x + BINARY && ''",
      "ERROR sql parser error: Expected: an expression, found: && at Line: 1, Column: 12"},
     // SELECT and WITH would open a query after the "(" written for "&&".
