@@ -52,11 +52,14 @@ bool is_string(const qsql::Token& token) {
 }  // namespace
 
 std::optional<bool> sets_pipes_as_concat(qsql::TokenRange range) {
+  // Every statement of a dump is asked; only a SET has its tokens gathered.
+  std::size_t first = 0;
+  while (first < range.size() && range[first].token.is_whitespace()) ++first;
+  if (first == range.size() || !range[first].token.is_keyword(qsql::Keyword::SET)) return std::nullopt;
   std::vector<const qsql::Token*> tokens;
   for (const qsql::TokenWithSpan& token : range) {
     if (!token.token.is_whitespace()) tokens.push_back(&token.token);
   }
-  if (tokens.empty() || !tokens.front()->is_keyword(qsql::Keyword::SET)) return std::nullopt;
   std::optional<bool> set;
   for (std::size_t at = 1; at + 1 < tokens.size(); ++at) {
     const qsql::TokenKind next = tokens[at + 1]->kind;
