@@ -86,8 +86,9 @@ TEST(LineEnds, DelimiterBlocksReadAlikeUnderLfCrLfAndCr) {
   for (const std::string_view line_end : {"\n", "\r\n", "\r"}) {
     const std::string texts[] = {with_line_ends(routine, line_end), with_line_ends(leading, line_end)};
     for (std::size_t n = 0; n < 2; ++n) {
-      EXPECT_EQ(fix_sql_mysql(texts[n]).fixed_sql.joined(), expected[n]) << n << " " << ::testing::PrintToString(line_end);
-      EXPECT_EQ(rules_and_lines(texts[n]), expected_findings[n]) << n << " " << ::testing::PrintToString(line_end);
+      const std::string shown = std::to_string(n) + " " + ::testing::PrintToString(line_end);
+      EXPECT_EQ(fix_sql_mysql(texts[n]).fixed_sql.joined(), expected[n]) << shown;
+      EXPECT_EQ(rules_and_lines(texts[n]), expected_findings[n]) << shown;
     }
   }
 }
@@ -100,20 +101,25 @@ TEST(LineEnds, ACommentLineEndsAtALoneCarriageReturn) {
 }
 
 // The routine's finding stands at the routine's line, whether or not its
-// body parses, when its block begins with the DROP that goes before it.
+// body parses and whatever ends the lines, when its block begins with the
+// DROP that goes before it.
 TEST(Routines, AfterTheirDropInOneBlockAreNamedAtTheirOwnLine) {
-  for (const std::string_view body : {"  SELECT 1;\n", "  DECLARE x INT DEFAULT 0;\n  IF x THEN SET x = 1; END IF;\n"}) {
-    const std::string mysql = "CREATE TABLE `t` (`id` int);\nDELIMITER ;;\nDROP PROCEDURE IF EXISTS `p`;\n"
-                              "CREATE PROCEDURE `p`()\nBEGIN\n" +
-                              std::string(body) + "END ;;\nDELIMITER ;\n";
-    const FixOutput out = fix_sql_mysql(mysql);
-    EXPECT_EQ(out.fixed_sql.joined(), "CREATE TABLE t (id INT);\n") << body;
-    ASSERT_EQ(out.diagnostics.size(), 1u) << body;
-    EXPECT_EQ(out.diagnostics[0].line, 4u) << body;
-    EXPECT_EQ(out.diagnostics[0].message.view(),
-              "CREATE PROCEDURE statement left out of the translation: the body of a MySQL stored routine is not "
-              "translated.")
-        << body;
+  const std::string_view bodies[] = {"  SELECT 1;\n", "  DECLARE x INT DEFAULT 0;\n  IF x THEN SET x = 1; END IF;\n"};
+  for (const std::string_view body : bodies) {
+    for (const std::string_view line_end : {"\n", "\r\n", "\r"}) {
+      const std::string mysql = with_line_ends("CREATE TABLE `t` (`id` int);\nDELIMITER ;;\nDROP PROCEDURE IF EXISTS `p`;\n"
+                                               "CREATE PROCEDURE `p`()\nBEGIN\n" +
+                                                   std::string(body) + "END ;;\nDELIMITER ;\n",
+                                               line_end);
+      const FixOutput out = fix_sql_mysql(mysql);
+      EXPECT_EQ(out.fixed_sql.joined(), "CREATE TABLE t (id INT);\n") << body << ::testing::PrintToString(line_end);
+      ASSERT_EQ(out.diagnostics.size(), 1u) << body << ::testing::PrintToString(line_end);
+      EXPECT_EQ(out.diagnostics[0].line, 4u) << body << ::testing::PrintToString(line_end);
+      EXPECT_EQ(out.diagnostics[0].message.view(),
+                "CREATE PROCEDURE statement left out of the translation: the body of a MySQL stored routine is not "
+                "translated.")
+          << body << ::testing::PrintToString(line_end);
+    }
   }
 }
 

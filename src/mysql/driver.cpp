@@ -31,6 +31,7 @@
 #include "rules/mysql_translation.h"
 #include "rules/name_match.h"
 #include "rules/parse_error.h"
+#include "util/line_ends.h"
 #include "util/parser_error.h"
 #include "util/writer.h"
 
@@ -150,9 +151,23 @@ void translate_statement(qsql::Statement statement, const StatementChunk& source
 
 // The line of a routine's first token: a block read under another delimiter
 // may hold a DROP ... IF EXISTS before it, and the finding names the routine.
+// The tokenizer counts its lines at line feeds alone, so the token's place is
+// found in the chunk's text and the line ends before it counted there, lone
+// carriage returns included.
 std::uint64_t routine_line(const StatementChunk& chunk, qsql::TokenRange tokens, const RoutineStart& routine) {
-  const std::uint32_t line = tokens[routine.first_token].span.start.line;
-  return line == 0 ? chunk.line : chunk.line + line - 1;
+  const qsql::Location at = tokens[routine.first_token].span.start;
+  if (at.is_empty()) return chunk.line;
+  const std::string_view text = chunk.text.view();
+  std::size_t offset = 0;
+  for (std::uint32_t line = 1; line < at.line && offset < text.size(); ++line) {
+    const std::size_t feed = text.find('\n', offset);
+    offset = feed == std::string_view::npos ? text.size() : feed + 1;
+  }
+  for (std::uint32_t column = 1; column < at.column && offset < text.size(); ++column) {
+    ++offset;
+    while (offset < text.size() && (static_cast<unsigned char>(text[offset]) & 0xC0) == 0x80) ++offset;
+  }
+  return chunk.line + qsql::line_ends_between(text, 0, offset);
 }
 
 // A chunk the parser refused: a stored routine is left out whole; a CREATE
