@@ -678,7 +678,7 @@ TEST(RuleIds, RunFromSerialTypeToParseErrorWithDistinctTexts) {
   EXPECT_EQ(to_string(RuleId::MysqlUnsignedWidened), "mysql_unsigned_widened");
   EXPECT_EQ(to_string(RuleId::ParseError), "parse_error");
   std::set<std::string_view> distinct(RULE_ID_TEXTS.begin(), RULE_ID_TEXTS.end());
-  EXPECT_EQ(distinct.size(), 103u);
+  EXPECT_EQ(distinct.size(), RULE_ID_TEXTS.size());
 }
 
 }  // namespace

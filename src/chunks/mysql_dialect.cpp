@@ -9,4 +9,9 @@ const qsql::Dialect& mysql_dialect() {
   return dialect;
 }
 
+const qsql::Dialect& mysql_pipes_as_concat_dialect() {
+  static const qsql::MySqlDialect dialect(qsql::MySqlDialect::kPipesAsConcatAnswers);
+  return dialect;
+}
+
 }  // namespace qlint

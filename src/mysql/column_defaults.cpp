@@ -195,6 +195,14 @@ void requote_option_expressions(std::vector<qsql::ColumnOptionDef>& options) {
   }
 }
 
+// MySQL's BINARY after a character type, the column's binary collation,
+// which the parser keeps as the one raw word.
+bool is_binary_collation(const qsql::ColumnOption& option) {
+  const auto* specific = qsql::get_if<qsql::ColumnOption::DialectSpecific>(&option.kind);
+  return specific != nullptr && specific->tokens.size() == 1 &&
+         specific->tokens.front().is_keyword(qsql::Keyword::BINARY);
+}
+
 }  // namespace
 
 bool fix_column_defaults(std::vector<qsql::ColumnOptionDef>& options, const qsql::DataType& type,
@@ -224,6 +232,9 @@ void translate_column_options(std::vector<qsql::ColumnOptionDef>& options, const
     diagnostics.push_back(invalid_default_dropped(column));
   }
   if (any_on_update(options)) diagnostics.push_back(on_update_dropped(column));
+  if (std::erase_if(options, [](const qsql::ColumnOptionDef& def) { return is_binary_collation(def.option); }) > 0) {
+    diagnostics.push_back(binary_collation_dropped(column));
+  }
   drop_options_of_kind<qsql::ColumnOption::CharacterSet, qsql::ColumnOption::Collation, qsql::ColumnOption::Comment,
                        qsql::ColumnOption::OnUpdate>(options);
   requote_option_expressions(options);

@@ -1,5 +1,6 @@
 #include "mysql/conditional_comments.h"
 #include "util/ascii.h"
+#include "util/line_ends.h"
 
 #include <array>
 
@@ -35,10 +36,7 @@ class Opener {
     for (std::size_t end = pos_ + count; pos_ < end; ++pos_) text_[pos_] = ' ';
   }
 
-  void skip_to_line_end() {
-    const std::size_t end = text_.find('\n', pos_);
-    pos_ = end == std::string::npos ? text_.size() : end;
-  }
+  void skip_to_line_end() { pos_ = qsql::line_end_at(text_, pos_); }
 
   // A quoted run whose quote is escaped by doubling it or, for strings, by a
   // backslash.

@@ -1,11 +1,9 @@
 #include "mysql/delimiter_commands.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
-#include "engine/split_statements.h"
-#include "text/psql_script.h"
+#include "util/line_ends.h"
 
 namespace qlint {
 
@@ -77,7 +75,7 @@ class DelimiterReader {
     close_statement(text_.size());
     for (const auto& [from, to] : blanked_) {
       for (std::size_t at = from; at < to; ++at) {
-        if (out_.plain[at] != '\n') out_.plain[at] = ' ';
+        if (out_.plain[at] != '\n' && out_.plain[at] != '\r') out_.plain[at] = ' ';
       }
     }
     return std::move(out_);
@@ -91,7 +89,7 @@ class DelimiterReader {
   bool at(std::string_view prefix) const {
     return text_[pos_] == prefix.front() && text_.substr(pos_).starts_with(prefix);
   }
-  bool at_line_start() const { return pos_ == 0 || text_[pos_ - 1] == '\n'; }
+  bool at_line_start() const { return pos_ == 0 || qsql::ends_line(text_, pos_ - 1); }
 
   // Adjacent ranges join: a block of another delimiter is noted as one range
   // rather than one for each step through it.
@@ -119,7 +117,7 @@ class DelimiterReader {
     }
     const char c = text_[pos_];
     if (c == '#' || (at("--") && pos_ + 2 < text_.size() && is_space(text_[pos_ + 2]))) {
-      return pass_to(line_end(text_, pos_));
+      return pass_to(qsql::line_end_at(text_, pos_));
     }
     if (at("/*")) {
       const std::size_t end = text_.find("*/", pos_ + 2);
@@ -159,7 +157,7 @@ class DelimiterReader {
     const std::string_view rest = text_.substr(word);
     if (!begins_with_command(rest)) return false;
     if (rest.size() > kCommand.size() && !is_space(rest[kCommand.size()])) return false;
-    const std::size_t end = line_end(text_, pos_);
+    const std::size_t end = qsql::line_end_at(text_, pos_);
     const std::string_view argument =
         delimiter_argument(text_.substr(word + kCommand.size(), end - word - kCommand.size()));
     close_statement(pos_);
@@ -179,10 +177,9 @@ class DelimiterReader {
     const std::size_t start = std::exchange(statement_start_, kNone);
     if (!other_delimiter()) return;
     const std::string_view text = trim_end(text_.substr(start, end - start));
-    // Statements close in text order: the line feeds are counted on from the
+    // Statements close in text order: the line ends are counted on from the
     // last one's start, each once.
-    line_ += static_cast<std::uint64_t>(std::count(text_.begin() + static_cast<std::ptrdiff_t>(counted_to_),
-                                                   text_.begin() + static_cast<std::ptrdiff_t>(start), '\n'));
+    line_ += qsql::line_ends_between(text_, counted_to_, start);
     counted_to_ = start;
     out_.delimited.push_back(StatementChunk{line_, std::string(text), {}, false});
   }

@@ -16,7 +16,7 @@ namespace qlint {
 
 struct DelimitedText {
   // The text with every DELIMITER line and everything read under a delimiter
-  // other than ";" blanked, line feeds kept: what remains cuts at ";" as
+  // other than ";" blanked, line ends kept: what remains cuts at ";" as
   // before, every byte where it was.
   std::string plain;
   // The statements read under a delimiter other than ";", in input order, each

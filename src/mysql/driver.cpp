@@ -6,6 +6,7 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 #include "ast/ast_statements.h"
@@ -24,10 +25,13 @@
 #include "mysql/requote.h"
 #include "mysql/requote_text.h"
 #include "mysql/routine_definitions.h"
+#include "mysql/sql_mode.h"
 #include "mysql/unparsed_chunk.h"
 #include "parser/parser.h"
 #include "rules/mysql_translation.h"
+#include "rules/parse_error.h"
 #include "rules/rendered_chunk.h"
+#include "util/line_ends.h"
 #include "util/parser_error.h"
 #include "util/writer.h"
 
@@ -35,12 +39,23 @@ namespace qlint {
 
 namespace {
 
+// A CREATE TABLE the MySQL parser refused, passed on as written, and why:
+// the PostgreSQL reading of it stops at the first MySQL word, often one the
+// translation would have handled, while this error names the word that
+// blocked the translation.
+struct RefusedTable {
+  std::uint64_t line = 0;
+  qsql::ParserError error;
+  std::string text;
+};
+
 // What the translation has made so far.
 struct Translation {
   std::vector<StatementChunk> chunks;
   std::vector<Diagnostic> diagnostics;
   ForeignKeyDeferral foreign_keys;
   IdentityColumns identities;
+  std::vector<RefusedTable> refused_tables;
 };
 
 // "INSERT", "UPDATE" or "DELETE" for a data statement; empty otherwise.
@@ -134,6 +149,27 @@ void translate_statement(qsql::Statement statement, const StatementChunk& source
   append_rendered(statements, source.line, source.text, out);
 }
 
+// The line of a routine's first token: a block read under another delimiter
+// may hold a DROP ... IF EXISTS before it, and the finding names the routine.
+// The tokenizer counts its lines at line feeds alone, so the token's place is
+// found in the chunk's text and the line ends before it counted there, lone
+// carriage returns included.
+std::uint64_t routine_line(const StatementChunk& chunk, qsql::TokenRange tokens, const RoutineStart& routine) {
+  const qsql::Location at = tokens[routine.first_token].span.start;
+  if (at.is_empty()) return chunk.line;
+  const std::string_view text = chunk.text.view();
+  std::size_t offset = 0;
+  for (std::uint32_t line = 1; line < at.line && offset < text.size(); ++line) {
+    const std::size_t feed = text.find('\n', offset);
+    offset = feed == std::string_view::npos ? text.size() : feed + 1;
+  }
+  for (std::uint32_t column = 1; column < at.column && offset < text.size(); ++column) {
+    ++offset;
+    while (offset < text.size() && (static_cast<unsigned char>(text[offset]) & 0xC0) == 0x80) ++offset;
+  }
+  return chunk.line + qsql::line_ends_between(text, 0, offset);
+}
+
 // A chunk the parser refused: a stored routine is left out whole; a CREATE
 // TABLE goes on as text, for the fix road to report; a data or session
 // statement is dropped as if it had parsed; anything else is reported and left
@@ -152,10 +188,12 @@ void handle_unparsed(const StatementChunk& chunk, const qsql::ParserError& error
     own_tokens = std::move(tokenized.value());
   }
   const qsql::TokenRange tokens = split_tokens ? *split_tokens : qsql::TokenRange(own_tokens);
-  if (const std::string_view kind = routine_kind(tokens); !kind.empty()) {
-    out.diagnostics.push_back(routine_left_out(chunk.line, kind, chunk.text));
+  if (const std::optional<RoutineStart> routine = first_routine(tokens)) {
+    out.diagnostics.push_back(routine_left_out(routine_line(chunk, tokens, *routine), routine->kind, chunk.text));
   } else if (looks_like_create_table(tokens)) {
-    out.chunks.push_back(StatementChunk{chunk.line, requote_sql_text(trimmed_statement(chunk.text)), {}, false});
+    std::string text = requote_sql_text(trimmed_statement(chunk.text));
+    out.refused_tables.push_back(RefusedTable{chunk.line, error, text});
+    out.chunks.push_back(StatementChunk{chunk.line, std::move(text), {}, false});
   } else if (const std::string_view kind = data_statement_word(tokens); !kind.empty()) {
     out.diagnostics.push_back(data_statement_dropped(kind, chunk.line, chunk.text));
   } else if (!is_dropped_session_statement(tokens) && !is_key_maintenance_switch(tokens)) {
@@ -174,6 +212,22 @@ std::string_view first_routine_kind(const std::vector<qsql::Statement>& statemen
   return {};
 }
 
+// The line of the first routine of a chunk that parsed; its tokens are read
+// again only where the split has none of them, in a block of another
+// delimiter, the one place where a statement may stand before the routine.
+std::uint64_t parsed_routine_line(const StatementChunk& chunk, std::optional<qsql::TokenRange> split_tokens) {
+  qsql::TokenList own_tokens;
+  if (!split_tokens) {
+    qsql::TokenizerResult<qsql::TokenList> tokenized =
+        qsql::Tokenizer(mysql_dialect(), chunk.text, true).tokenize_with_location();
+    if (!tokenized.ok()) return chunk.line;
+    own_tokens = std::move(tokenized.value());
+  }
+  const qsql::TokenRange tokens = split_tokens ? *split_tokens : qsql::TokenRange(own_tokens);
+  const std::optional<RoutineStart> routine = first_routine(tokens);
+  return routine ? routine_line(chunk, tokens, *routine) : chunk.line;
+}
+
 // A chunk whose tables, if any, take the places from `first_table` on, with
 // the split's tokens of it if it has them.
 void translate_chunk(StatementChunk chunk, ChunkParse parsed, std::size_t first_table,
@@ -188,7 +242,7 @@ void translate_chunk(StatementChunk chunk, ChunkParse parsed, std::size_t first_
     return;
   }
   if (const std::string_view kind = first_routine_kind(parsed.value()); !kind.empty()) {
-    out.diagnostics.push_back(routine_left_out(chunk.line, kind, chunk.text));
+    out.diagnostics.push_back(routine_left_out(parsed_routine_line(chunk, split_tokens), kind, chunk.text));
     return;
   }
   std::size_t next_table = first_table;
@@ -252,6 +306,7 @@ class FirstPass {
     Translation out;
     out.identities = std::move(early_.identities);
     out.foreign_keys = std::move(early_.foreign_keys);
+    out.refused_tables = std::move(early_.refused_tables);
     out.chunks.reserve(early_.chunks.size() + tables_.size());
     std::size_t chunks_taken = 0;
     std::size_t diagnostics_taken = 0;
@@ -286,23 +341,28 @@ class FirstPass {
 // The statements in input order: those the client reads under another
 // delimiter than ";", and the splitter's chunks of the rest, each parsed from
 // the tokens the split read it from. A text the splitter cannot cut is one
-// chunk, so that its tokenizer failure is reported at line 1.
+// chunk, so that its tokenizer failure is reported at line 1. Each statement
+// is read under the sql_mode the statements before it set.
 Translation translate_text(std::string_view sql) {
   DelimitedText read = read_delimiter_commands(open_conditional_comments(std::string(sql)));
   FirstPass pass;
+  const qsql::Dialect* dialect = &mysql_dialect();
   std::size_t next_delimited = 0;
   const auto take_delimited_before = [&](std::uint64_t line) {
     for (; next_delimited < read.delimited.size() && read.delimited[next_delimited].line < line; ++next_delimited) {
       StatementChunk& chunk = read.delimited[next_delimited];
-      ChunkParse parsed = parse_chunk_statements(chunk, mysql_dialect());
+      ChunkParse parsed = parse_chunk_statements(chunk, *dialect);
       pass.take(std::move(chunk), std::move(parsed), std::nullopt);
     }
   };
   const std::optional<std::string> error =
       split_statements(read.plain, mysql_dialect(), [&](StatementChunk chunk, qsql::TokenRange tokens) {
         take_delimited_before(chunk.line);
+        if (const std::optional<bool> pipes_as_concat = sets_pipes_as_concat(tokens)) {
+          dialect = *pipes_as_concat ? &mysql_pipes_as_concat_dialect() : &mysql_dialect();
+        }
         if (!chunk.meta_command && dropped_unread(tokens)) return;
-        ChunkParse parsed = parse_chunk_statements(chunk, tokens, mysql_dialect());
+        ChunkParse parsed = parse_chunk_statements(chunk, tokens, *dialect);
         pass.take(std::move(chunk), std::move(parsed), tokens);
       });
   if (error) {
@@ -341,12 +401,31 @@ std::vector<Diagnostic> in_line_order(std::vector<Diagnostic> findings) {
   return sorted;
 }
 
+// The parse failures the fix road reports for the CREATE TABLEs passed on as
+// written quote the MySQL parser's error instead of PostgreSQL's.
+void blame_mysql_words(std::vector<Diagnostic>& findings, const std::vector<RefusedTable>& refused) {
+  if (refused.empty()) return;
+  std::unordered_map<std::uint64_t, const RefusedTable*> by_line;
+  for (const RefusedTable& table : refused) by_line.emplace(table.line, &table);
+  for (Diagnostic& finding : findings) {
+    if (finding.rule != RuleId::ParseError || !finding.fix_result.is_unfixable()) {
+      continue;
+    }
+    const auto table = by_line.find(finding.line);
+    if (table == by_line.end()) continue;
+    SharedText preview = std::move(finding.preview);
+    finding = parse_failure(finding.line, table->second->error, table->second->text);
+    finding.preview = std::move(preview);
+  }
+}
+
 }  // namespace
 
 FixOutput fix_sql_mysql(std::string_view sql) {
   Translation out = translate_text(sql);
   append_deferred_foreign_keys(out);
   FixOutput fixed = fix_chunks(std::move(out.chunks));
+  blame_mysql_words(fixed.diagnostics, out.refused_tables);
   extend_diagnostics(out.diagnostics, std::move(fixed.diagnostics));
   return FixOutput{std::move(fixed.fixed_sql), in_line_order(std::move(out.diagnostics))};
 }

@@ -38,7 +38,7 @@ std::string_view routine_word(Keyword keyword) {
 // 'u'@'%', CURRENT_USER) is the run of tokens after "=" up to white space.
 class RoutineHeader {
  public:
-  explicit RoutineHeader(qsql::TokenRange tokens) : tokens_(tokens) {}
+  RoutineHeader(qsql::TokenRange tokens, std::size_t start) : tokens_(tokens), at_(start) {}
 
   std::string_view kind() {
     if (next_keyword() != Keyword::CREATE) return {};
@@ -73,12 +73,27 @@ class RoutineHeader {
   }
 
   qsql::TokenRange tokens_;
-  std::size_t at_ = 0;
+  std::size_t at_;
 };
 
 }  // namespace
 
-std::string_view routine_kind(qsql::TokenRange tokens) { return RoutineHeader(tokens).kind(); }
+std::string_view routine_kind(qsql::TokenRange tokens) { return RoutineHeader(tokens, 0).kind(); }
+
+std::optional<RoutineStart> first_routine(qsql::TokenRange tokens) {
+  std::size_t start = 0;
+  for (std::size_t at = 0; at <= tokens.size(); ++at) {
+    if (at < tokens.size() && tokens[at].token.kind != qsql::TokenKind::SemiColon) continue;
+    while (start < at && tokens[start].token.is_whitespace()) ++start;
+    if (start < at) {
+      if (const std::string_view kind = RoutineHeader(tokens, start).kind(); !kind.empty()) {
+        return RoutineStart{kind, start};
+      }
+    }
+    start = at + 1;
+  }
+  return std::nullopt;
+}
 
 std::string_view routine_kind(const qsql::Statement& statement) {
   if (qsql::holds_alternative<qsql::Box<qsql::CreateProcedure>>(statement.kind)) return "PROCEDURE";

@@ -110,6 +110,15 @@ Diagnostic invalid_default_dropped(std::string_view column) {
                   column));
 }
 
+Diagnostic binary_collation_dropped(std::string_view column) {
+  return mysql_diagnostic(
+      RuleId::MysqlBinaryCollationDropped, "BINARY collation dropped: the column keeps its type.",
+      fmt::format("Column `{}`: MySQL's BINARY attribute, a binary collation that compares and sorts the values "
+                  "byte for byte, was removed; the column now compares under the database's collation. Add "
+                  "COLLATE \"C\" to the column if callers depend on case-sensitive comparison or byte order.",
+                  column));
+}
+
 Diagnostic index_prefix_dropped() {
   return mysql_diagnostic(
       RuleId::MysqlIndexPrefixDropped, "Index prefix length dropped inside a PRIMARY KEY/UNIQUE constraint.",

@@ -24,6 +24,7 @@ Diagnostic set_to_text(std::string_view column);
 Diagnostic auto_increment_to_identity(std::string_view column, const AutoIncrementSeed& seed);
 Diagnostic on_update_dropped(std::string_view column);
 Diagnostic invalid_default_dropped(std::string_view column);
+Diagnostic binary_collation_dropped(std::string_view column);
 Diagnostic index_prefix_dropped();
 Diagnostic secondary_index_renamed(std::string_view index, std::string_view table, std::string_view new_name);
 Diagnostic unique_constraint_renamed(std::string_view constraint, std::string_view table,

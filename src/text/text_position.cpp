@@ -2,15 +2,11 @@
 
 #include <algorithm>
 
+#include "util/line_ends.h"
+
 namespace qlint {
 
-namespace {
-
-bool ends_line(std::string_view text, std::size_t at) {
-  return text[at] == '\n' || (text[at] == '\r' && (at + 1 == text.size() || text[at + 1] != '\n'));
-}
-
-}  // namespace
+using qsql::ends_line;
 
 TextPosition position_of(std::string_view text, std::size_t offset) {
   const std::size_t end = std::min(offset, text.size());

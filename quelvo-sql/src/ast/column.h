@@ -214,7 +214,8 @@ struct ColumnOption {
     QSQL_MEMBERS(expr)
     bool operator==(const Alias&) const = default;
   };
-  // Raw tokens of an option only one dialect knows (MySQL's AUTO_INCREMENT).
+  // Raw tokens of an option only one dialect knows (MySQL's AUTO_INCREMENT, and
+  // BINARY after a character type).
   struct DialectSpecific {
     std::vector<Token> tokens;
 

@@ -172,7 +172,14 @@ constinit const DialectAnswers MySqlDialect::kAnswers = {
     .supports_bare_array_type = false,
     .supports_long_as_bigint = false,
     .supports_map_type = false,
+    .supports_double_pipe_as_or = true,
 };
+
+const DialectAnswers MySqlDialect::kPipesAsConcatAnswers = [] {
+  DialectAnswers answers = kAnswers;
+  answers.supports_double_pipe_as_or = false;
+  return answers;
+}();
 
 bool MySqlDialect::is_identifier_start(char32_t c) const {
   return is_ascii_letter(c) || c == '$' || c == '@' || c == '_' || c > 0x7F;

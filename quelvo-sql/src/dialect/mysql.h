@@ -8,8 +8,12 @@ namespace qsql {
 class MySqlDialect final : public Dialect {
  public:
   static const DialectAnswers kAnswers;
+  // The answers under a sql_mode that holds PIPES_AS_CONCAT (as ANSI does),
+  // where "||" joins strings.
+  static const DialectAnswers kPipesAsConcatAnswers;
 
   MySqlDialect() : Dialect(kAnswers) {}
+  explicit MySqlDialect(const DialectAnswers& answers) : Dialect(answers) {}
 
   std::string_view name() const override { return "MySqlDialect"; }
   DialectTypeId dialect_type_id() const override { return DialectTypeId::MySql; }

@@ -174,6 +174,7 @@ constinit const DialectAnswers PostgreSqlDialect::kAnswers = {
     .supports_bare_array_type = false,
     .supports_long_as_bigint = false,
     .supports_map_type = false,
+    .supports_double_pipe_as_or = false,
 };
 
 bool PostgreSqlDialect::is_identifier_start(char32_t c) const {

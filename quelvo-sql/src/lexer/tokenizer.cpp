@@ -8,6 +8,7 @@
 #include "lexer/copy_data_block.h"
 #include "lexer/utf8.h"
 #include "util/byte_words.h"
+#include "util/line_ends.h"
 
 namespace qsql {
 char32_t TokenizerState::peek_decoded() const {
@@ -162,8 +163,7 @@ std::optional<std::string_view> hint_text(const Token& token) {
 // Whether the cursor stands at the start of a line other than the first.
 bool at_line_start(const TokenizerState& state) {
   if (state.pos == 0) return false;
-  const char before = state.text[state.pos - 1];
-  return before == '\n' || (before == '\r' && !state.next_is('\n'));
+  return ends_line(state.text, state.pos - 1);
 }
 
 }  // namespace

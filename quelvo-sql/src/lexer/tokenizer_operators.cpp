@@ -2,6 +2,7 @@
 #include "lexer/tokenizer.h"
 
 #include "util/byte_words.h"
+#include "util/line_ends.h"
 #include "util/unicode.h"
 
 namespace qsql {
@@ -379,11 +380,8 @@ void Tokenizer::tokenize_single_line_comment(TokenizerState& s) const {
   const std::size_t start = s.pos;
   const std::string_view text = s.text;
   std::size_t end = start;
-  auto ends_line = [&](std::size_t at) {
-    if (text[at] == '\n') return true;
-    return text[at] == '\r' && (traits_.postgresql || at + 1 == text.size() || text[at + 1] != '\n');
-  };
-  while (end < text.size() && !ends_line(end)) {
+  auto ends_comment = [&](std::size_t at) { return (traits_.postgresql && text[at] == '\r') || ends_line(text, at); };
+  while (end < text.size() && !ends_comment(end)) {
     if (text.size() - end >= BYTE_WORD_SIZE) {
       const std::uint64_t word = byte_word_at(text, end);
       if (!has_byte(word, '\n') && !has_byte(word, '\r')) {

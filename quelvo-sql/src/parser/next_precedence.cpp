@@ -105,7 +105,7 @@ constexpr OperatorClasses kOperatorClasses[] = {
     {TokenKind::ShiftRight, Precedence::Caret, Precedence::OtherOperator},
     {TokenKind::Pipe, Precedence::Pipe, Precedence::Pipe},
     {TokenKind::DoubleSharp, Precedence::Pipe, Precedence::Pipe},
-    {TokenKind::Overlap, Precedence::Pipe, Precedence::OtherOperator},
+    {TokenKind::Overlap, Precedence::And, Precedence::OtherOperator},
     {TokenKind::AtSign, Precedence::Pipe, Precedence::Pipe},
     {TokenKind::QuestionMarkDash, Precedence::Pipe, Precedence::Pipe},
     {TokenKind::AmpersandLeftAngleBracket, Precedence::Pipe, Precedence::Pipe},
@@ -169,7 +169,9 @@ std::uint8_t DialectHooks::get_next_precedence_full(const Parser& parser) const 
   std::optional<Precedence> precedence =
       token.kind == TokenKind::Word    ? word_precedence(dialect, parser, token.word()->keyword)
       : token.kind == TokenKind::Colon ? colon_precedence(parser)
-                                       : operator_class(token.kind, OperatorReading::Shared);
+      : token.kind == TokenKind::StringConcat && dialect.supports_double_pipe_as_or()
+          ? Precedence::Or
+          : operator_class(token.kind, OperatorReading::Shared);
   return precedence ? dialect.precedence_value(*precedence) : 0;
 }
 

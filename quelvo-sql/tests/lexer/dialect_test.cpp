@@ -60,6 +60,7 @@ TEST(DialectAnswers, EachDialectStatesItsOwn) {
       QSQL_ANSWER_CASE(supports_bare_array_type, false, false),
       QSQL_ANSWER_CASE(supports_long_as_bigint, false, false),
       QSQL_ANSWER_CASE(supports_map_type, false, false),
+      QSQL_ANSWER_CASE(supports_double_pipe_as_or, false, true),
   };
   for (const AnswerCase& c : cases) {
     EXPECT_EQ((dialect_of(PG).*c.answer)(), c.postgres) << "postgres: " << c.name;

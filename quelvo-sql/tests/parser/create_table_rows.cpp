@@ -121,6 +121,9 @@ std::span<const RoundTripRow> create_table_rows() {
       {mysql(), "CREATE TABLE t (a INT) TABLESPACE ts STORAGE disk, UNION = (t1, t2)",
        "CREATE TABLE t (a INT) TABLESPACE ts STORAGE DISK UNION = (t1, t2)"},
       {mysql(), "CREATE TABLE t (a INT) TABLESPACE 'it''s'", ""},
+      // BINARY after a character type is the column's binary collation
+      {mysql(), "CREATE TABLE t (a varchar(20) BINARY NOT NULL, b CHAR(2) CHARACTER SET latin1 binary, c TEXT BINARY)",
+       "CREATE TABLE t (a VARCHAR(20) BINARY NOT NULL, b CHAR(2) CHARACTER SET latin1 BINARY, c TEXT BINARY)"},
       {mysql(), "CREATE TABLE t (a INT) TABLESPACE `my ts` STORAGE MEMORY", ""},
       {mysql(), "CREATE TABLE t (a INT) UNION()", "CREATE TABLE t (a INT) UNION = ()"},
       {mysql(), "CREATE TABLE t (a INT) ENGINE=MyISAM()", "CREATE TABLE t (a INT) ENGINE = MyISAM"},

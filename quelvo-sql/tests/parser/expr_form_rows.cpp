@@ -108,13 +108,19 @@ const FormCase kInfixRows[] = {
     {Under::Postgres, "-x!", "-x!"},
     {Under::Postgres, "-a + b !", "-a + b!"},
     {Under::Postgres, "df! !", "df! !"},
-    // "&&" binds tighter than a comparison, its AND looser: the AND keeps the
-    // grouping in parentheses.
-    {Under::MySql, "a && b >= c", "(a AND b) >= c"},
-    {Under::MySql, "a = b && c", "a = (b AND c)"},
+    // "&&" is AND, below every comparison; the tree keeps it in parentheses.
+    // "||" is OR under MySQL's default sql_mode.
+    {Under::MySql, "a && b >= c", "(a AND b >= c)"},
+    {Under::MySql, "a = b && c", "(a = b AND c)"},
+    {Under::MySql, "a = 1 && b = 2", "(a = 1 AND b = 2)"},
+    {Under::MySql, "NOT a && b", "(NOT a AND b)"},
+    {Under::MySql, "a || b = c", "a OR b = c"},
+    {Under::MySql, "a || b && c", "a OR (b AND c)"},
     // NOT and BINARY before "&&" would take the AND written for it as their
     // operand, so they are no names there.
     {Under::MySql, "NOT&&c", "ERROR sql parser error: Expected: an expression, found: && at Line: 1, Column: 4"},
+    {Under::MySql, "NOT || c", "ERROR sql parser error: Expected: an expression, found: || at Line: 1, Column: 5"},
+    {Under::MySql, "BINARY || c", "ERROR sql parser error: Expected: an expression, found: || at Line: 1, Column: 8"},
     {Under::MySql, "x + BINARY && ''",
      "ERROR sql parser error: Expected: an expression, found: && at Line: 1, Column: 12"},
     // SELECT and WITH would open a query after the "(" written for "&&".
@@ -315,7 +321,8 @@ const FormCase kPredicateRows[] = {
     // RLIKE keeps one before it; after RLIKE, REGEXP is a name like any
     {Under::Both, "a REGEXP RLIKE RLIKE", "a REGEXP RLIKE RLIKE"},
     {Under::Both, "a REGEXP RLIKE 'x'", "a REGEXP 'x'"},
-    {Under::Both, "a NOT REGEXP RLIKE rlike(1) || 'x'", "a NOT REGEXP RLIKE rlike(1) || 'x'"},
+    {Under::Postgres, "a NOT REGEXP RLIKE rlike(1) || 'x'", "a NOT REGEXP RLIKE rlike(1) || 'x'"},
+    {Under::MySql, "a NOT REGEXP RLIKE rlike(1) || 'x'", "a NOT REGEXP RLIKE rlike(1) OR 'x'"},
     {Under::Both, "a RLIKE REGEXP", "a RLIKE REGEXP"},
     {Under::Both, "a REGEXP RLIKE rlikes", "a REGEXP rlikes"},
     {Under::Both, "a NOT MEMBER OF ('[1]')",

@@ -206,8 +206,10 @@ TEST(ExprForms, ClausesInsideACall) {
   const Case cases[] = {
       {Under::MySql, "GROUP_CONCAT(DISTINCT x ORDER BY y DESC SEPARATOR ';')",
        "ORDER BY y DESC; SEPARATOR ';'"},
-      {Under::Both, "LISTAGG(x, ',' ON OVERFLOW TRUNCATE '...' || '!' WITH COUNT)",
+      {Under::Postgres, "LISTAGG(x, ',' ON OVERFLOW TRUNCATE '...' || '!' WITH COUNT)",
        "TRUNCATE '...' || '!' WITH COUNT"},
+      {Under::MySql, "LISTAGG(x, ',' ON OVERFLOW TRUNCATE '...' || '!' WITH COUNT)",
+       "TRUNCATE '...' OR '!' WITH COUNT"},
       {Under::Both, "LISTAGG(x ON OVERFLOW ERROR)", "ERROR"},
       {Under::Both, "LISTAGG(x ON OVERFLOW TRUNCATE WITHOUT COUNT)", "TRUNCATE WITHOUT COUNT"},
       {Under::Postgres, "JSON_OBJECT('a' : 1 ABSENT ON NULL RETURNING JSON)",

@@ -21,7 +21,7 @@ TEST(ExprPrecedence, GroupsAsEachDialectBinds) {
       {"a - b - c", "((a - b) - c)", "((a - b) - c)"},
       {"a = b = c", "((a = b) = c)", "((a = b) = c)"},
       {"2 ^ 3 * 4", "((2 ^ 3) * 4)", "(2 ^ (3 * 4))"},
-      {"'a' || 'b' = 'ab'", "(('a' || 'b') = 'ab')", "(('a' || 'b') = 'ab')"},
+      {"'a' || 'b' = 'ab'", "(('a' || 'b') = 'ab')", "('a' OR ('b' = 'ab'))"},
       {"NOT a = b", "(NOT (a = b))", "(NOT (a = b))"},
       {"NOT a AND b", "((NOT a) AND b)", "((NOT a) AND b)"},
       {"a AND b OR c AND d", "((a AND b) OR (c AND d))", "((a AND b) OR (c AND d))"},
@@ -45,7 +45,7 @@ TEST(ExprPrecedence, GroupsAsEachDialectBinds) {
        "(a DIV (b + c))"},
       {"x + a DIV b", "ERROR sql parser error: No infix parser for token DIV at Line: 1, Column: 7",
        "(x + (a DIV b))"},
-      {"a && b", "(a && b)", "(a AND b)"},
+      {"a && b", "(a && b)", "((a AND b))"},
       {"5!", "(5!)",
        "ERROR sql parser error: No infix parser for token ! at Line: 1, Column: 2"},
       {"a OPERATOR(pg_catalog.+) b", "(a OPERATOR(pg_catalog.+) b)",
@@ -64,11 +64,34 @@ TEST(ExprPrecedence, GroupsAsEachDialectBinds) {
   }
 }
 
+// MySQL's "&&" is AND and binds as AND does, below every comparison; "||" is
+// OR unless the sql_mode holds PIPES_AS_CONCAT, where it joins strings.
+TEST(ExprPrecedence, MySqlLogicalOperatorsBindAsTheirWords) {
+  static const MySqlDialect pipes_as_concat(MySqlDialect::kPipesAsConcatAnswers);
+  const struct {
+    std::string_view sql;
+    std::string_view mysql;
+    std::string_view pipes_as_concat;
+  } cases[] = {
+      {"a && b >= c", "((a AND (b >= c)))", "((a AND (b >= c)))"},
+      {"a = 1 && b = 2", "(((a = 1) AND (b = 2)))", "(((a = 1) AND (b = 2)))"},
+      {"NOT a && b", "(((NOT a) AND b))", "(((NOT a) AND b))"},
+      {"a && b || c && d", "(((a AND b)) OR ((c AND d)))", "((((a AND (b || c))) AND d))"},
+      {"a || b = c", "(a OR (b = c))", "((a || b) = c)"},
+      {"a OR b || c", "((a OR b) OR c)", "(a OR (b || c))"},
+      {"a || b * c", "(a OR (b * c))", "((a || b) * c)"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(parse_grouped(kMySql, c.sql), c.mysql) << c.sql;
+    EXPECT_EQ(parse_grouped(pipes_as_concat, c.sql), c.pipes_as_concat) << c.sql;
+  }
+}
+
 TEST(ExprPrecedence, ColumnDefinitionLeavesNotNullAndCollateToTheColumn) {
   const std::string_view cases[][2] = {
       {"0 NOT NULL", "0 <rest: NOT>"},
       {"x COLLATE \"C\"", "x <rest: COLLATE>"},
-      {"(a NOT NULL)", "(a IS NOT NULL)"},
+      {"(a NOT NULL)", "((a IS NOT NULL))"},
   };
   for (const auto& c : cases) {
     Parser parser = parser_over(kPostgres, c[0]);

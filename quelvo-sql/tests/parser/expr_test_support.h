@@ -122,6 +122,7 @@ inline std::string grouped(const Expr& expr) {
   if (const auto* is = qsql::get_if<Expr::IsNotDistinctFrom>(&expr.kind)) {
     return "(" + grouped(*is->left) + " IS NOT DISTINCT FROM " + grouped(*is->right) + ")";
   }
+  if (const auto* nested = qsql::get_if<Expr::Nested>(&expr.kind)) return "(" + grouped(*nested->expr) + ")";
   if (const auto* between = qsql::get_if<Expr::Between>(&expr.kind)) {
     return "(" + grouped(*between->expr) + (between->negated ? " NOT" : "") + " BETWEEN " +
            grouped(*between->low) + " AND " + grouped(*between->high) + ")";

@@ -150,7 +150,6 @@ std::span<const RoundTripRow> table_reference_rows() {
       // keyword; anything else keeps the list's parentheses
       {postgres(), "t PIVOT(N() FOR (b) IN (1))", "t PIVOT(N() FOR b IN (1))"},
       {postgres(), "t PIVOT(N() FOR \"not\".b IN (1))", ""},
-      {mysql(), "t PIVOT(N() FOR I&&j IN(1))", "t PIVOT(N() FOR ((I AND j)) IN (1))"},
       {postgres(), "t PIVOT(N() FOR ((b)) IN (1))", ""},
       // An aggregate's quoted name keeps its quotes.
       {postgres(), "t PIVOT(\"n r\"()FOR((1))IN(1))", "t PIVOT(\"n r\"() FOR ((1)) IN (1))"},

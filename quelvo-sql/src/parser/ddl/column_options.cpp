@@ -145,7 +145,7 @@ Result<MaybeColumnOption> parse_constraint_option(Parser& p) {
 }
 
 // The options that begin with a word one dialect alone builds on. A word the
-// dialect in force builds nothing on (AUTO_INCREMENT, ON UPDATE, AS and SRID
+// dialect in force builds nothing on (AUTO_INCREMENT, BINARY, ON UPDATE, AS and SRID
 // outside MySQL; AUTOINCREMENT, ASC, DESC and IDENTITY under both) is left
 // unread, so the column definition stops at it and the statement is refused:
 // taken and dropped, it would vanish from every rewritten statement.
@@ -154,6 +154,10 @@ Result<MaybeColumnOption> parse_word_first_option(Parser& p) {
   if (mysql && p.parse_keyword(Keyword::AUTO_INCREMENT)) {
     return option(ColumnOption{
         ColumnOption::DialectSpecific{{Token::make_keyword("AUTO_INCREMENT")}}});
+  }
+  // A character type's binary collation, as in VARCHAR(20) BINARY.
+  if (mysql && p.parse_keyword(Keyword::BINARY)) {
+    return option(ColumnOption{ColumnOption::DialectSpecific{{Token::make_keyword("BINARY")}}});
   }
   if (mysql && p.parse_keywords({Keyword::ON, Keyword::UPDATE})) {
     TRY_ASSIGN(Expr expr, parse_expr(p));

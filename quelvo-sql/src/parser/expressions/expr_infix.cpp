@@ -135,6 +135,9 @@ Result<Expr> parse_infix(Parser& p, Expr left, std::uint8_t precedence) {
     case TokenKind::CaretAt:
       if (postgres) op = InfixOp{InfixOp::PGStartsWith{}};
       break;
+    case TokenKind::StringConcat:
+      if (p.dialect().supports_double_pipe_as_or()) op = InfixOp{InfixOp::Or{}};
+      break;
     case TokenKind::Overlap:
       if (postgres) {
         op = InfixOp{InfixOp::PGOverlap{}};
@@ -185,10 +188,10 @@ Result<Expr> parse_infix(Parser& p, Expr left, std::uint8_t precedence) {
   return no_infix_parser(token);
 }
 
-// "&&" binds as tightly as "|", but the tree holds an AND, whose word binds
-// more loosely than any comparison: written as it is, (a && b) >= c would read
-// back as a AND (b >= c). The AND keeps the grouping of "&&" in the tree, as a
-// parenthesized expression, so its rendering reads back as the same tree.
+// "&&" is MySQL's AND, read at AND's binding power, below every comparison:
+// a = 1 && b = 2 is (a = 1) AND (b = 2). The tree holds each one in
+// parentheses, the rendering that the readings of NOT, BINARY, SELECT and WITH
+// before it (expr_prefix.cpp) were made to read back.
 Result<Expr> parse_double_ampersand(Parser& p, Expr left, std::uint8_t precedence,
                                             const TokenWithSpan& op_token) {
   TRY_ASSIGN(Expr conjunction,

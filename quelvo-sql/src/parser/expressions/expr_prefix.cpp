@@ -76,12 +76,15 @@ bool reads_double_ampersand_as_and(const Dialect& dialect) {
          dialect.supports_double_ampersand_operator();
 }
 
-// MySQL reads "&&" as AND, and the tree writes it back as the word. NOT, and
-// BINARY where it casts, read the expression after them: written before AND,
-// such a word takes AND as its operand. So before "&&" it is no name either,
-// and stays the operator that lacks its operand.
+// MySQL reads "&&" as AND, and "||" as OR under its default sql_mode, and the
+// tree writes them back as the words. NOT, and BINARY where it casts, read the
+// expression after them: written before AND or OR, such a word takes the word
+// as its operand. So before "&&" or "||" it is no name either, and stays the
+// operator that lacks its operand.
 bool is_operator_word_before_and(const Dialect& dialect, const Word& word, const Token& next) {
-  if (next.kind != TokenKind::Overlap || !reads_double_ampersand_as_and(dialect)) return false;
+  const bool logical = (next.kind == TokenKind::Overlap && reads_double_ampersand_as_and(dialect)) ||
+                       (next.kind == TokenKind::StringConcat && dialect.supports_double_pipe_as_or());
+  if (!logical) return false;
   return word.keyword == Keyword::NOT ||
          (word.keyword == Keyword::BINARY && dialect.supports_binary_keyword_as_cast());
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+// Where a line of text ends, one rule for every reader of lines: at a line
+// feed, at a carriage return and line feed pair, or at a lone carriage
+// return, as files from any system end their lines. A reader that knew only
+// the line feed saw a file of classic Mac line ends as one line, while the
+// tokenizer and the line numbers saw many.
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace qsql {
+
+// Whether the byte at `at` is the last byte of a line end: a line feed, or a
+// carriage return that no line feed follows. The pair ends at its line feed.
+constexpr bool ends_line(std::string_view text, std::size_t at) {
+  return text[at] == '\n' || (text[at] == '\r' && (at + 1 == text.size() || text[at + 1] != '\n'));
+}
+
+// Where the line holding `offset` stops: the offset of the first byte of its
+// line end, or the text's length when it has none.
+constexpr std::size_t line_end_at(std::string_view text, std::size_t offset) {
+  const std::size_t end = text.find_first_of("\r\n", offset);
+  return end == std::string_view::npos ? text.size() : end;
+}
+
+// The line ends whose last byte lies in [from, to): a pair cut at `to` counts
+// where its line feed lies.
+constexpr std::uint64_t line_ends_between(std::string_view text, std::size_t from, std::size_t to) {
+  std::uint64_t ends = 0;
+  for (std::size_t at = text.find_first_of("\r\n", from); at < to; at = text.find_first_of("\r\n", at + 1)) {
+    if (ends_line(text, at)) ++ends;
+  }
+  return ends;
+}
+
+}  // namespace qsql
