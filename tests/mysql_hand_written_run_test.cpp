@@ -82,11 +82,31 @@ INSTANTIATE_TEST_SUITE_P(
                    "CREATE TABLE t (a VARCHAR(50));\nALTER TABLE t ADD UNIQUE KEY u (a(4));\n",
                    "CREATE TABLE t (a VARCHAR(50), CONSTRAINT t_u UNIQUE (a));\n",
                    {"mysql_index_renamed@2", "mysql_index_prefix_dropped@2", "alter_add_unique_collapse@2"}, 3},
+        ScriptCase{"AnAddedColumnTakesItsTypeAsInACreateTable",
+                   "ALTER TABLE `t` ADD `f` ENUM('x','y'), ADD COLUMN `d` DATETIME, ADD `n` TEXT COMMENT 'note';\n",
+                   "ALTER TABLE t ADD f VARCHAR(255), ADD COLUMN d TIMESTAMP, ADD n TEXT;\n",
+                   {"mysql_enum_to_varchar@1"}, 3},
+        ScriptCase{"AnOperationOnlyMysqlHasIsReported",
+                   "ALTER TABLE t MODIFY a BIGINT, CHANGE b c INT, MODIFY d INT;\nALTER TABLE t DROP INDEX i;\n"
+                   "ALTER TABLE t DROP PRIMARY KEY;\nALTER TABLE t AUTO_INCREMENT=100;\n",
+                   "ALTER TABLE t MODIFY COLUMN a BIGINT, CHANGE COLUMN b c INT, MODIFY COLUMN d INT;\n\n"
+                   "ALTER TABLE t DROP INDEX i;\n\nALTER TABLE t DROP PRIMARY KEY;\n\nALTER TABLE t AUTO_INCREMENT = 100;\n",
+                   {"parse_error@1", "parse_error@2", "parse_error@3", "parse_error@4"}, 1,
+                   "ALTER TABLE `t` passed on untranslated: it uses MODIFY COLUMN, CHANGE COLUMN, which PostgreSQL"},
         ScriptCase{"AFulltextKeyIsLeftOutAndNamed",
                    "CREATE TABLE t (b TEXT);\nALTER TABLE t ADD FULLTEXT ft (b);\nALTER TABLE t ADD FULLTEXT KEY (b), "
                    "ADD COLUMN c INT;\n",
                    "CREATE TABLE t (b TEXT);\n\nALTER TABLE t ADD COLUMN c INT;\n", {"index_using@2", "index_using@3"}, 3,
                    "FULLTEXT key `ft` on table `t` was removed"}),
+    [](const auto& info) { return info.param.name; });
+
+// Statements of MySQL's alone that the PostgreSQL reading takes.
+INSTANTIATE_TEST_SUITE_P(
+    MysqlOnlyStatements, HandWrittenScript,
+    ::testing::Values(ScriptCase{"DropIndexOnATable", "DROP INDEX `i` ON `t`;\n", "DROP INDEX i ON t;\n",
+                                 {"parse_error@1"}, 1, "DROP INDEX ... ON a table"},
+                      ScriptCase{"RenameTable", "RENAME TABLE a TO b;\n", "RENAME TABLE a TO b;\n", {"parse_error@1"},
+                                 1, "RENAME TABLE passed on untranslated"}),
     [](const auto& info) { return info.param.name; });
 
 // MySQL reads a name after PRIMARY KEY or FOREIGN KEY, PostgreSQL refuses one:
@@ -125,12 +145,12 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"AMysqlFunctionBlocksTheView",
                    "CREATE OR REPLACE VIEW v AS SELECT IF(a > 0, a, NULL) AS x, ifnull(b, 0), IF(c, 1, 2) FROM t;\n",
                    "CREATE OR REPLACE VIEW v AS SELECT IF(a > 0, a, NULL) AS x, ifnull(b, 0), IF(c, 1, 2) FROM t;\n",
-                   {"parse_error@1"}, 1, "its body uses IF(), ifnull(), which PostgreSQL does not have"},
+                   {"parse_error@1"}, 1, "View `v` passed on untranslated: it uses IF(), ifnull(), which PostgreSQL does not have"},
         ScriptCase{"AStoredFunctionBlocksTheView", "CREATE VIEW v AS SELECT `BIN_TO_IPV6`(a), app.f(b) FROM t;\n",
                    "CREATE VIEW v AS SELECT \"BIN_TO_IPV6\"(a), app.f(b) FROM t;\n", {"parse_error@1"}, 1,
-                   "its body uses BIN_TO_IPV6(), f()"},
+                   "it uses BIN_TO_IPV6(), f()"},
         ScriptCase{"TheNullSafeComparisonBlocksTheView", "CREATE VIEW v AS SELECT a FROM t WHERE a <=> b;\n",
-                   "CREATE VIEW v AS SELECT a FROM t WHERE a <=> b;\n", {"parse_error@1"}, 1, "its body uses <=>"},
+                   "CREATE VIEW v AS SELECT a FROM t WHERE a <=> b;\n", {"parse_error@1"}, 1, "it uses <=>"},
         ScriptCase{"ADoubleQuotedStringStaysAString", "CREATE VIEW v AS SELECT a, \"it's\" AS s FROM t WHERE b = \"x\";\n",
                    "CREATE VIEW v AS SELECT a, 'it''s' AS s FROM t WHERE b = 'x';\n", {}, 0},
         ScriptCase{"FunctionsPostgresHasPassOn",

@@ -1,11 +1,19 @@
 #include "mysql/alter_table.h"
 
+#include <cstdint>
+#include <string>
+#include <string_view>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "ast/alter_table.h"
 #include "ast/ast_statements.h"
+#include "mysql/column_defaults.h"
+#include "mysql/column_types.h"
 #include "mysql/constraints.h"
 #include "mysql/requote.h"
+#include "rules/mysql_translation.h"
 
 namespace qlint {
 
@@ -16,6 +24,33 @@ namespace {
 bool is_online_ddl_hint(const qsql::AlterTableOperation& operation) {
   return qsql::holds_alternative<qsql::AlterTableOperation::Algorithm>(operation.kind) ||
          qsql::holds_alternative<qsql::AlterTableOperation::Lock>(operation.kind);
+}
+
+// The words of an operation only MySQL has, which the PostgreSQL reading takes
+// and PostgreSQL refuses when run; empty for any other.
+std::string_view mysql_only_operation(const qsql::AlterTableOperation& operation) {
+  using Operation = qsql::AlterTableOperation;
+  if (qsql::holds_alternative<Operation::ModifyColumn>(operation.kind)) return "MODIFY COLUMN";
+  if (qsql::holds_alternative<Operation::ChangeColumn>(operation.kind)) return "CHANGE COLUMN";
+  if (qsql::holds_alternative<Operation::DropIndex>(operation.kind)) return "DROP INDEX";
+  if (qsql::holds_alternative<Operation::DropPrimaryKey>(operation.kind)) return "DROP PRIMARY KEY";
+  if (qsql::holds_alternative<Operation::DropForeignKey>(operation.kind)) return "DROP FOREIGN KEY";
+  if (qsql::holds_alternative<Operation::AutoIncrement>(operation.kind)) return "AUTO_INCREMENT";
+  return {};
+}
+
+// An added column's type and options as a CREATE TABLE's column takes them.
+void translate_added_column(qsql::ColumnDef& column, std::vector<Diagnostic>& diagnostics) {
+  const std::uint64_t bit_bytes = bit_byte_count(column.data_type);
+  map_column_type(column.data_type, column.name.value, diagnostics);
+  translate_column_options(column.options, column.data_type, bit_bytes, column.name.value, diagnostics);
+}
+
+// Each operation word once, joined by ", ".
+void note_once(std::string& words, std::string_view word) {
+  if (word.empty() || words.find(word) != std::string::npos) return;
+  if (!words.empty()) words += ", ";
+  words += word;
 }
 
 }  // namespace
@@ -31,14 +66,22 @@ std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, std:
   std::vector<qsql::Statement> lifted;
   std::vector<qsql::AlterTableOperation> kept;
   kept.reserve(alter.operations.size());
+  std::string untranslated;
   for (qsql::AlterTableOperation& operation : alter.operations) {
     if (is_online_ddl_hint(operation)) continue;
+    note_once(untranslated, mysql_only_operation(operation));
+    if (auto* added = qsql::get_if<qsql::AlterTableOperation::AddColumn>(&operation.kind)) {
+      translate_added_column(added->column_def, diagnostics);
+    }
     auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind);
     if (add == nullptr || translate_table_constraint(add->constraint, table, base_name, lifted, diagnostics)) {
       kept.push_back(std::move(operation));
     }
   }
   alter.operations = std::move(kept);
+  if (!untranslated.empty()) {
+    diagnostics.push_back(passed_on_untranslated(fmt::format("ALTER TABLE `{}`", base_name), untranslated));
+  }
   return lifted;
 }
 

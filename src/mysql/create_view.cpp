@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "ast/ast_statements.h"
 #include "ast/expr.h"
 #include "ast/function.h"
@@ -87,7 +89,7 @@ void translate_create_view(qsql::CreateView& view, std::vector<Diagnostic>& diag
   ViewBodyWriter writer;
   (void)qsql::visit(*view.query, writer);
   if (!writer.blockers().empty()) {
-    diagnostics.push_back(view_body_not_translated(base_name_of(view.name), writer.blockers()));
+    diagnostics.push_back(passed_on_untranslated(fmt::format("View `{}`", base_name_of(view.name)), writer.blockers()));
   }
 }
 

@@ -155,14 +155,13 @@ Diagnostic view_privilege_clauses_dropped(std::string_view view, std::string_vie
                   view, clauses));
 }
 
-Diagnostic view_body_not_translated(std::string_view view, std::string_view blockers) {
+Diagnostic passed_on_untranslated(std::string_view what, std::string_view blockers) {
   return new_diagnostic(
       RuleId::ParseError, 0,
-      fmt::format("View `{}` passed on untranslated: its body uses {}, which PostgreSQL does not have, so the view "
-                  "will not be created.",
-                  view, blockers),
-      "Rewrite the view's body by hand in PostgreSQL's terms (IF() as CASE WHEN ... END, IFNULL() as COALESCE(), "
-      "GROUP_CONCAT() as string_agg()).",
+      fmt::format("{} passed on untranslated: it uses {}, which PostgreSQL does not have, so it will not load.",
+                  what, blockers),
+      "Rewrite it by hand in PostgreSQL's terms (IF() as CASE WHEN ... END, IFNULL() as COALESCE(), GROUP_CONCAT() "
+      "as string_agg(), MODIFY COLUMN as ALTER COLUMN ... TYPE).",
       FixResult{FixResult::Unfixable{}});
 }
 

@@ -36,9 +36,9 @@ Diagnostic fulltext_or_spatial_key_dropped(std::string_view kind, std::string_vi
 // `view` is the view's name; `clauses` names the clauses removed, as
 // "ALGORITHM, DEFINER".
 Diagnostic view_privilege_clauses_dropped(std::string_view view, std::string_view clauses);
-// A view whose body PostgreSQL cannot run: `blockers` names what blocks it,
-// as "IF(), <=>".
-Diagnostic view_body_not_translated(std::string_view view, std::string_view blockers);
+// A statement passed on as read although PostgreSQL cannot run it: `what`
+// names it ("View `v`"), `blockers` what blocks it ("IF(), <=>").
+Diagnostic passed_on_untranslated(std::string_view what, std::string_view blockers);
 
 // `kind` is "INSERT", "UPDATE" or "DELETE". Line and statement are given.
 Diagnostic data_statement_dropped(std::string_view kind, std::uint64_t line, std::string_view statement);
