@@ -12,6 +12,7 @@
 #include "mysql/constraints.h"
 #include "mysql/mysql_only_functions.h"
 #include "rules/mysql_translation.h"
+#include "util/ascii.h"
 #include "util/variant.h"
 #include "util/writer.h"
 #include "visit/visit_queries.h"
@@ -60,6 +61,12 @@ class ViewBodyWriter final : public qsql::VisitorMut {
       if (const qsql::Ident* name = blocking_function((*call)->name)) note(name->value + "()");
     } else if (const auto* op = qsql::get_if<qsql::Expr::BinaryOp>(&expr.kind)) {
       if (qsql::holds_alternative<qsql::BinaryOperator::Spaceship>(op->op.kind)) note("<=>");
+    } else if (auto* cast = qsql::get_if<qsql::Box<qsql::Expr::Cast>>(&expr.kind)) {
+      write_cast_type((*cast)->data_type);
+    } else if (qsql::holds_alternative<qsql::Box<qsql::Expr::Convert>>(expr.kind)) {
+      note("CONVERT()");
+    } else if (const auto* introduced = qsql::get_if<qsql::Expr::Prefixed>(&expr.kind)) {
+      note(introduced->prefix.value + " introducer");
     }
     return qsql::VisitFlow::Continue;
   }
@@ -67,6 +74,21 @@ class ViewBodyWriter final : public qsql::VisitorMut {
   const std::string& blockers() const { return blockers_; }
 
  private:
+  // MySQL's CHAR cast makes a string of any length, PostgreSQL's a single
+  // character: TEXT means what MySQL meant. SIGNED, UNSIGNED, BINARY and
+  // DATETIME name no PostgreSQL type.
+  void write_cast_type(qsql::DataType& type) {
+    if (const auto* character = qsql::get_if<qsql::DataType::Char>(&type.kind); character && !character->length) {
+      type = qsql::DataType{qsql::DataType::Text{}};
+      return;
+    }
+    const std::string written = qsql::ascii_lower(qsql::to_string(type));
+    for (std::string_view mysql_only : {"signed", "signed integer", "unsigned", "unsigned integer", "binary",
+                                        "datetime"}) {
+      if (written == mysql_only) return note("CAST(... AS " + qsql::to_string(type) + ")");
+    }
+  }
+
   void note(const std::string& what) {
     if (std::find(seen_.begin(), seen_.end(), what) != seen_.end()) return;
     blockers_ += blockers_.empty() ? "" : ", ";
