@@ -82,6 +82,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "CREATE TABLE t (a VARCHAR(50));\nALTER TABLE t ADD UNIQUE KEY u (a(4));\n",
                    "CREATE TABLE t (a VARCHAR(50), CONSTRAINT t_u UNIQUE (a));\n",
                    {"mysql_index_renamed@2", "mysql_index_prefix_dropped@2", "alter_add_unique_collapse@2"}, 3},
+        // phpMyAdmin's shape: every key of a table in one ALTER TABLE.
+        ScriptCase{"KeysSharingAStatementEachMoveIntoTheirTable",
+                   "CREATE TABLE `t` (`id` INT NOT NULL, `x` VARCHAR(50) NOT NULL, `y` INT NOT NULL);\n"
+                   "ALTER TABLE `t`\n  ADD PRIMARY KEY (`id`),\n  ADD UNIQUE KEY `x` (`x`),\n  ADD KEY `y` (`y`);\n",
+                   "CREATE TABLE t (id INT NOT NULL, x VARCHAR(50) NOT NULL, y INT NOT NULL, CONSTRAINT t_x UNIQUE (x), "
+                   "PRIMARY KEY (id));\n\nCREATE INDEX ASYNC t_y ON t(y);\n",
+                   {"mysql_index_renamed@2", "mysql_index_renamed@2", "alter_add_unique_collapse@2",
+                    "alter_add_primary_key_collapse@2", "index_async@2"},
+                   3},
         ScriptCase{"AnAddedColumnTakesItsTypeAsInACreateTable",
                    "ALTER TABLE `t` ADD `f` ENUM('x','y'), ADD COLUMN `d` DATETIME, ADD `n` TEXT COMMENT 'note';\n",
                    "ALTER TABLE t ADD f VARCHAR(255), ADD COLUMN d TIMESTAMP, ADD n TEXT;\n",

@@ -1,6 +1,8 @@
 #include "mysql/alter_table.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -9,6 +11,7 @@
 
 #include "ast/alter_table.h"
 #include "ast/ast_statements.h"
+#include "ast/constraint.h"
 #include "mysql/column_defaults.h"
 #include "mysql/column_types.h"
 #include "mysql/constraints.h"
@@ -46,6 +49,34 @@ void translate_added_column(qsql::ColumnDef& column, std::vector<Diagnostic>& di
   translate_column_options(column.options, column.data_type, bit_bytes, column.name.value, diagnostics);
 }
 
+bool adds_primary_key_or_unique(const qsql::AlterTableOperation& operation) {
+  const auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind);
+  return add != nullptr && (qsql::holds_alternative<qsql::PrimaryKeyConstraint>(add->constraint.kind) ||
+                            qsql::holds_alternative<qsql::UniqueConstraint>(add->constraint.kind));
+}
+
+// Gives the statement the first of `operations`. A PRIMARY KEY or UNIQUE
+// moves into its table's CREATE TABLE only from an ALTER TABLE of its own, as
+// Quelvo adds neither afterwards: when one shares the statement, each
+// operation after the first becomes an ALTER TABLE of its own, returned in
+// order. MySQL's statement was one step; these are run one after the other.
+std::vector<qsql::Statement> split_keys(qsql::AlterTable& alter, std::vector<qsql::AlterTableOperation> operations) {
+  std::vector<qsql::Statement> rest;
+  alter.operations.clear();
+  if (operations.size() < 2 ||
+      std::none_of(operations.begin(), operations.end(), adds_primary_key_or_unique)) {
+    alter.operations = std::move(operations);
+    return rest;
+  }
+  for (std::size_t at = 1; at < operations.size(); ++at) {
+    qsql::AlterTable single = alter;
+    single.operations.push_back(std::move(operations[at]));
+    rest.push_back(qsql::Statement{std::move(single)});
+  }
+  alter.operations.push_back(std::move(operations.front()));
+  return rest;
+}
+
 // Each operation word once, joined by ", ".
 void note_once(std::string& words, std::string_view word) {
   if (word.empty() || words.find(word) != std::string::npos) return;
@@ -78,11 +109,14 @@ std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, std:
       kept.push_back(std::move(operation));
     }
   }
-  alter.operations = std::move(kept);
   if (!untranslated.empty()) {
     diagnostics.push_back(passed_on_untranslated(fmt::format("ALTER TABLE `{}`", base_name), untranslated));
+    alter.operations = std::move(kept);
+    return lifted;
   }
-  return lifted;
+  std::vector<qsql::Statement> statements = split_keys(alter, std::move(kept));
+  statements.insert(statements.end(), std::make_move_iterator(lifted.begin()), std::make_move_iterator(lifted.end()));
+  return statements;
 }
 
 }  // namespace qlint

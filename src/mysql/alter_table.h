@@ -18,8 +18,10 @@ namespace qlint {
 // clause order; a FULLTEXT or SPATIAL key leaves it with a finding; the
 // others stay, adjusted. An added column takes its type and options as in a
 // CREATE TABLE; MySQL's ALGORITHM and LOCK hints go; an operation only MySQL
-// has (MODIFY, CHANGE, DROP INDEX, ...) stays, with an unfixable finding. The
-// statement may be left with no operation.
+// has (MODIFY, CHANGE, DROP INDEX, ...) stays, with an unfixable finding.
+// A PRIMARY KEY or UNIQUE that shares the statement splits it: each
+// operation after the first follows as an ALTER TABLE of its own, before the
+// lifted indexes. The statement may be left with no operation.
 std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, std::vector<Diagnostic>& diagnostics);
 
 }  // namespace qlint

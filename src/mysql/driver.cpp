@@ -96,7 +96,9 @@ std::vector<qsql::Statement> rewritten(qsql::Statement& statement, std::uint64_t
   if (auto* drop = qsql::get_if<qsql::Box<qsql::Drop>>(&statement.kind)) {
     for (qsql::ObjectName& name : (*drop)->names) requote_object_name(name);
     // MySQL's index names are per table, PostgreSQL's per schema.
-    if ((*drop)->table) out.diagnostics.push_back(passed_on_untranslated("DROP INDEX", "DROP INDEX ... ON a table"));
+    if ((*drop)->object_type == qsql::ObjectType::Index && (*drop)->table) {
+      out.diagnostics.push_back(passed_on_untranslated("DROP INDEX", "DROP INDEX ... ON a table"));
+    }
   } else if (qsql::holds_alternative<qsql::Box<qsql::RenameTableStatement>>(statement.kind)) {
     out.diagnostics.push_back(passed_on_untranslated("RENAME TABLE", "RENAME TABLE"));
   } else if (auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind)) {
