@@ -48,8 +48,9 @@ const qsql::Ident* blocking_function(const qsql::ObjectName& name) {
 }
 
 // Writes MySQL's double-quoted strings as PostgreSQL's strings, which would
-// otherwise read them as column names, and lists the calls PostgreSQL has no
-// function for and MySQL's <=>, each once, in the order met.
+// otherwise read them as column names, and CHAR casts as TEXT casts; lists
+// what PostgreSQL has no form for (calls, <=>, casts, CONVERT, introducers),
+// each once, in the order met.
 class ViewBodyWriter final : public qsql::VisitorMut {
  public:
   qsql::VisitFlow post_visit_expr(qsql::Expr& expr) override {

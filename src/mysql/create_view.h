@@ -16,9 +16,11 @@ namespace qlint {
 
 // Rewrites the view in place. ALGORITHM, DEFINER and SQL SECURITY leave it
 // with a finding; a double-quoted string of its body, a string in MySQL,
-// becomes a single-quoted one. A body that calls a function PostgreSQL lacks
-// (a MySQL function of no PostgreSQL name, or a stored function) or compares
-// with <=> stays as it is, with an unfixable finding that names them.
+// becomes a single-quoted one, and a cast to CHAR a cast to TEXT. A body that
+// calls a function PostgreSQL lacks (a MySQL function of no PostgreSQL name,
+// or a stored function), compares with <=>, casts to a MySQL-only type, or
+// uses CONVERT or a character set introducer stays as it is, with an
+// unfixable finding that names them.
 void translate_create_view(qsql::CreateView& view, std::vector<Diagnostic>& diagnostics);
 
 }  // namespace qlint
