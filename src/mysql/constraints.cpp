@@ -74,7 +74,6 @@ void adjust_key_columns(Key& key, std::vector<Diagnostic>& diagnostics) {
   key.index_type.reset();
   key.index_options.clear();
   if (key.name) requote_identifier(*key.name);
-  if (key.index_name) requote_identifier(*key.index_name);
   for (qsql::IndexColumn& column : key.columns) {
     if (strip_index_prefix_length(column)) diagnostics.push_back(index_prefix_dropped());
   }
@@ -107,6 +106,9 @@ void adjust_table_constraint(qsql::TableConstraint& constraint, std::string_view
   if (auto* unique = qsql::get_if<qsql::UniqueConstraint>(&constraint.kind)) {
     adjust_unique(*unique, base_name, diagnostics);
   } else if (auto* primary = qsql::get_if<qsql::PrimaryKeyConstraint>(&constraint.kind)) {
+    // MySQL names every primary key PRIMARY whatever is written after the
+    // words, and PostgreSQL reads no name there.
+    primary->index_name.reset();
     adjust_key_columns(*primary, diagnostics);
   } else if (auto* foreign = qsql::get_if<qsql::ForeignKeyConstraint>(&constraint.kind)) {
     adjust_foreign_key(*foreign);
@@ -127,6 +129,21 @@ bool strip_index_prefix_length(qsql::IndexColumn& column) {
   return stripped;
 }
 
+bool translate_table_constraint(qsql::TableConstraint& constraint, const qsql::ObjectName& table,
+                                std::string_view base_name, std::vector<qsql::Statement>& lifted,
+                                std::vector<Diagnostic>& diagnostics) {
+  if (auto* index = qsql::get_if<qsql::IndexConstraint>(&constraint.kind)) {
+    lifted.push_back(lift_secondary_index(table, base_name, std::move(*index), diagnostics));
+    return false;
+  }
+  if (const auto* key = qsql::get_if<qsql::FullTextOrSpatialConstraint>(&constraint.kind)) {
+    diagnostics.push_back(dropped_fulltext_or_spatial_key(*key, base_name));
+    return false;
+  }
+  adjust_table_constraint(constraint, base_name, diagnostics);
+  return true;
+}
+
 std::vector<qsql::Statement> translate_table_constraints(std::vector<qsql::TableConstraint>& constraints,
                                                          const qsql::ObjectName& table, std::string_view base_name,
                                                          std::vector<Diagnostic>& diagnostics) {
@@ -134,17 +151,19 @@ std::vector<qsql::Statement> translate_table_constraints(std::vector<qsql::Table
   std::vector<qsql::TableConstraint> kept;
   kept.reserve(constraints.size());
   for (qsql::TableConstraint& constraint : constraints) {
-    if (auto* index = qsql::get_if<qsql::IndexConstraint>(&constraint.kind)) {
-      lifted.push_back(lift_secondary_index(table, base_name, std::move(*index), diagnostics));
-    } else if (const auto* key = qsql::get_if<qsql::FullTextOrSpatialConstraint>(&constraint.kind)) {
-      diagnostics.push_back(dropped_fulltext_or_spatial_key(*key, base_name));
-    } else {
-      adjust_table_constraint(constraint, base_name, diagnostics);
+    if (translate_table_constraint(constraint, table, base_name, lifted, diagnostics)) {
       kept.push_back(std::move(constraint));
     }
   }
   constraints = std::move(kept);
   return lifted;
+}
+
+std::string base_name_of(const qsql::ObjectName& name) {
+  for (auto part = name.parts.rbegin(); part != name.parts.rend(); ++part) {
+    if (const auto* ident = qsql::get_if<qsql::Ident>(&part->kind)) return ident->value;
+  }
+  return {};
 }
 
 }  // namespace qlint

@@ -15,8 +15,11 @@
 #include "engine/fix_chunks.h"
 #include "engine/split_statements.h"
 #include "lexer/tokenizer.h"
+#include "mysql/alter_table.h"
 #include "mysql/conditional_comments.h"
+#include "mysql/create_index.h"
 #include "mysql/create_table.h"
+#include "mysql/create_view.h"
 #include "mysql/delimiter_commands.h"
 #include "mysql/driver.h"
 #include "mysql/foreign_key_deferral.h"
@@ -107,8 +110,27 @@ std::vector<qsql::Statement> rewritten(qsql::Statement& statement, std::uint64_t
   }
   if (auto* drop = qsql::get_if<qsql::Box<qsql::Drop>>(&statement.kind)) {
     for (qsql::ObjectName& name : (*drop)->names) requote_object_name(name);
+    // MySQL's index names are per table, PostgreSQL's per schema.
+    if ((*drop)->object_type == qsql::ObjectType::Index && (*drop)->table) {
+      out.diagnostics.push_back(passed_on_untranslated("DROP INDEX", "DROP INDEX ... ON a table"));
+    }
+  } else if (qsql::holds_alternative<qsql::Box<qsql::RenameTableStatement>>(statement.kind)) {
+    out.diagnostics.push_back(passed_on_untranslated("RENAME TABLE", "RENAME TABLE"));
+  } else if (auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind)) {
+    return translate_alter_table(**alter, out.diagnostics);
+  } else if (auto* index = qsql::get_if<qsql::Box<qsql::CreateIndex>>(&statement.kind)) {
+    translate_create_index(**index, out.diagnostics);
+  } else if (auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statement.kind)) {
+    translate_create_view(**view, out.diagnostics);
   }
   return {};
+}
+
+// An ALTER TABLE whose every operation was a key that left it: nothing of it
+// remains to be written.
+bool emptied(const qsql::Statement& statement) {
+  const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind);
+  return alter != nullptr && (*alter)->operations.empty();
 }
 
 // The statement and what was lifted out of it, as chunks at the source's
@@ -145,7 +167,7 @@ void translate_statement(qsql::Statement statement, const StatementChunk& source
       found->preview = preview;
     }
   }
-  statements.insert(statements.begin(), std::move(statement));
+  if (!emptied(statement)) statements.insert(statements.begin(), std::move(statement));
   append_rendered(statements, source.line, source.text, out);
 }
 

@@ -155,6 +155,25 @@ Diagnostic fulltext_or_spatial_key_dropped(std::string_view kind, std::string_vi
                                       kind, key, table, kind));
 }
 
+Diagnostic view_privilege_clauses_dropped(std::string_view view, std::string_view clauses) {
+  return mysql_diagnostic(
+      RuleId::UnsupportedTempView, "MySQL view privilege clauses dropped (no Quelvo equivalent).",
+      fmt::format("View `{}`: {} removed. The view now runs with the privileges of its owner, the user who creates "
+                  "it, whatever MySQL's DEFINER or SQL SECURITY said; change its owner (ALTER VIEW ... OWNER TO) if "
+                  "another user must own it.",
+                  view, clauses));
+}
+
+Diagnostic passed_on_untranslated(std::string_view what, std::string_view blockers) {
+  return new_diagnostic(
+      RuleId::ParseError, 0,
+      fmt::format("{} passed on untranslated: it uses {}, which PostgreSQL does not have, so it will not load.",
+                  what, blockers),
+      "Rewrite it by hand in PostgreSQL's terms (IF() as CASE WHEN ... END, IFNULL() as COALESCE(), GROUP_CONCAT() "
+      "as string_agg(), MODIFY COLUMN as ALTER COLUMN ... TYPE).",
+      FixResult{FixResult::Unfixable{}});
+}
+
 Diagnostic data_statement_dropped(std::string_view kind, std::uint64_t line, std::string_view statement) {
   Diagnostic diagnostic = new_diagnostic(
       RuleId::MysqlDataStatementDropped, line,

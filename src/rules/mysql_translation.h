@@ -34,6 +34,13 @@ Diagnostic unique_constraint_renamed(std::string_view constraint, std::string_vi
 // or its columns in parentheses when it has no name.
 Diagnostic fulltext_or_spatial_key_dropped(std::string_view kind, std::string_view key, std::string_view table);
 
+// `view` is the view's name; `clauses` names the clauses removed, as
+// "ALGORITHM, DEFINER".
+Diagnostic view_privilege_clauses_dropped(std::string_view view, std::string_view clauses);
+// A statement passed on as read although PostgreSQL cannot run it: `what`
+// names it ("View `v`"), `blockers` what blocks it ("IF(), <=>").
+Diagnostic passed_on_untranslated(std::string_view what, std::string_view blockers);
+
 // `kind` is "INSERT", "UPDATE" or "DELETE". Line and statement are given.
 Diagnostic data_statement_dropped(std::string_view kind, std::uint64_t line, std::string_view statement);
 

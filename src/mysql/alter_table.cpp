@@ -1,0 +1,122 @@
+#include "mysql/alter_table.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "ast/alter_table.h"
+#include "ast/ast_statements.h"
+#include "ast/constraint.h"
+#include "mysql/column_defaults.h"
+#include "mysql/column_types.h"
+#include "mysql/constraints.h"
+#include "mysql/requote.h"
+#include "rules/mysql_translation.h"
+
+namespace qlint {
+
+namespace {
+
+// ALGORITHM and LOCK choose how MySQL carries out the change, not what it
+// makes; PostgreSQL has neither.
+bool is_online_ddl_hint(const qsql::AlterTableOperation& operation) {
+  return qsql::holds_alternative<qsql::AlterTableOperation::Algorithm>(operation.kind) ||
+         qsql::holds_alternative<qsql::AlterTableOperation::Lock>(operation.kind);
+}
+
+// The words of an operation only MySQL has, which the PostgreSQL reading takes
+// and PostgreSQL refuses when run; empty for any other.
+std::string_view mysql_only_operation(const qsql::AlterTableOperation& operation) {
+  using Operation = qsql::AlterTableOperation;
+  if (qsql::holds_alternative<Operation::ModifyColumn>(operation.kind)) return "MODIFY COLUMN";
+  if (qsql::holds_alternative<Operation::ChangeColumn>(operation.kind)) return "CHANGE COLUMN";
+  if (qsql::holds_alternative<Operation::DropIndex>(operation.kind)) return "DROP INDEX";
+  if (qsql::holds_alternative<Operation::DropPrimaryKey>(operation.kind)) return "DROP PRIMARY KEY";
+  if (qsql::holds_alternative<Operation::DropForeignKey>(operation.kind)) return "DROP FOREIGN KEY";
+  if (qsql::holds_alternative<Operation::AutoIncrement>(operation.kind)) return "AUTO_INCREMENT";
+  return {};
+}
+
+// An added column's type and options as a CREATE TABLE's column takes them.
+void translate_added_column(qsql::ColumnDef& column, std::vector<Diagnostic>& diagnostics) {
+  const std::uint64_t bit_bytes = bit_byte_count(column.data_type);
+  map_column_type(column.data_type, column.name.value, diagnostics);
+  translate_column_options(column.options, column.data_type, bit_bytes, column.name.value, diagnostics);
+}
+
+bool adds_primary_key_or_unique(const qsql::AlterTableOperation& operation) {
+  const auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind);
+  return add != nullptr && (qsql::holds_alternative<qsql::PrimaryKeyConstraint>(add->constraint.kind) ||
+                            qsql::holds_alternative<qsql::UniqueConstraint>(add->constraint.kind));
+}
+
+// Gives the statement the first of `operations`. A PRIMARY KEY or UNIQUE
+// moves into its table's CREATE TABLE only from an ALTER TABLE of its own, as
+// Quelvo adds neither afterwards: when one shares the statement, each
+// operation after the first becomes an ALTER TABLE of its own, returned in
+// order. MySQL's statement was one step; these are run one after the other.
+std::vector<qsql::Statement> split_keys(qsql::AlterTable& alter, std::vector<qsql::AlterTableOperation> operations) {
+  std::vector<qsql::Statement> rest;
+  alter.operations.clear();
+  if (operations.size() < 2 ||
+      std::none_of(operations.begin(), operations.end(), adds_primary_key_or_unique)) {
+    alter.operations = std::move(operations);
+    return rest;
+  }
+  for (std::size_t at = 1; at < operations.size(); ++at) {
+    qsql::AlterTable single = alter;
+    single.operations.push_back(std::move(operations[at]));
+    rest.push_back(qsql::Statement{std::move(single)});
+  }
+  alter.operations.push_back(std::move(operations.front()));
+  return rest;
+}
+
+// Each operation word once, joined by ", ".
+void note_once(std::string& words, std::string_view word) {
+  if (word.empty() || words.find(word) != std::string::npos) return;
+  if (!words.empty()) words += ", ";
+  words += word;
+}
+
+}  // namespace
+
+// PostgreSQL reads ADD KEY k (a) as a column named key of a type k, and has
+// no ADD INDEX: each such key is taken out of the statement.
+std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, std::vector<Diagnostic>& diagnostics) {
+  // The statement's own names are re-quoted with the rest of its text; the
+  // lifted indexes take a re-quoted copy.
+  qsql::ObjectName table = alter.name;
+  requote_object_name(table);
+  const std::string base_name = base_name_of(table);
+  std::vector<qsql::Statement> lifted;
+  std::vector<qsql::AlterTableOperation> kept;
+  kept.reserve(alter.operations.size());
+  std::string untranslated;
+  for (qsql::AlterTableOperation& operation : alter.operations) {
+    if (is_online_ddl_hint(operation)) continue;
+    note_once(untranslated, mysql_only_operation(operation));
+    if (auto* added = qsql::get_if<qsql::AlterTableOperation::AddColumn>(&operation.kind)) {
+      translate_added_column(added->column_def, diagnostics);
+    }
+    auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind);
+    if (add == nullptr || translate_table_constraint(add->constraint, table, base_name, lifted, diagnostics)) {
+      kept.push_back(std::move(operation));
+    }
+  }
+  if (!untranslated.empty()) {
+    diagnostics.push_back(passed_on_untranslated(fmt::format("ALTER TABLE `{}`", base_name), untranslated));
+    alter.operations = std::move(kept);
+    return lifted;
+  }
+  std::vector<qsql::Statement> statements = split_keys(alter, std::move(kept));
+  statements.insert(statements.end(), std::make_move_iterator(lifted.begin()), std::make_move_iterator(lifted.end()));
+  return statements;
+}
+
+}  // namespace qlint

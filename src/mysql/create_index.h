@@ -1,0 +1,21 @@
+#pragma once
+
+// A MySQL CREATE INDEX written on its own, as install scripts write them
+// after their tables.
+
+#include <vector>
+
+#include "chunks/diagnostic.h"
+
+namespace qsql {
+struct CreateIndex;
+}  // namespace qsql
+
+namespace qlint {
+
+// Rewrites the index in place: its col(N) prefixes become the whole columns,
+// as in a key of a CREATE TABLE, its names are re-quoted, and MySQL's
+// ALGORITHM and LOCK hints go.
+void translate_create_index(qsql::CreateIndex& index, std::vector<Diagnostic>& diagnostics);
+
+}  // namespace qlint
