@@ -10,6 +10,7 @@
 #include "chunks/diagnostic.h"
 
 namespace qsql {
+struct Ident;
 struct IndexColumn;
 struct ObjectName;
 struct Statement;
@@ -18,11 +19,21 @@ struct TableConstraint;
 
 namespace qlint {
 
+class ColumnSpellings;
+struct DatabaseSection;
+
 // `table` is the table's (re-quoted) name, `base_name` its last part's text.
-// Returns the lifted CREATE INDEX statements in the order of their clauses.
+// `columns` are the table's own. The names the keys take are claimed in the
+// section's names. Returns the lifted CREATE INDEX statements in the order of
+// their clauses.
 std::vector<qsql::Statement> translate_table_constraints(std::vector<qsql::TableConstraint>& constraints,
                                                          const qsql::ObjectName& table, std::string_view base_name,
+                                                         const ColumnSpellings& columns, DatabaseSection& section,
                                                          std::vector<Diagnostic>& diagnostics);
+
+// The column a key part names, written plain or as a col(N) prefix; null for
+// any other expression.
+const qsql::Ident* key_column(const qsql::IndexColumn& column);
 
 // Replaces a col(N) prefix by the column and re-quotes the key's names; true
 // when a prefix was replaced.

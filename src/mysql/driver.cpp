@@ -3,9 +3,11 @@
 // road as chunks of its own.
 
 #include <algorithm>
+#include <deque>
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 #include "ast/ast_statements.h"
@@ -16,15 +18,15 @@
 #include "lexer/tokenizer.h"
 #include "mysql/conditional_comments.h"
 #include "mysql/create_table.h"
+#include "mysql/database_section.h"
 #include "mysql/delimiter_commands.h"
 #include "mysql/driver.h"
-#include "mysql/foreign_key_deferral.h"
-#include "mysql/identity_columns.h"
 #include "chunks/mysql_dialect.h"
 #include "mysql/requote.h"
 #include "mysql/requote_text.h"
 #include "mysql/routine_definitions.h"
 #include "mysql/unparsed_chunk.h"
+#include "mysql/written_names.h"
 #include "parser/parser.h"
 #include "rules/mysql_translation.h"
 #include "rules/name_match.h"
@@ -39,8 +41,29 @@ namespace {
 struct Translation {
   std::vector<StatementChunk> chunks;
   std::vector<Diagnostic> diagnostics;
-  ForeignKeyDeferral foreign_keys;
-  IdentityColumns identities;
+};
+
+// The database sections met so far, in the order first met, each by its
+// database's name; the statements before any USE make a section of their own.
+// A section met again goes on where it stopped.
+class DatabaseSections {
+ public:
+  DatabaseSections() { enter({}); }
+  DatabaseSections(const DatabaseSections&) = delete;
+  DatabaseSections& operator=(const DatabaseSections&) = delete;
+
+  void enter(std::string_view database) {
+    const auto [found, inserted] = by_name_.try_emplace(std::string(database), nullptr);
+    if (inserted) found->second = &sections_.emplace_back();
+    current_ = found->second;
+  }
+  DatabaseSection& current() { return *current_; }
+  std::deque<DatabaseSection>& all() { return sections_; }
+
+ private:
+  std::deque<DatabaseSection> sections_;
+  std::unordered_map<std::string, DatabaseSection*> by_name_;
+  DatabaseSection* current_ = nullptr;
 };
 
 // "INSERT", "UPDATE" or "DELETE" for a data statement; empty otherwise.
@@ -58,16 +81,71 @@ bool is_session_statement(const qsql::Statement& statement) {
          qsql::holds_alternative<qsql::Box<qsql::UnlockTables>>(statement.kind);
 }
 
+// The `n`th token (from 0) that is no white space, when it is a word.
+std::optional<qsql::Word> word_at(qsql::TokenRange tokens, std::size_t n) {
+  for (const qsql::TokenWithSpan& token : tokens) {
+    if (token.token.is_whitespace()) continue;
+    std::optional<qsql::Word> word = token.token.word();
+    if (!word || n-- == 0) return word;
+  }
+  return std::nullopt;
+}
+
 // The keyword of the `n`th token (from 0) that is no white space, or NoKeyword
 // when it is no keyword (a quoted word never is).
 qsql::Keyword keyword_at(qsql::TokenRange tokens, std::size_t n) {
-  for (const qsql::TokenWithSpan& token : tokens) {
-    if (token.token.is_whitespace()) continue;
-    const std::optional<qsql::Word> word = token.token.word();
-    if (!word) return qsql::Keyword::NoKeyword;
-    if (n-- == 0) return word->keyword;
+  const std::optional<qsql::Word> word = word_at(tokens, n);
+  return word ? word->keyword : qsql::Keyword::NoKeyword;
+}
+
+// The database a USE statement enters.
+std::optional<std::string> used_database(qsql::TokenRange tokens) {
+  if (keyword_at(tokens, 0) != qsql::Keyword::USE) return std::nullopt;
+  std::optional<qsql::Word> database = word_at(tokens, 1);
+  if (!database) return std::nullopt;
+  return std::string(database->value);
+}
+
+const qsql::Ident* last_ident(const qsql::ObjectName& name) {
+  for (auto part = name.parts.rbegin(); part != name.parts.rend(); ++part) {
+    if (const auto* ident = qsql::get_if<qsql::Ident>(&part->kind)) return ident;
   }
-  return qsql::Keyword::NoKeyword;
+  return nullptr;
+}
+
+// The foreign key's name in backticks, or its columns in parentheses.
+std::string key_label(const qsql::ForeignKeyConstraint& key) {
+  if (key.name) return "`" + key.name->value + "`";
+  std::string columns;
+  for (const qsql::Ident& column : key.columns) columns += (columns.empty() ? "(" : ", ") + column.value;
+  return columns + ")";
+}
+
+std::string column_list(const std::vector<qsql::Ident>& columns) {
+  std::string list;
+  for (const qsql::Ident& column : columns) list += (list.empty() ? "" : ", ") + column.value;
+  return list;
+}
+
+// Whether PostgreSQL can build the key, as far as the section knows the table
+// it references; a finding when it cannot.
+bool key_loads(const qsql::ForeignKeyConstraint& key, const qsql::ObjectName& table, const DatabaseSection& section,
+               std::vector<Diagnostic>& diagnostics) {
+  if (section.tables.accepts_key(key.foreign_table, key.referred_columns)) return true;
+  const qsql::Ident* own = last_ident(table);
+  const qsql::Ident* referenced = last_ident(key.foreign_table);
+  diagnostics.push_back(foreign_key_without_unique_target(key_label(key), own ? own->value : "",
+                                                          referenced ? referenced->value : "",
+                                                          column_list(key.referred_columns)));
+  return false;
+}
+
+void drop_keys_that_cannot_load(qsql::CreateTable& table, const DatabaseSection& section,
+                                std::vector<Diagnostic>& diagnostics) {
+  std::erase_if(table.constraints, [&](const qsql::TableConstraint& constraint) {
+    const auto* key = qsql::get_if<qsql::ForeignKeyConstraint>(&constraint.kind);
+    return key != nullptr && !key_loads(*key, table.name, section, diagnostics);
+  });
 }
 
 // A statement cut at its ";" that begins SET, USE, UNLOCK or LOCK TABLES reads
@@ -84,10 +162,11 @@ bool dropped_unread(qsql::TokenRange tokens) {
 // Rewrites the statement in place; returns what it lifted out of it. A table
 // takes the next of its chunk's places among the tables.
 std::vector<qsql::Statement> rewritten(qsql::Statement& statement, std::uint64_t line, std::size_t& next_table,
-                                       Translation& out) {
+                                       DatabaseSection& section, Translation& out) {
   if (auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
-    std::vector<qsql::Statement> lifted = translate_create_table(**table, out.identities, out.diagnostics);
-    out.foreign_keys.take_forward_keys(**table, next_table++, line);
+    std::vector<qsql::Statement> lifted = translate_create_table(**table, section, out.diagnostics);
+    section.foreign_keys.take_forward_keys(**table, next_table++, line);
+    drop_keys_that_cannot_load(**table, section, out.diagnostics);
     return lifted;
   }
   if (auto* drop = qsql::get_if<qsql::Box<qsql::Drop>>(&statement.kind)) {
@@ -114,14 +193,17 @@ void append_rendered(const std::vector<qsql::Statement>& statements, std::uint64
 }
 
 void translate_statement(qsql::Statement statement, const StatementChunk& source, std::size_t& next_table,
-                         Translation& out) {
+                         DatabaseSection& section, Translation& out) {
   if (is_session_statement(statement)) return;
   if (const std::string_view kind = data_statement_kind(statement); !kind.empty()) {
     out.diagnostics.push_back(data_statement_dropped(kind, source.line, source.text));
     return;
   }
   const std::size_t mark = out.diagnostics.size();
-  std::vector<qsql::Statement> statements = rewritten(statement, source.line, next_table, out);
+  section.names.begin_statement(out.chunks.size());
+  std::vector<qsql::Statement> statements = rewritten(statement, source.line, next_table, section, out);
+  statements.insert(statements.begin(), std::move(statement));
+  for (qsql::Statement& written : statements) claim_written_index_names(written, section.names, out.diagnostics);
   if (mark < out.diagnostics.size()) {
     const SharedText preview = preview_statement(source.text);
     for (auto found = out.diagnostics.begin() + static_cast<std::ptrdiff_t>(mark); found != out.diagnostics.end();
@@ -130,7 +212,6 @@ void translate_statement(qsql::Statement statement, const StatementChunk& source
       found->preview = preview;
     }
   }
-  statements.insert(statements.begin(), std::move(statement));
   append_rendered(statements, source.line, source.text, out);
 }
 
@@ -177,7 +258,7 @@ std::string_view first_routine_kind(const std::vector<qsql::Statement>& statemen
 // A chunk whose tables, if any, take the places from `first_table` on, with
 // the split's tokens of it if it has them.
 void translate_chunk(StatementChunk chunk, ChunkParse parsed, std::size_t first_table,
-                     std::optional<qsql::TokenRange> split_tokens, Translation& out) {
+                     std::optional<qsql::TokenRange> split_tokens, DatabaseSection& section, Translation& out) {
   if (chunk.meta_command) {
     // The split's chunks view the text it cut, which the fix road outlives.
     out.chunks.push_back(StatementChunk{chunk.line, SharedText(chunk.text.view()), {}, true});
@@ -193,7 +274,7 @@ void translate_chunk(StatementChunk chunk, ChunkParse parsed, std::size_t first_
   }
   std::size_t next_table = first_table;
   for (qsql::Statement& statement : parsed.value()) {
-    translate_statement(std::move(statement), chunk, next_table, out);
+    translate_statement(std::move(statement), chunk, next_table, section, out);
   }
 }
 
@@ -210,6 +291,7 @@ std::vector<const qsql::CreateTable*> created_tables(const std::vector<qsql::Sta
 // A chunk that creates a table, parsed, waiting for the second pass, its
 // tables' first place, and how much the chunks before it made in the first.
 struct WaitingTable {
+  DatabaseSection* section = nullptr;
   StatementChunk chunk;
   std::vector<qsql::Statement> statements;
   std::size_t first_table = 0;
@@ -230,46 +312,102 @@ class FirstPass {
   // `split_tokens` are the chunk's tokens as the split read them, valid during
   // the call; a chunk read apart from the split has none.
   void take(StatementChunk chunk, ChunkParse parsed, std::optional<qsql::TokenRange> split_tokens) {
+    DatabaseSection& section = sections_.current();
     const std::vector<const qsql::CreateTable*> tables =
         parsed.ok() ? created_tables(parsed.value()) : std::vector<const qsql::CreateTable*>{};
-    for (const qsql::CreateTable* table : tables) early_.identities.record(*table);
-    const std::size_t first_table = early_.foreign_keys.tables_recorded();
+    for (const qsql::CreateTable* table : tables) {
+      section.identities.record(*table);
+      section.tables.record(*table);
+    }
+    const std::size_t first_table = section.foreign_keys.tables_recorded();
     // A routine's tables are never created: the routine is left out whole.
     if (!tables.empty() && first_routine_kind(parsed.value()).empty()) {
-      for (const qsql::CreateTable* table : tables) early_.foreign_keys.record_created(table->name);
+      for (const qsql::CreateTable* table : tables) {
+        section.foreign_keys.record_created(table->name);
+        if (const qsql::Ident* name = last_ident(table->name)) section.names.record_relation(*name);
+      }
     }
-    if (waits(tables)) {
-      tables_.push_back(WaitingTable{std::move(chunk), std::move(parsed.value()), first_table, early_.chunks.size(),
-                                     early_.diagnostics.size()});
+    if (waits(tables, section)) {
+      tables_.push_back(WaitingTable{&section, std::move(chunk), std::move(parsed.value()), first_table,
+                                     early_.chunks.size(), early_.diagnostics.size()});
       return;
     }
-    translate_chunk(std::move(chunk), std::move(parsed), first_table, split_tokens, early_);
+    translate_chunk(std::move(chunk), std::move(parsed), first_table, split_tokens, section, early_);
   }
+
+  // The statements from here on belong to that database's section.
+  void enter_section(std::string_view database) { sections_.enter(database); }
 
   // The whole translation in input order: each waiting table's output goes
   // where the table stood.
   Translation finish() && {
+    move_displaced_indexes();
     Translation out;
-    out.identities = std::move(early_.identities);
-    out.foreign_keys = std::move(early_.foreign_keys);
     out.chunks.reserve(early_.chunks.size() + tables_.size());
     std::size_t chunks_taken = 0;
     std::size_t diagnostics_taken = 0;
     for (WaitingTable& table : tables_) {
       move_range(early_.chunks, chunks_taken, table.chunks_before, out.chunks);
       move_range(early_.diagnostics, diagnostics_taken, table.diagnostics_before, out.diagnostics);
-      translate_chunk(std::move(table.chunk), std::move(table.statements), table.first_table, std::nullopt, out);
+      translate_chunk(std::move(table.chunk), std::move(table.statements), table.first_table, std::nullopt,
+                      *table.section, out);
     }
     move_range(early_.chunks, chunks_taken, early_.chunks.size(), out.chunks);
     move_range(early_.diagnostics, diagnostics_taken, early_.diagnostics.size(), out.diagnostics);
+    append_deferred_foreign_keys(out);
     return out;
   }
 
  private:
-  bool waits(const std::vector<const qsql::CreateTable*>& tables) const {
-    return std::any_of(tables.begin(), tables.end(), [this](const qsql::CreateTable* table) {
-      return !translation_settled(*table, early_.identities);
+  static bool waits(const std::vector<const qsql::CreateTable*>& tables, const DatabaseSection& section) {
+    return std::any_of(tables.begin(), tables.end(), [&](const qsql::CreateTable* table) {
+      return !translation_settled(*table, section.identities);
     });
+  }
+
+  // An index written before a table of its name was known moves to a name of
+  // its own: the one statement of its chunks that defines it is rewritten.
+  // This is rare, and costs a tokenizing of those chunks only.
+  void move_displaced_indexes() {
+    for (DatabaseSection& section : sections_.all()) {
+      for (const DisplacedIndex& displaced : section.names.take_displaced()) {
+        section.names.begin_statement(displaced.first_chunk);
+        const std::string renamed = section.names.claim_index(displaced.name, displaced.table);
+        for (std::size_t at = displaced.first_chunk; at < early_.chunks.size(); ++at) {
+          StatementChunk& chunk = early_.chunks[at];
+          std::string text(chunk.text.view());
+          if (chunk.meta_command || !rename_written_index(text, displaced.name, renamed)) continue;
+          Diagnostic finding = secondary_index_renamed(displaced.name, displaced.table, renamed);
+          finding.line = chunk.line;
+          finding.preview = preview_statement(text);
+          early_.diagnostics.push_back(std::move(finding));
+          chunk.text = SharedText(text);
+          break;
+        }
+      }
+    }
+  }
+
+  // The foreign keys that waited for every table, after every statement,
+  // section by section; a key that PostgreSQL cannot build is left out.
+  void append_deferred_foreign_keys(Translation& out) {
+    for (DatabaseSection& section : sections_.all()) {
+      for (DeferredStatement& deferred : section.foreign_keys.take_statements()) {
+        auto& alter = *qsql::get<qsql::Box<qsql::AlterTable>>(deferred.statement.kind);
+        auto& add = qsql::get<qsql::AlterTableOperation::AddConstraint>(alter.operations.front().kind);
+        auto& key = qsql::get<qsql::ForeignKeyConstraint>(add.constraint.kind);
+        for (qsql::Ident& column : key.referred_columns) section.tables.respell(key.foreign_table, column);
+        const std::size_t mark = out.diagnostics.size();
+        if (!key_loads(key, alter.name, section, out.diagnostics)) {
+          out.diagnostics[mark].line = deferred.line;
+          out.diagnostics[mark].preview = preview_statement(qsql::to_string(deferred.statement));
+          continue;
+        }
+        std::vector<qsql::Statement> statement;
+        statement.push_back(std::move(deferred.statement));
+        append_rendered(statement, deferred.line, {}, out);
+      }
+    }
   }
 
   template <typename T>
@@ -279,6 +417,7 @@ class FirstPass {
     taken = end;
   }
 
+  DatabaseSections sections_;
   Translation early_;
   std::vector<WaitingTable> tables_;
 };
@@ -301,7 +440,10 @@ Translation translate_text(std::string_view sql) {
   const std::optional<std::string> error =
       split_statements(read.plain, mysql_dialect(), [&](StatementChunk chunk, qsql::TokenRange tokens) {
         take_delimited_before(chunk.line);
-        if (!chunk.meta_command && dropped_unread(tokens)) return;
+        if (!chunk.meta_command && dropped_unread(tokens)) {
+          if (const std::optional<std::string> database = used_database(tokens)) pass.enter_section(*database);
+          return;
+        }
         ChunkParse parsed = parse_chunk_statements(chunk, tokens, mysql_dialect());
         pass.take(std::move(chunk), std::move(parsed), tokens);
       });
@@ -314,15 +456,6 @@ Translation translate_text(std::string_view sql) {
   }
   take_delimited_before(std::numeric_limits<std::uint64_t>::max());
   return std::move(pass).finish();
-}
-
-// The foreign keys that waited for every table, after every statement.
-void append_deferred_foreign_keys(Translation& out) {
-  for (DeferredStatement& deferred : out.foreign_keys.take_statements()) {
-    std::vector<qsql::Statement> statement;
-    statement.push_back(std::move(deferred.statement));
-    append_rendered(statement, deferred.line, {}, out);
-  }
 }
 
 // The findings in line order, those on one line in the order they were made.
@@ -345,7 +478,6 @@ std::vector<Diagnostic> in_line_order(std::vector<Diagnostic> findings) {
 
 FixOutput fix_sql_mysql(std::string_view sql) {
   Translation out = translate_text(sql);
-  append_deferred_foreign_keys(out);
   FixOutput fixed = fix_chunks(std::move(out.chunks));
   extend_diagnostics(out.diagnostics, std::move(fixed.diagnostics));
   return FixOutput{std::move(fixed.fixed_sql), in_line_order(std::move(out.diagnostics))};

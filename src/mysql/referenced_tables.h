@@ -1,0 +1,66 @@
+#pragma once
+
+// What a foreign key needs to know of the table it references, for each table
+// of a database section, recorded as MySQL declares it: the column sets of
+// its primary and unique keys, and the names of its columns as PostgreSQL
+// will read them. Only columns whose PostgreSQL name differs from their name
+// in lower case are held: a dump's columns are mostly lower case already.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace qsql {
+struct CreateTable;
+struct Ident;
+struct ObjectName;
+}  // namespace qsql
+
+namespace qlint {
+
+// A column's name as every reference to it is written: the declaration's
+// name as PostgreSQL reads it, quoted where it must be.
+qsql::Ident declared_spelling(const qsql::Ident& declaration);
+
+// The columns of one table, by their names in lower case (MySQL compares
+// column names without regard to case), each spelled as declared.
+class ColumnSpellings {
+ public:
+  explicit ColumnSpellings(const qsql::CreateTable& table);
+  // Writes a reference to a column of the table as the column's declaration
+  // is written; a name the table does not declare is left alone.
+  void respell(qsql::Ident& reference) const;
+
+ private:
+  std::unordered_map<std::string, qsql::Ident> columns_;
+};
+
+class ReferencedTables {
+ public:
+  void record(const qsql::CreateTable& table);
+
+  // Whether PostgreSQL can build a foreign key to these columns of the
+  // table (its primary key when there are none): true when the table is not
+  // in the section, or has a primary key or unique key on exactly them.
+  bool accepts_key(const qsql::ObjectName& table, const std::vector<qsql::Ident>& columns) const;
+
+  // Writes a reference to a column of a table of the section as its
+  // declaration is written; a reference to a table not in the section is
+  // left alone.
+  void respell(const qsql::ObjectName& table, qsql::Ident& column) const;
+
+ private:
+  struct Shape {
+    // Each key's columns in lower case, sorted, joined by NUL.
+    std::vector<std::string> unique_keys;
+    std::optional<std::string> primary_key;
+    // Lower-case name to PostgreSQL name, where the two differ.
+    std::unordered_map<std::string, std::string> spelled;
+  };
+
+  std::unordered_map<std::string, Shape> tables_;
+};
+
+}  // namespace qlint
