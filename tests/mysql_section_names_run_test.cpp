@@ -43,6 +43,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "CREATE TABLE members (id INT PRIMARY KEY);\n\n"
                   "ALTER TABLE log ADD CONSTRAINT fu FOREIGN KEY (u) REFERENCES users(id) NOT VALID;\n",
                   {}},
+        NamesCase{"ASectionMetAgainGoesOnWhereItStopped",
+                  "USE a;\nCREATE TABLE p (id int PRIMARY KEY);\nUSE b;\nCREATE TABLE q (id int);\nUSE a;\n"
+                  "CREATE TABLE c (p int, FOREIGN KEY (p) REFERENCES p (id));\n",
+                  "CREATE TABLE p (id INT PRIMARY KEY);\n\nCREATE TABLE q (id INT);\n\n"
+                  "CREATE TABLE c (p INT, FOREIGN KEY (p) REFERENCES p(id));\n",
+                  {}},
         // Names taken in one section are free in another.
         NamesCase{"EachSectionTakesItsOwnNames",
                   "USE `a`;\nCREATE TABLE `t` (`x` int, KEY `k` (`x`));\nUSE `b`;\nCREATE TABLE `t_k` (`x` int);\n",
