@@ -55,6 +55,11 @@ IdentityTargets identity_targets(const qsql::CreateTable& table, const IdentityC
       targets.emplace(qsql::ascii_lower(column), table_key(key.foreign_table) + "." + referred);
     }
   });
+  for (const qsql::ColumnDef& column : table.columns) {
+    if (const std::string* target = identities.key_target(table.name, column.name.value)) {
+      targets.emplace(qsql::ascii_lower(column.name.value), *target);
+    }
+  }
   return targets;
 }
 

@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "ast/ast_statements.h"
 #include "chunks/parsed_chunk.h"
 #include "chunks/statement_preview.h"
@@ -21,15 +23,18 @@
 #include "mysql/database_section.h"
 #include "mysql/delimiter_commands.h"
 #include "mysql/driver.h"
+#include "mysql/rendered_edits.h"
 #include "chunks/mysql_dialect.h"
 #include "mysql/requote.h"
 #include "mysql/requote_text.h"
 #include "mysql/routine_definitions.h"
 #include "mysql/unparsed_chunk.h"
 #include "mysql/written_names.h"
+#include "mysql/identity_columns.h"
 #include "parser/parser.h"
 #include "rules/mysql_translation.h"
 #include "rules/name_match.h"
+#include "util/ascii.h"
 #include "util/parser_error.h"
 #include "util/writer.h"
 
@@ -159,6 +164,20 @@ bool dropped_unread(qsql::TokenRange tokens) {
   return first != qsql::Keyword::LOCK || keyword_at(tokens, 1) == qsql::Keyword::TABLES;
 }
 
+// The foreign keys an ALTER TABLE adds: their columns written as their
+// declarations are, and a key PostgreSQL cannot build left out.
+void adjust_added_foreign_keys(qsql::AlterTable& alter, const DatabaseSection& section,
+                               std::vector<Diagnostic>& diagnostics) {
+  std::erase_if(alter.operations, [&](qsql::AlterTableOperation& operation) {
+    auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind);
+    auto* key = add == nullptr ? nullptr : qsql::get_if<qsql::ForeignKeyConstraint>(&add->constraint.kind);
+    if (key == nullptr) return false;
+    for (qsql::Ident& column : key->columns) section.tables.respell(alter.name, column);
+    for (qsql::Ident& column : key->referred_columns) section.tables.respell(key->foreign_table, column);
+    return !key_loads(*key, alter.name, section, diagnostics);
+  });
+}
+
 // Rewrites the statement in place; returns what it lifted out of it. A table
 // takes the next of its chunk's places among the tables.
 std::vector<qsql::Statement> rewritten(qsql::Statement& statement, std::uint64_t line, std::size_t& next_table,
@@ -171,6 +190,9 @@ std::vector<qsql::Statement> rewritten(qsql::Statement& statement, std::uint64_t
   }
   if (auto* drop = qsql::get_if<qsql::Box<qsql::Drop>>(&statement.kind)) {
     for (qsql::ObjectName& name : (*drop)->names) requote_object_name(name);
+  }
+  if (auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind)) {
+    adjust_added_foreign_keys(**alter, section, out.diagnostics);
   }
   return {};
 }
@@ -202,7 +224,9 @@ void translate_statement(qsql::Statement statement, const StatementChunk& source
   const std::size_t mark = out.diagnostics.size();
   section.names.begin_statement(out.chunks.size());
   std::vector<qsql::Statement> statements = rewritten(statement, source.line, next_table, section, out);
-  statements.insert(statements.begin(), std::move(statement));
+  // An ALTER TABLE whose every change was left out has nothing left to say.
+  const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind);
+  if (alter == nullptr || !(*alter)->operations.empty()) statements.insert(statements.begin(), std::move(statement));
   for (qsql::Statement& written : statements) claim_written_index_names(written, section.names, out.diagnostics);
   if (mark < out.diagnostics.size()) {
     const SharedText preview = preview_statement(source.text);
@@ -332,6 +356,11 @@ class FirstPass {
                                      early_.chunks.size(), early_.diagnostics.size()});
       return;
     }
+    for (const qsql::CreateTable* table : tables) {
+      section.written_tables.insert_or_assign(table_key(table->name),
+                                              WrittenTable{early_.chunks.size(), early_.diagnostics.size()});
+    }
+    if (parsed.ok()) take_keys_added_later(parsed.value(), section);
     translate_chunk(std::move(chunk), std::move(parsed), first_table, split_tokens, section, early_);
   }
 
@@ -363,6 +392,68 @@ class FirstPass {
     return std::any_of(tables.begin(), tables.end(), [&](const qsql::CreateTable* table) {
       return !translation_settled(*table, section.identities);
     });
+  }
+
+  // A key declared apart from its table, by ALTER TABLE ... ADD FOREIGN KEY,
+  // to an identity column takes an unsigned BIGINT column to BIGINT, as a key
+  // inside the table would have. A table still waiting reads it when it is
+  // translated; one written already is rewritten.
+  void take_keys_added_later(const std::vector<qsql::Statement>& statements, DatabaseSection& section) {
+    for (const qsql::Statement& statement : statements) {
+      const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind);
+      if (alter == nullptr) continue;
+      for (const qsql::AlterTableOperation& operation : (*alter)->operations) {
+        const auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind);
+        const auto* key = add == nullptr ? nullptr : qsql::get_if<qsql::ForeignKeyConstraint>(&add->constraint.kind);
+        if (key == nullptr) continue;
+        for (std::size_t at = 0; at < key->columns.size() && at < key->referred_columns.size(); ++at) {
+          const std::string& referred = key->referred_columns[at].value;
+          if (!section.identities.contains(key->foreign_table, referred)) continue;
+          std::string target = table_key(key->foreign_table) + "." + referred;
+          if (section.identities.record_key_target((*alter)->name, key->columns[at].value, target)) {
+            retype_written_column((*alter)->name, key->columns[at], target, section);
+          }
+        }
+      }
+    }
+  }
+
+  void retype_written_column(const qsql::ObjectName& table, const qsql::Ident& column, const std::string& target,
+                             DatabaseSection& section) {
+    const auto written = section.written_tables.find(table_key(table));
+    if (written == section.written_tables.end()) return;
+    qsql::Ident spelled = column;
+    requote_identifier(spelled);
+    section.tables.respell(table, spelled);
+    for (std::size_t at = written->second.first_chunk; at < early_.chunks.size(); ++at) {
+      StatementChunk& chunk = early_.chunks[at];
+      std::string text(chunk.text.view());
+      if (chunk.meta_command || !retype_numeric_column_to_bigint(text, spelled.value)) continue;
+      chunk.text = SharedText(text);
+      Diagnostic finding = unsigned_matched_to_identity(column.value, target);
+      finding.line = chunk.line;
+      finding.preview = preview_statement(text);
+      replace_widened_finding(written->second.first_diagnostic, column.value, std::move(finding));
+      return;
+    }
+  }
+
+  // The column's NUMERIC finding gives way to the finding of its new type.
+  void replace_widened_finding(std::size_t first, std::string_view column, Diagnostic finding) {
+    // MySQL compares column names without regard to case.
+    const std::string said =
+        qsql::ascii_lower(fmt::format("Column `{}`: an unsigned numeric type became NUMERIC;", column));
+    for (std::size_t at = first; at < early_.diagnostics.size(); ++at) {
+      Diagnostic& found = early_.diagnostics[at];
+      if (found.rule == RuleId::MysqlUnsignedWidened &&
+          qsql::ascii_lower(detail_text(found.fix_result).substr(0, said.size())) == said) {
+        finding.line = found.line;
+        finding.preview = found.preview;
+        found = std::move(finding);
+        return;
+      }
+    }
+    early_.diagnostics.push_back(std::move(finding));
   }
 
   // An index written before a table of its name was known moves to a name of

@@ -6,9 +6,6 @@
 #include "ast/ast_statements.h"
 #include "ast/create_index.h"
 #include "ast/create_table.h"
-#include "chunks/parse_postgres.h"
-#include "lexer/tokenizer.h"
-#include "mysql/forward_offsets.h"
 #include "mysql/relation_names.h"
 #include "mysql/requote.h"
 #include "rules/mysql_translation.h"
@@ -78,28 +75,6 @@ void claim_written_index_names(qsql::Statement& statement, RelationNames& names,
       }
     }
   }
-}
-
-bool rename_written_index(std::string& sql, std::string_view old_name, std::string_view new_name) {
-  qsql::TokenizerResult<qsql::TokenList> tokens =
-      qsql::Tokenizer(postgres_dialect(), sql, false).tokenize_with_location();
-  if (!tokens.ok()) return false;
-  ForwardOffsets offsets(sql);
-  qsql::Keyword before = qsql::Keyword::NoKeyword;
-  for (const qsql::TokenWithSpan& token : tokens.value()) {
-    if (token.token.is_whitespace()) continue;
-    const std::optional<qsql::Word> word = token.token.word();
-    if (word && word->value == old_name &&
-        (before == qsql::Keyword::INDEX || before == qsql::Keyword::CONSTRAINT)) {
-      const std::size_t begin = offsets.offset(token.span.start);
-      const std::size_t end = offsets.offset(token.span.end);
-      qsql::Ident renamed{std::string(new_name), output_quote_style(new_name), {}};
-      sql.replace(begin, end - begin, qsql::to_string(renamed));
-      return true;
-    }
-    before = word ? word->keyword : qsql::Keyword::NoKeyword;
-  }
-  return false;
 }
 
 }  // namespace qlint

@@ -6,8 +6,6 @@
 // another table, view, index or constraint of the section took, or one longer
 // than PostgreSQL keeps, is written under another name, with a finding.
 
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "chunks/diagnostic.h"
@@ -22,9 +20,5 @@ class RelationNames;
 
 void claim_written_index_names(qsql::Statement& statement, RelationNames& names,
                                std::vector<Diagnostic>& diagnostics);
-
-// Writes `new_name` for the index or constraint name `old_name` that the
-// rendered statement `sql` defines; false when it defines none of that name.
-bool rename_written_index(std::string& sql, std::string_view old_name, std::string_view new_name);
 
 }  // namespace qlint
