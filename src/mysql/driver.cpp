@@ -409,6 +409,7 @@ class FirstPass {
         for (std::size_t at = 0; at < key->columns.size() && at < key->referred_columns.size(); ++at) {
           const std::string& referred = key->referred_columns[at].value;
           if (!section.identities.contains(key->foreign_table, referred)) continue;
+          if (!section.tables.is_plain_unsigned_bigint((*alter)->name, key->columns[at].value)) continue;
           std::string target = table_key(key->foreign_table) + "." + referred;
           if (section.identities.record_key_target((*alter)->name, key->columns[at].value, target)) {
             retype_written_column((*alter)->name, key->columns[at], target, section);

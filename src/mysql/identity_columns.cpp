@@ -2,7 +2,6 @@
 
 #include "ast/ast_statements.h"
 #include "ast/create_table.h"
-#include "ast/data_type.h"
 #include "mysql/auto_increment.h"
 #include "util/ascii.h"
 #include "util/variant.h"
@@ -25,19 +24,13 @@ std::string IdentityColumns::entry(const qsql::ObjectName& table, std::string_vi
 
 void IdentityColumns::record(const qsql::CreateTable& table) {
   for (const qsql::ColumnDef& column : table.columns) {
-    if (has_auto_increment(column.options)) {
-      entries_.insert(entry(table.name, column.name.value));
-    } else if (qsql::holds_alternative<qsql::DataType::BigIntUnsigned>(column.data_type.kind)) {
-      unsigned_bigints_.insert(entry(table.name, column.name.value));
-    }
+    if (has_auto_increment(column.options)) entries_.insert(entry(table.name, column.name.value));
   }
 }
 
 bool IdentityColumns::record_key_target(const qsql::ObjectName& table, std::string_view column,
                                         std::string referenced) {
-  std::string key = entry(table, column);
-  if (!unsigned_bigints_.contains(key)) return false;
-  return key_targets_.try_emplace(std::move(key), std::move(referenced)).second;
+  return key_targets_.try_emplace(entry(table, column), std::move(referenced)).second;
 }
 
 const std::string* IdentityColumns::key_target(const qsql::ObjectName& table, std::string_view column) const {

@@ -25,8 +25,7 @@ std::string table_key(const qsql::ObjectName& name);
 
 class IdentityColumns {
  public:
-  // Records the AUTO_INCREMENT columns of the table as MySQL wrote it, and
-  // its other unsigned BIGINT columns.
+  // Records the AUTO_INCREMENT columns of the table as MySQL wrote it.
   void record(const qsql::CreateTable& table);
 
   // MySQL compares column names without regard to case.
@@ -34,9 +33,8 @@ class IdentityColumns {
 
   // A key declared apart from its table (ALTER TABLE ... ADD FOREIGN KEY)
   // from `column` of `table` to the identity column `referenced`
-  // ("table.column"). True when the key changes the column's translation: it
-  // is an unsigned BIGINT that is no identity itself, and no key before took
-  // it to an identity.
+  // ("table.column"), for a column that is an unsigned BIGINT and no identity
+  // itself. False when a key before took the column to an identity already.
   bool record_key_target(const qsql::ObjectName& table, std::string_view column, std::string referenced);
   // The identity such a key takes the column to, or null.
   const std::string* key_target(const qsql::ObjectName& table, std::string_view column) const;
@@ -45,8 +43,6 @@ class IdentityColumns {
   static std::string entry(const qsql::ObjectName& table, std::string_view column);
 
   std::unordered_set<std::string> entries_;
-  // The unsigned BIGINT columns that are no identity.
-  std::unordered_set<std::string> unsigned_bigints_;
   std::unordered_map<std::string, std::string> key_targets_;
 };
 

@@ -4,6 +4,8 @@
 
 #include "ast/ast_statements.h"
 #include "ast/create_table.h"
+#include "ast/data_type.h"
+#include "mysql/auto_increment.h"
 #include "mysql/constraints.h"
 #include "mysql/identity_columns.h"
 #include "mysql/relation_names.h"
@@ -71,7 +73,11 @@ void ReferencedTables::record(const qsql::CreateTable& table) {
   for (const qsql::ColumnDef& column : table.columns) {
     const std::string lower = qsql::ascii_lower(column.name.value);
     std::string spelled = declared_spelling(column.name).value;
-    if (spelled != lower) shape.spelled.try_emplace(lower, std::move(spelled));
+    if (spelled != lower) shape.spelled.push_back(std::move(spelled));
+    if (qsql::holds_alternative<qsql::DataType::BigIntUnsigned>(column.data_type.kind) &&
+        !has_auto_increment(column.options)) {
+      shape.unsigned_bigints.push_back(lower);
+    }
     for (const qsql::ColumnOptionDef& option : column.options) {
       if (qsql::holds_alternative<qsql::Box<qsql::PrimaryKeyConstraint>>(option.option.kind)) {
         shape.primary_key = joined_key({lower});
@@ -103,10 +109,19 @@ bool ReferencedTables::accepts_key(const qsql::ObjectName& table, const std::vec
 void ReferencedTables::respell(const qsql::ObjectName& table, qsql::Ident& column) const {
   const auto found = tables_.find(table_key(table));
   if (found == tables_.end()) return;
-  const std::string lower = qsql::ascii_lower(column.value);
-  const auto spelled = found->second.spelled.find(lower);
-  column.value = spelled == found->second.spelled.end() ? lower : spelled->second;
+  std::string lower = qsql::ascii_lower(column.value);
+  const std::vector<std::string>& spelled = found->second.spelled;
+  const auto declared = std::find_if(spelled.begin(), spelled.end(),
+                                     [&](const std::string& name) { return qsql::ascii_lower(name) == lower; });
+  column.value = declared == spelled.end() ? std::move(lower) : *declared;
   column.quote_style = output_quote_style(column.value);
+}
+
+bool ReferencedTables::is_plain_unsigned_bigint(const qsql::ObjectName& table, std::string_view column) const {
+  const auto found = tables_.find(table_key(table));
+  if (found == tables_.end()) return false;
+  const std::vector<std::string>& columns = found->second.unsigned_bigints;
+  return std::find(columns.begin(), columns.end(), qsql::ascii_lower(column)) != columns.end();
 }
 
 }  // namespace qlint

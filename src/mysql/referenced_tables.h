@@ -1,10 +1,13 @@
 #pragma once
 
-// What a foreign key needs to know of the table it references, for each table
-// of a database section, recorded as MySQL declares it: the column sets of
-// its primary and unique keys, and the names of its columns as PostgreSQL
-// will read them. Only columns whose PostgreSQL name differs from their name
-// in lower case are held: a dump's columns are mostly lower case already.
+// What a foreign key needs to know of the table it references, or of the
+// table it is added to later, for each table of a database section, recorded
+// as MySQL declares it: the column sets of its primary and unique keys, the
+// names of its columns as PostgreSQL will read them, and its unsigned BIGINT
+// columns. Only names whose PostgreSQL form differs from their lower case are
+// held, in short lists rather than hash maps: a dump's columns are mostly
+// lower case already, and one of many tables with mixed-case columns made the
+// maps a tenth of the road's memory.
 
 #include <optional>
 #include <string>
@@ -51,13 +54,19 @@ class ReferencedTables {
   // left alone.
   void respell(const qsql::ObjectName& table, qsql::Ident& column) const;
 
+  // Whether the column is an unsigned BIGINT and no AUTO_INCREMENT column:
+  // the one kind a key to an identity changes.
+  bool is_plain_unsigned_bigint(const qsql::ObjectName& table, std::string_view column) const;
+
  private:
   struct Shape {
     // Each key's columns in lower case, sorted, joined by NUL.
     std::vector<std::string> unique_keys;
     std::optional<std::string> primary_key;
-    // Lower-case name to PostgreSQL name, where the two differ.
-    std::unordered_map<std::string, std::string> spelled;
+    // The PostgreSQL names that differ from their lower case.
+    std::vector<std::string> spelled;
+    // In lower case.
+    std::vector<std::string> unsigned_bigints;
   };
 
   std::unordered_map<std::string, Shape> tables_;
