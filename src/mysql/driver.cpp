@@ -23,6 +23,7 @@
 #include "mysql/database_section.h"
 #include "mysql/delimiter_commands.h"
 #include "mysql/driver.h"
+#include "mysql/identity_columns.h"
 #include "mysql/rendered_edits.h"
 #include "chunks/mysql_dialect.h"
 #include "mysql/requote.h"
@@ -30,7 +31,6 @@
 #include "mysql/routine_definitions.h"
 #include "mysql/unparsed_chunk.h"
 #include "mysql/written_names.h"
-#include "mysql/identity_columns.h"
 #include "parser/parser.h"
 #include "rules/mysql_translation.h"
 #include "rules/name_match.h"
@@ -394,6 +394,18 @@ class FirstPass {
     });
   }
 
+  // The places of the chunks written from the source statement whose output
+  // begins at `first`: those of its line. A later decision that edits one
+  // looks at these alone, never on through the file.
+  std::vector<std::size_t> chunks_of_statement_at(std::size_t first) const {
+    std::vector<std::size_t> places;
+    for (std::size_t at = first; at < early_.chunks.size() && early_.chunks[at].line == early_.chunks[first].line;
+         ++at) {
+      if (!early_.chunks[at].meta_command) places.push_back(at);
+    }
+    return places;
+  }
+
   // A key declared apart from its table, by ALTER TABLE ... ADD FOREIGN KEY,
   // to an identity column takes an unsigned BIGINT column to BIGINT, as a key
   // inside the table would have. A table still waiting reads it when it is
@@ -426,10 +438,10 @@ class FirstPass {
     qsql::Ident spelled = column;
     requote_identifier(spelled);
     section.tables.respell(table, spelled);
-    for (std::size_t at = written->second.first_chunk; at < early_.chunks.size(); ++at) {
+    for (const std::size_t at : chunks_of_statement_at(written->second.first_chunk)) {
       StatementChunk& chunk = early_.chunks[at];
       std::string text(chunk.text.view());
-      if (chunk.meta_command || !retype_numeric_column_to_bigint(text, spelled.value)) continue;
+      if (!retype_numeric_column_to_bigint(text, spelled.value)) continue;
       chunk.text = SharedText(text);
       Diagnostic finding = unsigned_matched_to_identity(column.value, target);
       finding.line = chunk.line;
@@ -465,10 +477,10 @@ class FirstPass {
       for (const DisplacedIndex& displaced : section.names.take_displaced()) {
         section.names.begin_statement(displaced.first_chunk);
         const std::string renamed = section.names.claim_index(displaced.name, displaced.table);
-        for (std::size_t at = displaced.first_chunk; at < early_.chunks.size(); ++at) {
+        for (const std::size_t at : chunks_of_statement_at(displaced.first_chunk)) {
           StatementChunk& chunk = early_.chunks[at];
           std::string text(chunk.text.view());
-          if (chunk.meta_command || !rename_written_index(text, displaced.name, renamed)) continue;
+          if (!rename_written_index(text, displaced.name, renamed)) continue;
           Diagnostic finding = secondary_index_renamed(displaced.name, displaced.table, renamed);
           finding.line = chunk.line;
           finding.preview = preview_statement(text);
