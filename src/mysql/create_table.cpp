@@ -98,13 +98,6 @@ void translate_column(qsql::ColumnDef& column, const AutoIncrementSeed& seed, co
   translate_column_options(column.options, column.data_type, bit_bytes, label, diagnostics);
 }
 
-std::string base_name_of(const qsql::ObjectName& name) {
-  for (auto part = name.parts.rbegin(); part != name.parts.rend(); ++part) {
-    if (const auto* ident = qsql::get_if<qsql::Ident>(&part->kind)) return ident->value;
-  }
-  return {};
-}
-
 }  // namespace
 
 bool translation_settled(const qsql::CreateTable& table, const IdentityColumns& identities) {

@@ -111,13 +111,6 @@ std::optional<std::string> used_database(qsql::TokenRange tokens) {
   return std::string(database->value);
 }
 
-const qsql::Ident* last_ident(const qsql::ObjectName& name) {
-  for (auto part = name.parts.rbegin(); part != name.parts.rend(); ++part) {
-    if (const auto* ident = qsql::get_if<qsql::Ident>(&part->kind)) return ident;
-  }
-  return nullptr;
-}
-
 // The foreign key's name in backticks, or its columns in parentheses.
 std::string key_label(const qsql::ForeignKeyConstraint& key) {
   if (key.name) return "`" + key.name->value + "`";
@@ -137,10 +130,8 @@ std::string column_list(const std::vector<qsql::Ident>& columns) {
 bool key_loads(const qsql::ForeignKeyConstraint& key, const qsql::ObjectName& table, const DatabaseSection& section,
                std::vector<Diagnostic>& diagnostics) {
   if (section.tables.accepts_key(key.foreign_table, key.referred_columns)) return true;
-  const qsql::Ident* own = last_ident(table);
-  const qsql::Ident* referenced = last_ident(key.foreign_table);
-  diagnostics.push_back(foreign_key_without_unique_target(key_label(key), own ? own->value : "",
-                                                          referenced ? referenced->value : "",
+  diagnostics.push_back(foreign_key_without_unique_target(key_label(key), base_name_of(table),
+                                                          base_name_of(key.foreign_table),
                                                           column_list(key.referred_columns)));
   return false;
 }
@@ -348,7 +339,7 @@ class FirstPass {
     if (!tables.empty() && first_routine_kind(parsed.value()).empty()) {
       for (const qsql::CreateTable* table : tables) {
         section.foreign_keys.record_created(table->name);
-        if (const qsql::Ident* name = last_ident(table->name)) section.names.record_relation(*name);
+        if (const qsql::Ident* name = last_name_part(table->name)) section.names.record_relation(*name);
       }
     }
     if (waits(tables, section)) {

@@ -14,6 +14,7 @@
 
 namespace qsql {
 struct CreateTable;
+struct Ident;
 struct ObjectName;
 }  // namespace qsql
 
@@ -22,6 +23,11 @@ namespace qlint {
 // The parts' texts joined by ".": the translation keeps the texts as MySQL
 // wrote them, and a name written with and without its schema counts as two.
 std::string table_key(const qsql::ObjectName& name);
+
+// The name's last identifier, its name without schema; null when it has none.
+const qsql::Ident* last_name_part(const qsql::ObjectName& name);
+// Its text, or empty.
+std::string base_name_of(const qsql::ObjectName& name);
 
 class IdentityColumns {
  public:

@@ -6,6 +6,7 @@
 #include "ast/ast_statements.h"
 #include "ast/create_index.h"
 #include "ast/create_table.h"
+#include "mysql/identity_columns.h"
 #include "mysql/relation_names.h"
 #include "mysql/requote.h"
 #include "rules/mysql_translation.h"
@@ -15,13 +16,6 @@
 namespace qlint {
 
 namespace {
-
-std::string last_part(const qsql::ObjectName& name) {
-  for (auto part = name.parts.rbegin(); part != name.parts.rend(); ++part) {
-    if (const auto* ident = qsql::get_if<qsql::Ident>(&part->kind)) return ident->value;
-  }
-  return {};
-}
 
 // The name the section gives `ident`; the old name when it changed.
 std::optional<std::string> claim(qsql::Ident& ident, std::string_view table, RelationNames& names) {
@@ -55,7 +49,7 @@ void claim_constraint(qsql::TableConstraint& constraint, std::string_view table,
 void claim_written_index_names(qsql::Statement& statement, RelationNames& names,
                                std::vector<Diagnostic>& diagnostics) {
   if (auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
-    const std::string base = last_part((*table)->name);
+    const std::string base = base_name_of((*table)->name);
     for (qsql::TableConstraint& constraint : (*table)->constraints) {
       claim_constraint(constraint, base, names, diagnostics);
     }
@@ -63,12 +57,12 @@ void claim_written_index_names(qsql::Statement& statement, RelationNames& names,
     if (!(*index)->name || (*index)->name->parts.size() != 1) return;
     auto* ident = qsql::get_if<qsql::Ident>(&(*index)->name->parts.front().kind);
     if (ident == nullptr) return;
-    const std::string table = last_part((*index)->table_name);
+    const std::string table = base_name_of((*index)->table_name);
     if (const std::optional<std::string> old = claim(*ident, table, names)) {
       diagnostics.push_back(secondary_index_renamed(*old, table, ident->value));
     }
   } else if (auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind)) {
-    const std::string base = last_part((*alter)->name);
+    const std::string base = base_name_of((*alter)->name);
     for (qsql::AlterTableOperation& operation : (*alter)->operations) {
       if (auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind)) {
         claim_constraint(add->constraint, base, names, diagnostics);
