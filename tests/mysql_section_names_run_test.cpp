@@ -128,9 +128,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "ALTER TABLE early ADD CONSTRAINT fk_e FOREIGN KEY (c) REFERENCES \"Later\"(\"Code\") NOT VALID;\n",
                   {}},
         NamesCase{"AReservedWordWrittenBareIsQuoted",
-                  "DROP TABLE IF EXISTS user;\nCREATE TABLE user (id bigint, Order int, PRIMARY KEY (order));\n",
+                  "DROP TABLE IF EXISTS user;\nCREATE TABLE user (id bigint, Order int, PRIMARY KEY (order));\n"
+                  "CREATE TABLE t (u bigint);\nALTER TABLE t ADD CONSTRAINT f FOREIGN KEY (u) REFERENCES user (ORDER);\n"
+                  "ALTER TABLE user ADD COLUMN x int;\n",
                   "DROP TABLE IF EXISTS \"user\";\n\n"
-                  "CREATE TABLE \"user\" (id BIGINT, \"order\" INT, PRIMARY KEY (\"order\"));\n",
+                  "CREATE TABLE \"user\" (id BIGINT, \"order\" INT, PRIMARY KEY (\"order\"));\n\n"
+                  "CREATE TABLE t (u BIGINT);\n\n"
+                  "ALTER TABLE t ADD CONSTRAINT f FOREIGN KEY (u) REFERENCES \"user\"(\"order\") NOT VALID;\n\n"
+                  "ALTER TABLE \"user\" ADD COLUMN x INT;\n",
+                  {}},
+        NamesCase{"AGeneratedColumnReadsColumnsAsDeclared",
+                  "CREATE TABLE `g` (`Price` int, `Qty` int, total int AS (price * QTY));\n",
+                  "CREATE TABLE g (\"Price\" INT, \"Qty\" INT, total INT GENERATED ALWAYS AS (\"Price\" * \"Qty\") "
+                  "STORED);\n",
                   {}}),
     [](const auto& info) { return info.param.name; });
 

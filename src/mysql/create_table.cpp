@@ -77,7 +77,7 @@ bool may_take_identity_type(const qsql::CreateTable& table, std::string_view col
 }
 
 void translate_column(qsql::ColumnDef& column, const AutoIncrementSeed& seed, const IdentityTargets& targets,
-                      std::vector<Diagnostic>& diagnostics) {
+                      const ColumnSpellings& columns, std::vector<Diagnostic>& diagnostics) {
   const std::string label = column.name.value;
   column.name = declared_spelling(column.name);
   const std::uint64_t bit_bytes = bit_byte_count(column.data_type);
@@ -95,7 +95,7 @@ void translate_column(qsql::ColumnDef& column, const AutoIncrementSeed& seed, co
   } else {
     map_column_type(column.data_type, label, diagnostics);
   }
-  translate_column_options(column.options, column.data_type, bit_bytes, label, diagnostics);
+  translate_column_options(column.options, column.data_type, bit_bytes, label, columns, diagnostics);
 }
 
 }  // namespace
@@ -117,7 +117,7 @@ std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, Da
   const ColumnSpellings columns(table);
   requote_object_name(table.name);
   const AutoIncrementSeed seed = auto_increment_seed(table.table_options);
-  for (qsql::ColumnDef& column : table.columns) translate_column(column, seed, targets, diagnostics);
+  for (qsql::ColumnDef& column : table.columns) translate_column(column, seed, targets, columns, diagnostics);
   std::vector<qsql::Statement> lifted =
       translate_table_constraints(table.constraints, table.name, base_name_of(table.name), columns, section,
                                   diagnostics);

@@ -155,8 +155,9 @@ bool dropped_unread(qsql::TokenRange tokens) {
   return first != qsql::Keyword::LOCK || keyword_at(tokens, 1) == qsql::Keyword::TABLES;
 }
 
-// The foreign keys an ALTER TABLE adds: their columns written as their
-// declarations are, and a key PostgreSQL cannot build left out.
+// The table an ALTER TABLE changes and the foreign keys it adds: names
+// written as the CREATE TABLE writes them, and a key PostgreSQL cannot build
+// left out.
 void adjust_added_foreign_keys(qsql::AlterTable& alter, const DatabaseSection& section,
                                std::vector<Diagnostic>& diagnostics) {
   std::erase_if(alter.operations, [&](qsql::AlterTableOperation& operation) {
@@ -165,8 +166,11 @@ void adjust_added_foreign_keys(qsql::AlterTable& alter, const DatabaseSection& s
     if (key == nullptr) return false;
     for (qsql::Ident& column : key->columns) section.tables.respell(alter.name, column);
     for (qsql::Ident& column : key->referred_columns) section.tables.respell(key->foreign_table, column);
-    return !key_loads(*key, alter.name, section, diagnostics);
+    if (!key_loads(*key, alter.name, section, diagnostics)) return true;
+    quote_bare_reserved_words(key->foreign_table);
+    return false;
   });
+  quote_bare_reserved_words(alter.name);
 }
 
 // Rewrites the statement in place; returns what it lifted out of it. A table

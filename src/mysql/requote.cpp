@@ -127,6 +127,13 @@ void requote_object_name(qsql::ObjectName& name) {
   }
 }
 
+void quote_bare_reserved_words(qsql::ObjectName& name) {
+  for (qsql::ObjectNamePart& part : name.parts) {
+    auto* ident = qsql::get_if<qsql::Ident>(&part.kind);
+    if (ident != nullptr && !ident->quote_style) requote_identifier(*ident);
+  }
+}
+
 void requote_expression(qsql::Expr& expr, const ColumnSpellings* columns) {
   // Most expressions re-quoted are a key's column, one name: no walk for it.
   if (auto* ident = qsql::get_if<qsql::Ident>(&expr.kind)) {
