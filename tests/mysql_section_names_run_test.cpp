@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "ALTER TABLE \"user\" ADD COLUMN x INT;\n",
                   {}},
         NamesCase{"AGeneratedColumnReadsColumnsAsDeclared",
-                  "CREATE TABLE `g` (`Price` int, `Qty` int, total int AS (price * QTY));\n",
+                  "CREATE TABLE `g` (`Price` int, `Qty` int, total int GENERATED ALWAYS AS (price * QTY) STORED);\n",
                   "CREATE TABLE g (\"Price\" INT, \"Qty\" INT, total INT GENERATED ALWAYS AS (\"Price\" * \"Qty\") "
                   "STORED);\n",
                   {}}),
