@@ -5,7 +5,7 @@
 #include "ast/ast_statements.h"
 #include "mysql/create_table.h"
 #include "mysql/driver.h"
-#include "mysql/identity_columns.h"
+#include "mysql/database_section.h"
 #include "chunks/mysql_dialect.h"
 #include "parser/parser.h"
 #include "util/writer.h"
@@ -25,7 +25,8 @@ TranslatedTable translate_table(std::string_view mysql) {
     return out;
   }
   std::vector<Diagnostic> diagnostics;
-  std::vector<qsql::Statement> lifted = translate_create_table(**table, IdentityColumns{}, diagnostics);
+  DatabaseSection section;
+  std::vector<qsql::Statement> lifted = translate_create_table(**table, section, diagnostics);
   out.statements.push_back(qsql::to_string(parsed.value().front()));
   for (const qsql::Statement& statement : lifted) out.statements.push_back(qsql::to_string(statement));
   for (const Diagnostic& diagnostic : diagnostics) {

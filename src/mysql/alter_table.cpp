@@ -15,6 +15,9 @@
 #include "mysql/column_defaults.h"
 #include "mysql/column_types.h"
 #include "mysql/constraints.h"
+#include "mysql/database_section.h"
+#include "mysql/identity_columns.h"
+#include "mysql/referenced_tables.h"
 #include "mysql/requote.h"
 #include "rules/mysql_translation.h"
 
@@ -43,10 +46,11 @@ std::string_view mysql_only_operation(const qsql::AlterTableOperation& operation
 }
 
 // An added column's type and options as a CREATE TABLE's column takes them.
-void translate_added_column(qsql::ColumnDef& column, std::vector<Diagnostic>& diagnostics) {
+void translate_added_column(qsql::ColumnDef& column, const ColumnSpellings& columns,
+                            std::vector<Diagnostic>& diagnostics) {
   const std::uint64_t bit_bytes = bit_byte_count(column.data_type);
   map_column_type(column.data_type, column.name.value, diagnostics);
-  translate_column_options(column.options, column.data_type, bit_bytes, column.name.value, diagnostics);
+  translate_column_options(column.options, column.data_type, bit_bytes, column.name.value, columns, diagnostics);
 }
 
 bool adds_primary_key_or_unique(const qsql::AlterTableOperation& operation) {
@@ -88,12 +92,16 @@ void note_once(std::string& words, std::string_view word) {
 
 // PostgreSQL reads ADD KEY k (a) as a column named key of a type k, and has
 // no ADD INDEX: each such key is taken out of the statement.
-std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, std::vector<Diagnostic>& diagnostics) {
+std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, DatabaseSection& section,
+                                                   std::vector<Diagnostic>& diagnostics) {
   // The statement's own names are re-quoted with the rest of its text; the
   // lifted indexes take a re-quoted copy.
   qsql::ObjectName table = alter.name;
   requote_object_name(table);
+  quote_bare_reserved_words(table);
   const std::string base_name = base_name_of(table);
+  const ColumnSpellings columns = section.tables.spellings_of(alter.name);
+  const TableContext context{table, base_name, columns, section, diagnostics};
   std::vector<qsql::Statement> lifted;
   std::vector<qsql::AlterTableOperation> kept;
   kept.reserve(alter.operations.size());
@@ -102,10 +110,10 @@ std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, std:
     if (is_online_ddl_hint(operation)) continue;
     note_once(untranslated, mysql_only_operation(operation));
     if (auto* added = qsql::get_if<qsql::AlterTableOperation::AddColumn>(&operation.kind)) {
-      translate_added_column(added->column_def, diagnostics);
+      translate_added_column(added->column_def, columns, diagnostics);
     }
     auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind);
-    if (add == nullptr || translate_table_constraint(add->constraint, table, base_name, lifted, diagnostics)) {
+    if (add == nullptr || translate_table_constraint(add->constraint, context, lifted)) {
       kept.push_back(std::move(operation));
     }
   }

@@ -13,6 +13,8 @@ struct Statement;
 
 namespace qlint {
 
+struct DatabaseSection;
+
 // Translates each key the statement adds as the same key inside a CREATE
 // TABLE: a KEY or INDEX leaves the statement as a CREATE INDEX, returned in
 // clause order; a FULLTEXT or SPATIAL key leaves it with a finding; the
@@ -22,6 +24,7 @@ namespace qlint {
 // A PRIMARY KEY or UNIQUE that shares the statement splits it: each
 // operation after the first follows as an ALTER TABLE of its own, before the
 // lifted indexes. The statement may be left with no operation.
-std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, std::vector<Diagnostic>& diagnostics);
+std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, DatabaseSection& section,
+                                                   std::vector<Diagnostic>& diagnostics);
 
 }  // namespace qlint

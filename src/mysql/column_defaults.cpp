@@ -7,6 +7,7 @@
 #include "ast/column.h"
 #include "ast/data_type.h"
 #include "mysql/current_time_calls.h"
+#include "mysql/referenced_tables.h"
 #include "mysql/requote.h"
 #include "rules/mysql_translation.h"
 #include "util/variant.h"
@@ -185,12 +186,14 @@ bool any_on_update(const std::vector<qsql::ColumnOptionDef>& options) {
   });
 }
 
-void requote_option_expressions(std::vector<qsql::ColumnOptionDef>& options) {
+// A generated column reads the table's other columns: each is written as its
+// declaration is.
+void requote_option_expressions(std::vector<qsql::ColumnOptionDef>& options, const ColumnSpellings& columns) {
   for (qsql::ColumnOptionDef& def : options) {
     if (auto* default_ = qsql::get_if<qsql::ColumnOption::Default>(&def.option.kind)) {
       requote_expression(default_->expr);
     } else if (auto* generated = qsql::get_if<qsql::ColumnOption::Generated>(&def.option.kind)) {
-      if (generated->generation_expr) requote_expression(**generated->generation_expr);
+      if (generated->generation_expr) requote_expression(**generated->generation_expr, &columns);
     }
   }
 }
@@ -226,7 +229,8 @@ std::string bytes_to_hex_literal(std::string_view digits, std::uint64_t bytes) {
 }
 
 void translate_column_options(std::vector<qsql::ColumnOptionDef>& options, const qsql::DataType& type,
-                              std::uint64_t bit_bytes, std::string_view column, std::vector<Diagnostic>& diagnostics) {
+                              std::uint64_t bit_bytes, std::string_view column, const ColumnSpellings& columns,
+                              std::vector<Diagnostic>& diagnostics) {
   if (fix_column_defaults(options, type, bit_bytes)) {
     drop_options_of_kind<qsql::ColumnOption::Default>(options);
     diagnostics.push_back(invalid_default_dropped(column));
@@ -237,7 +241,7 @@ void translate_column_options(std::vector<qsql::ColumnOptionDef>& options, const
   }
   drop_options_of_kind<qsql::ColumnOption::CharacterSet, qsql::ColumnOption::Collation, qsql::ColumnOption::Comment,
                        qsql::ColumnOption::OnUpdate>(options);
-  requote_option_expressions(options);
+  requote_option_expressions(options, columns);
 }
 
 }  // namespace qlint

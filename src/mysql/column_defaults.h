@@ -16,12 +16,16 @@ struct DataType;
 
 namespace qlint {
 
+class ColumnSpellings;
+
 // After the type was mapped: converts the defaults MySQL writes in a form the
 // new type reads differently, drops the defaults it cannot hold, reports ON
 // UPDATE, removes CHARACTER SET, COLLATE, COMMENT and ON UPDATE, and
-// re-quotes the names inside the remaining defaults and generated columns.
+// re-quotes the names inside the remaining defaults and generated columns,
+// writing the table's `columns` as they are declared.
 void translate_column_options(std::vector<qsql::ColumnOptionDef>& options, const qsql::DataType& type,
-                              std::uint64_t bit_bytes, std::string_view column, std::vector<Diagnostic>& diagnostics);
+                              std::uint64_t bit_bytes, std::string_view column, const ColumnSpellings& columns,
+                              std::vector<Diagnostic>& diagnostics);
 
 // Converts the convertible DEFAULTs in place; true when one of them cannot be
 // held by `type`.

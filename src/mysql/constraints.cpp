@@ -4,6 +4,7 @@
 
 #include "ast/ast_statements.h"
 #include "ast/create_index.h"
+#include "mysql/database_section.h"
 #include "mysql/requote.h"
 #include "rules/mysql_translation.h"
 #include "util/variant.h"
@@ -27,24 +28,32 @@ const qsql::Ident* prefix_column(const qsql::Expr& expr) {
   return literal != nullptr && qsql::holds_alternative<qsql::Value::Number>(literal->value.kind) ? name : nullptr;
 }
 
-// "<table>_<name>", quoted as a name of the translation's own.
-qsql::Ident schema_wide_name(std::string_view base_name, std::string_view name) {
-  std::string text = fmt::format("{}_{}", base_name, name);
+// "<table>_<name>", or another name where the section took that one, quoted
+// as a name of the translation's own.
+qsql::Ident schema_wide_name(std::string_view base_name, std::string_view name, RelationNames& names) {
+  std::string text = names.claim_index(fmt::format("{}_{}", base_name, name), base_name);
   std::optional<char> quote = output_quote_style(text);
   return qsql::Ident{std::move(text), quote, {}};
 }
 
-qsql::Statement lift_secondary_index(const qsql::ObjectName& table, std::string_view base_name,
-                                     qsql::IndexConstraint index, std::vector<Diagnostic>& diagnostics) {
+// Replaces a col(N) prefix by the column and writes the key's names as the
+// table declares them; true when a prefix was replaced.
+bool adjust_key_column(qsql::IndexColumn& column, const ColumnSpellings& columns) {
+  const bool stripped = strip_index_prefix_length(column);
+  if (auto* name = qsql::get_if<qsql::Ident>(&column.column.expr.kind)) columns.respell(*name);
+  return stripped;
+}
+
+qsql::Statement lift_secondary_index(qsql::IndexConstraint index, const TableContext& context) {
   qsql::CreateIndex create;
   if (index.name) {
     requote_identifier(*index.name);
-    qsql::Ident lifted = schema_wide_name(base_name, index.name->value);
-    diagnostics.push_back(secondary_index_renamed(index.name->value, base_name, lifted.value));
+    qsql::Ident lifted = schema_wide_name(context.base_name, index.name->value, context.section.names);
+    context.diagnostics.push_back(secondary_index_renamed(index.name->value, context.base_name, lifted.value));
     create.name = qsql::ObjectName{{qsql::ObjectNamePart{std::move(lifted)}}};
   }
-  for (qsql::IndexColumn& column : index.columns) (void)strip_index_prefix_length(column);
-  create.table_name = table;
+  for (qsql::IndexColumn& column : index.columns) (void)adjust_key_column(column, context.columns);
+  create.table_name = context.table;
   create.columns = std::move(index.columns);
   return qsql::Statement{std::move(create)};
 }
@@ -70,55 +79,68 @@ Diagnostic dropped_fulltext_or_spatial_key(const qsql::FullTextOrSpatialConstrai
 // MySQL's index method and options (USING BTREE, COMMENT) do not carry over
 // to a key constraint, as they do not to a lifted index.
 template <class Key>
-void adjust_key_columns(Key& key, std::vector<Diagnostic>& diagnostics) {
+void adjust_key_columns(Key& key, const TableContext& context) {
   key.index_type.reset();
   key.index_options.clear();
   if (key.name) requote_identifier(*key.name);
   for (qsql::IndexColumn& column : key.columns) {
-    if (strip_index_prefix_length(column)) diagnostics.push_back(index_prefix_dropped());
+    if (adjust_key_column(column, context.columns)) context.diagnostics.push_back(index_prefix_dropped());
   }
 }
 
 // A UNIQUE KEY name is per table in MySQL: it takes the table's name in front.
-void adjust_unique(qsql::UniqueConstraint& unique, std::string_view base_name, std::vector<Diagnostic>& diagnostics) {
+void adjust_unique(qsql::UniqueConstraint& unique, const TableContext& context) {
   unique.index_type_display = qsql::KeyOrIndexDisplay::None;
   if (!unique.name) unique.name = std::move(unique.index_name);
   unique.index_name.reset();
   if (unique.name) {
     requote_identifier(*unique.name);
-    qsql::Ident renamed = schema_wide_name(base_name, unique.name->value);
-    diagnostics.push_back(unique_constraint_renamed(unique.name->value, base_name, renamed.value));
+    qsql::Ident renamed = schema_wide_name(context.base_name, unique.name->value, context.section.names);
+    context.diagnostics.push_back(unique_constraint_renamed(unique.name->value, context.base_name, renamed.value));
     unique.name = std::move(renamed);
   }
-  adjust_key_columns(unique, diagnostics);
+  adjust_key_columns(unique, context);
 }
 
-void adjust_foreign_key(qsql::ForeignKeyConstraint& key) {
+// The key's columns are the table's, its referenced columns those of the
+// table it names, each written as its declaration is.
+void adjust_foreign_key(qsql::ForeignKeyConstraint& key, const TableContext& context) {
   if (key.name) requote_identifier(*key.name);
   key.index_name.reset();
+  for (qsql::Ident& column : key.columns) {
+    requote_identifier(column);
+    context.columns.respell(column);
+  }
+  for (qsql::Ident& column : key.referred_columns) {
+    requote_identifier(column);
+    context.section.tables.respell(key.foreign_table, column);
+  }
   requote_object_name(key.foreign_table);
-  for (qsql::Ident& column : key.columns) requote_identifier(column);
-  for (qsql::Ident& column : key.referred_columns) requote_identifier(column);
 }
 
-void adjust_table_constraint(qsql::TableConstraint& constraint, std::string_view base_name,
-                             std::vector<Diagnostic>& diagnostics) {
+void adjust_table_constraint(qsql::TableConstraint& constraint, const TableContext& context) {
   if (auto* unique = qsql::get_if<qsql::UniqueConstraint>(&constraint.kind)) {
-    adjust_unique(*unique, base_name, diagnostics);
+    adjust_unique(*unique, context);
   } else if (auto* primary = qsql::get_if<qsql::PrimaryKeyConstraint>(&constraint.kind)) {
     // MySQL names every primary key PRIMARY whatever is written after the
     // words, and PostgreSQL reads no name there.
     primary->index_name.reset();
-    adjust_key_columns(*primary, diagnostics);
+    adjust_key_columns(*primary, context);
   } else if (auto* foreign = qsql::get_if<qsql::ForeignKeyConstraint>(&constraint.kind)) {
-    adjust_foreign_key(*foreign);
+    adjust_foreign_key(*foreign, context);
   } else if (auto* check = qsql::get_if<qsql::CheckConstraint>(&constraint.kind)) {
     if (check->name) requote_identifier(*check->name);
-    requote_expression(*check->expr);
+    requote_expression(*check->expr, &context.columns);
   }
 }
 
 }  // namespace
+
+const qsql::Ident* key_column(const qsql::IndexColumn& column) {
+  const qsql::Expr& expr = column.column.expr;
+  if (const auto* name = qsql::get_if<qsql::Ident>(&expr.kind)) return name;
+  return prefix_column(expr);
+}
 
 bool strip_index_prefix_length(qsql::IndexColumn& column) {
   qsql::Expr& expr = column.column.expr;
@@ -129,41 +151,35 @@ bool strip_index_prefix_length(qsql::IndexColumn& column) {
   return stripped;
 }
 
-bool translate_table_constraint(qsql::TableConstraint& constraint, const qsql::ObjectName& table,
-                                std::string_view base_name, std::vector<qsql::Statement>& lifted,
-                                std::vector<Diagnostic>& diagnostics) {
+bool translate_table_constraint(qsql::TableConstraint& constraint, const TableContext& context,
+                                std::vector<qsql::Statement>& lifted) {
   if (auto* index = qsql::get_if<qsql::IndexConstraint>(&constraint.kind)) {
-    lifted.push_back(lift_secondary_index(table, base_name, std::move(*index), diagnostics));
+    lifted.push_back(lift_secondary_index(std::move(*index), context));
     return false;
   }
   if (const auto* key = qsql::get_if<qsql::FullTextOrSpatialConstraint>(&constraint.kind)) {
-    diagnostics.push_back(dropped_fulltext_or_spatial_key(*key, base_name));
+    context.diagnostics.push_back(dropped_fulltext_or_spatial_key(*key, context.base_name));
     return false;
   }
-  adjust_table_constraint(constraint, base_name, diagnostics);
+  adjust_table_constraint(constraint, context);
   return true;
 }
 
 std::vector<qsql::Statement> translate_table_constraints(std::vector<qsql::TableConstraint>& constraints,
                                                          const qsql::ObjectName& table, std::string_view base_name,
+                                                         const ColumnSpellings& columns, DatabaseSection& section,
                                                          std::vector<Diagnostic>& diagnostics) {
+  const TableContext context{table, base_name, columns, section, diagnostics};
   std::vector<qsql::Statement> lifted;
   std::vector<qsql::TableConstraint> kept;
   kept.reserve(constraints.size());
   for (qsql::TableConstraint& constraint : constraints) {
-    if (translate_table_constraint(constraint, table, base_name, lifted, diagnostics)) {
+    if (translate_table_constraint(constraint, context, lifted)) {
       kept.push_back(std::move(constraint));
     }
   }
   constraints = std::move(kept);
   return lifted;
-}
-
-std::string base_name_of(const qsql::ObjectName& name) {
-  for (auto part = name.parts.rbegin(); part != name.parts.rend(); ++part) {
-    if (const auto* ident = qsql::get_if<qsql::Ident>(&part->kind)) return ident->value;
-  }
-  return {};
 }
 
 }  // namespace qlint

@@ -12,6 +12,7 @@
 #include "chunks/diagnostic.h"
 
 namespace qsql {
+struct Ident;
 struct IndexColumn;
 struct ObjectName;
 struct Statement;
@@ -20,24 +21,37 @@ struct TableConstraint;
 
 namespace qlint {
 
-// The text of the name's last part: a table's or view's name without its
-// schema.
-std::string base_name_of(const qsql::ObjectName& name);
+class ColumnSpellings;
+struct DatabaseSection;
+
+// What the keys of one table are translated with: `table` is the table's
+// (re-quoted) name, `base_name` its last part's text, `columns` the table's
+// own. The names the keys take are claimed in the section's names.
+struct TableContext {
+  const qsql::ObjectName& table;
+  std::string_view base_name;
+  const ColumnSpellings& columns;
+  DatabaseSection& section;
+  std::vector<Diagnostic>& diagnostics;
+};
 
 // One key of a table, created or altered, translated as a CREATE TABLE's:
 // a KEY or INDEX leaves the table as a CREATE INDEX appended to `lifted`; a
 // FULLTEXT or SPATIAL key leaves it with a finding; any other key is adjusted
-// in place. Answers whether the key stays where it was written. `table` is
-// the table's (re-quoted) name, `base_name` its last part's text.
-bool translate_table_constraint(qsql::TableConstraint& constraint, const qsql::ObjectName& table,
-                                std::string_view base_name, std::vector<qsql::Statement>& lifted,
-                                std::vector<Diagnostic>& diagnostics);
+// in place. Answers whether the key stays where it was written.
+bool translate_table_constraint(qsql::TableConstraint& constraint, const TableContext& context,
+                                std::vector<qsql::Statement>& lifted);
 
-// Every key of a CREATE TABLE, in clause order: the lifted CREATE INDEX
-// statements are returned in that order.
+// Every key of a CREATE TABLE. Returns the lifted CREATE INDEX statements in
+// the order of their clauses.
 std::vector<qsql::Statement> translate_table_constraints(std::vector<qsql::TableConstraint>& constraints,
                                                          const qsql::ObjectName& table, std::string_view base_name,
+                                                         const ColumnSpellings& columns, DatabaseSection& section,
                                                          std::vector<Diagnostic>& diagnostics);
+
+// The column a key part names, written plain or as a col(N) prefix; null for
+// any other expression.
+const qsql::Ident* key_column(const qsql::IndexColumn& column);
 
 // Replaces a col(N) prefix by the column and re-quotes the key's names; true
 // when a prefix was replaced.

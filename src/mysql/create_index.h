@@ -13,9 +13,13 @@ struct CreateIndex;
 
 namespace qlint {
 
+class ReferencedTables;
+
 // Rewrites the index in place: its col(N) prefixes become the whole columns,
 // as in a key of a CREATE TABLE, its names are re-quoted, and MySQL's
-// ALGORITHM and LOCK hints go.
-void translate_create_index(qsql::CreateIndex& index, std::vector<Diagnostic>& diagnostics);
+// ALGORITHM and LOCK hints go. Its columns are written as the section's
+// table declares them.
+void translate_create_index(qsql::CreateIndex& index, const ReferencedTables& tables,
+                            std::vector<Diagnostic>& diagnostics);
 
 }  // namespace qlint

@@ -10,7 +10,9 @@
 #include "mysql/column_defaults.h"
 #include "mysql/column_types.h"
 #include "mysql/constraints.h"
+#include "mysql/database_section.h"
 #include "mysql/identity_columns.h"
+#include "mysql/referenced_tables.h"
 #include "mysql/requote.h"
 #include "rules/mysql_translation.h"
 #include "util/ascii.h"
@@ -53,6 +55,11 @@ IdentityTargets identity_targets(const qsql::CreateTable& table, const IdentityC
       targets.emplace(qsql::ascii_lower(column), table_key(key.foreign_table) + "." + referred);
     }
   });
+  for (const qsql::ColumnDef& column : table.columns) {
+    if (const std::string* target = identities.key_target(table.name, column.name.value)) {
+      targets.emplace(qsql::ascii_lower(column.name.value), *target);
+    }
+  }
   return targets;
 }
 
@@ -70,9 +77,9 @@ bool may_take_identity_type(const qsql::CreateTable& table, std::string_view col
 }
 
 void translate_column(qsql::ColumnDef& column, const AutoIncrementSeed& seed, const IdentityTargets& targets,
-                      std::vector<Diagnostic>& diagnostics) {
+                      const ColumnSpellings& columns, std::vector<Diagnostic>& diagnostics) {
   const std::string label = column.name.value;
-  requote_identifier(column.name);
+  column.name = declared_spelling(column.name);
   const std::uint64_t bit_bytes = bit_byte_count(column.data_type);
   const auto target = targets.find(qsql::ascii_lower(label));
   if (has_auto_increment(column.options)) {
@@ -88,7 +95,7 @@ void translate_column(qsql::ColumnDef& column, const AutoIncrementSeed& seed, co
   } else {
     map_column_type(column.data_type, label, diagnostics);
   }
-  translate_column_options(column.options, column.data_type, bit_bytes, label, diagnostics);
+  translate_column_options(column.options, column.data_type, bit_bytes, label, columns, diagnostics);
 }
 
 }  // namespace
@@ -104,14 +111,16 @@ bool translation_settled(const qsql::CreateTable& table, const IdentityColumns& 
   return settled;
 }
 
-std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, const IdentityColumns& identities,
+std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, DatabaseSection& section,
                                                    std::vector<Diagnostic>& diagnostics) {
-  const IdentityTargets targets = identity_targets(table, identities);
+  const IdentityTargets targets = identity_targets(table, section.identities);
+  const ColumnSpellings columns(table);
   requote_object_name(table.name);
   const AutoIncrementSeed seed = auto_increment_seed(table.table_options);
-  for (qsql::ColumnDef& column : table.columns) translate_column(column, seed, targets, diagnostics);
+  for (qsql::ColumnDef& column : table.columns) translate_column(column, seed, targets, columns, diagnostics);
   std::vector<qsql::Statement> lifted =
-      translate_table_constraints(table.constraints, table.name, base_name_of(table.name), diagnostics);
+      translate_table_constraints(table.constraints, table.name, base_name_of(table.name), columns, section,
+                                  diagnostics);
   table.table_options = qsql::CreateTableOptions{qsql::CreateTableOptions::None{}};
   return lifted;
 }

@@ -12,6 +12,7 @@ struct Statement;
 namespace qlint {
 
 class IdentityColumns;
+struct DatabaseSection;
 
 // Whether the table translates now as it would once every table of the file
 // is recorded in `identities`: a column is known to reference an identity
@@ -20,8 +21,10 @@ bool translation_settled(const qsql::CreateTable& table, const IdentityColumns& 
 
 // Rewrites one MySQL CREATE TABLE in place into a form Quelvo accepts and
 // returns the CREATE INDEX statements lifted out of it, in clause order. A
-// column whose foreign key references one of `identities` takes its type.
-std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, const IdentityColumns& identities,
+// column whose foreign key references one of the section's identities takes
+// its type; every reference to a column is written as its declaration is; the
+// index names are claimed in the section's names.
+std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, DatabaseSection& section,
                                                    std::vector<Diagnostic>& diagnostics);
 
 }  // namespace qlint

@@ -9,7 +9,7 @@
 #include "ast/ast_statements.h"
 #include "ast/expr.h"
 #include "ast/function.h"
-#include "mysql/constraints.h"
+#include "mysql/identity_columns.h"
 #include "mysql/mysql_only_functions.h"
 #include "rules/mysql_translation.h"
 #include "util/ascii.h"

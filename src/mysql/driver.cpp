@@ -3,11 +3,14 @@
 // road as chunks of its own.
 
 #include <algorithm>
+#include <deque>
 #include <iterator>
 #include <limits>
 #include <optional>
 #include <unordered_map>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "ast/ast_statements.h"
 #include "chunks/parsed_chunk.h"
@@ -20,20 +23,23 @@
 #include "mysql/create_index.h"
 #include "mysql/create_table.h"
 #include "mysql/create_view.h"
+#include "mysql/database_section.h"
 #include "mysql/delimiter_commands.h"
 #include "mysql/driver.h"
-#include "mysql/foreign_key_deferral.h"
 #include "mysql/identity_columns.h"
+#include "mysql/rendered_edits.h"
 #include "chunks/mysql_dialect.h"
 #include "mysql/requote.h"
 #include "mysql/requote_text.h"
 #include "mysql/routine_definitions.h"
 #include "mysql/sql_mode.h"
 #include "mysql/unparsed_chunk.h"
+#include "mysql/written_names.h"
 #include "parser/parser.h"
 #include "rules/mysql_translation.h"
 #include "rules/parse_error.h"
 #include "rules/rendered_chunk.h"
+#include "util/ascii.h"
 #include "util/line_ends.h"
 #include "util/parser_error.h"
 #include "util/writer.h"
@@ -56,9 +62,30 @@ struct RefusedTable {
 struct Translation {
   std::vector<StatementChunk> chunks;
   std::vector<Diagnostic> diagnostics;
-  ForeignKeyDeferral foreign_keys;
-  IdentityColumns identities;
   std::vector<RefusedTable> refused_tables;
+};
+
+// The database sections met so far, in the order first met, each by its
+// database's name; the statements before any USE make a section of their own.
+// A section met again goes on where it stopped.
+class DatabaseSections {
+ public:
+  DatabaseSections() { enter({}); }
+  DatabaseSections(const DatabaseSections&) = delete;
+  DatabaseSections& operator=(const DatabaseSections&) = delete;
+
+  void enter(std::string_view database) {
+    const auto [found, inserted] = by_name_.try_emplace(std::string(database), nullptr);
+    if (inserted) found->second = &sections_.emplace_back();
+    current_ = found->second;
+  }
+  DatabaseSection& current() { return *current_; }
+  std::deque<DatabaseSection>& all() { return sections_; }
+
+ private:
+  std::deque<DatabaseSection> sections_;
+  std::unordered_map<std::string, DatabaseSection*> by_name_;
+  DatabaseSection* current_ = nullptr;
 };
 
 // "INSERT", "UPDATE" or "DELETE" for a data statement; empty otherwise.
@@ -76,16 +103,62 @@ bool is_session_statement(const qsql::Statement& statement) {
          qsql::holds_alternative<qsql::Box<qsql::UnlockTables>>(statement.kind);
 }
 
+// The `n`th token (from 0) that is no white space, when it is a word.
+std::optional<qsql::Word> word_at(qsql::TokenRange tokens, std::size_t n) {
+  for (const qsql::TokenWithSpan& token : tokens) {
+    if (token.token.is_whitespace()) continue;
+    std::optional<qsql::Word> word = token.token.word();
+    if (!word || n-- == 0) return word;
+  }
+  return std::nullopt;
+}
+
 // The keyword of the `n`th token (from 0) that is no white space, or NoKeyword
 // when it is no keyword (a quoted word never is).
 qsql::Keyword keyword_at(qsql::TokenRange tokens, std::size_t n) {
-  for (const qsql::TokenWithSpan& token : tokens) {
-    if (token.token.is_whitespace()) continue;
-    const std::optional<qsql::Word> word = token.token.word();
-    if (!word) return qsql::Keyword::NoKeyword;
-    if (n-- == 0) return word->keyword;
-  }
-  return qsql::Keyword::NoKeyword;
+  const std::optional<qsql::Word> word = word_at(tokens, n);
+  return word ? word->keyword : qsql::Keyword::NoKeyword;
+}
+
+// The database a USE statement enters.
+std::optional<std::string> used_database(qsql::TokenRange tokens) {
+  if (keyword_at(tokens, 0) != qsql::Keyword::USE) return std::nullopt;
+  std::optional<qsql::Word> database = word_at(tokens, 1);
+  if (!database) return std::nullopt;
+  return std::string(database->value);
+}
+
+// The foreign key's name in backticks, or its columns in parentheses.
+std::string key_label(const qsql::ForeignKeyConstraint& key) {
+  if (key.name) return "`" + key.name->value + "`";
+  std::string columns;
+  for (const qsql::Ident& column : key.columns) columns += (columns.empty() ? "(" : ", ") + column.value;
+  return columns + ")";
+}
+
+std::string column_list(const std::vector<qsql::Ident>& columns) {
+  std::string list;
+  for (const qsql::Ident& column : columns) list += (list.empty() ? "" : ", ") + column.value;
+  return list;
+}
+
+// Whether PostgreSQL can build the key, as far as the section knows the table
+// it references; a finding when it cannot.
+bool key_loads(const qsql::ForeignKeyConstraint& key, const qsql::ObjectName& table, const DatabaseSection& section,
+               std::vector<Diagnostic>& diagnostics) {
+  if (section.tables.accepts_key(key.foreign_table, key.referred_columns)) return true;
+  diagnostics.push_back(foreign_key_without_unique_target(key_label(key), base_name_of(table),
+                                                          base_name_of(key.foreign_table),
+                                                          column_list(key.referred_columns)));
+  return false;
+}
+
+void drop_keys_that_cannot_load(qsql::CreateTable& table, const DatabaseSection& section,
+                                std::vector<Diagnostic>& diagnostics) {
+  std::erase_if(table.constraints, [&](const qsql::TableConstraint& constraint) {
+    const auto* key = qsql::get_if<qsql::ForeignKeyConstraint>(&constraint.kind);
+    return key != nullptr && !key_loads(*key, table.name, section, diagnostics);
+  });
 }
 
 // A statement cut at its ";" that begins SET, USE, UNLOCK or LOCK TABLES reads
@@ -99,13 +172,32 @@ bool dropped_unread(qsql::TokenRange tokens) {
   return first != qsql::Keyword::LOCK || keyword_at(tokens, 1) == qsql::Keyword::TABLES;
 }
 
+// The table an ALTER TABLE changes and the foreign keys it adds: names
+// written as the CREATE TABLE writes them, and a key PostgreSQL cannot build
+// left out.
+void adjust_added_foreign_keys(qsql::AlterTable& alter, const DatabaseSection& section,
+                               std::vector<Diagnostic>& diagnostics) {
+  std::erase_if(alter.operations, [&](qsql::AlterTableOperation& operation) {
+    auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind);
+    auto* key = add == nullptr ? nullptr : qsql::get_if<qsql::ForeignKeyConstraint>(&add->constraint.kind);
+    if (key == nullptr) return false;
+    for (qsql::Ident& column : key->columns) section.tables.respell(alter.name, column);
+    for (qsql::Ident& column : key->referred_columns) section.tables.respell(key->foreign_table, column);
+    if (!key_loads(*key, alter.name, section, diagnostics)) return true;
+    quote_bare_reserved_words(key->foreign_table);
+    return false;
+  });
+  quote_bare_reserved_words(alter.name);
+}
+
 // Rewrites the statement in place; returns what it lifted out of it. A table
 // takes the next of its chunk's places among the tables.
 std::vector<qsql::Statement> rewritten(qsql::Statement& statement, std::uint64_t line, std::size_t& next_table,
-                                       Translation& out) {
+                                       DatabaseSection& section, Translation& out) {
   if (auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
-    std::vector<qsql::Statement> lifted = translate_create_table(**table, out.identities, out.diagnostics);
-    out.foreign_keys.take_forward_keys(**table, next_table++, line);
+    std::vector<qsql::Statement> lifted = translate_create_table(**table, section, out.diagnostics);
+    section.foreign_keys.take_forward_keys(**table, next_table++, line);
+    drop_keys_that_cannot_load(**table, section, out.diagnostics);
     return lifted;
   }
   if (auto* drop = qsql::get_if<qsql::Box<qsql::Drop>>(&statement.kind)) {
@@ -117,9 +209,11 @@ std::vector<qsql::Statement> rewritten(qsql::Statement& statement, std::uint64_t
   } else if (qsql::holds_alternative<qsql::Box<qsql::RenameTableStatement>>(statement.kind)) {
     out.diagnostics.push_back(passed_on_untranslated("RENAME TABLE", "RENAME TABLE"));
   } else if (auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind)) {
-    return translate_alter_table(**alter, out.diagnostics);
+    // Keys PostgreSQL cannot build leave before the rest is split up.
+    adjust_added_foreign_keys(**alter, section, out.diagnostics);
+    return translate_alter_table(**alter, section, out.diagnostics);
   } else if (auto* index = qsql::get_if<qsql::Box<qsql::CreateIndex>>(&statement.kind)) {
-    translate_create_index(**index, out.diagnostics);
+    translate_create_index(**index, section.tables, out.diagnostics);
   } else if (auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statement.kind)) {
     translate_create_view(**view, out.diagnostics);
   }
@@ -151,14 +245,17 @@ void append_rendered(const std::vector<qsql::Statement>& statements, std::uint64
 }
 
 void translate_statement(qsql::Statement statement, const StatementChunk& source, std::size_t& next_table,
-                         Translation& out) {
+                         DatabaseSection& section, Translation& out) {
   if (is_session_statement(statement)) return;
   if (const std::string_view kind = data_statement_kind(statement); !kind.empty()) {
     out.diagnostics.push_back(data_statement_dropped(kind, source.line, source.text));
     return;
   }
   const std::size_t mark = out.diagnostics.size();
-  std::vector<qsql::Statement> statements = rewritten(statement, source.line, next_table, out);
+  section.names.begin_statement(out.chunks.size());
+  std::vector<qsql::Statement> statements = rewritten(statement, source.line, next_table, section, out);
+  if (!emptied(statement)) statements.insert(statements.begin(), std::move(statement));
+  for (qsql::Statement& written : statements) claim_written_index_names(written, section.names, out.diagnostics);
   if (mark < out.diagnostics.size()) {
     const SharedText preview = preview_statement(source.text);
     for (auto found = out.diagnostics.begin() + static_cast<std::ptrdiff_t>(mark); found != out.diagnostics.end();
@@ -167,7 +264,6 @@ void translate_statement(qsql::Statement statement, const StatementChunk& source
       found->preview = preview;
     }
   }
-  if (!emptied(statement)) statements.insert(statements.begin(), std::move(statement));
   append_rendered(statements, source.line, source.text, out);
 }
 
@@ -253,7 +349,7 @@ std::uint64_t parsed_routine_line(const StatementChunk& chunk, std::optional<qsq
 // A chunk whose tables, if any, take the places from `first_table` on, with
 // the split's tokens of it if it has them.
 void translate_chunk(StatementChunk chunk, ChunkParse parsed, std::size_t first_table,
-                     std::optional<qsql::TokenRange> split_tokens, Translation& out) {
+                     std::optional<qsql::TokenRange> split_tokens, DatabaseSection& section, Translation& out) {
   if (chunk.meta_command) {
     // The split's chunks view the text it cut, which the fix road outlives.
     out.chunks.push_back(StatementChunk{chunk.line, SharedText(chunk.text.view()), {}, true});
@@ -269,7 +365,7 @@ void translate_chunk(StatementChunk chunk, ChunkParse parsed, std::size_t first_
   }
   std::size_t next_table = first_table;
   for (qsql::Statement& statement : parsed.value()) {
-    translate_statement(std::move(statement), chunk, next_table, out);
+    translate_statement(std::move(statement), chunk, next_table, section, out);
   }
 }
 
@@ -286,6 +382,7 @@ std::vector<const qsql::CreateTable*> created_tables(const std::vector<qsql::Sta
 // A chunk that creates a table, parsed, waiting for the second pass, its
 // tables' first place, and how much the chunks before it made in the first.
 struct WaitingTable {
+  DatabaseSection* section = nullptr;
   StatementChunk chunk;
   std::vector<qsql::Statement> statements;
   std::size_t first_table = 0;
@@ -306,28 +403,42 @@ class FirstPass {
   // `split_tokens` are the chunk's tokens as the split read them, valid during
   // the call; a chunk read apart from the split has none.
   void take(StatementChunk chunk, ChunkParse parsed, std::optional<qsql::TokenRange> split_tokens) {
+    DatabaseSection& section = sections_.current();
     const std::vector<const qsql::CreateTable*> tables =
         parsed.ok() ? created_tables(parsed.value()) : std::vector<const qsql::CreateTable*>{};
-    for (const qsql::CreateTable* table : tables) early_.identities.record(*table);
-    const std::size_t first_table = early_.foreign_keys.tables_recorded();
+    for (const qsql::CreateTable* table : tables) {
+      section.identities.record(*table);
+      section.tables.record(*table);
+    }
+    const std::size_t first_table = section.foreign_keys.tables_recorded();
     // A routine's tables are never created: the routine is left out whole.
     if (!tables.empty() && first_routine_kind(parsed.value()).empty()) {
-      for (const qsql::CreateTable* table : tables) early_.foreign_keys.record_created(table->name);
+      for (const qsql::CreateTable* table : tables) {
+        section.foreign_keys.record_created(table->name);
+        if (const qsql::Ident* name = last_name_part(table->name)) section.names.record_relation(*name);
+      }
     }
-    if (waits(tables)) {
-      tables_.push_back(WaitingTable{std::move(chunk), std::move(parsed.value()), first_table, early_.chunks.size(),
-                                     early_.diagnostics.size()});
+    if (waits(tables, section)) {
+      tables_.push_back(WaitingTable{&section, std::move(chunk), std::move(parsed.value()), first_table,
+                                     early_.chunks.size(), early_.diagnostics.size()});
       return;
     }
-    translate_chunk(std::move(chunk), std::move(parsed), first_table, split_tokens, early_);
+    for (const qsql::CreateTable* table : tables) {
+      section.written_tables.insert_or_assign(table_key(table->name),
+                                              WrittenTable{early_.chunks.size(), early_.diagnostics.size()});
+    }
+    if (parsed.ok()) take_keys_added_later(parsed.value(), section);
+    translate_chunk(std::move(chunk), std::move(parsed), first_table, split_tokens, section, early_);
   }
+
+  // The statements from here on belong to that database's section.
+  void enter_section(std::string_view database) { sections_.enter(database); }
 
   // The whole translation in input order: each waiting table's output goes
   // where the table stood.
   Translation finish() && {
+    move_displaced_indexes();
     Translation out;
-    out.identities = std::move(early_.identities);
-    out.foreign_keys = std::move(early_.foreign_keys);
     out.refused_tables = std::move(early_.refused_tables);
     out.chunks.reserve(early_.chunks.size() + tables_.size());
     std::size_t chunks_taken = 0;
@@ -335,18 +446,140 @@ class FirstPass {
     for (WaitingTable& table : tables_) {
       move_range(early_.chunks, chunks_taken, table.chunks_before, out.chunks);
       move_range(early_.diagnostics, diagnostics_taken, table.diagnostics_before, out.diagnostics);
-      translate_chunk(std::move(table.chunk), std::move(table.statements), table.first_table, std::nullopt, out);
+      translate_chunk(std::move(table.chunk), std::move(table.statements), table.first_table, std::nullopt,
+                      *table.section, out);
     }
     move_range(early_.chunks, chunks_taken, early_.chunks.size(), out.chunks);
     move_range(early_.diagnostics, diagnostics_taken, early_.diagnostics.size(), out.diagnostics);
+    append_deferred_foreign_keys(out);
     return out;
   }
 
  private:
-  bool waits(const std::vector<const qsql::CreateTable*>& tables) const {
-    return std::any_of(tables.begin(), tables.end(), [this](const qsql::CreateTable* table) {
-      return !translation_settled(*table, early_.identities);
+  static bool waits(const std::vector<const qsql::CreateTable*>& tables, const DatabaseSection& section) {
+    return std::any_of(tables.begin(), tables.end(), [&](const qsql::CreateTable* table) {
+      return !translation_settled(*table, section.identities);
     });
+  }
+
+  // The places of the chunks written from the source statement whose output
+  // begins at `first`: those of its line. A later decision that edits one
+  // looks at these alone, never on through the file.
+  std::vector<std::size_t> chunks_of_statement_at(std::size_t first) const {
+    std::vector<std::size_t> places;
+    for (std::size_t at = first; at < early_.chunks.size() && early_.chunks[at].line == early_.chunks[first].line;
+         ++at) {
+      if (!early_.chunks[at].meta_command) places.push_back(at);
+    }
+    return places;
+  }
+
+  // A key declared apart from its table, by ALTER TABLE ... ADD FOREIGN KEY,
+  // to an identity column takes an unsigned BIGINT column to BIGINT, as a key
+  // inside the table would have. A table still waiting reads it when it is
+  // translated; one written already is rewritten.
+  void take_keys_added_later(const std::vector<qsql::Statement>& statements, DatabaseSection& section) {
+    for (const qsql::Statement& statement : statements) {
+      const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind);
+      if (alter == nullptr) continue;
+      for (const qsql::AlterTableOperation& operation : (*alter)->operations) {
+        const auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind);
+        const auto* key = add == nullptr ? nullptr : qsql::get_if<qsql::ForeignKeyConstraint>(&add->constraint.kind);
+        if (key == nullptr) continue;
+        for (std::size_t at = 0; at < key->columns.size() && at < key->referred_columns.size(); ++at) {
+          const std::string& referred = key->referred_columns[at].value;
+          if (!section.identities.contains(key->foreign_table, referred)) continue;
+          if (!section.tables.is_plain_unsigned_bigint((*alter)->name, key->columns[at].value)) continue;
+          std::string target = table_key(key->foreign_table) + "." + referred;
+          if (section.identities.record_key_target((*alter)->name, key->columns[at].value, target)) {
+            retype_written_column((*alter)->name, key->columns[at], target, section);
+          }
+        }
+      }
+    }
+  }
+
+  void retype_written_column(const qsql::ObjectName& table, const qsql::Ident& column, const std::string& target,
+                             DatabaseSection& section) {
+    const auto written = section.written_tables.find(table_key(table));
+    if (written == section.written_tables.end()) return;
+    qsql::Ident spelled = column;
+    requote_identifier(spelled);
+    section.tables.respell(table, spelled);
+    for (const std::size_t at : chunks_of_statement_at(written->second.first_chunk)) {
+      StatementChunk& chunk = early_.chunks[at];
+      std::string text(chunk.text.view());
+      if (!retype_numeric_column_to_bigint(text, spelled.value)) continue;
+      chunk.text = SharedText(text);
+      Diagnostic finding = unsigned_matched_to_identity(column.value, target);
+      finding.line = chunk.line;
+      finding.preview = preview_statement(text);
+      replace_widened_finding(written->second.first_diagnostic, column.value, std::move(finding));
+      return;
+    }
+  }
+
+  // The column's NUMERIC finding gives way to the finding of its new type.
+  void replace_widened_finding(std::size_t first, std::string_view column, Diagnostic finding) {
+    // MySQL compares column names without regard to case.
+    const std::string said =
+        qsql::ascii_lower(fmt::format("Column `{}`: an unsigned numeric type became NUMERIC;", column));
+    for (std::size_t at = first; at < early_.diagnostics.size(); ++at) {
+      Diagnostic& found = early_.diagnostics[at];
+      if (found.rule == RuleId::MysqlUnsignedWidened &&
+          qsql::ascii_lower(detail_text(found.fix_result).substr(0, said.size())) == said) {
+        finding.line = found.line;
+        finding.preview = found.preview;
+        found = std::move(finding);
+        return;
+      }
+    }
+    early_.diagnostics.push_back(std::move(finding));
+  }
+
+  // An index written before a table of its name was known moves to a name of
+  // its own: the one statement of its chunks that defines it is rewritten.
+  // This is rare, and costs a tokenizing of those chunks only.
+  void move_displaced_indexes() {
+    for (DatabaseSection& section : sections_.all()) {
+      for (const DisplacedIndex& displaced : section.names.take_displaced()) {
+        section.names.begin_statement(displaced.first_chunk);
+        const std::string renamed = section.names.claim_index(displaced.name, displaced.table);
+        for (const std::size_t at : chunks_of_statement_at(displaced.first_chunk)) {
+          StatementChunk& chunk = early_.chunks[at];
+          std::string text(chunk.text.view());
+          if (!rename_written_index(text, displaced.name, renamed)) continue;
+          Diagnostic finding = secondary_index_renamed(displaced.name, displaced.table, renamed);
+          finding.line = chunk.line;
+          finding.preview = preview_statement(text);
+          early_.diagnostics.push_back(std::move(finding));
+          chunk.text = SharedText(text);
+          break;
+        }
+      }
+    }
+  }
+
+  // The foreign keys that waited for every table, after every statement,
+  // section by section; a key that PostgreSQL cannot build is left out.
+  void append_deferred_foreign_keys(Translation& out) {
+    for (DatabaseSection& section : sections_.all()) {
+      for (DeferredStatement& deferred : section.foreign_keys.take_statements()) {
+        auto& alter = *qsql::get<qsql::Box<qsql::AlterTable>>(deferred.statement.kind);
+        auto& add = qsql::get<qsql::AlterTableOperation::AddConstraint>(alter.operations.front().kind);
+        auto& key = qsql::get<qsql::ForeignKeyConstraint>(add.constraint.kind);
+        for (qsql::Ident& column : key.referred_columns) section.tables.respell(key.foreign_table, column);
+        const std::size_t mark = out.diagnostics.size();
+        if (!key_loads(key, alter.name, section, out.diagnostics)) {
+          out.diagnostics[mark].line = deferred.line;
+          out.diagnostics[mark].preview = preview_statement(qsql::to_string(deferred.statement));
+          continue;
+        }
+        std::vector<qsql::Statement> statement;
+        statement.push_back(std::move(deferred.statement));
+        append_rendered(statement, deferred.line, {}, out);
+      }
+    }
   }
 
   template <typename T>
@@ -356,6 +589,7 @@ class FirstPass {
     taken = end;
   }
 
+  DatabaseSections sections_;
   Translation early_;
   std::vector<WaitingTable> tables_;
 };
@@ -383,7 +617,10 @@ Translation translate_text(std::string_view sql) {
         if (const std::optional<bool> pipes_as_concat = sets_pipes_as_concat(tokens)) {
           dialect = *pipes_as_concat ? &mysql_pipes_as_concat_dialect() : &mysql_dialect();
         }
-        if (!chunk.meta_command && dropped_unread(tokens)) return;
+        if (!chunk.meta_command && dropped_unread(tokens)) {
+          if (const std::optional<std::string> database = used_database(tokens)) pass.enter_section(*database);
+          return;
+        }
         ChunkParse parsed = parse_chunk_statements(chunk, tokens, *dialect);
         pass.take(std::move(chunk), std::move(parsed), tokens);
       });
@@ -396,15 +633,6 @@ Translation translate_text(std::string_view sql) {
   }
   take_delimited_before(std::numeric_limits<std::uint64_t>::max());
   return std::move(pass).finish();
-}
-
-// The foreign keys that waited for every table, after every statement.
-void append_deferred_foreign_keys(Translation& out) {
-  for (DeferredStatement& deferred : out.foreign_keys.take_statements()) {
-    std::vector<qsql::Statement> statement;
-    statement.push_back(std::move(deferred.statement));
-    append_rendered(statement, deferred.line, {}, out);
-  }
 }
 
 // The findings in line order, those on one line in the order they were made.
@@ -445,7 +673,6 @@ void blame_mysql_words(std::vector<Diagnostic>& findings, const std::vector<Refu
 
 FixOutput fix_sql_mysql(std::string_view sql) {
   Translation out = translate_text(sql);
-  append_deferred_foreign_keys(out);
   FixOutput fixed = fix_chunks(std::move(out.chunks));
   blame_mysql_words(fixed.diagnostics, out.refused_tables);
   extend_diagnostics(out.diagnostics, std::move(fixed.diagnostics));

@@ -17,6 +17,18 @@ std::string table_key(const qsql::ObjectName& name) {
   return key;
 }
 
+const qsql::Ident* last_name_part(const qsql::ObjectName& name) {
+  for (auto part = name.parts.rbegin(); part != name.parts.rend(); ++part) {
+    if (const auto* ident = qsql::get_if<qsql::Ident>(&part->kind)) return ident;
+  }
+  return nullptr;
+}
+
+std::string base_name_of(const qsql::ObjectName& name) {
+  const qsql::Ident* last = last_name_part(name);
+  return last == nullptr ? std::string() : last->value;
+}
+
 std::string IdentityColumns::entry(const qsql::ObjectName& table, std::string_view column) {
   // A NUL joins them: no name part holds one.
   return table_key(table) + '\0' + qsql::ascii_lower(column);
@@ -26,6 +38,16 @@ void IdentityColumns::record(const qsql::CreateTable& table) {
   for (const qsql::ColumnDef& column : table.columns) {
     if (has_auto_increment(column.options)) entries_.insert(entry(table.name, column.name.value));
   }
+}
+
+bool IdentityColumns::record_key_target(const qsql::ObjectName& table, std::string_view column,
+                                        std::string referenced) {
+  return key_targets_.try_emplace(entry(table, column), std::move(referenced)).second;
+}
+
+const std::string* IdentityColumns::key_target(const qsql::ObjectName& table, std::string_view column) const {
+  const auto found = key_targets_.find(entry(table, column));
+  return found == key_targets_.end() ? nullptr : &found->second;
 }
 
 bool IdentityColumns::contains(const qsql::ObjectName& table, std::string_view column) const {

@@ -9,10 +9,12 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace qsql {
 struct CreateTable;
+struct Ident;
 struct ObjectName;
 }  // namespace qsql
 
@@ -22,6 +24,11 @@ namespace qlint {
 // wrote them, and a name written with and without its schema counts as two.
 std::string table_key(const qsql::ObjectName& name);
 
+// The name's last identifier, its name without schema; null when it has none.
+const qsql::Ident* last_name_part(const qsql::ObjectName& name);
+// Its text, or empty.
+std::string base_name_of(const qsql::ObjectName& name);
+
 class IdentityColumns {
  public:
   // Records the AUTO_INCREMENT columns of the table as MySQL wrote it.
@@ -30,10 +37,19 @@ class IdentityColumns {
   // MySQL compares column names without regard to case.
   bool contains(const qsql::ObjectName& table, std::string_view column) const;
 
+  // A key declared apart from its table (ALTER TABLE ... ADD FOREIGN KEY)
+  // from `column` of `table` to the identity column `referenced`
+  // ("table.column"), for a column that is an unsigned BIGINT and no identity
+  // itself. False when a key before took the column to an identity already.
+  bool record_key_target(const qsql::ObjectName& table, std::string_view column, std::string referenced);
+  // The identity such a key takes the column to, or null.
+  const std::string* key_target(const qsql::ObjectName& table, std::string_view column) const;
+
  private:
   static std::string entry(const qsql::ObjectName& table, std::string_view column);
 
   std::unordered_set<std::string> entries_;
+  std::unordered_map<std::string, std::string> key_targets_;
 };
 
 }  // namespace qlint

@@ -14,6 +14,8 @@ struct ObjectName;
 
 namespace qlint {
 
+class ColumnSpellings;
+
 // Whether `text` must stay quoted: anything but a lower-case ASCII name that
 // is not a reserved word.
 bool needs_quoting(std::string_view text);
@@ -24,13 +26,18 @@ bool needs_quoting(std::string_view text);
 // keeps one; the rendering doubles any double quote inside.
 std::optional<char> output_quote_style(std::string_view text);
 
-// A backtick-quoted identifier takes its output quoting; any other is left
-// alone.
+// A backtick-quoted identifier takes its output quoting; a bare reserved word
+// is written quoted, in lower case as PostgreSQL would fold it; any other is
+// left alone.
 void requote_identifier(qsql::Ident& ident);
 void requote_object_name(qsql::ObjectName& name);
+// Quotes the bare reserved words of the name alone, for a statement whose
+// backtick names are re-quoted in its rendered text.
+void quote_bare_reserved_words(qsql::ObjectName& name);
 
-// Re-quotes every identifier and every part of a compound identifier in the
-// expression and all that it holds.
-void requote_expression(qsql::Expr& expr);
+// Re-quotes every backtick identifier and every part of a compound identifier
+// in the expression and all that it holds; a plain name that is one of
+// `columns` is written as its declaration is.
+void requote_expression(qsql::Expr& expr, const ColumnSpellings* columns = nullptr);
 
 }  // namespace qlint

@@ -148,6 +148,17 @@ Diagnostic unique_constraint_renamed(std::string_view constraint, std::string_vi
                   constraint, table, new_name));
 }
 
+Diagnostic foreign_key_without_unique_target(std::string_view key, std::string_view table,
+                                             std::string_view referenced, std::string_view columns) {
+  return mysql_diagnostic(
+      RuleId::ForeignKey, "Foreign key left out: its referenced columns carry no primary key or unique constraint.",
+      fmt::format("Foreign key {} of table `{}` references ({}) of table `{}`, which no primary key or unique "
+                  "constraint covers exactly. MySQL accepts a key to any indexed columns; PostgreSQL refuses it, and "
+                  "the table with it, so the key was left out and the table kept. Add a unique constraint on the "
+                  "referenced columns and then the key, or check the references in application code.",
+                  key, table, columns, referenced));
+}
+
 Diagnostic fulltext_or_spatial_key_dropped(std::string_view kind, std::string_view key, std::string_view table) {
   return mysql_diagnostic(RuleId::IndexUsing, fmt::format("{} key dropped (no Quelvo equivalent).", kind),
                           fmt::format("{} key {} on table `{}` was removed: Quelvo has no {} index. Queries that "

@@ -30,6 +30,13 @@ Diagnostic secondary_index_renamed(std::string_view index, std::string_view tabl
 Diagnostic unique_constraint_renamed(std::string_view constraint, std::string_view table,
                                      std::string_view new_name);
 
+// A foreign key left out of table `table`: PostgreSQL builds a key only to
+// columns that carry a primary key or unique constraint, and `referenced`'s
+// `columns` carry none. `key` is the key's name in backticks, or its columns in
+// parentheses when it has no name.
+Diagnostic foreign_key_without_unique_target(std::string_view key, std::string_view table,
+                                             std::string_view referenced, std::string_view columns);
+
 // `kind` is "FULLTEXT" or "SPATIAL"; `key` is the key's name in backticks,
 // or its columns in parentheses when it has no name.
 Diagnostic fulltext_or_spatial_key_dropped(std::string_view kind, std::string_view key, std::string_view table);

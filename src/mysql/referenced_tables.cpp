@@ -1,0 +1,143 @@
+#include "mysql/referenced_tables.h"
+
+#include <algorithm>
+
+#include "ast/ast_statements.h"
+#include "ast/create_table.h"
+#include "ast/data_type.h"
+#include "mysql/auto_increment.h"
+#include "mysql/constraints.h"
+#include "mysql/identity_columns.h"
+#include "mysql/relation_names.h"
+#include "mysql/requote.h"
+#include "util/ascii.h"
+#include "util/variant.h"
+
+namespace qlint {
+
+namespace {
+
+std::string joined_key(std::vector<std::string> columns) {
+  std::sort(columns.begin(), columns.end());
+  std::string key;
+  for (const std::string& column : columns) {
+    key += column;
+    key += '\0';
+  }
+  return key;
+}
+
+// The key's columns in lower case, or nothing when a part is an expression.
+std::optional<std::string> key_of(const std::vector<qsql::IndexColumn>& parts) {
+  std::vector<std::string> columns;
+  for (const qsql::IndexColumn& part : parts) {
+    const qsql::Ident* column = key_column(part);
+    if (column == nullptr) return std::nullopt;
+    columns.push_back(qsql::ascii_lower(column->value));
+  }
+  return joined_key(std::move(columns));
+}
+
+std::string key_of(const std::vector<qsql::Ident>& idents) {
+  std::vector<std::string> columns;
+  for (const qsql::Ident& ident : idents) columns.push_back(qsql::ascii_lower(ident.value));
+  return joined_key(std::move(columns));
+}
+
+}  // namespace
+
+qsql::Ident declared_spelling(const qsql::Ident& declaration) {
+  std::string name = postgres_name(declaration);
+  std::optional<char> quote = output_quote_style(name);
+  return qsql::Ident{std::move(name), quote, declaration.span};
+}
+
+ColumnSpellings::ColumnSpellings(const qsql::CreateTable& table) {
+  for (const qsql::ColumnDef& column : table.columns) {
+    columns_.try_emplace(qsql::ascii_lower(column.name.value), declared_spelling(column.name));
+  }
+}
+
+void ColumnSpellings::respell(qsql::Ident& reference) const {
+  std::string lower = qsql::ascii_lower(reference.value);
+  const auto found = columns_.find(lower);
+  if (found != columns_.end()) {
+    reference.value = found->second.value;
+    reference.quote_style = found->second.quote_style;
+  } else if (others_in_lower_case_) {
+    reference.value = std::move(lower);
+    reference.quote_style = output_quote_style(reference.value);
+  }
+}
+
+void ReferencedTables::record(const qsql::CreateTable& table) {
+  Shape shape;
+  const auto add_unique = [&](const std::optional<std::string>& key) {
+    if (key) shape.unique_keys.push_back(*key);
+  };
+  for (const qsql::ColumnDef& column : table.columns) {
+    const std::string lower = qsql::ascii_lower(column.name.value);
+    std::string spelled = declared_spelling(column.name).value;
+    if (spelled != lower) shape.spelled.push_back(std::move(spelled));
+    if (qsql::holds_alternative<qsql::DataType::BigIntUnsigned>(column.data_type.kind) &&
+        !has_auto_increment(column.options)) {
+      shape.unsigned_bigints.push_back(lower);
+    }
+    for (const qsql::ColumnOptionDef& option : column.options) {
+      if (qsql::holds_alternative<qsql::Box<qsql::PrimaryKeyConstraint>>(option.option.kind)) {
+        shape.primary_key = joined_key({lower});
+      } else if (qsql::holds_alternative<qsql::Box<qsql::UniqueConstraint>>(option.option.kind)) {
+        shape.unique_keys.push_back(joined_key({lower}));
+      }
+    }
+  }
+  for (const qsql::TableConstraint& constraint : table.constraints) {
+    if (const auto* primary = qsql::get_if<qsql::PrimaryKeyConstraint>(&constraint.kind)) {
+      shape.primary_key = key_of(primary->columns);
+    } else if (const auto* unique = qsql::get_if<qsql::UniqueConstraint>(&constraint.kind)) {
+      add_unique(key_of(unique->columns));
+    }
+  }
+  if (shape.primary_key) shape.unique_keys.push_back(*shape.primary_key);
+  tables_.insert_or_assign(table_key(table.name), std::move(shape));
+}
+
+bool ReferencedTables::accepts_key(const qsql::ObjectName& table, const std::vector<qsql::Ident>& columns) const {
+  const auto found = tables_.find(table_key(table));
+  if (found == tables_.end()) return true;
+  const Shape& shape = found->second;
+  if (columns.empty()) return shape.primary_key.has_value();
+  const std::string key = key_of(columns);
+  return std::find(shape.unique_keys.begin(), shape.unique_keys.end(), key) != shape.unique_keys.end();
+}
+
+void ReferencedTables::respell(const qsql::ObjectName& table, qsql::Ident& column) const {
+  const auto found = tables_.find(table_key(table));
+  if (found == tables_.end()) return;
+  std::string lower = qsql::ascii_lower(column.value);
+  const std::vector<std::string>& spelled = found->second.spelled;
+  const auto declared = std::find_if(spelled.begin(), spelled.end(),
+                                     [&](const std::string& name) { return qsql::ascii_lower(name) == lower; });
+  column.value = declared == spelled.end() ? std::move(lower) : *declared;
+  column.quote_style = output_quote_style(column.value);
+}
+
+ColumnSpellings ReferencedTables::spellings_of(const qsql::ObjectName& table) const {
+  ColumnSpellings spellings;
+  const auto found = tables_.find(table_key(table));
+  if (found == tables_.end()) return spellings;
+  for (const std::string& name : found->second.spelled) {
+    spellings.columns_.try_emplace(qsql::ascii_lower(name), qsql::Ident{name, output_quote_style(name), {}});
+  }
+  spellings.others_in_lower_case_ = true;
+  return spellings;
+}
+
+bool ReferencedTables::is_plain_unsigned_bigint(const qsql::ObjectName& table, std::string_view column) const {
+  const auto found = tables_.find(table_key(table));
+  if (found == tables_.end()) return false;
+  const std::vector<std::string>& columns = found->second.unsigned_bigints;
+  return std::find(columns.begin(), columns.end(), qsql::ascii_lower(column)) != columns.end();
+}
+
+}  // namespace qlint

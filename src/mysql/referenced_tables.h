@@ -1,0 +1,85 @@
+#pragma once
+
+// What a foreign key needs to know of the table it references, or of the
+// table it is added to later, for each table of a database section, recorded
+// as MySQL declares it: the column sets of its primary and unique keys, the
+// names of its columns as PostgreSQL will read them, and its unsigned BIGINT
+// columns. Only names whose PostgreSQL form differs from their lower case are
+// held, in short lists rather than hash maps: a dump's columns are mostly
+// lower case already, and one of many tables with mixed-case columns made the
+// maps a tenth of the road's memory.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace qsql {
+struct CreateTable;
+struct Ident;
+struct ObjectName;
+}  // namespace qsql
+
+namespace qlint {
+
+// A column's name as every reference to it is written: the declaration's
+// name as PostgreSQL reads it, quoted where it must be.
+qsql::Ident declared_spelling(const qsql::Ident& declaration);
+
+// The columns of one table, by their names in lower case (MySQL compares
+// column names without regard to case), each spelled as declared.
+class ColumnSpellings {
+ public:
+  explicit ColumnSpellings(const qsql::CreateTable& table);
+  // Writes a reference to a column of the table as the column's declaration
+  // is written; a name the table does not declare is left alone.
+  void respell(qsql::Ident& reference) const;
+
+ private:
+  friend class ReferencedTables;
+  ColumnSpellings() = default;
+
+  std::unordered_map<std::string, qsql::Ident> columns_;
+  // Set for a table known only by the spellings that differ from their lower
+  // case: any other name is the lower case of its declaration.
+  bool others_in_lower_case_ = false;
+};
+
+class ReferencedTables {
+ public:
+  void record(const qsql::CreateTable& table);
+
+  // Whether PostgreSQL can build a foreign key to these columns of the
+  // table (its primary key when there are none): true when the table is not
+  // in the section, or has a primary key or unique key on exactly them.
+  bool accepts_key(const qsql::ObjectName& table, const std::vector<qsql::Ident>& columns) const;
+
+  // Writes a reference to a column of a table of the section as its
+  // declaration is written; a reference to a table not in the section is
+  // left alone.
+  void respell(const qsql::ObjectName& table, qsql::Ident& column) const;
+
+  // The spellings of a table's columns, for statements that change the table
+  // after its CREATE TABLE; none for a table not in the section.
+  ColumnSpellings spellings_of(const qsql::ObjectName& table) const;
+
+  // Whether the column is an unsigned BIGINT and no AUTO_INCREMENT column:
+  // the one kind a key to an identity changes.
+  bool is_plain_unsigned_bigint(const qsql::ObjectName& table, std::string_view column) const;
+
+ private:
+  struct Shape {
+    // Each key's columns in lower case, sorted, joined by NUL.
+    std::vector<std::string> unique_keys;
+    std::optional<std::string> primary_key;
+    // The PostgreSQL names that differ from their lower case.
+    std::vector<std::string> spelled;
+    // In lower case.
+    std::vector<std::string> unsigned_bigints;
+  };
+
+  std::unordered_map<std::string, Shape> tables_;
+};
+
+}  // namespace qlint

@@ -1,0 +1,188 @@
+// Whole-file decisions of the MySQL translation, through the program: each
+// works within one database section, and every name it writes is one that
+// PostgreSQL loads.
+#include <gtest/gtest.h>
+
+#include "test_support.h"
+
+namespace qlint::testing {
+namespace {
+
+struct NamesCase {
+  std::string name;
+  std::string mysql;
+  std::string fixed_sql;  // the whole output, with every line's ASYNC
+  std::vector<std::string> reported;  // texts the report holds
+  friend void PrintTo(const NamesCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SectionNames : public ::testing::TestWithParam<NamesCase> {};
+
+TEST_P(SectionNames, TranslateIntoWhatPostgresLoads) {
+  TempDir dir;
+  write_file(dir / "dump.sql", GetParam().mysql);
+  const RunResult result = run_quelvo_lint({.args = {"--fix", "--dialect", "mysql", "dump.sql"}, .cwd = dir.path()});
+  EXPECT_EQ(read_file(dir / "dump-fixed.sql"), GetParam().fixed_sql) << result.err;
+  for (const std::string& text : GetParam().reported) {
+    EXPECT_NE(result.err.find(text), std::string::npos) << text << "\n" << result.err;
+  }
+}
+
+const std::string kLongName(60, 'l');
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SectionNames,
+    ::testing::Values(
+        // Database a's users is no table of database b: b's key to its own
+        // users, created later, waits for it.
+        NamesCase{"ForeignKeysWaitForTheirOwnSection",
+                  "USE `a`;\nCREATE TABLE `users` (`id` int PRIMARY KEY);\nUSE `b`;\n"
+                  "CREATE TABLE `log` (`u` int, CONSTRAINT `fu` FOREIGN KEY (`u`) REFERENCES `users` (`id`));\n"
+                  "CREATE TABLE `members` (`id` int PRIMARY KEY);\n",
+                  "CREATE TABLE users (id INT PRIMARY KEY);\n\nCREATE TABLE log (u INT);\n\n"
+                  "CREATE TABLE members (id INT PRIMARY KEY);\n\n"
+                  "ALTER TABLE log ADD CONSTRAINT fu FOREIGN KEY (u) REFERENCES users(id) NOT VALID;\n",
+                  {}},
+        NamesCase{"ASectionMetAgainGoesOnWhereItStopped",
+                  "USE a;\nCREATE TABLE p (id int PRIMARY KEY);\nUSE b;\nCREATE TABLE q (id int);\nUSE a;\n"
+                  "CREATE TABLE c (p int, FOREIGN KEY (p) REFERENCES p (id));\n",
+                  "CREATE TABLE p (id INT PRIMARY KEY);\n\nCREATE TABLE q (id INT);\n\n"
+                  "CREATE TABLE c (p INT, FOREIGN KEY (p) REFERENCES p(id));\n",
+                  {}},
+        // Names taken in one section are free in another.
+        NamesCase{"EachSectionTakesItsOwnNames",
+                  "USE `a`;\nCREATE TABLE `t` (`x` int, KEY `k` (`x`));\nUSE `b`;\nCREATE TABLE `t_k` (`x` int);\n",
+                  "CREATE TABLE t (x INT);\n\nCREATE INDEX ASYNC t_k ON t(x);\n\nCREATE TABLE t_k (x INT);\n", {}},
+        NamesCase{"AnIndexNameMovesForALaterTable",
+                  "CREATE TABLE `user_auth` (`id` int, `realm` int, KEY `realm` (`realm`));\n"
+                  "CREATE TABLE `user_auth_realm` (`id` int);\n",
+                  "CREATE TABLE user_auth (id INT, realm INT);\n\n"
+                  "CREATE INDEX ASYNC user_auth_realm_2 ON user_auth(realm);\n\n"
+                  "CREATE TABLE user_auth_realm (id INT);\n",
+                  {"Index `user_auth_realm` on table `user_auth` was lifted to `CREATE INDEX user_auth_realm_2`"}},
+        NamesCase{"AnIndexNameMovesForAnEarlierTableOrIndex",
+                  "CREATE TABLE `a_b` (`x` int);\nCREATE TABLE `a` (`b` int, UNIQUE KEY `b` (`b`), KEY `x` (`b`));\n"
+                  "CREATE TABLE `c` (`y` int);\nCREATE INDEX `a_x` ON `c` (`y`);\n",
+                  "CREATE TABLE a_b (x INT);\n\nCREATE TABLE a (b INT, CONSTRAINT a_b_2 UNIQUE (b));\n\n"
+                  "CREATE INDEX ASYNC a_x ON a(b);\n\nCREATE TABLE c (y INT);\n\nCREATE INDEX ASYNC a_x_2 ON c(y);\n",
+                  {"was renamed to `a_b_2`", "Index `a_x` on table `c` was lifted to `CREATE INDEX a_x_2`"}},
+        NamesCase{"StandaloneIndexesOfOneNameOnTwoTables",
+                  "CREATE TABLE a (callid int);\nCREATE TABLE b (callid int);\n"
+                  "CREATE INDEX callid_idx ON a (callid);\nCREATE INDEX callid_idx ON b (callid);\n",
+                  "CREATE TABLE a (callid INT);\n\nCREATE TABLE b (callid INT);\n\n"
+                  "CREATE INDEX ASYNC callid_idx ON a(callid);\n\nCREATE INDEX ASYNC callid_idx_2 ON b(callid);\n",
+                  {"Index `callid_idx` on table `b`"}},
+        // PostgreSQL cuts names to 63 bytes, so two long ones that differ
+        // only past that would be one.
+        NamesCase{"LongNamesAreCutAndStayDistinct",
+                  "CREATE TABLE `" + kLongName + "` (`x` int, `y` int, KEY `key_one` (`x`), KEY `key_two` (`y`));\n",
+                  "CREATE TABLE " + kLongName + " (x INT, y INT);\n\nCREATE INDEX ASYNC " + kLongName +
+                      "_ke ON " + kLongName + "(x);\n\nCREATE INDEX ASYNC " + kLongName + "__2 ON " +
+                      kLongName + "(y);\n",
+                  {}},
+        NamesCase{"AKeyToColumnsWithNoUniqueKeyLeavesWithAFinding",
+                  "CREATE TABLE a (id int NOT NULL, ck int NOT NULL, PRIMARY KEY (id), KEY ck (ck));\n"
+                  "CREATE TABLE b (x int NOT NULL, y int, CONSTRAINT f FOREIGN KEY (x) REFERENCES a (ck),\n"
+                  "  CONSTRAINT g FOREIGN KEY (y) REFERENCES a (ID));\n"
+                  "CREATE TABLE c (x int, CONSTRAINT h FOREIGN KEY (x) REFERENCES d (ck));\n"
+                  "CREATE TABLE d (ck int, KEY (ck));\n",
+                  "CREATE TABLE a (id INT NOT NULL, ck INT NOT NULL, PRIMARY KEY (id));\n\n"
+                  "CREATE INDEX ASYNC a_ck ON a(ck);\n\n"
+                  "CREATE TABLE b (x INT NOT NULL, y INT, CONSTRAINT g FOREIGN KEY (y) REFERENCES a(id));\n\n"
+                  "CREATE TABLE c (x INT);\n\nCREATE TABLE d (ck INT);\n\nCREATE INDEX ASYNC ON d(ck);\n",
+                  {"dump.sql:2: WARNING \u2014 Foreign key `f` of table `b` references (ck) of table `a`",
+                   "dump.sql:4: WARNING \u2014 Foreign key `h` of table `c` references (ck) of table `d`"}},
+        // A key added apart from its table reaches back to the table: the
+        // unsigned column takes the identity's BIGINT, as with a key inside.
+        NamesCase{"AKeyAddedLaterTakesAnUnsignedColumnToItsIdentitysType",
+                  "CREATE TABLE `account` (`id` BIGINT UNSIGNED NOT NULL AUTO_INCREMENT, PRIMARY KEY (`id`));\n"
+                  "CREATE TABLE `log` (`id` int NOT NULL, `User_id` BIGINT UNSIGNED NOT NULL, `n` BIGINT UNSIGNED, "
+                  "PRIMARY KEY (`id`));\n"
+                  "ALTER TABLE `log` ADD CONSTRAINT `fk_u` FOREIGN KEY (`user_id`) REFERENCES `account` (`id`);\n",
+                  "CREATE TABLE account (id BIGINT NOT NULL GENERATED BY DEFAULT AS IDENTITY ( CACHE 65536 ), "
+                  "PRIMARY KEY (id));\n\n"
+                  "CREATE TABLE log (id INT NOT NULL, \"User_id\" BIGINT NOT NULL, n NUMERIC, PRIMARY KEY (id));\n\n"
+                  "ALTER TABLE log ADD CONSTRAINT fk_u FOREIGN KEY (\"User_id\") REFERENCES account(id) NOT VALID;\n",
+                  {"dump.sql:2: WARNING \u2014 Column `user_id`: an unsigned BIGINT became BIGINT, the type of the "
+                   "identity column `account.id`",
+                   "Column `n`: an unsigned numeric type became NUMERIC"}},
+        NamesCase{"AKeyAddedLaterToColumnsWithNoUniqueKeyLeaves",
+                  "CREATE TABLE a (id int PRIMARY KEY, ck int, KEY (ck));\nCREATE TABLE b (x int);\n"
+                  "ALTER TABLE b ADD CONSTRAINT f FOREIGN KEY (x) REFERENCES a (ck);\n"
+                  "ALTER TABLE b ADD COLUMN y int, ADD CONSTRAINT g FOREIGN KEY (x) REFERENCES a (ck);\n",
+                  "CREATE TABLE a (id INT PRIMARY KEY, ck INT);\n\nCREATE INDEX ASYNC ON a(ck);\n\n"
+                  "CREATE TABLE b (x INT);\n\nALTER TABLE b ADD COLUMN y INT;\n",
+                  {"dump.sql:3: WARNING \u2014 Foreign key `f` of table `b` references (ck) of table `a`",
+                   "dump.sql:4: WARNING \u2014 Foreign key `g` of table `b`"}},
+        NamesCase{"EveryReferenceToAColumnIsSpelledAsItsDeclaration",
+                  "CREATE TABLE `Parent` (`Id` int NOT NULL, `Code` int, Kind int, PRIMARY KEY (Id), "
+                  "UNIQUE KEY `uc` (code), KEY `Kx` (`KIND`), CHECK (code > 0));\n"
+                  "CREATE TABLE `kid` (`pid` int, CONSTRAINT `fk_kid` FOREIGN KEY (PID) REFERENCES `Parent` (id));\n"
+                  "CREATE TABLE `early` (`c` int, CONSTRAINT `fk_e` FOREIGN KEY (c) REFERENCES `Later` (code));\n"
+                  "CREATE TABLE `Later` (`Code` int, UNIQUE KEY (`Code`));\n",
+                  "CREATE TABLE \"Parent\" (\"Id\" INT NOT NULL, \"Code\" INT, kind INT, PRIMARY KEY (\"Id\"), "
+                  "CONSTRAINT \"Parent_uc\" UNIQUE (\"Code\"), CHECK (\"Code\" > 0));\n\n"
+                  "CREATE INDEX ASYNC \"Parent_Kx\" ON \"Parent\"(kind);\n\n"
+                  "CREATE TABLE kid (pid INT, CONSTRAINT fk_kid FOREIGN KEY (pid) REFERENCES \"Parent\"(\"Id\"));\n\n"
+                  "CREATE TABLE early (c INT);\n\nCREATE TABLE \"Later\" (\"Code\" INT, UNIQUE (\"Code\"));\n\n"
+                  "ALTER TABLE early ADD CONSTRAINT fk_e FOREIGN KEY (c) REFERENCES \"Later\"(\"Code\") NOT VALID;\n",
+                  {}},
+        NamesCase{"AReservedWordWrittenBareIsQuoted",
+                  "DROP TABLE IF EXISTS user;\nCREATE TABLE user (id bigint, Order int, PRIMARY KEY (order));\n"
+                  "CREATE TABLE t (u bigint);\n"
+                  "ALTER TABLE t ADD CONSTRAINT f FOREIGN KEY (u) REFERENCES user (ORDER);\n"
+                  "ALTER TABLE user ADD COLUMN x int;\n",
+                  "DROP TABLE IF EXISTS \"user\";\n\n"
+                  "CREATE TABLE \"user\" (id BIGINT, \"order\" INT, PRIMARY KEY (\"order\"));\n\n"
+                  "CREATE TABLE t (u BIGINT);\n\n"
+                  "ALTER TABLE t ADD CONSTRAINT f FOREIGN KEY (u) REFERENCES \"user\"(\"order\") NOT VALID;\n\n"
+                  "ALTER TABLE \"user\" ADD COLUMN x INT;\n",
+                  {}},
+        NamesCase{"AGeneratedColumnReadsColumnsAsDeclared",
+                  "CREATE TABLE `g` (`Price` int, `Qty` int, total int GENERATED ALWAYS AS (price * QTY) STORED);\n",
+                  "CREATE TABLE g (\"Price\" INT, \"Qty\" INT, total INT GENERATED ALWAYS AS (\"Price\" * \"Qty\") "
+                  "STORED);\n",
+                  {}}),
+    [](const auto& info) { return info.param.name; });
+
+// An all-databases dump of two databases: an index name that a later table
+// takes, a key to a column with no unique key, a key to a table created later
+// and a name in two spellings. Every table is written so that PostgreSQL
+// creates it (scripts/load_check.py mysql loads this fixture).
+TEST(MysqlRun, TwoDatabaseSectionsTranslateIntoTablesPostgresCreates) {
+  TempDir dir;
+  write_file(dir / "dump.sql", read_file(fixture("mysqldump_two_databases.sql")));
+  const RunResult result = run_quelvo_lint({.args = {"--fix", "--dialect", "mysql", "dump.sql"}, .cwd = dir.path()});
+  EXPECT_EQ(read_file(dir / "dump-fixed.sql"),
+            "CREATE DATABASE IF NOT EXISTS app_a DEFAULT CHARACTER SET utf8mb4;\n"
+            "\n"
+            "CREATE TABLE user_auth (id BIGINT NOT NULL GENERATED BY DEFAULT AS IDENTITY ( CACHE 65536 ), "
+            "realm VARCHAR(20), PRIMARY KEY (id));\n"
+            "\n"
+            "CREATE INDEX ASYNC user_auth_realm_2 ON user_auth(realm);\n"
+            "\n"
+            "CREATE TABLE user_auth_realm (id INT NOT NULL, name VARCHAR(20), PRIMARY KEY (id));\n"
+            "\n"
+            "CREATE TABLE users (id INT NOT NULL, PRIMARY KEY (id));\n"
+            "\n"
+            "CREATE DATABASE IF NOT EXISTS app_b DEFAULT CHARACTER SET utf8mb4;\n"
+            "\n"
+            "CREATE TABLE accounts (x INT NOT NULL, owner INT);\n"
+            "\n"
+            "CREATE TABLE codes (id INT NOT NULL, ck INT NOT NULL, PRIMARY KEY (id));\n"
+            "\n"
+            "CREATE INDEX ASYNC codes_ck ON codes(ck);\n"
+            "\n"
+            "CREATE TABLE \"Parent\" (\"Id\" INT NOT NULL, PRIMARY KEY (\"Id\"));\n"
+            "\n"
+            "CREATE TABLE kid (pid INT, CONSTRAINT fk_kid FOREIGN KEY (pid) REFERENCES \"Parent\"(\"Id\"));\n"
+            "\n"
+            "CREATE TABLE members (id INT NOT NULL, PRIMARY KEY (id));\n"
+            "\n"
+            "ALTER TABLE accounts ADD CONSTRAINT fo FOREIGN KEY (owner) REFERENCES members(id) NOT VALID;\n");
+  EXPECT_NE(result.err.find("Foreign key `f` of table `accounts` references (ck) of table `codes`"), std::string::npos)
+      << result.err;
+}
+
+}  // namespace
+}  // namespace qlint::testing
