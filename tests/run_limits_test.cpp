@@ -3,6 +3,7 @@
 // at all, never a process killed without a word.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 
@@ -50,6 +51,19 @@ std::string long_sum(int terms) {
   return sum;
 }
 
+// What the program wrote, without the note AddressSanitizer prints
+// ("==<pid>==WARNING: ...") the first time a run switches stacks.
+std::string without_sanitizer_notes(const std::string& err) {
+  std::string kept;
+  std::size_t at = 0;
+  while (at < err.size()) {
+    const std::size_t end = std::min(err.find('\n', at), err.size() - 1) + 1;
+    if (err.compare(at, 2, "==") != 0) kept.append(err, at, end - at);
+    at = end;
+  }
+  return kept;
+}
+
 class SmallStackLimit : public ::testing::TestWithParam<StackCase> {};
 
 // However small the stack limit, the run does what it does under the usual
@@ -65,7 +79,7 @@ TEST_P(SmallStackLimit, ChangesNothingInTheRun) {
     const RunResult limited = run_quelvo_lint(
         {.args = GetParam().args, .cwd = dir.path(), .stack_limit = kib * 1024, .without_environment = true});
     EXPECT_EQ(limited.exit_code, usual.exit_code) << kib << " KiB: " << limited.err;
-    EXPECT_EQ(limited.err, usual.err) << kib << " KiB";
+    EXPECT_EQ(without_sanitizer_notes(limited.err), without_sanitizer_notes(usual.err)) << kib << " KiB";
     EXPECT_EQ(output(), usual_output) << kib << " KiB";
   }
 }
