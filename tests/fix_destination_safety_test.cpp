@@ -23,13 +23,14 @@ namespace fs = std::filesystem;
 // test files with a shared anonymous namespace into one translation unit.
 const std::string SCRIPT_LEFT_AS_IS = "COMMENT ON TABLE items IS 'catalogue';\n";
 
-// Lets an unprivileged run reach everything under the directory.
-void hand_to_unprivileged_user(const TempDir& dir) {
-  if (geteuid() != 0) return;
-  for (const auto& entry : fs::recursive_directory_iterator(dir.path())) {
-    ASSERT_EQ(lchown(entry.path().c_str(), NOBODY, NOBODY), 0) << entry.path();
-  }
-  ASSERT_EQ(chown(dir.path().c_str(), NOBODY, NOBODY), 0);
+// Wherever the build lies, even below a directory that only its owner can
+// enter, the unprivileged user can start the program the tests run.
+TEST(UnprivilegedRun, StartsTheProgram) {
+  TempDir dir;
+  hand_to_unprivileged_user(dir);
+  const RunResult result = run_quelvo_lint({.args = {"--version"}, .cwd = dir.path(), .unprivileged = true});
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_TRUE(result.out.starts_with("quelvo-lint ")) << result.out;
 }
 
 std::string drain(int fd) {
@@ -136,6 +137,27 @@ TEST(DeviceDestination, ThatRefusesTheBytesFailsWithItsError) {
   EXPECT_EQ(dir.entries(), (std::vector<std::string>{"schema.sql"}));
 }
 
+class DirectoryDestination : public ::testing::TestWithParam<std::string> {};
+
+// A directory is no file to replace, whether -o names it or a symbolic link
+// to it; the link stays a link.
+TEST_P(DirectoryDestination, IsRefusedAndLeftAsItWas) {
+  TempDir dir;
+  write_file(dir / "schema.sql", SCRIPT_LEFT_AS_IS);
+  write_file(dir / "out/keep", "kept\n");
+  fs::create_directory_symlink("out", dir / "link");
+  hand_to_unprivileged_user(dir);
+  const RunResult result =
+      run_quelvo_lint({.args = {"--fix", "-o", GetParam(), "schema.sql"}, .cwd = dir.path(), .unprivileged = true});
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.err, "Error writing '" + GetParam() + "': Is a directory\n");
+  EXPECT_TRUE(is_symlink(dir / "link"));
+  EXPECT_EQ(dir.entries(), (std::vector<std::string>{"link", "out", "schema.sql"}));
+  EXPECT_EQ(dir.entries("out"), (std::vector<std::string>{"keep"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, DirectoryDestination, ::testing::Values("out", "link"));
+
 struct NewFileModeCase {
   unsigned umask;
   unsigned expected_mode;
@@ -180,17 +202,22 @@ struct CollisionCase {
 
 class OutputOntoAnotherInput : public ::testing::TestWithParam<CollisionCase> {};
 
-// The directory holds a.sql, b.sql, c.sql, a-fixed.sql and a hard link to b.sql
-// named c-fixed.sql; no run here may change any of them or add a file.
+// The directory holds a.sql, b.sql, c.sql, d.sql, a-fixed.sql, a hard link to
+// b.sql named c-fixed.sql, a link named alias.sql to d-fixed.sql (not there
+// yet), a link named linked to the directory itself and a subdirectory; no
+// run here may change any of them or add a file.
 TEST_P(OutputOntoAnotherInput, IsAUsageErrorAndNothingIsWritten) {
   TempDir dir;
   const std::vector<std::pair<std::string, std::string>> files = {
       {"a.sql", "CREATE SEQUENCE a;\n"},
       {"a-fixed.sql", "CREATE TABLE precious (id int PRIMARY KEY);\n"},
       {"b.sql", "CREATE TABLE kept (id int PRIMARY KEY);\n"},
-      {"c.sql", "CREATE SEQUENCE c;\n"}};
+      {"c.sql", "CREATE SEQUENCE c;\n"},
+      {"d.sql", "CREATE SEQUENCE d;\n"}};
   for (const auto& [name, contents] : files) write_file(dir / name, contents);
   fs::create_hard_link(dir / "b.sql", dir / "c-fixed.sql");
+  fs::create_symlink("d-fixed.sql", dir / "alias.sql");
+  fs::create_directory_symlink(".", dir / "linked");
   fs::create_directory(dir / "sub");
   hand_to_unprivileged_user(dir);
   std::vector<std::string> args = {"--fix"};
@@ -200,7 +227,8 @@ TEST_P(OutputOntoAnotherInput, IsAUsageErrorAndNothingIsWritten) {
   EXPECT_EQ(result.err, GetParam().message);
   EXPECT_EQ(result.out, "");
   for (const auto& [name, contents] : files) EXPECT_EQ(read_file(dir / name), contents) << name;
-  EXPECT_EQ(dir.entries(), (std::vector<std::string>{"a-fixed.sql", "a.sql", "b.sql", "c-fixed.sql", "c.sql", "sub"}));
+  EXPECT_EQ(dir.entries(), (std::vector<std::string>{"a-fixed.sql", "a.sql", "alias.sql", "b.sql", "c-fixed.sql",
+                                                     "c.sql", "d.sql", "linked", "sub"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -221,6 +249,23 @@ INSTANTIATE_TEST_SUITE_P(
         CollisionCase{"AHardLinkToAnInput",
                       {"c.sql", "b.sql"},
                       "Error: output path 'c-fixed.sql' for input 'c.sql' would overwrite input 'b.sql'. "
+                      "Nothing was written.\n"},
+        // The first output would be made, then read back as the second input.
+        CollisionCase{"ALaterInputNotMadeYet",
+                      {"d.sql", "d-fixed.sql"},
+                      "Error: output path 'd-fixed.sql' for input 'd.sql' would overwrite input 'd-fixed.sql'. "
+                      "Nothing was written.\n"},
+        CollisionCase{"ALaterInputNotMadeYetByAnotherPath",
+                      {"./d.sql", "sub/../d-fixed.sql"},
+                      "Error: output path './d-fixed.sql' for input './d.sql' would overwrite input "
+                      "'sub/../d-fixed.sql'. Nothing was written.\n"},
+        CollisionCase{"ALaterInputNotMadeYetThroughALinkedDirectory",
+                      {"linked/d.sql", "d-fixed.sql"},
+                      "Error: output path 'linked/d-fixed.sql' for input 'linked/d.sql' would overwrite input "
+                      "'d-fixed.sql'. Nothing was written.\n"},
+        CollisionCase{"ALinkToALaterOutput",
+                      {"d.sql", "alias.sql"},
+                      "Error: output path 'd-fixed.sql' for input 'd.sql' would overwrite input 'alias.sql'. "
                       "Nothing was written.\n"}),
     [](const auto& info) { return info.param.name; });
 

@@ -200,8 +200,10 @@ TEST(Destination, MissingDirectoryFailsAndLeavesNothingBehind) {
   const RunResult result =
       run_quelvo_lint({.args = {"--fix", "-o", "missing/out.sql", "schema.sql"}, .cwd = dir.path()});
   EXPECT_EQ(result.exit_code, 1);
+  // The temporary file's name says which tool made it and for what.
   const std::regex expected("Error writing 'missing/out\\.sql': No such file or directory at path \"" +
-                            fs::canonical(dir.path()).string() + "/missing/\\.tmp[A-Za-z0-9]{6}\"\n");
+                            fs::canonical(dir.path()).string() +
+                            "/missing/\\.out\\.sql\\.quelvo-lint\\.tmp[A-Za-z0-9]{6}\"\n");
   EXPECT_TRUE(std::regex_match(result.err, expected)) << result.err;
   EXPECT_EQ(dir.entries(), (std::vector<std::string>{"schema.sql"}));
 }

@@ -111,7 +111,7 @@ TEST(OutOfMemory, FailsThatInputAloneAndLeavesNoOutputFile) {
                                             .address_space_limit = std::size_t{192} << 20});
   EXPECT_EQ(result.exit_code, 1);
   EXPECT_EQ(result.err,
-            "Error: out of memory while reading 'big.sql'\n"
+            "Error: out of memory while fixing 'big.sql'\n"
             "small.sql:1: FIXED — Added CACHE 1 to CREATE SEQUENCE\n"
             "Fixed output written to: small-fixed.sql\n");
   EXPECT_EQ(dir.entries(), (std::vector<std::string>{"big.sql", "small-fixed.sql", "small.sql"}));

@@ -119,13 +119,15 @@ Engine engine_out_of_memory_on_huge() {
 TEST_F(ReportShapes, AnInputThatRunsOutOfMemoryFailsAloneAndLeavesNoOutput) {
   const Engine engine = engine_out_of_memory_on_huge();
   const std::vector<InputSource> inputs = {input("a.sql", "huge"), input("b.sql", "fine")};
-  const std::string message = "Error: out of memory while reading '" + path("a.sql") + "'";
+  // Each message says what the input was going through.
+  const std::string lint_message = "Error: out of memory while checking '" + path("a.sql") + "'";
+  const std::string fix_message = "Error: out of memory while fixing '" + path("a.sql") + "'";
 
   const auto linted = lint_all(inputs, engine);
   ASSERT_EQ(linted.size(), 2u);
   const auto* lint_failure = std::get_if<FileLintResult::ReadError>(&linted[0].kind);
   ASSERT_NE(lint_failure, nullptr);
-  EXPECT_EQ(lint_failure->message, message);
+  EXPECT_EQ(lint_failure->message, lint_message);
   EXPECT_TRUE(std::holds_alternative<FileLintResult::Linted>(linted[1].kind));
   EXPECT_EQ(lint_exit_code(tally_lint(linted)), 1);
 
@@ -133,7 +135,7 @@ TEST_F(ReportShapes, AnInputThatRunsOutOfMemoryFailsAloneAndLeavesNoOutput) {
   ASSERT_EQ(fixed.size(), 2u);
   const auto* fix_failure = std::get_if<FileFixResult::ReadError>(&fixed[0].kind);
   ASSERT_NE(fix_failure, nullptr);
-  EXPECT_EQ(fix_failure->message, message);
+  EXPECT_EQ(fix_failure->message, fix_message);
   EXPECT_TRUE(std::holds_alternative<FileFixResult::Fixed>(fixed[1].kind));
   EXPECT_EQ(fix_exit_code(tally_fix(fixed)), 1);
   EXPECT_EQ(dir_.entries(), (std::vector<std::string>{"a.sql", "b-fixed.sql", "b.sql"}));

@@ -44,27 +44,74 @@ int open_terminal() {
   return master;
 }
 
-[[noreturn]] void exec_child(const RunOptions& options, int in, int out, int err) {
+void set_limit(int resource, std::optional<std::size_t> bytes) {
+  if (!bytes) return;
+  const rlimit limit{*bytes, *bytes};
+  if (setrlimit(resource, &limit) != 0) _exit(127);
+}
+
+bool runs_unprivileged(const RunOptions& options) { return options.unprivileged && geteuid() == 0; }
+
+// The build may lie below a directory that only its owner can enter (a clone
+// in root's home, mode 0700), where the unprivileged user cannot execute it.
+// That user runs a copy in a directory of its own under the temporary
+// directory, made once for the test process and removed when it ends.
+class ReachableProgramCopy {
+ public:
+  ReachableProgramCopy() {
+    std::string directory = (std::filesystem::temp_directory_path() / "quelvo-lint-program-XXXXXX").string();
+    check(mkdtemp(directory.data()) != nullptr, "mkdtemp");
+    directory_ = directory;
+    check(chmod(directory_.c_str(), 0755) == 0, "chmod");
+    path_ = directory_ + "/quelvo-lint";
+    std::filesystem::copy_file(QUELVO_LINT_BIN, path_);
+    std::filesystem::permissions(path_, std::filesystem::perms(0755));
+  }
+  ~ReachableProgramCopy() {
+    std::error_code ignored;
+    std::filesystem::remove_all(directory_, ignored);
+  }
+  ReachableProgramCopy(const ReachableProgramCopy&) = delete;
+  ReachableProgramCopy& operator=(const ReachableProgramCopy&) = delete;
+
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string directory_;
+  std::string path_;
+};
+
+std::string program_path(const RunOptions& options) {
+  if (!runs_unprivileged(options)) return QUELVO_LINT_BIN;
+  static const ReachableProgramCopy copy;
+  return copy.path();
+}
+
+[[noreturn]] void exec_child(const RunOptions& options, const std::string& program, int in, int out, int err) {
   dup2(in, STDIN_FILENO);
   dup2(out, STDOUT_FILENO);
   dup2(err, STDERR_FILENO);
   umask(options.umask);
-  if (options.address_space_limit) {
-    const rlimit limit{*options.address_space_limit, *options.address_space_limit};
-    if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(127);
-  }
-  if (options.unprivileged && geteuid() == 0) {
+  set_limit(RLIMIT_AS, options.address_space_limit);
+  set_limit(RLIMIT_STACK, options.stack_limit);
+  set_limit(RLIMIT_FSIZE, options.file_size_limit);
+  if (runs_unprivileged(options)) {
     if (setgroups(0, nullptr) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0) _exit(127);
   }
   // The program must cope with a closed reader on its own; an ignored
-  // SIGPIPE inherited from this test process would hide that.
-  signal(SIGPIPE, SIG_DFL);
+  // SIGPIPE inherited from this test process would hide that. The signals
+  // that end a run start as a terminal would send them, whatever this
+  // process was started with (a shell starts background jobs ignoring
+  // SIGINT).
+  for (const int signal_number : {SIGPIPE, SIGINT, SIGTERM, SIGHUP}) signal(signal_number, SIG_DFL);
+  for (const int signal_number : options.ignored_signals) signal(signal_number, SIG_IGN);
   if (!options.cwd.empty() && chdir(options.cwd.c_str()) != 0) _exit(127);
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>("quelvo-lint"));
   for (const std::string& arg : options.args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
-  execv(QUELVO_LINT_BIN, argv.data());
+  char* no_environment[] = {nullptr};
+  execve(program.c_str(), argv.data(), options.without_environment ? no_environment : environ);
   _exit(127);
 }
 
@@ -127,13 +174,15 @@ RunResult run_quelvo_lint(const RunOptions& options) {
   }
   check(child_out >= 0, "stdout");
   const Pipe err = make_pipe();
+  const std::string program = program_path(options);
 
   const pid_t pid = fork();
   check(pid >= 0, "fork");
-  if (pid == 0) exec_child(options, child_in, child_out, err.write);
+  if (pid == 0) exec_child(options, program, child_in, child_out, err.write);
   close(child_in);
   close(child_out);
   close(err.write);
+  if (options.while_running) options.while_running(pid);
 
   // The child gets EPIPE, not a dead parent, when it writes into closed pipes.
   signal(SIGPIPE, SIG_IGN);
@@ -163,6 +212,14 @@ std::vector<std::string> TempDir::entries(const std::string& relative) const {
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+void hand_to_unprivileged_user(const TempDir& dir) {
+  if (geteuid() != 0) return;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path())) {
+    check(lchown(entry.path().c_str(), NOBODY, NOBODY) == 0, "lchown");
+  }
+  check(chown(dir.path().c_str(), NOBODY, NOBODY) == 0, "chown");
 }
 
 std::string read_file(const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,11 +24,26 @@ struct RunOptions {
   std::string cwd{};
   StdoutMode stdout_mode = StdoutMode::Capture;
   unsigned umask = 022;
-  // Run as the unprivileged user "nobody" when the tests run as root; the
+  // Run as the unprivileged user "nobody" when the tests run as root, from a
+  // copy of the program that user can reach wherever the build lies; the
   // files the program must reach are the test's to make reachable.
   bool unprivileged = false;
   // Bytes of address space the program may map (ulimit -v).
   std::optional<std::size_t> address_space_limit{};
+  // Bytes of stack the program's main thread may grow to (ulimit -s).
+  std::optional<std::size_t> stack_limit{};
+  // Bytes the program may write into any one file (ulimit -f).
+  std::optional<std::size_t> file_size_limit{};
+  // Starts the program with no environment variables, whose strings would
+  // otherwise take a tight stack limit's room before the program runs.
+  bool without_environment = false;
+  // Signals the program starts with ignored, as nohup starts it ignoring
+  // SIGHUP.
+  std::vector<int> ignored_signals{};
+  // Called with the program's process id once it has started, before its
+  // standard input is fed and its output read: what it waits for must need
+  // neither. Each wait it makes must be bounded.
+  std::function<void(int)> while_running{};
 };
 
 // The user and group an unprivileged run takes when the tests run as root.
@@ -59,6 +75,10 @@ class TempDir {
  private:
   std::string path_;
 };
+
+// Hands the directory and everything under it to the unprivileged user when
+// the tests run as root, so that an unprivileged run can reach and change it.
+void hand_to_unprivileged_user(const TempDir& dir);
 
 std::string read_file(const std::string& path);
 // Creates the parent directories too.

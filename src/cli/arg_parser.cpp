@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "cli/terminal_text.h"
 #include "text/utf8.h"
 
 namespace qlint {
@@ -175,7 +176,7 @@ class ArgumentParser {
   }
 
   ParseExit unknown_argument(const std::string& arg, const std::string& long_name) const {
-    const std::string shown = to_utf8_lossy(arg);
+    const std::string shown = terminal_safe(arg);
     std::vector<std::string> names;
     for (const OptionSpec& option : spec_.options) names.push_back(option.long_name);
     names.push_back("help");
@@ -191,14 +192,14 @@ class ArgumentParser {
     const std::optional<std::string> similar = closest_name(value, option.possible_values);
     std::string tip;
     if (similar) tip = fmt::format("a similar value exists: '{}'", *similar);
-    return error(fmt::format("invalid value '{}' for '{}'{}", to_utf8_lossy(value), display_name(option),
+    return error(fmt::format("invalid value '{}' for '{}'{}", terminal_safe(value), display_name(option),
                              possible_values_note(option)),
                  tip);
   }
 
   ParseExit unexpected_value(const std::string& value, const std::string& argument) const {
     return error(fmt::format("unexpected value '{}' for '{}' found; no more were expected",
-                             to_utf8_lossy(value), argument));
+                             terminal_safe(value), argument));
   }
 
   ParseExit error(const std::string& message, const std::string& tip = "") const {

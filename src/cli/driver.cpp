@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -63,16 +64,25 @@ std::optional<std::string> write_destination(const InputSource& input, const std
   return std::nullopt;
 }
 
-std::string out_of_memory_message(const InputSource& input) {
-  return fmt::format("Error: out of memory while reading '{}'", display_name(input));
+// What an input was going through, for the message of a run out of memory.
+enum class Step : std::uint8_t { Reading, Checking, Fixing, Writing };
+
+// In the order of Step.
+constexpr std::string_view STEP_TEXTS[] = {"reading", "checking", "fixing", "writing the fixed SQL of"};
+
+std::string out_of_memory_message(const InputSource& input, Step step) {
+  return fmt::format("Error: out of memory while {} '{}'", STEP_TEXTS[static_cast<std::size_t>(step)],
+                     display_name(input));
 }
 
-FileLintResult lint_text(const InputSource& input, const std::string& name, const Engine& engine) {
+FileLintResult lint_text(const InputSource& input, const std::string& name, const Engine& engine, Step& step) {
+  step = Step::Reading;
   auto read = read_input(input);
   if (const auto* failure = std::get_if<ReadFailure>(&read)) {
     return FileLintResult{FileLintResult::ReadError{name, read_error_message(input, *failure)}};
   }
   const std::string_view text = std::get<InputBytes>(read).view();
+  step = Step::Checking;
   prepare_heap_for(text.size());
   return FileLintResult{FileLintResult::Linted{name, engine.lint(after_byte_order_mark(text))}};
 }
@@ -81,15 +91,19 @@ FileLintResult lint_text(const InputSource& input, const std::string& name, cons
 // allocation that fails on the way leaves no partial file. The script is
 // joined into one text only for the reports that carry it; its chunks may
 // hold views into the input, which ends here.
-FileFixResult fix_text(const InputSource& input, const std::string& name, const Args& args, const Engine& engine) {
+FileFixResult fix_text(const InputSource& input, const std::string& name, const Args& args, const Engine& engine,
+                       Step& step) {
+  step = Step::Reading;
   auto read = read_input(input);
   if (const auto* failure = std::get_if<ReadFailure>(&read)) {
     return FileFixResult{FileFixResult::ReadError{name, read_error_message(input, *failure)}};
   }
   const std::string_view text = std::get<InputBytes>(read).view();
+  step = Step::Fixing;
   prepare_heap_for(text.size());
   const bool had_comments = has_comment_marker(text);
   FixOutput output = run_fix_road(text, args, engine);
+  step = Step::Writing;
   FixDest dest = compute_fix_dest(input, args);
   if (const auto* path = std::get_if<FixDest::Path>(&dest.kind)) {
     if (std::optional<std::string> error = write_destination(input, path->path, output.fixed_sql)) {
@@ -125,19 +139,21 @@ std::variant<InputBytes, ReadFailure> read_input(const InputSource& input) {
 
 FileLintResult lint_file(const InputSource& input, const Engine& engine) {
   const std::string name = display_name(input);
+  Step step = Step::Reading;
   try {
-    return lint_text(input, name, engine);
+    return lint_text(input, name, engine, step);
   } catch (const std::bad_alloc&) {
-    return FileLintResult{FileLintResult::ReadError{name, out_of_memory_message(input)}};
+    return FileLintResult{FileLintResult::ReadError{name, out_of_memory_message(input, step)}};
   }
 }
 
 FileFixResult fix_file(const InputSource& input, const Args& args, const Engine& engine) {
   const std::string name = display_name(input);
+  Step step = Step::Reading;
   try {
-    return fix_text(input, name, args, engine);
+    return fix_text(input, name, args, engine, step);
   } catch (const std::bad_alloc&) {
-    return FileFixResult{FileFixResult::ReadError{name, out_of_memory_message(input)}};
+    return FileFixResult{FileFixResult::ReadError{name, out_of_memory_message(input, step)}};
   }
 }
 

@@ -7,13 +7,16 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 #include "cli/path_parts.h"
-#include "text/utf8.h"
+#include "cli/temporary_file.h"
+#include "cli/terminal_text.h"
 
 namespace qlint {
 
@@ -35,6 +38,36 @@ std::optional<std::string> canonical_path(const std::string& path) {
   char resolved[PATH_MAX];
   if (realpath(path.c_str(), resolved) == nullptr) return std::nullopt;
   return std::string(resolved);
+}
+
+// Whether a symbolic link in the last component is followed, as reading the
+// path does, or kept, as the rename that writes a destination replaces the
+// link and not what it points to.
+enum class LastLink : std::uint8_t { Followed, Kept };
+
+// More links in a row than the system follows when it opens a path.
+constexpr int LINKS_FOLLOWED_AT_MOST = 40;
+
+// Where a path leads, whether or not a file is there: its directory resolved
+// (".", ".." and symbolic links), then its last component. Nothing when the
+// directory does not exist, or the links loop: such a path is neither read
+// nor written.
+std::optional<std::string> resolved_location(std::string path, LastLink last) {
+  for (int links = 0; links <= LINKS_FOLLOWED_AT_MOST; ++links) {
+    const std::optional<std::string_view> name = file_name(path);
+    if (!name) return canonical_path(path);
+    const std::string parent = parent_path(path);
+    const std::optional<std::string> directory = canonical_path(parent.empty() ? "." : parent);
+    if (!directory) return std::nullopt;
+    std::string location = join_path(*directory, *name);
+    if (last == LastLink::Kept) return location;
+    char target[PATH_MAX];
+    const ssize_t length = readlink(location.c_str(), target, sizeof target);
+    if (length < 0) return location;
+    const std::string_view link(target, static_cast<std::size_t>(length));
+    path = link.starts_with('/') ? std::string(link) : join_path(*directory, link);
+  }
+  return std::nullopt;
 }
 
 // Catches what path comparison cannot see: a hard link, or the input reached
@@ -90,12 +123,6 @@ int write_all(int fd, const FixedScript& sql) {
   return error;
 }
 
-std::string discard_temporary(int fd, const std::string& temp_path, std::string description) {
-  unlink(temp_path.c_str());
-  close(fd);
-  return description;
-}
-
 // What a file created with open(..., 0666) would get under the process's
 // file-creation mask.
 mode_t new_file_mode() {
@@ -107,23 +134,18 @@ mode_t new_file_mode() {
 // The destination is either left as it was or replaced whole by a fully
 // written and synced file.
 std::optional<std::string> replace_with_temporary(const std::string& dest_path, const FixedScript& sql, mode_t mode) {
-  const std::string parent = parent_path(dest_path);
-  const std::string directory = parent.empty() ? "." : parent;
-  std::string temp_path = join_path(parent, ".tmpXXXXXX");
-  const int fd = mkostemp(temp_path.data(), O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == EEXIST) {
-      return fmt::format("too many temporary files exist at path {}", quoted(absolute_path(directory)));
+  TemporaryFile temporary(dest_path);
+  if (temporary.fd() < 0) {
+    if (temporary.creation_error() == EEXIST) {
+      const std::string parent = parent_path(dest_path);
+      return fmt::format("too many temporary files exist at path {}",
+                         quoted(absolute_path(parent.empty() ? "." : parent)));
     }
-    return os_error_at(errno, temp_path);
+    return os_error_at(temporary.creation_error(), temporary.path());
   }
-  if (const int error = write_all(fd, sql); error != 0) {
-    return discard_temporary(fd, temp_path, os_error_at(error, temp_path));
-  }
-  if (fchmod(fd, mode) != 0 || fsync(fd) != 0 || rename(temp_path.c_str(), dest_path.c_str()) != 0) {
-    return discard_temporary(fd, temp_path, std::strerror(errno));
-  }
-  close(fd);
+  if (const int error = write_all(temporary.fd(), sql); error != 0) return os_error_at(error, temporary.path());
+  if (fchmod(temporary.fd(), mode) != 0 || fsync(temporary.fd()) != 0) return std::string(std::strerror(errno));
+  if (const int error = temporary.move_onto(dest_path); error != 0) return std::string(std::strerror(error));
   return std::nullopt;
 }
 
@@ -166,33 +188,45 @@ FixDest compute_fix_dest(const InputSource& input, const Args& args) {
 bool output_is_input(const std::string& input_path, const std::string& dest_path) {
   const std::optional<std::string> input = canonical_path(input_path);
   if (!input) return true;
-  const std::optional<std::string_view> name = file_name(dest_path);
-  if (!name) return false;
-  const std::string parent = parent_path(dest_path);
-  const std::optional<std::string> directory = canonical_path(parent.empty() ? "." : parent);
-  if (!directory) return false;
-  return join_path(*directory, *name) == *input || is_existing_same_file(input_path, dest_path);
+  const std::optional<std::string> dest = resolved_location(dest_path, LastLink::Kept);
+  return (dest && *dest == *input) || is_existing_same_file(input_path, dest_path);
 }
 
 std::optional<std::string> destination_collision(const std::vector<InputSource>& files, const Args& args) {
   // An input's destination that is that input itself is the same-file
-  // refusal of its own write; only the other inputs are looked at here.
-  std::map<std::pair<dev_t, ino_t>, std::size_t> inputs;
+  // refusal of its own write; only the other inputs are looked at here. An
+  // input is found by where its path leads, whether or not a file is there
+  // yet (a destination written earlier in the run would be read back as
+  // that input), and by identity (a hard link, a bind mount).
+  std::unordered_map<std::string, std::size_t> input_locations;
+  std::map<std::pair<dev_t, ino_t>, std::size_t> input_files;
   for (std::size_t at = 0; at < files.size(); ++at) {
     const auto* path = std::get_if<InputSource::Path>(&files[at].kind);
+    if (path == nullptr) continue;
+    if (std::optional<std::string> location = resolved_location(path->path, LastLink::Followed)) {
+      input_locations.emplace(std::move(*location), at);
+    }
     struct stat info {};
-    if (path != nullptr && stat(path->path.c_str(), &info) == 0) inputs.emplace(std::pair{info.st_dev, info.st_ino}, at);
+    if (stat(path->path.c_str(), &info) == 0) input_files.emplace(std::pair{info.st_dev, info.st_ino}, at);
   }
   for (std::size_t at = 0; at < files.size(); ++at) {
     const FixDest dest = compute_fix_dest(files[at], args);
     const auto* dest_path = std::get_if<FixDest::Path>(&dest.kind);
+    if (dest_path == nullptr) continue;
+    std::optional<std::size_t> overwritten;
+    if (const std::optional<std::string> location = resolved_location(dest_path->path, LastLink::Kept)) {
+      const auto found = input_locations.find(*location);
+      if (found != input_locations.end() && found->second != at) overwritten = found->second;
+    }
     struct stat info {};
-    if (dest_path == nullptr || lstat(dest_path->path.c_str(), &info) != 0) continue;
-    const auto found = inputs.find(std::pair{info.st_dev, info.st_ino});
-    if (found == inputs.end() || found->second == at) continue;
+    if (!overwritten && lstat(dest_path->path.c_str(), &info) == 0) {
+      const auto found = input_files.find(std::pair{info.st_dev, info.st_ino});
+      if (found != input_files.end() && found->second != at) overwritten = found->second;
+    }
+    if (!overwritten) continue;
     return fmt::format("Error: output path '{}' for input '{}' would overwrite input '{}'. Nothing was written.\n",
-                       to_utf8_lossy(dest_path->path), to_utf8_lossy(display_name(files[at])),
-                       to_utf8_lossy(display_name(files[found->second])));
+                       terminal_safe(dest_path->path), terminal_safe(display_name(files[at])),
+                       terminal_safe(display_name(files[*overwritten])));
   }
   return std::nullopt;
 }
@@ -200,18 +234,17 @@ std::optional<std::string> destination_collision(const std::vector<InputSource>&
 std::optional<std::string> write_fixed_output(const std::string& dest_path, const FixedScript& sql) {
   struct stat entry {};
   if (lstat(dest_path.c_str(), &entry) != 0) return replace_with_temporary(dest_path, sql, new_file_mode());
-  if (S_ISDIR(entry.st_mode)) return std::string(std::strerror(EISDIR));
   if (S_ISREG(entry.st_mode)) return replace_with_temporary(dest_path, sql, entry.st_mode & 0777);
+  if (S_ISDIR(entry.st_mode)) return std::string(std::strerror(EISDIR));
+  if (!S_ISLNK(entry.st_mode)) return write_in_place(dest_path, sql, 0);
   struct stat target {};
-  if (S_ISLNK(entry.st_mode) && stat(dest_path.c_str(), &target) == 0 && S_ISREG(target.st_mode) &&
-      is_descriptor_alias(dest_path)) {
-    return write_in_place(dest_path, sql, O_APPEND);
-  }
-  if (S_ISLNK(entry.st_mode) && (stat(dest_path.c_str(), &target) != 0 || S_ISREG(target.st_mode) ||
-                                 S_ISDIR(target.st_mode))) {
-    return replace_with_temporary(dest_path, sql, new_file_mode());
-  }
-  return write_in_place(dest_path, sql, 0);
+  if (stat(dest_path.c_str(), &target) != 0) return replace_with_temporary(dest_path, sql, new_file_mode());
+  // Named through a link, a directory is still one: replacing the link would
+  // put a file where the user reaches a directory.
+  if (S_ISDIR(target.st_mode)) return std::string(std::strerror(EISDIR));
+  if (!S_ISREG(target.st_mode)) return write_in_place(dest_path, sql, 0);
+  if (is_descriptor_alias(dest_path)) return write_in_place(dest_path, sql, O_APPEND);
+  return replace_with_temporary(dest_path, sql, new_file_mode());
 }
 
 }  // namespace qlint

@@ -39,19 +39,21 @@ FixDest compute_fix_dest(const InputSource& input, const Args& args);
 // cannot be resolved counts as the same file, so it is never put at risk.
 bool output_is_input(const std::string& input_path, const std::string& dest_path);
 
-// The usage error for a run in which one input's destination is another input
-// file (by identity: a hard link or another path to it counts), naming both.
-// The run checks this before it writes anything.
+// The usage error for a run in which one input's destination is another input,
+// naming both: by where the paths lead (".", ".." and symbolic links of the
+// directories resolved), whether or not the input exists yet, or by identity
+// (a hard link counts). The run checks this before it writes anything.
 std::optional<std::string> destination_collision(const std::vector<InputSource>& files, const Args& args);
 
 // Writes the script `sql` to `dest_path`, the bytes `joined` gives. A regular
-// file, a path not there yet or a symbolic link that does not lead to a
-// device or FIFO is replaced whole or left as it was: the bytes go to a fresh
-// temporary file in the destination's directory, are synced, and the file is
-// renamed onto the destination. The new file gets the mode of the file it
-// replaces, or that of any new file under the umask. A device or FIFO, or a
-// link into /proc/<pid>/fd such as /dev/stdout, is opened and written into; a
-// directory is refused. Returns the failure's description, if any.
+// file, a path not there yet or a symbolic link to a regular file or to
+// nothing is replaced whole or left as it was: the bytes go to a fresh
+// temporary file in the destination's directory (cli/temporary_file), are
+// synced, and the file is renamed onto the destination. The new file gets the
+// mode of the file it replaces, or that of any new file under the umask. A
+// device or FIFO, or a link into /proc/<pid>/fd such as /dev/stdout, is opened
+// and written into; a directory, or a link to one, is refused. Returns the
+// failure's description, if any.
 std::optional<std::string> write_fixed_output(const std::string& dest_path, const FixedScript& sql);
 
 }  // namespace qlint

@@ -5,14 +5,14 @@
 #include <iterator>
 
 #include "cli/terminal_text.h"
-#include "text/utf8.h"
 
 namespace qlint {
 
 namespace {
 
-// Messages, details and previews may quote the input; none of them reaches the
-// terminal with a control character in it. Each finding is written onto the
+// Messages, details and previews may quote the input, and file names may be
+// anything a directory holds; none of them reaches the terminal with a control
+// character in it. Each finding is written onto the
 // end of the report, not formatted apart and copied.
 void append_quoted_texts(std::string& text, const Diagnostic& diagnostic) {
   append_escaped_controls(text, diagnostic.message);
@@ -58,8 +58,9 @@ std::string written_line(const FileFixResult::Fixed& fixed, const std::string& p
 void write_fixed(const FileFixResult::Fixed& fixed, FixReportState& state, ReportPieces& report) {
   bool any_applied = false;
   bool any_unfixable = false;
+  const std::string shown_name = terminal_safe(fixed.name);
   for (const Diagnostic& diagnostic : fixed.diagnostics) {
-    append_fix_diagnostic(report.text(), fixed.name, diagnostic);
+    append_fix_diagnostic(report.text(), shown_name, diagnostic);
     report.piece_done();
     any_unfixable = any_unfixable || diagnostic.fix_result.is_unfixable();
     any_applied = any_applied || !diagnostic.fix_result.is_unfixable();
@@ -70,7 +71,7 @@ void write_fixed(const FileFixResult::Fixed& fixed, FixReportState& state, Repor
   }
   if (any_unfixable) ++state.inputs_with_unfixable;
   if (const auto* path = std::get_if<FixDest::Path>(&fixed.dest.kind)) {
-    report.text() += written_line(fixed, to_utf8_lossy(path->path));
+    report.text() += written_line(fixed, terminal_safe(path->path));
   }
 }
 
@@ -94,12 +95,13 @@ void write_lint_report(const std::vector<FileLintResult>& results, const Tallies
   std::string& text = report.text();
   for (const FileLintResult& result : results) {
     if (const auto* error = std::get_if<FileLintResult::ReadError>(&result.kind)) {
-      text += error->message + "\n";
+      text += terminal_safe(error->message) + "\n";
       continue;
     }
     const auto& linted = std::get<FileLintResult::Linted>(result.kind);
+    const std::string shown_name = terminal_safe(linted.name);
     for (const Diagnostic& diagnostic : linted.diagnostics) {
-      append_lint_diagnostic(text, linted.name, diagnostic);
+      append_lint_diagnostic(text, shown_name, diagnostic);
       report.piece_done();
     }
   }
@@ -114,10 +116,10 @@ void write_lint_report(const std::vector<FileLintResult>& results, const Tallies
 void write_fix_entry(const FileFixResult& result, FixReportState& state, ReportPieces& report) {
   if (const auto* fixed = std::get_if<FileFixResult::Fixed>(&result.kind)) return write_fixed(*fixed, state, report);
   if (const auto* error = std::get_if<FileFixResult::ReadError>(&result.kind)) {
-    report.text() += error->message + "\n";
+    report.text() += terminal_safe(error->message) + "\n";
     return;
   }
-  report.text() += std::get<FileFixResult::WriteError>(result.kind).message + "\n";
+  report.text() += terminal_safe(std::get<FileFixResult::WriteError>(result.kind).message) + "\n";
 }
 
 std::string render_fix_closing(const FixReportState& state) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <iterator>
 
+#include "text/utf8.h"
 #include "util/byte_words.h"
 
 namespace qlint {
@@ -56,6 +57,12 @@ void append_escaped_controls(std::string& out, std::string_view text) {
     }
   }
   out.append(text, copied);
+}
+
+std::string terminal_safe(std::string_view text) {
+  std::string safe;
+  append_escaped_controls(safe, to_utf8_lossy(text));
+  return safe;
 }
 
 }  // namespace qlint

@@ -10,4 +10,9 @@ namespace qlint {
 // input cannot move the cursor, retitle or clear the user's terminal.
 void append_escaped_controls(std::string& out, std::string_view text);
 
+// A file name, or a message that quotes one, as the terminal may be shown it:
+// each ill-formed UTF-8 sequence as U+FFFD and control characters escaped, so
+// that no name can forge report lines, hide them, or drive the terminal.
+std::string terminal_safe(std::string_view text);
+
 }  // namespace qlint

@@ -235,6 +235,8 @@ void delete_guarded(void (*destroy)(void*), void* object) noexcept {
   }
 }
 
+void run_on_segment(void (*body)(void*), void* context) { run_on_fresh_segment(body, context); }
+
 void run_guarded(void (*body)(void*), void* context) {
   if (!current.thread_stack_probed) {
     probe_thread_stack_once();

@@ -17,6 +17,12 @@
 // caller's to report. stack_guarded_delete(object) deletes under the guard and
 // never throws.
 //
+// with_full_stack(f) calls f where at least a segment's worth of stack
+// remains, on a fresh segment when the thread's own stack is shorter. A
+// program runs its work through it: the frames above the first guarded call
+// then fit whatever stack limit it was started with (a `ulimit -s` of a few
+// KiB leaves the main thread less than they take).
+//
 // Every recursive step calls the guard, so its common case is one comparison
 // of the stack pointer with a per-thread limit.
 
@@ -69,9 +75,34 @@ inline bool below_limit() {
 // shows that enough remains.
 void run_guarded(void (*body)(void*), void* context);
 
+// Calls `body(context)` on a fresh segment.
+void run_on_segment(void (*body)(void*), void* context);
+
 // Calls `destroy(object)` as run_guarded does; when no segment can be had, the
 // deletion is put off instead of failing.
 void delete_guarded(void (*destroy)(void*), void* object) noexcept;
+
+// Calls f through `run`, one of the two above, and hands back its result.
+template <class F>
+std::invoke_result_t<F&> call_through(void (*run)(void (*)(void*), void*), F& f) {
+  using R = std::invoke_result_t<F&>;
+  if constexpr (std::is_void_v<R>) {
+    run([](void* fn) { (*static_cast<F*>(fn))(); }, &f);
+  } else {
+    static_assert(!std::is_reference_v<R>, "a guarded call returns a value");
+    struct Call {
+      F& fn;
+      std::optional<R> result;
+    } call{f, std::nullopt};
+    run(
+        [](void* context) {
+          auto& c = *static_cast<Call*>(context);
+          c.result.emplace(c.fn());
+        },
+        &call);
+    return std::move(*call.result);
+  }
+}
 
 }  // namespace stack_guard_detail
 
@@ -86,28 +117,17 @@ void stack_guarded_delete(T* object) noexcept {
 
 template <class F>
 std::invoke_result_t<F&> stack_guarded(F&& f) {
-  using R = std::invoke_result_t<F&>;
   if (!stack_guard_detail::below_limit()) [[likely]] {
     return f();
   }
-  if constexpr (std::is_void_v<R>) {
-    stack_guard_detail::run_guarded(
-        [](void* fn) { (*static_cast<std::remove_reference_t<F>*>(fn))(); },
-        &f);
-  } else {
-    static_assert(!std::is_reference_v<R>, "a guarded call returns a value");
-    struct Call {
-      std::remove_reference_t<F>& fn;
-      std::optional<R> result;
-    } call{f, std::nullopt};
-    stack_guard_detail::run_guarded(
-        [](void* context) {
-          auto& c = *static_cast<Call*>(context);
-          c.result.emplace(c.fn());
-        },
-        &call);
-    return std::move(*call.result);
-  }
+  return stack_guard_detail::call_through(stack_guard_detail::run_guarded, f);
+}
+
+template <class F>
+std::invoke_result_t<F&> with_full_stack(F&& f) {
+  const std::optional<std::size_t> remaining = remaining_stack();
+  if (remaining && *remaining >= STACK_SEGMENT_SIZE) return f();
+  return stack_guard_detail::call_through(stack_guard_detail::run_on_segment, f);
 }
 
 }  // namespace qsql

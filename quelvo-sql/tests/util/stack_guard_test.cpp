@@ -121,6 +121,28 @@ TEST(StackGuard, KnowsTheStackOfOtherThreads) {
   EXPECT_EQ(reinterpret_cast<std::size_t>(reached), depth);
 }
 
+void* full_stack_on_small_thread(void*) {
+  return reinterpret_cast<void*>(with_full_stack([] { return remaining_stack().value_or(0); }));
+}
+
+// A thread whose own stack is shorter than a segment runs the call on one;
+// one with that much room runs it in place.
+TEST(StackGuard, WithFullStackGivesASegmentsRoomWhereverItIsCalled) {
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, 256 * 1024);
+  pthread_t thread;
+  ASSERT_EQ(pthread_create(&thread, &attributes, full_stack_on_small_thread, nullptr), 0);
+  void* remaining = nullptr;
+  pthread_join(thread, &remaining);
+  pthread_attr_destroy(&attributes);
+  EXPECT_GT(reinterpret_cast<std::size_t>(remaining), STACK_SEGMENT_SIZE - 64 * 1024);
+
+  ASSERT_GE(remaining_stack().value_or(0), STACK_SEGMENT_SIZE) << "the test needs the usual stack limit";
+  const std::uintptr_t outer_low = current_stack_low();
+  EXPECT_EQ(with_full_stack([] { return current_stack_low(); }), outer_low);
+}
+
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr bool ADDRESS_SPACE_CAN_BE_LIMITED = false;
 #else
