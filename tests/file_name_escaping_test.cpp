@@ -2,6 +2,11 @@
 // to the program: a name must not forge report lines, hide the real ones or
 // drive the terminal. The text report shows each control character in a name
 // escaped, as it shows statement text; the JSON report keeps the name exact.
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "test_support.h"
