@@ -136,7 +136,7 @@ Result<std::optional<Expr>> parse_field_step(Parser& p) {
     return expr;
   });
   if (field.ok()) return std::optional<Expr>(std::move(field).value());
-  if (field.error().is_recursion_limit_exceeded()) return std::move(field).error();
+  if (field.error().ends_the_parse()) return std::move(field).error();
   p.set_index(after_period);
   return std::optional<Expr>();
 }

@@ -61,6 +61,8 @@ Result<Expr> parse_subexpr_body(Parser& p, std::uint8_t precedence) {
     // A dot that compound access gave back ends the expression.
     if (p.peek_token_ref().token.kind == TokenKind::Period) return expr;
     expr = TRY(parse_infix(p, std::move(expr), next));
+    // An operator boxes both its sides.
+    TRY(p.take_tree_bytes(2 * sizeof(Expr)));
   }
 }
 
