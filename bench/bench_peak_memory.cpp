@@ -4,9 +4,12 @@
 // statement with 16,000 findings (what each finding holds of its statement),
 // each found by a keyword or by its own column's name (where each finding is
 // placed in the statement), and single statements that are long chains (an
-// operator, joins, set operations: what a node of the tree costs). Each road
-// runs once per case; the counter is what to read, and the time, which once
-// grew with the square of the findings.
+// operator, joins, set operations, a FROM list: what a node of the tree
+// costs). The dense chains are refused as too large once past their tree
+// budget (one finding): they show what a refused chain costs; the spaced
+// operator chain is the densest that is still read whole. Each road runs once
+// per case; the counter is what to read, and the time, which once grew with
+// the square of the findings.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -48,6 +51,8 @@ constexpr std::size_t CHAIN_BYTES = 2'000'000;
 std::string operator_chain() { return chain("SELECT 1", "+1", ";\n", CHAIN_BYTES); }
 std::string join_chain() { return chain("SELECT * FROM t", " JOIN t ON true", ";\n", CHAIN_BYTES); }
 std::string union_chain() { return chain("SELECT 1", " UNION SELECT 1", ";\n", CHAIN_BYTES); }
+std::string spaced_operator_chain() { return chain("SELECT 1", " + 1", ";\n", CHAIN_BYTES); }
+std::string from_list() { return chain("SELECT * FROM t", ",t", ";\n", CHAIN_BYTES); }
 
 // Every key is a finding of its own (a descending sort direction).
 std::string statement_with_many_findings() {
@@ -99,6 +104,14 @@ void BM_LintJoinChain(benchmark::State& state) { measure(state, join_chain(), li
 void BM_FixJoinChain(benchmark::State& state) { measure(state, join_chain(), fix); }
 void BM_LintUnionChain(benchmark::State& state) { measure(state, union_chain(), lint); }
 void BM_FixUnionChain(benchmark::State& state) { measure(state, union_chain(), fix); }
+void BM_FixMysqlOperatorChain(benchmark::State& state) { measure(state, operator_chain(), fix_mysql); }
+void BM_FixMysqlJoinChain(benchmark::State& state) { measure(state, join_chain(), fix_mysql); }
+void BM_FixMysqlUnionChain(benchmark::State& state) { measure(state, union_chain(), fix_mysql); }
+void BM_LintSpacedOperatorChain(benchmark::State& state) { measure(state, spaced_operator_chain(), lint); }
+void BM_FixSpacedOperatorChain(benchmark::State& state) { measure(state, spaced_operator_chain(), fix); }
+void BM_FixMysqlSpacedOperatorChain(benchmark::State& state) { measure(state, spaced_operator_chain(), fix_mysql); }
+void BM_LintFromList(benchmark::State& state) { measure(state, from_list(), lint); }
+void BM_FixFromList(benchmark::State& state) { measure(state, from_list(), fix); }
 void BM_LintManyFindings(benchmark::State& state) { measure(state, statement_with_many_findings(), lint); }
 void BM_FixManyFindings(benchmark::State& state) { measure(state, statement_with_many_findings(), fix); }
 void BM_LintManyNamedFindings(benchmark::State& state) { measure(state, table_with_many_findings(), lint); }
@@ -116,6 +129,14 @@ BENCHMARK(BM_LintJoinChain)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FixJoinChain)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_LintUnionChain)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FixUnionChain)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FixMysqlOperatorChain)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FixMysqlJoinChain)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FixMysqlUnionChain)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LintSpacedOperatorChain)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FixSpacedOperatorChain)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FixMysqlSpacedOperatorChain)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LintFromList)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FixFromList)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_LintManyFindings)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FixManyFindings)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_LintManyNamedFindings)->Unit(benchmark::kMillisecond)->Iterations(1);
