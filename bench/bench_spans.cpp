@@ -2,10 +2,8 @@
 // their spans must both stay linear in their length. Each benchmark runs at
 // growing lengths and reports the fitted complexity (expect O(N)).
 //
-// A dotted name reads each step after "." as a field expression of its own,
-// one unit of the parser's recursion budget per step, so names stop at a few
-// dozen parts; subscript and operator chains are read in loops and run to
-// thousands.
+// Dotted names, subscript and operator chains are all read in loops and run
+// to thousands of parts.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -101,14 +99,13 @@ void BM_SpanOfOperatorChain(benchmark::State& state) {
   measure_repeatedly(state, operator_chain(state.range(0)));
 }
 
-#define QSQL_NAME_LENGTHS(name) BENCHMARK(name)->DenseRange(8, 48, 8)->Complexity()
 #define QSQL_CHAIN_LENGTHS(name) \
   BENCHMARK(name)->RangeMultiplier(2)->Range(1 << 10, 1 << 14)->Complexity()
 
-QSQL_NAME_LENGTHS(BM_ParseCompoundName);
+QSQL_CHAIN_LENGTHS(BM_ParseCompoundName);
 QSQL_CHAIN_LENGTHS(BM_ParseSubscriptChain);
 QSQL_CHAIN_LENGTHS(BM_ParseOperatorChain);
-QSQL_NAME_LENGTHS(BM_SpanOfCompoundName);
+QSQL_CHAIN_LENGTHS(BM_SpanOfCompoundName);
 QSQL_CHAIN_LENGTHS(BM_SpanOfSubscriptChain);
 QSQL_CHAIN_LENGTHS(BM_SpanOfOperatorChain);
 

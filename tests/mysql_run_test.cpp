@@ -45,19 +45,32 @@ TEST(MysqlRun, ATextThatDoesNotTokenizeIsAnUnfixableError) {
   EXPECT_NE(result.err.find("Failed to tokenize MySQL: Unterminated string literal"), std::string::npos) << result.err;
 }
 
-// A view over a UNION of a hundred thousand SELECTs is a chain as deep as the
-// input is long; translated, it is written back whole.
-TEST(MysqlRun, AViewOverAHundredThousandUnionsIsTranslated) {
+// A view over a UNION of thousands of SELECTs is a chain as deep as the
+// input is long; translated, it is written back whole. One of a hundred
+// thousand would take far more tree than its text: it is reported as too
+// large to read and left out, with nothing written of it.
+TEST(MysqlRun, AViewOverManyUnionsIsTranslatedOrReportedAsTooLarge) {
   TempDir dir;
-  std::string view = "CREATE VIEW `v` AS SELECT 1";
-  for (int i = 1; i < 100'000; ++i) view += " UNION SELECT 1";
-  write_file(dir / "u.sql", view + ";");
+  const auto view = [](const std::string& head, int selects) {
+    std::string text = head + " AS SELECT 1";
+    for (int i = 1; i < selects; ++i) text += " UNION SELECT 1";
+    return text;
+  };
+  write_file(dir / "u.sql", view("CREATE VIEW `v`", 5'000) + ";");
   const RunResult result =
       run_quelvo_lint({.args = {"--fix", "--dialect", "mysql", "u.sql"}, .cwd = dir.path()});
   EXPECT_EQ(result.exit_code, 0) << result.err;
-  std::string expected = "CREATE VIEW v AS SELECT 1";
-  for (int i = 1; i < 100'000; ++i) expected += " UNION SELECT 1";
-  EXPECT_TRUE(read_file(dir / "u-fixed.sql").starts_with(expected + ";"));
+  EXPECT_EQ(read_file(dir / "u-fixed.sql"), view("CREATE VIEW v", 5'000) + ";\n");
+
+  write_file(dir / "big.sql", view("CREATE VIEW `v`", 100'000) + ";");
+  const RunResult big =
+      run_quelvo_lint({.args = {"--fix", "--dialect", "mysql", "big.sql"}, .cwd = dir.path()});
+  EXPECT_EQ(big.exit_code, 1);
+  EXPECT_NE(big.err.find("big.sql:1: ERROR (unfixable) — CREATE VIEW statement left out of the translation: it does "
+                         "not parse as MySQL (sql parser error: statement too large to read"),
+            std::string::npos)
+      << big.err.substr(0, 1000);
+  EXPECT_EQ(read_file(dir / "big-fixed.sql").find("UNION"), std::string::npos);
 }
 
 }  // namespace

@@ -206,6 +206,40 @@ TEST(Split, PiecesOfALargeTextCutNothing) {
   EXPECT_EQ(split(text), expected);
 }
 
+// A line far longer than a piece is cut inside, after a ";": the chunks, their
+// tokens and the columns of those tokens are those of the text read whole,
+// whatever a cut would have split (a literal, a comment, a quoted name, a
+// character of several bytes, a statement longer than a piece).
+TEST(Split, PiecesOfALongLineCutNothing) {
+  const std::vector<std::string> kinds{"SELECT 'a;b', \"c;d\" /* ; */, 'é;'",
+                                        "SELECT $$;$$, E'\\';', x.y",
+                                        "SELECT \\",
+                                        "SELECT " + std::string(200000, '1') + "+1"};
+  std::string text = "SET a = 1;\nSET b = 2;\n";
+  std::vector<StatementChunk> expected{sql(1, "SET a = 1"), sql(2, "SET b = 2")};
+  for (int i = 0; text.size() < (std::size_t{3} << 21); ++i) {
+    const std::string& statement = kinds[static_cast<std::size_t>(i * 7 % 11) % kinds.size()];
+    text += statement + (i % 2 == 0 ? "; " : ";");
+    expected.push_back(sql(3, statement));
+  }
+  text += "SELECT 'end'";
+  expected.push_back(sql(3, "SELECT 'end'"));
+  EXPECT_EQ(split_with_tokens(text), expected);
+  EXPECT_EQ(split(text), expected);
+}
+
+// A tokenizer error on a long line keeps its column.
+TEST(Split, ATokenizerErrorFarIntoALongLineKeepsItsColumn) {
+  std::string text;
+  while (text.size() < (std::size_t{1} << 21)) text += "SELECT 'é'; ";
+  const std::size_t characters = text.size() - std::count(text.begin(), text.end(), '\xC3');
+  text += "SELECT 'open";
+  auto result = split_statements(text, qsql::PostgreSqlDialect{});
+  ASSERT_TRUE(std::holds_alternative<std::string>(result));
+  EXPECT_EQ(std::get<std::string>(result),
+            "Unterminated string literal at Line: 1, Column: " + std::to_string(characters + 8));
+}
+
 // A statement that runs over a piece boundary takes the tokens of both pieces,
 // among them texts the tokenizer had to unescape, which live in the first
 // piece's list.

@@ -22,6 +22,11 @@ std::size_t advance_characters(std::string_view text, std::size_t offset, std::u
   return offset;
 }
 
+struct Position {
+  std::uint64_t line = 0;
+  std::uint64_t column = 0;
+};
+
 // Converts the tokenizer's locations to offsets and offsets to lines, walking
 // forward from where it last stopped, since the split asks in text order
 // within a piece. A table of every line's start cost a pass over the text and
@@ -30,18 +35,19 @@ class TextCursor {
  public:
   explicit TextCursor(std::string_view text) : text_(text) {}
 
-  // Starts again at `offset`, a line start (or the text's end) on `line`: a
-  // piece tokenized again asks again for locations already passed.
-  void restart(std::size_t offset, std::uint64_t line) {
+  // Starts again at `offset`, which is at `position`: a piece tokenized again
+  // asks again for locations already passed.
+  void restart(std::size_t offset, Position position) {
     restart_offset_ = offset_ = offset;
-    restart_line_ = line_ = line;
-    column_ = 1;
+    restart_position_ = position;
+    line_ = position.line;
+    column_ = position.column;
   }
 
   // The offset of a location on or after the piece's start.
   std::size_t offset(std::uint64_t line, std::uint64_t column) {
     column = std::max<std::uint64_t>(column, 1);
-    if (line < line_ || (line == line_ && column < column_)) restart(restart_offset_, restart_line_);
+    if (line < line_ || (line == line_ && column < column_)) restart(restart_offset_, restart_position_);
     if (line != line_) {
       while (line_ < line && offset_ < text_.size()) {
         offset_ = std::min(line_end(text_, offset_) + 1, text_.size());
@@ -67,15 +73,10 @@ class TextCursor {
  private:
   std::string_view text_;
   std::size_t restart_offset_ = 0;
-  std::uint64_t restart_line_ = 1;
+  Position restart_position_{1, 1};
   std::uint64_t line_ = 1;
   std::uint64_t column_ = 1;
   std::size_t offset_ = 0;
-};
-
-struct Position {
-  std::uint64_t line = 0;
-  std::uint64_t column = 0;
 };
 
 // The statement being read; it may run on over several tokenized pieces.
@@ -102,12 +103,14 @@ struct OpenChunk {
 
 // Tokenizes the text piece by piece, so that a COPY data block is never
 // tokenized beyond a piece and the token list of a large dump never exists
-// whole. A piece starts at a line start, where tokenizing afresh gives the
-// same tokens as tokenizing the whole text would, and ends before the next
-// line that begins with a backslash (a meta-command line does not tokenize as
-// SQL) or at the first line start past its size budget. A piece whose end
-// cuts a literal or comment fails; it is tokenized again with twice the budget
-// and twice as many backslash lines.
+// whole. A piece starts at a line start or just after a ";", where tokenizing
+// afresh gives the same tokens as tokenizing the whole text would, and ends
+// before the next line that begins with a backslash (a meta-command line does
+// not tokenize as SQL) or at the first line start past its size budget; on a
+// very long line, just after the last ";" before the budget's end. A piece
+// whose end cuts a literal or comment fails, as does one cut inside a line
+// that holds no ";"; it is tokenized again with twice the budget and twice as
+// many backslash lines.
 class Splitter {
  public:
   Splitter(std::string_view text, const qsql::Dialect& dialect, const ChunkSink* sink)
@@ -119,7 +122,7 @@ class Splitter {
 
   std::variant<std::vector<StatementChunk>, std::string> run() {
     std::size_t pos = 0;
-    std::uint64_t base_line = 1;
+    Position base{1, 1};
     std::size_t search_from = 0;
     std::size_t count = 1;
     // One list for every piece: its blocks are faulted in once, not once a
@@ -131,17 +134,22 @@ class Splitter {
       const std::size_t bound = std::min(backslash_line, budget);
       const OpenChunk saved = open_;
       const std::size_t saved_chunks = chunks_.size();
-      cursor_.restart(pos, base_line);
+      cursor_.restart(pos, base);
       tokens.clear();
       const std::optional<qsql::TokenizerError> error =
           qsql::Tokenizer(dialect_, text_.substr(pos, bound - pos), true).tokenize_with_location_into_buf(tokens);
-      const Stop stop = walk(tokens, base_line);
+      const bool inside_line = !error && bound < text_.size() && text_[bound - 1] != '\n';
+      if (inside_line && !keep_through_last_semicolon(tokens)) {
+        count *= 2;
+        continue;
+      }
+      const Stop stop = walk(tokens, base);
       if (stop.kind == Stop::Kind::CopyData) {
         const std::size_t data_end = copy_data_end(text_, stop.offset);
         chunks_[stop.copy_chunk].copy_data = SharedText::lasting(text_.substr(stop.offset, data_end - stop.offset));
-        hand_over(tokens, base_line);
+        hand_over(tokens, base);
         pos = search_from = data_end;
-        base_line = cursor_.line_at(pos);
+        base = Position{cursor_.line_at(pos), 1};
         count = 1;
         continue;
       }
@@ -151,14 +159,14 @@ class Splitter {
             StatementChunk{cursor_.line_at(stop.offset) + lone_carriage_returns_before(stop.offset),
                            SharedText::lasting(text_.substr(stop.offset, end - stop.offset)), {}, true});
         if (sink_ != nullptr) cuts_.push_back(Cut{});
-        hand_over(tokens, base_line);
+        hand_over(tokens, base);
         pos = search_from = std::min(end + 1, text_.size());
-        base_line = cursor_.line_at(pos);
+        base = Position{cursor_.line_at(pos), 1};
         count = 1;
         continue;
       }
       if (error) {
-        if (bound == text_.size()) return error_text(*error, base_line);
+        if (bound == text_.size()) return error_text(*error, base);
         open_ = saved;
         chunks_.resize(saved_chunks);
         if (sink_ != nullptr) cuts_.resize(saved_chunks);
@@ -167,14 +175,24 @@ class Splitter {
       }
       if (bound == text_.size()) {
         close();
-        hand_over(tokens, base_line);
+        hand_over(tokens, base);
         break;
       }
-      hand_over(tokens, base_line);
+      if (inside_line) {
+        // The piece ends just after its last ";", where tokenizing afresh
+        // reads what tokenizing on would.
+        const Position end = absolute(tokens.back().span.end, base);
+        hand_over(tokens, base);
+        pos = search_from = cursor_.offset(end.line, end.column);
+        base = end;
+        count = 1;
+        continue;
+      }
+      hand_over(tokens, base);
       leave_piece();
       count = 1;
       pos = bound;
-      base_line = cursor_.line_at(pos);
+      base = Position{cursor_.line_at(pos), 1};
       // A backslash line inside an unfinished statement is read as SQL; the
       // next piece boundary is looked for from the line after it, never from
       // inside it, so that every piece starts at a line start.
@@ -186,21 +204,60 @@ class Splitter {
  private:
   static constexpr std::size_t PIECE_BUDGET = std::size_t{1} << 16;
 
+  // A line that runs on for more than this many budgets past a piece's
+  // budget is cut inside. Shorter lines, such as the long INSERT lines of a
+  // MySQL dump, end their piece whole and are tokenized once.
+  static constexpr std::size_t LONG_LINE_BUDGETS = 16;
+
   // The `count`th backslash line from `from` when it starts no later than
   // `budget`, else the text's end. Looking on to the end of the text cost a
   // walk over every later line for each piece: quadratic in a text without
-  // backslash lines.
+  // backslash lines. A `from` inside a line looks from the next line start.
   std::size_t nth_backslash_line_within(std::size_t budget, std::size_t from, std::size_t count) const {
     const std::string_view searched = text_.substr(0, std::min(budget + 1, text_.size()));
+    if (from > 0 && from < searched.size() && text_[from - 1] != '\n') {
+      from = std::min(line_end(searched, from) + 1, searched.size());
+    }
     const std::size_t found = nth_backslash_line(searched, from, count);
     return found == searched.size() ? text_.size() : found;
   }
 
-  // The first line start at least `count` budgets after `pos`.
-  std::size_t budget_end(std::size_t pos, std::size_t count) const {
-    const std::size_t limit = pos + PIECE_BUDGET * count;
+  // The first line start at least `count` budgets after `pos`. On a line that
+  // runs on much further, the budget's end itself, at a character boundary:
+  // that piece ends after its last ";" (`keep_through_last_semicolon`), so
+  // that a text without line ends is not tokenized whole.
+  std::size_t budget_end(std::size_t pos, std::size_t count) {
+    const std::size_t room = PIECE_BUDGET * count;
+    const std::size_t limit = pos + room;
     if (limit >= text_.size()) return text_.size();
-    return std::min(line_end(text_, limit) + 1, text_.size());
+    const std::size_t feed = line_feed_within(limit, std::min(limit + LONG_LINE_BUDGETS * room, text_.size()));
+    if (feed < text_.size() && text_[feed] == '\n') return feed + 1;
+    if (feed == text_.size()) return text_.size();
+    std::size_t cut = limit;
+    while ((static_cast<unsigned char>(text_[cut]) & 0xC0) == 0x80) --cut;
+    return cut;
+  }
+
+  // The first line feed in [from, to), else `to`. The pieces ask with ever
+  // later `from`; what an earlier search found free of line feeds is not
+  // searched again, so that a long line is searched once, not once a piece.
+  std::size_t line_feed_within(std::size_t from, std::size_t to) {
+    if (from < feedless_from_ || from > feedless_to_) feedless_from_ = feedless_to_ = from;
+    if (feedless_to_ < to && (feedless_to_ == text_.size() || text_[feedless_to_] != '\n')) {
+      const void* feed = std::memchr(text_.data() + feedless_to_, '\n', to - feedless_to_);
+      feedless_to_ = feed == nullptr ? to : static_cast<std::size_t>(static_cast<const char*>(feed) - text_.data());
+    }
+    return std::min(feedless_to_, to);
+  }
+
+  // Drops the tokens after the piece's last ";", which a cut inside a line
+  // may have read short; false when the piece holds no ";".
+  static bool keep_through_last_semicolon(qsql::TokenList& tokens) {
+    std::size_t kept = tokens.size();
+    while (kept > 0 && tokens[kept - 1].token.kind != qsql::TokenKind::SemiColon) --kept;
+    if (kept == 0) return false;
+    while (tokens.size() > kept) tokens.pop_back();
+    return true;
   }
 
   // The tokenizer's lines end at line feeds only; a chunk's line counts the
@@ -212,22 +269,25 @@ class Splitter {
         lone_carriage_returns_.begin());
   }
 
-  static Position absolute(const qsql::Location& location, std::uint64_t base_line) {
-    return Position{base_line + location.line - 1, location.column};
+  // A piece that starts inside a line (see `budget_end`) shifts the columns of
+  // its first line.
+  static Position absolute(const qsql::Location& location, Position base) {
+    if (location.line == 1) return Position{base.line, base.column + location.column - 1};
+    return Position{base.line + location.line - 1, location.column};
   }
 
   // A location of a piece's token as the tokenizer would place it in the text
   // of the chunk that starts at `start`.
-  static qsql::Location placed(const qsql::Location& location, std::uint64_t base_line, Position start) {
+  static qsql::Location placed(const qsql::Location& location, Position base, Position start) {
     if (location.is_empty()) return location;
-    const Position at = absolute(location, base_line);
+    const Position at = absolute(location, base);
     if (at.line == start.line) return qsql::Location{1, static_cast<std::uint32_t>(at.column - start.column + 1)};
     return qsql::Location{static_cast<std::uint32_t>(at.line - start.line + 1), location.column};
   }
 
-  static void place(qsql::TokenWithSpan& token, std::uint64_t base_line, Position start) {
-    token.span.start = placed(token.span.start, base_line, start);
-    token.span.end = placed(token.span.end, base_line, start);
+  static void place(qsql::TokenWithSpan& token, Position base, Position start) {
+    token.span.start = placed(token.span.start, base, start);
+    token.span.end = placed(token.span.end, base, start);
   }
 
   // Hands the chunks the piece completed to the sink, each with its tokens,
@@ -236,13 +296,13 @@ class Splitter {
   // one that began in an earlier piece has them gathered in the carry list.
   // A token kept past its piece is copied, since it may view the piece's
   // list; only a statement that crosses a piece boundary pays that.
-  void hand_over(qsql::TokenList& tokens, std::uint64_t base_line) {
+  void hand_over(qsql::TokenList& tokens, Position base) {
     if (sink_ == nullptr) return;
     for (std::size_t n = 0; n < chunks_.size(); ++n) {
       const Cut& cut = cuts_[n];
       qsql::TokenRange chunk_tokens;
       if (!chunks_[n].meta_command) {
-        for (std::size_t i = cut.first_token; i < cut.end_token; ++i) place(tokens[i], base_line, cut.start);
+        for (std::size_t i = cut.first_token; i < cut.end_token; ++i) place(tokens[i], base, cut.start);
         if (cut.carried) {
           if (cut.end_token == 0) {
             while (carry_.size() > cut.carried_end) carry_.pop_back();
@@ -265,7 +325,7 @@ class Splitter {
     const std::size_t kept_before = carry_.size();
     for (std::size_t i = open_.first_token; i < tokens.size(); ++i) {
       carry_.push_back(tokens[i]);
-      place(carry_.back(), base_line, open_.start);
+      place(carry_.back(), base, open_.start);
     }
     if (open_.end_token > open_.first_token) open_.carried_end = kept_before + open_.end_token - open_.first_token;
     open_.carried = true;
@@ -294,7 +354,7 @@ class Splitter {
   // Reads the tokens into chunks. Stops just after the ";" of a COPY ... FROM
   // stdin, where its data block starts, and at a backslash that begins a line
   // where a statement would begin, which starts a meta-command line.
-  Stop walk(const qsql::TokenList& tokens, std::uint64_t base_line) {
+  Stop walk(const qsql::TokenList& tokens, Position base) {
     for (std::size_t index = 0; index < tokens.size(); ++index) {
       const qsql::TokenWithSpan& token = tokens[index];
       if (token.token.is_whitespace()) continue;
@@ -302,29 +362,30 @@ class Splitter {
         open_.copy.see(token.token);
         const bool copy_data_follows = open_.open && open_.copy.block_due();
         close();
-        if (copy_data_follows) return stop_at_copy_data(tokens, index, base_line);
+        if (copy_data_follows) return stop_at_copy_data(tokens, index, base);
         continue;
       }
-      if (!open_.open && token.token.kind == qsql::TokenKind::Backslash && token.span.start.column == 1) {
-        return stop_at(Stop::Kind::MetaCommand, token.span.start, base_line);
+      if (!open_.open && token.token.kind == qsql::TokenKind::Backslash &&
+          absolute(token.span.start, base).column == 1) {
+        return stop_at(Stop::Kind::MetaCommand, token.span.start, base);
       }
-      extend(tokens, index, base_line);
+      extend(tokens, index, base);
     }
     return Stop{};
   }
 
   // Adds a token that is no whitespace and no ";" to the statement being read.
-  void extend(const qsql::TokenList& tokens, std::size_t index, std::uint64_t base_line) {
+  void extend(const qsql::TokenList& tokens, std::size_t index, Position base) {
     const qsql::TokenWithSpan& token = tokens[index];
     if (!open_.open) {
       open_.open = true;
-      open_.start = absolute(token.span.start, base_line);
+      open_.start = absolute(token.span.start, base);
       // Asked now, while the cursor is short of it: the statement may close
       // in a later piece.
       open_.start_offset = cursor_.offset(open_.start.line, open_.start.column);
       open_.first_token = index;
     }
-    open_.end = absolute(token.span.end, base_line);
+    open_.end = absolute(token.span.end, base);
     open_.end_token = index + 1;
     open_.copy.see(token.token);
   }
@@ -334,9 +395,9 @@ class Splitter {
   // after the COPY, so they are checked like any other, and the block starts
   // after the last of them; anything else (a statement left open, another
   // COPY) stays at the head of the block as written.
-  Stop stop_at_copy_data(const qsql::TokenList& tokens, std::size_t semicolon, std::uint64_t base_line) {
+  Stop stop_at_copy_data(const qsql::TokenList& tokens, std::size_t semicolon, Position base) {
     const std::size_t copy_chunk = chunks_.size() - 1;
-    const Stop after_copy{Stop::Kind::CopyData, offset_of(tokens[semicolon].span.end, base_line), copy_chunk};
+    const Stop after_copy{Stop::Kind::CopyData, offset_of(tokens[semicolon].span.end, base), copy_chunk};
     const std::uint32_t line = tokens[semicolon].span.end.line;
     std::optional<std::size_t> last_semicolon;
     bool kept = true;
@@ -353,7 +414,7 @@ class Splitter {
         last_semicolon = index;
         continue;
       }
-      extend(tokens, index, base_line);
+      extend(tokens, index, base);
     }
     if (!kept || open_.open) {
       open_ = OpenChunk{};
@@ -362,16 +423,16 @@ class Splitter {
       return after_copy;
     }
     if (!last_semicolon) return after_copy;
-    return Stop{Stop::Kind::CopyData, offset_of(tokens[*last_semicolon].span.end, base_line), copy_chunk};
+    return Stop{Stop::Kind::CopyData, offset_of(tokens[*last_semicolon].span.end, base), copy_chunk};
   }
 
-  std::size_t offset_of(const qsql::Location& location, std::uint64_t base_line) {
-    const Position at = absolute(location, base_line);
+  std::size_t offset_of(const qsql::Location& location, Position base) {
+    const Position at = absolute(location, base);
     return cursor_.offset(at.line, at.column);
   }
 
-  Stop stop_at(Stop::Kind kind, const qsql::Location& location, std::uint64_t base_line) {
-    return Stop{kind, offset_of(location, base_line)};
+  Stop stop_at(Stop::Kind kind, const qsql::Location& location, Position base) {
+    return Stop{kind, offset_of(location, base)};
   }
 
   void close() {
@@ -390,11 +451,13 @@ class Splitter {
     open_ = OpenChunk{};
   }
 
-  static std::string error_text(const qsql::TokenizerError& error, std::uint64_t base_line) {
+  static std::string error_text(const qsql::TokenizerError& error, Position base) {
     qsql::TokenizerError shifted = error;
     if (!error.location.is_empty()) {
-      const std::uint64_t line = base_line + error.location.line - 1;
-      shifted.location.line = static_cast<std::uint32_t>(std::min<std::uint64_t>(line, qsql::Location::MAX_POSITION));
+      const Position at = absolute(error.location, base);
+      shifted.location.line = static_cast<std::uint32_t>(std::min<std::uint64_t>(at.line, qsql::Location::MAX_POSITION));
+      shifted.location.column =
+          static_cast<std::uint32_t>(std::min<std::uint64_t>(at.column, qsql::Location::MAX_POSITION));
     }
     return qsql::to_string(shifted);
   }
@@ -420,6 +483,10 @@ class Splitter {
   qsql::TokenList carry_;
   std::vector<std::size_t> lone_carriage_returns_;
   TextCursor cursor_;
+  // No line feed lies in [feedless_from_, feedless_to_); one lies at
+  // `feedless_to_` unless a search stopped short there.
+  std::size_t feedless_from_ = 0;
+  std::size_t feedless_to_ = 0;
   OpenChunk open_;
   std::vector<StatementChunk> chunks_;
 };

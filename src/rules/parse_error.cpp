@@ -43,6 +43,12 @@ Diagnostic tokenize_failure(std::string_view error_text) {
 }
 
 Diagnostic parse_failure(std::uint64_t line, const qsql::ParserError& error, std::string_view statement) {
+  if (error.is_statement_too_large()) {
+    return unfixable_in_chunk(line,
+                              fmt::format("Failed to parse SQL: {}; the statement is kept as written.",
+                                          qsql::to_string(error)),
+                              "Split the statement into smaller ones, or check it by hand.", statement);
+  }
   return unfixable_in_chunk(line, fmt::format("Failed to parse SQL: {}", qsql::to_string(error)), FIX_SYNTAX,
                             statement);
 }

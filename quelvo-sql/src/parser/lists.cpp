@@ -49,6 +49,7 @@ Result<std::vector<TableWithJoins>> parse_comma_separated_with_trailing_commas(P
   std::vector<TableWithJoins> items;
   while (true) {
     items.push_back(TRY(parse_table_and_joins(p)));
+    TRY(p.take_tree_bytes(sizeof(TableWithJoins)));
     if (!p.consume_token(TokenKind::Comma)) return items;
     if (!trailing_commas) continue;
     const Token& after = p.peek_token_ref().token;

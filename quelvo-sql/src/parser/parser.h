@@ -41,6 +41,7 @@
 
 #include "dialect/dialect.h"
 #include "parser/depth_guard.h"
+#include "parser/tree_budget.h"
 #include "parser/syntax_tree_declarations.h"
 #include "lexer/token.h"
 #include "lexer/token_list.h"
@@ -131,6 +132,20 @@ class Parser {
   // One unit of the recursion budget for the caller's lifetime, or
   // RecursionLimitExceeded when none is left.
   Result<DepthGuard> take_depth_unit();
+  // Counts `bytes` of tree against the statement being read, or refuses the
+  // statement as too large when its chains outgrow the budget.
+  Result<void> take_tree_bytes(std::size_t bytes) {
+    tree_bytes_ += bytes;
+    if (tree_bytes_ <= TREE_BYTES_FLOOR || tree_bytes_ <= TREE_BYTES_PER_TOKEN * (index_ - statement_start_)) {
+      return {};
+    }
+    return ParserError::statement_too_large();
+  }
+  // The next statement starts here, with nothing of its tree counted.
+  void start_statement() {
+    statement_start_ = index_;
+    tree_bytes_ = 0;
+  }
 
   // ---- Token navigation (whitespace and comments are never seen) ----------
   //
@@ -206,7 +221,7 @@ class Parser {
   // A token that closes any list: a trailing comma may stand before it.
   static bool closes_list(TokenKind kind);
   // The operation's value, or none with the position restored when it fails;
-  // only RecursionLimitExceeded is passed on.
+  // only a failure that ends the parse is passed on.
   template <class Operation>
   auto maybe_parse(Operation&& operation)
       -> Result<std::optional<ParsedValue<Operation>>>;
@@ -232,6 +247,8 @@ class Parser {
   std::vector<std::uint32_t> next_significant_;
   std::size_t index_ = 0;
   std::size_t depth_budget_ = DEFAULT_RECURSION_LIMIT;
+  std::size_t statement_start_ = 0;
+  std::size_t tree_bytes_ = 0;
   ParserMode mode_ = ParserMode::Normal;
 };
 

@@ -24,7 +24,7 @@ auto Parser::maybe_parse(Operation&& operation)
   auto result = std::invoke(operation, *this);
   if (result.ok()) return std::optional<ParsedValue<Operation>>(std::move(result).value());
   index_ = start;
-  if (result.error().is_recursion_limit_exceeded()) return std::move(result).error();
+  if (result.error().ends_the_parse()) return std::move(result).error();
   return std::optional<ParsedValue<Operation>>();
 }
 

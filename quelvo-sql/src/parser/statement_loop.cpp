@@ -90,6 +90,7 @@ Result<std::vector<Statement>> parse_statements(Parser& p) {
     if (expecting_statement_delimiter && next.token.is_keyword(Keyword::END)) return statements;
     if (expecting_statement_delimiter) return p.expected("end of statement", next);
 
+    p.start_statement();
     statements.push_back(TRY(parse_statement(p)));
     // A COPY that read the data block after its ";" took the ";" with it.
     expecting_statement_delimiter = p.index() == 0 || p.index() > p.tokens().size() ||

@@ -6,8 +6,12 @@ namespace qsql {
 
 void ParserError::fmt(Writer& w) const {
   w.write("sql parser error: ");
-  w.write(kind == Kind::RecursionLimitExceeded ? std::string_view("recursion limit exceeded")
-                                               : std::string_view(message));
+  switch (kind) {
+    case Kind::RecursionLimitExceeded: w.write("recursion limit exceeded"); return;
+    case Kind::StatementTooLarge: w.write(STATEMENT_TOO_LARGE); return;
+    case Kind::Tokenizer:
+    case Kind::Syntax: w.write(message); return;
+  }
 }
 
 }  // namespace qsql

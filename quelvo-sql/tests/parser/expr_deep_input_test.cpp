@@ -217,5 +217,23 @@ TEST(ExprDeepInput, MillionTermOrChainParsesAndIsFreed) {
   EXPECT_EQ(to_string(*top->right), "a9");
 }
 
+// A dotted name is read in one loop, not a step inside the step before it: a
+// name of any length spends one unit of the recursion budget, in either
+// dialect, and ends in a call or a field access as a short one does.
+TEST(ExprDeepInput, LongDottedNamesParseWholeInOneLoop) {
+  std::string name = "a0";
+  for (int i = 1; i < 5000; ++i) name += ".a" + std::to_string(i % 10);
+  for (const Dialect* dialect : {static_cast<const Dialect*>(&kPostgres), static_cast<const Dialect*>(&kMySql)}) {
+    for (const std::string& sql : {name, name + ".f(x)", name + "[1].b", name + ".\"Q\".*"}) {
+      if (dialect == &kMySql && sql.ends_with("*")) continue;
+      EXPECT_EQ(parse_rendered(*dialect, sql), sql) << dialect->name() << ": " << sql.substr(sql.size() - 12);
+    }
+  }
+  // Nested forty deep, where a step inside the step before it ran out of
+  // budget after a few parts.
+  const std::string deep = nested("(", "a.b.c.d.e.f.g.h.i.j.k.l", ")", 40);
+  EXPECT_EQ(parse_rendered(kPostgres, deep), deep);
+}
+
 }  // namespace
 }  // namespace qsql::testing

@@ -43,7 +43,7 @@ Result<KeyValueOptionKind> parse_parenthesized_value(Parser& p) {
   const std::size_t start = p.index();
   Result<std::vector<ValueWithSpan>> values = parse_value_list(p);
   if (values.ok()) return KeyValueOptionKind{KeyValueOptionKind::Multi{std::move(values).value()}};
-  if (values.error().is_recursion_limit_exceeded()) return std::move(values).error();
+  if (values.error().ends_the_parse()) return std::move(values).error();
   p.set_index(start);
   return parse_nested_options(p);
 }

@@ -127,13 +127,16 @@ Result<Expr> parse_compound_expr(Parser& p, Expr root) {
 Result<std::optional<Expr>> parse_field_step(Parser& p) {
   const std::size_t after_period = p.index();
   Result<Expr> field = p.remembering_failure(p.failure_key(Parser::ExprAttempt::FieldStep), [&]() -> Result<Expr> {
-    TRY_ASSIGN(Expr expr,
-               parse_subexpr_with_stack_check(p, p.dialect().precedence_value(Precedence::Period)));
+    p.reading_field_step_ = true;
+    Result<Expr> step = parse_subexpr_with_stack_check(p, p.dialect().precedence_value(Precedence::Period));
+    // A remembered reading does not get as far as taking the flag.
+    p.reading_field_step_ = false;
+    TRY_ASSIGN(Expr expr, std::move(step));
     if (!is_accepted_field(expr)) return p.expected("an identifier or value", p.peek_token_ref());
     return expr;
   });
   if (field.ok()) return std::optional<Expr>(std::move(field).value());
-  if (field.error().is_recursion_limit_exceeded()) return std::move(field).error();
+  if (field.error().ends_the_parse()) return std::move(field).error();
   p.set_index(after_period);
   return std::optional<Expr>();
 }

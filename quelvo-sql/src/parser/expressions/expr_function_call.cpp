@@ -185,7 +185,7 @@ Result<FunctionArg> parse_function_arg(Parser& p) {
   if (!p.dialect().supports_named_fn_args_with_expr_name()) return parse_named_or_unnamed_arg(p);
   const std::size_t start = p.index();
   Result<Expr> name = parse_expr(p);
-  if (!name.ok() && name.error().is_recursion_limit_exceeded()) return std::move(name).error();
+  if (!name.ok() && name.error().ends_the_parse()) return std::move(name).error();
   const std::size_t after_name = p.index();
   if (name.ok()) {
     Result<FunctionArgOperator> op = parse_function_named_arg_operator(p);
@@ -196,7 +196,7 @@ Result<FunctionArg> parse_function_arg(Parser& p) {
                                                   function_arg_expr(std::move(value).value()),
                                                   op.value()}};
       }
-      if (value.error().is_recursion_limit_exceeded()) return std::move(value).error();
+      if (value.error().ends_the_parse()) return std::move(value).error();
     }
   }
   p.set_index(start);

@@ -56,7 +56,7 @@ Result<Expr> parse_position(Parser& p, Ident name) {
         TRY(p.expect_token(TokenKind::RParen));
         return Expr{Expr::Position{std::move(needle), std::move(haystack)}};
       });
-  if (special.ok() || special.error().is_recursion_limit_exceeded()) return special;
+  if (special.ok() || special.error().ends_the_parse()) return special;
   p.set_index(start);
   TRY_ASSIGN(Function function, parse_function_call(p, object_name_from_idents({std::move(name)})));
   return Expr{Box<Function>(std::move(function))};

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 #include "parser/common/common.h"
 #include "parser/expressions/expr_failure_memo.h"
@@ -44,8 +45,9 @@ Result<Expr> parse_subexpr(Parser& p, std::uint8_t precedence) {
 
 Result<Expr> parse_subexpr_body(Parser& p, std::uint8_t precedence) {
   QSQL_LOG_DEBUG(log::Target::Parser, "parsing expr");
+  const bool field_step = std::exchange(p.reading_field_step_, false);
   TRY_ASSIGN(Expr expr, parse_prefix(p));
-  expr = TRY(parse_compound_expr(p, std::move(expr)));
+  if (!field_step) expr = TRY(parse_compound_expr(p, std::move(expr)));
   if (p.mode() != ParserMode::ColumnDefinition &&
       p.peek_token_ref().token.is_keyword(Keyword::COLLATE)) {
     p.next_token();
@@ -59,6 +61,8 @@ Result<Expr> parse_subexpr_body(Parser& p, std::uint8_t precedence) {
     // A dot that compound access gave back ends the expression.
     if (p.peek_token_ref().token.kind == TokenKind::Period) return expr;
     expr = TRY(parse_infix(p, std::move(expr), next));
+    // An operator boxes both its sides.
+    TRY(p.take_tree_bytes(2 * sizeof(Expr)));
   }
 }
 

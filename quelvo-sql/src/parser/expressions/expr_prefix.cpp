@@ -250,7 +250,7 @@ Result<std::optional<Expr>> parse_typed_literal(Parser& p) {
   });
   if (typed.ok()) return std::optional<Expr>(std::move(typed).value());
   p.set_index(start);
-  if (typed.error().is_recursion_limit_exceeded() ||
+  if (typed.error().ends_the_parse() ||
       (p.dialect().supports_binary_keyword_as_cast() && binary_cast_meets_operand(p))) {
     return std::move(typed).error();
   }
@@ -305,7 +305,7 @@ Result<Expr> parse_prefix_word(Parser& p, const TokenWithSpan& token) {
   p.set_index(after_word);
   // A form that ran out of recursion budget is no reason to read its word as
   // a name: a CASE nested past the limit would read on as other arms.
-  if (form.error().is_recursion_limit_exceeded() ||
+  if (form.error().ends_the_parse() ||
       p.dialect().is_reserved_for_identifier(word.keyword)) {
     return std::move(form).error();
   }

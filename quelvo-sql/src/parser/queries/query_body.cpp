@@ -111,6 +111,8 @@ Result<Box<SetExpr>> parse_query_body(Parser& p, std::uint8_t precedence) {
     TRY_ASSIGN(Box<SetExpr> right, parse_query_body(p, op->binding_power));
     expr = Box<SetExpr>(
         SetExpr{SetExpr::SetOperation{std::move(expr), op->op, quantifier, std::move(right)}});
+    // The operation and the SELECT it usually joins on.
+    TRY(p.take_tree_bytes(sizeof(SetExpr) + sizeof(Select)));
   }
   return expr;
 }

@@ -197,6 +197,7 @@ Result<std::vector<Join>> parse_joins(Parser& p) {
     }
     join->global = global;
     joins.push_back(std::move(*join));
+    TRY(p.take_tree_bytes(sizeof(Join)));
   }
 }
 

@@ -73,7 +73,7 @@ Result<std::vector<Expr>> parse_set_values(Parser& p, bool parenthesized) {
     }
     Result<Expr> value = parse_expr(p);
     if (!value.ok()) {
-      if (value.error().is_recursion_limit_exceeded()) return std::move(value).error();
+      if (value.error().ends_the_parse()) return std::move(value).error();
       return p.expected_at("variable value", p.index() == 0 ? 0 : p.index() - 1);
     }
     values.push_back(std::move(value).value());
