@@ -7,6 +7,7 @@
 // taken) is made within one section.
 
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -31,6 +32,29 @@ struct DatabaseSection {
   ReferencedTables tables;
   RelationNames names;
   std::unordered_map<std::string, WrittenTable> written_tables;
+};
+
+// The database sections met so far, in the order first met, each by its
+// database's name; the statements before any USE make a section of their own.
+// A section met again goes on where it stopped.
+class DatabaseSections {
+ public:
+  DatabaseSections() { enter({}); }
+  DatabaseSections(const DatabaseSections&) = delete;
+  DatabaseSections& operator=(const DatabaseSections&) = delete;
+
+  void enter(std::string_view database) {
+    const auto [found, inserted] = by_name_.try_emplace(std::string(database), nullptr);
+    if (inserted) found->second = &sections_.emplace_back();
+    current_ = found->second;
+  }
+  DatabaseSection& current() { return *current_; }
+  std::deque<DatabaseSection>& all() { return sections_; }
+
+ private:
+  std::deque<DatabaseSection> sections_;
+  std::unordered_map<std::string, DatabaseSection*> by_name_;
+  DatabaseSection* current_ = nullptr;
 };
 
 }  // namespace qlint

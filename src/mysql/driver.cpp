@@ -3,7 +3,6 @@
 // road as chunks of its own.
 
 #include <algorithm>
-#include <deque>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -25,6 +24,7 @@
 #include "mysql/create_view.h"
 #include "mysql/database_section.h"
 #include "mysql/delimiter_commands.h"
+#include "mysql/foreign_key_targets.h"
 #include "mysql/driver.h"
 #include "mysql/identity_columns.h"
 #include "mysql/rendered_edits.h"
@@ -63,29 +63,6 @@ struct Translation {
   std::vector<StatementChunk> chunks;
   std::vector<Diagnostic> diagnostics;
   std::vector<RefusedTable> refused_tables;
-};
-
-// The database sections met so far, in the order first met, each by its
-// database's name; the statements before any USE make a section of their own.
-// A section met again goes on where it stopped.
-class DatabaseSections {
- public:
-  DatabaseSections() { enter({}); }
-  DatabaseSections(const DatabaseSections&) = delete;
-  DatabaseSections& operator=(const DatabaseSections&) = delete;
-
-  void enter(std::string_view database) {
-    const auto [found, inserted] = by_name_.try_emplace(std::string(database), nullptr);
-    if (inserted) found->second = &sections_.emplace_back();
-    current_ = found->second;
-  }
-  DatabaseSection& current() { return *current_; }
-  std::deque<DatabaseSection>& all() { return sections_; }
-
- private:
-  std::deque<DatabaseSection> sections_;
-  std::unordered_map<std::string, DatabaseSection*> by_name_;
-  DatabaseSection* current_ = nullptr;
 };
 
 // "INSERT", "UPDATE" or "DELETE" for a data statement; empty otherwise.
@@ -128,39 +105,6 @@ std::optional<std::string> used_database(qsql::TokenRange tokens) {
   return std::string(database->value);
 }
 
-// The foreign key's name in backticks, or its columns in parentheses.
-std::string key_label(const qsql::ForeignKeyConstraint& key) {
-  if (key.name) return "`" + key.name->value + "`";
-  std::string columns;
-  for (const qsql::Ident& column : key.columns) columns += (columns.empty() ? "(" : ", ") + column.value;
-  return columns + ")";
-}
-
-std::string column_list(const std::vector<qsql::Ident>& columns) {
-  std::string list;
-  for (const qsql::Ident& column : columns) list += (list.empty() ? "" : ", ") + column.value;
-  return list;
-}
-
-// Whether PostgreSQL can build the key, as far as the section knows the table
-// it references; a finding when it cannot.
-bool key_loads(const qsql::ForeignKeyConstraint& key, const qsql::ObjectName& table, const DatabaseSection& section,
-               std::vector<Diagnostic>& diagnostics) {
-  if (section.tables.accepts_key(key.foreign_table, key.referred_columns)) return true;
-  diagnostics.push_back(foreign_key_without_unique_target(key_label(key), base_name_of(table),
-                                                          base_name_of(key.foreign_table),
-                                                          column_list(key.referred_columns)));
-  return false;
-}
-
-void drop_keys_that_cannot_load(qsql::CreateTable& table, const DatabaseSection& section,
-                                std::vector<Diagnostic>& diagnostics) {
-  std::erase_if(table.constraints, [&](const qsql::TableConstraint& constraint) {
-    const auto* key = qsql::get_if<qsql::ForeignKeyConstraint>(&constraint.kind);
-    return key != nullptr && !key_loads(*key, table.name, section, diagnostics);
-  });
-}
-
 // A statement cut at its ";" that begins SET, USE, UNLOCK or LOCK TABLES reads
 // as a session statement or not at all, and either way is dropped without a
 // finding: parsing it would only be thrown away. A dump writes a dozen of them
@@ -170,24 +114,6 @@ bool dropped_unread(qsql::TokenRange tokens) {
   if (!opens_session_statement(first)) return false;
   // Not every LOCK is LOCK TABLES; the others are left to the parser.
   return first != qsql::Keyword::LOCK || keyword_at(tokens, 1) == qsql::Keyword::TABLES;
-}
-
-// The table an ALTER TABLE changes and the foreign keys it adds: names
-// written as the CREATE TABLE writes them, and a key PostgreSQL cannot build
-// left out.
-void adjust_added_foreign_keys(qsql::AlterTable& alter, const DatabaseSection& section,
-                               std::vector<Diagnostic>& diagnostics) {
-  std::erase_if(alter.operations, [&](qsql::AlterTableOperation& operation) {
-    auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind);
-    auto* key = add == nullptr ? nullptr : qsql::get_if<qsql::ForeignKeyConstraint>(&add->constraint.kind);
-    if (key == nullptr) return false;
-    for (qsql::Ident& column : key->columns) section.tables.respell(alter.name, column);
-    for (qsql::Ident& column : key->referred_columns) section.tables.respell(key->foreign_table, column);
-    if (!key_loads(*key, alter.name, section, diagnostics)) return true;
-    quote_bare_reserved_words(key->foreign_table);
-    return false;
-  });
-  quote_bare_reserved_words(alter.name);
 }
 
 // Rewrites the statement in place; returns what it lifted out of it. A table
