@@ -9,7 +9,7 @@
 
 #include "lexer/token_list.h"
 #include "lexer/tokenizer.h"
-#include "lexer/utf8.h"
+#include "util/utf8.h"
 #include "util/writer.h"
 
 namespace qlint {
@@ -172,23 +172,17 @@ class SecretScanner {
   bool item_is_type_ = false;
 };
 
-char lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // The length of the word at `at` that introduces a secret, or 0. Its first
 // letter names the only word that can stand there.
 std::size_t secret_word_length(std::string_view text, std::size_t at) {
   std::string_view word;
-  switch (lowered(text[at])) {
+  switch (qsql::ascii_lower(text[at])) {
     case 'p': word = "password"; break;
     case 'i': word = "identified"; break;
     case 's': word = "secret"; break;
     default: return 0;
   }
-  if (text.size() - at < word.size()) return 0;
-  for (std::size_t i = 1; i < word.size(); ++i) {
-    if (lowered(text[at + i]) != word[i]) return 0;
-  }
-  return word.size();
+  return qsql::ascii_eq_ignore_case(text.substr(at, word.size()), word) ? word.size() : 0;
 }
 
 // The bytes that may begin a word that introduces a secret or a verifier;

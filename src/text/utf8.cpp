@@ -1,10 +1,8 @@
 #include "text/utf8.h"
 
-#include <unicode/utf8.h>
-
-#include "lexer/utf8.h"
 #include "util/byte_words.h"
 #include "util/unicode.h"
+#include "util/utf8.h"
 
 namespace qlint {
 
@@ -31,10 +29,10 @@ std::size_t first_invalid_utf8(std::string_view bytes) {
       ++i;
       continue;
     }
-    const std::size_t start = i;
-    UChar32 c;
-    U8_NEXT(s, i, length, c);
-    if (c < 0) return start;
+    std::size_t character_length = 0;
+    const char32_t c = qsql::decode_utf8(bytes, i, character_length);
+    if (qsql::refused_utf8(c, character_length, bytes[i])) return i;
+    i += character_length;
   }
   return length;
 }

@@ -1,6 +1,11 @@
 #pragma once
 
+// UTF-8, strictly as Unicode defines it: no overlong form, no surrogate, nothing
+// above U+10FFFF. Every reader and writer of characters uses these two, so that
+// what one refuses no other accepts.
+
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace qsql {
@@ -38,6 +43,45 @@ inline char32_t decode_utf8(std::string_view text, std::size_t pos, std::size_t&
     }
   }
   return 0xFFFD;
+}
+
+// Whether `decode_utf8` refused the byte at a position: it decoded alone as
+// U+FFFD without being an ASCII byte.
+constexpr bool refused_utf8(char32_t c, std::size_t length, char lead) {
+  return c == 0xFFFD && length == 1 && static_cast<unsigned char>(lead) >= 0x80;
+}
+
+constexpr std::size_t UTF8_MAX_LENGTH = 4;
+
+// Writes the UTF-8 encoding of one Unicode scalar value to `bytes` and returns
+// its length.
+inline std::size_t encode_utf8(char32_t c, char (&bytes)[UTF8_MAX_LENGTH]) {
+  if (c < 0x80) {
+    bytes[0] = static_cast<char>(c);
+    return 1;
+  }
+  if (c < 0x800) {
+    bytes[0] = static_cast<char>(0xC0 | (c >> 6));
+    bytes[1] = static_cast<char>(0x80 | (c & 0x3F));
+    return 2;
+  }
+  if (c < 0x10000) {
+    bytes[0] = static_cast<char>(0xE0 | (c >> 12));
+    bytes[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    bytes[2] = static_cast<char>(0x80 | (c & 0x3F));
+    return 3;
+  }
+  bytes[0] = static_cast<char>(0xF0 | (c >> 18));
+  bytes[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+  bytes[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+  bytes[3] = static_cast<char>(0x80 | (c & 0x3F));
+  return 4;
+}
+
+// Appends the UTF-8 encoding of one Unicode scalar value.
+inline void append_utf8(std::string& out, char32_t c) {
+  char bytes[UTF8_MAX_LENGTH];
+  out.append(bytes, encode_utf8(c, bytes));
 }
 
 }  // namespace qsql
