@@ -10,6 +10,28 @@
 
 namespace qsql {
 
+// How many bytes a well-formed sequence that starts with `lead` takes, and the
+// range its second byte must fall in (the others take 0x80..0xBF); a length of
+// 0 for a byte that starts none.
+struct Utf8Lead {
+  std::size_t length;
+  unsigned char low;
+  unsigned char high;
+};
+
+constexpr Utf8Lead utf8_lead(unsigned char lead) {
+  if (lead >= 0xC2 && lead <= 0xDF) return {2, 0x80, 0xBF};
+  if (lead >= 0xE0 && lead <= 0xEF) {
+    return {3, static_cast<unsigned char>(lead == 0xE0 ? 0xA0 : 0x80),
+            static_cast<unsigned char>(lead == 0xED ? 0x9F : 0xBF)};
+  }
+  if (lead >= 0xF0 && lead <= 0xF4) {
+    return {4, static_cast<unsigned char>(lead == 0xF0 ? 0x90 : 0x80),
+            static_cast<unsigned char>(lead == 0xF4 ? 0x8F : 0xBF)};
+  }
+  return {0, 0, 0};
+}
+
 // Decodes the UTF-8 character at `pos` and sets `length` to its byte count. A
 // byte that starts no valid sequence decodes alone as U+FFFD, so that any input
 // scans to its end.
@@ -21,34 +43,42 @@ inline char32_t decode_utf8(std::string_view text, std::size_t pos, std::size_t&
   unsigned char lead = byte(0);
   length = 1;
   if (lead < 0x80) return lead;
-  if (lead >= 0xC2 && lead <= 0xDF && continuation(1)) {
+  const Utf8Lead form = utf8_lead(lead);
+  if (form.length == 0 || !continuation(1, form.low, form.high)) return 0xFFFD;
+  if (form.length == 2) {
     length = 2;
     return (char32_t(lead & 0x1F) << 6) | (byte(1) & 0x3F);
   }
-  if (lead >= 0xE0 && lead <= 0xEF) {
-    unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
-    unsigned char high = lead == 0xED ? 0x9F : 0xBF;
-    if (continuation(1, low, high) && continuation(2)) {
-      length = 3;
-      return (char32_t(lead & 0x0F) << 12) | (char32_t(byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
-    }
+  if (!continuation(2)) return 0xFFFD;
+  if (form.length == 3) {
+    length = 3;
+    return (char32_t(lead & 0x0F) << 12) | (char32_t(byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
   }
-  if (lead >= 0xF0 && lead <= 0xF4) {
-    unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
-    unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
-    if (continuation(1, low, high) && continuation(2) && continuation(3)) {
-      length = 4;
-      return (char32_t(lead & 0x07) << 18) | (char32_t(byte(1) & 0x3F) << 12) |
-             (char32_t(byte(2) & 0x3F) << 6) | (byte(3) & 0x3F);
-    }
-  }
-  return 0xFFFD;
+  if (!continuation(3)) return 0xFFFD;
+  length = 4;
+  return (char32_t(lead & 0x07) << 18) | (char32_t(byte(1) & 0x3F) << 12) | (char32_t(byte(2) & 0x3F) << 6) |
+         (byte(3) & 0x3F);
 }
 
 // Whether `decode_utf8` refused the byte at a position: it decoded alone as
 // U+FFFD without being an ASCII byte.
 constexpr bool refused_utf8(char32_t c, std::size_t length, char lead) {
   return c == 0xFFFD && length == 1 && static_cast<unsigned char>(lead) >= 0x80;
+}
+
+// The bytes at `pos` that one U+FFFD stands for where `decode_utf8` refused
+// them: the longest start of a well-formed sequence there, at least the one
+// byte, so that a character cut short reads as one replacement, not several.
+inline std::size_t refused_utf8_length(std::string_view text, std::size_t pos) {
+  const Utf8Lead form = utf8_lead(static_cast<unsigned char>(text[pos]));
+  auto continuation = [&](std::size_t i, unsigned char low = 0x80, unsigned char high = 0xBF) {
+    return pos + i < text.size() && static_cast<unsigned char>(text[pos + i]) >= low &&
+           static_cast<unsigned char>(text[pos + i]) <= high;
+  };
+  if (form.length == 0 || !continuation(1, form.low, form.high)) return 1;
+  std::size_t length = 2;
+  while (length < form.length && continuation(length)) ++length;
+  return length;
 }
 
 constexpr std::size_t UTF8_MAX_LENGTH = 4;
