@@ -9,6 +9,7 @@
 #include "lexer/tokenizer.h"
 #include "text/psql_script.h"
 #include "text/utf8.h"
+#include "util/line_ends.h"
 
 namespace qlint {
 
@@ -447,7 +448,7 @@ std::size_t first_possible_chunk_end(std::string_view line) {
 std::vector<std::size_t> lone_carriage_returns(std::string_view text) {
   std::vector<std::size_t> offsets;
   for (std::size_t at = text.find('\r'); at != std::string_view::npos; at = text.find('\r', at + 1)) {
-    if (at + 1 == text.size() || text[at + 1] != '\n') offsets.push_back(at);
+    if (qsql::ends_line(text, at)) offsets.push_back(at);
   }
   return offsets;
 }
