@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "util/line_ends.h"
+
 namespace qlint {
 namespace {
 
@@ -31,7 +33,7 @@ TEST(PositionOf, CountsLinesAndCharacters) {
   };
   for (const PositionCase& c : cases) {
     EXPECT_EQ(position_of(c.text, c.offset), c.expected) << c.text << " @" << c.offset;
-    EXPECT_EQ(line_ends_before(c.text, c.offset) + 1, c.expected.line) << c.text << " @" << c.offset;
+    EXPECT_EQ(qsql::line_ends_between(c.text, 0, c.offset) + 1, c.expected.line) << c.text << " @" << c.offset;
   }
 }
 

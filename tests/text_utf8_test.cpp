@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace qlint {
 namespace {
@@ -30,6 +31,28 @@ TEST(FirstInvalidUtf8, TakesWellFormedCharactersBetweenAsciiRuns) {
   }
   EXPECT_EQ(first_invalid_utf8(""), 0u);
   EXPECT_EQ(first_invalid_utf8(std::string("a\0b", 3)), 3u);
+}
+
+// Paths and other texts that were never checked are shown with one
+// replacement for each ill-formed piece: a character cut short is one piece,
+// a lone continuation byte, an overlong form's or a surrogate's bytes one each.
+TEST(ToUtf8Lossy, ReplacesEachIllFormedPieceOnce) {
+  struct Case {
+    std::string_view bytes;
+    std::string_view shown;
+  };
+  const Case cases[] = {
+      {"plain \xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80", "plain \xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80"},
+      {"a\xe2\x82" "b", "a\uFFFD" "b"},
+      {"a\xf0\x9f\x98", "a\uFFFD"},
+      {"\x80\xbf", "\uFFFD\uFFFD"},
+      {"\xc0\xaf", "\uFFFD\uFFFD"},
+      {"\xed\xa0\x80", "\uFFFD\uFFFD\uFFFD"},
+      {"\xf4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},
+      {"\xe0\xa0\xf5", "\uFFFD\uFFFD"},
+      {"\xef\xbf\xbd", "\uFFFD"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(to_utf8_lossy(c.bytes), c.shown) << c.bytes;
 }
 
 }  // namespace

@@ -1,8 +1,5 @@
 #include "chunks/statement_preview.h"
 
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
-
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -10,6 +7,8 @@
 #include "chunks/parse_postgres.h"
 #include "text/secret_masking.h"
 #include "text/utf8.h"
+#include "util/unicode.h"
+#include "util/utf8.h"
 
 namespace qlint {
 
@@ -17,8 +16,6 @@ namespace {
 
 constexpr std::size_t PREVIEW_CHARACTERS = 80;
 constexpr std::string_view CUT_MARK = "…";
-
-bool is_ascii_white_space(std::uint8_t byte) { return byte == ' ' || (byte >= '\t' && byte <= '\r'); }
 
 struct OneLine {
   SharedText text;
@@ -32,9 +29,8 @@ struct OneLine {
 // previews each statement it names: an ASCII byte is stored as it is, and
 // only other characters are decoded and asked of ICU (White_Space).
 OneLine one_line(std::string_view statement) {
-  const auto* s = reinterpret_cast<const std::uint8_t*>(statement.data());
   const std::size_t length = statement.size();
-  std::array<char, PREVIEW_CHARACTERS * U8_MAX_LENGTH + CUT_MARK.size()> buffer;
+  std::array<char, PREVIEW_CHARACTERS * qsql::UTF8_MAX_LENGTH + CUT_MARK.size()> buffer;
   std::size_t size = 0;
   std::size_t characters = 0;
   bool pending_blank = false;
@@ -42,19 +38,12 @@ OneLine one_line(std::string_view statement) {
   std::size_t i = 0;
   while (i < length) {
     const std::size_t start = i;
-    UChar32 c = s[i];
-    if (c < 0x80) {
-      ++i;
-      if (is_ascii_white_space(static_cast<std::uint8_t>(c))) {
-        pending_blank = size > 0;
-        continue;
-      }
-    } else {
-      U8_NEXT(s, i, length, c);
-      if (c >= 0 && u_isUWhiteSpace(c)) {
-        pending_blank = size > 0;
-        continue;
-      }
+    std::size_t character_length = 0;
+    const char32_t c = qsql::decode_utf8(statement, i, character_length);
+    i += character_length;
+    if (qsql::is_unicode_white_space(c)) {
+      pending_blank = size > 0;
+      continue;
     }
     // The blank that stands for a run counts as a character of its own: the
     // cut may fall right after it.
@@ -67,11 +56,12 @@ OneLine one_line(std::string_view statement) {
     }
     cut = characters == PREVIEW_CHARACTERS;
     if (cut) break;
-    if (c < 0x80 && c >= 0) {
+    if (c < 0x80) {
       buffer[size++] = static_cast<char>(c);
     } else {
-      const std::string_view character =
-          c < 0 ? std::string_view(REPLACEMENT_CHARACTER) : statement.substr(start, i - start);
+      const std::string_view character = qsql::refused_utf8(c, character_length, statement[start])
+                                             ? std::string_view(REPLACEMENT_CHARACTER)
+                                             : statement.substr(start, i - start);
       std::memcpy(buffer.data() + size, character.data(), character.size());
       size += character.size();
     }

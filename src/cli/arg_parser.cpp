@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 
 #include "cli/terminal_text.h"
 #include "text/utf8.h"
+#include "util/ascii.h"
 
 namespace qlint {
 
@@ -19,13 +19,6 @@ std::string usage_line(const CommandSpec& spec) {
 std::string display_name(const OptionSpec& option) {
   if (!option.takes_value()) return "--" + option.long_name;
   return fmt::format("--{} <{}>", option.long_name, option.value_name);
-}
-
-std::string lowercase(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
 }
 
 // Edits between two words, where swapping two neighbours counts as one edit.
@@ -49,7 +42,7 @@ std::size_t edit_distance(std::string_view a, std::string_view b) {
 // typed text begins.
 std::optional<std::string> closest_name(std::string_view typed,
                                         const std::vector<std::string>& candidates) {
-  const std::string needle = lowercase(typed);
+  const std::string needle = qsql::ascii_lower(typed);
   std::optional<std::string> best;
   std::size_t best_distance = SIZE_MAX;
   for (const std::string& candidate : candidates) {

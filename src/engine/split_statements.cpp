@@ -5,78 +5,19 @@
 #include <optional>
 
 #include "lexer/copy_data_block.h"
+#include "lexer/location_cursor.h"
 #include "lexer/tokenizer.h"
 #include "text/psql_script.h"
 #include "text/utf8.h"
+#include "util/line_ends.h"
 
 namespace qlint {
 
 namespace {
 
-// Moves `count` characters forward from `offset`, stopping at the text's end.
-std::size_t advance_characters(std::string_view text, std::size_t offset, std::uint64_t count) {
-  for (; count > 0 && offset < text.size(); --count) {
-    ++offset;
-    while (offset < text.size() && (static_cast<unsigned char>(text[offset]) & 0xC0) == 0x80) ++offset;
-  }
-  return offset;
-}
-
 struct Position {
   std::uint64_t line = 0;
   std::uint64_t column = 0;
-};
-
-// Converts the tokenizer's locations to offsets and offsets to lines, walking
-// forward from where it last stopped, since the split asks in text order
-// within a piece. A table of every line's start cost a pass over the text and
-// eight bytes a line, held to the end of the split.
-class TextCursor {
- public:
-  explicit TextCursor(std::string_view text) : text_(text) {}
-
-  // Starts again at `offset`, which is at `position`: a piece tokenized again
-  // asks again for locations already passed.
-  void restart(std::size_t offset, Position position) {
-    restart_offset_ = offset_ = offset;
-    restart_position_ = position;
-    line_ = position.line;
-    column_ = position.column;
-  }
-
-  // The offset of a location on or after the piece's start.
-  std::size_t offset(std::uint64_t line, std::uint64_t column) {
-    column = std::max<std::uint64_t>(column, 1);
-    if (line < line_ || (line == line_ && column < column_)) restart(restart_offset_, restart_position_);
-    if (line != line_) {
-      while (line_ < line && offset_ < text_.size()) {
-        offset_ = std::min(line_end(text_, offset_) + 1, text_.size());
-        ++line_;
-      }
-      column_ = 1;
-    }
-    offset_ = advance_characters(text_, offset_, column - column_);
-    column_ = column;
-    return offset_;
-  }
-
-  // The line of `offset`, a line start (or the text's end) no earlier than the
-  // last offset asked for; the cursor moves there.
-  std::uint64_t line_at(std::size_t offset) {
-    line_ += static_cast<std::uint64_t>(std::count(text_.begin() + static_cast<std::ptrdiff_t>(offset_),
-                                                   text_.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
-    offset_ = offset;
-    column_ = 1;
-    return line_;
-  }
-
- private:
-  std::string_view text_;
-  std::size_t restart_offset_ = 0;
-  Position restart_position_{1, 1};
-  std::uint64_t line_ = 1;
-  std::uint64_t column_ = 1;
-  std::size_t offset_ = 0;
 };
 
 // The statement being read; it may run on over several tokenized pieces.
@@ -134,7 +75,7 @@ class Splitter {
       const std::size_t bound = std::min(backslash_line, budget);
       const OpenChunk saved = open_;
       const std::size_t saved_chunks = chunks_.size();
-      cursor_.restart(pos, base);
+      cursor_.restart(pos, base.line, base.column);
       tokens.clear();
       const std::optional<qsql::TokenizerError> error =
           qsql::Tokenizer(dialect_, text_.substr(pos, bound - pos), true).tokenize_with_location_into_buf(tokens);
@@ -482,7 +423,7 @@ class Splitter {
   std::vector<Cut> cuts_;
   qsql::TokenList carry_;
   std::vector<std::size_t> lone_carriage_returns_;
-  TextCursor cursor_;
+  qsql::LocationCursor cursor_;
   // No line feed lies in [feedless_from_, feedless_to_); one lies at
   // `feedless_to_` unless a search stopped short there.
   std::size_t feedless_from_ = 0;
@@ -507,7 +448,7 @@ std::size_t first_possible_chunk_end(std::string_view line) {
 std::vector<std::size_t> lone_carriage_returns(std::string_view text) {
   std::vector<std::size_t> offsets;
   for (std::size_t at = text.find('\r'); at != std::string_view::npos; at = text.find('\r', at + 1)) {
-    if (at + 1 == text.size() || text[at + 1] != '\n') offsets.push_back(at);
+    if (qsql::ends_line(text, at)) offsets.push_back(at);
   }
   return offsets;
 }

@@ -4,6 +4,7 @@
 
 #include "ast/column.h"
 #include "rules/mysql_translation.h"
+#include "util/ascii.h"
 #include "util/overloaded.h"
 
 namespace qlint {
@@ -23,9 +24,7 @@ DataType plain_float(const qsql::NumericPrecision& precision) {
 bool is_year(const DataType::Custom& custom) {
   if (custom.name.parts.size() != 1) return false;
   const auto* ident = qsql::get_if<qsql::Ident>(&custom.name.parts.front().kind);
-  if (ident == nullptr || ident->value.size() != 4) return false;
-  return std::equal(ident->value.begin(), ident->value.end(), "year",
-                    [](char a, char b) { return (a | 0x20) == b; });
+  return ident != nullptr && qsql::ascii_eq_ignore_case(ident->value, "year");
 }
 
 // The type a MySQL type becomes, or nothing when it stays as written.

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "util/ascii.h"
 #include "util/line_ends.h"
 
 namespace qlint {
@@ -37,15 +38,9 @@ std::string_view delimiter_argument(std::string_view rest) {
 
 constexpr std::string_view kCommand = "delimiter";
 
-// Whether the text begins with the command word, in any case: setting the
-// 0x20 bit lowers exactly the upper-case letters among the bytes that can
-// match a lower-case one.
-bool begins_with_command(std::string_view text) {
-  if (text.size() < kCommand.size()) return false;
-  for (std::size_t n = 0; n < kCommand.size(); ++n) {
-    if ((text[n] | 0x20) != kCommand[n]) return false;
-  }
-  return true;
+// Whether the text begins with the command word, in any case.
+constexpr bool begins_with_command(std::string_view text) {
+  return qsql::ascii_eq_ignore_case(text.substr(0, kCommand.size()), kCommand);
 }
 
 // A DELIMITER line needs the word, in any case; most dumps never spell it,

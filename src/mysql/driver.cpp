@@ -16,6 +16,7 @@
 #include "chunks/statement_preview.h"
 #include "engine/fix_chunks.h"
 #include "engine/split_statements.h"
+#include "lexer/location_cursor.h"
 #include "lexer/tokenizer.h"
 #include "mysql/alter_table.h"
 #include "mysql/conditional_comments.h"
@@ -202,16 +203,7 @@ std::uint64_t routine_line(const StatementChunk& chunk, qsql::TokenRange tokens,
   const qsql::Location at = tokens[routine.first_token].span.start;
   if (at.is_empty()) return chunk.line;
   const std::string_view text = chunk.text.view();
-  std::size_t offset = 0;
-  for (std::uint32_t line = 1; line < at.line && offset < text.size(); ++line) {
-    const std::size_t feed = text.find('\n', offset);
-    offset = feed == std::string_view::npos ? text.size() : feed + 1;
-  }
-  for (std::uint32_t column = 1; column < at.column && offset < text.size(); ++column) {
-    ++offset;
-    while (offset < text.size() && (static_cast<unsigned char>(text[offset]) & 0xC0) == 0x80) ++offset;
-  }
-  return chunk.line + qsql::line_ends_between(text, 0, offset);
+  return chunk.line + qsql::line_ends_between(text, 0, qsql::LocationCursor(text).offset(at));
 }
 
 // A chunk the parser refused: a stored routine is left out whole; a CREATE

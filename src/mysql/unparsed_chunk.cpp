@@ -6,6 +6,7 @@
 
 #include "dialect/keywords.h"
 #include "lexer/token.h"
+#include "util/ascii.h"
 
 namespace qlint {
 
@@ -35,12 +36,6 @@ bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' |
 std::string_view trim_end(std::string_view text) {
   while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
   return text;
-}
-
-std::string upper(std::string_view text) {
-  std::string upper_text(text);
-  for (char& c : upper_text) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-  return upper_text;
 }
 
 }  // namespace
@@ -114,10 +109,10 @@ std::string_view data_statement_word(qsql::TokenRange tokens) {
 std::string leading_words(qsql::TokenRange tokens) {
   const std::vector<qsql::Word> words = words_of(tokens, 2);
   if (words.empty()) return "Unnamed";
-  std::string text = upper(words.front().value);
+  std::string text = qsql::ascii_upper(words.front().value);
   const Keyword first = words.front().keyword;
   const bool names_object = first == Keyword::CREATE || first == Keyword::ALTER || first == Keyword::DROP;
-  if (names_object && words.size() == 2) text += " " + upper(words.back().value);
+  if (names_object && words.size() == 2) text += " " + qsql::ascii_upper(words.back().value);
   return text;
 }
 

@@ -1,10 +1,10 @@
 #include "rules/alter_column_scan.h"
 
-#include "lexer/utf8.h"
 #include "rules/name_match.h"
 #include "text/utf8.h"
 #include "util/ascii.h"
 #include "util/unicode.h"
+#include "util/utf8.h"
 
 namespace qlint {
 

@@ -13,6 +13,7 @@
 #include "rules/foreign_key_check.h"
 #include "rules/rule_report.h"
 #include "rules/sequence_checks.h"
+#include "util/ascii.h"
 #include "util/writer.h"
 
 namespace qlint {
@@ -25,13 +26,6 @@ constexpr std::array<std::string_view, 6> SERIAL_TYPES = {"SERIAL",    "SERIAL2"
 constexpr std::string_view NO_ADD_COLUMN_IDENTITY =
     "Quelvo does not support ALTER TABLE ADD COLUMN with constraints. Define identity columns at table creation "
     "time.";
-
-std::string ascii_upper(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
-}
 
 bool is_identity(const qsql::ColumnOption::Generated& generated) {
   return generated.generated_as != qsql::GeneratedAs::ExpStored;
@@ -49,7 +43,7 @@ void check_serial(qsql::ColumnDef& column, const std::string& name, std::string_
                   std::vector<Diagnostic>& diagnostics, bool in_alter_add_column) {
   const auto* custom = qsql::get_if<qsql::DataType::Custom>(&column.data_type.kind);
   if (custom == nullptr) return;
-  const std::string type_text = ascii_upper(qsql::to_string(custom->name));
+  const std::string type_text = qsql::ascii_upper(qsql::to_string(custom->name));
   if (std::find(SERIAL_TYPES.begin(), SERIAL_TYPES.end(), type_text) == SERIAL_TYPES.end()) return;
   const std::uint64_t line = line_of(statement_text, type_text);
   std::string message = fmt::format("Column `{}` uses {}, which is not supported in Quelvo.", name, type_text);

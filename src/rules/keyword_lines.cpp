@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "text/text_position.h"
 #include "util/ascii.h"
 #include "util/byte_words.h"
+#include "util/line_ends.h"
 
 namespace qlint {
 
@@ -49,7 +49,7 @@ std::optional<std::uint64_t> search_line(std::string_view haystack, std::string_
   if (lowered_keyword.empty()) return std::nullopt;
   for (std::size_t at = haystack.find(lowered_keyword); at != std::string_view::npos;
        at = haystack.find(lowered_keyword, at + 1)) {
-    if (stands_as_word(haystack, at, lowered_keyword.size())) return 1 + line_ends_before(haystack, at);
+    if (stands_as_word(haystack, at, lowered_keyword.size())) return 1 + qsql::line_ends_between(haystack, 0, at);
   }
   return std::nullopt;
 }
@@ -61,7 +61,7 @@ constexpr std::size_t SEARCHES_BEFORE_INDEX = 32;
 
 // The line ends among `bytes`, which are followed by a word character, so a
 // carriage return at their end ends a line as it does in the whole text.
-std::uint64_t line_ends_in(std::string_view bytes) { return line_ends_before(bytes, bytes.size()); }
+std::uint64_t line_ends_in(std::string_view bytes) { return qsql::line_ends_between(bytes, 0, bytes.size()); }
 
 }  // namespace
 

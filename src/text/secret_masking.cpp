@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "lexer/location_cursor.h"
 #include "lexer/token_list.h"
 #include "lexer/tokenizer.h"
-#include "lexer/utf8.h"
 #include "util/writer.h"
 
 namespace qlint {
@@ -17,7 +17,6 @@ namespace qlint {
 namespace {
 
 using qsql::Keyword;
-using qsql::Location;
 using qsql::Token;
 using qsql::TokenKind;
 using qsql::TokenWithSpan;
@@ -48,28 +47,6 @@ bool is_password_verifier(const Token& token) {
   }
   return true;
 }
-
-// Turns token locations (lines and characters, as the tokenizer counts them)
-// into byte offsets; asked in source order, it walks the text once.
-class ByteCursor {
- public:
-  explicit ByteCursor(std::string_view text) : text_(text) {}
-
-  std::size_t offset_of(Location location) {
-    while (pos_ < text_.size() && at_ < location) {
-      std::size_t length = 1;
-      const char32_t c = qsql::decode_utf8(text_, pos_, length);
-      pos_ += length;
-      at_ = c == '\n' ? Location{at_.line + 1, 1} : Location{at_.line, at_.column + 1};
-    }
-    return pos_;
-  }
-
- private:
-  std::string_view text_;
-  std::size_t pos_ = 0;
-  Location at_{1, 1};
-};
 
 // Fed the significant tokens of a text in order, tells which are secrets.
 class SecretScanner {
@@ -172,23 +149,17 @@ class SecretScanner {
   bool item_is_type_ = false;
 };
 
-char lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // The length of the word at `at` that introduces a secret, or 0. Its first
 // letter names the only word that can stand there.
 std::size_t secret_word_length(std::string_view text, std::size_t at) {
   std::string_view word;
-  switch (lowered(text[at])) {
+  switch (qsql::ascii_lower(text[at])) {
     case 'p': word = "password"; break;
     case 'i': word = "identified"; break;
     case 's': word = "secret"; break;
     default: return 0;
   }
-  if (text.size() - at < word.size()) return 0;
-  for (std::size_t i = 1; i < word.size(); ++i) {
-    if (lowered(text[at + i]) != word[i]) return 0;
-  }
-  return word.size();
+  return qsql::ascii_eq_ignore_case(text.substr(at, word.size()), word) ? word.size() : 0;
 }
 
 // The bytes that may begin a word that introduces a secret or a verifier;
@@ -235,16 +206,16 @@ FoundSecrets find_secrets(std::string_view sql, const qsql::Dialect& dialect) {
   qsql::TokenList tokens;
   const std::optional<qsql::TokenizerError> error =
       qsql::Tokenizer(dialect, sql, false).tokenize_with_location_into_buf(tokens);
-  ByteCursor cursor(sql);
+  qsql::LocationCursor cursor(sql);
   SecretScanner scanner;
   for (const TokenWithSpan& token : tokens) {
     if (token.token.is_whitespace() || !scanner.is_secret(token.token)) continue;
-    const std::size_t begin = cursor.offset_of(token.span.start);
-    found.ranges.push_back({begin, cursor.offset_of(token.span.end)});
+    const std::size_t begin = cursor.offset(token.span.start);
+    found.ranges.push_back({begin, cursor.offset(token.span.end)});
     found.token_texts.push_back(to_string(token));
   }
   if (error) {
-    const std::size_t tail = tokens.empty() ? 0 : cursor.offset_of(tokens.back().span.end);
+    const std::size_t tail = tokens.empty() ? 0 : cursor.offset(tokens.back().span.end);
     if (const std::optional<std::size_t> start =
             secret_start_in_tail(sql, tail, scanner.awaits_secret())) {
       found.ranges.push_back({*start, sql.size()});

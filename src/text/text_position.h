@@ -18,9 +18,4 @@ struct TextPosition {
 // system end their lines; each character up to `offset` counts one column.
 TextPosition position_of(std::string_view text, std::size_t offset);
 
-// The lines that end before `offset`, as position_of counts them, without the
-// columns: a keyword's line is asked of whole statements, which hold few
-// carriage returns.
-std::uint64_t line_ends_before(std::string_view text, std::size_t offset);
-
 }  // namespace qlint

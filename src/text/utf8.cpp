@@ -1,10 +1,8 @@
 #include "text/utf8.h"
 
-#include <unicode/utf8.h>
-
-#include "lexer/utf8.h"
 #include "util/byte_words.h"
 #include "util/unicode.h"
+#include "util/utf8.h"
 
 namespace qlint {
 
@@ -31,28 +29,27 @@ std::size_t first_invalid_utf8(std::string_view bytes) {
       ++i;
       continue;
     }
-    const std::size_t start = i;
-    UChar32 c;
-    U8_NEXT(s, i, length, c);
-    if (c < 0) return start;
+    std::size_t character_length = 0;
+    const char32_t c = qsql::decode_utf8(bytes, i, character_length);
+    if (qsql::refused_utf8(c, character_length, bytes[i])) return i;
+    i += character_length;
   }
   return length;
 }
 
 std::string to_utf8_lossy(std::string_view bytes) {
-  const auto* s = reinterpret_cast<const std::uint8_t*>(bytes.data());
-  const std::size_t length = bytes.size();
   std::string out;
-  out.reserve(length);
+  out.reserve(bytes.size());
   std::size_t i = 0;
-  while (i < length) {
-    const std::size_t start = i;
-    UChar32 c;
-    U8_NEXT(s, i, length, c);
-    if (c < 0) {
+  while (i < bytes.size()) {
+    std::size_t length = 0;
+    const char32_t c = qsql::decode_utf8(bytes, i, length);
+    if (qsql::refused_utf8(c, length, bytes[i])) {
       out += REPLACEMENT_CHARACTER;
+      i += qsql::refused_utf8_length(bytes, i);
     } else {
-      out.append(bytes.substr(start, i - start));
+      out.append(bytes.substr(i, length));
+      i += length;
     }
   }
   return out;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "util/unicode.h"
+#include "util/utf8.h"
 
 namespace qsql {
 

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "lexer/utf8.h"
 #include "util/invariant.h"
 #include "util/unicode.h"
+#include "util/utf8.h"
 
 namespace qsql {
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "lexer/copy_data_block.h"
-#include "lexer/utf8.h"
 #include "util/byte_words.h"
 #include "util/line_ends.h"
+#include "util/utf8.h"
 
 namespace qsql {
 char32_t TokenizerState::peek_decoded() const {

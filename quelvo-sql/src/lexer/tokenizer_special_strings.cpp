@@ -4,6 +4,7 @@
 
 #include "lexer/tokenizer.h"
 #include "util/unicode.h"
+#include "util/utf8.h"
 
 namespace qsql {
 namespace {

@@ -20,6 +20,8 @@ constexpr bool is_hex_digit(char32_t c) {
   return is_ascii_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
+constexpr char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 // The text with A-Z lowered and every other byte as it is, eight bytes at a
 // time: keys of names and keyword lines lower whole statements.
 inline std::string ascii_lower(std::string_view text) {
@@ -31,9 +33,18 @@ inline std::string ascii_lower(std::string_view text) {
     std::memcpy(lowered.data() + at, &lowered_word, sizeof lowered_word);
   }
   for (; at < lowered.size(); ++at) {
-    if (lowered[at] >= 'A' && lowered[at] <= 'Z') lowered[at] = static_cast<char>(lowered[at] - 'A' + 'a');
+    lowered[at] = ascii_lower(lowered[at]);
   }
   return lowered;
+}
+
+// The text with a-z raised and every other byte as it is.
+inline std::string ascii_upper(std::string_view text) {
+  std::string raised(text);
+  for (char& c : raised) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return raised;
 }
 
 // Whether two texts are equal once A-Z count as a-z; every other byte,
@@ -42,9 +53,7 @@ inline std::string ascii_lower(std::string_view text) {
 constexpr bool ascii_eq_ignore_case(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    const char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
-    const char y = b[i] >= 'A' && b[i] <= 'Z' ? static_cast<char>(b[i] - 'A' + 'a') : b[i];
-    if (x != y) return false;
+    if (ascii_lower(a[i]) != ascii_lower(b[i])) return false;
   }
   return true;
 }

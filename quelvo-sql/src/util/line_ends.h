@@ -6,6 +6,7 @@
 // the line feed saw a file of classic Mac line ends as one line, while the
 // tokenizer and the line numbers saw many.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -25,12 +26,16 @@ constexpr std::size_t line_end_at(std::string_view text, std::size_t offset) {
   return end == std::string_view::npos ? text.size() : end;
 }
 
-// The line ends whose last byte lies in [from, to): a pair cut at `to` counts
-// where its line feed lies.
+// The line ends whose last byte lies in [from, to), `to` past the text read as
+// its end: a pair cut at `to` counts where its line feed lies. Line feeds are
+// counted at once and only carriage returns, few in most texts, one by one.
 constexpr std::uint64_t line_ends_between(std::string_view text, std::size_t from, std::size_t to) {
-  std::uint64_t ends = 0;
-  for (std::size_t at = text.find_first_of("\r\n", from); at < to; at = text.find_first_of("\r\n", at + 1)) {
-    if (ends_line(text, at)) ++ends;
+  to = std::min(to, text.size());
+  from = std::min(from, to);
+  const std::string_view range = text.substr(from, to - from);
+  auto ends = static_cast<std::uint64_t>(std::count(range.begin(), range.end(), '\n'));
+  for (std::size_t at = range.find('\r'); at != std::string_view::npos; at = range.find('\r', at + 1)) {
+    if (ends_line(text, from + at)) ++ends;
   }
   return ends;
 }

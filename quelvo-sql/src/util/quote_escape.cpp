@@ -1,8 +1,8 @@
 #include "util/quote_escape.h"
 
 #include <cstddef>
-#include <cstdint>
 
+#include "util/utf8.h"
 #include "util/writer.h"
 
 namespace qsql {
@@ -62,28 +62,6 @@ void BackslashEscapedString::fmt(Writer& w) const {
 
 namespace {
 
-// The code point of the multi-byte UTF-8 sequence at text[at], and its length
-// in bytes; a length of 0 for an ASCII byte or a byte that starts no complete
-// sequence.
-struct Decoded {
-  char32_t code_point;
-  std::size_t length;
-};
-
-Decoded decode_utf8(std::string_view text, std::size_t at) {
-  const auto lead = static_cast<std::uint8_t>(text[at]);
-  if (lead < 0xC0 || lead >= 0xF8) return {0, 0};
-  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-  if (at + length > text.size()) return {0, 0};
-  char32_t code_point = lead & (0x7F >> length);
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<std::uint8_t>(text[at + i]);
-    if ((next & 0xC0) != 0x80) return {0, 0};
-    code_point = (code_point << 6) | (next & 0x3F);
-  }
-  return {code_point, length};
-}
-
 // \XXXX below U+10000, \+XXXXXX above.
 void write_code_point_escape(Writer& w, char32_t code_point) {
   static constexpr char kHexDigits[] = "0123456789ABCDEF";
@@ -102,8 +80,8 @@ void write_code_point_escape(Writer& w, char32_t code_point) {
 
 }  // namespace
 
-// A byte that starts no complete UTF-8 sequence is no character above U+007F:
-// it is written as it is, like every other byte that needs no escape.
+// A byte that starts no well-formed UTF-8 sequence is no character above
+// U+007F: it is written as it is, like every other byte that needs no escape.
 void UnicodeEscapedString::fmt(Writer& w) const {
   std::size_t piece_start = 0;
   std::size_t i = 0;
@@ -115,14 +93,15 @@ void UnicodeEscapedString::fmt(Writer& w) const {
       piece_start = ++i;
       continue;
     }
-    const Decoded decoded = decode_utf8(text, i);
-    if (decoded.length == 0) {
+    std::size_t length = 0;
+    const char32_t code_point = decode_utf8(text, i, length);
+    if (code_point < 0x80 || refused_utf8(code_point, length, c)) {
       ++i;
       continue;
     }
     w.write(text.substr(piece_start, i - piece_start));
-    write_code_point_escape(w, decoded.code_point);
-    i += decoded.length;
+    write_code_point_escape(w, code_point);
+    i += length;
     piece_start = i;
   }
   w.write(text.substr(piece_start));

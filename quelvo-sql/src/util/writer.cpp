@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "util/utf8.h"
+
 namespace qsql {
 
 Result<std::string> Writer::finish() && {
@@ -10,28 +12,8 @@ Result<std::string> Writer::finish() && {
 }
 
 void Writer::write(char32_t c) {
-  char bytes[4];
-  std::size_t length;
-  if (c < 0x80) {
-    bytes[0] = static_cast<char>(c);
-    length = 1;
-  } else if (c < 0x800) {
-    bytes[0] = static_cast<char>(0xC0 | (c >> 6));
-    bytes[1] = static_cast<char>(0x80 | (c & 0x3F));
-    length = 2;
-  } else if (c < 0x10000) {
-    bytes[0] = static_cast<char>(0xE0 | (c >> 12));
-    bytes[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    bytes[2] = static_cast<char>(0x80 | (c & 0x3F));
-    length = 3;
-  } else {
-    bytes[0] = static_cast<char>(0xF0 | (c >> 18));
-    bytes[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    bytes[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    bytes[3] = static_cast<char>(0x80 | (c & 0x3F));
-    length = 4;
-  }
-  write(std::string_view(bytes, length));
+  char bytes[UTF8_MAX_LENGTH];
+  write(std::string_view(bytes, encode_utf8(c, bytes)));
 }
 
 // Each level's two blanks are their own write, as if every level were a sink

@@ -145,6 +145,11 @@ TEST(UnicodeEscapedString, EscapesQuotesBackslashesAndNonAscii) {
       {"\xF0\x9F\x98\x80", "\\+01F600"},          // U+1F600
       {"\x7F", "\x7F"},
       {"\xC3", "\xC3"},                           // a truncated sequence stays a byte
+      // No escape can make what is not a character: an overlong form, a
+      // surrogate and a value above U+10FFFF stay bytes too.
+      {"\xC0\x80", "\xC0\x80"},
+      {"\xED\xA0\x80", "\xED\xA0\x80"},
+      {"\xF4\x90\x80\x80", "\xF4\x90\x80\x80"},
   };
   for (const Case& c : cases) EXPECT_EQ(to_string(UnicodeEscapedString{c.text}), c.out) << c.text;
 }

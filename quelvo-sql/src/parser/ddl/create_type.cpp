@@ -2,11 +2,11 @@
 
 #include "ast/ast_statements.h"
 #include "ast/user_type.h"
-#include "lexer/utf8.h"
 #include "parser/common/common.h"
 #include "parser/ddl/ddl.h"
 #include "parser/expressions/expressions.h"
 #include "parser/parser.h"
+#include "util/utf8.h"
 
 namespace qsql {
 
