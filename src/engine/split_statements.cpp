@@ -79,7 +79,9 @@ class Splitter {
       tokens.clear();
       const std::optional<qsql::TokenizerError> error =
           qsql::Tokenizer(dialect_, text_.substr(pos, bound - pos), true).tokenize_with_location_into_buf(tokens);
-      const bool inside_line = !error && bound < text_.size() && text_[bound - 1] != '\n';
+      // A piece that ends before any byte of it (a backslash line where it
+      // starts) ends inside no line.
+      const bool inside_line = !error && bound > pos && bound < text_.size() && text_[bound - 1] != '\n';
       if (inside_line && !keep_through_last_semicolon(tokens)) {
         count *= 2;
         continue;
