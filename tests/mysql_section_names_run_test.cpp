@@ -138,6 +138,20 @@ INSTANTIATE_TEST_SUITE_P(
                   "ALTER TABLE t ADD CONSTRAINT f FOREIGN KEY (u) REFERENCES \"user\"(\"order\") NOT VALID;\n\n"
                   "ALTER TABLE \"user\" ADD COLUMN x INT;\n",
                   {}},
+        // A standalone CREATE INDEX and the keys of a later ALTER TABLE name
+        // the columns as the table declares them, and a bare reserved table
+        // name is quoted there too.
+        NamesCase{"KeysWrittenApartFromTheirTableUseItsSpellings",
+                  "CREATE TABLE `Parent` (`Id` int NOT NULL, `Code` int, PRIMARY KEY (`Id`));\n"
+                  "CREATE INDEX code_idx ON `Parent` (code);\n"
+                  "ALTER TABLE `Parent` ADD KEY id_code (id, CODE), ADD UNIQUE KEY u_code (`code`);\n"
+                  "CREATE INDEX by_id ON user (id);\n",
+                  "CREATE TABLE \"Parent\" (\"Id\" INT NOT NULL, \"Code\" INT, PRIMARY KEY (\"Id\"), "
+                  "CONSTRAINT \"Parent_u_code\" UNIQUE (\"Code\"));\n\n"
+                  "CREATE INDEX ASYNC code_idx ON \"Parent\"(\"Code\");\n\n"
+                  "CREATE INDEX ASYNC \"Parent_id_code\" ON \"Parent\"(\"Id\", \"Code\");\n\n"
+                  "CREATE INDEX ASYNC by_id ON \"user\"(id);\n",
+                  {}},
         NamesCase{"AGeneratedColumnReadsColumnsAsDeclared",
                   "CREATE TABLE `g` (`Price` int, `Qty` int, total int GENERATED ALWAYS AS (price * QTY) STORED);\n",
                   "CREATE TABLE g (\"Price\" INT, \"Qty\" INT, total INT GENERATED ALWAYS AS (\"Price\" * \"Qty\") "
