@@ -152,6 +152,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "CREATE INDEX ASYNC \"Parent_id_code\" ON \"Parent\"(\"Id\", \"Code\");\n\n"
                   "CREATE INDEX ASYNC by_id ON \"user\"(id);\n",
                   {}},
+        // A view's name is a relation's name: the index name it would take
+        // moves on, as for a table.
+        NamesCase{"AnIndexNameAViewTakesMovesOn",
+                  "CREATE TABLE `t` (`id` int, `v` int, KEY `v` (`v`));\n"
+                  "CREATE VIEW `t_v` AS SELECT `id` FROM `t`;\n",
+                  "CREATE TABLE t (id INT, v INT);\n\n"
+                  "CREATE INDEX ASYNC t_v_2 ON t(v);\n\n"
+                  "CREATE VIEW t_v AS SELECT id FROM t;\n",
+                  {"lifted to `CREATE INDEX t_v_2`"}},
         NamesCase{"AGeneratedColumnReadsColumnsAsDeclared",
                   "CREATE TABLE `g` (`Price` int, `Qty` int, total int GENERATED ALWAYS AS (price * QTY) STORED);\n",
                   "CREATE TABLE g (\"Price\" INT, \"Qty\" INT, total INT GENERATED ALWAYS AS (\"Price\" * \"Qty\") "

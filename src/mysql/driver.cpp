@@ -336,6 +336,7 @@ class FirstPass {
         if (const qsql::Ident* name = last_name_part(table->name)) section.names.record_relation(*name);
       }
     }
+    if (parsed.ok() && first_routine_kind(parsed.value()).empty()) record_views(parsed.value(), section);
     if (waits(tables, section)) {
       tables_.push_back(WaitingTable{&section, std::move(chunk), std::move(parsed.value()), first_table,
                                      early_.chunks.size(), early_.diagnostics.size()});
@@ -347,6 +348,16 @@ class FirstPass {
     }
     if (parsed.ok()) take_keys_added_later(parsed.value(), section);
     translate_chunk(std::move(chunk), std::move(parsed), first_table, split_tokens, section, early_);
+  }
+
+  // A view takes its name in the namespace of tables and indexes, as a table
+  // does.
+  static void record_views(const std::vector<qsql::Statement>& statements, DatabaseSection& section) {
+    for (const qsql::Statement& statement : statements) {
+      const auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statement.kind);
+      if (view == nullptr) continue;
+      if (const qsql::Ident* name = last_name_part((*view)->name)) section.names.record_relation(*name);
+    }
   }
 
   // The statements from here on belong to that database's section.
