@@ -98,12 +98,20 @@ class Splitter {
       }
       if (stop.kind == Stop::Kind::MetaCommand) {
         const std::size_t end = line_end(text_, stop.offset);
-        chunks_.push_back(
-            StatementChunk{cursor_.line_at(stop.offset) + lone_carriage_returns_before(stop.offset),
-                           SharedText::lasting(text_.substr(stop.offset, end - stop.offset)), {}, true});
+        const std::string_view line = text_.substr(stop.offset, end - stop.offset);
+        std::size_t next = std::min(end + 1, text_.size());
+        SharedText rows;
+        if (end < text_.size() && is_copy_from_script(line, dialect_)) {
+          // The line feed goes with the rows, as a COPY's goes with its data,
+          // so that nothing is written between the command and its rows.
+          next = copy_data_end(text_, end);
+          rows = SharedText::lasting(text_.substr(end, next - end));
+        }
+        chunks_.push_back(StatementChunk{cursor_.line_at(stop.offset) + lone_carriage_returns_before(stop.offset),
+                                         SharedText::lasting(line), std::move(rows), true});
         if (sink_ != nullptr) cuts_.push_back(Cut{});
         hand_over(tokens, base);
-        pos = search_from = std::min(end + 1, text_.size());
+        pos = search_from = next;
         base = Position{cursor_.line_at(pos), 1};
         count = 1;
         continue;

@@ -1,5 +1,8 @@
 #include "text/psql_script.h"
 
+#include "lexer/copy_data_block.h"
+#include "lexer/tokenizer.h"
+
 namespace qlint {
 
 namespace {
@@ -35,6 +38,21 @@ bool is_connect_command(std::string_view line) {
     }
   }
   return false;
+}
+
+bool is_copy_from_script(std::string_view line, const qsql::Dialect& dialect) {
+  constexpr std::string_view command = "\\copy";
+  if (!line.starts_with(command) || line.size() == command.size()) return false;
+  if (line[command.size()] != ' ' && line[command.size()] != '\t') return false;
+  // What follows the backslash reads as the COPY statement psql sends for
+  // it, which ends where the line does: the one rule for when a data block
+  // follows a COPY decides.
+  qsql::TokenList tokens;
+  if (qsql::Tokenizer(dialect, line.substr(1), false).tokenize_with_location_into_buf(tokens)) return false;
+  qsql::CopyDataWatch watch;
+  for (const qsql::TokenWithSpan& token : tokens) watch.see(token.token);
+  watch.see(qsql::Token::of(qsql::TokenKind::SemiColon));
+  return watch.block_due();
 }
 
 std::size_t copy_data_end(std::string_view text, std::size_t after_semicolon) {
