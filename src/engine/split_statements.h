@@ -15,9 +15,6 @@
 
 namespace qlint {
 
-// The offsets of the carriage returns that no line feed follows, in order.
-std::vector<std::size_t> lone_carriage_returns(std::string_view text);
-
 // The chunks in input order, or the tokenizer's error text; never a partial
 // list. The chunks own their bytes: the list may outlive `text`. A ";" inside
 // a literal, a quoted name or a comment cuts nothing; a COPY ... FROM stdin

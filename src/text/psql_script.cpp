@@ -5,16 +5,6 @@
 
 namespace qlint {
 
-namespace {
-
-bool is_end_of_data_line(std::string_view text, std::size_t start) {
-  std::string_view rest = text.substr(start, 4);
-  return rest.starts_with("\\.") &&
-         (rest.size() == 2 || rest[2] == '\n' || (rest[2] == '\r' && (rest.size() == 3 || rest[3] == '\n')));
-}
-
-}  // namespace
-
 std::size_t nth_backslash_line(std::string_view text, std::size_t from, std::size_t count) {
   // Backslashes are far fewer than line feeds, in SQL and in data blocks
   // alike: stepping from one to the next and looking at the byte before takes
@@ -56,13 +46,9 @@ bool is_copy_from_script(std::string_view line, const qsql::Dialect& dialect) {
 }
 
 std::size_t copy_data_end(std::string_view text, std::size_t after_semicolon) {
-  std::size_t start = line_end(text, after_semicolon) + 1;
-  while (start < text.size()) {
-    const std::size_t end = line_end(text, start);
-    if (is_end_of_data_line(text, start)) return end == text.size() ? end : end + 1;
-    start = end + 1;
-  }
-  return text.size();
+  const std::size_t start = line_end(text, after_semicolon) + 1;
+  if (start >= text.size()) return text.size();
+  return start + qsql::copy_data_block_length(text.substr(start));
 }
 
 }  // namespace qlint
