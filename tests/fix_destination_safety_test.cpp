@@ -266,6 +266,19 @@ INSTANTIATE_TEST_SUITE_P(
         CollisionCase{"ALinkToALaterOutput",
                       {"d.sql", "alias.sql"},
                       "Error: output path 'd-fixed.sql' for input 'd.sql' would overwrite input 'alias.sql'. "
+                      "Nothing was written.\n"},
+        // Each would be written over the one before, and only the last
+        // input's fixes would be left.
+        CollisionCase{"TwoInputsWithOneDefaultOutput",
+                      {"b.sql", "c", "c."},
+                      "Error: inputs 'c' and 'c.' would both be fixed into 'c-fixed'. Nothing was written.\n"},
+        CollisionCase{"OneInputTwiceByTwoPaths",
+                      {"b.sql", "sub/../b.sql"},
+                      "Error: inputs 'b.sql' and 'sub/../b.sql' would both be fixed into 'sub/../b-fixed.sql'. "
+                      "Nothing was written.\n"},
+        CollisionCase{"TwoInputsWhoseOutputsMeetThroughALinkedDirectory",
+                      {"linked/d.sql", "d.sql"},
+                      "Error: inputs 'linked/d.sql' and 'd.sql' would both be fixed into 'd-fixed.sql'. "
                       "Nothing was written.\n"}),
     [](const auto& info) { return info.param.name; });
 

@@ -511,7 +511,7 @@ struct EscapeCase {
 
 class TerminalText : public ::testing::TestWithParam<EscapeCase> {};
 
-TEST_P(TerminalText, ShowsEveryControlCharacterButTabEscaped) {
+TEST_P(TerminalText, ShowsEveryControlAndFormatCharacterButTabEscaped) {
   std::string out = "> ";
   append_escaped_controls(out, GetParam().text);
   EXPECT_EQ(out, "> " + GetParam().shown);
@@ -527,6 +527,13 @@ INSTANTIATE_TEST_SUITE_P(
                       EscapeCase{"TabAndPrintableTextKept", "a\tb \xc2\xa0\xc3\xa9\xe2\x80\x94", "a\tb \xc2\xa0\xc3\xa9\xe2\x80\x94"},
                       EscapeCase{"ControlsAtBothEndsAndSideBySide", "\x01\x02" "ab\xc2\x80\xc2\x9f" "c\x1f", "\\x01\\x02ab\\u0080\\u009fc\\x1f"},
                       EscapeCase{"LeadByteOfNoControlKept", "a\xc2\xc2\x85\xc2", "a\xc2\\u0085\xc2"},
+                      EscapeCase{"RightToLeftOverride", "a\xe2\x80\xae" "cba", "a\\u202ecba"},
+                      EscapeCase{"IsolatesAndMarks",
+                                 "\xe2\x81\xa6\xe2\x81\xa7\xe2\x81\xa8\xe2\x81\xa9\xe2\x80\x8e\xe2\x80\x8f",
+                                 "\\u2066\\u2067\\u2068\\u2069\\u200e\\u200f"},
+                      EscapeCase{"FormatCharactersOfEveryLength", "\xc2\xad\xd8\x80\xef\xbb\xbf\xf3\xa0\x80\x81",
+                                 "\\u00ad\\u0600\\ufeff\\U000e0001"},
+                      EscapeCase{"IllFormedBytesKept", "\xe2\x80" "a\xf3\xa0", "\xe2\x80" "a\xf3\xa0"},
                       EscapeCase{"Empty", "", ""}),
     [](const auto& info) { return info.param.name; });
 
@@ -534,7 +541,8 @@ INSTANTIATE_TEST_SUITE_P(
 // escaped wherever it falls, and what only resembles one is kept.
 TEST(TerminalTextRuns, EscapesAControlAfterAnyLengthOfPlainText) {
   const std::pair<std::string, std::string> characters[] = {
-      {"\x1b", "\\x1b"}, {"\x7f", "\\x7f"}, {"\xc2\x85", "\\u0085"}, {"\t", "\t"}, {"\xc2\xa0", "\xc2\xa0"}};
+      {"\x1b", "\\x1b"},  {"\x7f", "\\x7f"},         {"\xc2\x85", "\\u0085"},
+      {"\t", "\t"},        {"\xc2\xa0", "\xc2\xa0"}, {"\xe2\x80\xae", "\\u202e"}};
   for (const auto& [character, shown] : characters) {
     std::string plain;
     for (std::size_t length = 0; length <= 20; ++length) {

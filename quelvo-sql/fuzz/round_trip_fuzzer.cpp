@@ -40,6 +40,7 @@
 #include "parser/common/common.h"
 #include "round_trip.h"
 #include "round_trip_seeds.h"
+#include "util/ascii.h"
 #include "util/writer.h"
 
 namespace qsql::testing {
@@ -106,11 +107,7 @@ struct AcceptedClass {
 
 bool starts_with_word(std::string_view sql, std::string_view word) {
   const std::size_t start = sql.find_first_not_of(" \t\r\n");
-  if (start == std::string_view::npos || sql.size() - start < word.size()) return false;
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    const char c = sql[start + i];
-    if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != word[i]) return false;
-  }
+  if (start == std::string_view::npos || !ascii_eq_ignore_case(sql.substr(start, word.size()), word)) return false;
   const std::size_t after = start + word.size();
   return after == sql.size() || sql[after] == ' ' || sql[after] == '\t' || sql[after] == '\n';
 }

@@ -6,11 +6,15 @@
 
 namespace qlint {
 
-// What follows the statement's text: a meta-command ends at its line's end; a
-// COPY statement's ";" is followed by its data, which carries its own line
-// ends; any other statement ends with ";" and a line feed.
+// What follows the statement's text: a meta-command ends at its line's end,
+// and a \copy's rows follow with that line end; a COPY statement's ";" is
+// followed by its data, which carries its own line ends; any other statement
+// ends with ";" and a line feed.
 std::array<std::string_view, 3> script_piece(const StatementChunk& chunk) {
-  if (chunk.meta_command) return {chunk.text.view(), "\n", {}};
+  if (chunk.meta_command) {
+    if (chunk.copy_data.empty()) return {chunk.text.view(), "\n", {}};
+    return {chunk.text.view(), {}, chunk.copy_data.view()};
+  }
   if (chunk.copy_data.empty()) return {chunk.text.view(), ";\n", {}};
   return {chunk.text.view(), ";", chunk.copy_data.view()};
 }

@@ -18,8 +18,9 @@ struct StatementChunk {
   // From the first token to the last, without the terminating ";".
   SharedText text;
   // The data block of a COPY ... FROM stdin: everything after the statement's
-  // ";" up to and including the "\." line, written back byte for byte. Empty
-  // for every other statement.
+  // ";" up to and including the "\." line, written back byte for byte; of a
+  // \copy ... from stdin line, everything after the line's text. Empty for
+  // every other statement.
   SharedText copy_data;
   // A psql meta-command line ("\restrict KEY"), kept as written; psql runs it,
   // no server parses it.

@@ -209,24 +209,41 @@ std::optional<std::string> destination_collision(const std::vector<InputSource>&
     struct stat info {};
     if (stat(path->path.c_str(), &info) == 0) input_files.emplace(std::pair{info.st_dev, info.st_ino}, at);
   }
+  // The destinations met so far, found the same two ways: two inputs fixed
+  // into one file would leave only the last one's fixes there.
+  std::unordered_map<std::string, std::size_t> dest_locations;
+  std::map<std::pair<dev_t, ino_t>, std::size_t> dest_files;
   for (std::size_t at = 0; at < files.size(); ++at) {
     const FixDest dest = compute_fix_dest(files[at], args);
     const auto* dest_path = std::get_if<FixDest::Path>(&dest.kind);
     if (dest_path == nullptr) continue;
     std::optional<std::size_t> overwritten;
-    if (const std::optional<std::string> location = resolved_location(dest_path->path, LastLink::Kept)) {
+    std::optional<std::size_t> shared;
+    const std::optional<std::string> location = resolved_location(dest_path->path, LastLink::Kept);
+    if (location) {
       const auto found = input_locations.find(*location);
       if (found != input_locations.end() && found->second != at) overwritten = found->second;
+      const auto [earlier, first] = dest_locations.emplace(*location, at);
+      if (!first) shared = earlier->second;
     }
     struct stat info {};
-    if (!overwritten && lstat(dest_path->path.c_str(), &info) == 0) {
-      const auto found = input_files.find(std::pair{info.st_dev, info.st_ino});
-      if (found != input_files.end() && found->second != at) overwritten = found->second;
+    if (lstat(dest_path->path.c_str(), &info) == 0) {
+      const std::pair identity{info.st_dev, info.st_ino};
+      const auto found = input_files.find(identity);
+      if (!overwritten && found != input_files.end() && found->second != at) overwritten = found->second;
+      const auto [earlier, first] = dest_files.emplace(identity, at);
+      if (!shared && !first) shared = earlier->second;
     }
-    if (!overwritten) continue;
-    return fmt::format("Error: output path '{}' for input '{}' would overwrite input '{}'. Nothing was written.\n",
-                       terminal_safe(dest_path->path), terminal_safe(display_name(files[at])),
-                       terminal_safe(display_name(files[*overwritten])));
+    if (overwritten) {
+      return fmt::format("Error: output path '{}' for input '{}' would overwrite input '{}'. Nothing was written.\n",
+                         terminal_safe(dest_path->path), terminal_safe(display_name(files[at])),
+                         terminal_safe(display_name(files[*overwritten])));
+    }
+    if (shared) {
+      return fmt::format("Error: inputs '{}' and '{}' would both be fixed into '{}'. Nothing was written.\n",
+                         terminal_safe(display_name(files[*shared])), terminal_safe(display_name(files[at])),
+                         terminal_safe(dest_path->path));
+    }
   }
   return std::nullopt;
 }

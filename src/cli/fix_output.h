@@ -40,9 +40,10 @@ FixDest compute_fix_dest(const InputSource& input, const Args& args);
 bool output_is_input(const std::string& input_path, const std::string& dest_path);
 
 // The usage error for a run in which one input's destination is another input,
-// naming both: by where the paths lead (".", ".." and symbolic links of the
-// directories resolved), whether or not the input exists yet, or by identity
-// (a hard link counts). The run checks this before it writes anything.
+// or two inputs have one destination, naming them: by where the paths lead
+// (".", ".." and symbolic links of the directories resolved), whether or not
+// the file exists yet, or by identity (a hard link counts). The run checks
+// this before it writes anything.
 std::optional<std::string> destination_collision(const std::vector<InputSource>& files, const Args& args);
 
 // Writes the script `sql` to `dest_path`, the bytes `joined` gives. A regular

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "cli/path_parts.h"
+#include "util/utf8.h"
 
 namespace qlint {
 
@@ -80,9 +81,8 @@ class SignalsHeld {
 std::string temporary_name_template(std::string_view dest_name, long name_max) {
   const long room = name_max - 1 - static_cast<long>(TOOL_MARK.size() + RANDOM_PART.size());
   if (room < static_cast<long>(dest_name.size())) {
-    std::size_t keep = room > 0 ? static_cast<std::size_t>(room) : 0;
-    while (keep > 0 && (static_cast<unsigned char>(dest_name[keep]) & 0xC0) == 0x80) --keep;
-    dest_name = dest_name.substr(0, keep);
+    const std::size_t keep = room > 0 ? static_cast<std::size_t>(room) : 0;
+    dest_name = dest_name.substr(0, qsql::utf8_character_boundary(dest_name, keep));
   }
   std::string name = ".";
   name += dest_name;

@@ -7,31 +7,25 @@
 
 #include "text/utf8.h"
 #include "util/byte_words.h"
+#include "util/unicode.h"
+#include "util/utf8.h"
 
 namespace qlint {
 
 namespace {
 
-bool is_c0_or_delete(unsigned char byte) { return (byte < 0x20 && byte != '\t') || byte == 0x7F; }
+constexpr bool is_c0_or_delete(unsigned char byte) { return (byte < 0x20 && byte != '\t') || byte == 0x7F; }
 
-// U+0080 to U+009F are encoded as C2 80 to C2 9F.
-bool is_c1_at(std::string_view text, std::size_t at) {
-  return static_cast<unsigned char>(text[at]) == 0xC2 && at + 1 < text.size() &&
-         static_cast<unsigned char>(text[at + 1]) >= 0x80 && static_cast<unsigned char>(text[at + 1]) <= 0x9F;
-}
-
-// The bytes that may begin a control character; every other byte is copied
-// with the run it stands in.
+// The bytes that may begin a control or format character: the ASCII
+// controls, and the first byte of any longer character.
 constexpr std::array<bool, 256> kMayBeginControl = [] {
   std::array<bool, 256> table{};
-  for (unsigned byte = 0; byte < table.size(); ++byte) {
-    table[byte] = (byte < 0x20 && byte != '\t') || byte == 0x7F || byte == 0xC2;
-  }
+  for (unsigned byte = 0; byte < table.size(); ++byte) table[byte] = is_c0_or_delete(byte) || byte >= 0x80;
   return table;
 }();
 
 bool is_plain(std::uint64_t word) {
-  return !qsql::has_byte_below(word, 0x20) && !qsql::has_byte(word, 0x7F) && !qsql::has_byte(word, 0xC2);
+  return !qsql::has_byte_below(word, 0x20) && !qsql::has_byte(word, 0x7F) && !qsql::has_non_ascii(word);
 }
 
 }  // namespace
@@ -50,11 +44,21 @@ void append_escaped_controls(std::string& out, std::string_view text) {
       out.append(text, copied, at - copied);
       fmt::format_to(std::back_inserter(out), "\\x{:02x}", byte);
       copied = at + 1;
-    } else if (is_c1_at(text, at)) {
-      out.append(text, copied, at - copied);
-      fmt::format_to(std::back_inserter(out), "\\u{:04x}", static_cast<unsigned char>(text[++at]));
-      copied = at + 1;
+      continue;
     }
+    std::size_t length = 0;
+    const char32_t character = qsql::decode_utf8(text, at, length);
+    if (!qsql::refused_utf8(character, length, text[at]) && qsql::is_unicode_control_or_format(character)) {
+      out.append(text, copied, at - copied);
+      const auto code_point = static_cast<std::uint32_t>(character);
+      if (code_point > 0xFFFF) {
+        fmt::format_to(std::back_inserter(out), "\\U{:08x}", code_point);
+      } else {
+        fmt::format_to(std::back_inserter(out), "\\u{:04x}", code_point);
+      }
+      copied = at + length;
+    }
+    at += length - 1;
   }
   out.append(text, copied);
 }

@@ -10,6 +10,7 @@
 #include "text/psql_script.h"
 #include "text/utf8.h"
 #include "util/line_ends.h"
+#include "util/utf8.h"
 
 namespace qlint {
 
@@ -58,7 +59,7 @@ class Splitter {
       : text_(text),
         dialect_(dialect),
         sink_(sink),
-        lone_carriage_returns_(lone_carriage_returns(text)),
+        lone_carriage_returns_(text),
         cursor_(text) {}
 
   std::variant<std::vector<StatementChunk>, std::string> run() {
@@ -98,12 +99,20 @@ class Splitter {
       }
       if (stop.kind == Stop::Kind::MetaCommand) {
         const std::size_t end = line_end(text_, stop.offset);
-        chunks_.push_back(
-            StatementChunk{cursor_.line_at(stop.offset) + lone_carriage_returns_before(stop.offset),
-                           SharedText::lasting(text_.substr(stop.offset, end - stop.offset)), {}, true});
+        const std::string_view line = text_.substr(stop.offset, end - stop.offset);
+        std::size_t next = std::min(end + 1, text_.size());
+        SharedText rows;
+        if (end < text_.size() && is_copy_from_script(line, dialect_)) {
+          // The line feed goes with the rows, as a COPY's goes with its data,
+          // so that nothing is written between the command and its rows.
+          next = copy_data_end(text_, end);
+          rows = SharedText::lasting(text_.substr(end, next - end));
+        }
+        chunks_.push_back(StatementChunk{cursor_.line_at(stop.offset) + lone_carriage_returns_.before(stop.offset),
+                                         SharedText::lasting(line), std::move(rows), true});
         if (sink_ != nullptr) cuts_.push_back(Cut{});
         hand_over(tokens, base);
-        pos = search_from = std::min(end + 1, text_.size());
+        pos = search_from = next;
         base = Position{cursor_.line_at(pos), 1};
         count = 1;
         continue;
@@ -176,9 +185,7 @@ class Splitter {
     const std::size_t feed = line_feed_within(limit, std::min(limit + LONG_LINE_BUDGETS * room, text_.size()));
     if (feed < text_.size() && text_[feed] == '\n') return feed + 1;
     if (feed == text_.size()) return text_.size();
-    std::size_t cut = limit;
-    while ((static_cast<unsigned char>(text_[cut]) & 0xC0) == 0x80) --cut;
-    return cut;
+    return qsql::utf8_character_boundary(text_, limit);
   }
 
   // The first line feed in [from, to), else `to`. The pieces ask with ever
@@ -201,15 +208,6 @@ class Splitter {
     if (kept == 0) return false;
     while (tokens.size() > kept) tokens.pop_back();
     return true;
-  }
-
-  // The tokenizer's lines end at line feeds only; a chunk's line counts the
-  // lone carriage returns before it too, so that a file with classic Mac line
-  // ends does not report every finding at line 1.
-  std::uint64_t lone_carriage_returns_before(std::size_t offset) const {
-    return static_cast<std::uint64_t>(
-        std::lower_bound(lone_carriage_returns_.begin(), lone_carriage_returns_.end(), offset) -
-        lone_carriage_returns_.begin());
   }
 
   // A piece that starts inside a line (see `budget_end`) shifts the columns of
@@ -385,8 +383,8 @@ class Splitter {
         open_.end_token > 0 ? cursor_.offset(open_.end.line, open_.end.column) : open_.end_offset;
     const std::string_view text = text_.substr(start, end - start);
     if (!is_blank(text)) {
-      chunks_.push_back(
-          StatementChunk{open_.start.line + lone_carriage_returns_before(start), SharedText::lasting(text), {}, false});
+      const std::uint64_t line = open_.start.line + lone_carriage_returns_.before(start);
+      chunks_.push_back(StatementChunk{line, SharedText::lasting(text), {}, false});
       if (sink_ != nullptr) {
         cuts_.push_back(Cut{open_.start, open_.first_token, open_.end_token, open_.carried, open_.carried_end});
       }
@@ -424,7 +422,9 @@ class Splitter {
   const ChunkSink* sink_;
   std::vector<Cut> cuts_;
   qsql::TokenList carry_;
-  std::vector<std::size_t> lone_carriage_returns_;
+  // The tokenizer's lines end at line feeds only; a chunk's line counts the
+  // lone carriage returns before it too.
+  qsql::LoneCarriageReturns lone_carriage_returns_;
   qsql::LocationCursor cursor_;
   // No line feed lies in [feedless_from_, feedless_to_); one lies at
   // `feedless_to_` unless a search stopped short there.
@@ -446,14 +446,6 @@ std::size_t first_possible_chunk_end(std::string_view line) {
 }
 
 }  // namespace
-
-std::vector<std::size_t> lone_carriage_returns(std::string_view text) {
-  std::vector<std::size_t> offsets;
-  for (std::size_t at = text.find('\r'); at != std::string_view::npos; at = text.find('\r', at + 1)) {
-    if (qsql::ends_line(text, at)) offsets.push_back(at);
-  }
-  return offsets;
-}
 
 std::size_t chunk_count_bound(std::string_view text) {
   std::size_t ends = 1;

@@ -15,14 +15,12 @@
 
 namespace qlint {
 
-// The offsets of the carriage returns that no line feed follows, in order.
-std::vector<std::size_t> lone_carriage_returns(std::string_view text);
-
 // The chunks in input order, or the tokenizer's error text; never a partial
 // list. The chunks own their bytes: the list may outlive `text`. A ";" inside
 // a literal, a quoted name or a comment cuts nothing; a COPY ... FROM stdin
 // takes its data block along untokenized, and a line that begins with a
-// backslash where a statement would begin is a meta-command chunk of its own.
+// backslash where a statement would begin is a meta-command chunk of its own,
+// which takes along the rows of a \copy ... from stdin.
 std::variant<std::vector<StatementChunk>, std::string> split_statements(std::string_view text,
                                                                         const qsql::Dialect& dialect);
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "lexer/location.h"
+#include "util/utf8.h"
 
 namespace qlint {
 
@@ -33,7 +34,7 @@ class ForwardOffsets {
       return;
     }
     ++column_;
-    while (offset_ < text_.size() && (static_cast<unsigned char>(text_[offset_]) & 0xC0) == 0x80) ++offset_;
+    while (offset_ < text_.size() && qsql::is_utf8_continuation(text_[offset_])) ++offset_;
   }
 
   std::string_view text_;

@@ -3,30 +3,8 @@
 #include <fmt/format.h>
 
 #include "ast/ident.h"
-#include "util/ascii.h"
 
 namespace qlint {
-
-namespace {
-
-bool is_continuation_byte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// The name cut to at most `bytes` bytes, never inside a character.
-std::string cut_to(std::string name, std::size_t bytes) {
-  if (name.size() <= bytes) return name;
-  std::size_t end = bytes;
-  while (end > 0 && is_continuation_byte(name[end])) --end;
-  name.resize(end);
-  return name;
-}
-
-}  // namespace
-
-std::string cut_to_longest_name(std::string name) { return cut_to(std::move(name), kLongestName); }
-
-std::string postgres_name(const qsql::Ident& ident) {
-  return cut_to_longest_name(ident.quote_style ? ident.value : qsql::ascii_lower(ident.value));
-}
 
 void RelationNames::record_relation(const qsql::Ident& name) {
   std::string key = postgres_name(name);
@@ -59,7 +37,7 @@ std::string RelationNames::confirm_index(std::string_view wanted, std::string_vi
 std::string RelationNames::free_variant(const std::string& base) const {
   for (std::size_t number = 2;; ++number) {
     const std::string suffix = fmt::format("_{}", number);
-    std::string candidate = cut_to(base, kLongestName - suffix.size()) + suffix;
+    std::string candidate = cut_to_longest_name(base, suffix.size()) + suffix;
     if (!taken_.contains(candidate)) return candidate;
   }
 }

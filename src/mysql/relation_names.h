@@ -13,19 +13,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "rules/name_match.h"
+
 namespace qsql {
 struct Ident;
 }  // namespace qsql
 
 namespace qlint {
-
-// The longest name PostgreSQL keeps whole, in bytes.
-inline constexpr std::size_t kLongestName = 63;
-
-// The name PostgreSQL reads: a quoted name as written, a bare one in lower
-// case, cut to 63 bytes on a character's boundary.
-std::string postgres_name(const qsql::Ident& ident);
-std::string cut_to_longest_name(std::string name);
 
 // An index name that a table or view recorded after it took: its statement
 // wrote it before the table was known, and the index must move.

@@ -31,6 +31,8 @@ bool is_identity(const qsql::ColumnOption::Generated& generated) {
   return generated.generated_as != qsql::GeneratedAs::ExpStored;
 }
 
+// The parser marks every GENERATED it reads as written with its keyword;
+// this one is not, which tells a serial's identity from a declared one.
 qsql::ColumnOptionDef bigint_identity_option() {
   std::vector<qsql::SequenceOptions> cache;
   cache.push_back(cache_option(1));
@@ -143,6 +145,14 @@ void check_foreign_key_options(qsql::ColumnDef& column, std::string_view stateme
 }
 
 }  // namespace
+
+bool has_identity_from_serial(const qsql::ColumnDef& column) {
+  return std::any_of(column.options.begin(), column.options.end(), [](const qsql::ColumnOptionDef& option) {
+    const auto* generated = qsql::get_if<qsql::ColumnOption::Generated>(&option.option.kind);
+    return generated != nullptr && is_identity(*generated) && !generated->generation_expr &&
+           !generated->generated_keyword;
+  });
+}
 
 void check_column_defs(qsql::ColumnDef& column, std::string_view statement_text,
                        std::vector<Diagnostic>& diagnostics, bool in_alter_add_column) {

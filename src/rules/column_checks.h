@@ -18,4 +18,9 @@ namespace qlint {
 void check_column_defs(qsql::ColumnDef& column, std::string_view statement_text,
                        std::vector<Diagnostic>& diagnostics, bool in_alter_add_column);
 
+// Whether the column's identity is the one a SERIAL type became here. A
+// serial counts with a sequence default, which the tables that inherit from
+// its table take along and share; PostgreSQL gives no child an identity.
+bool has_identity_from_serial(const qsql::ColumnDef& column);
+
 }  // namespace qlint

@@ -63,7 +63,8 @@ std::string unknown_parent_reason(const std::vector<qsql::ObjectName>& parents, 
 }
 
 // An identity column counts with a sequence of its own table: a child's
-// copy of one no longer draws from the counter its parent shared with it.
+// copy of one no longer draws from the counter its parent shared with it, or
+// draws from one where it had none.
 bool is_identity(const qsql::ColumnDef& column) {
   return std::any_of(column.options.begin(), column.options.end(), [](const qsql::ColumnOptionDef& option) {
     if (qsql::holds_alternative<qsql::Box<qsql::IdentityPropertyKind>>(option.option.kind)) return true;
@@ -72,18 +73,29 @@ bool is_identity(const qsql::ColumnDef& column) {
   });
 }
 
-// The inherited identity columns the child does not declare itself.
-std::string copied_identity_names(const std::vector<qsql::ColumnDef>& inherited, const qsql::CreateTable& child) {
-  std::string names;
+void append_name(std::string& names, const qsql::Ident& name) {
+  if (!names.empty()) names += ", ";
+  names += fmt::format("`{}`", name.value);
+}
+
+// The inherited identity columns the child does not declare itself: those
+// whose counter, a serial's, the child shared with its parent, and those the
+// child had no counter for.
+struct CopiedIdentities {
+  std::string shared;
+  std::string fresh;
+};
+
+CopiedIdentities copied_identities(const std::vector<qsql::ColumnDef>& inherited, const qsql::CreateTable& child) {
+  CopiedIdentities copied;
   for (const qsql::ColumnDef& column : inherited) {
     const std::string name = normalized_ident_name(column.name);
     const bool own = std::any_of(child.columns.begin(), child.columns.end(),
                                  [&](const qsql::ColumnDef& declared) { return normalized_ident_name(declared.name) == name; });
     if (own || !is_identity(column)) continue;
-    if (!names.empty()) names += ", ";
-    names += fmt::format("`{}`", column.name.value);
+    append_name(has_identity_from_serial(column) ? copied.shared : copied.fresh, column.name);
   }
-  return names;
+  return copied;
 }
 
 bool has_check_named(const std::vector<qsql::TableConstraint>& constraints, const qsql::Ident& name) {
@@ -126,18 +138,24 @@ void check_inherits(qsql::CreateTable& table, std::string_view statement_text, s
     return;
   }
   table.inherits.reset();
-  const std::string counters = copied_identity_names(inherited->columns, table);
+  const CopiedIdentities counters = copied_identities(inherited->columns, table);
   declare_inherited_columns(table, std::move(inherited->columns));
   declare_inherited_checks(table, std::move(inherited->checks));
   std::string warning = fmt::format(
       "Removed INHERITS clause — the columns inherited from {} are declared on the table itself; it is no longer "
       "linked to its parent, so its rows no longer show in queries on the parent",
       parents);
-  if (!counters.empty()) {
+  if (!counters.shared.empty()) {
     warning += fmt::format(
         "; {} takes its values from an identity counter of this table's own instead of the one it shared with {} "
         "and the other tables that inherit from it, so its values are no longer unique across those tables",
-        counters, parents);
+        counters.shared, parents);
+  }
+  if (!counters.fresh.empty()) {
+    warning += fmt::format(
+        "; {} now takes its values from an identity counter of this table's own, where it had no counter: a table "
+        "that inherits from {} does not inherit its identity",
+        counters.fresh, parents);
   }
   report(diagnostics, RuleId::Inherits, line_of(statement_text, "inherits"),
          "INHERITS clause is not supported in Quelvo.",

@@ -2,18 +2,21 @@
 
 #include <fmt/format.h>
 
+#include "rules/name_match.h"
+#include "util/utf8.h"
+
 namespace qlint {
 
 namespace {
 
-// Bytes left for the two names: 63, less "_", less "_seq".
-constexpr std::size_t NAME_BYTES = 58;
+constexpr std::string_view SEQUENCE_SEPARATOR = "_";
+constexpr std::string_view SEQUENCE_SUFFIX = "_seq";
 
-bool is_continuation_byte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+// Bytes left for the two names.
+constexpr std::size_t NAME_BYTES = kLongestName - SEQUENCE_SEPARATOR.size() - SEQUENCE_SUFFIX.size();
 
 std::string_view cut_at_character(std::string_view text, std::size_t length) {
-  while (length > 0 && length < text.size() && is_continuation_byte(text[length])) --length;
-  return text.substr(0, length);
+  return text.substr(0, qsql::utf8_character_boundary(text, length));
 }
 
 }  // namespace
@@ -28,8 +31,8 @@ std::string default_sequence_name(std::string_view table, std::string_view colum
       --table_length;
     }
   }
-  return fmt::format("{}_{}_{}", cut_at_character(table, table_length), cut_at_character(column, column_length),
-                     "seq");
+  return fmt::format("{}{}{}{}", cut_at_character(table, table_length), SEQUENCE_SEPARATOR,
+                     cut_at_character(column, column_length), SEQUENCE_SUFFIX);
 }
 
 }  // namespace qlint

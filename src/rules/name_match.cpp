@@ -6,12 +6,21 @@
 #include "text/text_position.h"
 #include "text/utf8.h"
 #include "util/ascii.h"
+#include "util/utf8.h"
 
 namespace qlint {
 
 std::string normalized_ident_name(const qsql::Ident& ident) {
   return ident.quote_style ? ident.value : qsql::ascii_lower(ident.value);
 }
+
+std::string cut_to_longest_name(std::string name, std::size_t suffix_bytes) {
+  const std::size_t room = kLongestName - std::min(suffix_bytes, kLongestName);
+  name.resize(qsql::utf8_character_boundary(name, std::min(name.size(), room)));
+  return name;
+}
+
+std::string postgres_name(const qsql::Ident& ident) { return cut_to_longest_name(normalized_ident_name(ident)); }
 
 std::optional<std::string> expr_identifier_normalized_name(const qsql::Expr& expr) {
   const auto* ident = qsql::get_if<qsql::Ident>(&expr.kind);

@@ -2,6 +2,7 @@
 
 // Matching statements across chunks by the names they mention.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,16 @@ namespace qlint {
 
 // Unquoted: folded to ASCII lower case; quoted: as written, without quotes.
 std::string normalized_ident_name(const qsql::Ident& ident);
+
+// The longest name PostgreSQL keeps whole, in bytes.
+inline constexpr std::size_t kLongestName = 63;
+
+// The name cut to 63 bytes on a character's boundary, as PostgreSQL keeps it;
+// to fewer where `suffix_bytes` are to follow it.
+std::string cut_to_longest_name(std::string name, std::size_t suffix_bytes = 0);
+
+// The name PostgreSQL reads: the normalized name, cut to 63 bytes.
+std::string postgres_name(const qsql::Ident& ident);
 // For a bare identifier expression only.
 std::optional<std::string> expr_identifier_normalized_name(const qsql::Expr& expr);
 

@@ -12,7 +12,19 @@
 
 namespace qlint {
 
-// `function` is the call's last name part, in any letter case; nextval takes
+// Whether a call names PostgreSQL's own `function`, in any letter case:
+// alone or in pg_catalog. A function of that name in another schema is the
+// application's, and may count quite otherwise.
+inline bool is_catalog_function(const qsql::ObjectName& name, std::string_view function) {
+  const auto part_is = [&](std::size_t at, std::string_view wanted) {
+    const auto* ident = qsql::get_if<qsql::Ident>(&name.parts[at].kind);
+    return ident != nullptr && qsql::ascii_eq_ignore_case(ident->value, wanted);
+  };
+  if (name.parts.size() == 1) return part_is(0, function);
+  return name.parts.size() == 2 && part_is(0, "pg_catalog") && part_is(1, function);
+}
+
+// `function` is PostgreSQL's own (`is_catalog_function`); nextval takes
 // exactly one argument, the other calls any number. Nothing for any other
 // expression.
 template <class E>
@@ -21,9 +33,7 @@ auto* sequence_call_argument(E& value, std::string_view function) {
   using Literal = std::conditional_t<std::is_const_v<E>, const qsql::Expr, qsql::Expr>;
   Text* none = nullptr;
   auto* call = qsql::get_if<qsql::Box<qsql::Function>>(&value.kind);
-  if (call == nullptr || (*call)->name.parts.empty()) return none;
-  const auto* last = qsql::get_if<qsql::Ident>(&(*call)->name.parts.back().kind);
-  if (last == nullptr || !qsql::ascii_eq_ignore_case(last->value, function)) return none;
+  if (call == nullptr || !is_catalog_function((*call)->name, function)) return none;
   auto* list = qsql::get_if<qsql::FunctionArgumentList>(&(*call)->args.kind);
   if (list == nullptr || list->args.empty() || (function == "nextval" && list->args.size() != 1)) return none;
   auto* unnamed = qsql::get_if<qsql::FunctionArg::Unnamed>(&list->args.front().kind);

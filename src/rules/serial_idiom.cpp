@@ -47,6 +47,53 @@ std::optional<SerialDefault> serial_default(const qsql::AlterTable& alter, std::
                        split_qualified_name(*sequence), chunk};
 }
 
+// An ALTER TABLE that sets or drops a column's default: PostgreSQL refuses
+// either on an identity column, so a column another such statement names is
+// not folded. Setting it to the same sequence again is no change.
+struct DefaultChange {
+  std::optional<std::string> schema;
+  std::optional<QualifiedName> sequence;
+  std::size_t chunk = 0;
+};
+
+// By the key of the table and column names, normalized.
+using DefaultChanges = std::unordered_map<std::string, std::vector<DefaultChange>>;
+
+void add_default_changes(DefaultChanges& changes, const qsql::AlterTable& alter, std::size_t chunk) {
+  std::optional<NormalizedTableName> table;
+  for (const qsql::AlterTableOperation& operation : alter.operations) {
+    const auto* column = qsql::get_if<qsql::AlterTableOperation::AlterColumn>(&operation.kind);
+    if (column == nullptr) continue;
+    const auto* set_default = qsql::get_if<qsql::AlterColumnOperation::SetDefault>(&column->op.kind);
+    if (set_default == nullptr && !qsql::holds_alternative<qsql::AlterColumnOperation::DropDefault>(column->op.kind)) {
+      continue;
+    }
+    if (!table) table = normalized_table_name(alter.name);
+    if (!table) return;
+    const std::string* sequence =
+        set_default == nullptr ? nullptr : sequence_call_argument(set_default->value, "nextval");
+    changes[name_key({table->table, normalized_ident_name(column->column_name)})].push_back(DefaultChange{
+        table->schema, sequence == nullptr ? std::nullopt : std::optional(split_qualified_name(*sequence)), chunk});
+  }
+}
+
+bool same_schema(const std::optional<std::string>& a, const std::optional<std::string>& b) {
+  return !a || !b || *a == *b;
+}
+
+// The chunk of a statement other than the serial default that sets or
+// drops the same column's default, if any.
+std::optional<std::size_t> other_default_change(const DefaultChanges& changes, const SerialDefault& serial) {
+  const auto found = changes.find(name_key({serial.table.table, serial.column_normalized}));
+  if (found == changes.end()) return std::nullopt;
+  for (const DefaultChange& change : found->second) {
+    if (change.chunk == serial.chunk || !same_schema(change.schema, serial.table.schema)) continue;
+    if (change.sequence && *change.sequence == serial.sequence) continue;
+    return change.chunk;
+  }
+  return std::nullopt;
+}
+
 struct TableRecord {
   NormalizedTableName table;
   std::size_t chunk = 0;
@@ -65,6 +112,7 @@ struct SerialRecords {
   std::vector<SequenceRecord> sequences;
   NameIndex sequences_by_name;
   std::vector<SerialDefault> defaults;
+  DefaultChanges default_changes;
 };
 
 // The columns the serial defaults name, as written, by normalized table name:
@@ -104,6 +152,7 @@ SerialRecords collect_records(const ChunkStatements& parsed) {
       add_sequence(records, **sequence, chunk);
     } else if (const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&kind)) {
       if (auto found = serial_default(**alter, chunk)) records.defaults.push_back(std::move(*found));
+      add_default_changes(records.default_changes, **alter, chunk);
     }
   }
   if (records.defaults.empty()) return records;
@@ -263,6 +312,24 @@ Diagnostic shared_finding(const SerialPair& pair, const StatementChunk& table_ch
       FixResult{FixResult::Unfixable{}});
 }
 
+// The sequence and its default stay: an identity column would make the
+// other statement fail at load, and the application's default would be lost.
+Diagnostic redefaulted_finding(const SerialPair& pair, const std::vector<ParsedChunk>& chunks) {
+  return chunk_finding(
+      RuleId::SerialSequenceIdiom, chunks[pair.table_chunk].chunk, main_message(pair.column),
+      fmt::format("The statement at line {} sets or drops the default of `{}` again, which PostgreSQL refuses on an "
+                  "identity column, so the sequence is kept with its default; define the column's default once.",
+                  chunks[*pair.other_default_chunk].chunk.line, pair.column),
+      FixResult{FixResult::Unfixable{}});
+}
+
+// The finding of a pair that is not folded, if it is one.
+std::optional<Diagnostic> kept_finding(const SerialPair& pair, const std::vector<ParsedChunk>& chunks) {
+  if (pair.shared) return shared_finding(pair, chunks[pair.table_chunk].chunk);
+  if (pair.other_default_chunk) return redefaulted_finding(pair, chunks);
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<SerialPair> find_serial_pairs(const std::vector<ParsedChunk>& chunks) {
@@ -283,9 +350,10 @@ std::vector<SerialPair> find_serial_pairs(const std::vector<ParsedChunk>& chunks
     QualifiedName identity_sequence{table_record.table.schema,
                                     default_sequence_name(table_record.table.table, found.column_normalized)};
     const bool shared = columns_by_sequence[written(found.sequence)].size() > 1;
+    const std::optional<std::size_t> other_default = other_default_change(records.default_changes, found);
     pairs.push_back(SerialPair{std::move(found.column), records.sequences[*sequence].chunk, found.chunk,
                                table_record.chunk, table_record.table, records.sequences[*sequence].sequence,
-                               std::move(identity_sequence), shared});
+                               std::move(identity_sequence), shared, other_default});
   }
   return pairs;
 }
@@ -293,8 +361,8 @@ std::vector<SerialPair> find_serial_pairs(const std::vector<ParsedChunk>& chunks
 void report_serial_pairs(const std::vector<SerialPair>& pairs, const std::vector<ParsedChunk>& chunks,
                          std::vector<Diagnostic>& diagnostics) {
   for (const SerialPair& pair : pairs) {
-    if (pair.shared) {
-      diagnostics.push_back(shared_finding(pair, chunks[pair.table_chunk].chunk));
+    if (std::optional<Diagnostic> kept = kept_finding(pair, chunks)) {
+      diagnostics.push_back(std::move(*kept));
       continue;
     }
     diagnostics.push_back(chunk_finding(
@@ -320,11 +388,11 @@ void fold_serial_pairs(const std::vector<SerialPair>& pairs, std::vector<ParsedC
   // pairs every copy's default with its first CREATE TABLE.
   std::set<std::pair<std::size_t, std::string>> made;
   for (const SerialPair& pair : pairs) {
-    ParsedChunk& table_chunk = chunks[pair.table_chunk];
-    if (pair.shared) {
-      diagnostics.push_back(shared_finding(pair, table_chunk.chunk));
+    if (std::optional<Diagnostic> kept = kept_finding(pair, chunks)) {
+      diagnostics.push_back(std::move(*kept));
       continue;
     }
+    ParsedChunk& table_chunk = chunks[pair.table_chunk];
     // The findings show the table as the folds before this one left it.
     const bool renamed = pair.sequence != pair.identity_sequence;
     std::optional<Diagnostic> rename = renamed ? std::optional(rename_finding(pair, table_chunk.chunk)) : std::nullopt;

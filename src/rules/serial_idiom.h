@@ -5,6 +5,7 @@
 // The service takes none of that wiring, only an inline identity column.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ struct SerialPair {
   // writes one for each child of an inherited table): an identity column
   // of each would split the counter they share, so nothing is folded.
   bool shared = false;
+  // The chunk of another statement that sets or drops the column's default,
+  // which PostgreSQL refuses on an identity column: nothing is folded.
+  std::optional<std::size_t> other_default_chunk;
 };
 
 // One pair per recognised ALTER TABLE whose CREATE TABLE (with the column)

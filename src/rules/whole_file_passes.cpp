@@ -83,12 +83,14 @@ bool changes_owner(const qsql::AlterTableOperation& operation) {
 }
 
 // The serial idiom pairs a CREATE SEQUENCE and an ALTER TABLE ... SET DEFAULT
-// with a CREATE TABLE; a fold also removes the sequence's wiring: ALTER
-// SEQUENCE ... OWNED BY or OWNER TO, and the ALTER TABLE ... OWNER TO that
-// pg_dump writes for a sequence's owner.
+// with a CREATE TABLE, unless another ALTER TABLE sets or drops that default;
+// a fold also removes the sequence's wiring: ALTER SEQUENCE ... OWNED BY or
+// OWNER TO, and the ALTER TABLE ... OWNER TO that pg_dump writes for a
+// sequence's owner.
 bool serial_idiom_reads(Road road, const qsql::Statement& statement) {
   return is_statement<qsql::CreateTable>(statement) || is_statement<qsql::CreateSequence>(statement) ||
          alters_table<alters_column<qsql::AlterColumnOperation::SetDefault>>(statement) ||
+         alters_table<alters_column<qsql::AlterColumnOperation::DropDefault>>(statement) ||
          (road == Road::Fix &&
           (is_statement<qsql::AlterSequence>(statement) || alters_table<changes_owner>(statement)));
 }

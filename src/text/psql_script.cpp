@@ -1,16 +1,9 @@
 #include "text/psql_script.h"
 
+#include "lexer/copy_data_block.h"
+#include "lexer/tokenizer.h"
+
 namespace qlint {
-
-namespace {
-
-bool is_end_of_data_line(std::string_view text, std::size_t start) {
-  std::string_view rest = text.substr(start, 4);
-  return rest.starts_with("\\.") &&
-         (rest.size() == 2 || rest[2] == '\n' || (rest[2] == '\r' && (rest.size() == 3 || rest[3] == '\n')));
-}
-
-}  // namespace
 
 std::size_t nth_backslash_line(std::string_view text, std::size_t from, std::size_t count) {
   // Backslashes are far fewer than line feeds, in SQL and in data blocks
@@ -37,14 +30,25 @@ bool is_connect_command(std::string_view line) {
   return false;
 }
 
+bool is_copy_from_script(std::string_view line, const qsql::Dialect& dialect) {
+  constexpr std::string_view command = "\\copy";
+  if (!line.starts_with(command) || line.size() == command.size()) return false;
+  if (line[command.size()] != ' ' && line[command.size()] != '\t') return false;
+  // What follows the backslash reads as the COPY statement psql sends for
+  // it, which ends where the line does: the one rule for when a data block
+  // follows a COPY decides.
+  qsql::TokenList tokens;
+  if (qsql::Tokenizer(dialect, line.substr(1), false).tokenize_with_location_into_buf(tokens)) return false;
+  qsql::CopyDataWatch watch;
+  for (const qsql::TokenWithSpan& token : tokens) watch.see(token.token);
+  watch.see(qsql::Token::of(qsql::TokenKind::SemiColon));
+  return watch.block_due();
+}
+
 std::size_t copy_data_end(std::string_view text, std::size_t after_semicolon) {
-  std::size_t start = line_end(text, after_semicolon) + 1;
-  while (start < text.size()) {
-    const std::size_t end = line_end(text, start);
-    if (is_end_of_data_line(text, start)) return end == text.size() ? end : end + 1;
-    start = end + 1;
-  }
-  return text.size();
+  const std::size_t start = line_end(text, after_semicolon) + 1;
+  if (start >= text.size()) return text.size();
+  return start + qsql::copy_data_block_length(text.substr(start));
 }
 
 }  // namespace qlint

@@ -7,6 +7,10 @@
 #include <cstddef>
 #include <string_view>
 
+namespace qsql {
+class Dialect;
+}  // namespace qsql
+
 namespace qlint {
 
 // The start of the `count`-th line (1-based) at or after `from` whose first
@@ -28,5 +32,10 @@ std::size_t copy_data_end(std::string_view text, std::size_t after_semicolon);
 // starts a session on another database: pg_dumpall writes one before each
 // database's objects.
 bool is_connect_command(std::string_view line);
+
+// Whether a meta-command line is a \copy that reads its rows from the script
+// itself (`\copy t (a, b) from stdin`): psql takes the lines after it up to
+// "\." as data, as it does after COPY ... FROM stdin.
+bool is_copy_from_script(std::string_view line, const qsql::Dialect& dialect);
 
 }  // namespace qlint

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "util/line_ends.h"
+#include "util/utf8.h"
 
 namespace qlint {
 
@@ -14,7 +15,7 @@ TextPosition position_of(std::string_view text, std::size_t offset) {
   std::size_t line_start = end;
   while (line_start > 0 && !ends_line(text, line_start - 1)) --line_start;
   for (std::size_t i = line_start; i < end; ++i) {
-    if (text[i] != '\r' && (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++at.column;
+    if (text[i] != '\r' && !qsql::is_utf8_continuation(text[i])) ++at.column;
   }
   return at;
 }

@@ -64,7 +64,7 @@ std::string_view trim_white_space(std::string_view text) {
   std::size_t end = text.size();
   while (end > start) {
     std::size_t lead = end - 1;
-    while (lead > start && (static_cast<unsigned char>(text[lead]) & 0xC0) == 0x80) --lead;
+    while (lead > start && qsql::is_utf8_continuation(text[lead])) --lead;
     if (!qsql::is_unicode_white_space(qsql::decode_utf8(text, lead, length))) break;
     end = lead;
   }

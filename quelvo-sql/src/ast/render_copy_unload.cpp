@@ -5,6 +5,7 @@
 #include <array>
 
 #include "ast/ast_statements.h"
+#include "lexer/copy_data_block.h"
 #include "util/quote_escape.h"
 #include "util/variant.h"
 #include "util/writer.h"
@@ -217,7 +218,7 @@ void UnloadPartitionBy::fmt(Writer& w) const {
 // SQL.
 void CopyDataRow::fmt(Writer& w) const {
   if (values.empty() ||
-      (values.size() == 1 && values[0] && (*values[0] == "\\." || *values[0] == "\\.\r"))) {
+      (values.size() == 1 && values[0] && is_copy_data_end_marker(*values[0]))) {
     return w.fail("a COPY data row that reads back as another line cannot be written");
   }
   for (std::size_t i = 0; i < values.size(); ++i) {

@@ -53,7 +53,10 @@ inline bool is_copy_data(const Token& token) {
 std::size_t copy_data_block_length(std::string_view text);
 
 // Whether a line, without its line feed, is the end marker "\." (a carriage
-// return after it is the rest of a CRLF line break).
+// return after it is the rest of a CRLF line break). Every reader of a block
+// asks here. psql reads a block's lines up to line feeds alone, so a "\." that
+// a lone carriage return ends is a row: the one place where a lone carriage
+// return ends no line.
 bool is_copy_data_end_marker(std::string_view line);
 
 }  // namespace qsql

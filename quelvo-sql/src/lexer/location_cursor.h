@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "lexer/location.h"
+#include "util/utf8.h"
 
 namespace qsql {
 
@@ -44,7 +45,7 @@ class LocationCursor {
     }
     for (; column_ < column && offset_ < text_.size(); ++column_) {
       ++offset_;
-      while (offset_ < text_.size() && (static_cast<unsigned char>(text_[offset_]) & 0xC0) == 0x80) ++offset_;
+      while (offset_ < text_.size() && is_utf8_continuation(text_[offset_])) ++offset_;
     }
     column_ = column;
     return offset_;

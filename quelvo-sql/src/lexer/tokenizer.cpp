@@ -52,7 +52,7 @@ void TokenizerState::advance_to(std::size_t end) {
     auto b = static_cast<unsigned char>(text[pos]);
     if (b == '\n') {
       next_line();
-    } else if ((b & 0xC0) != 0x80) {
+    } else if (!is_utf8_continuation(static_cast<char>(b))) {
       next_column();
     }
     ++pos;

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace qsql {
 
@@ -39,5 +40,25 @@ constexpr std::uint64_t line_ends_between(std::string_view text, std::size_t fro
   }
   return ends;
 }
+
+// The carriage returns that end a line alone, found once: a reader that
+// counts line feeds as it goes (the tokenizer's locations) adds the lines
+// these end before an offset, so that a file with classic Mac line ends does
+// not read as one line.
+class LoneCarriageReturns {
+ public:
+  explicit LoneCarriageReturns(std::string_view text) {
+    for (std::size_t at = text.find('\r'); at != std::string_view::npos; at = text.find('\r', at + 1)) {
+      if (ends_line(text, at)) offsets_.push_back(at);
+    }
+  }
+
+  std::uint64_t before(std::size_t offset) const {
+    return static_cast<std::uint64_t>(std::lower_bound(offsets_.begin(), offsets_.end(), offset) - offsets_.begin());
+  }
+
+ private:
+  std::vector<std::size_t> offsets_;
+};
 
 }  // namespace qsql

@@ -34,4 +34,13 @@ inline bool is_unicode_alphanumeric(char32_t c) {
   return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC) || is_unicode_numeric(c);
 }
 
+// The categories Cc and Cf: the control characters, and the format
+// characters (bidirectional marks, embeddings and isolates, zero-width
+// joiners, ...), which change how the text around them shows without
+// showing themselves.
+inline bool is_unicode_control_or_format(char32_t c) {
+  const auto category = static_cast<UCharCategory>(u_charType(static_cast<UChar32>(c)));
+  return category == U_CONTROL_CHAR || category == U_FORMAT_CHAR;
+}
+
 }  // namespace qsql

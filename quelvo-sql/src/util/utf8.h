@@ -81,6 +81,17 @@ inline std::size_t refused_utf8_length(std::string_view text, std::size_t pos) {
   return length;
 }
 
+// Whether a byte continues a character: it is no character's first byte.
+constexpr bool is_utf8_continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+// The nearest offset at or before `at` where no character is cut: `at`
+// itself at the text's start or end, else the start of the character that
+// holds it.
+constexpr std::size_t utf8_character_boundary(std::string_view text, std::size_t at) {
+  while (at > 0 && at < text.size() && is_utf8_continuation(text[at])) --at;
+  return at;
+}
+
 constexpr std::size_t UTF8_MAX_LENGTH = 4;
 
 // Writes the UTF-8 encoding of one Unicode scalar value to `bytes` and returns

@@ -10,6 +10,7 @@
 #include "parser/ddl/create_table_clauses.h"
 #include "parser/common/name_building.h"
 #include "parser/expressions/expressions.h"
+#include "util/ascii.h"
 
 namespace qsql {
 
@@ -54,14 +55,6 @@ constexpr std::array kKeyValueOptions = {
     KeyValueWords{{Keyword::INSERT_METHOD}, 1, "INSERT_METHOD"},
     KeyValueWords{{Keyword::AUTO_INCREMENT}, 1, "AUTO_INCREMENT"},
 };
-
-std::string to_upper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return upper;
-}
 
 Ident key_ident(std::string_view key) { return Ident{std::string(key), std::nullopt, Span{}}; }
 
@@ -115,10 +108,9 @@ Result<SqlOption> parse_tablespace_option(Parser& p) {
     const TokenWithSpan& storage = p.next_token();
     const std::optional<Word> word = storage.token.word();
     if (!word) return p.expected("Token::Word", storage);
-    const std::string upper = to_upper(word->value);
-    if (upper == "DISK") {
+    if (ascii_eq_ignore_case(word->value, "DISK")) {
       tablespace.storage = StorageType::Disk;
-    } else if (upper == "MEMORY") {
+    } else if (ascii_eq_ignore_case(word->value, "MEMORY")) {
       tablespace.storage = StorageType::Memory;
     } else {
       return p.expected("Storage type (DISK or MEMORY)", storage);

@@ -198,9 +198,7 @@ Result<SelectItem> parse_select_item(Parser& p) {
   std::optional<Ident> prefix;
   const TokenWithSpan& first = p.peek_token_ref();
   if (p.parse_one_of_keywords(p.dialect().reserved_keywords_for_select_item_operator())) {
-    std::string text(first.token.word()->value);
-    for (char& c : text) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    prefix = Ident{std::move(text), std::nullopt, {}};
+    prefix = Ident{ascii_upper(first.token.word()->value), std::nullopt, {}};
   }
   const std::size_t start = p.index();
   TRY_ASSIGN(Expr expr, parse_wildcard_expr(p));
