@@ -176,6 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
 // 64 bytes each: PostgreSQL keeps the first 63, the same for both.
 const std::string kLongTableA = std::string(63, 't') + "a";
 const std::string kLongTableB = std::string(63, 't') + "b";
+const std::string kLongTableCut(63, 't');
 const std::string kLongTableMoved = std::string(61, 't') + "_2";
 const std::string kLongKeyA = "fk_" + std::string(60, 'k') + "a";
 const std::string kLongKeyB = "fk_" + std::string(60, 'k') + "b";
@@ -244,11 +245,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "REFERENCES `" + kLongTableA + "` (`id`));\n"
                       "CREATE TABLE `c` (`b` int, CONSTRAINT `" + kLongKeyB + "` FOREIGN KEY (`b`) REFERENCES `" +
                       kLongTableB + "` (`id`));\n",
-                  "DROP TABLE IF EXISTS " + kLongTableA + ";\n\nCREATE TABLE " + kLongTableA +
+                  "DROP TABLE IF EXISTS " + kLongTableCut + ";\n\nCREATE TABLE " + kLongTableCut +
                       " (id INT PRIMARY KEY);\n\n"
                       "DROP TABLE IF EXISTS " + kLongTableMoved + ";\n\nCREATE TABLE " + kLongTableMoved +
                       " (id INT PRIMARY KEY, a INT, CONSTRAINT " + kLongKeyA + " FOREIGN KEY (a) REFERENCES " +
-                      kLongTableA + "(id));\n\n"
+                      kLongTableCut + "(id));\n\n"
                       "CREATE TABLE c (b INT, CONSTRAINT " + kLongKeyMoved + " FOREIGN KEY (b) REFERENCES " +
                       kLongTableMoved + "(id));\n",
                   {"dump.sql:3: WARNING \u2014 Table `" + kLongTableB + "` was renamed to `" + kLongTableMoved +

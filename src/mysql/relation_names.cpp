@@ -37,9 +37,9 @@ std::optional<std::string> RelationNames::record_relation(const qsql::Ident& nam
   return moved;
 }
 
-std::string_view RelationNames::relation_name(std::string_view mysql) const {
-  const auto found = moved_.find(std::string(mysql));
-  return found == moved_.end() ? mysql : std::string_view(found->second);
+std::string RelationNames::relation_name(const std::string& mysql) const {
+  const auto found = moved_.find(mysql);
+  return found == moved_.end() ? cut_to_longest_name(mysql) : found->second;
 }
 
 std::optional<std::string> RelationNames::record_constraint(const qsql::Ident& name) {

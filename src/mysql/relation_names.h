@@ -48,9 +48,9 @@ class RelationNames {
   // is displaced. When PostgreSQL's cut makes it another table's or view's
   // name, it moves to a name of its own, which is returned.
   std::optional<std::string> record_relation(const qsql::Ident& name);
-  // The name a table or view is written with: its MySQL text, or the name it
-  // moved to.
-  std::string_view relation_name(std::string_view mysql) const;
+  // The name a table or view is written with: its MySQL text cut as
+  // PostgreSQL cuts it, or the name it moved to.
+  std::string relation_name(const std::string& mysql) const;
 
   // A constraint name that is not an index name (FOREIGN KEY, CHECK), which
   // no index the translation writes takes either. When PostgreSQL's cut makes

@@ -78,7 +78,7 @@ std::string base_name_of(const qsql::ObjectName& name) {
 }
 
 qsql::Ident declared_table_spelling(const qsql::Ident& name, const RelationNames& names) {
-  std::string written(names.relation_name(name.value));
+  std::string written = names.relation_name(name.value);
   std::optional<char> quote = output_quote_style(written);
   return qsql::Ident{std::move(written), quote, name.span};
 }
