@@ -257,15 +257,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "dump.sql:5: WARNING \u2014 Constraint `" + kLongKeyB + "` was renamed to `" + kLongKeyMoved +
                        "`"}},
         // The output puts both databases in one schema: b's DROP would drop
-        // a's table, and a key across them names a schema that is not there.
+        // a's table, and a key across them names a schema that is not there;
+        // a key that names its own database names its own table.
         NamesCase{"TwoDatabasesThatOneSchemaCannotHoldAreReported",
                   "USE `a`;\nCREATE TABLE `users` (`id` int PRIMARY KEY);\nUSE `b`;\n"
                   "DROP TABLE IF EXISTS `users`;\nCREATE TABLE `users` (`id` int PRIMARY KEY);\n"
                   "CREATE TABLE `log` (`u` int, CONSTRAINT `fu` FOREIGN KEY (`u`) REFERENCES `a`.`users` (`id`));\n"
-                  "USE `a`;\nCREATE TABLE `more` (`id` int);\n",
+                  "USE `a`;\nCREATE TABLE `more` (`u` int, FOREIGN KEY (`u`) REFERENCES `a`.`users` (`id`));\n",
                   "CREATE TABLE users (id INT PRIMARY KEY);\n\nDROP TABLE IF EXISTS users;\n\n"
                   "CREATE TABLE users (id INT PRIMARY KEY);\n\nCREATE TABLE log (u INT);\n\n"
-                  "CREATE TABLE more (id INT);\n",
+                  "CREATE TABLE more (u INT, FOREIGN KEY (u) REFERENCES users(id));\n",
                   {"dump.sql:5: ERROR (unfixable) \u2014 Table `users` of database `b` has the name of table "
                    "`users` of database `a`",
                    "dump.sql:6: ERROR (unfixable) \u2014 Foreign key `fu` of table `log` of database `b` "

@@ -336,6 +336,9 @@ class FirstPass {
   // the call; a chunk read apart from the split has none.
   void take(StatementChunk chunk, ChunkParse parsed, std::optional<qsql::TokenRange> split_tokens) {
     DatabaseSection& section = sections_.current();
+    if (parsed.ok() && !section.database.empty()) {
+      for (qsql::Statement& statement : parsed.value()) drop_own_database(statement, section.database);
+    }
     const std::vector<const qsql::CreateTable*> tables =
         parsed.ok() ? created_tables(parsed.value()) : std::vector<const qsql::CreateTable*>{};
     for (const qsql::CreateTable* table : tables) {

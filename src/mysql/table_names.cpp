@@ -12,46 +12,37 @@ namespace qlint {
 
 namespace {
 
-void write_object_name(qsql::ObjectName& name, const RelationNames& names) {
-  qsql::Ident* last = nullptr;
-  for (qsql::ObjectNamePart& part : name.parts) {
-    auto* ident = qsql::get_if<qsql::Ident>(&part.kind);
-    if (ident == nullptr) continue;
-    ident->quote_style = output_quote_style(ident->value);
-    last = ident;
-  }
-  if (last != nullptr) *last = declared_table_spelling(*last, names);
-}
-
-void write_referenced_table(qsql::TableConstraint& constraint, const RelationNames& names) {
-  if (auto* key = qsql::get_if<qsql::ForeignKeyConstraint>(&constraint.kind)) {
-    write_object_name(key->foreign_table, names);
-  }
-}
-
-void write_create_table(qsql::CreateTable& table, const RelationNames& names) {
-  write_object_name(table.name, names);
-  for (qsql::TableConstraint& constraint : table.constraints) write_referenced_table(constraint, names);
-  for (qsql::ColumnDef& column : table.columns) {
-    for (qsql::ColumnOptionDef& option : column.options) {
-      if (auto* key = qsql::get_if<qsql::Box<qsql::ForeignKeyConstraint>>(&option.option.kind)) {
-        write_object_name((*key)->foreign_table, names);
+// Calls `visit` with each table and view name the statement holds.
+template <typename Visit>
+void for_each_table_name(qsql::Statement& statement, const Visit& visit) {
+  const auto referenced = [&](qsql::TableConstraint& constraint) {
+    if (auto* key = qsql::get_if<qsql::ForeignKeyConstraint>(&constraint.kind)) visit(key->foreign_table);
+  };
+  if (auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
+    visit((*table)->name);
+    for (qsql::TableConstraint& constraint : (*table)->constraints) referenced(constraint);
+    for (qsql::ColumnDef& column : (*table)->columns) {
+      for (qsql::ColumnOptionDef& option : column.options) {
+        if (auto* key = qsql::get_if<qsql::Box<qsql::ForeignKeyConstraint>>(&option.option.kind)) {
+          visit((*key)->foreign_table);
+        }
       }
     }
-  }
-}
-
-void write_alter_table(qsql::AlterTable& alter, const RelationNames& names) {
-  write_object_name(alter.name, names);
-  for (qsql::AlterTableOperation& operation : alter.operations) {
-    if (auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind)) {
-      write_referenced_table(add->constraint, names);
+  } else if (auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind)) {
+    visit((*alter)->name);
+    for (qsql::AlterTableOperation& operation : (*alter)->operations) {
+      if (auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind)) {
+        referenced(add->constraint);
+      }
     }
+  } else if (auto* index = qsql::get_if<qsql::Box<qsql::CreateIndex>>(&statement.kind)) {
+    visit((*index)->table_name);
+  } else if (auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statement.kind)) {
+    visit((*view)->name);
+  } else if (auto* drop = qsql::get_if<qsql::Box<qsql::Drop>>(&statement.kind)) {
+    if ((*drop)->object_type != qsql::ObjectType::Table && (*drop)->object_type != qsql::ObjectType::View) return;
+    for (qsql::ObjectName& name : (*drop)->names) visit(name);
   }
-}
-
-bool names_relations(qsql::ObjectType type) {
-  return type == qsql::ObjectType::Table || type == qsql::ObjectType::View;
 }
 
 }  // namespace
@@ -84,18 +75,24 @@ qsql::Ident declared_table_spelling(const qsql::Ident& name, const RelationNames
 }
 
 void write_table_names(qsql::Statement& statement, const RelationNames& names) {
-  if (auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
-    write_create_table(**table, names);
-  } else if (auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind)) {
-    write_alter_table(**alter, names);
-  } else if (auto* index = qsql::get_if<qsql::Box<qsql::CreateIndex>>(&statement.kind)) {
-    write_object_name((*index)->table_name, names);
-  } else if (auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statement.kind)) {
-    write_object_name((*view)->name, names);
-  } else if (auto* drop = qsql::get_if<qsql::Box<qsql::Drop>>(&statement.kind)) {
-    if (!names_relations((*drop)->object_type)) return;
-    for (qsql::ObjectName& name : (*drop)->names) write_object_name(name, names);
-  }
+  for_each_table_name(statement, [&](qsql::ObjectName& name) {
+    qsql::Ident* last = nullptr;
+    for (qsql::ObjectNamePart& part : name.parts) {
+      auto* ident = qsql::get_if<qsql::Ident>(&part.kind);
+      if (ident == nullptr) continue;
+      ident->quote_style = output_quote_style(ident->value);
+      last = ident;
+    }
+    if (last != nullptr) *last = declared_table_spelling(*last, names);
+  });
+}
+
+void drop_own_database(qsql::Statement& statement, std::string_view database) {
+  for_each_table_name(statement, [&](qsql::ObjectName& name) {
+    if (name.parts.size() != 2) return;
+    const auto* first = qsql::get_if<qsql::Ident>(&name.parts.front().kind);
+    if (first != nullptr && first->value == database) name.parts.erase(name.parts.begin());
+  });
 }
 
 }  // namespace qlint

@@ -10,6 +10,7 @@
 // it to when PostgreSQL's 63-byte cut made it another's.
 
 #include <string>
+#include <string_view>
 
 namespace qsql {
 struct Ident;
@@ -39,5 +40,9 @@ qsql::Ident declared_table_spelling(const qsql::Ident& name, const RelationNames
 // spelling; other names are left alone. Run once, on a translated statement
 // as it goes out.
 void write_table_names(qsql::Statement& statement, const RelationNames& names);
+
+// In database `database`'s section, `database`.t names the section's own
+// table t: the qualifier goes, as the output holds no schema of that name.
+void drop_own_database(qsql::Statement& statement, std::string_view database);
 
 }  // namespace qlint
