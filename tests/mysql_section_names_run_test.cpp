@@ -211,6 +211,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "ALTER TABLE \"Later\" ADD FOREIGN KEY (x) REFERENCES \"Last\"(id) NOT VALID;\n",
                   {"dump.sql:4: WARNING \u2014 Index `by_email` on table `Contacts` was lifted to `CREATE INDEX "
                    "Contacts_by_email`"}},
+        // A bare reserved word in mixed case is one name for the keys that
+        // read the table, as for the statements that write it.
+        NamesCase{"AMixedCaseReservedTableNameIsFoundByItsKeys",
+                  "CREATE TABLE User (id int, ck int, PRIMARY KEY (id));\n"
+                  "CREATE TABLE x (o int, FOREIGN KEY (o) REFERENCES User (ck));\n"
+                  "ALTER TABLE x ADD CONSTRAINT f2 FOREIGN KEY (o) REFERENCES User (ck);\n",
+                  "CREATE TABLE \"User\" (id INT, ck INT, PRIMARY KEY (id));\n\nCREATE TABLE x (o INT);\n",
+                  {"dump.sql:2: WARNING \u2014 Foreign key (o) of table `x` references (ck) of table `User`",
+                   "dump.sql:3: WARNING \u2014 Foreign key `f2` of table `x` references (ck) of table `User`"}},
         // Two install scripts of one application, translated one by one
         // into one database: the key inside a table and the one created on
         // its own get the same kind of name, which no other table's shares.
