@@ -56,14 +56,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "CREATE TABLE s (device VARCHAR(255), volume VARCHAR(255));\n"
                    "CREATE UNIQUE INDEX s_idx ON s (device(100), volume(100));\n",
                    "CREATE TABLE s (device VARCHAR(255), volume VARCHAR(255));\n\n"
-                   "CREATE UNIQUE INDEX ASYNC s_idx ON s(device, volume);\n",
-                   {"mysql_index_prefix_dropped@2", "mysql_index_prefix_dropped@2", "index_async@2"},
+                   "CREATE UNIQUE INDEX ASYNC s_s_idx ON s(device, volume);\n",
+                   {"mysql_index_renamed@2", "mysql_index_prefix_dropped@2", "mysql_index_prefix_dropped@2",
+                    "index_async@2"},
                    3},
         ScriptCase{"APlainIndexLosesItsPrefixQuietly", "CREATE INDEX `Name_i` ON `t` (`name`(10), `id`);\n",
-                   "CREATE INDEX ASYNC \"Name_i\" ON t(name, id);\n", {"index_async@1"}, 3},
+                   "CREATE INDEX ASYNC \"t_Name_i\" ON t(name, id);\n", {"mysql_index_renamed@1", "index_async@1"},
+                   3},
         ScriptCase{"HowMysqlBuildsTheIndexIsNoPartOfIt",
-                   "CREATE INDEX i ON t (a) ALGORITHM=INPLACE LOCK=NONE;\n", "CREATE INDEX ASYNC i ON t(a);\n",
-                   {"index_async@1"}, 3}),
+                   "CREATE INDEX i ON t (a) ALGORITHM=INPLACE LOCK=NONE;\n", "CREATE INDEX ASYNC t_i ON t(a);\n",
+                   {"mysql_index_renamed@1", "index_async@1"}, 3}),
     [](const auto& info) { return info.param.name; });
 
 // PostgreSQL reads ADD KEY k (a) as a column key of type k and has no ADD
@@ -119,16 +121,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 // MySQL reads a name after PRIMARY KEY or FOREIGN KEY, PostgreSQL refuses one:
-// the index name goes, a constraint name stays.
+// the index name goes; a foreign key's constraint name stays.
 INSTANTIATE_TEST_SUITE_P(
     KeyIndexNames, HandWrittenScript,
     ::testing::Values(
         ScriptCase{"APrimaryKeyLosesItsIndexName",
                    "CREATE TABLE `t` (`ID` INT NOT NULL, PRIMARY KEY `ID` (`ID`));\n",
                    "CREATE TABLE t (\"ID\" INT NOT NULL, PRIMARY KEY (\"ID\"));\n", {}, 0},
-        ScriptCase{"APrimaryKeyKeepsItsConstraintName",
+        // MySQL names every primary key PRIMARY, whatever is written.
+        ScriptCase{"APrimaryKeyLosesItsNames",
                    "CREATE TABLE t (a INT NOT NULL, CONSTRAINT `pk_t` PRIMARY KEY `ix` (a));\n",
-                   "CREATE TABLE t (a INT NOT NULL, CONSTRAINT pk_t PRIMARY KEY (a));\n", {}, 0},
+                   "CREATE TABLE t (a INT NOT NULL, PRIMARY KEY (a));\n", {}, 0},
         ScriptCase{"AnAddedPrimaryKeyLosesItsIndexName",
                    "CREATE TABLE t (id INT NOT NULL);\nALTER TABLE t ADD PRIMARY KEY `X` (id);\n",
                    "CREATE TABLE t (id INT NOT NULL, PRIMARY KEY (id));\n", {"alter_add_primary_key_collapse@2"}, 0},

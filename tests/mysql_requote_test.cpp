@@ -2,6 +2,7 @@
 // before splitting and after rendering.
 #include <gtest/gtest.h>
 
+#include "chunks/mysql_dialect.h"
 #include "mysql/conditional_comments.h"
 #include "mysql/delimiter_commands.h"
 #include "mysql/requote.h"
@@ -45,7 +46,7 @@ TEST(RequoteSqlText, RewritesBacktickNamesAndNothingElse) {
       {"SELECT `a\nB`, `c`\n\n'é'\n`d`", "SELECT \"a\nB\", c\n\n'é'\nd"},
       {"SELECT '`a`' -- `b`\n", "SELECT '`a`' -- `b`\n"},
   };
-  for (const TextCase& c : cases) EXPECT_EQ(requote_sql_text(c.sql), c.requoted) << c.sql;
+  for (const TextCase& c : cases) EXPECT_EQ(requote_sql_text(c.sql, mysql_dialect()), c.requoted) << c.sql;
 }
 
 TEST(OpenConditionalComments, KeepsEveryByteInPlace) {

@@ -62,16 +62,21 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Index `user_auth_realm` on table `user_auth` was lifted to `CREATE INDEX user_auth_realm_2`"}},
         NamesCase{"AnIndexNameMovesForAnEarlierTableOrIndex",
                   "CREATE TABLE `a_b` (`x` int);\nCREATE TABLE `a` (`b` int, UNIQUE KEY `b` (`b`), KEY `x` (`b`));\n"
-                  "CREATE TABLE `c` (`y` int);\nCREATE INDEX `a_x` ON `c` (`y`);\n",
+                  "CREATE TABLE `c` (`y` int);\nCREATE INDEX `x` ON `a` (`b`);\n",
                   "CREATE TABLE a_b (x INT);\n\nCREATE TABLE a (b INT, CONSTRAINT a_b_2 UNIQUE (b));\n\n"
-                  "CREATE INDEX ASYNC a_x ON a(b);\n\nCREATE TABLE c (y INT);\n\nCREATE INDEX ASYNC a_x_2 ON c(y);\n",
-                  {"was renamed to `a_b_2`", "Index `a_x` on table `c` was lifted to `CREATE INDEX a_x_2`"}},
+                  "CREATE INDEX ASYNC a_x ON a(b);\n\nCREATE TABLE c (y INT);\n\nCREATE INDEX ASYNC a_x_2 ON a(b);\n",
+                  {"was renamed to `a_b_2`", "Index `x` on table `a` was lifted to `CREATE INDEX a_x_2`"}},
         NamesCase{"StandaloneIndexesOfOneNameOnTwoTables",
                   "CREATE TABLE a (callid int);\nCREATE TABLE b (callid int);\n"
                   "CREATE INDEX callid_idx ON a (callid);\nCREATE INDEX callid_idx ON b (callid);\n",
                   "CREATE TABLE a (callid INT);\n\nCREATE TABLE b (callid INT);\n\n"
-                  "CREATE INDEX ASYNC callid_idx ON a(callid);\n\nCREATE INDEX ASYNC callid_idx_2 ON b(callid);\n",
-                  {"Index `callid_idx` on table `b`"}},
+                  "CREATE INDEX ASYNC a_callid_idx ON a(callid);\n\nCREATE INDEX ASYNC b_callid_idx ON b(callid);\n",
+                  {"Index `callid_idx` on table `b` was lifted to `CREATE INDEX b_callid_idx`"}},
+        // A standalone index displaced by a table created after it moves on.
+        NamesCase{"AStandaloneIndexNameMovesForALaterTable",
+                  "CREATE TABLE a (x int);\nCREATE INDEX x ON a (x);\nCREATE TABLE a_x (y int);\n",
+                  "CREATE TABLE a (x INT);\n\nCREATE INDEX ASYNC a_x_2 ON a(x);\n\nCREATE TABLE a_x (y INT);\n",
+                  {"Index `a_x` on table `a` was lifted to `CREATE INDEX a_x_2`"}},
         // PostgreSQL cuts names to 63 bytes, so two long ones that differ
         // only past that would be one.
         NamesCase{"LongNamesAreCutAndStayDistinct",
@@ -148,9 +153,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "CREATE INDEX by_id ON user (id);\n",
                   "CREATE TABLE \"Parent\" (\"Id\" INT NOT NULL, \"Code\" INT, PRIMARY KEY (\"Id\"), "
                   "CONSTRAINT \"Parent_u_code\" UNIQUE (\"Code\"));\n\n"
-                  "CREATE INDEX ASYNC code_idx ON \"Parent\"(\"Code\");\n\n"
+                  "CREATE INDEX ASYNC \"Parent_code_idx\" ON \"Parent\"(\"Code\");\n\n"
                   "CREATE INDEX ASYNC \"Parent_id_code\" ON \"Parent\"(\"Id\", \"Code\");\n\n"
-                  "CREATE INDEX ASYNC by_id ON \"user\"(id);\n",
+                  "CREATE INDEX ASYNC user_by_id ON \"user\"(id);\n",
                   {}},
         // A view's name is a relation's name: the index name it would take
         // moves on, as for a table.
@@ -166,6 +171,115 @@ INSTANTIATE_TEST_SUITE_P(
                   "CREATE TABLE g (\"Price\" INT, \"Qty\" INT, total INT GENERATED ALWAYS AS (\"Price\" * \"Qty\") "
                   "STORED);\n",
                   {}}),
+    [](const auto& info) { return info.param.name; });
+
+// 64 bytes each: PostgreSQL keeps the first 63, the same for both.
+const std::string kLongTableA = std::string(63, 't') + "a";
+const std::string kLongTableB = std::string(63, 't') + "b";
+const std::string kLongTableCut(63, 't');
+const std::string kLongTableMoved = std::string(61, 't') + "_2";
+const std::string kLongKeyA = "fk_" + std::string(60, 'k') + "a";
+const std::string kLongKeyB = "fk_" + std::string(60, 'k') + "b";
+const std::string kLongKeyMoved = "fk_" + std::string(58, 'k') + "_2";
+
+// A table has one name however the script writes it, and keeps it: every
+// statement names it as PostgreSQL reads its declaration, names PostgreSQL
+// would take for one stay apart, and what one schema cannot hold of two
+// databases is reported.
+INSTANTIATE_TEST_SUITE_P(
+    OneName, SectionNames,
+    ::testing::Values(
+        // MySQL reads Contacts and `Contacts` as one table; PostgreSQL would
+        // read contacts and "Contacts".
+        NamesCase{"BareAndBacktickSpellingsOfATableAreOne",
+                  "DROP TABLE IF EXISTS Contacts;\n"
+                  "CREATE TABLE Contacts (id int PRIMARY KEY, Email varchar(20));\n"
+                  "CREATE TABLE notes (c int, FOREIGN KEY (c) REFERENCES `Contacts` (id));\n"
+                  "CREATE INDEX by_email ON `Contacts` (email);\n"
+                  "ALTER TABLE `Contacts` ADD COLUMN age int;\n"
+                  "CREATE VIEW named AS SELECT id FROM `Contacts`;\n"
+                  "CREATE TABLE Later (x int, FOREIGN KEY (x) REFERENCES `Last` (id));\n"
+                  "CREATE TABLE Last (id int PRIMARY KEY);\n",
+                  "DROP TABLE IF EXISTS \"Contacts\";\n\n"
+                  "CREATE TABLE \"Contacts\" (id INT PRIMARY KEY, email VARCHAR(20));\n\n"
+                  "CREATE TABLE notes (c INT, FOREIGN KEY (c) REFERENCES \"Contacts\"(id));\n\n"
+                  "CREATE INDEX ASYNC \"Contacts_by_email\" ON \"Contacts\"(email);\n\n"
+                  "ALTER TABLE \"Contacts\" ADD COLUMN age INT;\n\n"
+                  "CREATE VIEW named AS SELECT id FROM \"Contacts\";\n\n"
+                  "CREATE TABLE \"Later\" (x INT);\n\n"
+                  "CREATE TABLE \"Last\" (id INT PRIMARY KEY);\n\n"
+                  "ALTER TABLE \"Later\" ADD FOREIGN KEY (x) REFERENCES \"Last\"(id) NOT VALID;\n",
+                  {"dump.sql:4: WARNING \u2014 Index `by_email` on table `Contacts` was lifted to `CREATE INDEX "
+                   "Contacts_by_email`"}},
+        // A bare reserved word in mixed case is one name for the keys that
+        // read the table, as for the statements that write it.
+        NamesCase{"AMixedCaseReservedTableNameIsFoundByItsKeys",
+                  "CREATE TABLE User (id int, ck int, PRIMARY KEY (id));\n"
+                  "CREATE TABLE x (o int, FOREIGN KEY (o) REFERENCES User (ck));\n"
+                  "ALTER TABLE x ADD CONSTRAINT f2 FOREIGN KEY (o) REFERENCES User (ck);\n",
+                  "CREATE TABLE \"User\" (id INT, ck INT, PRIMARY KEY (id));\n\nCREATE TABLE x (o INT);\n",
+                  {"dump.sql:2: WARNING \u2014 Foreign key (o) of table `x` references (ck) of table `User`",
+                   "dump.sql:3: WARNING \u2014 Foreign key `f2` of table `x` references (ck) of table `User`"}},
+        // Two install scripts of one application, translated one by one
+        // into one database: the key inside a table and the one created on
+        // its own get the same kind of name, which no other table's shares.
+        NamesCase{"AStandaloneIndexIsNamedAsAKeyInsideItsTable",
+                  "CREATE TABLE a (x int, y int, KEY x_idx (x));\nCREATE TABLE b (x int);\n"
+                  "CREATE INDEX x_idx ON b (x);\nCREATE UNIQUE INDEX y_idx ON a (y);\nCREATE INDEX ON b (x);\n",
+                  "CREATE TABLE a (x INT, y INT);\n\nCREATE INDEX ASYNC a_x_idx ON a(x);\n\n"
+                  "CREATE TABLE b (x INT);\n\nCREATE INDEX ASYNC b_x_idx ON b(x);\n\n"
+                  "CREATE UNIQUE INDEX ASYNC a_y_idx ON a(y);\n\nCREATE INDEX ASYNC ON b(x);\n",
+                  {"dump.sql:3: WARNING \u2014 Index `x_idx` on table `b` was lifted to `CREATE INDEX b_x_idx`",
+                   "dump.sql:4: WARNING \u2014 Index `y_idx` on table `a` was lifted to `CREATE INDEX a_y_idx`"}},
+        // MySQL names every primary key PRIMARY; PostgreSQL would make two
+        // relations named pk, and refuse the second table.
+        NamesCase{"PrimaryKeyNamesAreDropped",
+                  "CREATE TABLE a (id int, CONSTRAINT `pk` PRIMARY KEY (id));\n"
+                  "CREATE TABLE b (id int, CONSTRAINT pk PRIMARY KEY (id));\n",
+                  "CREATE TABLE a (id INT, PRIMARY KEY (id));\n\nCREATE TABLE b (id INT, PRIMARY KEY (id));\n",
+                  {}},
+        NamesCase{"AColumnsReferencesNeedAUniqueTargetAsATableKeyDoes",
+                  "CREATE TABLE parent (id int PRIMARY KEY, grp int, KEY (grp));\n"
+                  "CREATE TABLE child (g int REFERENCES parent (grp), p int REFERENCES parent (id));\n",
+                  "CREATE TABLE parent (id INT PRIMARY KEY, grp INT);\n\nCREATE INDEX ASYNC ON parent(grp);\n\n"
+                  "CREATE TABLE child (g INT, p INT REFERENCES parent (id));\n",
+                  {"dump.sql:2: WARNING \u2014 Foreign key (g) of table `child` references (grp) of table `parent`"}},
+        // Cut to 63 bytes, the second table would be the first: its DROP
+        // would drop the first table and its CREATE fail.
+        NamesCase{"NamesCutToTheSameBytesStayApart",
+                  "DROP TABLE IF EXISTS `" + kLongTableA + "`;\nCREATE TABLE `" + kLongTableA +
+                      "` (`id` int PRIMARY KEY);\n"
+                      "DROP TABLE IF EXISTS `" + kLongTableB + "`;\nCREATE TABLE `" + kLongTableB +
+                      "` (`id` int PRIMARY KEY, `a` int, CONSTRAINT `" + kLongKeyA + "` FOREIGN KEY (`a`) "
+                      "REFERENCES `" + kLongTableA + "` (`id`));\n"
+                      "CREATE TABLE `c` (`b` int, CONSTRAINT `" + kLongKeyB + "` FOREIGN KEY (`b`) REFERENCES `" +
+                      kLongTableB + "` (`id`));\n",
+                  "DROP TABLE IF EXISTS " + kLongTableCut + ";\n\nCREATE TABLE " + kLongTableCut +
+                      " (id INT PRIMARY KEY);\n\n"
+                      "DROP TABLE IF EXISTS " + kLongTableMoved + ";\n\nCREATE TABLE " + kLongTableMoved +
+                      " (id INT PRIMARY KEY, a INT, CONSTRAINT " + kLongKeyA + " FOREIGN KEY (a) REFERENCES " +
+                      kLongTableCut + "(id));\n\n"
+                      "CREATE TABLE c (b INT, CONSTRAINT " + kLongKeyMoved + " FOREIGN KEY (b) REFERENCES " +
+                      kLongTableMoved + "(id));\n",
+                  {"dump.sql:3: WARNING \u2014 Table `" + kLongTableB + "` was renamed to `" + kLongTableMoved +
+                       "`: PostgreSQL keeps the first 63 bytes of a name",
+                   "dump.sql:5: WARNING \u2014 Constraint `" + kLongKeyB + "` was renamed to `" + kLongKeyMoved +
+                       "`"}},
+        // The output puts both databases in one schema: b's DROP would drop
+        // a's table, and a key across them names a schema that is not there;
+        // a key that names its own database names its own table.
+        NamesCase{"TwoDatabasesThatOneSchemaCannotHoldAreReported",
+                  "USE `a`;\nCREATE TABLE `users` (`id` int PRIMARY KEY);\nUSE `b`;\n"
+                  "DROP TABLE IF EXISTS `users`;\nCREATE TABLE `users` (`id` int PRIMARY KEY);\n"
+                  "CREATE TABLE `log` (`u` int, CONSTRAINT `fu` FOREIGN KEY (`u`) REFERENCES `a`.`users` (`id`));\n"
+                  "USE `a`;\nCREATE TABLE `more` (`u` int, FOREIGN KEY (`u`) REFERENCES `a`.`users` (`id`));\n",
+                  "CREATE TABLE users (id INT PRIMARY KEY);\n\nDROP TABLE IF EXISTS users;\n\n"
+                  "CREATE TABLE users (id INT PRIMARY KEY);\n\nCREATE TABLE log (u INT);\n\n"
+                  "CREATE TABLE more (u INT, FOREIGN KEY (u) REFERENCES users(id));\n",
+                  {"dump.sql:5: ERROR (unfixable) \u2014 Table `users` of database `b` has the name of table "
+                   "`users` of database `a`",
+                   "dump.sql:6: ERROR (unfixable) \u2014 Foreign key `fu` of table `log` of database `b` "
+                   "references table `users` of database `a`"}}),
     [](const auto& info) { return info.param.name; });
 
 // An all-databases dump of two databases: an index name that a later table

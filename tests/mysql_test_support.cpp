@@ -6,6 +6,7 @@
 #include "mysql/create_table.h"
 #include "mysql/driver.h"
 #include "mysql/database_section.h"
+#include "mysql/table_names.h"
 #include "chunks/mysql_dialect.h"
 #include "parser/parser.h"
 #include "util/writer.h"
@@ -27,8 +28,14 @@ TranslatedTable translate_table(std::string_view mysql) {
   std::vector<Diagnostic> diagnostics;
   DatabaseSection section;
   std::vector<qsql::Statement> lifted = translate_create_table(**table, section, diagnostics);
+  // The table's names are written as its statements go out, as the driver
+  // writes them.
+  write_table_names(parsed.value().front(), section.names);
   out.statements.push_back(qsql::to_string(parsed.value().front()));
-  for (const qsql::Statement& statement : lifted) out.statements.push_back(qsql::to_string(statement));
+  for (qsql::Statement& statement : lifted) {
+    write_table_names(statement, section.names);
+    out.statements.push_back(qsql::to_string(statement));
+  }
   for (const Diagnostic& diagnostic : diagnostics) {
     std::string finding(to_string(diagnostic.rule));
     const std::string_view detail = detail_text(diagnostic.fix_result);

@@ -6,12 +6,20 @@ class Dialect;
 
 namespace qlint {
 
+// The parts of MySQL's sql_mode that change how a text reads.
+struct SqlMode {
+  // "||" joins strings (PIPES_AS_CONCAT, which ANSI holds); otherwise it is OR.
+  bool pipes_as_concat = false;
+  // A double quote delimits an identifier (ANSI_QUOTES, which ANSI holds);
+  // otherwise a string.
+  bool ansi_quotes = false;
+};
+
 // The dialect the translation reads its input with: MySQL under its default
-// sql_mode, the one mysqldump's files are read under, where "||" is OR.
+// sql_mode, the one mysqldump's files are read under.
 const qsql::Dialect& mysql_dialect();
 
-// The same under a sql_mode that the file set to hold PIPES_AS_CONCAT or
-// ANSI, where "||" joins strings.
-const qsql::Dialect& mysql_pipes_as_concat_dialect();
+// The same under a sql_mode that the file set.
+const qsql::Dialect& mysql_dialect(SqlMode mode);
 
 }  // namespace qlint

@@ -19,6 +19,7 @@
 #include "mysql/identity_columns.h"
 #include "mysql/referenced_tables.h"
 #include "mysql/requote.h"
+#include "mysql/table_names.h"
 #include "rules/mysql_translation.h"
 
 namespace qlint {
@@ -94,14 +95,9 @@ void note_once(std::string& words, std::string_view word) {
 // no ADD INDEX: each such key is taken out of the statement.
 std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, DatabaseSection& section,
                                                    std::vector<Diagnostic>& diagnostics) {
-  // The statement's own names are re-quoted with the rest of its text; the
-  // lifted indexes take a re-quoted copy.
-  qsql::ObjectName table = alter.name;
-  requote_object_name(table);
-  quote_bare_reserved_words(table);
-  const std::string base_name = base_name_of(table);
+  const std::string base_name = base_name_of(alter.name);
   const ColumnSpellings columns = section.tables.spellings_of(alter.name);
-  const TableContext context{table, base_name, columns, section, diagnostics};
+  const TableContext context{alter.name, base_name, columns, section, diagnostics};
   std::vector<qsql::Statement> lifted;
   std::vector<qsql::AlterTableOperation> kept;
   kept.reserve(alter.operations.size());

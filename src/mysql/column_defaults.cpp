@@ -56,12 +56,6 @@ std::optional<std::uint64_t> parse_hex_u64(std::string_view text) {
   return value;
 }
 
-std::string lower_ascii(std::string_view text) {
-  std::string lowered(text);
-  for (char& c : lowered) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c | 0x20) : c;
-  return lowered;
-}
-
 // b'101' as hexadecimal digits, whole bytes, most significant bit first.
 std::string bits_to_hex(std::string_view bits) {
   std::string padded(static_cast<std::size_t>((8 - bits.size() % 8) % 8), '0');
@@ -89,7 +83,7 @@ std::optional<Value> bytea_default(const Value& value, std::uint64_t bit_bytes) 
     if (hex->value.empty() || !std::all_of(hex->value.begin(), hex->value.end(), hex_digit)) {
       return std::nullopt;
     }
-    return text_value(bytes_to_hex_literal(lower_ascii(hex->value), bit_bytes));
+    return text_value(bytes_to_hex_literal(qsql::ascii_lower(hex->value), bit_bytes));
   }
   if (const auto* bits = qsql::get_if<Value::SingleQuotedByteStringLiteral>(&value.kind)) {
     const bool binary = !bits->value.empty() && std::all_of(bits->value.begin(), bits->value.end(),

@@ -28,14 +28,6 @@ const qsql::Ident* prefix_column(const qsql::Expr& expr) {
   return literal != nullptr && qsql::holds_alternative<qsql::Value::Number>(literal->value.kind) ? name : nullptr;
 }
 
-// "<table>_<name>", or another name where the section took that one, quoted
-// as a name of the translation's own.
-qsql::Ident schema_wide_name(std::string_view base_name, std::string_view name, RelationNames& names) {
-  std::string text = names.claim_index(fmt::format("{}_{}", base_name, name), base_name);
-  std::optional<char> quote = output_quote_style(text);
-  return qsql::Ident{std::move(text), quote, {}};
-}
-
 // Replaces a col(N) prefix by the column and writes the key's names as the
 // table declares them; true when a prefix was replaced.
 bool adjust_key_column(qsql::IndexColumn& column, const ColumnSpellings& columns) {
@@ -115,15 +107,15 @@ void adjust_foreign_key(qsql::ForeignKeyConstraint& key, const TableContext& con
     requote_identifier(column);
     context.section.tables.respell(key.foreign_table, column);
   }
-  requote_object_name(key.foreign_table);
 }
 
 void adjust_table_constraint(qsql::TableConstraint& constraint, const TableContext& context) {
   if (auto* unique = qsql::get_if<qsql::UniqueConstraint>(&constraint.kind)) {
     adjust_unique(*unique, context);
   } else if (auto* primary = qsql::get_if<qsql::PrimaryKeyConstraint>(&constraint.kind)) {
-    // MySQL names every primary key PRIMARY whatever is written after the
-    // words, and PostgreSQL reads no name there.
+    // MySQL names every primary key PRIMARY, whatever name is written with
+    // it; kept, the name would be one more that two tables may share.
+    primary->name.reset();
     primary->index_name.reset();
     adjust_key_columns(*primary, context);
   } else if (auto* foreign = qsql::get_if<qsql::ForeignKeyConstraint>(&constraint.kind)) {
@@ -135,6 +127,12 @@ void adjust_table_constraint(qsql::TableConstraint& constraint, const TableConte
 }
 
 }  // namespace
+
+qsql::Ident schema_wide_name(std::string_view base_name, std::string_view name, RelationNames& names) {
+  std::string text = names.claim_index(fmt::format("{}_{}", base_name, name), base_name);
+  std::optional<char> quote = output_quote_style(text);
+  return qsql::Ident{std::move(text), quote, {}};
+}
 
 const qsql::Ident* key_column(const qsql::IndexColumn& column) {
   const qsql::Expr& expr = column.column.expr;

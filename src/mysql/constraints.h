@@ -23,9 +23,10 @@ namespace qlint {
 
 class ColumnSpellings;
 struct DatabaseSection;
+class RelationNames;
 
 // What the keys of one table are translated with: `table` is the table's
-// (re-quoted) name, `base_name` its last part's text, `columns` the table's
+// MySQL name, `base_name` its last part's text, `columns` the table's
 // own. The names the keys take are claimed in the section's names.
 struct TableContext {
   const qsql::ObjectName& table;
@@ -48,6 +49,11 @@ std::vector<qsql::Statement> translate_table_constraints(std::vector<qsql::Table
                                                          const qsql::ObjectName& table, std::string_view base_name,
                                                          const ColumnSpellings& columns, DatabaseSection& section,
                                                          std::vector<Diagnostic>& diagnostics);
+
+// "<table>_<name>" for an index or UNIQUE key `name` of table `base_name`,
+// or another name where the section took that one, quoted as a name of the
+// translation's own.
+qsql::Ident schema_wide_name(std::string_view base_name, std::string_view name, RelationNames& names);
 
 // The column a key part names, written plain or as a col(N) prefix; null for
 // any other expression.

@@ -3,8 +3,8 @@
 #include "ast/alter_table.h"
 #include "ast/create_index.h"
 #include "mysql/constraints.h"
-#include "mysql/referenced_tables.h"
-#include "mysql/requote.h"
+#include "mysql/database_section.h"
+#include "mysql/table_names.h"
 #include "rules/mysql_translation.h"
 
 namespace qlint {
@@ -12,16 +12,25 @@ namespace qlint {
 // PostgreSQL reads col(N) as a call of a function named col, which does not
 // exist: the index would be lost. A unique index enforced on the prefix now
 // enforces the whole value, which the finding says, as for a UNIQUE key.
-void translate_create_index(qsql::CreateIndex& index, const ReferencedTables& tables,
+void translate_create_index(qsql::CreateIndex& index, DatabaseSection& section,
                             std::vector<Diagnostic>& diagnostics) {
-  if (index.name) requote_object_name(*index.name);
+  // Two install scripts of one application, each translated on its own, may
+  // create one table's key inside its CREATE TABLE and another's on its own:
+  // both take the one name the key inside a table would.
+  const qsql::Ident* name = index.name ? last_name_part(*index.name) : nullptr;
+  if (name != nullptr) {
+    const std::string table = base_name_of(index.table_name);
+    qsql::Ident lifted = schema_wide_name(table, name->value, section.names);
+    diagnostics.push_back(secondary_index_renamed(name->value, table, lifted.value));
+    index.name = qsql::ObjectName{{qsql::ObjectNamePart{std::move(lifted)}}};
+  }
   for (qsql::IndexColumn& column : index.columns) {
     if (strip_index_prefix_length(column) && index.unique) diagnostics.push_back(index_prefix_dropped());
     // A key names its columns as their table declares them.
-    if (auto* name = qsql::get_if<qsql::Ident>(&column.column.expr.kind)) tables.respell(index.table_name, *name);
+    if (auto* column_name = qsql::get_if<qsql::Ident>(&column.column.expr.kind)) {
+      section.tables.respell(index.table_name, *column_name);
+    }
   }
-  requote_object_name(index.table_name);
-  quote_bare_reserved_words(index.table_name);
   // ALGORITHM and LOCK choose how MySQL builds the index, not what it
   // builds; PostgreSQL reads neither.
   index.alter_options.clear();

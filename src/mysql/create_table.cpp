@@ -14,6 +14,7 @@
 #include "mysql/identity_columns.h"
 #include "mysql/referenced_tables.h"
 #include "mysql/requote.h"
+#include "mysql/table_names.h"
 #include "rules/mysql_translation.h"
 #include "util/ascii.h"
 
@@ -66,10 +67,9 @@ IdentityTargets identity_targets(const qsql::CreateTable& table, const IdentityC
 // An unsigned BIGINT column of that name (in any case) that is no identity
 // itself: the only kind whose translation an identity target changes.
 bool may_take_identity_type(const qsql::CreateTable& table, std::string_view column) {
-  const std::string name = qsql::ascii_lower(column);
   for (const qsql::ColumnDef& def : table.columns) {
     if (qsql::holds_alternative<qsql::DataType::BigIntUnsigned>(def.data_type.kind) &&
-        !has_auto_increment(def.options) && qsql::ascii_lower(def.name.value) == name) {
+        !has_auto_increment(def.options) && qsql::ascii_eq_ignore_case(def.name.value, column)) {
       return true;
     }
   }
@@ -115,7 +115,6 @@ std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, Da
                                                    std::vector<Diagnostic>& diagnostics) {
   const IdentityTargets targets = identity_targets(table, section.identities);
   const ColumnSpellings columns(table);
-  requote_object_name(table.name);
   const AutoIncrementSeed seed = auto_increment_seed(table.table_options);
   for (qsql::ColumnDef& column : table.columns) translate_column(column, seed, targets, columns, diagnostics);
   std::vector<qsql::Statement> lifted =

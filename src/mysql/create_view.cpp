@@ -11,6 +11,7 @@
 #include "ast/function.h"
 #include "mysql/identity_columns.h"
 #include "mysql/mysql_only_functions.h"
+#include "mysql/table_names.h"
 #include "rules/mysql_translation.h"
 #include "util/ascii.h"
 #include "util/variant.h"

@@ -27,6 +27,8 @@ struct WrittenTable {
 };
 
 struct DatabaseSection {
+  // As the USE statement named it; empty before any USE.
+  std::string database;
   IdentityColumns identities;
   ForeignKeyDeferral foreign_keys;
   ReferencedTables tables;
@@ -45,10 +47,14 @@ class DatabaseSections {
 
   void enter(std::string_view database) {
     const auto [found, inserted] = by_name_.try_emplace(std::string(database), nullptr);
-    if (inserted) found->second = &sections_.emplace_back();
+    if (inserted) {
+      found->second = &sections_.emplace_back();
+      found->second->database = database;
+    }
     current_ = found->second;
   }
   DatabaseSection& current() { return *current_; }
+  std::string_view current_database() const { return current_->database; }
   std::deque<DatabaseSection>& all() { return sections_; }
 
  private:

@@ -13,13 +13,7 @@ namespace {
 constexpr std::size_t kNone = std::string_view::npos;
 
 // White space within a line.
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
-bool is_space(char c) { return is_blank(c) || c == '\n'; }
-
-std::string_view trim_end(std::string_view text) {
-  while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
-  return text;
-}
+bool is_blank(char c) { return c != '\n' && qsql::is_ascii_space(c); }
 
 // The argument of a DELIMITER command: the quoted text when it begins with a
 // quote, else the run up to the next blank.
@@ -111,14 +105,14 @@ class DelimiterReader {
       return pass_to(pos_ + delimiter_.size());
     }
     const char c = text_[pos_];
-    if (c == '#' || (at("--") && pos_ + 2 < text_.size() && is_space(text_[pos_ + 2]))) {
+    if (c == '#' || (at("--") && pos_ + 2 < text_.size() && qsql::is_ascii_space(text_[pos_ + 2]))) {
       return pass_to(qsql::line_end_at(text_, pos_));
     }
     if (at("/*")) {
       const std::size_t end = text_.find("*/", pos_ + 2);
       return pass_to(end == kNone ? text_.size() : end + 2);
     }
-    if (is_space(c)) return pass_to(pos_ + 1);
+    if (qsql::is_ascii_space(c)) return pass_to(pos_ + 1);
     if (statement_start_ == kNone) statement_start_ = pos_;
     if (c == '\'' || c == '"' || c == '`') return pass_to(quoted_end(c));
     pass_to(plain_run_end());
@@ -151,7 +145,7 @@ class DelimiterReader {
     while (word < text_.size() && is_blank(text_[word])) ++word;
     const std::string_view rest = text_.substr(word);
     if (!begins_with_command(rest)) return false;
-    if (rest.size() > kCommand.size() && !is_space(rest[kCommand.size()])) return false;
+    if (rest.size() > kCommand.size() && !qsql::is_ascii_space(rest[kCommand.size()])) return false;
     const std::size_t end = qsql::line_end_at(text_, pos_);
     const std::string_view argument =
         delimiter_argument(text_.substr(word + kCommand.size(), end - word - kCommand.size()));
@@ -171,7 +165,7 @@ class DelimiterReader {
     if (statement_start_ == kNone) return;
     const std::size_t start = std::exchange(statement_start_, kNone);
     if (!other_delimiter()) return;
-    const std::string_view text = trim_end(text_.substr(start, end - start));
+    const std::string_view text = qsql::trim_ascii_space_end(text_.substr(start, end - start));
     // Statements close in text order: the line ends are counted on from the
     // last one's start, each once.
     line_ += qsql::line_ends_between(text_, counted_to_, start);

@@ -35,6 +35,7 @@
 #include "mysql/routine_definitions.h"
 #include "mysql/sql_mode.h"
 #include "mysql/unparsed_chunk.h"
+#include "mysql/table_names.h"
 #include "mysql/written_names.h"
 #include "parser/parser.h"
 #include "rules/mysql_translation.h"
@@ -128,7 +129,10 @@ std::vector<qsql::Statement> rewritten(qsql::Statement& statement, std::uint64_t
     return lifted;
   }
   if (auto* drop = qsql::get_if<qsql::Box<qsql::Drop>>(&statement.kind)) {
-    for (qsql::ObjectName& name : (*drop)->names) requote_object_name(name);
+    // A table's or view's name is written with the rest of the section's.
+    if ((*drop)->object_type != qsql::ObjectType::Table && (*drop)->object_type != qsql::ObjectType::View) {
+      for (qsql::ObjectName& name : (*drop)->names) requote_object_name(name);
+    }
     // MySQL's index names are per table, PostgreSQL's per schema.
     if ((*drop)->object_type == qsql::ObjectType::Index && (*drop)->table) {
       out.diagnostics.push_back(passed_on_untranslated("DROP INDEX", "DROP INDEX ... ON a table"));
@@ -140,7 +144,7 @@ std::vector<qsql::Statement> rewritten(qsql::Statement& statement, std::uint64_t
     adjust_added_foreign_keys(**alter, section, out.diagnostics);
     return translate_alter_table(**alter, section, out.diagnostics);
   } else if (auto* index = qsql::get_if<qsql::Box<qsql::CreateIndex>>(&statement.kind)) {
-    translate_create_index(**index, section.tables, out.diagnostics);
+    translate_create_index(**index, section, out.diagnostics);
   } else if (auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statement.kind)) {
     translate_create_view(**view, out.diagnostics);
   }
@@ -166,8 +170,22 @@ void append_rendered(const std::vector<qsql::Statement>& statements, std::uint64
     out.diagnostics.push_back(translated_statement_unwritable(line, rendered.error().message, source_text));
     return;
   }
+  // The writer quotes strings in single quotes and names in double quotes,
+  // as MySQL reads them under ANSI_QUOTES.
+  const qsql::Dialect& written = mysql_dialect(SqlMode{.ansi_quotes = true});
   for (std::string& text : rendered.value()) {
-    out.chunks.push_back(StatementChunk{line, requote_sql_text(std::move(text)), {}, false});
+    out.chunks.push_back(StatementChunk{line, requote_sql_text(std::move(text), written), {}, false});
+  }
+}
+
+// The findings from `mark` on belong to the statement at `line` whose text
+// is `text`: they share its one preview.
+void place_findings(std::vector<Diagnostic>& findings, std::size_t mark, std::uint64_t line, std::string_view text) {
+  if (mark == findings.size()) return;
+  const SharedText preview = preview_statement(text);
+  for (std::size_t at = mark; at < findings.size(); ++at) {
+    findings[at].line = line;
+    findings[at].preview = preview;
   }
 }
 
@@ -182,15 +200,11 @@ void translate_statement(qsql::Statement statement, const StatementChunk& source
   section.names.begin_statement(out.chunks.size());
   std::vector<qsql::Statement> statements = rewritten(statement, source.line, next_table, section, out);
   if (!emptied(statement)) statements.insert(statements.begin(), std::move(statement));
-  for (qsql::Statement& written : statements) claim_written_index_names(written, section.names, out.diagnostics);
-  if (mark < out.diagnostics.size()) {
-    const SharedText preview = preview_statement(source.text);
-    for (auto found = out.diagnostics.begin() + static_cast<std::ptrdiff_t>(mark); found != out.diagnostics.end();
-         ++found) {
-      found->line = source.line;
-      found->preview = preview;
-    }
+  for (qsql::Statement& written : statements) {
+    claim_written_index_names(written, section.names, out.diagnostics);
+    write_table_names(written, section.names);
   }
+  place_findings(out.diagnostics, mark, source.line, source.text);
   append_rendered(statements, source.line, source.text, out);
 }
 
@@ -227,7 +241,7 @@ void handle_unparsed(const StatementChunk& chunk, const qsql::ParserError& error
   if (const std::optional<RoutineStart> routine = first_routine(tokens)) {
     out.diagnostics.push_back(routine_left_out(routine_line(chunk, tokens, *routine), routine->kind, chunk.text));
   } else if (looks_like_create_table(tokens)) {
-    std::string text = requote_sql_text(trimmed_statement(chunk.text));
+    std::string text = requote_sql_text(trimmed_statement(chunk.text), mysql_dialect());
     out.refused_tables.push_back(RefusedTable{chunk.line, error, text});
     out.chunks.push_back(StatementChunk{chunk.line, std::move(text), {}, false});
   } else if (const std::string_view kind = data_statement_word(tokens); !kind.empty()) {
@@ -322,6 +336,9 @@ class FirstPass {
   // the call; a chunk read apart from the split has none.
   void take(StatementChunk chunk, ChunkParse parsed, std::optional<qsql::TokenRange> split_tokens) {
     DatabaseSection& section = sections_.current();
+    if (parsed.ok() && !section.database.empty()) {
+      for (qsql::Statement& statement : parsed.value()) drop_own_database(statement, section.database);
+    }
     const std::vector<const qsql::CreateTable*> tables =
         parsed.ok() ? created_tables(parsed.value()) : std::vector<const qsql::CreateTable*>{};
     for (const qsql::CreateTable* table : tables) {
@@ -330,13 +347,13 @@ class FirstPass {
     }
     const std::size_t first_table = section.foreign_keys.tables_recorded();
     // A routine's tables are never created: the routine is left out whole.
-    if (!tables.empty() && first_routine_kind(parsed.value()).empty()) {
+    if (parsed.ok() && first_routine_kind(parsed.value()).empty()) {
       for (const qsql::CreateTable* table : tables) {
         section.foreign_keys.record_created(table->name);
-        if (const qsql::Ident* name = last_name_part(table->name)) section.names.record_relation(*name);
+        note_table_of_two_databases(table->name, chunk);
       }
+      record_relations(parsed.value(), section, chunk);
     }
-    if (parsed.ok() && first_routine_kind(parsed.value()).empty()) record_views(parsed.value(), section);
     if (waits(tables, section)) {
       tables_.push_back(WaitingTable{&section, std::move(chunk), std::move(parsed.value()), first_table,
                                      early_.chunks.size(), early_.diagnostics.size()});
@@ -348,16 +365,6 @@ class FirstPass {
     }
     if (parsed.ok()) take_keys_added_later(parsed.value(), section);
     translate_chunk(std::move(chunk), std::move(parsed), first_table, split_tokens, section, early_);
-  }
-
-  // A view takes its name in the namespace of tables and indexes, as a table
-  // does.
-  static void record_views(const std::vector<qsql::Statement>& statements, DatabaseSection& section) {
-    for (const qsql::Statement& statement : statements) {
-      const auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statement.kind);
-      if (view == nullptr) continue;
-      if (const qsql::Ident* name = last_name_part((*view)->name)) section.names.record_relation(*name);
-    }
   }
 
   // The statements from here on belong to that database's section.
@@ -385,6 +392,52 @@ class FirstPass {
   }
 
  private:
+  // Each table and view takes its name in the section's namespace of tables,
+  // views and indexes at its first mention, a DROP before its CREATE
+  // included, so that every statement writes the one name it took.
+  void record_relations(const std::vector<qsql::Statement>& statements, DatabaseSection& section,
+                        const StatementChunk& chunk) {
+    for (const qsql::Statement& statement : statements) {
+      if (const auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
+        record_relation((*table)->name, "Table", section, chunk);
+      } else if (const auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statement.kind)) {
+        record_relation((*view)->name, "View", section, chunk);
+      } else if (const auto* drop = qsql::get_if<qsql::Box<qsql::Drop>>(&statement.kind)) {
+        const bool view = (*drop)->object_type == qsql::ObjectType::View;
+        if (!view && (*drop)->object_type != qsql::ObjectType::Table) continue;
+        for (const qsql::ObjectName& name : (*drop)->names) {
+          record_relation(name, view ? "View" : "Table", section, chunk);
+        }
+      }
+    }
+  }
+
+  void record_relation(const qsql::ObjectName& name, std::string_view kind, DatabaseSection& section,
+                       const StatementChunk& chunk) {
+    const qsql::Ident* last = last_name_part(name);
+    if (last == nullptr) return;
+    if (const std::optional<std::string> moved = section.names.record_relation(*last)) {
+      add_early_finding(name_cut_renamed(kind, last->value, *moved), chunk);
+    }
+  }
+
+  // A file-wide finding, at its statement, among those translated at once.
+  void add_early_finding(Diagnostic finding, const StatementChunk& chunk) {
+    early_.diagnostics.push_back(std::move(finding));
+    place_findings(early_.diagnostics, early_.diagnostics.size() - 1, chunk.line, chunk.text);
+  }
+
+  // The output writes every database into one schema: a table name that two
+  // databases create would be one table there.
+  void note_table_of_two_databases(const qsql::ObjectName& table, const StatementChunk& chunk) {
+    const std::string_view database = sections_.current_database();
+    if (database.empty() || table.parts.size() != 1) return;
+    const std::string name = table_key(table);
+    const auto [first, inserted] = first_database_of_table_.try_emplace(name, database);
+    if (inserted || first->second == database) return;
+    add_early_finding(table_of_two_databases(name, database, first->second), chunk);
+  }
+
   static bool waits(const std::vector<const qsql::CreateTable*>& tables, const DatabaseSection& section) {
     return std::any_of(tables.begin(), tables.end(), [&](const qsql::CreateTable* table) {
       return !translation_settled(*table, section.identities);
@@ -451,12 +504,11 @@ class FirstPass {
   // The column's NUMERIC finding gives way to the finding of its new type.
   void replace_widened_finding(std::size_t first, std::string_view column, Diagnostic finding) {
     // MySQL compares column names without regard to case.
-    const std::string said =
-        qsql::ascii_lower(fmt::format("Column `{}`: an unsigned numeric type became NUMERIC;", column));
+    const std::string said = fmt::format("Column `{}`: an unsigned numeric type became NUMERIC;", column);
     for (std::size_t at = first; at < early_.diagnostics.size(); ++at) {
       Diagnostic& found = early_.diagnostics[at];
       if (found.rule == RuleId::MysqlUnsignedWidened &&
-          qsql::ascii_lower(detail_text(found.fix_result).substr(0, said.size())) == said) {
+          qsql::ascii_eq_ignore_case(detail_text(found.fix_result).substr(0, said.size()), said)) {
         finding.line = found.line;
         finding.preview = found.preview;
         found = std::move(finding);
@@ -499,11 +551,14 @@ class FirstPass {
         auto& key = qsql::get<qsql::ForeignKeyConstraint>(add.constraint.kind);
         for (qsql::Ident& column : key.referred_columns) section.tables.respell(key.foreign_table, column);
         const std::size_t mark = out.diagnostics.size();
-        if (!key_loads(key, alter.name, section, out.diagnostics)) {
-          out.diagnostics[mark].line = deferred.line;
-          out.diagnostics[mark].preview = preview_statement(qsql::to_string(deferred.statement));
-          continue;
+        const bool loads = key_loads(key, alter.name, section, out.diagnostics);
+        if (loads) claim_written_index_names(deferred.statement, section.names, out.diagnostics);
+        // Its text is rendered for a preview only when a finding needs one.
+        if (mark < out.diagnostics.size()) {
+          place_findings(out.diagnostics, mark, deferred.line, qsql::to_string(deferred.statement));
         }
+        if (!loads) continue;
+        write_table_names(deferred.statement, section.names);
         std::vector<qsql::Statement> statement;
         statement.push_back(std::move(deferred.statement));
         append_rendered(statement, deferred.line, {}, out);
@@ -519,6 +574,9 @@ class FirstPass {
   }
 
   DatabaseSections sections_;
+  // Each table name of a named database, by the database that created it
+  // first.
+  std::unordered_map<std::string, std::string> first_database_of_table_;
   Translation early_;
   std::vector<WaitingTable> tables_;
 };
@@ -531,6 +589,7 @@ class FirstPass {
 Translation translate_text(std::string_view sql) {
   DelimitedText read = read_delimiter_commands(open_conditional_comments(std::string(sql)));
   FirstPass pass;
+  SqlMode mode;
   const qsql::Dialect* dialect = &mysql_dialect();
   std::size_t next_delimited = 0;
   const auto take_delimited_before = [&](std::uint64_t line) {
@@ -543,11 +602,19 @@ Translation translate_text(std::string_view sql) {
   const std::optional<std::string> error =
       split_statements(read.plain, mysql_dialect(), [&](StatementChunk chunk, qsql::TokenRange tokens) {
         take_delimited_before(chunk.line);
-        if (const std::optional<bool> pipes_as_concat = sets_pipes_as_concat(tokens)) {
-          dialect = *pipes_as_concat ? &mysql_pipes_as_concat_dialect() : &mysql_dialect();
+        if (const std::optional<SqlMode> set = set_sql_mode(tokens)) {
+          mode = *set;
+          dialect = &mysql_dialect(mode);
         }
         if (!chunk.meta_command && dropped_unread(tokens)) {
           if (const std::optional<std::string> database = used_database(tokens)) pass.enter_section(*database);
+          return;
+        }
+        // The split read every double quote as a string's: under ANSI_QUOTES
+        // the chunk is read again.
+        if (mode.ansi_quotes) {
+          ChunkParse parsed = parse_chunk_statements(chunk, *dialect);
+          pass.take(std::move(chunk), std::move(parsed), std::nullopt);
           return;
         }
         ChunkParse parsed = parse_chunk_statements(chunk, tokens, *dialect);

@@ -6,6 +6,7 @@
 #include "ast/alter_table.h"
 #include "ast/create_table.h"
 #include "mysql/identity_columns.h"
+#include "mysql/table_names.h"
 #include "util/variant.h"
 
 namespace qlint {

@@ -1,26 +1,21 @@
 #include "mysql/foreign_key_targets.h"
 
+#include <optional>
 #include <string>
 
 #include "ast/alter_table.h"
 #include "ast/ast_statements.h"
 #include "ast/constraint.h"
+#include "ast/create_table.h"
 #include "mysql/database_section.h"
 #include "mysql/identity_columns.h"
 #include "mysql/requote.h"
+#include "mysql/table_names.h"
 #include "rules/mysql_translation.h"
 
 namespace qlint {
 
 namespace {
-
-// The foreign key's name in backticks, or its columns in parentheses.
-std::string key_label(const qsql::ForeignKeyConstraint& key) {
-  if (key.name) return "`" + key.name->value + "`";
-  std::string columns;
-  for (const qsql::Ident& column : key.columns) columns += (columns.empty() ? "(" : ", ") + column.value;
-  return columns + ")";
-}
 
 std::string column_list(const std::vector<qsql::Ident>& columns) {
   std::string list;
@@ -28,15 +23,44 @@ std::string column_list(const std::vector<qsql::Ident>& columns) {
   return list;
 }
 
+// The foreign key's name in backticks, or its columns in parentheses.
+std::string key_label(const qsql::Ident* name, const std::vector<qsql::Ident>& columns) {
+  if (name) return "`" + name->value + "`";
+  return "(" + column_list(columns) + ")";
+}
+
+// The database a key's table is named in when it is not the section's own:
+// the output has no place for it. Before any USE the section's own database
+// is not known.
+const qsql::Ident* other_database(const qsql::ObjectName& table, const DatabaseSection& section) {
+  if (table.parts.size() != 2 || section.database.empty()) return nullptr;
+  const auto* database = qsql::get_if<qsql::Ident>(&table.parts.front().kind);
+  return database != nullptr && database->value != section.database ? database : nullptr;
+}
+
+// As key_loads, for a key whose name and columns stand apart from it, as a
+// column's REFERENCES option has them.
+bool key_loads(const qsql::ForeignKeyConstraint& key, const qsql::Ident* name,
+               const std::vector<qsql::Ident>& columns, const qsql::ObjectName& table,
+               const DatabaseSection& section, std::vector<Diagnostic>& diagnostics) {
+  if (const qsql::Ident* database = other_database(key.foreign_table, section)) {
+    diagnostics.push_back(foreign_key_to_other_database(key_label(name, columns), base_name_of(table),
+                                                        section.database, base_name_of(key.foreign_table),
+                                                        database->value));
+    return false;
+  }
+  if (section.tables.accepts_key(key.foreign_table, key.referred_columns)) return true;
+  diagnostics.push_back(foreign_key_without_unique_target(key_label(name, columns), base_name_of(table),
+                                                          base_name_of(key.foreign_table),
+                                                          column_list(key.referred_columns)));
+  return false;
+}
+
 }  // namespace
 
 bool key_loads(const qsql::ForeignKeyConstraint& key, const qsql::ObjectName& table, const DatabaseSection& section,
                std::vector<Diagnostic>& diagnostics) {
-  if (section.tables.accepts_key(key.foreign_table, key.referred_columns)) return true;
-  diagnostics.push_back(foreign_key_without_unique_target(key_label(key), base_name_of(table),
-                                                          base_name_of(key.foreign_table),
-                                                          column_list(key.referred_columns)));
-  return false;
+  return key_loads(key, key.name ? &*key.name : nullptr, key.columns, table, section, diagnostics);
 }
 
 void drop_keys_that_cannot_load(qsql::CreateTable& table, const DatabaseSection& section,
@@ -45,6 +69,14 @@ void drop_keys_that_cannot_load(qsql::CreateTable& table, const DatabaseSection&
     const auto* key = qsql::get_if<qsql::ForeignKeyConstraint>(&constraint.kind);
     return key != nullptr && !key_loads(*key, table.name, section, diagnostics);
   });
+  for (qsql::ColumnDef& column : table.columns) {
+    std::erase_if(column.options, [&](const qsql::ColumnOptionDef& option) {
+      const auto* key = qsql::get_if<qsql::Box<qsql::ForeignKeyConstraint>>(&option.option.kind);
+      if (key == nullptr) return false;
+      const qsql::Ident* name = option.name ? &**option.name : nullptr;
+      return !key_loads(**key, name, {column.name}, table.name, section, diagnostics);
+    });
+  }
 }
 
 void adjust_added_foreign_keys(qsql::AlterTable& alter, const DatabaseSection& section,
@@ -55,11 +87,8 @@ void adjust_added_foreign_keys(qsql::AlterTable& alter, const DatabaseSection& s
     if (key == nullptr) return false;
     for (qsql::Ident& column : key->columns) section.tables.respell(alter.name, column);
     for (qsql::Ident& column : key->referred_columns) section.tables.respell(key->foreign_table, column);
-    if (!key_loads(*key, alter.name, section, diagnostics)) return true;
-    quote_bare_reserved_words(key->foreign_table);
-    return false;
+    return !key_loads(*key, alter.name, section, diagnostics);
   });
-  quote_bare_reserved_words(alter.name);
 }
 
 }  // namespace qlint

@@ -3,31 +3,11 @@
 #include "ast/ast_statements.h"
 #include "ast/create_table.h"
 #include "mysql/auto_increment.h"
+#include "mysql/table_names.h"
 #include "util/ascii.h"
 #include "util/variant.h"
 
 namespace qlint {
-
-std::string table_key(const qsql::ObjectName& name) {
-  std::string key;
-  for (const qsql::ObjectNamePart& part : name.parts) {
-    if (!key.empty()) key += '.';
-    if (const auto* ident = qsql::get_if<qsql::Ident>(&part.kind)) key += ident->value;
-  }
-  return key;
-}
-
-const qsql::Ident* last_name_part(const qsql::ObjectName& name) {
-  for (auto part = name.parts.rbegin(); part != name.parts.rend(); ++part) {
-    if (const auto* ident = qsql::get_if<qsql::Ident>(&part->kind)) return ident;
-  }
-  return nullptr;
-}
-
-std::string base_name_of(const qsql::ObjectName& name) {
-  const qsql::Ident* last = last_name_part(name);
-  return last == nullptr ? std::string() : last->value;
-}
 
 std::string IdentityColumns::entry(const qsql::ObjectName& table, std::string_view column) {
   // A NUL joins them: no name part holds one.

@@ -20,15 +20,6 @@ struct ObjectName;
 
 namespace qlint {
 
-// The parts' texts joined by ".": the translation keeps the texts as MySQL
-// wrote them, and a name written with and without its schema counts as two.
-std::string table_key(const qsql::ObjectName& name);
-
-// The name's last identifier, its name without schema; null when it has none.
-const qsql::Ident* last_name_part(const qsql::ObjectName& name);
-// Its text, or empty.
-std::string base_name_of(const qsql::ObjectName& name);
-
 class IdentityColumns {
  public:
   // Records the AUTO_INCREMENT columns of the table as MySQL wrote it.

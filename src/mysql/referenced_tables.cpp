@@ -10,6 +10,7 @@
 #include "mysql/identity_columns.h"
 #include "mysql/relation_names.h"
 #include "mysql/requote.h"
+#include "mysql/table_names.h"
 #include "util/ascii.h"
 #include "util/variant.h"
 
@@ -114,11 +115,11 @@ bool ReferencedTables::accepts_key(const qsql::ObjectName& table, const std::vec
 void ReferencedTables::respell(const qsql::ObjectName& table, qsql::Ident& column) const {
   const auto found = tables_.find(table_key(table));
   if (found == tables_.end()) return;
-  std::string lower = qsql::ascii_lower(column.value);
   const std::vector<std::string>& spelled = found->second.spelled;
-  const auto declared = std::find_if(spelled.begin(), spelled.end(),
-                                     [&](const std::string& name) { return qsql::ascii_lower(name) == lower; });
-  column.value = declared == spelled.end() ? std::move(lower) : *declared;
+  const auto declared = std::find_if(spelled.begin(), spelled.end(), [&](const std::string& name) {
+    return qsql::ascii_eq_ignore_case(name, column.value);
+  });
+  column.value = declared == spelled.end() ? qsql::ascii_lower(column.value) : *declared;
   column.quote_style = output_quote_style(column.value);
 }
 

@@ -6,15 +6,43 @@
 
 namespace qlint {
 
-void RelationNames::record_relation(const qsql::Ident& name) {
-  std::string key = postgres_name(name);
-  const auto [found, inserted] = taken_.try_emplace(std::move(key), Holder{});
-  if (inserted || !found->second.index) return;
-  displaced_.push_back(DisplacedIndex{found->first, std::move(found->second.table), found->second.first_chunk});
-  found->second = Holder{};
+std::optional<std::string> RelationNames::record_relation(const qsql::Ident& name) {
+  if (moved_.contains(name.value)) return std::nullopt;
+  std::optional<std::string> moved = take_whole_name(Kind::Relation, name.value, cut_to_longest_name(name.value));
+  if (moved) moved_.emplace(name.value, *moved);
+  return moved;
 }
 
-void RelationNames::record_other(const qsql::Ident& name) { taken_.try_emplace(postgres_name(name), Holder{}); }
+std::string RelationNames::relation_name(const std::string& mysql) const {
+  const auto found = moved_.find(mysql);
+  return found == moved_.end() ? cut_to_longest_name(mysql) : found->second;
+}
+
+std::optional<std::string> RelationNames::record_constraint(const qsql::Ident& name) {
+  const std::string whole = normalized_ident_name(name);
+  return take_whole_name(Kind::Constraint, whole, cut_to_longest_name(whole));
+}
+
+std::optional<std::string> RelationNames::take_whole_name(Kind kind, const std::string& name, std::string cut) {
+  const auto [found, inserted] = taken_.try_emplace(cut, Holder{kind, name});
+  if (inserted) return std::nullopt;
+  Holder& holder = found->second;
+  if (holder.kind == Kind::Index) {
+    displaced_.push_back(DisplacedIndex{found->first, std::move(holder.table), holder.first_chunk});
+    holder = Holder{kind, name};
+    return std::nullopt;
+  }
+  // PostgreSQL keeps a table's constraints apart from the relations: a
+  // relation takes the name over, as the one to keep unique.
+  if (holder.kind != kind) {
+    if (kind == Kind::Relation) holder = Holder{kind, name};
+    return std::nullopt;
+  }
+  if (holder.whole == name) return std::nullopt;
+  std::string moved = free_variant(cut);
+  taken_.emplace(moved, Holder{kind, name});
+  return moved;
+}
 
 void RelationNames::begin_statement(std::size_t first_chunk) {
   ++statement_;
@@ -24,13 +52,15 @@ void RelationNames::begin_statement(std::size_t first_chunk) {
 std::string RelationNames::claim_index(std::string_view wanted, std::string_view table) {
   std::string name = cut_to_longest_name(std::string(wanted));
   if (taken_.contains(name)) name = free_variant(name);
-  taken_.emplace(name, Holder{true, statement_, first_chunk_, std::string(table)});
+  taken_.emplace(name, Holder{Kind::Index, {}, statement_, first_chunk_, std::string(table)});
   return name;
 }
 
 std::string RelationNames::confirm_index(std::string_view wanted, std::string_view table) {
   const auto found = taken_.find(cut_to_longest_name(std::string(wanted)));
-  if (found != taken_.end() && found->second.index && found->second.statement == statement_) return found->first;
+  if (found != taken_.end() && found->second.kind == Kind::Index && found->second.statement == statement_) {
+    return found->first;
+  }
   return claim_index(wanted, table);
 }
 

@@ -8,6 +8,8 @@
 // the section takes.
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -33,12 +35,20 @@ struct DisplacedIndex {
 
 class RelationNames {
  public:
-  // A table or view of the section, in input order, before the statements
-  // after it are translated. A name that an index took is displaced.
-  void record_relation(const qsql::Ident& name);
-  // A constraint name that is not an index name (FOREIGN KEY, CHECK):
-  // nothing the translation writes takes it either.
-  void record_other(const qsql::Ident& name);
+  // A table or view of the section, at its first mention, in input order,
+  // before the statements after it are translated. A name that an index took
+  // is displaced. When PostgreSQL's cut makes it another table's or view's
+  // name, it moves to a name of its own, which is returned.
+  std::optional<std::string> record_relation(const qsql::Ident& name);
+  // The name a table or view is written with: its MySQL text cut as
+  // PostgreSQL cuts it, or the name it moved to.
+  std::string relation_name(const std::string& mysql) const;
+
+  // A constraint name that is not an index name (FOREIGN KEY, CHECK), which
+  // no index the translation writes takes either. When PostgreSQL's cut makes
+  // it another constraint's name, it moves to a name of its own, which is
+  // returned.
+  std::optional<std::string> record_constraint(const qsql::Ident& name);
 
   // The names claimed from here on belong to the statement whose output
   // begins at chunk `first_chunk`.
@@ -56,16 +66,25 @@ class RelationNames {
   std::vector<DisplacedIndex> take_displaced();
 
  private:
+  enum class Kind : std::uint8_t { Relation, Index, Constraint };
+
   struct Holder {
-    bool index = false;
+    Kind kind = Kind::Relation;
+    // The whole name, before the cut, of a relation or a constraint.
+    std::string whole;
     std::size_t statement = 0;
     std::size_t first_chunk = 0;
     std::string table;
   };
 
+  // Takes `name` cut for a relation or constraint: nothing when it is free or
+  // its own already; the name it moves to when another of its kind holds it.
+  std::optional<std::string> take_whole_name(Kind kind, const std::string& name, std::string cut);
   std::string free_variant(const std::string& base) const;
 
   std::unordered_map<std::string, Holder> taken_;
+  // The tables and views that moved, by MySQL text.
+  std::unordered_map<std::string, std::string> moved_;
   std::vector<DisplacedIndex> displaced_;
   std::size_t statement_ = 0;
   std::size_t first_chunk_ = 0;

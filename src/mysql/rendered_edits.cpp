@@ -4,8 +4,8 @@
 
 #include "ast/ident.h"
 #include "chunks/parse_postgres.h"
+#include "lexer/location_cursor.h"
 #include "lexer/tokenizer.h"
-#include "mysql/forward_offsets.h"
 #include "mysql/requote.h"
 #include "util/writer.h"
 
@@ -24,7 +24,7 @@ bool replace_token(std::string& sql, const Find& find) {
   for (const qsql::TokenWithSpan& token : tokens.value()) {
     if (!token.token.is_whitespace()) words.push_back(&token);
   }
-  ForwardOffsets offsets(sql);
+  qsql::LocationCursor offsets(sql);
   for (std::size_t at = 0; at < words.size(); ++at) {
     std::string replacement;
     if (!find(words, at, replacement)) continue;

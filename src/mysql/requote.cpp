@@ -65,11 +65,11 @@ bool is_reserved_word(std::string_view text) {
 
 bool is_lower_ascii_letter(char c) { return c >= 'a' && c <= 'z'; }
 
-// A backtick-quoted identifier takes its output quoting. A bare word inside an
-// expression may be one of the words PostgreSQL reads as a call
-// (CURRENT_DATE), so it stays as written.
+// A quoted identifier takes its output quoting: in backticks, or in double
+// quotes under ANSI_QUOTES. A bare word inside an expression may be one of the
+// words PostgreSQL reads as a call (CURRENT_DATE), so it stays as written.
 void requote_backticks(qsql::Ident& ident) {
-  if (ident.quote_style == '`') ident.quote_style = output_quote_style(ident.value);
+  if (ident.quote_style == '`' || ident.quote_style == '"') ident.quote_style = output_quote_style(ident.value);
 }
 
 // Walks an expression and re-quotes the identifiers it meets; a plain name
@@ -124,13 +124,6 @@ void requote_identifier(qsql::Ident& ident) {
 void requote_object_name(qsql::ObjectName& name) {
   for (qsql::ObjectNamePart& part : name.parts) {
     if (auto* ident = qsql::get_if<qsql::Ident>(&part.kind)) requote_identifier(*ident);
-  }
-}
-
-void quote_bare_reserved_words(qsql::ObjectName& name) {
-  for (qsql::ObjectNamePart& part : name.parts) {
-    auto* ident = qsql::get_if<qsql::Ident>(&part.kind);
-    if (ident != nullptr && !ident->quote_style) requote_identifier(*ident);
   }
 }
 

@@ -31,9 +31,6 @@ std::optional<char> output_quote_style(std::string_view text);
 // left alone.
 void requote_identifier(qsql::Ident& ident);
 void requote_object_name(qsql::ObjectName& name);
-// Quotes the bare reserved words of the name alone, for a statement whose
-// backtick names are re-quoted in its rendered text.
-void quote_bare_reserved_words(qsql::ObjectName& name);
 
 // Re-quotes every backtick identifier and every part of a compound identifier
 // in the expression and all that it holds; a plain name that is one of

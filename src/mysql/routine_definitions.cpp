@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "ast/ast_statements.h"
+#include "chunks/significant_tokens.h"
 #include "dialect/keywords.h"
 #include "lexer/token.h"
 #include "util/variant.h"
@@ -12,12 +13,6 @@ namespace qlint {
 namespace {
 
 using qsql::Keyword;
-
-std::optional<Keyword> keyword_of(const qsql::Token& token) {
-  const std::optional<qsql::Word> word = token.word();
-  if (!word || word->quote_style) return std::nullopt;
-  return word->keyword;
-}
 
 std::string_view routine_word(Keyword keyword) {
   switch (keyword) {
@@ -43,12 +38,11 @@ class RoutineHeader {
   std::string_view kind() {
     if (next_keyword() != Keyword::CREATE) return {};
     while (true) {
-      const std::optional<Keyword> keyword = next_keyword();
-      if (!keyword) return {};
-      if (*keyword == Keyword::DEFINER) {
+      const Keyword keyword = next_keyword();
+      if (keyword == Keyword::DEFINER) {
         skip_definer_user();
-      } else if (*keyword != Keyword::OR && *keyword != Keyword::REPLACE && *keyword != Keyword::AGGREGATE) {
-        return routine_word(*keyword);
+      } else if (keyword != Keyword::OR && keyword != Keyword::REPLACE && keyword != Keyword::AGGREGATE) {
+        return routine_word(keyword);
       }
     }
   }
@@ -58,10 +52,11 @@ class RoutineHeader {
     while (at_ < tokens_.size() && tokens_[at_].token.is_whitespace()) ++at_;
   }
 
-  // The next token's keyword; none for any token that is no bare word.
-  std::optional<Keyword> next_keyword() {
+  // The next token's keyword; none for any token that is no bare word, or
+  // at the end.
+  Keyword next_keyword() {
     skip_white_space();
-    if (at_ == tokens_.size()) return std::nullopt;
+    if (at_ == tokens_.size()) return Keyword::NoKeyword;
     return keyword_of(tokens_[at_++].token);
   }
 

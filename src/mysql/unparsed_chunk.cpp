@@ -1,9 +1,8 @@
 #include "mysql/unparsed_chunk.h"
 
-#include <algorithm>
-#include <array>
 #include <optional>
 
+#include "chunks/significant_tokens.h"
 #include "dialect/keywords.h"
 #include "lexer/token.h"
 #include "util/ascii.h"
@@ -23,38 +22,10 @@ std::vector<qsql::Word> words_of(qsql::TokenRange tokens, std::size_t limit) {
   return words;
 }
 
-bool may_stand_before_table(Keyword keyword) {
-  constexpr auto kWords = std::to_array<Keyword>({Keyword::OR, Keyword::REPLACE, Keyword::TEMPORARY,
-                                                  Keyword::ALGORITHM, Keyword::UNDEFINED, Keyword::MERGE,
-                                                  Keyword::DEFINER, Keyword::SQL, Keyword::SECURITY,
-                                                  Keyword::INVOKER, Keyword::IF, Keyword::NOT, Keyword::EXISTS});
-  return std::find(kWords.begin(), kWords.end(), keyword) != kWords.end();
-}
-
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
-std::string_view trim_end(std::string_view text) {
-  while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 }  // namespace
 
 bool looks_like_create_table(qsql::TokenRange tokens) {
-  bool after_create = false;
-  for (const qsql::TokenWithSpan& token : tokens) {
-    const std::optional<qsql::Word> word = token.token.word();
-    if (!word) continue;
-    if (!after_create) {
-      if (word->keyword != Keyword::CREATE) return false;
-      after_create = true;
-    } else if (word->keyword == Keyword::TABLE) {
-      return true;
-    } else if (!may_stand_before_table(word->keyword)) {
-      return false;
-    }
-  }
-  return false;
+  return after_create_table(significant_tokens(tokens)).has_value();
 }
 
 bool opens_session_statement(Keyword first) {
@@ -67,14 +38,8 @@ bool is_dropped_session_statement(qsql::TokenRange tokens) {
 }
 
 bool is_key_maintenance_switch(qsql::TokenRange tokens) {
-  std::vector<const qsql::Token*> significant;
-  for (const qsql::TokenWithSpan& token : tokens) {
-    if (!token.token.is_whitespace()) significant.push_back(&token.token);
-  }
-  const auto keyword_at = [&significant](std::size_t at) {
-    const std::optional<qsql::Word> word = significant[at]->word();
-    return word && !word->quote_style ? word->keyword : Keyword::NoKeyword;
-  };
+  const std::vector<const qsql::Token*> significant = significant_tokens(tokens);
+  const auto keyword_at = [&significant](std::size_t at) { return keyword_of(*significant[at]); };
   const std::size_t count = significant.size();
   if (count < 5 || keyword_at(0) != Keyword::ALTER || keyword_at(1) != Keyword::TABLE ||
       keyword_at(count - 1) != Keyword::KEYS) {
@@ -117,10 +82,10 @@ std::string leading_words(qsql::TokenRange tokens) {
 }
 
 std::string trimmed_statement(std::string_view text) {
-  while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
-  text = trim_end(text);
+  while (!text.empty() && qsql::is_ascii_space(text.front())) text.remove_prefix(1);
+  text = qsql::trim_ascii_space_end(text);
   while (!text.empty() && text.back() == ';') text.remove_suffix(1);
-  return std::string(trim_end(text));
+  return std::string(qsql::trim_ascii_space_end(text));
 }
 
 }  // namespace qlint

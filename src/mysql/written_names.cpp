@@ -9,6 +9,7 @@
 #include "mysql/identity_columns.h"
 #include "mysql/relation_names.h"
 #include "mysql/requote.h"
+#include "mysql/table_names.h"
 #include "rules/mysql_translation.h"
 #include "util/variant.h"
 #include "util/writer.h"
@@ -28,6 +29,17 @@ std::optional<std::string> claim(qsql::Ident& ident, std::string_view table, Rel
   return old;
 }
 
+// A FOREIGN KEY's or CHECK's name, moved where the 63-byte cut made it
+// another's.
+void claim_other(std::optional<qsql::Ident>& name, RelationNames& names, std::vector<Diagnostic>& diagnostics) {
+  if (!name) return;
+  std::optional<std::string> moved = names.record_constraint(*name);
+  if (!moved) return;
+  diagnostics.push_back(name_cut_renamed("Constraint", name->value, *moved));
+  name->quote_style = output_quote_style(*moved);
+  name->value = std::move(*moved);
+}
+
 void claim_constraint(qsql::TableConstraint& constraint, std::string_view table, RelationNames& names,
                       std::vector<Diagnostic>& diagnostics) {
   if (auto* unique = qsql::get_if<qsql::UniqueConstraint>(&constraint.kind)) {
@@ -35,12 +47,10 @@ void claim_constraint(qsql::TableConstraint& constraint, std::string_view table,
     if (const std::optional<std::string> old = claim(*unique->name, table, names)) {
       diagnostics.push_back(unique_constraint_renamed(*old, table, unique->name->value));
     }
-  } else if (auto* primary = qsql::get_if<qsql::PrimaryKeyConstraint>(&constraint.kind)) {
-    if (primary->name) (void)names.confirm_index(postgres_name(*primary->name), table);
-  } else if (const auto* foreign = qsql::get_if<qsql::ForeignKeyConstraint>(&constraint.kind)) {
-    if (foreign->name) names.record_other(*foreign->name);
-  } else if (const auto* check = qsql::get_if<qsql::CheckConstraint>(&constraint.kind)) {
-    if (check->name) names.record_other(*check->name);
+  } else if (auto* foreign = qsql::get_if<qsql::ForeignKeyConstraint>(&constraint.kind)) {
+    claim_other(foreign->name, names, diagnostics);
+  } else if (auto* check = qsql::get_if<qsql::CheckConstraint>(&constraint.kind)) {
+    claim_other(check->name, names, diagnostics);
   }
 }
 

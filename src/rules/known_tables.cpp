@@ -4,6 +4,7 @@
 
 #include "ast/ast_statements.h"
 #include "chunks/parse_postgres.h"
+#include "chunks/significant_tokens.h"
 #include "dialect/keywords.h"
 #include "lexer/tokenizer.h"
 #include "rules/name_match.h"
@@ -37,14 +38,6 @@ bool is_inherited(const qsql::TableConstraint& constraint) {
   return qsql::holds_alternative<qsql::CheckConstraint>(constraint.kind);
 }
 
-// The words that may stand between CREATE and TABLE.
-bool may_stand_before_table(qsql::Keyword keyword) {
-  using qsql::Keyword;
-  return keyword == Keyword::OR || keyword == Keyword::REPLACE || keyword == Keyword::GLOBAL ||
-         keyword == Keyword::LOCAL || keyword == Keyword::TEMPORARY || keyword == Keyword::TEMP ||
-         keyword == Keyword::UNLOGGED;
-}
-
 // The name CREATE [...] TABLE [IF NOT EXISTS] gives, read from the words
 // alone: the statement did not parse, so as far as its text tokenizes.
 std::optional<qsql::ObjectName> created_table_name(std::string_view text) {
@@ -53,18 +46,13 @@ std::optional<qsql::ObjectName> created_table_name(std::string_view text) {
   if (!qsql::ascii_eq_ignore_case(text.substr(0, 6), "create")) return std::nullopt;
   qsql::TokenList tokens;
   (void)qsql::Tokenizer(postgres_dialect(), text, false).tokenize_with_location_into_buf(tokens);
-  std::vector<const qsql::Token*> significant;
-  for (const qsql::TokenWithSpan& token : tokens) {
-    if (!token.token.is_whitespace()) significant.push_back(&token.token);
-  }
-  std::size_t at = 0;
+  const std::vector<const qsql::Token*> significant = significant_tokens(tokens);
   const auto keyword_at = [&](std::size_t i) {
-    const std::optional<qsql::Word> word = i < significant.size() ? significant[i]->word() : std::nullopt;
-    return word && !word->quote_style ? word->keyword : qsql::Keyword::NoKeyword;
+    return i < significant.size() ? keyword_of(*significant[i]) : qsql::Keyword::NoKeyword;
   };
-  if (keyword_at(at++) != qsql::Keyword::CREATE) return std::nullopt;
-  while (may_stand_before_table(keyword_at(at))) ++at;
-  if (keyword_at(at++) != qsql::Keyword::TABLE) return std::nullopt;
+  std::optional<std::size_t> after_table = after_create_table(significant);
+  if (!after_table) return std::nullopt;
+  std::size_t at = *after_table;
   if (keyword_at(at) == qsql::Keyword::IF && keyword_at(at + 1) == qsql::Keyword::NOT &&
       keyword_at(at + 2) == qsql::Keyword::EXISTS) {
     at += 3;

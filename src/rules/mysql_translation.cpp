@@ -148,6 +148,37 @@ Diagnostic unique_constraint_renamed(std::string_view constraint, std::string_vi
                   constraint, table, new_name));
 }
 
+Diagnostic name_cut_renamed(std::string_view kind, std::string_view name, std::string_view new_name) {
+  return mysql_diagnostic(
+      RuleId::MysqlIndexRenamed, "Name renamed to stay unique within PostgreSQL's 63-byte names.",
+      fmt::format("{} `{}` was renamed to `{}`: PostgreSQL keeps the first 63 bytes of a name, and another name of "
+                  "its database begins with the same 63 bytes. Update any statement that referenced the old name.",
+                  kind, name, new_name));
+}
+
+Diagnostic table_of_two_databases(std::string_view table, std::string_view database,
+                                  std::string_view first_database) {
+  return new_diagnostic(
+      RuleId::UnsupportedCreateDatabase, 0,
+      fmt::format("Table `{}` of database `{}` has the name of table `{}` of database `{}`: the translation writes "
+                  "every database into one schema, so its statements act on the other database's table (a DROP "
+                  "TABLE drops it).",
+                  table, database, table, first_database),
+      "Translate each database's dump on its own, into a database or schema of its own.",
+      FixResult{FixResult::Unfixable{}});
+}
+
+Diagnostic foreign_key_to_other_database(std::string_view key, std::string_view table, std::string_view database,
+                                         std::string_view referenced, std::string_view other) {
+  return new_diagnostic(
+      RuleId::ForeignKey, 0,
+      fmt::format("Foreign key {} of table `{}` of database `{}` references table `{}` of database `{}`: the "
+                  "translation writes every database into one schema, so the key was left out and the table kept.",
+                  key, table, database, referenced, other),
+      "Translate each database's dump on its own and add the key across the databases by hand.",
+      FixResult{FixResult::Unfixable{}});
+}
+
 Diagnostic foreign_key_without_unique_target(std::string_view key, std::string_view table,
                                              std::string_view referenced, std::string_view columns) {
   return mysql_diagnostic(

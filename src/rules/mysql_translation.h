@@ -29,6 +29,21 @@ Diagnostic index_prefix_dropped();
 Diagnostic secondary_index_renamed(std::string_view index, std::string_view table, std::string_view new_name);
 Diagnostic unique_constraint_renamed(std::string_view constraint, std::string_view table,
                                      std::string_view new_name);
+// A table or view (`kind` "Table" or "View") or a constraint (`kind`
+// "Constraint") whose name PostgreSQL's 63-byte cut made another's of the
+// section, written as `new_name`.
+Diagnostic name_cut_renamed(std::string_view kind, std::string_view name, std::string_view new_name);
+
+// Table `table` of database `database` has the name of a table that database
+// `first_database` created earlier in the file, and the output holds one
+// namespace.
+Diagnostic table_of_two_databases(std::string_view table, std::string_view database,
+                                  std::string_view first_database);
+// A foreign key left out of table `table` of database `database`: it
+// references `referenced` of database `other`, which the output has no place
+// for.
+Diagnostic foreign_key_to_other_database(std::string_view key, std::string_view table, std::string_view database,
+                                         std::string_view referenced, std::string_view other);
 
 // A foreign key left out of table `table`: PostgreSQL builds a key only to
 // columns that carry a primary key or unique constraint, and `referenced`'s

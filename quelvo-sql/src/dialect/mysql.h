@@ -5,7 +5,7 @@
 namespace qsql {
 
 // The dialect of mysqldump-shaped DDL, read by the MySQL translation.
-class MySqlDialect final : public Dialect {
+class MySqlDialect : public Dialect {
  public:
   static const DialectAnswers kAnswers;
   // The answers under a sql_mode that holds PIPES_AS_CONCAT (as ANSI does),
@@ -26,6 +26,16 @@ class MySqlDialect final : public Dialect {
 
   std::uint8_t precedence_value(Precedence precedence) const override;
   bool is_reserved_for_identifier(Keyword keyword) const override;
+};
+
+// MySQL under a sql_mode that holds ANSI_QUOTES (as ANSI does): a double
+// quote delimits an identifier, as a backtick still does, and no string. A
+// type of its own, as the tokenizer keeps its character classes by type.
+class MySqlAnsiQuotesDialect final : public MySqlDialect {
+ public:
+  using MySqlDialect::MySqlDialect;
+
+  bool is_delimited_identifier_start(char32_t c) const override { return c == '`' || c == '"'; }
 };
 
 }  // namespace qsql

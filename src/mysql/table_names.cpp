@@ -1,0 +1,98 @@
+#include "mysql/table_names.h"
+
+#include "ast/alter_table.h"
+#include "ast/ast_statements.h"
+#include "ast/create_index.h"
+#include "ast/create_table.h"
+#include "mysql/relation_names.h"
+#include "mysql/requote.h"
+#include "util/variant.h"
+
+namespace qlint {
+
+namespace {
+
+// Calls `visit` with each table and view name the statement holds.
+template <typename Visit>
+void for_each_table_name(qsql::Statement& statement, const Visit& visit) {
+  const auto referenced = [&](qsql::TableConstraint& constraint) {
+    if (auto* key = qsql::get_if<qsql::ForeignKeyConstraint>(&constraint.kind)) visit(key->foreign_table);
+  };
+  if (auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
+    visit((*table)->name);
+    for (qsql::TableConstraint& constraint : (*table)->constraints) referenced(constraint);
+    for (qsql::ColumnDef& column : (*table)->columns) {
+      for (qsql::ColumnOptionDef& option : column.options) {
+        if (auto* key = qsql::get_if<qsql::Box<qsql::ForeignKeyConstraint>>(&option.option.kind)) {
+          visit((*key)->foreign_table);
+        }
+      }
+    }
+  } else if (auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind)) {
+    visit((*alter)->name);
+    for (qsql::AlterTableOperation& operation : (*alter)->operations) {
+      if (auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind)) {
+        referenced(add->constraint);
+      }
+    }
+  } else if (auto* index = qsql::get_if<qsql::Box<qsql::CreateIndex>>(&statement.kind)) {
+    visit((*index)->table_name);
+  } else if (auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statement.kind)) {
+    visit((*view)->name);
+  } else if (auto* drop = qsql::get_if<qsql::Box<qsql::Drop>>(&statement.kind)) {
+    if ((*drop)->object_type != qsql::ObjectType::Table && (*drop)->object_type != qsql::ObjectType::View) return;
+    for (qsql::ObjectName& name : (*drop)->names) visit(name);
+  }
+}
+
+}  // namespace
+
+std::string table_key(const qsql::ObjectName& name) {
+  std::string key;
+  for (const qsql::ObjectNamePart& part : name.parts) {
+    if (!key.empty()) key += '.';
+    if (const auto* ident = qsql::get_if<qsql::Ident>(&part.kind)) key += ident->value;
+  }
+  return key;
+}
+
+const qsql::Ident* last_name_part(const qsql::ObjectName& name) {
+  for (auto part = name.parts.rbegin(); part != name.parts.rend(); ++part) {
+    if (const auto* ident = qsql::get_if<qsql::Ident>(&part->kind)) return ident;
+  }
+  return nullptr;
+}
+
+std::string base_name_of(const qsql::ObjectName& name) {
+  const qsql::Ident* last = last_name_part(name);
+  return last == nullptr ? std::string() : last->value;
+}
+
+qsql::Ident declared_table_spelling(const qsql::Ident& name, const RelationNames& names) {
+  std::string written = names.relation_name(name.value);
+  std::optional<char> quote = output_quote_style(written);
+  return qsql::Ident{std::move(written), quote, name.span};
+}
+
+void write_table_names(qsql::Statement& statement, const RelationNames& names) {
+  for_each_table_name(statement, [&](qsql::ObjectName& name) {
+    qsql::Ident* last = nullptr;
+    for (qsql::ObjectNamePart& part : name.parts) {
+      auto* ident = qsql::get_if<qsql::Ident>(&part.kind);
+      if (ident == nullptr) continue;
+      ident->quote_style = output_quote_style(ident->value);
+      last = ident;
+    }
+    if (last != nullptr) *last = declared_table_spelling(*last, names);
+  });
+}
+
+void drop_own_database(qsql::Statement& statement, std::string_view database) {
+  for_each_table_name(statement, [&](qsql::ObjectName& name) {
+    if (name.parts.size() != 2) return;
+    const auto* first = qsql::get_if<qsql::Ident>(&name.parts.front().kind);
+    if (first != nullptr && first->value == database) name.parts.erase(name.parts.begin());
+  });
+}
+
+}  // namespace qlint

@@ -1,0 +1,48 @@
+#pragma once
+
+// A table's name, keyed and written. MySQL (on Linux) compares table names
+// byte for byte, quoted or bare: `Contacts` and Contacts are one table, and
+// contacts another. PostgreSQL folds a bare name to lower case. So the
+// translation keys a table by its MySQL text alone, and writes it in every
+// statement (CREATE TABLE, keys, ALTER TABLE, CREATE INDEX, DROP, CREATE
+// VIEW) from that text alone: bare where PostgreSQL reads the bare word as
+// that text, in double quotes otherwise, and under the name the section moved
+// it to when PostgreSQL's 63-byte cut made it another's.
+
+#include <string>
+#include <string_view>
+
+namespace qsql {
+struct Ident;
+struct ObjectName;
+struct Statement;
+}  // namespace qsql
+
+namespace qlint {
+
+class RelationNames;
+
+// The parts' MySQL texts joined by ".": a name written with and without its
+// database counts as two.
+std::string table_key(const qsql::ObjectName& name);
+
+// The name's last identifier, its name without database; null when it has
+// none.
+const qsql::Ident* last_name_part(const qsql::ObjectName& name);
+// Its text, or empty.
+std::string base_name_of(const qsql::ObjectName& name);
+
+// The spelling of the table or view `name` (a MySQL name's last part) in
+// every statement of the section that `names` holds.
+qsql::Ident declared_table_spelling(const qsql::Ident& name, const RelationNames& names);
+
+// Writes every table and view name the statement holds with its declared
+// spelling; other names are left alone. Run once, on a translated statement
+// as it goes out.
+void write_table_names(qsql::Statement& statement, const RelationNames& names);
+
+// In database `database`'s section, `database`.t names the section's own
+// table t: the qualifier goes, as the output holds no schema of that name.
+void drop_own_database(qsql::Statement& statement, std::string_view database);
+
+}  // namespace qlint
