@@ -13,20 +13,24 @@ RunResult translate(const TempDir& dir, const std::string& name, const std::stri
 }
 
 TEST(MysqlReadingRun, LogicalOperatorsKeepTheirMeaning) {
+  // A "||" read as OR is written OR, as MySQL reads it, with a warning: a
+  // script written for PIPES_AS_CONCAT meant otherwise.
   const struct {
     std::string mysql;
     std::string fixed;
+    int exit_code;
   } cases[] = {
       {"CREATE TABLE t (pct int NOT NULL, CHECK (pct >= 0 && pct <= 100));",
-       "CREATE TABLE t (pct INT NOT NULL, CHECK ((pct >= 0 AND pct <= 100)));\n"},
-      {"CREATE TABLE t (a int, b int, CHECK (a = 1 || b = 2));", "CREATE TABLE t (a INT, b INT, CHECK (a = 1 OR b = 2));\n"},
+       "CREATE TABLE t (pct INT NOT NULL, CHECK ((pct >= 0 AND pct <= 100)));\n", 0},
+      {"CREATE TABLE t (a int, b int, CHECK (a = 1 || b = 2));", "CREATE TABLE t (a INT, b INT, CHECK (a = 1 OR b = 2));\n",
+       3},
       {"SET sql_mode = 'PIPES_AS_CONCAT';\nCREATE TABLE t (a text, CHECK (a || 'x' <> 'x'));",
-       "CREATE TABLE t (a TEXT, CHECK (a || 'x' <> 'x'));\n"},
+       "CREATE TABLE t (a TEXT, CHECK (a || 'x' <> 'x'));\n", 0},
   };
   TempDir dir;
   for (const auto& c : cases) {
     const RunResult result = translate(dir, "ops.sql", c.mysql);
-    EXPECT_EQ(result.exit_code, 0) << c.mysql << "\n" << result.err;
+    EXPECT_EQ(result.exit_code, c.exit_code) << c.mysql << "\n" << result.err;
     EXPECT_EQ(read_file(dir / "ops-fixed.sql"), c.fixed) << c.mysql;
   }
 }

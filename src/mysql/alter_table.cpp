@@ -46,11 +46,12 @@ std::string_view mysql_only_operation(const qsql::AlterTableOperation& operation
 }
 
 // An added column's type and options as a CREATE TABLE's column takes them.
-void translate_added_column(qsql::ColumnDef& column, const ColumnSpellings& columns,
+void translate_added_column(qsql::ColumnDef& column, const ColumnSpellings& columns, std::string_view table,
                             std::vector<Diagnostic>& diagnostics) {
   const std::uint64_t bit_bytes = bit_byte_count(column.data_type);
   map_column_type(column.data_type, column.name.value, diagnostics);
-  translate_column_options(column.options, column.data_type, bit_bytes, column.name.value, columns, diagnostics);
+  translate_column_options(column.options, column.data_type, bit_bytes, column.name.value, columns, table,
+                           diagnostics);
 }
 
 bool adds_primary_key_or_unique(const qsql::AlterTableOperation& operation) {
@@ -110,7 +111,7 @@ std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, Data
     if (is_online_ddl_hint(operation)) continue;
     note_once(untranslated, mysql_only_operation(operation));
     if (auto* added = qsql::get_if<qsql::AlterTableOperation::AddColumn>(&operation.kind)) {
-      translate_added_column(added->column_def, columns, diagnostics);
+      translate_added_column(added->column_def, columns, context.base_name, diagnostics);
     }
     auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind);
     if (add == nullptr || translate_table_constraint(add->constraint, context, lifted)) {

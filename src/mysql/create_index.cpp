@@ -3,6 +3,7 @@
 #include "ast/alter_table.h"
 #include "ast/create_index.h"
 #include "mysql/constraints.h"
+#include "mysql/identity_columns.h"
 #include "mysql/referenced_tables.h"
 #include "mysql/requote.h"
 #include "rules/mysql_translation.h"
@@ -16,6 +17,7 @@ void translate_create_index(qsql::CreateIndex& index, const ReferencedTables& ta
                             std::vector<Diagnostic>& diagnostics) {
   if (index.name) requote_object_name(*index.name);
   for (qsql::IndexColumn& column : index.columns) {
+    write_key_expression(column, base_name_of(index.table_name), diagnostics);
     if (strip_index_prefix_length(column) && index.unique) diagnostics.push_back(index_prefix_dropped());
     // A key names its columns as their table declares them.
     if (auto* name = qsql::get_if<qsql::Ident>(&column.column.expr.kind)) tables.respell(index.table_name, *name);

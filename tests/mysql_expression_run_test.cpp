@@ -1,0 +1,170 @@
+// Expressions MySQL and MariaDB dumps and scripts write in CHECKs, defaults,
+// generated columns, views and calls, through the built binary: each piece
+// is written as PostgreSQL reads it with MySQL's meaning, or named by a
+// finding, and the table that holds it is kept where it can be.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "test_support.h"
+
+namespace qlint::testing {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+struct ExpressionCase {
+  std::string name;
+  std::string mysql;
+  std::string fixed_sql;
+  // "rule@line" for each finding, in report order.
+  Strings findings;
+  int exit_code;
+  // Texts the findings must hold, where their wording matters.
+  Strings said = {};
+  friend void PrintTo(const ExpressionCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class MysqlExpression : public ::testing::TestWithParam<ExpressionCase> {};
+
+TEST_P(MysqlExpression, IsWrittenFaithfullyOrNamed) {
+  const ExpressionCase& c = GetParam();
+  TempDir dir;
+  const RunResult result = run_quelvo_lint(
+      {.args = {"--fix", "--dialect", "mysql", "--format", "json", "-"}, .stdin_data = c.mysql, .cwd = dir.path()});
+  ASSERT_FALSE(result.out.empty()) << result.err;
+  const nlohmann::json file = nlohmann::json::parse(result.out)["files"][0];
+  EXPECT_EQ(file["fixed_sql"].get<std::string>(), c.fixed_sql);
+  Strings findings;
+  for (const nlohmann::json& diagnostic : file["diagnostics"]) {
+    findings.push_back(diagnostic["rule"].get<std::string>() + "@" + std::to_string(diagnostic["line"].get<int>()));
+  }
+  EXPECT_EQ(findings, c.findings);
+  EXPECT_EQ(result.exit_code, c.exit_code);
+  const std::string reported = file["diagnostics"].dump();
+  for (const std::string& text : c.said) EXPECT_NE(reported.find(text), std::string::npos) << text << "\n" << reported;
+}
+
+// MySQL 8's mysqldump writes character set introducers in CHECKs and
+// defaults, and MariaDB a CHECK (json_valid()) on every JSON column.
+INSTANTIATE_TEST_SUITE_P(
+    DumpShapes, MysqlExpression,
+    ::testing::Values(
+        ExpressionCase{
+            "IntroducersGoTheStringsStay",
+            "CREATE TABLE `t` (\n  `state` varchar(10) DEFAULT _utf8mb4'open',\n"
+            "  CONSTRAINT `t_chk_1` CHECK ((`state` in (_utf8mb4'open',_utf8mb4'closed')))\n);\n",
+            "CREATE TABLE t (state VARCHAR(10) DEFAULT 'open', CONSTRAINT t_chk_1 CHECK ((state IN ('open', "
+            "'closed'))));\n",
+            {},
+            0},
+        ExpressionCase{"MariadbJsonCheckLeavesTheTableLoads",
+                       "CREATE TABLE `d` (\n  `doc` longtext CHARACTER SET utf8mb4 COLLATE utf8mb4_bin DEFAULT NULL "
+                       "CHECK (json_valid(`doc`))\n);\n",
+                       "CREATE TABLE d (doc TEXT DEFAULT NULL);\n",
+                       {"mysql_expression_unfaithful@1"},
+                       3,
+                       {"CHECK of column `doc` of table `d` was removed, and the table kept: it uses json_valid()"}},
+        ExpressionCase{"DoubleQuotedStringsInACheckAreStrings",
+                       "CREATE TABLE s (kind varchar(5), CHECK (kind IN (\"web\",\"shop\")));\n",
+                       "CREATE TABLE s (kind VARCHAR(5), CHECK (kind IN ('web', 'shop')));\n",
+                       {},
+                       0},
+        ExpressionCase{"AGeneratedColumnWithoutAFaithfulFormStaysAsWritten",
+                       "CREATE TABLE g (a int, b int GENERATED ALWAYS AS (a XOR 1) VIRTUAL);\n",
+                       "CREATE TABLE g (a INT, b INT GENERATED ALWAYS AS (a XOR 1) VIRTUAL);\n",
+                       {"mysql_expression_unfaithful@1", "parse_error@1"},
+                       1,
+                       {"Generated column `b` of table `g` kept as written: PostgreSQL has no faithful form of XOR"}},
+        ExpressionCase{"DefaultsOfTheCurrentTimeTakeOneForm",
+                       "CREATE TABLE c (d date DEFAULT (curdate()), t datetime DEFAULT current_timestamp(),"
+                       " u datetime DEFAULT utc_timestamp());\n",
+                       "CREATE TABLE c (d DATE DEFAULT (CURRENT_DATE), t TIMESTAMP DEFAULT CURRENT_TIMESTAMP, u "
+                       "TIMESTAMP);\n",
+                       {"mysql_invalid_default_dropped@1"},
+                       3,
+                       {"Column `u`: the DEFAULT was removed: it uses utc_timestamp()"}}),
+    [](const auto& info) { return info.param.name; });
+
+// A CHECK with a piece PostgreSQL lacks leaves its table with a warning; one
+// that PostgreSQL reads otherwise stays, with a warning that says how.
+INSTANTIATE_TEST_SUITE_P(
+    Checks, MysqlExpression,
+    ::testing::Values(
+        ExpressionCase{"XorLeavesTheCheck", "CREATE TABLE x (a int, b int, CONSTRAINT one CHECK (a > 0 XOR b > 0));\n",
+                       "CREATE TABLE x (a INT, b INT);\n",
+                       {"mysql_expression_unfaithful@1"},
+                       3,
+                       {"CHECK `one` of table `x` was removed, and the table kept: it uses XOR (PostgreSQL has no "
+                        "logical XOR)"}},
+        ExpressionCase{"PipesReadAsOrAreSaidAndTheCheckLeaves",
+                       "CREATE TABLE p (code varchar(9), p varchar(3), s varchar(3), CHECK (code = p || '-' || s));\n",
+                       "CREATE TABLE p (code VARCHAR(9), p VARCHAR(3), s VARCHAR(3));\n",
+                       {"mysql_expression_unfaithful@1", "mysql_expression_unfaithful@1"},
+                       3,
+                       {"`||` read as OR", "MySQL takes a string or a number as a truth value"}},
+        ExpressionCase{"PipesAsConcatKeepTheCheck",
+                       "SET sql_mode='PIPES_AS_CONCAT';\n"
+                       "CREATE TABLE p (code varchar(9), p varchar(3), s varchar(3), CHECK (code = p || '-' || s));\n",
+                       "CREATE TABLE p (code VARCHAR(9), p VARCHAR(3), s VARCHAR(3), CHECK (code = p || '-' || s));\n",
+                       {},
+                       0},
+        ExpressionCase{"IntegerDivisionIsSaid", "CREATE TABLE r (hits int, views int, CHECK (hits / views >= 0.5));\n",
+                       "CREATE TABLE r (hits INT, views INT, CHECK (hits / views >= 0.5));\n",
+                       {"mysql_expression_unfaithful@1"},
+                       3,
+                       {"A CHECK of table `r`: / (PostgreSQL divides integers to an integer"}},
+        // MySQL binds BINARY tighter than any comparison: the cast is of the
+        // column alone, and PostgreSQL has no such cast.
+        ExpressionCase{"BinaryCastsTheColumnAlone", "CREATE TABLE b (code varchar(8), CHECK (BINARY code = UPPER(code)));\n",
+                       "CREATE TABLE b (code VARCHAR(8));\n",
+                       {"mysql_expression_unfaithful@1"},
+                       3,
+                       {"it uses CAST(... AS BINARY)"}}),
+    [](const auto& info) { return info.param.name; });
+
+// A view whose body PostgreSQL cannot read with MySQL's meaning is kept as
+// written and named; a stored routine the translation leaves out is never
+// called silently.
+INSTANTIATE_TEST_SUITE_P(
+    ViewsAndCalls, MysqlExpression,
+    ::testing::Values(
+        ExpressionCase{"ABareUserIsAColumn",
+                       "CREATE VIEW v AS SELECT id, user FROM sessions WHERE user <> 'guest';\n",
+                       "CREATE VIEW v AS SELECT id, \"user\" FROM sessions WHERE \"user\" <> 'guest';\n",
+                       {},
+                       0},
+        ExpressionCase{"ColumnsTakeTheirDeclaredSpellings",
+                       "CREATE TABLE Orders (Id int, `Total` int);\n"
+                       "CREATE VIEW v AS SELECT `o`.`ID`, `TOTAL` FROM Orders o WHERE o.`id` > 0;\n",
+                       "CREATE TABLE Orders (id INT, \"Total\" INT);\n\n"
+                       "CREATE VIEW v AS SELECT o.id, \"Total\" FROM Orders o WHERE o.id > 0;\n",
+                       {},
+                       0},
+        ExpressionCase{"TheCurrentTimeTakesPostgresForms",
+                       "CREATE VIEW n AS SELECT current_timestamp() AS at, curdate() AS day;\n",
+                       "CREATE VIEW n AS SELECT CURRENT_TIMESTAMP AS at, CURRENT_DATE AS day;\n",
+                       {},
+                       0},
+        ExpressionCase{"MeaningsThatDifferAreSaid",
+                       "CREATE VIEW m AS SELECT hits / views AS rate, CONCAT(a, b) AS ab, LENGTH(a) AS n FROM t;\n",
+                       "CREATE VIEW m AS SELECT hits / views AS rate, CONCAT(a, b) AS ab, LENGTH(a) AS n FROM t;\n",
+                       {"mysql_expression_unfaithful@1"},
+                       3,
+                       {"View `m`: / (PostgreSQL divides integers", "CONCAT() (MySQL's CONCAT() is NULL",
+                        "LENGTH() (MySQL's LENGTH() counts bytes"}},
+        ExpressionCase{"AViewCallingAStoredFunctionIsNamed",
+                       "CREATE VIEW w AS SELECT twice(id) FROM p;\n",
+                       "CREATE VIEW w AS SELECT twice(id) FROM p;\n",
+                       {"mysql_expression_unfaithful@1"},
+                       1,
+                       {"View `w` kept as written: PostgreSQL has no faithful form of twice()"}},
+        ExpressionCase{"ACallOfAProcedureLeftOutIsNamed", "CALL add_fks();\n", "CALL add_fks();\n",
+                       {"mysql_expression_unfaithful@1"},
+                       1,
+                       {"CALL add_fks kept as written: PostgreSQL has no faithful form of add_fks() (a stored "
+                        "procedure, left out of the translation with every routine)"}}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace qlint::testing
