@@ -52,7 +52,7 @@ TEST(ExpressionCatalogue, RewritesWhatHasAnExactPostgresForm) {
       {"current_timestamp(), now(3), curdate(), curtime(), localtime, CURRENT_DATE",
        "CURRENT_TIMESTAMP, CURRENT_TIMESTAMP(3), CURRENT_DATE, CURRENT_TIME, CURRENT_TIMESTAMP, CURRENT_DATE", "",
        ""},
-      {"ifnull(a, 0)", "COALESCE(a, 0)", "", ""},
+      {"ifnull(a, 0), lcase(b), ucase(c)", "COALESCE(a, 0), LOWER(b), UPPER(c)", "", ""},
       {"a <=> b", "a IS NOT DISTINCT FROM b", "", ""},
       {"CAST(a AS CHAR), CAST(b AS CHAR(4))", "CAST(a AS TEXT), CAST(b AS VARCHAR(4))", "", ""},
       // A bare name PostgreSQL reserves would be read as the word.

@@ -76,6 +76,18 @@ INSTANTIATE_TEST_SUITE_P(
                        {"mysql_expression_unfaithful@1", "parse_error@1"},
                        1,
                        {"Generated column `b` of table `g` kept as written: PostgreSQL has no faithful form of XOR"}},
+        // PostgreSQL computes a generated column from immutable functions
+        // alone; its CONCAT() is not.
+        ExpressionCase{"AGeneratedColumnCallsImmutableFunctionsAlone",
+                       "CREATE TABLE h (a varchar(3), b varchar(9) GENERATED ALWAYS AS (concat(a, 'x')) STORED,"
+                       " c varchar(3) GENERATED ALWAYS AS (lcase(a)) STORED);\n",
+                       "CREATE TABLE h (a VARCHAR(3), b VARCHAR(9) GENERATED ALWAYS AS (concat(a, 'x')) STORED, c "
+                       "VARCHAR(3) GENERATED ALWAYS AS (LOWER(a)) STORED);\n",
+                       {"mysql_expression_unfaithful@1"},
+                       1,
+                       {"Generated column `b` of table `h` kept as written: PostgreSQL has no faithful form of concat() "
+                        "(PostgreSQL computes a generated column or an index expression from immutable functions "
+                        "alone, and this one is not)"}},
         ExpressionCase{"DefaultsOfTheCurrentTimeTakeOneForm",
                        "CREATE TABLE c (d date DEFAULT (curdate()), t datetime DEFAULT current_timestamp(),"
                        " u datetime DEFAULT utc_timestamp());\n",

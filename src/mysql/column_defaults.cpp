@@ -224,7 +224,7 @@ void write_option_expressions(std::vector<qsql::ColumnOptionDef>& options, std::
     } else if (auto* generated = qsql::get_if<qsql::ColumnOption::Generated>(&def.option.kind)) {
       if (!generated->generation_expr) return false;
       const ExpressionPieces pieces =
-          write_expression_for_postgres(**generated->generation_expr, ExpressionPlace::Elsewhere);
+          write_expression_for_postgres(**generated->generation_expr, ExpressionPlace::Computed);
       const std::string what = fmt::format("Generated column `{}` of table `{}`", column, table);
       if (!pieces.unfaithful.empty()) diagnostics.push_back(kept_untranslated(what, pieces.unfaithful));
       differs(what, pieces);

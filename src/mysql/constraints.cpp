@@ -160,7 +160,7 @@ bool write_check(qsql::CheckConstraint& check, const TableContext& context) {
 
 void write_key_expression(qsql::IndexColumn& column, std::string_view table, std::vector<Diagnostic>& diagnostics) {
   if (key_column(column) != nullptr) return;
-  const ExpressionPieces pieces = write_expression_for_postgres(column.column.expr, ExpressionPlace::Elsewhere);
+  const ExpressionPieces pieces = write_expression_for_postgres(column.column.expr, ExpressionPlace::Computed);
   const std::string what = fmt::format("Index expression on table `{}`", table);
   if (!pieces.unfaithful.empty()) diagnostics.push_back(kept_untranslated(what, pieces.unfaithful));
   if (!pieces.differing.empty()) diagnostics.push_back(meaning_differs(what, pieces.differing));

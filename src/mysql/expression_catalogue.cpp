@@ -161,6 +161,9 @@ static_assert(kUnaryOperators.size() == qsql::kUnaryOperatorTexts.size(),
 struct FunctionRow {
   std::string_view name;  // lower case
   Verdict verdict;
+  // PostgreSQL's function (or form) is immutable: a generated column or an
+  // index expression may call it.
+  bool immutable = true;
 };
 
 constexpr Verdict kTimestamp{F::Rewritten, "CURRENT_TIMESTAMP"};
@@ -177,43 +180,44 @@ constexpr auto kFunctions = std::to_array<FunctionRow>({
     {"acos", kSame},
     {"asin", kSame},
     {"atan", kSame},
-    {"avg", kSame},
+    {"avg", kSame, false},
     {"ceil", kSame},
     {"ceiling", kSame},
     {"char_length", kSame},
     {"character_length", kSame},
     {"coalesce", kSame},
-    {"concat", {F::Differs, "MySQL's CONCAT() is NULL when an argument is NULL; PostgreSQL's skips it"}},
-    {"concat_ws", kSame},
+    {"concat", {F::Differs, "MySQL's CONCAT() is NULL when an argument is NULL; PostgreSQL's skips it"}, false},
+    {"concat_ws", kSame, false},
     {"cos", kSame},
-    {"count", kSame},
-    {"curdate", kDate},
-    {"current_date", kDate},
-    {"current_time", kTime},
-    {"current_timestamp", kTimestamp},
-    {"curtime", kTime},
+    {"count", kSame, false},
+    {"curdate", kDate, false},
+    {"current_date", kDate, false},
+    {"current_time", kTime, false},
+    {"current_timestamp", kTimestamp, false},
+    {"curtime", kTime, false},
     {"degrees", kSame},
     {"exp", kSame},
     {"floor", kSame},
     {"greatest", kNullIgnored},
     {"ifnull", {F::Rewritten, "COALESCE"}},
+    {"lcase", {F::Rewritten, "LOWER"}},
     {"least", kNullIgnored},
     {"left", kSame},
     {"length", {F::Differs, "MySQL's LENGTH() counts bytes, PostgreSQL's characters"}},
     {"ln", kSame},
     // MySQL's LOCALTIME is a date and time, PostgreSQL's a time of day.
-    {"localtime", kTimestamp},
-    {"localtimestamp", kTimestamp},
+    {"localtime", kTimestamp, false},
+    {"localtimestamp", kTimestamp, false},
     {"log", {F::Differs, "MySQL's LOG() of one argument is the natural logarithm, PostgreSQL's of base 10"}},
     {"log10", kSame},
     {"lower", kSame},
     {"lpad", kSame},
     {"ltrim", kSame},
-    {"max", kSame},
+    {"max", kSame, false},
     {"md5", kSame},
-    {"min", kSame},
+    {"min", kSame, false},
     {"mod", kSame},
-    {"now", kTimestamp},
+    {"now", kTimestamp, false},
     {"nullif", kSame},
     {"octet_length", kSame},
     {"pi", kSame},
@@ -230,9 +234,10 @@ constexpr auto kFunctions = std::to_array<FunctionRow>({
     {"sin", kSame},
     {"sqrt", kSame},
     {"substr", kSame},
-    {"sum", kSame},
+    {"sum", kSame, false},
     {"sysdate", kNoTimeForm},
     {"tan", kSame},
+    {"ucase", {F::Rewritten, "UPPER"}},
     {"unix_timestamp", kNoTimeForm},
     {"upper", kSame},
     {"utc_date", kNoTimeForm},
@@ -247,6 +252,15 @@ constexpr bool function_rows_sorted() {
   return true;
 }
 static_assert(function_rows_sorted(), "the function rows are sorted by name, each once");
+
+// The row of the function of that name, compared without case; null for a
+// name not listed.
+const FunctionRow* function_row(std::string_view name) {
+  const std::string lowered = qsql::ascii_lower(name);
+  const auto* found = std::lower_bound(kFunctions.begin(), kFunctions.end(), lowered,
+                                       [](const FunctionRow& row, std::string_view key) { return row.name < key; });
+  return found != kFunctions.end() && found->name == lowered ? found : nullptr;
+}
 
 }  // namespace
 
@@ -278,12 +292,20 @@ Verdict cast_type_verdict(const qsql::DataType& type) {
 }
 
 Verdict function_verdict(std::string_view name) {
-  const std::string lowered = qsql::ascii_lower(name);
-  const auto* found = std::lower_bound(kFunctions.begin(), kFunctions.end(), lowered,
-                                       [](const FunctionRow& row, std::string_view key) { return row.name < key; });
-  if (found != kFunctions.end() && found->name == lowered) return found->verdict;
+  if (const FunctionRow* row = function_row(name)) return row->verdict;
   return {F::None, "PostgreSQL has no function of that name and meaning, and the translation leaves out every "
                    "stored routine"};
+}
+
+bool is_immutable_function(std::string_view name) {
+  const FunctionRow* row = function_row(name);
+  return row != nullptr && row->immutable;
+}
+
+bool is_immutable_cast(const qsql::DataType& type) {
+  using T = qsql::DataType;
+  return !qsql::holds_alternative<T::Date>(type.kind) && !qsql::holds_alternative<T::Time>(type.kind) &&
+         !qsql::holds_alternative<T::Timestamp>(type.kind);
 }
 
 bool is_mysql_user_word(std::string_view name) {

@@ -57,6 +57,14 @@ Verdict cast_type_verdict(const qsql::DataType& type);
 // which the translation leaves out: None.
 Verdict function_verdict(std::string_view name);
 
+// Whether PostgreSQL's function of that name, or the form the catalogue
+// writes it as, is immutable: only such a function may compute a generated
+// column or an index expression. False for a name not listed.
+bool is_immutable_function(std::string_view name);
+// Whether a cast to the type is immutable whatever it casts: a text read as
+// a date or time depends on the session's settings.
+bool is_immutable_cast(const qsql::DataType& type);
+
 // A bare word MySQL reads as a call of the current user (CURRENT_USER,
 // SESSION_USER): PostgreSQL reads it as the role alone, without MySQL's
 // "@host".

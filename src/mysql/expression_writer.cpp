@@ -43,6 +43,10 @@ const qsql::Ident* plain_function_name(const qsql::Function& call) {
   return name != nullptr && !name->quote_style ? name : nullptr;
 }
 
+constexpr Verdict kNotImmutable{Faithfulness::None,
+                                "PostgreSQL computes a generated column or an index expression from immutable "
+                                "functions alone, and this one is not"};
+
 bool takes_truth_values(const qsql::BinaryOperator& op) {
   return qsql::holds_alternative<qsql::BinaryOperator::And>(op.kind) ||
          qsql::holds_alternative<qsql::BinaryOperator::Or>(op.kind);
@@ -150,6 +154,10 @@ class PieceWriter final : public qsql::VisitorMut {
       return take(piece, {Faithfulness::None, "not a MySQL cast"});
     }
     const Verdict verdict = cast_type_verdict(cast.data_type);
+    if (place_ == ExpressionPlace::Computed && verdict.faithfulness == Faithfulness::Same &&
+        !is_immutable_cast(cast.data_type)) {
+      return take(piece, kNotImmutable);
+    }
     if (verdict.faithfulness == Faithfulness::Rewritten) {
       const auto& character = qsql::get<qsql::DataType::Char>(cast.data_type.kind);
       cast.data_type = character.length ? qsql::DataType{qsql::DataType::Varchar{character.length}}
@@ -190,6 +198,10 @@ class PieceWriter final : public qsql::VisitorMut {
     }
     const std::string piece = name->value + "()";
     const Verdict verdict = function_verdict(name->value);
+    if (place_ == ExpressionPlace::Computed && verdict.faithfulness != Faithfulness::None &&
+        !is_immutable_function(name->value)) {
+      return take(piece, kNotImmutable);
+    }
     if (verdict.faithfulness != Faithfulness::Rewritten) return take(piece, verdict);
     // PostgreSQL writes CURRENT_TIMESTAMP and its kin as words, with a
     // precision in parentheses at most.

@@ -18,6 +18,9 @@ enum class ExpressionPlace : std::uint8_t {
   // A column's DEFAULT: a literal standing alone is read by the column's
   // type, which converts it apart.
   Default,
+  // A generated column or an index expression, which PostgreSQL computes
+  // from immutable functions alone.
+  Computed,
   Elsewhere,
 };
 
