@@ -4,9 +4,7 @@
 // finding, and the table that holds it is kept where it can be.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
-#include "test_support.h"
+#include "mysql_test_support.h"
 
 namespace qlint::testing {
 namespace {
@@ -29,20 +27,13 @@ class MysqlExpression : public ::testing::TestWithParam<ExpressionCase> {};
 
 TEST_P(MysqlExpression, IsWrittenFaithfullyOrNamed) {
   const ExpressionCase& c = GetParam();
-  TempDir dir;
-  const RunResult result = run_quelvo_lint(
-      {.args = {"--fix", "--dialect", "mysql", "--format", "json", "-"}, .stdin_data = c.mysql, .cwd = dir.path()});
-  ASSERT_FALSE(result.out.empty()) << result.err;
-  const nlohmann::json file = nlohmann::json::parse(result.out)["files"][0];
-  EXPECT_EQ(file["fixed_sql"].get<std::string>(), c.fixed_sql);
-  Strings findings;
-  for (const nlohmann::json& diagnostic : file["diagnostics"]) {
-    findings.push_back(diagnostic["rule"].get<std::string>() + "@" + std::to_string(diagnostic["line"].get<int>()));
+  const ScriptRun run = run_mysql_script(c.mysql);
+  EXPECT_EQ(run.fixed_sql, c.fixed_sql);
+  EXPECT_EQ(run.findings, c.findings);
+  EXPECT_EQ(run.exit_code, c.exit_code);
+  for (const std::string& text : c.said) {
+    EXPECT_NE(run.diagnostics.find(text), std::string::npos) << text << "\n" << run.diagnostics;
   }
-  EXPECT_EQ(findings, c.findings);
-  EXPECT_EQ(result.exit_code, c.exit_code);
-  const std::string reported = file["diagnostics"].dump();
-  for (const std::string& text : c.said) EXPECT_NE(reported.find(text), std::string::npos) << text << "\n" << reported;
 }
 
 // MySQL 8's mysqldump writes character set introducers in CHECKs and

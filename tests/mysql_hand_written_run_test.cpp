@@ -5,9 +5,7 @@
 // the run says it succeeded.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
-#include "test_support.h"
+#include "mysql_test_support.h"
 
 namespace qlint::testing {
 namespace {
@@ -29,21 +27,12 @@ class HandWrittenScript : public ::testing::TestWithParam<ScriptCase> {};
 
 TEST_P(HandWrittenScript, IsTranslatedOrReported) {
   const ScriptCase& c = GetParam();
-  TempDir dir;
-  const RunResult result = run_quelvo_lint(
-      {.args = {"--fix", "--dialect", "mysql", "--format", "json", "-"}, .stdin_data = c.mysql, .cwd = dir.path()});
-  ASSERT_FALSE(result.out.empty()) << result.err;
-  const nlohmann::json report = nlohmann::json::parse(result.out);
-  const nlohmann::json& file = report["files"][0];
-  EXPECT_EQ(file["fixed_sql"].get<std::string>(), c.fixed_sql);
-  Strings findings;
-  for (const nlohmann::json& diagnostic : file["diagnostics"]) {
-    findings.push_back(diagnostic["rule"].get<std::string>() + "@" + std::to_string(diagnostic["line"].get<int>()));
-  }
-  EXPECT_EQ(findings, c.findings);
-  EXPECT_EQ(result.exit_code, c.exit_code);
+  const ScriptRun run = run_mysql_script(c.mysql);
+  EXPECT_EQ(run.fixed_sql, c.fixed_sql);
+  EXPECT_EQ(run.findings, c.findings);
+  EXPECT_EQ(run.exit_code, c.exit_code);
   if (!c.reported.empty()) {
-    EXPECT_NE(result.out.find(c.reported), std::string::npos) << result.out;
+    EXPECT_NE(run.diagnostics.find(c.reported), std::string::npos) << run.diagnostics;
   }
 }
 
