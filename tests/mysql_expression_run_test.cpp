@@ -126,6 +126,24 @@ INSTANTIATE_TEST_SUITE_P(
                        {"it uses CAST(... AS BINARY)"}}),
     [](const auto& info) { return info.param.name; });
 
+// What ALTER TABLE adds or sets is written as the same inside a CREATE TABLE.
+INSTANTIATE_TEST_SUITE_P(
+    AlteredTables, MysqlExpression,
+    ::testing::Values(
+        ExpressionCase{"ASetDefaultWithoutAFaithfulFormLeaves",
+                       "ALTER TABLE t ALTER COLUMN d SET DEFAULT (uuid()), ALTER COLUMN e SET DEFAULT _utf8mb4'x';\n",
+                       "ALTER TABLE t ALTER COLUMN e SET DEFAULT 'x';\n",
+                       {"mysql_invalid_default_dropped@1"},
+                       3,
+                       {"Column `d`: the DEFAULT was removed: it uses uuid()"}},
+        ExpressionCase{"AnAddedCheckWithoutAFaithfulFormLeaves",
+                       "ALTER TABLE t ADD CONSTRAINT j CHECK (json_valid(doc)), ADD COLUMN n int;\n",
+                       "ALTER TABLE t ADD COLUMN n INT;\n",
+                       {"mysql_expression_unfaithful@1"},
+                       3,
+                       {"CHECK `j` of table `t` was removed"}}),
+    [](const auto& info) { return info.param.name; });
+
 // A view whose body PostgreSQL cannot read with MySQL's meaning is kept as
 // written and named; a stored routine the translation leaves out is never
 // called silently.
