@@ -79,6 +79,14 @@ INSTANTIATE_TEST_SUITE_P(
                        {"Generated column `b` of table `h` kept as written: PostgreSQL has no faithful form of concat() "
                         "(PostgreSQL computes a generated column or an index expression from immutable functions "
                         "alone, and this one is not)"}},
+        ExpressionCase{"AnIndexExpressionIsWrittenAsAGeneratedColumnIs",
+                       "CREATE TABLE k (a varchar(9), KEY kl ((lcase(a))), KEY kc ((concat(a, 'x'))));\n",
+                       "CREATE TABLE k (a VARCHAR(9));\n\nCREATE INDEX ASYNC k_kl ON k((LOWER(a)));\n\n"
+                       "CREATE INDEX ASYNC k_kc ON k((concat(a, 'x')));\n",
+                       {"mysql_index_renamed@1", "mysql_index_renamed@1", "mysql_expression_unfaithful@1",
+                        "index_async@1", "index_async@1"},
+                       1,
+                       {"Index expression on table `k` kept as written: PostgreSQL has no faithful form of concat()"}},
         ExpressionCase{"DefaultsOfTheCurrentTimeTakeOneForm",
                        "CREATE TABLE c (d date DEFAULT (curdate()), t datetime DEFAULT current_timestamp(),"
                        " u datetime DEFAULT utc_timestamp());\n",
