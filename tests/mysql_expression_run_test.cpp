@@ -165,9 +165,11 @@ INSTANTIATE_TEST_SUITE_P(
                        0},
         ExpressionCase{"ColumnsTakeTheirDeclaredSpellings",
                        "CREATE TABLE Orders (Id int, `Total` int);\n"
-                       "CREATE VIEW v AS SELECT `o`.`ID`, `TOTAL` FROM Orders o WHERE o.`id` > 0;\n",
+                       "CREATE VIEW v AS SELECT `o`.`ID`, `TOTAL` FROM Orders o WHERE o.`id` > 0;\n"
+                       "CREATE VIEW w AS SELECT `TOTAL` AS `Sum` FROM Orders ORDER BY `Sum`;\n",
                        "CREATE TABLE Orders (id INT, \"Total\" INT);\n\n"
-                       "CREATE VIEW v AS SELECT o.id, \"Total\" FROM Orders o WHERE o.id > 0;\n",
+                       "CREATE VIEW v AS SELECT o.id, \"Total\" FROM Orders o WHERE o.id > 0;\n\n"
+                       "CREATE VIEW w AS SELECT \"Total\" AS \"Sum\" FROM Orders ORDER BY \"Sum\";\n",
                        {},
                        0},
         ExpressionCase{"TheCurrentTimeTakesPostgresForms",
