@@ -112,8 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
         ColumnCase{"DATE DEFAULT curdate()", "DATE DEFAULT CURRENT_DATE", {}},
         ColumnCase{"DATE DEFAULT current_date()", "DATE DEFAULT CURRENT_DATE", {}},
         ColumnCase{"TIME DEFAULT curtime()", "TIME DEFAULT CURRENT_TIME", {}},
-        ColumnCase{"DATE DEFAULT (curdate() + INTERVAL 1 DAY)", "DATE DEFAULT (CURRENT_DATE + INTERVAL 1 DAY)", {}},
-        ColumnCase{"VARCHAR(30) DEFAULT `now`()", "VARCHAR(30) DEFAULT `now`()", {}},
+        // PostgreSQL reads no MySQL INTERVAL n unit, nor a stored function,
+        // which the translation leaves out with every routine.
+        ColumnCase{"DATE DEFAULT (curdate() + INTERVAL 1 DAY)", "DATE", {kInvalidDefault}},
+        ColumnCase{"VARCHAR(30) DEFAULT `now`()", "VARCHAR(30)", {kInvalidDefault}},
         ColumnCase{"DATETIME DEFAULT utc_timestamp()", "TIMESTAMP", {kInvalidDefault}},
         ColumnCase{"INT DEFAULT unix_timestamp()", "INT", {kInvalidDefault}}));
 

@@ -5,9 +5,7 @@
 // the run says it succeeded.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
-#include "test_support.h"
+#include "mysql_test_support.h"
 
 namespace qlint::testing {
 namespace {
@@ -29,21 +27,12 @@ class HandWrittenScript : public ::testing::TestWithParam<ScriptCase> {};
 
 TEST_P(HandWrittenScript, IsTranslatedOrReported) {
   const ScriptCase& c = GetParam();
-  TempDir dir;
-  const RunResult result = run_quelvo_lint(
-      {.args = {"--fix", "--dialect", "mysql", "--format", "json", "-"}, .stdin_data = c.mysql, .cwd = dir.path()});
-  ASSERT_FALSE(result.out.empty()) << result.err;
-  const nlohmann::json report = nlohmann::json::parse(result.out);
-  const nlohmann::json& file = report["files"][0];
-  EXPECT_EQ(file["fixed_sql"].get<std::string>(), c.fixed_sql);
-  Strings findings;
-  for (const nlohmann::json& diagnostic : file["diagnostics"]) {
-    findings.push_back(diagnostic["rule"].get<std::string>() + "@" + std::to_string(diagnostic["line"].get<int>()));
-  }
-  EXPECT_EQ(findings, c.findings);
-  EXPECT_EQ(result.exit_code, c.exit_code);
+  const ScriptRun run = run_mysql_script(c.mysql);
+  EXPECT_EQ(run.fixed_sql, c.fixed_sql);
+  EXPECT_EQ(run.findings, c.findings);
+  EXPECT_EQ(run.exit_code, c.exit_code);
   if (!c.reported.empty()) {
-    EXPECT_NE(result.out.find(c.reported), std::string::npos) << result.out;
+    EXPECT_NE(run.diagnostics.find(c.reported), std::string::npos) << run.diagnostics;
   }
 }
 
@@ -156,26 +145,29 @@ INSTANTIATE_TEST_SUITE_P(
                    "View `v`: ALGORITHM, DEFINER, SQL SECURITY removed."},
         ScriptCase{"AMysqlFunctionBlocksTheView",
                    "CREATE OR REPLACE VIEW v AS SELECT IF(a > 0, a, NULL) AS x, ifnull(b, 0), IF(c, 1, 2) FROM t;\n",
-                   "CREATE OR REPLACE VIEW v AS SELECT IF(a > 0, a, NULL) AS x, ifnull(b, 0), IF(c, 1, 2) FROM t;\n",
-                   {"parse_error@1"}, 1, "View `v` passed on untranslated: it uses IF(), ifnull(), which PostgreSQL does not have"},
+                   "CREATE OR REPLACE VIEW v AS SELECT IF(a > 0, a, NULL) AS x, COALESCE(b, 0), IF(c, 1, 2) FROM t;\n",
+                   {"mysql_expression_unfaithful@1"}, 1, "View `v` kept as written: PostgreSQL has no faithful form of IF() ("},
         ScriptCase{"AStoredFunctionBlocksTheView", "CREATE VIEW v AS SELECT `BIN_TO_IPV6`(a), app.f(b) FROM t;\n",
-                   "CREATE VIEW v AS SELECT \"BIN_TO_IPV6\"(a), app.f(b) FROM t;\n", {"parse_error@1"}, 1,
-                   "it uses BIN_TO_IPV6(), f()"},
-        ScriptCase{"TheNullSafeComparisonBlocksTheView", "CREATE VIEW v AS SELECT a FROM t WHERE a <=> b;\n",
-                   "CREATE VIEW v AS SELECT a FROM t WHERE a <=> b;\n", {"parse_error@1"}, 1, "it uses <=>"},
+                   "CREATE VIEW v AS SELECT \"BIN_TO_IPV6\"(a), app.f(b) FROM t;\n", {"mysql_expression_unfaithful@1"}, 1,
+                   "faithful form of BIN_TO_IPV6() (a stored function, left out of the translation with every routine); "
+                   "app.f() ("},
+        ScriptCase{"TheNullSafeComparisonIsNotDistinctFrom", "CREATE VIEW v AS SELECT a FROM t WHERE a <=> b;\n",
+                   "CREATE VIEW v AS SELECT a FROM t WHERE a IS NOT DISTINCT FROM b;\n", {}, 0},
         ScriptCase{"ACastToCharIsACastToAStringOfAnyLength",
                    "CREATE VIEW v AS SELECT CAST(a AS CHAR) AS s, CAST(b AS CHAR(4)) AS c FROM t;\n",
-                   "CREATE VIEW v AS SELECT CAST(a AS TEXT) AS s, CAST(b AS CHAR(4)) AS c FROM t;\n", {}, 0},
+                   "CREATE VIEW v AS SELECT CAST(a AS TEXT) AS s, CAST(b AS VARCHAR(4)) AS c FROM t;\n", {}, 0},
         ScriptCase{"CastsAndConversionsPostgresLacksBlockTheView",
                    "CREATE VIEW v AS SELECT CAST(a AS SIGNED), CONVERT(b USING utf8), _utf8mb4'x' FROM t;\n",
-                   "CREATE VIEW v AS SELECT CAST(a AS SIGNED), CONVERT(b USING utf8), _utf8mb4 'x' FROM t;\n",
-                   {"parse_error@1"}, 1, "it uses CAST(... AS SIGNED), CONVERT(), _utf8mb4 introducer,"},
+                   "CREATE VIEW v AS SELECT CAST(a AS SIGNED), CONVERT(b USING utf8), 'x' FROM t;\n",
+                   {"mysql_expression_unfaithful@1"}, 1, "faithful form of CAST(... AS SIGNED) (it names a MySQL type "
+                   "PostgreSQL has not, or reads otherwise); CONVERT() (CONVERT names MySQL character sets and types)"},
         ScriptCase{"ADoubleQuotedStringStaysAString", "CREATE VIEW v AS SELECT a, \"it's\" AS s FROM t WHERE b = \"x\";\n",
                    "CREATE VIEW v AS SELECT a, 'it''s' AS s FROM t WHERE b = 'x';\n", {}, 0},
-        ScriptCase{"FunctionsPostgresHasPassOn",
+        ScriptCase{"FunctionsPostgresHasPassOnWithWhatDiffersSaid",
                    "CREATE VIEW v AS SELECT concat(a, 'x'), coalesce(b, 0), count(*), length(a) FROM t GROUP BY a, b;\n",
                    "CREATE VIEW v AS SELECT concat(a, 'x'), coalesce(b, 0), count(*), length(a) FROM t GROUP BY a, b;\n",
-                   {}, 0}),
+                   {"mysql_expression_unfaithful@1"}, 3, "View `v`: concat() (MySQL's CONCAT() is NULL when an "
+                   "argument is NULL; PostgreSQL's skips it); length() (MySQL's LENGTH() counts bytes"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -29,12 +29,15 @@ void expect_translations(const std::vector<TranslationCase>& cases) {
 }
 
 TEST(MysqlReadingRun, LogicalOperatorsKeepTheirMeaning) {
+  // A "||" read as OR is written OR, as MySQL reads it, with a warning: a
+  // script written for PIPES_AS_CONCAT meant otherwise.
   expect_translations({
       {"CREATE TABLE t (pct int NOT NULL, CHECK (pct >= 0 && pct <= 100));",
-       "CREATE TABLE t (pct INT NOT NULL, CHECK ((pct >= 0 AND pct <= 100)));\n"},
-      {"CREATE TABLE t (a int, b int, CHECK (a = 1 || b = 2));", "CREATE TABLE t (a INT, b INT, CHECK (a = 1 OR b = 2));\n"},
+       "CREATE TABLE t (pct INT NOT NULL, CHECK ((pct >= 0 AND pct <= 100)));\n", 0},
+      {"CREATE TABLE t (a int, b int, CHECK (a = 1 || b = 2));", "CREATE TABLE t (a INT, b INT, CHECK (a = 1 OR b = 2));\n",
+       3},
       {"SET sql_mode = 'PIPES_AS_CONCAT';\nCREATE TABLE t (a text, CHECK (a || 'x' <> 'x'));",
-       "CREATE TABLE t (a TEXT, CHECK (a || 'x' <> 'x'));\n"},
+       "CREATE TABLE t (a TEXT, CHECK (a || 'x' <> 'x'));\n", 0},
   });
 }
 

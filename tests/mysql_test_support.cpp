@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "ast/ast_statements.h"
 #include "mysql/create_table.h"
 #include "mysql/driver.h"
@@ -10,6 +12,7 @@
 #include "chunks/mysql_dialect.h"
 #include "parser/parser.h"
 #include "util/writer.h"
+#include "test_support.h"
 
 namespace qlint::testing {
 
@@ -43,6 +46,26 @@ TranslatedTable translate_table(std::string_view mysql) {
     out.findings.push_back(finding);
   }
   return out;
+}
+
+ScriptRun run_mysql_script(const std::string& mysql) {
+  TempDir dir;
+  const RunResult result = run_quelvo_lint(
+      {.args = {"--fix", "--dialect", "mysql", "--format", "json", "-"}, .stdin_data = mysql, .cwd = dir.path()});
+  ScriptRun run;
+  run.exit_code = result.exit_code;
+  if (result.out.empty()) {
+    ADD_FAILURE() << "no report: " << result.err;
+    return run;
+  }
+  const nlohmann::json file = nlohmann::json::parse(result.out)["files"][0];
+  run.fixed_sql = file["fixed_sql"].get<std::string>();
+  for (const nlohmann::json& diagnostic : file["diagnostics"]) {
+    run.findings.push_back(diagnostic["rule"].get<std::string>() + "@" +
+                           std::to_string(diagnostic["line"].get<int>()));
+  }
+  run.diagnostics = file["diagnostics"].dump();
+  return run;
 }
 
 std::vector<std::string> rules_and_lines(std::string_view mysql) {

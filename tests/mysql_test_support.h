@@ -15,6 +15,18 @@ struct TranslatedTable {
 
 TranslatedTable translate_table(std::string_view mysql);
 
+// A MySQL script translated by the built binary, read from its JSON report:
+// the fixed SQL, "rule@line" for each finding in report order, the exit code,
+// and the findings' JSON text, for a test that looks for their wording.
+struct ScriptRun {
+  std::string fixed_sql;
+  std::vector<std::string> findings;
+  int exit_code = 0;
+  std::string diagnostics;
+};
+
+ScriptRun run_mysql_script(const std::string& mysql);
+
 // "rule@line" for each finding of a whole translation run.
 std::vector<std::string> rules_and_lines(std::string_view mysql);
 

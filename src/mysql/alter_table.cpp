@@ -15,6 +15,7 @@
 #include "mysql/column_defaults.h"
 #include "mysql/column_types.h"
 #include "mysql/constraints.h"
+#include "mysql/expression_writer.h"
 #include "mysql/database_section.h"
 #include "mysql/identity_columns.h"
 #include "mysql/referenced_tables.h"
@@ -47,11 +48,32 @@ std::string_view mysql_only_operation(const qsql::AlterTableOperation& operation
 }
 
 // An added column's type and options as a CREATE TABLE's column takes them.
-void translate_added_column(qsql::ColumnDef& column, const ColumnSpellings& columns,
+void translate_added_column(qsql::ColumnDef& column, const ColumnSpellings& columns, std::string_view table,
                             std::vector<Diagnostic>& diagnostics) {
   const std::uint64_t bit_bytes = bit_byte_count(column.data_type);
   map_column_type(column.data_type, column.name.value, diagnostics);
-  translate_column_options(column.options, column.data_type, bit_bytes, column.name.value, columns, diagnostics);
+  translate_column_options(column.options, column.data_type, bit_bytes, column.name.value, columns, table,
+                           diagnostics);
+}
+
+// A DEFAULT set apart from its column's declaration is written as a
+// column's own is; one with a piece of no faithful form leaves, with a
+// warning. Its column's type is not known here, so its literal is judged as
+// any other. Answers whether the operation stays.
+bool keeps_set_default(qsql::AlterTableOperation& operation, std::vector<Diagnostic>& diagnostics) {
+  auto* alter = qsql::get_if<qsql::AlterTableOperation::AlterColumn>(&operation.kind);
+  auto* set = alter == nullptr ? nullptr : qsql::get_if<qsql::AlterColumnOperation::SetDefault>(&alter->op.kind);
+  if (set == nullptr) return true;
+  const ExpressionPieces pieces = write_expression_for_postgres(set->value, ExpressionPlace::Elsewhere);
+  const std::string& column = alter->column_name.value;
+  if (!pieces.unfaithful.empty()) {
+    diagnostics.push_back(default_left_out(column, pieces.unfaithful));
+    return false;
+  }
+  if (!pieces.differing.empty()) {
+    diagnostics.push_back(meaning_differs(fmt::format("DEFAULT of column `{}`", column), pieces.differing));
+  }
+  return true;
 }
 
 bool adds_primary_key_or_unique(const qsql::AlterTableOperation& operation) {
@@ -106,8 +128,9 @@ std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, Data
     if (is_online_ddl_hint(operation)) continue;
     note_once(untranslated, mysql_only_operation(operation));
     if (auto* added = qsql::get_if<qsql::AlterTableOperation::AddColumn>(&operation.kind)) {
-      translate_added_column(added->column_def, columns, diagnostics);
+      translate_added_column(added->column_def, columns, context.base_name, diagnostics);
     }
+    if (!keeps_set_default(operation, diagnostics)) continue;
     auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind);
     if (add == nullptr || translate_table_constraint(add->constraint, context, lifted)) {
       kept.push_back(std::move(operation));

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <optional>
 
+#include <fmt/format.h>
+
 #include "ast/column.h"
 #include "ast/data_type.h"
-#include "mysql/current_time_calls.h"
+#include "mysql/expression_writer.h"
 #include "mysql/referenced_tables.h"
 #include "mysql/requote.h"
 #include "rules/mysql_translation.h"
@@ -128,17 +130,10 @@ bool is_zero_date(std::string_view text) {
   return date.starts_with("0000-") || date.find("-00-") != std::string_view::npos || zero_day;
 }
 
-// Converts the default for the group: a MySQL current-time call to its
-// PostgreSQL form, a literal as its type reads it; false when the type cannot
-// hold it.
+// Converts a literal default as its type reads it; false when the type
+// cannot hold it.
 bool fix_default(qsql::Expr& expr, TypeGroup group, std::uint64_t bit_bytes) {
-  if (!write_current_time_calls_for_postgres(expr)) return false;
   auto* literal = qsql::get_if<qsql::ValueWithSpan>(&expr.kind);
-  if (literal != nullptr) {
-    if (auto* quoted = qsql::get_if<Value::DoubleQuotedString>(&literal->value.kind)) {
-      literal->value = text_value(std::move(quoted->value));
-    }
-  }
   const Value* value = literal == nullptr ? nullptr : &literal->value;
   std::optional<Value> fixed;
   switch (group) {
@@ -180,16 +175,56 @@ bool any_on_update(const std::vector<qsql::ColumnOptionDef>& options) {
   });
 }
 
-// A generated column reads the table's other columns: each is written as its
-// declaration is.
+// A generated column and a CHECK read the table's other columns: each is
+// written as its declaration is.
 void requote_option_expressions(std::vector<qsql::ColumnOptionDef>& options, const ColumnSpellings& columns) {
   for (qsql::ColumnOptionDef& def : options) {
     if (auto* default_ = qsql::get_if<qsql::ColumnOption::Default>(&def.option.kind)) {
       requote_expression(default_->expr);
     } else if (auto* generated = qsql::get_if<qsql::ColumnOption::Generated>(&def.option.kind)) {
       if (generated->generation_expr) requote_expression(**generated->generation_expr, &columns);
+    } else if (auto* check = qsql::get_if<qsql::CheckConstraint>(&def.option.kind)) {
+      if (check->name) requote_identifier(*check->name);
+      requote_expression(*check->expr, &columns);
     }
   }
+}
+
+// Writes the column's expressions by the catalogue of MySQL expressions. A
+// DEFAULT or CHECK with a piece of no faithful form leaves, with a warning;
+// a generated column stays as written, with an unfixable finding: without
+// it the table would lose a column.
+void write_option_expressions(std::vector<qsql::ColumnOptionDef>& options, std::string_view column,
+                              std::string_view table, std::vector<Diagnostic>& diagnostics) {
+  const auto differs = [&](std::string_view what, const ExpressionPieces& pieces) {
+    if (!pieces.differing.empty()) diagnostics.push_back(meaning_differs(what, pieces.differing));
+  };
+  std::erase_if(options, [&](qsql::ColumnOptionDef& def) {
+    if (auto* default_ = qsql::get_if<qsql::ColumnOption::Default>(&def.option.kind)) {
+      const ExpressionPieces pieces = write_expression_for_postgres(default_->expr, ExpressionPlace::Default);
+      if (!pieces.unfaithful.empty()) {
+        diagnostics.push_back(default_left_out(column, pieces.unfaithful));
+        return true;
+      }
+      differs(fmt::format("DEFAULT of column `{}`", column), pieces);
+    } else if (auto* check = qsql::get_if<qsql::CheckConstraint>(&def.option.kind)) {
+      const ExpressionPieces pieces = write_expression_for_postgres(*check->expr, ExpressionPlace::Elsewhere);
+      const std::string what = fmt::format("CHECK of column `{}`", column);
+      if (!pieces.unfaithful.empty()) {
+        diagnostics.push_back(check_left_out(what, table, pieces.unfaithful));
+        return true;
+      }
+      differs(what, pieces);
+    } else if (auto* generated = qsql::get_if<qsql::ColumnOption::Generated>(&def.option.kind)) {
+      if (!generated->generation_expr) return false;
+      const ExpressionPieces pieces =
+          write_expression_for_postgres(**generated->generation_expr, ExpressionPlace::Computed);
+      const std::string what = fmt::format("Generated column `{}` of table `{}`", column, table);
+      if (!pieces.unfaithful.empty()) diagnostics.push_back(kept_untranslated(what, pieces.unfaithful));
+      differs(what, pieces);
+    }
+    return false;
+  });
 }
 
 // MySQL's BINARY after a character type, the column's binary collation,
@@ -224,7 +259,8 @@ std::string bytes_to_hex_literal(std::string_view digits, std::uint64_t bytes) {
 
 void translate_column_options(std::vector<qsql::ColumnOptionDef>& options, const qsql::DataType& type,
                               std::uint64_t bit_bytes, std::string_view column, const ColumnSpellings& columns,
-                              std::vector<Diagnostic>& diagnostics) {
+                              std::string_view table, std::vector<Diagnostic>& diagnostics) {
+  write_option_expressions(options, column, table, diagnostics);
   if (fix_column_defaults(options, type, bit_bytes)) {
     drop_options_of_kind<qsql::ColumnOption::Default>(options);
     diagnostics.push_back(invalid_default_dropped(column));

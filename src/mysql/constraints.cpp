@@ -5,6 +5,7 @@
 #include "ast/ast_statements.h"
 #include "ast/create_index.h"
 #include "mysql/database_section.h"
+#include "mysql/expression_writer.h"
 #include "mysql/requote.h"
 #include "rules/mysql_translation.h"
 #include "util/variant.h"
@@ -44,7 +45,10 @@ qsql::Statement lift_secondary_index(qsql::IndexConstraint index, const TableCon
     context.diagnostics.push_back(secondary_index_renamed(index.name->value, context.base_name, lifted.value));
     create.name = qsql::ObjectName{{qsql::ObjectNamePart{std::move(lifted)}}};
   }
-  for (qsql::IndexColumn& column : index.columns) (void)adjust_key_column(column, context.columns);
+  for (qsql::IndexColumn& column : index.columns) {
+    write_key_expression(column, context.base_name, context.diagnostics);
+    (void)adjust_key_column(column, context.columns);
+  }
   create.table_name = context.table;
   create.columns = std::move(index.columns);
   return qsql::Statement{std::move(create)};
@@ -76,6 +80,7 @@ void adjust_key_columns(Key& key, const TableContext& context) {
   key.index_options.clear();
   if (key.name) requote_identifier(*key.name);
   for (qsql::IndexColumn& column : key.columns) {
+    write_key_expression(column, context.base_name, context.diagnostics);
     if (adjust_key_column(column, context.columns)) context.diagnostics.push_back(index_prefix_dropped());
   }
 }
@@ -126,12 +131,37 @@ void adjust_table_constraint(qsql::TableConstraint& constraint, const TableConte
   }
 }
 
+// A CHECK is written by the catalogue of MySQL expressions; one with a piece
+// of no faithful form leaves its table, with a warning: the table loads
+// without it, as MySQL before 8.0.16 ran it. Answers whether it stays.
+bool write_check(qsql::CheckConstraint& check, const TableContext& context) {
+  const ExpressionPieces pieces = write_expression_for_postgres(*check.expr, ExpressionPlace::Elsewhere);
+  const std::string what = check.name ? fmt::format("CHECK `{}`", check.name->value) : std::string("A CHECK");
+  if (!pieces.unfaithful.empty()) {
+    context.diagnostics.push_back(check_left_out(what, context.base_name, pieces.unfaithful));
+    return false;
+  }
+  if (!pieces.differing.empty()) {
+    context.diagnostics.push_back(meaning_differs(fmt::format("{} of table `{}`", what, context.base_name),
+                                                  pieces.differing));
+  }
+  return true;
+}
+
 }  // namespace
 
 qsql::Ident schema_wide_name(std::string_view base_name, std::string_view name, RelationNames& names) {
   std::string text = names.claim_index(fmt::format("{}_{}", base_name, name), base_name);
   std::optional<char> quote = output_quote_style(text);
   return qsql::Ident{std::move(text), quote, {}};
+}
+
+void write_key_expression(qsql::IndexColumn& column, std::string_view table, std::vector<Diagnostic>& diagnostics) {
+  if (key_column(column) != nullptr) return;
+  const ExpressionPieces pieces = write_expression_for_postgres(column.column.expr, ExpressionPlace::Computed);
+  const std::string what = fmt::format("Index expression on table `{}`", table);
+  if (!pieces.unfaithful.empty()) diagnostics.push_back(kept_untranslated(what, pieces.unfaithful));
+  if (!pieces.differing.empty()) diagnostics.push_back(meaning_differs(what, pieces.differing));
 }
 
 const qsql::Ident* key_column(const qsql::IndexColumn& column) {
@@ -157,6 +187,9 @@ bool translate_table_constraint(qsql::TableConstraint& constraint, const TableCo
   }
   if (const auto* key = qsql::get_if<qsql::FullTextOrSpatialConstraint>(&constraint.kind)) {
     context.diagnostics.push_back(dropped_fulltext_or_spatial_key(*key, context.base_name));
+    return false;
+  }
+  if (auto* check = qsql::get_if<qsql::CheckConstraint>(&constraint.kind); check && !write_check(*check, context)) {
     return false;
   }
   adjust_table_constraint(constraint, context);

@@ -59,6 +59,12 @@ qsql::Ident schema_wide_name(std::string_view base_name, std::string_view name, 
 // any other expression.
 const qsql::Ident* key_column(const qsql::IndexColumn& column);
 
+// A key part that is an expression, such as MySQL 8's functional key parts,
+// written by the catalogue of MySQL expressions: one that holds a piece of no
+// faithful form stays as written, with an unfixable finding; `table` names
+// the key's table for the findings.
+void write_key_expression(qsql::IndexColumn& column, std::string_view table, std::vector<Diagnostic>& diagnostics);
+
 // Replaces a col(N) prefix by the column and re-quotes the key's names; true
 // when a prefix was replaced.
 bool strip_index_prefix_length(qsql::IndexColumn& column);

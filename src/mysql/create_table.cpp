@@ -77,7 +77,7 @@ bool may_take_identity_type(const qsql::CreateTable& table, std::string_view col
 }
 
 void translate_column(qsql::ColumnDef& column, const AutoIncrementSeed& seed, const IdentityTargets& targets,
-                      const ColumnSpellings& columns, std::vector<Diagnostic>& diagnostics) {
+                      const ColumnSpellings& columns, std::string_view table, std::vector<Diagnostic>& diagnostics) {
   const std::string label = column.name.value;
   column.name = declared_spelling(column.name);
   const std::uint64_t bit_bytes = bit_byte_count(column.data_type);
@@ -95,7 +95,7 @@ void translate_column(qsql::ColumnDef& column, const AutoIncrementSeed& seed, co
   } else {
     map_column_type(column.data_type, label, diagnostics);
   }
-  translate_column_options(column.options, column.data_type, bit_bytes, label, columns, diagnostics);
+  translate_column_options(column.options, column.data_type, bit_bytes, label, columns, table, diagnostics);
 }
 
 }  // namespace
@@ -116,9 +116,12 @@ std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, Da
   const IdentityTargets targets = identity_targets(table, section.identities);
   const ColumnSpellings columns(table);
   const AutoIncrementSeed seed = auto_increment_seed(table.table_options);
-  for (qsql::ColumnDef& column : table.columns) translate_column(column, seed, targets, columns, diagnostics);
+  const std::string base_name = base_name_of(table.name);
+  for (qsql::ColumnDef& column : table.columns) {
+    translate_column(column, seed, targets, columns, base_name, diagnostics);
+  }
   std::vector<qsql::Statement> lifted =
-      translate_table_constraints(table.constraints, table.name, base_name_of(table.name), columns, section,
+      translate_table_constraints(table.constraints, table.name, base_name, columns, section,
                                   diagnostics);
   table.table_options = qsql::CreateTableOptions{qsql::CreateTableOptions::None{}};
   return lifted;

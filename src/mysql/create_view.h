@@ -14,13 +14,16 @@ struct CreateView;
 
 namespace qlint {
 
+class ReferencedTables;
+
 // Rewrites the view in place. ALGORITHM, DEFINER and SQL SECURITY leave it
-// with a finding; a double-quoted string of its body, a string in MySQL,
-// becomes a single-quoted one, and a cast to CHAR a cast to TEXT. A body that
-// calls a function PostgreSQL lacks (a MySQL function of no PostgreSQL name,
-// or a stored function), compares with <=>, casts to a MySQL-only type, or
-// uses CONVERT or a character set introducer stays as it is, with an
-// unfixable finding that names them.
-void translate_create_view(qsql::CreateView& view, std::vector<Diagnostic>& diagnostics);
+// with a finding; the columns of the section's `tables` it names take their
+// declared spellings; its body is written by the catalogue of MySQL expressions.
+// A body that holds a piece with no faithful form (a function PostgreSQL
+// lacks, a stored function, XOR, ...) stays as it is, with an unfixable
+// finding that names them; one PostgreSQL reads otherwise is kept with a
+// warning that says what differs.
+void translate_create_view(qsql::CreateView& view, const ReferencedTables& tables,
+                           std::vector<Diagnostic>& diagnostics);
 
 }  // namespace qlint

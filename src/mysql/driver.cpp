@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "ast/ast_statements.h"
+#include "ast/function.h"
 #include "chunks/parsed_chunk.h"
 #include "chunks/statement_preview.h"
 #include "engine/fix_chunks.h"
@@ -28,6 +29,7 @@
 #include "mysql/foreign_key_targets.h"
 #include "mysql/driver.h"
 #include "mysql/identity_columns.h"
+#include "mysql/pipes_read_as_or.h"
 #include "mysql/rendered_edits.h"
 #include "chunks/mysql_dialect.h"
 #include "mysql/requote.h"
@@ -146,7 +148,13 @@ std::vector<qsql::Statement> rewritten(qsql::Statement& statement, std::uint64_t
   } else if (auto* index = qsql::get_if<qsql::Box<qsql::CreateIndex>>(&statement.kind)) {
     translate_create_index(**index, section, out.diagnostics);
   } else if (auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statement.kind)) {
-    translate_create_view(**view, out.diagnostics);
+    translate_create_view(**view, section.tables, out.diagnostics);
+  } else if (const auto* call = qsql::get_if<qsql::Box<qsql::Function>>(&statement.kind)) {
+    // Every stored procedure is left out of the translation.
+    const std::string name = qsql::to_string((*call)->name);
+    out.diagnostics.push_back(kept_untranslated(
+        fmt::format("CALL {}", name),
+        fmt::format("{}() (a stored procedure, left out of the translation with every routine)", name)));
   }
   return {};
 }
@@ -198,6 +206,7 @@ void translate_statement(qsql::Statement statement, const StatementChunk& source
   }
   const std::size_t mark = out.diagnostics.size();
   section.names.begin_statement(out.chunks.size());
+  if (reads_pipes_as_or(statement, source.text.view())) out.diagnostics.push_back(pipes_read_as_or());
   std::vector<qsql::Statement> statements = rewritten(statement, source.line, next_table, section, out);
   if (!emptied(statement)) statements.insert(statements.begin(), std::move(statement));
   for (qsql::Statement& written : statements) {

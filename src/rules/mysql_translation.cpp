@@ -216,6 +216,44 @@ Diagnostic passed_on_untranslated(std::string_view what, std::string_view blocke
       FixResult{FixResult::Unfixable{}});
 }
 
+Diagnostic check_left_out(std::string_view check, std::string_view table, std::string_view pieces) {
+  return mysql_diagnostic(
+      RuleId::MysqlExpressionUnfaithful, "CHECK left out: PostgreSQL has no faithful form of a piece of it.",
+      fmt::format("{} of table `{}` was removed, and the table kept: it uses {}. The table loads without the check, "
+                  "as MySQL before 8.0.16 ran it; enforce the rule in application code or write the CHECK by hand.",
+                  check, table, pieces));
+}
+
+Diagnostic default_left_out(std::string_view column, std::string_view pieces) {
+  return mysql_diagnostic(
+      RuleId::MysqlInvalidDefaultDropped, "DEFAULT dropped: PostgreSQL has no faithful form of a piece of it.",
+      fmt::format("Column `{}`: the DEFAULT was removed: it uses {}. Set an explicit default or handle it in "
+                  "application code.",
+                  column, pieces));
+}
+
+Diagnostic meaning_differs(std::string_view what, std::string_view pieces) {
+  return mysql_diagnostic(
+      RuleId::MysqlExpressionUnfaithful, "Expression kept: PostgreSQL reads a piece of it with another meaning.",
+      fmt::format("{}: {}. Check what it computes, or rewrite it by hand.", what, pieces));
+}
+
+Diagnostic pipes_read_as_or() {
+  return mysql_diagnostic(
+      RuleId::MysqlExpressionUnfaithful, "`||` read as OR, as MySQL reads it under its default sql_mode.",
+      "A `||` of this statement was written OR: MySQL joins strings with it only under the sql_mode "
+      "PIPES_AS_CONCAT or ANSI, and no SET before it chose either. If the statement was written for one of them, "
+      "`||` meant concatenation: put that SET sql_mode before it and translate again.");
+}
+
+Diagnostic kept_untranslated(std::string_view what, std::string_view pieces) {
+  return new_diagnostic(
+      RuleId::MysqlExpressionUnfaithful, 0,
+      fmt::format("{} kept as written: PostgreSQL has no faithful form of {}, so it will not load as MySQL meant it.",
+                  what, pieces),
+      "Rewrite it by hand in PostgreSQL's terms, or leave it out.", FixResult{FixResult::Unfixable{}});
+}
+
 Diagnostic data_statement_dropped(std::string_view kind, std::uint64_t line, std::string_view statement) {
   Diagnostic diagnostic = new_diagnostic(
       RuleId::MysqlDataStatementDropped, line,

@@ -63,6 +63,21 @@ Diagnostic view_privilege_clauses_dropped(std::string_view view, std::string_vie
 // names it ("View `v`"), `blockers` what blocks it ("IF(), <=>").
 Diagnostic passed_on_untranslated(std::string_view what, std::string_view blockers);
 
+// What the catalogue of MySQL expressions found: `pieces` names each piece
+// with why, as "json_valid() (...); XOR (...)".
+// A CHECK left out of its table: `check` names it ("CHECK `name`", or its
+// column's).
+Diagnostic check_left_out(std::string_view check, std::string_view table, std::string_view pieces);
+Diagnostic default_left_out(std::string_view column, std::string_view pieces);
+// An expression kept although PostgreSQL reads a piece of it otherwise:
+// `what` names where it stands ("View `v`", "CHECK of table `t`").
+Diagnostic meaning_differs(std::string_view what, std::string_view pieces);
+// A "||" read as OR, as MySQL reads it under its default sql_mode.
+Diagnostic pipes_read_as_or();
+// A statement kept as written: `what` names it ("View `v`"), `pieces` what
+// PostgreSQL has no faithful form of.
+Diagnostic kept_untranslated(std::string_view what, std::string_view pieces);
+
 // `kind` is "INSERT", "UPDATE" or "DELETE". Line and statement are given.
 Diagnostic data_statement_dropped(std::string_view kind, std::uint64_t line, std::string_view statement);
 

@@ -14,6 +14,12 @@ const FormCase kPrefixRows[] = {
     {Under::Postgres, "xml '<a/>'", "xml '<a/>'"},
     {Under::Both, "foo 'x'", "foo <rest: 'x'>"},
     {Under::MySql, "BINARY 'abc'", "CAST('abc' AS BINARY)"},
+    // MySQL binds BINARY tighter than every operator but INTERVAL and
+    // COLLATE, and reads no length after it: what follows is its operand.
+    {Under::MySql, "BINARY code = UPPER(code)", "CAST(code AS BINARY) = UPPER(code)"},
+    {Under::MySql, "BINARY a * b || c", "CAST(a AS BINARY) * b OR c"},
+    {Under::MySql, "BINARY(1) + b", "CAST((1) AS BINARY) + b"},
+    {Under::MySql, "BINARY -a", "CAST(-a AS BINARY)"},
     {Under::Postgres, "BINARY 'abc'", "BINARY 'abc'"},
     {Under::Both, "(1)", "(1)"},
     {Under::Both, "(1, 2)", "(1, 2)"},
@@ -132,7 +138,7 @@ const FormCase kInfixRows[] = {
     // A name NOT or BINARY written before the AS of a cast takes no AS as its
     // operand: AS starts no expression.
     {Under::MySql, "BINARY NOT", "CAST(NOT AS BINARY)"},
-    {Under::MySql, "BINARY Y&NOT", "CAST(Y & NOT AS BINARY)"},
+    {Under::MySql, "BINARY Y&NOT", "CAST(Y AS BINARY) & NOT"},
     {Under::MySql, "BINARY BINARY", "CAST(BINARY AS BINARY)"},
     {Under::Both, "NOT AS", "NOT <rest: AS>"},
     {Under::Both, "AS", "ERROR sql parser error: Expected: an expression, found: AS at Line: 1, Column: 1"},
@@ -145,8 +151,8 @@ const FormCase kInfixRows[] = {
      "ERROR sql parser error: Expected: an expression, found: with at Line: 1, Column: 5"},
     {Under::MySql, "NOT with && a", "NOT <rest: with>"},
     // The AND written for "&&" is no name after a BINARY(1) that would cast it.
-    {Under::MySql, "BINARY(1)&&''", "(BINARY(1) AND '')"},
-    {Under::MySql, "x + BINARY(1) && ''", "(x + BINARY(1) AND '')"},
+    {Under::MySql, "BINARY(1)&&''", "(CAST((1) AS BINARY) AND '')"},
+    {Under::MySql, "x + BINARY(1) && ''", "(x + CAST((1) AS BINARY) AND '')"},
     {Under::MySql, "BINARY AND", "ERROR sql parser error: Expected: an expression, found: EOF"},
     {Under::MySql, "NOT AND", "ERROR sql parser error: Expected: an expression, found: EOF"},
     {Under::Postgres, "NOT AND", "NOT AND"},
@@ -215,11 +221,11 @@ const FormCase kCompoundRows[] = {
     {Under::MySql, "NOT[1:b:]", "ERROR sql parser error: Expected: ], found: : at Line: 1, Column: 8"},
     {Under::MySql, "[NOT[1:b:]]", "ERROR sql parser error: Expected: ], found: : at Line: 1, Column: 9"},
     {Under::Both, "NOT[1]", "NOT [1]"},
-    // Nor is ARRAY, nor MySQL's BINARY with or without its length: each reads
-    // the "[" as an array.
+    // Nor is ARRAY, nor MySQL's BINARY: each reads the "[" as an array. A
+    // "(" after BINARY opens its operand, which the subscript is of.
     {Under::MySql, "ARRAY [1:b:]", "ERROR sql parser error: Expected: ], found: : at Line: 1, Column: 11"},
     {Under::MySql, "NOT BINARY [1:b:]", "ERROR sql parser error: Expected: ], found: : at Line: 1, Column: 16"},
-    {Under::MySql, "BINARY(1)[1:b:]", "ERROR sql parser error: Expected: ], found: : at Line: 1, Column: 14"},
+    {Under::MySql, "BINARY(1)[1:b:]", "CAST((1)[1: b] AS BINARY)"},
     {Under::MySql, "BINARY [1]", "CAST([1] AS BINARY)"},
     // Nor is NOT or BINARY a name before a word that its own reading failed
     // on: written back, "&&" turns into a parenthesized AND that makes the

@@ -133,14 +133,24 @@ bool opens_offset_after_limit(ParserMode mode, const Token& next) {
   return mode == ParserMode::LimitValue && next.is_keyword(Keyword::OFFSET);
 }
 
-// BINARY casts what follows it, or follows its length.
+// The operand of MySQL's BINARY, which binds tighter than every operator
+// but INTERVAL and COLLATE: BINARY a = b compares the cast a. A length in
+// parentheses after the word is no length but the operand: BINARY(1) + b
+// casts 1.
+Result<Expr> parse_binary_operand(Parser& p) {
+  return parse_subexpr_with_stack_check(p, p.dialect().precedence_value(Precedence::AtTimeZone));
+}
+
+// BINARY casts what follows it.
 bool binary_cast_meets_operand(Parser& parser) {
   const std::size_t start = parser.index();
   Result<DataType> type = parse_data_type(parser);
+  const bool binary = type.ok() && holds_alternative<DataType::Binary>(type.value().kind);
+  parser.set_index(start);
+  parser.next_token();
   const Token& next = parser.peek_token_ref().token;
-  const bool meets = type.ok() && holds_alternative<DataType::Binary>(type.value().kind) &&
-                     starts_operand(parser.dialect(), next) &&
-                     !opens_offset_after_limit(parser.mode(), next);
+  const bool meets =
+      binary && starts_operand(parser.dialect(), next) && !opens_offset_after_limit(parser.mode(), next);
   parser.set_index(start);
   return meets;
 }
@@ -228,10 +238,12 @@ Result<std::optional<Expr>> parse_typed_literal(Parser& p) {
     TRY_ASSIGN(DataType type, parse_data_type(p));
     if (holds_alternative<DataType::Binary>(type.kind) &&
    p.dialect().supports_binary_keyword_as_cast()) {
+      p.set_index(start);
+      p.next_token();
       if (opens_offset_after_limit(p.mode(), p.peek_token_ref().token)) {
         return p.expected("the operand of BINARY", p.peek_token_ref());
       }
-      TRY_ASSIGN(Expr operand, parse_expr(p));
+      TRY_ASSIGN(Expr operand, parse_binary_operand(p));
       return Expr{Box<Expr::Cast>(Expr::Cast{CastKind::Cast, std::move(operand),
                                              DataType{DataType::Binary{}}, false, std::nullopt})};
     }

@@ -1,0 +1,21 @@
+#pragma once
+
+// A view names its tables' columns as MySQL compares them, in any case and
+// in backticks; PostgreSQL finds a column only by the spelling its
+// declaration took in the translation.
+
+namespace qsql {
+struct Query;
+}  // namespace qsql
+
+namespace qlint {
+
+class ReferencedTables;
+
+// Writes each column the body names as its table of the section declares
+// it: a name qualified by a table or its alias, and a bare name where the
+// body reads one table alone (with several, which one a bare name is of is
+// not known here).
+void respell_view_columns(qsql::Query& body, const ReferencedTables& tables);
+
+}  // namespace qlint

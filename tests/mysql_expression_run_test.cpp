@@ -1,0 +1,201 @@
+// Expressions MySQL and MariaDB dumps and scripts write in CHECKs, defaults,
+// generated columns, views and calls, through the built binary: each piece
+// is written as PostgreSQL reads it with MySQL's meaning, or named by a
+// finding, and the table that holds it is kept where it can be.
+#include <gtest/gtest.h>
+
+#include "mysql_test_support.h"
+
+namespace qlint::testing {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+struct ExpressionCase {
+  std::string name;
+  std::string mysql;
+  std::string fixed_sql;
+  // "rule@line" for each finding, in report order.
+  Strings findings;
+  int exit_code;
+  // Texts the findings must hold, where their wording matters.
+  Strings said = {};
+  friend void PrintTo(const ExpressionCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class MysqlExpression : public ::testing::TestWithParam<ExpressionCase> {};
+
+TEST_P(MysqlExpression, IsWrittenFaithfullyOrNamed) {
+  const ExpressionCase& c = GetParam();
+  const ScriptRun run = run_mysql_script(c.mysql);
+  EXPECT_EQ(run.fixed_sql, c.fixed_sql);
+  EXPECT_EQ(run.findings, c.findings);
+  EXPECT_EQ(run.exit_code, c.exit_code);
+  for (const std::string& text : c.said) {
+    EXPECT_NE(run.diagnostics.find(text), std::string::npos) << text << "\n" << run.diagnostics;
+  }
+}
+
+// MySQL 8's mysqldump writes character set introducers in CHECKs and
+// defaults, and MariaDB a CHECK (json_valid()) on every JSON column.
+INSTANTIATE_TEST_SUITE_P(
+    DumpShapes, MysqlExpression,
+    ::testing::Values(
+        ExpressionCase{
+            "IntroducersGoTheStringsStay",
+            "CREATE TABLE `t` (\n  `state` varchar(10) DEFAULT _utf8mb4'open',\n"
+            "  CONSTRAINT `t_chk_1` CHECK ((`state` in (_utf8mb4'open',_utf8mb4'closed')))\n);\n",
+            "CREATE TABLE t (state VARCHAR(10) DEFAULT 'open', CONSTRAINT t_chk_1 CHECK ((state IN ('open', "
+            "'closed'))));\n",
+            {},
+            0},
+        ExpressionCase{"MariadbJsonCheckLeavesTheTableLoads",
+                       "CREATE TABLE `d` (\n  `doc` longtext CHARACTER SET utf8mb4 COLLATE utf8mb4_bin DEFAULT NULL "
+                       "CHECK (json_valid(`doc`))\n);\n",
+                       "CREATE TABLE d (doc TEXT DEFAULT NULL);\n",
+                       {"mysql_expression_unfaithful@1"},
+                       3,
+                       {"CHECK of column `doc` of table `d` was removed, and the table kept: it uses json_valid()"}},
+        ExpressionCase{"DoubleQuotedStringsInACheckAreStrings",
+                       "CREATE TABLE s (kind varchar(5), CHECK (kind IN (\"web\",\"shop\")));\n",
+                       "CREATE TABLE s (kind VARCHAR(5), CHECK (kind IN ('web', 'shop')));\n",
+                       {},
+                       0},
+        ExpressionCase{"AGeneratedColumnWithoutAFaithfulFormStaysAsWritten",
+                       "CREATE TABLE g (a int, b int GENERATED ALWAYS AS (a XOR 1) VIRTUAL);\n",
+                       "CREATE TABLE g (a INT, b INT GENERATED ALWAYS AS (a XOR 1) VIRTUAL);\n",
+                       {"mysql_expression_unfaithful@1", "parse_error@1"},
+                       1,
+                       {"Generated column `b` of table `g` kept as written: PostgreSQL has no faithful form of XOR"}},
+        // PostgreSQL computes a generated column from immutable functions
+        // alone; its CONCAT() is not.
+        ExpressionCase{"AGeneratedColumnCallsImmutableFunctionsAlone",
+                       "CREATE TABLE h (a varchar(3), b varchar(9) GENERATED ALWAYS AS (concat(a, 'x')) STORED,"
+                       " c varchar(3) GENERATED ALWAYS AS (lcase(a)) STORED);\n",
+                       "CREATE TABLE h (a VARCHAR(3), b VARCHAR(9) GENERATED ALWAYS AS (concat(a, 'x')) STORED, c "
+                       "VARCHAR(3) GENERATED ALWAYS AS (LOWER(a)) STORED);\n",
+                       {"mysql_expression_unfaithful@1"},
+                       1,
+                       {"Generated column `b` of table `h` kept as written: PostgreSQL has no faithful form of concat() "
+                        "(PostgreSQL computes a generated column or an index expression from immutable functions "
+                        "alone, and this one is not)"}},
+        ExpressionCase{"AnIndexExpressionIsWrittenAsAGeneratedColumnIs",
+                       "CREATE TABLE k (a varchar(9), KEY kl ((lcase(a))), KEY kc ((concat(a, 'x'))));\n",
+                       "CREATE TABLE k (a VARCHAR(9));\n\nCREATE INDEX ASYNC k_kl ON k((LOWER(a)));\n\n"
+                       "CREATE INDEX ASYNC k_kc ON k((concat(a, 'x')));\n",
+                       {"mysql_index_renamed@1", "mysql_index_renamed@1", "mysql_expression_unfaithful@1",
+                        "index_async@1", "index_async@1"},
+                       1,
+                       {"Index expression on table `k` kept as written: PostgreSQL has no faithful form of concat()"}},
+        ExpressionCase{"DefaultsOfTheCurrentTimeTakeOneForm",
+                       "CREATE TABLE c (d date DEFAULT (curdate()), t datetime DEFAULT current_timestamp(),"
+                       " u datetime DEFAULT utc_timestamp());\n",
+                       "CREATE TABLE c (d DATE DEFAULT (CURRENT_DATE), t TIMESTAMP DEFAULT CURRENT_TIMESTAMP, u "
+                       "TIMESTAMP);\n",
+                       {"mysql_invalid_default_dropped@1"},
+                       3,
+                       {"Column `u`: the DEFAULT was removed: it uses utc_timestamp()"}}),
+    [](const auto& info) { return info.param.name; });
+
+// A CHECK with a piece PostgreSQL lacks leaves its table with a warning; one
+// that PostgreSQL reads otherwise stays, with a warning that says how.
+INSTANTIATE_TEST_SUITE_P(
+    Checks, MysqlExpression,
+    ::testing::Values(
+        ExpressionCase{"XorLeavesTheCheck", "CREATE TABLE x (a int, b int, CONSTRAINT one CHECK (a > 0 XOR b > 0));\n",
+                       "CREATE TABLE x (a INT, b INT);\n",
+                       {"mysql_expression_unfaithful@1"},
+                       3,
+                       {"CHECK `one` of table `x` was removed, and the table kept: it uses XOR (PostgreSQL has no "
+                        "logical XOR)"}},
+        ExpressionCase{"PipesReadAsOrAreSaidAndTheCheckLeaves",
+                       "CREATE TABLE p (code varchar(9), p varchar(3), s varchar(3), CHECK (code = p || '-' || s));\n",
+                       "CREATE TABLE p (code VARCHAR(9), p VARCHAR(3), s VARCHAR(3));\n",
+                       {"mysql_expression_unfaithful@1", "mysql_expression_unfaithful@1"},
+                       3,
+                       {"`||` read as OR", "MySQL takes a string or a number as a truth value"}},
+        ExpressionCase{"PipesAsConcatKeepTheCheck",
+                       "SET sql_mode='PIPES_AS_CONCAT';\n"
+                       "CREATE TABLE p (code varchar(9), p varchar(3), s varchar(3), CHECK (code = p || '-' || s));\n",
+                       "CREATE TABLE p (code VARCHAR(9), p VARCHAR(3), s VARCHAR(3), CHECK (code = p || '-' || s));\n",
+                       {},
+                       0},
+        ExpressionCase{"IntegerDivisionIsSaid", "CREATE TABLE r (hits int, views int, CHECK (hits / views >= 0.5));\n",
+                       "CREATE TABLE r (hits INT, views INT, CHECK (hits / views >= 0.5));\n",
+                       {"mysql_expression_unfaithful@1"},
+                       3,
+                       {"A CHECK of table `r`: / (PostgreSQL divides integers to an integer"}},
+        // MySQL binds BINARY tighter than any comparison: the cast is of the
+        // column alone, and PostgreSQL has no such cast.
+        ExpressionCase{"BinaryCastsTheColumnAlone", "CREATE TABLE b (code varchar(8), CHECK (BINARY code = UPPER(code)));\n",
+                       "CREATE TABLE b (code VARCHAR(8));\n",
+                       {"mysql_expression_unfaithful@1"},
+                       3,
+                       {"it uses CAST(... AS BINARY)"}}),
+    [](const auto& info) { return info.param.name; });
+
+// What ALTER TABLE adds or sets is written as the same inside a CREATE TABLE.
+INSTANTIATE_TEST_SUITE_P(
+    AlteredTables, MysqlExpression,
+    ::testing::Values(
+        ExpressionCase{"ASetDefaultWithoutAFaithfulFormLeaves",
+                       "ALTER TABLE t ALTER COLUMN d SET DEFAULT (uuid()), ALTER COLUMN e SET DEFAULT _utf8mb4'x';\n",
+                       "ALTER TABLE t ALTER COLUMN e SET DEFAULT 'x';\n",
+                       {"mysql_invalid_default_dropped@1"},
+                       3,
+                       {"Column `d`: the DEFAULT was removed: it uses uuid()"}},
+        ExpressionCase{"AnAddedCheckWithoutAFaithfulFormLeaves",
+                       "ALTER TABLE t ADD CONSTRAINT j CHECK (json_valid(doc)), ADD COLUMN n int;\n",
+                       "ALTER TABLE t ADD COLUMN n INT;\n",
+                       {"mysql_expression_unfaithful@1"},
+                       3,
+                       {"CHECK `j` of table `t` was removed"}}),
+    [](const auto& info) { return info.param.name; });
+
+// A view whose body PostgreSQL cannot read with MySQL's meaning is kept as
+// written and named; a stored routine the translation leaves out is never
+// called silently.
+INSTANTIATE_TEST_SUITE_P(
+    ViewsAndCalls, MysqlExpression,
+    ::testing::Values(
+        ExpressionCase{"ABareUserIsAColumn",
+                       "CREATE VIEW v AS SELECT id, user FROM sessions WHERE user <> 'guest';\n",
+                       "CREATE VIEW v AS SELECT id, \"user\" FROM sessions WHERE \"user\" <> 'guest';\n",
+                       {},
+                       0},
+        ExpressionCase{"ColumnsTakeTheirDeclaredSpellings",
+                       "CREATE TABLE Orders (Id int, `Total` int);\n"
+                       "CREATE VIEW v AS SELECT `o`.`ID`, `TOTAL` FROM Orders o WHERE o.`id` > 0;\n"
+                       "CREATE VIEW w AS SELECT `TOTAL` AS `Sum` FROM Orders ORDER BY `Sum`;\n",
+                       "CREATE TABLE Orders (id INT, \"Total\" INT);\n\n"
+                       "CREATE VIEW v AS SELECT o.id, \"Total\" FROM Orders o WHERE o.id > 0;\n\n"
+                       "CREATE VIEW w AS SELECT \"Total\" AS \"Sum\" FROM Orders ORDER BY \"Sum\";\n",
+                       {},
+                       0},
+        ExpressionCase{"TheCurrentTimeTakesPostgresForms",
+                       "CREATE VIEW n AS SELECT current_timestamp() AS at, curdate() AS day;\n",
+                       "CREATE VIEW n AS SELECT CURRENT_TIMESTAMP AS at, CURRENT_DATE AS day;\n",
+                       {},
+                       0},
+        ExpressionCase{"MeaningsThatDifferAreSaid",
+                       "CREATE VIEW m AS SELECT hits / views AS rate, CONCAT(a, b) AS ab, LENGTH(a) AS n FROM t;\n",
+                       "CREATE VIEW m AS SELECT hits / views AS rate, CONCAT(a, b) AS ab, LENGTH(a) AS n FROM t;\n",
+                       {"mysql_expression_unfaithful@1"},
+                       3,
+                       {"View `m`: / (PostgreSQL divides integers", "CONCAT() (MySQL's CONCAT() is NULL",
+                        "LENGTH() (MySQL's LENGTH() counts bytes"}},
+        ExpressionCase{"AViewCallingAStoredFunctionIsNamed",
+                       "CREATE VIEW w AS SELECT twice(id) FROM p;\n",
+                       "CREATE VIEW w AS SELECT twice(id) FROM p;\n",
+                       {"mysql_expression_unfaithful@1"},
+                       1,
+                       {"View `w` kept as written: PostgreSQL has no faithful form of twice()"}},
+        ExpressionCase{"ACallOfAProcedureLeftOutIsNamed", "CALL add_fks();\n", "CALL add_fks();\n",
+                       {"mysql_expression_unfaithful@1"},
+                       1,
+                       {"CALL add_fks kept as written: PostgreSQL has no faithful form of add_fks() (a stored "
+                        "procedure, left out of the translation with every routine)"}}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace qlint::testing
