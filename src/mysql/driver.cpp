@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include <fmt/format.h>
@@ -19,6 +20,7 @@
 #include "lexer/location_cursor.h"
 #include "lexer/tokenizer.h"
 #include "mysql/alter_table.h"
+#include "mysql/auto_increment.h"
 #include "mysql/conditional_comments.h"
 #include "mysql/create_index.h"
 #include "mysql/create_table.h"
@@ -32,6 +34,7 @@
 #include "chunks/mysql_dialect.h"
 #include "mysql/requote.h"
 #include "mysql/requote_text.h"
+#include "mysql/restated_identities.h"
 #include "mysql/routine_definitions.h"
 #include "mysql/sql_mode.h"
 #include "mysql/unparsed_chunk.h"
@@ -124,7 +127,7 @@ std::vector<qsql::Statement> rewritten(qsql::Statement& statement, std::uint64_t
   if (auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
     std::vector<qsql::Statement> lifted = translate_create_table(**table, section, out.diagnostics);
     section.foreign_keys.take_forward_keys(**table, next_table++, line);
-    drop_keys_that_cannot_load(**table, section, out.diagnostics);
+    defer_keys_not_yet_loadable(**table, section, line);
     return lifted;
   }
   if (auto* drop = qsql::get_if<qsql::Box<qsql::Drop>>(&statement.kind)) {
@@ -137,7 +140,7 @@ std::vector<qsql::Statement> rewritten(qsql::Statement& statement, std::uint64_t
     out.diagnostics.push_back(passed_on_untranslated("RENAME TABLE", "RENAME TABLE"));
   } else if (auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind)) {
     // Keys PostgreSQL cannot build leave before the rest is split up.
-    adjust_added_foreign_keys(**alter, section, out.diagnostics);
+    adjust_added_foreign_keys(**alter, section, line);
     return translate_alter_table(**alter, section, out.diagnostics);
   } else if (auto* index = qsql::get_if<qsql::Box<qsql::CreateIndex>>(&statement.kind)) {
     translate_create_index(**index, section.tables, out.diagnostics);
@@ -230,6 +233,13 @@ void handle_unparsed(const StatementChunk& chunk, const qsql::ParserError& error
     std::string text = requote_sql_text(trimmed_statement(chunk.text));
     out.refused_tables.push_back(RefusedTable{chunk.line, error, text});
     out.chunks.push_back(StatementChunk{chunk.line, std::move(text), {}, false});
+  } else if (const std::optional<FulltextOrSpatialIndex> index = fulltext_or_spatial_index(tokens)) {
+    // The same key inside a CREATE TABLE leaves it with this finding.
+    Diagnostic finding =
+        fulltext_or_spatial_key_dropped(index->kind, fmt::format("`{}`", index->index), index->table);
+    finding.line = chunk.line;
+    finding.preview = preview_statement(chunk.text);
+    out.diagnostics.push_back(std::move(finding));
   } else if (const std::string_view kind = data_statement_word(tokens); !kind.empty()) {
     out.diagnostics.push_back(data_statement_dropped(kind, chunk.line, chunk.text));
   } else if (!is_dropped_session_statement(tokens) && !is_key_maintenance_switch(tokens)) {
@@ -336,7 +346,11 @@ class FirstPass {
         if (const qsql::Ident* name = last_name_part(table->name)) section.names.record_relation(*name);
       }
     }
-    if (parsed.ok() && first_routine_kind(parsed.value()).empty()) record_views(parsed.value(), section);
+    if (parsed.ok() && first_routine_kind(parsed.value()).empty()) {
+      record_views(parsed.value(), section);
+      record_added_keys(parsed.value(), section);
+      fold_restated_identities(parsed.value(), chunk, section);
+    }
     if (waits(tables, section)) {
       tables_.push_back(WaitingTable{&section, std::move(chunk), std::move(parsed.value()), first_table,
                                      early_.chunks.size(), early_.diagnostics.size()});
@@ -360,6 +374,90 @@ class FirstPass {
     }
   }
 
+  // A key that ALTER TABLE adds counts from the statement on, for every
+  // foreign key still to be checked.
+  static void record_added_keys(const std::vector<qsql::Statement>& statements, DatabaseSection& section) {
+    for (const qsql::Statement& statement : statements) {
+      if (const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind)) {
+        section.tables.record_added_keys(**alter);
+      }
+    }
+  }
+
+  // Each MODIFY that gives a column of an earlier table AUTO_INCREMENT leaves
+  // its statement for that table's CREATE TABLE, where the column becomes an
+  // identity; a MODIFY whose table or column the section does not know stays,
+  // and is reported as any other.
+  void fold_restated_identities(std::vector<qsql::Statement>& statements, const StatementChunk& source,
+                                DatabaseSection& section) {
+    for (qsql::Statement& statement : statements) {
+      auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind);
+      if (alter == nullptr) continue;
+      for (const RestatedIdentity& restated : restated_identities(**alter)) {
+        if (!fold_into_waiting_table((*alter)->name, restated, section) &&
+            !fold_into_written_table((*alter)->name, restated, source, section)) {
+          continue;
+        }
+        section.identities.record_column((*alter)->name, restated.column.name.value);
+        drop_restatement(**alter, restated.column.name.value);
+      }
+    }
+  }
+
+  bool fold_into_waiting_table(const qsql::ObjectName& name, const RestatedIdentity& restated,
+                               const DatabaseSection& section) {
+    const std::string key = table_key(name);
+    for (auto waiting = tables_.rbegin(); waiting != tables_.rend(); ++waiting) {
+      if (waiting->section != &section) continue;
+      for (qsql::Statement& statement : waiting->statements) {
+        auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind);
+        if (table != nullptr && table_key((*table)->name) == key) return fold_restatement(**table, restated);
+      }
+    }
+    return false;
+  }
+
+  // The column's declaration in the rendered CREATE TABLE gives way to the
+  // restated column, translated as the table's own columns were, and so do
+  // the findings about it; the new findings are the MODIFY's.
+  bool fold_into_written_table(const qsql::ObjectName& name, const RestatedIdentity& restated,
+                               const StatementChunk& source, DatabaseSection& section) {
+    const auto written = section.written_tables.find(table_key(name));
+    if (written == section.written_tables.end()) return false;
+    qsql::ColumnDef column = restated.column;
+    section.tables.respell(name, column.name);
+    const std::string declared = column.name.value;
+    std::vector<Diagnostic> findings;
+    const AutoIncrementSeed seed = restated.seed ? auto_increment_seed(*restated.seed) : AutoIncrementSeed{};
+    translate_restated_column(column, seed, section.tables.spellings_of(name), findings);
+    const std::string definition = requote_sql_text(qsql::to_string(column));
+    for (const std::size_t at : chunks_of_statement_at(written->second.first_chunk)) {
+      StatementChunk& chunk = early_.chunks[at];
+      std::string text(chunk.text.view());
+      if (!replace_column_definition(text, declared, definition)) continue;
+      chunk.text = SharedText(text);
+      withdraw_column_findings(written->second.first_diagnostic, chunk.line, restated.column.name.value);
+      const SharedText preview = preview_statement(source.text);
+      for (Diagnostic& finding : findings) {
+        finding.line = source.line;
+        finding.preview = preview;
+        early_.diagnostics.push_back(std::move(finding));
+      }
+      return true;
+    }
+    return false;
+  }
+
+  // The findings a table's translation made about the column, which a
+  // restatement replaced.
+  void withdraw_column_findings(std::size_t first, std::uint64_t line, std::string_view column) {
+    // MySQL compares column names without regard to case.
+    const std::string said = qsql::ascii_lower(fmt::format("Column `{}`:", column));
+    for (std::size_t at = first; at < early_.diagnostics.size() && early_.diagnostics[at].line == line; ++at) {
+      if (qsql::ascii_lower(detail_text(early_.diagnostics[at].fix_result)).starts_with(said)) withdrawn_.insert(at);
+    }
+  }
+
   // The statements from here on belong to that database's section.
   void enter_section(std::string_view database) { sections_.enter(database); }
 
@@ -374,12 +472,12 @@ class FirstPass {
     std::size_t diagnostics_taken = 0;
     for (WaitingTable& table : tables_) {
       move_range(early_.chunks, chunks_taken, table.chunks_before, out.chunks);
-      move_range(early_.diagnostics, diagnostics_taken, table.diagnostics_before, out.diagnostics);
+      move_findings(diagnostics_taken, table.diagnostics_before, out.diagnostics);
       translate_chunk(std::move(table.chunk), std::move(table.statements), table.first_table, std::nullopt,
                       *table.section, out);
     }
     move_range(early_.chunks, chunks_taken, early_.chunks.size(), out.chunks);
-    move_range(early_.diagnostics, diagnostics_taken, early_.diagnostics.size(), out.diagnostics);
+    move_findings(diagnostics_taken, early_.diagnostics.size(), out.diagnostics);
     append_deferred_foreign_keys(out);
     return out;
   }
@@ -511,16 +609,24 @@ class FirstPass {
     }
   }
 
-  template <typename T>
-  static void move_range(std::vector<T>& from, std::size_t& taken, std::size_t end, std::vector<T>& to) {
+  static void move_range(std::vector<StatementChunk>& from, std::size_t& taken, std::size_t end,
+                         std::vector<StatementChunk>& to) {
     to.insert(to.end(), std::make_move_iterator(from.begin() + static_cast<std::ptrdiff_t>(taken)),
               std::make_move_iterator(from.begin() + static_cast<std::ptrdiff_t>(end)));
     taken = end;
   }
 
+  void move_findings(std::size_t& taken, std::size_t end, std::vector<Diagnostic>& to) {
+    for (; taken < end; ++taken) {
+      if (!withdrawn_.contains(taken)) to.push_back(std::move(early_.diagnostics[taken]));
+    }
+  }
+
   DatabaseSections sections_;
   Translation early_;
   std::vector<WaitingTable> tables_;
+  // The places in `early_.diagnostics` of findings a later statement undid.
+  std::unordered_set<std::size_t> withdrawn_;
 };
 
 // The statements in input order: those the client reads under another
@@ -581,20 +687,31 @@ std::vector<Diagnostic> in_line_order(std::vector<Diagnostic> findings) {
 }
 
 // The parse failures the fix road reports for the CREATE TABLEs passed on as
-// written quote the MySQL parser's error instead of PostgreSQL's.
+// written quote the MySQL parser's error instead of PostgreSQL's. A table the
+// PostgreSQL reading took as written has none to quote; it gets the MySQL
+// parser's error all the same, since what it says to PostgreSQL is not what
+// it said to MySQL.
 void blame_mysql_words(std::vector<Diagnostic>& findings, const std::vector<RefusedTable>& refused) {
   if (refused.empty()) return;
   std::unordered_map<std::uint64_t, const RefusedTable*> by_line;
   for (const RefusedTable& table : refused) by_line.emplace(table.line, &table);
+  std::unordered_set<const RefusedTable*> blamed;
   for (Diagnostic& finding : findings) {
     if (finding.rule != RuleId::ParseError || !finding.fix_result.is_unfixable()) {
       continue;
     }
     const auto table = by_line.find(finding.line);
     if (table == by_line.end()) continue;
+    blamed.insert(table->second);
     SharedText preview = std::move(finding.preview);
     finding = parse_failure(finding.line, table->second->error, table->second->text);
     finding.preview = std::move(preview);
+  }
+  for (const RefusedTable& table : refused) {
+    if (blamed.contains(&table)) continue;
+    Diagnostic finding = parse_failure(table.line, table.error, table.text);
+    finding.preview = preview_statement(table.text);
+    findings.push_back(std::move(finding));
   }
 }
 

@@ -39,27 +39,31 @@ bool key_loads(const qsql::ForeignKeyConstraint& key, const qsql::ObjectName& ta
   return false;
 }
 
-void drop_keys_that_cannot_load(qsql::CreateTable& table, const DatabaseSection& section,
-                                std::vector<Diagnostic>& diagnostics) {
-  std::erase_if(table.constraints, [&](const qsql::TableConstraint& constraint) {
+void defer_keys_not_yet_loadable(qsql::CreateTable& table, DatabaseSection& section, std::uint64_t line) {
+  std::erase_if(table.constraints, [&](qsql::TableConstraint& constraint) {
     const auto* key = qsql::get_if<qsql::ForeignKeyConstraint>(&constraint.kind);
-    return key != nullptr && !key_loads(*key, table.name, section, diagnostics);
+    if (key == nullptr || section.tables.accepts_key(key->foreign_table, key->referred_columns)) return false;
+    section.foreign_keys.defer_key(table.name, std::move(constraint), line);
+    return true;
   });
 }
 
-void adjust_added_foreign_keys(qsql::AlterTable& alter, const DatabaseSection& section,
-                               std::vector<Diagnostic>& diagnostics) {
+void adjust_added_foreign_keys(qsql::AlterTable& alter, DatabaseSection& section, std::uint64_t line) {
+  qsql::ObjectName written = alter.name;
+  quote_bare_reserved_words(written);
   std::erase_if(alter.operations, [&](qsql::AlterTableOperation& operation) {
     auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind);
     auto* key = add == nullptr ? nullptr : qsql::get_if<qsql::ForeignKeyConstraint>(&add->constraint.kind);
     if (key == nullptr) return false;
     for (qsql::Ident& column : key->columns) section.tables.respell(alter.name, column);
     for (qsql::Ident& column : key->referred_columns) section.tables.respell(key->foreign_table, column);
-    if (!key_loads(*key, alter.name, section, diagnostics)) return true;
+    const bool loadable = section.tables.accepts_key(key->foreign_table, key->referred_columns);
     quote_bare_reserved_words(key->foreign_table);
-    return false;
+    if (loadable) return false;
+    section.foreign_keys.defer_key(written, std::move(add->constraint), line);
+    return true;
   });
-  quote_bare_reserved_words(alter.name);
+  alter.name = std::move(written);
 }
 
 }  // namespace qlint

@@ -40,6 +40,10 @@ void IdentityColumns::record(const qsql::CreateTable& table) {
   }
 }
 
+void IdentityColumns::record_column(const qsql::ObjectName& table, std::string_view column) {
+  entries_.insert(entry(table, column));
+}
+
 bool IdentityColumns::record_key_target(const qsql::ObjectName& table, std::string_view column,
                                         std::string referenced) {
   return key_targets_.try_emplace(entry(table, column), std::move(referenced)).second;

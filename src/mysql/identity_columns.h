@@ -34,6 +34,9 @@ class IdentityColumns {
   // Records the AUTO_INCREMENT columns of the table as MySQL wrote it.
   void record(const qsql::CreateTable& table);
 
+  // A column given AUTO_INCREMENT after its table (ALTER TABLE ... MODIFY).
+  void record_column(const qsql::ObjectName& table, std::string_view column);
+
   // MySQL compares column names without regard to case.
   bool contains(const qsql::ObjectName& table, std::string_view column) const;
 

@@ -31,6 +31,20 @@ bool may_stand_before_table(Keyword keyword) {
   return std::find(kWords.begin(), kWords.end(), keyword) != kWords.end();
 }
 
+std::vector<const qsql::Token*> significant_tokens(qsql::TokenRange tokens) {
+  std::vector<const qsql::Token*> significant;
+  for (const qsql::TokenWithSpan& token : tokens) {
+    if (!token.token.is_whitespace()) significant.push_back(&token.token);
+  }
+  return significant;
+}
+
+// A quoted word is a name, never a keyword.
+Keyword bare_keyword(const qsql::Token& token) {
+  const std::optional<qsql::Word> word = token.word();
+  return word && !word->quote_style ? word->keyword : Keyword::NoKeyword;
+}
+
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
 std::string_view trim_end(std::string_view text) {
@@ -67,14 +81,8 @@ bool is_dropped_session_statement(qsql::TokenRange tokens) {
 }
 
 bool is_key_maintenance_switch(qsql::TokenRange tokens) {
-  std::vector<const qsql::Token*> significant;
-  for (const qsql::TokenWithSpan& token : tokens) {
-    if (!token.token.is_whitespace()) significant.push_back(&token.token);
-  }
-  const auto keyword_at = [&significant](std::size_t at) {
-    const std::optional<qsql::Word> word = significant[at]->word();
-    return word && !word->quote_style ? word->keyword : Keyword::NoKeyword;
-  };
+  const std::vector<const qsql::Token*> significant = significant_tokens(tokens);
+  const auto keyword_at = [&significant](std::size_t at) { return bare_keyword(*significant[at]); };
   const std::size_t count = significant.size();
   if (count < 5 || keyword_at(0) != Keyword::ALTER || keyword_at(1) != Keyword::TABLE ||
       keyword_at(count - 1) != Keyword::KEYS) {
@@ -89,6 +97,29 @@ bool is_key_maintenance_switch(qsql::TokenRange tokens) {
     if (!name_part) return false;
   }
   return (count - 4) % 2 == 1;
+}
+
+std::optional<FulltextOrSpatialIndex> fulltext_or_spatial_index(qsql::TokenRange tokens) {
+  const std::vector<const qsql::Token*> significant = significant_tokens(tokens);
+  const std::size_t count = significant.size();
+  if (count < 6 || bare_keyword(*significant[0]) != Keyword::CREATE ||
+      bare_keyword(*significant[2]) != Keyword::INDEX) {
+    return std::nullopt;
+  }
+  const Keyword kind = bare_keyword(*significant[1]);
+  const std::optional<qsql::Word> index = significant[3]->word();
+  if ((kind != Keyword::FULLTEXT && kind != Keyword::SPATIAL) || !index) return std::nullopt;
+  std::size_t at = 4;
+  while (at < count && bare_keyword(*significant[at]) != Keyword::ON) ++at;
+  // The table's name: words joined by ".", of which the last is the table.
+  std::optional<qsql::Word> table;
+  for (++at; at < count; at += 2) {
+    table = significant[at]->word();
+    if (!table || at + 1 >= count || significant[at + 1]->kind != qsql::TokenKind::Period) break;
+  }
+  if (!table) return std::nullopt;
+  return FulltextOrSpatialIndex{kind == Keyword::FULLTEXT ? "FULLTEXT" : "SPATIAL", std::string(index->value),
+                                std::string(table->value)};
 }
 
 std::string_view data_statement_word(qsql::TokenRange tokens) {
