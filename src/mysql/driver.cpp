@@ -182,7 +182,13 @@ void translate_statement(qsql::Statement statement, const StatementChunk& source
     return;
   }
   const std::size_t mark = out.diagnostics.size();
-  section.names.begin_statement(out.chunks.size());
+  const std::size_t first_chunk = out.chunks.size();
+  section.names.begin_statement(first_chunk);
+  // The table's key as MySQL wrote its name, before the translation rewrites it.
+  std::optional<std::string> created;
+  if (const auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
+    created = table_key((*table)->name);
+  }
   std::vector<qsql::Statement> statements = rewritten(statement, source.line, next_table, section, out);
   if (!emptied(statement)) statements.insert(statements.begin(), std::move(statement));
   for (qsql::Statement& written : statements) claim_written_index_names(written, section.names, out.diagnostics);
@@ -195,6 +201,10 @@ void translate_statement(qsql::Statement statement, const StatementChunk& source
     }
   }
   append_rendered(statements, source.line, source.text, out);
+  if (created) {
+    section.written_tables.insert_or_assign(
+        std::move(*created), WrittenTable{first_chunk, out.chunks.size(), mark, out.diagnostics.size()});
+  }
 }
 
 // The line of a routine's first token: a block read under another delimiter
@@ -356,10 +366,6 @@ class FirstPass {
                                      early_.chunks.size(), early_.diagnostics.size()});
       return;
     }
-    for (const qsql::CreateTable* table : tables) {
-      section.written_tables.insert_or_assign(table_key(table->name),
-                                              WrittenTable{early_.chunks.size(), early_.diagnostics.size()});
-    }
     if (parsed.ok()) take_keys_added_later(parsed.value(), section);
     translate_chunk(std::move(chunk), std::move(parsed), first_table, split_tokens, section, early_);
   }
@@ -431,12 +437,12 @@ class FirstPass {
     const AutoIncrementSeed seed = restated.seed ? auto_increment_seed(*restated.seed) : AutoIncrementSeed{};
     translate_restated_column(column, seed, section.tables.spellings_of(name), findings);
     const std::string definition = requote_sql_text(qsql::to_string(column));
-    for (const std::size_t at : chunks_of_statement_at(written->second.first_chunk)) {
+    for (std::size_t at = written->second.first_chunk; at < written->second.end_chunk; ++at) {
       StatementChunk& chunk = early_.chunks[at];
       std::string text(chunk.text.view());
       if (!replace_column_definition(text, declared, definition)) continue;
       chunk.text = SharedText(text);
-      withdraw_column_findings(written->second.first_diagnostic, chunk.line, restated.column.name.value);
+      withdraw_column_findings(written->second, restated.column.name.value);
       const SharedText preview = preview_statement(source.text);
       for (Diagnostic& finding : findings) {
         finding.line = source.line;
@@ -450,10 +456,10 @@ class FirstPass {
 
   // The findings a table's translation made about the column, which a
   // restatement replaced.
-  void withdraw_column_findings(std::size_t first, std::uint64_t line, std::string_view column) {
+  void withdraw_column_findings(const WrittenTable& table, std::string_view column) {
     // MySQL compares column names without regard to case.
     const std::string said = qsql::ascii_lower(fmt::format("Column `{}`:", column));
-    for (std::size_t at = first; at < early_.diagnostics.size() && early_.diagnostics[at].line == line; ++at) {
+    for (std::size_t at = table.first_diagnostic; at < table.end_diagnostic; ++at) {
       if (qsql::ascii_lower(detail_text(early_.diagnostics[at].fix_result)).starts_with(said)) withdrawn_.insert(at);
     }
   }
@@ -533,7 +539,7 @@ class FirstPass {
     qsql::Ident spelled = column;
     requote_identifier(spelled);
     section.tables.respell(table, spelled);
-    for (const std::size_t at : chunks_of_statement_at(written->second.first_chunk)) {
+    for (std::size_t at = written->second.first_chunk; at < written->second.end_chunk; ++at) {
       StatementChunk& chunk = early_.chunks[at];
       std::string text(chunk.text.view());
       if (!retype_numeric_column_to_bigint(text, spelled.value)) continue;
@@ -541,17 +547,17 @@ class FirstPass {
       Diagnostic finding = unsigned_matched_to_identity(column.value, target);
       finding.line = chunk.line;
       finding.preview = preview_statement(text);
-      replace_widened_finding(written->second.first_diagnostic, column.value, std::move(finding));
+      replace_widened_finding(written->second, column.value, std::move(finding));
       return;
     }
   }
 
   // The column's NUMERIC finding gives way to the finding of its new type.
-  void replace_widened_finding(std::size_t first, std::string_view column, Diagnostic finding) {
+  void replace_widened_finding(const WrittenTable& table, std::string_view column, Diagnostic finding) {
     // MySQL compares column names without regard to case.
     const std::string said =
         qsql::ascii_lower(fmt::format("Column `{}`: an unsigned numeric type became NUMERIC;", column));
-    for (std::size_t at = first; at < early_.diagnostics.size(); ++at) {
+    for (std::size_t at = table.first_diagnostic; at < table.end_diagnostic; ++at) {
       Diagnostic& found = early_.diagnostics[at];
       if (found.rule == RuleId::MysqlUnsignedWidened &&
           qsql::ascii_lower(detail_text(found.fix_result).substr(0, said.size())) == said) {

@@ -58,6 +58,12 @@ class ColumnDeclarations {
   std::size_t depth_ = 0;
 };
 
+bool starts_column_key(const qsql::Token& token) {
+  return token.is_keyword(qsql::Keyword::CONSTRAINT) || token.is_keyword(qsql::Keyword::PRIMARY) ||
+         token.is_keyword(qsql::Keyword::UNIQUE) || token.is_keyword(qsql::Keyword::REFERENCES) ||
+         token.is_keyword(qsql::Keyword::CHECK);
+}
+
 }  // namespace
 
 bool rename_written_index(std::string& sql, std::string_view old_name, std::string_view new_name) {
@@ -88,13 +94,17 @@ bool replace_column_definition(std::string& sql, std::string_view column, std::s
   ColumnDeclarations declarations;
   return replace_tokens(sql, [&](const auto& words, std::size_t at, std::size_t& last, std::string& replacement) {
     if (!declarations.declares_at(words, at, column)) return false;
-    // The declaration ends before the "," or ")" that closes it.
+    // The declaration ends before the "," or ")" that closes it, or before
+    // its first key, which stays.
     std::size_t depth = 0;
     for (last = at; last + 1 < words.size(); ++last) {
-      const qsql::TokenKind next = words[last + 1]->token.kind;
-      if (depth == 0 && (next == qsql::TokenKind::Comma || next == qsql::TokenKind::RParen)) break;
-      if (next == qsql::TokenKind::LParen) ++depth;
-      if (next == qsql::TokenKind::RParen) --depth;
+      const qsql::Token& next = words[last + 1]->token;
+      if (depth == 0 && (next.kind == qsql::TokenKind::Comma || next.kind == qsql::TokenKind::RParen ||
+                         starts_column_key(next))) {
+        break;
+      }
+      if (next.kind == qsql::TokenKind::LParen) ++depth;
+      if (next.kind == qsql::TokenKind::RParen) --depth;
     }
     replacement = definition;
     return true;

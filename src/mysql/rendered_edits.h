@@ -17,9 +17,10 @@ bool rename_written_index(std::string& sql, std::string_view old_name, std::stri
 // in the rendered CREATE TABLE `sql`; false when it declares no such column.
 bool retype_numeric_column_to_bigint(std::string& sql, std::string_view column);
 
-// Writes `definition` for the whole declaration of column `column` (its name
-// as rendered) in the rendered CREATE TABLE `sql`; false when it declares no
-// such column.
+// Writes `definition` for the declaration of column `column` (its name as
+// rendered) in the rendered CREATE TABLE `sql`, up to the column's first key
+// (PRIMARY KEY, UNIQUE, REFERENCES, CHECK), which stays; false when it
+// declares no such column.
 bool replace_column_definition(std::string& sql, std::string_view column, std::string_view definition);
 
 }  // namespace qlint

@@ -22,6 +22,13 @@ bool gives_auto_increment(const Operation::ModifyColumn& modify) {
   return !modify.column_position && std::any_of(modify.options.begin(), modify.options.end(), is_auto_increment_marker);
 }
 
+bool is_key_option(const qsql::ColumnOption& option) {
+  return qsql::holds_alternative<qsql::Box<qsql::PrimaryKeyConstraint>>(option.kind) ||
+         qsql::holds_alternative<qsql::Box<qsql::UniqueConstraint>>(option.kind) ||
+         qsql::holds_alternative<qsql::Box<qsql::ForeignKeyConstraint>>(option.kind) ||
+         qsql::holds_alternative<qsql::CheckConstraint>(option.kind);
+}
+
 // The seed goes first among the table's options, where it is looked for.
 void seed_table(qsql::CreateTableOptions& options, const qsql::ValueWithSpan& seed) {
   qsql::SqlOption option{qsql::SqlOption::KeyValue{qsql::Ident{"AUTO_INCREMENT", std::nullopt, {}}, qsql::Expr{seed}}};
@@ -65,9 +72,15 @@ bool fold_restatement(qsql::CreateTable& table, const RestatedIdentity& restated
     return qsql::ascii_eq_ignore_case(column.name.value, restated.column.name.value);
   });
   if (declared == table.columns.end()) return false;
-  // The name stays as declared: the table's other references use it.
+  // The name stays as declared: the table's other references use it. Its
+  // keys stay too: to MySQL they are the table's indexes, which a MODIFY
+  // does not restate.
+  std::vector<qsql::ColumnOptionDef> options = restated.column.options;
+  for (qsql::ColumnOptionDef& option : declared->options) {
+    if (is_key_option(option.option)) options.push_back(std::move(option));
+  }
   declared->data_type = restated.column.data_type;
-  declared->options = restated.column.options;
+  declared->options = std::move(options);
   if (restated.seed) seed_table(table.table_options, *restated.seed);
   return true;
 }
