@@ -25,7 +25,6 @@ namespace qlint {
 // line, which another statement may share.
 struct WrittenTable {
   std::size_t first_chunk = 0;
-  std::size_t end_chunk = 0;
   std::size_t first_diagnostic = 0;
   std::size_t end_diagnostic = 0;
 };

@@ -67,6 +67,20 @@ struct Translation {
   std::vector<StatementChunk> chunks;
   std::vector<Diagnostic> diagnostics;
   std::vector<RefusedTable> refused_tables;
+  // Where the chunks of each source statement begin, in order: a statement is
+  // known by its first chunk, never by its line, which others may share.
+  std::vector<std::size_t> statement_starts;
+
+  // The first chunk of the statement whose chunks follow.
+  std::size_t begin_statement() {
+    statement_starts.push_back(chunks.size());
+    return chunks.size();
+  }
+  // The end of the chunks of the statement that begins at `first`.
+  std::size_t statement_end(std::size_t first) const {
+    const auto next = std::upper_bound(statement_starts.begin(), statement_starts.end(), first);
+    return next == statement_starts.end() ? chunks.size() : *next;
+  }
 };
 
 // "INSERT", "UPDATE" or "DELETE" for a data statement; empty otherwise.
@@ -182,7 +196,7 @@ void translate_statement(qsql::Statement statement, const StatementChunk& source
     return;
   }
   const std::size_t mark = out.diagnostics.size();
-  const std::size_t first_chunk = out.chunks.size();
+  const std::size_t first_chunk = out.begin_statement();
   section.names.begin_statement(first_chunk);
   // The table's key as MySQL wrote its name, before the translation rewrites it.
   std::optional<std::string> created;
@@ -203,7 +217,7 @@ void translate_statement(qsql::Statement statement, const StatementChunk& source
   append_rendered(statements, source.line, source.text, out);
   if (created) {
     section.written_tables.insert_or_assign(
-        std::move(*created), WrittenTable{first_chunk, out.chunks.size(), mark, out.diagnostics.size()});
+        std::move(*created), WrittenTable{first_chunk, mark, out.diagnostics.size()});
   }
 }
 
@@ -242,6 +256,7 @@ void handle_unparsed(const StatementChunk& chunk, const qsql::ParserError& error
   } else if (looks_like_create_table(tokens)) {
     std::string text = requote_sql_text(trimmed_statement(chunk.text));
     out.refused_tables.push_back(RefusedTable{chunk.line, error, text});
+    out.begin_statement();
     out.chunks.push_back(StatementChunk{chunk.line, std::move(text), {}, false});
   } else if (const std::optional<FulltextOrSpatialIndex> index = fulltext_or_spatial_index(tokens)) {
     // The same key inside a CREATE TABLE leaves it with this finding.
@@ -290,6 +305,7 @@ void translate_chunk(StatementChunk chunk, ChunkParse parsed, std::size_t first_
                      std::optional<qsql::TokenRange> split_tokens, DatabaseSection& section, Translation& out) {
   if (chunk.meta_command) {
     // The split's chunks view the text it cut, which the fix road outlives.
+    out.begin_statement();
     out.chunks.push_back(StatementChunk{chunk.line, SharedText(chunk.text.view()), {}, true});
     return;
   }
@@ -366,7 +382,7 @@ class FirstPass {
                                      early_.chunks.size(), early_.diagnostics.size()});
       return;
     }
-    if (parsed.ok()) take_keys_added_later(parsed.value(), section);
+    if (parsed.ok()) take_keys_added_later(parsed.value(), chunk, section);
     translate_chunk(std::move(chunk), std::move(parsed), first_table, split_tokens, section, early_);
   }
 
@@ -437,7 +453,8 @@ class FirstPass {
     const AutoIncrementSeed seed = restated.seed ? auto_increment_seed(*restated.seed) : AutoIncrementSeed{};
     translate_restated_column(column, seed, section.tables.spellings_of(name), findings);
     const std::string definition = requote_sql_text(qsql::to_string(column));
-    for (std::size_t at = written->second.first_chunk; at < written->second.end_chunk; ++at) {
+    const std::size_t end = early_.statement_end(written->second.first_chunk);
+    for (std::size_t at = written->second.first_chunk; at < end; ++at) {
       StatementChunk& chunk = early_.chunks[at];
       std::string text(chunk.text.view());
       if (!replace_column_definition(text, declared, definition)) continue;
@@ -495,23 +512,12 @@ class FirstPass {
     });
   }
 
-  // The places of the chunks written from the source statement whose output
-  // begins at `first`: those of its line. A later decision that edits one
-  // looks at these alone, never on through the file.
-  std::vector<std::size_t> chunks_of_statement_at(std::size_t first) const {
-    std::vector<std::size_t> places;
-    for (std::size_t at = first; at < early_.chunks.size() && early_.chunks[at].line == early_.chunks[first].line;
-         ++at) {
-      if (!early_.chunks[at].meta_command) places.push_back(at);
-    }
-    return places;
-  }
-
   // A key declared apart from its table, by ALTER TABLE ... ADD FOREIGN KEY,
   // to an identity column takes an unsigned BIGINT column to BIGINT, as a key
   // inside the table would have. A table still waiting reads it when it is
   // translated; one written already is rewritten.
-  void take_keys_added_later(const std::vector<qsql::Statement>& statements, DatabaseSection& section) {
+  void take_keys_added_later(const std::vector<qsql::Statement>& statements, const StatementChunk& source,
+                             DatabaseSection& section) {
     for (const qsql::Statement& statement : statements) {
       const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind);
       if (alter == nullptr) continue;
@@ -522,10 +528,14 @@ class FirstPass {
         for (std::size_t at = 0; at < key->columns.size() && at < key->referred_columns.size(); ++at) {
           const std::string& referred = key->referred_columns[at].value;
           if (!section.identities.contains(key->foreign_table, referred)) continue;
-          if (!section.tables.is_plain_unsigned_bigint((*alter)->name, key->columns[at].value)) continue;
+          // An identity itself, declared so or restated by MODIFY, is BIGINT already.
+          if (!section.tables.is_plain_unsigned_bigint((*alter)->name, key->columns[at].value) ||
+              section.identities.contains((*alter)->name, key->columns[at].value)) {
+            continue;
+          }
           std::string target = table_key(key->foreign_table) + "." + referred;
           if (section.identities.record_key_target((*alter)->name, key->columns[at].value, target)) {
-            retype_written_column((*alter)->name, key->columns[at], target, section);
+            retype_written_column((*alter)->name, key->columns[at], target, source, section);
           }
         }
       }
@@ -533,13 +543,14 @@ class FirstPass {
   }
 
   void retype_written_column(const qsql::ObjectName& table, const qsql::Ident& column, const std::string& target,
-                             DatabaseSection& section) {
+                             const StatementChunk& source, DatabaseSection& section) {
     const auto written = section.written_tables.find(table_key(table));
     if (written == section.written_tables.end()) return;
     qsql::Ident spelled = column;
     requote_identifier(spelled);
     section.tables.respell(table, spelled);
-    for (std::size_t at = written->second.first_chunk; at < written->second.end_chunk; ++at) {
+    const std::size_t end = early_.statement_end(written->second.first_chunk);
+    for (std::size_t at = written->second.first_chunk; at < end; ++at) {
       StatementChunk& chunk = early_.chunks[at];
       std::string text(chunk.text.view());
       if (!retype_numeric_column_to_bigint(text, spelled.value)) continue;
@@ -550,6 +561,11 @@ class FirstPass {
       replace_widened_finding(written->second, column.value, std::move(finding));
       return;
     }
+    early_.diagnostics.push_back(written_statement_unchanged(
+        source.line,
+        fmt::format("give column `{}` of table `{}` the BIGINT type of the identity `{}` its foreign key references",
+                    column.value, base_name_of(table), target),
+        source.text));
   }
 
   // The column's NUMERIC finding gives way to the finding of its new type.
@@ -578,19 +594,33 @@ class FirstPass {
       for (const DisplacedIndex& displaced : section.names.take_displaced()) {
         section.names.begin_statement(displaced.first_chunk);
         const std::string renamed = section.names.claim_index(displaced.name, displaced.table);
-        for (const std::size_t at : chunks_of_statement_at(displaced.first_chunk)) {
-          StatementChunk& chunk = early_.chunks[at];
-          std::string text(chunk.text.view());
-          if (!rename_written_index(text, displaced.name, renamed)) continue;
-          Diagnostic finding = secondary_index_renamed(displaced.name, displaced.table, renamed);
-          finding.line = chunk.line;
-          finding.preview = preview_statement(text);
-          early_.diagnostics.push_back(std::move(finding));
-          chunk.text = SharedText(text);
-          break;
+        // A statement that wrote nothing has no name to clash.
+        if (displaced.first_chunk < early_.chunks.size() && !rename_index_of_statement(displaced, renamed)) {
+          const StatementChunk& chunk = early_.chunks[displaced.first_chunk];
+          early_.diagnostics.push_back(written_statement_unchanged(
+              chunk.line,
+              fmt::format("rename index `{}` to `{}`, a name table `{}` does not take", displaced.name, renamed,
+                          displaced.table),
+              chunk.text.view()));
         }
       }
     }
+  }
+
+  bool rename_index_of_statement(const DisplacedIndex& displaced, const std::string& renamed) {
+    const std::size_t end = early_.statement_end(displaced.first_chunk);
+    for (std::size_t at = displaced.first_chunk; at < end; ++at) {
+      StatementChunk& chunk = early_.chunks[at];
+      std::string text(chunk.text.view());
+      if (!rename_written_index(text, displaced.name, renamed)) continue;
+      Diagnostic finding = secondary_index_renamed(displaced.name, displaced.table, renamed);
+      finding.line = chunk.line;
+      finding.preview = preview_statement(text);
+      early_.diagnostics.push_back(std::move(finding));
+      chunk.text = SharedText(text);
+      return true;
+    }
+    return false;
   }
 
   // The foreign keys that waited for every table, after every statement,
