@@ -264,13 +264,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "SPATIAL key `sp` on table `t` was removed"}),
     [](const auto& info) { return info.param.name; });
 
-// The PostgreSQL reading takes this table as written, and so reports nothing
-// of the MySQL reading's refusal unless the translation does.
+// A table the MySQL reading refuses is reported with the MySQL parser's
+// error, kept with its own chunk: the PostgreSQL reading may take it as
+// written and find nothing, and two such tables may share a line.
 INSTANTIATE_TEST_SUITE_P(
     RefusedStatements, HandWrittenScript,
     ::testing::Values(ScriptCase{"ATableOnlyPostgresReadsIsReported", "CREATE TABLE t (a INT[]);\n",
-                                 "CREATE TABLE t (a INT[]);\n", {"array_type@1", "parse_error@1"}, 1,
-                                 "found: [ at Line: 1"}),
+                                 "CREATE TABLE t (a INT[]);\n", {"parse_error@1"}, 1, "found: [ at Line: 1"},
+                      ScriptCase{"EachRefusedTableOfALineHasItsOwnError",
+                                 "CREATE TABLE w (a INT ZEROFILL); CREATE TABLE x (a INT[]);\n",
+                                 "CREATE TABLE w (a INT ZEROFILL);\n\nCREATE TABLE x (a INT[]);\n",
+                                 {"parse_error@1", "parse_error@1"}, 1, "found: [ at Line: 1, Column: 22"}),
     [](const auto& info) { return info.param.name; });
 
 // phpMyAdmin's export: every CREATE TABLE bare, then the keys by ALTER

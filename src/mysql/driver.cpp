@@ -6,7 +6,6 @@
 #include <iterator>
 #include <limits>
 #include <optional>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -15,6 +14,7 @@
 #include "ast/ast_statements.h"
 #include "chunks/parsed_chunk.h"
 #include "chunks/statement_preview.h"
+#include "engine/check_chunks.h"
 #include "engine/fix_chunks.h"
 #include "engine/split_statements.h"
 #include "lexer/location_cursor.h"
@@ -41,8 +41,8 @@
 #include "mysql/written_names.h"
 #include "parser/parser.h"
 #include "rules/mysql_translation.h"
-#include "rules/parse_error.h"
 #include "rules/rendered_chunk.h"
+#include "rules/whole_file_passes.h"
 #include "util/ascii.h"
 #include "util/line_ends.h"
 #include "util/parser_error.h"
@@ -52,14 +52,14 @@ namespace qlint {
 
 namespace {
 
-// A CREATE TABLE the MySQL parser refused, passed on as written, and why:
-// the PostgreSQL reading of it stops at the first MySQL word, often one the
-// translation would have handled, while this error names the word that
-// blocked the translation.
+// A CREATE TABLE the MySQL parser refused, passed on as written, by its
+// chunk, and why: the fix road reports this error for it, not the PostgreSQL
+// reading's, which stops at the first MySQL word (often one the translation
+// would have handled) or takes the text as PostgreSQL and finds nothing,
+// while this error names the word that blocked the translation.
 struct RefusedTable {
-  std::uint64_t line = 0;
+  std::size_t chunk = 0;
   qsql::ParserError error;
-  std::string text;
 };
 
 // What the translation has made so far.
@@ -254,10 +254,8 @@ void handle_unparsed(const StatementChunk& chunk, const qsql::ParserError& error
   if (const std::optional<RoutineStart> routine = first_routine(tokens)) {
     out.diagnostics.push_back(routine_left_out(routine_line(chunk, tokens, *routine), routine->kind, chunk.text));
   } else if (looks_like_create_table(tokens)) {
-    std::string text = requote_sql_text(trimmed_statement(chunk.text));
-    out.refused_tables.push_back(RefusedTable{chunk.line, error, text});
-    out.begin_statement();
-    out.chunks.push_back(StatementChunk{chunk.line, std::move(text), {}, false});
+    out.refused_tables.push_back(RefusedTable{out.begin_statement(), error});
+    out.chunks.push_back(StatementChunk{chunk.line, requote_sql_text(trimmed_statement(chunk.text)), {}, false});
   } else if (const std::optional<FulltextOrSpatialIndex> index = fulltext_or_spatial_index(tokens)) {
     // The same key inside a CREATE TABLE leaves it with this finding.
     Diagnostic finding =
@@ -494,12 +492,12 @@ class FirstPass {
     std::size_t chunks_taken = 0;
     std::size_t diagnostics_taken = 0;
     for (WaitingTable& table : tables_) {
-      move_range(early_.chunks, chunks_taken, table.chunks_before, out.chunks);
+      move_chunks(chunks_taken, table.chunks_before, out);
       move_findings(diagnostics_taken, table.diagnostics_before, out.diagnostics);
       translate_chunk(std::move(table.chunk), std::move(table.statements), table.first_table, std::nullopt,
                       *table.section, out);
     }
-    move_range(early_.chunks, chunks_taken, early_.chunks.size(), out.chunks);
+    move_chunks(chunks_taken, early_.chunks.size(), out);
     move_findings(diagnostics_taken, early_.diagnostics.size(), out.diagnostics);
     append_deferred_foreign_keys(out);
     return out;
@@ -645,10 +643,15 @@ class FirstPass {
     }
   }
 
-  static void move_range(std::vector<StatementChunk>& from, std::size_t& taken, std::size_t end,
-                         std::vector<StatementChunk>& to) {
-    to.insert(to.end(), std::make_move_iterator(from.begin() + static_cast<std::ptrdiff_t>(taken)),
-              std::make_move_iterator(from.begin() + static_cast<std::ptrdiff_t>(end)));
+  // The refused tables among them move with their chunks.
+  void move_chunks(std::size_t& taken, std::size_t end, Translation& out) {
+    const std::size_t shift = out.chunks.size() - taken;
+    for (; refused_moved_ < out.refused_tables.size() && out.refused_tables[refused_moved_].chunk < end;
+         ++refused_moved_) {
+      out.refused_tables[refused_moved_].chunk += shift;
+    }
+    out.chunks.insert(out.chunks.end(), std::make_move_iterator(early_.chunks.begin() + static_cast<std::ptrdiff_t>(taken)),
+                      std::make_move_iterator(early_.chunks.begin() + static_cast<std::ptrdiff_t>(end)));
     taken = end;
   }
 
@@ -663,6 +666,8 @@ class FirstPass {
   std::vector<WaitingTable> tables_;
   // The places in `early_.diagnostics` of findings a later statement undid.
   std::unordered_set<std::size_t> withdrawn_;
+  // How many of the refused tables `finish` has moved to their final places.
+  std::size_t refused_moved_ = 0;
 };
 
 // The statements in input order: those the client reads under another
@@ -722,41 +727,16 @@ std::vector<Diagnostic> in_line_order(std::vector<Diagnostic> findings) {
   return sorted;
 }
 
-// The parse failures the fix road reports for the CREATE TABLEs passed on as
-// written quote the MySQL parser's error instead of PostgreSQL's. A table the
-// PostgreSQL reading took as written has none to quote; it gets the MySQL
-// parser's error all the same, since what it says to PostgreSQL is not what
-// it said to MySQL.
-void blame_mysql_words(std::vector<Diagnostic>& findings, const std::vector<RefusedTable>& refused) {
-  if (refused.empty()) return;
-  std::unordered_map<std::uint64_t, const RefusedTable*> by_line;
-  for (const RefusedTable& table : refused) by_line.emplace(table.line, &table);
-  std::unordered_set<const RefusedTable*> blamed;
-  for (Diagnostic& finding : findings) {
-    if (finding.rule != RuleId::ParseError || !finding.fix_result.is_unfixable()) {
-      continue;
-    }
-    const auto table = by_line.find(finding.line);
-    if (table == by_line.end()) continue;
-    blamed.insert(table->second);
-    SharedText preview = std::move(finding.preview);
-    finding = parse_failure(finding.line, table->second->error, table->second->text);
-    finding.preview = std::move(preview);
-  }
-  for (const RefusedTable& table : refused) {
-    if (blamed.contains(&table)) continue;
-    Diagnostic finding = parse_failure(table.line, table.error, table.text);
-    finding.preview = preview_statement(table.text);
-    findings.push_back(std::move(finding));
-  }
-}
-
 }  // namespace
 
 FixOutput fix_sql_mysql(std::string_view sql) {
   Translation out = translate_text(sql);
-  FixOutput fixed = fix_chunks(std::move(out.chunks));
-  blame_mysql_words(fixed.diagnostics, out.refused_tables);
+  std::vector<ParsedChunk> parsed =
+      parse_chunks(std::move(out.chunks), read_by_whole_file_passes<Road::Fix>, check_ahead<Road::Fix>);
+  for (RefusedTable& table : out.refused_tables) {
+    parsed[table.chunk] = ParsedChunk{std::move(parsed[table.chunk].chunk), std::move(table.error)};
+  }
+  FixOutput fixed = fix_parsed_chunks(std::move(parsed));
   extend_diagnostics(out.diagnostics, std::move(fixed.diagnostics));
   return FixOutput{std::move(fixed.fixed_sql), in_line_order(std::move(out.diagnostics))};
 }

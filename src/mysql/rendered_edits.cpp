@@ -1,6 +1,7 @@
 #include "mysql/rendered_edits.h"
 
 #include <optional>
+#include <vector>
 
 #include "ast/ident.h"
 #include "chunks/parse_postgres.h"
@@ -42,8 +43,7 @@ bool replace_tokens(std::string& sql, const Find& find) {
 // its name right after the table's "(" or a ",", at the first depth.
 class ColumnDeclarations {
  public:
-  template <typename Words>
-  bool declares_at(const Words& words, std::size_t at, std::string_view column) {
+  bool declares_at(const std::vector<const qsql::TokenWithSpan*>& words, std::size_t at, std::string_view column) {
     const qsql::Token& token = words[at]->token;
     if (token.kind == qsql::TokenKind::LParen) ++depth_;
     if (token.kind == qsql::TokenKind::RParen && depth_ > 0) --depth_;
