@@ -650,8 +650,9 @@ class FirstPass {
          ++refused_moved_) {
       out.refused_tables[refused_moved_].chunk += shift;
     }
-    out.chunks.insert(out.chunks.end(), std::make_move_iterator(early_.chunks.begin() + static_cast<std::ptrdiff_t>(taken)),
-                      std::make_move_iterator(early_.chunks.begin() + static_cast<std::ptrdiff_t>(end)));
+    const auto first = early_.chunks.begin();
+    out.chunks.insert(out.chunks.end(), std::make_move_iterator(first + static_cast<std::ptrdiff_t>(taken)),
+                      std::make_move_iterator(first + static_cast<std::ptrdiff_t>(end)));
     taken = end;
   }
 

@@ -15,10 +15,8 @@ namespace qlint {
 
 namespace {
 
-using Operation = qsql::AlterTableOperation;
-
 // A MODIFY that moves the column (FIRST, AFTER) does more than restate it.
-bool gives_auto_increment(const Operation::ModifyColumn& modify) {
+bool gives_auto_increment(const qsql::AlterTableOperation::ModifyColumn& modify) {
   return !modify.column_position && std::any_of(modify.options.begin(), modify.options.end(), is_auto_increment_marker);
 }
 
@@ -45,12 +43,13 @@ void seed_table(qsql::CreateTableOptions& options, const qsql::ValueWithSpan& se
 
 std::vector<RestatedIdentity> restated_identities(const qsql::AlterTable& alter) {
   std::optional<qsql::ValueWithSpan> seed;
-  for (const Operation& operation : alter.operations) {
-    if (const auto* number = qsql::get_if<Operation::AutoIncrement>(&operation.kind)) seed = number->value;
+  for (const qsql::AlterTableOperation& operation : alter.operations) {
+    const auto* number = qsql::get_if<qsql::AlterTableOperation::AutoIncrement>(&operation.kind);
+    if (number != nullptr) seed = number->value;
   }
   std::vector<RestatedIdentity> restated;
-  for (const Operation& operation : alter.operations) {
-    const auto* modify = qsql::get_if<Operation::ModifyColumn>(&operation.kind);
+  for (const qsql::AlterTableOperation& operation : alter.operations) {
+    const auto* modify = qsql::get_if<qsql::AlterTableOperation::ModifyColumn>(&operation.kind);
     if (modify == nullptr || !gives_auto_increment(*modify)) continue;
     qsql::ColumnDef column{modify->col_name, modify->data_type, {}};
     for (const qsql::ColumnOption& option : modify->options) column.options.push_back({std::nullopt, option});
@@ -60,9 +59,9 @@ std::vector<RestatedIdentity> restated_identities(const qsql::AlterTable& alter)
 }
 
 void drop_restatement(qsql::AlterTable& alter, std::string_view column) {
-  std::erase_if(alter.operations, [&](const Operation& operation) {
-    const auto* modify = qsql::get_if<Operation::ModifyColumn>(&operation.kind);
-    return qsql::holds_alternative<Operation::AutoIncrement>(operation.kind) ||
+  std::erase_if(alter.operations, [&](const qsql::AlterTableOperation& operation) {
+    const auto* modify = qsql::get_if<qsql::AlterTableOperation::ModifyColumn>(&operation.kind);
+    return qsql::holds_alternative<qsql::AlterTableOperation::AutoIncrement>(operation.kind) ||
            (modify != nullptr && qsql::ascii_eq_ignore_case(modify->col_name.value, column));
   });
 }
