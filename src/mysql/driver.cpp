@@ -414,6 +414,10 @@ class FirstPass {
       auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind);
       if (alter == nullptr) continue;
       for (const RestatedIdentity& restated : restated_identities(**alter)) {
+        // A table with an identity already takes no second one, in MySQL as
+        // here; a MODIFY restating it again stays, and each fold edits the
+        // table's text once.
+        if (section.identities.has_identity((*alter)->name)) break;
         if (!fold_into_waiting_table((*alter)->name, restated, section) &&
             !fold_into_written_table((*alter)->name, restated, source, section)) {
           continue;
