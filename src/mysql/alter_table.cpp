@@ -28,10 +28,13 @@ namespace qlint {
 namespace {
 
 // ALGORITHM and LOCK choose how MySQL carries out the change, not what it
-// makes; PostgreSQL has neither.
-bool is_online_ddl_hint(const qsql::AlterTableOperation& operation) {
+// makes, and the table options (ENGINE, CHARSET, COMMENT, ...) choose how
+// MySQL stores the table, dropped as from a CREATE TABLE; PostgreSQL has none
+// of them.
+bool is_mysql_setting(const qsql::AlterTableOperation& operation) {
   return qsql::holds_alternative<qsql::AlterTableOperation::Algorithm>(operation.kind) ||
-         qsql::holds_alternative<qsql::AlterTableOperation::Lock>(operation.kind);
+         qsql::holds_alternative<qsql::AlterTableOperation::Lock>(operation.kind) ||
+         qsql::holds_alternative<qsql::AlterTableOperation::TableOptions>(operation.kind);
 }
 
 // The words of an operation only MySQL has, which the PostgreSQL reading takes
@@ -125,7 +128,7 @@ std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, Data
   kept.reserve(alter.operations.size());
   std::string untranslated;
   for (qsql::AlterTableOperation& operation : alter.operations) {
-    if (is_online_ddl_hint(operation)) continue;
+    if (is_mysql_setting(operation)) continue;
     note_once(untranslated, mysql_only_operation(operation));
     if (auto* added = qsql::get_if<qsql::AlterTableOperation::AddColumn>(&operation.kind)) {
       translate_added_column(added->column_def, columns, context.base_name, diagnostics);

@@ -50,6 +50,8 @@ AutoIncrementSeed parse_seed(std::string_view text) {
   return AutoIncrementSeed{AutoIncrementSeed::Kind::Unusable, 0};
 }
 
+}  // namespace
+
 bool is_auto_increment_marker(const qsql::ColumnOption& option) {
   const auto* specific = qsql::get_if<qsql::ColumnOption::DialectSpecific>(&option.kind);
   if (specific == nullptr || specific->tokens.size() != 1) return false;
@@ -57,7 +59,10 @@ bool is_auto_increment_marker(const qsql::ColumnOption& option) {
   return word.has_value() && word->value == "AUTO_INCREMENT";
 }
 
-}  // namespace
+AutoIncrementSeed auto_increment_seed(const qsql::ValueWithSpan& number) {
+  const auto* text = qsql::get_if<qsql::Value::Number>(&number.value.kind);
+  return text == nullptr ? AutoIncrementSeed{AutoIncrementSeed::Kind::Unusable, 0} : parse_seed(text->value);
+}
 
 AutoIncrementSeed auto_increment_seed(const qsql::CreateTableOptions& options) {
   const std::vector<qsql::SqlOption>* list = searched_options(options);

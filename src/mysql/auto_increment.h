@@ -7,13 +7,19 @@
 #include "rules/auto_increment_seed.h"
 
 namespace qsql {
+struct ColumnOption;
 struct ColumnOptionDef;
 struct CreateTableOptions;
+struct ValueWithSpan;
 }  // namespace qsql
 
 namespace qlint {
 
 AutoIncrementSeed auto_increment_seed(const qsql::CreateTableOptions& options);
+// The seed of ALTER TABLE ... AUTO_INCREMENT=N.
+AutoIncrementSeed auto_increment_seed(const qsql::ValueWithSpan& number);
+
+bool is_auto_increment_marker(const qsql::ColumnOption& option);
 
 bool has_auto_increment(const std::vector<qsql::ColumnOptionDef>& options);
 

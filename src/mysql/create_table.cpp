@@ -127,4 +127,9 @@ std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, Da
   return lifted;
 }
 
+void translate_restated_column(qsql::ColumnDef& column, const AutoIncrementSeed& seed, const ColumnSpellings& columns,
+                               std::vector<Diagnostic>& diagnostics) {
+  translate_column(column, seed, IdentityTargets{}, columns, diagnostics);
+}
+
 }  // namespace qlint

@@ -3,14 +3,17 @@
 #include <vector>
 
 #include "chunks/diagnostic.h"
+#include "rules/auto_increment_seed.h"
 
 namespace qsql {
+struct ColumnDef;
 struct CreateTable;
 struct Statement;
 }  // namespace qsql
 
 namespace qlint {
 
+class ColumnSpellings;
 class IdentityColumns;
 struct DatabaseSection;
 
@@ -26,5 +29,10 @@ bool translation_settled(const qsql::CreateTable& table, const IdentityColumns& 
 // index names are claimed in the section's names.
 std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, DatabaseSection& section,
                                                    std::vector<Diagnostic>& diagnostics);
+
+// Rewrites one column of a table as the table's own columns are, for a column
+// restated after its CREATE TABLE, with the table's AUTO_INCREMENT seed.
+void translate_restated_column(qsql::ColumnDef& column, const AutoIncrementSeed& seed, const ColumnSpellings& columns,
+                               std::vector<Diagnostic>& diagnostics);
 
 }  // namespace qlint

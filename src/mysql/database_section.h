@@ -19,11 +19,14 @@
 
 namespace qlint {
 
-// Where the translation of a table that did not wait for the whole file
-// begins: a later statement may still change its rendering.
+// The chunks and findings the translation of a table's CREATE TABLE made,
+// when it did not wait for the whole file: a later statement may still change
+// its rendering. The statement is known by these places alone, never by its
+// line, which another statement may share.
 struct WrittenTable {
   std::size_t first_chunk = 0;
   std::size_t first_diagnostic = 0;
+  std::size_t end_diagnostic = 0;
 };
 
 struct DatabaseSection {

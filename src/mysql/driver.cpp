@@ -6,7 +6,7 @@
 #include <iterator>
 #include <limits>
 #include <optional>
-#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include <fmt/format.h>
@@ -15,11 +15,13 @@
 #include "ast/function.h"
 #include "chunks/parsed_chunk.h"
 #include "chunks/statement_preview.h"
+#include "engine/check_chunks.h"
 #include "engine/fix_chunks.h"
 #include "engine/split_statements.h"
 #include "lexer/location_cursor.h"
 #include "lexer/tokenizer.h"
 #include "mysql/alter_table.h"
+#include "mysql/auto_increment.h"
 #include "mysql/conditional_comments.h"
 #include "mysql/create_index.h"
 #include "mysql/create_table.h"
@@ -34,6 +36,7 @@
 #include "chunks/mysql_dialect.h"
 #include "mysql/requote.h"
 #include "mysql/requote_text.h"
+#include "mysql/restated_identities.h"
 #include "mysql/routine_definitions.h"
 #include "mysql/sql_mode.h"
 #include "mysql/unparsed_chunk.h"
@@ -41,8 +44,8 @@
 #include "mysql/written_names.h"
 #include "parser/parser.h"
 #include "rules/mysql_translation.h"
-#include "rules/parse_error.h"
 #include "rules/rendered_chunk.h"
+#include "rules/whole_file_passes.h"
 #include "util/ascii.h"
 #include "util/line_ends.h"
 #include "util/parser_error.h"
@@ -52,14 +55,14 @@ namespace qlint {
 
 namespace {
 
-// A CREATE TABLE the MySQL parser refused, passed on as written, and why:
-// the PostgreSQL reading of it stops at the first MySQL word, often one the
-// translation would have handled, while this error names the word that
-// blocked the translation.
+// A CREATE TABLE the MySQL parser refused, passed on as written, by its
+// chunk, and why: the fix road reports this error for it, not the PostgreSQL
+// reading's, which stops at the first MySQL word (often one the translation
+// would have handled) or takes the text as PostgreSQL and finds nothing,
+// while this error names the word that blocked the translation.
 struct RefusedTable {
-  std::uint64_t line = 0;
+  std::size_t chunk = 0;
   qsql::ParserError error;
-  std::string text;
 };
 
 // What the translation has made so far.
@@ -67,6 +70,20 @@ struct Translation {
   std::vector<StatementChunk> chunks;
   std::vector<Diagnostic> diagnostics;
   std::vector<RefusedTable> refused_tables;
+  // Where the chunks of each source statement begin, in order: a statement is
+  // known by its first chunk, never by its line, which others may share.
+  std::vector<std::size_t> statement_starts;
+
+  // The first chunk of the statement whose chunks follow.
+  std::size_t begin_statement() {
+    statement_starts.push_back(chunks.size());
+    return chunks.size();
+  }
+  // The end of the chunks of the statement that begins at `first`.
+  std::size_t statement_end(std::size_t first) const {
+    const auto next = std::upper_bound(statement_starts.begin(), statement_starts.end(), first);
+    return next == statement_starts.end() ? chunks.size() : *next;
+  }
 };
 
 // "INSERT", "UPDATE" or "DELETE" for a data statement; empty otherwise.
@@ -127,7 +144,7 @@ std::vector<qsql::Statement> rewritten(qsql::Statement& statement, std::uint64_t
   if (auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
     std::vector<qsql::Statement> lifted = translate_create_table(**table, section, out.diagnostics);
     section.foreign_keys.take_forward_keys(**table, next_table++, line);
-    drop_keys_that_cannot_load(**table, section, out.diagnostics);
+    defer_keys_not_yet_loadable(**table, section, line, out.diagnostics);
     return lifted;
   }
   if (auto* drop = qsql::get_if<qsql::Box<qsql::Drop>>(&statement.kind)) {
@@ -143,7 +160,7 @@ std::vector<qsql::Statement> rewritten(qsql::Statement& statement, std::uint64_t
     out.diagnostics.push_back(passed_on_untranslated("RENAME TABLE", "RENAME TABLE"));
   } else if (auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind)) {
     // Keys PostgreSQL cannot build leave before the rest is split up.
-    adjust_added_foreign_keys(**alter, section, out.diagnostics);
+    adjust_added_foreign_keys(**alter, section, line);
     return translate_alter_table(**alter, section, out.diagnostics);
   } else if (auto* index = qsql::get_if<qsql::Box<qsql::CreateIndex>>(&statement.kind)) {
     translate_create_index(**index, section, out.diagnostics);
@@ -205,8 +222,14 @@ void translate_statement(qsql::Statement statement, const StatementChunk& source
     return;
   }
   const std::size_t mark = out.diagnostics.size();
-  section.names.begin_statement(out.chunks.size());
+  const std::size_t first_chunk = out.begin_statement();
+  section.names.begin_statement(first_chunk);
   if (reads_pipes_as_or(statement, source.text.view())) out.diagnostics.push_back(pipes_read_as_or());
+  // The table's key as MySQL wrote its name, before the translation rewrites it.
+  std::optional<std::string> created;
+  if (const auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
+    created = table_key((*table)->name);
+  }
   std::vector<qsql::Statement> statements = rewritten(statement, source.line, next_table, section, out);
   if (!emptied(statement)) statements.insert(statements.begin(), std::move(statement));
   for (qsql::Statement& written : statements) {
@@ -215,6 +238,10 @@ void translate_statement(qsql::Statement statement, const StatementChunk& source
   }
   place_findings(out.diagnostics, mark, source.line, source.text);
   append_rendered(statements, source.line, source.text, out);
+  if (created) {
+    section.written_tables.insert_or_assign(
+        std::move(*created), WrittenTable{first_chunk, mark, out.diagnostics.size()});
+  }
 }
 
 // The line of a routine's first token: a block read under another delimiter
@@ -250,9 +277,16 @@ void handle_unparsed(const StatementChunk& chunk, const qsql::ParserError& error
   if (const std::optional<RoutineStart> routine = first_routine(tokens)) {
     out.diagnostics.push_back(routine_left_out(routine_line(chunk, tokens, *routine), routine->kind, chunk.text));
   } else if (looks_like_create_table(tokens)) {
-    std::string text = requote_sql_text(trimmed_statement(chunk.text), mysql_dialect());
-    out.refused_tables.push_back(RefusedTable{chunk.line, error, text});
-    out.chunks.push_back(StatementChunk{chunk.line, std::move(text), {}, false});
+    out.refused_tables.push_back(RefusedTable{out.begin_statement(), error});
+    out.chunks.push_back(
+        StatementChunk{chunk.line, requote_sql_text(trimmed_statement(chunk.text), mysql_dialect()), {}, false});
+  } else if (const std::optional<FulltextOrSpatialIndex> index = fulltext_or_spatial_index(tokens)) {
+    // The same key inside a CREATE TABLE leaves it with this finding.
+    Diagnostic finding =
+        fulltext_or_spatial_key_dropped(index->kind, fmt::format("`{}`", index->index), index->table);
+    finding.line = chunk.line;
+    finding.preview = preview_statement(chunk.text);
+    out.diagnostics.push_back(std::move(finding));
   } else if (const std::string_view kind = data_statement_word(tokens); !kind.empty()) {
     out.diagnostics.push_back(data_statement_dropped(kind, chunk.line, chunk.text));
   } else if (!is_dropped_session_statement(tokens) && !is_key_maintenance_switch(tokens)) {
@@ -293,6 +327,7 @@ void translate_chunk(StatementChunk chunk, ChunkParse parsed, std::size_t first_
                      std::optional<qsql::TokenRange> split_tokens, DatabaseSection& section, Translation& out) {
   if (chunk.meta_command) {
     // The split's chunks view the text it cut, which the fix road outlives.
+    out.begin_statement();
     out.chunks.push_back(StatementChunk{chunk.line, SharedText(chunk.text.view()), {}, true});
     return;
   }
@@ -362,18 +397,107 @@ class FirstPass {
         note_table_of_two_databases(table->name, chunk);
       }
       record_relations(parsed.value(), section, chunk);
+      record_added_keys(parsed.value(), section);
+      fold_restated_identities(parsed.value(), chunk, section);
     }
     if (waits(tables, section)) {
       tables_.push_back(WaitingTable{&section, std::move(chunk), std::move(parsed.value()), first_table,
                                      early_.chunks.size(), early_.diagnostics.size()});
       return;
     }
-    for (const qsql::CreateTable* table : tables) {
-      section.written_tables.insert_or_assign(table_key(table->name),
-                                              WrittenTable{early_.chunks.size(), early_.diagnostics.size()});
-    }
-    if (parsed.ok()) take_keys_added_later(parsed.value(), section);
+    if (parsed.ok()) take_keys_added_later(parsed.value(), chunk, section);
     translate_chunk(std::move(chunk), std::move(parsed), first_table, split_tokens, section, early_);
+  }
+
+  // A key that ALTER TABLE adds counts from the statement on, for every
+  // foreign key still to be checked.
+  static void record_added_keys(const std::vector<qsql::Statement>& statements, DatabaseSection& section) {
+    for (const qsql::Statement& statement : statements) {
+      if (const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind)) {
+        section.tables.record_added_keys(**alter);
+      }
+    }
+  }
+
+  // Each MODIFY that gives a column of an earlier table AUTO_INCREMENT leaves
+  // its statement for that table's CREATE TABLE, where the column becomes an
+  // identity; a MODIFY whose table or column the section does not know stays,
+  // and is reported as any other.
+  void fold_restated_identities(std::vector<qsql::Statement>& statements, const StatementChunk& source,
+                                DatabaseSection& section) {
+    for (qsql::Statement& statement : statements) {
+      auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind);
+      if (alter == nullptr) continue;
+      for (const RestatedIdentity& restated : restated_identities(**alter)) {
+        // A table with an identity already takes no second one, in MySQL as
+        // here; a MODIFY restating it again stays, and each fold edits the
+        // table's text once.
+        if (section.identities.has_identity((*alter)->name)) break;
+        if (!fold_into_waiting_table((*alter)->name, restated, section) &&
+            !fold_into_written_table((*alter)->name, restated, source, section)) {
+          continue;
+        }
+        section.identities.record_column((*alter)->name, restated.column.name.value);
+        drop_restatement(**alter, restated.column.name.value);
+      }
+    }
+  }
+
+  bool fold_into_waiting_table(const qsql::ObjectName& name, const RestatedIdentity& restated,
+                               const DatabaseSection& section) {
+    const std::string key = table_key(name);
+    for (auto waiting = tables_.rbegin(); waiting != tables_.rend(); ++waiting) {
+      if (waiting->section != &section) continue;
+      for (qsql::Statement& statement : waiting->statements) {
+        auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind);
+        if (table != nullptr && table_key((*table)->name) == key) return fold_restatement(**table, restated);
+      }
+    }
+    return false;
+  }
+
+  // The column's declaration in the rendered CREATE TABLE gives way to the
+  // restated column, translated as the table's own columns were, and so do
+  // the findings about it; the new findings are the MODIFY's.
+  bool fold_into_written_table(const qsql::ObjectName& name, const RestatedIdentity& restated,
+                               const StatementChunk& source, DatabaseSection& section) {
+    const auto written = section.written_tables.find(table_key(name));
+    if (written == section.written_tables.end()) return false;
+    qsql::ColumnDef column = restated.column;
+    section.tables.respell(name, column.name);
+    const std::string declared = column.name.value;
+    std::vector<Diagnostic> findings;
+    const AutoIncrementSeed seed = restated.seed ? auto_increment_seed(*restated.seed) : AutoIncrementSeed{};
+    translate_restated_column(column, seed, section.tables.spellings_of(name), findings);
+    const std::string definition =
+        requote_sql_text(qsql::to_string(column), mysql_dialect(SqlMode{.ansi_quotes = true}));
+    const std::size_t end = early_.statement_end(written->second.first_chunk);
+    for (std::size_t at = written->second.first_chunk; at < end; ++at) {
+      StatementChunk& chunk = early_.chunks[at];
+      std::string text(chunk.text.view());
+      if (!replace_column_definition(text, declared, definition)) continue;
+      chunk.text = SharedText(text);
+      withdraw_column_findings(written->second, restated.column.name.value);
+      const SharedText preview = preview_statement(source.text);
+      for (Diagnostic& finding : findings) {
+        finding.line = source.line;
+        finding.preview = preview;
+        early_.diagnostics.push_back(std::move(finding));
+      }
+      return true;
+    }
+    return false;
+  }
+
+  // The findings a table's translation made about the column, which a
+  // restatement replaced.
+  void withdraw_column_findings(const WrittenTable& table, std::string_view column) {
+    // MySQL compares column names without regard to case.
+    const std::string said = fmt::format("Column `{}`:", column);
+    for (std::size_t at = table.first_diagnostic; at < table.end_diagnostic; ++at) {
+      const std::string_view detail = detail_text(early_.diagnostics[at].fix_result);
+      if (qsql::ascii_eq_ignore_case(detail.substr(0, said.size()), said)) withdrawn_.insert(at);
+    }
   }
 
   // The statements from here on belong to that database's section.
@@ -389,13 +513,13 @@ class FirstPass {
     std::size_t chunks_taken = 0;
     std::size_t diagnostics_taken = 0;
     for (WaitingTable& table : tables_) {
-      move_range(early_.chunks, chunks_taken, table.chunks_before, out.chunks);
-      move_range(early_.diagnostics, diagnostics_taken, table.diagnostics_before, out.diagnostics);
+      move_chunks(chunks_taken, table.chunks_before, out);
+      move_findings(diagnostics_taken, table.diagnostics_before, out.diagnostics);
       translate_chunk(std::move(table.chunk), std::move(table.statements), table.first_table, std::nullopt,
                       *table.section, out);
     }
-    move_range(early_.chunks, chunks_taken, early_.chunks.size(), out.chunks);
-    move_range(early_.diagnostics, diagnostics_taken, early_.diagnostics.size(), out.diagnostics);
+    move_chunks(chunks_taken, early_.chunks.size(), out);
+    move_findings(diagnostics_taken, early_.diagnostics.size(), out.diagnostics);
     append_deferred_foreign_keys(out);
     return out;
   }
@@ -453,23 +577,12 @@ class FirstPass {
     });
   }
 
-  // The places of the chunks written from the source statement whose output
-  // begins at `first`: those of its line. A later decision that edits one
-  // looks at these alone, never on through the file.
-  std::vector<std::size_t> chunks_of_statement_at(std::size_t first) const {
-    std::vector<std::size_t> places;
-    for (std::size_t at = first; at < early_.chunks.size() && early_.chunks[at].line == early_.chunks[first].line;
-         ++at) {
-      if (!early_.chunks[at].meta_command) places.push_back(at);
-    }
-    return places;
-  }
-
   // A key declared apart from its table, by ALTER TABLE ... ADD FOREIGN KEY,
   // to an identity column takes an unsigned BIGINT column to BIGINT, as a key
   // inside the table would have. A table still waiting reads it when it is
   // translated; one written already is rewritten.
-  void take_keys_added_later(const std::vector<qsql::Statement>& statements, DatabaseSection& section) {
+  void take_keys_added_later(const std::vector<qsql::Statement>& statements, const StatementChunk& source,
+                             DatabaseSection& section) {
     for (const qsql::Statement& statement : statements) {
       const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind);
       if (alter == nullptr) continue;
@@ -480,10 +593,14 @@ class FirstPass {
         for (std::size_t at = 0; at < key->columns.size() && at < key->referred_columns.size(); ++at) {
           const std::string& referred = key->referred_columns[at].value;
           if (!section.identities.contains(key->foreign_table, referred)) continue;
-          if (!section.tables.is_plain_unsigned_bigint((*alter)->name, key->columns[at].value)) continue;
+          // An identity itself, declared so or restated by MODIFY, is BIGINT already.
+          if (!section.tables.is_plain_unsigned_bigint((*alter)->name, key->columns[at].value) ||
+              section.identities.contains((*alter)->name, key->columns[at].value)) {
+            continue;
+          }
           std::string target = table_key(key->foreign_table) + "." + referred;
           if (section.identities.record_key_target((*alter)->name, key->columns[at].value, target)) {
-            retype_written_column((*alter)->name, key->columns[at], target, section);
+            retype_written_column((*alter)->name, key->columns[at], target, source, section);
           }
         }
       }
@@ -491,13 +608,14 @@ class FirstPass {
   }
 
   void retype_written_column(const qsql::ObjectName& table, const qsql::Ident& column, const std::string& target,
-                             DatabaseSection& section) {
+                             const StatementChunk& source, DatabaseSection& section) {
     const auto written = section.written_tables.find(table_key(table));
     if (written == section.written_tables.end()) return;
     qsql::Ident spelled = column;
     requote_identifier(spelled);
     section.tables.respell(table, spelled);
-    for (const std::size_t at : chunks_of_statement_at(written->second.first_chunk)) {
+    const std::size_t end = early_.statement_end(written->second.first_chunk);
+    for (std::size_t at = written->second.first_chunk; at < end; ++at) {
       StatementChunk& chunk = early_.chunks[at];
       std::string text(chunk.text.view());
       if (!retype_numeric_column_to_bigint(text, spelled.value)) continue;
@@ -505,16 +623,21 @@ class FirstPass {
       Diagnostic finding = unsigned_matched_to_identity(column.value, target);
       finding.line = chunk.line;
       finding.preview = preview_statement(text);
-      replace_widened_finding(written->second.first_diagnostic, column.value, std::move(finding));
+      replace_widened_finding(written->second, column.value, std::move(finding));
       return;
     }
+    early_.diagnostics.push_back(written_statement_unchanged(
+        source.line,
+        fmt::format("give column `{}` of table `{}` the BIGINT type of the identity `{}` its foreign key references",
+                    column.value, base_name_of(table), target),
+        source.text));
   }
 
   // The column's NUMERIC finding gives way to the finding of its new type.
-  void replace_widened_finding(std::size_t first, std::string_view column, Diagnostic finding) {
+  void replace_widened_finding(const WrittenTable& table, std::string_view column, Diagnostic finding) {
     // MySQL compares column names without regard to case.
     const std::string said = fmt::format("Column `{}`: an unsigned numeric type became NUMERIC;", column);
-    for (std::size_t at = first; at < early_.diagnostics.size(); ++at) {
+    for (std::size_t at = table.first_diagnostic; at < table.end_diagnostic; ++at) {
       Diagnostic& found = early_.diagnostics[at];
       if (found.rule == RuleId::MysqlUnsignedWidened &&
           qsql::ascii_eq_ignore_case(detail_text(found.fix_result).substr(0, said.size()), said)) {
@@ -535,19 +658,33 @@ class FirstPass {
       for (const DisplacedIndex& displaced : section.names.take_displaced()) {
         section.names.begin_statement(displaced.first_chunk);
         const std::string renamed = section.names.claim_index(displaced.name, displaced.table);
-        for (const std::size_t at : chunks_of_statement_at(displaced.first_chunk)) {
-          StatementChunk& chunk = early_.chunks[at];
-          std::string text(chunk.text.view());
-          if (!rename_written_index(text, displaced.name, renamed)) continue;
-          Diagnostic finding = secondary_index_renamed(displaced.name, displaced.table, renamed);
-          finding.line = chunk.line;
-          finding.preview = preview_statement(text);
-          early_.diagnostics.push_back(std::move(finding));
-          chunk.text = SharedText(text);
-          break;
+        // A statement that wrote nothing has no name to clash.
+        if (displaced.first_chunk < early_.chunks.size() && !rename_index_of_statement(displaced, renamed)) {
+          const StatementChunk& chunk = early_.chunks[displaced.first_chunk];
+          early_.diagnostics.push_back(written_statement_unchanged(
+              chunk.line,
+              fmt::format("rename index `{}` to `{}`, a name table `{}` does not take", displaced.name, renamed,
+                          displaced.table),
+              chunk.text.view()));
         }
       }
     }
+  }
+
+  bool rename_index_of_statement(const DisplacedIndex& displaced, const std::string& renamed) {
+    const std::size_t end = early_.statement_end(displaced.first_chunk);
+    for (std::size_t at = displaced.first_chunk; at < end; ++at) {
+      StatementChunk& chunk = early_.chunks[at];
+      std::string text(chunk.text.view());
+      if (!rename_written_index(text, displaced.name, renamed)) continue;
+      Diagnostic finding = secondary_index_renamed(displaced.name, displaced.table, renamed);
+      finding.line = chunk.line;
+      finding.preview = preview_statement(text);
+      early_.diagnostics.push_back(std::move(finding));
+      chunk.text = SharedText(text);
+      return true;
+    }
+    return false;
   }
 
   // The foreign keys that waited for every table, after every statement,
@@ -575,11 +712,23 @@ class FirstPass {
     }
   }
 
-  template <typename T>
-  static void move_range(std::vector<T>& from, std::size_t& taken, std::size_t end, std::vector<T>& to) {
-    to.insert(to.end(), std::make_move_iterator(from.begin() + static_cast<std::ptrdiff_t>(taken)),
-              std::make_move_iterator(from.begin() + static_cast<std::ptrdiff_t>(end)));
+  // The refused tables among them move with their chunks.
+  void move_chunks(std::size_t& taken, std::size_t end, Translation& out) {
+    const std::size_t shift = out.chunks.size() - taken;
+    for (; refused_moved_ < out.refused_tables.size() && out.refused_tables[refused_moved_].chunk < end;
+         ++refused_moved_) {
+      out.refused_tables[refused_moved_].chunk += shift;
+    }
+    const auto first = early_.chunks.begin();
+    out.chunks.insert(out.chunks.end(), std::make_move_iterator(first + static_cast<std::ptrdiff_t>(taken)),
+                      std::make_move_iterator(first + static_cast<std::ptrdiff_t>(end)));
     taken = end;
+  }
+
+  void move_findings(std::size_t& taken, std::size_t end, std::vector<Diagnostic>& to) {
+    for (; taken < end; ++taken) {
+      if (!withdrawn_.contains(taken)) to.push_back(std::move(early_.diagnostics[taken]));
+    }
   }
 
   DatabaseSections sections_;
@@ -588,6 +737,10 @@ class FirstPass {
   std::unordered_map<std::string, std::string> first_database_of_table_;
   Translation early_;
   std::vector<WaitingTable> tables_;
+  // The places in `early_.diagnostics` of findings a later statement undid.
+  std::unordered_set<std::size_t> withdrawn_;
+  // How many of the refused tables `finish` has moved to their final places.
+  std::size_t refused_moved_ = 0;
 };
 
 // The statements in input order: those the client reads under another
@@ -656,30 +809,16 @@ std::vector<Diagnostic> in_line_order(std::vector<Diagnostic> findings) {
   return sorted;
 }
 
-// The parse failures the fix road reports for the CREATE TABLEs passed on as
-// written quote the MySQL parser's error instead of PostgreSQL's.
-void blame_mysql_words(std::vector<Diagnostic>& findings, const std::vector<RefusedTable>& refused) {
-  if (refused.empty()) return;
-  std::unordered_map<std::uint64_t, const RefusedTable*> by_line;
-  for (const RefusedTable& table : refused) by_line.emplace(table.line, &table);
-  for (Diagnostic& finding : findings) {
-    if (finding.rule != RuleId::ParseError || !finding.fix_result.is_unfixable()) {
-      continue;
-    }
-    const auto table = by_line.find(finding.line);
-    if (table == by_line.end()) continue;
-    SharedText preview = std::move(finding.preview);
-    finding = parse_failure(finding.line, table->second->error, table->second->text);
-    finding.preview = std::move(preview);
-  }
-}
-
 }  // namespace
 
 FixOutput fix_sql_mysql(std::string_view sql) {
   Translation out = translate_text(sql);
-  FixOutput fixed = fix_chunks(std::move(out.chunks));
-  blame_mysql_words(fixed.diagnostics, out.refused_tables);
+  std::vector<ParsedChunk> parsed =
+      parse_chunks(std::move(out.chunks), read_by_whole_file_passes<Road::Fix>, check_ahead<Road::Fix>);
+  for (RefusedTable& table : out.refused_tables) {
+    parsed[table.chunk] = ParsedChunk{std::move(parsed[table.chunk].chunk), std::move(table.error)};
+  }
+  FixOutput fixed = fix_parsed_chunks(std::move(parsed));
   extend_diagnostics(out.diagnostics, std::move(fixed.diagnostics));
   return FixOutput{std::move(fixed.fixed_sql), in_line_order(std::move(out.diagnostics))};
 }

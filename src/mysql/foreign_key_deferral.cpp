@@ -47,6 +47,10 @@ void ForeignKeyDeferral::take_forward_keys(qsql::CreateTable& table, std::size_t
   table.constraints = std::move(kept);
 }
 
+void ForeignKeyDeferral::defer_key(const qsql::ObjectName& table, qsql::TableConstraint key, std::uint64_t line) {
+  deferred_.push_back(Deferred{recorded_, DeferredStatement{line, add_constraint(table, std::move(key))}});
+}
+
 std::vector<DeferredStatement> ForeignKeyDeferral::take_statements() {
   std::stable_sort(deferred_.begin(), deferred_.end(),
                    [](const Deferred& a, const Deferred& b) { return a.place < b.place; });

@@ -7,7 +7,8 @@
 // after every table, as ALTER TABLE ... ADD CONSTRAINT, which the fix road
 // makes NOT VALID: that one form serves every order, cycles included, and
 // keeps the statements in input order. A key on a table created earlier, or
-// on the table itself, stays where it is.
+// on the table itself, stays where it is, unless its columns are not yet
+// known to be unique there.
 
 #include <cstddef>
 #include <cstdint>
@@ -38,6 +39,11 @@ class ForeignKeyDeferral {
   // Takes out of the translated table, recorded at `place`, each foreign key
   // that names a table not recorded before it.
   void take_forward_keys(qsql::CreateTable& table, std::size_t place, std::uint64_t line);
+
+  // Takes a key PostgreSQL cannot build yet to the end, at the place of the
+  // tables recorded so far: a key added later by ALTER TABLE may still cover
+  // the columns it references.
+  void defer_key(const qsql::ObjectName& table, qsql::TableConstraint key, std::uint64_t line);
 
   // The ALTER TABLE statements for the keys taken, in input order, each at the
   // line of its table.

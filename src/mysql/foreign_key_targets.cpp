@@ -1,5 +1,6 @@
 #include "mysql/foreign_key_targets.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -63,12 +64,16 @@ bool key_loads(const qsql::ForeignKeyConstraint& key, const qsql::ObjectName& ta
   return key_loads(key, key.name ? &*key.name : nullptr, key.columns, table, section, diagnostics);
 }
 
-void drop_keys_that_cannot_load(qsql::CreateTable& table, const DatabaseSection& section,
-                                std::vector<Diagnostic>& diagnostics) {
-  std::erase_if(table.constraints, [&](const qsql::TableConstraint& constraint) {
+void defer_keys_not_yet_loadable(qsql::CreateTable& table, DatabaseSection& section, std::uint64_t line,
+                                 std::vector<Diagnostic>& diagnostics) {
+  std::erase_if(table.constraints, [&](qsql::TableConstraint& constraint) {
     const auto* key = qsql::get_if<qsql::ForeignKeyConstraint>(&constraint.kind);
-    return key != nullptr && !key_loads(*key, table.name, section, diagnostics);
+    if (key == nullptr || section.tables.accepts_key(key->foreign_table, key->referred_columns)) return false;
+    section.foreign_keys.defer_key(table.name, std::move(constraint), line);
+    return true;
   });
+  // A column's REFERENCES is judged as it stands: InnoDB ignores the option,
+  // and no later statement of the file is read for a key it may reference.
   for (qsql::ColumnDef& column : table.columns) {
     std::erase_if(column.options, [&](const qsql::ColumnOptionDef& option) {
       const auto* key = qsql::get_if<qsql::Box<qsql::ForeignKeyConstraint>>(&option.option.kind);
@@ -79,15 +84,16 @@ void drop_keys_that_cannot_load(qsql::CreateTable& table, const DatabaseSection&
   }
 }
 
-void adjust_added_foreign_keys(qsql::AlterTable& alter, const DatabaseSection& section,
-                               std::vector<Diagnostic>& diagnostics) {
+void adjust_added_foreign_keys(qsql::AlterTable& alter, DatabaseSection& section, std::uint64_t line) {
   std::erase_if(alter.operations, [&](qsql::AlterTableOperation& operation) {
     auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind);
     auto* key = add == nullptr ? nullptr : qsql::get_if<qsql::ForeignKeyConstraint>(&add->constraint.kind);
     if (key == nullptr) return false;
     for (qsql::Ident& column : key->columns) section.tables.respell(alter.name, column);
     for (qsql::Ident& column : key->referred_columns) section.tables.respell(key->foreign_table, column);
-    return !key_loads(*key, alter.name, section, diagnostics);
+    if (section.tables.accepts_key(key->foreign_table, key->referred_columns)) return false;
+    section.foreign_keys.defer_key(alter.name, std::move(add->constraint), line);
+    return true;
   });
 }
 

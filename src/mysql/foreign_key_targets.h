@@ -2,9 +2,11 @@
 
 // PostgreSQL builds a foreign key only to columns that a primary key or a
 // unique constraint of the referenced table covers exactly; InnoDB takes any
-// indexed column. A key the section's tables show PostgreSQL cannot build
-// leaves the translation with a finding, and its table stays.
+// indexed column. A key the section's tables show PostgreSQL cannot build,
+// once every key of the section is known, leaves the translation with a
+// finding, and its table stays.
 
+#include <cstdint>
 #include <vector>
 
 #include "chunks/diagnostic.h"
@@ -25,14 +27,16 @@ struct DatabaseSection;
 bool key_loads(const qsql::ForeignKeyConstraint& key, const qsql::ObjectName& table, const DatabaseSection& section,
                std::vector<Diagnostic>& diagnostics);
 
-// Removes the table's keys that PostgreSQL cannot build.
-void drop_keys_that_cannot_load(qsql::CreateTable& table, const DatabaseSection& section,
-                                std::vector<Diagnostic>& diagnostics);
+// Takes to the end of the section, at `line`, each key of the table that the
+// section does not yet show PostgreSQL can build: the key it references may be
+// added later. A column's own REFERENCES that PostgreSQL cannot build leaves
+// now, with a finding.
+void defer_keys_not_yet_loadable(qsql::CreateTable& table, DatabaseSection& section, std::uint64_t line,
+                                 std::vector<Diagnostic>& diagnostics);
 
 // The table an ALTER TABLE changes and the foreign keys it adds: names
 // written as the CREATE TABLE writes them, and a key PostgreSQL cannot build
-// left out.
-void adjust_added_foreign_keys(qsql::AlterTable& alter, const DatabaseSection& section,
-                               std::vector<Diagnostic>& diagnostics);
+// yet taken to the end, as above.
+void adjust_added_foreign_keys(qsql::AlterTable& alter, DatabaseSection& section, std::uint64_t line);
 
 }  // namespace qlint

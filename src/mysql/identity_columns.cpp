@@ -16,9 +16,16 @@ std::string IdentityColumns::entry(const qsql::ObjectName& table, std::string_vi
 
 void IdentityColumns::record(const qsql::CreateTable& table) {
   for (const qsql::ColumnDef& column : table.columns) {
-    if (has_auto_increment(column.options)) entries_.insert(entry(table.name, column.name.value));
+    if (has_auto_increment(column.options)) record_column(table.name, column.name.value);
   }
 }
+
+void IdentityColumns::record_column(const qsql::ObjectName& table, std::string_view column) {
+  entries_.insert(entry(table, column));
+  tables_.insert(table_key(table));
+}
+
+bool IdentityColumns::has_identity(const qsql::ObjectName& table) const { return tables_.contains(table_key(table)); }
 
 bool IdentityColumns::record_key_target(const qsql::ObjectName& table, std::string_view column,
                                         std::string referenced) {

@@ -25,6 +25,12 @@ class IdentityColumns {
   // Records the AUTO_INCREMENT columns of the table as MySQL wrote it.
   void record(const qsql::CreateTable& table);
 
+  // A column given AUTO_INCREMENT after its table (ALTER TABLE ... MODIFY).
+  void record_column(const qsql::ObjectName& table, std::string_view column);
+
+  // MySQL gives a table one AUTO_INCREMENT column at the most.
+  bool has_identity(const qsql::ObjectName& table) const;
+
   // MySQL compares column names without regard to case.
   bool contains(const qsql::ObjectName& table, std::string_view column) const;
 
@@ -40,6 +46,7 @@ class IdentityColumns {
   static std::string entry(const qsql::ObjectName& table, std::string_view column);
 
   std::unordered_set<std::string> entries_;
+  std::unordered_set<std::string> tables_;
   std::unordered_map<std::string, std::string> key_targets_;
 };
 

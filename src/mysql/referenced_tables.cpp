@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ast/alter_table.h"
 #include "ast/ast_statements.h"
 #include "ast/create_table.h"
 #include "ast/data_type.h"
@@ -71,11 +72,31 @@ void ColumnSpellings::respell(qsql::Ident& reference) const {
   }
 }
 
+void ReferencedTables::record_column_keys(const std::vector<qsql::ColumnOptionDef>& options,
+                                          const std::string& column, Shape& shape) {
+  for (const qsql::ColumnOptionDef& option : options) {
+    if (qsql::holds_alternative<qsql::Box<qsql::PrimaryKeyConstraint>>(option.option.kind)) {
+      shape.primary_key = joined_key({column});
+      shape.unique_keys.push_back(*shape.primary_key);
+    } else if (qsql::holds_alternative<qsql::Box<qsql::UniqueConstraint>>(option.option.kind)) {
+      shape.unique_keys.push_back(joined_key({column}));
+    }
+  }
+}
+
+void ReferencedTables::record_table_key(const qsql::TableConstraint& constraint, Shape& shape) {
+  std::optional<std::string> key;
+  if (const auto* primary = qsql::get_if<qsql::PrimaryKeyConstraint>(&constraint.kind)) {
+    key = key_of(primary->columns);
+    shape.primary_key = key;
+  } else if (const auto* unique = qsql::get_if<qsql::UniqueConstraint>(&constraint.kind)) {
+    key = key_of(unique->columns);
+  }
+  if (key) shape.unique_keys.push_back(std::move(*key));
+}
+
 void ReferencedTables::record(const qsql::CreateTable& table) {
   Shape shape;
-  const auto add_unique = [&](const std::optional<std::string>& key) {
-    if (key) shape.unique_keys.push_back(*key);
-  };
   for (const qsql::ColumnDef& column : table.columns) {
     const std::string lower = qsql::ascii_lower(column.name.value);
     std::string spelled = declared_spelling(column.name).value;
@@ -84,23 +105,23 @@ void ReferencedTables::record(const qsql::CreateTable& table) {
         !has_auto_increment(column.options)) {
       shape.unsigned_bigints.push_back(lower);
     }
-    for (const qsql::ColumnOptionDef& option : column.options) {
-      if (qsql::holds_alternative<qsql::Box<qsql::PrimaryKeyConstraint>>(option.option.kind)) {
-        shape.primary_key = joined_key({lower});
-      } else if (qsql::holds_alternative<qsql::Box<qsql::UniqueConstraint>>(option.option.kind)) {
-        shape.unique_keys.push_back(joined_key({lower}));
-      }
-    }
+    record_column_keys(column.options, lower, shape);
   }
-  for (const qsql::TableConstraint& constraint : table.constraints) {
-    if (const auto* primary = qsql::get_if<qsql::PrimaryKeyConstraint>(&constraint.kind)) {
-      shape.primary_key = key_of(primary->columns);
-    } else if (const auto* unique = qsql::get_if<qsql::UniqueConstraint>(&constraint.kind)) {
-      add_unique(key_of(unique->columns));
-    }
-  }
-  if (shape.primary_key) shape.unique_keys.push_back(*shape.primary_key);
+  for (const qsql::TableConstraint& constraint : table.constraints) record_table_key(constraint, shape);
   tables_.insert_or_assign(table_key(table.name), std::move(shape));
+}
+
+void ReferencedTables::record_added_keys(const qsql::AlterTable& alter) {
+  const auto found = tables_.find(table_key(alter.name));
+  if (found == tables_.end()) return;
+  for (const qsql::AlterTableOperation& operation : alter.operations) {
+    if (const auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind)) {
+      record_table_key(add->constraint, found->second);
+    } else if (const auto* column = qsql::get_if<qsql::AlterTableOperation::AddColumn>(&operation.kind)) {
+      record_column_keys(column->column_def.options, qsql::ascii_lower(column->column_def.name.value),
+                         found->second);
+    }
+  }
 }
 
 bool ReferencedTables::accepts_key(const qsql::ObjectName& table, const std::vector<qsql::Ident>& columns) const {

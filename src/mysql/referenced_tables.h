@@ -16,9 +16,12 @@
 #include <vector>
 
 namespace qsql {
+struct AlterTable;
+struct ColumnOptionDef;
 struct CreateTable;
 struct Ident;
 struct ObjectName;
+struct TableConstraint;
 }  // namespace qsql
 
 namespace qlint {
@@ -49,6 +52,10 @@ class ColumnSpellings {
 class ReferencedTables {
  public:
   void record(const qsql::CreateTable& table);
+  // The PRIMARY KEY and UNIQUE keys an ALTER TABLE adds to a table of the
+  // section, which a foreign key may reference as one its CREATE TABLE
+  // declares.
+  void record_added_keys(const qsql::AlterTable& alter);
 
   // Whether PostgreSQL can build a foreign key to these columns of the
   // table (its primary key when there are none): true when the table is not
@@ -78,6 +85,10 @@ class ReferencedTables {
     // In lower case.
     std::vector<std::string> unsigned_bigints;
   };
+
+  static void record_column_keys(const std::vector<qsql::ColumnOptionDef>& options, const std::string& column,
+                                 Shape& shape);
+  static void record_table_key(const qsql::TableConstraint& constraint, Shape& shape);
 
   std::unordered_map<std::string, Shape> tables_;
 };

@@ -1,6 +1,7 @@
 #include "mysql/rendered_edits.h"
 
 #include <optional>
+#include <vector>
 
 #include "ast/ident.h"
 #include "chunks/parse_postgres.h"
@@ -13,10 +14,11 @@ namespace qlint {
 
 namespace {
 
-// Asks `find(words, at, replacement)` of each token that is no white space,
-// in order, until it answers true; then writes `replacement` for that token.
+// Asks `find(words, at, last, replacement)` of each token that is no white
+// space, in order, until it answers true; then writes `replacement` for the
+// tokens from `at` to `last`, which `find` may move on from `at`.
 template <typename Find>
-bool replace_token(std::string& sql, const Find& find) {
+bool replace_tokens(std::string& sql, const Find& find) {
   qsql::TokenizerResult<qsql::TokenList> tokens =
       qsql::Tokenizer(postgres_dialect(), sql, false).tokenize_with_location();
   if (!tokens.ok()) return false;
@@ -27,19 +29,45 @@ bool replace_token(std::string& sql, const Find& find) {
   qsql::LocationCursor offsets(sql);
   for (std::size_t at = 0; at < words.size(); ++at) {
     std::string replacement;
-    if (!find(words, at, replacement)) continue;
+    std::size_t last = at;
+    if (!find(words, at, last, replacement)) continue;
     const std::size_t begin = offsets.offset(words[at]->span.start);
-    const std::size_t end = offsets.offset(words[at]->span.end);
+    const std::size_t end = offsets.offset(words[last]->span.end);
     sql.replace(begin, end - begin, replacement);
     return true;
   }
   return false;
 }
 
+// Tracks the depth of parentheses token by token; a column's declaration is
+// its name right after the table's "(" or a ",", at the first depth.
+class ColumnDeclarations {
+ public:
+  bool declares_at(const std::vector<const qsql::TokenWithSpan*>& words, std::size_t at, std::string_view column) {
+    const qsql::Token& token = words[at]->token;
+    if (token.kind == qsql::TokenKind::LParen) ++depth_;
+    if (token.kind == qsql::TokenKind::RParen && depth_ > 0) --depth_;
+    if (depth_ != 1 || at == 0) return false;
+    const qsql::Token& before = words[at - 1]->token;
+    const std::optional<qsql::Word> name = token.word();
+    return name && name->value == column &&
+           (before.kind == qsql::TokenKind::LParen || before.kind == qsql::TokenKind::Comma);
+  }
+
+ private:
+  std::size_t depth_ = 0;
+};
+
+bool starts_column_key(const qsql::Token& token) {
+  return token.is_keyword(qsql::Keyword::CONSTRAINT) || token.is_keyword(qsql::Keyword::PRIMARY) ||
+         token.is_keyword(qsql::Keyword::UNIQUE) || token.is_keyword(qsql::Keyword::REFERENCES) ||
+         token.is_keyword(qsql::Keyword::CHECK);
+}
+
 }  // namespace
 
 bool rename_written_index(std::string& sql, std::string_view old_name, std::string_view new_name) {
-  return replace_token(sql, [&](const auto& words, std::size_t at, std::string& replacement) {
+  return replace_tokens(sql, [&](const auto& words, std::size_t at, std::size_t&, std::string& replacement) {
     const std::optional<qsql::Word> word = words[at]->token.word();
     if (!word || word->value != old_name || at == 0) return false;
     const qsql::Token& before = words[at - 1]->token;
@@ -50,21 +78,35 @@ bool rename_written_index(std::string& sql, std::string_view old_name, std::stri
 }
 
 bool retype_numeric_column_to_bigint(std::string& sql, std::string_view column) {
-  // A column's declaration is its name right after the table's "(" or a ",",
-  // at the first depth of parentheses, then its type.
-  std::size_t depth = 0;
-  return replace_token(sql, [&](const auto& words, std::size_t at, std::string& replacement) {
-    const qsql::Token& token = words[at]->token;
-    if (token.kind == qsql::TokenKind::LParen) ++depth;
-    if (token.kind == qsql::TokenKind::RParen && depth > 0) --depth;
-    if (depth != 1 || at < 2 || !token.is_keyword(qsql::Keyword::NUMERIC)) return false;
-    const qsql::Token& before = words[at - 2]->token;
-    const std::optional<qsql::Word> name = words[at - 1]->token.word();
-    if (!name || name->value != column ||
-        (before.kind != qsql::TokenKind::LParen && before.kind != qsql::TokenKind::Comma)) {
-      return false;
+  ColumnDeclarations declarations;
+  std::optional<std::size_t> named_at;
+  return replace_tokens(sql, [&](const auto& words, std::size_t at, std::size_t&, std::string& replacement) {
+    if (named_at && *named_at + 1 == at && words[at]->token.is_keyword(qsql::Keyword::NUMERIC)) {
+      replacement = "BIGINT";
+      return true;
     }
-    replacement = "BIGINT";
+    if (declarations.declares_at(words, at, column)) named_at = at;
+    return false;
+  });
+}
+
+bool replace_column_definition(std::string& sql, std::string_view column, std::string_view definition) {
+  ColumnDeclarations declarations;
+  return replace_tokens(sql, [&](const auto& words, std::size_t at, std::size_t& last, std::string& replacement) {
+    if (!declarations.declares_at(words, at, column)) return false;
+    // The declaration ends before the "," or ")" that closes it, or before
+    // its first key, which stays.
+    std::size_t depth = 0;
+    for (last = at; last + 1 < words.size(); ++last) {
+      const qsql::Token& next = words[last + 1]->token;
+      if (depth == 0 && (next.kind == qsql::TokenKind::Comma || next.kind == qsql::TokenKind::RParen ||
+                         starts_column_key(next))) {
+        break;
+      }
+      if (next.kind == qsql::TokenKind::LParen) ++depth;
+      if (next.kind == qsql::TokenKind::RParen) --depth;
+    }
+    replacement = definition;
     return true;
   });
 }

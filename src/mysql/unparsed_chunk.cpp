@@ -56,6 +56,29 @@ bool is_key_maintenance_switch(qsql::TokenRange tokens) {
   return (count - 4) % 2 == 1;
 }
 
+std::optional<FulltextOrSpatialIndex> fulltext_or_spatial_index(qsql::TokenRange tokens) {
+  const std::vector<const qsql::Token*> significant = significant_tokens(tokens);
+  const std::size_t count = significant.size();
+  if (count < 6 || keyword_of(*significant[0]) != Keyword::CREATE ||
+      keyword_of(*significant[2]) != Keyword::INDEX) {
+    return std::nullopt;
+  }
+  const Keyword kind = keyword_of(*significant[1]);
+  const std::optional<qsql::Word> index = significant[3]->word();
+  if ((kind != Keyword::FULLTEXT && kind != Keyword::SPATIAL) || !index) return std::nullopt;
+  std::size_t at = 4;
+  while (at < count && keyword_of(*significant[at]) != Keyword::ON) ++at;
+  // The table's name: words joined by ".", of which the last is the table.
+  std::optional<qsql::Word> table;
+  for (++at; at < count; at += 2) {
+    table = significant[at]->word();
+    if (!table || at + 1 >= count || significant[at + 1]->kind != qsql::TokenKind::Period) break;
+  }
+  if (!table) return std::nullopt;
+  return FulltextOrSpatialIndex{kind == Keyword::FULLTEXT ? "FULLTEXT" : "SPATIAL", std::string(index->value),
+                                std::string(table->value)};
+}
+
 std::string_view data_statement_word(qsql::TokenRange tokens) {
   const std::vector<qsql::Word> first = words_of(tokens, 1);
   if (first.empty()) return {};

@@ -3,6 +3,7 @@
 // What the translation makes of a chunk the MySQL parser refuses.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,15 @@ bool is_dropped_session_statement(qsql::TokenRange tokens);
 // ALTER TABLE name DISABLE KEYS or ENABLE KEYS: mysqldump's wrapper around a
 // table's rows, which means nothing outside MySQL.
 bool is_key_maintenance_switch(qsql::TokenRange tokens);
+
+// CREATE FULLTEXT INDEX or CREATE SPATIAL INDEX: which of the two, the
+// index's name and its table's name without schema.
+struct FulltextOrSpatialIndex {
+  std::string_view kind;
+  std::string index;
+  std::string table;
+};
+std::optional<FulltextOrSpatialIndex> fulltext_or_spatial_index(qsql::TokenRange tokens);
 
 // "INSERT", "UPDATE" or "DELETE" when the first word names a data statement;
 // empty otherwise.

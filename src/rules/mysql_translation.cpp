@@ -272,6 +272,15 @@ Diagnostic statement_left_out(std::uint64_t line, std::string_view what, std::st
       "Translate this statement by hand, or fix its syntax and run the translation again.", statement);
 }
 
+Diagnostic written_statement_unchanged(std::uint64_t line, std::string_view change, std::string_view statement) {
+  return unfixable_left_out(
+      line,
+      fmt::format("The translation could not {}: the statement written for it holds no such text, so the output "
+                  "may not load.",
+                  change),
+      "Make the change by hand in the translated statement.", statement);
+}
+
 Diagnostic routine_left_out(std::uint64_t line, std::string_view kind, std::string_view statement) {
   return unfixable_left_out(
       line,

@@ -90,6 +90,9 @@ Diagnostic statement_left_out(std::uint64_t line, std::string_view what, std::st
 Diagnostic routine_left_out(std::uint64_t line, std::string_view kind, std::string_view statement);
 // A text that does not even cut into tokens: nothing of it is translated.
 Diagnostic input_untokenizable(std::uint64_t line, std::string_view reason, std::string_view statement);
+// A later statement's change to a statement written already (`change`, what
+// it was to do) that found nothing to change in its text.
+Diagnostic written_statement_unchanged(std::uint64_t line, std::string_view change, std::string_view statement);
 // A statement the translation read but cannot write back as SQL.
 Diagnostic translated_statement_unwritable(std::uint64_t line, std::string_view reason,
                                            std::string_view statement);

@@ -480,6 +480,15 @@ struct AlterTableOperation {
     bool operator==(const SetOptionsParens&) const = default;
   };
 
+  // MySQL's table options (ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 ...), as
+  // CREATE TABLE writes them after its columns, blank-separated.
+  struct TableOptions {
+    std::vector<SqlOption> options;
+
+    QSQL_MEMBERS(options)
+    bool operator==(const TableOptions&) const = default;
+  };
+
   Variant<AddConstraint, AlterConstraint, AddColumn, AddProjection, DropProjection,
           MaterializeProjection, ClearProjection, DisableRowLevelSecurity, DisableRule,
           DisableTrigger, DropConstraint, DropColumn, AttachPartition, DetachPartition,
@@ -490,7 +499,7 @@ struct AlterTableOperation {
           RenameColumn, RenameTable, ChangeColumn, ModifyColumn, RenameConstraint, AlterColumn,
           SwapWith, SetTblProperties, OwnerTo, ClusterBy, DropClusteringKey, AlterSortKey,
           SuspendRecluster, ResumeRecluster, Refresh, Suspend, Resume, Algorithm, Lock,
-          AutoIncrement, ValidateConstraint, SetOptionsParens>
+          AutoIncrement, ValidateConstraint, SetOptionsParens, TableOptions>
       kind;
 
   QSQL_MEMBERS(kind)

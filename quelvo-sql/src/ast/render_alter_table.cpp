@@ -158,6 +158,7 @@ struct RenderOperation {
   void operator()(const Op::SetOptionsParens& op) const {
     w.fill("SET ({})", SeparatedList(op.options, ", "));
   }
+  void operator()(const Op::TableOptions& op) const { w.fill("{}", SeparatedList(op.options, " ")); }
 
  private:
   void projection(std::string_view verb, bool if_exists, const Ident& name,

@@ -90,6 +90,8 @@ std::span<const RoundTripRow> alter_drop_rows() {
       {mysql(), "ALTER TABLE t ALGORITHM INSTANT, ALGORITHM DEFAULT, ALGORITHM = COPY", ""},
       {mysql(), "ALTER TABLE t AUTO_INCREMENT = 100", ""},
       {mysql(), "ALTER TABLE t AUTO_INCREMENT 7", ""},
+      {mysql(), "ALTER TABLE t ENGINE=InnoDB DEFAULT CHARSET=utf8mb4, COMMENT='x', ADD PRIMARY KEY USING BTREE (a)",
+       "ALTER TABLE t ENGINE = InnoDB DEFAULT CHARSET = utf8mb4, COMMENT = 'x', ADD PRIMARY KEY USING BTREE (a)"},
       {postgres(), "ALTER TABLE t CLUSTER BY (a, b)", ""},
       {postgres(), "ALTER TABLE t SUSPEND RECLUSTER, RESUME RECLUSTER", ""},
       {postgres(), "ALTER TABLE t ALTER SORTKEY (a)", "ALTER TABLE t ALTER SORTKEY(a)"},

@@ -116,6 +116,7 @@ std::span<const RoundTripRow> create_table_rows() {
        "CREATE TABLE t (a INT, KEY k (a) USING BTREE COMMENT 'it''s', INDEX (a) COMMENT 'c' "
        "USING HASH, UNIQUE KEY u (a) USING BTREE COMMENT 'u')",
        ""},
+      {mysql(), "CREATE TABLE t (a INT, PRIMARY KEY USING BTREE (a), UNIQUE KEY USING HASH (a) USING BTREE)", ""},
       {mysql(), "CREATE TABLE t (a INT UNIQUE KEY, b INT KEY INVISIBLE, c INT AS (a * 2) VIRTUAL)",
        "CREATE TABLE t (a INT UNIQUE KEY, b INT PRIMARY KEY INVISIBLE, c INT AS (a * 2) VIRTUAL)"},
       {mysql(), "CREATE TABLE t (a INT) TABLESPACE ts STORAGE disk, UNION = (t1, t2)",

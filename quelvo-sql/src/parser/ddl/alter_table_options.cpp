@@ -5,6 +5,7 @@
 #include "ast/alter_table.h"
 #include "parser/common/common.h"
 #include "parser/ddl/alter_table_parts.h"
+#include "parser/ddl/create_table_clauses.h"
 #include "parser/ddl/ddl.h"
 
 namespace qsql {
@@ -67,6 +68,15 @@ Result<std::optional<AlterTableOperation>> parse_alter_table_set_options(Parser&
   if (!properties.empty()) return Found(Op{Op::SetTblProperties{std::move(properties)}});
   TRY_ASSIGN(std::vector<SqlOption> options, parse_options(p, Keyword::SET));
   if (!options.empty()) return Found(Op{Op::SetOptionsParens{std::move(options)}});
+  if (!p.is_dialect(DialectTypeId::MySql)) return Found();
+  // The comma belongs to the operation list: ENGINE=InnoDB, ADD KEY (a).
+  std::vector<SqlOption> table_options;
+  while (true) {
+    TRY_ASSIGN(std::optional<SqlOption> option, parse_table_option(p));
+    if (!option) break;
+    table_options.push_back(std::move(*option));
+  }
+  if (!table_options.empty()) return Found(Op{Op::TableOptions{std::move(table_options)}});
   return Found();
 }
 

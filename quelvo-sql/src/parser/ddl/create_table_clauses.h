@@ -20,6 +20,9 @@ struct CreateTableTrailingOptions {
 };
 
 Result<CreateTableTrailingOptions> parse_create_table_trailing_options(Parser& p);
+// One MySQL-style table option (ENGINE=..., COMMENT '...', ...), or nothing
+// when the next word starts none.
+Result<std::optional<SqlOption>> parse_table_option(Parser& p);
 // The MySQL-style options after the closing parenthesis, blank- or
 // comma-separated; a word that starts no option ends the list unread.
 Result<std::vector<SqlOption>> parse_table_options(Parser& p);

@@ -137,6 +137,8 @@ Result<SqlOption> parse_union_option(Parser& p) {
   return SqlOption{std::move(list)};
 }
 
+}  // namespace
+
 Result<std::optional<SqlOption>> parse_table_option(Parser& p) {
   using MaybeOption = std::optional<SqlOption>;
   if (p.parse_keywords({Keyword::START, Keyword::TRANSACTION})) {
@@ -155,8 +157,6 @@ Result<std::optional<SqlOption>> parse_table_option(Parser& p) {
   }
   return MaybeOption();
 }
-
-}  // namespace
 
 Result<std::vector<SqlOption>> parse_table_options(Parser& p) {
   std::vector<SqlOption> options;

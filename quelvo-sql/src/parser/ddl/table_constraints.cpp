@@ -25,7 +25,11 @@ Result<std::optional<IndexType>> parse_optional_using_index_type(Parser& p) {
 // that UNIQUE and PRIMARY KEY share after their own words.
 template <class Key>
 Result<void> parse_key_tail(Parser& p, Key& key) {
-  key.index_name = TRY(p.maybe_parse(parse_identifier));
+  // MySQL takes the method before the columns with or without an index name:
+  // PRIMARY KEY USING BTREE (id).
+  if (!p.is_dialect(DialectTypeId::MySql) || !p.peek_token_ref().token.is_keyword(Keyword::USING)) {
+    key.index_name = TRY(p.maybe_parse(parse_identifier));
+  }
   key.index_type = TRY(parse_optional_using_index_type(p));
   key.columns = TRY(parse_index_column_list(p));
   key.include = TRY(parse_include_columns(p));
