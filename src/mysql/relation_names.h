@@ -74,7 +74,7 @@ class RelationNames {
     std::string whole;
     std::size_t statement = 0;
     std::size_t first_chunk = 0;
-    std::string table;
+    std::string table{};
   };
 
   // Takes `name` cut for a relation or constraint: nothing when it is free or
