@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "chunks/diagnostic.h"
@@ -33,6 +34,6 @@ std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, Da
 // Rewrites one column of a table as the table's own columns are, for a column
 // restated after its CREATE TABLE, with the table's AUTO_INCREMENT seed.
 void translate_restated_column(qsql::ColumnDef& column, const AutoIncrementSeed& seed, const ColumnSpellings& columns,
-                               std::vector<Diagnostic>& diagnostics);
+                               std::string_view table, std::vector<Diagnostic>& diagnostics);
 
 }  // namespace qlint
