@@ -46,7 +46,6 @@
 #include "rules/mysql_translation.h"
 #include "rules/rendered_chunk.h"
 #include "rules/whole_file_passes.h"
-#include "util/ascii.h"
 #include "util/line_ends.h"
 #include "util/parser_error.h"
 #include "util/writer.h"
@@ -63,6 +62,15 @@ namespace {
 struct RefusedTable {
   std::size_t chunk = 0;
   qsql::ParserError error;
+};
+
+// The rules of the findings that say what a column's declaration became (its
+// type, identity, default, attributes): a restatement of the column says it
+// anew. A finding about an expression of the column is not among them.
+constexpr RuleId kColumnDeclarationRules[] = {
+    RuleId::MysqlUnsignedWidened, RuleId::MysqlEnumToVarchar,         RuleId::MysqlSetToText,
+    RuleId::MysqlAutoIncrementToIdentity, RuleId::MysqlOnUpdateDropped, RuleId::MysqlInvalidDefaultDropped,
+    RuleId::MysqlBinaryCollationDropped,
 };
 
 // What the translation has made so far.
@@ -140,9 +148,9 @@ bool dropped_unread(qsql::TokenRange tokens) {
 // Rewrites the statement in place; returns what it lifted out of it. A table
 // takes the next of its chunk's places among the tables.
 std::vector<qsql::Statement> rewritten(qsql::Statement& statement, std::uint64_t line, std::size_t& next_table,
-                                       DatabaseSection& section, Translation& out) {
+                                       DatabaseSection& section, ColumnFindings& column_findings, Translation& out) {
   if (auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
-    std::vector<qsql::Statement> lifted = translate_create_table(**table, section, out.diagnostics);
+    std::vector<qsql::Statement> lifted = translate_create_table(**table, section, out.diagnostics, column_findings);
     section.foreign_keys.take_forward_keys(**table, next_table++, line);
     defer_keys_not_yet_loadable(**table, section, line, out.diagnostics);
     return lifted;
@@ -230,7 +238,9 @@ void translate_statement(qsql::Statement statement, const StatementChunk& source
   if (const auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
     created = table_key((*table)->name);
   }
-  std::vector<qsql::Statement> statements = rewritten(statement, source.line, next_table, section, out);
+  ColumnFindings column_findings;
+  std::vector<qsql::Statement> statements =
+      rewritten(statement, source.line, next_table, section, column_findings, out);
   if (!emptied(statement)) statements.insert(statements.begin(), std::move(statement));
   for (qsql::Statement& written : statements) {
     claim_written_index_names(written, section.names, out.diagnostics);
@@ -239,8 +249,8 @@ void translate_statement(qsql::Statement statement, const StatementChunk& source
   place_findings(out.diagnostics, mark, source.line, source.text);
   append_rendered(statements, source.line, source.text, out);
   if (created) {
-    section.written_tables.insert_or_assign(
-        std::move(*created), WrittenTable{first_chunk, mark, out.diagnostics.size()});
+    section.written_tables.insert_or_assign(std::move(*created),
+                                            WrittenTable{first_chunk, std::move(column_findings)});
   }
 }
 
@@ -489,14 +499,11 @@ class FirstPass {
     return false;
   }
 
-  // The findings a table's translation made about the column, which a
-  // restatement replaced.
+  // The findings a table's translation made of what the column's declaration
+  // became, which the restatement says anew.
   void withdraw_column_findings(const WrittenTable& table, std::string_view column) {
-    // MySQL compares column names without regard to case.
-    const std::string said = fmt::format("Column `{}`:", column);
-    for (std::size_t at = table.first_diagnostic; at < table.end_diagnostic; ++at) {
-      const std::string_view detail = detail_text(early_.diagnostics[at].fix_result);
-      if (qsql::ascii_eq_ignore_case(detail.substr(0, said.size()), said)) withdrawn_.insert(at);
+    for (const RuleId rule : kColumnDeclarationRules) {
+      for (const std::size_t at : table.column_findings.find(rule, column, early_.diagnostics)) withdrawn_.insert(at);
     }
   }
 
@@ -635,19 +642,16 @@ class FirstPass {
 
   // The column's NUMERIC finding gives way to the finding of its new type.
   void replace_widened_finding(const WrittenTable& table, std::string_view column, Diagnostic finding) {
-    // MySQL compares column names without regard to case.
-    const std::string said = fmt::format("Column `{}`: an unsigned numeric type became NUMERIC;", column);
-    for (std::size_t at = table.first_diagnostic; at < table.end_diagnostic; ++at) {
-      Diagnostic& found = early_.diagnostics[at];
-      if (found.rule == RuleId::MysqlUnsignedWidened &&
-          qsql::ascii_eq_ignore_case(detail_text(found.fix_result).substr(0, said.size()), said)) {
-        finding.line = found.line;
-        finding.preview = found.preview;
-        found = std::move(finding);
-        return;
-      }
+    const std::vector<std::size_t> widened =
+        table.column_findings.find(RuleId::MysqlUnsignedWidened, column, early_.diagnostics);
+    if (widened.empty()) {
+      early_.diagnostics.push_back(std::move(finding));
+      return;
     }
-    early_.diagnostics.push_back(std::move(finding));
+    Diagnostic& found = early_.diagnostics[widened.front()];
+    finding.line = found.line;
+    finding.preview = found.preview;
+    found = std::move(finding);
   }
 
   // An index written before a table of its name was known moves to a name of
