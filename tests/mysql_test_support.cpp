@@ -30,7 +30,8 @@ TranslatedTable translate_table(std::string_view mysql) {
   }
   std::vector<Diagnostic> diagnostics;
   DatabaseSection section;
-  std::vector<qsql::Statement> lifted = translate_create_table(**table, section, diagnostics);
+  ColumnFindings column_findings;
+  std::vector<qsql::Statement> lifted = translate_create_table(**table, section, diagnostics, column_findings);
   // The table's names are written as its statements go out, as the driver
   // writes them.
   write_table_names(parsed.value().front(), section.names);

@@ -7,6 +7,7 @@
 #include "ast/ast_statements.h"
 #include "ast/create_table.h"
 #include "mysql/auto_increment.h"
+#include "mysql/column_findings.h"
 #include "mysql/column_defaults.h"
 #include "mysql/column_types.h"
 #include "mysql/constraints.h"
@@ -112,13 +113,17 @@ bool translation_settled(const qsql::CreateTable& table, const IdentityColumns& 
 }
 
 std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, DatabaseSection& section,
-                                                   std::vector<Diagnostic>& diagnostics) {
+                                                   std::vector<Diagnostic>& diagnostics,
+                                                   ColumnFindings& column_findings) {
   const IdentityTargets targets = identity_targets(table, section.identities);
   const ColumnSpellings columns(table);
   const AutoIncrementSeed seed = auto_increment_seed(table.table_options);
   const std::string base_name = base_name_of(table.name);
   for (qsql::ColumnDef& column : table.columns) {
+    const std::size_t first = diagnostics.size();
+    const std::string declared = column.name.value;
     translate_column(column, seed, targets, columns, base_name, diagnostics);
+    column_findings.record(declared, first, diagnostics);
   }
   std::vector<qsql::Statement> lifted =
       translate_table_constraints(table.constraints, table.name, base_name, columns, section,
@@ -128,8 +133,8 @@ std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, Da
 }
 
 void translate_restated_column(qsql::ColumnDef& column, const AutoIncrementSeed& seed, const ColumnSpellings& columns,
-                               std::vector<Diagnostic>& diagnostics) {
-  translate_column(column, seed, IdentityTargets{}, columns, diagnostics);
+                               std::string_view table, std::vector<Diagnostic>& diagnostics) {
+  translate_column(column, seed, IdentityTargets{}, columns, table, diagnostics);
 }
 
 }  // namespace qlint

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "chunks/diagnostic.h"
@@ -13,6 +14,7 @@ struct Statement;
 
 namespace qlint {
 
+class ColumnFindings;
 class ColumnSpellings;
 class IdentityColumns;
 struct DatabaseSection;
@@ -26,13 +28,15 @@ bool translation_settled(const qsql::CreateTable& table, const IdentityColumns& 
 // returns the CREATE INDEX statements lifted out of it, in clause order. A
 // column whose foreign key references one of the section's identities takes
 // its type; every reference to a column is written as its declaration is; the
-// index names are claimed in the section's names.
+// index names are claimed in the section's names. Each finding the
+// translation of a column makes is recorded as about that column.
 std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, DatabaseSection& section,
-                                                   std::vector<Diagnostic>& diagnostics);
+                                                   std::vector<Diagnostic>& diagnostics,
+                                                   ColumnFindings& column_findings);
 
 // Rewrites one column of a table as the table's own columns are, for a column
 // restated after its CREATE TABLE, with the table's AUTO_INCREMENT seed.
 void translate_restated_column(qsql::ColumnDef& column, const AutoIncrementSeed& seed, const ColumnSpellings& columns,
-                               std::vector<Diagnostic>& diagnostics);
+                               std::string_view table, std::vector<Diagnostic>& diagnostics);
 
 }  // namespace qlint

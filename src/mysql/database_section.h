@@ -12,6 +12,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "mysql/column_findings.h"
 #include "mysql/foreign_key_deferral.h"
 #include "mysql/identity_columns.h"
 #include "mysql/referenced_tables.h"
@@ -19,14 +20,13 @@
 
 namespace qlint {
 
-// The chunks and findings the translation of a table's CREATE TABLE made,
-// when it did not wait for the whole file: a later statement may still change
-// its rendering. The statement is known by these places alone, never by its
-// line, which another statement may share.
+// The chunks the translation of a table's CREATE TABLE made, and its findings
+// about each column, when it did not wait for the whole file: a later
+// statement may still change its rendering. The statement is known by its
+// first chunk alone, never by its line, which another statement may share.
 struct WrittenTable {
   std::size_t first_chunk = 0;
-  std::size_t first_diagnostic = 0;
-  std::size_t end_diagnostic = 0;
+  ColumnFindings column_findings;
 };
 
 struct DatabaseSection {

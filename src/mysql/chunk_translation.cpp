@@ -1,0 +1,250 @@
+#include "mysql/chunk_translation.h"
+
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "ast/ast_statements.h"
+#include "ast/function.h"
+#include "chunks/mysql_dialect.h"
+#include "chunks/statement_preview.h"
+#include "lexer/location_cursor.h"
+#include "lexer/tokenizer.h"
+#include "mysql/alter_table.h"
+#include "mysql/create_index.h"
+#include "mysql/create_table.h"
+#include "mysql/create_view.h"
+#include "mysql/database_section.h"
+#include "mysql/foreign_key_targets.h"
+#include "mysql/pipes_read_as_or.h"
+#include "mysql/requote.h"
+#include "mysql/requote_text.h"
+#include "mysql/routine_definitions.h"
+#include "mysql/sql_mode.h"
+#include "mysql/table_names.h"
+#include "mysql/unparsed_chunk.h"
+#include "mysql/written_names.h"
+#include "rules/mysql_translation.h"
+#include "rules/rendered_chunk.h"
+#include "util/line_ends.h"
+
+namespace qlint {
+
+void append_rendered(const std::vector<qsql::Statement>& statements, std::uint64_t line,
+                     std::string_view source_text, Translation& out) {
+  qsql::Result<std::vector<std::string>> rendered = statements_to_strings(statements);
+  if (!rendered.ok()) {
+    out.diagnostics.push_back(translated_statement_unwritable(line, rendered.error().message, source_text));
+    return;
+  }
+  // The writer quotes strings in single quotes and names in double quotes,
+  // as MySQL reads them under ANSI_QUOTES.
+  const qsql::Dialect& written = mysql_dialect(SqlMode{.ansi_quotes = true});
+  for (std::string& text : rendered.value()) {
+    out.chunks.push_back(StatementChunk{line, requote_sql_text(std::move(text), written), {}, false});
+  }
+}
+
+void place_findings(std::vector<Diagnostic>& findings, std::size_t mark, std::uint64_t line, std::string_view text) {
+  if (mark == findings.size()) return;
+  const SharedText preview = preview_statement(text);
+  for (std::size_t at = mark; at < findings.size(); ++at) {
+    findings[at].line = line;
+    findings[at].preview = preview;
+  }
+}
+
+std::string_view first_routine_kind(const std::vector<qsql::Statement>& statements) {
+  for (const qsql::Statement& statement : statements) {
+    if (const std::string_view kind = routine_kind(statement); !kind.empty()) return kind;
+  }
+  return {};
+}
+
+namespace {
+
+// "INSERT", "UPDATE" or "DELETE" for a data statement; empty otherwise.
+std::string_view data_statement_kind(const qsql::Statement& statement) {
+  if (qsql::holds_alternative<qsql::Box<qsql::Insert>>(statement.kind)) return "INSERT";
+  if (qsql::holds_alternative<qsql::Box<qsql::Update>>(statement.kind)) return "UPDATE";
+  if (qsql::holds_alternative<qsql::Box<qsql::Delete>>(statement.kind)) return "DELETE";
+  return {};
+}
+
+bool is_session_statement(const qsql::Statement& statement) {
+  return qsql::holds_alternative<qsql::Box<qsql::Set>>(statement.kind) ||
+         qsql::holds_alternative<qsql::Box<qsql::Use>>(statement.kind) ||
+         qsql::holds_alternative<qsql::Box<qsql::LockTables>>(statement.kind) ||
+         qsql::holds_alternative<qsql::Box<qsql::UnlockTables>>(statement.kind);
+}
+
+// Rewrites the statement in place; returns what it lifted out of it. A table
+// takes the next of its chunk's places among the tables.
+std::vector<qsql::Statement> rewritten(qsql::Statement& statement, std::uint64_t line, std::size_t& next_table,
+                                       DatabaseSection& section, ColumnFindings& column_findings, Translation& out) {
+  if (auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
+    std::vector<qsql::Statement> lifted = translate_create_table(**table, section, out.diagnostics, column_findings);
+    section.foreign_keys.take_forward_keys(**table, next_table++, line);
+    defer_keys_not_yet_loadable(**table, section, line, out.diagnostics);
+    return lifted;
+  }
+  if (auto* drop = qsql::get_if<qsql::Box<qsql::Drop>>(&statement.kind)) {
+    // A table's or view's name is written with the rest of the section's.
+    if ((*drop)->object_type != qsql::ObjectType::Table && (*drop)->object_type != qsql::ObjectType::View) {
+      for (qsql::ObjectName& name : (*drop)->names) requote_object_name(name);
+    }
+    // MySQL's index names are per table, PostgreSQL's per schema.
+    if ((*drop)->object_type == qsql::ObjectType::Index && (*drop)->table) {
+      out.diagnostics.push_back(passed_on_untranslated("DROP INDEX", "DROP INDEX ... ON a table"));
+    }
+  } else if (qsql::holds_alternative<qsql::Box<qsql::RenameTableStatement>>(statement.kind)) {
+    out.diagnostics.push_back(passed_on_untranslated("RENAME TABLE", "RENAME TABLE"));
+  } else if (auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind)) {
+    // Keys PostgreSQL cannot build leave before the rest is split up.
+    adjust_added_foreign_keys(**alter, section, line);
+    return translate_alter_table(**alter, section, out.diagnostics);
+  } else if (auto* index = qsql::get_if<qsql::Box<qsql::CreateIndex>>(&statement.kind)) {
+    translate_create_index(**index, section, out.diagnostics);
+  } else if (auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statement.kind)) {
+    translate_create_view(**view, section.tables, out.diagnostics);
+  } else if (const auto* call = qsql::get_if<qsql::Box<qsql::Function>>(&statement.kind)) {
+    // Every stored procedure is left out of the translation.
+    const std::string name = qsql::to_string((*call)->name);
+    out.diagnostics.push_back(kept_untranslated(
+        fmt::format("CALL {}", name),
+        fmt::format("{}() (a stored procedure, left out of the translation with every routine)", name)));
+  }
+  return {};
+}
+
+// An ALTER TABLE whose every operation was a key that left it: nothing of it
+// remains to be written.
+bool emptied(const qsql::Statement& statement) {
+  const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind);
+  return alter != nullptr && (*alter)->operations.empty();
+}
+
+void translate_statement(qsql::Statement statement, const StatementChunk& source, std::size_t& next_table,
+                         DatabaseSection& section, Translation& out) {
+  if (is_session_statement(statement)) return;
+  if (const std::string_view kind = data_statement_kind(statement); !kind.empty()) {
+    out.diagnostics.push_back(data_statement_dropped(kind, source.line, source.text));
+    return;
+  }
+  const std::size_t mark = out.diagnostics.size();
+  const std::size_t first_chunk = out.begin_statement();
+  section.names.begin_statement(first_chunk);
+  if (reads_pipes_as_or(statement, source.text.view())) out.diagnostics.push_back(pipes_read_as_or());
+  // The table's key as MySQL wrote its name, before the translation rewrites it.
+  std::optional<std::string> created;
+  if (const auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
+    created = table_key((*table)->name);
+  }
+  ColumnFindings column_findings;
+  std::vector<qsql::Statement> statements =
+      rewritten(statement, source.line, next_table, section, column_findings, out);
+  if (!emptied(statement)) statements.insert(statements.begin(), std::move(statement));
+  for (qsql::Statement& written : statements) {
+    claim_written_index_names(written, section.names, out.diagnostics);
+    write_table_names(written, section.names);
+  }
+  place_findings(out.diagnostics, mark, source.line, source.text);
+  append_rendered(statements, source.line, source.text, out);
+  if (created) {
+    section.written_tables.insert_or_assign(std::move(*created),
+                                            WrittenTable{first_chunk, std::move(column_findings)});
+  }
+}
+
+// The line of a routine's first token: a block read under another delimiter
+// may hold a DROP ... IF EXISTS before it, and the finding names the routine.
+// The tokenizer counts its lines at line feeds alone, so the token's place is
+// found in the chunk's text and the line ends before it counted there, lone
+// carriage returns included.
+std::uint64_t routine_line(const StatementChunk& chunk, qsql::TokenRange tokens, const RoutineStart& routine) {
+  const qsql::Location at = tokens[routine.first_token].span.start;
+  if (at.is_empty()) return chunk.line;
+  const std::string_view text = chunk.text.view();
+  return chunk.line + qsql::line_ends_between(text, 0, qsql::LocationCursor(text).offset(at));
+}
+
+// A chunk the parser refused: a stored routine is left out whole; a CREATE
+// TABLE goes on as text, for the fix road to report; a data or session
+// statement is dropped as if it had parsed; anything else is reported and left
+// out. The split's tokens of the chunk are read where it has them; only a
+// chunk read under another delimiter is tokenized again.
+void handle_unparsed(const StatementChunk& chunk, const qsql::ParserError& error,
+                     std::optional<qsql::TokenRange> split_tokens, Translation& out) {
+  qsql::TokenList own_tokens;
+  if (!split_tokens) {
+    qsql::TokenizerResult<qsql::TokenList> tokenized =
+        qsql::Tokenizer(mysql_dialect(), chunk.text, true).tokenize_with_location();
+    if (!tokenized.ok()) {
+      out.diagnostics.push_back(input_untokenizable(chunk.line, qsql::to_string(tokenized.error()), chunk.text));
+      return;
+    }
+    own_tokens = std::move(tokenized.value());
+  }
+  const qsql::TokenRange tokens = split_tokens ? *split_tokens : qsql::TokenRange(own_tokens);
+  if (const std::optional<RoutineStart> routine = first_routine(tokens)) {
+    out.diagnostics.push_back(routine_left_out(routine_line(chunk, tokens, *routine), routine->kind, chunk.text));
+  } else if (looks_like_create_table(tokens)) {
+    out.refused_tables.push_back(RefusedTable{out.begin_statement(), error});
+    out.chunks.push_back(
+        StatementChunk{chunk.line, requote_sql_text(trimmed_statement(chunk.text), mysql_dialect()), {}, false});
+  } else if (const std::optional<FulltextOrSpatialIndex> index = fulltext_or_spatial_index(tokens)) {
+    // The same key inside a CREATE TABLE leaves it with this finding.
+    Diagnostic finding =
+        fulltext_or_spatial_key_dropped(index->kind, fmt::format("`{}`", index->index), index->table);
+    finding.line = chunk.line;
+    finding.preview = preview_statement(chunk.text);
+    out.diagnostics.push_back(std::move(finding));
+  } else if (const std::string_view kind = data_statement_word(tokens); !kind.empty()) {
+    out.diagnostics.push_back(data_statement_dropped(kind, chunk.line, chunk.text));
+  } else if (!is_dropped_session_statement(tokens) && !is_key_maintenance_switch(tokens)) {
+    out.diagnostics.push_back(
+        statement_left_out(chunk.line, leading_words(tokens), qsql::to_string(error), chunk.text));
+  }
+}
+
+// The line of the first routine of a chunk that parsed; its tokens are read
+// again only where the split has none of them, in a block of another
+// delimiter, the one place where a statement may stand before the routine.
+std::uint64_t parsed_routine_line(const StatementChunk& chunk, std::optional<qsql::TokenRange> split_tokens) {
+  qsql::TokenList own_tokens;
+  if (!split_tokens) {
+    qsql::TokenizerResult<qsql::TokenList> tokenized =
+        qsql::Tokenizer(mysql_dialect(), chunk.text, true).tokenize_with_location();
+    if (!tokenized.ok()) return chunk.line;
+    own_tokens = std::move(tokenized.value());
+  }
+  const qsql::TokenRange tokens = split_tokens ? *split_tokens : qsql::TokenRange(own_tokens);
+  const std::optional<RoutineStart> routine = first_routine(tokens);
+  return routine ? routine_line(chunk, tokens, *routine) : chunk.line;
+}
+
+}  // namespace
+
+void translate_chunk(StatementChunk chunk, ChunkParse parsed, std::size_t first_table,
+                     std::optional<qsql::TokenRange> split_tokens, DatabaseSection& section, Translation& out) {
+  if (chunk.meta_command) {
+    // The split's chunks view the text it cut, which the fix road outlives.
+    out.begin_statement();
+    out.chunks.push_back(StatementChunk{chunk.line, SharedText(chunk.text.view()), {}, true});
+    return;
+  }
+  if (!parsed.ok()) {
+    handle_unparsed(chunk, parsed.error(), split_tokens, out);
+    return;
+  }
+  if (const std::string_view kind = first_routine_kind(parsed.value()); !kind.empty()) {
+    out.diagnostics.push_back(routine_left_out(parsed_routine_line(chunk, split_tokens), kind, chunk.text));
+    return;
+  }
+  std::size_t next_table = first_table;
+  for (qsql::Statement& statement : parsed.value()) {
+    translate_statement(std::move(statement), chunk, next_table, section, out);
+  }
+}
+
+}  // namespace qlint

@@ -1,0 +1,69 @@
+#include "mysql/second_pass.h"
+
+#include <iterator>
+#include <optional>
+#include <utility>
+
+#include "mysql/chunk_translation.h"
+
+namespace qlint {
+
+namespace {
+
+// Moves what the first pass made into the translation in input order, up to
+// each waiting table in turn.
+class InputOrder {
+ public:
+  InputOrder(Translation& first, const std::unordered_set<std::size_t>& withdrawn, Translation& out)
+      : first_(first), withdrawn_(withdrawn), out_(out) {}
+
+  void move_up_to(std::size_t chunk_end, std::size_t diagnostic_end) {
+    move_chunks(chunk_end);
+    for (; diagnostics_taken_ < diagnostic_end; ++diagnostics_taken_) {
+      if (!withdrawn_.contains(diagnostics_taken_)) {
+        out_.diagnostics.push_back(std::move(first_.diagnostics[diagnostics_taken_]));
+      }
+    }
+  }
+
+ private:
+  // The refused tables among them move with their chunks.
+  void move_chunks(std::size_t end) {
+    const std::size_t shift = out_.chunks.size() - chunks_taken_;
+    for (; refused_moved_ < out_.refused_tables.size() && out_.refused_tables[refused_moved_].chunk < end;
+         ++refused_moved_) {
+      out_.refused_tables[refused_moved_].chunk += shift;
+    }
+    const auto begin = first_.chunks.begin();
+    out_.chunks.insert(out_.chunks.end(), std::make_move_iterator(begin + static_cast<std::ptrdiff_t>(chunks_taken_)),
+                       std::make_move_iterator(begin + static_cast<std::ptrdiff_t>(end)));
+    chunks_taken_ = end;
+  }
+
+  Translation& first_;
+  const std::unordered_set<std::size_t>& withdrawn_;
+  Translation& out_;
+  std::size_t chunks_taken_ = 0;
+  std::size_t diagnostics_taken_ = 0;
+  // How many of the refused tables have moved to their final places.
+  std::size_t refused_moved_ = 0;
+};
+
+}  // namespace
+
+Translation translate_waiting_tables(Translation first, std::vector<WaitingTable> waiting,
+                                     const std::unordered_set<std::size_t>& withdrawn) {
+  Translation out;
+  out.refused_tables = std::move(first.refused_tables);
+  out.chunks.reserve(first.chunks.size() + waiting.size());
+  InputOrder order(first, withdrawn, out);
+  for (WaitingTable& table : waiting) {
+    order.move_up_to(table.chunks_before, table.diagnostics_before);
+    translate_chunk(std::move(table.chunk), std::move(table.statements), table.first_table, std::nullopt,
+                    *table.section, out);
+  }
+  order.move_up_to(first.chunks.size(), first.diagnostics.size());
+  return out;
+}
+
+}  // namespace qlint

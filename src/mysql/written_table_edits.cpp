@@ -1,0 +1,148 @@
+#include "mysql/written_table_edits.h"
+
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "ast/ast_statements.h"
+#include "chunks/mysql_dialect.h"
+#include "chunks/statement_preview.h"
+#include "mysql/auto_increment.h"
+#include "mysql/create_table.h"
+#include "mysql/database_section.h"
+#include "mysql/rendered_edits.h"
+#include "mysql/requote.h"
+#include "mysql/requote_text.h"
+#include "mysql/restated_identities.h"
+#include "mysql/sql_mode.h"
+#include "mysql/table_names.h"
+#include "rules/mysql_translation.h"
+
+namespace qlint {
+
+namespace {
+
+// The rules of the findings that say what a column's declaration became (its
+// type, identity, default, attributes): a restatement of the column says it
+// anew. A finding about an expression of the column is not among them.
+constexpr RuleId kColumnDeclarationRules[] = {
+    RuleId::MysqlUnsignedWidened, RuleId::MysqlEnumToVarchar,         RuleId::MysqlSetToText,
+    RuleId::MysqlAutoIncrementToIdentity, RuleId::MysqlOnUpdateDropped, RuleId::MysqlInvalidDefaultDropped,
+    RuleId::MysqlBinaryCollationDropped,
+};
+
+}  // namespace
+
+bool WrittenTableEdits::fold_into_written_table(const qsql::ObjectName& name, const RestatedIdentity& restated,
+                                         const StatementChunk& source, DatabaseSection& section) {
+  const auto written = section.written_tables.find(table_key(name));
+  if (written == section.written_tables.end()) return false;
+  qsql::ColumnDef column = restated.column;
+  section.tables.respell(name, column.name);
+  const std::string declared = column.name.value;
+  std::vector<Diagnostic> findings;
+  const AutoIncrementSeed seed = restated.seed ? auto_increment_seed(*restated.seed) : AutoIncrementSeed{};
+  translate_restated_column(column, seed, section.tables.spellings_of(name), base_name_of(name), findings);
+  const std::string definition =
+      requote_sql_text(qsql::to_string(column), mysql_dialect(SqlMode{.ansi_quotes = true}));
+  const std::size_t end = written_.statement_end(written->second.first_chunk);
+  for (std::size_t at = written->second.first_chunk; at < end; ++at) {
+    StatementChunk& chunk = written_.chunks[at];
+    std::string text(chunk.text.view());
+    if (!replace_column_definition(text, declared, definition)) continue;
+    chunk.text = SharedText(text);
+    withdraw_column_findings(written->second, restated.column.name.value);
+    const SharedText preview = preview_statement(source.text);
+    for (Diagnostic& finding : findings) {
+      finding.line = source.line;
+      finding.preview = preview;
+      written_.diagnostics.push_back(std::move(finding));
+    }
+    return true;
+  }
+  return false;
+}
+
+void WrittenTableEdits::withdraw_column_findings(const WrittenTable& table, std::string_view column) {
+  for (const RuleId rule : kColumnDeclarationRules) {
+    for (const std::size_t at : table.column_findings.find(rule, column, written_.diagnostics)) withdrawn_.insert(at);
+  }
+}
+
+void WrittenTableEdits::retype_to_identity(const qsql::ObjectName& table, const qsql::Ident& column,
+                                           const std::string& target, const StatementChunk& source,
+                                           DatabaseSection& section) {
+  const auto written = section.written_tables.find(table_key(table));
+  if (written == section.written_tables.end()) return;
+  qsql::Ident spelled = column;
+  requote_identifier(spelled);
+  section.tables.respell(table, spelled);
+  const std::size_t end = written_.statement_end(written->second.first_chunk);
+  for (std::size_t at = written->second.first_chunk; at < end; ++at) {
+    StatementChunk& chunk = written_.chunks[at];
+    std::string text(chunk.text.view());
+    if (!retype_numeric_column_to_bigint(text, spelled.value)) continue;
+    chunk.text = SharedText(text);
+    Diagnostic finding = unsigned_matched_to_identity(column.value, target);
+    finding.line = chunk.line;
+    finding.preview = preview_statement(text);
+    replace_widened_finding(written->second, column.value, std::move(finding));
+    return;
+  }
+  written_.diagnostics.push_back(written_statement_unchanged(
+      source.line,
+      fmt::format("give column `{}` of table `{}` the BIGINT type of the identity `{}` its foreign key references",
+                  column.value, base_name_of(table), target),
+      source.text));
+}
+
+void WrittenTableEdits::replace_widened_finding(const WrittenTable& table, std::string_view column,
+                                                Diagnostic finding) {
+  const std::vector<std::size_t> widened =
+      table.column_findings.find(RuleId::MysqlUnsignedWidened, column, written_.diagnostics);
+  if (widened.empty()) {
+    written_.diagnostics.push_back(std::move(finding));
+    return;
+  }
+  Diagnostic& found = written_.diagnostics[widened.front()];
+  finding.line = found.line;
+  finding.preview = found.preview;
+  found = std::move(finding);
+}
+
+void WrittenTableEdits::move_displaced_indexes(std::deque<DatabaseSection>& sections) {
+  for (DatabaseSection& section : sections) {
+    for (const DisplacedIndex& displaced : section.names.take_displaced()) {
+      section.names.begin_statement(displaced.first_chunk);
+      const std::string renamed = section.names.claim_index(displaced.name, displaced.table);
+      // A statement that wrote nothing has no name to clash.
+      if (displaced.first_chunk < written_.chunks.size() && !rename_index_of_statement(displaced, renamed)) {
+        const StatementChunk& chunk = written_.chunks[displaced.first_chunk];
+        written_.diagnostics.push_back(written_statement_unchanged(
+            chunk.line,
+            fmt::format("rename index `{}` to `{}`, a name table `{}` does not take", displaced.name, renamed,
+                        displaced.table),
+            chunk.text.view()));
+      }
+    }
+  }
+}
+
+bool WrittenTableEdits::rename_index_of_statement(const DisplacedIndex& displaced, const std::string& renamed) {
+  const std::size_t end = written_.statement_end(displaced.first_chunk);
+  for (std::size_t at = displaced.first_chunk; at < end; ++at) {
+    StatementChunk& chunk = written_.chunks[at];
+    std::string text(chunk.text.view());
+    if (!rename_written_index(text, displaced.name, renamed)) continue;
+    Diagnostic finding = secondary_index_renamed(displaced.name, displaced.table, renamed);
+    finding.line = chunk.line;
+    finding.preview = preview_statement(text);
+    written_.diagnostics.push_back(std::move(finding));
+    chunk.text = SharedText(text);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace qlint
