@@ -8,7 +8,6 @@
 #include "rules/mod.h"
 #include "rules/parse_error.h"
 #include "rules/rendered_chunk.h"
-#include "text/psql_script.h"
 #include "text/utf8.h"
 
 namespace qlint {
@@ -154,7 +153,7 @@ void check_chunks(std::vector<ParsedChunk> chunks, Road road, std::vector<Diagno
   KnownTables tables;
   for (std::size_t n = 0; n < chunks.size(); ++n) {
     ParsedChunk& parsed = chunks[n];
-    if (n == 0 || (parsed.chunk.meta_command && is_connect_command(parsed.chunk.text))) {
+    if (n == 0 || starts_database(parsed.chunk)) {
       tables.read_default_changes(chunks, n);
     }
     if (parsed.released && parsed.checked_ahead.ran()) {

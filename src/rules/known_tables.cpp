@@ -8,7 +8,6 @@
 #include "dialect/keywords.h"
 #include "lexer/tokenizer.h"
 #include "rules/name_match.h"
-#include "text/psql_script.h"
 #include "util/ascii.h"
 
 namespace qlint {
@@ -97,7 +96,7 @@ void KnownTables::read_default_changes(const std::vector<ParsedChunk>& chunks, s
   default_changes_ = DefaultChanges();
   for (std::size_t n = first; n < chunks.size(); ++n) {
     const ParsedChunk& parsed = chunks[n];
-    if (parsed.chunk.meta_command && is_connect_command(parsed.chunk.text)) {
+    if (starts_database(parsed.chunk)) {
       if (n > first) return;
       continue;
     }
@@ -156,7 +155,7 @@ std::optional<Inherited> KnownTables::of(const std::vector<qsql::ObjectName>& pa
 
 void record_tables(const StatementChunk& chunk, const std::vector<qsql::Statement>& statements,
                    KnownTables& tables) {
-  if (chunk.meta_command && is_connect_command(chunk.text)) tables.clear();
+  if (starts_database(chunk)) tables.clear();
   for (const qsql::Statement& statement : statements) {
     if (const auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) tables.add(**table);
   }
