@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "chunks/statement_preview.h"
+#include "text/psql_script.h"
 
 namespace qlint {
 
@@ -17,6 +18,10 @@ std::array<std::string_view, 3> script_piece(const StatementChunk& chunk) {
   }
   if (chunk.copy_data.empty()) return {chunk.text.view(), ";\n", {}};
   return {chunk.text.view(), ";", chunk.copy_data.view()};
+}
+
+bool starts_database(const StatementChunk& chunk) {
+  return chunk.meta_command && is_connect_command(chunk.text);
 }
 
 void place_in_chunk(std::vector<Diagnostic>& findings, const StatementChunk& chunk) {

@@ -33,6 +33,10 @@ struct StatementChunk {
 // ";" and COPY data, or a meta-command line and its line feed.
 std::array<std::string_view, 3> script_piece(const StatementChunk& chunk);
 
+// Whether the chunk is a \connect line, which starts another database: every
+// whole-file decision stays within one.
+bool starts_database(const StatementChunk& chunk);
+
 // Moves findings whose lines count from the chunk's first line to the input's
 // numbering and gives them the preview of the chunk's text, one for all.
 void place_in_chunk(std::vector<Diagnostic>& findings, const StatementChunk& chunk);

@@ -151,7 +151,11 @@ void check_ahead(ParsedChunk& parsed) {
 void check_chunks(std::vector<ParsedChunk> chunks, Road road, std::vector<Diagnostic>& diagnostics,
                   const OutputSink& output, std::vector<Diagnostic>& output_findings) {
   KnownTables tables;
-  for (ParsedChunk& parsed : chunks) {
+  for (std::size_t n = 0; n < chunks.size(); ++n) {
+    ParsedChunk& parsed = chunks[n];
+    if (n == 0 || starts_database(parsed.chunk)) {
+      tables.read_default_changes(chunks, n);
+    }
     if (parsed.released && parsed.checked_ahead.ran()) {
       hand_on_checked_ahead(parsed, road, output);
       continue;

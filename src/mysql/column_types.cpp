@@ -1,6 +1,7 @@
 #include "mysql/column_types.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "ast/column.h"
 #include "rules/mysql_translation.h"
@@ -26,6 +27,34 @@ bool is_year(const DataType::Custom& custom) {
   const auto* ident = qsql::get_if<qsql::Ident>(&custom.name.parts.front().kind);
   return ident != nullptr && qsql::ascii_eq_ignore_case(ident->value, "year");
 }
+
+// The kinds PostgreSQL reads as MySQL wrote them. Every kind is listed here or
+// mapped below: one that is neither matches no branch of the mapping, so a
+// kind new to the parser does not compile until its translation is decided.
+template <class... Kinds>
+struct KindList {
+  template <class Kind>
+  static constexpr bool holds = (std::is_same_v<Kind, Kinds> || ...);
+};
+using KeptAsWritten = KindList<
+    DataType::Table, DataType::NamedTable, DataType::Character, DataType::Char, DataType::CharacterVarying,
+    DataType::CharVarying, DataType::Varchar, DataType::Nvarchar, DataType::Uuid, DataType::CharacterLargeObject,
+    DataType::CharLargeObject, DataType::Clob, DataType::Bytes, DataType::Numeric, DataType::Decimal,
+    DataType::BigNumeric, DataType::BigDecimal, DataType::Dec, DataType::UTinyInt, DataType::Int2,
+    DataType::Int2Unsigned, DataType::USmallInt, DataType::Int4, DataType::Int8, DataType::Int16, DataType::Int32,
+    DataType::Int64, DataType::Int128, DataType::Int256, DataType::Int4Unsigned, DataType::HugeInt,
+    DataType::UHugeInt, DataType::UInt8, DataType::UInt16, DataType::UInt32, DataType::UInt64, DataType::UInt128,
+    DataType::UInt256, DataType::UBigInt, DataType::Int8Unsigned, DataType::Signed, DataType::SignedInteger,
+    DataType::Unsigned, DataType::UnsignedInteger, DataType::Float4, DataType::Float32, DataType::Float64,
+    DataType::Real, DataType::Float8, DataType::DoublePrecision, DataType::Boolean, DataType::Date, DataType::Date32,
+    DataType::Time, DataType::Datetime64, DataType::Timestamp, DataType::TimestampNtz, DataType::Interval,
+    DataType::JSON, DataType::JSONB, DataType::Regclass, DataType::Text, DataType::String, DataType::FixedString,
+    DataType::Bytea, DataType::VarBit, DataType::Array, DataType::Map, DataType::Tuple, DataType::Nested,
+    DataType::Struct, DataType::Union, DataType::Nullable, DataType::LowCardinality, DataType::Unspecified,
+    DataType::Trigger, DataType::AnyType, DataType::GeometricType, DataType::TsVector, DataType::TsQuery>;
+
+template <class Kind>
+concept KeptAsWrittenKind = KeptAsWritten::holds<Kind>;
 
 // The type a MySQL type becomes, or nothing when it stays as written.
 std::optional<DataType> mapped(const DataType& type, std::string_view column, std::vector<Diagnostic>& found) {
@@ -93,7 +122,7 @@ std::optional<DataType> mapped(const DataType& type, std::string_view column, st
             if (is_year(t)) return DataType{DataType::Integer{}};
             return std::nullopt;
           },
-          [](const auto&) -> Result { return std::nullopt; },
+          []<KeptAsWrittenKind Kind>(const Kind&) -> Result { return std::nullopt; },
       },
       type.kind);
 }

@@ -145,7 +145,8 @@ void check_alter_table_operations(qsql::AlterTable& alter, std::string_view stat
     if (auto* added = qsql::get_if<Operation::AddConstraint>(&operation.kind)) {
       check_added_constraint(*added, statement_text, diagnostics);
     } else if (auto* column = qsql::get_if<Operation::AddColumn>(&operation.kind)) {
-      check_column_defs(column->column_def, statement_text, diagnostics, /*in_alter_add_column=*/true);
+      check_column_defs(column->column_def, statement_text, diagnostics, /*in_alter_add_column=*/true,
+                        std::nullopt);
     } else if (report_synchronous_validation(operation, was_async, statement_text, diagnostics)) {
       needs_async = true;
     } else {

@@ -41,16 +41,33 @@ qsql::ColumnOptionDef bigint_identity_option() {
                                                                      std::nullopt, std::nullopt, false}}};
 }
 
+// The SERIAL type as written, in upper case; nothing for any other type.
+std::optional<std::string> serial_type_text(const qsql::DataType& type) {
+  const auto* custom = qsql::get_if<qsql::DataType::Custom>(&type.kind);
+  if (custom == nullptr) return std::nullopt;
+  std::string type_text = qsql::ascii_upper(qsql::to_string(custom->name));
+  if (std::find(SERIAL_TYPES.begin(), SERIAL_TYPES.end(), type_text) == SERIAL_TYPES.end()) return std::nullopt;
+  return type_text;
+}
+
 void check_serial(qsql::ColumnDef& column, const std::string& name, std::string_view statement_text,
-                  std::vector<Diagnostic>& diagnostics, bool in_alter_add_column) {
-  const auto* custom = qsql::get_if<qsql::DataType::Custom>(&column.data_type.kind);
-  if (custom == nullptr) return;
-  const std::string type_text = qsql::ascii_upper(qsql::to_string(custom->name));
-  if (std::find(SERIAL_TYPES.begin(), SERIAL_TYPES.end(), type_text) == SERIAL_TYPES.end()) return;
+                  std::vector<Diagnostic>& diagnostics, bool in_alter_add_column,
+                  std::optional<std::uint64_t> default_changed_at) {
+  const std::optional<std::string> serial = serial_type_text(column.data_type);
+  if (!serial) return;
+  const std::string& type_text = *serial;
   const std::uint64_t line = line_of(statement_text, type_text);
   std::string message = fmt::format("Column `{}` uses {}, which is not supported in Quelvo.", name, type_text);
   if (in_alter_add_column) {
     report(diagnostics, RuleId::SerialType, line, std::move(message), NO_ADD_COLUMN_IDENTITY, unfixable());
+    return;
+  }
+  if (default_changed_at) {
+    report(diagnostics, RuleId::SerialType, line, std::move(message),
+           fmt::format("The statement at line {} sets or drops the default of `{}`, which PostgreSQL refuses on an "
+                       "identity column, so the column keeps its {}; declare it with the default it ends with.",
+                       *default_changed_at, name, type_text),
+           unfixable());
     return;
   }
   column.data_type = qsql::DataType{qsql::DataType::BigInt{}};
@@ -146,6 +163,8 @@ void check_foreign_key_options(qsql::ColumnDef& column, std::string_view stateme
 
 }  // namespace
 
+bool has_serial_type(const qsql::ColumnDef& column) { return serial_type_text(column.data_type).has_value(); }
+
 bool has_identity_from_serial(const qsql::ColumnDef& column) {
   return std::any_of(column.options.begin(), column.options.end(), [](const qsql::ColumnOptionDef& option) {
     const auto* generated = qsql::get_if<qsql::ColumnOption::Generated>(&option.option.kind);
@@ -155,10 +174,11 @@ bool has_identity_from_serial(const qsql::ColumnDef& column) {
 }
 
 void check_column_defs(qsql::ColumnDef& column, std::string_view statement_text,
-                       std::vector<Diagnostic>& diagnostics, bool in_alter_add_column) {
+                       std::vector<Diagnostic>& diagnostics, bool in_alter_add_column,
+                       std::optional<std::uint64_t> default_changed_at) {
   // Placed by the name as rendered: keyword_line folds the letter case itself.
   const std::string name = qsql::to_string(column.name);
-  check_serial(column, name, statement_text, diagnostics, in_alter_add_column);
+  check_serial(column, name, statement_text, diagnostics, in_alter_add_column, default_changed_at);
   check_array(column, name, statement_text, diagnostics);
   check_numeric_bounds(column, name, statement_text, diagnostics);
   check_identity_options(column, name, statement_text, diagnostics, in_alter_add_column);

@@ -232,7 +232,10 @@ void check_on_commit(qsql::CreateTable& table, std::string_view statement_text,
 void check_create_table(qsql::CreateTable& table, std::string_view statement_text,
                         std::vector<Diagnostic>& diagnostics, const KnownTables* tables) {
   for (qsql::ColumnDef& column : table.columns) {
-    check_column_defs(column, statement_text, diagnostics, /*in_alter_add_column=*/false);
+    const std::optional<std::uint64_t> default_changed_at =
+        tables != nullptr && has_serial_type(column) ? tables->default_changed_at(table.name, column.name)
+                                                     : std::nullopt;
+    check_column_defs(column, statement_text, diagnostics, /*in_alter_add_column=*/false, default_changed_at);
   }
   for (qsql::TableConstraint& constraint : table.constraints) {
     if (auto* foreign_key = qsql::get_if<qsql::ForeignKeyConstraint>(&constraint.kind)) {

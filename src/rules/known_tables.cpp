@@ -8,7 +8,6 @@
 #include "dialect/keywords.h"
 #include "lexer/tokenizer.h"
 #include "rules/name_match.h"
-#include "text/psql_script.h"
 #include "util/ascii.h"
 
 namespace qlint {
@@ -93,6 +92,31 @@ void KnownTables::clear() {
   by_name_ = NameIndex();
 }
 
+void KnownTables::read_default_changes(const std::vector<ParsedChunk>& chunks, std::size_t first) {
+  default_changes_ = DefaultChanges();
+  for (std::size_t n = first; n < chunks.size(); ++n) {
+    const ParsedChunk& parsed = chunks[n];
+    if (starts_database(parsed.chunk)) {
+      if (n > first) return;
+      continue;
+    }
+    if (parsed.released || !parsed.parse.ok()) continue;
+    for (const qsql::Statement& statement : parsed.parse.value()) {
+      if (const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind)) {
+        default_changes_.add(**alter, parsed.chunk.line);
+      }
+    }
+  }
+}
+
+std::optional<std::uint64_t> KnownTables::default_changed_at(const qsql::ObjectName& table,
+                                                             const qsql::Ident& column) const {
+  asked_ = true;
+  std::optional<NormalizedTableName> name = normalized_table_name(table);
+  if (!name) return std::nullopt;
+  return default_changes_.first_change(*name, normalized_ident_name(column));
+}
+
 std::optional<std::size_t> KnownTables::latest(const qsql::ObjectName& table) const {
   asked_ = true;
   std::optional<NormalizedTableName> name = normalized_table_name(table);
@@ -131,7 +155,7 @@ std::optional<Inherited> KnownTables::of(const std::vector<qsql::ObjectName>& pa
 
 void record_tables(const StatementChunk& chunk, const std::vector<qsql::Statement>& statements,
                    KnownTables& tables) {
-  if (chunk.meta_command && is_connect_command(chunk.text)) tables.clear();
+  if (starts_database(chunk)) tables.clear();
   for (const qsql::Statement& statement : statements) {
     if (const auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) tables.add(**table);
   }

@@ -4,19 +4,24 @@
 // left them. A child table that loses INHERITS takes its parents' columns
 // from here (INHERITS gives a child its parents' columns, so a fix that
 // removes the clause must declare them on the child itself), and an index
-// that loses its method the types of its key columns.
+// that loses its method the types of its key columns. Beside them, the
+// column defaults that the database's ALTER TABLEs set or drop, anywhere in
+// it: a SERIAL column one of them names stays as written.
 
 #include <cstddef>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "chunks/parsed_chunk.h"
 #include "chunks/statement_chunk.h"
+#include "rules/default_changes.h"
 #include "rules/name_index.h"
 
 namespace qsql {
 struct ColumnDef;
 struct CreateTable;
+struct Ident;
 struct ObjectName;
 struct Statement;
 struct TableConstraint;
@@ -57,6 +62,13 @@ class KnownTables {
   // The columns of a table, or nothing when it is not known.
   const std::vector<qsql::ColumnDef>* columns_of(const qsql::ObjectName& table) const;
 
+  // Reads the ALTER TABLEs of the database that starts at chunk `first`, up
+  // to the next \connect line, for the column defaults they set or drop.
+  void read_default_changes(const std::vector<ParsedChunk>& chunks, std::size_t first);
+  // The line of a statement of the database that sets or drops the column's
+  // default, if one does.
+  std::optional<std::uint64_t> default_changed_at(const qsql::ObjectName& table, const qsql::Ident& column) const;
+
   // Whether a check ever asked about a table: one that never did finds the
   // same whatever tables came before.
   bool asked() const { return asked_; }
@@ -70,6 +82,8 @@ class KnownTables {
   // table whose CREATE TABLE did not parse is null.
   std::vector<const qsql::CreateTable*> tables_;
   NameIndex by_name_;
+  // Placed by line.
+  DefaultChanges default_changes_;
 };
 
 // Keeps `tables` in step with the script after one chunk's checks: a \connect

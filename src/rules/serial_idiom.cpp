@@ -11,6 +11,7 @@
 #include "ast/ast_statements.h"
 #include "rules/chunk_finding.h"
 #include "rules/chunk_list.h"
+#include "rules/default_changes.h"
 #include "rules/default_sequence_name.h"
 #include "rules/identity_idiom.h"
 #include "rules/name_index.h"
@@ -47,51 +48,10 @@ std::optional<SerialDefault> serial_default(const qsql::AlterTable& alter, std::
                        split_qualified_name(*sequence), chunk};
 }
 
-// An ALTER TABLE that sets or drops a column's default: PostgreSQL refuses
-// either on an identity column, so a column another such statement names is
-// not folded. Setting it to the same sequence again is no change.
-struct DefaultChange {
-  std::optional<std::string> schema;
-  std::optional<QualifiedName> sequence;
-  std::size_t chunk = 0;
-};
-
-// By the key of the table and column names, normalized.
-using DefaultChanges = std::unordered_map<std::string, std::vector<DefaultChange>>;
-
-void add_default_changes(DefaultChanges& changes, const qsql::AlterTable& alter, std::size_t chunk) {
-  std::optional<NormalizedTableName> table;
-  for (const qsql::AlterTableOperation& operation : alter.operations) {
-    const auto* column = qsql::get_if<qsql::AlterTableOperation::AlterColumn>(&operation.kind);
-    if (column == nullptr) continue;
-    const auto* set_default = qsql::get_if<qsql::AlterColumnOperation::SetDefault>(&column->op.kind);
-    if (set_default == nullptr && !qsql::holds_alternative<qsql::AlterColumnOperation::DropDefault>(column->op.kind)) {
-      continue;
-    }
-    if (!table) table = normalized_table_name(alter.name);
-    if (!table) return;
-    const std::string* sequence =
-        set_default == nullptr ? nullptr : sequence_call_argument(set_default->value, "nextval");
-    changes[name_key({table->table, normalized_ident_name(column->column_name)})].push_back(DefaultChange{
-        table->schema, sequence == nullptr ? std::nullopt : std::optional(split_qualified_name(*sequence)), chunk});
-  }
-}
-
-bool same_schema(const std::optional<std::string>& a, const std::optional<std::string>& b) {
-  return !a || !b || *a == *b;
-}
-
 // The chunk of a statement other than the serial default that sets or
 // drops the same column's default, if any.
 std::optional<std::size_t> other_default_change(const DefaultChanges& changes, const SerialDefault& serial) {
-  const auto found = changes.find(name_key({serial.table.table, serial.column_normalized}));
-  if (found == changes.end()) return std::nullopt;
-  for (const DefaultChange& change : found->second) {
-    if (change.chunk == serial.chunk || !same_schema(change.schema, serial.table.schema)) continue;
-    if (change.sequence && *change.sequence == serial.sequence) continue;
-    return change.chunk;
-  }
-  return std::nullopt;
+  return changes.first_change(serial.table, serial.column_normalized, serial.chunk, &serial.sequence);
 }
 
 struct TableRecord {
@@ -152,7 +112,7 @@ SerialRecords collect_records(const ChunkStatements& parsed) {
       add_sequence(records, **sequence, chunk);
     } else if (const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&kind)) {
       if (auto found = serial_default(**alter, chunk)) records.defaults.push_back(std::move(*found));
-      add_default_changes(records.default_changes, **alter, chunk);
+      records.default_changes.add(**alter, chunk);
     }
   }
   if (records.defaults.empty()) return records;

@@ -10,7 +10,6 @@
 #include "rules/primary_key_removal.h"
 #include "rules/serial_idiom.h"
 #include "rules/set_compression_strip.h"
-#include "text/psql_script.h"
 
 namespace qlint {
 
@@ -144,7 +143,7 @@ class Databases {
   explicit Databases(std::vector<ParsedChunk>& chunks) : chunks_(chunks) {
     std::vector<std::size_t> starts{0};
     for (std::size_t n = 0; n < chunks.size(); ++n) {
-      if (chunks[n].chunk.meta_command && is_connect_command(chunks[n].chunk.text)) starts.push_back(n);
+      if (starts_database(chunks[n].chunk)) starts.push_back(n);
     }
     if (starts.size() == 1) {
       databases_.push_back(std::move(chunks));
