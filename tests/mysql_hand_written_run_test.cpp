@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "mysql_test_support.h"
+#include "test_support.h"
 
 namespace qlint::testing {
 namespace {

@@ -128,8 +128,8 @@ std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, Da
 }
 
 void translate_restated_column(qsql::ColumnDef& column, const AutoIncrementSeed& seed, const ColumnSpellings& columns,
-                               std::vector<Diagnostic>& diagnostics) {
-  translate_column(column, seed, IdentityTargets{}, columns, diagnostics);
+                               std::string_view table, std::vector<Diagnostic>& diagnostics) {
+  translate_column(column, seed, IdentityTargets{}, columns, table, diagnostics);
 }
 
 }  // namespace qlint

@@ -468,7 +468,7 @@ class FirstPass {
     const std::string declared = column.name.value;
     std::vector<Diagnostic> findings;
     const AutoIncrementSeed seed = restated.seed ? auto_increment_seed(*restated.seed) : AutoIncrementSeed{};
-    translate_restated_column(column, seed, section.tables.spellings_of(name), findings);
+    translate_restated_column(column, seed, section.tables.spellings_of(name), base_name_of(name), findings);
     const std::string definition =
         requote_sql_text(qsql::to_string(column), mysql_dialect(SqlMode{.ansi_quotes = true}));
     const std::size_t end = early_.statement_end(written->second.first_chunk);
