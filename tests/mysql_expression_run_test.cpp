@@ -200,6 +200,14 @@ INSTANTIATE_TEST_SUITE_P(
                        "Recent;\n",
                        {},
                        0},
+        ExpressionCase{"AnsiQuotesNameColumns",
+                       "SET sql_mode='ANSI';\nCREATE TABLE people (first_name varchar(20), last_name varchar(20));\n"
+                       "CREATE VIEW names AS SELECT \"first_name\" || ' ' || \"last_name\" AS \"Full\" FROM "
+                       "\"people\";\n",
+                       "CREATE TABLE people (first_name VARCHAR(20), last_name VARCHAR(20));\n\n"
+                       "CREATE VIEW names AS SELECT first_name || ' ' || last_name AS \"Full\" FROM people;\n",
+                       {},
+                       0},
         ExpressionCase{"TheCurrentTimeTakesPostgresForms",
                        "CREATE VIEW n AS SELECT current_timestamp() AS at, curdate() AS day;\n",
                        "CREATE VIEW n AS SELECT CURRENT_TIMESTAMP AS at, CURRENT_DATE AS day;\n",
