@@ -208,6 +208,16 @@ INSTANTIATE_TEST_SUITE_P(
                        "CREATE VIEW names AS SELECT first_name || ' ' || last_name AS \"Full\" FROM people;\n",
                        {},
                        0},
+        ExpressionCase{"AnsiQuotesNameTablesAndColumnsInADumpsView",
+                       "/*!40101 SET sql_mode = 'ANSI' */;\n"
+                       "CREATE TABLE \"People\" (First_Name varchar(20), \"Last_Name\" varchar(20));\n"
+                       "CREATE VIEW \"n\" AS select \"People\".\"first_name\" || ' ' || \"People\".\"last_name\" "
+                       "AS \"full\" from \"People\";\n",
+                       "CREATE TABLE \"People\" (first_name VARCHAR(20), \"Last_Name\" VARCHAR(20));\n\n"
+                       "CREATE VIEW n AS SELECT \"People\".first_name || ' ' || \"People\".\"Last_Name\" AS \"full\" "
+                       "FROM \"People\";\n",
+                       {},
+                       0},
         ExpressionCase{"TheCurrentTimeTakesPostgresForms",
                        "CREATE VIEW n AS SELECT current_timestamp() AS at, curdate() AS day;\n",
                        "CREATE VIEW n AS SELECT CURRENT_TIMESTAMP AS at, CURRENT_DATE AS day;\n",
