@@ -175,10 +175,12 @@ INSTANTIATE_TEST_SUITE_P(
         ExpressionCase{"TablesTakeTheirDeclaredSpellings",
                        "CREATE TABLE Contacts (id int, Name varchar(10));\n"
                        "CREATE VIEW `v` AS select `Contacts`.`id` AS `id`,`Contacts`.`Name` AS `Name` "
-                       "from `Contacts`;\n",
+                       "from `Contacts`;\n"
+                       "CREATE VIEW w AS SELECT Contacts.* FROM Contacts;\n",
                        "CREATE TABLE \"Contacts\" (id INT, name VARCHAR(10));\n\n"
                        "CREATE VIEW v AS SELECT \"Contacts\".id AS id, \"Contacts\".name AS \"Name\" FROM "
-                       "\"Contacts\";\n",
+                       "\"Contacts\";\n\n"
+                       "CREATE VIEW w AS SELECT \"Contacts\".* FROM \"Contacts\";\n",
                        {},
                        0},
         ExpressionCase{"TablesReadAnywhereTakeTheirSpellingsAliasesAndCommonTablesKeepTheirs",

@@ -37,9 +37,13 @@ void gather_names(qsql::TableWithJoins& from, std::vector<ReadName>& read) {
 void gather_names(qsql::SetExpr& body, std::vector<ReadName>& read) {
   if (auto* select = qsql::get_if<qsql::Box<qsql::Select>>(&body.kind)) {
     for (qsql::TableWithJoins& from : (*select)->from) gather_names(from, read);
-    for (const qsql::SelectItem& item : (*select)->projection) {
+    for (qsql::SelectItem& item : (*select)->projection) {
       if (const auto* named = qsql::get_if<qsql::SelectItem::ExprWithAlias>(&item.kind)) {
         read.push_back(ReadName{ReadName::Kind::ItemAlias, nullptr, qsql::ascii_lower(named->alias.value), false});
+      } else if (auto* every = qsql::get_if<qsql::SelectItem::QualifiedWildcard>(&item.kind)) {
+        if (auto* qualifier = qsql::get_if<qsql::ObjectName>(&every->qualifier.kind)) {
+          read.push_back(ReadName{ReadName::Kind::WildcardQualifier, qualifier, std::string(), false});
+        }
       }
     }
   } else if (auto* query = qsql::get_if<qsql::Box<qsql::Query>>(&body.kind)) {

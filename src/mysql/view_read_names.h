@@ -2,8 +2,9 @@
 
 // The names a view's body reads from: the tables of its FROM clauses, each
 // with the name its columns are qualified by there; the common tables of its
-// WITH clauses, which a FROM names as it names a table; and its select
-// items' aliases, which ORDER BY and HAVING may name bare.
+// WITH clauses, which a FROM names as it names a table; its select items'
+// aliases, which ORDER BY and HAVING may name bare; and the tables its
+// select items take every column of.
 
 #include <cstdint>
 #include <string>
@@ -17,9 +18,11 @@ struct Query;
 namespace qlint {
 
 struct ReadName {
-  enum class Kind : std::uint8_t { Table, CommonTable, ItemAlias };
+  // A wildcard's qualifier is what stands before ".*" in a select item.
+  enum class Kind : std::uint8_t { Table, CommonTable, ItemAlias, WildcardQualifier };
   Kind kind = Kind::Table;
-  // A table's name as its FROM writes it; null for the other kinds.
+  // A table's name as its FROM writes it, or a wildcard's qualifier; null
+  // for the other kinds.
   qsql::ObjectName* table = nullptr;
   // In lower case: a table's alias, else its name's last part; a common
   // table's or an item's name.

@@ -31,6 +31,14 @@ const ReadName* table_named(const std::vector<ReadName>& read, const std::string
   return found == read.end() ? nullptr : &*found;
 }
 
+// Written as the FROM names the table, which MySQL matched it to; a
+// qualifier that names no table of the body by its own name is left alone.
+void respell_qualifier(qsql::Ident& qualifier, const std::vector<ReadName>& read, const RelationNames& names) {
+  const ReadName* table = table_named(read, qsql::ascii_lower(qualifier.value));
+  const qsql::Ident* declared = table == nullptr ? nullptr : last_name_part(*table->table);
+  if (declared != nullptr) qualifier = declared_table_spelling(*declared, names);
+}
+
 class QualifierRespeller final : public qsql::VisitorMut {
  public:
   QualifierRespeller(const std::vector<ReadName>& read, const RelationNames& names) : read_(read), names_(names) {}
@@ -38,11 +46,7 @@ class QualifierRespeller final : public qsql::VisitorMut {
   qsql::VisitFlow post_visit_expr(qsql::Expr& expr) override {
     auto* compound = qsql::get_if<qsql::Expr::CompoundIdentifier>(&expr.kind);
     if (compound == nullptr || compound->idents.size() < 2) return qsql::VisitFlow::Continue;
-    qsql::Ident& qualifier = compound->idents[compound->idents.size() - 2];
-    const ReadName* table = table_named(read_, qsql::ascii_lower(qualifier.value));
-    const qsql::Ident* declared = table == nullptr ? nullptr : last_name_part(*table->table);
-    // Written as the FROM names the table, which MySQL matched it to.
-    if (declared != nullptr) qualifier = declared_table_spelling(*declared, names_);
+    respell_qualifier(compound->idents[compound->idents.size() - 2], read_, names_);
     return qsql::VisitFlow::Continue;
   }
 
@@ -58,6 +62,10 @@ void respell_view_tables(qsql::Query& body, const RelationNames& names) {
   // The qualifiers first, while each FROM still holds its MySQL text.
   QualifierRespeller qualifiers(read, names);
   (void)qsql::visit(body, qualifiers);
+  for (const ReadName& name : read) {
+    if (name.kind != ReadName::Kind::WildcardQualifier || name.table->parts.empty()) continue;
+    if (auto* last = qsql::get_if<qsql::Ident>(&name.table->parts.back().kind)) respell_qualifier(*last, read, names);
+  }
   for (const ReadName& name : read) {
     if (name.kind != ReadName::Kind::Table) continue;
     const bool common =
