@@ -167,9 +167,57 @@ INSTANTIATE_TEST_SUITE_P(
                        "CREATE TABLE Orders (Id int, `Total` int);\n"
                        "CREATE VIEW v AS SELECT `o`.`ID`, `TOTAL` FROM Orders o WHERE o.`id` > 0;\n"
                        "CREATE VIEW w AS SELECT `TOTAL` AS `Sum` FROM Orders ORDER BY `Sum`;\n",
-                       "CREATE TABLE Orders (id INT, \"Total\" INT);\n\n"
-                       "CREATE VIEW v AS SELECT o.id, \"Total\" FROM Orders o WHERE o.id > 0;\n\n"
-                       "CREATE VIEW w AS SELECT \"Total\" AS \"Sum\" FROM Orders ORDER BY \"Sum\";\n",
+                       "CREATE TABLE \"Orders\" (id INT, \"Total\" INT);\n\n"
+                       "CREATE VIEW v AS SELECT o.id, \"Total\" FROM \"Orders\" o WHERE o.id > 0;\n\n"
+                       "CREATE VIEW w AS SELECT \"Total\" AS \"Sum\" FROM \"Orders\" ORDER BY \"Sum\";\n",
+                       {},
+                       0},
+        ExpressionCase{"TablesTakeTheirDeclaredSpellings",
+                       "CREATE TABLE Contacts (id int, Name varchar(10));\n"
+                       "CREATE VIEW `v` AS select `Contacts`.`id` AS `id`,`Contacts`.`Name` AS `Name` "
+                       "from `Contacts`;\n"
+                       "CREATE VIEW w AS SELECT Contacts.* FROM Contacts;\n",
+                       "CREATE TABLE \"Contacts\" (id INT, name VARCHAR(10));\n\n"
+                       "CREATE VIEW v AS SELECT \"Contacts\".id AS id, \"Contacts\".name AS \"Name\" FROM "
+                       "\"Contacts\";\n\n"
+                       "CREATE VIEW w AS SELECT \"Contacts\".* FROM \"Contacts\";\n",
+                       {},
+                       0},
+        ExpressionCase{"TablesReadAnywhereTakeTheirSpellingsAliasesAndCommonTablesKeepTheirs",
+                       "CREATE TABLE Contacts (id int, `Name` varchar(10));\n"
+                       "CREATE TABLE Calls (contact_id int, `At` datetime);\n"
+                       "CREATE VIEW a AS SELECT c.id FROM Contacts c JOIN (SELECT contact_id FROM `Calls`) k "
+                       "ON k.contact_id = c.id;\n"
+                       "CREATE VIEW b AS SELECT name FROM Contacts WHERE EXISTS (SELECT 1 FROM Calls WHERE "
+                       "Calls.contact_id = Contacts.id AND at > '2020-01-01');\n"
+                       "CREATE VIEW c AS WITH Recent AS (SELECT contact_id FROM Calls) SELECT contact_id FROM "
+                       "Recent;\n",
+                       "CREATE TABLE \"Contacts\" (id INT, \"Name\" VARCHAR(10));\n\n"
+                       "CREATE TABLE \"Calls\" (contact_id INT, \"At\" TIMESTAMP);\n\n"
+                       "CREATE VIEW a AS SELECT c.id FROM \"Contacts\" c JOIN (SELECT contact_id FROM \"Calls\") k "
+                       "ON k.contact_id = c.id;\n\n"
+                       "CREATE VIEW b AS SELECT \"Name\" FROM \"Contacts\" WHERE EXISTS (SELECT 1 FROM \"Calls\" WHERE "
+                       "\"Calls\".contact_id = \"Contacts\".id AND \"At\" > '2020-01-01');\n\n"
+                       "CREATE VIEW c AS WITH Recent AS (SELECT contact_id FROM \"Calls\") SELECT contact_id FROM "
+                       "Recent;\n",
+                       {},
+                       0},
+        ExpressionCase{"AnsiQuotesNameColumns",
+                       "SET sql_mode='ANSI';\nCREATE TABLE people (first_name varchar(20), last_name varchar(20));\n"
+                       "CREATE VIEW names AS SELECT \"first_name\" || ' ' || \"last_name\" AS \"Full\" FROM "
+                       "\"people\";\n",
+                       "CREATE TABLE people (first_name VARCHAR(20), last_name VARCHAR(20));\n\n"
+                       "CREATE VIEW names AS SELECT first_name || ' ' || last_name AS \"Full\" FROM people;\n",
+                       {},
+                       0},
+        ExpressionCase{"AnsiQuotesNameTablesAndColumnsInADumpsView",
+                       "/*!40101 SET sql_mode = 'ANSI' */;\n"
+                       "CREATE TABLE \"People\" (First_Name varchar(20), \"Last_Name\" varchar(20));\n"
+                       "CREATE VIEW \"n\" AS select \"People\".\"first_name\" || ' ' || \"People\".\"last_name\" "
+                       "AS \"full\" from \"People\";\n",
+                       "CREATE TABLE \"People\" (first_name VARCHAR(20), \"Last_Name\" VARCHAR(20));\n\n"
+                       "CREATE VIEW n AS SELECT \"People\".first_name || ' ' || \"People\".\"Last_Name\" AS \"full\" "
+                       "FROM \"People\";\n",
                        {},
                        0},
         ExpressionCase{"TheCurrentTimeTakesPostgresForms",

@@ -106,7 +106,7 @@ std::vector<qsql::Statement> rewritten(qsql::Statement& statement, std::uint64_t
   } else if (auto* index = qsql::get_if<qsql::Box<qsql::CreateIndex>>(&statement.kind)) {
     translate_create_index(**index, section, out.diagnostics);
   } else if (auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statement.kind)) {
-    translate_create_view(**view, section.tables, out.diagnostics);
+    translate_create_view(**view, section, out.diagnostics);
   } else if (const auto* call = qsql::get_if<qsql::Box<qsql::Function>>(&statement.kind)) {
     // Every stored procedure is left out of the translation.
     const std::string name = qsql::to_string((*call)->name);

@@ -35,7 +35,8 @@ std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, Da
                                                    ColumnFindings& column_findings);
 
 // Rewrites one column of a table as the table's own columns are, for a column
-// restated after its CREATE TABLE, with the table's AUTO_INCREMENT seed.
+// restated after its CREATE TABLE, with the table's AUTO_INCREMENT seed;
+// `table` is the table's name without database, for the findings.
 void translate_restated_column(qsql::ColumnDef& column, const AutoIncrementSeed& seed, const ColumnSpellings& columns,
                                std::string_view table, std::vector<Diagnostic>& diagnostics);
 

@@ -5,10 +5,11 @@
 #include <fmt/format.h>
 
 #include "ast/ast_statements.h"
-#include "mysql/identity_columns.h"
+#include "mysql/database_section.h"
 #include "mysql/expression_writer.h"
 #include "mysql/table_names.h"
 #include "mysql/view_column_spellings.h"
+#include "mysql/view_table_spellings.h"
 #include "rules/mysql_translation.h"
 
 namespace qlint {
@@ -31,14 +32,16 @@ std::string privilege_clauses(const qsql::CreateViewParams& params) {
 
 }  // namespace
 
-void translate_create_view(qsql::CreateView& view, const ReferencedTables& tables,
+void translate_create_view(qsql::CreateView& view, const DatabaseSection& section,
                            std::vector<Diagnostic>& diagnostics) {
   if (view.params) {
     const std::string clauses = privilege_clauses(*view.params);
     if (!clauses.empty()) diagnostics.push_back(view_privilege_clauses_dropped(base_name_of(view.name), clauses));
     view.params.reset();
   }
-  respell_view_columns(*view.query, tables);
+  // The columns first: a table's columns are found by its MySQL text.
+  respell_view_columns(*view.query, section.tables);
+  respell_view_tables(*view.query, section.names);
   const ExpressionPieces pieces = write_query_for_postgres(*view.query);
   const std::string what = fmt::format("View `{}`", base_name_of(view.name));
   if (!pieces.unfaithful.empty()) diagnostics.push_back(kept_untranslated(what, pieces.unfaithful));

@@ -14,16 +14,16 @@ struct CreateView;
 
 namespace qlint {
 
-class ReferencedTables;
+struct DatabaseSection;
 
 // Rewrites the view in place. ALGORITHM, DEFINER and SQL SECURITY leave it
-// with a finding; the columns of the section's `tables` it names take their
-// declared spellings; its body is written by the catalogue of MySQL expressions.
+// with a finding; the tables of the section it reads, and their columns it
+// names, take their declared spellings; its body is written by the catalogue of MySQL expressions.
 // A body that holds a piece with no faithful form (a function PostgreSQL
 // lacks, a stored function, XOR, ...) stays as it is, with an unfixable
 // finding that names them; one PostgreSQL reads otherwise is kept with a
 // warning that says what differs.
-void translate_create_view(qsql::CreateView& view, const ReferencedTables& tables,
+void translate_create_view(qsql::CreateView& view, const DatabaseSection& section,
                            std::vector<Diagnostic>& diagnostics);
 
 }  // namespace qlint

@@ -74,17 +74,19 @@ qsql::Ident declared_table_spelling(const qsql::Ident& name, const RelationNames
   return qsql::Ident{std::move(written), quote, name.span};
 }
 
+void write_table_name(qsql::ObjectName& name, const RelationNames& names) {
+  qsql::Ident* last = nullptr;
+  for (qsql::ObjectNamePart& part : name.parts) {
+    auto* ident = qsql::get_if<qsql::Ident>(&part.kind);
+    if (ident == nullptr) continue;
+    ident->quote_style = output_quote_style(ident->value);
+    last = ident;
+  }
+  if (last != nullptr) *last = declared_table_spelling(*last, names);
+}
+
 void write_table_names(qsql::Statement& statement, const RelationNames& names) {
-  for_each_table_name(statement, [&](qsql::ObjectName& name) {
-    qsql::Ident* last = nullptr;
-    for (qsql::ObjectNamePart& part : name.parts) {
-      auto* ident = qsql::get_if<qsql::Ident>(&part.kind);
-      if (ident == nullptr) continue;
-      ident->quote_style = output_quote_style(ident->value);
-      last = ident;
-    }
-    if (last != nullptr) *last = declared_table_spelling(*last, names);
-  });
+  for_each_table_name(statement, [&](qsql::ObjectName& name) { write_table_name(name, names); });
 }
 
 void drop_own_database(qsql::Statement& statement, std::string_view database) {

@@ -36,6 +36,10 @@ std::string base_name_of(const qsql::ObjectName& name);
 // every statement of the section that `names` holds.
 qsql::Ident declared_table_spelling(const qsql::Ident& name, const RelationNames& names);
 
+// Writes a table's or view's name with its declared spelling; a database
+// before it is written as PostgreSQL reads the text.
+void write_table_name(qsql::ObjectName& name, const RelationNames& names);
+
 // Writes every table and view name the statement holds with its declared
 // spelling; other names are left alone. Run once, on a translated statement
 // as it goes out.

@@ -13,9 +13,9 @@ namespace qlint {
 class ReferencedTables;
 
 // Writes each column the body names as its table of the section declares
-// it: a name qualified by a table or its alias, and a bare name where the
-// body reads one table alone (with several, which one a bare name is of is
-// not known here).
+// it: a name qualified by a table or its alias, in a subquery too, and a bare
+// name where the query that holds it, the body or a subquery, reads one table
+// alone (with several, which one a bare name is of is not known here).
 void respell_view_columns(qsql::Query& body, const ReferencedTables& tables);
 
 }  // namespace qlint
