@@ -37,11 +37,8 @@ void append_rendered(const std::vector<qsql::Statement>& statements, std::uint64
     out.diagnostics.push_back(translated_statement_unwritable(line, rendered.error().message, source_text));
     return;
   }
-  // The writer quotes strings in single quotes and names in double quotes,
-  // as MySQL reads them under ANSI_QUOTES.
-  const qsql::Dialect& written = mysql_dialect(SqlMode{.ansi_quotes = true});
   for (std::string& text : rendered.value()) {
-    out.chunks.push_back(StatementChunk{line, requote_sql_text(std::move(text), written), {}, false});
+    out.chunks.push_back(StatementChunk{line, requote_rendered_text(std::move(text)), {}, false});
   }
 }
 

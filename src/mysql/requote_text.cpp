@@ -1,6 +1,7 @@
 #include "mysql/requote_text.h"
 
 #include "ast/ident.h"
+#include "chunks/mysql_dialect.h"
 #include "lexer/location_cursor.h"
 #include "lexer/tokenizer.h"
 #include "mysql/requote.h"
@@ -30,6 +31,10 @@ std::string requote_sql_text(std::string sql, const qsql::Dialect& reading) {
   }
   text.append(sql, copied);
   return text;
+}
+
+std::string requote_rendered_text(std::string rendered) {
+  return requote_sql_text(std::move(rendered), mysql_dialect(SqlMode{.ansi_quotes = true}));
 }
 
 }  // namespace qlint

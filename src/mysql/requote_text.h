@@ -16,4 +16,9 @@ namespace qlint {
 // quoting. A text that does not tokenize comes back unchanged.
 std::string requote_sql_text(std::string sql, const qsql::Dialect& reading);
 
+// The same for a text the translation rendered: the writer quotes strings in
+// single quotes and names in double quotes, as MySQL reads them under
+// ANSI_QUOTES.
+std::string requote_rendered_text(std::string rendered);
+
 }  // namespace qlint

@@ -1,12 +1,12 @@
 #include "mysql/written_table_edits.h"
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "ast/ast_statements.h"
-#include "chunks/mysql_dialect.h"
 #include "chunks/statement_preview.h"
 #include "mysql/auto_increment.h"
 #include "mysql/create_table.h"
@@ -15,7 +15,6 @@
 #include "mysql/requote.h"
 #include "mysql/requote_text.h"
 #include "mysql/restated_identities.h"
-#include "mysql/sql_mode.h"
 #include "mysql/table_names.h"
 #include "rules/mysql_translation.h"
 
@@ -44,24 +43,17 @@ bool WrittenTableEdits::fold_into_written_table(const qsql::ObjectName& name, co
   std::vector<Diagnostic> findings;
   const AutoIncrementSeed seed = restated.seed ? auto_increment_seed(*restated.seed) : AutoIncrementSeed{};
   translate_restated_column(column, seed, section.tables.spellings_of(name), base_name_of(name), findings);
-  const std::string definition =
-      requote_sql_text(qsql::to_string(column), mysql_dialect(SqlMode{.ansi_quotes = true}));
-  const std::size_t end = written_.statement_end(written->second.first_chunk);
-  for (std::size_t at = written->second.first_chunk; at < end; ++at) {
-    StatementChunk& chunk = written_.chunks[at];
-    std::string text(chunk.text.view());
-    if (!replace_column_definition(text, declared, definition)) continue;
-    chunk.text = SharedText(text);
-    withdraw_column_findings(written->second, restated.column.name.value);
-    const SharedText preview = preview_statement(source.text);
-    for (Diagnostic& finding : findings) {
-      finding.line = source.line;
-      finding.preview = preview;
-      written_.diagnostics.push_back(std::move(finding));
-    }
-    return true;
+  const std::string definition = requote_rendered_text(qsql::to_string(column));
+  const auto replace = [&](std::string& text) { return replace_column_definition(text, declared, definition); };
+  if (edit_statement_text(written->second.first_chunk, replace) == nullptr) return false;
+  withdraw_column_findings(written->second, restated.column.name.value);
+  const SharedText preview = preview_statement(source.text);
+  for (Diagnostic& finding : findings) {
+    finding.line = source.line;
+    finding.preview = preview;
+    written_.diagnostics.push_back(std::move(finding));
   }
-  return false;
+  return true;
 }
 
 void WrittenTableEdits::withdraw_column_findings(const WrittenTable& table, std::string_view column) {
@@ -78,15 +70,11 @@ void WrittenTableEdits::retype_to_identity(const qsql::ObjectName& table, const 
   qsql::Ident spelled = column;
   requote_identifier(spelled);
   section.tables.respell(table, spelled);
-  const std::size_t end = written_.statement_end(written->second.first_chunk);
-  for (std::size_t at = written->second.first_chunk; at < end; ++at) {
-    StatementChunk& chunk = written_.chunks[at];
-    std::string text(chunk.text.view());
-    if (!retype_numeric_column_to_bigint(text, spelled.value)) continue;
-    chunk.text = SharedText(text);
+  const auto retype = [&](std::string& text) { return retype_numeric_column_to_bigint(text, spelled.value); };
+  if (const StatementChunk* chunk = edit_statement_text(written->second.first_chunk, retype)) {
     Diagnostic finding = unsigned_matched_to_identity(column.value, target);
-    finding.line = chunk.line;
-    finding.preview = preview_statement(text);
+    finding.line = chunk->line;
+    finding.preview = preview_statement(chunk->text.view());
     replace_widened_finding(written->second, column.value, std::move(finding));
     return;
   }
@@ -130,19 +118,27 @@ void WrittenTableEdits::move_displaced_indexes(std::deque<DatabaseSection>& sect
 }
 
 bool WrittenTableEdits::rename_index_of_statement(const DisplacedIndex& displaced, const std::string& renamed) {
-  const std::size_t end = written_.statement_end(displaced.first_chunk);
-  for (std::size_t at = displaced.first_chunk; at < end; ++at) {
+  const auto rename = [&](std::string& text) { return rename_written_index(text, displaced.name, renamed); };
+  const StatementChunk* chunk = edit_statement_text(displaced.first_chunk, rename);
+  if (chunk == nullptr) return false;
+  Diagnostic finding = secondary_index_renamed(displaced.name, displaced.table, renamed);
+  finding.line = chunk->line;
+  finding.preview = preview_statement(chunk->text.view());
+  written_.diagnostics.push_back(std::move(finding));
+  return true;
+}
+
+const StatementChunk* WrittenTableEdits::edit_statement_text(std::size_t first_chunk,
+                                                             const std::function<bool(std::string&)>& edit) {
+  const std::size_t end = written_.statement_end(first_chunk);
+  for (std::size_t at = first_chunk; at < end; ++at) {
     StatementChunk& chunk = written_.chunks[at];
     std::string text(chunk.text.view());
-    if (!rename_written_index(text, displaced.name, renamed)) continue;
-    Diagnostic finding = secondary_index_renamed(displaced.name, displaced.table, renamed);
-    finding.line = chunk.line;
-    finding.preview = preview_statement(text);
-    written_.diagnostics.push_back(std::move(finding));
+    if (!edit(text)) continue;
     chunk.text = SharedText(text);
-    return true;
+    return &chunk;
   }
-  return false;
+  return nullptr;
 }
 
 }  // namespace qlint
