@@ -67,7 +67,9 @@ class MariaDb:
         self.process = subprocess.Popen(
             [MARIADB_SERVER, "--no-defaults", f"--datadir={data}", f"--socket={self.socket}", "--skip-networking",
              f"--user={MARIADB_USER}", f"--pid-file={os.path.join(self.dir, 'pid')}",
-             f"--log-error={os.path.join(self.dir, 'log')}", "--character-set-server=utf8mb4"],
+             f"--log-error={os.path.join(self.dir, 'log')}", "--character-set-server=utf8mb4",
+             # As MySQL 8: a TIMESTAMP column set to NULL holds NULL, not the current time.
+             "--explicit-defaults-for-timestamp=1"],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         for _ in range(300):
             if subprocess.run(["mariadb-admin", "--no-defaults", "-S", self.socket, "ping"],
@@ -258,7 +260,8 @@ def candidates(column):
     if kind in ("json", "longtext") or "json" in column.column_type:
         return [quote('{"a": 1}'), quote("[1, 2]"), quote("not json")]
     if kind in ("binary", "varbinary", "tinyblob", "blob", "mediumblob", "longblob"):
-        return [quote("abc"), quote("")]
+        limit = column.length or 255
+        return [quote("abc"[:limit]), quote("")] + ([quote("z" * (limit + 1))] if limit <= 1000 else [])
     return []
 
 
@@ -302,8 +305,9 @@ def key_value(column, row):
 
 # Each entry: a name, the reason, and a test of a (column, value, maria_accepts, pg_accepts) difference.
 INTENDED = [
-    ("unsigned range", "no range check for unsigned types: a wider signed type takes negative values",
-     lambda column, value, maria, pg: column is not None and column.unsigned and maria is False and pg is True),
+    ("unsigned range", "no range check for unsigned types: a signed type takes negative values, and an "
+                       "AUTO_INCREMENT's BIGINT identity stops at 2^63 - 1",
+     lambda column, value, maria, pg: column is not None and column.unsigned),
     ("tinyint(1) as boolean", "TINYINT(1) is BOOLEAN: 0 and 1 alone",
      lambda column, value, maria, pg: column is not None and column.boolean),
     ("enum values", "an ENUM is a VARCHAR(255), its members unchecked (reported at the column)",
@@ -528,7 +532,7 @@ def check_table(maria, server, database, statements, tally, schema, table, colum
                 if not same_value(left, right):
                     tally.difference(statements, span, column, f"{table}.{column.name}: the DEFAULT value",
                                      f"MariaDB {left!r}, PostgreSQL {right!r}")
-    maria.client(schema, f"DELETE FROM `{table}`")
+    maria.client(schema, f"SET FOREIGN_KEY_CHECKS=0; DELETE FROM `{table}`")
     pg_script(server, database, f'SET session_replication_role = replica;\nDELETE FROM "{table}";\n')
 
     # Rows varying one column at a time around a base row.
@@ -539,7 +543,10 @@ def check_table(maria, server, database, statements, tally, schema, table, colum
         base[column.name] = values[0] if values else "NULL"
     rows = []
     for column in writable:
-        for value in tries[column.name][1:] + ["NULL"]:
+        # MariaDB gives a NOT NULL TIMESTAMP set to NULL the current time, where MySQL 8 refuses it: no
+        # verdict of MySQL's can be read off it.
+        null = [] if column.data_type == "timestamp" and not column.nullable else ["NULL"]
+        for value in tries[column.name][1:] + null:
             rows.append((column, value))
     if not rows:
         return
