@@ -220,10 +220,25 @@ std::uint64_t parsed_routine_line(const StatementChunk& chunk, std::optional<qsq
   return routine ? routine_line(chunk, tokens, *routine) : chunk.line;
 }
 
+// A COPY ... FROM stdin, or a \copy ... from stdin, goes on whole as written:
+// psql reads the lines after it as rows, so the command never goes without
+// them, nor they without it. A \copy is reported as every meta-command is.
+void pass_on_copy_block(const StatementChunk& chunk, Translation& out) {
+  // The split's chunks view the text it cut, which the fix road outlives.
+  out.begin_statement();
+  out.chunks.push_back(StatementChunk{chunk.line, SharedText(chunk.text.view()), SharedText(chunk.copy_data.view()),
+                                      chunk.meta_command});
+  if (!chunk.meta_command) out.diagnostics.push_back(postgresql_copy_kept(chunk.line, chunk.text));
+}
+
 }  // namespace
 
 void translate_chunk(StatementChunk chunk, ChunkParse parsed, std::size_t first_table,
                      std::optional<qsql::TokenRange> split_tokens, DatabaseSection& section, Translation& out) {
+  if (!chunk.copy_data.empty()) {
+    pass_on_copy_block(chunk, out);
+    return;
+  }
   if (chunk.meta_command) {
     // The split's chunks view the text it cut, which the fix road outlives.
     out.begin_statement();
