@@ -220,10 +220,11 @@ std::uint64_t parsed_routine_line(const StatementChunk& chunk, std::optional<qsq
   return routine ? routine_line(chunk, tokens, *routine) : chunk.line;
 }
 
-// A COPY ... FROM stdin, or a \copy ... from stdin, goes on whole as written:
-// psql reads the lines after it as rows, so the command never goes without
-// them, nor they without it. A \copy is reported as every meta-command is.
-void pass_on_copy_block(const StatementChunk& chunk, Translation& out) {
+// A psql meta-command, or a COPY ... FROM stdin, goes on as written, with the
+// rows that follow a COPY or \copy: psql reads the lines after one as rows, so
+// the command never goes without them, nor they without it. A meta-command is
+// reported on the fix road as every one is; a COPY, here.
+void pass_on_as_written(const StatementChunk& chunk, Translation& out) {
   // The split's chunks view the text it cut, which the fix road outlives.
   out.begin_statement();
   out.chunks.push_back(StatementChunk{chunk.line, SharedText(chunk.text.view()), SharedText(chunk.copy_data.view()),
@@ -235,14 +236,8 @@ void pass_on_copy_block(const StatementChunk& chunk, Translation& out) {
 
 void translate_chunk(StatementChunk chunk, ChunkParse parsed, std::size_t first_table,
                      std::optional<qsql::TokenRange> split_tokens, DatabaseSection& section, Translation& out) {
-  if (!chunk.copy_data.empty()) {
-    pass_on_copy_block(chunk, out);
-    return;
-  }
-  if (chunk.meta_command) {
-    // The split's chunks view the text it cut, which the fix road outlives.
-    out.begin_statement();
-    out.chunks.push_back(StatementChunk{chunk.line, SharedText(chunk.text.view()), {}, true});
+  if (chunk.meta_command || !chunk.copy_data.empty()) {
+    pass_on_as_written(chunk, out);
     return;
   }
   if (!parsed.ok()) {
