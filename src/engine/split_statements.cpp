@@ -47,12 +47,12 @@ struct OpenChunk {
 // tokenized beyond a piece and the token list of a large dump never exists
 // whole. A piece starts at a line start or just after a ";", where tokenizing
 // afresh gives the same tokens as tokenizing the whole text would, and ends
-// before the next line that begins with a backslash, after any blanks and tabs
-// (a meta-command does not tokenize as SQL) or at the first line start past its size budget; on a
-// very long line, just after the last ";" before the budget's end. A piece
-// whose end cuts a literal or comment fails, as does one cut inside a line
-// that holds no ";"; it is tokenized again with twice the budget and twice as
-// many backslash lines.
+// before the next line that begins with a backslash, after any blanks and
+// tabs (a meta-command does not tokenize as SQL), or at the first line start
+// past its size budget; on a very long line, just after the last ";" before
+// the budget's end. A piece whose end cuts a literal or comment fails, as does
+// one cut inside a line that holds no ";"; it is tokenized again with twice
+// the budget and twice as many backslash lines.
 class Splitter {
  public:
   Splitter(std::string_view text, const qsql::Dialect& dialect, const ChunkSink* sink)
