@@ -265,6 +265,16 @@ Diagnostic data_statement_dropped(std::string_view kind, std::uint64_t line, std
   return diagnostic;
 }
 
+Diagnostic postgresql_copy_kept(std::uint64_t line, std::string_view statement) {
+  Diagnostic diagnostic = new_diagnostic(
+      RuleId::ParseError, line,
+      "COPY ... FROM stdin with its rows is PostgreSQL's, not MySQL's: the statement and its rows are kept as written.",
+      "Check that the table it loads is named as the translation writes the table's name.",
+      FixResult{FixResult::FixedWithWarning{"Kept the COPY statement and its rows as written, for psql to load"}});
+  diagnostic.preview = preview_statement(statement);
+  return diagnostic;
+}
+
 Diagnostic statement_left_out(std::uint64_t line, std::string_view what, std::string_view reason,
                               std::string_view statement) {
   return unfixable_left_out(

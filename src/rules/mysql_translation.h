@@ -81,6 +81,10 @@ Diagnostic kept_untranslated(std::string_view what, std::string_view pieces);
 // `kind` is "INSERT", "UPDATE" or "DELETE". Line and statement are given.
 Diagnostic data_statement_dropped(std::string_view kind, std::uint64_t line, std::string_view statement);
 
+// A PostgreSQL COPY ... FROM stdin met among MySQL statements, kept as written
+// with the rows that follow it. Line and statement are given.
+Diagnostic postgresql_copy_kept(std::uint64_t line, std::string_view statement);
+
 // A statement the translation cannot read, left out of the output: `what`
 // names it by its leading words, `reason` is the parser's error.
 Diagnostic statement_left_out(std::uint64_t line, std::string_view what, std::string_view reason,
