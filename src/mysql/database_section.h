@@ -15,6 +15,8 @@
 #include "mysql/column_findings.h"
 #include "mysql/foreign_key_deferral.h"
 #include "mysql/identity_columns.h"
+#include "mysql/left_out_sequences.h"
+#include "mysql/lost_tables.h"
 #include "mysql/referenced_tables.h"
 #include "mysql/relation_names.h"
 
@@ -35,6 +37,8 @@ struct DatabaseSection {
   IdentityColumns identities;
   ForeignKeyDeferral foreign_keys;
   ReferencedTables tables;
+  LostTables lost;
+  LeftOutSequences sequences;
   RelationNames names;
   std::unordered_map<std::string, WrittenTable> written_tables;
 };

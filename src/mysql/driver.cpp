@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "ast/ast_statements.h"
@@ -111,10 +112,7 @@ class FirstPass {
     const std::size_t first_table = section.foreign_keys.tables_recorded();
     // A routine's tables are never created: the routine is left out whole.
     if (parsed.ok() && first_routine_kind(parsed.value()).empty()) {
-      for (const qsql::CreateTable* table : tables) {
-        section.foreign_keys.record_created(table->name);
-        note_table_of_two_databases(table->name, chunk);
-      }
+      for (const qsql::CreateTable* table : tables) section.foreign_keys.record_created(table->name);
       record_relations(parsed.value(), section, chunk);
       record_added_keys(parsed.value(), section);
       fold_restated_identities(parsed.value(), chunk, section);
@@ -195,21 +193,22 @@ class FirstPass {
                         const StatementChunk& chunk) {
     for (const qsql::Statement& statement : statements) {
       if (const auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
-        record_relation((*table)->name, "Table", section, chunk);
+        record_relation((*table)->name, "Table", true, section, chunk);
       } else if (const auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statement.kind)) {
-        record_relation((*view)->name, "View", section, chunk);
+        record_relation((*view)->name, "View", true, section, chunk);
       } else if (const auto* drop = qsql::get_if<qsql::Box<qsql::Drop>>(&statement.kind)) {
         const bool view = (*drop)->object_type == qsql::ObjectType::View;
         if (!view && (*drop)->object_type != qsql::ObjectType::Table) continue;
         for (const qsql::ObjectName& name : (*drop)->names) {
-          record_relation(name, view ? "View" : "Table", section, chunk);
+          record_relation(name, view ? "View" : "Table", false, section, chunk);
         }
       }
     }
   }
 
-  void record_relation(const qsql::ObjectName& name, std::string_view kind, DatabaseSection& section,
+  void record_relation(const qsql::ObjectName& name, std::string_view kind, bool creates, DatabaseSection& section,
                        const StatementChunk& chunk) {
+    note_relation_of_two_databases(name, kind, creates, chunk);
     const qsql::Ident* last = last_name_part(name);
     if (last == nullptr) return;
     if (const std::optional<std::string> moved = section.names.record_relation(*last)) {
@@ -223,15 +222,25 @@ class FirstPass {
     place_findings(early_.diagnostics, early_.diagnostics.size() - 1, chunk.line, chunk.text);
   }
 
-  // The output writes every database into one schema: a table name that two
-  // databases create would be one table there.
-  void note_table_of_two_databases(const qsql::ObjectName& table, const StatementChunk& chunk) {
+  // The output writes every database into one schema: a table or view of
+  // one database and a DROP, table, view or view's stand-in of another that
+  // names it would meet there. Each database that names another's is told
+  // once, at its first statement that does.
+  void note_relation_of_two_databases(const qsql::ObjectName& name, std::string_view kind, bool creates,
+                                      const StatementChunk& chunk) {
     const std::string_view database = sections_.current_database();
-    if (database.empty() || table.parts.size() != 1) return;
-    const std::string name = table_key(table);
-    const auto [first, inserted] = first_database_of_table_.try_emplace(name, database);
-    if (inserted || first->second == database) return;
-    add_early_finding(table_of_two_databases(name, database, first->second), chunk);
+    if (database.empty() || name.parts.size() != 1) return;
+    const std::string key = table_key(name);
+    const auto owner = first_database_of_relation_.find(key);
+    if (owner == first_database_of_relation_.end()) {
+      if (creates) first_database_of_relation_.emplace(key, RelationOwner{std::string(database), kind});
+      return;
+    }
+    if (owner->second.database == database || !databases_told_.insert(key + '\0' + std::string(database)).second) {
+      return;
+    }
+    add_early_finding(relation_of_two_databases(kind, key, database, owner->second.kind, owner->second.database),
+                      chunk);
   }
 
   static bool waits(const std::vector<const qsql::CreateTable*>& tables, const DatabaseSection& section) {
@@ -271,9 +280,16 @@ class FirstPass {
   }
 
   DatabaseSections sections_;
-  // Each table name of a named database, by the database that created it
-  // first.
-  std::unordered_map<std::string, std::string> first_database_of_table_;
+  // The database that created a table or view of the name first, and which
+  // of the two it created.
+  struct RelationOwner {
+    std::string database;
+    std::string_view kind;
+  };
+  // Each table or view name of a named database, by its MySQL text.
+  std::unordered_map<std::string, RelationOwner> first_database_of_relation_;
+  // Each name, with a database that named another's relation of that name.
+  std::unordered_set<std::string> databases_told_;
   Translation early_;
   WrittenTableEdits edits_{early_};
   std::vector<WaitingTable> tables_;
