@@ -115,14 +115,23 @@ class FirstPass {
       for (const qsql::CreateTable* table : tables) section.foreign_keys.record_created(table->name);
       record_relations(parsed.value(), section, chunk);
       record_added_keys(parsed.value(), section);
-      fold_restated_identities(parsed.value(), chunk, section);
+      fold_restated_identities(parsed.value(), section.identities,
+                               [&](const qsql::ObjectName& table, const RestatedIdentity& restated) {
+                                 return fold_into_waiting_table(table, restated, section) ||
+                                        edits_.fold_into_written_table(table, restated, chunk, section);
+                               });
     }
     if (waits(tables, section)) {
       tables_.push_back(WaitingTable{&section, std::move(chunk), std::move(parsed.value()), first_table,
                                      early_.chunks.size(), early_.diagnostics.size()});
       return;
     }
-    if (parsed.ok()) take_keys_added_later(parsed.value(), chunk, section);
+    if (parsed.ok()) {
+      record_keys_added_later(parsed.value(), section.tables, section.identities,
+                              [&](const qsql::ObjectName& table, const qsql::Ident& column, const std::string& target) {
+                                edits_.retype_to_identity(table, column, target, chunk, section);
+                              });
+    }
     translate_chunk(std::move(chunk), std::move(parsed), first_table, split_tokens, section, early_);
   }
 
@@ -134,43 +143,6 @@ class FirstPass {
         section.tables.record_added_keys(**alter);
       }
     }
-  }
-
-  // Each MODIFY that gives a column of an earlier table AUTO_INCREMENT leaves
-  // its statement for that table's CREATE TABLE, where the column becomes an
-  // identity; a MODIFY whose table or column the section does not know stays,
-  // and is reported as any other.
-  void fold_restated_identities(std::vector<qsql::Statement>& statements, const StatementChunk& source,
-                                DatabaseSection& section) {
-    for (qsql::Statement& statement : statements) {
-      auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind);
-      if (alter == nullptr) continue;
-      for (const RestatedIdentity& restated : restated_identities(**alter)) {
-        // A table with an identity already takes no second one, in MySQL as
-        // here; a MODIFY restating it again stays, and each fold edits the
-        // table's text once.
-        if (section.identities.has_identity((*alter)->name)) break;
-        if (!fold_into_waiting_table((*alter)->name, restated, section) &&
-            !edits_.fold_into_written_table((*alter)->name, restated, source, section)) {
-          continue;
-        }
-        section.identities.record_column((*alter)->name, restated.column.name.value);
-        drop_restatement(**alter, restated.column.name.value);
-      }
-    }
-  }
-
-  bool fold_into_waiting_table(const qsql::ObjectName& name, const RestatedIdentity& restated,
-                               const DatabaseSection& section) {
-    const std::string key = table_key(name);
-    for (auto waiting = tables_.rbegin(); waiting != tables_.rend(); ++waiting) {
-      if (waiting->section != &section) continue;
-      for (qsql::Statement& statement : waiting->statements) {
-        auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind);
-        if (table != nullptr && table_key((*table)->name) == key) return fold_restatement(**table, restated);
-      }
-    }
-    return false;
   }
 
   // The statements from here on belong to that database's section.
@@ -186,6 +158,21 @@ class FirstPass {
   }
 
  private:
+  // The restated column replaces its declaration in the latest waiting
+  // CREATE TABLE of its table in the section.
+  bool fold_into_waiting_table(const qsql::ObjectName& name, const RestatedIdentity& restated,
+                               const DatabaseSection& section) {
+    const std::string key = table_key(name);
+    for (auto waiting = tables_.rbegin(); waiting != tables_.rend(); ++waiting) {
+      if (waiting->section != &section) continue;
+      for (qsql::Statement& statement : waiting->statements) {
+        auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind);
+        if (table != nullptr && table_key((*table)->name) == key) return fold_restatement(**table, restated);
+      }
+    }
+    return false;
+  }
+
   // Each table and view takes its name in the section's namespace of tables,
   // views and indexes at its first mention, a DROP before its CREATE
   // included, so that every statement writes the one name it took.
@@ -247,36 +234,6 @@ class FirstPass {
     return std::any_of(tables.begin(), tables.end(), [&](const qsql::CreateTable* table) {
       return !translation_settled(*table, section.identities);
     });
-  }
-
-  // A key declared apart from its table, by ALTER TABLE ... ADD FOREIGN KEY,
-  // to an identity column takes an unsigned BIGINT column to BIGINT, as a key
-  // inside the table would have. A table still waiting reads it when it is
-  // translated; one written already is rewritten.
-  void take_keys_added_later(const std::vector<qsql::Statement>& statements, const StatementChunk& source,
-                             DatabaseSection& section) {
-    for (const qsql::Statement& statement : statements) {
-      const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind);
-      if (alter == nullptr) continue;
-      for (const qsql::AlterTableOperation& operation : (*alter)->operations) {
-        const auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind);
-        const auto* key = add == nullptr ? nullptr : qsql::get_if<qsql::ForeignKeyConstraint>(&add->constraint.kind);
-        if (key == nullptr) continue;
-        for (std::size_t at = 0; at < key->columns.size() && at < key->referred_columns.size(); ++at) {
-          const std::string& referred = key->referred_columns[at].value;
-          if (!section.identities.contains(key->foreign_table, referred)) continue;
-          // An identity itself, declared so or restated by MODIFY, is BIGINT already.
-          if (!section.tables.is_plain_unsigned_bigint((*alter)->name, key->columns[at].value) ||
-              section.identities.contains((*alter)->name, key->columns[at].value)) {
-            continue;
-          }
-          std::string target = table_key(key->foreign_table) + "." + referred;
-          if (section.identities.record_key_target((*alter)->name, key->columns[at].value, target)) {
-            edits_.retype_to_identity((*alter)->name, key->columns[at], target, source, section);
-          }
-        }
-      }
-    }
   }
 
   DatabaseSections sections_;
