@@ -160,8 +160,8 @@ void translate_statement(qsql::Statement statement, const StatementChunk& source
     if (created) section.lost.record(std::move(*created));
     return;
   }
-  const std::size_t first_chunk = out.begin_statement();
-  section.names.begin_statement(first_chunk);
+  const StatementId statement_id = out.begin_statement();
+  section.names.begin_statement(statement_id);
   if (reads_pipes_as_or(statement, source.text.view())) out.diagnostics.push_back(pipes_read_as_or());
   const bool creates_table = qsql::holds_alternative<qsql::Box<qsql::CreateTable>>(statement.kind);
   ColumnFindings column_findings;
@@ -177,7 +177,8 @@ void translate_statement(qsql::Statement statement, const StatementChunk& source
   if (!created) return;
   // A table's lifted indexes and left-out keys leave it standing; a column
   // kept as written does not, nor does anything unfixable in a view.
-  const bool written = out.chunks.size() > first_chunk;
+  const ChunkRange chunks = out.chunks_of(statement_id);
+  const bool written = chunks.first < chunks.end;
   const bool loads =
       written && (creates_table ? !column_findings.any_unfixable(out.diagnostics)
                                 : std::none_of(out.diagnostics.begin() + static_cast<std::ptrdiff_t>(mark),
@@ -191,7 +192,7 @@ void translate_statement(qsql::Statement statement, const StatementChunk& source
   }
   if (creates_table) {
     section.written_tables.insert_or_assign(std::move(*created),
-                                            WrittenTable{first_chunk, std::move(column_findings)});
+                                            WrittenTable{statement_id, std::move(column_findings)});
   }
 }
 

@@ -19,15 +19,16 @@
 #include "mysql/lost_tables.h"
 #include "mysql/referenced_tables.h"
 #include "mysql/relation_names.h"
+#include "mysql/statement_id.h"
 
 namespace qlint {
 
-// The chunks the translation of a table's CREATE TABLE made, and its findings
-// about each column, when it did not wait for the whole file: a later
-// statement may still change its rendering. The statement is known by its
-// first chunk alone, never by its line, which another statement may share.
+// The statement that wrote a table's CREATE TABLE, and its findings about
+// each column, when it did not wait for the whole file: a later statement may
+// still change its rendering. The statement is known by its identity, never
+// by its line, which another statement may share.
 struct WrittenTable {
-  std::size_t first_chunk = 0;
+  StatementId statement{};
   ColumnFindings column_findings;
 };
 

@@ -325,7 +325,8 @@ FixOutput fix_sql_mysql(std::string_view sql) {
   std::vector<ParsedChunk> parsed =
       parse_chunks(std::move(out.chunks), read_by_whole_file_passes<Road::Fix>, check_ahead<Road::Fix>);
   for (RefusedTable& table : out.refused_tables) {
-    parsed[table.chunk] = ParsedChunk{std::move(parsed[table.chunk].chunk), std::move(table.error)};
+    const std::size_t chunk = out.chunks_of(table.statement).first;
+    parsed[chunk] = ParsedChunk{std::move(parsed[chunk].chunk), std::move(table.error)};
   }
   FixOutput fixed = fix_parsed_chunks(std::move(parsed));
   extend_diagnostics(out.diagnostics, std::move(fixed.diagnostics));

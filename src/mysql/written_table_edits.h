@@ -60,10 +60,9 @@ class WrittenTableEdits {
   // The column's NUMERIC finding gives way to the finding of its new type.
   void replace_widened_finding(const WrittenTable& table, std::string_view column, Diagnostic finding);
   bool rename_index_of_statement(const DisplacedIndex& displaced, const std::string& renamed);
-  // Edits the text of the first chunk of the written statement beginning at
-  // `first_chunk` that `edit` changes; that chunk, or null when it changes
-  // none.
-  const StatementChunk* edit_statement_text(std::size_t first_chunk, const std::function<bool(std::string&)>& edit);
+  // Edits the text of the first chunk of the written statement that `edit`
+  // changes; that chunk, or null when it changes none.
+  const StatementChunk* edit_statement_text(StatementId statement, const std::function<bool(std::string&)>& edit);
 
   Translation& written_;
   std::unordered_set<std::size_t> withdrawn_;
