@@ -191,8 +191,7 @@ void translate_statement(qsql::Statement statement, const StatementChunk& source
     section.lost.record(*created);
   }
   if (creates_table) {
-    section.written_tables.insert_or_assign(std::move(*created),
-                                            WrittenTable{statement_id, std::move(column_findings)});
+    section.written_tables.record(std::move(*created), WrittenTable{statement_id, std::move(column_findings)});
   }
 }
 

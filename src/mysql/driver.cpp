@@ -118,7 +118,8 @@ class FirstPass {
       fold_restated_identities(parsed.value(), section.identities,
                                [&](const qsql::ObjectName& table, const RestatedIdentity& restated) {
                                  return fold_into_waiting_table(table, restated, section) ||
-                                        edits_.fold_into_written_table(table, restated, chunk, section);
+                                        edits_.fold_into_written_table(table, restated, chunk,
+                                                                       section.written_tables, section.tables);
                                });
     }
     if (waits(tables, section)) {
@@ -129,7 +130,8 @@ class FirstPass {
     if (parsed.ok()) {
       record_keys_added_later(parsed.value(), section.tables, section.identities,
                               [&](const qsql::ObjectName& table, const qsql::Ident& column, const std::string& target) {
-                                edits_.retype_to_identity(table, column, target, chunk, section);
+                                edits_.retype_to_identity(table, column, target, chunk, section.written_tables,
+                                                          section.tables);
                               });
     }
     translate_chunk(std::move(chunk), std::move(parsed), first_table, split_tokens, section, early_);

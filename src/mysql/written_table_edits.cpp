@@ -14,6 +14,7 @@
 #include "mysql/rendered_edits.h"
 #include "mysql/requote.h"
 #include "mysql/requote_text.h"
+#include "mysql/referenced_tables.h"
 #include "mysql/restated_identities.h"
 #include "mysql/table_names.h"
 #include "rules/mysql_translation.h"
@@ -34,19 +35,20 @@ constexpr RuleId kColumnDeclarationRules[] = {
 }  // namespace
 
 bool WrittenTableEdits::fold_into_written_table(const qsql::ObjectName& name, const RestatedIdentity& restated,
-                                         const StatementChunk& source, DatabaseSection& section) {
-  const auto written = section.written_tables.find(table_key(name));
-  if (written == section.written_tables.end()) return false;
+                                                const StatementChunk& source, const WrittenTables& written_tables,
+                                                const ReferencedTables& tables) {
+  const WrittenTable* written = written_tables.find(name);
+  if (written == nullptr) return false;
   qsql::ColumnDef column = restated.column;
-  section.tables.respell(name, column.name);
+  tables.respell(name, column.name);
   const std::string declared = column.name.value;
   std::vector<Diagnostic> findings;
   const AutoIncrementSeed seed = restated.seed ? auto_increment_seed(*restated.seed) : AutoIncrementSeed{};
-  translate_restated_column(column, seed, section.tables.spellings_of(name), base_name_of(name), findings);
+  translate_restated_column(column, seed, tables.spellings_of(name), base_name_of(name), findings);
   const std::string definition = requote_rendered_text(qsql::to_string(column));
   const auto replace = [&](std::string& text) { return replace_column_definition(text, declared, definition); };
-  if (edit_statement_text(written->second.statement, replace) == nullptr) return false;
-  withdraw_column_findings(written->second, restated.column.name.value);
+  if (edit_statement_text(written->statement, replace) == nullptr) return false;
+  withdraw_column_findings(*written, restated.column.name.value);
   const SharedText preview = preview_statement(source.text);
   for (Diagnostic& finding : findings) {
     finding.line = source.line;
@@ -64,18 +66,18 @@ void WrittenTableEdits::withdraw_column_findings(const WrittenTable& table, std:
 
 void WrittenTableEdits::retype_to_identity(const qsql::ObjectName& table, const qsql::Ident& column,
                                            const std::string& target, const StatementChunk& source,
-                                           DatabaseSection& section) {
-  const auto written = section.written_tables.find(table_key(table));
-  if (written == section.written_tables.end()) return;
+                                           const WrittenTables& written_tables, const ReferencedTables& tables) {
+  const WrittenTable* written = written_tables.find(table);
+  if (written == nullptr) return;
   qsql::Ident spelled = column;
   requote_identifier(spelled);
-  section.tables.respell(table, spelled);
+  tables.respell(table, spelled);
   const auto retype = [&](std::string& text) { return retype_numeric_column_to_bigint(text, spelled.value); };
-  if (const StatementChunk* chunk = edit_statement_text(written->second.statement, retype)) {
+  if (const StatementChunk* chunk = edit_statement_text(written->statement, retype)) {
     Diagnostic finding = unsigned_matched_to_identity(column.value, target);
     finding.line = chunk->line;
     finding.preview = preview_statement(chunk->text.view());
-    replace_widened_finding(written->second, column.value, std::move(finding));
+    replace_widened_finding(*written, column.value, std::move(finding));
     return;
   }
   written_.diagnostics.push_back(written_statement_unchanged(

@@ -4,9 +4,9 @@
 // (phpMyAdmin's MODIFY ... AUTO_INCREMENT; a foreign key that takes an
 // unsigned column to an identity's type), and an index written before a table
 // of its name was known must move to a name of its own. These edits rewrite
-// the rendered chunks of the one statement concerned, known by its first
-// chunk, and the findings it made about what changed; an edit that finds
-// nothing to change is a finding of its own.
+// the rendered chunks of the one statement concerned, known by its identity,
+// and the findings it made about what changed; an edit that finds nothing to
+// change is a finding of its own.
 
 #include <cstddef>
 #include <deque>
@@ -24,6 +24,8 @@ struct ObjectName;
 
 namespace qlint {
 
+class ReferencedTables;
+class WrittenTables;
 struct DatabaseSection;
 struct DisplacedIndex;
 struct WrittenTable;
@@ -39,12 +41,14 @@ class WrittenTableEdits {
   // `source`. False when the table was not written or declares no such
   // column.
   bool fold_into_written_table(const qsql::ObjectName& table, const RestatedIdentity& restated,
-                        const StatementChunk& source, DatabaseSection& section);
+                               const StatementChunk& source, const WrittenTables& written_tables,
+                               const ReferencedTables& tables);
 
   // The column of a written table takes the BIGINT type of the identity
   // `target` its foreign key, at `source`, references.
   void retype_to_identity(const qsql::ObjectName& table, const qsql::Ident& column, const std::string& target,
-                          const StatementChunk& source, DatabaseSection& section);
+                          const StatementChunk& source, const WrittenTables& written_tables,
+                          const ReferencedTables& tables);
 
   // Each index written before a table of its name was known moves to a name
   // of its own.
