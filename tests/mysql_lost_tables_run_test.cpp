@@ -99,6 +99,15 @@ INSTANTIATE_TEST_SUITE_P(
                       "CREATE VIEW v AS WITH p AS (SELECT 1 AS id) SELECT id FROM p;\n",
                       {"parse_error@1"},
                       1},
+        // phpMyAdmin gives a table its keys and AUTO_INCREMENT after it.
+        DependentCase{"TheAlterTablesOfALostTableGoWithIt",
+                      "CREATE TABLE `p` (`id` int, `n` int) WITH SYSTEM VERSIONING;\n"
+                      "ALTER TABLE `p` ADD PRIMARY KEY (`id`), ADD KEY `n` (`n`);\n"
+                      "ALTER TABLE `p` MODIFY `id` int NOT NULL AUTO_INCREMENT, AUTO_INCREMENT=3;\n",
+                      "CREATE TABLE p (id int, n int) WITH SYSTEM VERSIONING;\n",
+                      {"parse_error@1", "parse_error@2", "parse_error@3"},
+                      1,
+                      {"ALTER TABLE `p` was left out: it names `p`"}},
         // In its own database's section, d.p is the section's p.
         DependentCase{"ARefusedTableNamedWithItsOwnDatabase",
                       "USE `d`;\nCREATE TABLE `d`.`p` (`id` int) WITH SYSTEM VERSIONING;\n"

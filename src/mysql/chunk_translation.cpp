@@ -123,13 +123,15 @@ bool emptied(const qsql::Statement& statement) {
   return alter != nullptr && (*alter)->operations.empty();
 }
 
-// An index or view over a lost table is left out with a finding that names
-// the table.
+// An index, ALTER TABLE or view over a lost table is left out with a finding
+// that names the table.
 void leave_out_with_lost_table(const qsql::Statement& statement, std::string_view lost,
                                std::vector<Diagnostic>& diagnostics) {
   std::string what;
   if (const auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statement.kind)) {
     what = fmt::format("View `{}`", base_name_of((*view)->name));
+  } else if (const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind)) {
+    what = fmt::format("ALTER TABLE `{}`", base_name_of((*alter)->name));
   } else if (const auto* index = qsql::get_if<qsql::Box<qsql::CreateIndex>>(&statement.kind)) {
     const qsql::Ident* name = (*index)->name ? last_name_part(*(*index)->name) : nullptr;
     what = name == nullptr ? fmt::format("An index on table `{}`", base_name_of((*index)->table_name))

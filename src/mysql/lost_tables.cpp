@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ast/alter_table.h"
 #include "ast/ast_statements.h"
 #include "ast/create_index.h"
 #include "mysql/table_names.h"
@@ -26,6 +27,8 @@ std::optional<std::string> LostTables::first_named_by(qsql::Statement& statement
   if (names_.empty()) return std::nullopt;
   if (const auto* index = qsql::get_if<qsql::Box<qsql::CreateIndex>>(&statement.kind)) {
     if (contains((*index)->table_name)) return base_name_of((*index)->table_name);
+  } else if (const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind)) {
+    if (contains((*alter)->name)) return base_name_of((*alter)->name);
   } else if (auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statement.kind)) {
     return first_read_by(*(*view)->query);
   }

@@ -2,10 +2,10 @@
 
 // A table the translation left out, or kept as written because PostgreSQL has
 // no faithful form of a column of it, or a view it kept so, is not there
-// after the load. What names it (a
-// foreign key to it or of it, an index on it, a view over it) would fail at
-// load in turn, with no finding at its own statement: it is left out with a
-// finding that names the lost table. A view so left out is lost in its turn.
+// after the load. What names it (a foreign key to it or of it, an index on
+// it, an ALTER TABLE of it, a view over it) would fail at load in turn, with
+// no finding at its own statement: it is left out with a finding that names
+// the lost table. A view so left out is lost in its turn.
 
 #include <optional>
 #include <string>
@@ -29,9 +29,10 @@ class LostTables {
   void forget(const std::string& name);
   bool contains(const qsql::ObjectName& name) const;
 
-  // The first lost table that an index or view depends on: the index's table,
-  // a table or view the view reads; none for other statements. Read before
-  // the statement's names are written for PostgreSQL.
+  // The first lost table that an index, ALTER TABLE or view depends on: the
+  // table indexed or changed, a table or view the view reads; none for other
+  // statements. Read before the statement's names are written for
+  // PostgreSQL.
   std::optional<std::string> first_named_by(qsql::Statement& statement) const;
 
  private:
