@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         ColumnCase{"SMALLINT UNSIGNED", "INTEGER", {kUnsigned}}, ColumnCase{"MEDIUMINT(9)", "INTEGER", {}},
         ColumnCase{"MEDIUMINT UNSIGNED", "INTEGER", {}}, ColumnCase{"INT(10) UNSIGNED", "BIGINT", {kUnsigned}},
         ColumnCase{"INTEGER UNSIGNED", "BIGINT", {kUnsigned}},
-        ColumnCase{"BIGINT(20) UNSIGNED", "NUMERIC", {kUnsigned}},
+        ColumnCase{"BIGINT(20) UNSIGNED", "NUMERIC(20,0)", {kUnsigned}},
         ColumnCase{"DECIMAL(10,2) UNSIGNED", "DECIMAL(10,2)", {kUnsigned}},
         ColumnCase{"DEC(8,3) UNSIGNED", "DEC(8,3)", {kUnsigned}}, ColumnCase{"FLOAT(7,4)", "FLOAT", {}},
         ColumnCase{"FLOAT(24)", "FLOAT(24)", {}}, ColumnCase{"FLOAT(7,4) UNSIGNED", "FLOAT", {kUnsigned}},
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         ColumnCase{"BLOB", "BYTEA", {}}, ColumnCase{"TINYBLOB", "BYTEA", {}}, ColumnCase{"MEDIUMBLOB", "BYTEA", {}},
         ColumnCase{"LONGBLOB", "BYTEA", {}}, ColumnCase{"TINYTEXT", "TEXT", {}},
         ColumnCase{"MEDIUMTEXT", "TEXT", {}}, ColumnCase{"LONGTEXT", "TEXT", {}},
-        ColumnCase{"DATETIME(6)", "TIMESTAMP(6)", {}}, ColumnCase{"DATETIME", "TIMESTAMP", {}},
+        ColumnCase{"DATETIME(6)", "TIMESTAMP(6)", {}}, ColumnCase{"DATETIME", "TIMESTAMP(0)", {}},
         ColumnCase{"ENUM('a','b')", "VARCHAR(255)", {"mysql_enum_to_varchar"}},
         ColumnCase{"SET('a','b')", "TEXT", {"mysql_set_to_text"}}, ColumnCase{"YEAR", "INTEGER", {}},
         ColumnCase{"YEAR(4)", "INTEGER", {}}, ColumnCase{"VARCHAR(20)", "VARCHAR(20)", {}},
@@ -81,13 +81,13 @@ INSTANTIATE_TEST_SUITE_P(
         ColumnCase{"INT DEFAULT X'FF'", "INT DEFAULT 255", {}},
         ColumnCase{"INT DEFAULT X'FFFFFFFFFFFFFFFFFF'", "INT", {kInvalidDefault}},
         ColumnCase{"INT DEFAULT '7'", "INT DEFAULT '7'", {}},
-        ColumnCase{"DATETIME NOT NULL DEFAULT '0000-00-00 00:00:00'", "TIMESTAMP NOT NULL", {kInvalidDefault}},
+        ColumnCase{"DATETIME NOT NULL DEFAULT '0000-00-00 00:00:00'", "TIMESTAMP(0) NOT NULL", {kInvalidDefault}},
         ColumnCase{"DATE DEFAULT '2024-01-00'", "DATE", {kInvalidDefault}},
         ColumnCase{"DATE DEFAULT '2024-00-10'", "DATE", {kInvalidDefault}},
-        ColumnCase{"DATETIME DEFAULT '2024-01-01 00:00:00'", "TIMESTAMP DEFAULT '2024-01-01 00:00:00'", {}},
+        ColumnCase{"DATETIME DEFAULT '2024-01-01 00:00:00'", "TIMESTAMP(0) DEFAULT '2024-01-01 00:00:00'", {}},
         ColumnCase{"TIMESTAMP DEFAULT CURRENT_TIMESTAMP ON UPDATE CURRENT_TIMESTAMP",
-                   "TIMESTAMP DEFAULT CURRENT_TIMESTAMP", {"mysql_on_update_dropped"}},
-        ColumnCase{"DATETIME NOT NULL DEFAULT '0000-00-00 00:00:00' ON UPDATE CURRENT_TIMESTAMP", "TIMESTAMP NOT NULL",
+                   "TIMESTAMP(0) DEFAULT CURRENT_TIMESTAMP", {"mysql_on_update_dropped"}},
+        ColumnCase{"DATETIME NOT NULL DEFAULT '0000-00-00 00:00:00' ON UPDATE CURRENT_TIMESTAMP", "TIMESTAMP(0) NOT NULL",
                    {kInvalidDefault, "mysql_on_update_dropped"}},
         ColumnCase{"VARCHAR(5) CHARACTER SET utf8mb4 COLLATE utf8mb4_bin NOT NULL COMMENT 'x'", "VARCHAR(5) NOT NULL",
                    {}},
@@ -102,21 +102,21 @@ INSTANTIATE_TEST_SUITE_P(
     CurrentTimeDefaults, Column,
     ::testing::Values(
         ColumnCase{"TIMESTAMP NOT NULL DEFAULT current_timestamp() ON UPDATE current_timestamp()",
-                   "TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP", {"mysql_on_update_dropped"}},
+                   "TIMESTAMP(0) NOT NULL DEFAULT CURRENT_TIMESTAMP", {"mysql_on_update_dropped"}},
         ColumnCase{"TIMESTAMP(6) NULL DEFAULT current_timestamp(6)", "TIMESTAMP(6) NULL DEFAULT CURRENT_TIMESTAMP(6)",
                    {}},
         ColumnCase{"DATETIME(3) DEFAULT NOW(3)", "TIMESTAMP(3) DEFAULT CURRENT_TIMESTAMP(3)", {}},
-        ColumnCase{"DATETIME DEFAULT now()", "TIMESTAMP DEFAULT CURRENT_TIMESTAMP", {}},
-        ColumnCase{"DATETIME DEFAULT localtimestamp()", "TIMESTAMP DEFAULT CURRENT_TIMESTAMP", {}},
-        ColumnCase{"DATETIME DEFAULT localtime", "TIMESTAMP DEFAULT CURRENT_TIMESTAMP", {}},
+        ColumnCase{"DATETIME DEFAULT now()", "TIMESTAMP(0) DEFAULT CURRENT_TIMESTAMP", {}},
+        ColumnCase{"DATETIME DEFAULT localtimestamp()", "TIMESTAMP(0) DEFAULT CURRENT_TIMESTAMP", {}},
+        ColumnCase{"DATETIME DEFAULT localtime", "TIMESTAMP(0) DEFAULT CURRENT_TIMESTAMP", {}},
         ColumnCase{"DATE DEFAULT curdate()", "DATE DEFAULT CURRENT_DATE", {}},
         ColumnCase{"DATE DEFAULT current_date()", "DATE DEFAULT CURRENT_DATE", {}},
-        ColumnCase{"TIME DEFAULT curtime()", "TIME DEFAULT CURRENT_TIME", {}},
+        ColumnCase{"TIME DEFAULT curtime()", "TIME(0) DEFAULT CURRENT_TIME", {}},
         // PostgreSQL reads no MySQL INTERVAL n unit, nor a stored function,
         // which the translation leaves out with every routine.
         ColumnCase{"DATE DEFAULT (curdate() + INTERVAL 1 DAY)", "DATE", {kInvalidDefault}},
         ColumnCase{"VARCHAR(30) DEFAULT `now`()", "VARCHAR(30)", {kInvalidDefault}},
-        ColumnCase{"DATETIME DEFAULT utc_timestamp()", "TIMESTAMP", {kInvalidDefault}},
+        ColumnCase{"DATETIME DEFAULT utc_timestamp()", "TIMESTAMP(0)", {kInvalidDefault}},
         ColumnCase{"INT DEFAULT unix_timestamp()", "INT", {kInvalidDefault}}));
 
 TEST(AutoIncrement, BecomesAnIdentitySeededFromTheTable) {
@@ -274,7 +274,12 @@ TEST(Constraints, FulltextAndSpatialKeysLeaveTheTableWithAFindingThatNamesThem) 
   EXPECT_EQ(out.statements, Strings{"CREATE TABLE doc (body TEXT, title TEXT, pt POINT NOT NULL, PRIMARY KEY (pt))"});
   const std::string tail = " index. Queries that relied on it now scan the table or need another way to search.";
   EXPECT_EQ(out.findings,
-            (Strings{"index_using: FULLTEXT key `ft_body` on table `doc` was removed: Quelvo has no FULLTEXT" + tail,
+            (Strings{"mysql_type_unfaithful: Column `pt`: MySQL's spatial type POINT is read by PostgreSQL as its "
+                     "geometric type POINT, a figure on a plane written as text ('(1,2)'): it has no SRID and none of "
+                     "MySQL's spatial functions (ST_Contains(), ST_Distance(), ...), and MySQL's geometry values, "
+                     "which a dump writes in their binary form, do not load into it. Convert the values, or the "
+                     "queries that use them.",
+                     "index_using: FULLTEXT key `ft_body` on table `doc` was removed: Quelvo has no FULLTEXT" + tail,
                      "index_using: FULLTEXT key (title, body) on table `doc` was removed: Quelvo has no FULLTEXT" +
                          tail,
                      "index_using: SPATIAL key (pt) on table `doc` was removed: Quelvo has no SPATIAL" + tail}));
