@@ -326,8 +326,8 @@ Diagnostic spatial_type_differs(std::string_view column, std::string_view type) 
 Diagnostic type_kept_untranslated(std::string_view column, std::string_view type) {
   return new_diagnostic(
       RuleId::MysqlTypeUnfaithful, 0,
-      fmt::format("Column `{}` kept as written: PostgreSQL has no faithful form of its type {}, so the table will "
-                  "not load as MySQL meant it.",
+      fmt::format("Column `{}` keeps its type {} as written: PostgreSQL has no faithful form of it, so the table "
+                  "will not load as MySQL meant it.",
                   column, type),
       "Give the column by hand a PostgreSQL type that holds its values, or leave the column out.",
       FixResult{FixResult::Unfixable{}});
