@@ -9,31 +9,9 @@
 namespace qlint::testing {
 namespace {
 
-using Strings = std::vector<std::string>;
+class ColumnType : public ::testing::TestWithParam<ScriptCase> {};
 
-struct TypeCase {
-  std::string name;
-  std::string mysql;
-  std::string fixed_sql;
-  Strings findings;  // rule@line
-  int exit_code;
-  // A text the report must hold, when the finding's wording matters.
-  std::string reported = "";
-  friend void PrintTo(const TypeCase& c, std::ostream* os) { *os << c.name; }
-};
-
-class ColumnType : public ::testing::TestWithParam<TypeCase> {};
-
-TEST_P(ColumnType, IsWrittenWithMysqlsMeaningOrNamed) {
-  const TypeCase& c = GetParam();
-  const ScriptRun run = run_mysql_script(c.mysql);
-  EXPECT_EQ(run.fixed_sql, c.fixed_sql);
-  EXPECT_EQ(run.findings, c.findings);
-  EXPECT_EQ(run.exit_code, c.exit_code);
-  if (!c.reported.empty()) {
-    EXPECT_NE(run.diagnostics.find(c.reported), std::string::npos) << run.diagnostics;
-  }
-}
+TEST_P(ColumnType, IsWrittenWithMysqlsMeaningOrNamed) { expect_script_run(GetParam()); }
 
 // 12.75 is stored as 13 in a MySQL DECIMAL, as 12.75 in PostgreSQL's
 // unbounded NUMERIC; '10:00:56.5' as '10:00:56' in a DATETIME, with its
@@ -41,24 +19,24 @@ TEST_P(ColumnType, IsWrittenWithMysqlsMeaningOrNamed) {
 INSTANTIATE_TEST_SUITE_P(
     MysqlDefaults, ColumnType,
     ::testing::Values(
-        TypeCase{"ADecimalWithoutScaleHoldsWholeNumbers",
+        ScriptCase{"ADecimalWithoutScaleHoldsWholeNumbers",
                  "CREATE TABLE t (a DECIMAL, b DECIMAL(8), c NUMERIC, d DEC, e DECIMAL(10,2));\n",
                  "CREATE TABLE t (a DECIMAL(10,0), b DECIMAL(8,0), c NUMERIC(10,0), d DEC(10,0), e DECIMAL(10,2));\n",
                  {},
                  0},
-        TypeCase{"AnUnsignedDecimalWithoutPrecisionToo", "CREATE TABLE t (a DECIMAL UNSIGNED);\n",
+        ScriptCase{"AnUnsignedDecimalWithoutPrecisionToo", "CREATE TABLE t (a DECIMAL UNSIGNED);\n",
                  "CREATE TABLE t (a DECIMAL(10,0));\n", {"mysql_unsigned_widened@1"}, 3,
                  "an unsigned numeric type became DECIMAL"},
-        TypeCase{"TimesWithoutPrecisionKeepWholeSeconds",
+        ScriptCase{"TimesWithoutPrecisionKeepWholeSeconds",
                  "CREATE TABLE t (a DATETIME, b TIMESTAMP NULL DEFAULT NULL, c TIME, d DATETIME(3), e TIME(6));\n",
                  "CREATE TABLE t (a TIMESTAMP(0), b TIMESTAMP(0) NULL DEFAULT NULL, c TIME(0), d TIMESTAMP(3), "
                  "e TIME(6));\n",
                  {},
                  0},
-        TypeCase{"AnAddedColumnTakesTheSameDefaults",
+        ScriptCase{"AnAddedColumnTakesTheSameDefaults",
                  "ALTER TABLE t ADD COLUMN a DECIMAL(5), ADD COLUMN b DATETIME;\n",
                  "ALTER TABLE t ADD COLUMN a DECIMAL(5,0), ADD COLUMN b TIMESTAMP(0);\n", {}, 0},
-        TypeCase{"AnUnsignedBigintIsAWholeNumberOfTwentyDigits", "CREATE TABLE t (n BIGINT(20) UNSIGNED NOT NULL);\n",
+        ScriptCase{"AnUnsignedBigintIsAWholeNumberOfTwentyDigits", "CREATE TABLE t (n BIGINT(20) UNSIGNED NOT NULL);\n",
                  "CREATE TABLE t (n NUMERIC(20,0) NOT NULL);\n", {"mysql_unsigned_widened@1"}, 3,
                  "Column `n`: BIGINT UNSIGNED became NUMERIC(20,0), which holds every value MySQL stored, whole "
                  "numbers as in MySQL; Quelvo has no UNSIGNED, and no CHECK (col BETWEEN 0 AND 18446744073709551615) "
@@ -66,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "storable."},
         // A key added later makes the column the identity's BIGINT: the
         // precision goes with NUMERIC.
-        TypeCase{"AnUnsignedBigintRetypedForALaterKeyLosesItsPrecision",
+        ScriptCase{"AnUnsignedBigintRetypedForALaterKeyLosesItsPrecision",
                  "CREATE TABLE c (p_id BIGINT UNSIGNED NOT NULL);\n"
                  "CREATE TABLE p (id BIGINT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY);\n"
                  "ALTER TABLE c ADD CONSTRAINT fk FOREIGN KEY (p_id) REFERENCES p (id);\n",
@@ -82,18 +60,18 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     EnumDefaults, ColumnType,
     ::testing::Values(
-        TypeCase{"ANotNullEnumTakesItsFirstMember",
+        ScriptCase{"ANotNullEnumTakesItsFirstMember",
                  "CREATE TABLE t (s ENUM('new','done') NOT NULL, q ENUM('it''s','b') NOT NULL);\n",
                  "CREATE TABLE t (s VARCHAR(255) NOT NULL DEFAULT 'new', q VARCHAR(255) NOT NULL DEFAULT 'it''s');\n",
                  {"mysql_enum_to_varchar@1", "mysql_enum_to_varchar@1"},
                  3},
-        TypeCase{"ADeclaredDefaultOrANullableEnumKeepsItsOwn",
+        ScriptCase{"ADeclaredDefaultOrANullableEnumKeepsItsOwn",
                  "CREATE TABLE t (s ENUM('a','b') NOT NULL DEFAULT 'b', n ENUM('a','b'), "
                  "d ENUM('a','b') DEFAULT NULL);\n",
                  "CREATE TABLE t (s VARCHAR(255) NOT NULL DEFAULT 'b', n VARCHAR(255), d VARCHAR(255) DEFAULT NULL);\n",
                  {"mysql_enum_to_varchar@1", "mysql_enum_to_varchar@1", "mysql_enum_to_varchar@1"},
                  3},
-        TypeCase{"AnAddedEnumColumnToo",
+        ScriptCase{"AnAddedEnumColumnToo",
                  "CREATE TABLE t (a INT);\nALTER TABLE t ADD COLUMN s ENUM('x','y') NOT NULL;\n",
                  "CREATE TABLE t (a INT);\n\nALTER TABLE t ADD COLUMN s VARCHAR(255) NOT NULL DEFAULT 'x';\n",
                  {"mysql_enum_to_varchar@2", "add_column_constraint@2"}, 1}),
@@ -104,17 +82,17 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Serial, ColumnType,
     ::testing::Values(
-        TypeCase{"SerialIsAUniqueIdentity", "CREATE TABLE t (id SERIAL, name VARCHAR(10)) AUTO_INCREMENT=5;\n",
+        ScriptCase{"SerialIsAUniqueIdentity", "CREATE TABLE t (id SERIAL, name VARCHAR(10)) AUTO_INCREMENT=5;\n",
                  "CREATE TABLE t (id BIGINT NOT NULL GENERATED BY DEFAULT AS IDENTITY ( CACHE 65536 START WITH 5 ) "
                  "UNIQUE, name VARCHAR(10));\n",
                  {"mysql_auto_increment_to_identity@1"}, 3},
-        TypeCase{"WrittenAttributesAreNotRepeated", "CREATE TABLE t (id serial NOT NULL UNIQUE PRIMARY KEY);\n",
+        ScriptCase{"WrittenAttributesAreNotRepeated", "CREATE TABLE t (id serial NOT NULL UNIQUE PRIMARY KEY);\n",
                  "CREATE TABLE t (id BIGINT NOT NULL UNIQUE PRIMARY KEY GENERATED BY DEFAULT AS IDENTITY ( CACHE "
                  "65536 ));\n",
                  {"mysql_auto_increment_to_identity@1"}, 3},
         // The key from an unsigned BIGINT takes the identity's type, and
         // finds the UNIQUE that SERIAL stands for.
-        TypeCase{"AKeyToASerialColumnIsKept",
+        ScriptCase{"AKeyToASerialColumnIsKept",
                  "CREATE TABLE c (p_id BIGINT UNSIGNED, FOREIGN KEY (p_id) REFERENCES p (id));\n"
                  "CREATE TABLE p (id SERIAL);\n",
                  "CREATE TABLE c (p_id BIGINT);\n\n"
@@ -129,27 +107,27 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     UnknownAndSpatialTypes, ColumnType,
     ::testing::Values(
-        TypeCase{"AMariadbTypeIsKeptAndNamed", "CREATE TABLE t (a INET6 NOT NULL, b UUID, c INT);\n",
+        ScriptCase{"AMariadbTypeIsKeptAndNamed", "CREATE TABLE t (a INET6 NOT NULL, b UUID, c INT);\n",
                  "CREATE TABLE t (a INET6 NOT NULL, b UUID, c INT);\n",
                  {"mysql_type_unfaithful@1", "mysql_type_unfaithful@1"}, 1,
                  "Column `a` keeps its type INET6 as written: PostgreSQL has no faithful form of it, so the table "
                  "will not load as MySQL meant it."},
-        TypeCase{"ATypeOfAnotherSystemIsKeptAndNamed", "CREATE TABLE t (a INT4 UNSIGNED, b JSONB);\n",
+        ScriptCase{"ATypeOfAnotherSystemIsKeptAndNamed", "CREATE TABLE t (a INT4 UNSIGNED, b JSONB);\n",
                  "CREATE TABLE t (a INT4 UNSIGNED, b JSONB);\n",
                  {"mysql_type_unfaithful@1", "mysql_type_unfaithful@1"}, 1,
                  "Column `a` keeps its type INT4 UNSIGNED as written"},
-        TypeCase{"ASpatialTypePostgresLacksIsKeptAndNamed", "CREATE TABLE t (g GEOMETRY, l LINESTRING);\n",
+        ScriptCase{"ASpatialTypePostgresLacksIsKeptAndNamed", "CREATE TABLE t (g GEOMETRY, l LINESTRING);\n",
                  "CREATE TABLE t (g GEOMETRY, l LINESTRING);\n",
                  {"mysql_type_unfaithful@1", "mysql_type_unfaithful@1"}, 1,
                  "Column `l` keeps its type LINESTRING as written"},
-        TypeCase{"APointOrPolygonSaysWhatDiffers", "CREATE TABLE t (p POINT NOT NULL, g polygon);\n",
+        ScriptCase{"APointOrPolygonSaysWhatDiffers", "CREATE TABLE t (p POINT NOT NULL, g polygon);\n",
                  "CREATE TABLE t (p POINT NOT NULL, g polygon);\n",
                  {"mysql_type_unfaithful@1", "mysql_type_unfaithful@1"}, 3,
                  "Column `g`: MySQL's spatial type polygon is read by PostgreSQL as its geometric type polygon, a "
                  "figure on a plane written as text ('(1,2)'): it has no SRID and none of MySQL's spatial functions "
                  "(ST_Contains(), ST_Distance(), ...), and MySQL's geometry values, which a dump writes in their "
                  "binary form, do not load into it."},
-        TypeCase{"YearIsStillAnInteger", "CREATE TABLE t (y YEAR(4));\n", "CREATE TABLE t (y INTEGER);\n", {}, 0}),
+        ScriptCase{"YearIsStillAnInteger", "CREATE TABLE t (y YEAR(4));\n", "CREATE TABLE t (y INTEGER);\n", {}, 0}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
