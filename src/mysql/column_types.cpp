@@ -24,7 +24,8 @@ DataType plain_float(const qsql::NumericPrecision& precision) {
 }
 
 // DECIMAL is DECIMAL(10,0) in MySQL and DECIMAL(p) is DECIMAL(p,0); PostgreSQL
-// reads a DECIMAL without precision as unbounded, so both are written out.
+// reads a DECIMAL without precision as unbounded. Both are written in full, so
+// that the written type says its scale (NUMERIC and DEC alike).
 qsql::NumericPrecision exact_precision(const qsql::NumericPrecision& precision) {
   using P = qsql::NumericPrecision;
   if (qsql::holds_alternative<P::None>(precision.kind)) return P{P::PrecisionAndScale{10, 0}};
