@@ -18,7 +18,7 @@ std::string IdentityColumns::entry(const qsql::ObjectName& table, std::string_vi
 
 void IdentityColumns::record(const qsql::CreateTable& table) {
   for (const qsql::ColumnDef& column : table.columns) {
-    if (has_auto_increment(column.options)) record_column(table.name, column.name.value);
+    if (is_auto_increment_column(column)) record_column(table.name, column.name.value);
   }
 }
 

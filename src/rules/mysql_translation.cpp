@@ -333,4 +333,34 @@ Diagnostic translated_statement_unwritable(std::uint64_t line, std::string_view 
       "Translate this statement by hand.", statement);
 }
 
+Diagnostic unsigned_bigint_widened(std::string_view column) {
+  return mysql_diagnostic(
+      RuleId::MysqlUnsignedWidened, "Unsigned numeric type mapped to a signed Quelvo type.",
+      fmt::format("Column `{}`: BIGINT UNSIGNED became NUMERIC(20,0), which holds every value MySQL stored, whole "
+                  "numbers as in MySQL; Quelvo has no UNSIGNED, and no CHECK (col BETWEEN 0 AND "
+                  "18446744073709551615) is added, so negative values and values above 18446744073709551615 that "
+                  "MySQL rejected are now storable.",
+                  column));
+}
+
+Diagnostic spatial_type_differs(std::string_view column, std::string_view type) {
+  return mysql_diagnostic(
+      RuleId::MysqlTypeUnfaithful, "Spatial type kept as PostgreSQL's geometric type of the same name.",
+      fmt::format("Column `{}`: MySQL's spatial type {} is read by PostgreSQL as its geometric type {}, a figure on "
+                  "a plane written as text ('(1,2)'): it has no SRID and none of MySQL's spatial functions "
+                  "(ST_Contains(), ST_Distance(), ...), and MySQL's geometry values, which a dump writes in their "
+                  "binary form, do not load into it. Convert the values, or the queries that use them.",
+                  column, type, type));
+}
+
+Diagnostic type_kept_untranslated(std::string_view column, std::string_view type) {
+  return new_diagnostic(
+      RuleId::MysqlTypeUnfaithful, 0,
+      fmt::format("Column `{}` keeps its type {} as written: PostgreSQL has no faithful form of it, so the table "
+                  "will not load as MySQL meant it.",
+                  column, type),
+      "Give the column by hand a PostgreSQL type that holds its values, or leave the column out.",
+      FixResult{FixResult::Unfixable{}});
+}
+
 }  // namespace qlint

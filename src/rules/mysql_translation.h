@@ -111,4 +111,14 @@ Diagnostic written_statement_unchanged(std::uint64_t line, std::string_view chan
 Diagnostic translated_statement_unwritable(std::uint64_t line, std::string_view reason,
                                            std::string_view statement);
 
+// An unsigned BIGINT written NUMERIC(20,0): the one type that holds all its
+// values.
+Diagnostic unsigned_bigint_widened(std::string_view column);
+// A MySQL spatial type (`type`, as written) that PostgreSQL reads as its
+// geometric type of the same name.
+Diagnostic spatial_type_differs(std::string_view column, std::string_view type);
+// A column whose type (`type`, as written) has no faithful form in
+// PostgreSQL, kept as written.
+Diagnostic type_kept_untranslated(std::string_view column, std::string_view type);
+
 }  // namespace qlint
