@@ -134,6 +134,9 @@ std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, Data
       translate_added_column(added->column_def, columns, context.base_name, diagnostics);
     }
     if (!keeps_set_default(operation, diagnostics)) continue;
+    if (auto* altered = qsql::get_if<qsql::AlterTableOperation::AlterColumn>(&operation.kind)) {
+      columns.respell(altered->column_name);
+    }
     auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind);
     if (add == nullptr || translate_table_constraint(add->constraint, context, lifted)) {
       kept.push_back(std::move(operation));

@@ -133,9 +133,9 @@ void translate_statement(qsql::Statement statement, const StatementChunk& source
   section.names.begin_statement(first_chunk);
   if (reads_pipes_as_or(statement, source.text.view())) out.diagnostics.push_back(pipes_read_as_or());
   // The table's key as MySQL wrote its name, before the translation rewrites it.
-  std::optional<std::string> created;
+  std::optional<TableKey> created;
   if (const auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
-    created = table_key((*table)->name);
+    created.emplace((*table)->name);
   }
   ColumnFindings column_findings;
   std::vector<qsql::Statement> statements =

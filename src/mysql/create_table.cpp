@@ -13,6 +13,7 @@
 #include "mysql/constraints.h"
 #include "mysql/database_section.h"
 #include "mysql/identity_columns.h"
+#include "mysql/name_model.h"
 #include "mysql/referenced_tables.h"
 #include "mysql/requote.h"
 #include "mysql/table_names.h"
@@ -23,9 +24,9 @@ namespace qlint {
 
 namespace {
 
-// Per column of the table that a foreign key takes to an identity column (its
-// name lower-cased), that identity as "table.column" in MySQL's spelling.
-using IdentityTargets = std::unordered_map<std::string, std::string>;
+// Per column of the table that a foreign key takes to an identity column,
+// that identity as "table.column" in MySQL's spelling.
+using IdentityTargets = std::unordered_map<ColumnKey, std::string>;
 
 // Calls `visit(column, key, referred)` for each column a foreign key of the
 // table takes, as written, with the column it refers to: the table's keys
@@ -54,12 +55,12 @@ IdentityTargets identity_targets(const qsql::CreateTable& table, const IdentityC
   for_each_foreign_pair(table, [&](const std::string& column, const qsql::ForeignKeyConstraint& key,
                                    const std::string& referred) {
     if (identities.contains(key.foreign_table, referred)) {
-      targets.emplace(qsql::ascii_lower(column), table_key(key.foreign_table) + "." + referred);
+      targets.emplace(ColumnKey(column), TableKey(key.foreign_table).text() + "." + referred);
     }
   });
   for (const qsql::ColumnDef& column : table.columns) {
     if (const std::string* target = identities.key_target(table.name, column.name.value)) {
-      targets.emplace(qsql::ascii_lower(column.name.value), *target);
+      targets.emplace(ColumnKey(column.name.value), *target);
     }
   }
   return targets;
@@ -80,9 +81,9 @@ bool may_take_identity_type(const qsql::CreateTable& table, std::string_view col
 void translate_column(qsql::ColumnDef& column, const AutoIncrementSeed& seed, const IdentityTargets& targets,
                       const ColumnSpellings& columns, std::string_view table, std::vector<Diagnostic>& diagnostics) {
   const std::string label = column.name.value;
-  column.name = declared_spelling(column.name);
+  columns.respell(column.name);
   const std::uint64_t bit_bytes = bit_byte_count(column.data_type);
-  const auto target = targets.find(qsql::ascii_lower(label));
+  const auto target = targets.find(ColumnKey(label));
   if (has_auto_increment(column.options)) {
     drop_auto_increment_options(column.options);
     column.data_type = qsql::DataType{qsql::DataType::BigInt{}};
@@ -119,6 +120,9 @@ std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, Da
   const ColumnSpellings columns(table);
   const AutoIncrementSeed seed = auto_increment_seed(table.table_options);
   const std::string base_name = base_name_of(table.name);
+  for (const MovedColumn& moved : columns.moved()) {
+    diagnostics.push_back(column_name_cut_renamed(moved.declared, base_name, moved.written));
+  }
   for (qsql::ColumnDef& column : table.columns) {
     const std::size_t first = diagnostics.size();
     const std::string declared = column.name.value;

@@ -15,6 +15,7 @@
 #include "mysql/column_findings.h"
 #include "mysql/foreign_key_deferral.h"
 #include "mysql/identity_columns.h"
+#include "mysql/name_model.h"
 #include "mysql/referenced_tables.h"
 #include "mysql/relation_names.h"
 
@@ -36,7 +37,7 @@ struct DatabaseSection {
   ForeignKeyDeferral foreign_keys;
   ReferencedTables tables;
   RelationNames names;
-  std::unordered_map<std::string, WrittenTable> written_tables;
+  std::unordered_map<TableKey, WrittenTable> written_tables;
 };
 
 // The database sections met so far, in the order first met, each by its

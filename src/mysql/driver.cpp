@@ -23,6 +23,7 @@
 #include "mysql/delimiter_commands.h"
 #include "mysql/driver.h"
 #include "mysql/identity_columns.h"
+#include "mysql/name_model.h"
 #include "mysql/restated_identities.h"
 #include "mysql/second_pass.h"
 #include "mysql/sql_mode.h"
@@ -164,12 +165,12 @@ class FirstPass {
 
   bool fold_into_waiting_table(const qsql::ObjectName& name, const RestatedIdentity& restated,
                                const DatabaseSection& section) {
-    const std::string key = table_key(name);
+    const TableKey key(name);
     for (auto waiting = tables_.rbegin(); waiting != tables_.rend(); ++waiting) {
       if (waiting->section != &section) continue;
       for (qsql::Statement& statement : waiting->statements) {
         auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind);
-        if (table != nullptr && table_key((*table)->name) == key) return fold_restatement(**table, restated);
+        if (table != nullptr && TableKey((*table)->name) == key) return fold_restatement(**table, restated);
       }
     }
     return false;
@@ -228,10 +229,10 @@ class FirstPass {
   void note_table_of_two_databases(const qsql::ObjectName& table, const StatementChunk& chunk) {
     const std::string_view database = sections_.current_database();
     if (database.empty() || table.parts.size() != 1) return;
-    const std::string name = table_key(table);
+    const TableKey name(table);
     const auto [first, inserted] = first_database_of_table_.try_emplace(name, database);
     if (inserted || first->second == database) return;
-    add_early_finding(table_of_two_databases(name, database, first->second), chunk);
+    add_early_finding(table_of_two_databases(name.text(), database, first->second), chunk);
   }
 
   static bool waits(const std::vector<const qsql::CreateTable*>& tables, const DatabaseSection& section) {
@@ -261,7 +262,7 @@ class FirstPass {
               section.identities.contains((*alter)->name, key->columns[at].value)) {
             continue;
           }
-          std::string target = table_key(key->foreign_table) + "." + referred;
+          std::string target = TableKey(key->foreign_table).text() + "." + referred;
           if (section.identities.record_key_target((*alter)->name, key->columns[at].value, target)) {
             edits_.retype_to_identity((*alter)->name, key->columns[at], target, source, section);
           }
@@ -273,7 +274,7 @@ class FirstPass {
   DatabaseSections sections_;
   // Each table name of a named database, by the database that created it
   // first.
-  std::unordered_map<std::string, std::string> first_database_of_table_;
+  std::unordered_map<TableKey, std::string> first_database_of_table_;
   Translation early_;
   WrittenTableEdits edits_{early_};
   std::vector<WaitingTable> tables_;

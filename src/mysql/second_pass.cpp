@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "lexer/token_range.h"
 #include "mysql/chunk_translation.h"
 
 namespace qlint {

@@ -35,7 +35,7 @@ constexpr RuleId kColumnDeclarationRules[] = {
 
 bool WrittenTableEdits::fold_into_written_table(const qsql::ObjectName& name, const RestatedIdentity& restated,
                                          const StatementChunk& source, DatabaseSection& section) {
-  const auto written = section.written_tables.find(table_key(name));
+  const auto written = section.written_tables.find(TableKey(name));
   if (written == section.written_tables.end()) return false;
   qsql::ColumnDef column = restated.column;
   section.tables.respell(name, column.name);
@@ -65,7 +65,7 @@ void WrittenTableEdits::withdraw_column_findings(const WrittenTable& table, std:
 void WrittenTableEdits::retype_to_identity(const qsql::ObjectName& table, const qsql::Ident& column,
                                            const std::string& target, const StatementChunk& source,
                                            DatabaseSection& section) {
-  const auto written = section.written_tables.find(table_key(table));
+  const auto written = section.written_tables.find(TableKey(table));
   if (written == section.written_tables.end()) return;
   qsql::Ident spelled = column;
   requote_identifier(spelled);

@@ -156,6 +156,15 @@ Diagnostic name_cut_renamed(std::string_view kind, std::string_view name, std::s
                   kind, name, new_name));
 }
 
+Diagnostic column_name_cut_renamed(std::string_view column, std::string_view table, std::string_view new_name) {
+  return mysql_diagnostic(
+      RuleId::MysqlIndexRenamed, "Name renamed to stay unique within PostgreSQL's 63-byte names.",
+      fmt::format("Column `{}` of table `{}` was renamed to `{}`: PostgreSQL keeps the first 63 bytes of a name, and "
+                  "another column of the table begins with the same 63 bytes. Update any statement that referenced "
+                  "the old name.",
+                  column, table, new_name));
+}
+
 Diagnostic table_of_two_databases(std::string_view table, std::string_view database,
                                   std::string_view first_database) {
   return new_diagnostic(

@@ -1,0 +1,134 @@
+// How the MySQL road tells names apart and writes them, through the program:
+// tables apart by their bytes, columns whatever their case, and names that
+// PostgreSQL's 63-byte cut would make one kept apart.
+#include <gtest/gtest.h>
+
+#include "mysql_test_support.h"
+
+namespace qlint::testing {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+struct NameCase {
+  std::string name;
+  std::string mysql;
+  std::string fixed_sql;
+  Strings findings;  // rule@line
+  int exit_code;
+  // A text the report must hold, when the finding's wording matters.
+  std::string reported = "";
+  friend void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class NameModel : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(NameModel, WritesEachNameAsPostgresFindsIt) {
+  const NameCase& c = GetParam();
+  const ScriptRun run = run_mysql_script(c.mysql);
+  EXPECT_EQ(run.fixed_sql, c.fixed_sql);
+  EXPECT_EQ(run.findings, c.findings);
+  EXPECT_EQ(run.exit_code, c.exit_code);
+  if (!c.reported.empty()) {
+    EXPECT_NE(run.diagnostics.find(c.reported), std::string::npos) << run.diagnostics;
+  }
+}
+
+// MySQL on Linux tells t and T apart; a view over both names each.
+INSTANTIATE_TEST_SUITE_P(
+    TablesApartByCase, NameModel,
+    ::testing::Values(
+        NameCase{"AViewQualifiesEachOfTwoTablesByItsOwnName",
+                 "CREATE TABLE `t` (`a` int);\nCREATE TABLE `T` (`b` int);\n"
+                 "CREATE VIEW `v` AS SELECT `t`.`a`, `T`.`b` FROM `t` JOIN `T` ON `t`.`a` = `T`.`b`;\n",
+                 "CREATE TABLE t (a INT);\n\nCREATE TABLE \"T\" (b INT);\n\n"
+                 "CREATE VIEW v AS SELECT t.a, \"T\".b FROM t JOIN \"T\" ON t.a = \"T\".b;\n",
+                 {},
+                 0},
+        NameCase{"AWildcardNamesTheTableItsQualifierIs",
+                 "CREATE TABLE `t` (`a` int);\nCREATE TABLE `T` (`b` int);\n"
+                 "CREATE VIEW `w` AS SELECT `T`.* FROM `T`, `t`;\n",
+                 "CREATE TABLE t (a INT);\n\nCREATE TABLE \"T\" (b INT);\n\n"
+                 "CREATE VIEW w AS SELECT \"T\".* FROM \"T\", t;\n",
+                 {},
+                 0},
+        // Columns are one whatever their case: the alias's column in another
+        // case is still the table's column.
+        NameCase{"AColumnInAnotherCaseIsTheDeclaredOne",
+                 "CREATE TABLE `Orders` (`Total` int);\n"
+                 "CREATE VIEW `v` AS SELECT `o`.`TOTAL` FROM `Orders` `o`;\n",
+                 "CREATE TABLE \"Orders\" (\"Total\" INT);\n\n"
+                 "CREATE VIEW v AS SELECT o.\"Total\" FROM \"Orders\" o;\n",
+                 {},
+                 0}));
+
+// x{62}_a, x{62}_b and x{62}_c are one name after PostgreSQL's cut.
+const std::string kLong(62, 'x');
+const std::string kCut = kLong + "_";
+const std::string kMoved = std::string(61, 'x') + "_2";
+
+INSTANTIATE_TEST_SUITE_P(
+    ColumnsCutApart, NameModel,
+    ::testing::Values(
+        NameCase{"EveryLaterUseFollowsTheMovedColumn",
+                 "CREATE TABLE `w` (`id` int PRIMARY KEY, `" + kLong + "_a` int, `" + kLong + "_b` int, `" + kLong +
+                     "_c` int GENERATED ALWAYS AS (`" + kLong + "_B` + 1) STORED, UNIQUE KEY `u` (`" + kLong +
+                     "_b`), KEY `k` ((`" + kLong + "_B` * 2)), CHECK (`" + kLong + "_B` > 0));\n"
+                     "CREATE TABLE `r` (`b` int, FOREIGN KEY (`b`) REFERENCES `w` (`" + kLong + "_B`));\n"
+                     "CREATE INDEX `i` ON `w` (`" + kLong + "_B`);\n"
+                     "ALTER TABLE `w` ALTER COLUMN `" + kLong + "_B` SET DEFAULT 3;\n"
+                     "CREATE VIEW `v` AS SELECT `" + kLong + "_a`, `w`.`" + kLong + "_B` FROM `w`;\n",
+                 "CREATE TABLE w (id INT PRIMARY KEY, " + kCut + " INT, " + kMoved + " INT, " +
+                     std::string(61, 'x') + "_3 INT GENERATED ALWAYS AS (" + kMoved +
+                     " + 1) STORED, CONSTRAINT w_u UNIQUE (" + kMoved + "), CHECK (" + kMoved + " > 0));\n\n"
+                     "CREATE INDEX ASYNC w_k ON w((" + kMoved + " * 2));\n\n"
+                     "CREATE TABLE r (b INT, FOREIGN KEY (b) REFERENCES w(" + kMoved + "));\n\n"
+                     "CREATE INDEX ASYNC w_i ON w(" + kMoved + ");\n\n"
+                     "ALTER TABLE w ALTER COLUMN " + kMoved + " SET DEFAULT 3;\n\n"
+                     "CREATE VIEW v AS SELECT " + kCut + ", w." + kMoved + " FROM w;\n",
+                 {"mysql_index_renamed@1", "mysql_index_renamed@1", "mysql_index_renamed@1", "mysql_index_renamed@1",
+                  "index_async@1", "mysql_index_renamed@3", "index_async@3"},
+                 3,
+                 "Column `" + kLong + "_b` of table `w` was renamed to `" + kMoved +
+                     "`: PostgreSQL keeps the first 63 bytes of a name, and another column of the table begins with "
+                     "the same 63 bytes."},
+        // Quoted, the names keep their case; the one moved is cut and
+        // numbered all the same.
+        NameCase{"QuotedColumnsMoveAsBareOnesDo",
+                 "CREATE TABLE `q` (`" + kLong + "_A` int, `" + kLong + "_B` int);\n",
+                 "CREATE TABLE q (" + kCut + " INT, " + kMoved + " INT);\n",
+                 {"mysql_index_renamed@1"},
+                 3},
+        // A column whose name is exactly another's cut takes it first.
+        NameCase{"ANameExactlyTheCutStaysAndTheLongOneMoves",
+                 "CREATE TABLE `e` (`" + kCut + "` int, `" + kLong + "_z` int);\n",
+                 "CREATE TABLE e (" + kCut + " INT, " + kMoved + " INT);\n",
+                 {"mysql_index_renamed@1"},
+                 3}));
+
+// MySQL finds a column in any case; PostgreSQL only by the spelling its
+// declaration took.
+INSTANTIATE_TEST_SUITE_P(
+    DeclaredSpellings, NameModel,
+    ::testing::Values(
+        NameCase{"AKeyExpressionNamesColumnsAsDeclared",
+                 "CREATE TABLE `s` (`A` int, `b` int, KEY `k` ((`a` + `B`)));\n",
+                 "CREATE TABLE s (\"A\" INT, b INT);\n\nCREATE INDEX ASYNC s_k ON s((\"A\" + b));\n",
+                 {"mysql_index_renamed@1", "index_async@1"},
+                 3},
+        NameCase{"AStandaloneIndexExpressionNamesColumnsAsDeclared",
+                 "CREATE TABLE `s` (`TOTAL` int, `n` int);\nCREATE INDEX `i` ON `s` ((`total` * `N`));\n",
+                 "CREATE TABLE s (\"TOTAL\" INT, n INT);\n\nCREATE INDEX ASYNC s_i ON s((\"TOTAL\" * n));\n",
+                 {"mysql_index_renamed@2", "index_async@2"},
+                 3},
+        NameCase{"AnAlteredColumnIsNamedAsDeclared",
+                 "CREATE TABLE `s` (`TOTAL` int, `n` int);\n"
+                 "ALTER TABLE `s` ALTER COLUMN `total` SET DEFAULT 3;\n"
+                 "ALTER TABLE `s` ALTER COLUMN `N` DROP DEFAULT;\n",
+                 "CREATE TABLE s (\"TOTAL\" INT, n INT);\n\nALTER TABLE s ALTER COLUMN \"TOTAL\" SET DEFAULT 3;\n\n"
+                 "ALTER TABLE s ALTER COLUMN n DROP DEFAULT;\n",
+                 {},
+                 0}));
+
+}  // namespace
+}  // namespace qlint::testing
