@@ -18,7 +18,6 @@
 #include "mysql/requote.h"
 #include "mysql/table_names.h"
 #include "rules/mysql_translation.h"
-#include "util/ascii.h"
 
 namespace qlint {
 
@@ -71,7 +70,7 @@ IdentityTargets identity_targets(const qsql::CreateTable& table, const IdentityC
 bool may_take_identity_type(const qsql::CreateTable& table, std::string_view column) {
   for (const qsql::ColumnDef& def : table.columns) {
     if (qsql::holds_alternative<qsql::DataType::BigIntUnsigned>(def.data_type.kind) &&
-        !has_auto_increment(def.options) && qsql::ascii_eq_ignore_case(def.name.value, column)) {
+        !has_auto_increment(def.options) && ColumnKey(def.name.value) == ColumnKey(column)) {
       return true;
     }
   }
