@@ -12,31 +12,9 @@
 namespace qlint::testing {
 namespace {
 
-using Strings = std::vector<std::string>;
-
-struct ScriptCase {
-  std::string name;
-  std::string mysql;
-  std::string fixed_sql;
-  Strings findings;  // rule@line
-  int exit_code;
-  // A text the report must hold, when the finding's wording matters.
-  std::string reported = "";
-  friend void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
-};
-
 class HandWrittenScript : public ::testing::TestWithParam<ScriptCase> {};
 
-TEST_P(HandWrittenScript, IsTranslatedOrReported) {
-  const ScriptCase& c = GetParam();
-  const ScriptRun run = run_mysql_script(c.mysql);
-  EXPECT_EQ(run.fixed_sql, c.fixed_sql);
-  EXPECT_EQ(run.findings, c.findings);
-  EXPECT_EQ(run.exit_code, c.exit_code);
-  if (!c.reported.empty()) {
-    EXPECT_NE(run.diagnostics.find(c.reported), std::string::npos) << run.diagnostics;
-  }
-}
+TEST_P(HandWrittenScript, IsTranslatedOrReported) { expect_script_run(GetParam()); }
 
 // PostgreSQL reads col(N) as a call of a function col, which does not exist,
 // and the index is lost; a unique one is reported as inside a CREATE TABLE.

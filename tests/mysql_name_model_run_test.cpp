@@ -8,44 +8,22 @@
 namespace qlint::testing {
 namespace {
 
-using Strings = std::vector<std::string>;
+class NameModel : public ::testing::TestWithParam<ScriptCase> {};
 
-struct NameCase {
-  std::string name;
-  std::string mysql;
-  std::string fixed_sql;
-  Strings findings;  // rule@line
-  int exit_code;
-  // A text the report must hold, when the finding's wording matters.
-  std::string reported = "";
-  friend void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
-};
-
-class NameModel : public ::testing::TestWithParam<NameCase> {};
-
-TEST_P(NameModel, WritesEachNameAsPostgresFindsIt) {
-  const NameCase& c = GetParam();
-  const ScriptRun run = run_mysql_script(c.mysql);
-  EXPECT_EQ(run.fixed_sql, c.fixed_sql);
-  EXPECT_EQ(run.findings, c.findings);
-  EXPECT_EQ(run.exit_code, c.exit_code);
-  if (!c.reported.empty()) {
-    EXPECT_NE(run.diagnostics.find(c.reported), std::string::npos) << run.diagnostics;
-  }
-}
+TEST_P(NameModel, WritesEachNameAsPostgresFindsIt) { expect_script_run(GetParam()); }
 
 // MySQL on Linux tells t and T apart; a view over both names each.
 INSTANTIATE_TEST_SUITE_P(
     TablesApartByCase, NameModel,
     ::testing::Values(
-        NameCase{"AViewQualifiesEachOfTwoTablesByItsOwnName",
+        ScriptCase{"AViewQualifiesEachOfTwoTablesByItsOwnName",
                  "CREATE TABLE `t` (`a` int);\nCREATE TABLE `T` (`b` int);\n"
                  "CREATE VIEW `v` AS SELECT `t`.`a`, `T`.`b` FROM `t` JOIN `T` ON `t`.`a` = `T`.`b`;\n",
                  "CREATE TABLE t (a INT);\n\nCREATE TABLE \"T\" (b INT);\n\n"
                  "CREATE VIEW v AS SELECT t.a, \"T\".b FROM t JOIN \"T\" ON t.a = \"T\".b;\n",
                  {},
                  0},
-        NameCase{"AWildcardNamesTheTableItsQualifierIs",
+        ScriptCase{"AWildcardNamesTheTableItsQualifierIs",
                  "CREATE TABLE `t` (`a` int);\nCREATE TABLE `T` (`b` int);\n"
                  "CREATE VIEW `w` AS SELECT `T`.* FROM `T`, `t`;\n",
                  "CREATE TABLE t (a INT);\n\nCREATE TABLE \"T\" (b INT);\n\n"
@@ -54,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0},
         // Columns are one whatever their case: the alias's column in another
         // case is still the table's column.
-        NameCase{"AColumnInAnotherCaseIsTheDeclaredOne",
+        ScriptCase{"AColumnInAnotherCaseIsTheDeclaredOne",
                  "CREATE TABLE `Orders` (`Total` int);\n"
                  "CREATE VIEW `v` AS SELECT `o`.`TOTAL` FROM `Orders` `o`;\n",
                  "CREATE TABLE \"Orders\" (\"Total\" INT);\n\n"
@@ -70,7 +48,7 @@ const std::string kMoved = std::string(61, 'x') + "_2";
 INSTANTIATE_TEST_SUITE_P(
     ColumnsCutApart, NameModel,
     ::testing::Values(
-        NameCase{"EveryLaterUseFollowsTheMovedColumn",
+        ScriptCase{"EveryLaterUseFollowsTheMovedColumn",
                  "CREATE TABLE `w` (`id` int PRIMARY KEY, `" + kLong + "_a` int, `" + kLong + "_b` int, `" + kLong +
                      "_c` int GENERATED ALWAYS AS (`" + kLong + "_B` + 1) STORED, UNIQUE KEY `u` (`" + kLong +
                      "_b`), KEY `k` ((`" + kLong + "_B` * 2)), CHECK (`" + kLong + "_B` > 0));\n"
@@ -94,13 +72,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "the same 63 bytes."},
         // Quoted, the names keep their case; the one moved is cut and
         // numbered all the same.
-        NameCase{"QuotedColumnsMoveAsBareOnesDo",
+        ScriptCase{"QuotedColumnsMoveAsBareOnesDo",
                  "CREATE TABLE `q` (`" + kLong + "_A` int, `" + kLong + "_B` int);\n",
                  "CREATE TABLE q (" + kCut + " INT, " + kMoved + " INT);\n",
                  {"mysql_index_renamed@1"},
                  3},
         // A column whose name is exactly another's cut takes it first.
-        NameCase{"ANameExactlyTheCutStaysAndTheLongOneMoves",
+        ScriptCase{"ANameExactlyTheCutStaysAndTheLongOneMoves",
                  "CREATE TABLE `e` (`" + kCut + "` int, `" + kLong + "_z` int);\n",
                  "CREATE TABLE e (" + kCut + " INT, " + kMoved + " INT);\n",
                  {"mysql_index_renamed@1"},
@@ -111,17 +89,17 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     DeclaredSpellings, NameModel,
     ::testing::Values(
-        NameCase{"AKeyExpressionNamesColumnsAsDeclared",
+        ScriptCase{"AKeyExpressionNamesColumnsAsDeclared",
                  "CREATE TABLE `s` (`A` int, `b` int, KEY `k` ((`a` + `B`)));\n",
                  "CREATE TABLE s (\"A\" INT, b INT);\n\nCREATE INDEX ASYNC s_k ON s((\"A\" + b));\n",
                  {"mysql_index_renamed@1", "index_async@1"},
                  3},
-        NameCase{"AStandaloneIndexExpressionNamesColumnsAsDeclared",
+        ScriptCase{"AStandaloneIndexExpressionNamesColumnsAsDeclared",
                  "CREATE TABLE `s` (`TOTAL` int, `n` int);\nCREATE INDEX `i` ON `s` ((`total` * `N`));\n",
                  "CREATE TABLE s (\"TOTAL\" INT, n INT);\n\nCREATE INDEX ASYNC s_i ON s((\"TOTAL\" * n));\n",
                  {"mysql_index_renamed@2", "index_async@2"},
                  3},
-        NameCase{"AnAlteredColumnIsNamedAsDeclared",
+        ScriptCase{"AnAlteredColumnIsNamedAsDeclared",
                  "CREATE TABLE `s` (`TOTAL` int, `n` int);\n"
                  "ALTER TABLE `s` ALTER COLUMN `total` SET DEFAULT 3;\n"
                  "ALTER TABLE `s` ALTER COLUMN `N` DROP DEFAULT;\n",

@@ -49,6 +49,16 @@ TranslatedTable translate_table(std::string_view mysql) {
   return out;
 }
 
+void expect_script_run(const ScriptCase& c) {
+  const ScriptRun run = run_mysql_script(c.mysql);
+  EXPECT_EQ(run.fixed_sql, c.fixed_sql);
+  EXPECT_EQ(run.findings, c.findings);
+  EXPECT_EQ(run.exit_code, c.exit_code);
+  if (!c.reported.empty()) {
+    EXPECT_NE(run.diagnostics.find(c.reported), std::string::npos) << run.diagnostics;
+  }
+}
+
 ScriptRun run_mysql_script(const std::string& mysql) {
   TempDir dir;
   const RunResult result = run_quelvo_lint(

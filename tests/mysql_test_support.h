@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,21 @@ struct ScriptRun {
 };
 
 ScriptRun run_mysql_script(const std::string& mysql);
+
+// A script through the binary, as a row of a table of cases: the fixed SQL,
+// "rule@line" for each finding, the exit code and, when the finding's wording
+// matters, a text the report must hold.
+struct ScriptCase {
+  std::string name;
+  std::string mysql;
+  std::string fixed_sql;
+  std::vector<std::string> findings;
+  int exit_code;
+  std::string reported = "";
+  friend void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
+};
+
+void expect_script_run(const ScriptCase& c);
 
 // "rule@line" for each finding of a whole translation run.
 std::vector<std::string> rules_and_lines(std::string_view mysql);
