@@ -55,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "CREATE TABLE `r` (`b` int, FOREIGN KEY (`b`) REFERENCES `w` (`" + kLong + "_B`));\n"
                      "CREATE INDEX `i` ON `w` (`" + kLong + "_B`);\n"
                      "ALTER TABLE `w` ALTER COLUMN `" + kLong + "_B` SET DEFAULT 3;\n"
-                     "CREATE VIEW `v` AS SELECT `" + kLong + "_a`, `w`.`" + kLong + "_B` FROM `w`;\n",
+                     "CREATE VIEW `v` AS SELECT `" + kLong + "_a`, `w`.`" + kLong + "_B` FROM `w`;\n"
+                     "ALTER TABLE `w` DROP COLUMN `" + kLong + "_C`;\n",
                  "CREATE TABLE w (id INT PRIMARY KEY, " + kCut + " INT, " + kMoved + " INT, " +
                      std::string(61, 'x') + "_3 INT GENERATED ALWAYS AS (" + kMoved +
                      " + 1) STORED, CONSTRAINT w_u UNIQUE (" + kMoved + "), CHECK (" + kMoved + " > 0));\n\n"
@@ -63,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "CREATE TABLE r (b INT, FOREIGN KEY (b) REFERENCES w(" + kMoved + "));\n\n"
                      "CREATE INDEX ASYNC w_i ON w(" + kMoved + ");\n\n"
                      "ALTER TABLE w ALTER COLUMN " + kMoved + " SET DEFAULT 3;\n\n"
-                     "CREATE VIEW v AS SELECT " + kCut + ", w." + kMoved + " FROM w;\n",
+                     "CREATE VIEW v AS SELECT " + kCut + ", w." + kMoved + " FROM w;\n\n"
+                     "ALTER TABLE w DROP COLUMN " + std::string(61, 'x') + "_3;\n",
                  {"mysql_index_renamed@1", "mysql_index_renamed@1", "mysql_index_renamed@1", "mysql_index_renamed@1",
                   "index_async@1", "mysql_index_renamed@3", "index_async@3"},
                  3,
@@ -100,11 +102,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {"mysql_index_renamed@2", "index_async@2"},
                  3},
         ScriptCase{"AnAlteredColumnIsNamedAsDeclared",
-                 "CREATE TABLE `s` (`TOTAL` int, `n` int);\n"
+                 "CREATE TABLE `s` (`TOTAL` int, `n` int, `Old` int, `Gone` int);\n"
                  "ALTER TABLE `s` ALTER COLUMN `total` SET DEFAULT 3;\n"
-                 "ALTER TABLE `s` ALTER COLUMN `N` DROP DEFAULT;\n",
-                 "CREATE TABLE s (\"TOTAL\" INT, n INT);\n\nALTER TABLE s ALTER COLUMN \"TOTAL\" SET DEFAULT 3;\n\n"
-                 "ALTER TABLE s ALTER COLUMN n DROP DEFAULT;\n",
+                 "ALTER TABLE `s` ALTER COLUMN `N` DROP DEFAULT;\n"
+                 "ALTER TABLE `s` RENAME COLUMN `old` TO `New`;\n"
+                 "ALTER TABLE `s` DROP COLUMN `gone`;\n",
+                 "CREATE TABLE s (\"TOTAL\" INT, n INT, \"Old\" INT, \"Gone\" INT);\n\n"
+                 "ALTER TABLE s ALTER COLUMN \"TOTAL\" SET DEFAULT 3;\n\n"
+                 "ALTER TABLE s ALTER COLUMN n DROP DEFAULT;\n\n"
+                 "ALTER TABLE s RENAME COLUMN \"Old\" TO \"New\";\n\n"
+                 "ALTER TABLE s DROP COLUMN \"Gone\";\n",
                  {},
                  0}));
 
