@@ -86,6 +86,23 @@ INSTANTIATE_TEST_SUITE_P(
                  {"mysql_index_renamed@1"},
                  3}));
 
+// Tables equal up to the cut take the next number free: a number another
+// table's own name holds is passed over.
+const std::string kTableStart(63, 'p');
+const std::string kTableCut(61, 'p');
+
+INSTANTIATE_TEST_SUITE_P(
+    TablesCutApart, NameModel,
+    ::testing::Values(ScriptCase{
+        "ANumberATableHoldsIsPassedOver",
+        "CREATE TABLE `" + kTableStart + "1` (`id` int);\nCREATE TABLE `" + kTableStart +
+            "2` (`id` int);\nCREATE TABLE `" + kTableCut + "_3` (`id` int);\nCREATE TABLE `" + kTableStart +
+            "4` (`id` int);\n",
+        "CREATE TABLE " + kTableStart + " (id INT);\n\nCREATE TABLE " + kTableCut + "_2 (id INT);\n\nCREATE TABLE " +
+            kTableCut + "_3 (id INT);\n\nCREATE TABLE " + kTableCut + "_4 (id INT);\n",
+        {"mysql_index_renamed@2", "mysql_index_renamed@4"},
+        3}));
+
 // MySQL finds a column in any case; PostgreSQL only by the spelling its
 // declaration took.
 INSTANTIATE_TEST_SUITE_P(
