@@ -6,6 +6,7 @@
 #include "ast/create_index.h"
 #include "mysql/database_section.h"
 #include "mysql/expression_writer.h"
+#include "mysql/name_model.h"
 #include "mysql/requote.h"
 #include "rules/mysql_translation.h"
 #include "util/variant.h"
@@ -143,9 +144,7 @@ bool write_check(qsql::CheckConstraint& check, const TableContext& context) {
 }  // namespace
 
 qsql::Ident schema_wide_name(std::string_view base_name, std::string_view name, RelationNames& names) {
-  std::string text = names.claim_index(fmt::format("{}_{}", base_name, name), base_name);
-  std::optional<char> quote = output_quote_style(text);
-  return qsql::Ident{std::move(text), quote, {}};
+  return postgres_spelling(names.claim_index(fmt::format("{}_{}", base_name, name), base_name));
 }
 
 void write_key_expression(qsql::IndexColumn& column, std::string_view table, std::vector<Diagnostic>& diagnostics) {

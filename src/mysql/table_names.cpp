@@ -6,7 +6,6 @@
 #include "ast/create_table.h"
 #include "mysql/name_model.h"
 #include "mysql/relation_names.h"
-#include "mysql/requote.h"
 #include "util/variant.h"
 
 namespace qlint {
@@ -69,7 +68,7 @@ void write_table_name(qsql::ObjectName& name, const RelationNames& names) {
   for (qsql::ObjectNamePart& part : name.parts) {
     auto* ident = qsql::get_if<qsql::Ident>(&part.kind);
     if (ident == nullptr) continue;
-    ident->quote_style = output_quote_style(ident->value);
+    *ident = postgres_spelling(std::move(ident->value), ident->span);
     last = ident;
   }
   if (last != nullptr) *last = declared_table_spelling(*last, names);
