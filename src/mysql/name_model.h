@@ -48,7 +48,6 @@ class ColumnKey {
   // In lower case.
   const std::string& text() const { return text_; }
   bool operator==(const ColumnKey&) const = default;
-  auto operator<=>(const ColumnKey&) const = default;
 
  private:
   std::string text_;
