@@ -28,19 +28,19 @@ struct ScriptRun {
 
 ScriptRun run_mysql_script(const std::string& mysql);
 
-// A MySQL script, what the binary writes of it and the findings it reports.
+// A script through the binary, as a row of a table of cases: the fixed SQL,
+// "rule@line" for each finding, the exit code and, when the finding's wording
+// matters, a text the report must hold.
 struct ScriptCase {
   std::string name;
   std::string mysql;
   std::string fixed_sql;
-  std::vector<std::string> findings;  // rule@line
+  std::vector<std::string> findings;
   int exit_code;
-  // A text the report must hold, when the finding's wording matters.
   std::string reported = "";
   friend void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
 };
 
-// Runs the case's script through the binary and checks all it names.
 void expect_script_run(const ScriptCase& c);
 
 // "rule@line" for each finding of a whole translation run.

@@ -81,6 +81,18 @@ bool keeps_set_default(qsql::AlterTableOperation& operation, std::vector<Diagnos
   return true;
 }
 
+// The table's columns an operation names, as their declarations are written.
+void respell_columns_named(qsql::AlterTableOperation& operation, const ColumnSpellings& columns) {
+  using Operation = qsql::AlterTableOperation;
+  if (auto* altered = qsql::get_if<Operation::AlterColumn>(&operation.kind)) {
+    columns.respell(altered->column_name);
+  } else if (auto* dropped = qsql::get_if<Operation::DropColumn>(&operation.kind)) {
+    for (qsql::Ident& column : dropped->column_names) columns.respell(column);
+  } else if (auto* renamed = qsql::get_if<Operation::RenameColumn>(&operation.kind)) {
+    columns.respell(renamed->old_column_name);
+  }
+}
+
 bool adds_primary_key_or_unique(const qsql::AlterTableOperation& operation) {
   const auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind);
   return add != nullptr && (qsql::holds_alternative<qsql::PrimaryKeyConstraint>(add->constraint.kind) ||
@@ -136,6 +148,7 @@ std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, Data
       translate_added_column(added->column_def, columns, context.base_name, diagnostics);
     }
     if (!keeps_set_default(operation, diagnostics)) continue;
+    respell_columns_named(operation, columns);
     auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind);
     if (add == nullptr || translate_table_constraint(add->constraint, context, lifted)) {
       kept.push_back(std::move(operation));

@@ -148,13 +148,13 @@ void translate_statement(qsql::Statement statement, const StatementChunk& source
     return;
   }
   const std::size_t mark = out.diagnostics.size();
-  // The table or view it creates, by its MySQL text, before the translation
-  // rewrites the name.
-  std::optional<std::string> created;
+  // The table or view it creates, keyed as MySQL wrote its name, before the
+  // translation rewrites the name.
+  std::optional<TableKey> created;
   if (const auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
-    created = table_key((*table)->name);
+    created.emplace((*table)->name);
   } else if (const auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statement.kind)) {
-    created = table_key((*view)->name);
+    created.emplace((*view)->name);
   }
   if (const std::optional<std::string> lost = section.lost.first_named_by(statement)) {
     leave_out_with_lost_table(statement, *lost, out.diagnostics);
@@ -210,12 +210,12 @@ std::uint64_t routine_line(const StatementChunk& chunk, qsql::TokenRange tokens,
 }
 
 // A name "database.t" in database's own section is the section's t.
-std::string own_table_key(const std::string& key, std::string_view database) {
+TableKey own_table_key(const std::string& key, std::string_view database) {
   if (database.empty() || key.size() <= database.size() || key[database.size()] != '.' ||
       std::string_view(key).substr(0, database.size()) != database) {
-    return key;
+    return TableKey(key);
   }
-  return key.substr(database.size() + 1);
+  return TableKey(std::string_view(key).substr(database.size() + 1));
 }
 
 // A chunk the parser refused: a stored routine is left out whole; a CREATE

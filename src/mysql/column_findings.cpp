@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-#include "util/ascii.h"
-
 namespace qlint {
 
 void ColumnFindings::record(std::string_view column, std::size_t first, const std::vector<Diagnostic>& diagnostics) {
-  for (std::size_t at = first; at < diagnostics.size(); ++at) subjects_.push_back(Subject{at, std::string(column)});
+  const ColumnKey key(column);
+  for (std::size_t at = first; at < diagnostics.size(); ++at) subjects_.push_back(Subject{at, key});
 }
 
 std::vector<std::size_t> ColumnFindings::find(RuleId rule, std::string_view column,
                                               const std::vector<Diagnostic>& diagnostics) const {
+  const ColumnKey key(column);
   std::vector<std::size_t> found;
   for (const Subject& subject : subjects_) {
-    if (diagnostics[subject.finding].rule == rule && qsql::ascii_eq_ignore_case(subject.column, column)) {
+    if (diagnostics[subject.finding].rule == rule && subject.column == key) {
       found.push_back(subject.finding);
     }
   }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "chunks/diagnostic.h"
+#include "mysql/name_model.h"
 
 namespace qlint {
 
@@ -21,8 +22,7 @@ class ColumnFindings {
   // by its name as MySQL wrote it.
   void record(std::string_view column, std::size_t first, const std::vector<Diagnostic>& diagnostics);
 
-  // The places of the findings about `column` whose rule is `rule`; MySQL
-  // compares column names without regard to case.
+  // The places of the findings about `column` whose rule is `rule`.
   std::vector<std::size_t> find(RuleId rule, std::string_view column,
                                 const std::vector<Diagnostic>& diagnostics) const;
 
@@ -33,7 +33,7 @@ class ColumnFindings {
  private:
   struct Subject {
     std::size_t finding = 0;
-    std::string column;
+    ColumnKey column;
   };
   std::vector<Subject> subjects_;
 };

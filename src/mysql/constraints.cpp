@@ -6,6 +6,7 @@
 #include "ast/create_index.h"
 #include "mysql/database_section.h"
 #include "mysql/expression_writer.h"
+#include "mysql/name_model.h"
 #include "mysql/requote.h"
 #include "rules/mysql_translation.h"
 #include "util/variant.h"
@@ -29,14 +30,6 @@ const qsql::Ident* prefix_column(const qsql::Expr& expr) {
   return literal != nullptr && qsql::holds_alternative<qsql::Value::Number>(literal->value.kind) ? name : nullptr;
 }
 
-// Replaces a col(N) prefix by the column and writes the key's names as the
-// table declares them; true when a prefix was replaced.
-bool adjust_key_column(qsql::IndexColumn& column, const ColumnSpellings& columns) {
-  const bool stripped = strip_index_prefix_length(column);
-  if (auto* name = qsql::get_if<qsql::Ident>(&column.column.expr.kind)) columns.respell(*name);
-  return stripped;
-}
-
 qsql::Statement lift_secondary_index(qsql::IndexConstraint index, const TableContext& context) {
   qsql::CreateIndex create;
   if (index.name) {
@@ -47,7 +40,7 @@ qsql::Statement lift_secondary_index(qsql::IndexConstraint index, const TableCon
   }
   for (qsql::IndexColumn& column : index.columns) {
     write_key_expression(column, context.base_name, context.diagnostics);
-    (void)adjust_key_column(column, context.columns);
+    (void)strip_index_prefix_length(column, context.columns);
   }
   create.table_name = context.table;
   create.columns = std::move(index.columns);
@@ -81,7 +74,7 @@ void adjust_key_columns(Key& key, const TableContext& context) {
   if (key.name) requote_identifier(*key.name);
   for (qsql::IndexColumn& column : key.columns) {
     write_key_expression(column, context.base_name, context.diagnostics);
-    if (adjust_key_column(column, context.columns)) context.diagnostics.push_back(index_prefix_dropped());
+    if (strip_index_prefix_length(column, context.columns)) context.diagnostics.push_back(index_prefix_dropped());
   }
 }
 
@@ -151,9 +144,7 @@ bool write_check(qsql::CheckConstraint& check, const TableContext& context) {
 }  // namespace
 
 qsql::Ident schema_wide_name(std::string_view base_name, std::string_view name, RelationNames& names) {
-  std::string text = names.claim_index(fmt::format("{}_{}", base_name, name), base_name);
-  std::optional<char> quote = output_quote_style(text);
-  return qsql::Ident{std::move(text), quote, {}};
+  return postgres_spelling(names.claim_index(fmt::format("{}_{}", base_name, name), base_name));
 }
 
 void write_key_expression(qsql::IndexColumn& column, std::string_view table, std::vector<Diagnostic>& diagnostics) {
@@ -170,12 +161,12 @@ const qsql::Ident* key_column(const qsql::IndexColumn& column) {
   return prefix_column(expr);
 }
 
-bool strip_index_prefix_length(qsql::IndexColumn& column) {
+bool strip_index_prefix_length(qsql::IndexColumn& column, const ColumnSpellings& columns) {
   qsql::Expr& expr = column.column.expr;
   const qsql::Ident* name = prefix_column(expr);
   const bool stripped = name != nullptr;
   if (stripped) expr = qsql::Expr{qsql::Ident(*name)};
-  requote_expression(expr);
+  requote_expression(expr, &columns);
   return stripped;
 }
 

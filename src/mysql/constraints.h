@@ -65,8 +65,9 @@ const qsql::Ident* key_column(const qsql::IndexColumn& column);
 // the key's table for the findings.
 void write_key_expression(qsql::IndexColumn& column, std::string_view table, std::vector<Diagnostic>& diagnostics);
 
-// Replaces a col(N) prefix by the column and re-quotes the key's names; true
-// when a prefix was replaced.
-bool strip_index_prefix_length(qsql::IndexColumn& column);
+// Replaces a col(N) prefix by the column and writes the key's names, in an
+// expression too, as `columns` declares them; true when a prefix was
+// replaced.
+bool strip_index_prefix_length(qsql::IndexColumn& column, const ColumnSpellings& columns);
 
 }  // namespace qlint

@@ -4,6 +4,7 @@
 #include "ast/create_index.h"
 #include "mysql/constraints.h"
 #include "mysql/database_section.h"
+#include "mysql/referenced_tables.h"
 #include "mysql/table_names.h"
 #include "rules/mysql_translation.h"
 
@@ -24,13 +25,10 @@ void translate_create_index(qsql::CreateIndex& index, DatabaseSection& section,
     diagnostics.push_back(secondary_index_renamed(name->value, table, lifted.value));
     index.name = qsql::ObjectName{{qsql::ObjectNamePart{std::move(lifted)}}};
   }
+  const ColumnSpellings columns = section.tables.spellings_of(index.table_name);
   for (qsql::IndexColumn& column : index.columns) {
     write_key_expression(column, base_name_of(index.table_name), diagnostics);
-    if (strip_index_prefix_length(column) && index.unique) diagnostics.push_back(index_prefix_dropped());
-    // A key names its columns as their table declares them.
-    if (auto* column_name = qsql::get_if<qsql::Ident>(&column.column.expr.kind)) {
-      section.tables.respell(index.table_name, *column_name);
-    }
+    if (strip_index_prefix_length(column, columns) && index.unique) diagnostics.push_back(index_prefix_dropped());
   }
   // ALGORITHM and LOCK choose how MySQL builds the index, not what it
   // builds; PostgreSQL reads neither.

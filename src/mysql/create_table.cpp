@@ -14,19 +14,19 @@
 #include "mysql/database_section.h"
 #include "mysql/enum_default.h"
 #include "mysql/identity_columns.h"
+#include "mysql/name_model.h"
 #include "mysql/referenced_tables.h"
 #include "mysql/requote.h"
 #include "mysql/table_names.h"
 #include "rules/mysql_translation.h"
-#include "util/ascii.h"
 
 namespace qlint {
 
 namespace {
 
-// Per column of the table that a foreign key takes to an identity column (its
-// name lower-cased), that identity as "table.column" in MySQL's spelling.
-using IdentityTargets = std::unordered_map<std::string, std::string>;
+// Per column of the table that a foreign key takes to an identity column,
+// that identity as "table.column" in MySQL's spelling.
+using IdentityTargets = std::unordered_map<ColumnKey, std::string>;
 
 // Calls `visit(column, key, referred)` for each column a foreign key of the
 // table takes, as written, with the column it refers to: the table's keys
@@ -55,12 +55,12 @@ IdentityTargets identity_targets(const qsql::CreateTable& table, const IdentityC
   for_each_foreign_pair(table, [&](const std::string& column, const qsql::ForeignKeyConstraint& key,
                                    const std::string& referred) {
     if (identities.contains(key.foreign_table, referred)) {
-      targets.emplace(qsql::ascii_lower(column), table_key(key.foreign_table) + "." + referred);
+      targets.emplace(ColumnKey(column), TableKey(key.foreign_table).text() + "." + referred);
     }
   });
   for (const qsql::ColumnDef& column : table.columns) {
     if (const std::string* target = identities.key_target(table.name, column.name.value)) {
-      targets.emplace(qsql::ascii_lower(column.name.value), *target);
+      targets.emplace(ColumnKey(column.name.value), *target);
     }
   }
   return targets;
@@ -71,7 +71,7 @@ IdentityTargets identity_targets(const qsql::CreateTable& table, const IdentityC
 bool may_take_identity_type(const qsql::CreateTable& table, std::string_view column) {
   for (const qsql::ColumnDef& def : table.columns) {
     if (qsql::holds_alternative<qsql::DataType::BigIntUnsigned>(def.data_type.kind) &&
-        !has_auto_increment(def.options) && qsql::ascii_eq_ignore_case(def.name.value, column)) {
+        !has_auto_increment(def.options) && ColumnKey(def.name.value) == ColumnKey(column)) {
       return true;
     }
   }
@@ -81,9 +81,9 @@ bool may_take_identity_type(const qsql::CreateTable& table, std::string_view col
 void translate_column(qsql::ColumnDef& column, const AutoIncrementSeed& seed, const IdentityTargets& targets,
                       const ColumnSpellings& columns, std::string_view table, std::vector<Diagnostic>& diagnostics) {
   const std::string label = column.name.value;
-  column.name = declared_spelling(column.name);
+  columns.respell(column.name);
   const std::uint64_t bit_bytes = bit_byte_count(column.data_type);
-  const auto target = targets.find(qsql::ascii_lower(label));
+  const auto target = targets.find(ColumnKey(label));
   if (is_auto_increment_column(column)) {
     const bool serial = is_serial(column.data_type);
     drop_auto_increment_options(column.options);
@@ -123,6 +123,9 @@ std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, Da
   const ColumnSpellings columns(table);
   const AutoIncrementSeed seed = auto_increment_seed(table.table_options);
   const std::string base_name = base_name_of(table.name);
+  for (const MovedColumn& moved : columns.moved()) {
+    diagnostics.push_back(column_name_cut_renamed(moved.declared, base_name, moved.written));
+  }
   for (qsql::ColumnDef& column : table.columns) {
     const std::size_t first = diagnostics.size();
     const std::string declared = column.name.value;

@@ -24,6 +24,7 @@
 #include "mysql/delimiter_commands.h"
 #include "mysql/driver.h"
 #include "mysql/identity_columns.h"
+#include "mysql/name_model.h"
 #include "mysql/restated_identities.h"
 #include "mysql/second_pass.h"
 #include "mysql/sql_mode.h"
@@ -164,12 +165,12 @@ class FirstPass {
   // CREATE TABLE of its table in the section.
   bool fold_into_waiting_table(const qsql::ObjectName& name, const RestatedIdentity& restated,
                                const DatabaseSection& section) {
-    const std::string key = table_key(name);
+    const TableKey key(name);
     for (auto waiting = tables_.rbegin(); waiting != tables_.rend(); ++waiting) {
       if (waiting->section != &section) continue;
       for (qsql::Statement& statement : waiting->statements) {
         auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind);
-        if (table != nullptr && table_key((*table)->name) == key) return fold_restatement(**table, restated);
+        if (table != nullptr && TableKey((*table)->name) == key) return fold_restatement(**table, restated);
       }
     }
     return false;
@@ -219,17 +220,18 @@ class FirstPass {
                                       const StatementChunk& chunk) {
     const std::string_view database = sections_.current_database();
     if (database.empty() || name.parts.size() != 1) return;
-    const std::string key = table_key(name);
+    const TableKey key(name);
     const auto owner = first_database_of_relation_.find(key);
     if (owner == first_database_of_relation_.end()) {
       if (creates) first_database_of_relation_.emplace(key, RelationOwner{std::string(database), kind});
       return;
     }
-    if (owner->second.database == database || !databases_told_.insert(key + '\0' + std::string(database)).second) {
+    if (owner->second.database == database ||
+        !databases_told_.insert(key.text() + '\0' + std::string(database)).second) {
       return;
     }
-    add_early_finding(relation_of_two_databases(kind, key, database, owner->second.kind, owner->second.database),
-                      chunk);
+    add_early_finding(
+        relation_of_two_databases(kind, key.text(), database, owner->second.kind, owner->second.database), chunk);
   }
 
   static bool waits(const std::vector<const qsql::CreateTable*>& tables, const DatabaseSection& section) {
@@ -245,8 +247,8 @@ class FirstPass {
     std::string database;
     std::string_view kind;
   };
-  // Each table or view name of a named database, by its MySQL text.
-  std::unordered_map<std::string, RelationOwner> first_database_of_relation_;
+  // Each table or view name of a named database.
+  std::unordered_map<TableKey, RelationOwner> first_database_of_relation_;
   // Each name, with a database that named another's relation of that name.
   std::unordered_set<std::string> databases_told_;
   Translation early_;

@@ -6,7 +6,7 @@
 #include "ast/alter_table.h"
 #include "ast/create_table.h"
 #include "mysql/identity_columns.h"
-#include "mysql/table_names.h"
+#include "mysql/name_model.h"
 #include "util/variant.h"
 
 namespace qlint {
@@ -24,12 +24,12 @@ qsql::Statement add_constraint(const qsql::ObjectName& table, qsql::TableConstra
 }  // namespace
 
 void ForeignKeyDeferral::record_created(const qsql::ObjectName& table) {
-  created_.try_emplace(table_key(table), recorded_++);
+  created_.try_emplace(TableKey(table), recorded_++);
 }
 
 void ForeignKeyDeferral::take_forward_keys(qsql::CreateTable& table, std::size_t place, std::uint64_t line) {
-  const std::string own = table_key(table.name);
-  const auto created_before = [&](const std::string& name) {
+  const TableKey own(table.name);
+  const auto created_before = [&](const TableKey& name) {
     const auto found = created_.find(name);
     return found != created_.end() && found->second < place;
   };
@@ -37,8 +37,7 @@ void ForeignKeyDeferral::take_forward_keys(qsql::CreateTable& table, std::size_t
   kept.reserve(table.constraints.size());
   for (qsql::TableConstraint& constraint : table.constraints) {
     const auto* key = qsql::get_if<qsql::ForeignKeyConstraint>(&constraint.kind);
-    const std::string referenced = key == nullptr ? std::string() : table_key(key->foreign_table);
-    if (key == nullptr || referenced == own || created_before(referenced)) {
+    if (key == nullptr || TableKey(key->foreign_table) == own || created_before(TableKey(key->foreign_table))) {
       kept.push_back(std::move(constraint));
     } else {
       deferred_.push_back(Deferred{place, DeferredStatement{line, add_constraint(table.name, std::move(constraint))}});

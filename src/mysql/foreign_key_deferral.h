@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "ast/ast_statements.h"
+#include "mysql/name_model.h"
 
 namespace qlint {
 
@@ -56,7 +57,7 @@ class ForeignKeyDeferral {
   };
 
   // Each table's first place.
-  std::unordered_map<std::string, std::size_t> created_;
+  std::unordered_map<TableKey, std::size_t> created_;
   std::size_t recorded_ = 0;
   std::vector<Deferred> deferred_;
 };

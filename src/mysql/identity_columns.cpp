@@ -4,17 +4,19 @@
 #include "ast/ast_statements.h"
 #include "ast/create_table.h"
 #include "mysql/auto_increment.h"
+#include "mysql/name_model.h"
 #include "mysql/referenced_tables.h"
-#include "mysql/table_names.h"
-#include "util/ascii.h"
 #include "util/variant.h"
 
 namespace qlint {
 
-std::string IdentityColumns::entry(const qsql::ObjectName& table, std::string_view column) {
-  // A NUL joins them: no name part holds one.
-  return table_key(table) + '\0' + qsql::ascii_lower(column);
+namespace {
+
+TableColumnKey entry(const qsql::ObjectName& table, std::string_view column) {
+  return TableColumnKey{TableKey(table), ColumnKey(column)};
 }
+
+}  // namespace
 
 void IdentityColumns::record(const qsql::CreateTable& table) {
   for (const qsql::ColumnDef& column : table.columns) {
@@ -24,10 +26,10 @@ void IdentityColumns::record(const qsql::CreateTable& table) {
 
 void IdentityColumns::record_column(const qsql::ObjectName& table, std::string_view column) {
   entries_.insert(entry(table, column));
-  tables_.insert(table_key(table));
+  tables_.insert(TableKey(table));
 }
 
-bool IdentityColumns::has_identity(const qsql::ObjectName& table) const { return tables_.contains(table_key(table)); }
+bool IdentityColumns::has_identity(const qsql::ObjectName& table) const { return tables_.contains(TableKey(table)); }
 
 bool IdentityColumns::record_key_target(const qsql::ObjectName& table, std::string_view column,
                                         std::string referenced) {
@@ -60,7 +62,7 @@ void record_keys_added_later(const std::vector<qsql::Statement>& statements, con
             identities.contains((*alter)->name, key->columns[at].value)) {
           continue;
         }
-        std::string target = table_key(key->foreign_table) + "." + referred;
+        std::string target = TableKey(key->foreign_table).text() + "." + referred;
         if (identities.record_key_target((*alter)->name, key->columns[at].value, target)) {
           retype((*alter)->name, key->columns[at], target);
         }

@@ -14,6 +14,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "mysql/name_model.h"
+
 namespace qsql {
 struct CreateTable;
 struct Statement;
@@ -46,11 +48,9 @@ class IdentityColumns {
   const std::string* key_target(const qsql::ObjectName& table, std::string_view column) const;
 
  private:
-  static std::string entry(const qsql::ObjectName& table, std::string_view column);
-
-  std::unordered_set<std::string> entries_;
-  std::unordered_set<std::string> tables_;
-  std::unordered_map<std::string, std::string> key_targets_;
+  std::unordered_set<TableColumnKey> entries_;
+  std::unordered_set<TableKey> tables_;
+  std::unordered_map<TableColumnKey, std::string> key_targets_;
 };
 
 class ReferencedTables;

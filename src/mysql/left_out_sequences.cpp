@@ -13,7 +13,7 @@
 
 namespace qlint {
 
-void LeftOutSequences::record(std::string name) { names_.insert(std::move(name)); }
+void LeftOutSequences::record(TableKey name) { names_.insert(std::move(name)); }
 
 const std::string* LeftOutSequences::sequence_used(const qsql::Expr& expr, std::string_view database) const {
   const auto* call = qsql::get_if<qsql::Box<qsql::Function>>(&expr.kind);
@@ -39,8 +39,8 @@ const std::string* LeftOutSequences::sequence_used(const qsql::Expr& expr, std::
       sequence += (sequence.empty() ? "" : ".") + parts[at].value;
     }
   }
-  const auto found = names_.find(sequence);
-  return found == names_.end() ? nullptr : &*found;
+  const auto found = names_.find(TableKey(sequence));
+  return found == names_.end() ? nullptr : &found->text();
 }
 
 void LeftOutSequences::drop_defaults_using(qsql::CreateTable& table, std::string_view database,

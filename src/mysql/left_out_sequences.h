@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "chunks/diagnostic.h"
+#include "mysql/name_model.h"
 
 namespace qsql {
 struct CreateTable;
@@ -24,8 +25,8 @@ class ColumnFindings;
 
 class LeftOutSequences {
  public:
-  // A sequence by its MySQL text, as table_key joins a name.
-  void record(std::string name);
+  // A sequence, which MySQL names as it names a table.
+  void record(TableKey name);
 
   // Takes from the table's columns each DEFAULT that calls nextval() or
   // lastval() of a left-out sequence, with a finding about its column; a
@@ -37,7 +38,7 @@ class LeftOutSequences {
   // The left-out sequence the DEFAULT's expression takes a value of, or null.
   const std::string* sequence_used(const qsql::Expr& expr, std::string_view database) const;
 
-  std::unordered_set<std::string> names_;
+  std::unordered_set<TableKey> names_;
 };
 
 }  // namespace qlint

@@ -8,19 +8,18 @@
 #include "ast/create_index.h"
 #include "mysql/table_names.h"
 #include "mysql/view_read_names.h"
-#include "util/ascii.h"
 #include "util/variant.h"
 
 namespace qlint {
 
-void LostTables::record(std::string name) { names_.insert(std::move(name)); }
+void LostTables::record(TableKey name) { names_.insert(std::move(name)); }
 
-void LostTables::forget(const std::string& name) {
+void LostTables::forget(const TableKey& name) {
   if (!names_.empty()) names_.erase(name);
 }
 
 bool LostTables::contains(const qsql::ObjectName& name) const {
-  return !names_.empty() && names_.contains(table_key(name));
+  return !names_.empty() && names_.contains(TableKey(name));
 }
 
 std::optional<std::string> LostTables::first_named_by(qsql::Statement& statement) const {
@@ -38,15 +37,15 @@ std::optional<std::string> LostTables::first_named_by(qsql::Statement& statement
 std::optional<std::string> LostTables::first_read_by(qsql::Query& body) const {
   const std::vector<ReadName> read = names_read_by(body);
   // A common table of a WITH clause is named as a table is, and is none.
-  const auto common = [&](const std::string& lowered) {
+  const auto common = [&](const TableKey& key) {
     return std::any_of(read.begin(), read.end(), [&](const ReadName& name) {
-      return name.kind == ReadName::Kind::CommonTable && name.name == lowered;
+      return name.kind == ReadName::Kind::CommonTable && name.qualifier == key;
     });
   };
   for (const ReadName& name : read) {
     if (name.kind != ReadName::Kind::Table || !contains(*name.table)) continue;
     const std::string base = base_name_of(*name.table);
-    if (name.table->parts.size() == 1 && common(qsql::ascii_lower(base))) continue;
+    if (name.table->parts.size() == 1 && common(TableKey(base))) continue;
     return base;
   }
   return std::nullopt;

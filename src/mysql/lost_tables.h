@@ -12,6 +12,8 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "mysql/name_model.h"
+
 namespace qsql {
 struct ObjectName;
 struct Query;
@@ -22,11 +24,10 @@ namespace qlint {
 
 class LostTables {
  public:
-  // The table or view `name`, its MySQL text as table_key gives it, is not
-  // written, or not so that it loads.
-  void record(std::string name);
+  // The table or view `name` is not written, or not so that it loads.
+  void record(TableKey name);
   // A table or view of that name is written, and loads, after all.
-  void forget(const std::string& name);
+  void forget(const TableKey& name);
   bool contains(const qsql::ObjectName& name) const;
 
   // The first lost table that an index, ALTER TABLE or view depends on: the
@@ -38,7 +39,7 @@ class LostTables {
  private:
   std::optional<std::string> first_read_by(qsql::Query& body) const;
 
-  std::unordered_set<std::string> names_;
+  std::unordered_set<TableKey> names_;
 };
 
 }  // namespace qlint

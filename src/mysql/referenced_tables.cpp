@@ -1,6 +1,9 @@
 #include "mysql/referenced_tables.h"
 
 #include <algorithm>
+#include <unordered_set>
+
+#include <fmt/format.h>
 
 #include "ast/alter_table.h"
 #include "ast/ast_statements.h"
@@ -11,8 +14,7 @@
 #include "mysql/identity_columns.h"
 #include "mysql/relation_names.h"
 #include "mysql/requote.h"
-#include "mysql/table_names.h"
-#include "util/ascii.h"
+#include "rules/name_match.h"
 #include "util/variant.h"
 
 namespace qlint {
@@ -29,57 +31,68 @@ std::string joined_key(std::vector<std::string> columns) {
   return key;
 }
 
-// The key's columns in lower case, or nothing when a part is an expression.
+// The key's column keys, or nothing when a part is an expression.
 std::optional<std::string> key_of(const std::vector<qsql::IndexColumn>& parts) {
   std::vector<std::string> columns;
   for (const qsql::IndexColumn& part : parts) {
     const qsql::Ident* column = key_column(part);
     if (column == nullptr) return std::nullopt;
-    columns.push_back(qsql::ascii_lower(column->value));
+    columns.push_back(ColumnKey(column->value).text());
   }
   return joined_key(std::move(columns));
 }
 
-std::string key_of(const std::vector<qsql::Ident>& idents) {
-  std::vector<std::string> columns;
-  for (const qsql::Ident& ident : idents) columns.push_back(qsql::ascii_lower(ident.value));
-  return joined_key(std::move(columns));
+// `whole` cut and numbered from _2 on, as a table's name moves: the first
+// such name none of `taken` is. A table holds a few thousand columns at the
+// most, so counting up from 2 each time stays cheap.
+std::string free_column_name(const std::string& whole, const std::unordered_set<std::string>& taken) {
+  for (std::size_t number = 2;; ++number) {
+    const std::string suffix = fmt::format("_{}", number);
+    std::string candidate = cut_to_longest_name(whole, suffix.size()) + suffix;
+    if (!taken.contains(candidate)) return candidate;
+  }
 }
 
 }  // namespace
 
-qsql::Ident declared_spelling(const qsql::Ident& declaration) {
-  std::string name = postgres_name(declaration);
-  std::optional<char> quote = output_quote_style(name);
-  return qsql::Ident{std::move(name), quote, declaration.span};
-}
-
 ColumnSpellings::ColumnSpellings(const qsql::CreateTable& table) {
+  std::unordered_set<std::string> taken;
   for (const qsql::ColumnDef& column : table.columns) {
-    columns_.try_emplace(qsql::ascii_lower(column.name.value), declared_spelling(column.name));
+    const auto [spelled, fresh] = columns_.try_emplace(ColumnKey(column.name.value));
+    if (!fresh) continue;
+    std::string written = postgres_name(column.name);
+    if (taken.contains(written)) {
+      written = free_column_name(normalized_ident_name(column.name), taken);
+      moved_.push_back(MovedColumn{column.name.value, written});
+    }
+    taken.insert(written);
+    spelled->second = postgres_spelling(std::move(written), column.name.span);
   }
 }
 
 void ColumnSpellings::respell(qsql::Ident& reference) const {
-  std::string lower = qsql::ascii_lower(reference.value);
-  const auto found = columns_.find(lower);
+  const ColumnKey key(reference.value);
+  const auto found = columns_.find(key);
   if (found != columns_.end()) {
     reference.value = found->second.value;
     reference.quote_style = found->second.quote_style;
-  } else if (others_in_lower_case_) {
-    reference.value = std::move(lower);
-    reference.quote_style = output_quote_style(reference.value);
+  } else if (others_as_keyed_ && reference.quote_style) {
+    reference = postgres_spelling(key.text(), reference.span);
+  } else if (others_as_keyed_) {
+    // Bare, it reads as its key already; bare, it may also be a word such
+    // as CURRENT_DATE, which quoting would make a name.
+    reference.value = key.text();
   }
 }
 
 void ReferencedTables::record_column_keys(const std::vector<qsql::ColumnOptionDef>& options,
-                                          const std::string& column, Shape& shape) {
+                                          const ColumnKey& column, Shape& shape) {
   for (const qsql::ColumnOptionDef& option : options) {
     if (qsql::holds_alternative<qsql::Box<qsql::PrimaryKeyConstraint>>(option.option.kind)) {
-      shape.primary_key = joined_key({column});
+      shape.primary_key = joined_key({column.text()});
       shape.unique_keys.push_back(*shape.primary_key);
     } else if (qsql::holds_alternative<qsql::Box<qsql::UniqueConstraint>>(option.option.kind)) {
-      shape.unique_keys.push_back(joined_key({column}));
+      shape.unique_keys.push_back(joined_key({column.text()}));
     }
   }
 }
@@ -97,70 +110,78 @@ void ReferencedTables::record_table_key(const qsql::TableConstraint& constraint,
 
 void ReferencedTables::record(const qsql::CreateTable& table) {
   Shape shape;
+  const ColumnSpellings spellings(table);
   for (const qsql::ColumnDef& column : table.columns) {
-    const std::string lower = qsql::ascii_lower(column.name.value);
-    std::string spelled = declared_spelling(column.name).value;
-    if (spelled != lower) shape.spelled.push_back(std::move(spelled));
+    ColumnKey key(column.name.value);
+    if (const std::string& written = spellings.columns_.at(key).value; written != key.text()) {
+      shape.spelled.push_back(SpelledColumn{key, written});
+    }
     if (qsql::holds_alternative<qsql::DataType::BigIntUnsigned>(column.data_type.kind) &&
         !has_auto_increment(column.options)) {
-      shape.unsigned_bigints.push_back(lower);
+      shape.unsigned_bigints.push_back(key);
     }
-    record_column_keys(column.options, lower, shape);
-    if (is_serial(column.data_type)) shape.unique_keys.push_back(joined_key({lower}));
+    record_column_keys(column.options, key, shape);
+    if (is_serial(column.data_type)) shape.unique_keys.push_back(joined_key({key.text()}));
   }
   for (const qsql::TableConstraint& constraint : table.constraints) record_table_key(constraint, shape);
-  tables_.insert_or_assign(table_key(table.name), std::move(shape));
+  tables_.insert_or_assign(TableKey(table.name), std::move(shape));
 }
 
 void ReferencedTables::record_added_keys(const qsql::AlterTable& alter) {
-  const auto found = tables_.find(table_key(alter.name));
+  const auto found = tables_.find(TableKey(alter.name));
   if (found == tables_.end()) return;
   for (const qsql::AlterTableOperation& operation : alter.operations) {
     if (const auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind)) {
       record_table_key(add->constraint, found->second);
     } else if (const auto* column = qsql::get_if<qsql::AlterTableOperation::AddColumn>(&operation.kind)) {
-      record_column_keys(column->column_def.options, qsql::ascii_lower(column->column_def.name.value),
-                         found->second);
+      record_column_keys(column->column_def.options, ColumnKey(column->column_def.name.value), found->second);
     }
   }
 }
 
 bool ReferencedTables::accepts_key(const qsql::ObjectName& table, const std::vector<qsql::Ident>& columns) const {
-  const auto found = tables_.find(table_key(table));
+  const auto found = tables_.find(TableKey(table));
   if (found == tables_.end()) return true;
   const Shape& shape = found->second;
   if (columns.empty()) return shape.primary_key.has_value();
-  const std::string key = key_of(columns);
+  // The columns may be written already: a name the translation gave a column
+  // stands for that column.
+  std::vector<std::string> keys;
+  for (const qsql::Ident& column : columns) {
+    const auto written = std::find_if(shape.spelled.begin(), shape.spelled.end(),
+                                      [&](const SpelledColumn& known) { return known.written == column.value; });
+    keys.push_back(written == shape.spelled.end() ? ColumnKey(column.value).text() : written->key.text());
+  }
+  const std::string key = joined_key(std::move(keys));
   return std::find(shape.unique_keys.begin(), shape.unique_keys.end(), key) != shape.unique_keys.end();
 }
 
 void ReferencedTables::respell(const qsql::ObjectName& table, qsql::Ident& column) const {
-  const auto found = tables_.find(table_key(table));
+  const auto found = tables_.find(TableKey(table));
   if (found == tables_.end()) return;
-  const std::vector<std::string>& spelled = found->second.spelled;
-  const auto declared = std::find_if(spelled.begin(), spelled.end(), [&](const std::string& name) {
-    return qsql::ascii_eq_ignore_case(name, column.value);
-  });
-  column.value = declared == spelled.end() ? qsql::ascii_lower(column.value) : *declared;
-  column.quote_style = output_quote_style(column.value);
+  ColumnKey key(column.value);
+  const std::vector<SpelledColumn>& spelled = found->second.spelled;
+  const auto declared =
+      std::find_if(spelled.begin(), spelled.end(), [&](const SpelledColumn& known) { return known.key == key; });
+  column = postgres_spelling(declared == spelled.end() ? key.text() : declared->written, column.span);
 }
 
 ColumnSpellings ReferencedTables::spellings_of(const qsql::ObjectName& table) const {
   ColumnSpellings spellings;
-  const auto found = tables_.find(table_key(table));
+  const auto found = tables_.find(TableKey(table));
   if (found == tables_.end()) return spellings;
-  for (const std::string& name : found->second.spelled) {
-    spellings.columns_.try_emplace(qsql::ascii_lower(name), qsql::Ident{name, output_quote_style(name), {}});
+  for (const SpelledColumn& column : found->second.spelled) {
+    spellings.columns_.try_emplace(column.key, postgres_spelling(column.written));
   }
-  spellings.others_in_lower_case_ = true;
+  spellings.others_as_keyed_ = true;
   return spellings;
 }
 
 bool ReferencedTables::is_plain_unsigned_bigint(const qsql::ObjectName& table, std::string_view column) const {
-  const auto found = tables_.find(table_key(table));
+  const auto found = tables_.find(TableKey(table));
   if (found == tables_.end()) return false;
-  const std::vector<std::string>& columns = found->second.unsigned_bigints;
-  return std::find(columns.begin(), columns.end(), qsql::ascii_lower(column)) != columns.end();
+  const std::vector<ColumnKey>& columns = found->second.unsigned_bigints;
+  return std::find(columns.begin(), columns.end(), ColumnKey(column)) != columns.end();
 }
 
 }  // namespace qlint

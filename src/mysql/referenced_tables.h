@@ -15,6 +15,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "mysql/name_model.h"
+
 namespace qsql {
 struct AlterTable;
 struct ColumnOptionDef;
@@ -26,27 +28,35 @@ struct TableConstraint;
 
 namespace qlint {
 
-// A column's name as every reference to it is written: the declaration's
-// name as PostgreSQL reads it, quoted where it must be.
-qsql::Ident declared_spelling(const qsql::Ident& declaration);
+// A column PostgreSQL's cut would have made an earlier column of its table:
+// its MySQL name, and the name it is written with instead.
+struct MovedColumn {
+  std::string declared;
+  std::string written;
+};
 
-// The columns of one table, by their names in lower case (MySQL compares
-// column names without regard to case), each spelled as declared.
+// The columns of one table, each spelled as declared: the declaration's name
+// as PostgreSQL reads it, cut to 63 bytes, quoted where it must be; a name
+// the cut makes an earlier column's moves to a name of its own, numbered as a
+// table's is.
 class ColumnSpellings {
  public:
   explicit ColumnSpellings(const qsql::CreateTable& table);
   // Writes a reference to a column of the table as the column's declaration
   // is written; a name the table does not declare is left alone.
   void respell(qsql::Ident& reference) const;
+  // The columns that moved, in declaration order.
+  const std::vector<MovedColumn>& moved() const { return moved_; }
 
  private:
   friend class ReferencedTables;
   ColumnSpellings() = default;
 
-  std::unordered_map<std::string, qsql::Ident> columns_;
-  // Set for a table known only by the spellings that differ from their lower
-  // case: any other name is the lower case of its declaration.
-  bool others_in_lower_case_ = false;
+  std::unordered_map<ColumnKey, qsql::Ident> columns_;
+  std::vector<MovedColumn> moved_;
+  // Set for a table known only by the spellings that differ from their key:
+  // any other name is written as its key.
+  bool others_as_keyed_ = false;
 };
 
 class ReferencedTables {
@@ -76,21 +86,25 @@ class ReferencedTables {
   bool is_plain_unsigned_bigint(const qsql::ObjectName& table, std::string_view column) const;
 
  private:
-  struct Shape {
-    // Each key's columns in lower case, sorted, joined by NUL.
-    std::vector<std::string> unique_keys;
-    std::optional<std::string> primary_key;
-    // The PostgreSQL names that differ from their lower case.
-    std::vector<std::string> spelled;
-    // In lower case.
-    std::vector<std::string> unsigned_bigints;
+  struct SpelledColumn {
+    ColumnKey key;
+    std::string written;
   };
 
-  static void record_column_keys(const std::vector<qsql::ColumnOptionDef>& options, const std::string& column,
+  struct Shape {
+    // Each key's column keys, sorted, joined by NUL.
+    std::vector<std::string> unique_keys;
+    std::optional<std::string> primary_key;
+    // The columns whose PostgreSQL names differ from their keys.
+    std::vector<SpelledColumn> spelled;
+    std::vector<ColumnKey> unsigned_bigints;
+  };
+
+  static void record_column_keys(const std::vector<qsql::ColumnOptionDef>& options, const ColumnKey& column,
                                  Shape& shape);
   static void record_table_key(const qsql::TableConstraint& constraint, Shape& shape);
 
-  std::unordered_map<std::string, Shape> tables_;
+  std::unordered_map<TableKey, Shape> tables_;
 };
 
 }  // namespace qlint

@@ -7,15 +7,16 @@
 namespace qlint {
 
 std::optional<std::string> RelationNames::record_relation(const qsql::Ident& name) {
-  if (moved_.contains(name.value)) return std::nullopt;
+  const TableKey key(name.value);
+  if (moved_.contains(key)) return std::nullopt;
   std::optional<std::string> moved = take_whole_name(Kind::Relation, name.value, cut_to_longest_name(name.value));
-  if (moved) moved_.emplace(name.value, *moved);
+  if (moved) moved_.emplace(key, *moved);
   return moved;
 }
 
-std::string RelationNames::relation_name(const std::string& mysql) const {
+std::string RelationNames::relation_name(const TableKey& mysql) const {
   const auto found = moved_.find(mysql);
-  return found == moved_.end() ? cut_to_longest_name(mysql) : found->second;
+  return found == moved_.end() ? cut_to_longest_name(mysql.text()) : found->second;
 }
 
 std::optional<std::string> RelationNames::record_constraint(const qsql::Ident& name) {
@@ -64,8 +65,9 @@ std::string RelationNames::confirm_index(std::string_view wanted, std::string_vi
   return claim_index(wanted, table);
 }
 
-std::string RelationNames::free_variant(const std::string& base) const {
-  for (std::size_t number = 2;; ++number) {
+std::string RelationNames::free_variant(const std::string& base) {
+  std::size_t& number = last_variant_.try_emplace(base, 2).first->second;
+  for (;; ++number) {
     const std::string suffix = fmt::format("_{}", number);
     std::string candidate = cut_to_longest_name(base, suffix.size()) + suffix;
     if (!taken_.contains(candidate)) return candidate;

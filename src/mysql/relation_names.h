@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "mysql/name_model.h"
 #include "mysql/statement_id.h"
 #include "rules/name_match.h"
 
@@ -43,7 +44,7 @@ class RelationNames {
   std::optional<std::string> record_relation(const qsql::Ident& name);
   // The name a table or view is written with: its MySQL text cut as
   // PostgreSQL cuts it, or the name it moved to.
-  std::string relation_name(const std::string& mysql) const;
+  std::string relation_name(const TableKey& mysql) const;
 
   // A constraint name that is not an index name (FOREIGN KEY, CHECK), which
   // no index the translation writes takes either. When PostgreSQL's cut makes
@@ -80,11 +81,15 @@ class RelationNames {
   // Takes `name` cut for a relation or constraint: nothing when it is free or
   // its own already; the name it moves to when another of its kind holds it.
   std::optional<std::string> take_whole_name(Kind kind, const std::string& name, std::string cut);
-  std::string free_variant(const std::string& base) const;
+  // `base` cut and numbered from _2 on: the first such name nothing took.
+  std::string free_variant(const std::string& base);
 
   std::unordered_map<std::string, Holder> taken_;
-  // The tables and views that moved, by MySQL text.
-  std::unordered_map<std::string, std::string> moved_;
+  // By base, the number its last free variant took. A name once taken stays
+  // taken, so the next free variant is never below it: thousands of names
+  // equal up to the cut are numbered without counting up from 2 each time.
+  std::unordered_map<std::string, std::size_t> last_variant_;
+  std::unordered_map<TableKey, std::string> moved_;
   std::vector<DisplacedIndex> displaced_;
   std::size_t statement_ = 0;
   StatementId statement_id_{};

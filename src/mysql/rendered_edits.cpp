@@ -7,7 +7,7 @@
 #include "chunks/parse_postgres.h"
 #include "lexer/location_cursor.h"
 #include "lexer/tokenizer.h"
-#include "mysql/requote.h"
+#include "mysql/name_model.h"
 #include "util/writer.h"
 
 namespace qlint {
@@ -72,7 +72,7 @@ bool rename_written_index(std::string& sql, std::string_view old_name, std::stri
     if (!word || word->value != old_name || at == 0) return false;
     const qsql::Token& before = words[at - 1]->token;
     if (!before.is_keyword(qsql::Keyword::INDEX) && !before.is_keyword(qsql::Keyword::CONSTRAINT)) return false;
-    replacement = qsql::to_string(qsql::Ident{std::string(new_name), output_quote_style(new_name), {}});
+    replacement = qsql::to_string(postgres_spelling(std::string(new_name)));
     return true;
   });
 }

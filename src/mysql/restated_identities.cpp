@@ -9,7 +9,7 @@
 #include "ast/table_options.h"
 #include "mysql/auto_increment.h"
 #include "mysql/identity_columns.h"
-#include "util/ascii.h"
+#include "mysql/name_model.h"
 #include "util/variant.h"
 
 namespace qlint {
@@ -63,13 +63,14 @@ void drop_restatement(qsql::AlterTable& alter, std::string_view column) {
   std::erase_if(alter.operations, [&](const qsql::AlterTableOperation& operation) {
     const auto* modify = qsql::get_if<qsql::AlterTableOperation::ModifyColumn>(&operation.kind);
     return qsql::holds_alternative<qsql::AlterTableOperation::AutoIncrement>(operation.kind) ||
-           (modify != nullptr && qsql::ascii_eq_ignore_case(modify->col_name.value, column));
+           (modify != nullptr && ColumnKey(modify->col_name.value) == ColumnKey(column));
   });
 }
 
 bool fold_restatement(qsql::CreateTable& table, const RestatedIdentity& restated) {
+  const ColumnKey restated_key(restated.column.name.value);
   const auto declared = std::find_if(table.columns.begin(), table.columns.end(), [&](const qsql::ColumnDef& column) {
-    return qsql::ascii_eq_ignore_case(column.name.value, restated.column.name.value);
+    return ColumnKey(column.name.value) == restated_key;
   });
   if (declared == table.columns.end()) return false;
   // The name stays as declared: the table's other references use it. Its

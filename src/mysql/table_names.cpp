@@ -4,8 +4,8 @@
 #include "ast/ast_statements.h"
 #include "ast/create_index.h"
 #include "ast/create_table.h"
+#include "mysql/name_model.h"
 #include "mysql/relation_names.h"
-#include "mysql/requote.h"
 #include "util/variant.h"
 
 namespace qlint {
@@ -47,15 +47,6 @@ void for_each_table_name(qsql::Statement& statement, const Visit& visit) {
 
 }  // namespace
 
-std::string table_key(const qsql::ObjectName& name) {
-  std::string key;
-  for (const qsql::ObjectNamePart& part : name.parts) {
-    if (!key.empty()) key += '.';
-    if (const auto* ident = qsql::get_if<qsql::Ident>(&part.kind)) key += ident->value;
-  }
-  return key;
-}
-
 const qsql::Ident* last_name_part(const qsql::ObjectName& name) {
   for (auto part = name.parts.rbegin(); part != name.parts.rend(); ++part) {
     if (const auto* ident = qsql::get_if<qsql::Ident>(&part->kind)) return ident;
@@ -69,9 +60,7 @@ std::string base_name_of(const qsql::ObjectName& name) {
 }
 
 qsql::Ident declared_table_spelling(const qsql::Ident& name, const RelationNames& names) {
-  std::string written = names.relation_name(name.value);
-  std::optional<char> quote = output_quote_style(written);
-  return qsql::Ident{std::move(written), quote, name.span};
+  return postgres_spelling(names.relation_name(TableKey(name.value)), name.span);
 }
 
 void write_table_name(qsql::ObjectName& name, const RelationNames& names) {
@@ -79,7 +68,7 @@ void write_table_name(qsql::ObjectName& name, const RelationNames& names) {
   for (qsql::ObjectNamePart& part : name.parts) {
     auto* ident = qsql::get_if<qsql::Ident>(&part.kind);
     if (ident == nullptr) continue;
-    ident->quote_style = output_quote_style(ident->value);
+    *ident = postgres_spelling(std::move(ident->value), ident->span);
     last = ident;
   }
   if (last != nullptr) *last = declared_table_spelling(*last, names);

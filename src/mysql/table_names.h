@@ -1,9 +1,8 @@
 #pragma once
 
-// A table's name, keyed and written. MySQL (on Linux) compares table names
-// byte for byte, quoted or bare: `Contacts` and Contacts are one table, and
-// contacts another. PostgreSQL folds a bare name to lower case. So the
-// translation keys a table by its MySQL text alone, and writes it in every
+// A table's name as written. PostgreSQL folds a bare name to lower case, so
+// the translation, which keys a table by its MySQL text alone (see
+// name_model.h), writes it in every
 // statement (CREATE TABLE, keys, ALTER TABLE, CREATE INDEX, DROP, CREATE
 // VIEW) from that text alone: bare where PostgreSQL reads the bare word as
 // that text, in double quotes otherwise, and under the name the section moved
@@ -21,10 +20,6 @@ struct Statement;
 namespace qlint {
 
 class RelationNames;
-
-// The parts' MySQL texts joined by ".": a name written with and without its
-// database counts as two.
-std::string table_key(const qsql::ObjectName& name);
 
 // The name's last identifier, its name without database; null when it has
 // none.

@@ -11,7 +11,6 @@
 #include "mysql/referenced_tables.h"
 #include "mysql/table_names.h"
 #include "mysql/view_read_names.h"
-#include "util/ascii.h"
 #include "util/variant.h"
 #include "visit/visit_queries.h"
 
@@ -32,9 +31,9 @@ const ReadName* only_table(const ReadScope& scope) {
 }
 
 bool names_alias(const ReadScope& scope, std::string_view name) {
-  const std::string lowered = qsql::ascii_lower(name);
+  const ColumnKey key(name);
   return std::any_of(scope.names.begin(), scope.names.end(), [&](const ReadName& read) {
-    return read.kind == ReadName::Kind::ItemAlias && read.name == lowered;
+    return read.kind == ReadName::Kind::ItemAlias && read.alias == key;
   });
 }
 
@@ -80,7 +79,7 @@ class ViewColumnRespeller final : public qsql::VisitorMut {
       // table.column or database.table.column
       std::vector<qsql::Ident>& parts = compound->idents;
       if (parts.size() < 2) return qsql::VisitFlow::Continue;
-      const ReadName* table = qualified_table(qsql::ascii_lower(parts[parts.size() - 2].value));
+      const ReadName* table = qualified_table(TableKey(parts[parts.size() - 2].value));
       if (table != nullptr) tables_.respell(*table->table, parts.back());
     }
     return qsql::VisitFlow::Continue;
@@ -89,12 +88,12 @@ class ViewColumnRespeller final : public qsql::VisitorMut {
  private:
   // The table the qualifier names, or null when it names none, or tables
   // that differ in the body's several queries.
-  const ReadName* qualified_table(const std::string& qualifier) const {
+  const ReadName* qualified_table(const TableKey& qualifier) const {
     const ReadName* found = nullptr;
     for (const ReadScope& scope : scopes_) {
       for (const ReadName& read : scope.names) {
-        if (read.kind != ReadName::Kind::Table || read.name != qualifier) continue;
-        if (found != nullptr && table_key(*found->table) != table_key(*read.table)) return nullptr;
+        if (read.kind != ReadName::Kind::Table || read.qualifier != qualifier) continue;
+        if (found != nullptr && TableKey(*found->table) != TableKey(*read.table)) return nullptr;
         found = &read;
       }
     }

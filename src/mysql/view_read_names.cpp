@@ -4,7 +4,6 @@
 #include "ast/query.h"
 #include "ast/select.h"
 #include "ast/table_ref.h"
-#include "util/ascii.h"
 #include "util/variant.h"
 #include "visit/visit_queries.h"
 
@@ -20,8 +19,7 @@ void gather_names(qsql::TableFactor& factor, std::vector<ReadName>& read) {
   if (auto* table = qsql::get_if<qsql::TableFactor::Table>(&factor.kind)) {
     const auto* last = table->name.parts.empty() ? nullptr : qsql::get_if<qsql::Ident>(&table->name.parts.back().kind);
     std::string qualifier = table->alias ? table->alias->name.value : last != nullptr ? last->value : std::string();
-    read.push_back(
-        ReadName{ReadName::Kind::Table, &table->name, qsql::ascii_lower(qualifier), table->alias.has_value()});
+    read.push_back(ReadName{ReadName::Kind::Table, &table->name, TableKey(qualifier), {}, table->alias.has_value()});
   } else if (auto* nested = qsql::get_if<qsql::TableFactor::NestedJoin>(&factor.kind)) {
     gather_names(*nested->table_with_joins, read);
   } else if (auto* derived = qsql::get_if<qsql::TableFactor::Derived>(&factor.kind)) {
@@ -39,10 +37,10 @@ void gather_names(qsql::SetExpr& body, std::vector<ReadName>& read) {
     for (qsql::TableWithJoins& from : (*select)->from) gather_names(from, read);
     for (qsql::SelectItem& item : (*select)->projection) {
       if (const auto* named = qsql::get_if<qsql::SelectItem::ExprWithAlias>(&item.kind)) {
-        read.push_back(ReadName{ReadName::Kind::ItemAlias, nullptr, qsql::ascii_lower(named->alias.value), false});
+        read.push_back(ReadName{ReadName::Kind::ItemAlias, nullptr, {}, ColumnKey(named->alias.value), false});
       } else if (auto* every = qsql::get_if<qsql::SelectItem::QualifiedWildcard>(&item.kind)) {
         if (auto* qualifier = qsql::get_if<qsql::ObjectName>(&every->qualifier.kind)) {
-          read.push_back(ReadName{ReadName::Kind::WildcardQualifier, qualifier, std::string(), false});
+          read.push_back(ReadName{ReadName::Kind::WildcardQualifier, qualifier, {}, {}, false});
         }
       }
     }
@@ -57,7 +55,7 @@ void gather_names(qsql::SetExpr& body, std::vector<ReadName>& read) {
 void gather_names(qsql::Query& query, std::vector<ReadName>& read) {
   if (query.with) {
     for (qsql::Cte& common : query.with->cte_tables) {
-      read.push_back(ReadName{ReadName::Kind::CommonTable, nullptr, qsql::ascii_lower(common.alias.name.value), false});
+      read.push_back(ReadName{ReadName::Kind::CommonTable, nullptr, TableKey(common.alias.name.value), {}, false});
       gather_names(*common.query, read);
     }
   }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "mysql/name_model.h"
+
 namespace qsql {
 struct ObjectName;
 struct Query;
@@ -24,9 +26,11 @@ struct ReadName {
   // A table's name as its FROM writes it, or a wildcard's qualifier; null
   // for the other kinds.
   qsql::ObjectName* table = nullptr;
-  // In lower case: a table's alias, else its name's last part; a common
-  // table's or an item's name.
-  std::string name;
+  // A table's alias, else its name's last part; a common table's name. MySQL
+  // compares them as table names.
+  TableKey qualifier;
+  // An item's alias, which MySQL compares as a column name.
+  ColumnKey alias;
   bool aliased = false;
 };
 

@@ -7,7 +7,6 @@
 #include "ast/expr.h"
 #include "mysql/table_names.h"
 #include "mysql/view_read_names.h"
-#include "util/ascii.h"
 #include "util/variant.h"
 #include "visit/visit_queries.h"
 
@@ -15,18 +14,18 @@ namespace qlint {
 
 namespace {
 
-bool names_common_table(const std::vector<ReadName>& read, const std::string& lowered) {
+bool names_common_table(const std::vector<ReadName>& read, const TableKey& qualifier) {
   return std::any_of(read.begin(), read.end(), [&](const ReadName& name) {
-    return name.kind == ReadName::Kind::CommonTable && name.name == lowered;
+    return name.kind == ReadName::Kind::CommonTable && name.qualifier == qualifier;
   });
 }
 
 // The table a qualifier names by the table's own name: not by an alias, and
 // no common table.
-const ReadName* table_named(const std::vector<ReadName>& read, const std::string& lowered) {
-  if (names_common_table(read, lowered)) return nullptr;
+const ReadName* table_named(const std::vector<ReadName>& read, const TableKey& qualifier) {
+  if (names_common_table(read, qualifier)) return nullptr;
   const auto found = std::find_if(read.begin(), read.end(), [&](const ReadName& name) {
-    return name.kind == ReadName::Kind::Table && !name.aliased && name.name == lowered;
+    return name.kind == ReadName::Kind::Table && !name.aliased && name.qualifier == qualifier;
   });
   return found == read.end() ? nullptr : &*found;
 }
@@ -34,7 +33,7 @@ const ReadName* table_named(const std::vector<ReadName>& read, const std::string
 // Written as the FROM names the table, which MySQL matched it to; a
 // qualifier that names no table of the body by its own name is left alone.
 void respell_qualifier(qsql::Ident& qualifier, const std::vector<ReadName>& read, const RelationNames& names) {
-  const ReadName* table = table_named(read, qsql::ascii_lower(qualifier.value));
+  const ReadName* table = table_named(read, TableKey(qualifier.value));
   const qsql::Ident* declared = table == nullptr ? nullptr : last_name_part(*table->table);
   if (declared != nullptr) qualifier = declared_table_spelling(*declared, names);
 }
@@ -69,7 +68,7 @@ void respell_view_tables(qsql::Query& body, const RelationNames& names) {
   for (const ReadName& name : read) {
     if (name.kind != ReadName::Kind::Table) continue;
     const bool common =
-        name.table->parts.size() == 1 && names_common_table(read, qsql::ascii_lower(base_name_of(*name.table)));
+        name.table->parts.size() == 1 && names_common_table(read, TableKey(*name.table));
     if (!common) write_table_name(*name.table, names);
   }
 }

@@ -7,8 +7,8 @@
 #include "ast/create_index.h"
 #include "ast/create_table.h"
 #include "mysql/identity_columns.h"
+#include "mysql/name_model.h"
 #include "mysql/relation_names.h"
-#include "mysql/requote.h"
 #include "mysql/table_names.h"
 #include "rules/mysql_translation.h"
 #include "util/variant.h"
@@ -24,8 +24,7 @@ std::optional<std::string> claim(qsql::Ident& ident, std::string_view table, Rel
   std::string claimed = names.confirm_index(wanted, table);
   if (claimed == wanted && ident.value.size() <= kLongestName) return std::nullopt;
   std::string old = std::move(ident.value);
-  ident.quote_style = output_quote_style(claimed);
-  ident.value = std::move(claimed);
+  ident = postgres_spelling(std::move(claimed), ident.span);
   return old;
 }
 
@@ -36,8 +35,7 @@ void claim_other(std::optional<qsql::Ident>& name, RelationNames& names, std::ve
   std::optional<std::string> moved = names.record_constraint(*name);
   if (!moved) return;
   diagnostics.push_back(name_cut_renamed("Constraint", name->value, *moved));
-  name->quote_style = output_quote_style(*moved);
-  name->value = std::move(*moved);
+  *name = postgres_spelling(std::move(*moved), name->span);
 }
 
 void claim_constraint(qsql::TableConstraint& constraint, std::string_view table, RelationNames& names,

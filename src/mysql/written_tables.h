@@ -5,10 +5,10 @@
 // written_table_edits.h), so the translation of each keeps the statement that
 // wrote it and its findings about each column.
 
-#include <string>
 #include <unordered_map>
 
 #include "mysql/column_findings.h"
+#include "mysql/name_model.h"
 #include "mysql/statement_id.h"
 
 namespace qsql {
@@ -26,14 +26,14 @@ struct WrittenTable {
 
 class WrittenTables {
  public:
-  // The table, by its MySQL text, was written by `written`; a table written
-  // again is known by its latest CREATE TABLE.
-  void record(std::string table, WrittenTable written);
+  // The table was written by `written`; a table written again is known by
+  // its latest CREATE TABLE.
+  void record(TableKey table, WrittenTable written);
   // The table's, or null when the first pass wrote none of that name.
   const WrittenTable* find(const qsql::ObjectName& table) const;
 
  private:
-  std::unordered_map<std::string, WrittenTable> tables_;
+  std::unordered_map<TableKey, WrittenTable> tables_;
 };
 
 }  // namespace qlint

@@ -149,12 +149,27 @@ Diagnostic unique_constraint_renamed(std::string_view constraint, std::string_vi
                   constraint, table, new_name));
 }
 
-Diagnostic name_cut_renamed(std::string_view kind, std::string_view name, std::string_view new_name) {
+namespace {
+
+// `what`, its name in backticks, moved to `new_name`: `rival` begins with the
+// same 63 bytes.
+Diagnostic cut_renamed(std::string_view what, std::string_view new_name, std::string_view rival) {
   return mysql_diagnostic(
       RuleId::MysqlIndexRenamed, "Name renamed to stay unique within PostgreSQL's 63-byte names.",
-      fmt::format("{} `{}` was renamed to `{}`: PostgreSQL keeps the first 63 bytes of a name, and another name of "
-                  "its database begins with the same 63 bytes. Update any statement that referenced the old name.",
-                  kind, name, new_name));
+      fmt::format("{} was renamed to `{}`: PostgreSQL keeps the first 63 bytes of a name, and {} begins with the "
+                  "same 63 bytes. Update any statement that referenced the old name.",
+                  what, new_name, rival));
+}
+
+}  // namespace
+
+Diagnostic name_cut_renamed(std::string_view kind, std::string_view name, std::string_view new_name) {
+  return cut_renamed(fmt::format("{} `{}`", kind, name), new_name, "another name of its database");
+}
+
+Diagnostic column_name_cut_renamed(std::string_view column, std::string_view table, std::string_view new_name) {
+  return cut_renamed(fmt::format("Column `{}` of table `{}`", column, table), new_name,
+                     "another column of the table");
 }
 
 Diagnostic relation_of_two_databases(std::string_view kind, std::string_view name, std::string_view database,

@@ -33,6 +33,9 @@ Diagnostic unique_constraint_renamed(std::string_view constraint, std::string_vi
 // "Constraint") whose name PostgreSQL's 63-byte cut made another's of the
 // section, written as `new_name`.
 Diagnostic name_cut_renamed(std::string_view kind, std::string_view name, std::string_view new_name);
+// A column of `table` whose name the cut made an earlier column's, written as
+// `new_name`.
+Diagnostic column_name_cut_renamed(std::string_view column, std::string_view table, std::string_view new_name);
 
 // A table or view (`kind` "Table" or "View") `name` that a statement of
 // database `database` names has the name of the table or view (`owner_kind`)

@@ -1,0 +1,23 @@
+#include "mysql/name_model.h"
+
+#include "ast/ident.h"
+#include "mysql/requote.h"
+#include "util/ascii.h"
+
+namespace qlint {
+
+TableKey::TableKey(const qsql::ObjectName& name) {
+  for (const qsql::ObjectNamePart& part : name.parts) {
+    if (!text_.empty()) text_ += '.';
+    if (const auto* ident = qsql::get_if<qsql::Ident>(&part.kind)) text_ += ident->value;
+  }
+}
+
+ColumnKey::ColumnKey(std::string_view name) : text_(qsql::ascii_lower(name)) {}
+
+qsql::Ident postgres_spelling(std::string name, qsql::Span span) {
+  std::optional<char> quote = output_quote_style(name);
+  return qsql::Ident{std::move(name), quote, span};
+}
+
+}  // namespace qlint
