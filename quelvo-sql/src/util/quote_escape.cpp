@@ -33,7 +33,7 @@ void QuoteAndBackslashDoublingEscape::fmt(Writer& w) const {
 
 void QuotedText::fmt(Writer& w) const {
   w.write(quote);
-  if (w.backslash_escapes() && (quote == '\'' || quote == '"')) {
+  if (w.backslash_escapes_within(quote)) {
     w.put(QuoteAndBackslashDoublingEscape{text, quote});
   } else {
     w.put(QuoteDoublingEscape{text, quote});

@@ -40,8 +40,9 @@ struct QuoteAndBackslashDoublingEscape {
 
 // `quote`, the text escaped, `quote` again. The text goes through
 // QuoteDoublingEscape, or through QuoteAndBackslashDoublingEscape when the
-// quote is a string's (a single or double quote) and the writer's reader takes
-// backslash escapes in strings.
+// writer's reader takes backslash escapes between such quotes (a string's
+// single or double quotes in MySQL, but not double quotes that delimit a name
+// under ANSI_QUOTES).
 struct QuotedText {
   std::string_view text;
   char quote;

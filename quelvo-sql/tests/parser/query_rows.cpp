@@ -17,6 +17,9 @@ std::span<const RoundTripRow> query_rows() {
       {mysql(), "SELECT * , a", "SELECT *, a"},
       {postgres(), "SELECT a 'x', b \"y\"", "SELECT a AS 'x', b AS \"y\""},
       {mysql(), "SELECT a 'x', b \"y\"", "SELECT a AS 'x', b AS \"y\""},
+      // Under ANSI_QUOTES double quotes delimit names, in which a backslash
+      // is itself; a backslash in a string still escapes
+      {mysql_ansi_quotes(), "SELECT \"t\".1e5, \"a\\b\".c AS \"d\\\", 'e\\\\f' FROM \"t\"", ""},
       {postgres(), "SELECT a AS from, b AS limit", ""},
       {postgres(), "SELECT \"from\"", ""},
       {postgres(), "SELECT top", ""},
