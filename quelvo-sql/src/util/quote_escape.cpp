@@ -41,6 +41,11 @@ void QuotedText::fmt(Writer& w) const {
   w.write(quote);
 }
 
+void put_double_quoted(Writer& w, std::string_view text) {
+  if (w.double_quoted_names_are_words()) return w.put_word(QuotedText{text, '"'});
+  w.put(QuotedText{text, '"'});
+}
+
 void BackslashEscapedString::fmt(Writer& w) const {
   std::size_t piece_start = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {

@@ -50,6 +50,12 @@ struct QuotedText {
   void fmt(Writer& w) const;
 };
 
+// Puts `text` between double quotes, which the writer's reader takes as a
+// string (MySQL), or as a name: PostgreSQL's, or MySQL's under ANSI_QUOTES,
+// which is a word as a backticked name is, so that a digit-led name after
+// the "." that follows stays glued.
+void put_double_quoted(Writer& w, std::string_view text);
+
 // The text as a single-quoted string literal.
 inline QuotedText single_quoted(std::string_view text) { return QuotedText{text, '\''}; }
 
