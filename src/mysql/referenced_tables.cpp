@@ -106,6 +106,7 @@ void ReferencedTables::record(const qsql::CreateTable& table) {
       shape.unsigned_bigints.push_back(lower);
     }
     record_column_keys(column.options, lower, shape);
+    if (is_serial(column.data_type)) shape.unique_keys.push_back(joined_key({lower}));
   }
   for (const qsql::TableConstraint& constraint : table.constraints) record_table_key(constraint, shape);
   tables_.insert_or_assign(table_key(table.name), std::move(shape));
