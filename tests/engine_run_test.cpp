@@ -158,5 +158,35 @@ TEST(EngineRun, ReportsNeverShowAPassword) {
   EXPECT_NE(fixed.find("PASSWORD 'SCRAM-SHA-256$4096:hunter2'"), std::string::npos) << fixed;
 }
 
+// A connection string may hold the password: a subscription's, as pg_dump
+// writes it, and psql's \connect in its keyword and URI forms.
+TEST(EngineRun, ReportsNeverShowAConnectionString) {
+  TempDir dir;
+  const std::string sql =
+      "CREATE SUBSCRIPTION s CONNECTION 'host=db password=hunter2' PUBLICATION p;\n"
+      "\\c \"host=db password=hunter2\"\n"
+      "\\connect postgresql://u:hunter2@h/db\n";
+  write_file(dir / "subscriber.sql", sql);
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"subscriber.sql"}, {"--format", "json", "subscriber.sql"},
+        {"--fix", "subscriber.sql"}, {"--fix", "--format", "json", "subscriber.sql"}}) {
+    const RunResult result = run_quelvo_lint({.args = args, .cwd = dir.path()});
+    EXPECT_EQ(result.exit_code, 1) << args.front();
+    EXPECT_EQ(result.out.find("hunter2"), std::string::npos) << result.out;
+    EXPECT_EQ(result.err.find("hunter2"), std::string::npos) << result.err;
+    EXPECT_NE((result.out + result.err).find("CONNECTION '********'"), std::string::npos) << args.front();
+  }
+  // The fix road shows no preview of a kept meta-command; the lint road does.
+  const RunResult lint = run_quelvo_lint({.args = {"subscriber.sql"}, .cwd = dir.path()});
+  const std::string report = lint.out + lint.err;
+  EXPECT_NE(report.find("  | \\c '********'\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("  | \\connect '********'\n"), std::string::npos) << report;
+  const std::string fixed = read_file(dir / "subscriber-fixed.sql");
+  for (const std::string_view line : {"CONNECTION 'host=db password=hunter2'", "\\c \"host=db password=hunter2\"",
+                                      "\\connect postgresql://u:hunter2@h/db"}) {
+    EXPECT_NE(fixed.find(line), std::string::npos) << fixed;
+  }
+}
+
 }  // namespace
 }  // namespace qlint::testing

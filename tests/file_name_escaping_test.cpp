@@ -108,7 +108,15 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--fix", "-o", "out\xe2\x81\xa6x\xe2\x81\xa9\xe2\x80\x8e.sql", "in\xe2\x80\x8f.sql"},
                  0,
                  "in\\u200f.sql:1: FIXED — Added CACHE 1 to CREATE SEQUENCE\n"
-                 "Fixed output written to: out\\u2066x\\u2069\\u200e.sql\n"}),
+                 "Fixed output written to: out\\u2066x\\u2069\\u200e.sql\n"},
+        // Viewers that honour the line and paragraph separators break the
+        // report line there, as at a line feed.
+        NameCase{"LineAndParagraphSeparators",
+                 {{"a\xe2\x80\xa8" "b.sql", "CREATE SEQUENCE s;\n"}},
+                 {"--fix", "-o", "c\xe2\x80\xa9" "d.sql", "a\xe2\x80\xa8" "b.sql"},
+                 0,
+                 "a\\u2028b.sql:1: FIXED — Added CACHE 1 to CREATE SEQUENCE\n"
+                 "Fixed output written to: c\\u2029d.sql\n"}),
     [](const auto& info) { return info.param.name; });
 
 // A name a glob hands over that begins with a dash reads as an option.

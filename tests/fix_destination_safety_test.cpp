@@ -202,10 +202,11 @@ struct CollisionCase {
 
 class OutputOntoAnotherInput : public ::testing::TestWithParam<CollisionCase> {};
 
-// The directory holds a.sql, b.sql, c.sql, d.sql, a-fixed.sql, a hard link to
-// b.sql named c-fixed.sql, a link named alias.sql to d-fixed.sql (not there
-// yet), a link named linked to the directory itself and a subdirectory; no
-// run here may change any of them or add a file.
+// The directory holds a.sql to g.sql, a-fixed.sql, a hard link to b.sql named
+// c-fixed.sql, a link named alias.sql to d-fixed.sql (not there yet), the
+// links e-fixed.sql to e.sql, f-fixed.sql to b.sql and g-fixed.sql to a file
+// not there, a link named linked to the directory itself and a subdirectory;
+// no run here may change any of them or add a file.
 TEST_P(OutputOntoAnotherInput, IsAUsageErrorAndNothingIsWritten) {
   TempDir dir;
   const std::vector<std::pair<std::string, std::string>> files = {
@@ -213,10 +214,17 @@ TEST_P(OutputOntoAnotherInput, IsAUsageErrorAndNothingIsWritten) {
       {"a-fixed.sql", "CREATE TABLE precious (id int PRIMARY KEY);\n"},
       {"b.sql", "CREATE TABLE kept (id int PRIMARY KEY);\n"},
       {"c.sql", "CREATE SEQUENCE c;\n"},
-      {"d.sql", "CREATE SEQUENCE d;\n"}};
+      {"d.sql", "CREATE SEQUENCE d;\n"},
+      {"e.sql", "CREATE SEQUENCE e;\n"},
+      {"f.sql", "CREATE SEQUENCE f;\n"},
+      {"g.sql", "CREATE SEQUENCE g;\n"}};
   for (const auto& [name, contents] : files) write_file(dir / name, contents);
   fs::create_hard_link(dir / "b.sql", dir / "c-fixed.sql");
+  const std::vector<std::string> links = {"alias.sql", "e-fixed.sql", "f-fixed.sql", "g-fixed.sql"};
   fs::create_symlink("d-fixed.sql", dir / "alias.sql");
+  fs::create_symlink("e.sql", dir / "e-fixed.sql");
+  fs::create_symlink("b.sql", dir / "f-fixed.sql");
+  fs::create_symlink("nowhere.sql", dir / "g-fixed.sql");
   fs::create_directory_symlink(".", dir / "linked");
   fs::create_directory(dir / "sub");
   hand_to_unprivileged_user(dir);
@@ -227,8 +235,10 @@ TEST_P(OutputOntoAnotherInput, IsAUsageErrorAndNothingIsWritten) {
   EXPECT_EQ(result.err, GetParam().message);
   EXPECT_EQ(result.out, "");
   for (const auto& [name, contents] : files) EXPECT_EQ(read_file(dir / name), contents) << name;
+  for (const std::string& link : links) EXPECT_TRUE(is_symlink(dir / link)) << link;
   EXPECT_EQ(dir.entries(), (std::vector<std::string>{"a-fixed.sql", "a.sql", "alias.sql", "b.sql", "c-fixed.sql",
-                                                     "c.sql", "d.sql", "linked", "sub"}));
+                                                     "c.sql", "d.sql", "e-fixed.sql", "e.sql", "f-fixed.sql",
+                                                     "f.sql", "g-fixed.sql", "g.sql", "linked", "sub"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -267,6 +277,24 @@ INSTANTIATE_TEST_SUITE_P(
                       {"d.sql", "alias.sql"},
                       "Error: output path 'd-fixed.sql' for input 'd.sql' would overwrite input 'alias.sql'. "
                       "Nothing was written.\n"},
+        // The first output would replace the link the second input is read
+        // through, which would then read the fixed text.
+        CollisionCase{"ALinkToItsInputThatIsALaterInput",
+                      {"e.sql", "e-fixed.sql"},
+                      "Error: output path 'e-fixed.sql' for input 'e.sql' would overwrite input 'e-fixed.sql'. "
+                      "Nothing was written.\n"},
+        CollisionCase{"ALinkToItsInputThatIsAnEarlierInput",
+                      {"e-fixed.sql", "e.sql"},
+                      "Error: output path 'e-fixed.sql' for input 'e.sql' would overwrite input 'e-fixed.sql'. "
+                      "Nothing was written.\n"},
+        CollisionCase{"ALinkToAnotherInput",
+                      {"f.sql", "b.sql"},
+                      "Error: output path 'f-fixed.sql' for input 'f.sql' would overwrite input 'b.sql'. "
+                      "Nothing was written.\n"},
+        CollisionCase{"ALinkAnInputIsReadThroughThatLeadsNowhere",
+                      {"g.sql", "g-fixed.sql"},
+                      "Error: output path 'g-fixed.sql' for input 'g.sql' would overwrite input 'g-fixed.sql'. "
+                      "Nothing was written.\n"},
         // Each would be written over the one before, and only the last
         // input's fixes would be left.
         CollisionCase{"TwoInputsWithOneDefaultOutput",
@@ -281,6 +309,20 @@ INSTANTIATE_TEST_SUITE_P(
                       "Error: inputs 'linked/d.sql' and 'd.sql' would both be fixed into 'd-fixed.sql'. "
                       "Nothing was written.\n"}),
     [](const auto& info) { return info.param.name; });
+
+// Alone in its run, an input's default destination that is a link to that
+// input is replaced by the fixed file, as any destination that is not the
+// input's own entry is; the input is left as it was.
+TEST(OutputOntoALinkToItsOnlyInput, ReplacesTheLink) {
+  TempDir dir;
+  write_file(dir / "e.sql", "CREATE SEQUENCE e;\n");
+  fs::create_symlink("e.sql", dir / "e-fixed.sql");
+  const RunResult result = run_quelvo_lint({.args = {"--fix", "e.sql"}, .cwd = dir.path()});
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_EQ(read_file(dir / "e.sql"), "CREATE SEQUENCE e;\n");
+  EXPECT_FALSE(is_symlink(dir / "e-fixed.sql"));
+  EXPECT_EQ(read_file(dir / "e-fixed.sql"), "CREATE SEQUENCE e CACHE 1;\n");
+}
 
 }  // namespace
 }  // namespace qlint::testing

@@ -50,6 +50,26 @@ TEST(SecretMasking, MasksEachSecretAndKeepsTheRest) {
        "CREATE SECRET s (TYPE s3, KEY_ID '********', SECRET '********', REGION '********')"},
       {kPostgres, "CREATE OR REPLACE TEMPORARY SECRET IF NOT EXISTS s IN store (TYPE x, a b)",
        "CREATE OR REPLACE TEMPORARY SECRET IF NOT EXISTS s IN store (TYPE x, a '********')"},
+      // A connection string names where and as whom to connect, and may
+      // hold the password: pg_dump writes a subscription's.
+      {kPostgres, "CREATE SUBSCRIPTION s CONNECTION 'host=db password=hunter2' PUBLICATION p",
+       "CREATE SUBSCRIPTION s CONNECTION '********' PUBLICATION p"},
+      {kPostgres, "ALTER SUBSCRIPTION s CONNECTION E'dbname=d password=it\\'s'",
+       "ALTER SUBSCRIPTION s CONNECTION '********'"},
+      {kPostgres, "CREATE ROLE r CONNECTION LIMIT 5", "CREATE ROLE r CONNECTION LIMIT 5"},
+      // psql's \connect reads its first argument as a connection string when
+      // it holds "=" or is a URI; the arguments from there to the line's end
+      // are masked, whatever quotes they take.
+      {kPostgres, "\\c \"host=db password=hunter2\"", "\\c '********'"},
+      {kPostgres, "\\connect 'dbname=d password=hunter2' \t\r\nSELECT 1",
+       "\\connect '********' \t\r\nSELECT 1"},
+      {kPostgres, "\\c host=db password=hunter2", "\\c '********'"},
+      {kPostgres, "\\c postgresql://u:hunter2@h/db", "\\c '********'"},
+      {kPostgres, "SELECT 1;\n\\connect\tpostgres://u:hunter2@h/db other\nALTER ROLE r PASSWORD 'x'",
+       "SELECT 1;\n\\connect\t'********'\nALTER ROLE r PASSWORD '********'"},
+      {kPostgres, "\\c mydb myuser localhost 5432", "\\c mydb myuser localhost 5432"},
+      {kPostgres, "\\copy t from 'host=x'", "\\copy t from 'host=x'"},
+      {kPostgres, "SELECT 'a\\c host=x'", "SELECT 'a\\c host=x'"},
       // A verifier is masked wherever it stands, here in a broken statement.
       {kPostgres, "ALTER ROLE r PASWORD 'SCRAM-SHA-256$4096:abc'",
        "ALTER ROLE r PASWORD '********'"},
@@ -79,6 +99,9 @@ TEST(SecretMasking, MasksTheTextTheTokenizerCouldNotRead) {
       {kPostgres, "CREATE ROLE \"r PASSWORD 'hunter2'", "CREATE ROLE \"r PASSWORD '********'"},
       {kPostgres, "ALTER ROLE r LOGIN 'unterminated", "ALTER ROLE r LOGIN 'unterminated"},
       {kPostgres, "ALTER ROLE r PASSWORD 'a' VALID UNTIL 'b", "ALTER ROLE r PASSWORD '********' VALID UNTIL 'b"},
+      {kPostgres, "CREATE SUBSCRIPTION s CONNECTION 'host=db password=hunter2",
+       "CREATE SUBSCRIPTION s CONNECTION '********'"},
+      {kPostgres, "\\c 'host=db password=hunter2\nSELECT 1", "\\c '********'\nSELECT 1"},
   };
   for (const MaskCase& c : cases) {
     EXPECT_EQ(mask_secrets(c.sql, c.dialect), c.masked) << c.sql;
@@ -97,6 +120,10 @@ TEST(SecretMasking, MasksTheSecretsThatAMessageQuotes) {
   EXPECT_EQ(mask_secrets_in_message("Unterminated string literal near 'hunter2", broken,
                                     kPostgres),
             "Unterminated string literal near '********'");
+  const std::string_view subscription = "CREATE SUBSCRIPTION s CONNECTION 'password=hunter2' PUBLISH p";
+  EXPECT_EQ(mask_secrets_in_message("Expected: PUBLICATION, found: PUBLISH after 'password=hunter2'", subscription,
+                                    kPostgres),
+            "Expected: PUBLICATION, found: PUBLISH after '********'");
 }
 
 // The pre-check lets a caller skip the masking: it must answer yes for every
@@ -111,6 +138,8 @@ TEST(SecretMasking, PreCheckMissesNoSecret) {
       {kPostgres, "CREATE SECRET s (TYPE s3, KEY_ID 'k')", "CREATE SECRET s (TYPE s3, KEY_ID '********')"},
       {kMySql, "CREATE USER b IdEnTiFiEd BY 'pw'", "CREATE USER b IdEnTiFiEd BY '********'"},
       {kPostgres, "CREATE ROLE \"r PASSWORD 'hunter2'", "CREATE ROLE \"r PASSWORD '********'"},
+      {kPostgres, "create subscription s connection 'x'", "create subscription s connection '********'"},
+      {kPostgres, "\\c host=db", "\\c '********'"},
   };
   for (const MaskCase& c : secrets) {
     EXPECT_TRUE(may_hold_secrets(c.sql)) << c.sql;

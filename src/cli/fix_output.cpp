@@ -13,6 +13,7 @@
 #include <map>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "cli/path_parts.h"
 #include "cli/temporary_file.h"
@@ -40,32 +41,54 @@ std::optional<std::string> canonical_path(const std::string& path) {
   return std::string(resolved);
 }
 
-// Whether a symbolic link in the last component is followed, as reading the
-// path does, or kept, as the rename that writes a destination replaces the
-// link and not what it points to.
-enum class LastLink : std::uint8_t { Followed, Kept };
-
 // More links in a row than the system follows when it opens a path.
 constexpr int LINKS_FOLLOWED_AT_MOST = 40;
 
-// Where a path leads, whether or not a file is there: its directory resolved
-// (".", ".." and symbolic links), then its last component. Nothing when the
-// directory does not exist, or the links loop: such a path is neither read
-// nor written.
-std::optional<std::string> resolved_location(std::string path, LastLink last) {
+// The directory of a path resolved (".", ".." and symbolic links), and its
+// last component. Nothing when the directory does not exist.
+std::optional<std::string> entry_location(const std::string& path) {
+  const std::optional<std::string_view> name = file_name(path);
+  if (!name) return canonical_path(path);
+  const std::string parent = parent_path(path);
+  const std::optional<std::string> directory = canonical_path(parent.empty() ? "." : parent);
+  if (!directory) return std::nullopt;
+  return join_path(*directory, *name);
+}
+
+// Every directory entry that reading the path goes through, whether or not a
+// file is there: the path's own entry, then each symbolic link's target in
+// turn. Replacing any of them changes what the path reads.
+std::vector<std::string> entries_read_through(std::string path) {
+  std::vector<std::string> entries;
   for (int links = 0; links <= LINKS_FOLLOWED_AT_MOST; ++links) {
-    const std::optional<std::string_view> name = file_name(path);
-    if (!name) return canonical_path(path);
-    const std::string parent = parent_path(path);
-    const std::optional<std::string> directory = canonical_path(parent.empty() ? "." : parent);
-    if (!directory) return std::nullopt;
-    std::string location = join_path(*directory, *name);
-    if (last == LastLink::Kept) return location;
+    std::optional<std::string> location = entry_location(path);
+    if (!location) break;
+    entries.push_back(std::move(*location));
     char target[PATH_MAX];
-    const ssize_t length = readlink(location.c_str(), target, sizeof target);
-    if (length < 0) return location;
+    const ssize_t length = readlink(entries.back().c_str(), target, sizeof target);
+    if (length < 0) break;
     const std::string_view link(target, static_cast<std::size_t>(length));
-    path = link.starts_with('/') ? std::string(link) : join_path(*directory, link);
+    path = link.starts_with('/') ? std::string(link) : join_path(parent_path(entries.back()), link);
+  }
+  return entries;
+}
+
+// A file by its device and inode.
+using FileIdentity = std::pair<dev_t, ino_t>;
+
+// The identity of what `path` names, by `stat` (links followed) or `lstat`
+// (the entry itself); nothing when there is no such file.
+std::optional<FileIdentity> identity_of(const std::string& path, int (*stat_of)(const char*, struct stat*)) {
+  struct stat info {};
+  if (stat_of(path.c_str(), &info) != 0) return std::nullopt;
+  return FileIdentity{info.st_dev, info.st_ino};
+}
+
+// The first input in `found` other than input `at`, if any.
+template <class Range>
+std::optional<std::size_t> other_input(const Range& found, std::size_t at) {
+  for (auto it = found.first; it != found.second; ++it) {
+    if (it->second != at) return it->second;
   }
   return std::nullopt;
 }
@@ -74,11 +97,8 @@ std::optional<std::string> resolved_location(std::string path, LastLink last) {
 // through a bind mount. The destination's last component is not followed, as
 // the rename replaces that entry and not what it points to.
 bool is_existing_same_file(const std::string& input_path, const std::string& dest_path) {
-  struct stat input_stat {};
-  struct stat dest_stat {};
-  if (stat(input_path.c_str(), &input_stat) != 0) return false;
-  if (lstat(dest_path.c_str(), &dest_stat) != 0) return false;
-  return input_stat.st_dev == dest_stat.st_dev && input_stat.st_ino == dest_stat.st_ino;
+  const std::optional<FileIdentity> input = identity_of(input_path, stat);
+  return input && input == identity_of(dest_path, lstat);
 }
 
 std::string absolute_path(const std::string& path) {
@@ -188,50 +208,51 @@ FixDest compute_fix_dest(const InputSource& input, const Args& args) {
 bool output_is_input(const std::string& input_path, const std::string& dest_path) {
   const std::optional<std::string> input = canonical_path(input_path);
   if (!input) return true;
-  const std::optional<std::string> dest = resolved_location(dest_path, LastLink::Kept);
+  const std::optional<std::string> dest = entry_location(dest_path);
   return (dest && *dest == *input) || is_existing_same_file(input_path, dest_path);
 }
 
 std::optional<std::string> destination_collision(const std::vector<InputSource>& files, const Args& args) {
   // An input's destination that is that input itself is the same-file
   // refusal of its own write; only the other inputs are looked at here. An
-  // input is found by where its path leads, whether or not a file is there
-  // yet (a destination written earlier in the run would be read back as
-  // that input), and by identity (a hard link, a bind mount).
-  std::unordered_map<std::string, std::size_t> input_locations;
-  std::map<std::pair<dev_t, ino_t>, std::size_t> input_files;
+  // input is found by every entry its path is read through, whether or not a
+  // file is there yet (a destination written earlier in the run would be read
+  // back as that input, and one written over a link it is read through would
+  // replace the link), and by identity, links followed (another name or link
+  // for its file, a hard link, a bind mount).
+  std::unordered_multimap<std::string, std::size_t> input_locations;
+  std::multimap<FileIdentity, std::size_t> input_files;
   for (std::size_t at = 0; at < files.size(); ++at) {
     const auto* path = std::get_if<InputSource::Path>(&files[at].kind);
     if (path == nullptr) continue;
-    if (std::optional<std::string> location = resolved_location(path->path, LastLink::Followed)) {
-      input_locations.emplace(std::move(*location), at);
-    }
-    struct stat info {};
-    if (stat(path->path.c_str(), &info) == 0) input_files.emplace(std::pair{info.st_dev, info.st_ino}, at);
+    for (std::string& location : entries_read_through(path->path)) input_locations.emplace(std::move(location), at);
+    if (const std::optional<FileIdentity> identity = identity_of(path->path, stat)) input_files.emplace(*identity, at);
   }
-  // The destinations met so far, found the same two ways: two inputs fixed
-  // into one file would leave only the last one's fixes there.
+  // The destinations met so far, found by their entry and by the identity of
+  // what is there: two inputs fixed into one file would leave only the last
+  // one's fixes there.
   std::unordered_map<std::string, std::size_t> dest_locations;
-  std::map<std::pair<dev_t, ino_t>, std::size_t> dest_files;
+  std::map<FileIdentity, std::size_t> dest_files;
   for (std::size_t at = 0; at < files.size(); ++at) {
     const FixDest dest = compute_fix_dest(files[at], args);
     const auto* dest_path = std::get_if<FixDest::Path>(&dest.kind);
     if (dest_path == nullptr) continue;
     std::optional<std::size_t> overwritten;
     std::optional<std::size_t> shared;
-    const std::optional<std::string> location = resolved_location(dest_path->path, LastLink::Kept);
+    const std::optional<std::string> location = entry_location(dest_path->path);
     if (location) {
-      const auto found = input_locations.find(*location);
-      if (found != input_locations.end() && found->second != at) overwritten = found->second;
+      overwritten = other_input(input_locations.equal_range(*location), at);
       const auto [earlier, first] = dest_locations.emplace(*location, at);
       if (!first) shared = earlier->second;
     }
-    struct stat info {};
-    if (lstat(dest_path->path.c_str(), &info) == 0) {
-      const std::pair identity{info.st_dev, info.st_ino};
-      const auto found = input_files.find(identity);
-      if (!overwritten && found != input_files.end() && found->second != at) overwritten = found->second;
-      const auto [earlier, first] = dest_files.emplace(identity, at);
+    const std::optional<FileIdentity> entry = identity_of(dest_path->path, lstat);
+    // Where the destination is a link, what it leads to counts too: a link
+    // to another input, or the link another input is read through.
+    for (const std::optional<FileIdentity>& identity : {entry, identity_of(dest_path->path, stat)}) {
+      if (!overwritten && identity) overwritten = other_input(input_files.equal_range(*identity), at);
+    }
+    if (entry) {
+      const auto [earlier, first] = dest_files.emplace(*entry, at);
       if (!shared && !first) shared = earlier->second;
     }
     if (overwritten) {

@@ -42,8 +42,10 @@ bool output_is_input(const std::string& input_path, const std::string& dest_path
 // The usage error for a run in which one input's destination is another input,
 // or two inputs have one destination, naming them: by where the paths lead
 // (".", ".." and symbolic links of the directories resolved), whether or not
-// the file exists yet, or by identity (a hard link counts). The run checks
-// this before it writes anything.
+// the file exists yet, where a destination is an entry another input is read
+// through (a symbolic link to its file, or the link itself), or by identity,
+// links followed (a hard link counts). The run checks this before it writes
+// anything.
 std::optional<std::string> destination_collision(const std::vector<InputSource>& files, const Args& args);
 
 // Writes the script `sql` to `dest_path`, the bytes `joined` gives. A regular

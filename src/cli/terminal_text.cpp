@@ -24,6 +24,13 @@ constexpr std::array<bool, 256> kMayBeginControl = [] {
   return table;
 }();
 
+// Controls and format characters drive the terminal or reorder and hide
+// text; the line and paragraph separators break the line in viewers that
+// honour them, so a name could still forge a report line with one.
+bool is_escaped_character(char32_t c) {
+  return qsql::is_unicode_control_or_format(c) || c == U'\u2028' || c == U'\u2029';
+}
+
 bool is_plain(std::uint64_t word) {
   return !qsql::has_byte_below(word, 0x20) && !qsql::has_byte(word, 0x7F) && !qsql::has_non_ascii(word);
 }
@@ -48,7 +55,7 @@ void append_escaped_controls(std::string& out, std::string_view text) {
     }
     std::size_t length = 0;
     const char32_t character = qsql::decode_utf8(text, at, length);
-    if (!qsql::refused_utf8(character, length, text[at]) && qsql::is_unicode_control_or_format(character)) {
+    if (!qsql::refused_utf8(character, length, text[at]) && is_escaped_character(character)) {
       out.append(text, copied, at - copied);
       const auto code_point = static_cast<std::uint32_t>(character);
       if (code_point > 0xFFFF) {

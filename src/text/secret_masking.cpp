@@ -1,8 +1,10 @@
 #include "text/secret_masking.h"
 #include "util/ascii.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "lexer/location_cursor.h"
 #include "lexer/token_list.h"
 #include "lexer/tokenizer.h"
+#include "text/psql_script.h"
 #include "util/writer.h"
 
 namespace qlint {
@@ -57,6 +60,7 @@ class SecretScanner {
         if (token.kind == TokenKind::Eq) return false;
         [[fallthrough]];
       case State::AfterIdentifiedBy:
+      case State::AfterConnection:
         if (is_string_literal(token)) return take_secret();
         break;
       case State::AfterIdentified:
@@ -95,6 +99,7 @@ class SecretScanner {
     AfterIdentifiedWith,
     AfterSecret,
     InSecretOptions,
+    AfterConnection,
   };
 
   bool expect(State next) {
@@ -115,6 +120,9 @@ class SecretScanner {
                             token.is_keyword(Keyword::PERSISTENT);
     if (token.is_keyword(Keyword::PASSWORD)) return expect(State::AfterPassword);
     if (token.is_keyword(Keyword::IDENTIFIED)) return expect(State::AfterIdentified);
+    // A subscription's connection string may hold a password, and names the
+    // host and user even where it does not.
+    if (token.is_keyword(Keyword::CONNECTION)) return expect(State::AfterConnection);
     if (opens_secret) return expect(State::AfterSecret);
     return is_password_verifier(token);
   }
@@ -157,18 +165,58 @@ std::size_t secret_word_length(std::string_view text, std::size_t at) {
     case 'p': word = "password"; break;
     case 'i': word = "identified"; break;
     case 's': word = "secret"; break;
+    case 'c': word = "connection"; break;
     default: return 0;
   }
   return qsql::ascii_eq_ignore_case(text.substr(at, word.size()), word) ? word.size() : 0;
 }
 
-// The bytes that may begin a word that introduces a secret or a verifier;
-// every other byte is passed over at once.
+// The bytes that may begin a word that introduces a secret, a verifier or a
+// psql meta-command that may take a connection string; every other byte is
+// passed over at once.
 constexpr std::array<bool, 256> kMayBeginSecret = [] {
   std::array<bool, 256> table{};
-  for (unsigned char c : std::string_view("pPiIsSm")) table[c] = true;
+  for (unsigned char c : std::string_view("pPiIsScCm\\")) table[c] = true;
   return table;
 }();
+
+// The meta-commands that take a connection string are \c and \connect.
+bool may_begin_connect_command(std::string_view text, std::size_t at) {
+  return text[at] == '\\' && at + 1 < text.size() && qsql::ascii_lower(text[at + 1]) == 'c';
+}
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// psql reads its first argument as a connection string when it holds "=" or
+// begins as a URI does; its other arguments are the user, host and port.
+bool is_connection_string(std::string_view argument) {
+  if (!argument.empty() && (argument.front() == '\'' || argument.front() == '"')) argument.remove_prefix(1);
+  return argument.find('=') != std::string_view::npos || argument.starts_with("postgresql://") ||
+         argument.starts_with("postgres://");
+}
+
+// The arguments of a \connect (or \c) meta-command that begins at
+// `backslash`, up to the end of its line, when the first of them is a
+// connection string: it may hold a password, and every argument after it is
+// masked with it, as psql may read any of them as part of it.
+std::optional<ByteRange> connection_string_arguments(std::string_view text, std::size_t backslash) {
+  const std::size_t end = line_end(text, backslash);
+  std::string_view line = text.substr(backslash, end - backslash);
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  if (!is_connect_command(line)) return std::nullopt;
+  std::size_t start = 1;
+  while (start < line.size() && !is_blank(line[start])) ++start;
+  while (start < line.size() && is_blank(line[start])) ++start;
+  std::size_t stop = start;
+  if (start < line.size() && (line[start] == '\'' || line[start] == '"')) {
+    stop = std::min(line.find(line[start], start + 1), line.size());
+  }
+  while (stop < line.size() && !is_blank(line[stop])) ++stop;
+  if (!is_connection_string(line.substr(start, stop - start))) return std::nullopt;
+  std::size_t last = line.size();
+  while (is_blank(line[last - 1])) --last;
+  return ByteRange{backslash + start, backslash + last};
+}
 
 std::size_t skip_blanks(std::string_view text, std::size_t at) {
   while (at < text.size() &&
@@ -208,14 +256,28 @@ FoundSecrets find_secrets(std::string_view sql, const qsql::Dialect& dialect) {
       qsql::Tokenizer(dialect, sql, false).tokenize_with_location_into_buf(tokens);
   qsql::LocationCursor cursor(sql);
   SecretScanner scanner;
+  // The line of a meta-command whose arguments are masked: its tokens are
+  // psql's, not SQL, and are all hidden.
+  std::optional<std::uint64_t> masked_line;
   for (const TokenWithSpan& token : tokens) {
-    if (token.token.is_whitespace() || !scanner.is_secret(token.token)) continue;
+    if (token.token.is_whitespace() || token.span.start.line == masked_line) continue;
+    if (token.token.kind == TokenKind::Backslash) {
+      const std::size_t begin = cursor.offset(token.span.start);
+      if (const std::optional<ByteRange> arguments = connection_string_arguments(sql, begin)) {
+        found.ranges.push_back(*arguments);
+        found.token_texts.emplace_back(sql.substr(arguments->begin, arguments->end - arguments->begin));
+        masked_line = token.span.start.line;
+        continue;
+      }
+    }
+    if (!scanner.is_secret(token.token)) continue;
     const std::size_t begin = cursor.offset(token.span.start);
     found.ranges.push_back({begin, cursor.offset(token.span.end)});
     found.token_texts.push_back(to_string(token));
   }
   if (error) {
-    const std::size_t tail = tokens.empty() ? 0 : cursor.offset(tokens.back().span.end);
+    std::size_t tail = tokens.empty() ? 0 : cursor.offset(tokens.back().span.end);
+    if (!found.ranges.empty()) tail = std::max(tail, found.ranges.back().end);
     if (const std::optional<std::size_t> start =
             secret_start_in_tail(sql, tail, scanner.awaits_secret())) {
       found.ranges.push_back({*start, sql.size()});
@@ -242,7 +304,7 @@ bool may_hold_secrets(std::string_view sql) {
   for (std::size_t at = 0; at < sql.size(); ++at) {
     const char c = sql[at];
     if (!kMayBeginSecret[static_cast<unsigned char>(c)]) continue;
-    if (secret_word_length(sql, at) != 0) return true;
+    if (secret_word_length(sql, at) != 0 || may_begin_connect_command(sql, at)) return true;
     if (c == 'S' && sql.substr(at).starts_with(SCRAM_VERIFIER_PREFIX)) return true;
     if (c == 'm' && sql.substr(at).starts_with(MD5_VERIFIER_PREFIX)) return true;
   }

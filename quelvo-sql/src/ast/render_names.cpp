@@ -63,9 +63,9 @@ void Ident::fmt(Writer& w) const {
   switch (*quote_style) {
     // Backticks make a word to the MySQL reader, as a bare name does, so a
     // digit-led name after the "." that follows stays glued. Only MySQL reads
-    // such names, and it reads the other quotes as strings.
+    // such names, and it reads single quotes as strings.
     case '`': w.put_word(QuotedText{value, *quote_style}); return;
-    case '"':
+    case '"': put_double_quoted(w, value); return;
     case '\'': w.put(QuotedText{value, *quote_style}); return;
     case '[': w.fill("[{}]", value); return;
     default: w.fail("an identifier's quote style is no known quote");

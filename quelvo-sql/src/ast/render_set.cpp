@@ -18,8 +18,7 @@ std::string_view on_off(SessionParamValue value) { return to_sql(value); }
 // between them: here a ":" opens no parameter, so the blank that the writer
 // puts after a lone ":" before a name is not wanted.
 void put_hivevar(Writer& w, const ObjectName& variable) {
-  Writer name(RenderMode::Plain,
-              w.backslash_escapes() ? StringBackslashes::Escape : StringBackslashes::Plain);
+  Writer name(RenderMode::Plain, w.string_backslashes());
   name.put(variable);
   if (name.failed()) return w.fail(name.failure());
   w.write("HIVEVAR:");

@@ -159,7 +159,9 @@ struct RenderValue {
     w.put(QuoteAndBackslashDoublingEscape{s.value, '\''});
     w.write('\'');
   }
-  void operator()(const Value::DoubleQuotedString& s) const { write_string(w, "", s.value, '"'); }
+  // Under ANSI_QUOTES the text reads back as a name, which the value reader
+  // takes as this string.
+  void operator()(const Value::DoubleQuotedString& s) const { put_double_quoted(w, s.value); }
   void operator()(const Value::Boolean& b) const { w.write(b.value ? "true" : "false"); }
   void operator()(const Value::Null&) const { w.write("NULL"); }
   // A placeholder whose name is a word keeps a "." after it glued, as a name

@@ -9,8 +9,9 @@
 namespace qsql {
 
 inline StringBackslashes string_backslashes_of(const Dialect& dialect) {
-  return dialect.supports_string_literal_backslash_escape() ? StringBackslashes::Escape
-                                                            : StringBackslashes::Plain;
+  if (!dialect.supports_string_literal_backslash_escape()) return StringBackslashes::Plain;
+  return dialect.is_delimited_identifier_start('"') ? StringBackslashes::EscapeOutsideDoubleQuotedNames
+                                                    : StringBackslashes::Escape;
 }
 
 }  // namespace qsql

@@ -33,12 +33,17 @@ void QuoteAndBackslashDoublingEscape::fmt(Writer& w) const {
 
 void QuotedText::fmt(Writer& w) const {
   w.write(quote);
-  if (w.backslash_escapes() && (quote == '\'' || quote == '"')) {
+  if (w.backslash_escapes_within(quote)) {
     w.put(QuoteAndBackslashDoublingEscape{text, quote});
   } else {
     w.put(QuoteDoublingEscape{text, quote});
   }
   w.write(quote);
+}
+
+void put_double_quoted(Writer& w, std::string_view text) {
+  if (w.double_quoted_names_are_words()) return w.put_word(QuotedText{text, '"'});
+  w.put(QuotedText{text, '"'});
 }
 
 void BackslashEscapedString::fmt(Writer& w) const {

@@ -40,14 +40,21 @@ struct QuoteAndBackslashDoublingEscape {
 
 // `quote`, the text escaped, `quote` again. The text goes through
 // QuoteDoublingEscape, or through QuoteAndBackslashDoublingEscape when the
-// quote is a string's (a single or double quote) and the writer's reader takes
-// backslash escapes in strings.
+// writer's reader takes backslash escapes between such quotes (a string's
+// single or double quotes in MySQL, but not double quotes that delimit a name
+// under ANSI_QUOTES).
 struct QuotedText {
   std::string_view text;
   char quote;
 
   void fmt(Writer& w) const;
 };
+
+// Puts `text` between double quotes, which the writer's reader takes as a
+// string (MySQL), or as a name: PostgreSQL's, or MySQL's under ANSI_QUOTES,
+// which is a word as a backticked name is, so that a digit-led name after
+// the "." that follows stays glued.
+void put_double_quoted(Writer& w, std::string_view text);
 
 // The text as a single-quoted string literal.
 inline QuotedText single_quoted(std::string_view text) { return QuotedText{text, '\''}; }

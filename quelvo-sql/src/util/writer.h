@@ -30,7 +30,9 @@
 //
 //   render(x) and render(x, RenderMode::Pretty) render a whole value for
 //   output: the text, or the failure. A rendering for a reader that takes
-//   backslash escapes in strings (MySQL) passes StringBackslashes::Escape.
+//   backslash escapes in strings (MySQL) passes StringBackslashes::Escape, or
+//   EscapeOutsideDoubleQuotedNames under ANSI_QUOTES (string_backslashes_of a
+//   dialect says which).
 //   to_string(x) is the plain text for messages and tests, with a failure
 //   written as "<cannot render: ...>".
 //
@@ -121,7 +123,10 @@ enum class RenderMode : std::uint8_t { Plain, Pretty };
 // How the reader of the rendering takes a backslash between the quotes of a
 // single- or double-quoted string: as itself (PostgreSQL), or as the start of
 // an escape (MySQL), so that a backslash in a value must be written doubled.
-enum class StringBackslashes : std::uint8_t { Plain, Escape };
+// MySQL under ANSI_QUOTES reads double quotes as a name's, as it reads
+// backticks: a backslash between them is itself, and the quoted name is a
+// word, after whose "." a name may begin with a digit.
+enum class StringBackslashes : std::uint8_t { Plain, Escape, EscapeOutsideDoubleQuotedNames };
 
 // A "{}" template whose placeholder count is checked against the argument count
 // at compile time.
@@ -158,7 +163,7 @@ class Writer {
   explicit Writer(RenderMode mode = RenderMode::Plain,
                   StringBackslashes backslashes = StringBackslashes::Plain)
       : pretty_(mode == RenderMode::Pretty),
-        backslash_escapes_(backslashes == StringBackslashes::Escape) {}
+        backslashes_(backslashes) {}
 
   // For tests of failure paths: a write that would take the output beyond
   // `byte_limit` bytes fails and adds nothing; so does every write after it.
@@ -169,8 +174,17 @@ class Writer {
   }
 
   bool pretty() const { return pretty_; }
-  // Whether the reader takes a backslash in a quoted string as an escape.
-  bool backslash_escapes() const { return backslash_escapes_; }
+  StringBackslashes string_backslashes() const { return backslashes_; }
+  // Whether the reader takes a backslash between `quote`s as an escape.
+  bool backslash_escapes_within(char quote) const {
+    if (quote == '\'') return backslashes_ != StringBackslashes::Plain;
+    return quote == '"' && backslashes_ == StringBackslashes::Escape;
+  }
+  // Whether the reader takes a double-quoted name as a word, as MySQL does
+  // under ANSI_QUOTES.
+  bool double_quoted_names_are_words() const {
+    return backslashes_ == StringBackslashes::EscapeOutsideDoubleQuotedNames;
+  }
   bool failed() const { return failed_; }
   // Why the rendering failed; empty while it has not.
   std::string_view failure() const { return failure_; }
@@ -308,7 +322,7 @@ class Writer {
   std::size_t byte_limit_ = std::numeric_limits<std::size_t>::max();
   std::size_t depth_ = 0;
   bool pretty_;
-  bool backslash_escapes_;
+  StringBackslashes backslashes_;
   bool failed_ = false;
   bool at_piece_start_ = false;
   // Where the last name written starts and ends; its end is npos while none

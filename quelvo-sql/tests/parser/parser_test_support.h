@@ -7,6 +7,7 @@
 
 #include "dialect/mysql.h"
 #include "dialect/postgresql.h"
+#include "dialect/string_backslashes.h"
 #include "parser/parser.h"
 #include "util/writer.h"
 
@@ -20,6 +21,20 @@ inline const PostgreSqlDialect& postgres() {
 inline const MySqlDialect& mysql() {
   static const MySqlDialect dialect;
   return dialect;
+}
+
+// MySQL under ANSI_QUOTES: double quotes delimit names.
+inline const MySqlAnsiQuotesDialect& mysql_ansi_quotes() {
+  static const MySqlAnsiQuotesDialect dialect;
+  return dialect;
+}
+
+// The rendering of `tree` for a reader of `dialect`: a backslash in a string
+// doubled where that reader takes it as an escape.
+template <class Tree>
+std::string rendered_for(const Dialect& dialect, const Tree& tree, RenderMode mode = RenderMode::Plain) {
+  Result<std::string> text = render(tree, mode, string_backslashes_of(dialect));
+  return text.ok() ? std::move(text).value() : to_string(text.error());
 }
 
 // A parser loaded with `sql`, positioned at its first token.

@@ -17,6 +17,11 @@ std::span<const RoundTripRow> query_rows() {
       {mysql(), "SELECT * , a", "SELECT *, a"},
       {postgres(), "SELECT a 'x', b \"y\"", "SELECT a AS 'x', b AS \"y\""},
       {mysql(), "SELECT a 'x', b \"y\"", "SELECT a AS 'x', b AS \"y\""},
+      // Under ANSI_QUOTES double quotes delimit names, in which a backslash
+      // is itself, as it is in a typed string's text read from such a name;
+      // a backslash in a string still escapes
+      {mysql_ansi_quotes(), "SELECT \"t\".1e5, \"a\\b\".c AS \"d\\\", 'e\\\\f' FROM \"t\"", ""},
+      {mysql_ansi_quotes(), "SELECT INT \"a\\b\".1e5 \"c\"", "SELECT INT \"a\\b\".1e5 AS \"c\""},
       {postgres(), "SELECT a AS from, b AS limit", ""},
       {postgres(), "SELECT \"from\"", ""},
       {postgres(), "SELECT top", ""},

@@ -25,9 +25,10 @@ inline void expect_rows_round_trip(std::span<const RoundTripRow> rows,
     Result<Statement> parsed = parse_one(row.dialect, row.sql);
     EXPECT_TRUE(parsed.ok()) << row.sql << ": " << error_text(parsed);
     if (!parsed.ok()) continue;
-    const std::string plain = to_string(parsed.value());
+    const std::string plain = rendered_for(row.dialect, parsed.value());
     EXPECT_EQ(plain, expected) << row.sql;
-    const Result<std::string> pretty = render(parsed.value(), RenderMode::Pretty);
+    const Result<std::string> pretty =
+        render(parsed.value(), RenderMode::Pretty, string_backslashes_of(row.dialect));
     EXPECT_TRUE(pretty.ok()) << row.sql;
     if (!pretty.ok()) continue;
     if (layout == PrettyLayout::SameAsPlain) {

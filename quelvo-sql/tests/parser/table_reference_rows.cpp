@@ -73,6 +73,14 @@ std::span<const RoundTripRow> table_reference_rows() {
       {mysql(), "@@`@ (1)", "@@`@(1)"},
       {mysql(), "@ .`x@@`@ .x", ""},
       {mysql(), "@|.5e", ""},
+      // Under ANSI_QUOTES a double-quoted name is a name as a backticked one
+      // is: no backslash escapes in it, and a word before the "." after it
+      {mysql_ansi_quotes(), "\"a\\b\"", ""},
+      {mysql_ansi_quotes(), "\"t\".1e5", ""},
+      {mysql_ansi_quotes(), "\"s\\\".\"t\".1e5 AS \"x\\y\"", ""},
+      {mysql_ansi_quotes(), "\"t\".1x", ""},
+      {mysql(), "`t`.1e5", ""},
+      {mysql(), "`a\\b`", ""},
       // MySQL partitions and index hints
       {mysql(), "t PARTITION (p1, p2) AS x FORCE INDEX (i)", ""},
       {mysql(), "t PARTITION ()", "t"},

@@ -41,7 +41,7 @@ void expect_round_trips(std::span<const RoundTripRow> rows) {
     const std::string_view expected = row.rendering.empty() ? row.sql : row.rendering;
     Result<TableWithJoins> parsed = parse_whole(row.dialect, row.sql);
     ASSERT_TRUE(parsed.ok()) << row.sql << ": " << error_text(parsed);
-    const std::string plain = to_string(parsed.value());
+    const std::string plain = rendered_for(row.dialect, parsed.value());
     EXPECT_EQ(plain, expected) << row.sql;
     Result<TableWithJoins> again = parse_whole(row.dialect, plain);
     ASSERT_TRUE(again.ok()) << plain << ": " << error_text(again);

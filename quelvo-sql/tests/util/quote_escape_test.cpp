@@ -112,6 +112,21 @@ TEST(QuotedText, EveryTextReadsBackAsItselfUnderBackslashEscapes) {
             "`a\\```");
 }
 
+// Under ANSI_QUOTES double quotes delimit a name, which takes no escapes, while
+// a single-quoted string still does.
+TEST(QuotedText, EveryTextReadsBackAsItselfUnderEscapesOutsideDoubleQuotedNames) {
+  for (const std::string& text : every_text("a'\"\\", 6)) {
+    for (char quote : {'\'', '"'}) {
+      Result<std::string> sql =
+          render(QuotedText{text, quote}, RenderMode::Plain, StringBackslashes::EscapeOutsideDoubleQuotedNames);
+      EXPECT_EQ(read_back(sql.value(), quote, quote == '\''), text) << text;
+    }
+  }
+  EXPECT_EQ(render(QuotedText{"a\\b", '"'}, RenderMode::Plain, StringBackslashes::EscapeOutsideDoubleQuotedNames)
+                .value(),
+            "\"a\\b\"");
+}
+
 // The text goes out in pieces that end with a quote, the next piece starting
 // with that quote again.
 TEST(QuoteDoublingEscape, WritesInPiecesBetweenDoubledQuotes) {
