@@ -4,6 +4,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include <fmt/format.h>
+
 #include "ast/ast_statements.h"
 #include "ast/create_table.h"
 #include "mysql/auto_increment.h"
@@ -15,6 +17,7 @@
 #include "mysql/identity_columns.h"
 #include "mysql/referenced_tables.h"
 #include "mysql/requote.h"
+#include "mysql/statement_catalogue.h"
 #include "mysql/table_names.h"
 #include "rules/mysql_translation.h"
 #include "util/ascii.h"
@@ -99,6 +102,17 @@ void translate_column(qsql::ColumnDef& column, const AutoIncrementSeed& seed, co
   translate_column_options(column.options, column.data_type, bit_bytes, label, columns, table, diagnostics);
 }
 
+// The table's forms beyond its columns and keys, as the catalogue judges
+// them: one of no faithful form (LIKE, OR REPLACE) keeps the statement as
+// written, with an unfixable finding.
+void write_table_forms(qsql::CreateTable& table, std::string_view base_name, std::vector<Diagnostic>& diagnostics) {
+  std::string unfaithful;
+  for (const PartVerdict& verdict : table_form_verdicts(table)) {
+    if (verdict.fate == PartFate::None) unfaithful += (unfaithful.empty() ? "" : "; ") + described(verdict);
+  }
+  if (!unfaithful.empty()) diagnostics.push_back(kept_untranslated(fmt::format("Table `{}`", base_name), unfaithful));
+}
+
 }  // namespace
 
 bool translation_settled(const qsql::CreateTable& table, const IdentityColumns& identities) {
@@ -119,6 +133,7 @@ std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, Da
   const ColumnSpellings columns(table);
   const AutoIncrementSeed seed = auto_increment_seed(table.table_options);
   const std::string base_name = base_name_of(table.name);
+  write_table_forms(table, base_name, diagnostics);
   for (qsql::ColumnDef& column : table.columns) {
     const std::size_t first = diagnostics.size();
     const std::string declared = column.name.value;
@@ -128,7 +143,9 @@ std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, Da
   std::vector<qsql::Statement> lifted =
       translate_table_constraints(table.constraints, table.name, base_name, columns, section,
                                   diagnostics);
-  table.table_options = qsql::CreateTableOptions{qsql::CreateTableOptions::None{}};
+  if (table_options_verdict(table.table_options).fate == PartFate::DroppedQuietly) {
+    table.table_options = qsql::CreateTableOptions{qsql::CreateTableOptions::None{}};
+  }
   return lifted;
 }
 
