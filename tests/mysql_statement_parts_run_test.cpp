@@ -49,6 +49,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "in SELECT *"},
         PartCase{"OneFindingForAColumnThatSaysInvisibleTwice", "CREATE TABLE t (a int INVISIBLE INVISIBLE);\n",
                  "CREATE TABLE t (a INT);\n", {"mysql_column_option_dropped@1"}, 3},
+        // Hand-written scripts leave out GENERATED ALWAYS, which PostgreSQL
+        // needs; a column MySQL computes at each read has no PostgreSQL form.
+        PartCase{"AStoredColumnTakesGeneratedAlways", "CREATE TABLE v (a int, b int AS (a + 1) STORED);\n",
+                 "CREATE TABLE v (a INT, b INT GENERATED ALWAYS AS (a + 1) STORED);\n", {}, 0},
+        PartCase{"AVirtualColumnIsNamed", "CREATE TABLE v (a int, b int AS (a + 1));\n",
+                 "CREATE TABLE v (a INT, b INT AS (a + 1));\n", {"mysql_expression_unfaithful@1", "parse_error@1"}, 1,
+                 "PostgreSQL has no faithful form of a virtual generated column"},
         // PostgreSQL reads no KEY after a column's UNIQUE.
         PartCase{"AColumnsUniqueKeyIsItsUnique", "CREATE TABLE t (a int UNIQUE KEY, b int);\n",
                  "CREATE TABLE t (a INT UNIQUE, b INT);\n", {}, 0}),

@@ -250,6 +250,8 @@ void write_options_as_judged(std::vector<qsql::ColumnOptionDef>& options, std::s
       case PartFate::Rewritten:
         if (auto* unique = qsql::get_if<qsql::Box<qsql::UniqueConstraint>>(&def.option.kind)) {
           (*unique)->index_type_display = qsql::KeyOrIndexDisplay::None;
+        } else if (auto* generated = qsql::get_if<qsql::ColumnOption::Generated>(&def.option.kind)) {
+          generated->generated_keyword = true;
         }
         return false;
       case PartFate::DroppedQuietly:

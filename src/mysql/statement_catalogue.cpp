@@ -72,7 +72,15 @@ struct OptionJudge {
   }
   PartVerdict operator()(const Option::Generated& generated) const {
     if (!generated.generation_expr) return {F::Kept, "GENERATED AS IDENTITY", {}};
-    return {F::Kept, "a generated column", "its expression is judged by the catalogue of expressions"};
+    // MySQL computes a column VIRTUAL unless told STORED.
+    if (generated.generation_expr_mode != qsql::GeneratedExpressionMode::Stored) {
+      return {F::None, "a virtual generated column", "PostgreSQL 15 stores every generated column"};
+    }
+    // PostgreSQL reads a generated column only after GENERATED ALWAYS.
+    if (!generated.generated_keyword) {
+      return {F::Rewritten, "AS (...) STORED", "GENERATED ALWAYS AS (...) STORED"};
+    }
+    return {F::Kept, "a stored generated column", "its expression is judged by the catalogue of expressions"};
   }
   PartVerdict operator()(const Option::Options&) const { return kNotMysqlOption; }
   PartVerdict operator()(const qsql::Box<qsql::IdentityPropertyKind>&) const { return kNotMysqlOption; }
