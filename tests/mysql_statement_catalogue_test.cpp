@@ -32,9 +32,13 @@ qsql::CreateTable parsed_table(const std::string& mysql) {
 void expect_verdict(const PartVerdict& verdict, const VerdictCase& c) {
   EXPECT_EQ(verdict.fate, c.fate) << c.mysql;
   EXPECT_EQ(verdict.part, c.part) << c.mysql;
-  if (c.fate == PartFate::Rewritten) EXPECT_EQ(verdict.note, c.form) << c.mysql;
+  if (c.fate == PartFate::Rewritten) {
+    EXPECT_EQ(verdict.note, c.form) << c.mysql;
+  }
   // A finding says what is lost, or why there is no faithful form.
-  if (c.fate == PartFate::Dropped || c.fate == PartFate::None) EXPECT_FALSE(verdict.note.empty()) << c.mysql;
+  if (c.fate == PartFate::Dropped || c.fate == PartFate::None) {
+    EXPECT_FALSE(verdict.note.empty()) << c.mysql;
+  }
 }
 
 // The last option of the table's one column.
@@ -116,7 +120,9 @@ TEST(StatementCatalogue, JudgesEachTableForm) {
     std::vector<PartFate> fates;
     for (const PartVerdict& verdict : verdicts) fates.push_back(verdict.fate);
     EXPECT_EQ(fates, c.fates) << c.mysql;
-    if (!verdicts.empty()) EXPECT_EQ(verdicts.front().part, c.first_part) << c.mysql;
+    if (!verdicts.empty()) {
+      EXPECT_EQ(verdicts.front().part, c.first_part) << c.mysql;
+    }
   }
 }
 

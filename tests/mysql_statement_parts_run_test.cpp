@@ -32,7 +32,9 @@ TEST_P(MysqlStatementPart, IsWrittenAsJudgedOrNamed) {
   EXPECT_EQ(run.fixed_sql, c.fixed_sql);
   EXPECT_EQ(run.findings, c.findings);
   EXPECT_EQ(run.exit_code, c.exit_code);
-  if (!c.said.empty()) EXPECT_NE(run.diagnostics.find(c.said), std::string::npos) << run.diagnostics;
+  if (!c.said.empty()) {
+    EXPECT_NE(run.diagnostics.find(c.said), std::string::npos) << run.diagnostics;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,8 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
     UniqueKeysOnExpressions, MysqlStatementPart,
     ::testing::Values(
         PartCase{"AFunctionalUniqueKeyBecomesAUniqueIndex",
-                 "CREATE TABLE `t` (\n  `id` int,\n  `code` varchar(10),\n  UNIQUE KEY `uq_code` ((upper(`code`)))\n);\n",
-                 "CREATE TABLE t (id INT, code VARCHAR(10));\n\nCREATE UNIQUE INDEX ASYNC t_uq_code ON t((upper(code)));\n",
+                 "CREATE TABLE `t` (\n  `id` int,\n  `code` varchar(10),\n"
+                 "  UNIQUE KEY `uq_code` ((upper(`code`)))\n);\n",
+                 "CREATE TABLE t (id INT, code VARCHAR(10));\n\n"
+                 "CREATE UNIQUE INDEX ASYNC t_uq_code ON t((upper(code)));\n",
                  {"mysql_index_renamed@1", "index_async@1"},
                  3,
                  "UNIQUE key `uq_code` on table `t` was lifted to `CREATE UNIQUE INDEX t_uq_code`"},

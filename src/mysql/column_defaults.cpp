@@ -266,7 +266,7 @@ void write_options_as_judged(std::vector<qsql::ColumnOptionDef>& options, std::s
         return true;
       }
       case PartFate::None:
-        unfaithful += (unfaithful.empty() ? "" : "; ") + described(verdict);
+        add_described(unfaithful, verdict);
         return false;
     }
     return false;

@@ -105,10 +105,11 @@ void translate_column(qsql::ColumnDef& column, const AutoIncrementSeed& seed, co
 // The table's forms beyond its columns and keys, as the catalogue judges
 // them: one of no faithful form (LIKE, OR REPLACE) keeps the statement as
 // written, with an unfixable finding.
-void write_table_forms(qsql::CreateTable& table, std::string_view base_name, std::vector<Diagnostic>& diagnostics) {
+void judge_table_forms(const qsql::CreateTable& table, std::string_view base_name,
+                       std::vector<Diagnostic>& diagnostics) {
   std::string unfaithful;
   for (const PartVerdict& verdict : table_form_verdicts(table)) {
-    if (verdict.fate == PartFate::None) unfaithful += (unfaithful.empty() ? "" : "; ") + described(verdict);
+    if (verdict.fate == PartFate::None) add_described(unfaithful, verdict);
   }
   if (!unfaithful.empty()) diagnostics.push_back(kept_untranslated(fmt::format("Table `{}`", base_name), unfaithful));
 }
@@ -133,7 +134,7 @@ std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, Da
   const ColumnSpellings columns(table);
   const AutoIncrementSeed seed = auto_increment_seed(table.table_options);
   const std::string base_name = base_name_of(table.name);
-  write_table_forms(table, base_name, diagnostics);
+  judge_table_forms(table, base_name, diagnostics);
   for (qsql::ColumnDef& column : table.columns) {
     const std::size_t first = diagnostics.size();
     const std::string declared = column.name.value;

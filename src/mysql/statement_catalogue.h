@@ -52,5 +52,7 @@ PartVerdict table_options_verdict(const qsql::CreateTableOptions& options);
 
 // The part as a finding names it: "SRID (why)".
 std::string described(const PartVerdict& verdict);
+// Appends the part to the parts one finding names, "; " between them.
+void add_described(std::string& parts, const PartVerdict& verdict);
 
 }  // namespace qlint
