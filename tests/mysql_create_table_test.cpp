@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {}},
         ColumnCase{"INT DEFAULT (`b` + 1)", "INT DEFAULT (b + 1)", {}},
         ColumnCase{"INT DEFAULT (`t`.`Order`)", "INT DEFAULT (t.\"Order\")", {}},
-        ColumnCase{"INT AS (`a` * 2) STORED", "INT AS (a * 2) STORED", {}}));
+        ColumnCase{"INT AS (`a` * 2) STORED", "INT GENERATED ALWAYS AS (a * 2) STORED", {}}));
 
 // MariaDB writes the current time with empty parentheses, which PostgreSQL
 // does not read; MySQL's LOCALTIME is a date and time, PostgreSQL's a time. A

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExpressionCase{"AGeneratedColumnWithoutAFaithfulFormStaysAsWritten",
                        "CREATE TABLE g (a int, b int GENERATED ALWAYS AS (a XOR 1) VIRTUAL);\n",
                        "CREATE TABLE g (a INT, b INT GENERATED ALWAYS AS (a XOR 1) VIRTUAL);\n",
-                       {"mysql_expression_unfaithful@1", "parse_error@1"},
+                       {"mysql_expression_unfaithful@1", "mysql_expression_unfaithful@1", "parse_error@1"},
                        1,
                        {"Generated column `b` of table `g` kept as written: PostgreSQL has no faithful form of XOR"}},
         // PostgreSQL computes a generated column from immutable functions

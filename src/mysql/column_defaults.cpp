@@ -7,10 +7,12 @@
 #include <fmt/format.h>
 
 #include "ast/column.h"
+#include "ast/constraint.h"
 #include "ast/data_type.h"
 #include "mysql/expression_writer.h"
 #include "mysql/referenced_tables.h"
 #include "mysql/requote.h"
+#include "mysql/statement_catalogue.h"
 #include "rules/mysql_translation.h"
 #include "util/variant.h"
 
@@ -169,12 +171,6 @@ void drop_options_of_kind(std::vector<qsql::ColumnOptionDef>& options) {
   });
 }
 
-bool any_on_update(const std::vector<qsql::ColumnOptionDef>& options) {
-  return std::any_of(options.begin(), options.end(), [](const qsql::ColumnOptionDef& def) {
-    return qsql::holds_alternative<qsql::ColumnOption::OnUpdate>(def.option.kind);
-  });
-}
-
 // A generated column and a CHECK read the table's other columns: each is
 // written as its declaration is.
 void requote_option_expressions(std::vector<qsql::ColumnOptionDef>& options, const ColumnSpellings& columns) {
@@ -227,12 +223,57 @@ void write_option_expressions(std::vector<qsql::ColumnOptionDef>& options, std::
   });
 }
 
-// MySQL's BINARY after a character type, the column's binary collation,
-// which the parser keeps as the one raw word.
-bool is_binary_collation(const qsql::ColumnOption& option) {
-  const auto* specific = qsql::get_if<qsql::ColumnOption::DialectSpecific>(&option.kind);
-  return specific != nullptr && specific->tokens.size() == 1 &&
-         specific->tokens.front().is_keyword(qsql::Keyword::BINARY);
+// The finding of an option the catalogue drops: ON UPDATE and BINARY have
+// rules of their own.
+Diagnostic dropped_option_finding(const qsql::ColumnOption& option, const PartVerdict& verdict,
+                                  std::string_view column) {
+  if (qsql::holds_alternative<qsql::ColumnOption::OnUpdate>(option.kind)) return on_update_dropped(column);
+  if (qsql::holds_alternative<qsql::ColumnOption::DialectSpecific>(option.kind)) {
+    return binary_collation_dropped(column);
+  }
+  return column_option_dropped(column, verdict.part, verdict.note);
+}
+
+// Each remaining option as the catalogue of column options judges it. An
+// option the translation wrote before (AUTO_INCREMENT, a DEFAULT, a
+// generated column) is kept here; one of no faithful form stays as written,
+// with one unfixable finding for the column that names each.
+void write_options_as_judged(std::vector<qsql::ColumnOptionDef>& options, std::string_view column,
+                             std::string_view table, std::vector<Diagnostic>& diagnostics) {
+  std::vector<RuleId> reported;
+  std::string unfaithful;
+  std::erase_if(options, [&](qsql::ColumnOptionDef& def) {
+    const PartVerdict verdict = column_option_verdict(def.option);
+    switch (verdict.fate) {
+      case PartFate::Kept:
+        return false;
+      case PartFate::Rewritten:
+        if (auto* unique = qsql::get_if<qsql::Box<qsql::UniqueConstraint>>(&def.option.kind)) {
+          (*unique)->index_type_display = qsql::KeyOrIndexDisplay::None;
+        } else if (auto* generated = qsql::get_if<qsql::ColumnOption::Generated>(&def.option.kind)) {
+          generated->generated_keyword = true;
+        }
+        return false;
+      case PartFate::DroppedQuietly:
+        return true;
+      case PartFate::Dropped: {
+        // Two options of one kind on a column lose one thing: one finding.
+        Diagnostic finding = dropped_option_finding(def.option, verdict, column);
+        if (std::find(reported.begin(), reported.end(), finding.rule) == reported.end()) {
+          reported.push_back(finding.rule);
+          diagnostics.push_back(std::move(finding));
+        }
+        return true;
+      }
+      case PartFate::None:
+        add_described(unfaithful, verdict);
+        return false;
+    }
+    return false;
+  });
+  if (!unfaithful.empty()) {
+    diagnostics.push_back(kept_untranslated(fmt::format("Column `{}` of table `{}`", column, table), unfaithful));
+  }
 }
 
 }  // namespace
@@ -265,12 +306,7 @@ void translate_column_options(std::vector<qsql::ColumnOptionDef>& options, const
     drop_options_of_kind<qsql::ColumnOption::Default>(options);
     diagnostics.push_back(invalid_default_dropped(column));
   }
-  if (any_on_update(options)) diagnostics.push_back(on_update_dropped(column));
-  if (std::erase_if(options, [](const qsql::ColumnOptionDef& def) { return is_binary_collation(def.option); }) > 0) {
-    diagnostics.push_back(binary_collation_dropped(column));
-  }
-  drop_options_of_kind<qsql::ColumnOption::CharacterSet, qsql::ColumnOption::Collation, qsql::ColumnOption::Comment,
-                       qsql::ColumnOption::OnUpdate>(options);
+  write_options_as_judged(options, column, table, diagnostics);
   requote_option_expressions(options, columns);
 }
 

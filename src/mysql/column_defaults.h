@@ -21,10 +21,11 @@ class ColumnSpellings;
 // After the type was mapped: writes the column's DEFAULT, CHECK and
 // generated expressions by the catalogue of MySQL expressions, converts the
 // defaults MySQL writes in a form the new type reads differently, drops the
-// defaults it cannot hold, reports ON UPDATE, removes CHARACTER SET, COLLATE,
-// COMMENT and ON UPDATE, and re-quotes the names inside the remaining
-// expressions, writing the table's `columns` as they are declared. `table`
-// is the table's name, for the findings.
+// defaults it cannot hold, writes every option as the catalogue of column
+// options judges it (CHARACTER SET, COLLATE and COMMENT go quietly, ON
+// UPDATE and INVISIBLE with a finding), and re-quotes the names inside the
+// remaining expressions, writing the table's `columns` as they are declared.
+// `table` is the table's name, for the findings.
 void translate_column_options(std::vector<qsql::ColumnOptionDef>& options, const qsql::DataType& type,
                               std::uint64_t bit_bytes, std::string_view column, const ColumnSpellings& columns,
                               std::string_view table, std::vector<Diagnostic>& diagnostics);

@@ -8,6 +8,7 @@
 #include "mysql/expression_writer.h"
 #include "mysql/name_model.h"
 #include "mysql/requote.h"
+#include "mysql/statement_catalogue.h"
 #include "rules/mysql_translation.h"
 #include "util/variant.h"
 #include "util/writer.h"
@@ -30,21 +31,40 @@ const qsql::Ident* prefix_column(const qsql::Expr& expr) {
   return literal != nullptr && qsql::holds_alternative<qsql::Value::Number>(literal->value.kind) ? name : nullptr;
 }
 
-qsql::Statement lift_secondary_index(qsql::IndexConstraint index, const TableContext& context) {
+// A key that leaves its table as a CREATE INDEX, named as the table's other
+// keys are. A unique one enforces a col(N) prefix on the whole value, which
+// its finding says, as a UNIQUE constraint's does.
+qsql::Statement lifted_index(std::optional<qsql::Ident> name, std::vector<qsql::IndexColumn> columns, bool unique,
+                             const TableContext& context) {
   qsql::CreateIndex create;
-  if (index.name) {
-    requote_identifier(*index.name);
-    qsql::Ident lifted = schema_wide_name(context.base_name, index.name->value, context.section.names);
-    context.diagnostics.push_back(secondary_index_renamed(index.name->value, context.base_name, lifted.value));
+  if (name) {
+    requote_identifier(*name);
+    qsql::Ident lifted = schema_wide_name(context.base_name, name->value, context.section.names);
+    context.diagnostics.push_back(unique ? unique_key_lifted(name->value, context.base_name, lifted.value)
+                                         : secondary_index_renamed(name->value, context.base_name, lifted.value));
     create.name = qsql::ObjectName{{qsql::ObjectNamePart{std::move(lifted)}}};
   }
-  for (qsql::IndexColumn& column : index.columns) {
+  for (qsql::IndexColumn& column : columns) {
     write_key_expression(column, context.base_name, context.diagnostics);
-    (void)strip_index_prefix_length(column, context.columns);
+    if (strip_index_prefix_length(column, context.columns) && unique) {
+      context.diagnostics.push_back(index_prefix_dropped());
+    }
   }
   create.table_name = context.table;
-  create.columns = std::move(index.columns);
+  create.columns = std::move(columns);
+  create.unique = unique;
   return qsql::Statement{std::move(create)};
+}
+
+// The key the catalogue writes as an index: a KEY or INDEX, or a UNIQUE key
+// on an expression, which PostgreSQL takes in a unique index alone.
+qsql::Statement lifted_key(qsql::TableConstraint& constraint, const TableContext& context) {
+  if (auto* unique = qsql::get_if<qsql::UniqueConstraint>(&constraint.kind)) {
+    std::optional<qsql::Ident> name = unique->name ? std::move(unique->name) : std::move(unique->index_name);
+    return lifted_index(std::move(name), std::move(unique->columns), true, context);
+  }
+  auto& index = qsql::get<qsql::IndexConstraint>(constraint.kind);
+  return lifted_index(std::move(index.name), std::move(index.columns), false, context);
 }
 
 // PostgreSQL has no such key inside CREATE TABLE, nor an index method that
@@ -172,13 +192,24 @@ bool strip_index_prefix_length(qsql::IndexColumn& column, const ColumnSpellings&
 
 bool translate_table_constraint(qsql::TableConstraint& constraint, const TableContext& context,
                                 std::vector<qsql::Statement>& lifted) {
-  if (auto* index = qsql::get_if<qsql::IndexConstraint>(&constraint.kind)) {
-    lifted.push_back(lift_secondary_index(std::move(*index), context));
-    return false;
-  }
-  if (const auto* key = qsql::get_if<qsql::FullTextOrSpatialConstraint>(&constraint.kind)) {
-    context.diagnostics.push_back(dropped_fulltext_or_spatial_key(*key, context.base_name));
-    return false;
+  const PartVerdict verdict = table_constraint_verdict(constraint);
+  switch (verdict.fate) {
+    case PartFate::Rewritten:
+      lifted.push_back(lifted_key(constraint, context));
+      return false;
+    case PartFate::Dropped:
+      context.diagnostics.push_back(
+          dropped_fulltext_or_spatial_key(qsql::get<qsql::FullTextOrSpatialConstraint>(constraint.kind),
+                                          context.base_name));
+      return false;
+    case PartFate::DroppedQuietly:
+      return false;
+    case PartFate::None:
+      context.diagnostics.push_back(
+          kept_untranslated(fmt::format("Table `{}`", context.base_name), described(verdict)));
+      return true;
+    case PartFate::Kept:
+      break;
   }
   if (auto* check = qsql::get_if<qsql::CheckConstraint>(&constraint.kind); check && !write_check(*check, context)) {
     return false;

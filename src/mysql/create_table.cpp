@@ -4,6 +4,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include <fmt/format.h>
+
 #include "ast/ast_statements.h"
 #include "ast/create_table.h"
 #include "mysql/auto_increment.h"
@@ -17,6 +19,7 @@
 #include "mysql/name_model.h"
 #include "mysql/referenced_tables.h"
 #include "mysql/requote.h"
+#include "mysql/statement_catalogue.h"
 #include "mysql/table_names.h"
 #include "rules/mysql_translation.h"
 
@@ -103,6 +106,18 @@ void translate_column(qsql::ColumnDef& column, const AutoIncrementSeed& seed, co
   translate_column_options(column.options, column.data_type, bit_bytes, label, columns, table, diagnostics);
 }
 
+// The table's forms beyond its columns and keys, as the catalogue judges
+// them: one of no faithful form (LIKE, OR REPLACE) keeps the statement as
+// written, with an unfixable finding.
+void judge_table_forms(const qsql::CreateTable& table, std::string_view base_name,
+                       std::vector<Diagnostic>& diagnostics) {
+  std::string unfaithful;
+  for (const PartVerdict& verdict : table_form_verdicts(table)) {
+    if (verdict.fate == PartFate::None) add_described(unfaithful, verdict);
+  }
+  if (!unfaithful.empty()) diagnostics.push_back(kept_untranslated(fmt::format("Table `{}`", base_name), unfaithful));
+}
+
 }  // namespace
 
 bool translation_settled(const qsql::CreateTable& table, const IdentityColumns& identities) {
@@ -126,6 +141,7 @@ std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, Da
   for (const MovedColumn& moved : columns.moved()) {
     diagnostics.push_back(column_name_cut_renamed(moved.declared, base_name, moved.written));
   }
+  judge_table_forms(table, base_name, diagnostics);
   for (qsql::ColumnDef& column : table.columns) {
     const std::size_t first = diagnostics.size();
     const std::string declared = column.name.value;
@@ -135,7 +151,9 @@ std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, Da
   std::vector<qsql::Statement> lifted =
       translate_table_constraints(table.constraints, table.name, base_name, columns, section,
                                   diagnostics);
-  table.table_options = qsql::CreateTableOptions{qsql::CreateTableOptions::None{}};
+  if (table_options_verdict(table.table_options).fate == PartFate::DroppedQuietly) {
+    table.table_options = qsql::CreateTableOptions{qsql::CreateTableOptions::None{}};
+  }
   return lifted;
 }
 

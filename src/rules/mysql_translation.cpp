@@ -289,6 +289,22 @@ Diagnostic kept_untranslated(std::string_view what, std::string_view pieces) {
       "Rewrite it by hand in PostgreSQL's terms, or leave it out.", FixResult{FixResult::Unfixable{}});
 }
 
+Diagnostic column_option_dropped(std::string_view column, std::string_view option, std::string_view lost) {
+  return mysql_diagnostic(RuleId::MysqlColumnOptionDropped,
+                          fmt::format("{} dropped: PostgreSQL has no such column option.", option),
+                          fmt::format("Column `{}`: {} was removed; {}.", column, option, lost));
+}
+
+Diagnostic unique_key_lifted(std::string_view key, std::string_view table, std::string_view new_name) {
+  return mysql_diagnostic(
+      RuleId::MysqlIndexRenamed, "UNIQUE key on an expression lifted to a unique index with a schema-wide name.",
+      fmt::format("UNIQUE key `{}` on table `{}` was lifted to `CREATE UNIQUE INDEX {}`: PostgreSQL takes an "
+                  "expression in a unique index, not in a UNIQUE constraint (MySQL index names are per-table; "
+                  "Quelvo's are schema-wide, so the original name could collide with an identically-named index on "
+                  "another table). Update any DROP INDEX statements that referenced the old name.",
+                  key, table, new_name));
+}
+
 Diagnostic data_statement_dropped(std::string_view kind, std::uint64_t line, std::string_view statement) {
   Diagnostic diagnostic = new_diagnostic(
       RuleId::MysqlDataStatementDropped, line,
