@@ -226,9 +226,11 @@ INSTANTIATE_TEST_SUITE_P(
                        {},
                        0},
         ExpressionCase{"MeaningsThatDifferAreSaid",
+                       "CREATE TABLE t (hits int, views int, a varchar(5), b varchar(5));\n"
                        "CREATE VIEW m AS SELECT hits / views AS rate, CONCAT(a, b) AS ab, LENGTH(a) AS n FROM t;\n",
+                       "CREATE TABLE t (hits INT, views INT, a VARCHAR(5), b VARCHAR(5));\n\n"
                        "CREATE VIEW m AS SELECT hits / views AS rate, CONCAT(a, b) AS ab, LENGTH(a) AS n FROM t;\n",
-                       {"mysql_expression_unfaithful@1"},
+                       {"mysql_expression_unfaithful@2"},
                        3,
                        {"View `m`: / (PostgreSQL divides integers", "CONCAT() (MySQL's CONCAT() is NULL",
                         "LENGTH() (MySQL's LENGTH() counts bytes"}},

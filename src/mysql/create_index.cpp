@@ -24,8 +24,9 @@ void translate_create_index(qsql::CreateIndex& index, DatabaseSection& section,
     diagnostics.push_back(secondary_index_renamed(name->value, table, lifted.value));
     index.name = qsql::ObjectName{{qsql::ObjectNamePart{std::move(lifted)}}};
   }
+  const ReadColumns read = ReadColumns::of_table(index.table_name, section.column_classes);
   for (qsql::IndexColumn& column : index.columns) {
-    write_key_expression(column, base_name_of(index.table_name), diagnostics);
+    write_key_expression(column, base_name_of(index.table_name), read, diagnostics);
     if (strip_index_prefix_length(column) && index.unique) diagnostics.push_back(index_prefix_dropped());
     // A key names its columns as their table declares them.
     if (auto* column_name = qsql::get_if<qsql::Ident>(&column.column.expr.kind)) {

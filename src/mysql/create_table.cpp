@@ -77,8 +77,11 @@ bool may_take_identity_type(const qsql::CreateTable& table, std::string_view col
   return false;
 }
 
+// Each column's type class is recorded as soon as its type is written: its
+// own DEFAULT and CHECK read it, and the table's later expressions.
 void translate_column(qsql::ColumnDef& column, const AutoIncrementSeed& seed, const IdentityTargets& targets,
-                      const ColumnSpellings& columns, std::string_view table, std::vector<Diagnostic>& diagnostics) {
+                      const ColumnSpellings& columns, TableColumnClasses& classes, const ReadColumns& read,
+                      std::string_view table, std::vector<Diagnostic>& diagnostics) {
   const std::string label = column.name.value;
   column.name = declared_spelling(column.name);
   const std::uint64_t bit_bytes = bit_byte_count(column.data_type);
@@ -96,7 +99,8 @@ void translate_column(qsql::ColumnDef& column, const AutoIncrementSeed& seed, co
   } else {
     map_column_type(column.data_type, label, diagnostics);
   }
-  translate_column_options(column.options, column.data_type, bit_bytes, label, columns, table, diagnostics);
+  classes.record(label, column.data_type);
+  translate_column_options(column.options, column.data_type, bit_bytes, label, columns, read, table, diagnostics);
 }
 
 }  // namespace
@@ -119,22 +123,28 @@ std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, Da
   const ColumnSpellings columns(table);
   const AutoIncrementSeed seed = auto_increment_seed(table.table_options);
   const std::string base_name = base_name_of(table.name);
+  const qsql::ObjectName mysql_name = table.name;
+  TableColumnClasses classes;
+  const ReadColumns read(base_name, classes);
   for (qsql::ColumnDef& column : table.columns) {
     const std::size_t first = diagnostics.size();
     const std::string declared = column.name.value;
-    translate_column(column, seed, targets, columns, base_name, diagnostics);
+    translate_column(column, seed, targets, columns, classes, read, base_name, diagnostics);
     column_findings.record(declared, first, diagnostics);
   }
   std::vector<qsql::Statement> lifted =
-      translate_table_constraints(table.constraints, table.name, base_name, columns, section,
+      translate_table_constraints(table.constraints, table.name, base_name, columns, read, section,
                                   diagnostics);
+  section.column_classes.record(mysql_name, std::move(classes));
   table.table_options = qsql::CreateTableOptions{qsql::CreateTableOptions::None{}};
   return lifted;
 }
 
 void translate_restated_column(qsql::ColumnDef& column, const AutoIncrementSeed& seed, const ColumnSpellings& columns,
                                std::string_view table, std::vector<Diagnostic>& diagnostics) {
-  translate_column(column, seed, IdentityTargets{}, columns, table, diagnostics);
+  TableColumnClasses classes;
+  const ReadColumns read(table, classes);
+  translate_column(column, seed, IdentityTargets{}, columns, classes, read, table, diagnostics);
 }
 
 }  // namespace qlint

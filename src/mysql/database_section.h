@@ -12,6 +12,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "mysql/column_classes.h"
 #include "mysql/column_findings.h"
 #include "mysql/foreign_key_deferral.h"
 #include "mysql/identity_columns.h"
@@ -36,6 +37,7 @@ struct DatabaseSection {
   ForeignKeyDeferral foreign_keys;
   ReferencedTables tables;
   RelationNames names;
+  ColumnClassIndex column_classes;
   std::unordered_map<std::string, WrittenTable> written_tables;
 };
 
