@@ -150,6 +150,8 @@ TEST(ExpressionCatalogue, WritesBooleansAndNumbersAsMysqlReadsThem) {
       {"sum(flag), avg(a = b), max(flag), sum(state = 'done')",
        "sum((flag)::INTEGER), avg((a = b)::INTEGER), max((flag)::INTEGER), sum((state = 'done')::INTEGER)", "", ""},
       {"1 FROM t WHERE n HAVING sum(a) AND NOT b", "1 FROM t WHERE n <> 0 HAVING sum(a) <> 0 AND NOT b <> 0", "", ""},
+      {"1 FROM t JOIN t AS u ON t.n LEFT JOIN t AS v ON flag", "1 FROM t JOIN t AS u ON t.n <> 0 LEFT JOIN t AS v ON flag",
+       "", ""},
       {"CASE WHEN a % 2 THEN 1 END, flag = TRUE, flag = '1', flag = NULL",
        "CASE WHEN (a % 2) <> 0 THEN 1 END, flag = true, flag = '1', flag = NULL", "", ""},
   };

@@ -14,6 +14,7 @@
 #include "ast/operator.h"
 #include "ast/query.h"
 #include "ast/select.h"
+#include "ast/table_ref.h"
 #include "mysql/column_classes.h"
 #include "mysql/expression_catalogue.h"
 #include "mysql/requote.h"
@@ -545,6 +546,20 @@ void for_each_select(qsql::SetExpr& body, const auto& each) {
   }
 }
 
+// The ON condition of a join, where it has one.
+qsql::Expr* join_condition(qsql::Join& join) {
+  return qsql::visit(
+      [](auto& kind) -> qsql::Expr* {
+        if constexpr (requires { kind.constraint; }) {
+          auto* on = qsql::get_if<qsql::JoinConstraint::On>(&kind.constraint.kind);
+          return on != nullptr ? &on->expr : nullptr;
+        } else {
+          return nullptr;
+        }
+      },
+      join.join_operator.kind);
+}
+
 }  // namespace
 
 ExpressionPieces write_expression_for_postgres(qsql::Expr& expr, const ExpressionContext& context) {
@@ -560,6 +575,11 @@ ExpressionPieces write_query_for_postgres(qsql::Query& query, const ReadColumns&
   (void)qsql::visit(query, writer);
   for (ReadScope& scope : scopes_of(query)) {
     for_each_select(*scope.query->body, [&](qsql::Select& select) {
+      for (qsql::TableWithJoins& from : select.from) {
+        for (qsql::Join& join : from.joins) {
+          if (qsql::Expr* condition = join_condition(join)) writer.as_truth_value(*condition, "ON");
+        }
+      }
       if (select.selection) writer.as_truth_value(*select.selection, "WHERE");
       if (select.having) writer.as_truth_value(*select.having, "HAVING");
     });
