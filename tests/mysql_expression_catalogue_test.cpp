@@ -154,6 +154,10 @@ TEST(ExpressionCatalogue, WritesBooleansAndNumbersAsMysqlReadsThem) {
        "", ""},
       {"CASE WHEN a % 2 THEN 1 END, flag = TRUE, flag = '1', flag = NULL",
        "CASE WHEN (a % 2) <> 0 THEN 1 END, flag = true, flag = '1', flag = NULL", "", ""},
+      {"CASE flag WHEN 1 THEN 'y' END, CASE WHEN a > 0 THEN flag ELSE 0 END, coalesce(flag, 0), coalesce(flag, FALSE)",
+       "CASE (flag)::INTEGER WHEN 1 THEN 'y' END, CASE WHEN a > 0 THEN (flag)::INTEGER ELSE 0 END, "
+       "coalesce((flag)::INTEGER, 0), coalesce(flag, false)",
+       "", ""},
   };
   for (const PieceCase& c : cases) check_pieces(c);
 }

@@ -601,6 +601,11 @@ Verdict argument_verdict(std::string_view name, const TypeClass& argument) {
   return kSame;
 }
 
+bool gives_one_of_its_arguments(std::string_view name) {
+  const FunctionRow* row = function_row(name);
+  return row != nullptr && row->result == R::Common;
+}
+
 TypeClass function_result(std::string_view name, std::span<const Operand> arguments) {
   const FunctionRow* row = function_row(name);
   if (row == nullptr) return {};

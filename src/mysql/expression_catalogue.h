@@ -127,6 +127,10 @@ Verdict function_verdict(std::string_view name, std::span<const Operand> argumen
 // class: SUM and AVG read it as a number, MIN and MAX a boolean as one.
 Verdict argument_verdict(std::string_view name, const TypeClass& argument);
 
+// Whether a call gives one of its arguments (COALESCE, GREATEST), which
+// PostgreSQL takes of one type alone.
+bool gives_one_of_its_arguments(std::string_view name);
+
 // The class of what a call of the listed function gives; unknown for a name
 // not listed.
 TypeClass function_result(std::string_view name, std::span<const Operand> arguments);

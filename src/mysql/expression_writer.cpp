@@ -254,11 +254,34 @@ class PieceWriter final : public qsql::VisitorMut {
     judge_as_number(class_of(left).is(K::Boolean) ? left : right, verdict, piece);
   }
 
-  // The operands MySQL reads as truth values, where the kind is not judged
-  // by its parts.
+  // Values of which one is taken, as CASE and COALESCE take one: where
+  // MySQL takes a boolean among numbers as a number, PostgreSQL takes values
+  // of one type alone.
+  void take_one_type(const std::vector<qsql::Expr*>& values, std::string_view piece) {
+    const bool numbers = std::any_of(values.begin(), values.end(),
+                                     [&](const qsql::Expr* value) { return class_of(*value).is_number(); });
+    if (!numbers) return;
+    for (qsql::Expr* value : values) {
+      const TypeClass type = class_of(*value);
+      if (type.is(K::Boolean)) judge_as_number(*value, number_place_verdict(type), piece);
+    }
+  }
+
+  // The operands MySQL reads as truth values, or compares, where the kind is
+  // not judged by its parts.
   void write_truth_values(qsql::Expr& expr) {
-    if (auto* choice = qsql::get_if<qsql::Box<qsql::Expr::Case>>(&expr.kind); choice && !(*choice)->operand) {
-      for (qsql::CaseWhen& when : (*choice)->conditions) as_truth_value(*when.condition, "CASE WHEN");
+    if (auto* choice = qsql::get_if<qsql::Box<qsql::Expr::Case>>(&expr.kind)) {
+      std::vector<qsql::Expr*> results;
+      for (qsql::CaseWhen& when : (*choice)->conditions) {
+        if ((*choice)->operand) {
+          compare(**(*choice)->operand, *when.condition, "CASE");
+        } else {
+          as_truth_value(*when.condition, "CASE WHEN");
+        }
+        results.push_back(&*when.result);
+      }
+      if ((*choice)->else_result) results.push_back(&**(*choice)->else_result);
+      take_one_type(results, "CASE");
     } else if (auto* in = qsql::get_if<qsql::Expr::InList>(&expr.kind)) {
       for (qsql::Expr& item : in->list) compare(*in->expr, item, "IN (...)");
     } else if (auto* between = qsql::get_if<qsql::Expr::Between>(&expr.kind)) {
@@ -416,7 +439,10 @@ class PieceWriter final : public qsql::VisitorMut {
     }
     const std::string piece = name->value + "()";
     const std::vector<qsql::Expr*> arguments = call_arguments(call);
-    if (!arguments.empty()) judge_as_number(*arguments.front(), argument_verdict(name->value, class_of(*arguments.front())), piece);
+    if (!arguments.empty()) {
+      judge_as_number(*arguments.front(), argument_verdict(name->value, class_of(*arguments.front())), piece);
+    }
+    if (gives_one_of_its_arguments(name->value)) take_one_type(arguments, piece);
     std::vector<Operand> operands;
     for (const qsql::Expr* argument : arguments) operands.push_back(operand(*argument));
     const Verdict verdict = function_verdict(name->value, operands, call.over.has_value());
