@@ -385,5 +385,35 @@ INSTANTIATE_TEST_SUITE_P(
                    "argument is NULL; PostgreSQL's skips it); length() (MySQL's LENGTH() counts bytes"}),
     [](const auto& info) { return info.param.name; });
 
+// A script that mixes MySQL's statements with PostgreSQL's COPY ... FROM stdin
+// or psql's \copy ... from stdin: psql reads the lines after either as rows up
+// to "\.", so the command, its rows and the end marker are written together as
+// written, or psql would read the next statements as rows.
+INSTANTIATE_TEST_SUITE_P(
+    PostgresqlCopyBlocks, HandWrittenScript,
+    ::testing::Values(
+        // Rows that read as a statement, or as an open literal, are rows.
+        ScriptCase{"ACopyStatementKeepsItsRows",
+                   "CREATE TABLE `t` (`a` INT, `b` TEXT);\nCOPY t (a, b) FROM stdin;\n1\tCREATE TABLE x (id int);\n"
+                   "2\tit's\n\\.\nCREATE TABLE u (c INT);\n",
+                   "CREATE TABLE t (a INT, b TEXT);\n\nCOPY t (a, b) FROM stdin;\n1\tCREATE TABLE x (id int);\n"
+                   "2\tit's\n\\.\n\nCREATE TABLE u (c INT);\n",
+                   {"parse_error@2"}, 3,
+                   "COPY ... FROM stdin with its rows is PostgreSQL's, not MySQL's: the statement and its rows are "
+                   "kept as written."},
+        // PostgreSQL cannot read the command either: the block is still whole,
+        // and the run fails.
+        ScriptCase{"ACopyNoParserReadsStaysWholeWithItsError", "COPY `t` FROM stdin;\n1\n\\.\nCREATE TABLE u (c INT);\n",
+                   "COPY `t` FROM stdin;\n1\n\\.\n\nCREATE TABLE u (c INT);\n", {"parse_error@1", "parse_error@1"}, 1,
+                   "Failed to parse SQL"},
+        ScriptCase{"CopyMetaCommandsKeepTheirRowsHoweverWritten",
+                   "CREATE TABLE t (a INT);\n\\copy t from stdin\n1\n\\.\n  \\COPY t FROM stdin\n2\n\\.\n"
+                   "CREATE TABLE u (c INT); \\Copy u from stdin\n3\n\\.\n",
+                   "CREATE TABLE t (a INT);\n\n\\copy t from stdin\n1\n\\.\n\n\\COPY t FROM stdin\n2\n\\.\n\n"
+                   "CREATE TABLE u (c INT);\n\n\\Copy u from stdin\n3\n\\.\n",
+                   {"parse_error@2", "parse_error@5", "parse_error@8"}, 3,
+                   "Kept the psql meta-command \\\\COPY as written, for psql to run"}),
+    [](const auto& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace qlint::testing

@@ -276,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "CREATE TABLE users (id INT PRIMARY KEY);\n\nDROP TABLE IF EXISTS users;\n\n"
                   "CREATE TABLE users (id INT PRIMARY KEY);\n\nCREATE TABLE log (u INT);\n\n"
                   "CREATE TABLE more (u INT, FOREIGN KEY (u) REFERENCES users(id));\n",
-                  {"dump.sql:5: ERROR (unfixable) \u2014 Table `users` of database `b` has the name of table "
+                  {"dump.sql:4: ERROR (unfixable) \u2014 Table `users` of database `b` has the name of table "
                    "`users` of database `a`",
                    "dump.sql:6: ERROR (unfixable) \u2014 Foreign key `fu` of table `log` of database `b` "
                    "references table `users` of database `a`"}}),
