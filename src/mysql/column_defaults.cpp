@@ -203,7 +203,8 @@ void write_option_expressions(std::vector<qsql::ColumnOptionDef>& options, const
   };
   std::erase_if(options, [&](qsql::ColumnOptionDef& def) {
     if (auto* default_ = qsql::get_if<qsql::ColumnOption::Default>(&def.option.kind)) {
-      const ExpressionPieces pieces = write_expression_for_postgres(default_->expr, {ExpressionPlace::Default, &read, &type});
+      const ExpressionPieces pieces =
+          write_expression_for_postgres(default_->expr, {ExpressionPlace::Default, &read, &type});
       if (!pieces.unfaithful.empty()) {
         diagnostics.push_back(default_left_out(column, pieces.unfaithful));
         return true;

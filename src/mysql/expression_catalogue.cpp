@@ -141,7 +141,8 @@ constexpr Verdict kQuotientScaleOrZero{
     F::Differs,
     "MySQL's quotient has four decimal places more than the dividend, PostgreSQL's as many as its own rule gives "
     "(1.0 / 3 is 0.33333, not 0.33333333333333333333); MySQL's division by zero is NULL, PostgreSQL's an error"};
-constexpr Verdict kRemainderOfZero{F::Differs, "MySQL's remainder of a division by zero is NULL, PostgreSQL's an error"};
+constexpr Verdict kRemainderOfZero{F::Differs,
+                                   "MySQL's remainder of a division by zero is NULL, PostgreSQL's an error"};
 
 bool divides_by_nonzero_literal(const Operand& divisor) {
   return divisor.sign == LiteralSign::Positive || divisor.sign == LiteralSign::Negative;
@@ -191,7 +192,9 @@ constexpr Verdict operator_row(Kind<B::BitwiseOr>) { return kSame; }
 constexpr Verdict operator_row(Kind<B::BitwiseAnd>) { return kSame; }
 constexpr Verdict operator_row(Kind<B::BitwiseXor>) { return {F::None, "PostgreSQL reads ^ as a power"}; }
 constexpr Verdict operator_row(Kind<B::MyIntegerDivide>) { return {F::None, "PostgreSQL has no DIV operator"}; }
-constexpr Verdict operator_row(Kind<B::Regexp>) { return {F::None, "MySQL's regular expressions are not PostgreSQL's"}; }
+constexpr Verdict operator_row(Kind<B::Regexp>) {
+  return {F::None, "MySQL's regular expressions are not PostgreSQL's"};
+}
 
 // Operators of other dialects, which MySQL's reading never makes.
 template <class Op>

@@ -208,8 +208,8 @@ class PieceWriter final : public qsql::VisitorMut {
   void as_truth_value(qsql::Expr& expr, std::string_view piece) {
     const Verdict verdict = truth_place_verdict(class_of(expr));
     if (verdict.rewrite != Rewrite::NumberAsTruth) return take(piece, verdict);
-    qsql::Expr compared{qsql::Expr::BinaryOp{parenthesized_unless_alone(std::move(expr)), qsql::BinaryOperator{B::NotEq{}},
-                                             number_literal("0")}};
+    qsql::Expr compared{qsql::Expr::BinaryOp{parenthesized_unless_alone(std::move(expr)),
+                                             qsql::BinaryOperator{B::NotEq{}}, number_literal("0")}};
     expr = std::move(compared);
     classes_[&expr] = {K::Boolean};
   }
@@ -492,7 +492,8 @@ class PieceWriter final : public qsql::VisitorMut {
     }
     if (const auto* ceil = qsql::get_if<qsql::Box<qsql::Expr::Ceil>>(&expr.kind)) return class_of(*(*ceil)->expr);
     if (const auto* floor = qsql::get_if<qsql::Box<qsql::Expr::Floor>>(&expr.kind)) return class_of(*(*floor)->expr);
-    if (qsql::holds_alternative<qsql::Expr::Substring>(expr.kind) || qsql::holds_alternative<qsql::Expr::Trim>(expr.kind) ||
+    if (qsql::holds_alternative<qsql::Expr::Substring>(expr.kind) ||
+        qsql::holds_alternative<qsql::Expr::Trim>(expr.kind) ||
         qsql::holds_alternative<qsql::Expr::Prefixed>(expr.kind)) {
       return {K::Text};
     }
