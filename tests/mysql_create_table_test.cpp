@@ -101,9 +101,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {kInvalidDefault, "mysql_on_update_dropped"}},
         ColumnCase{"VARCHAR(5) CHARACTER SET utf8mb4 COLLATE utf8mb4_bin NOT NULL COMMENT 'x'", "VARCHAR(5) NOT NULL",
                    {}},
-        ColumnCase{"INT DEFAULT (`b` + 1)", "INT DEFAULT (b + 1)", {}},
-        ColumnCase{"INT DEFAULT (`t`.`Order`)", "INT DEFAULT (t.\"Order\")", {}},
-        ColumnCase{"INT AS (`a` * 2) STORED", "INT GENERATED ALWAYS AS (a * 2) STORED", {}}));
+        // PostgreSQL refuses a DEFAULT that reads a column, and the table with it.
+        ColumnCase{"INT DEFAULT (`b` + 1)", "INT", {kInvalidDefault}},
+        ColumnCase{"INT DEFAULT (`t`.`Order`)", "INT", {kInvalidDefault}},
+        // A column the table does not declare has no known type: whether
+        // PostgreSQL multiplies it as MySQL does is not known.
+        ColumnCase{"INT AS (`a` * 2) STORED", "INT GENERATED ALWAYS AS (a * 2) STORED", {"mysql_expression_unfaithful"}}));
 
 // MariaDB writes the current time with empty parentheses, which PostgreSQL
 // does not read; MySQL's LOCALTIME is a date and time, PostgreSQL's a time. A

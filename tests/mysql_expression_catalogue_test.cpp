@@ -1,10 +1,13 @@
 // The catalogue of MySQL expression pieces, through the walk that reads it:
 // each piece is kept, rewritten exactly, or named with what it lacks or
-// means otherwise. Each row is a MySQL select list, read as MySQL reads it.
+// means otherwise. Each row is a MySQL select list, read as MySQL reads it,
+// over the columns of one table whose types the translation wrote.
 #include <gtest/gtest.h>
 
 #include "ast/ast_statements.h"
+#include "ast/data_type.h"
 #include "chunks/mysql_dialect.h"
+#include "mysql/column_classes.h"
 #include "mysql/expression_catalogue.h"
 #include "mysql/expression_writer.h"
 #include "parser/parser.h"
@@ -20,12 +23,27 @@ struct PieceCase {
   std::string differing;
 };
 
+// a to e, hits and views are integers.
+TableColumnClasses table_columns() {
+  using T = qsql::DataType;
+  TableColumnClasses columns;
+  for (const char* integer : {"a", "b", "c", "d", "e", "hits", "views", "n"}) columns.record(integer, T{T::Int{}});
+  columns.record("flag", T{T::Boolean{}});
+  columns.record("price", T{T::Decimal{qsql::NumericPrecision{qsql::NumericPrecision::PrecisionAndScale{10, 2}}}});
+  columns.record("ratio", T{T::DoublePrecision{}});
+  for (const char* text : {"s", "p", "name", "state", "doc"}) columns.record(text, T{T::Text{}});
+  columns.record("day", T{T::Date{}});
+  return columns;
+}
+
 void check_pieces(const PieceCase& c) {
+  const TableColumnClasses columns = table_columns();
+  const ReadColumns read("t", columns);
   qsql::Result<std::vector<qsql::Statement>> parsed = qsql::Parser::parse_sql(mysql_dialect(), "SELECT " + c.mysql);
   ASSERT_TRUE(parsed.ok() && parsed.value().size() == 1) << c.mysql;
   auto* query = qsql::get_if<qsql::Box<qsql::Query>>(&parsed.value().front().kind);
   ASSERT_NE(query, nullptr) << c.mysql;
-  const ExpressionPieces pieces = write_query_for_postgres(**query);
+  const ExpressionPieces pieces = write_query_for_postgres(**query, read);
   EXPECT_EQ(qsql::to_string(parsed.value().front()), "SELECT " + c.written) << c.mysql;
   EXPECT_EQ(pieces.unfaithful, c.unfaithful) << c.mysql;
   EXPECT_EQ(pieces.differing, c.differing) << c.mysql;
@@ -34,11 +52,17 @@ void check_pieces(const PieceCase& c) {
 TEST(ExpressionCatalogue, KeepsWhatMeansTheSame) {
   const std::vector<PieceCase> cases = {
       {"a + 1, b - c * 2, d % 3, -e", "a + 1, b - c * 2, d % 3, -e", "", ""},
-      {"a = 1 AND b <> 2 OR NOT c", "a = 1 AND b <> 2 OR NOT c", "", ""},
+      {"a = 1 AND b <> 2 OR NOT flag", "a = 1 AND b <> 2 OR NOT flag", "", ""},
       {"a IN (1, 2), b BETWEEN 1 AND 2, c IS NULL, d LIKE 'x%'", "a IN (1, 2), b BETWEEN 1 AND 2, c IS NULL, "
                                                                  "d LIKE 'x%'", "", ""},
-      {"CASE WHEN a THEN 1 ELSE 2 END, coalesce(a, b), upper(c), count(*)",
-       "CASE WHEN a THEN 1 ELSE 2 END, coalesce(a, b), upper(c), count(*)", "", ""},
+      {"CASE WHEN flag THEN 1 ELSE 2 END, coalesce(a, b), upper(s), count(*)",
+       "CASE WHEN flag THEN 1 ELSE 2 END, coalesce(a, b), upper(s), count(*)", "", ""},
+      {"rank() OVER (ORDER BY a), row_number() OVER (PARTITION BY s ORDER BY b), lag(price, 1) OVER w",
+       "rank() OVER (ORDER BY a), row_number() OVER (PARTITION BY s ORDER BY b), lag(price, 1) OVER w", "", ""},
+      {"substring(s, 2), substr(s, 1, 3), round(price, 1), round(ratio), sum(price), max(s)",
+       "SUBSTRING(s, 2), SUBSTR(s, 1, 3), round(price, 1), round(ratio), sum(price), max(s)", "", ""},
+      {"ratio / n, n % 2, CAST(a AS DECIMAL(10,2))", "ratio / n, n % 2, CAST(a AS DECIMAL(10,2))", "",
+       "/ (MySQL's division by zero is NULL, PostgreSQL's an error)"},
       {"t.a, N'x', NULL, TRUE, CAST(a AS DECIMAL(10,2)), CAST(b AS DATE)",
        "t.a, N'x', NULL, true, CAST(a AS DECIMAL(10,2)), CAST(b AS DATE)", "", ""},
   };
@@ -53,7 +77,7 @@ TEST(ExpressionCatalogue, RewritesWhatHasAnExactPostgresForm) {
        "CURRENT_TIMESTAMP, CURRENT_TIMESTAMP(3), CURRENT_DATE, CURRENT_TIME, CURRENT_TIMESTAMP, CURRENT_DATE", "",
        ""},
       {"ifnull(a, 0), lcase(b), ucase(c)", "COALESCE(a, 0), LOWER(b), UPPER(c)", "", ""},
-      {"a <=> b", "a IS NOT DISTINCT FROM b", "", ""},
+      {"a <=> b, flag <=> 1", "a IS NOT DISTINCT FROM b, (flag)::INTEGER IS NOT DISTINCT FROM 1", "", ""},
       {"CAST(a AS CHAR), CAST(b AS CHAR(4))", "CAST(a AS TEXT), CAST(b AS VARCHAR(4))", "", ""},
       // A bare name PostgreSQL reserves would be read as the word.
       {"id, user FROM s WHERE user <> 'guest'", "id, \"user\" FROM s WHERE \"user\" <> 'guest'", "", ""},
@@ -87,12 +111,15 @@ TEST(ExpressionCatalogue, NamesWhatHasNoFaithfulForm) {
       {"p OR '-' OR s", "p OR '-' OR s",
        "OR (MySQL takes a string or a number as a truth value, PostgreSQL does not)", ""},
       {"a COLLATE utf8mb4_bin", "a COLLATE utf8mb4_bin", "COLLATE (it names a MySQL collation)", ""},
+      // What a piece of no faithful form gives has no known class either.
       {"d + INTERVAL 1 DAY", "d + INTERVAL 1 DAY",
-       "INTERVAL (MySQL's INTERVAL n unit arithmetic is written otherwise in PostgreSQL)", ""},
+       "INTERVAL (MySQL's INTERVAL n unit arithmetic is written otherwise in PostgreSQL); + (MySQL reads a value of "
+       "any type as a number here, and its type is not known)",
+       ""},
       // Each piece once, however often it stands.
       {"json_valid(a) OR json_valid(b)", "json_valid(a) OR json_valid(b)",
        "json_valid() (PostgreSQL has no function of that name and meaning, and the translation leaves out every "
-       "stored routine)",
+       "stored routine); OR (MySQL takes a string or a number as a truth value, PostgreSQL does not)",
        ""},
   };
   for (const PieceCase& c : cases) check_pieces(c);
@@ -101,7 +128,8 @@ TEST(ExpressionCatalogue, NamesWhatHasNoFaithfulForm) {
 TEST(ExpressionCatalogue, SaysWhatMeansOtherwise) {
   const std::vector<PieceCase> cases = {
       {"hits / views", "hits / views", "",
-       "/ (PostgreSQL divides integers to an integer, MySQL to a decimal (7 / 2 is 3, not 3.5000))"},
+       "/ (PostgreSQL divides integers to an integer, MySQL to a decimal (7 / 2 is 3, not 3.5000); MySQL's division "
+       "by zero is NULL, PostgreSQL's an error)"},
       {"concat(a, b), length(a)", "concat(a, b), length(a)", "",
        "concat() (MySQL's CONCAT() is NULL when an argument is NULL; PostgreSQL's skips it); length() (MySQL's "
        "LENGTH() counts bytes, PostgreSQL's characters)"},
@@ -112,12 +140,100 @@ TEST(ExpressionCatalogue, SaysWhatMeansOtherwise) {
   for (const PieceCase& c : cases) check_pieces(c);
 }
 
+// MySQL turns booleans and numbers into one another wherever they meet;
+// PostgreSQL is given the conversion where its class is known.
+TEST(ExpressionCatalogue, WritesBooleansAndNumbersAsMysqlReadsThem) {
+  const std::vector<PieceCase> cases = {
+      {"flag = 1, flag IN (0, 1), flag BETWEEN 0 AND 1, flag + 1",
+       "(flag)::INTEGER = 1, (flag)::INTEGER IN (0, 1), (flag)::INTEGER BETWEEN 0 AND 1, (flag)::INTEGER + 1", "",
+       ""},
+      {"sum(flag), avg(a = b), max(flag), sum(state = 'done')",
+       "sum((flag)::INTEGER), avg((a = b)::INTEGER), max((flag)::INTEGER), sum((state = 'done')::INTEGER)", "", ""},
+      {"1 FROM t WHERE n HAVING sum(a) AND NOT b", "1 FROM t WHERE n <> 0 HAVING sum(a) <> 0 AND NOT b <> 0", "", ""},
+      {"1 FROM t JOIN t AS u ON t.n LEFT JOIN t AS v ON flag",
+       "1 FROM t JOIN t AS u ON t.n <> 0 LEFT JOIN t AS v ON flag", "", ""},
+      {"CASE WHEN a % 2 THEN 1 END, flag = TRUE, flag = '1', flag = NULL",
+       "CASE WHEN (a % 2) <> 0 THEN 1 END, flag = true, flag = '1', flag = NULL", "", ""},
+      {"CASE flag WHEN 1 THEN 'y' END, CASE WHEN a > 0 THEN flag ELSE 0 END, coalesce(flag, 0), coalesce(flag, FALSE)",
+       "CASE (flag)::INTEGER WHEN 1 THEN 'y' END, CASE WHEN a > 0 THEN (flag)::INTEGER ELSE 0 END, "
+       "coalesce((flag)::INTEGER, 0), coalesce(flag, false)",
+       "", ""},
+  };
+  for (const PieceCase& c : cases) check_pieces(c);
+}
+
+// Where the verdict depends on a class the walk does not know, or on one
+// PostgreSQL reads otherwise, the piece has no faithful form.
+TEST(ExpressionCatalogue, NamesWhatDependsOnATypeOrValue) {
+  const std::vector<PieceCase> cases = {
+      {"substring(s, -3), substr(s, 0, 2), substring(s, n)", "SUBSTRING(s, -3), SUBSTR(s, 0, 2), SUBSTRING(s, n)",
+       "SUBSTRING() (MySQL counts a negative start from the end and gives no characters from 0, PostgreSQL counts "
+       "from before the first character; only a positive start means the same)",
+       ""},
+      {"round(ratio, 1), round(avg(ratio), 2)", "round(ratio, 1), round(avg(ratio), 2)",
+       "round() (PostgreSQL rounds a floating-point number to whole numbers alone)", ""},
+      {"round(unknown_column, 1)", "round(unknown_column, 1)",
+       "round() (PostgreSQL rounds to decimal places a NUMERIC alone, and the rounded value's type is not known "
+       "here)",
+       ""},
+      {"sum(name), day + 1", "sum(name), day + 1",
+       "sum() (MySQL reads a string as a number here, PostgreSQL does not); + (MySQL reads a date or time as a "
+       "number here, PostgreSQL does not)",
+       ""},
+      {"flag = unknown_column, name = 5", "flag = unknown_column, name = 5",
+       "= (MySQL compares a boolean with a number as numbers, PostgreSQL compares booleans alone, and the other "
+       "operand's type is not known here); = (MySQL compares a string with a number as numbers, PostgreSQL does "
+       "not compare them)",
+       ""},
+      {"1 FROM t WHERE name", "1 FROM t WHERE name",
+       "WHERE (MySQL takes a string or a number as a truth value, PostgreSQL does not)", ""},
+      {"ratio % 2, rank()", "ratio % 2, rank()",
+       "% (PostgreSQL has no remainder of a floating-point number); rank() (a window function, called without "
+       "OVER)",
+       ""},
+  };
+  for (const PieceCase& c : cases) check_pieces(c);
+}
+
+// What MySQL's division gives depends on its operands' classes.
+TEST(ExpressionCatalogue, SaysWhatADivisionChanges) {
+  const std::vector<PieceCase> cases = {
+      {"hits / 2", "hits / 2", "",
+       "/ (PostgreSQL divides integers to an integer, MySQL to a decimal (7 / 2 is 3, not 3.5000))"},
+      {"price / 3", "price / 3", "",
+       "/ (MySQL's quotient has four decimal places more than the dividend, PostgreSQL's as many as its own rule "
+       "gives (1.0 / 3 is 0.33333, not 0.33333333333333333333))"},
+      {"ratio / 2.5, a / -4", "ratio / 2.5, a / -4", "",
+       "/ (PostgreSQL divides integers to an integer, MySQL to a decimal (7 / 2 is 3, not 3.5000))"},
+      {"price / b, n % b", "price / b, n % b", "",
+       "/ (MySQL's quotient has four decimal places more than the dividend, PostgreSQL's as many as its own rule "
+       "gives (1.0 / 3 is 0.33333, not 0.33333333333333333333); MySQL's division by zero is NULL, PostgreSQL's an "
+       "error); % (MySQL's remainder of a division by zero is NULL, PostgreSQL's an error)"},
+  };
+  for (const PieceCase& c : cases) check_pieces(c);
+}
+
 TEST(ExpressionCatalogue, ANameNotListedHasNoFaithfulForm) {
   for (const std::string_view name : {"if", "group_concat", "date_format", "no_such_function"}) {
-    EXPECT_EQ(function_verdict(name).faithfulness, Faithfulness::None) << name;
+    EXPECT_EQ(function_verdict(name, {}, false).faithfulness, Faithfulness::None) << name;
   }
-  EXPECT_EQ(function_verdict("COALESCE").faithfulness, Faithfulness::Same);
-  EXPECT_EQ(function_verdict("CurDate").note, "CURRENT_DATE");
+  EXPECT_EQ(function_verdict("COALESCE", {}, false).faithfulness, Faithfulness::Same);
+  const Verdict today = function_verdict("CurDate", {}, false);
+  EXPECT_EQ(today.rewrite, Rewrite::Keyword);
+  EXPECT_EQ(today.name, "CURRENT_DATE");
+}
+
+// A literal standing alone as a DEFAULT is judged against its column's type.
+TEST(ExpressionCatalogue, JudgesADefaultsLiteralByItsColumn) {
+  using T = qsql::DataType;
+  const qsql::Value hex{qsql::Value::HexStringLiteral{"41"}};
+  EXPECT_EQ(default_literal_verdict(hex, T{T::Varchar{}}).rewrite, Rewrite::BytesAsText);
+  EXPECT_EQ(default_literal_verdict(hex, T{T::Int{}}).faithfulness, Faithfulness::Same);
+  EXPECT_EQ(default_literal_verdict(hex, T{T::Bytea{}}).faithfulness, Faithfulness::Same);
+  EXPECT_EQ(default_literal_verdict(hex, T{T::Timestamp{}}).faithfulness, Faithfulness::None);
+  const qsql::Value bits{qsql::Value::SingleQuotedByteStringLiteral{"1"}};
+  EXPECT_EQ(default_literal_verdict(bits, T{T::Int{}}).faithfulness, Faithfulness::None);
+  EXPECT_EQ(default_literal_verdict(bits, T{T::Boolean{}}).faithfulness, Faithfulness::Same);
 }
 
 }  // namespace

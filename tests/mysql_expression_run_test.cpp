@@ -226,9 +226,11 @@ INSTANTIATE_TEST_SUITE_P(
                        {},
                        0},
         ExpressionCase{"MeaningsThatDifferAreSaid",
+                       "CREATE TABLE t (hits int, views int, a varchar(5), b varchar(5));\n"
                        "CREATE VIEW m AS SELECT hits / views AS rate, CONCAT(a, b) AS ab, LENGTH(a) AS n FROM t;\n",
+                       "CREATE TABLE t (hits INT, views INT, a VARCHAR(5), b VARCHAR(5));\n\n"
                        "CREATE VIEW m AS SELECT hits / views AS rate, CONCAT(a, b) AS ab, LENGTH(a) AS n FROM t;\n",
-                       {"mysql_expression_unfaithful@1"},
+                       {"mysql_expression_unfaithful@2"},
                        3,
                        {"View `m`: / (PostgreSQL divides integers", "CONCAT() (MySQL's CONCAT() is NULL",
                         "LENGTH() (MySQL's LENGTH() counts bytes"}},
@@ -243,6 +245,82 @@ INSTANTIATE_TEST_SUITE_P(
                        1,
                        {"CALL add_fks kept as written: PostgreSQL has no faithful form of add_fks() (a stored "
                         "procedure, left out of the translation with every routine)"}}),
+    [](const auto& info) { return info.param.name; });
+
+// What a piece means depends on the types of what it is given, which the
+// walk takes from the columns the translation wrote: TINYINT(1) is BOOLEAN,
+// which MySQL reads as a number wherever a number stands.
+INSTANTIATE_TEST_SUITE_P(
+    TypedPieces, MysqlExpression,
+    ::testing::Values(
+        ExpressionCase{"ABooleanCheckedAgainstNumbersIsCast",
+                       "CREATE TABLE f (flag tinyint(1) NOT NULL, CHECK (flag IN (0,1)));\n",
+                       "CREATE TABLE f (flag BOOLEAN NOT NULL, CHECK ((flag)::INTEGER IN (0, 1)));\n",
+                       {},
+                       0},
+        ExpressionCase{"BooleansAndComparisonsSummedAndComparedAreCast",
+                       "CREATE TABLE u (id int, enabled tinyint(1), state varchar(9));\n"
+                       "CREATE VIEW a AS SELECT SUM(enabled) AS n, SUM(state = 'done') AS d FROM u WHERE enabled = 1;\n",
+                       "CREATE TABLE u (id INT, enabled BOOLEAN, state VARCHAR(9));\n\n"
+                       "CREATE VIEW a AS SELECT SUM((enabled)::INTEGER) AS n, SUM((state = 'done')::INTEGER) AS d FROM u "
+                       "WHERE (enabled)::INTEGER = 1;\n",
+                       {},
+                       0},
+        ExpressionCase{"ANumberReadAsATruthValueIsComparedWithZero",
+                       "CREATE TABLE u (id int, qty int);\nCREATE VIEW w AS SELECT id FROM u WHERE qty;\n",
+                       "CREATE TABLE u (id INT, qty INT);\n\nCREATE VIEW w AS SELECT id FROM u WHERE qty <> 0;\n",
+                       {},
+                       0},
+        ExpressionCase{"ANegativeSubstringStartAndARoundedFloatAreNamed",
+                       "CREATE TABLE s (name varchar(20), price decimal(10,2), weight double);\n"
+                       "CREATE VIEW x AS SELECT SUBSTRING(name, -3) AS tail, SUBSTR(name, 2) AS rest FROM s;\n"
+                       "CREATE VIEW z AS SELECT ROUND(AVG(weight), 1) AS w, ROUND(AVG(price), 1) AS p FROM s;\n",
+                       "CREATE TABLE s (name VARCHAR(20), price DECIMAL(10,2), weight DOUBLE PRECISION);\n\n"
+                       "CREATE VIEW x AS SELECT SUBSTRING(name, -3) AS tail, SUBSTR(name, 2) AS rest FROM s;\n\n"
+                       "CREATE VIEW z AS SELECT ROUND(AVG(weight), 1) AS w, ROUND(AVG(price), 1) AS p FROM s;\n",
+                       {"mysql_expression_unfaithful@2", "mysql_expression_unfaithful@3"},
+                       1,
+                       {"View `x` kept as written: PostgreSQL has no faithful form of SUBSTRING() (MySQL counts a "
+                        "negative start from the end",
+                        "View `z` kept as written: PostgreSQL has no faithful form of ROUND() (PostgreSQL rounds a "
+                        "floating-point number to whole numbers alone)"}},
+        ExpressionCase{"ACastToDecimalKeepsMysqlsScaleOfZero",
+                       "CREATE TABLE s (price decimal(10,2));\n"
+                       "CREATE VIEW y AS SELECT CAST(price AS DECIMAL) AS a, CAST(price AS DECIMAL(6)) AS b FROM s;\n",
+                       "CREATE TABLE s (price DECIMAL(10,2));\n\n"
+                       "CREATE VIEW y AS SELECT CAST(price AS DECIMAL(10,0)) AS a, CAST(price AS DECIMAL(6,0)) AS b FROM "
+                       "s;\n",
+                       {},
+                       0},
+        ExpressionCase{"ADivisionSaysWhatDiffersForItsOperands",
+                       "CREATE TABLE d (total decimal(10,2), qty int, weight double);\n"
+                       "CREATE VIEW q AS SELECT total / qty AS unit, qty / 4 AS quarter, weight / 2 AS half FROM d;\n",
+                       "CREATE TABLE d (total DECIMAL(10,2), qty INT, weight DOUBLE PRECISION);\n\n"
+                       "CREATE VIEW q AS SELECT total / qty AS unit, qty / 4 AS quarter, weight / 2 AS half FROM d;\n",
+                       {"mysql_expression_unfaithful@2"},
+                       3,
+                       {"/ (MySQL's quotient has four decimal places more than the dividend, PostgreSQL's as many as "
+                        "its own rule gives (1.0 / 3 is 0.33333, not 0.33333333333333333333); MySQL's division by "
+                        "zero is NULL, PostgreSQL's an error); / (PostgreSQL divides integers to an integer, MySQL to "
+                        "a decimal (7 / 2 is 3, not 3.5000))"}},
+        // A string MySQL writes as its bytes is text in a text column; bytes
+        // that spell no text leave the DEFAULT.
+        ExpressionCase{"ALiteralDefaultIsJudgedAgainstItsColumn",
+                       "CREATE TABLE c (v varchar(8) DEFAULT 0x41, b varchar(8) DEFAULT b'01000010', "
+                       "raw varchar(8) DEFAULT 0xFF);\n",
+                       "CREATE TABLE c (v VARCHAR(8) DEFAULT 'A', b VARCHAR(8) DEFAULT 'B', raw VARCHAR(8));\n",
+                       {"mysql_invalid_default_dropped@1"},
+                       3,
+                       {"Column `raw`: the DEFAULT was removed: it uses X'FF'"}},
+        ExpressionCase{"WindowFunctionsMeanTheSame",
+                       "CREATE TABLE r (id int, grp int, score decimal(6,2));\n"
+                       "CREATE VIEW k AS SELECT id, rank() OVER (PARTITION BY grp ORDER BY score DESC) AS rk, "
+                       "row_number() OVER (ORDER BY id) AS rn, lag(score) OVER (ORDER BY id) AS prev FROM r;\n",
+                       "CREATE TABLE r (id INT, grp INT, score DECIMAL(6,2));\n\n"
+                       "CREATE VIEW k AS SELECT id, rank() OVER (PARTITION BY grp ORDER BY score DESC) AS rk, "
+                       "row_number() OVER (ORDER BY id) AS rn, lag(score) OVER (ORDER BY id) AS prev FROM r;\n",
+                       {},
+                       0}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

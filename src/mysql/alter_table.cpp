@@ -52,12 +52,12 @@ std::string_view mysql_only_operation(const qsql::AlterTableOperation& operation
 }
 
 // An added column's type and options as a CREATE TABLE's column takes them.
-void translate_added_column(qsql::ColumnDef& column, const ColumnSpellings& columns, std::string_view table,
-                            std::vector<Diagnostic>& diagnostics) {
+void translate_added_column(qsql::ColumnDef& column, const ColumnSpellings& columns, const ReadColumns& read,
+                            std::string_view table, std::vector<Diagnostic>& diagnostics) {
   const std::uint64_t bit_bytes = bit_byte_count(column.data_type);
   add_enum_default(column.data_type, column.options);
   map_column_type(column.data_type, column.name.value, diagnostics);
-  translate_column_options(column.options, column.data_type, bit_bytes, column.name.value, columns, table,
+  translate_column_options(column.options, column.data_type, bit_bytes, column.name.value, columns, read, table,
                            diagnostics);
 }
 
@@ -65,11 +65,12 @@ void translate_added_column(qsql::ColumnDef& column, const ColumnSpellings& colu
 // column's own is; one with a piece of no faithful form leaves, with a
 // warning. Its column's type is not known here, so its literal is judged as
 // any other. Answers whether the operation stays.
-bool keeps_set_default(qsql::AlterTableOperation& operation, std::vector<Diagnostic>& diagnostics) {
+bool keeps_set_default(qsql::AlterTableOperation& operation, const ReadColumns& read,
+                       std::vector<Diagnostic>& diagnostics) {
   auto* alter = qsql::get_if<qsql::AlterTableOperation::AlterColumn>(&operation.kind);
   auto* set = alter == nullptr ? nullptr : qsql::get_if<qsql::AlterColumnOperation::SetDefault>(&alter->op.kind);
   if (set == nullptr) return true;
-  const ExpressionPieces pieces = write_expression_for_postgres(set->value, ExpressionPlace::Elsewhere);
+  const ExpressionPieces pieces = write_expression_for_postgres(set->value, {ExpressionPlace::Elsewhere, &read});
   const std::string& column = alter->column_name.value;
   if (!pieces.unfaithful.empty()) {
     diagnostics.push_back(default_left_out(column, pieces.unfaithful));
@@ -136,7 +137,8 @@ std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, Data
                                                    std::vector<Diagnostic>& diagnostics) {
   const std::string base_name = base_name_of(alter.name);
   const ColumnSpellings columns = section.tables.spellings_of(alter.name);
-  const TableContext context{alter.name, base_name, columns, section, diagnostics};
+  const ReadColumns read = ReadColumns::of_table(alter.name, section.column_classes);
+  const TableContext context{alter.name, base_name, columns, read, section, diagnostics};
   std::vector<qsql::Statement> lifted;
   std::vector<qsql::AlterTableOperation> kept;
   kept.reserve(alter.operations.size());
@@ -145,9 +147,9 @@ std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, Data
     if (is_mysql_setting(operation)) continue;
     note_once(untranslated, mysql_only_operation(operation));
     if (auto* added = qsql::get_if<qsql::AlterTableOperation::AddColumn>(&operation.kind)) {
-      translate_added_column(added->column_def, columns, context.base_name, diagnostics);
+      translate_added_column(added->column_def, columns, read, context.base_name, diagnostics);
     }
-    if (!keeps_set_default(operation, diagnostics)) continue;
+    if (!keeps_set_default(operation, read, diagnostics)) continue;
     respell_columns_named(operation, columns);
     auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind);
     if (add == nullptr || translate_table_constraint(add->constraint, context, lifted)) {

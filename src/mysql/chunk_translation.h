@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chunks/parsed_chunk.h"
+#include "lexer/token_range.h"
 #include "mysql/translation.h"
 
 namespace qlint {

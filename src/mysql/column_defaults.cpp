@@ -9,6 +9,7 @@
 #include "ast/column.h"
 #include "ast/constraint.h"
 #include "ast/data_type.h"
+#include "mysql/column_classes.h"
 #include "mysql/expression_writer.h"
 #include "mysql/referenced_tables.h"
 #include "mysql/requote.h"
@@ -190,21 +191,23 @@ void requote_option_expressions(std::vector<qsql::ColumnOptionDef>& options, con
 // DEFAULT or CHECK with a piece of no faithful form leaves, with a warning;
 // a generated column stays as written, with an unfixable finding: without
 // it the table would lose a column.
-void write_option_expressions(std::vector<qsql::ColumnOptionDef>& options, std::string_view column,
-                              std::string_view table, std::vector<Diagnostic>& diagnostics) {
+void write_option_expressions(std::vector<qsql::ColumnOptionDef>& options, const qsql::DataType& type,
+                              const ReadColumns& read, std::string_view column, std::string_view table,
+                              std::vector<Diagnostic>& diagnostics) {
   const auto differs = [&](std::string_view what, const ExpressionPieces& pieces) {
     if (!pieces.differing.empty()) diagnostics.push_back(meaning_differs(what, pieces.differing));
   };
   std::erase_if(options, [&](qsql::ColumnOptionDef& def) {
     if (auto* default_ = qsql::get_if<qsql::ColumnOption::Default>(&def.option.kind)) {
-      const ExpressionPieces pieces = write_expression_for_postgres(default_->expr, ExpressionPlace::Default);
+      const ExpressionPieces pieces =
+          write_expression_for_postgres(default_->expr, {ExpressionPlace::Default, &read, &type});
       if (!pieces.unfaithful.empty()) {
         diagnostics.push_back(default_left_out(column, pieces.unfaithful));
         return true;
       }
       differs(fmt::format("DEFAULT of column `{}`", column), pieces);
     } else if (auto* check = qsql::get_if<qsql::CheckConstraint>(&def.option.kind)) {
-      const ExpressionPieces pieces = write_expression_for_postgres(*check->expr, ExpressionPlace::Elsewhere);
+      const ExpressionPieces pieces = write_expression_for_postgres(*check->expr, {ExpressionPlace::Check, &read});
       const std::string what = fmt::format("CHECK of column `{}`", column);
       if (!pieces.unfaithful.empty()) {
         diagnostics.push_back(check_left_out(what, table, pieces.unfaithful));
@@ -214,7 +217,7 @@ void write_option_expressions(std::vector<qsql::ColumnOptionDef>& options, std::
     } else if (auto* generated = qsql::get_if<qsql::ColumnOption::Generated>(&def.option.kind)) {
       if (!generated->generation_expr) return false;
       const ExpressionPieces pieces =
-          write_expression_for_postgres(**generated->generation_expr, ExpressionPlace::Computed);
+          write_expression_for_postgres(**generated->generation_expr, {ExpressionPlace::Computed, &read});
       const std::string what = fmt::format("Generated column `{}` of table `{}`", column, table);
       if (!pieces.unfaithful.empty()) diagnostics.push_back(kept_untranslated(what, pieces.unfaithful));
       differs(what, pieces);
@@ -300,8 +303,8 @@ std::string bytes_to_hex_literal(std::string_view digits, std::uint64_t bytes) {
 
 void translate_column_options(std::vector<qsql::ColumnOptionDef>& options, const qsql::DataType& type,
                               std::uint64_t bit_bytes, std::string_view column, const ColumnSpellings& columns,
-                              std::string_view table, std::vector<Diagnostic>& diagnostics) {
-  write_option_expressions(options, column, table, diagnostics);
+                              const ReadColumns& read, std::string_view table, std::vector<Diagnostic>& diagnostics) {
+  write_option_expressions(options, type, read, column, table, diagnostics);
   if (fix_column_defaults(options, type, bit_bytes)) {
     drop_options_of_kind<qsql::ColumnOption::Default>(options);
     diagnostics.push_back(invalid_default_dropped(column));

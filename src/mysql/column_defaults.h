@@ -17,6 +17,7 @@ struct DataType;
 namespace qlint {
 
 class ColumnSpellings;
+class ReadColumns;
 
 // After the type was mapped: writes the column's DEFAULT, CHECK and
 // generated expressions by the catalogue of MySQL expressions, converts the
@@ -25,10 +26,11 @@ class ColumnSpellings;
 // options judges it (CHARACTER SET, COLLATE and COMMENT go quietly, ON
 // UPDATE and INVISIBLE with a finding), and re-quotes the names inside the
 // remaining expressions, writing the table's `columns` as they are declared.
-// `table` is the table's name, for the findings.
+// The expressions read the type classes of the columns `read` holds. `table`
+// is the table's name, for the findings.
 void translate_column_options(std::vector<qsql::ColumnOptionDef>& options, const qsql::DataType& type,
                               std::uint64_t bit_bytes, std::string_view column, const ColumnSpellings& columns,
-                              std::string_view table, std::vector<Diagnostic>& diagnostics);
+                              const ReadColumns& read, std::string_view table, std::vector<Diagnostic>& diagnostics);
 
 // Converts the convertible DEFAULTs in place; true when one of them cannot be
 // held by `type`.

@@ -45,7 +45,7 @@ qsql::Statement lifted_index(std::optional<qsql::Ident> name, std::vector<qsql::
     create.name = qsql::ObjectName{{qsql::ObjectNamePart{std::move(lifted)}}};
   }
   for (qsql::IndexColumn& column : columns) {
-    write_key_expression(column, context.base_name, context.diagnostics);
+    write_key_expression(column, context.base_name, context.read, context.diagnostics);
     if (strip_index_prefix_length(column, context.columns) && unique) {
       context.diagnostics.push_back(index_prefix_dropped());
     }
@@ -93,7 +93,7 @@ void adjust_key_columns(Key& key, const TableContext& context) {
   key.index_options.clear();
   if (key.name) requote_identifier(*key.name);
   for (qsql::IndexColumn& column : key.columns) {
-    write_key_expression(column, context.base_name, context.diagnostics);
+    write_key_expression(column, context.base_name, context.read, context.diagnostics);
     if (strip_index_prefix_length(column, context.columns)) context.diagnostics.push_back(index_prefix_dropped());
   }
 }
@@ -148,7 +148,7 @@ void adjust_table_constraint(qsql::TableConstraint& constraint, const TableConte
 // of no faithful form leaves its table, with a warning: the table loads
 // without it, as MySQL before 8.0.16 ran it. Answers whether it stays.
 bool write_check(qsql::CheckConstraint& check, const TableContext& context) {
-  const ExpressionPieces pieces = write_expression_for_postgres(*check.expr, ExpressionPlace::Elsewhere);
+  const ExpressionPieces pieces = write_expression_for_postgres(*check.expr, {ExpressionPlace::Check, &context.read});
   const std::string what = check.name ? fmt::format("CHECK `{}`", check.name->value) : std::string("A CHECK");
   if (!pieces.unfaithful.empty()) {
     context.diagnostics.push_back(check_left_out(what, context.base_name, pieces.unfaithful));
@@ -167,9 +167,10 @@ qsql::Ident schema_wide_name(std::string_view base_name, std::string_view name, 
   return postgres_spelling(names.claim_index(fmt::format("{}_{}", base_name, name), base_name));
 }
 
-void write_key_expression(qsql::IndexColumn& column, std::string_view table, std::vector<Diagnostic>& diagnostics) {
+void write_key_expression(qsql::IndexColumn& column, std::string_view table, const ReadColumns& read,
+                          std::vector<Diagnostic>& diagnostics) {
   if (key_column(column) != nullptr) return;
-  const ExpressionPieces pieces = write_expression_for_postgres(column.column.expr, ExpressionPlace::Computed);
+  const ExpressionPieces pieces = write_expression_for_postgres(column.column.expr, {ExpressionPlace::Computed, &read});
   const std::string what = fmt::format("Index expression on table `{}`", table);
   if (!pieces.unfaithful.empty()) diagnostics.push_back(kept_untranslated(what, pieces.unfaithful));
   if (!pieces.differing.empty()) diagnostics.push_back(meaning_differs(what, pieces.differing));
@@ -220,9 +221,10 @@ bool translate_table_constraint(qsql::TableConstraint& constraint, const TableCo
 
 std::vector<qsql::Statement> translate_table_constraints(std::vector<qsql::TableConstraint>& constraints,
                                                          const qsql::ObjectName& table, std::string_view base_name,
-                                                         const ColumnSpellings& columns, DatabaseSection& section,
+                                                         const ColumnSpellings& columns, const ReadColumns& read,
+                                                         DatabaseSection& section,
                                                          std::vector<Diagnostic>& diagnostics) {
-  const TableContext context{table, base_name, columns, section, diagnostics};
+  const TableContext context{table, base_name, columns, read, section, diagnostics};
   std::vector<qsql::Statement> lifted;
   std::vector<qsql::TableConstraint> kept;
   kept.reserve(constraints.size());

@@ -22,16 +22,19 @@ struct TableConstraint;
 namespace qlint {
 
 class ColumnSpellings;
+class ReadColumns;
 struct DatabaseSection;
 class RelationNames;
 
 // What the keys of one table are translated with: `table` is the table's
 // MySQL name, `base_name` its last part's text, `columns` the table's
-// own. The names the keys take are claimed in the section's names.
+// own, `read` their type classes. The names the keys take are claimed in the
+// section's names.
 struct TableContext {
   const qsql::ObjectName& table;
   std::string_view base_name;
   const ColumnSpellings& columns;
+  const ReadColumns& read;
   DatabaseSection& section;
   std::vector<Diagnostic>& diagnostics;
 };
@@ -49,7 +52,8 @@ bool translate_table_constraint(qsql::TableConstraint& constraint, const TableCo
 // the order of their clauses.
 std::vector<qsql::Statement> translate_table_constraints(std::vector<qsql::TableConstraint>& constraints,
                                                          const qsql::ObjectName& table, std::string_view base_name,
-                                                         const ColumnSpellings& columns, DatabaseSection& section,
+                                                         const ColumnSpellings& columns, const ReadColumns& read,
+                                                         DatabaseSection& section,
                                                          std::vector<Diagnostic>& diagnostics);
 
 // "<table>_<name>" for an index or UNIQUE key `name` of table `base_name`,
@@ -65,7 +69,8 @@ const qsql::Ident* key_column(const qsql::IndexColumn& column);
 // written by the catalogue of MySQL expressions: one that holds a piece of no
 // faithful form stays as written, with an unfixable finding; `table` names
 // the key's table for the findings.
-void write_key_expression(qsql::IndexColumn& column, std::string_view table, std::vector<Diagnostic>& diagnostics);
+void write_key_expression(qsql::IndexColumn& column, std::string_view table, const ReadColumns& read,
+                          std::vector<Diagnostic>& diagnostics);
 
 // Replaces a col(N) prefix by the column and writes the key's names, in an
 // expression too, as `columns` declares them; true when a prefix was

@@ -26,8 +26,9 @@ void translate_create_index(qsql::CreateIndex& index, DatabaseSection& section,
     index.name = qsql::ObjectName{{qsql::ObjectNamePart{std::move(lifted)}}};
   }
   const ColumnSpellings columns = section.tables.spellings_of(index.table_name);
+  const ReadColumns read = ReadColumns::of_table(index.table_name, section.column_classes);
   for (qsql::IndexColumn& column : index.columns) {
-    write_key_expression(column, base_name_of(index.table_name), diagnostics);
+    write_key_expression(column, base_name_of(index.table_name), read, diagnostics);
     if (strip_index_prefix_length(column, columns) && index.unique) diagnostics.push_back(index_prefix_dropped());
   }
   // ALGORITHM and LOCK choose how MySQL builds the index, not what it

@@ -81,8 +81,11 @@ bool may_take_identity_type(const qsql::CreateTable& table, std::string_view col
   return false;
 }
 
+// Each column's type class is recorded as soon as its type is written: its
+// own DEFAULT and CHECK read it, and the table's later expressions.
 void translate_column(qsql::ColumnDef& column, const AutoIncrementSeed& seed, const IdentityTargets& targets,
-                      const ColumnSpellings& columns, std::string_view table, std::vector<Diagnostic>& diagnostics) {
+                      const ColumnSpellings& columns, TableColumnClasses& classes, const ReadColumns& read,
+                      std::string_view table, std::vector<Diagnostic>& diagnostics) {
   const std::string label = column.name.value;
   columns.respell(column.name);
   const std::uint64_t bit_bytes = bit_byte_count(column.data_type);
@@ -103,7 +106,8 @@ void translate_column(qsql::ColumnDef& column, const AutoIncrementSeed& seed, co
     add_enum_default(column.data_type, column.options);
     map_column_type(column.data_type, label, diagnostics);
   }
-  translate_column_options(column.options, column.data_type, bit_bytes, label, columns, table, diagnostics);
+  classes.record(label, column.data_type);
+  translate_column_options(column.options, column.data_type, bit_bytes, label, columns, read, table, diagnostics);
 }
 
 // The table's forms beyond its columns and keys, as the catalogue judges
@@ -142,15 +146,19 @@ std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, Da
     diagnostics.push_back(column_name_cut_renamed(moved.declared, base_name, moved.written));
   }
   judge_table_forms(table, base_name, diagnostics);
+  const qsql::ObjectName mysql_name = table.name;
+  TableColumnClasses classes;
+  const ReadColumns read(base_name, classes);
   for (qsql::ColumnDef& column : table.columns) {
     const std::size_t first = diagnostics.size();
     const std::string declared = column.name.value;
-    translate_column(column, seed, targets, columns, base_name, diagnostics);
+    translate_column(column, seed, targets, columns, classes, read, base_name, diagnostics);
     column_findings.record(declared, first, diagnostics);
   }
   std::vector<qsql::Statement> lifted =
-      translate_table_constraints(table.constraints, table.name, base_name, columns, section,
+      translate_table_constraints(table.constraints, table.name, base_name, columns, read, section,
                                   diagnostics);
+  section.column_classes.record(mysql_name, std::move(classes));
   if (table_options_verdict(table.table_options).fate == PartFate::DroppedQuietly) {
     table.table_options = qsql::CreateTableOptions{qsql::CreateTableOptions::None{}};
   }
@@ -159,7 +167,9 @@ std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, Da
 
 void translate_restated_column(qsql::ColumnDef& column, const AutoIncrementSeed& seed, const ColumnSpellings& columns,
                                std::string_view table, std::vector<Diagnostic>& diagnostics) {
-  translate_column(column, seed, IdentityTargets{}, columns, table, diagnostics);
+  TableColumnClasses classes;
+  const ReadColumns read(table, classes);
+  translate_column(column, seed, IdentityTargets{}, columns, classes, read, table, diagnostics);
 }
 
 }  // namespace qlint

@@ -40,9 +40,10 @@ void translate_create_view(qsql::CreateView& view, const DatabaseSection& sectio
     view.params.reset();
   }
   // The columns first: a table's columns are found by its MySQL text.
+  const ReadColumns read = ReadColumns::of_view(*view.query, section.column_classes);
   respell_view_columns(*view.query, section.tables);
   respell_view_tables(*view.query, section.names);
-  const ExpressionPieces pieces = write_query_for_postgres(*view.query);
+  const ExpressionPieces pieces = write_query_for_postgres(*view.query, read);
   const std::string what = fmt::format("View `{}`", base_name_of(view.name));
   if (!pieces.unfaithful.empty()) diagnostics.push_back(kept_untranslated(what, pieces.unfaithful));
   if (!pieces.differing.empty()) diagnostics.push_back(meaning_differs(what, pieces.differing));

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "mysql/column_classes.h"
 #include "mysql/foreign_key_deferral.h"
 #include "mysql/identity_columns.h"
 #include "mysql/left_out_sequences.h"
@@ -30,6 +31,7 @@ struct DatabaseSection {
   LostTables lost;
   LeftOutSequences sequences;
   RelationNames names;
+  ColumnClassIndex column_classes;
   WrittenTables written_tables;
 };
 

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 
 #include "ast/data_type.h"
 #include "ast/expr.h"
+#include "ast/function.h"
+#include "ast/lambda.h"
 #include "ast/operator.h"
+#include "ast/query.h"
 #include "ast/value.h"
 #include "util/ascii.h"
 #include "util/variant.h"
@@ -15,6 +19,16 @@ namespace qlint {
 namespace {
 
 using F = Faithfulness;
+using K = TypeClassKind;
+using E = qsql::Expr;
+
+// The row of a kind is found by the kind's type: a kind without a row of its
+// own has no overload, and the lookup does not compile.
+template <class T>
+struct Kind {};
+
+template <class T, class... Listed>
+constexpr bool is_any_of = (std::is_same_v<T, Listed> || ...);
 
 struct KindRow {
   std::string_view name;
@@ -24,139 +38,278 @@ struct KindRow {
 constexpr Verdict kSame{F::Same, {}};
 constexpr Verdict kByPart{F::ByPart, {}};
 
-// One row per kind of `Expr::kind`, in its order.
-constexpr auto kKinds = std::to_array<KindRow>({
-    {"a name", kByPart},
-    {"a qualified name", kSame},
-    {"a field access", {F::None, "PostgreSQL reads no MySQL field or array access"}},
-    {"a JSON path", {F::None, "MySQL's -> and ->> take JSON paths PostgreSQL does not read"}},
-    {"IS FALSE", kSame},
-    {"IS NOT FALSE", kSame},
-    {"IS TRUE", kSame},
-    {"IS NOT TRUE", kSame},
-    {"IS NULL", kSame},
-    {"IS NOT NULL", kSame},
-    {"IS UNKNOWN", kSame},
-    {"IS NOT UNKNOWN", kSame},
-    {"IS DISTINCT FROM", kSame},
-    {"IS NOT DISTINCT FROM", kSame},
-    {"IS NORMALIZED", {F::None, "MySQL has no IS NORMALIZED"}},
-    {"IN (...)", kSame},
-    {"IN (SELECT ...)", kSame},
-    {"IN UNNEST", {F::None, "MySQL has no UNNEST"}},
-    {"BETWEEN", kSame},
-    {"an operator", kByPart},
-    {"LIKE", kSame},
-    {"ILIKE", {F::None, "MySQL has no ILIKE"}},
-    {"SIMILAR TO", {F::None, "MySQL has no SIMILAR TO"}},
-    {"REGEXP", {F::None, "MySQL's regular expressions are not PostgreSQL's, and compare without regard to case"}},
-    {"ANY", kSame},
-    {"ALL", kSame},
-    {"a prefix operator", kByPart},
-    {"CONVERT()", {F::None, "CONVERT names MySQL character sets and types"}},
-    {"CAST()", kByPart},
-    {"AT TIME ZONE", {F::None, "MySQL has no AT TIME ZONE"}},
-    {"EXTRACT()", {F::None, "MySQL's EXTRACT units and result types are not PostgreSQL's"}},
-    {"CEIL()", kSame},
-    {"FLOOR()", kSame},
-    {"POSITION()", kSame},
-    {"SUBSTRING()", kSame},
-    {"TRIM()", kSame},
-    {"OVERLAY()", {F::None, "MySQL has no OVERLAY"}},
-    {"COLLATE", {F::None, "it names a MySQL collation"}},
-    {"parentheses", kSame},
-    {"a literal", kByPart},
-    {"a character set introducer", kByPart},
-    {"a typed literal", kByPart},
-    {"a call", kByPart},
-    {"CASE", kSame},
-    {"EXISTS", kSame},
-    {"a subquery", kSame},
-    {"GROUPING SETS", {F::None, "MySQL has no GROUPING SETS"}},
-    {"CUBE", {F::None, "MySQL has no CUBE"}},
-    {"ROLLUP", {F::None, "MySQL writes WITH ROLLUP, which PostgreSQL does not read"}},
-    {"a row", kSame},
-    {"a STRUCT", {F::None, "MySQL has no STRUCT"}},
-    {"a named argument", {F::None, "MySQL has no named arguments"}},
-    {"a dictionary", {F::None, "MySQL has no dictionaries"}},
-    {"a MAP", {F::None, "MySQL has no MAP"}},
-    {"an ARRAY", {F::None, "MySQL has no ARRAY"}},
-    {"INTERVAL", {F::None, "MySQL's INTERVAL n unit arithmetic is written otherwise in PostgreSQL"}},
-    {"MATCH ... AGAINST", {F::None, "PostgreSQL has no MySQL full-text search"}},
-    {"*", kSame},
-    {"table.*", kSame},
-    {"(+)", {F::None, "MySQL has no (+) join"}},
-    {"PRIOR", {F::None, "MySQL has no PRIOR"}},
-    {"a lambda", {F::None, "MySQL has no lambdas"}},
-    {"MEMBER OF", {F::None, "PostgreSQL has no MEMBER OF on JSON arrays"}},
-});
-static_assert(kKinds.size() == qsql::variant_size_v<decltype(qsql::Expr::kind)>,
-              "every kind of expression has its row in the catalogue");
+constexpr KindRow row(Kind<qsql::Ident>) { return {"a name", kByPart}; }
+constexpr KindRow row(Kind<E::CompoundIdentifier>) { return {"a qualified name", kSame}; }
+constexpr KindRow row(Kind<E::CompoundFieldAccess>) {
+  return {"a field access", {F::None, "PostgreSQL reads no MySQL field or array access"}};
+}
+constexpr KindRow row(Kind<E::JsonAccess>) {
+  return {"a JSON path", {F::None, "MySQL's -> and ->> take JSON paths PostgreSQL does not read"}};
+}
+constexpr KindRow row(Kind<E::IsFalse>) { return {"IS FALSE", kSame}; }
+constexpr KindRow row(Kind<E::IsNotFalse>) { return {"IS NOT FALSE", kSame}; }
+constexpr KindRow row(Kind<E::IsTrue>) { return {"IS TRUE", kSame}; }
+constexpr KindRow row(Kind<E::IsNotTrue>) { return {"IS NOT TRUE", kSame}; }
+constexpr KindRow row(Kind<E::IsNull>) { return {"IS NULL", kSame}; }
+constexpr KindRow row(Kind<E::IsNotNull>) { return {"IS NOT NULL", kSame}; }
+constexpr KindRow row(Kind<E::IsUnknown>) { return {"IS UNKNOWN", kSame}; }
+constexpr KindRow row(Kind<E::IsNotUnknown>) { return {"IS NOT UNKNOWN", kSame}; }
+constexpr KindRow row(Kind<E::IsDistinctFrom>) { return {"IS DISTINCT FROM", kSame}; }
+constexpr KindRow row(Kind<E::IsNotDistinctFrom>) { return {"IS NOT DISTINCT FROM", kSame}; }
+constexpr KindRow row(Kind<E::IsNormalized>) { return {"IS NORMALIZED", {F::None, "MySQL has no IS NORMALIZED"}}; }
+constexpr KindRow row(Kind<E::InList>) { return {"IN (...)", kByPart}; }
+constexpr KindRow row(Kind<E::InSubquery>) { return {"IN (SELECT ...)", kSame}; }
+constexpr KindRow row(Kind<E::InUnnest>) { return {"IN UNNEST", {F::None, "MySQL has no UNNEST"}}; }
+constexpr KindRow row(Kind<E::Between>) { return {"BETWEEN", kByPart}; }
+constexpr KindRow row(Kind<E::BinaryOp>) { return {"an operator", kByPart}; }
+constexpr KindRow row(Kind<qsql::Box<E::Like>>) { return {"LIKE", kSame}; }
+constexpr KindRow row(Kind<qsql::Box<E::ILike>>) { return {"ILIKE", {F::None, "MySQL has no ILIKE"}}; }
+constexpr KindRow row(Kind<qsql::Box<E::SimilarTo>>) { return {"SIMILAR TO", {F::None, "MySQL has no SIMILAR TO"}}; }
+constexpr KindRow row(Kind<E::RLike>) {
+  return {"REGEXP",
+          {F::None, "MySQL's regular expressions are not PostgreSQL's, and compare without regard to case"}};
+}
+constexpr KindRow row(Kind<E::AnyOp>) { return {"ANY", kSame}; }
+constexpr KindRow row(Kind<E::AllOp>) { return {"ALL", kSame}; }
+constexpr KindRow row(Kind<E::UnaryOp>) { return {"a prefix operator", kByPart}; }
+constexpr KindRow row(Kind<qsql::Box<E::Convert>>) {
+  return {"CONVERT()", {F::None, "CONVERT names MySQL character sets and types"}};
+}
+constexpr KindRow row(Kind<qsql::Box<E::Cast>>) { return {"CAST()", kByPart}; }
+constexpr KindRow row(Kind<E::AtTimeZone>) { return {"AT TIME ZONE", {F::None, "MySQL has no AT TIME ZONE"}}; }
+constexpr KindRow row(Kind<qsql::Box<E::Extract>>) {
+  return {"EXTRACT()", {F::None, "MySQL's EXTRACT units and result types are not PostgreSQL's"}};
+}
+constexpr KindRow row(Kind<qsql::Box<E::Ceil>>) { return {"CEIL()", kSame}; }
+constexpr KindRow row(Kind<qsql::Box<E::Floor>>) { return {"FLOOR()", kSame}; }
+constexpr KindRow row(Kind<E::Position>) { return {"POSITION()", kSame}; }
+constexpr KindRow row(Kind<E::Substring>) { return {"SUBSTRING()", kByPart}; }
+constexpr KindRow row(Kind<E::Trim>) { return {"TRIM()", kSame}; }
+constexpr KindRow row(Kind<E::Overlay>) { return {"OVERLAY()", {F::None, "MySQL has no OVERLAY"}}; }
+constexpr KindRow row(Kind<E::Collate>) { return {"COLLATE", {F::None, "it names a MySQL collation"}}; }
+constexpr KindRow row(Kind<E::Nested>) { return {"parentheses", kSame}; }
+constexpr KindRow row(Kind<qsql::ValueWithSpan>) { return {"a literal", kByPart}; }
+constexpr KindRow row(Kind<E::Prefixed>) { return {"a character set introducer", kByPart}; }
+constexpr KindRow row(Kind<qsql::Box<qsql::TypedString>>) { return {"a typed literal", kByPart}; }
+constexpr KindRow row(Kind<qsql::Box<qsql::Function>>) { return {"a call", kByPart}; }
+constexpr KindRow row(Kind<qsql::Box<E::Case>>) { return {"CASE", kSame}; }
+constexpr KindRow row(Kind<E::Exists>) { return {"EXISTS", kSame}; }
+constexpr KindRow row(Kind<qsql::Box<qsql::Query>>) { return {"a subquery", kSame}; }
+constexpr KindRow row(Kind<E::GroupingSets>) { return {"GROUPING SETS", {F::None, "MySQL has no GROUPING SETS"}}; }
+constexpr KindRow row(Kind<E::Cube>) { return {"CUBE", {F::None, "MySQL has no CUBE"}}; }
+constexpr KindRow row(Kind<E::Rollup>) {
+  return {"ROLLUP", {F::None, "MySQL writes WITH ROLLUP, which PostgreSQL does not read"}};
+}
+constexpr KindRow row(Kind<E::Tuple>) { return {"a row", kSame}; }
+constexpr KindRow row(Kind<E::Struct>) { return {"a STRUCT", {F::None, "MySQL has no STRUCT"}}; }
+constexpr KindRow row(Kind<E::Named>) { return {"a named argument", {F::None, "MySQL has no named arguments"}}; }
+constexpr KindRow row(Kind<E::Dictionary>) { return {"a dictionary", {F::None, "MySQL has no dictionaries"}}; }
+constexpr KindRow row(Kind<qsql::Map>) { return {"a MAP", {F::None, "MySQL has no MAP"}}; }
+constexpr KindRow row(Kind<qsql::Array>) { return {"an ARRAY", {F::None, "MySQL has no ARRAY"}}; }
+constexpr KindRow row(Kind<qsql::Box<qsql::Interval>>) {
+  return {"INTERVAL", {F::None, "MySQL's INTERVAL n unit arithmetic is written otherwise in PostgreSQL"}};
+}
+constexpr KindRow row(Kind<qsql::Box<E::MatchAgainst>>) {
+  return {"MATCH ... AGAINST", {F::None, "PostgreSQL has no MySQL full-text search"}};
+}
+constexpr KindRow row(Kind<qsql::Box<E::Wildcard>>) { return {"*", kSame}; }
+constexpr KindRow row(Kind<qsql::Box<E::QualifiedWildcard>>) { return {"table.*", kSame}; }
+constexpr KindRow row(Kind<E::OuterJoin>) { return {"(+)", {F::None, "MySQL has no (+) join"}}; }
+constexpr KindRow row(Kind<E::Prior>) { return {"PRIOR", {F::None, "MySQL has no PRIOR"}}; }
+constexpr KindRow row(Kind<qsql::Box<qsql::LambdaFunction>>) { return {"a lambda", {F::None, "MySQL has no lambdas"}}; }
+constexpr KindRow row(Kind<qsql::MemberOf>) {
+  return {"MEMBER OF", {F::None, "PostgreSQL has no MEMBER OF on JSON arrays"}};
+}
 
-constexpr Verdict kNoOperator{F::None, "not an operator PostgreSQL reads with MySQL's meaning"};
+KindRow kind_row(const qsql::Expr& expr) {
+  return qsql::visit([](const auto& kind) { return row(Kind<std::decay_t<decltype(kind)>>{}); }, expr.kind);
+}
 
-// One row per kind of `BinaryOperator::kind`, in its order (see
-// `kBinaryOperatorTexts` for their texts).
-constexpr auto kBinaryOperators = std::to_array<Verdict>({
-    kSame,                                                                                   // +
-    kSame,                                                                                   // -
-    kSame,                                                                                   // *
-    {F::Differs, "PostgreSQL divides integers to an integer, MySQL to a decimal (7 / 2 is 3, not 3.5000)"},
-    kSame,                                                                                   // %
-    kSame,                                                                                   // ||, as concatenation
-    kSame, kSame, kSame, kSame,                                                              // > < >= <=
-    {F::Rewritten, "IS NOT DISTINCT FROM"},                                                  // <=>
-    kSame, kSame, kSame, kSame,                                                              // = <> AND OR
-    {F::None, "PostgreSQL has no logical XOR"},                                              // XOR
-    kSame, kSame,                                                                            // | &
-    {F::None, "PostgreSQL reads ^ as a power"},                                              // ^
-    kNoOperator,                                                                             // //
-    {F::None, "PostgreSQL has no DIV operator"},                                             // DIV
-    kNoOperator, {F::None, "MySQL's regular expressions are not PostgreSQL's"},              // MATCH REGEXP
-    kNoOperator, kNoOperator, kNoOperator, kNoOperator, kNoOperator, kNoOperator, kNoOperator,
-    kNoOperator, kNoOperator, kNoOperator, kNoOperator, kNoOperator, kNoOperator, kNoOperator,
-    kNoOperator, kNoOperator, kNoOperator, kNoOperator, kNoOperator, kNoOperator, kNoOperator,
-    kNoOperator, kNoOperator, kNoOperator, kNoOperator, kNoOperator, kNoOperator, kNoOperator,
-    kNoOperator, kNoOperator, kNoOperator, kNoOperator, kNoOperator, kNoOperator, kNoOperator,
-    kNoOperator, kNoOperator, kNoOperator, kNoOperator, kNoOperator, kNoOperator, kNoOperator,
-    kNoOperator, kNoOperator, kNoOperator, kNoOperator,
-});
-static_assert(kBinaryOperators.size() == qsql::variant_size_v<decltype(qsql::BinaryOperator::kind)>,
-              "every operator has its row in the catalogue");
+using B = qsql::BinaryOperator;
+
+constexpr Verdict kDividedByZero{F::Differs, "MySQL's division by zero is NULL, PostgreSQL's an error"};
+constexpr Verdict kIntegerQuotient{
+    F::Differs, "PostgreSQL divides integers to an integer, MySQL to a decimal (7 / 2 is 3, not 3.5000)"};
+constexpr Verdict kIntegerQuotientOrZero{
+    F::Differs,
+    "PostgreSQL divides integers to an integer, MySQL to a decimal (7 / 2 is 3, not 3.5000); MySQL's division by "
+    "zero is NULL, PostgreSQL's an error"};
+constexpr Verdict kQuotientScale{
+    F::Differs, "MySQL's quotient has four decimal places more than the dividend, PostgreSQL's as many as its own "
+                "rule gives (1.0 / 3 is 0.33333, not 0.33333333333333333333)"};
+constexpr Verdict kQuotientScaleOrZero{
+    F::Differs,
+    "MySQL's quotient has four decimal places more than the dividend, PostgreSQL's as many as its own rule gives "
+    "(1.0 / 3 is 0.33333, not 0.33333333333333333333); MySQL's division by zero is NULL, PostgreSQL's an error"};
+constexpr Verdict kRemainderOfZero{F::Differs,
+                                   "MySQL's remainder of a division by zero is NULL, PostgreSQL's an error"};
+
+bool divides_by_nonzero_literal(const Operand& divisor) {
+  return divisor.sign == LiteralSign::Positive || divisor.sign == LiteralSign::Negative;
+}
+
+// MySQL divides to a decimal whatever its operands, PostgreSQL as their type
+// says; and where PostgreSQL raises an error on a zero divisor, MySQL gives
+// NULL. A class not known may be an integer's.
+Verdict division_verdict(const Operand& dividend, const Operand& divisor) {
+  const bool by_zero = !divides_by_nonzero_literal(divisor);
+  const bool approximate = dividend.type.is(K::Approximate) || divisor.type.is(K::Approximate);
+  if (approximate) return by_zero ? kDividedByZero : kSame;
+  const bool integers = (dividend.type.is(K::Integer) || !dividend.type.is_number()) &&
+                        (divisor.type.is(K::Integer) || !divisor.type.is_number());
+  if (integers) return by_zero ? kIntegerQuotientOrZero : kIntegerQuotient;
+  return by_zero ? kQuotientScaleOrZero : kQuotientScale;
+}
+
+Verdict remainder_verdict(const Operand& dividend, const Operand& divisor) {
+  if (dividend.type.is(K::Approximate) || divisor.type.is(K::Approximate)) {
+    return {F::None, "PostgreSQL has no remainder of a floating-point number"};
+  }
+  return divides_by_nonzero_literal(divisor) ? kSame : kRemainderOfZero;
+}
+
+// Operators of MySQL's: their rows.
+constexpr Verdict operator_row(Kind<B::Plus>) { return kSame; }
+constexpr Verdict operator_row(Kind<B::Minus>) { return kSame; }
+constexpr Verdict operator_row(Kind<B::Multiply>) { return kSame; }
+constexpr Verdict operator_row(Kind<B::Divide>) { return kByPart; }
+constexpr Verdict operator_row(Kind<B::Modulo>) { return kByPart; }
+// Read as concatenation: the reading of || as OR is told apart before.
+constexpr Verdict operator_row(Kind<B::StringConcat>) { return kSame; }
+constexpr Verdict operator_row(Kind<B::Gt>) { return kSame; }
+constexpr Verdict operator_row(Kind<B::Lt>) { return kSame; }
+constexpr Verdict operator_row(Kind<B::GtEq>) { return kSame; }
+constexpr Verdict operator_row(Kind<B::LtEq>) { return kSame; }
+constexpr Verdict operator_row(Kind<B::Spaceship>) {
+  return {F::Rewritten, "IS NOT DISTINCT FROM", Rewrite::IsNotDistinctFrom};
+}
+constexpr Verdict operator_row(Kind<B::Eq>) { return kSame; }
+constexpr Verdict operator_row(Kind<B::NotEq>) { return kSame; }
+constexpr Verdict operator_row(Kind<B::And>) { return kSame; }
+constexpr Verdict operator_row(Kind<B::Or>) { return kSame; }
+constexpr Verdict operator_row(Kind<B::Xor>) { return {F::None, "PostgreSQL has no logical XOR"}; }
+constexpr Verdict operator_row(Kind<B::BitwiseOr>) { return kSame; }
+constexpr Verdict operator_row(Kind<B::BitwiseAnd>) { return kSame; }
+constexpr Verdict operator_row(Kind<B::BitwiseXor>) { return {F::None, "PostgreSQL reads ^ as a power"}; }
+constexpr Verdict operator_row(Kind<B::MyIntegerDivide>) { return {F::None, "PostgreSQL has no DIV operator"}; }
+constexpr Verdict operator_row(Kind<B::Regexp>) {
+  return {F::None, "MySQL's regular expressions are not PostgreSQL's"};
+}
+
+// Operators of other dialects, which MySQL's reading never makes.
+template <class Op>
+  requires is_any_of<Op, B::DuckIntegerDivide, B::Match, B::Custom, B::PGBitwiseXor, B::PGBitwiseShiftLeft,
+                     B::PGBitwiseShiftRight, B::PGExp, B::PGOverlap, B::PGRegexMatch, B::PGRegexIMatch,
+                     B::PGRegexNotMatch, B::PGRegexNotIMatch, B::PGLikeMatch, B::PGILikeMatch, B::PGNotLikeMatch,
+                     B::PGNotILikeMatch, B::PGStartsWith, B::Arrow, B::LongArrow, B::HashArrow, B::HashLongArrow,
+                     B::AtAt, B::AtArrow, B::ArrowAt, B::HashMinus, B::AtQuestion, B::Question, B::QuestionAnd,
+                     B::QuestionPipe, B::PGCustomBinaryOperator, B::Overlaps, B::DoubleHash, B::LtDashGt,
+                     B::AndLt, B::AndGt, B::LtLtPipe, B::PipeGtGt, B::AndLtPipe, B::PipeAndGt, B::LtCaret,
+                     B::GtCaret, B::QuestionHash, B::QuestionDash, B::QuestionDashPipe, B::QuestionDoublePipe,
+                     B::At, B::TildeEq, B::Assignment>
+constexpr Verdict operator_row(Kind<Op>) {
+  return {F::None, "not an operator PostgreSQL reads with MySQL's meaning"};
+}
+
+// One row per prefix operator: a switch that misses one does not compile in
+// the check below.
+constexpr Verdict unary_row(qsql::UnaryOperator op) {
+  using U = qsql::UnaryOperator;
+  constexpr Verdict kNoUnary{F::None, "not a MySQL operator PostgreSQL reads alike"};
+  switch (op) {
+    case U::BangNot:
+      return {F::None, "PostgreSQL has no prefix !"};
+    case U::BitwiseNot:
+      return {F::None, "MySQL's ~ inverts 64 unsigned bits"};
+    case U::Plus:
+    case U::Minus:
+    case U::Not:
+      return kSame;
+    case U::AtDashAt:
+    case U::DoubleAt:
+    case U::Hash:
+    case U::PGAbs:
+    case U::PGCubeRoot:
+    case U::PGPostfixFactorial:
+    case U::PGPrefixFactorial:
+    case U::PGSquareRoot:
+    case U::QuestionDash:
+    case U::QuestionPipe:
+      return kNoUnary;
+  }
+  throw "a prefix operator without its row";
+}
+
+constexpr bool every_unary_operator_has_a_row() {
+  for (std::size_t at = 0; at < qsql::kUnaryOperatorTexts.size(); ++at) {
+    (void)unary_row(static_cast<qsql::UnaryOperator>(at));
+  }
+  return true;
+}
+static_assert(every_unary_operator_has_a_row(), "every prefix operator has its row in the catalogue");
+
+using V = qsql::Value;
 
 constexpr Verdict kNoLiteral{F::None, "not a MySQL literal PostgreSQL reads alike"};
 
-// One row per kind of `Value::kind`, in its order.
-constexpr auto kLiterals = std::to_array<Verdict>({
-    kSame,                                                 // Number
-    kSame,                                                 // 'text'
-    kNoLiteral, kNoLiteral, kNoLiteral, kNoLiteral, kNoLiteral,
-    {F::None, "b'...' is a bit string in PostgreSQL, a byte string in MySQL"},
-    kNoLiteral, kNoLiteral, kNoLiteral, kNoLiteral, kNoLiteral, kNoLiteral, kNoLiteral,
-    kSame,                                                 // N'text'
-    kNoLiteral, kNoLiteral,
-    {F::None, "X'...' and 0x... are bit strings in PostgreSQL, byte strings in MySQL"},
-    {F::Rewritten, "a single-quoted string"},              // "text", a string in MySQL
-    kSame,                                                 // TRUE, FALSE
-    kSame,                                                 // NULL
-    {F::None, "a placeholder has no value here"},
-});
-static_assert(kLiterals.size() == qsql::variant_size_v<decltype(qsql::Value::kind)>,
-              "every literal form has its row in the catalogue");
+constexpr Verdict literal_row(Kind<V::Number>) { return kSame; }
+constexpr Verdict literal_row(Kind<V::SingleQuotedString>) { return kSame; }
+constexpr Verdict literal_row(Kind<V::NationalStringLiteral>) { return kSame; }
+constexpr Verdict literal_row(Kind<V::SingleQuotedByteStringLiteral>) {
+  return {F::None, "b'...' is a bit string in PostgreSQL, a byte string in MySQL"};
+}
+constexpr Verdict literal_row(Kind<V::HexStringLiteral>) {
+  return {F::None, "X'...' and 0x... are bit strings in PostgreSQL, byte strings in MySQL"};
+}
+constexpr Verdict literal_row(Kind<V::DoubleQuotedString>) {
+  return {F::Rewritten, "a single-quoted string", Rewrite::SingleQuoted};
+}
+constexpr Verdict literal_row(Kind<V::Boolean>) { return kSame; }
+constexpr Verdict literal_row(Kind<V::Null>) { return kSame; }
+constexpr Verdict literal_row(Kind<V::Placeholder>) { return {F::None, "a placeholder has no value here"}; }
+// Literal forms of other dialects, which MySQL's reading never makes.
+template <class L>
+  requires is_any_of<L, qsql::Box<qsql::DollarQuotedString>, V::TripleSingleQuotedString,
+                     V::TripleDoubleQuotedString, V::EscapedStringLiteral, V::UnicodeStringLiteral,
+                     V::DoubleQuotedByteStringLiteral, V::TripleSingleQuotedByteStringLiteral,
+                     V::TripleDoubleQuotedByteStringLiteral, V::SingleQuotedRawStringLiteral,
+                     V::DoubleQuotedRawStringLiteral, V::TripleSingleQuotedRawStringLiteral,
+                     V::TripleDoubleQuotedRawStringLiteral, qsql::Box<V::QuoteDelimitedStringLiteral>,
+                     qsql::Box<V::NationalQuoteDelimitedStringLiteral>>
+constexpr Verdict literal_row(Kind<L>) {
+  return kNoLiteral;
+}
 
-constexpr Verdict kNoUnary{F::None, "not a MySQL operator PostgreSQL reads alike"};
+// What a call gives, by the function's row.
+enum class Result : std::uint8_t {
+  Unknown,
+  Integer,
+  Approximate,
+  Text,
+  Temporal,
+  // The class of its first argument: ABS, ROUND, MIN, MAX.
+  FirstArgument,
+  // The class its arguments share: COALESCE, GREATEST.
+  Common,
+  // MySQL's SUM of integers or decimals is a decimal of their scale.
+  Sum,
+  // MySQL's AVG of integers or decimals has four decimal places more.
+  Average,
+};
 
-// One row per `UnaryOperator`, in its order.
-constexpr auto kUnaryOperators = std::to_array<Verdict>({
-    kNoUnary,                                              // @-@
-    {F::None, "PostgreSQL has no prefix !"},               // !
-    {F::None, "MySQL's ~ inverts 64 unsigned bits"},       // ~
-    kNoUnary, kNoUnary,                                    // @@ #
-    kSame, kSame, kSame,                                   // + - NOT
-    kNoUnary, kNoUnary, kNoUnary, kNoUnary, kNoUnary, kNoUnary, kNoUnary,
-});
-static_assert(kUnaryOperators.size() == qsql::kUnaryOperatorTexts.size(),
-              "every prefix operator has its row in the catalogue");
+// How a function reads its arguments.
+enum class Reads : std::uint8_t {
+  Anything,
+  // SUM and AVG: every argument is read as a number.
+  Numbers,
+  // MIN and MAX: a boolean is read as a number, which PostgreSQL has no MIN
+  // or MAX of.
+  Ordered,
+  // ROUND(x, n): PostgreSQL rounds to n places a NUMERIC alone.
+  RoundedNumbers,
+  // Ranking and offset functions, which mean anything only in a window.
+  InWindow,
+};
 
 struct FunctionRow {
   std::string_view name;  // lower case
@@ -164,82 +317,101 @@ struct FunctionRow {
   // PostgreSQL's function (or form) is immutable: a generated column or an
   // index expression may call it.
   bool immutable = true;
+  Result result = Result::Unknown;
+  Reads reads = Reads::Anything;
 };
 
-constexpr Verdict kTimestamp{F::Rewritten, "CURRENT_TIMESTAMP"};
-constexpr Verdict kDate{F::Rewritten, "CURRENT_DATE"};
-constexpr Verdict kTime{F::Rewritten, "CURRENT_TIME"};
+constexpr Verdict kTimestamp{F::Rewritten, "CURRENT_TIMESTAMP", Rewrite::Keyword, "CURRENT_TIMESTAMP"};
+constexpr Verdict kDate{F::Rewritten, "CURRENT_DATE", Rewrite::Keyword, "CURRENT_DATE"};
+constexpr Verdict kTime{F::Rewritten, "CURRENT_TIME", Rewrite::Keyword, "CURRENT_TIME"};
 constexpr Verdict kNoTimeForm{F::None, "PostgreSQL has no function of that name and meaning"};
 constexpr Verdict kNullIgnored{F::Differs, "MySQL's result is NULL when an argument is NULL; PostgreSQL skips it"};
+
+constexpr Verdict renamed(std::string_view name) { return {F::Rewritten, name, Rewrite::Renamed, name}; }
+
+using R = Result;
 
 // Sorted by name. Functions MySQL has and PostgreSQL has by no such name
 // (IF, JSON_VALID, GROUP_CONCAT, ...) are not listed: like any name not here,
 // they have no faithful form.
 constexpr auto kFunctions = std::to_array<FunctionRow>({
-    {"abs", kSame},
-    {"acos", kSame},
-    {"asin", kSame},
-    {"atan", kSame},
-    {"avg", kSame, false},
-    {"ceil", kSame},
-    {"ceiling", kSame},
-    {"char_length", kSame},
-    {"character_length", kSame},
-    {"coalesce", kSame},
-    {"concat", {F::Differs, "MySQL's CONCAT() is NULL when an argument is NULL; PostgreSQL's skips it"}, false},
-    {"concat_ws", kSame, false},
-    {"cos", kSame},
-    {"count", kSame, false},
-    {"curdate", kDate, false},
-    {"current_date", kDate, false},
-    {"current_time", kTime, false},
-    {"current_timestamp", kTimestamp, false},
-    {"curtime", kTime, false},
-    {"degrees", kSame},
-    {"exp", kSame},
-    {"floor", kSame},
-    {"greatest", kNullIgnored},
-    {"ifnull", {F::Rewritten, "COALESCE"}},
-    {"lcase", {F::Rewritten, "LOWER"}},
-    {"least", kNullIgnored},
-    {"left", kSame},
-    {"length", {F::Differs, "MySQL's LENGTH() counts bytes, PostgreSQL's characters"}},
-    {"ln", kSame},
+    {"abs", kSame, true, R::FirstArgument},
+    {"acos", kSame, true, R::Approximate},
+    {"asin", kSame, true, R::Approximate},
+    {"atan", kSame, true, R::Approximate},
+    {"avg", kSame, false, R::Average, Reads::Numbers},
+    {"ceil", kSame, true, R::FirstArgument},
+    {"ceiling", kSame, true, R::FirstArgument},
+    {"char_length", kSame, true, R::Integer},
+    {"character_length", kSame, true, R::Integer},
+    {"coalesce", kSame, true, R::Common},
+    {"concat", {F::Differs, "MySQL's CONCAT() is NULL when an argument is NULL; PostgreSQL's skips it"}, false,
+     R::Text},
+    {"concat_ws", kSame, false, R::Text},
+    {"cos", kSame, true, R::Approximate},
+    {"count", kSame, false, R::Integer},
+    {"cume_dist", kSame, false, R::Approximate, Reads::InWindow},
+    {"curdate", kDate, false, R::Temporal},
+    {"current_date", kDate, false, R::Temporal},
+    {"current_time", kTime, false, R::Temporal},
+    {"current_timestamp", kTimestamp, false, R::Temporal},
+    {"curtime", kTime, false, R::Temporal},
+    {"degrees", kSame, true, R::Approximate},
+    {"dense_rank", kSame, false, R::Integer, Reads::InWindow},
+    {"exp", kSame, true, R::Approximate},
+    {"first_value", kSame, false, R::FirstArgument, Reads::InWindow},
+    {"floor", kSame, true, R::FirstArgument},
+    {"greatest", kNullIgnored, true, R::Common},
+    {"ifnull", renamed("COALESCE"), true, R::Common},
+    {"lag", kSame, false, R::FirstArgument, Reads::InWindow},
+    {"last_value", kSame, false, R::FirstArgument, Reads::InWindow},
+    {"lcase", renamed("LOWER"), true, R::Text},
+    {"lead", kSame, false, R::FirstArgument, Reads::InWindow},
+    {"least", kNullIgnored, true, R::Common},
+    {"left", kSame, true, R::Text},
+    {"length", {F::Differs, "MySQL's LENGTH() counts bytes, PostgreSQL's characters"}, true, R::Integer},
+    {"ln", kSame, true, R::Approximate},
     // MySQL's LOCALTIME is a date and time, PostgreSQL's a time of day.
-    {"localtime", kTimestamp, false},
-    {"localtimestamp", kTimestamp, false},
-    {"log", {F::Differs, "MySQL's LOG() of one argument is the natural logarithm, PostgreSQL's of base 10"}},
-    {"log10", kSame},
-    {"lower", kSame},
-    {"lpad", kSame},
-    {"ltrim", kSame},
-    {"max", kSame, false},
-    {"md5", kSame},
-    {"min", kSame, false},
-    {"mod", kSame},
-    {"now", kTimestamp, false},
-    {"nullif", kSame},
-    {"octet_length", kSame},
-    {"pi", kSame},
-    {"power", kSame},
-    {"radians", kSame},
-    {"repeat", kSame},
-    {"replace", kSame},
-    {"reverse", kSame},
-    {"right", kSame},
-    {"round", kSame},
-    {"rpad", kSame},
-    {"rtrim", kSame},
-    {"sign", kSame},
-    {"sin", kSame},
-    {"sqrt", kSame},
-    {"substr", kSame},
-    {"sum", kSame, false},
+    {"localtime", kTimestamp, false, R::Temporal},
+    {"localtimestamp", kTimestamp, false, R::Temporal},
+    {"log", {F::Differs, "MySQL's LOG() of one argument is the natural logarithm, PostgreSQL's of base 10"}, true,
+     R::Approximate},
+    {"log10", kSame, true, R::Approximate},
+    {"lower", kSame, true, R::Text},
+    {"lpad", kSame, true, R::Text},
+    {"ltrim", kSame, true, R::Text},
+    {"max", kSame, false, R::FirstArgument, Reads::Ordered},
+    {"md5", kSame, true, R::Text},
+    {"min", kSame, false, R::FirstArgument, Reads::Ordered},
+    {"mod", kByPart, true, R::FirstArgument},
+    {"now", kTimestamp, false, R::Temporal},
+    {"nth_value", kSame, false, R::FirstArgument, Reads::InWindow},
+    {"ntile", kSame, false, R::Integer, Reads::InWindow},
+    {"nullif", kSame, true, R::FirstArgument},
+    {"octet_length", kSame, true, R::Integer},
+    {"percent_rank", kSame, false, R::Approximate, Reads::InWindow},
+    {"pi", kSame, true, R::Approximate},
+    {"power", kSame, true, R::Approximate},
+    {"radians", kSame, true, R::Approximate},
+    {"rank", kSame, false, R::Integer, Reads::InWindow},
+    {"repeat", kSame, true, R::Text},
+    {"replace", kSame, true, R::Text},
+    {"reverse", kSame, true, R::Text},
+    {"right", kSame, true, R::Text},
+    {"round", kSame, true, R::FirstArgument, Reads::RoundedNumbers},
+    {"row_number", kSame, false, R::Integer, Reads::InWindow},
+    {"rpad", kSame, true, R::Text},
+    {"rtrim", kSame, true, R::Text},
+    {"sign", kSame, true, R::FirstArgument},
+    {"sin", kSame, true, R::Approximate},
+    {"sqrt", kSame, true, R::Approximate},
+    {"substr", kByPart, true, R::Text},
+    {"sum", kSame, false, R::Sum, Reads::Numbers},
     {"sysdate", kNoTimeForm},
-    {"tan", kSame},
-    {"ucase", {F::Rewritten, "UPPER"}},
+    {"tan", kSame, true, R::Approximate},
+    {"ucase", renamed("UPPER"), true, R::Text},
     {"unix_timestamp", kNoTimeForm},
-    {"upper", kSame},
+    {"upper", kSame, true, R::Text},
     {"utc_date", kNoTimeForm},
     {"utc_time", kNoTimeForm},
     {"utc_timestamp", kNoTimeForm},
@@ -262,17 +434,48 @@ const FunctionRow* function_row(std::string_view name) {
   return found != kFunctions.end() && found->name == lowered ? found : nullptr;
 }
 
+TypeClass first_class(std::span<const Operand> arguments) {
+  return arguments.empty() ? TypeClass{} : arguments.front().type;
+}
+
+// MySQL sums and averages integers and decimals to a decimal, floating-point
+// numbers to a floating-point number.
+TypeClass aggregate_class(const TypeClass& argument, std::int64_t more_places) {
+  if (argument.is(K::Approximate)) return {K::Approximate};
+  if (argument.is(K::Integer) || argument.is(K::Exact) || argument.is(K::Boolean)) {
+    return {K::Exact, argument.scale + more_places};
+  }
+  return {};
+}
+
+Verdict rounding_verdict(std::span<const Operand> arguments) {
+  if (arguments.size() < 2) return kSame;
+  const TypeClass& rounded = arguments.front().type;
+  if (rounded.is(K::Approximate)) {
+    return {F::None, "PostgreSQL rounds a floating-point number to whole numbers alone"};
+  }
+  if (rounded.is(K::Integer) || rounded.is(K::Exact) || rounded.is(K::Null)) return kSame;
+  return {F::None, "PostgreSQL rounds to decimal places a NUMERIC alone, and the rounded value's type is not known "
+                   "here"};
+}
+
 }  // namespace
 
-Verdict kind_verdict(const qsql::Expr& expr) { return kKinds[expr.kind.index()].verdict; }
+Verdict kind_verdict(const qsql::Expr& expr) { return kind_row(expr).verdict; }
 
-std::string_view kind_name(const qsql::Expr& expr) { return kKinds[expr.kind.index()].name; }
+std::string_view kind_name(const qsql::Expr& expr) { return kind_row(expr).name; }
 
-Verdict binary_operator_verdict(const qsql::BinaryOperator& op) { return kBinaryOperators[op.kind.index()]; }
+Verdict binary_operator_verdict(const qsql::BinaryOperator& op, const Operand& left, const Operand& right) {
+  if (qsql::holds_alternative<B::Divide>(op.kind)) return division_verdict(left, right);
+  if (qsql::holds_alternative<B::Modulo>(op.kind)) return remainder_verdict(left, right);
+  return qsql::visit([](const auto& kind) { return operator_row(Kind<std::decay_t<decltype(kind)>>{}); }, op.kind);
+}
 
-Verdict unary_operator_verdict(qsql::UnaryOperator op) { return kUnaryOperators[static_cast<std::size_t>(op)]; }
+Verdict unary_operator_verdict(qsql::UnaryOperator op) { return unary_row(op); }
 
-Verdict literal_verdict(const qsql::Value& value) { return kLiterals[value.kind.index()]; }
+Verdict literal_verdict(const qsql::Value& value) {
+  return qsql::visit([](const auto& kind) { return literal_row(Kind<std::decay_t<decltype(kind)>>{}); }, value.kind);
+}
 
 Verdict cast_type_verdict(const qsql::DataType& type) {
   using T = qsql::DataType;
@@ -281,20 +484,158 @@ Verdict cast_type_verdict(const qsql::DataType& type) {
   // characters, unpadded; PostgreSQL's a single character, or n padded with
   // blanks.
   if (const auto* character = qsql::get_if<T::Char>(&kind)) {
-    return {F::Rewritten, character->length ? "VARCHAR(n)" : "TEXT"};
+    return character->length ? Verdict{F::Rewritten, "VARCHAR(n)", Rewrite::CastToVarchar}
+                             : Verdict{F::Rewritten, "TEXT", Rewrite::CastToText};
+  }
+  if (qsql::holds_alternative<T::Decimal>(kind) || qsql::holds_alternative<T::Numeric>(kind) ||
+      qsql::holds_alternative<T::Dec>(kind)) {
+    const auto& precision = qsql::holds_alternative<T::Decimal>(kind) ? qsql::get<T::Decimal>(kind).precision
+                            : qsql::holds_alternative<T::Numeric>(kind) ? qsql::get<T::Numeric>(kind).precision
+                                                                        : qsql::get<T::Dec>(kind).precision;
+    if (qsql::holds_alternative<qsql::NumericPrecision::PrecisionAndScale>(precision.kind)) return kSame;
+    return {F::Rewritten, "DECIMAL(p,0), of precision 10 unless written", Rewrite::CastToWholeDecimal};
   }
   if (qsql::holds_alternative<T::Date>(kind) || qsql::holds_alternative<T::Time>(kind) ||
-      qsql::holds_alternative<T::Timestamp>(kind) || qsql::holds_alternative<T::Decimal>(kind) ||
-      qsql::holds_alternative<T::Numeric>(kind) || qsql::holds_alternative<T::Dec>(kind)) {
+      qsql::holds_alternative<T::Timestamp>(kind)) {
     return kSame;
   }
   return {F::None, "it names a MySQL type PostgreSQL has not, or reads otherwise"};
 }
 
-Verdict function_verdict(std::string_view name) {
-  if (const FunctionRow* row = function_row(name)) return row->verdict;
-  return {F::None, "PostgreSQL has no function of that name and meaning, and the translation leaves out every "
-                   "stored routine"};
+Verdict substring_verdict(const Operand& start) {
+  if (start.sign == LiteralSign::Positive) return kSame;
+  return {F::None,
+          "MySQL counts a negative start from the end and gives no characters from 0, PostgreSQL counts from before "
+          "the first character; only a positive start means the same"};
+}
+
+Verdict number_place_verdict(const TypeClass& operand) {
+  switch (operand.kind) {
+    case K::Integer:
+    case K::Exact:
+    case K::Approximate:
+    case K::Null:
+      return kSame;
+    case K::Boolean:
+      return {F::Rewritten, "the boolean as an integer", Rewrite::BooleanAsInteger};
+    case K::Text:
+      return {F::None, "MySQL reads a string as a number here, PostgreSQL does not"};
+    case K::Temporal:
+      return {F::None, "MySQL reads a date or time as a number here, PostgreSQL does not"};
+    case K::Json:
+      return {F::None, "MySQL reads JSON as a number here, PostgreSQL does not"};
+    case K::Unknown:
+      break;
+  }
+  return {F::None, "MySQL reads a value of any type as a number here, and its type is not known"};
+}
+
+Verdict truth_place_verdict(const TypeClass& operand) {
+  switch (operand.kind) {
+    case K::Boolean:
+    case K::Null:
+      return kSame;
+    case K::Integer:
+    case K::Exact:
+    case K::Approximate:
+      return {F::Rewritten, "the number compared with 0", Rewrite::NumberAsTruth};
+    case K::Text:
+    case K::Temporal:
+    case K::Json:
+    case K::Unknown:
+      break;
+  }
+  return {F::None, "MySQL takes a string or a number as a truth value, PostgreSQL does not"};
+}
+
+Verdict comparison_verdict(const Operand& left, const Operand& right) {
+  // A string literal is read as the type it is compared with, in both.
+  const auto judged = [](const Operand& operand, const Operand& other) {
+    if (operand.type.is(K::Boolean)) {
+      return other.type.is_number() ? number_place_verdict(operand.type)
+             : other.type.is(K::Unknown)
+                 ? Verdict{F::None, "MySQL compares a boolean with a number as numbers, PostgreSQL compares "
+                                    "booleans alone, and the other operand's type is not known here"}
+                 : kSame;
+    }
+    if (operand.type.is(K::Text) && operand.sign == LiteralSign::NotALiteral && other.type.is_number()) {
+      return Verdict{F::None, "MySQL compares a string with a number as numbers, PostgreSQL does not compare them"};
+    }
+    return kSame;
+  };
+  const Verdict on_left = judged(left, right);
+  return on_left.faithfulness != F::Same ? on_left : judged(right, left);
+}
+
+Verdict function_verdict(std::string_view name, std::span<const Operand> arguments, bool windowed) {
+  const FunctionRow* row = function_row(name);
+  if (row == nullptr) {
+    return {F::None, "PostgreSQL has no function of that name and meaning, and the translation leaves out every "
+                     "stored routine"};
+  }
+  switch (row->reads) {
+    case Reads::InWindow:
+      if (!windowed) return {F::None, "a window function, called without OVER"};
+      break;
+    case Reads::RoundedNumbers:
+      return rounding_verdict(arguments);
+    case Reads::Numbers:
+    case Reads::Ordered:
+    case Reads::Anything:
+      break;
+  }
+  if (row->verdict.faithfulness == F::ByPart) {
+    if (arguments.size() < 2) return {F::None, "not a call MySQL reads"};
+    return row->name == "mod" ? remainder_verdict(arguments[0], arguments[1]) : substring_verdict(arguments[1]);
+  }
+  return row->verdict;
+}
+
+Verdict argument_verdict(std::string_view name, const TypeClass& argument) {
+  const FunctionRow* row = function_row(name);
+  if (row == nullptr) return kSame;
+  if (row->reads == Reads::Numbers) return number_place_verdict(argument);
+  if (row->reads != Reads::Ordered) return kSame;
+  if (argument.is(K::Boolean)) return number_place_verdict(argument);
+  if (argument.is(K::Unknown)) {
+    return {F::None, "PostgreSQL has no MIN or MAX of booleans, which MySQL reads as numbers, and the argument's "
+                     "type is not known here"};
+  }
+  return kSame;
+}
+
+bool gives_one_of_its_arguments(std::string_view name) {
+  const FunctionRow* row = function_row(name);
+  return row != nullptr && row->result == R::Common;
+}
+
+TypeClass function_result(std::string_view name, std::span<const Operand> arguments) {
+  const FunctionRow* row = function_row(name);
+  if (row == nullptr) return {};
+  switch (row->result) {
+    case R::Integer:
+      return {K::Integer};
+    case R::Approximate:
+      return {K::Approximate};
+    case R::Text:
+      return {K::Text};
+    case R::Temporal:
+      return {K::Temporal};
+    case R::FirstArgument:
+      return first_class(arguments);
+    case R::Common: {
+      TypeClass shared{K::Null};
+      for (const Operand& argument : arguments) shared = common_class(shared, argument.type);
+      return shared;
+    }
+    case R::Sum:
+      return aggregate_class(first_class(arguments), 0);
+    case R::Average:
+      return aggregate_class(first_class(arguments), 4);
+    case R::Unknown:
+      break;
+  }
+  return {};
 }
 
 bool is_immutable_function(std::string_view name) {
@@ -311,6 +652,20 @@ bool is_immutable_cast(const qsql::DataType& type) {
 bool is_mysql_user_word(std::string_view name) {
   const std::string lowered = qsql::ascii_lower(name);
   return lowered == "current_user" || lowered == "session_user";
+}
+
+Verdict default_literal_verdict(const qsql::Value& value, const qsql::DataType& column) {
+  using T = qsql::DataType;
+  if (qsql::holds_alternative<T::Bytea>(column.kind) || qsql::holds_alternative<T::Boolean>(column.kind)) {
+    return kSame;
+  }
+  const bool bytes =
+      qsql::holds_alternative<V::HexStringLiteral>(value.kind) ||
+      qsql::holds_alternative<V::SingleQuotedByteStringLiteral>(value.kind);
+  const TypeClass type = type_class_of(column);
+  if (bytes && type.is(K::Text)) return {F::Rewritten, "the text its bytes spell", Rewrite::BytesAsText};
+  if (qsql::holds_alternative<V::HexStringLiteral>(value.kind) && type.is_number()) return kSame;
+  return literal_verdict(value);
 }
 
 }  // namespace qlint

@@ -2,11 +2,15 @@
 
 // What each piece of a MySQL expression is in PostgreSQL: every kind of
 // expression, operator, literal form, cast type and function the translation
-// writes is listed here, once, with its verdict. A piece that is not listed
-// has no faithful form: the translation writes only what it knows.
+// writes is listed here, once, with its verdict, which may depend on the type
+// classes of what the piece is given. A piece that is not listed has no
+// faithful form: the translation writes only what it knows.
 
 #include <cstdint>
+#include <span>
 #include <string_view>
+
+#include "mysql/type_class.h"
 
 namespace qsql {
 struct BinaryOperator;
@@ -21,41 +25,115 @@ namespace qlint {
 enum class Faithfulness : std::uint8_t {
   // PostgreSQL reads the piece as written, with MySQL's meaning.
   Same,
-  // PostgreSQL has the piece under another form, which means the same; the
-  // note is that form.
+  // PostgreSQL has the piece under another form, which means the same: the
+  // verdict's rewrite.
   Rewritten,
   // PostgreSQL reads the piece as written, with another meaning; the note
   // says what differs.
   Differs,
   // PostgreSQL cannot read the piece with MySQL's meaning; the note says why.
   None,
-  // The verdict lies with the piece's operator, literal, type or name, which
-  // the catalogue lists apart.
+  // The verdict lies with the piece's operator, literal, type, name or
+  // operands, which the catalogue lists apart.
   ByPart,
 };
 
-struct Verdict {
-  Faithfulness faithfulness = Faithfulness::None;
-  std::string_view note;
+// The exact PostgreSQL form of a rewritten piece.
+enum class Rewrite : std::uint8_t {
+  Nothing,
+  // A call of the function the verdict names.
+  Renamed,
+  // A call PostgreSQL writes as the keyword the verdict names, with a
+  // precision at most.
+  Keyword,
+  // a <=> b: a IS NOT DISTINCT FROM b.
+  IsNotDistinctFrom,
+  // CAST(x AS CHAR), which makes a string of any length: TEXT.
+  CastToText,
+  // CAST(x AS CHAR(n)), at most n characters, unpadded: VARCHAR(n).
+  CastToVarchar,
+  // CAST(x AS DECIMAL[(p)]): MySQL's scale is 0, its precision 10 unless
+  // written.
+  CastToWholeDecimal,
+  // "text", a string in MySQL: 'text'.
+  SingleQuoted,
+  // A boolean where MySQL reads a number: (x)::integer.
+  BooleanAsInteger,
+  // A number where MySQL reads a truth value: x <> 0.
+  NumberAsTruth,
+  // A string MySQL writes as its bytes, 0x41 or b'01000001', where its
+  // column reads text: the text those bytes spell.
+  BytesAsText,
 };
 
-// The verdict on an expression's kind. Every kind of the tree has one: the
-// table behind it does not compile when a kind is added without its row.
+struct Verdict {
+  constexpr Verdict() = default;
+  constexpr Verdict(Faithfulness faithfulness, std::string_view note = {}, Rewrite rewrite = Rewrite::Nothing,
+                    std::string_view name = {})
+      : faithfulness(faithfulness), note(note), rewrite(rewrite), name(name) {}
+
+  Faithfulness faithfulness = Faithfulness::None;
+  // What differs or is lacking; for a rewrite, what it writes, in prose.
+  std::string_view note;
+  Rewrite rewrite = Rewrite::Nothing;
+  // The function or keyword a Renamed or Keyword rewrite writes.
+  std::string_view name;
+};
+
+// What a verdict may depend on of an operand besides its class: the sign of
+// a number written as a literal.
+enum class LiteralSign : std::uint8_t { NotALiteral, Negative, Zero, Positive };
+
+struct Operand {
+  TypeClass type;
+  LiteralSign sign = LiteralSign::NotALiteral;
+};
+
+// The verdict on an expression's kind. Every kind of the tree has one: a
+// kind added without its row does not compile.
 Verdict kind_verdict(const qsql::Expr& expr);
 
 // The name of an expression's kind, for a finding that names the piece.
 std::string_view kind_name(const qsql::Expr& expr);
 
-Verdict binary_operator_verdict(const qsql::BinaryOperator& op);
+Verdict binary_operator_verdict(const qsql::BinaryOperator& op, const Operand& left, const Operand& right);
 Verdict unary_operator_verdict(qsql::UnaryOperator op);
 Verdict literal_verdict(const qsql::Value& value);
 // A type named by CAST(... AS type) or a typed literal.
 Verdict cast_type_verdict(const qsql::DataType& type);
 
-// The verdict on a call of the function of that name, compared without case.
-// A name not listed is a function PostgreSQL lacks or a stored routine,
-// which the translation leaves out: None.
-Verdict function_verdict(std::string_view name);
+// SUBSTRING(s, start[, length]) and SUBSTR: MySQL counts a negative start
+// from the end and gives an empty string for a start of 0.
+Verdict substring_verdict(const Operand& start);
+
+// Where MySQL reads an operand as a number (arithmetic, a comparison with a
+// number, SUM and AVG) and where it reads one as a truth value (AND, OR,
+// NOT, WHERE, HAVING, WHEN, CHECK): by the operand's class.
+Verdict number_place_verdict(const TypeClass& operand);
+Verdict truth_place_verdict(const TypeClass& operand);
+
+// Two operands compared, by = < BETWEEN IN and their kin: MySQL compares
+// a boolean or a string with a number as numbers, PostgreSQL compares
+// neither. Same, or the verdict on the operand that is not a number.
+Verdict comparison_verdict(const Operand& left, const Operand& right);
+
+// The verdict on a call of the function of that name, compared without
+// case, with these arguments, in a window (with OVER) or not. A name not
+// listed is a function PostgreSQL lacks or a stored routine, which the
+// translation leaves out: None.
+Verdict function_verdict(std::string_view name, std::span<const Operand> arguments, bool windowed);
+
+// The verdict on the first argument of a call of the function, by its
+// class: SUM and AVG read it as a number, MIN and MAX a boolean as one.
+Verdict argument_verdict(std::string_view name, const TypeClass& argument);
+
+// Whether a call gives one of its arguments (COALESCE, GREATEST), which
+// PostgreSQL takes of one type alone.
+bool gives_one_of_its_arguments(std::string_view name);
+
+// The class of what a call of the listed function gives; unknown for a name
+// not listed.
+TypeClass function_result(std::string_view name, std::span<const Operand> arguments);
 
 // Whether PostgreSQL's function of that name, or the form the catalogue
 // writes it as, is immutable: only such a function may compute a generated
@@ -69,5 +147,10 @@ bool is_immutable_cast(const qsql::DataType& type);
 // SESSION_USER): PostgreSQL reads it as the role alone, without MySQL's
 // "@host".
 bool is_mysql_user_word(std::string_view name);
+
+// A literal standing alone as a DEFAULT, judged against its column's type
+// as the translation writes it. The literals that type's conversion takes
+// apart (a BYTEA's or a BOOLEAN's, a number's hexadecimal) are Same here.
+Verdict default_literal_verdict(const qsql::Value& value, const qsql::DataType& column);
 
 }  // namespace qlint

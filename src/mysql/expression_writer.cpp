@@ -2,17 +2,24 @@
 
 #include <algorithm>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "ast/data_type.h"
 #include "ast/expr.h"
 #include "ast/function.h"
 #include "ast/operator.h"
 #include "ast/query.h"
+#include "ast/select.h"
+#include "ast/table_ref.h"
+#include "mysql/column_classes.h"
 #include "mysql/expression_catalogue.h"
 #include "mysql/requote.h"
+#include "mysql/view_read_names.h"
+#include "text/utf8.h"
 #include "util/ascii.h"
 #include "util/variant.h"
 #include "util/writer.h"
@@ -22,6 +29,9 @@
 namespace qlint {
 
 namespace {
+
+using K = TypeClassKind;
+using B = qsql::BinaryOperator;
 
 // No argument or one, and nothing else that a call may carry: the calls
 // PostgreSQL writes as CURRENT_TIMESTAMP and its kin take a precision at most.
@@ -43,19 +53,113 @@ const qsql::Ident* plain_function_name(const qsql::Function& call) {
   return name != nullptr && !name->quote_style ? name : nullptr;
 }
 
+// The expressions a call is given, in order; a wildcard or a named argument
+// is none.
+std::vector<qsql::Expr*> call_arguments(qsql::Function& call) {
+  std::vector<qsql::Expr*> arguments;
+  auto* list = qsql::get_if<qsql::FunctionArgumentList>(&call.args.kind);
+  if (list == nullptr) return arguments;
+  for (qsql::FunctionArg& arg : list->args) {
+    auto* unnamed = qsql::get_if<qsql::FunctionArg::Unnamed>(&arg.kind);
+    auto* expr = unnamed == nullptr ? nullptr : qsql::get_if<qsql::Box<qsql::Expr>>(&unnamed->arg.kind);
+    if (expr != nullptr) arguments.push_back(&**expr);
+  }
+  return arguments;
+}
+
+constexpr Verdict kColumnInDefault{Faithfulness::None, "PostgreSQL's DEFAULT reads no column"};
+
 constexpr Verdict kNotImmutable{Faithfulness::None,
                                 "PostgreSQL computes a generated column or an index expression from immutable "
                                 "functions alone, and this one is not"};
 
-bool takes_truth_values(const qsql::BinaryOperator& op) {
-  return qsql::holds_alternative<qsql::BinaryOperator::And>(op.kind) ||
-         qsql::holds_alternative<qsql::BinaryOperator::Or>(op.kind);
+template <class... Ops>
+bool is_operator(const qsql::BinaryOperator& op) {
+  return (qsql::holds_alternative<Ops>(op.kind) || ...);
 }
 
-bool is_text_or_number(const qsql::Expr& operand) {
-  const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&operand.kind);
-  return literal != nullptr && (qsql::holds_alternative<qsql::Value::Number>(literal->value.kind) ||
-                                qsql::holds_alternative<qsql::Value::SingleQuotedString>(literal->value.kind));
+bool is_comparison(const qsql::BinaryOperator& op) {
+  return is_operator<B::Eq, B::NotEq, B::Lt, B::Gt, B::LtEq, B::GtEq, B::Spaceship>(op);
+}
+
+bool is_arithmetic(const qsql::BinaryOperator& op) {
+  return is_operator<B::Plus, B::Minus, B::Multiply, B::Divide, B::Modulo>(op);
+}
+
+// The sign of a number written as a literal, a minus before it included.
+LiteralSign sign_of(const qsql::Expr& expr) {
+  const qsql::Expr* operand = &expr;
+  bool negated = false;
+  while (const auto* nested = qsql::get_if<qsql::Expr::Nested>(&operand->kind)) operand = &*nested->expr;
+  if (const auto* unary = qsql::get_if<qsql::Expr::UnaryOp>(&operand->kind);
+      unary != nullptr && unary->op == qsql::UnaryOperator::Minus) {
+    negated = true;
+    operand = &*unary->expr;
+  }
+  const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&operand->kind);
+  const auto* number = literal == nullptr ? nullptr : qsql::get_if<qsql::Value::Number>(&literal->value.kind);
+  if (number == nullptr) return LiteralSign::NotALiteral;
+  const std::string& digits = number->value;
+  const std::size_t exponent = digits.find_first_of("eE");
+  const std::string_view mantissa = std::string_view(digits).substr(0, exponent);
+  if (mantissa.find_first_not_of("0.") == std::string_view::npos) return LiteralSign::Zero;
+  return negated ? LiteralSign::Negative : LiteralSign::Positive;
+}
+
+bool is_string_literal(const qsql::Expr& expr) {
+  const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&expr.kind);
+  return literal != nullptr && qsql::holds_alternative<qsql::Value::SingleQuotedString>(literal->value.kind);
+}
+
+// An operand PostgreSQL reads whole before an operator: a name, a literal, a
+// call or parentheses.
+bool stands_alone(const qsql::Expr& expr) {
+  return qsql::holds_alternative<qsql::Ident>(expr.kind) ||
+         qsql::holds_alternative<qsql::Expr::CompoundIdentifier>(expr.kind) ||
+         qsql::holds_alternative<qsql::ValueWithSpan>(expr.kind) ||
+         qsql::holds_alternative<qsql::Box<qsql::Function>>(expr.kind) ||
+         qsql::holds_alternative<qsql::Expr::Nested>(expr.kind);
+}
+
+qsql::Box<qsql::Expr> parenthesized(qsql::Expr expr) {
+  if (qsql::holds_alternative<qsql::Expr::Nested>(expr.kind)) return expr;
+  return qsql::Expr{qsql::Expr::Nested{std::move(expr)}};
+}
+
+qsql::Expr number_literal(std::string digits) {
+  return qsql::Expr{qsql::ValueWithSpan{qsql::Value{qsql::Value::Number{std::move(digits), false}}, {}}};
+}
+
+unsigned hex_digit_value(char c) {
+  if (c >= '0' && c <= '9') return static_cast<unsigned>(c - '0');
+  return static_cast<unsigned>((c | 0x20) - 'a' + 10);
+}
+
+// The bytes of MySQL's 0x41 or b'01000001', whole bytes from the right; none
+// for a text that is not one.
+std::optional<std::string> literal_bytes(const qsql::Value& value) {
+  std::string bytes;
+  if (const auto* hex = qsql::get_if<qsql::Value::HexStringLiteral>(&value.kind)) {
+    const std::string digits = (hex->value.size() % 2 != 0 ? "0" : "") + hex->value;
+    for (std::size_t at = 0; at < digits.size(); at += 2) {
+      if (!qsql::is_hex_digit(digits[at]) || !qsql::is_hex_digit(digits[at + 1])) return std::nullopt;
+      bytes += static_cast<char>(hex_digit_value(digits[at]) * 16 + hex_digit_value(digits[at + 1]));
+    }
+    return bytes;
+  }
+  const auto* bits = qsql::get_if<qsql::Value::SingleQuotedByteStringLiteral>(&value.kind);
+  if (bits == nullptr) return std::nullopt;
+  const std::string padded = std::string((8 - bits->value.size() % 8) % 8, '0') + bits->value;
+  for (std::size_t at = 0; at < padded.size(); at += 8) {
+    unsigned byte = 0;
+    for (std::size_t bit = 0; bit < 8; ++bit) {
+      const char c = padded[at + bit];
+      if (c != '0' && c != '1') return std::nullopt;
+      byte = (byte << 1) | static_cast<unsigned>(c - '0');
+    }
+    bytes += static_cast<char>(byte);
+  }
+  return bytes;
 }
 
 // The name's parts without their quotes, as a finding writes names.
@@ -81,7 +185,7 @@ std::string cut_short(std::string text) {
 
 class PieceWriter final : public qsql::VisitorMut {
  public:
-  PieceWriter(ExpressionPlace place, const qsql::Expr* root) : place_(place), root_(root) {}
+  PieceWriter(const ExpressionContext& context, const qsql::Expr* root) : context_(context), root_(root) {}
 
   qsql::VisitFlow post_visit_expr(qsql::Expr& expr) override {
     const Verdict verdict = kind_verdict(expr);
@@ -89,25 +193,116 @@ class PieceWriter final : public qsql::VisitorMut {
       write_part(expr);
     } else {
       take(kind_name(expr), verdict);
+      write_truth_values(expr);
+      if (context_.place == ExpressionPlace::Default &&
+          qsql::holds_alternative<qsql::Expr::CompoundIdentifier>(expr.kind)) {
+        take(qsql::to_string(expr), kColumnInDefault);
+      }
     }
+    classes_[&expr] = result_class(expr);
     return qsql::VisitFlow::Continue;
+  }
+
+  // Where MySQL reads the expression as a truth value and PostgreSQL takes
+  // nothing else: a number is compared with 0.
+  void as_truth_value(qsql::Expr& expr, std::string_view piece) {
+    const Verdict verdict = truth_place_verdict(class_of(expr));
+    if (verdict.rewrite != Rewrite::NumberAsTruth) return take(piece, verdict);
+    qsql::Expr compared{qsql::Expr::BinaryOp{parenthesized_unless_alone(std::move(expr)),
+                                             qsql::BinaryOperator{B::NotEq{}}, number_literal("0")}};
+    expr = std::move(compared);
+    classes_[&expr] = {K::Boolean};
   }
 
   ExpressionPieces pieces() && { return std::move(pieces_); }
 
  private:
+  static qsql::Box<qsql::Expr> parenthesized_unless_alone(qsql::Expr expr) {
+    if (stands_alone(expr)) return expr;
+    return parenthesized(std::move(expr));
+  }
+
+  TypeClass class_of(const qsql::Expr& expr) const {
+    const auto found = classes_.find(&expr);
+    return found != classes_.end() ? found->second : TypeClass{};
+  }
+
+  Operand operand(const qsql::Expr& expr) const { return {class_of(expr), sign_of(expr)}; }
+
+  // Where MySQL reads the expression as a number: a boolean is cast to one.
+  void as_number(qsql::Expr& expr, std::string_view piece) {
+    TypeClass type = class_of(expr);
+    // A string literal is read as a number by both.
+    if (type.is(K::Text) && is_string_literal(expr)) return;
+    judge_as_number(expr, number_place_verdict(type), piece);
+  }
+
+  void judge_as_number(qsql::Expr& expr, const Verdict& verdict, std::string_view piece) {
+    if (verdict.rewrite != Rewrite::BooleanAsInteger) return take(piece, verdict);
+    qsql::Expr::Cast cast;
+    cast.kind = qsql::CastKind::DoubleColon;
+    cast.expr = parenthesized(std::move(expr));
+    cast.data_type = qsql::DataType{qsql::DataType::Integer{}};
+    expr = qsql::Expr{qsql::Box<qsql::Expr::Cast>{std::move(cast)}};
+    classes_[&expr] = {K::Integer};
+  }
+
+  // Two operands compared: a boolean compared with a number is cast to one.
+  void compare(qsql::Expr& left, qsql::Expr& right, std::string_view piece) {
+    const Verdict verdict = comparison_verdict(operand(left), operand(right));
+    if (verdict.rewrite != Rewrite::BooleanAsInteger) return take(piece, verdict);
+    judge_as_number(class_of(left).is(K::Boolean) ? left : right, verdict, piece);
+  }
+
+  // Values of which one is taken, as CASE and COALESCE take one: where
+  // MySQL takes a boolean among numbers as a number, PostgreSQL takes values
+  // of one type alone.
+  void take_one_type(const std::vector<qsql::Expr*>& values, std::string_view piece) {
+    const bool numbers = std::any_of(values.begin(), values.end(),
+                                     [&](const qsql::Expr* value) { return class_of(*value).is_number(); });
+    if (!numbers) return;
+    for (qsql::Expr* value : values) {
+      const TypeClass type = class_of(*value);
+      if (type.is(K::Boolean)) judge_as_number(*value, number_place_verdict(type), piece);
+    }
+  }
+
+  // The operands MySQL reads as truth values, or compares, where the kind is
+  // not judged by its parts.
+  void write_truth_values(qsql::Expr& expr) {
+    if (auto* choice = qsql::get_if<qsql::Box<qsql::Expr::Case>>(&expr.kind)) {
+      std::vector<qsql::Expr*> results;
+      for (qsql::CaseWhen& when : (*choice)->conditions) {
+        if ((*choice)->operand) {
+          compare(**(*choice)->operand, *when.condition, "CASE");
+        } else {
+          as_truth_value(*when.condition, "CASE WHEN");
+        }
+        results.push_back(&*when.result);
+      }
+      if ((*choice)->else_result) results.push_back(&**(*choice)->else_result);
+      take_one_type(results, "CASE");
+    } else if (auto* in = qsql::get_if<qsql::Expr::InList>(&expr.kind)) {
+      for (qsql::Expr& item : in->list) compare(*in->expr, item, "IN (...)");
+    } else if (auto* between = qsql::get_if<qsql::Expr::Between>(&expr.kind)) {
+      compare(*between->expr, *between->low, "BETWEEN");
+      compare(*between->expr, *between->high, "BETWEEN");
+    }
+  }
+
   void write_part(qsql::Expr& expr) {
     if (auto* name = qsql::get_if<qsql::Ident>(&expr.kind)) {
       write_name(*name);
-    } else if (auto* op = qsql::get_if<qsql::Expr::BinaryOp>(&expr.kind)) {
-      write_binary_operator(expr, *op);
-    } else if (const auto* unary = qsql::get_if<qsql::Expr::UnaryOp>(&expr.kind)) {
+    } else if (qsql::holds_alternative<qsql::Expr::BinaryOp>(expr.kind)) {
+      write_binary_operator(expr);
+    } else if (auto* unary = qsql::get_if<qsql::Expr::UnaryOp>(&expr.kind)) {
       take(qsql::to_sql(unary->op), unary_operator_verdict(unary->op));
+      if (unary->op == qsql::UnaryOperator::Not) as_truth_value(*unary->expr, "NOT");
+      if (unary->op == qsql::UnaryOperator::Minus) as_number(*unary->expr, "-");
     } else if (auto* cast = qsql::get_if<qsql::Box<qsql::Expr::Cast>>(&expr.kind)) {
       write_cast(**cast);
     } else if (auto* literal = qsql::get_if<qsql::ValueWithSpan>(&expr.kind)) {
-      // A DEFAULT's own literal is converted for its column's type apart.
-      write_literal(*literal, place_ != ExpressionPlace::Default || &expr != root_);
+      write_literal(*literal, &expr == root_ && context_.place == ExpressionPlace::Default);
     } else if (qsql::holds_alternative<qsql::Expr::Prefixed>(expr.kind)) {
       write_introduced(expr);
     } else if (auto* typed = qsql::get_if<qsql::Box<qsql::TypedString>>(&expr.kind)) {
@@ -118,6 +313,11 @@ class PieceWriter final : public qsql::VisitorMut {
       }
     } else if (auto* call = qsql::get_if<qsql::Box<qsql::Function>>(&expr.kind)) {
       write_call(**call);
+    } else if (auto* substring = qsql::get_if<qsql::Expr::Substring>(&expr.kind)) {
+      const Operand start = substring->substring_from ? operand(**substring->substring_from) : Operand{};
+      take("SUBSTRING()", substring_verdict(start));
+    } else {
+      write_truth_values(expr);
     }
   }
 
@@ -130,22 +330,30 @@ class PieceWriter final : public qsql::VisitorMut {
       return take(qsql::ascii_upper(name.value),
                   {Faithfulness::None, "PostgreSQL's is the role alone, without MySQL's @host"});
     }
+    if (context_.place == ExpressionPlace::Default) take(name.value, kColumnInDefault);
     requote_identifier(name);
   }
 
-  void write_binary_operator(qsql::Expr& expr, qsql::Expr::BinaryOp& op) {
-    const Verdict verdict = binary_operator_verdict(op.op);
-    const std::string_view text = qsql::kBinaryOperatorTexts[op.op.kind.index()];
-    if (qsql::holds_alternative<qsql::BinaryOperator::Spaceship>(op.op.kind)) {
+  void write_binary_operator(qsql::Expr& expr) {
+    auto& op = qsql::get<qsql::Expr::BinaryOp>(expr.kind);
+    const std::string_view written = qsql::kBinaryOperatorTexts[op.op.kind.index()];
+    const std::string_view text = written.empty() ? std::string_view("an operator") : written;
+    if (is_operator<B::And, B::Or>(op.op)) {
+      as_truth_value(*op.left, text);
+      as_truth_value(*op.right, text);
+    } else if (is_comparison(op.op)) {
+      compare(*op.left, *op.right, text);
+    } else if (is_arithmetic(op.op)) {
+      as_number(*op.left, text);
+      as_number(*op.right, text);
+    }
+    const Verdict verdict = binary_operator_verdict(op.op, operand(*op.left), operand(*op.right));
+    if (verdict.rewrite == Rewrite::IsNotDistinctFrom) {
       qsql::Expr rewritten{qsql::Expr::IsNotDistinctFrom{std::move(op.left), std::move(op.right)}};
       expr = std::move(rewritten);
       return;
     }
-    if (verdict.faithfulness == Faithfulness::Same && takes_truth_values(op.op) &&
-        (is_text_or_number(*op.left) || is_text_or_number(*op.right))) {
-      return take(text, {Faithfulness::None, "MySQL takes a string or a number as a truth value, PostgreSQL does not"});
-    }
-    take(text.empty() ? std::string_view("an operator") : text, verdict);
+    take(text, verdict);
   }
 
   void write_cast(qsql::Expr::Cast& cast) {
@@ -154,25 +362,58 @@ class PieceWriter final : public qsql::VisitorMut {
       return take(piece, {Faithfulness::None, "not a MySQL cast"});
     }
     const Verdict verdict = cast_type_verdict(cast.data_type);
-    if (place_ == ExpressionPlace::Computed && verdict.faithfulness == Faithfulness::Same &&
+    if (context_.place == ExpressionPlace::Computed && verdict.faithfulness == Faithfulness::Same &&
         !is_immutable_cast(cast.data_type)) {
       return take(piece, kNotImmutable);
     }
-    if (verdict.faithfulness == Faithfulness::Rewritten) {
-      const auto& character = qsql::get<qsql::DataType::Char>(cast.data_type.kind);
-      cast.data_type = character.length ? qsql::DataType{qsql::DataType::Varchar{character.length}}
-                                        : qsql::DataType{qsql::DataType::Text{}};
-      return;
+    using T = qsql::DataType;
+    switch (verdict.rewrite) {
+      case Rewrite::CastToText:
+        cast.data_type = T{T::Text{}};
+        return;
+      case Rewrite::CastToVarchar:
+        cast.data_type = T{T::Varchar{qsql::get<T::Char>(cast.data_type.kind).length}};
+        return;
+      case Rewrite::CastToWholeDecimal:
+        cast.data_type = T{T::Decimal{qsql::NumericPrecision{
+            qsql::NumericPrecision::PrecisionAndScale{written_precision(cast.data_type).value_or(10), 0}}}};
+        return;
+      default:
+        take(piece, verdict);
     }
-    take(piece, verdict);
   }
 
-  void write_literal(qsql::ValueWithSpan& literal, bool judged) {
-    if (auto* quoted = qsql::get_if<qsql::Value::DoubleQuotedString>(&literal.value.kind)) {
-      literal.value = qsql::Value{qsql::Value::SingleQuotedString{std::move(quoted->value)}};
+  // DECIMAL(p), NUMERIC(p) or DEC(p)'s p; none when not written.
+  static std::optional<std::uint64_t> written_precision(const qsql::DataType& type) {
+    using T = qsql::DataType;
+    const qsql::NumericPrecision* precision = nullptr;
+    if (const auto* decimal = qsql::get_if<T::Decimal>(&type.kind)) precision = &decimal->precision;
+    if (const auto* numeric = qsql::get_if<T::Numeric>(&type.kind)) precision = &numeric->precision;
+    if (const auto* dec = qsql::get_if<T::Dec>(&type.kind)) precision = &dec->precision;
+    const auto* written = precision == nullptr ? nullptr
+                                               : qsql::get_if<qsql::NumericPrecision::Precision>(&precision->kind);
+    return written != nullptr ? std::optional(written->precision) : std::nullopt;
+  }
+
+  void write_literal(qsql::ValueWithSpan& literal, bool column_default) {
+    const Verdict verdict = column_default && context_.column_type != nullptr
+                                ? default_literal_verdict(literal.value, *context_.column_type)
+                                : literal_verdict(literal.value);
+    if (verdict.rewrite == Rewrite::SingleQuoted) {
+      auto& quoted = qsql::get<qsql::Value::DoubleQuotedString>(literal.value.kind);
+      literal.value = qsql::Value{qsql::Value::SingleQuotedString{std::move(quoted.value)}};
       return;
     }
-    if (judged) take(cut_short(qsql::to_string(literal.value)), literal_verdict(literal.value));
+    if (verdict.rewrite == Rewrite::BytesAsText) {
+      std::optional<std::string> bytes = literal_bytes(literal.value);
+      if (bytes && is_valid_utf8(*bytes) && bytes->find('\0') == std::string::npos) {
+        literal.value = qsql::Value{qsql::Value::SingleQuotedString{std::move(*bytes)}};
+        return;
+      }
+      return take(cut_short(qsql::to_string(literal.value)),
+                  {Faithfulness::None, "its bytes are no text PostgreSQL stores in the column"});
+    }
+    take(cut_short(qsql::to_string(literal.value)), verdict);
   }
 
   // A character set introducer names the bytes' encoding, which PostgreSQL
@@ -197,21 +438,108 @@ class PieceWriter final : public qsql::VisitorMut {
                   {Faithfulness::None, "a stored function, left out of the translation with every routine"});
     }
     const std::string piece = name->value + "()";
-    const Verdict verdict = function_verdict(name->value);
-    if (place_ == ExpressionPlace::Computed && verdict.faithfulness != Faithfulness::None &&
+    const std::vector<qsql::Expr*> arguments = call_arguments(call);
+    if (!arguments.empty()) {
+      judge_as_number(*arguments.front(), argument_verdict(name->value, class_of(*arguments.front())), piece);
+    }
+    if (gives_one_of_its_arguments(name->value)) take_one_type(arguments, piece);
+    std::vector<Operand> operands;
+    for (const qsql::Expr* argument : arguments) operands.push_back(operand(*argument));
+    const Verdict verdict = function_verdict(name->value, operands, call.over.has_value());
+    if (context_.place == ExpressionPlace::Computed && verdict.faithfulness != Faithfulness::None &&
         !is_immutable_function(name->value)) {
       return take(piece, kNotImmutable);
     }
-    if (verdict.faithfulness != Faithfulness::Rewritten) return take(piece, verdict);
-    // PostgreSQL writes CURRENT_TIMESTAMP and its kin as words, with a
-    // precision in parentheses at most.
-    const bool keyword = verdict.note.starts_with("CURRENT_");
-    if (keyword && !is_plain_call(call)) {
+    if (verdict.rewrite == Rewrite::Keyword && !is_plain_call(call)) {
       return take(piece, {Faithfulness::None, "PostgreSQL's form takes a precision at most"});
     }
-    call.name.parts.front() = qsql::ObjectNamePart{qsql::Ident{std::string(verdict.note), std::nullopt, {}}};
+    if (verdict.rewrite != Rewrite::Renamed && verdict.rewrite != Rewrite::Keyword) return take(piece, verdict);
+    call.name.parts.front() = qsql::ObjectNamePart{qsql::Ident{std::string(verdict.name), std::nullopt, {}}};
     const auto* list = qsql::get_if<qsql::FunctionArgumentList>(&call.args.kind);
-    if (keyword && list != nullptr && list->args.empty()) call.args = qsql::FunctionArguments{};
+    if (verdict.rewrite == Rewrite::Keyword && list != nullptr && list->args.empty()) {
+      call.args = qsql::FunctionArguments{};
+    }
+  }
+
+  TypeClass result_class(qsql::Expr& expr) {
+    if (const auto* name = qsql::get_if<qsql::Ident>(&expr.kind)) return column_class(nullptr, *name);
+    if (const auto* compound = qsql::get_if<qsql::Expr::CompoundIdentifier>(&expr.kind)) {
+      const std::vector<qsql::Ident>& idents = compound->idents;
+      if (idents.size() < 2) return {};
+      return column_class(&idents[idents.size() - 2], idents.back());
+    }
+    if (const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&expr.kind)) return literal_class(literal->value);
+    if (const auto* nested = qsql::get_if<qsql::Expr::Nested>(&expr.kind)) return class_of(*nested->expr);
+    if (const auto* op = qsql::get_if<qsql::Expr::BinaryOp>(&expr.kind)) return operator_class(*op);
+    if (const auto* unary = qsql::get_if<qsql::Expr::UnaryOp>(&expr.kind)) {
+      return unary->op == qsql::UnaryOperator::Not ? TypeClass{K::Boolean} : class_of(*unary->expr);
+    }
+    if (const auto* cast = qsql::get_if<qsql::Box<qsql::Expr::Cast>>(&expr.kind)) {
+      return type_class_of((*cast)->data_type);
+    }
+    if (auto* call = qsql::get_if<qsql::Box<qsql::Function>>(&expr.kind)) {
+      const qsql::Ident* name = plain_function_name(**call);
+      if (name == nullptr) return {};
+      std::vector<Operand> operands;
+      for (const qsql::Expr* argument : call_arguments(**call)) operands.push_back(operand(*argument));
+      return function_result(name->value, operands);
+    }
+    if (const auto* choice = qsql::get_if<qsql::Box<qsql::Expr::Case>>(&expr.kind)) {
+      TypeClass shared{K::Null};
+      for (const qsql::CaseWhen& when : (*choice)->conditions) shared = common_class(shared, class_of(*when.result));
+      if ((*choice)->else_result) shared = common_class(shared, class_of(**(*choice)->else_result));
+      return shared;
+    }
+    if (const auto* ceil = qsql::get_if<qsql::Box<qsql::Expr::Ceil>>(&expr.kind)) return class_of(*(*ceil)->expr);
+    if (const auto* floor = qsql::get_if<qsql::Box<qsql::Expr::Floor>>(&expr.kind)) return class_of(*(*floor)->expr);
+    if (qsql::holds_alternative<qsql::Expr::Substring>(expr.kind) ||
+        qsql::holds_alternative<qsql::Expr::Trim>(expr.kind) ||
+        qsql::holds_alternative<qsql::Expr::Prefixed>(expr.kind)) {
+      return {K::Text};
+    }
+    if (qsql::holds_alternative<qsql::Expr::Position>(expr.kind)) return {K::Integer};
+    if (const auto* typed = qsql::get_if<qsql::Box<qsql::TypedString>>(&expr.kind)) {
+      return type_class_of((*typed)->data_type);
+    }
+    const bool truth_value =
+        qsql::holds_alternative<qsql::Expr::IsFalse>(expr.kind) ||
+        qsql::holds_alternative<qsql::Expr::IsNotFalse>(expr.kind) ||
+        qsql::holds_alternative<qsql::Expr::IsTrue>(expr.kind) ||
+        qsql::holds_alternative<qsql::Expr::IsNotTrue>(expr.kind) ||
+        qsql::holds_alternative<qsql::Expr::IsNull>(expr.kind) ||
+        qsql::holds_alternative<qsql::Expr::IsNotNull>(expr.kind) ||
+        qsql::holds_alternative<qsql::Expr::IsUnknown>(expr.kind) ||
+        qsql::holds_alternative<qsql::Expr::IsNotUnknown>(expr.kind) ||
+        qsql::holds_alternative<qsql::Expr::IsDistinctFrom>(expr.kind) ||
+        qsql::holds_alternative<qsql::Expr::IsNotDistinctFrom>(expr.kind) ||
+        qsql::holds_alternative<qsql::Expr::InList>(expr.kind) ||
+        qsql::holds_alternative<qsql::Expr::InSubquery>(expr.kind) ||
+        qsql::holds_alternative<qsql::Expr::Between>(expr.kind) ||
+        qsql::holds_alternative<qsql::Box<qsql::Expr::Like>>(expr.kind) ||
+        qsql::holds_alternative<qsql::Expr::AnyOp>(expr.kind) ||
+        qsql::holds_alternative<qsql::Expr::AllOp>(expr.kind) ||
+        qsql::holds_alternative<qsql::Expr::Exists>(expr.kind);
+    return truth_value ? TypeClass{K::Boolean} : TypeClass{};
+  }
+
+  TypeClass column_class(const qsql::Ident* qualifier, const qsql::Ident& column) const {
+    return context_.columns != nullptr ? context_.columns->of(qualifier, column) : TypeClass{};
+  }
+
+  // MySQL's arithmetic: integers give an integer, but for a quotient;
+  // decimals a decimal whose scale follows the operands'; a floating-point
+  // operand a floating-point number.
+  TypeClass operator_class(const qsql::Expr::BinaryOp& op) const {
+    if (is_operator<B::StringConcat>(op.op)) return {K::Text};
+    if (!is_arithmetic(op.op)) return {K::Boolean};
+    const TypeClass left = class_of(*op.left);
+    const TypeClass right = class_of(*op.right);
+    if (!left.is_number() || !right.is_number()) return {};
+    if (left.is(K::Approximate) || right.is(K::Approximate)) return {K::Approximate};
+    if (is_operator<B::Divide>(op.op)) return {K::Exact, left.scale + 4};
+    if (left.is(K::Integer) && right.is(K::Integer)) return {K::Integer};
+    if (is_operator<B::Multiply>(op.op)) return {K::Exact, left.scale + right.scale};
+    return {K::Exact, std::max(left.scale, right.scale)};
   }
 
   void take(std::string_view piece, const Verdict& verdict) {
@@ -226,23 +554,63 @@ class PieceWriter final : public qsql::VisitorMut {
     seen_.push_back(std::move(said));
   }
 
-  ExpressionPlace place_;
+  const ExpressionContext& context_;
   const qsql::Expr* root_;
+  std::unordered_map<const qsql::Expr*, TypeClass> classes_;
   ExpressionPieces pieces_;
   std::vector<std::string> seen_;
 };
 
+// The SELECTs of a query's body, its set operations' included.
+void for_each_select(qsql::SetExpr& body, const auto& each) {
+  if (auto* select = qsql::get_if<qsql::Box<qsql::Select>>(&body.kind)) {
+    each(**select);
+  } else if (auto* query = qsql::get_if<qsql::Box<qsql::Query>>(&body.kind)) {
+    for_each_select(*(*query)->body, each);
+  } else if (auto* operation = qsql::get_if<qsql::SetExpr::SetOperation>(&body.kind)) {
+    for_each_select(*operation->left, each);
+    for_each_select(*operation->right, each);
+  }
+}
+
+// The ON condition of a join, where it has one.
+qsql::Expr* join_condition(qsql::Join& join) {
+  return qsql::visit(
+      [](auto& kind) -> qsql::Expr* {
+        if constexpr (requires { kind.constraint; }) {
+          auto* on = qsql::get_if<qsql::JoinConstraint::On>(&kind.constraint.kind);
+          return on != nullptr ? &on->expr : nullptr;
+        } else {
+          return nullptr;
+        }
+      },
+      join.join_operator.kind);
+}
+
 }  // namespace
 
-ExpressionPieces write_expression_for_postgres(qsql::Expr& expr, ExpressionPlace place) {
-  PieceWriter writer(place, &expr);
+ExpressionPieces write_expression_for_postgres(qsql::Expr& expr, const ExpressionContext& context) {
+  PieceWriter writer(context, &expr);
   (void)qsql::visit(expr, writer);
+  if (context.place == ExpressionPlace::Check) writer.as_truth_value(expr, "CHECK");
   return std::move(writer).pieces();
 }
 
-ExpressionPieces write_query_for_postgres(qsql::Query& query) {
-  PieceWriter writer(ExpressionPlace::Elsewhere, nullptr);
+ExpressionPieces write_query_for_postgres(qsql::Query& query, const ReadColumns& columns) {
+  const ExpressionContext context{ExpressionPlace::Elsewhere, &columns, nullptr};
+  PieceWriter writer(context, nullptr);
   (void)qsql::visit(query, writer);
+  for (ReadScope& scope : scopes_of(query)) {
+    for_each_select(*scope.query->body, [&](qsql::Select& select) {
+      for (qsql::TableWithJoins& from : select.from) {
+        for (qsql::Join& join : from.joins) {
+          if (qsql::Expr* condition = join_condition(join)) writer.as_truth_value(*condition, "ON");
+        }
+      }
+      if (select.selection) writer.as_truth_value(*select.selection, "WHERE");
+      if (select.having) writer.as_truth_value(*select.having, "HAVING");
+    });
+  }
   return std::move(writer).pieces();
 }
 

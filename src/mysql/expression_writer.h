@@ -2,26 +2,42 @@
 
 // Writes a MySQL expression for PostgreSQL by the catalogue of its pieces:
 // each piece is kept, rewritten to its PostgreSQL form, or named as one
-// PostgreSQL lacks or reads with another meaning.
+// PostgreSQL lacks or reads with another meaning. The walk knows the type
+// class of each sub-expression, from the columns it reads and its literals,
+// where a piece's verdict depends on it.
 
 #include <cstdint>
 #include <string>
 
 namespace qsql {
+struct DataType;
 struct Expr;
 struct Query;
 }  // namespace qsql
 
 namespace qlint {
 
+class ReadColumns;
+
 enum class ExpressionPlace : std::uint8_t {
-  // A column's DEFAULT: a literal standing alone is read by the column's
-  // type, which converts it apart.
+  // A column's DEFAULT: a literal standing alone is judged against the
+  // column's type.
   Default,
+  // A CHECK, whose value PostgreSQL takes as a truth value.
+  Check,
   // A generated column or an index expression, which PostgreSQL computes
   // from immutable functions alone.
   Computed,
   Elsewhere,
+};
+
+struct ExpressionContext {
+  ExpressionPlace place = ExpressionPlace::Elsewhere;
+  // The columns the expression may name; none known when null.
+  const ReadColumns* columns = nullptr;
+  // A DEFAULT's column's type as the translation writes it; a DEFAULT
+  // without it has its literal judged as any other.
+  const qsql::DataType* column_type = nullptr;
 };
 
 // What the walk found, each piece once, in the order met: "piece (why)",
@@ -36,11 +52,13 @@ struct ExpressionPieces {
 
 // Rewrites the pieces that have an exact PostgreSQL form in place (a
 // character set introducer goes, a double-quoted string becomes
-// single-quoted, MySQL's current-time calls take PostgreSQL's forms, a bare
-// name PostgreSQL reserves is quoted) and names the others.
-ExpressionPieces write_expression_for_postgres(qsql::Expr& expr, ExpressionPlace place);
+// single-quoted, MySQL's current-time calls take PostgreSQL's forms, a
+// boolean read as a number is cast, a bare name PostgreSQL reserves is
+// quoted) and names the others.
+ExpressionPieces write_expression_for_postgres(qsql::Expr& expr, const ExpressionContext& context);
 
-// The same over every expression of a query, such as a view's body.
-ExpressionPieces write_query_for_postgres(qsql::Query& query);
+// The same over every expression of a query, such as a view's body, whose
+// WHERE and HAVING MySQL reads as truth values.
+ExpressionPieces write_query_for_postgres(qsql::Query& query, const ReadColumns& columns);
 
 }  // namespace qlint

@@ -1,0 +1,66 @@
+#include "mysql/column_classes.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "ast/ident.h"
+#include "mysql/table_names.h"
+#include "mysql/view_read_names.h"
+
+namespace qlint {
+
+void TableColumnClasses::record(std::string_view column, const qsql::DataType& type) {
+  columns_.emplace_back(ColumnKey(column), type_class_of(type));
+}
+
+TypeClass TableColumnClasses::of(std::string_view column) const {
+  const ColumnKey key(column);
+  const auto found =
+      std::find_if(columns_.begin(), columns_.end(), [&](const auto& entry) { return entry.first == key; });
+  return found != columns_.end() ? found->second : TypeClass{};
+}
+
+void ColumnClassIndex::record(const qsql::ObjectName& table, TableColumnClasses columns) {
+  tables_.insert_or_assign(TableKey(table), std::move(columns));
+}
+
+const TableColumnClasses* ColumnClassIndex::find(const qsql::ObjectName& table) const {
+  const auto found = tables_.find(TableKey(table));
+  return found != tables_.end() ? &found->second : nullptr;
+}
+
+ReadColumns::ReadColumns(std::string_view table, const TableColumnClasses& columns)
+    : tables_{Read{TableKey(table), &columns}} {}
+
+ReadColumns ReadColumns::of_view(qsql::Query& body, const ColumnClassIndex& index) {
+  ReadColumns read;
+  for (const ReadName& name : names_read_by(body)) {
+    if (name.kind != ReadName::Kind::Table) continue;
+    if (const TableColumnClasses* columns = index.find(*name.table)) read.tables_.push_back(Read{name.qualifier, columns});
+  }
+  return read;
+}
+
+ReadColumns ReadColumns::of_table(const qsql::ObjectName& table, const ColumnClassIndex& index) {
+  const TableColumnClasses* columns = index.find(table);
+  return columns != nullptr ? ReadColumns(base_name_of(table), *columns) : ReadColumns();
+}
+
+TypeClass ReadColumns::of(const qsql::Ident* qualifier, const qsql::Ident& column) const {
+  if (qualifier != nullptr) {
+    const TableKey key(qualifier->value);
+    const auto found =
+        std::find_if(tables_.begin(), tables_.end(), [&](const Read& read) { return read.qualifier == key; });
+    return found != tables_.end() ? found->columns->of(column.value) : TypeClass{};
+  }
+  std::optional<TypeClass> held;
+  for (const Read& read : tables_) {
+    const TypeClass found = read.columns->of(column.value);
+    if (found.is(TypeClassKind::Unknown)) continue;
+    if (held && *held != found) return {};
+    held = found;
+  }
+  return held.value_or(TypeClass{});
+}
+
+}  // namespace qlint

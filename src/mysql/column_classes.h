@@ -1,0 +1,77 @@
+#pragma once
+
+// The type classes of the columns an expression reads, taken from the
+// types the translation writes: a table's own columns for its DEFAULTs,
+// CHECKs and generated columns, the columns of the tables a view reads for
+// the view. A name that is none of these has an unknown class.
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "mysql/name_model.h"
+#include "mysql/type_class.h"
+
+namespace qsql {
+struct DataType;
+struct Ident;
+struct ObjectName;
+struct Query;
+}  // namespace qsql
+
+namespace qlint {
+
+// One table's columns, keyed as MySQL compares column names.
+class TableColumnClasses {
+ public:
+  // The column's type as the translation wrote it.
+  void record(std::string_view column, const qsql::DataType& type);
+  TypeClass of(std::string_view column) const;
+
+ private:
+  std::vector<std::pair<ColumnKey, TypeClass>> columns_;
+};
+
+// The tables of a database section whose CREATE TABLE was translated.
+class ColumnClassIndex {
+ public:
+  void record(const qsql::ObjectName& table, TableColumnClasses columns);
+  // Null for a table the section does not declare, or one of another
+  // database.
+  const TableColumnClasses* find(const qsql::ObjectName& table) const;
+
+ private:
+  std::unordered_map<TableKey, TableColumnClasses> tables_;
+};
+
+// The tables an expression reads, each by the name its columns are
+// qualified with.
+class ReadColumns {
+ public:
+  ReadColumns() = default;
+  // A table's own expressions, which name its columns bare or qualified by
+  // its name.
+  ReadColumns(std::string_view table, const TableColumnClasses& columns);
+
+  // The tables a view's body reads, its subqueries' included: a bare name is
+  // looked for in each of them.
+  static ReadColumns of_view(qsql::Query& body, const ColumnClassIndex& index);
+  // A table's columns for a statement after its CREATE TABLE; none known
+  // for a table the section does not declare.
+  static ReadColumns of_table(const qsql::ObjectName& table, const ColumnClassIndex& index);
+
+  // The class of a column named bare (`qualifier` null) or qualified. A bare
+  // name that tables of different classes hold is unknown.
+  TypeClass of(const qsql::Ident* qualifier, const qsql::Ident& column) const;
+
+ private:
+  struct Read {
+    TableKey qualifier;
+    const TableColumnClasses* columns;
+  };
+  std::vector<Read> tables_;
+};
+
+}  // namespace qlint
