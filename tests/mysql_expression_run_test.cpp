@@ -159,7 +159,9 @@ INSTANTIATE_TEST_SUITE_P(
     ViewsAndCalls, MysqlExpression,
     ::testing::Values(
         ExpressionCase{"ABareUserIsAColumn",
+                       "CREATE TABLE sessions (id int, `user` varchar(9));\n"
                        "CREATE VIEW v AS SELECT id, user FROM sessions WHERE user <> 'guest';\n",
+                       "CREATE TABLE sessions (id INT, \"user\" VARCHAR(9));\n\n"
                        "CREATE VIEW v AS SELECT id, \"user\" FROM sessions WHERE \"user\" <> 'guest';\n",
                        {},
                        0},
@@ -169,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "CREATE VIEW w AS SELECT `TOTAL` AS `Sum` FROM Orders ORDER BY `Sum`;\n",
                        "CREATE TABLE \"Orders\" (id INT, \"Total\" INT);\n\n"
                        "CREATE VIEW v AS SELECT o.id, \"Total\" FROM \"Orders\" o WHERE o.id > 0;\n\n"
-                       "CREATE VIEW w AS SELECT \"Total\" AS \"Sum\" FROM \"Orders\" ORDER BY \"Sum\";\n",
+                       "CREATE VIEW w AS SELECT \"Total\" AS \"Sum\" FROM \"Orders\" ORDER BY \"Sum\" NULLS FIRST;\n",
                        {},
                        0},
         ExpressionCase{"TablesTakeTheirDeclaredSpellings",
@@ -226,16 +228,18 @@ INSTANTIATE_TEST_SUITE_P(
                        {},
                        0},
         ExpressionCase{"MeaningsThatDifferAreSaid",
+                       "CREATE TABLE t (hits int, views int, a varchar(9), b varchar(9));\n"
                        "CREATE VIEW m AS SELECT hits / views AS rate, CONCAT(a, b) AS ab, LENGTH(a) AS n FROM t;\n",
+                       "CREATE TABLE t (hits INT, views INT, a VARCHAR(9), b VARCHAR(9));\n\n"
                        "CREATE VIEW m AS SELECT hits / views AS rate, CONCAT(a, b) AS ab, LENGTH(a) AS n FROM t;\n",
-                       {"mysql_expression_unfaithful@1"},
+                       {"mysql_expression_unfaithful@2"},
                        3,
                        {"View `m`: / (PostgreSQL divides integers", "CONCAT() (MySQL's CONCAT() is NULL",
                         "LENGTH() (MySQL's LENGTH() counts bytes"}},
         ExpressionCase{"AViewCallingAStoredFunctionIsNamed",
-                       "CREATE VIEW w AS SELECT twice(id) FROM p;\n",
-                       "CREATE VIEW w AS SELECT twice(id) FROM p;\n",
-                       {"mysql_expression_unfaithful@1"},
+                       "CREATE TABLE p (id int);\nCREATE VIEW w AS SELECT twice(id) AS d FROM p;\n",
+                       "CREATE TABLE p (id INT);\n\nCREATE VIEW w AS SELECT twice(id) AS d FROM p;\n",
+                       {"mysql_expression_unfaithful@2"},
                        1,
                        {"View `w` kept as written: PostgreSQL has no faithful form of twice()"}},
         ExpressionCase{"ACallOfAProcedureLeftOutIsNamed", "CALL add_fks();\n", "CALL add_fks();\n",

@@ -106,6 +106,8 @@ void ReferencedTables::record(const qsql::CreateTable& table) {
       shape.unsigned_bigints.push_back(lower);
     }
     record_column_keys(column.options, lower, shape);
+    shape.columns += lower;
+    shape.columns += '\0';
   }
   for (const qsql::TableConstraint& constraint : table.constraints) record_table_key(constraint, shape);
   tables_.insert_or_assign(table_key(table.name), std::move(shape));
@@ -118,10 +120,34 @@ void ReferencedTables::record_added_keys(const qsql::AlterTable& alter) {
     if (const auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind)) {
       record_table_key(add->constraint, found->second);
     } else if (const auto* column = qsql::get_if<qsql::AlterTableOperation::AddColumn>(&operation.kind)) {
-      record_column_keys(column->column_def.options, qsql::ascii_lower(column->column_def.name.value),
-                         found->second);
+      const std::string lower = qsql::ascii_lower(column->column_def.name.value);
+      record_column_keys(column->column_def.options, lower, found->second);
+      found->second.columns += lower;
+      found->second.columns += '\0';
     }
   }
+}
+
+void ReferencedTables::record_view(const qsql::ObjectName& view) { views_.insert(table_key(view)); }
+
+bool ReferencedTables::declares(const qsql::ObjectName& table) const {
+  const std::string key = table_key(table);
+  return tables_.contains(key) || views_.contains(key);
+}
+
+std::optional<DeclaredColumns> ReferencedTables::columns_of(const qsql::ObjectName& table) const {
+  const auto found = tables_.find(table_key(table));
+  if (found == tables_.end()) return std::nullopt;
+  const auto split = [](std::string_view joined) {
+    std::vector<std::string> names;
+    for (std::size_t end = joined.find('\0'); end != std::string_view::npos; end = joined.find('\0')) {
+      names.emplace_back(joined.substr(0, end));
+      joined.remove_prefix(end + 1);
+    }
+    return names;
+  };
+  const Shape& shape = found->second;
+  return DeclaredColumns{split(shape.columns), shape.primary_key ? split(*shape.primary_key) : std::vector<std::string>{}};
 }
 
 bool ReferencedTables::accepts_key(const qsql::ObjectName& table, const std::vector<qsql::Ident>& columns) const {

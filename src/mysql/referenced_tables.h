@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace qsql {
@@ -49,9 +50,18 @@ class ColumnSpellings {
   bool others_in_lower_case_ = false;
 };
 
+// A declared table's columns and the columns of its primary key, in lower
+// case.
+struct DeclaredColumns {
+  std::vector<std::string> columns;
+  std::vector<std::string> primary_key;
+};
+
 class ReferencedTables {
  public:
   void record(const qsql::CreateTable& table);
+  // A view of the section, which a later view may read as it reads a table.
+  void record_view(const qsql::ObjectName& view);
   // The PRIMARY KEY and UNIQUE keys an ALTER TABLE adds to a table of the
   // section, which a foreign key may reference as one its CREATE TABLE
   // declares.
@@ -71,6 +81,13 @@ class ReferencedTables {
   // after its CREATE TABLE; none for a table not in the section.
   ColumnSpellings spellings_of(const qsql::ObjectName& table) const;
 
+  // Whether the section declares a table or view of that name before here,
+  // matched as MySQL matches table names: byte for byte.
+  bool declares(const qsql::ObjectName& table) const;
+  // The columns of a table of the section; none for a view or a table not
+  // in the section.
+  std::optional<DeclaredColumns> columns_of(const qsql::ObjectName& table) const;
+
   // Whether the column is an unsigned BIGINT and no AUTO_INCREMENT column:
   // the one kind a key to an identity changes.
   bool is_plain_unsigned_bigint(const qsql::ObjectName& table, std::string_view column) const;
@@ -84,6 +101,8 @@ class ReferencedTables {
     std::vector<std::string> spelled;
     // In lower case.
     std::vector<std::string> unsigned_bigints;
+    // Every column in lower case, in declared order, each followed by NUL.
+    std::string columns;
   };
 
   static void record_column_keys(const std::vector<qsql::ColumnOptionDef>& options, const std::string& column,
@@ -91,6 +110,7 @@ class ReferencedTables {
   static void record_table_key(const qsql::TableConstraint& constraint, Shape& shape);
 
   std::unordered_map<std::string, Shape> tables_;
+  std::unordered_set<std::string> views_;
 };
 
 }  // namespace qlint
