@@ -89,7 +89,7 @@ TEST(QueryCatalogue, NamesWhatPostgresLacksOrReadsOtherwise) {
       {"a FROM t FOR UPDATE", "a FROM t FOR UPDATE", {"FOR UPDATE"}},
       {"a FROM t PARTITION (p0)", "a FROM t PARTITION (p0)", {"PARTITION (...)"}},
       {"x, y, count(*) AS n FROM u GROUP BY x", "x, y, count(*) AS n FROM u GROUP BY x", {"column `y`"}},
-      {"b AS k, a + 1 FROM t", "b AS k, a + 1 FROM t", {"~an unnamed select item (a + 1)"}},
+      {"b AS k, a + 1 FROM t", "b AS k, a + 1 FROM t", {"~select item 2, unnamed"}},
       // Only the items of the first SELECT name the columns.
       {"a FROM t UNION SELECT x + 1 FROM u", "a FROM t UNION SELECT x + 1 FROM u", {}},
   };

@@ -51,8 +51,8 @@ ExpressionPieces judge_body(qsql::Query& body, const ReferencedTables& tables, b
     add_piece(pieces.unfaithful, fmt::format("table `{}`", table.name),
               table.of_another_database
                   ? "a table of another database, which the output does not hold"
-                  : "no table or view of that name comes before it in its database; MySQL matches table names "
-                    "byte for byte");
+                  : "no table or view of that name that the translation read comes before it in its database; "
+                    "MySQL matches table names byte for byte");
   }
   return pieces;
 }

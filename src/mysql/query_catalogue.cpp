@@ -282,7 +282,9 @@ class QueryJudge {
     // without them.
     select.select_modifiers.reset();
     if (select.top) take({"TOP", kNotMysql});
-    for (qsql::SelectItem& item : select.projection) select_item(item, &select == naming_);
+    for (std::size_t at = 0; at < select.projection.size(); ++at) {
+      select_item(select.projection[at], &select == naming_ ? at + 1 : 0);
+    }
     if (select.exclude) take({"EXCLUDE", kNotMysql});
     if (select.into) take({"SELECT ... INTO", {F::None, "a view's body writes no table"}});
     for (qsql::TableWithJoins& from : select.from) table_with_joins(from);
@@ -314,12 +316,13 @@ class QueryJudge {
     }
   }
 
-  // `names` is set for the items that name the view's columns.
-  void select_item(qsql::SelectItem& item, bool names) {
+  // `column` is the place, from 1, of an item that names a column of the
+  // view; 0 for the others.
+  void select_item(qsql::SelectItem& item, std::size_t column) {
     take(row_of(item.kind));
     if (const auto* unnamed = qsql::get_if<qsql::SelectItem::UnnamedExpr>(&item.kind)) {
-      if (names && !names_a_column(unnamed->expr)) {
-        take(fmt::format("an unnamed select item ({})", cut_piece_text(qsql::to_string(unnamed->expr))),
+      if (column != 0 && !names_a_column(unnamed->expr)) {
+        take(fmt::format("select item {}, unnamed", column),
              {F::Differs, "MySQL names the view's column after the expression's text, PostgreSQL otherwise"});
       }
       return;
@@ -429,15 +432,6 @@ class QueryJudge {
     take(row(spec.window_frame->units));
     take(row_of(spec.window_frame->start_bound.kind));
     if (spec.window_frame->end_bound) take(row_of(spec.window_frame->end_bound->kind));
-  }
-
-  static std::string cut_piece_text(std::string text) {
-    constexpr std::size_t kLongest = 40;
-    if (text.size() <= kLongest) return text;
-    std::size_t cut = kLongest;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    text.resize(cut);
-    return text + "...";
   }
 
   const ReferencedTables& tables_;
