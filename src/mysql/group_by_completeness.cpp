@@ -26,9 +26,8 @@ namespace {
 // MySQL's aggregates, sorted; ANY_VALUE is MySQL's own way of taking a
 // column of some row of the group, whatever PostgreSQL makes of it.
 constexpr auto kAggregates = std::to_array<std::string_view>(
-    {"any_value", "avg", "bit_and", "bit_or", "bit_xor", "count", "group_concat", "json_arrayagg",
-     "json_objectagg", "max", "min", "std", "stddev", "stddev_pop", "stddev_samp", "sum", "var_pop", "var_samp",
-     "variance"});
+    {"any_value", "avg", "bit_and", "bit_or", "bit_xor", "count", "group_concat", "json_arrayagg", "json_objectagg",
+     "max", "min", "std", "stddev", "stddev_pop", "stddev_samp", "sum", "var_pop", "var_samp", "variance"});
 
 bool is_aggregate_call(const qsql::Expr& expr) {
   const auto* call = qsql::get_if<qsql::Box<qsql::Function>>(&expr.kind);
@@ -45,22 +44,26 @@ struct GroupedSource {
   std::optional<DeclaredColumns> columns;
 };
 
-void gather_sources(const qsql::TableWithJoins& from, const ReferencedTables& tables, std::vector<GroupedSource>& sources);
+void gather_sources(const qsql::TableWithJoins& from, const ReferencedTables& tables,
+                    std::vector<GroupedSource>& sources);
 
-void gather_sources(const qsql::TableFactor& factor, const ReferencedTables& tables, std::vector<GroupedSource>& sources) {
+void gather_sources(const qsql::TableFactor& factor, const ReferencedTables& tables,
+                    std::vector<GroupedSource>& sources) {
   if (const auto* table = qsql::get_if<qsql::TableFactor::Table>(&factor.kind)) {
     const std::string qualifier = table->alias ? table->alias->name.value : base_name_of(table->name);
     sources.push_back(GroupedSource{qsql::ascii_lower(qualifier), tables.columns_of(table->name)});
   } else if (const auto* nested = qsql::get_if<qsql::TableFactor::NestedJoin>(&factor.kind)) {
     gather_sources(*nested->table_with_joins, tables, sources);
   } else if (const auto* derived = qsql::get_if<qsql::TableFactor::Derived>(&factor.kind)) {
-    sources.push_back(GroupedSource{derived->alias ? qsql::ascii_lower(derived->alias->name.value) : std::string(), {}});
+    sources.push_back(
+        GroupedSource{derived->alias ? qsql::ascii_lower(derived->alias->name.value) : std::string(), {}});
   } else {
     sources.push_back(GroupedSource{});
   }
 }
 
-void gather_sources(const qsql::TableWithJoins& from, const ReferencedTables& tables, std::vector<GroupedSource>& sources) {
+void gather_sources(const qsql::TableWithJoins& from, const ReferencedTables& tables,
+                    std::vector<GroupedSource>& sources) {
   gather_sources(from.relation, tables, sources);
   for (const qsql::Join& join : from.joins) gather_sources(join.relation, tables, sources);
 }
@@ -275,7 +278,9 @@ class GroupingCheck {
   }
 
   // Grouped, or a column of a table whose primary key is grouped whole.
-  bool is_fixed(const ColumnReference& ref) const { return is_grouped(ref) || (ref.source && keyed_by_group(*ref.source)); }
+  bool is_fixed(const ColumnReference& ref) const {
+    return is_grouped(ref) || (ref.source && keyed_by_group(*ref.source));
+  }
 
   bool keyed_by_group(std::size_t source) const {
     const std::optional<DeclaredColumns>& declared = sources_[source].columns;

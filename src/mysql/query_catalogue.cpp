@@ -39,8 +39,10 @@ constexpr QueryRow row(const qsql::Box<qsql::Select>&) { return {"SELECT", kByWh
 constexpr QueryRow row(const qsql::Box<qsql::Query>&) { return {"a query in parentheses", kByWhatItHolds}; }
 constexpr QueryRow row(const qsql::SetExpr::SetOperation&) { return {"a set operation", kByWhatItHolds}; }
 constexpr QueryRow row(const qsql::Values&) {
-  return {"VALUES", {F::None, "MySQL writes its rows ROW(...) and names its columns column_0, ...; PostgreSQL "
-                              "names them column1, ..."}};
+  return {"VALUES",
+          {F::None,
+           "MySQL writes its rows ROW(...) and names its columns column_0, ...; PostgreSQL "
+           "names them column1, ..."}};
 }
 constexpr QueryRow row(const qsql::SetExpr::Insert&) { return {"INSERT", kNotAQuery}; }
 constexpr QueryRow row(const qsql::SetExpr::Update&) { return {"UPDATE", kNotAQuery}; }
@@ -163,7 +165,9 @@ constexpr QueryRow row(const qsql::JoinConstraint::Natural&) { return {"NATURAL"
 constexpr QueryRow row(const qsql::JoinConstraint::None&) { return {"a join without a condition", kByWhatItHolds}; }
 
 // GROUP BY and its modifiers.
-constexpr QueryRow row(const qsql::GroupByExpr::All&) { return {"GROUP BY ALL", {F::None, "MySQL has no GROUP BY ALL"}}; }
+constexpr QueryRow row(const qsql::GroupByExpr::All&) {
+  return {"GROUP BY ALL", {F::None, "MySQL has no GROUP BY ALL"}};
+}
 constexpr QueryRow row(const qsql::GroupByExpr::Expressions&) { return {"GROUP BY", kSameInPostgres}; }
 constexpr QueryRow row(const qsql::GroupByWithModifier::Rollup&) {
   return {"WITH ROLLUP", {F::None, "PostgreSQL reads no WITH ROLLUP"}};
@@ -182,7 +186,9 @@ constexpr QueryRow row(const qsql::OrderBySort::Desc&) { return {"DESC", kSameIn
 constexpr QueryRow row(const qsql::OrderBySort::Using&) {
   return {"ORDER BY ... USING", {F::None, "MySQL has no ORDER BY ... USING"}};
 }
-constexpr QueryRow row(const qsql::OrderByKind::All&) { return {"ORDER BY ALL", {F::None, "MySQL has no ORDER BY ALL"}}; }
+constexpr QueryRow row(const qsql::OrderByKind::All&) {
+  return {"ORDER BY ALL", {F::None, "MySQL has no ORDER BY ALL"}};
+}
 constexpr QueryRow row(const qsql::OrderByKind::Expressions&) { return {"ORDER BY", kSameInPostgres}; }
 
 // The windows and their frames.
@@ -350,8 +356,8 @@ class QueryJudge {
   void table_factor(qsql::TableFactor& factor) {
     take(row_of(factor.kind));
     if (auto* table = qsql::get_if<qsql::TableFactor::Table>(&factor.kind)) {
-      if (table->args || !table->with_hints.empty() || table->version || table->with_ordinality ||
-          table->json_path || table->sample) {
+      if (table->args || !table->with_hints.empty() || table->version || table->with_ordinality || table->json_path ||
+          table->sample) {
         take({"a table's arguments, hints, version or sample", kNotMysql});
       }
       if (!table->partitions.empty()) {
@@ -466,8 +472,7 @@ class ExpressionQueries final : public qsql::VisitorMut {
     } else if (auto* call = qsql::get_if<qsql::Box<qsql::Function>>(&expr.kind)) {
       if ((*call)->over) judge_.window(*(*call)->over);
       const auto* list = qsql::get_if<qsql::FunctionArgumentList>(&(*call)->args.kind);
-      if (list != nullptr && list->duplicate_treatment == qsql::DuplicateTreatment::Distinct &&
-          list->args.size() > 1) {
+      if (list != nullptr && list->duplicate_treatment == qsql::DuplicateTreatment::Distinct && list->args.size() > 1) {
         judge_.take(qsql::to_string((*call)->name) + "(DISTINCT ...)",
                     {F::None, "PostgreSQL's aggregates take DISTINCT over one argument"});
       }

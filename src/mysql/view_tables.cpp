@@ -26,9 +26,10 @@ std::vector<UndeclaredTable> undeclared_tables(qsql::Query& body, const Referenc
   for (const ReadName& name : read) {
     if (name.kind != ReadName::Kind::Table || tables.declares(*name.table)) continue;
     const std::string key = table_key(*name.table);
-    const bool common = name.table->parts.size() == 1 && std::any_of(read.begin(), read.end(), [&](const ReadName& other) {
-                          return other.kind == ReadName::Kind::CommonTable && other.name == qsql::ascii_lower(key);
-                        });
+    const bool common =
+        name.table->parts.size() == 1 && std::any_of(read.begin(), read.end(), [&](const ReadName& other) {
+          return other.kind == ReadName::Kind::CommonTable && other.name == qsql::ascii_lower(key);
+        });
     const bool met = std::any_of(undeclared.begin(), undeclared.end(),
                                  [&](const UndeclaredTable& table) { return table.name == key; });
     if (!common && !met) undeclared.push_back(UndeclaredTable{key, name.table->parts.size() > 1});
