@@ -91,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExpressionCase{"DefaultsOfTheCurrentTimeTakeOneForm",
                        "CREATE TABLE c (d date DEFAULT (curdate()), t datetime DEFAULT current_timestamp(),"
                        " u datetime DEFAULT utc_timestamp());\n",
-                       "CREATE TABLE c (d DATE DEFAULT (CURRENT_DATE), t TIMESTAMP DEFAULT CURRENT_TIMESTAMP, u "
-                       "TIMESTAMP);\n",
+                       "CREATE TABLE c (d DATE DEFAULT (CURRENT_DATE), t TIMESTAMP(0) DEFAULT CURRENT_TIMESTAMP, u "
+                       "TIMESTAMP(0));\n",
                        {"mysql_invalid_default_dropped@1"},
                        3,
                        {"Column `u`: the DEFAULT was removed: it uses utc_timestamp()"}}),
@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "CREATE VIEW c AS WITH Recent AS (SELECT contact_id FROM Calls) SELECT contact_id FROM "
                        "Recent;\n",
                        "CREATE TABLE \"Contacts\" (id INT, \"Name\" VARCHAR(10));\n\n"
-                       "CREATE TABLE \"Calls\" (contact_id INT, \"At\" TIMESTAMP);\n\n"
+                       "CREATE TABLE \"Calls\" (contact_id INT, \"At\" TIMESTAMP(0));\n\n"
                        "CREATE VIEW a AS SELECT c.id FROM \"Contacts\" c JOIN (SELECT contact_id FROM \"Calls\") k "
                        "ON k.contact_id = c.id;\n\n"
                        "CREATE VIEW b AS SELECT \"Name\" FROM \"Contacts\" WHERE EXISTS (SELECT 1 FROM \"Calls\" WHERE "

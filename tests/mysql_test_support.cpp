@@ -69,6 +69,16 @@ ScriptRun run_mysql_script(const std::string& mysql) {
   return run;
 }
 
+void expect_script_run(const ScriptCase& c) {
+  const ScriptRun run = run_mysql_script(c.mysql);
+  EXPECT_EQ(run.fixed_sql, c.fixed_sql);
+  EXPECT_EQ(run.findings, c.findings);
+  EXPECT_EQ(run.exit_code, c.exit_code);
+  if (!c.reported.empty()) {
+    EXPECT_NE(run.diagnostics.find(c.reported), std::string::npos) << run.diagnostics;
+  }
+}
+
 std::vector<std::string> rules_and_lines(std::string_view mysql) {
   std::vector<std::string> found;
   for (const Diagnostic& diagnostic : fix_sql_mysql(mysql).diagnostics) {

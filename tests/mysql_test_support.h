@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,21 @@ struct ScriptRun {
 };
 
 ScriptRun run_mysql_script(const std::string& mysql);
+
+// A MySQL script, what the binary writes of it and the findings it reports.
+struct ScriptCase {
+  std::string name;
+  std::string mysql;
+  std::string fixed_sql;
+  std::vector<std::string> findings;  // rule@line
+  int exit_code;
+  // A text the report must hold, when the finding's wording matters.
+  std::string reported = "";
+  friend void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
+};
+
+// Runs the case's script through the binary and checks all it names.
+void expect_script_run(const ScriptCase& c);
 
 // "rule@line" for each finding of a whole translation run.
 std::vector<std::string> rules_and_lines(std::string_view mysql);

@@ -1,10 +1,12 @@
-// Finding psql's meta-command lines: only a backslash that begins a line
-// counts, and the search may start in the middle of a text.
+// Finding psql's meta-command lines: only a backslash that begins a line, after
+// any blanks and tabs, counts, and the search may start in the middle of a
+// text; and telling the \copy commands whose rows follow them.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "dialect/postgresql.h"
 #include "text/psql_script.h"
 
 namespace qlint {
@@ -28,11 +30,39 @@ TEST(NthBackslashLine, CountsOnlyBackslashesThatBeginALine) {
       {"a\\b\n", 1, 1, 1},
       {"\\a\n\\b\n", 1, 1, 3},
       {"", 0, 1, 0},
+      {"SELECT 1;\n \t\\c db\n", 0, 1, 10},
+      {"  \\a\n", 0, 1, 0},
+      {"a \\b\n\t\\c\n", 0, 1, 5},
+      {"x  \\a\n", 2, 1, 2},
   };
   for (const BackslashLineCase& c : cases) {
     EXPECT_EQ(nth_backslash_line(c.text, c.from, c.count), c.expected)
         << c.text << " from " << c.from << " count " << c.count;
   }
+}
+
+struct CopyCommandCase {
+  std::string line;
+  bool rows_follow;
+};
+
+TEST(IsCopyFromScript, TakesTheCommandWordInAnyCaseAndRowsOnlyFromStdin) {
+  const std::vector<CopyCommandCase> cases = {
+      {"\\copy t from stdin", true},
+      {"\\COPY t FROM STDIN", true},
+      {"\\Copy t (a, b) From Stdin", true},
+      {"\\copy\tt from stdin with (format csv)", true},
+      {"\\copy t from stdin\r", true},
+      {"\\copy t from 'rows.txt'", false},
+      {"\\copy t to stdout", false},
+      {"\\copy (SELECT 1 FROM stdin) to stdout", false},
+      {"\\copyx t from stdin", false},
+      {"\\cop t from stdin", false},
+      {"\\copy", false},
+      {"\\c db", false},
+  };
+  const qsql::PostgreSqlDialect dialect;
+  for (const CopyCommandCase& c : cases) EXPECT_EQ(is_copy_from_script(c.line, dialect), c.rows_follow) << c.line;
 }
 
 }  // namespace

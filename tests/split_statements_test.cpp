@@ -20,7 +20,9 @@ namespace {
 StatementChunk sql(std::uint64_t line, std::string text, std::string copy_data = "") {
   return StatementChunk{line, std::move(text), std::move(copy_data), false};
 }
-StatementChunk meta_chunk(std::uint64_t line, std::string text) { return StatementChunk{line, std::move(text), {}, true}; }
+StatementChunk meta_chunk(std::uint64_t line, std::string text, std::string rows = "") {
+  return StatementChunk{line, std::move(text), std::move(rows), true};
+}
 
 std::vector<StatementChunk> split(std::string_view text) {
   auto result = split_statements(text, qsql::PostgreSqlDialect{});
@@ -174,7 +176,43 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"InsideALiteralIsText",
                   "SELECT $$\n\\restrict\n\\x$$;\n\\connect db\n",
                   {sql(1, "SELECT $$\n\\restrict\n\\x$$"), meta_chunk(4, "\\connect db")}},
-        SplitCase{"NotAtLineStartIsSql", "SELECT 1; \\x", {sql(1, "SELECT 1"), sql(1, "\\x")}}),
+        // psql reads a meta-command wherever a statement would begin: after
+        // blanks and tabs, and after a statement's ";" on the same line, to
+        // the line's end, a ";" in it included.
+        SplitCase{"AfterBlanksAndTabs", " \t\\connect db\nSELECT 1;", {meta_chunk(1, "\\connect db"), sql(2, "SELECT 1")}},
+        SplitCase{"AfterAStatementOnItsLine",
+                  "SELECT 1; \\echo a; b\nSELECT 2;",
+                  {sql(1, "SELECT 1"), meta_chunk(1, "\\echo a; b"), sql(2, "SELECT 2")}},
+        SplitCase{"AfterEachStatementOfTwoLines",
+                  "SELECT 1; \\x\nSELECT 2; \\y",
+                  {sql(1, "SELECT 1"), meta_chunk(1, "\\x"), sql(2, "SELECT 2"), meta_chunk(2, "\\y")}},
+        SplitCase{"AfterAStatementWithAnArgumentThatDoesNotTokenize",
+                  "SELECT 1;\\echo 'open\nSELECT 2;",
+                  {sql(1, "SELECT 1"), meta_chunk(1, "\\echo 'open"), sql(2, "SELECT 2")}},
+        SplitCase{"InsideAStatementAfterBlanksIsSql", "SELECT 1\n  \\x\n;", {sql(1, "SELECT 1\n  \\x")}}),
+    [](const auto& info) { return info.param.name; });
+
+// The rows of a \copy ... from stdin are the rows of a COPY block however the
+// command is written and wherever on its line it begins: none is read as SQL,
+// even one that does not tokenize.
+INSTANTIATE_TEST_SUITE_P(
+    CopyMetaCommandRows, Split,
+    ::testing::Values(
+        SplitCase{"LowerCase", "\\copy t from stdin\nit's\n\\.\nSELECT 1;",
+                  {meta_chunk(1, "\\copy t from stdin", "\nit's\n\\.\n"), sql(4, "SELECT 1")}},
+        SplitCase{"UpperCase", "\\COPY t FROM STDIN\nit's\n\\.\nSELECT 1;",
+                  {meta_chunk(1, "\\COPY t FROM STDIN", "\nit's\n\\.\n"), sql(4, "SELECT 1")}},
+        SplitCase{"MixedCase", "\\Copy t From Stdin\nSELECT 1;\n\\.\n",
+                  {meta_chunk(1, "\\Copy t From Stdin", "\nSELECT 1;\n\\.\n")}},
+        SplitCase{"AfterBlanksAndTabs", "\t \\copy t from stdin\n\tx\n\\.\n",
+                  {meta_chunk(1, "\\copy t from stdin", "\n\tx\n\\.\n")}},
+        SplitCase{"AfterAStatementOnItsLine",
+                  "CREATE TABLE u (a text); \\copy u from stdin\nit's\n\\.\nSELECT 1;",
+                  {sql(1, "CREATE TABLE u (a text)"), meta_chunk(1, "\\copy u from stdin", "\nit's\n\\.\n"),
+                   sql(4, "SELECT 1")}},
+        // Only the word copy starts a block: a longer word is another command.
+        SplitCase{"AnotherCommandWord", "\\copyx t from stdin\nSELECT 1;",
+                  {meta_chunk(1, "\\copyx t from stdin"), sql(2, "SELECT 1")}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Split, AnUnterminatedLiteralAnywhereFailsTheWholeText) {

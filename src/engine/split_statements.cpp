@@ -47,12 +47,12 @@ struct OpenChunk {
 // tokenized beyond a piece and the token list of a large dump never exists
 // whole. A piece starts at a line start or just after a ";", where tokenizing
 // afresh gives the same tokens as tokenizing the whole text would, and ends
-// before the next line that begins with a backslash (a meta-command line does
-// not tokenize as SQL) or at the first line start past its size budget; on a
-// very long line, just after the last ";" before the budget's end. A piece
-// whose end cuts a literal or comment fails, as does one cut inside a line
-// that holds no ";"; it is tokenized again with twice the budget and twice as
-// many backslash lines.
+// before the next line that begins with a backslash, after any blanks and
+// tabs (a meta-command does not tokenize as SQL), or at the first line start
+// past its size budget; on a very long line, just after the last ";" before
+// the budget's end. A piece whose end cuts a literal or comment fails, as does
+// one cut inside a line that holds no ";"; it is tokenized again with twice
+// the budget and twice as many backslash lines.
 class Splitter {
  public:
   Splitter(std::string_view text, const qsql::Dialect& dialect, const ChunkSink* sink)
@@ -293,8 +293,9 @@ class Splitter {
   };
 
   // Reads the tokens into chunks. Stops just after the ";" of a COPY ... FROM
-  // stdin, where its data block starts, and at a backslash that begins a line
-  // where a statement would begin, which starts a meta-command line.
+  // stdin, where its data block starts, and at a backslash where a statement
+  // would begin, which starts a meta-command that runs to the line's end:
+  // psql reads one so after blanks and after a statement's ";" on its line.
   Stop walk(const qsql::TokenList& tokens, Position base) {
     for (std::size_t index = 0; index < tokens.size(); ++index) {
       const qsql::TokenWithSpan& token = tokens[index];
@@ -306,8 +307,7 @@ class Splitter {
         if (copy_data_follows) return stop_at_copy_data(tokens, index, base);
         continue;
       }
-      if (!open_.open && token.token.kind == qsql::TokenKind::Backslash &&
-          absolute(token.span.start, base).column == 1) {
+      if (!open_.open && token.token.kind == qsql::TokenKind::Backslash) {
         return stop_at(Stop::Kind::MetaCommand, token.span.start, base);
       }
       extend(tokens, index, base);
@@ -453,10 +453,12 @@ std::size_t chunk_count_bound(std::string_view text) {
        at = nth_backslash_line(text, line_end(text, at) + 1, 1)) {
     ++ends;
   }
-  // The end of the line of the last ";" seen, and where on that line a ";"
-  // may end a chunk.
+  // The end of the line of the last ";" seen, where on that line a ";" may
+  // end a chunk, and whether a meta-command after a ";" of that line was
+  // counted: one takes the rest of its line, so a line holds one at most.
   std::size_t end_of_line = 0;
   std::size_t counted_from = 0;
+  bool meta_command_looked_for = false;
   for (std::size_t at = text.find(';'); at != std::string_view::npos; at = text.find(';', at + 1)) {
     if (at >= end_of_line) {
       const void* newline = memrchr(text.data(), '\n', at);
@@ -464,12 +466,17 @@ std::size_t chunk_count_bound(std::string_view text) {
           newline == nullptr ? 0 : static_cast<std::size_t>(static_cast<const char*>(newline) - text.data()) + 1;
       end_of_line = line_end(text, at);
       counted_from = line_start + first_possible_chunk_end(text.substr(line_start, end_of_line - line_start));
+      meta_command_looked_for = false;
     }
     if (at < counted_from) {
       at = counted_from - 1;
       continue;
     }
     ++ends;
+    if (!meta_command_looked_for) {
+      meta_command_looked_for = true;
+      if (std::memchr(text.data() + at, '\\', end_of_line - at) != nullptr) ++ends;
+    }
   }
   return ends;
 }

@@ -18,15 +18,15 @@ namespace qlint {
 // The chunks in input order, or the tokenizer's error text; never a partial
 // list. The chunks own their bytes: the list may outlive `text`. A ";" inside
 // a literal, a quoted name or a comment cuts nothing; a COPY ... FROM stdin
-// takes its data block along untokenized, and a line that begins with a
-// backslash where a statement would begin is a meta-command chunk of its own,
-// which takes along the rows of a \copy ... from stdin.
+// takes its data block along untokenized, and a backslash where a statement
+// would begin starts a meta-command chunk of its own, to its line's end, which
+// takes along the rows of a \copy ... from stdin.
 std::variant<std::vector<StatementChunk>, std::string> split_statements(std::string_view text,
                                                                         const qsql::Dialect& dialect);
 
 // At least as many as the chunks `split_statements` cuts from `text`: each
-// ends at a ";", or is a meta-command line, or is the last; the ";" of a
-// comment line are not counted. A list sized by it never grows, which would
+// ends at a ";", or is a meta-command, or is the last; the ";" of a comment
+// line are not counted. A list sized by it never grows, which would
 // move every chunk it held; the chunks a ";" inside a literal or a data block
 // does not end cost only addresses never written, which on huge pages are
 // written all the same.

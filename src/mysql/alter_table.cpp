@@ -14,6 +14,7 @@
 #include "ast/constraint.h"
 #include "mysql/column_defaults.h"
 #include "mysql/column_types.h"
+#include "mysql/enum_default.h"
 #include "mysql/constraints.h"
 #include "mysql/expression_writer.h"
 #include "mysql/database_section.h"
@@ -54,6 +55,7 @@ std::string_view mysql_only_operation(const qsql::AlterTableOperation& operation
 void translate_added_column(qsql::ColumnDef& column, const ColumnSpellings& columns, std::string_view table,
                             std::vector<Diagnostic>& diagnostics) {
   const std::uint64_t bit_bytes = bit_byte_count(column.data_type);
+  add_enum_default(column.data_type, column.options);
   map_column_type(column.data_type, column.name.value, diagnostics);
   translate_column_options(column.options, column.data_type, bit_bytes, column.name.value, columns, table,
                            diagnostics);

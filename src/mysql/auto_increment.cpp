@@ -5,6 +5,8 @@
 #include <string>
 
 #include "ast/column.h"
+#include "ast/constraint.h"
+#include "ast/data_type.h"
 #include "ast/sequence_options.h"
 #include "ast/table_options.h"
 #include "rules/cache_option.h"
@@ -50,6 +52,13 @@ AutoIncrementSeed parse_seed(std::string_view text) {
   return AutoIncrementSeed{AutoIncrementSeed::Kind::Unusable, 0};
 }
 
+template <class Option>
+bool holds_option(const std::vector<qsql::ColumnOptionDef>& options) {
+  return std::any_of(options.begin(), options.end(), [](const qsql::ColumnOptionDef& def) {
+    return qsql::holds_alternative<Option>(def.option.kind);
+  });
+}
+
 }  // namespace
 
 bool is_auto_increment_marker(const qsql::ColumnOption& option) {
@@ -76,6 +85,27 @@ AutoIncrementSeed auto_increment_seed(const qsql::CreateTableOptions& options) {
 bool has_auto_increment(const std::vector<qsql::ColumnOptionDef>& options) {
   return std::any_of(options.begin(), options.end(),
                      [](const qsql::ColumnOptionDef& def) { return is_auto_increment_marker(def.option); });
+}
+
+bool is_serial(const qsql::DataType& type) {
+  const auto* custom = qsql::get_if<qsql::DataType::Custom>(&type.kind);
+  if (custom == nullptr || custom->name.parts.size() != 1 || !custom->modifiers.empty()) return false;
+  const auto* ident = qsql::get_if<qsql::Ident>(&custom->name.parts.front().kind);
+  return ident != nullptr && qsql::ascii_eq_ignore_case(ident->value, "serial");
+}
+
+bool is_auto_increment_column(const qsql::ColumnDef& column) {
+  return is_serial(column.data_type) || has_auto_increment(column.options);
+}
+
+void add_serial_attributes(std::vector<qsql::ColumnOptionDef>& options) {
+  if (!holds_option<qsql::ColumnOption::NotNull>(options)) {
+    options.insert(options.begin(),
+                   qsql::ColumnOptionDef{std::nullopt, qsql::ColumnOption{qsql::ColumnOption::NotNull{}}});
+  }
+  if (!holds_option<qsql::Box<qsql::UniqueConstraint>>(options)) {
+    options.push_back(qsql::ColumnOptionDef{std::nullopt, qsql::ColumnOption{qsql::UniqueConstraint{}}});
+  }
 }
 
 void drop_auto_increment_options(std::vector<qsql::ColumnOptionDef>& options) {

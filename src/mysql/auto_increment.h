@@ -7,9 +7,11 @@
 #include "rules/auto_increment_seed.h"
 
 namespace qsql {
+struct ColumnDef;
 struct ColumnOption;
 struct ColumnOptionDef;
 struct CreateTableOptions;
+struct DataType;
 struct ValueWithSpan;
 }  // namespace qsql
 
@@ -22,6 +24,16 @@ AutoIncrementSeed auto_increment_seed(const qsql::ValueWithSpan& number);
 bool is_auto_increment_marker(const qsql::ColumnOption& option);
 
 bool has_auto_increment(const std::vector<qsql::ColumnOptionDef>& options);
+
+// MySQL's SERIAL type: BIGINT UNSIGNED NOT NULL AUTO_INCREMENT UNIQUE.
+bool is_serial(const qsql::DataType& type);
+
+// A column with the AUTO_INCREMENT attribute, or of type SERIAL.
+bool is_auto_increment_column(const qsql::ColumnDef& column);
+
+// What SERIAL stands for besides AUTO_INCREMENT: NOT NULL first and UNIQUE
+// last among the options, each unless written already.
+void add_serial_attributes(std::vector<qsql::ColumnOptionDef>& options);
 
 // Removes the AUTO_INCREMENT attribute and every DEFAULT: an identity column
 // takes its values from its sequence.

@@ -1,5 +1,6 @@
 #include "mysql/chunk_translation.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <fmt/format.h>
@@ -80,6 +81,7 @@ bool is_session_statement(const qsql::Statement& statement) {
 std::vector<qsql::Statement> rewritten(qsql::Statement& statement, std::uint64_t line, std::size_t& next_table,
                                        DatabaseSection& section, ColumnFindings& column_findings, Translation& out) {
   if (auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
+    section.sequences.drop_defaults_using(**table, section.database, column_findings, out.diagnostics);
     std::vector<qsql::Statement> lifted = translate_create_table(**table, section, out.diagnostics, column_findings);
     section.foreign_keys.take_forward_keys(**table, next_table++, line);
     defer_keys_not_yet_loadable(**table, section, line, out.diagnostics);
@@ -98,7 +100,7 @@ std::vector<qsql::Statement> rewritten(qsql::Statement& statement, std::uint64_t
     out.diagnostics.push_back(passed_on_untranslated("RENAME TABLE", "RENAME TABLE"));
   } else if (auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind)) {
     // Keys PostgreSQL cannot build leave before the rest is split up.
-    adjust_added_foreign_keys(**alter, section, line);
+    adjust_added_foreign_keys(**alter, section, line, out.diagnostics);
     return translate_alter_table(**alter, section, out.diagnostics);
   } else if (auto* index = qsql::get_if<qsql::Box<qsql::CreateIndex>>(&statement.kind)) {
     translate_create_index(**index, section, out.diagnostics);
@@ -121,6 +123,23 @@ bool emptied(const qsql::Statement& statement) {
   return alter != nullptr && (*alter)->operations.empty();
 }
 
+// An index, ALTER TABLE or view over a lost table is left out with a finding
+// that names the table.
+void leave_out_with_lost_table(const qsql::Statement& statement, std::string_view lost,
+                               std::vector<Diagnostic>& diagnostics) {
+  std::string what;
+  if (const auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statement.kind)) {
+    what = fmt::format("View `{}`", base_name_of((*view)->name));
+  } else if (const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind)) {
+    what = fmt::format("ALTER TABLE `{}`", base_name_of((*alter)->name));
+  } else if (const auto* index = qsql::get_if<qsql::Box<qsql::CreateIndex>>(&statement.kind)) {
+    const qsql::Ident* name = (*index)->name ? last_name_part(*(*index)->name) : nullptr;
+    what = name == nullptr ? fmt::format("An index on table `{}`", base_name_of((*index)->table_name))
+                           : fmt::format("Index `{}` on table `{}`", name->value, base_name_of((*index)->table_name));
+  }
+  diagnostics.push_back(left_out_with_lost_table(RuleId::ParseError, what, lost));
+}
+
 void translate_statement(qsql::Statement statement, const StatementChunk& source, std::size_t& next_table,
                          DatabaseSection& section, Translation& out) {
   if (is_session_statement(statement)) return;
@@ -129,14 +148,24 @@ void translate_statement(qsql::Statement statement, const StatementChunk& source
     return;
   }
   const std::size_t mark = out.diagnostics.size();
-  const std::size_t first_chunk = out.begin_statement();
-  section.names.begin_statement(first_chunk);
-  if (reads_pipes_as_or(statement, source.text.view())) out.diagnostics.push_back(pipes_read_as_or());
-  // The table's key as MySQL wrote its name, before the translation rewrites it.
+  // The table or view it creates, by its MySQL text, before the translation
+  // rewrites the name.
   std::optional<std::string> created;
   if (const auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
     created = table_key((*table)->name);
+  } else if (const auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statement.kind)) {
+    created = table_key((*view)->name);
   }
+  if (const std::optional<std::string> lost = section.lost.first_named_by(statement)) {
+    leave_out_with_lost_table(statement, *lost, out.diagnostics);
+    place_findings(out.diagnostics, mark, source.line, source.text);
+    if (created) section.lost.record(std::move(*created));
+    return;
+  }
+  const StatementId statement_id = out.begin_statement();
+  section.names.begin_statement(statement_id);
+  if (reads_pipes_as_or(statement, source.text.view())) out.diagnostics.push_back(pipes_read_as_or());
+  const bool creates_table = qsql::holds_alternative<qsql::Box<qsql::CreateTable>>(statement.kind);
   ColumnFindings column_findings;
   std::vector<qsql::Statement> statements =
       rewritten(statement, source.line, next_table, section, column_findings, out);
@@ -147,9 +176,24 @@ void translate_statement(qsql::Statement statement, const StatementChunk& source
   }
   place_findings(out.diagnostics, mark, source.line, source.text);
   append_rendered(statements, source.line, source.text, out);
-  if (created) {
-    section.written_tables.insert_or_assign(std::move(*created),
-                                            WrittenTable{first_chunk, std::move(column_findings)});
+  if (!created) return;
+  // A table's lifted indexes and left-out keys leave it standing; a column
+  // kept as written does not, nor does anything unfixable in a view.
+  const ChunkRange chunks = out.chunks_of(statement_id);
+  const bool written = chunks.first < chunks.end;
+  const bool loads =
+      written && (creates_table ? !column_findings.any_unfixable(out.diagnostics)
+                                : std::none_of(out.diagnostics.begin() + static_cast<std::ptrdiff_t>(mark),
+                                               out.diagnostics.end(), [](const Diagnostic& finding) {
+                                                 return finding.fix_result.is_unfixable();
+                                               }));
+  if (loads) {
+    section.lost.forget(*created);
+  } else {
+    section.lost.record(*created);
+  }
+  if (creates_table) {
+    section.written_tables.record(std::move(*created), WrittenTable{statement_id, std::move(column_findings)});
   }
 }
 
@@ -165,13 +209,22 @@ std::uint64_t routine_line(const StatementChunk& chunk, qsql::TokenRange tokens,
   return chunk.line + qsql::line_ends_between(text, 0, qsql::LocationCursor(text).offset(at));
 }
 
+// A name "database.t" in database's own section is the section's t.
+std::string own_table_key(const std::string& key, std::string_view database) {
+  if (database.empty() || key.size() <= database.size() || key[database.size()] != '.' ||
+      std::string_view(key).substr(0, database.size()) != database) {
+    return key;
+  }
+  return key.substr(database.size() + 1);
+}
+
 // A chunk the parser refused: a stored routine is left out whole; a CREATE
 // TABLE goes on as text, for the fix road to report; a data or session
 // statement is dropped as if it had parsed; anything else is reported and left
 // out. The split's tokens of the chunk are read where it has them; only a
 // chunk read under another delimiter is tokenized again.
 void handle_unparsed(const StatementChunk& chunk, const qsql::ParserError& error,
-                     std::optional<qsql::TokenRange> split_tokens, Translation& out) {
+                     std::optional<qsql::TokenRange> split_tokens, DatabaseSection& section, Translation& out) {
   qsql::TokenList own_tokens;
   if (!split_tokens) {
     qsql::TokenizerResult<qsql::TokenList> tokenized =
@@ -186,6 +239,10 @@ void handle_unparsed(const StatementChunk& chunk, const qsql::ParserError& error
   if (const std::optional<RoutineStart> routine = first_routine(tokens)) {
     out.diagnostics.push_back(routine_left_out(routine_line(chunk, tokens, *routine), routine->kind, chunk.text));
   } else if (looks_like_create_table(tokens)) {
+    // The fix road reports it: it does not load, nor does what names it.
+    if (const std::optional<std::string> table = created_table_key(tokens)) {
+      section.lost.record(own_table_key(*table, section.database));
+    }
     out.refused_tables.push_back(RefusedTable{out.begin_statement(), error});
     out.chunks.push_back(
         StatementChunk{chunk.line, requote_sql_text(trimmed_statement(chunk.text), mysql_dialect()), {}, false});
@@ -199,6 +256,9 @@ void handle_unparsed(const StatementChunk& chunk, const qsql::ParserError& error
   } else if (const std::string_view kind = data_statement_word(tokens); !kind.empty()) {
     out.diagnostics.push_back(data_statement_dropped(kind, chunk.line, chunk.text));
   } else if (!is_dropped_session_statement(tokens) && !is_key_maintenance_switch(tokens)) {
+    if (const std::optional<std::string> sequence = created_sequence_key(tokens)) {
+      section.sequences.record(own_table_key(*sequence, section.database));
+    }
     out.diagnostics.push_back(
         statement_left_out(chunk.line, leading_words(tokens), qsql::to_string(error), chunk.text));
   }
@@ -220,18 +280,28 @@ std::uint64_t parsed_routine_line(const StatementChunk& chunk, std::optional<qsq
   return routine ? routine_line(chunk, tokens, *routine) : chunk.line;
 }
 
+// A psql meta-command, or a COPY ... FROM stdin, goes on as written, with the
+// rows that follow a COPY or \copy: psql reads the lines after one as rows, so
+// the command never goes without them, nor they without it. A meta-command is
+// reported on the fix road as every one is; a COPY, here.
+void pass_on_as_written(const StatementChunk& chunk, Translation& out) {
+  // The split's chunks view the text it cut, which the fix road outlives.
+  out.begin_statement();
+  out.chunks.push_back(StatementChunk{chunk.line, SharedText(chunk.text.view()), SharedText(chunk.copy_data.view()),
+                                      chunk.meta_command});
+  if (!chunk.meta_command) out.diagnostics.push_back(postgresql_copy_kept(chunk.line, chunk.text));
+}
+
 }  // namespace
 
 void translate_chunk(StatementChunk chunk, ChunkParse parsed, std::size_t first_table,
                      std::optional<qsql::TokenRange> split_tokens, DatabaseSection& section, Translation& out) {
-  if (chunk.meta_command) {
-    // The split's chunks view the text it cut, which the fix road outlives.
-    out.begin_statement();
-    out.chunks.push_back(StatementChunk{chunk.line, SharedText(chunk.text.view()), {}, true});
+  if (chunk.meta_command || !chunk.copy_data.empty()) {
+    pass_on_as_written(chunk, out);
     return;
   }
   if (!parsed.ok()) {
-    handle_unparsed(chunk, parsed.error(), split_tokens, out);
+    handle_unparsed(chunk, parsed.error(), split_tokens, section, out);
     return;
   }
   if (const std::string_view kind = first_routine_kind(parsed.value()); !kind.empty()) {

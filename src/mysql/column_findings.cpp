@@ -1,5 +1,7 @@
 #include "mysql/column_findings.h"
 
+#include <algorithm>
+
 #include "util/ascii.h"
 
 namespace qlint {
@@ -17,6 +19,12 @@ std::vector<std::size_t> ColumnFindings::find(RuleId rule, std::string_view colu
     }
   }
   return found;
+}
+
+bool ColumnFindings::any_unfixable(const std::vector<Diagnostic>& diagnostics) const {
+  return std::any_of(subjects_.begin(), subjects_.end(), [&](const Subject& subject) {
+    return diagnostics[subject.finding].fix_result.is_unfixable();
+  });
 }
 
 }  // namespace qlint

@@ -26,6 +26,10 @@ class ColumnFindings {
   std::vector<std::size_t> find(RuleId rule, std::string_view column,
                                 const std::vector<Diagnostic>& diagnostics) const;
 
+  // Whether a column has no faithful form: its table, kept as written, does
+  // not load.
+  bool any_unfixable(const std::vector<Diagnostic>& diagnostics) const;
+
  private:
   struct Subject {
     std::size_t finding = 0;

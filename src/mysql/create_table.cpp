@@ -12,6 +12,7 @@
 #include "mysql/column_types.h"
 #include "mysql/constraints.h"
 #include "mysql/database_section.h"
+#include "mysql/enum_default.h"
 #include "mysql/identity_columns.h"
 #include "mysql/referenced_tables.h"
 #include "mysql/requote.h"
@@ -83,10 +84,12 @@ void translate_column(qsql::ColumnDef& column, const AutoIncrementSeed& seed, co
   column.name = declared_spelling(column.name);
   const std::uint64_t bit_bytes = bit_byte_count(column.data_type);
   const auto target = targets.find(qsql::ascii_lower(label));
-  if (has_auto_increment(column.options)) {
+  if (is_auto_increment_column(column)) {
+    const bool serial = is_serial(column.data_type);
     drop_auto_increment_options(column.options);
     column.data_type = qsql::DataType{qsql::DataType::BigInt{}};
     column.options.push_back(identity_option(seed));
+    if (serial) add_serial_attributes(column.options);
     diagnostics.push_back(auto_increment_to_identity(label, seed));
   } else if (target != targets.end() &&
              qsql::holds_alternative<qsql::DataType::BigIntUnsigned>(column.data_type.kind)) {
@@ -94,6 +97,7 @@ void translate_column(qsql::ColumnDef& column, const AutoIncrementSeed& seed, co
     column.data_type = qsql::DataType{qsql::DataType::BigInt{}};
     diagnostics.push_back(unsigned_matched_to_identity(label, target->second));
   } else {
+    add_enum_default(column.data_type, column.options);
     map_column_type(column.data_type, label, diagnostics);
   }
   translate_column_options(column.options, column.data_type, bit_bytes, label, columns, table, diagnostics);

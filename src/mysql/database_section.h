@@ -6,28 +6,20 @@
 // which columns are identities, what a key references, which names are
 // taken) is made within one section.
 
-#include <cstddef>
 #include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
-#include "mysql/column_findings.h"
 #include "mysql/foreign_key_deferral.h"
 #include "mysql/identity_columns.h"
+#include "mysql/left_out_sequences.h"
+#include "mysql/lost_tables.h"
 #include "mysql/referenced_tables.h"
 #include "mysql/relation_names.h"
+#include "mysql/written_tables.h"
 
 namespace qlint {
-
-// The chunks the translation of a table's CREATE TABLE made, and its findings
-// about each column, when it did not wait for the whole file: a later
-// statement may still change its rendering. The statement is known by its
-// first chunk alone, never by its line, which another statement may share.
-struct WrittenTable {
-  std::size_t first_chunk = 0;
-  ColumnFindings column_findings;
-};
 
 struct DatabaseSection {
   // As the USE statement named it; empty before any USE.
@@ -35,8 +27,10 @@ struct DatabaseSection {
   IdentityColumns identities;
   ForeignKeyDeferral foreign_keys;
   ReferencedTables tables;
+  LostTables lost;
+  LeftOutSequences sequences;
   RelationNames names;
-  std::unordered_map<std::string, WrittenTable> written_tables;
+  WrittenTables written_tables;
 };
 
 // The database sections met so far, in the order first met, each by its

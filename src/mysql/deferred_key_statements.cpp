@@ -7,6 +7,7 @@
 #include "mysql/chunk_translation.h"
 #include "mysql/database_section.h"
 #include "mysql/foreign_key_targets.h"
+#include "mysql/requote_text.h"
 #include "mysql/table_names.h"
 #include "mysql/written_names.h"
 
@@ -22,12 +23,13 @@ void append_deferred_foreign_keys(std::deque<DatabaseSection>& sections, Transla
       const std::size_t mark = out.diagnostics.size();
       const bool loads = key_loads(key, alter.name, section, out.diagnostics);
       if (loads) claim_written_index_names(deferred.statement, section.names, out.diagnostics);
-      // Its text is rendered for a preview only when a finding needs one.
+      write_table_names(deferred.statement, section.names);
+      // Its text is rendered for a preview only when a finding needs one, as
+      // it is written, or would have been.
       if (mark < out.diagnostics.size()) {
-        place_findings(out.diagnostics, mark, deferred.line, qsql::to_string(deferred.statement));
+        place_findings(out.diagnostics, mark, deferred.line, requote_rendered_text(qsql::to_string(deferred.statement)));
       }
       if (!loads) continue;
-      write_table_names(deferred.statement, section.names);
       std::vector<qsql::Statement> statement;
       statement.push_back(std::move(deferred.statement));
       append_rendered(statement, deferred.line, {}, out);

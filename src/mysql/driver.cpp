@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "ast/ast_statements.h"
@@ -111,20 +112,28 @@ class FirstPass {
     const std::size_t first_table = section.foreign_keys.tables_recorded();
     // A routine's tables are never created: the routine is left out whole.
     if (parsed.ok() && first_routine_kind(parsed.value()).empty()) {
-      for (const qsql::CreateTable* table : tables) {
-        section.foreign_keys.record_created(table->name);
-        note_table_of_two_databases(table->name, chunk);
-      }
+      for (const qsql::CreateTable* table : tables) section.foreign_keys.record_created(table->name);
       record_relations(parsed.value(), section, chunk);
       record_added_keys(parsed.value(), section);
-      fold_restated_identities(parsed.value(), chunk, section);
+      fold_restated_identities(parsed.value(), section.identities,
+                               [&](const qsql::ObjectName& table, const RestatedIdentity& restated) {
+                                 return fold_into_waiting_table(table, restated, section) ||
+                                        edits_.fold_into_written_table(table, restated, chunk,
+                                                                       section.written_tables, section.tables);
+                               });
     }
     if (waits(tables, section)) {
       tables_.push_back(WaitingTable{&section, std::move(chunk), std::move(parsed.value()), first_table,
                                      early_.chunks.size(), early_.diagnostics.size()});
       return;
     }
-    if (parsed.ok()) take_keys_added_later(parsed.value(), chunk, section);
+    if (parsed.ok()) {
+      record_keys_added_later(parsed.value(), section.tables, section.identities,
+                              [&](const qsql::ObjectName& table, const qsql::Ident& column, const std::string& target) {
+                                edits_.retype_to_identity(table, column, target, chunk, section.written_tables,
+                                                          section.tables);
+                              });
+    }
     translate_chunk(std::move(chunk), std::move(parsed), first_table, split_tokens, section, early_);
   }
 
@@ -136,43 +145,6 @@ class FirstPass {
         section.tables.record_added_keys(**alter);
       }
     }
-  }
-
-  // Each MODIFY that gives a column of an earlier table AUTO_INCREMENT leaves
-  // its statement for that table's CREATE TABLE, where the column becomes an
-  // identity; a MODIFY whose table or column the section does not know stays,
-  // and is reported as any other.
-  void fold_restated_identities(std::vector<qsql::Statement>& statements, const StatementChunk& source,
-                                DatabaseSection& section) {
-    for (qsql::Statement& statement : statements) {
-      auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind);
-      if (alter == nullptr) continue;
-      for (const RestatedIdentity& restated : restated_identities(**alter)) {
-        // A table with an identity already takes no second one, in MySQL as
-        // here; a MODIFY restating it again stays, and each fold edits the
-        // table's text once.
-        if (section.identities.has_identity((*alter)->name)) break;
-        if (!fold_into_waiting_table((*alter)->name, restated, section) &&
-            !edits_.fold_into_written_table((*alter)->name, restated, source, section)) {
-          continue;
-        }
-        section.identities.record_column((*alter)->name, restated.column.name.value);
-        drop_restatement(**alter, restated.column.name.value);
-      }
-    }
-  }
-
-  bool fold_into_waiting_table(const qsql::ObjectName& name, const RestatedIdentity& restated,
-                               const DatabaseSection& section) {
-    const std::string key = table_key(name);
-    for (auto waiting = tables_.rbegin(); waiting != tables_.rend(); ++waiting) {
-      if (waiting->section != &section) continue;
-      for (qsql::Statement& statement : waiting->statements) {
-        auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind);
-        if (table != nullptr && table_key((*table)->name) == key) return fold_restatement(**table, restated);
-      }
-    }
-    return false;
   }
 
   // The statements from here on belong to that database's section.
@@ -188,6 +160,21 @@ class FirstPass {
   }
 
  private:
+  // The restated column replaces its declaration in the latest waiting
+  // CREATE TABLE of its table in the section.
+  bool fold_into_waiting_table(const qsql::ObjectName& name, const RestatedIdentity& restated,
+                               const DatabaseSection& section) {
+    const std::string key = table_key(name);
+    for (auto waiting = tables_.rbegin(); waiting != tables_.rend(); ++waiting) {
+      if (waiting->section != &section) continue;
+      for (qsql::Statement& statement : waiting->statements) {
+        auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind);
+        if (table != nullptr && table_key((*table)->name) == key) return fold_restatement(**table, restated);
+      }
+    }
+    return false;
+  }
+
   // Each table and view takes its name in the section's namespace of tables,
   // views and indexes at its first mention, a DROP before its CREATE
   // included, so that every statement writes the one name it took.
@@ -195,21 +182,22 @@ class FirstPass {
                         const StatementChunk& chunk) {
     for (const qsql::Statement& statement : statements) {
       if (const auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
-        record_relation((*table)->name, "Table", section, chunk);
+        record_relation((*table)->name, "Table", true, section, chunk);
       } else if (const auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statement.kind)) {
-        record_relation((*view)->name, "View", section, chunk);
+        record_relation((*view)->name, "View", true, section, chunk);
       } else if (const auto* drop = qsql::get_if<qsql::Box<qsql::Drop>>(&statement.kind)) {
         const bool view = (*drop)->object_type == qsql::ObjectType::View;
         if (!view && (*drop)->object_type != qsql::ObjectType::Table) continue;
         for (const qsql::ObjectName& name : (*drop)->names) {
-          record_relation(name, view ? "View" : "Table", section, chunk);
+          record_relation(name, view ? "View" : "Table", false, section, chunk);
         }
       }
     }
   }
 
-  void record_relation(const qsql::ObjectName& name, std::string_view kind, DatabaseSection& section,
+  void record_relation(const qsql::ObjectName& name, std::string_view kind, bool creates, DatabaseSection& section,
                        const StatementChunk& chunk) {
+    note_relation_of_two_databases(name, kind, creates, chunk);
     const qsql::Ident* last = last_name_part(name);
     if (last == nullptr) return;
     if (const std::optional<std::string> moved = section.names.record_relation(*last)) {
@@ -223,15 +211,25 @@ class FirstPass {
     place_findings(early_.diagnostics, early_.diagnostics.size() - 1, chunk.line, chunk.text);
   }
 
-  // The output writes every database into one schema: a table name that two
-  // databases create would be one table there.
-  void note_table_of_two_databases(const qsql::ObjectName& table, const StatementChunk& chunk) {
+  // The output writes every database into one schema: a table or view of
+  // one database and a DROP, table, view or view's stand-in of another that
+  // names it would meet there. Each database that names another's is told
+  // once, at its first statement that does.
+  void note_relation_of_two_databases(const qsql::ObjectName& name, std::string_view kind, bool creates,
+                                      const StatementChunk& chunk) {
     const std::string_view database = sections_.current_database();
-    if (database.empty() || table.parts.size() != 1) return;
-    const std::string name = table_key(table);
-    const auto [first, inserted] = first_database_of_table_.try_emplace(name, database);
-    if (inserted || first->second == database) return;
-    add_early_finding(table_of_two_databases(name, database, first->second), chunk);
+    if (database.empty() || name.parts.size() != 1) return;
+    const std::string key = table_key(name);
+    const auto owner = first_database_of_relation_.find(key);
+    if (owner == first_database_of_relation_.end()) {
+      if (creates) first_database_of_relation_.emplace(key, RelationOwner{std::string(database), kind});
+      return;
+    }
+    if (owner->second.database == database || !databases_told_.insert(key + '\0' + std::string(database)).second) {
+      return;
+    }
+    add_early_finding(relation_of_two_databases(kind, key, database, owner->second.kind, owner->second.database),
+                      chunk);
   }
 
   static bool waits(const std::vector<const qsql::CreateTable*>& tables, const DatabaseSection& section) {
@@ -240,40 +238,17 @@ class FirstPass {
     });
   }
 
-  // A key declared apart from its table, by ALTER TABLE ... ADD FOREIGN KEY,
-  // to an identity column takes an unsigned BIGINT column to BIGINT, as a key
-  // inside the table would have. A table still waiting reads it when it is
-  // translated; one written already is rewritten.
-  void take_keys_added_later(const std::vector<qsql::Statement>& statements, const StatementChunk& source,
-                             DatabaseSection& section) {
-    for (const qsql::Statement& statement : statements) {
-      const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind);
-      if (alter == nullptr) continue;
-      for (const qsql::AlterTableOperation& operation : (*alter)->operations) {
-        const auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind);
-        const auto* key = add == nullptr ? nullptr : qsql::get_if<qsql::ForeignKeyConstraint>(&add->constraint.kind);
-        if (key == nullptr) continue;
-        for (std::size_t at = 0; at < key->columns.size() && at < key->referred_columns.size(); ++at) {
-          const std::string& referred = key->referred_columns[at].value;
-          if (!section.identities.contains(key->foreign_table, referred)) continue;
-          // An identity itself, declared so or restated by MODIFY, is BIGINT already.
-          if (!section.tables.is_plain_unsigned_bigint((*alter)->name, key->columns[at].value) ||
-              section.identities.contains((*alter)->name, key->columns[at].value)) {
-            continue;
-          }
-          std::string target = table_key(key->foreign_table) + "." + referred;
-          if (section.identities.record_key_target((*alter)->name, key->columns[at].value, target)) {
-            edits_.retype_to_identity((*alter)->name, key->columns[at], target, source, section);
-          }
-        }
-      }
-    }
-  }
-
   DatabaseSections sections_;
-  // Each table name of a named database, by the database that created it
-  // first.
-  std::unordered_map<std::string, std::string> first_database_of_table_;
+  // The database that created a table or view of the name first, and which
+  // of the two it created.
+  struct RelationOwner {
+    std::string database;
+    std::string_view kind;
+  };
+  // Each table or view name of a named database, by its MySQL text.
+  std::unordered_map<std::string, RelationOwner> first_database_of_relation_;
+  // Each name, with a database that named another's relation of that name.
+  std::unordered_set<std::string> databases_told_;
   Translation early_;
   WrittenTableEdits edits_{early_};
   std::vector<WaitingTable> tables_;
@@ -352,7 +327,8 @@ FixOutput fix_sql_mysql(std::string_view sql) {
   std::vector<ParsedChunk> parsed =
       parse_chunks(std::move(out.chunks), read_by_whole_file_passes<Road::Fix>, check_ahead<Road::Fix>);
   for (RefusedTable& table : out.refused_tables) {
-    parsed[table.chunk] = ParsedChunk{std::move(parsed[table.chunk].chunk), std::move(table.error)};
+    const std::size_t chunk = out.chunks_of(table.statement).first;
+    parsed[chunk] = ParsedChunk{std::move(parsed[chunk].chunk), std::move(table.error)};
   }
   FixOutput fixed = fix_parsed_chunks(std::move(parsed));
   extend_diagnostics(out.diagnostics, std::move(fixed.diagnostics));

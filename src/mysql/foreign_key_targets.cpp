@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "ast/alter_table.h"
 #include "ast/ast_statements.h"
 #include "ast/constraint.h"
@@ -39,11 +41,27 @@ const qsql::Ident* other_database(const qsql::ObjectName& table, const DatabaseS
   return database != nullptr && database->value != section.database ? database : nullptr;
 }
 
+// Whether the key names no lost table, its own or the one it references; a
+// finding when it does.
+bool names_no_lost_table(const qsql::ForeignKeyConstraint& key, const qsql::Ident* name,
+                         const std::vector<qsql::Ident>& columns, const qsql::ObjectName& table,
+                         const DatabaseSection& section, std::vector<Diagnostic>& diagnostics) {
+  const qsql::ObjectName* lost = section.lost.contains(table)              ? &table
+                                 : section.lost.contains(key.foreign_table) ? &key.foreign_table
+                                                                            : nullptr;
+  if (lost == nullptr) return true;
+  diagnostics.push_back(left_out_with_lost_table(
+      RuleId::ForeignKey, fmt::format("Foreign key {} of table `{}`", key_label(name, columns), base_name_of(table)),
+      base_name_of(*lost)));
+  return false;
+}
+
 // As key_loads, for a key whose name and columns stand apart from it, as a
 // column's REFERENCES option has them.
 bool key_loads(const qsql::ForeignKeyConstraint& key, const qsql::Ident* name,
                const std::vector<qsql::Ident>& columns, const qsql::ObjectName& table,
                const DatabaseSection& section, std::vector<Diagnostic>& diagnostics) {
+  if (!names_no_lost_table(key, name, columns, table, section, diagnostics)) return false;
   if (const qsql::Ident* database = other_database(key.foreign_table, section)) {
     diagnostics.push_back(foreign_key_to_other_database(key_label(name, columns), base_name_of(table),
                                                         section.database, base_name_of(key.foreign_table),
@@ -68,7 +86,12 @@ void defer_keys_not_yet_loadable(qsql::CreateTable& table, DatabaseSection& sect
                                  std::vector<Diagnostic>& diagnostics) {
   std::erase_if(table.constraints, [&](qsql::TableConstraint& constraint) {
     const auto* key = qsql::get_if<qsql::ForeignKeyConstraint>(&constraint.kind);
-    if (key == nullptr || section.tables.accepts_key(key->foreign_table, key->referred_columns)) return false;
+    if (key == nullptr) return false;
+    if (!names_no_lost_table(*key, key->name ? &*key->name : nullptr, key->columns, table.name, section,
+                             diagnostics)) {
+      return true;
+    }
+    if (section.tables.accepts_key(key->foreign_table, key->referred_columns)) return false;
     section.foreign_keys.defer_key(table.name, std::move(constraint), line);
     return true;
   });
@@ -84,11 +107,16 @@ void defer_keys_not_yet_loadable(qsql::CreateTable& table, DatabaseSection& sect
   }
 }
 
-void adjust_added_foreign_keys(qsql::AlterTable& alter, DatabaseSection& section, std::uint64_t line) {
+void adjust_added_foreign_keys(qsql::AlterTable& alter, DatabaseSection& section, std::uint64_t line,
+                               std::vector<Diagnostic>& diagnostics) {
   std::erase_if(alter.operations, [&](qsql::AlterTableOperation& operation) {
     auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind);
     auto* key = add == nullptr ? nullptr : qsql::get_if<qsql::ForeignKeyConstraint>(&add->constraint.kind);
     if (key == nullptr) return false;
+    if (!names_no_lost_table(*key, key->name ? &*key->name : nullptr, key->columns, alter.name, section,
+                             diagnostics)) {
+      return true;
+    }
     for (qsql::Ident& column : key->columns) section.tables.respell(alter.name, column);
     for (qsql::Ident& column : key->referred_columns) section.tables.respell(key->foreign_table, column);
     if (section.tables.accepts_key(key->foreign_table, key->referred_columns)) return false;

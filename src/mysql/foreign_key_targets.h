@@ -23,20 +23,21 @@ namespace qlint {
 struct DatabaseSection;
 
 // Whether PostgreSQL can build the key of `table`, as far as the section knows
-// the table it references; a finding when it cannot.
+// the table it references and the table itself; a finding when it cannot.
 bool key_loads(const qsql::ForeignKeyConstraint& key, const qsql::ObjectName& table, const DatabaseSection& section,
                std::vector<Diagnostic>& diagnostics);
 
 // Takes to the end of the section, at `line`, each key of the table that the
 // section does not yet show PostgreSQL can build: the key it references may be
-// added later. A column's own REFERENCES that PostgreSQL cannot build leaves
-// now, with a finding.
+// added later. A key to a table that is lost, and a column's own REFERENCES
+// that PostgreSQL cannot build, leave now, with a finding.
 void defer_keys_not_yet_loadable(qsql::CreateTable& table, DatabaseSection& section, std::uint64_t line,
                                  std::vector<Diagnostic>& diagnostics);
 
 // The table an ALTER TABLE changes and the foreign keys it adds: names
 // written as the CREATE TABLE writes them, and a key PostgreSQL cannot build
-// yet taken to the end, as above.
-void adjust_added_foreign_keys(qsql::AlterTable& alter, DatabaseSection& section, std::uint64_t line);
+// yet taken to the end, or left out when it names a lost table, as above.
+void adjust_added_foreign_keys(qsql::AlterTable& alter, DatabaseSection& section, std::uint64_t line,
+                               std::vector<Diagnostic>& diagnostics);
 
 }  // namespace qlint

@@ -1,8 +1,10 @@
 #include "mysql/identity_columns.h"
 
+#include "ast/alter_table.h"
 #include "ast/ast_statements.h"
 #include "ast/create_table.h"
 #include "mysql/auto_increment.h"
+#include "mysql/referenced_tables.h"
 #include "mysql/table_names.h"
 #include "util/ascii.h"
 #include "util/variant.h"
@@ -16,7 +18,7 @@ std::string IdentityColumns::entry(const qsql::ObjectName& table, std::string_vi
 
 void IdentityColumns::record(const qsql::CreateTable& table) {
   for (const qsql::ColumnDef& column : table.columns) {
-    if (has_auto_increment(column.options)) record_column(table.name, column.name.value);
+    if (is_auto_increment_column(column)) record_column(table.name, column.name.value);
   }
 }
 
@@ -39,6 +41,32 @@ const std::string* IdentityColumns::key_target(const qsql::ObjectName& table, st
 
 bool IdentityColumns::contains(const qsql::ObjectName& table, std::string_view column) const {
   return entries_.contains(entry(table, column));
+}
+
+void record_keys_added_later(const std::vector<qsql::Statement>& statements, const ReferencedTables& tables,
+                             IdentityColumns& identities, const RetypeToIdentity& retype) {
+  for (const qsql::Statement& statement : statements) {
+    const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind);
+    if (alter == nullptr) continue;
+    for (const qsql::AlterTableOperation& operation : (*alter)->operations) {
+      const auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind);
+      const auto* key = add == nullptr ? nullptr : qsql::get_if<qsql::ForeignKeyConstraint>(&add->constraint.kind);
+      if (key == nullptr) continue;
+      for (std::size_t at = 0; at < key->columns.size() && at < key->referred_columns.size(); ++at) {
+        const std::string& referred = key->referred_columns[at].value;
+        if (!identities.contains(key->foreign_table, referred)) continue;
+        // An identity itself, declared so or restated by MODIFY, is BIGINT already.
+        if (!tables.is_plain_unsigned_bigint((*alter)->name, key->columns[at].value) ||
+            identities.contains((*alter)->name, key->columns[at].value)) {
+          continue;
+        }
+        std::string target = table_key(key->foreign_table) + "." + referred;
+        if (identities.record_key_target((*alter)->name, key->columns[at].value, target)) {
+          retype((*alter)->name, key->columns[at], target);
+        }
+      }
+    }
+  }
 }
 
 }  // namespace qlint

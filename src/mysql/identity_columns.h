@@ -7,13 +7,16 @@
 // the referenced table may follow the referencing one: the columns are
 // gathered from the whole file before any table is translated.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace qsql {
 struct CreateTable;
+struct Statement;
 struct Ident;
 struct ObjectName;
 }  // namespace qsql
@@ -49,5 +52,20 @@ class IdentityColumns {
   std::unordered_set<std::string> tables_;
   std::unordered_map<std::string, std::string> key_targets_;
 };
+
+class ReferencedTables;
+
+// Takes `column` of the written `table` to the BIGINT of the identity
+// `target` ("table.column") its foreign key references.
+using RetypeToIdentity =
+    std::function<void(const qsql::ObjectName& table, const qsql::Ident& column, const std::string& target)>;
+
+// A key declared apart from its table, by ALTER TABLE ... ADD FOREIGN KEY,
+// to an identity column takes an unsigned BIGINT column to BIGINT, as a key
+// inside the table would have. A table still waiting reads it from
+// `identities` when it is translated; one written already is rewritten by
+// `retype`.
+void record_keys_added_later(const std::vector<qsql::Statement>& statements, const ReferencedTables& tables,
+                             IdentityColumns& identities, const RetypeToIdentity& retype);
 
 }  // namespace qlint

@@ -106,6 +106,7 @@ void ReferencedTables::record(const qsql::CreateTable& table) {
       shape.unsigned_bigints.push_back(lower);
     }
     record_column_keys(column.options, lower, shape);
+    if (is_serial(column.data_type)) shape.unique_keys.push_back(joined_key({lower}));
     shape.columns += lower;
     shape.columns += '\0';
   }

@@ -28,7 +28,7 @@ std::optional<std::string> RelationNames::take_whole_name(Kind kind, const std::
   if (inserted) return std::nullopt;
   Holder& holder = found->second;
   if (holder.kind == Kind::Index) {
-    displaced_.push_back(DisplacedIndex{found->first, std::move(holder.table), holder.first_chunk});
+    displaced_.push_back(DisplacedIndex{found->first, std::move(holder.table), holder.statement_id});
     holder = Holder{kind, name};
     return std::nullopt;
   }
@@ -44,15 +44,15 @@ std::optional<std::string> RelationNames::take_whole_name(Kind kind, const std::
   return moved;
 }
 
-void RelationNames::begin_statement(std::size_t first_chunk) {
+void RelationNames::begin_statement(StatementId statement) {
   ++statement_;
-  first_chunk_ = first_chunk;
+  statement_id_ = statement;
 }
 
 std::string RelationNames::claim_index(std::string_view wanted, std::string_view table) {
   std::string name = cut_to_longest_name(std::string(wanted));
   if (taken_.contains(name)) name = free_variant(name);
-  taken_.emplace(name, Holder{Kind::Index, {}, statement_, first_chunk_, std::string(table)});
+  taken_.emplace(name, Holder{Kind::Index, {}, statement_, statement_id_, std::string(table)});
   return name;
 }
 

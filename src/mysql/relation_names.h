@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "mysql/statement_id.h"
 #include "rules/name_match.h"
 
 namespace qsql {
@@ -29,8 +30,8 @@ struct DisplacedIndex {
   std::string name;
   // The table it indexes, as the translation wrote it.
   std::string table;
-  // The first chunk of the statement that wrote it, as begin_statement had it.
-  std::size_t first_chunk = 0;
+  // The statement that wrote it, as begin_statement had it.
+  StatementId statement{};
 };
 
 class RelationNames {
@@ -50,9 +51,8 @@ class RelationNames {
   // returned.
   std::optional<std::string> record_constraint(const qsql::Ident& name);
 
-  // The names claimed from here on belong to the statement whose output
-  // begins at chunk `first_chunk`.
-  void begin_statement(std::size_t first_chunk);
+  // The names claimed from here on belong to the statement `statement`.
+  void begin_statement(StatementId statement);
   // The name an index of the current statement takes: `wanted`, cut to 63
   // bytes, when nothing took it; otherwise that name cut further and
   // numbered. `table` is the indexed table's name, for the finding if the
@@ -73,7 +73,7 @@ class RelationNames {
     // The whole name, before the cut, of a relation or a constraint.
     std::string whole;
     std::size_t statement = 0;
-    std::size_t first_chunk = 0;
+    StatementId statement_id{};
     std::string table{};
   };
 
@@ -87,7 +87,7 @@ class RelationNames {
   std::unordered_map<std::string, std::string> moved_;
   std::vector<DisplacedIndex> displaced_;
   std::size_t statement_ = 0;
-  std::size_t first_chunk_ = 0;
+  StatementId statement_id_{};
 };
 
 }  // namespace qlint

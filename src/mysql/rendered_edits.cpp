@@ -80,8 +80,13 @@ bool rename_written_index(std::string& sql, std::string_view old_name, std::stri
 bool retype_numeric_column_to_bigint(std::string& sql, std::string_view column) {
   ColumnDeclarations declarations;
   std::optional<std::size_t> named_at;
-  return replace_tokens(sql, [&](const auto& words, std::size_t at, std::size_t&, std::string& replacement) {
+  return replace_tokens(sql, [&](const auto& words, std::size_t at, std::size_t& last, std::string& replacement) {
     if (named_at && *named_at + 1 == at && words[at]->token.is_keyword(qsql::Keyword::NUMERIC)) {
+      // Its precision goes with it: BIGINT takes none.
+      if (at + 1 < words.size() && words[at + 1]->token.kind == qsql::TokenKind::LParen) {
+        last = at + 1;
+        while (last + 1 < words.size() && words[last]->token.kind != qsql::TokenKind::RParen) ++last;
+      }
       replacement = "BIGINT";
       return true;
     }

@@ -13,7 +13,7 @@ namespace qlint {
 // rendered statement `sql` defines; false when it defines none of that name.
 bool rename_written_index(std::string& sql, std::string_view old_name, std::string_view new_name);
 
-// Writes BIGINT for the NUMERIC type of column `column` (its name as rendered)
+// Writes BIGINT for the NUMERIC(p,s) type of column `column` (its name as rendered)
 // in the rendered CREATE TABLE `sql`; false when it declares no such column.
 bool retype_numeric_column_to_bigint(std::string& sql, std::string_view column);
 

@@ -8,6 +8,7 @@
 #include "ast/create_table.h"
 #include "ast/table_options.h"
 #include "mysql/auto_increment.h"
+#include "mysql/identity_columns.h"
 #include "util/ascii.h"
 #include "util/variant.h"
 
@@ -82,6 +83,23 @@ bool fold_restatement(qsql::CreateTable& table, const RestatedIdentity& restated
   declared->options = std::move(options);
   if (restated.seed) seed_table(table.table_options, *restated.seed);
   return true;
+}
+
+void fold_restated_identities(std::vector<qsql::Statement>& statements, IdentityColumns& identities,
+                              const FoldRestatement& fold) {
+  for (qsql::Statement& statement : statements) {
+    auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind);
+    if (alter == nullptr) continue;
+    for (const RestatedIdentity& restated : restated_identities(**alter)) {
+      // A table with an identity already takes no second one, in MySQL as
+      // here; a MODIFY restating it again stays, and each fold edits the
+      // table's text once.
+      if (identities.has_identity((*alter)->name)) break;
+      if (!fold((*alter)->name, restated)) continue;
+      identities.record_column((*alter)->name, restated.column.name.value);
+      drop_restatement(**alter, restated.column.name.value);
+    }
+  }
 }
 
 }  // namespace qlint

@@ -8,6 +8,7 @@
 // the declared one in the CREATE TABLE, where AUTO_INCREMENT becomes an
 // identity seeded by N as the table option would seed it.
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,8 @@
 namespace qsql {
 struct AlterTable;
 struct CreateTable;
+struct ObjectName;
+struct Statement;
 }  // namespace qsql
 
 namespace qlint {
@@ -38,5 +41,18 @@ void drop_restatement(qsql::AlterTable& alter, std::string_view column);
 // The declared column of a table not yet translated gives way to the restated
 // one; false when the table declares no such column.
 bool fold_restatement(qsql::CreateTable& table, const RestatedIdentity& restated);
+
+class IdentityColumns;
+
+// Folds the column of `table` into its CREATE TABLE, waiting or written;
+// false when it finds no such table or column.
+using FoldRestatement = std::function<bool(const qsql::ObjectName& table, const RestatedIdentity& restated)>;
+
+// Each MODIFY that gives a column of an earlier table AUTO_INCREMENT leaves
+// its statement for that table's CREATE TABLE, where `fold` makes the column
+// an identity; a MODIFY whose table or column `fold` does not find stays, and
+// is reported as any other.
+void fold_restated_identities(std::vector<qsql::Statement>& statements, IdentityColumns& identities,
+                              const FoldRestatement& fold);
 
 }  // namespace qlint

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "lexer/token_range.h"
 #include "mysql/chunk_translation.h"
 
 namespace qlint {
@@ -27,12 +28,13 @@ class InputOrder {
   }
 
  private:
-  // The refused tables among them move with their chunks.
+  // The statements among them move with their chunks.
   void move_chunks(std::size_t end) {
     const std::size_t shift = out_.chunks.size() - chunks_taken_;
-    for (; refused_moved_ < out_.refused_tables.size() && out_.refused_tables[refused_moved_].chunk < end;
-         ++refused_moved_) {
-      out_.refused_tables[refused_moved_].chunk += shift;
+    for (; starts_moved_ < first_.statement_starts.size() && first_.statement_starts[starts_moved_].first_chunk < end;
+         ++starts_moved_) {
+      const StatementStart& start = first_.statement_starts[starts_moved_];
+      out_.start_statement(start.statement, start.first_chunk + shift);
     }
     const auto begin = first_.chunks.begin();
     out_.chunks.insert(out_.chunks.end(), std::make_move_iterator(begin + static_cast<std::ptrdiff_t>(chunks_taken_)),
@@ -45,8 +47,8 @@ class InputOrder {
   Translation& out_;
   std::size_t chunks_taken_ = 0;
   std::size_t diagnostics_taken_ = 0;
-  // How many of the refused tables have moved to their final places.
-  std::size_t refused_moved_ = 0;
+  // How many of the first pass's statements have moved to their final places.
+  std::size_t starts_moved_ = 0;
 };
 
 }  // namespace
@@ -55,6 +57,9 @@ Translation translate_waiting_tables(Translation first, std::vector<WaitingTable
                                      const std::unordered_set<std::size_t>& withdrawn) {
   Translation out;
   out.refused_tables = std::move(first.refused_tables);
+  // The waiting tables' statements are known after every statement of the
+  // first pass.
+  out.start_of.resize(first.start_of.size());
   out.chunks.reserve(first.chunks.size() + waiting.size());
   InputOrder order(first, withdrawn, out);
   for (WaitingTable& table : waiting) {

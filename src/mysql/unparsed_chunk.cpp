@@ -22,10 +22,50 @@ std::vector<qsql::Word> words_of(qsql::TokenRange tokens, std::size_t limit) {
   return words;
 }
 
+// The words joined by "." from `at` on, IF NOT EXISTS passed over: the name a
+// CREATE statement creates, as table_key joins a parsed name's parts.
+std::optional<std::string> name_key_after_if_not_exists(const std::vector<const qsql::Token*>& significant,
+                                                        std::size_t at) {
+  if (at + 2 < significant.size() && keyword_of(*significant[at]) == Keyword::IF &&
+      keyword_of(*significant[at + 1]) == Keyword::NOT && keyword_of(*significant[at + 2]) == Keyword::EXISTS) {
+    at += 3;
+  }
+  std::string key;
+  for (; at < significant.size(); at += 2) {
+    const std::optional<qsql::Word> part = significant[at]->word();
+    if (!part) break;
+    if (!key.empty()) key += '.';
+    key += part->value;
+    if (at + 1 >= significant.size() || significant[at + 1]->kind != qsql::TokenKind::Period) break;
+  }
+  if (key.empty()) return std::nullopt;
+  return key;
+}
+
 }  // namespace
 
 bool looks_like_create_table(qsql::TokenRange tokens) {
   return after_create_table(significant_tokens(tokens)).has_value();
+}
+
+std::optional<std::string> created_table_key(qsql::TokenRange tokens) {
+  const std::vector<const qsql::Token*> significant = significant_tokens(tokens);
+  const std::optional<std::size_t> at = after_create_table(significant);
+  if (!at) return std::nullopt;
+  return name_key_after_if_not_exists(significant, *at);
+}
+
+std::optional<std::string> created_sequence_key(qsql::TokenRange tokens) {
+  const std::vector<const qsql::Token*> significant = significant_tokens(tokens);
+  std::size_t at = 0;
+  if (significant.empty() || keyword_of(*significant[at++]) != Keyword::CREATE) return std::nullopt;
+  while (at < significant.size() && (keyword_of(*significant[at]) == Keyword::OR ||
+                                     keyword_of(*significant[at]) == Keyword::REPLACE ||
+                                     keyword_of(*significant[at]) == Keyword::TEMPORARY)) {
+    ++at;
+  }
+  if (at == significant.size() || keyword_of(*significant[at]) != Keyword::SEQUENCE) return std::nullopt;
+  return name_key_after_if_not_exists(significant, at + 1);
 }
 
 bool opens_session_statement(Keyword first) {

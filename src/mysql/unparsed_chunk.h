@@ -19,6 +19,12 @@ namespace qlint {
 // TEMPORARY, ALGORITHM, DEFINER, IF NOT EXISTS, ...), then TABLE.
 bool looks_like_create_table(qsql::TokenRange tokens);
 
+// The name a CREATE TABLE creates, its words joined by ".", as table_key
+// joins a parsed name's; none when no name follows TABLE [IF NOT EXISTS].
+std::optional<std::string> created_table_key(qsql::TokenRange tokens);
+// As created_table_key, for CREATE [OR REPLACE] [TEMPORARY] SEQUENCE.
+std::optional<std::string> created_sequence_key(qsql::TokenRange tokens);
+
 // SET, USE, LOCK or UNLOCK: the first words of the kinds the translation
 // drops even when they parse.
 bool opens_session_statement(qsql::Keyword first);

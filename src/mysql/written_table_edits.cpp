@@ -14,6 +14,7 @@
 #include "mysql/rendered_edits.h"
 #include "mysql/requote.h"
 #include "mysql/requote_text.h"
+#include "mysql/referenced_tables.h"
 #include "mysql/restated_identities.h"
 #include "mysql/table_names.h"
 #include "rules/mysql_translation.h"
@@ -34,19 +35,20 @@ constexpr RuleId kColumnDeclarationRules[] = {
 }  // namespace
 
 bool WrittenTableEdits::fold_into_written_table(const qsql::ObjectName& name, const RestatedIdentity& restated,
-                                         const StatementChunk& source, DatabaseSection& section) {
-  const auto written = section.written_tables.find(table_key(name));
-  if (written == section.written_tables.end()) return false;
+                                                const StatementChunk& source, const WrittenTables& written_tables,
+                                                const ReferencedTables& tables) {
+  const WrittenTable* written = written_tables.find(name);
+  if (written == nullptr) return false;
   qsql::ColumnDef column = restated.column;
-  section.tables.respell(name, column.name);
+  tables.respell(name, column.name);
   const std::string declared = column.name.value;
   std::vector<Diagnostic> findings;
   const AutoIncrementSeed seed = restated.seed ? auto_increment_seed(*restated.seed) : AutoIncrementSeed{};
-  translate_restated_column(column, seed, section.tables.spellings_of(name), base_name_of(name), findings);
+  translate_restated_column(column, seed, tables.spellings_of(name), base_name_of(name), findings);
   const std::string definition = requote_rendered_text(qsql::to_string(column));
   const auto replace = [&](std::string& text) { return replace_column_definition(text, declared, definition); };
-  if (edit_statement_text(written->second.first_chunk, replace) == nullptr) return false;
-  withdraw_column_findings(written->second, restated.column.name.value);
+  if (edit_statement_text(written->statement, replace) == nullptr) return false;
+  withdraw_column_findings(*written, restated.column.name.value);
   const SharedText preview = preview_statement(source.text);
   for (Diagnostic& finding : findings) {
     finding.line = source.line;
@@ -64,18 +66,18 @@ void WrittenTableEdits::withdraw_column_findings(const WrittenTable& table, std:
 
 void WrittenTableEdits::retype_to_identity(const qsql::ObjectName& table, const qsql::Ident& column,
                                            const std::string& target, const StatementChunk& source,
-                                           DatabaseSection& section) {
-  const auto written = section.written_tables.find(table_key(table));
-  if (written == section.written_tables.end()) return;
+                                           const WrittenTables& written_tables, const ReferencedTables& tables) {
+  const WrittenTable* written = written_tables.find(table);
+  if (written == nullptr) return;
   qsql::Ident spelled = column;
   requote_identifier(spelled);
-  section.tables.respell(table, spelled);
+  tables.respell(table, spelled);
   const auto retype = [&](std::string& text) { return retype_numeric_column_to_bigint(text, spelled.value); };
-  if (const StatementChunk* chunk = edit_statement_text(written->second.first_chunk, retype)) {
+  if (const StatementChunk* chunk = edit_statement_text(written->statement, retype)) {
     Diagnostic finding = unsigned_matched_to_identity(column.value, target);
     finding.line = chunk->line;
     finding.preview = preview_statement(chunk->text.view());
-    replace_widened_finding(written->second, column.value, std::move(finding));
+    replace_widened_finding(*written, column.value, std::move(finding));
     return;
   }
   written_.diagnostics.push_back(written_statement_unchanged(
@@ -102,11 +104,12 @@ void WrittenTableEdits::replace_widened_finding(const WrittenTable& table, std::
 void WrittenTableEdits::move_displaced_indexes(std::deque<DatabaseSection>& sections) {
   for (DatabaseSection& section : sections) {
     for (const DisplacedIndex& displaced : section.names.take_displaced()) {
-      section.names.begin_statement(displaced.first_chunk);
+      section.names.begin_statement(displaced.statement);
       const std::string renamed = section.names.claim_index(displaced.name, displaced.table);
       // A statement that wrote nothing has no name to clash.
-      if (displaced.first_chunk < written_.chunks.size() && !rename_index_of_statement(displaced, renamed)) {
-        const StatementChunk& chunk = written_.chunks[displaced.first_chunk];
+      const ChunkRange chunks = written_.chunks_of(displaced.statement);
+      if (chunks.first < chunks.end && !rename_index_of_statement(displaced, renamed)) {
+        const StatementChunk& chunk = written_.chunks[chunks.first];
         written_.diagnostics.push_back(written_statement_unchanged(
             chunk.line,
             fmt::format("rename index `{}` to `{}`, a name table `{}` does not take", displaced.name, renamed,
@@ -119,7 +122,7 @@ void WrittenTableEdits::move_displaced_indexes(std::deque<DatabaseSection>& sect
 
 bool WrittenTableEdits::rename_index_of_statement(const DisplacedIndex& displaced, const std::string& renamed) {
   const auto rename = [&](std::string& text) { return rename_written_index(text, displaced.name, renamed); };
-  const StatementChunk* chunk = edit_statement_text(displaced.first_chunk, rename);
+  const StatementChunk* chunk = edit_statement_text(displaced.statement, rename);
   if (chunk == nullptr) return false;
   Diagnostic finding = secondary_index_renamed(displaced.name, displaced.table, renamed);
   finding.line = chunk->line;
@@ -128,10 +131,10 @@ bool WrittenTableEdits::rename_index_of_statement(const DisplacedIndex& displace
   return true;
 }
 
-const StatementChunk* WrittenTableEdits::edit_statement_text(std::size_t first_chunk,
+const StatementChunk* WrittenTableEdits::edit_statement_text(StatementId statement,
                                                              const std::function<bool(std::string&)>& edit) {
-  const std::size_t end = written_.statement_end(first_chunk);
-  for (std::size_t at = first_chunk; at < end; ++at) {
+  const ChunkRange chunks = written_.chunks_of(statement);
+  for (std::size_t at = chunks.first; at < chunks.end; ++at) {
     StatementChunk& chunk = written_.chunks[at];
     std::string text(chunk.text.view());
     if (!edit(text)) continue;

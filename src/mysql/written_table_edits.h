@@ -4,9 +4,9 @@
 // (phpMyAdmin's MODIFY ... AUTO_INCREMENT; a foreign key that takes an
 // unsigned column to an identity's type), and an index written before a table
 // of its name was known must move to a name of its own. These edits rewrite
-// the rendered chunks of the one statement concerned, known by its first
-// chunk, and the findings it made about what changed; an edit that finds
-// nothing to change is a finding of its own.
+// the rendered chunks of the one statement concerned, known by its identity,
+// and the findings it made about what changed; an edit that finds nothing to
+// change is a finding of its own.
 
 #include <cstddef>
 #include <deque>
@@ -24,6 +24,8 @@ struct ObjectName;
 
 namespace qlint {
 
+class ReferencedTables;
+class WrittenTables;
 struct DatabaseSection;
 struct DisplacedIndex;
 struct WrittenTable;
@@ -39,12 +41,14 @@ class WrittenTableEdits {
   // `source`. False when the table was not written or declares no such
   // column.
   bool fold_into_written_table(const qsql::ObjectName& table, const RestatedIdentity& restated,
-                        const StatementChunk& source, DatabaseSection& section);
+                               const StatementChunk& source, const WrittenTables& written_tables,
+                               const ReferencedTables& tables);
 
   // The column of a written table takes the BIGINT type of the identity
   // `target` its foreign key, at `source`, references.
   void retype_to_identity(const qsql::ObjectName& table, const qsql::Ident& column, const std::string& target,
-                          const StatementChunk& source, DatabaseSection& section);
+                          const StatementChunk& source, const WrittenTables& written_tables,
+                          const ReferencedTables& tables);
 
   // Each index written before a table of its name was known moves to a name
   // of its own.
@@ -60,10 +64,9 @@ class WrittenTableEdits {
   // The column's NUMERIC finding gives way to the finding of its new type.
   void replace_widened_finding(const WrittenTable& table, std::string_view column, Diagnostic finding);
   bool rename_index_of_statement(const DisplacedIndex& displaced, const std::string& renamed);
-  // Edits the text of the first chunk of the written statement beginning at
-  // `first_chunk` that `edit` changes; that chunk, or null when it changes
-  // none.
-  const StatementChunk* edit_statement_text(std::size_t first_chunk, const std::function<bool(std::string&)>& edit);
+  // Edits the text of the first chunk of the written statement that `edit`
+  // changes; that chunk, or null when it changes none.
+  const StatementChunk* edit_statement_text(StatementId statement, const std::function<bool(std::string&)>& edit);
 
   Translation& written_;
   std::unordered_set<std::size_t> withdrawn_;

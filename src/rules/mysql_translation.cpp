@@ -5,6 +5,7 @@
 #include "chunks/statement_preview.h"
 #include "chunks/mysql_dialect.h"
 #include "text/secret_masking.h"
+#include "util/ascii.h"
 
 namespace qlint {
 
@@ -156,14 +157,14 @@ Diagnostic name_cut_renamed(std::string_view kind, std::string_view name, std::s
                   kind, name, new_name));
 }
 
-Diagnostic table_of_two_databases(std::string_view table, std::string_view database,
-                                  std::string_view first_database) {
+Diagnostic relation_of_two_databases(std::string_view kind, std::string_view name, std::string_view database,
+                                     std::string_view owner_kind, std::string_view owner_database) {
+  const std::string owner = qsql::ascii_lower(owner_kind);
   return new_diagnostic(
       RuleId::UnsupportedCreateDatabase, 0,
-      fmt::format("Table `{}` of database `{}` has the name of table `{}` of database `{}`: the translation writes "
-                  "every database into one schema, so its statements act on the other database's table (a DROP "
-                  "TABLE drops it).",
-                  table, database, table, first_database),
+      fmt::format("{} `{}` of database `{}` has the name of {} `{}` of database `{}`: the translation writes every "
+                  "database into one schema, so its statements act on the other database's {} (a DROP {} drops it).",
+                  kind, name, database, owner, name, owner_database, owner, qsql::ascii_upper(owner_kind)),
       "Translate each database's dump on its own, into a database or schema of its own.",
       FixResult{FixResult::Unfixable{}});
 }
@@ -188,6 +189,16 @@ Diagnostic foreign_key_without_unique_target(std::string_view key, std::string_v
                   "the table with it, so the key was left out and the table kept. Add a unique constraint on the "
                   "referenced columns and then the key, or check the references in application code.",
                   key, table, columns, referenced));
+}
+
+Diagnostic left_out_with_lost_table(RuleId rule, std::string_view what, std::string_view lost) {
+  return new_diagnostic(
+      rule, 0,
+      fmt::format("{} was left out: it names `{}`, which the translation left out or could not write (see the "
+                  "finding at its own statement), so PostgreSQL would refuse it.",
+                  what, lost),
+      fmt::format("Write `{}` by hand in PostgreSQL's terms, then add this statement.", lost),
+      FixResult{FixResult::Unfixable{}});
 }
 
 Diagnostic fulltext_or_spatial_key_dropped(std::string_view kind, std::string_view key, std::string_view table) {
@@ -232,6 +243,15 @@ Diagnostic default_left_out(std::string_view column, std::string_view pieces) {
                   column, pieces));
 }
 
+Diagnostic sequence_default_left_out(std::string_view column, std::string_view sequence) {
+  return mysql_diagnostic(
+      RuleId::MysqlInvalidDefaultDropped, "DEFAULT dropped: the sequence it takes values from was left out.",
+      fmt::format("Column `{}`: the DEFAULT was removed: it takes a value of sequence `{}`, whose CREATE SEQUENCE "
+                  "the translation left out (see the finding at that statement). Create the sequence by hand and "
+                  "set the default to nextval('{}'), or handle it in application code.",
+                  column, sequence, sequence));
+}
+
 Diagnostic meaning_differs(std::string_view what, std::string_view pieces) {
   return mysql_diagnostic(
       RuleId::MysqlExpressionUnfaithful, "Expression kept: PostgreSQL reads a piece of it with another meaning.",
@@ -261,6 +281,16 @@ Diagnostic data_statement_dropped(std::string_view kind, std::uint64_t line, std
       "Load table data through the loader's data path; MySQL string escaping is not faithfully translatable to "
       "Quelvo here.",
       FixResult{FixResult::Unfixable{}});
+  diagnostic.preview = preview_statement(statement);
+  return diagnostic;
+}
+
+Diagnostic postgresql_copy_kept(std::uint64_t line, std::string_view statement) {
+  Diagnostic diagnostic = new_diagnostic(
+      RuleId::ParseError, line,
+      "COPY ... FROM stdin with its rows is PostgreSQL's, not MySQL's: the statement and its rows are kept as written.",
+      "Check that the table it loads is named as the translation writes the table's name.",
+      FixResult{FixResult::FixedWithWarning{"Kept the COPY statement and its rows as written, for psql to load"}});
   diagnostic.preview = preview_statement(statement);
   return diagnostic;
 }
@@ -301,6 +331,36 @@ Diagnostic translated_statement_unwritable(std::uint64_t line, std::string_view 
   return unfixable_left_out(
       line, fmt::format("MySQL statement left out of the translation: it cannot be written back as SQL ({}).", reason),
       "Translate this statement by hand.", statement);
+}
+
+Diagnostic unsigned_bigint_widened(std::string_view column) {
+  return mysql_diagnostic(
+      RuleId::MysqlUnsignedWidened, "Unsigned numeric type mapped to a signed Quelvo type.",
+      fmt::format("Column `{}`: BIGINT UNSIGNED became NUMERIC(20,0), which holds every value MySQL stored, whole "
+                  "numbers as in MySQL; Quelvo has no UNSIGNED, and no CHECK (col BETWEEN 0 AND "
+                  "18446744073709551615) is added, so negative values and values above 18446744073709551615 that "
+                  "MySQL rejected are now storable.",
+                  column));
+}
+
+Diagnostic spatial_type_differs(std::string_view column, std::string_view type) {
+  return mysql_diagnostic(
+      RuleId::MysqlTypeUnfaithful, "Spatial type kept as PostgreSQL's geometric type of the same name.",
+      fmt::format("Column `{}`: MySQL's spatial type {} is read by PostgreSQL as its geometric type {}, a figure on "
+                  "a plane written as text ('(1,2)'): it has no SRID and none of MySQL's spatial functions "
+                  "(ST_Contains(), ST_Distance(), ...), and MySQL's geometry values, which a dump writes in their "
+                  "binary form, do not load into it. Convert the values, or the queries that use them.",
+                  column, type, type));
+}
+
+Diagnostic type_kept_untranslated(std::string_view column, std::string_view type) {
+  return new_diagnostic(
+      RuleId::MysqlTypeUnfaithful, 0,
+      fmt::format("Column `{}` keeps its type {} as written: PostgreSQL has no faithful form of it, so the table "
+                  "will not load as MySQL meant it.",
+                  column, type),
+      "Give the column by hand a PostgreSQL type that holds its values, or leave the column out.",
+      FixResult{FixResult::Unfixable{}});
 }
 
 }  // namespace qlint

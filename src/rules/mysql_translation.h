@@ -34,11 +34,12 @@ Diagnostic unique_constraint_renamed(std::string_view constraint, std::string_vi
 // section, written as `new_name`.
 Diagnostic name_cut_renamed(std::string_view kind, std::string_view name, std::string_view new_name);
 
-// Table `table` of database `database` has the name of a table that database
-// `first_database` created earlier in the file, and the output holds one
-// namespace.
-Diagnostic table_of_two_databases(std::string_view table, std::string_view database,
-                                  std::string_view first_database);
+// A table or view (`kind` "Table" or "View") `name` that a statement of
+// database `database` names has the name of the table or view (`owner_kind`)
+// that database `owner_database` created earlier in the file, and the output
+// holds one namespace.
+Diagnostic relation_of_two_databases(std::string_view kind, std::string_view name, std::string_view database,
+                                     std::string_view owner_kind, std::string_view owner_database);
 // A foreign key left out of table `table` of database `database`: it
 // references `referenced` of database `other`, which the output has no place
 // for.
@@ -51,6 +52,12 @@ Diagnostic foreign_key_to_other_database(std::string_view key, std::string_view 
 // parentheses when it has no name.
 Diagnostic foreign_key_without_unique_target(std::string_view key, std::string_view table,
                                              std::string_view referenced, std::string_view columns);
+
+// A statement left out because it names `lost`, a table or view the
+// translation left out or wrote with an unfixable finding of its own: `what`
+// names it ("Foreign key `f` of table `t`", "Index `i` on table `t`", "View
+// `v`").
+Diagnostic left_out_with_lost_table(RuleId rule, std::string_view what, std::string_view lost);
 
 // `kind` is "FULLTEXT" or "SPATIAL"; `key` is the key's name in backticks,
 // or its columns in parentheses when it has no name.
@@ -69,6 +76,9 @@ Diagnostic passed_on_untranslated(std::string_view what, std::string_view blocke
 // column's).
 Diagnostic check_left_out(std::string_view check, std::string_view table, std::string_view pieces);
 Diagnostic default_left_out(std::string_view column, std::string_view pieces);
+// A DEFAULT that takes a value of `sequence`, whose CREATE SEQUENCE the
+// translation left out.
+Diagnostic sequence_default_left_out(std::string_view column, std::string_view sequence);
 // An expression kept although PostgreSQL reads a piece of it otherwise:
 // `what` names where it stands ("View `v`", "CHECK of table `t`").
 Diagnostic meaning_differs(std::string_view what, std::string_view pieces);
@@ -80,6 +90,10 @@ Diagnostic kept_untranslated(std::string_view what, std::string_view pieces);
 
 // `kind` is "INSERT", "UPDATE" or "DELETE". Line and statement are given.
 Diagnostic data_statement_dropped(std::string_view kind, std::uint64_t line, std::string_view statement);
+
+// A PostgreSQL COPY ... FROM stdin met among MySQL statements, kept as written
+// with the rows that follow it. Line and statement are given.
+Diagnostic postgresql_copy_kept(std::uint64_t line, std::string_view statement);
 
 // A statement the translation cannot read, left out of the output: `what`
 // names it by its leading words, `reason` is the parser's error.
@@ -96,5 +110,15 @@ Diagnostic written_statement_unchanged(std::uint64_t line, std::string_view chan
 // A statement the translation read but cannot write back as SQL.
 Diagnostic translated_statement_unwritable(std::uint64_t line, std::string_view reason,
                                            std::string_view statement);
+
+// An unsigned BIGINT written NUMERIC(20,0): the one type that holds all its
+// values.
+Diagnostic unsigned_bigint_widened(std::string_view column);
+// A MySQL spatial type (`type`, as written) that PostgreSQL reads as its
+// geometric type of the same name.
+Diagnostic spatial_type_differs(std::string_view column, std::string_view type);
+// A column whose type (`type`, as written) has no faithful form in
+// PostgreSQL, kept as written.
+Diagnostic type_kept_untranslated(std::string_view column, std::string_view type);
 
 }  // namespace qlint

@@ -2,15 +2,19 @@
 
 #include "lexer/copy_data_block.h"
 #include "lexer/tokenizer.h"
+#include "util/ascii.h"
 
 namespace qlint {
 
 std::size_t nth_backslash_line(std::string_view text, std::size_t from, std::size_t count) {
   // Backslashes are far fewer than line feeds, in SQL and in data blocks
   // alike: stepping from one to the next and looking at the byte before takes
-  // fewer steps than walking every line.
+  // fewer steps than walking every line; only the blanks and tabs before a
+  // backslash are looked at on its way back to its line's start.
   for (std::size_t at = text.find('\\', from); at != std::string_view::npos; at = text.find('\\', at + 1)) {
-    if ((at == from || text[at - 1] == '\n') && --count == 0) return at;
+    std::size_t start = at;
+    while (start > from && (text[start - 1] == ' ' || text[start - 1] == '\t')) --start;
+    if ((start == from || text[start - 1] == '\n') && --count == 0) return start;
   }
   return text.size();
 }
@@ -32,7 +36,9 @@ bool is_connect_command(std::string_view line) {
 
 bool is_copy_from_script(std::string_view line, const qsql::Dialect& dialect) {
   constexpr std::string_view command = "\\copy";
-  if (!line.starts_with(command) || line.size() == command.size()) return false;
+  if (line.size() <= command.size() || !qsql::ascii_eq_ignore_case(line.substr(0, command.size()), command)) {
+    return false;
+  }
   if (line[command.size()] != ' ' && line[command.size()] != '\t') return false;
   // What follows the backslash reads as the COPY statement psql sends for
   // it, which ends where the line does: the one rule for when a data block

@@ -1,0 +1,654 @@
+#!/usr/bin/env python3
+"""Asks the same rows of a MySQL script in MariaDB and of its translation in
+PostgreSQL, and says where the answers differ with no finding at the statement.
+
+  scripts/mysql_meaning_check.py FILE...
+
+For each file it starts from a throw-away MariaDB server (a private data
+directory and socket, stopped at the end) and a throw-away PostgreSQL 15
+cluster, loads the script into MariaDB and `quelvo-lint --fix --dialect mysql`'s
+translation of it into PostgreSQL, and then, for every table both hold:
+  - inserts the table's DEFAULT row (every column left out) into both and
+    compares whether each accepts it, and the values it gets;
+  - tries rows that vary one column at a time around a row both accept (NULL,
+    zero, negatives, boundary numbers, fractions, mixed-case and accented text,
+    long strings, dates and times with fractions of a second), and compares
+    whether each accepts them: a CHECK, a type's range or precision, an ENUM;
+  - fills the table with the rows both accept,
+and then compares every view's rows.
+
+A difference at a statement where the translation gave no finding about it is
+a fault, printed with the statement and the rows. A difference the translation
+means to make (its README lists them under what the MySQL road does not carry)
+is counted apart, by the list INTENDED below, each with its reason. MariaDB
+stands in for MySQL where the two agree; a statement MariaDB refuses (MySQL
+8-only syntax) is listed as one that could not be judged.
+
+postgresql-15 and mariadb-server are installed with apt-get when missing. This
+is a measuring tool for developers: CI never runs it.
+"""
+
+import argparse
+import collections
+import decimal
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from load_check import REPO, Server, run, set_aside_async  # noqa: E402
+
+MARIADB_SERVER = "/usr/sbin/mariadbd"
+MARIADB_USER = "mysql"
+DATABASE = "quelvo_meaning"
+SYSTEM_SCHEMAS = ("mysql", "information_schema", "performance_schema", "sys")
+# As MySQL 8 starts a session, less ONLY_FULL_GROUP_BY, which judges a view as
+# it is created and not the rows asked of it.
+SESSION_MODE = "STRICT_ALL_TABLES,NO_ZERO_IN_DATE,NO_ZERO_DATE,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION"
+
+
+class MariaDb:
+    """A throw-away MariaDB server on a Unix socket in its own directory."""
+
+    def __enter__(self):
+        if not os.path.exists(MARIADB_SERVER):
+            run(["apt-get", "install", "-y", "mariadb-server"])
+        self.dir = tempfile.mkdtemp(prefix="quelvo-mariadb-")
+        shutil.chown(self.dir, MARIADB_USER)
+        self.socket = os.path.join(self.dir, "socket")
+        data = os.path.join(self.dir, "data")
+        run(["mariadb-install-db", "--no-defaults", f"--datadir={data}", f"--user={MARIADB_USER}",
+             "--skip-test-db", "--auth-root-authentication-method=socket"])
+        self.process = subprocess.Popen(
+            [MARIADB_SERVER, "--no-defaults", f"--datadir={data}", f"--socket={self.socket}", "--skip-networking",
+             f"--user={MARIADB_USER}", f"--pid-file={os.path.join(self.dir, 'pid')}",
+             f"--log-error={os.path.join(self.dir, 'log')}", "--character-set-server=utf8mb4",
+             # As MySQL 8: a TIMESTAMP column set to NULL holds NULL, not the current time.
+             "--explicit-defaults-for-timestamp=1"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        for _ in range(300):
+            if subprocess.run(["mariadb-admin", "--no-defaults", "-S", self.socket, "ping"],
+                              capture_output=True).returncode == 0:
+                break
+            time.sleep(0.1)
+        else:
+            raise RuntimeError("MariaDB did not start: see " + os.path.join(self.dir, "log"))
+        return self
+
+    def __exit__(self, *exc):
+        subprocess.run(["mariadb-admin", "--no-defaults", "-S", self.socket, "shutdown"], capture_output=True)
+        try:
+            self.process.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+    def client(self, database, sql):
+        """Runs a script as the mysql client does, going on after errors."""
+        args = ["mariadb", "--no-defaults", "-S", self.socket, "-u", "root", "--force", "-B", "-N",
+                "--default-character-set=utf8mb4"] + ([database] if database else [])
+        return subprocess.run(args, input=sql, text=True, capture_output=True, errors="replace")
+
+    def rows(self, database, query):
+        result = self.client(database, query)
+        return [tuple(unescape_mariadb(field) for field in line.split("\t"))
+                for line in result.stdout.split("\n") if line]
+
+
+def unescape_mariadb(field):
+    if field == "NULL":
+        return None
+    return re.sub(r"\\(.)", lambda m: {"t": "\t", "n": "\n", "0": "\0", "\\": "\\"}.get(m.group(1), m.group(1)),
+                  field)
+
+
+def error_lines(stderr, pattern):
+    """The lines of a script at which errors were reported, with their messages."""
+    found = {}
+    for match in re.finditer(pattern, stderr, flags=re.M):
+        found.setdefault(int(match.group(1)), match.group(2).strip())
+    return found
+
+
+def mariadb_errors(stderr):
+    return error_lines(stderr, r"^ERROR \d+ \(\w+\) at line (\d+)[^:]*: (.*)$")
+
+
+def postgres_errors(stderr):
+    return error_lines(stderr, r"^psql:[^:]*:(\d+): ERROR:\s*(.*)$")
+
+
+def pg_query(server, database, query):
+    """The rows a query gives, and PostgreSQL's error, if any."""
+    result = server.psql(database, "-A", "-t", "-F", "\t", "-P", "null=\\N", "-c", query)
+    rows = [tuple(None if field == "\\N" else field for field in line.split("\t"))
+            for line in result.stdout.split("\n") if line]
+    failed = result.returncode != 0 or "ERROR" in result.stderr
+    return rows, result.stderr.strip() if failed else None
+
+
+def pg_rows(server, database, query):
+    return pg_query(server, database, query)[0]
+
+
+def pg_script(server, database, sql):
+    path = os.path.join(server.dir, "rows.sql")
+    with open(path, "w") as out:
+        out.write(sql)
+    os.chmod(path, 0o644)
+    return server.psql(database, "-q", "-v", "VERBOSITY=terse", "-f", path)
+
+
+def quelvo_translate(binary, path):
+    with open(path) as source:
+        result = subprocess.run([binary, "--fix", "--format", "json", "--dialect", "mysql", "-"], stdin=source,
+                                text=True, capture_output=True)
+    report = json.loads(result.stdout)["files"][0]
+    return report["fixed_sql"] or "", report["diagnostics"]
+
+
+# ---------------------------------------------------------------- the catalogue of both sides
+
+class Column:
+    def __init__(self, name, data_type, column_type, nullable, extra, precision, scale, length):
+        self.name, self.data_type, self.column_type = name, data_type.lower(), column_type.lower()
+        self.nullable, self.extra = nullable == "YES", (extra or "").lower()
+        self.precision = int(precision) if precision else None
+        self.scale = int(scale) if scale else 0
+        self.length = int(length) if length else None
+        self.pg_name = None
+
+    @property
+    def generated(self):
+        return "generated" in self.extra or "virtual" in self.extra or "persistent" in self.extra
+
+    @property
+    def unsigned(self):
+        return "unsigned" in self.column_type
+
+    @property
+    def boolean(self):
+        return self.column_type.startswith("tinyint(1)")
+
+
+def mariadb_tables(maria):
+    """Base tables and views of every user database, by name: ({table: [Column]}, {view: database})."""
+    schemas = "','".join(SYSTEM_SCHEMAS)
+    tables = collections.OrderedDict()
+    for schema, table, name, data_type, column_type, nullable, extra, precision, scale, length in maria.rows(
+            None, "SELECT c.table_schema, c.table_name, c.column_name, c.data_type, c.column_type, c.is_nullable, "
+                  "c.extra, c.numeric_precision, c.numeric_scale, c.character_maximum_length "
+                  "FROM information_schema.columns c JOIN information_schema.tables t "
+                  "ON t.table_schema = c.table_schema AND t.table_name = c.table_name "
+                  f"WHERE t.table_type = 'BASE TABLE' AND c.table_schema NOT IN ('{schemas}') "
+                  "ORDER BY c.table_schema, c.table_name, c.ordinal_position"):
+        tables.setdefault((schema, table), []).append(
+            Column(name, data_type, column_type, nullable, extra, precision, scale, length))
+    keys = collections.defaultdict(set)
+    for schema, table, column in maria.rows(None, "SELECT table_schema, table_name, column_name "
+                                                  "FROM information_schema.statistics WHERE non_unique = 0 "
+                                                  f"AND table_schema NOT IN ('{schemas}')"):
+        keys[(schema, table)].add(column.lower())
+    views = maria.rows(None, f"SELECT table_schema, table_name FROM information_schema.views "
+                             f"WHERE table_schema NOT IN ('{schemas}')")
+    return tables, keys, views
+
+
+def postgres_relations(server, database):
+    user = "n.nspname NOT IN ('pg_catalog', 'information_schema') AND n.nspname NOT LIKE 'pg_toast%'"
+    columns = collections.defaultdict(list)
+    for table, column, type_name in pg_rows(
+            server, database, "SELECT c.relname, a.attname, format_type(a.atttypid, a.atttypmod) FROM pg_attribute a "
+                              "JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON n.oid = c.relnamespace "
+                              f"WHERE a.attnum > 0 AND NOT a.attisdropped AND c.relkind IN ('r', 'p') AND {user} "
+                              "ORDER BY c.relname, a.attnum"):
+        columns[table].append((column, type_name))
+    views = {name for (name,) in pg_rows(server, database,
+                                          "SELECT c.relname FROM pg_class c JOIN pg_namespace n "
+                                          f"ON n.oid = c.relnamespace WHERE c.relkind = 'v' AND {user}")}
+    return columns, views
+
+
+# ---------------------------------------------------------------- values to try
+
+def integer_bounds(column):
+    bits = {"tinyint": 8, "smallint": 16, "mediumint": 24, "int": 32, "integer": 32, "bigint": 64}[column.data_type]
+    if column.unsigned:
+        return 0, 2 ** bits - 1
+    return -(2 ** (bits - 1)), 2 ** (bits - 1) - 1
+
+
+def candidates(column):
+    """Values to try in the column, as SQL text for both servers: the first one both should accept."""
+    kind = column.data_type
+    if column.boolean:
+        return ["0", "1"]
+    if kind in ("tinyint", "smallint", "mediumint", "int", "integer", "bigint"):
+        low, high = integer_bounds(column)
+        return ["0", "1", "-1", "42", str(high), str(low)]
+    if kind in ("decimal", "numeric"):
+        digits = (column.precision or 10) - column.scale
+        top = "9" * max(digits, 1) + ("." + "9" * column.scale if column.scale else "")
+        return ["0", "12.75", "-12.75", "0.5", "1.005", top, "-" + top]
+    if kind in ("float", "double", "real"):
+        return ["0", "1.5", "-2.25", "12.75", "0.1", "1e10"]
+    if kind in ("char", "varchar", "tinytext", "text", "mediumtext", "longtext"):
+        limit = column.length or 255
+        texts = ["", "Abc", "déjà Vu", "O'Reilly", " pad ", "x" * min(limit, 300)]
+        too_long = [quote("y" * (limit + 1))] if limit <= 1000 else []
+        return [quote(text) for text in texts if len(text) <= limit] + too_long
+    if kind == "enum":
+        members = [quote(member) for member in enum_members(column.column_type)]
+        return members + [quote("not a member")]
+    if kind == "set":
+        members = enum_members(column.column_type)
+        return [quote("")] + [quote(member) for member in members[:2]] + [quote(",".join(members[:2]))]
+    if kind == "date":
+        return ["'2024-02-29'", "'1970-01-01'", "'9999-12-31'", "'1000-01-01'"]
+    if kind in ("datetime", "timestamp"):
+        return ["'2024-02-29 10:00:56'", "'2024-02-29 10:00:56.25'", "'1999-12-31 23:59:59.25'",
+                "'2038-01-19 03:14:07'"]
+    if kind == "time":
+        return ["'10:00:56'", "'10:00:56.25'", "'23:59:59'", "'-01:00:00'", "'838:59:59'"]
+    if kind == "year":
+        return ["2024", "1901", "2155"]
+    if kind in ("json", "longtext") or "json" in column.column_type:
+        return [quote('{"a": 1}'), quote("[1, 2]"), quote("not json")]
+    if kind in ("binary", "varbinary", "tinyblob", "blob", "mediumblob", "longblob"):
+        limit = column.length or 255
+        return [quote("abc"[:limit]), quote("")] + ([quote("z" * (limit + 1))] if limit <= 1000 else [])
+    return []
+
+
+def enum_members(column_type):
+    inside = column_type[column_type.index("(") + 1:column_type.rindex(")")]
+    return [member.replace("''", "'") for member in re.findall(r"'((?:[^']|'')*)'", inside)]
+
+
+def quote(text):
+    return "'" + text.replace("'", "''") + "'"
+
+
+def untyped(value):
+    """A number as a string literal, which PostgreSQL reads by the column's type: 1 into a BOOLEAN column
+    is what MySQL's TINYINT(1) takes, and an integer literal would not convert."""
+    return quote(value) if re.fullmatch(r"-?[\d.]+(e\d+)?", value) else value
+
+
+def for_mariadb(value):
+    # MariaDB reads a backslash in a string as an escape; PostgreSQL does not.
+    return value.replace("\\", "\\\\")
+
+
+def key_value(column, row):
+    """A value of the column that no other row takes, for a column of a unique key."""
+    kind = column.data_type
+    if kind in ("tinyint", "smallint", "mediumint", "int", "integer", "bigint", "decimal", "numeric", "float",
+                "double", "year"):
+        return str(row % 100 + 1) if kind != "year" else str(1901 + row % 200)
+    if kind == "date":
+        return f"'2000-01-{row % 28 + 1:02d}'"
+    if kind in ("datetime", "timestamp"):
+        return f"'2000-01-01 00:{row // 60 % 60:02d}:{row % 60:02d}'"
+    if kind == "enum":
+        members = enum_members(column.column_type)
+        return quote(members[row % len(members)])
+    return quote(f"k{row}")
+
+
+# ---------------------------------------------------------------- what the translation means to change
+
+# Each entry: a name, the reason, and a test of a (column, value, maria_accepts, pg_accepts) difference.
+INTENDED = [
+    ("unsigned range", "no range check for unsigned types: a signed type takes negative values, and an "
+                       "AUTO_INCREMENT's BIGINT identity stops at 2^63 - 1",
+     lambda column, value, maria, pg: column is not None and column.unsigned),
+    ("tinyint(1) as boolean", "TINYINT(1) is BOOLEAN: 0 and 1 alone",
+     lambda column, value, maria, pg: column is not None and column.boolean),
+    ("enum values", "an ENUM is a VARCHAR(255), its members unchecked (reported at the column)",
+     lambda column, value, maria, pg: column is not None and column.data_type == "enum" and pg is True),
+    ("set values", "a SET is TEXT, its members unchecked (reported at the column)",
+     lambda column, value, maria, pg: column is not None and column.data_type == "set" and pg is True),
+]
+
+
+def intended_reason(column, value, maria, pg):
+    for name, reason, test in INTENDED:
+        if test(column, value, maria, pg):
+            return f"{name}: {reason}"
+    return None
+
+
+# ---------------------------------------------------------------- normalising answers
+
+def same_value(left, right):
+    if left is None or right is None:
+        return left is None and right is None
+    if left == right:
+        return True
+    pairs = {("1", "t"), ("0", "f")}
+    if (left, right) in pairs:
+        return True
+    try:
+        return decimal.Decimal(left) == decimal.Decimal(right)
+    except decimal.InvalidOperation:
+        pass
+    if right.startswith("\\x"):
+        try:
+            return bytes.fromhex(right[2:]).decode("utf-8") == left
+        except ValueError:
+            pass
+    time_of = re.compile(r"^(\d{4}-\d\d-\d\d )?(-?\d+:\d\d:\d\d)(\.\d*?)0*$")
+    a, b = time_of.match(left), time_of.match(right)
+    if a and b:
+        return a.group(1, 2) == b.group(1, 2) and (a.group(3) or ".").rstrip(".") == (b.group(3) or ".").rstrip(".")
+    try:
+        return json.loads(left) == json.loads(right)
+    except ValueError:
+        return False
+
+
+def now_like(value):
+    """A timestamp within a day of now: a default of the current time, which differs by when it ran."""
+    if value is None:
+        return False
+    match = re.match(r"^(\d{4}-\d\d-\d\d)", value)
+    return bool(match) and abs(time.mktime(time.strptime(match.group(1), "%Y-%m-%d")) - time.time()) < 2 * 86400
+
+
+def same_rows(left, right):
+    remaining = list(right)
+    for row in left:
+        for at, other in enumerate(remaining):
+            if len(row) == len(other) and all(same_value(a, b) for a, b in zip(row, other)):
+                del remaining[at]
+                break
+        else:
+            return False
+    return not remaining
+
+
+# ---------------------------------------------------------------- one file
+
+class Statements:
+    """The input's statements by line, and the translation's findings at each."""
+
+    def __init__(self, source, diagnostics):
+        self.spans = mysql_statement_spans(source)
+        self.findings = collections.defaultdict(list)
+        for diagnostic in diagnostics:
+            span = self.at(diagnostic["line"])
+            if span:
+                self.findings[span[0]].append(diagnostic)
+
+    def at(self, line):
+        return next((span for span in self.spans if span[0] <= line <= span[1]), None)
+
+    def creating(self, kind, name):
+        """The last statement that creates the table or view: mysqldump writes a view's stand-in first."""
+        pattern = re.compile(rf"^(?:/\*!\d*\s*)?CREATE\b[^;]*?\b{kind}\s+(?:IF NOT EXISTS\s+)?"
+                             rf"(?:[`\"]?\w+[`\"]?\.)?[`\"]?{re.escape(name)}[`\"]?[\s(]", re.I | re.M)
+        return next((span for span in reversed(self.spans) if pattern.search(span[2])), None)
+
+    def finding_about(self, span, column=None):
+        """Whether a finding at the statement speaks of the column (of anything, without one)."""
+        if not span:
+            return False
+        for finding in self.findings[span[0]]:
+            if finding.get("rule") in UNRELATED_FINDINGS:
+                continue
+            if column is None:
+                return True
+            words = (finding.get("message", "") + " " + (finding.get("suggestion") or "")).lower()
+            if re.search(rf"(?<![\w$]){re.escape(column.name.lower())}(?![\w$])", words):
+                return True
+            if finding.get("rule") in ("mysql_expression_unfaithful", "check_not_valid"):
+                return True
+        return False
+
+
+# Findings that speak of nothing a row or a view's answer shows.
+UNRELATED_FINDINGS = ("unsupported_temp_view", "mysql_index_renamed", "index_using", "index_async",
+                      "mysql_auto_increment_to_identity", "identity_cache_missing", "foreign_key_not_valid")
+
+
+def mysql_statement_spans(text):
+    """(first line, last line, text) of every statement that starts a line, as mysqldump lays them out,
+    a statement inside a conditional comment included: up to the first line that ends with ";"."""
+    lines = text.split("\n")
+    spans, start = [], None
+    for number, line in enumerate(lines, 1):
+        if start is None and re.match(r"[A-Za-z]|/\*!\d*\s*[A-Za-z]", line):
+            start = number
+        if start is not None and line.rstrip().endswith(";"):
+            spans.append((start, number, "\n".join(lines[start - 1:number])))
+            start = None
+    return spans
+
+
+class Tally:
+    def __init__(self):
+        self.silent, self.with_finding, self.intended, self.unjudged = [], 0, collections.Counter(), []
+
+    def difference(self, statements, span, column, what, detail, reason=None):
+        if reason:
+            self.intended[reason] += 1
+        elif statements.finding_about(span, column):
+            self.with_finding += 1
+        else:
+            self.silent.append((span, what, detail))
+
+
+def check_file(maria, server, binary, path, tally):
+    source = open(path, encoding="utf-8", errors="replace").read()
+    translation, diagnostics = quelvo_translate(binary, path)
+    statements = Statements(source, diagnostics)
+
+    drop_user_databases(maria)
+    maria.client(None, f"CREATE DATABASE {DATABASE}")
+    loaded = maria.client(DATABASE, source)
+    for line, message in sorted(mariadb_errors(loaded.stderr).items()):
+        span = statements.at(line)
+        tally.unjudged.append((path, span[2].splitlines()[0][:120] if span else f"line {line}", message))
+    database = server.fresh_database()
+    server.load(database, set_aside_async(translation))
+
+    tables, unique_columns, views = mariadb_tables(maria)
+    pg_tables, pg_views = postgres_relations(server, database)
+    shared = []
+    for (schema, table), columns in tables.items():
+        if table not in pg_tables:
+            continue
+        by_lower = {name.lower(): name for name, _ in pg_tables[table]}
+        for column in columns:
+            column.pg_name = by_lower.get(column.name.lower())
+        shared.append((schema, table, columns))
+        # Rows are judged as loaded: InnoDB takes back what a test row wrote.
+        maria.client(schema, f"ALTER TABLE `{table}` ENGINE=InnoDB")
+
+    print(f"== {path}: MariaDB tables {len(tables)}, PostgreSQL tables {len(pg_tables)}, compared {len(shared)}; "
+          f"views {len(views)} / {len(pg_views)}")
+    for schema, table, columns in shared:
+        check_table(maria, server, database, statements, tally, schema, table, columns, unique_columns[(schema, table)])
+    differing = [(schema, view, detail) for schema, view in views
+                 for detail in [view_difference(maria, server, database, schema, view, view in pg_views)] if detail]
+    if differing:
+        # MySQL's text comparisons ignore case and accents under the default collations, which the
+        # translation drops: asked again under binary collations, a view that then agrees differs only
+        # by them.
+        for schema, table, _ in shared:
+            maria.client(schema, f"ALTER TABLE `{table}` CONVERT TO CHARACTER SET utf8mb4 COLLATE utf8mb4_bin")
+    for schema, view, detail in differing:
+        span = statements.creating("VIEW", view)
+        reason = None
+        if detail != NOT_CREATED and not view_difference(maria, server, database, schema, view, True):
+            reason = "collations dropped: PostgreSQL compares text byte for byte, as MySQL's _bin collations do"
+        tally.difference(statements, span, None, f"view {view}", detail, reason)
+    drop_user_databases(maria)
+
+
+def drop_user_databases(maria):
+    for (schema,) in maria.rows(None, "SHOW DATABASES"):
+        if schema not in SYSTEM_SCHEMAS:
+            maria.client(None, f"DROP DATABASE `{schema}`")
+
+
+def insert_text(dialect, table, columns, values):
+    if dialect == "mariadb":
+        names = ", ".join(f"`{column.name}`" for column in columns)
+        return f"INSERT INTO `{table}` ({names}) VALUES ({', '.join(for_mariadb(value) for value in values)})"
+    names = ", ".join('"' + column.pg_name.replace('"', '""') + '"' for column in columns)
+    return f'INSERT INTO "{table}" ({names}) VALUES ({", ".join(untyped(value) for value in values)})'
+
+
+def check_table(maria, server, database, statements, tally, schema, table, columns, unique):
+    span = statements.creating("TABLE", table)
+    writable = [column for column in columns if not column.generated and column.pg_name]
+
+    # The DEFAULT row.
+    maria_default = maria.client(schema, f"SET SESSION sql_mode='{SESSION_MODE}'; "
+                                         f"INSERT INTO `{table}` () VALUES (); SELECT * FROM `{table}`")
+    pg_default = pg_script(server, database, f'SET session_replication_role = replica;\n'
+                                             f'INSERT INTO "{table}" DEFAULT VALUES;\n')
+    maria_took = "ERROR" not in maria_default.stderr
+    pg_took = "ERROR" not in pg_default.stderr
+    if maria_took != pg_took:
+        tally.difference(statements, span, None, f"{table}: the DEFAULT row",
+                         f"MariaDB {'accepts' if maria_took else 'refuses'} it, PostgreSQL "
+                         f"{'accepts' if pg_took else 'refuses'} it: "
+                         + (pg_default.stderr.strip() or maria_default.stderr.strip())[:200])
+    elif maria_took:
+        maria_row = maria.rows(schema, f"SELECT * FROM `{table}`")
+        pg_row = pg_rows(server, database, f'SELECT * FROM "{table}"')
+        if maria_row and pg_row:
+            for column, left, right in zip(columns, maria_row[0], pg_row[0]):
+                if "auto_increment" in column.extra or (now_like(left) and now_like(right)):
+                    continue
+                if not same_value(left, right):
+                    tally.difference(statements, span, column, f"{table}.{column.name}: the DEFAULT value",
+                                     f"MariaDB {left!r}, PostgreSQL {right!r}")
+    maria.client(schema, f"SET FOREIGN_KEY_CHECKS=0; DELETE FROM `{table}`")
+    pg_script(server, database, f'SET session_replication_role = replica;\nDELETE FROM "{table}";\n')
+
+    # Rows varying one column at a time around a base row.
+    tries = {column.name: candidates(column) for column in writable}
+    base = {}
+    for column in writable:
+        values = tries[column.name]
+        base[column.name] = values[0] if values else "NULL"
+    rows = []
+    for column in writable:
+        # MariaDB gives a NOT NULL TIMESTAMP set to NULL the current time, where MySQL 8 refuses it: no
+        # verdict of MySQL's can be read off it.
+        null = [] if column.data_type == "timestamp" and not column.nullable else ["NULL"]
+        for value in tries[column.name][1:] + null:
+            rows.append((column, value))
+    if not rows:
+        return
+
+    def row_values(number, varied, value):
+        values = []
+        for column in writable:
+            if column is varied:
+                values.append(value)
+            elif column.name.lower() in unique:
+                values.append(key_value(column, number))
+            else:
+                values.append(base[column.name])
+        return values
+
+    maria_lines = [f"SET SESSION sql_mode='{SESSION_MODE}'; SET FOREIGN_KEY_CHECKS=0;"]
+    pg_lines = ["SET session_replication_role = replica;"]
+    for number, (column, value) in enumerate(rows):
+        values = row_values(number, column, value)
+        maria_lines.append(f"START TRANSACTION; {insert_text('mariadb', table, writable, values)}; ROLLBACK;")
+        pg_lines.append(f"BEGIN; {insert_text('postgres', table, writable, values)}; ROLLBACK;")
+    maria_refused = mariadb_errors(maria.client(schema, "\n".join(maria_lines) + "\n").stderr)
+    pg_refused = postgres_errors(pg_script(server, database, "\n".join(pg_lines) + "\n").stderr)
+    both = []
+    for number, (column, value) in enumerate(rows):
+        line = number + 2
+        maria_ok, pg_ok = line not in maria_refused, line not in pg_refused
+        if maria_ok and pg_ok:
+            both.append(row_values(number, column, value))
+        elif maria_ok != pg_ok:
+            why = maria_refused.get(line) or pg_refused.get(line)
+            tally.difference(statements, span, column, f"{table}.{column.name} = {value}",
+                             f"MariaDB {'accepts' if maria_ok else 'refuses'}, PostgreSQL "
+                             f"{'accepts' if pg_ok else 'refuses'}: {why[:200]}",
+                             intended_reason(column, value, maria_ok, pg_ok))
+
+    # The rows both accept fill the table for the views.
+    maria.client(schema, f"SET SESSION sql_mode='{SESSION_MODE}'; SET FOREIGN_KEY_CHECKS=0;\n" + "".join(
+        insert_text("mariadb", table, writable, values) + ";\n" for values in both))
+    pg_script(server, database, "SET session_replication_role = replica;\n" + "".join(
+        insert_text("postgres", table, writable, values) + ";\n" for values in both))
+
+    # What each stored: a type that rounds, cuts or keeps fractions otherwise.
+    maria_stored = maria.rows(schema, f"SELECT * FROM `{table}`")
+    pg_stored = pg_rows(server, database, f'SELECT * FROM "{table}"')
+    unmatched = list(pg_stored)
+    for row in maria_stored:
+        match = next((other for other in unmatched if same_rows([row], [other])), None)
+        if match is not None:
+            unmatched.remove(match)
+            continue
+        keys = [at for at, column in enumerate(columns) if column.name.lower() in unique]
+        closest = max(unmatched, key=lambda other: (all(same_value(row[at], other[at]) for at in keys),
+                                                     sum(same_value(a, b) for a, b in zip(row, other))), default=None)
+        if closest is None:
+            continue
+        unmatched.remove(closest)
+        for column, left, right in zip(columns, row, closest):
+            if not same_value(left, right):
+                tally.difference(statements, span, column, f"{table}.{column.name}: the value stored",
+                                 f"MariaDB {left!r}, PostgreSQL {right!r}")
+
+
+NOT_CREATED = "not created in PostgreSQL"
+
+
+def view_difference(maria, server, database, schema, view, in_postgres):
+    """What differs between the view's rows in MariaDB and in PostgreSQL; None when nothing does."""
+    if not in_postgres:
+        return NOT_CREATED
+    maria_rows = maria.rows(schema, f"SELECT * FROM `{view}`")
+    pg_answer_rows, error = pg_query(server, database, f'SELECT * FROM "{view}"')
+    if error:
+        return "PostgreSQL fails: " + error[:200]
+    if same_rows(maria_rows, pg_answer_rows):
+        return None
+    only_maria = [row for row in maria_rows if not any(same_rows([row], [other]) for other in pg_answer_rows)]
+    only_pg = [row for row in pg_answer_rows if not any(same_rows([other], [row]) for other in maria_rows)]
+    return (f"{len(maria_rows)} rows in MariaDB, {len(pg_answer_rows)} in PostgreSQL; only MariaDB: "
+            f"{only_maria[:3]}; only PostgreSQL: {only_pg[:3]}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("files", nargs="+")
+    parser.add_argument("--lint", default=os.path.join(REPO, "build", "quelvo-lint"), help="the quelvo-lint binary")
+    args = parser.parse_args()
+    tally = Tally()
+    with MariaDb() as maria, Server() as server:
+        for path in args.files:
+            check_file(maria, server, args.lint, path, tally)
+    for span, what, detail in tally.silent:
+        where = f"line {span[0]}: {span[2].splitlines()[0][:120]}" if span else "no statement found"
+        print(f"   no finding: {what}\n      {detail}\n      at {where}")
+    for path, statement, message in tally.unjudged:
+        print(f"   could not judge ({path}): {statement}\n      MariaDB: {message[:160]}")
+    print(f"differences without a finding: {len(tally.silent)}; with a finding: {tally.with_finding}; "
+          f"intended: {sum(tally.intended.values())}; statements MariaDB could not load: {len(tally.unjudged)}")
+    for reason, count in tally.intended.most_common():
+        print(f"   intended ({count}): {reason}")
+    sys.exit(1 if tally.silent else 0)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,55 @@
+#include "mysql/lost_tables.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "ast/alter_table.h"
+#include "ast/ast_statements.h"
+#include "ast/create_index.h"
+#include "mysql/table_names.h"
+#include "mysql/view_read_names.h"
+#include "util/ascii.h"
+#include "util/variant.h"
+
+namespace qlint {
+
+void LostTables::record(std::string name) { names_.insert(std::move(name)); }
+
+void LostTables::forget(const std::string& name) {
+  if (!names_.empty()) names_.erase(name);
+}
+
+bool LostTables::contains(const qsql::ObjectName& name) const {
+  return !names_.empty() && names_.contains(table_key(name));
+}
+
+std::optional<std::string> LostTables::first_named_by(qsql::Statement& statement) const {
+  if (names_.empty()) return std::nullopt;
+  if (const auto* index = qsql::get_if<qsql::Box<qsql::CreateIndex>>(&statement.kind)) {
+    if (contains((*index)->table_name)) return base_name_of((*index)->table_name);
+  } else if (const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind)) {
+    if (contains((*alter)->name)) return base_name_of((*alter)->name);
+  } else if (auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statement.kind)) {
+    return first_read_by(*(*view)->query);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> LostTables::first_read_by(qsql::Query& body) const {
+  const std::vector<ReadName> read = names_read_by(body);
+  // A common table of a WITH clause is named as a table is, and is none.
+  const auto common = [&](const std::string& lowered) {
+    return std::any_of(read.begin(), read.end(), [&](const ReadName& name) {
+      return name.kind == ReadName::Kind::CommonTable && name.name == lowered;
+    });
+  };
+  for (const ReadName& name : read) {
+    if (name.kind != ReadName::Kind::Table || !contains(*name.table)) continue;
+    const std::string base = base_name_of(*name.table);
+    if (name.table->parts.size() == 1 && common(qsql::ascii_lower(base))) continue;
+    return base;
+  }
+  return std::nullopt;
+}
+
+}  // namespace qlint
