@@ -331,35 +331,51 @@ INSTANTIATE_TEST_SUITE_P(
     Views, HandWrittenScript,
     ::testing::Values(
         ScriptCase{"PrivilegeClausesAreDropped",
+                   "CREATE TABLE t (a int, b int, c int);\n"
                    "CREATE ALGORITHM=UNDEFINED DEFINER=`root`@`localhost` SQL SECURITY INVOKER VIEW `v` AS "
-                   "SELECT `a` FROM `t`;\nCREATE SQL SECURITY DEFINER VIEW w AS SELECT 1;\n",
-                   "CREATE VIEW v AS SELECT a FROM t;\n\nCREATE VIEW w AS SELECT 1;\n",
-                   {"unsupported_temp_view@1", "unsupported_temp_view@2"}, 3,
+                   "SELECT `a` FROM `t`;\nCREATE SQL SECURITY DEFINER VIEW w AS SELECT 1 AS one;\n",
+                   "CREATE TABLE t (a INT, b INT, c INT);\n\n"
+                   "CREATE VIEW v AS SELECT a FROM t;\n\nCREATE VIEW w AS SELECT 1 AS one;\n",
+                   {"unsupported_temp_view@2", "unsupported_temp_view@3"}, 3,
                    "View `v`: ALGORITHM, DEFINER, SQL SECURITY removed."},
         ScriptCase{"AMysqlFunctionBlocksTheView",
+                   "CREATE TABLE t (a int, b int, c int);\n"
                    "CREATE OR REPLACE VIEW v AS SELECT IF(a > 0, a, NULL) AS x, ifnull(b, 0), IF(c, 1, 2) FROM t;\n",
+                   "CREATE TABLE t (a INT, b INT, c INT);\n\n"
                    "CREATE OR REPLACE VIEW v AS SELECT IF(a > 0, a, NULL) AS x, COALESCE(b, 0), IF(c, 1, 2) FROM t;\n",
-                   {"mysql_expression_unfaithful@1"}, 1, "View `v` kept as written: PostgreSQL has no faithful form of IF() ("},
-        ScriptCase{"AStoredFunctionBlocksTheView", "CREATE VIEW v AS SELECT `BIN_TO_IPV6`(a), app.f(b) FROM t;\n",
-                   "CREATE VIEW v AS SELECT \"BIN_TO_IPV6\"(a), app.f(b) FROM t;\n", {"mysql_expression_unfaithful@1"}, 1,
+                   {"mysql_expression_unfaithful@2", "mysql_expression_unfaithful@2"}, 1, "View `v` kept as written: PostgreSQL has no faithful form of IF() ("},
+        ScriptCase{"AStoredFunctionBlocksTheView", "CREATE TABLE t (a int, b int, c int);\n"
+                   "CREATE VIEW v AS SELECT `BIN_TO_IPV6`(a), app.f(b) FROM t;\n",
+                   "CREATE TABLE t (a INT, b INT, c INT);\n\n"
+                   "CREATE VIEW v AS SELECT \"BIN_TO_IPV6\"(a), app.f(b) FROM t;\n", {"mysql_expression_unfaithful@2", "mysql_expression_unfaithful@2"}, 1,
                    "faithful form of BIN_TO_IPV6() (a stored function, left out of the translation with every routine); "
                    "app.f() ("},
-        ScriptCase{"TheNullSafeComparisonIsNotDistinctFrom", "CREATE VIEW v AS SELECT a FROM t WHERE a <=> b;\n",
+        ScriptCase{"TheNullSafeComparisonIsNotDistinctFrom", "CREATE TABLE t (a int, b int, c int);\n"
+                   "CREATE VIEW v AS SELECT a FROM t WHERE a <=> b;\n",
+                   "CREATE TABLE t (a INT, b INT, c INT);\n\n"
                    "CREATE VIEW v AS SELECT a FROM t WHERE a IS NOT DISTINCT FROM b;\n", {}, 0},
         ScriptCase{"ACastToCharIsACastToAStringOfAnyLength",
+                   "CREATE TABLE t (a int, b int, c int);\n"
                    "CREATE VIEW v AS SELECT CAST(a AS CHAR) AS s, CAST(b AS CHAR(4)) AS c FROM t;\n",
+                   "CREATE TABLE t (a INT, b INT, c INT);\n\n"
                    "CREATE VIEW v AS SELECT CAST(a AS TEXT) AS s, CAST(b AS VARCHAR(4)) AS c FROM t;\n", {}, 0},
         ScriptCase{"CastsAndConversionsPostgresLacksBlockTheView",
+                   "CREATE TABLE t (a int, b int, c int);\n"
                    "CREATE VIEW v AS SELECT CAST(a AS SIGNED), CONVERT(b USING utf8), _utf8mb4'x' FROM t;\n",
+                   "CREATE TABLE t (a INT, b INT, c INT);\n\n"
                    "CREATE VIEW v AS SELECT CAST(a AS SIGNED), CONVERT(b USING utf8), 'x' FROM t;\n",
-                   {"mysql_expression_unfaithful@1"}, 1, "faithful form of CAST(... AS SIGNED) (it names a MySQL type "
+                   {"mysql_expression_unfaithful@2", "mysql_expression_unfaithful@2"}, 1, "faithful form of CAST(... AS SIGNED) (it names a MySQL type "
                    "PostgreSQL has not, or reads otherwise); CONVERT() (CONVERT names MySQL character sets and types)"},
-        ScriptCase{"ADoubleQuotedStringStaysAString", "CREATE VIEW v AS SELECT a, \"it's\" AS s FROM t WHERE b = \"x\";\n",
+        ScriptCase{"ADoubleQuotedStringStaysAString", "CREATE TABLE t (a int, b varchar(9), c int);\n"
+                   "CREATE VIEW v AS SELECT a, \"it's\" AS s FROM t WHERE b = \"x\";\n",
+                   "CREATE TABLE t (a INT, b VARCHAR(9), c INT);\n\n"
                    "CREATE VIEW v AS SELECT a, 'it''s' AS s FROM t WHERE b = 'x';\n", {}, 0},
         ScriptCase{"FunctionsPostgresHasPassOnWithWhatDiffersSaid",
+                   "CREATE TABLE t (a int, b int, c int);\n"
                    "CREATE VIEW v AS SELECT concat(a, 'x'), coalesce(b, 0), count(*), length(a) FROM t GROUP BY a, b;\n",
+                   "CREATE TABLE t (a INT, b INT, c INT);\n\n"
                    "CREATE VIEW v AS SELECT concat(a, 'x'), coalesce(b, 0), count(*), length(a) FROM t GROUP BY a, b;\n",
-                   {"mysql_expression_unfaithful@1"}, 3, "View `v`: concat() (MySQL's CONCAT() is NULL when an "
+                   {"mysql_expression_unfaithful@2"}, 3, "View `v`: concat() (MySQL's CONCAT() is NULL when an "
                    "argument is NULL; PostgreSQL's skips it); length() (MySQL's LENGTH() counts bytes"}),
     [](const auto& info) { return info.param.name; });
 

@@ -52,7 +52,7 @@ TEST(MysqlRun, ATextThatDoesNotTokenizeIsAnUnfixableError) {
 TEST(MysqlRun, AViewOverManyUnionsIsTranslatedOrReportedAsTooLarge) {
   TempDir dir;
   const auto view = [](const std::string& head, int selects) {
-    std::string text = head + " AS SELECT 1";
+    std::string text = head + " AS SELECT 1 AS n";
     for (int i = 1; i < selects; ++i) text += " UNION SELECT 1";
     return text;
   };

@@ -100,11 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "CREATE TABLE `parent` (`id` INT PRIMARY KEY, `up` INT, `c` INT,\n"
                  "  CONSTRAINT `fk_up` FOREIGN KEY (`up`) REFERENCES `parent` (`id`),\n"
                  "  CONSTRAINT `fk_c` FOREIGN KEY (`c`) REFERENCES `child` (`id`));\n"
-                 "CREATE VIEW v AS SELECT 1;",
+                 "CREATE VIEW v AS SELECT 1 AS one;",
                  "CREATE TABLE child (id INT PRIMARY KEY, p INT);\n\n"
                  "CREATE TABLE parent (id INT PRIMARY KEY, up INT, c INT, CONSTRAINT fk_up FOREIGN KEY (up) REFERENCES "
                  "parent(id), CONSTRAINT fk_c FOREIGN KEY (c) REFERENCES child(id));\n\n"
-                 "CREATE VIEW v AS SELECT 1;\n\n"
+                 "CREATE VIEW v AS SELECT 1 AS one;\n\n"
                  "ALTER TABLE child ADD CONSTRAINT fk_p FOREIGN KEY (p) REFERENCES parent(id) ON DELETE CASCADE NOT "
                  "VALID;\n\n"
                  "ALTER TABLE child ADD CONSTRAINT fk_x FOREIGN KEY (p) REFERENCES elsewhere.x(id) NOT VALID;\n",

@@ -18,12 +18,15 @@ struct DatabaseSection;
 
 // Rewrites the view in place. ALGORITHM, DEFINER and SQL SECURITY leave it
 // with a finding; the tables of the section it reads, and their columns it
-// names, take their declared spellings; its body is written by the catalogue of MySQL expressions.
-// A body that holds a piece with no faithful form (a function PostgreSQL
-// lacks, a stored function, XOR, ...) stays as it is, with an unfixable
-// finding that names them; one PostgreSQL reads otherwise is kept with a
-// warning that says what differs.
-void translate_create_view(qsql::CreateView& view, const DatabaseSection& section,
-                           std::vector<Diagnostic>& diagnostics);
+// names, take their declared spellings; its expressions are written by the
+// catalogue of MySQL expressions and its query pieces (joins, grouping,
+// limits, sorts, windows) by the catalogue of queries. A body that holds a
+// piece with no faithful form (a function PostgreSQL lacks, a stored
+// function, XOR, a column its grouping does not fix, a table its section
+// does not declare before it as MySQL names it, ...) stays as it is, with an
+// unfixable finding that names them; one PostgreSQL reads otherwise is kept
+// with a warning that says what differs. The view is recorded for the views
+// after it.
+void translate_create_view(qsql::CreateView& view, DatabaseSection& section, std::vector<Diagnostic>& diagnostics);
 
 }  // namespace qlint

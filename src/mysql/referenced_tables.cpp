@@ -122,6 +122,8 @@ void ReferencedTables::record(const qsql::CreateTable& table) {
     }
     record_column_keys(column.options, key, shape);
     if (is_serial(column.data_type)) shape.unique_keys.push_back(joined_key({key.text()}));
+    shape.columns += key.text();
+    shape.columns += '\0';
   }
   for (const qsql::TableConstraint& constraint : table.constraints) record_table_key(constraint, shape);
   tables_.insert_or_assign(TableKey(table.name), std::move(shape));
@@ -134,9 +136,34 @@ void ReferencedTables::record_added_keys(const qsql::AlterTable& alter) {
     if (const auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind)) {
       record_table_key(add->constraint, found->second);
     } else if (const auto* column = qsql::get_if<qsql::AlterTableOperation::AddColumn>(&operation.kind)) {
-      record_column_keys(column->column_def.options, ColumnKey(column->column_def.name.value), found->second);
+      const ColumnKey key(column->column_def.name.value);
+      record_column_keys(column->column_def.options, key, found->second);
+      found->second.columns += key.text();
+      found->second.columns += '\0';
     }
   }
+}
+
+void ReferencedTables::record_view(const qsql::ObjectName& view) { views_.insert(TableKey(view)); }
+
+bool ReferencedTables::declares(const qsql::ObjectName& table) const {
+  const TableKey key(table);
+  return tables_.contains(key) || views_.contains(key);
+}
+
+std::optional<DeclaredColumns> ReferencedTables::columns_of(const qsql::ObjectName& table) const {
+  const auto found = tables_.find(TableKey(table));
+  if (found == tables_.end()) return std::nullopt;
+  const auto split = [](std::string_view joined) {
+    std::vector<std::string> names;
+    for (std::size_t end = joined.find('\0'); end != std::string_view::npos; end = joined.find('\0')) {
+      names.emplace_back(joined.substr(0, end));
+      joined.remove_prefix(end + 1);
+    }
+    return names;
+  };
+  const Shape& shape = found->second;
+  return DeclaredColumns{split(shape.columns), shape.primary_key ? split(*shape.primary_key) : std::vector<std::string>{}};
 }
 
 bool ReferencedTables::accepts_key(const qsql::ObjectName& table, const std::vector<qsql::Ident>& columns) const {

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "mysql/name_model.h"
@@ -59,9 +60,18 @@ class ColumnSpellings {
   bool others_as_keyed_ = false;
 };
 
+// A declared table's columns and the columns of its primary key, in lower
+// case.
+struct DeclaredColumns {
+  std::vector<std::string> columns;
+  std::vector<std::string> primary_key;
+};
+
 class ReferencedTables {
  public:
   void record(const qsql::CreateTable& table);
+  // A view of the section, which a later view may read as it reads a table.
+  void record_view(const qsql::ObjectName& view);
   // The PRIMARY KEY and UNIQUE keys an ALTER TABLE adds to a table of the
   // section, which a foreign key may reference as one its CREATE TABLE
   // declares.
@@ -81,6 +91,13 @@ class ReferencedTables {
   // after its CREATE TABLE; none for a table not in the section.
   ColumnSpellings spellings_of(const qsql::ObjectName& table) const;
 
+  // Whether the section declares a table or view of that name before here,
+  // matched as MySQL matches table names: byte for byte.
+  bool declares(const qsql::ObjectName& table) const;
+  // The columns of a table of the section; none for a view or a table not
+  // in the section.
+  std::optional<DeclaredColumns> columns_of(const qsql::ObjectName& table) const;
+
   // Whether the column is an unsigned BIGINT and no AUTO_INCREMENT column:
   // the one kind a key to an identity changes.
   bool is_plain_unsigned_bigint(const qsql::ObjectName& table, std::string_view column) const;
@@ -98,6 +115,8 @@ class ReferencedTables {
     // The columns whose PostgreSQL names differ from their keys.
     std::vector<SpelledColumn> spelled;
     std::vector<ColumnKey> unsigned_bigints;
+    // Every column's key, in declared order, each followed by NUL.
+    std::string columns;
   };
 
   static void record_column_keys(const std::vector<qsql::ColumnOptionDef>& options, const ColumnKey& column,
@@ -105,6 +124,7 @@ class ReferencedTables {
   static void record_table_key(const qsql::TableConstraint& constraint, Shape& shape);
 
   std::unordered_map<TableKey, Shape> tables_;
+  std::unordered_set<TableKey> views_;
 };
 
 }  // namespace qlint

@@ -1,0 +1,340 @@
+#include "mysql/group_by_completeness.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <optional>
+#include <string_view>
+#include <unordered_set>
+
+#include "ast/expr.h"
+#include "ast/function.h"
+#include "ast/query.h"
+#include "ast/select.h"
+#include "ast/table_ref.h"
+#include "mysql/referenced_tables.h"
+#include "mysql/table_names.h"
+#include "util/ascii.h"
+#include "util/variant.h"
+#include "util/writer.h"
+#include "visit/visit_queries.h"
+
+namespace qlint {
+
+namespace {
+
+// MySQL's aggregates, sorted; ANY_VALUE is MySQL's own way of taking a
+// column of some row of the group, whatever PostgreSQL makes of it.
+constexpr auto kAggregates = std::to_array<std::string_view>(
+    {"any_value", "avg", "bit_and", "bit_or", "bit_xor", "count", "group_concat", "json_arrayagg", "json_objectagg",
+     "max", "min", "std", "stddev", "stddev_pop", "stddev_samp", "sum", "var_pop", "var_samp", "variance"});
+
+bool is_aggregate_call(const qsql::Expr& expr) {
+  const auto* call = qsql::get_if<qsql::Box<qsql::Function>>(&expr.kind);
+  if (call == nullptr || (*call)->over || (*call)->name.parts.size() != 1) return false;
+  const auto* name = qsql::get_if<qsql::Ident>(&(*call)->name.parts.front().kind);
+  return name != nullptr && std::binary_search(kAggregates.begin(), kAggregates.end(), qsql::ascii_lower(name->value));
+}
+
+// A table the SELECT reads, by the name its columns are qualified with.
+struct GroupedSource {
+  std::string qualifier;
+  // None where the columns are not known: a derived table, a view, a table
+  // the section does not declare.
+  std::optional<DeclaredColumns> columns;
+};
+
+void gather_sources(const qsql::TableWithJoins& from, const ReferencedTables& tables,
+                    std::vector<GroupedSource>& sources);
+
+void gather_sources(const qsql::TableFactor& factor, const ReferencedTables& tables,
+                    std::vector<GroupedSource>& sources) {
+  if (const auto* table = qsql::get_if<qsql::TableFactor::Table>(&factor.kind)) {
+    const std::string qualifier = table->alias ? table->alias->name.value : base_name_of(table->name);
+    sources.push_back(GroupedSource{qsql::ascii_lower(qualifier), tables.columns_of(table->name)});
+  } else if (const auto* nested = qsql::get_if<qsql::TableFactor::NestedJoin>(&factor.kind)) {
+    gather_sources(*nested->table_with_joins, tables, sources);
+  } else if (const auto* derived = qsql::get_if<qsql::TableFactor::Derived>(&factor.kind)) {
+    sources.push_back(
+        GroupedSource{derived->alias ? qsql::ascii_lower(derived->alias->name.value) : std::string(), {}});
+  } else {
+    sources.push_back(GroupedSource{});
+  }
+}
+
+void gather_sources(const qsql::TableWithJoins& from, const ReferencedTables& tables,
+                    std::vector<GroupedSource>& sources) {
+  gather_sources(from.relation, tables, sources);
+  for (const qsql::Join& join : from.joins) gather_sources(join.relation, tables, sources);
+}
+
+// A column reference, in lower case, with the source it reads when that is
+// known.
+struct ColumnReference {
+  std::string qualifier;
+  std::string column;
+  std::optional<std::size_t> source;
+};
+
+bool is_column_reference(const qsql::Expr& expr) {
+  return qsql::holds_alternative<qsql::Ident>(expr.kind) ||
+         qsql::holds_alternative<qsql::Expr::CompoundIdentifier>(expr.kind);
+}
+
+// A column's name as a finding writes it: its parts without their quotes.
+std::string dotted(const qsql::Expr& column) {
+  if (const auto* name = qsql::get_if<qsql::Ident>(&column.kind)) return name->value;
+  std::string text;
+  for (const qsql::Ident& part : qsql::get<qsql::Expr::CompoundIdentifier>(column.kind).idents) {
+    if (!text.empty()) text += '.';
+    text += part.value;
+  }
+  return text;
+}
+
+// An expression's text for comparing two of them as MySQL does: without
+// regard to case or to backticks.
+std::string lowered_text(const qsql::Expr& expr) {
+  std::string text = qsql::ascii_lower(qsql::to_string(expr));
+  std::erase(text, '`');
+  return text;
+}
+
+bool is_subquery(const qsql::Expr& expr) {
+  return qsql::holds_alternative<qsql::Box<qsql::Query>>(expr.kind) ||
+         qsql::holds_alternative<qsql::Expr::Exists>(expr.kind) ||
+         qsql::holds_alternative<qsql::Expr::InSubquery>(expr.kind);
+}
+
+// Every expression below a root, the root included.
+class ExpressionsBelow final : public qsql::Visitor {
+ public:
+  explicit ExpressionsBelow(std::unordered_set<const qsql::Expr*>& into) : into_(into) {}
+  qsql::VisitFlow pre_visit_expr(const qsql::Expr& expr) override {
+    into_.insert(&expr);
+    return qsql::VisitFlow::Continue;
+  }
+
+ private:
+  std::unordered_set<const qsql::Expr*>& into_;
+};
+
+// Every expression of a tree, in the order met.
+class ExpressionsInOrder final : public qsql::Visitor {
+ public:
+  qsql::VisitFlow pre_visit_expr(const qsql::Expr& expr) override {
+    met.push_back(&expr);
+    return qsql::VisitFlow::Continue;
+  }
+  std::vector<const qsql::Expr*> met;
+};
+
+class GroupingCheck {
+ public:
+  GroupingCheck(const qsql::Select& select, const ReferencedTables& tables) : select_(select) {
+    for (const qsql::TableWithJoins& from : select.from) gather_sources(from, tables, sources_);
+    if (const auto* grouped = qsql::get_if<qsql::GroupByExpr::Expressions>(&select.group_by.kind)) {
+      for (const qsql::Expr& expr : grouped->exprs) group(expr);
+      groups_ = !grouped->exprs.empty();
+    }
+  }
+
+  // The expressions the SELECT computes after grouping, with what each may
+  // name apart from grouped columns.
+  void add(const qsql::Expr& expr) { roots_.push_back(&expr); }
+  void add_sort_item(const qsql::Expr& expr) {
+    if (names_select_item(expr)) return;
+    add(expr);
+  }
+
+  std::vector<std::string> refused() {
+    std::vector<const qsql::Expr*> columns;
+    std::unordered_set<const qsql::Expr*> free;
+    for (const qsql::Expr* root : roots_) {
+      ExpressionsInOrder in_order;
+      (void)qsql::visit(*root, in_order);
+      std::unordered_set<const qsql::Expr*> in_subquery;
+      for (const qsql::Expr* expr : in_order.met) {
+        if (in_subquery.contains(expr)) continue;
+        if (is_subquery(*expr)) {
+          ExpressionsBelow below(in_subquery);
+          (void)qsql::visit(*expr, below);
+        } else if (is_aggregate_call(*expr)) {
+          groups_ = true;
+          ExpressionsBelow below(free);
+          (void)qsql::visit(*expr, below);
+        } else if (is_column_reference(*expr)) {
+          columns.push_back(expr);
+        } else if (is_grouped_text(*expr)) {
+          ExpressionsBelow below(free);
+          (void)qsql::visit(*expr, below);
+        }
+      }
+      // A subquery's columns are its own tables', or outer references this
+      // check does not follow.
+      free.insert(in_subquery.begin(), in_subquery.end());
+    }
+    std::vector<std::string> refused;
+    if (!groups_) return refused;
+    for (const qsql::SelectItem& item : select_.projection) refused_wildcard(item, refused);
+    for (const qsql::Expr* column : columns) {
+      if (free.contains(column) || is_fixed(reference(*column))) continue;
+      std::string said = "column `" + dotted(*column) + "`";
+      if (std::find(refused.begin(), refused.end(), said) == refused.end()) refused.push_back(std::move(said));
+    }
+    return refused;
+  }
+
+ private:
+  // GROUP BY 2 groups the second select item, and GROUP BY name the item
+  // of that alias as well as any column of that name.
+  void group(const qsql::Expr& expr) {
+    grouped(expr);
+    if (const std::optional<std::size_t> place = item_place(expr)) {
+      if (const qsql::Expr* item = item_expr(select_.projection[*place])) grouped(*item);
+    }
+    if (const auto* name = qsql::get_if<qsql::Ident>(&expr.kind)) {
+      for (const qsql::SelectItem& item : select_.projection) {
+        const auto* named = qsql::get_if<qsql::SelectItem::ExprWithAlias>(&item.kind);
+        if (named != nullptr && qsql::ascii_eq_ignore_case(named->alias.value, name->value)) grouped(named->expr);
+      }
+    }
+  }
+
+  void grouped(const qsql::Expr& expr) {
+    if (is_column_reference(expr)) {
+      grouped_columns_.push_back(reference(expr));
+    } else {
+      grouped_texts_.push_back(lowered_text(expr));
+    }
+  }
+
+  static const qsql::Expr* item_expr(const qsql::SelectItem& item) {
+    if (const auto* unnamed = qsql::get_if<qsql::SelectItem::UnnamedExpr>(&item.kind)) return &unnamed->expr;
+    if (const auto* named = qsql::get_if<qsql::SelectItem::ExprWithAlias>(&item.kind)) return &named->expr;
+    return nullptr;
+  }
+
+  // The place of the select item a number names, from 0.
+  std::optional<std::size_t> item_place(const qsql::Expr& expr) const {
+    const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&expr.kind);
+    const auto* number = literal == nullptr ? nullptr : qsql::get_if<qsql::Value::Number>(&literal->value.kind);
+    if (number == nullptr) return std::nullopt;
+    std::size_t place = 0;
+    const auto [end, error] = std::from_chars(number->value.data(), number->value.data() + number->value.size(), place);
+    if (error != std::errc{} || end != number->value.data() + number->value.size() || place == 0 ||
+        place > select_.projection.size()) {
+      return std::nullopt;
+    }
+    return place - 1;
+  }
+
+  // ORDER BY may name a select item by its place or its alias.
+  bool names_select_item(const qsql::Expr& expr) const {
+    if (item_place(expr)) return true;
+    const auto* name = qsql::get_if<qsql::Ident>(&expr.kind);
+    if (name == nullptr) return false;
+    return std::any_of(select_.projection.begin(), select_.projection.end(), [&](const qsql::SelectItem& item) {
+      const auto* named = qsql::get_if<qsql::SelectItem::ExprWithAlias>(&item.kind);
+      return named != nullptr && qsql::ascii_eq_ignore_case(named->alias.value, name->value);
+    });
+  }
+
+  bool is_grouped_text(const qsql::Expr& expr) const {
+    if (grouped_texts_.empty() || qsql::holds_alternative<qsql::ValueWithSpan>(expr.kind)) return false;
+    return std::find(grouped_texts_.begin(), grouped_texts_.end(), lowered_text(expr)) != grouped_texts_.end();
+  }
+
+  ColumnReference reference(const qsql::Expr& expr) const {
+    ColumnReference ref;
+    if (const auto* name = qsql::get_if<qsql::Ident>(&expr.kind)) {
+      ref.column = qsql::ascii_lower(name->value);
+    } else {
+      const std::vector<qsql::Ident>& idents = qsql::get<qsql::Expr::CompoundIdentifier>(expr.kind).idents;
+      ref.column = qsql::ascii_lower(idents.back().value);
+      if (idents.size() >= 2) ref.qualifier = qsql::ascii_lower(idents[idents.size() - 2].value);
+    }
+    std::vector<std::size_t> candidates;
+    for (std::size_t at = 0; at < sources_.size(); ++at) {
+      const GroupedSource& source = sources_[at];
+      const bool named = ref.qualifier.empty() ? !source.columns || has_column(*source.columns, ref.column)
+                                               : source.qualifier == ref.qualifier;
+      if (named) candidates.push_back(at);
+    }
+    if (candidates.size() == 1) ref.source = candidates.front();
+    return ref;
+  }
+
+  static bool has_column(const DeclaredColumns& declared, const std::string& column) {
+    return std::find(declared.columns.begin(), declared.columns.end(), column) != declared.columns.end();
+  }
+
+  bool is_grouped(const ColumnReference& ref) const {
+    return std::any_of(grouped_columns_.begin(), grouped_columns_.end(), [&](const ColumnReference& grouped) {
+      if (grouped.column != ref.column) return false;
+      if (grouped.source && ref.source) return *grouped.source == *ref.source;
+      return grouped.qualifier.empty() || ref.qualifier.empty() || grouped.qualifier == ref.qualifier;
+    });
+  }
+
+  // Grouped, or a column of a table whose primary key is grouped whole.
+  bool is_fixed(const ColumnReference& ref) const {
+    return is_grouped(ref) || (ref.source && keyed_by_group(*ref.source));
+  }
+
+  bool keyed_by_group(std::size_t source) const {
+    const std::optional<DeclaredColumns>& declared = sources_[source].columns;
+    if (!declared || declared->primary_key.empty()) return false;
+    return std::all_of(declared->primary_key.begin(), declared->primary_key.end(), [&](const std::string& column) {
+      return std::any_of(grouped_columns_.begin(), grouped_columns_.end(), [&](const ColumnReference& grouped) {
+        return grouped.column == column && grouped.source == source;
+      });
+    });
+  }
+
+  // A wildcard names every column of its tables: each must be fixed by its
+  // table's grouped primary key.
+  void refused_wildcard(const qsql::SelectItem& item, std::vector<std::string>& refused) const {
+    if (qsql::holds_alternative<qsql::SelectItem::Wildcard>(item.kind)) {
+      for (std::size_t at = 0; at < sources_.size(); ++at) {
+        if (!keyed_by_group(at)) return refused.push_back("`*`");
+      }
+    } else if (const auto* qualified = qsql::get_if<qsql::SelectItem::QualifiedWildcard>(&item.kind)) {
+      const auto* table = qsql::get_if<qsql::ObjectName>(&qualified->qualifier.kind);
+      if (table == nullptr) return;
+      const std::string qualifier = qsql::ascii_lower(base_name_of(*table));
+      for (std::size_t at = 0; at < sources_.size(); ++at) {
+        if (sources_[at].qualifier == qualifier && !keyed_by_group(at)) {
+          return refused.push_back("`" + base_name_of(*table) + ".*`");
+        }
+      }
+    }
+  }
+
+  const qsql::Select& select_;
+  std::vector<GroupedSource> sources_;
+  std::vector<ColumnReference> grouped_columns_;
+  std::vector<std::string> grouped_texts_;
+  std::vector<const qsql::Expr*> roots_;
+  bool groups_ = false;
+};
+
+}  // namespace
+
+std::vector<std::string> ungrouped_columns(const qsql::Select& select, const qsql::OrderBy* order_by,
+                                           const ReferencedTables& tables) {
+  GroupingCheck check(select, tables);
+  for (const qsql::SelectItem& item : select.projection) {
+    if (const auto* unnamed = qsql::get_if<qsql::SelectItem::UnnamedExpr>(&item.kind)) check.add(unnamed->expr);
+    if (const auto* named = qsql::get_if<qsql::SelectItem::ExprWithAlias>(&item.kind)) check.add(named->expr);
+  }
+  if (select.having) check.add(*select.having);
+  if (order_by != nullptr) {
+    if (const auto* items = qsql::get_if<qsql::OrderByKind::Expressions>(&order_by->kind.kind)) {
+      for (const qsql::OrderByExpr& item : items->exprs) check.add_sort_item(item.expr);
+    }
+  }
+  return check.refused();
+}
+
+}  // namespace qlint
