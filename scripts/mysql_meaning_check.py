@@ -343,10 +343,11 @@ def same_value(left, right):
             return bytes.fromhex(right[2:]).decode("utf-8") == left
         except ValueError:
             pass
-    time_of = re.compile(r"^(\d{4}-\d\d-\d\d )?(-?\d+:\d\d:\d\d)(\.\d*?)0*$")
+    # A time with its fraction of a second written to the column's precision: 10:00:56.000 is 10:00:56.
+    time_of = re.compile(r"^(\d{4}-\d\d-\d\d )?(-?\d+:\d\d:\d\d)(?:\.(\d*?)0*)?$")
     a, b = time_of.match(left), time_of.match(right)
     if a and b:
-        return a.group(1, 2) == b.group(1, 2) and (a.group(3) or ".").rstrip(".") == (b.group(3) or ".").rstrip(".")
+        return a.group(1, 2) == b.group(1, 2) and (a.group(3) or "") == (b.group(3) or "")
     try:
         return json.loads(left) == json.loads(right)
     except ValueError:
