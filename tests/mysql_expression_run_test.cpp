@@ -10,31 +10,10 @@
 namespace qlint::testing {
 namespace {
 
-using Strings = std::vector<std::string>;
-
-struct ExpressionCase {
-  std::string name;
-  std::string mysql;
-  std::string fixed_sql;
-  // "rule@line" for each finding, in report order.
-  Strings findings;
-  int exit_code;
-  // Texts the findings must hold, where their wording matters.
-  Strings said = {};
-  friend void PrintTo(const ExpressionCase& c, std::ostream* os) { *os << c.name; }
-};
-
-class MysqlExpression : public ::testing::TestWithParam<ExpressionCase> {};
+class MysqlExpression : public ::testing::TestWithParam<ScriptCase> {};
 
 TEST_P(MysqlExpression, IsWrittenFaithfullyOrNamed) {
-  const ExpressionCase& c = GetParam();
-  const ScriptRun run = run_mysql_script(c.mysql);
-  EXPECT_EQ(run.fixed_sql, c.fixed_sql);
-  EXPECT_EQ(run.findings, c.findings);
-  EXPECT_EQ(run.exit_code, c.exit_code);
-  for (const std::string& text : c.said) {
-    EXPECT_NE(run.diagnostics.find(text), std::string::npos) << text << "\n" << run.diagnostics;
-  }
+  expect_script_run(GetParam());
 }
 
 // MySQL 8's mysqldump writes character set introducers in CHECKs and
@@ -42,7 +21,7 @@ TEST_P(MysqlExpression, IsWrittenFaithfullyOrNamed) {
 INSTANTIATE_TEST_SUITE_P(
     DumpShapes, MysqlExpression,
     ::testing::Values(
-        ExpressionCase{
+        ScriptCase{
             "IntroducersGoTheStringsStay",
             "CREATE TABLE `t` (\n  `state` varchar(10) DEFAULT _utf8mb4'open',\n"
             "  CONSTRAINT `t_chk_1` CHECK ((`state` in (_utf8mb4'open',_utf8mb4'closed')))\n);\n",
@@ -50,52 +29,52 @@ INSTANTIATE_TEST_SUITE_P(
             "'closed'))));\n",
             {},
             0},
-        ExpressionCase{"MariadbJsonCheckLeavesTheTableLoads",
-                       "CREATE TABLE `d` (\n  `doc` longtext CHARACTER SET utf8mb4 COLLATE utf8mb4_bin DEFAULT NULL "
-                       "CHECK (json_valid(`doc`))\n);\n",
-                       "CREATE TABLE d (doc TEXT DEFAULT NULL);\n",
-                       {"mysql_expression_unfaithful@1"},
-                       3,
-                       {"CHECK of column `doc` of table `d` was removed, and the table kept: it uses json_valid()"}},
-        ExpressionCase{"DoubleQuotedStringsInACheckAreStrings",
-                       "CREATE TABLE s (kind varchar(5), CHECK (kind IN (\"web\",\"shop\")));\n",
-                       "CREATE TABLE s (kind VARCHAR(5), CHECK (kind IN ('web', 'shop')));\n",
-                       {},
-                       0},
-        ExpressionCase{"AGeneratedColumnWithoutAFaithfulFormStaysAsWritten",
-                       "CREATE TABLE g (a int, b int GENERATED ALWAYS AS (a XOR 1) VIRTUAL);\n",
-                       "CREATE TABLE g (a INT, b INT GENERATED ALWAYS AS (a XOR 1) VIRTUAL);\n",
-                       {"mysql_expression_unfaithful@1", "mysql_expression_unfaithful@1", "parse_error@1"},
-                       1,
-                       {"Generated column `b` of table `g` kept as written: PostgreSQL has no faithful form of XOR"}},
+        ScriptCase{"MariadbJsonCheckLeavesTheTableLoads",
+                   "CREATE TABLE `d` (\n  `doc` longtext CHARACTER SET utf8mb4 COLLATE utf8mb4_bin DEFAULT NULL "
+                   "CHECK (json_valid(`doc`))\n);\n",
+                   "CREATE TABLE d (doc TEXT DEFAULT NULL);\n",
+                   {"mysql_expression_unfaithful@1"},
+                   3,
+                   {"CHECK of column `doc` of table `d` was removed, and the table kept: it uses json_valid()"}},
+        ScriptCase{"DoubleQuotedStringsInACheckAreStrings",
+                   "CREATE TABLE s (kind varchar(5), CHECK (kind IN (\"web\",\"shop\")));\n",
+                   "CREATE TABLE s (kind VARCHAR(5), CHECK (kind IN ('web', 'shop')));\n",
+                   {},
+                   0},
+        ScriptCase{"AGeneratedColumnWithoutAFaithfulFormStaysAsWritten",
+                   "CREATE TABLE g (a int, b int GENERATED ALWAYS AS (a XOR 1) VIRTUAL);\n",
+                   "CREATE TABLE g (a INT, b INT GENERATED ALWAYS AS (a XOR 1) VIRTUAL);\n",
+                   {"mysql_expression_unfaithful@1", "mysql_expression_unfaithful@1", "parse_error@1"},
+                   1,
+                   {"Generated column `b` of table `g` kept as written: PostgreSQL has no faithful form of XOR"}},
         // PostgreSQL computes a generated column from immutable functions
         // alone; its CONCAT() is not.
-        ExpressionCase{"AGeneratedColumnCallsImmutableFunctionsAlone",
-                       "CREATE TABLE h (a varchar(3), b varchar(9) GENERATED ALWAYS AS (concat(a, 'x')) STORED,"
-                       " c varchar(3) GENERATED ALWAYS AS (lcase(a)) STORED);\n",
-                       "CREATE TABLE h (a VARCHAR(3), b VARCHAR(9) GENERATED ALWAYS AS (concat(a, 'x')) STORED, c "
-                       "VARCHAR(3) GENERATED ALWAYS AS (LOWER(a)) STORED);\n",
-                       {"mysql_expression_unfaithful@1"},
-                       1,
-                       {"Generated column `b` of table `h` kept as written: PostgreSQL has no faithful form of concat() "
+        ScriptCase{"AGeneratedColumnCallsImmutableFunctionsAlone",
+                   "CREATE TABLE h (a varchar(3), b varchar(9) GENERATED ALWAYS AS (concat(a, 'x')) STORED,"
+                   " c varchar(3) GENERATED ALWAYS AS (lcase(a)) STORED);\n",
+                   "CREATE TABLE h (a VARCHAR(3), b VARCHAR(9) GENERATED ALWAYS AS (concat(a, 'x')) STORED, c "
+                   "VARCHAR(3) GENERATED ALWAYS AS (LOWER(a)) STORED);\n",
+                   {"mysql_expression_unfaithful@1"},
+                   1,
+                   {"Generated column `b` of table `h` kept as written: PostgreSQL has no faithful form of concat() "
                         "(PostgreSQL computes a generated column or an index expression from immutable functions "
                         "alone, and this one is not)"}},
-        ExpressionCase{"AnIndexExpressionIsWrittenAsAGeneratedColumnIs",
-                       "CREATE TABLE k (a varchar(9), KEY kl ((lcase(a))), KEY kc ((concat(a, 'x'))));\n",
-                       "CREATE TABLE k (a VARCHAR(9));\n\nCREATE INDEX ASYNC k_kl ON k((LOWER(a)));\n\n"
-                       "CREATE INDEX ASYNC k_kc ON k((concat(a, 'x')));\n",
-                       {"mysql_index_renamed@1", "mysql_index_renamed@1", "mysql_expression_unfaithful@1",
+        ScriptCase{"AnIndexExpressionIsWrittenAsAGeneratedColumnIs",
+                   "CREATE TABLE k (a varchar(9), KEY kl ((lcase(a))), KEY kc ((concat(a, 'x'))));\n",
+                   "CREATE TABLE k (a VARCHAR(9));\n\nCREATE INDEX ASYNC k_kl ON k((LOWER(a)));\n\n"
+                   "CREATE INDEX ASYNC k_kc ON k((concat(a, 'x')));\n",
+                   {"mysql_index_renamed@1", "mysql_index_renamed@1", "mysql_expression_unfaithful@1",
                         "index_async@1", "index_async@1"},
-                       1,
-                       {"Index expression on table `k` kept as written: PostgreSQL has no faithful form of concat()"}},
-        ExpressionCase{"DefaultsOfTheCurrentTimeTakeOneForm",
-                       "CREATE TABLE c (d date DEFAULT (curdate()), t datetime DEFAULT current_timestamp(),"
-                       " u datetime DEFAULT utc_timestamp());\n",
-                       "CREATE TABLE c (d DATE DEFAULT (CURRENT_DATE), t TIMESTAMP(0) DEFAULT CURRENT_TIMESTAMP, u "
-                       "TIMESTAMP(0));\n",
-                       {"mysql_invalid_default_dropped@1"},
-                       3,
-                       {"Column `u`: the DEFAULT was removed: it uses utc_timestamp()"}}),
+                   1,
+                   {"Index expression on table `k` kept as written: PostgreSQL has no faithful form of concat()"}},
+        ScriptCase{"DefaultsOfTheCurrentTimeTakeOneForm",
+                   "CREATE TABLE c (d date DEFAULT (curdate()), t datetime DEFAULT current_timestamp(),"
+                   " u datetime DEFAULT utc_timestamp());\n",
+                   "CREATE TABLE c (d DATE DEFAULT (CURRENT_DATE), t TIMESTAMP(0) DEFAULT CURRENT_TIMESTAMP, u "
+                   "TIMESTAMP(0));\n",
+                   {"mysql_invalid_default_dropped@1"},
+                   3,
+                   {"Column `u`: the DEFAULT was removed: it uses utc_timestamp()"}}),
     [](const auto& info) { return info.param.name; });
 
 // A CHECK with a piece PostgreSQL lacks leaves its table with a warning; one
@@ -103,54 +82,54 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Checks, MysqlExpression,
     ::testing::Values(
-        ExpressionCase{"XorLeavesTheCheck", "CREATE TABLE x (a int, b int, CONSTRAINT one CHECK (a > 0 XOR b > 0));\n",
-                       "CREATE TABLE x (a INT, b INT);\n",
-                       {"mysql_expression_unfaithful@1"},
-                       3,
-                       {"CHECK `one` of table `x` was removed, and the table kept: it uses XOR (PostgreSQL has no "
+        ScriptCase{"XorLeavesTheCheck", "CREATE TABLE x (a int, b int, CONSTRAINT one CHECK (a > 0 XOR b > 0));\n",
+                   "CREATE TABLE x (a INT, b INT);\n",
+                   {"mysql_expression_unfaithful@1"},
+                   3,
+                   {"CHECK `one` of table `x` was removed, and the table kept: it uses XOR (PostgreSQL has no "
                         "logical XOR)"}},
-        ExpressionCase{"PipesReadAsOrAreSaidAndTheCheckLeaves",
-                       "CREATE TABLE p (code varchar(9), p varchar(3), s varchar(3), CHECK (code = p || '-' || s));\n",
-                       "CREATE TABLE p (code VARCHAR(9), p VARCHAR(3), s VARCHAR(3));\n",
-                       {"mysql_expression_unfaithful@1", "mysql_expression_unfaithful@1"},
-                       3,
-                       {"`||` read as OR", "MySQL takes a string or a number as a truth value"}},
-        ExpressionCase{"PipesAsConcatKeepTheCheck",
-                       "SET sql_mode='PIPES_AS_CONCAT';\n"
-                       "CREATE TABLE p (code varchar(9), p varchar(3), s varchar(3), CHECK (code = p || '-' || s));\n",
-                       "CREATE TABLE p (code VARCHAR(9), p VARCHAR(3), s VARCHAR(3), CHECK (code = p || '-' || s));\n",
-                       {},
-                       0},
-        ExpressionCase{"IntegerDivisionIsSaid", "CREATE TABLE r (hits int, views int, CHECK (hits / views >= 0.5));\n",
-                       "CREATE TABLE r (hits INT, views INT, CHECK (hits / views >= 0.5));\n",
-                       {"mysql_expression_unfaithful@1"},
-                       3,
-                       {"A CHECK of table `r`: / (PostgreSQL divides integers to an integer"}},
+        ScriptCase{"PipesReadAsOrAreSaidAndTheCheckLeaves",
+                   "CREATE TABLE p (code varchar(9), p varchar(3), s varchar(3), CHECK (code = p || '-' || s));\n",
+                   "CREATE TABLE p (code VARCHAR(9), p VARCHAR(3), s VARCHAR(3));\n",
+                   {"mysql_expression_unfaithful@1", "mysql_expression_unfaithful@1"},
+                   3,
+                   {"`||` read as OR", "MySQL takes a string or a number as a truth value"}},
+        ScriptCase{"PipesAsConcatKeepTheCheck",
+                   "SET sql_mode='PIPES_AS_CONCAT';\n"
+                   "CREATE TABLE p (code varchar(9), p varchar(3), s varchar(3), CHECK (code = p || '-' || s));\n",
+                   "CREATE TABLE p (code VARCHAR(9), p VARCHAR(3), s VARCHAR(3), CHECK (code = p || '-' || s));\n",
+                   {},
+                   0},
+        ScriptCase{"IntegerDivisionIsSaid", "CREATE TABLE r (hits int, views int, CHECK (hits / views >= 0.5));\n",
+                   "CREATE TABLE r (hits INT, views INT, CHECK (hits / views >= 0.5));\n",
+                   {"mysql_expression_unfaithful@1"},
+                   3,
+                   {"A CHECK of table `r`: / (PostgreSQL divides integers to an integer"}},
         // MySQL binds BINARY tighter than any comparison: the cast is of the
         // column alone, and PostgreSQL has no such cast.
-        ExpressionCase{"BinaryCastsTheColumnAlone", "CREATE TABLE b (code varchar(8), CHECK (BINARY code = UPPER(code)));\n",
-                       "CREATE TABLE b (code VARCHAR(8));\n",
-                       {"mysql_expression_unfaithful@1"},
-                       3,
-                       {"it uses CAST(... AS BINARY)"}}),
+        ScriptCase{"BinaryCastsTheColumnAlone", "CREATE TABLE b (code varchar(8), CHECK (BINARY code = UPPER(code)));\n",
+                   "CREATE TABLE b (code VARCHAR(8));\n",
+                   {"mysql_expression_unfaithful@1"},
+                   3,
+                   {"it uses CAST(... AS BINARY)"}}),
     [](const auto& info) { return info.param.name; });
 
 // What ALTER TABLE adds or sets is written as the same inside a CREATE TABLE.
 INSTANTIATE_TEST_SUITE_P(
     AlteredTables, MysqlExpression,
     ::testing::Values(
-        ExpressionCase{"ASetDefaultWithoutAFaithfulFormLeaves",
-                       "ALTER TABLE t ALTER COLUMN d SET DEFAULT (uuid()), ALTER COLUMN e SET DEFAULT _utf8mb4'x';\n",
-                       "ALTER TABLE t ALTER COLUMN e SET DEFAULT 'x';\n",
-                       {"mysql_invalid_default_dropped@1"},
-                       3,
-                       {"Column `d`: the DEFAULT was removed: it uses uuid()"}},
-        ExpressionCase{"AnAddedCheckWithoutAFaithfulFormLeaves",
-                       "ALTER TABLE t ADD CONSTRAINT j CHECK (json_valid(doc)), ADD COLUMN n int;\n",
-                       "ALTER TABLE t ADD COLUMN n INT;\n",
-                       {"mysql_expression_unfaithful@1"},
-                       3,
-                       {"CHECK `j` of table `t` was removed"}}),
+        ScriptCase{"ASetDefaultWithoutAFaithfulFormLeaves",
+                   "ALTER TABLE t ALTER COLUMN d SET DEFAULT (uuid()), ALTER COLUMN e SET DEFAULT _utf8mb4'x';\n",
+                   "ALTER TABLE t ALTER COLUMN e SET DEFAULT 'x';\n",
+                   {"mysql_invalid_default_dropped@1"},
+                   3,
+                   {"Column `d`: the DEFAULT was removed: it uses uuid()"}},
+        ScriptCase{"AnAddedCheckWithoutAFaithfulFormLeaves",
+                   "ALTER TABLE t ADD CONSTRAINT j CHECK (json_valid(doc)), ADD COLUMN n int;\n",
+                   "ALTER TABLE t ADD COLUMN n INT;\n",
+                   {"mysql_expression_unfaithful@1"},
+                   3,
+                   {"CHECK `j` of table `t` was removed"}}),
     [](const auto& info) { return info.param.name; });
 
 // A view whose body PostgreSQL cannot read with MySQL's meaning is kept as
@@ -159,94 +138,94 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     ViewsAndCalls, MysqlExpression,
     ::testing::Values(
-        ExpressionCase{"ABareUserIsAColumn",
-                       "CREATE TABLE sessions (id int, `user` varchar(9));\n"
-                       "CREATE VIEW v AS SELECT id, user FROM sessions WHERE user <> 'guest';\n",
-                       "CREATE TABLE sessions (id INT, \"user\" VARCHAR(9));\n\n"
-                       "CREATE VIEW v AS SELECT id, \"user\" FROM sessions WHERE \"user\" <> 'guest';\n",
-                       {},
-                       0},
-        ExpressionCase{"ColumnsTakeTheirDeclaredSpellings",
-                       "CREATE TABLE Orders (Id int, `Total` int);\n"
-                       "CREATE VIEW v AS SELECT `o`.`ID`, `TOTAL` FROM Orders o WHERE o.`id` > 0;\n"
-                       "CREATE VIEW w AS SELECT `TOTAL` AS `Sum` FROM Orders ORDER BY `Sum`;\n",
-                       "CREATE TABLE \"Orders\" (id INT, \"Total\" INT);\n\n"
-                       "CREATE VIEW v AS SELECT o.id, \"Total\" FROM \"Orders\" o WHERE o.id > 0;\n\n"
-                       "CREATE VIEW w AS SELECT \"Total\" AS \"Sum\" FROM \"Orders\" ORDER BY \"Sum\" NULLS FIRST;\n",
-                       {},
-                       0},
-        ExpressionCase{"TablesTakeTheirDeclaredSpellings",
-                       "CREATE TABLE Contacts (id int, Name varchar(10));\n"
-                       "CREATE VIEW `v` AS select `Contacts`.`id` AS `id`,`Contacts`.`Name` AS `Name` "
-                       "from `Contacts`;\n"
-                       "CREATE VIEW w AS SELECT Contacts.* FROM Contacts;\n",
-                       "CREATE TABLE \"Contacts\" (id INT, name VARCHAR(10));\n\n"
-                       "CREATE VIEW v AS SELECT \"Contacts\".id AS id, \"Contacts\".name AS \"Name\" FROM "
-                       "\"Contacts\";\n\n"
-                       "CREATE VIEW w AS SELECT \"Contacts\".* FROM \"Contacts\";\n",
-                       {},
-                       0},
-        ExpressionCase{"TablesReadAnywhereTakeTheirSpellingsAliasesAndCommonTablesKeepTheirs",
-                       "CREATE TABLE Contacts (id int, `Name` varchar(10));\n"
-                       "CREATE TABLE Calls (contact_id int, `At` datetime);\n"
-                       "CREATE VIEW a AS SELECT c.id FROM Contacts c JOIN (SELECT contact_id FROM `Calls`) k "
-                       "ON k.contact_id = c.id;\n"
-                       "CREATE VIEW b AS SELECT name FROM Contacts WHERE EXISTS (SELECT 1 FROM Calls WHERE "
-                       "Calls.contact_id = Contacts.id AND at > '2020-01-01');\n"
-                       "CREATE VIEW c AS WITH Recent AS (SELECT contact_id FROM Calls) SELECT contact_id FROM "
-                       "Recent;\n",
-                       "CREATE TABLE \"Contacts\" (id INT, \"Name\" VARCHAR(10));\n\n"
-                       "CREATE TABLE \"Calls\" (contact_id INT, \"At\" TIMESTAMP(0));\n\n"
-                       "CREATE VIEW a AS SELECT c.id FROM \"Contacts\" c JOIN (SELECT contact_id FROM \"Calls\") k "
-                       "ON k.contact_id = c.id;\n\n"
-                       "CREATE VIEW b AS SELECT \"Name\" FROM \"Contacts\" WHERE EXISTS (SELECT 1 FROM \"Calls\" WHERE "
-                       "\"Calls\".contact_id = \"Contacts\".id AND \"At\" > '2020-01-01');\n\n"
-                       "CREATE VIEW c AS WITH Recent AS (SELECT contact_id FROM \"Calls\") SELECT contact_id FROM "
-                       "Recent;\n",
-                       {},
-                       0},
-        ExpressionCase{"AnsiQuotesNameColumns",
-                       "SET sql_mode='ANSI';\nCREATE TABLE people (first_name varchar(20), last_name varchar(20));\n"
-                       "CREATE VIEW names AS SELECT \"first_name\" || ' ' || \"last_name\" AS \"Full\" FROM "
-                       "\"people\";\n",
-                       "CREATE TABLE people (first_name VARCHAR(20), last_name VARCHAR(20));\n\n"
-                       "CREATE VIEW names AS SELECT first_name || ' ' || last_name AS \"Full\" FROM people;\n",
-                       {},
-                       0},
-        ExpressionCase{"AnsiQuotesNameTablesAndColumnsInADumpsView",
-                       "/*!40101 SET sql_mode = 'ANSI' */;\n"
-                       "CREATE TABLE \"People\" (First_Name varchar(20), \"Last_Name\" varchar(20));\n"
-                       "CREATE VIEW \"n\" AS select \"People\".\"first_name\" || ' ' || \"People\".\"last_name\" "
-                       "AS \"full\" from \"People\";\n",
-                       "CREATE TABLE \"People\" (first_name VARCHAR(20), \"Last_Name\" VARCHAR(20));\n\n"
-                       "CREATE VIEW n AS SELECT \"People\".first_name || ' ' || \"People\".\"Last_Name\" AS \"full\" "
-                       "FROM \"People\";\n",
-                       {},
-                       0},
-        ExpressionCase{"TheCurrentTimeTakesPostgresForms",
-                       "CREATE VIEW n AS SELECT current_timestamp() AS at, curdate() AS day;\n",
-                       "CREATE VIEW n AS SELECT CURRENT_TIMESTAMP AS at, CURRENT_DATE AS day;\n",
-                       {},
-                       0},
-        ExpressionCase{"MeaningsThatDifferAreSaid",
-                       "CREATE TABLE t (hits int, views int, a varchar(5), b varchar(5));\n"
-                       "CREATE VIEW m AS SELECT hits / views AS rate, CONCAT(a, b) AS ab, LENGTH(a) AS n FROM t;\n",
-                       "CREATE TABLE t (hits INT, views INT, a VARCHAR(5), b VARCHAR(5));\n\n"
-                       "CREATE VIEW m AS SELECT hits / views AS rate, CONCAT(a, b) AS ab, LENGTH(a) AS n FROM t;\n",
-                       {"mysql_expression_unfaithful@2"},
-                       3,
-                       {"View `m`: / (PostgreSQL divides integers", "CONCAT() (MySQL's CONCAT() is NULL",
+        ScriptCase{"ABareUserIsAColumn",
+                   "CREATE TABLE sessions (id int, `user` varchar(9));\n"
+                   "CREATE VIEW v AS SELECT id, user FROM sessions WHERE user <> 'guest';\n",
+                   "CREATE TABLE sessions (id INT, \"user\" VARCHAR(9));\n\n"
+                   "CREATE VIEW v AS SELECT id, \"user\" FROM sessions WHERE \"user\" <> 'guest';\n",
+                   {},
+                   0},
+        ScriptCase{"ColumnsTakeTheirDeclaredSpellings",
+                   "CREATE TABLE Orders (Id int, `Total` int);\n"
+                   "CREATE VIEW v AS SELECT `o`.`ID`, `TOTAL` FROM Orders o WHERE o.`id` > 0;\n"
+                   "CREATE VIEW w AS SELECT `TOTAL` AS `Sum` FROM Orders ORDER BY `Sum`;\n",
+                   "CREATE TABLE \"Orders\" (id INT, \"Total\" INT);\n\n"
+                   "CREATE VIEW v AS SELECT o.id, \"Total\" FROM \"Orders\" o WHERE o.id > 0;\n\n"
+                   "CREATE VIEW w AS SELECT \"Total\" AS \"Sum\" FROM \"Orders\" ORDER BY \"Sum\" NULLS FIRST;\n",
+                   {},
+                   0},
+        ScriptCase{"TablesTakeTheirDeclaredSpellings",
+                   "CREATE TABLE Contacts (id int, Name varchar(10));\n"
+                   "CREATE VIEW `v` AS select `Contacts`.`id` AS `id`,`Contacts`.`Name` AS `Name` "
+                   "from `Contacts`;\n"
+                   "CREATE VIEW w AS SELECT Contacts.* FROM Contacts;\n",
+                   "CREATE TABLE \"Contacts\" (id INT, name VARCHAR(10));\n\n"
+                   "CREATE VIEW v AS SELECT \"Contacts\".id AS id, \"Contacts\".name AS \"Name\" FROM "
+                   "\"Contacts\";\n\n"
+                   "CREATE VIEW w AS SELECT \"Contacts\".* FROM \"Contacts\";\n",
+                   {},
+                   0},
+        ScriptCase{"TablesReadAnywhereTakeTheirSpellingsAliasesAndCommonTablesKeepTheirs",
+                   "CREATE TABLE Contacts (id int, `Name` varchar(10));\n"
+                   "CREATE TABLE Calls (contact_id int, `At` datetime);\n"
+                   "CREATE VIEW a AS SELECT c.id FROM Contacts c JOIN (SELECT contact_id FROM `Calls`) k "
+                   "ON k.contact_id = c.id;\n"
+                   "CREATE VIEW b AS SELECT name FROM Contacts WHERE EXISTS (SELECT 1 FROM Calls WHERE "
+                   "Calls.contact_id = Contacts.id AND at > '2020-01-01');\n"
+                   "CREATE VIEW c AS WITH Recent AS (SELECT contact_id FROM Calls) SELECT contact_id FROM "
+                   "Recent;\n",
+                   "CREATE TABLE \"Contacts\" (id INT, \"Name\" VARCHAR(10));\n\n"
+                   "CREATE TABLE \"Calls\" (contact_id INT, \"At\" TIMESTAMP(0));\n\n"
+                   "CREATE VIEW a AS SELECT c.id FROM \"Contacts\" c JOIN (SELECT contact_id FROM \"Calls\") k "
+                   "ON k.contact_id = c.id;\n\n"
+                   "CREATE VIEW b AS SELECT \"Name\" FROM \"Contacts\" WHERE EXISTS (SELECT 1 FROM \"Calls\" WHERE "
+                   "\"Calls\".contact_id = \"Contacts\".id AND \"At\" > '2020-01-01');\n\n"
+                   "CREATE VIEW c AS WITH Recent AS (SELECT contact_id FROM \"Calls\") SELECT contact_id FROM "
+                   "Recent;\n",
+                   {},
+                   0},
+        ScriptCase{"AnsiQuotesNameColumns",
+                   "SET sql_mode='ANSI';\nCREATE TABLE people (first_name varchar(20), last_name varchar(20));\n"
+                   "CREATE VIEW names AS SELECT \"first_name\" || ' ' || \"last_name\" AS \"Full\" FROM "
+                   "\"people\";\n",
+                   "CREATE TABLE people (first_name VARCHAR(20), last_name VARCHAR(20));\n\n"
+                   "CREATE VIEW names AS SELECT first_name || ' ' || last_name AS \"Full\" FROM people;\n",
+                   {},
+                   0},
+        ScriptCase{"AnsiQuotesNameTablesAndColumnsInADumpsView",
+                   "/*!40101 SET sql_mode = 'ANSI' */;\n"
+                   "CREATE TABLE \"People\" (First_Name varchar(20), \"Last_Name\" varchar(20));\n"
+                   "CREATE VIEW \"n\" AS select \"People\".\"first_name\" || ' ' || \"People\".\"last_name\" "
+                   "AS \"full\" from \"People\";\n",
+                   "CREATE TABLE \"People\" (first_name VARCHAR(20), \"Last_Name\" VARCHAR(20));\n\n"
+                   "CREATE VIEW n AS SELECT \"People\".first_name || ' ' || \"People\".\"Last_Name\" AS \"full\" "
+                   "FROM \"People\";\n",
+                   {},
+                   0},
+        ScriptCase{"TheCurrentTimeTakesPostgresForms",
+                   "CREATE VIEW n AS SELECT current_timestamp() AS at, curdate() AS day;\n",
+                   "CREATE VIEW n AS SELECT CURRENT_TIMESTAMP AS at, CURRENT_DATE AS day;\n",
+                   {},
+                   0},
+        ScriptCase{"MeaningsThatDifferAreSaid",
+                   "CREATE TABLE t (hits int, views int, a varchar(5), b varchar(5));\n"
+                   "CREATE VIEW m AS SELECT hits / views AS rate, CONCAT(a, b) AS ab, LENGTH(a) AS n FROM t;\n",
+                   "CREATE TABLE t (hits INT, views INT, a VARCHAR(5), b VARCHAR(5));\n\n"
+                   "CREATE VIEW m AS SELECT hits / views AS rate, CONCAT(a, b) AS ab, LENGTH(a) AS n FROM t;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   3,
+                   {"View `m`: / (PostgreSQL divides integers", "CONCAT() (MySQL's CONCAT() is NULL",
                         "LENGTH() (MySQL's LENGTH() counts bytes"}},
-        ExpressionCase{"AViewCallingAStoredFunctionIsNamed",
-                       "CREATE TABLE p (id int);\nCREATE VIEW w AS SELECT twice(id) AS d FROM p;\n",
-                       "CREATE TABLE p (id INT);\n\nCREATE VIEW w AS SELECT twice(id) AS d FROM p;\n",
-                       {"mysql_expression_unfaithful@2"},
-                       1,
-                       {"View `w` kept as written: PostgreSQL has no faithful form of twice()"}},
-        ExpressionCase{"ACallOfAProcedureLeftOutIsNamed", "CALL add_fks();\n", "CALL add_fks();\n",
-                       {"mysql_expression_unfaithful@1"},
-                       1,
-                       {"CALL add_fks kept as written: PostgreSQL has no faithful form of add_fks() (a stored "
+        ScriptCase{"AViewCallingAStoredFunctionIsNamed",
+                   "CREATE TABLE p (id int);\nCREATE VIEW w AS SELECT twice(id) AS d FROM p;\n",
+                   "CREATE TABLE p (id INT);\n\nCREATE VIEW w AS SELECT twice(id) AS d FROM p;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   1,
+                   {"View `w` kept as written: PostgreSQL has no faithful form of twice()"}},
+        ScriptCase{"ACallOfAProcedureLeftOutIsNamed", "CALL add_fks();\n", "CALL add_fks();\n",
+                   {"mysql_expression_unfaithful@1"},
+                   1,
+                   {"CALL add_fks kept as written: PostgreSQL has no faithful form of add_fks() (a stored "
                         "procedure, left out of the translation with every routine)"}}),
     [](const auto& info) { return info.param.name; });
 
@@ -256,75 +235,75 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     TypedPieces, MysqlExpression,
     ::testing::Values(
-        ExpressionCase{"ABooleanCheckedAgainstNumbersIsCast",
-                       "CREATE TABLE f (flag tinyint(1) NOT NULL, CHECK (flag IN (0,1)));\n",
-                       "CREATE TABLE f (flag BOOLEAN NOT NULL, CHECK ((flag)::INTEGER IN (0, 1)));\n",
-                       {},
-                       0},
-        ExpressionCase{"BooleansAndComparisonsSummedAndComparedAreCast",
-                       "CREATE TABLE u (id int, enabled tinyint(1), state varchar(9));\n"
-                       "CREATE VIEW a AS SELECT SUM(enabled) AS n, SUM(state = 'done') AS d FROM u WHERE enabled = 1;\n",
-                       "CREATE TABLE u (id INT, enabled BOOLEAN, state VARCHAR(9));\n\n"
-                       "CREATE VIEW a AS SELECT SUM((enabled)::INTEGER) AS n, SUM((state = 'done')::INTEGER) AS d FROM u "
-                       "WHERE (enabled)::INTEGER = 1;\n",
-                       {},
-                       0},
-        ExpressionCase{"ANumberReadAsATruthValueIsComparedWithZero",
-                       "CREATE TABLE u (id int, qty int);\nCREATE VIEW w AS SELECT id FROM u WHERE qty;\n",
-                       "CREATE TABLE u (id INT, qty INT);\n\nCREATE VIEW w AS SELECT id FROM u WHERE qty <> 0;\n",
-                       {},
-                       0},
-        ExpressionCase{"ANegativeSubstringStartAndARoundedFloatAreNamed",
-                       "CREATE TABLE s (name varchar(20), price decimal(10,2), weight double);\n"
-                       "CREATE VIEW x AS SELECT SUBSTRING(name, -3) AS tail, SUBSTR(name, 2) AS rest FROM s;\n"
-                       "CREATE VIEW z AS SELECT ROUND(AVG(weight), 1) AS w, ROUND(AVG(price), 1) AS p FROM s;\n",
-                       "CREATE TABLE s (name VARCHAR(20), price DECIMAL(10,2), weight DOUBLE PRECISION);\n\n"
-                       "CREATE VIEW x AS SELECT SUBSTRING(name, -3) AS tail, SUBSTR(name, 2) AS rest FROM s;\n\n"
-                       "CREATE VIEW z AS SELECT ROUND(AVG(weight), 1) AS w, ROUND(AVG(price), 1) AS p FROM s;\n",
-                       {"mysql_expression_unfaithful@2", "mysql_expression_unfaithful@3"},
-                       1,
-                       {"View `x` kept as written: PostgreSQL has no faithful form of SUBSTRING() (MySQL counts a "
+        ScriptCase{"ABooleanCheckedAgainstNumbersIsCast",
+                   "CREATE TABLE f (flag tinyint(1) NOT NULL, CHECK (flag IN (0,1)));\n",
+                   "CREATE TABLE f (flag BOOLEAN NOT NULL, CHECK ((flag)::INTEGER IN (0, 1)));\n",
+                   {},
+                   0},
+        ScriptCase{"BooleansAndComparisonsSummedAndComparedAreCast",
+                   "CREATE TABLE u (id int, enabled tinyint(1), state varchar(9));\n"
+                   "CREATE VIEW a AS SELECT SUM(enabled) AS n, SUM(state = 'done') AS d FROM u WHERE enabled = 1;\n",
+                   "CREATE TABLE u (id INT, enabled BOOLEAN, state VARCHAR(9));\n\n"
+                   "CREATE VIEW a AS SELECT SUM((enabled)::INTEGER) AS n, SUM((state = 'done')::INTEGER) AS d FROM u "
+                   "WHERE (enabled)::INTEGER = 1;\n",
+                   {},
+                   0},
+        ScriptCase{"ANumberReadAsATruthValueIsComparedWithZero",
+                   "CREATE TABLE u (id int, qty int);\nCREATE VIEW w AS SELECT id FROM u WHERE qty;\n",
+                   "CREATE TABLE u (id INT, qty INT);\n\nCREATE VIEW w AS SELECT id FROM u WHERE qty <> 0;\n",
+                   {},
+                   0},
+        ScriptCase{"ANegativeSubstringStartAndARoundedFloatAreNamed",
+                   "CREATE TABLE s (name varchar(20), price decimal(10,2), weight double);\n"
+                   "CREATE VIEW x AS SELECT SUBSTRING(name, -3) AS tail, SUBSTR(name, 2) AS rest FROM s;\n"
+                   "CREATE VIEW z AS SELECT ROUND(AVG(weight), 1) AS w, ROUND(AVG(price), 1) AS p FROM s;\n",
+                   "CREATE TABLE s (name VARCHAR(20), price DECIMAL(10,2), weight DOUBLE PRECISION);\n\n"
+                   "CREATE VIEW x AS SELECT SUBSTRING(name, -3) AS tail, SUBSTR(name, 2) AS rest FROM s;\n\n"
+                   "CREATE VIEW z AS SELECT ROUND(AVG(weight), 1) AS w, ROUND(AVG(price), 1) AS p FROM s;\n",
+                   {"mysql_expression_unfaithful@2", "mysql_expression_unfaithful@3"},
+                   1,
+                   {"View `x` kept as written: PostgreSQL has no faithful form of SUBSTRING() (MySQL counts a "
                         "negative start from the end",
                         "View `z` kept as written: PostgreSQL has no faithful form of ROUND() (PostgreSQL rounds a "
                         "floating-point number to whole numbers alone)"}},
-        ExpressionCase{"ACastToDecimalKeepsMysqlsScaleOfZero",
-                       "CREATE TABLE s (price decimal(10,2));\n"
-                       "CREATE VIEW y AS SELECT CAST(price AS DECIMAL) AS a, CAST(price AS DECIMAL(6)) AS b FROM s;\n",
-                       "CREATE TABLE s (price DECIMAL(10,2));\n\n"
-                       "CREATE VIEW y AS SELECT CAST(price AS DECIMAL(10,0)) AS a, CAST(price AS DECIMAL(6,0)) AS b FROM "
-                       "s;\n",
-                       {},
-                       0},
-        ExpressionCase{"ADivisionSaysWhatDiffersForItsOperands",
-                       "CREATE TABLE d (total decimal(10,2), qty int, weight double);\n"
-                       "CREATE VIEW q AS SELECT total / qty AS unit, qty / 4 AS quarter, weight / 2 AS half FROM d;\n",
-                       "CREATE TABLE d (total DECIMAL(10,2), qty INT, weight DOUBLE PRECISION);\n\n"
-                       "CREATE VIEW q AS SELECT total / qty AS unit, qty / 4 AS quarter, weight / 2 AS half FROM d;\n",
-                       {"mysql_expression_unfaithful@2"},
-                       3,
-                       {"/ (MySQL's quotient has four decimal places more than the dividend, PostgreSQL's as many as "
+        ScriptCase{"ACastToDecimalKeepsMysqlsScaleOfZero",
+                   "CREATE TABLE s (price decimal(10,2));\n"
+                   "CREATE VIEW y AS SELECT CAST(price AS DECIMAL) AS a, CAST(price AS DECIMAL(6)) AS b FROM s;\n",
+                   "CREATE TABLE s (price DECIMAL(10,2));\n\n"
+                   "CREATE VIEW y AS SELECT CAST(price AS DECIMAL(10,0)) AS a, CAST(price AS DECIMAL(6,0)) AS b FROM "
+                   "s;\n",
+                   {},
+                   0},
+        ScriptCase{"ADivisionSaysWhatDiffersForItsOperands",
+                   "CREATE TABLE d (total decimal(10,2), qty int, weight double);\n"
+                   "CREATE VIEW q AS SELECT total / qty AS unit, qty / 4 AS quarter, weight / 2 AS half FROM d;\n",
+                   "CREATE TABLE d (total DECIMAL(10,2), qty INT, weight DOUBLE PRECISION);\n\n"
+                   "CREATE VIEW q AS SELECT total / qty AS unit, qty / 4 AS quarter, weight / 2 AS half FROM d;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   3,
+                   {"/ (MySQL's quotient has four decimal places more than the dividend, PostgreSQL's as many as "
                         "its own rule gives (1.0 / 3 is 0.33333, not 0.33333333333333333333); MySQL's division by "
                         "zero is NULL, PostgreSQL's an error); / (PostgreSQL divides integers to an integer, MySQL to "
                         "a decimal (7 / 2 is 3, not 3.5000))"}},
         // A string MySQL writes as its bytes is text in a text column; bytes
         // that spell no text leave the DEFAULT.
-        ExpressionCase{"ALiteralDefaultIsJudgedAgainstItsColumn",
-                       "CREATE TABLE c (v varchar(8) DEFAULT 0x41, b varchar(8) DEFAULT b'01000010', "
-                       "raw varchar(8) DEFAULT 0xFF);\n",
-                       "CREATE TABLE c (v VARCHAR(8) DEFAULT 'A', b VARCHAR(8) DEFAULT 'B', raw VARCHAR(8));\n",
-                       {"mysql_invalid_default_dropped@1"},
-                       3,
-                       {"Column `raw`: the DEFAULT was removed: it uses X'FF'"}},
-        ExpressionCase{"WindowFunctionsMeanTheSame",
-                       "CREATE TABLE r (id int, grp int, score decimal(6,2));\n"
-                       "CREATE VIEW k AS SELECT id, rank() OVER (PARTITION BY grp ORDER BY score DESC) AS rk, "
-                       "row_number() OVER (ORDER BY id) AS rn, lag(score) OVER (ORDER BY id) AS prev FROM r;\n",
-                       "CREATE TABLE r (id INT, grp INT, score DECIMAL(6,2));\n\n"
-                       "CREATE VIEW k AS SELECT id, rank() OVER (PARTITION BY grp ORDER BY score DESC NULLS LAST) AS rk, "
-                       "row_number() OVER (ORDER BY id NULLS FIRST) AS rn, lag(score) OVER (ORDER BY id NULLS FIRST) AS "
-                       "prev FROM r;\n",
-                       {},
-                       0}),
+        ScriptCase{"ALiteralDefaultIsJudgedAgainstItsColumn",
+                   "CREATE TABLE c (v varchar(8) DEFAULT 0x41, b varchar(8) DEFAULT b'01000010', "
+                   "raw varchar(8) DEFAULT 0xFF);\n",
+                   "CREATE TABLE c (v VARCHAR(8) DEFAULT 'A', b VARCHAR(8) DEFAULT 'B', raw VARCHAR(8));\n",
+                   {"mysql_invalid_default_dropped@1"},
+                   3,
+                   {"Column `raw`: the DEFAULT was removed: it uses X'FF'"}},
+        ScriptCase{"WindowFunctionsMeanTheSame",
+                   "CREATE TABLE r (id int, grp int, score decimal(6,2));\n"
+                   "CREATE VIEW k AS SELECT id, rank() OVER (PARTITION BY grp ORDER BY score DESC) AS rk, "
+                   "row_number() OVER (ORDER BY id) AS rn, lag(score) OVER (ORDER BY id) AS prev FROM r;\n",
+                   "CREATE TABLE r (id INT, grp INT, score DECIMAL(6,2));\n\n"
+                   "CREATE VIEW k AS SELECT id, rank() OVER (PARTITION BY grp ORDER BY score DESC NULLS LAST) AS rk, "
+                   "row_number() OVER (ORDER BY id NULLS FIRST) AS rn, lag(score) OVER (ORDER BY id NULLS FIRST) AS "
+                   "prev FROM r;\n",
+                   {},
+                   0}),
     [](const auto& info) { return info.param.name; });
 
 // Views judged as queries: the tables a view reads, the columns its grouping
@@ -345,71 +324,71 @@ constexpr std::string_view kUngrouped =
 INSTANTIATE_TEST_SUITE_P(
     Grouping, MysqlExpression,
     ::testing::Values(
-        ExpressionCase{"AColumnNeitherGroupedNorAggregatedBlocksTheView",
-                       kTeams + "CREATE VIEW v AS SELECT team, name, count(*) AS n FROM t GROUP BY team;\n",
-                       kTeamsWritten + "CREATE VIEW v AS SELECT team, name, count(*) AS n FROM t GROUP BY team;\n",
-                       {"mysql_expression_unfaithful@3"},
-                       1,
-                       {"View `v` kept as written: PostgreSQL has no faithful form of column `name` " +
+        ScriptCase{"AColumnNeitherGroupedNorAggregatedBlocksTheView",
+                   kTeams + "CREATE VIEW v AS SELECT team, name, count(*) AS n FROM t GROUP BY team;\n",
+                   kTeamsWritten + "CREATE VIEW v AS SELECT team, name, count(*) AS n FROM t GROUP BY team;\n",
+                   {"mysql_expression_unfaithful@3"},
+                   1,
+                   {"View `v` kept as written: PostgreSQL has no faithful form of column `name` " +
                         std::string(kUngrouped)}},
-        ExpressionCase{"HavingAndOrderByNameOnlyWhatIsGrouped",
-                       kTeams + "CREATE VIEW v AS SELECT team, count(*) AS n FROM t GROUP BY team "
+        ScriptCase{"HavingAndOrderByNameOnlyWhatIsGrouped",
+                   kTeams + "CREATE VIEW v AS SELECT team, count(*) AS n FROM t GROUP BY team "
                                 "HAVING max(id) > 1 AND min(name) <> 'x' ORDER BY n, name;\n"
                                 "CREATE VIEW w AS SELECT team FROM t GROUP BY team HAVING id > 1;\n",
-                       kTeamsWritten + "CREATE VIEW v AS SELECT team, count(*) AS n FROM t GROUP BY team "
+                   kTeamsWritten + "CREATE VIEW v AS SELECT team, count(*) AS n FROM t GROUP BY team "
                                        "HAVING max(id) > 1 AND min(name) <> 'x' ORDER BY n NULLS FIRST, name NULLS "
                                        "FIRST;\n\n"
                                        "CREATE VIEW w AS SELECT team FROM t GROUP BY team HAVING id > 1;\n",
-                       {"mysql_expression_unfaithful@3", "mysql_expression_unfaithful@4"},
-                       1,
-                       {"View `v` kept as written: PostgreSQL has no faithful form of column `name` (",
+                   {"mysql_expression_unfaithful@3", "mysql_expression_unfaithful@4"},
+                   1,
+                   {"View `v` kept as written: PostgreSQL has no faithful form of column `name` (",
                         "View `w` kept as written: PostgreSQL has no faithful form of column `id` ("}},
-        ExpressionCase{"AnAggregateWithoutGroupByGroupsEveryRow",
-                       kTeams + "CREATE VIEW v AS SELECT name, count(*) AS n FROM t;\n"
+        ScriptCase{"AnAggregateWithoutGroupByGroupsEveryRow",
+                   kTeams + "CREATE VIEW v AS SELECT name, count(*) AS n FROM t;\n"
                                 "CREATE VIEW w AS SELECT name, (SELECT max(id) FROM t) AS top FROM t;\n",
-                       kTeamsWritten + "CREATE VIEW v AS SELECT name, count(*) AS n FROM t;\n\n"
+                   kTeamsWritten + "CREATE VIEW v AS SELECT name, count(*) AS n FROM t;\n\n"
                                        "CREATE VIEW w AS SELECT name, (SELECT max(id) FROM t) AS top FROM t;\n",
-                       {"mysql_expression_unfaithful@3"},
-                       1,
-                       {"View `v` kept as written: PostgreSQL has no faithful form of column `name` ("}},
-        ExpressionCase{"AGroupedPrimaryKeyFixesItsTablesColumns",
-                       kTeams + "CREATE TABLE u (uid int, tid int);\n"
+                   {"mysql_expression_unfaithful@3"},
+                   1,
+                   {"View `v` kept as written: PostgreSQL has no faithful form of column `name` ("}},
+        ScriptCase{"AGroupedPrimaryKeyFixesItsTablesColumns",
+                   kTeams + "CREATE TABLE u (uid int, tid int);\n"
                                 "CREATE VIEW v AS SELECT t.id, t.name, count(u.uid) AS n FROM t JOIN u "
                                 "ON u.tid = t.id GROUP BY t.id;\n"
                                 "CREATE VIEW w AS SELECT * FROM t GROUP BY id;\n",
-                       kTeamsWritten + "CREATE TABLE u (uid INT, tid INT);\n\n"
+                   kTeamsWritten + "CREATE TABLE u (uid INT, tid INT);\n\n"
                                        "CREATE VIEW v AS SELECT t.id, t.name, count(u.uid) AS n FROM t JOIN u "
                                        "ON u.tid = t.id GROUP BY t.id;\n\n"
                                        "CREATE VIEW w AS SELECT * FROM t GROUP BY id;\n",
-                       {},
-                       0},
+                   {},
+                   0},
         // The key fixes only its own table's columns, and only whole.
-        ExpressionCase{"AKeyGroupedInPartOrAnotherTablesColumnIsOpen",
-                       kTeams + "CREATE VIEW v AS SELECT a, c, count(*) AS n FROM pair GROUP BY a;\n"
+        ScriptCase{"AKeyGroupedInPartOrAnotherTablesColumnIsOpen",
+                   kTeams + "CREATE VIEW v AS SELECT a, c, count(*) AS n FROM pair GROUP BY a;\n"
                                 "CREATE VIEW w AS SELECT t.id, pair.c FROM t JOIN pair ON pair.a = t.id "
                                 "GROUP BY t.id;\n"
                                 "CREATE VIEW x AS SELECT * FROM t GROUP BY team;\n",
-                       kTeamsWritten + "CREATE VIEW v AS SELECT a, c, count(*) AS n FROM pair GROUP BY a;\n\n"
+                   kTeamsWritten + "CREATE VIEW v AS SELECT a, c, count(*) AS n FROM pair GROUP BY a;\n\n"
                                        "CREATE VIEW w AS SELECT t.id, pair.c FROM t JOIN pair ON pair.a = t.id "
                                        "GROUP BY t.id;\n\n"
                                        "CREATE VIEW x AS SELECT * FROM t GROUP BY team;\n",
-                       {"mysql_expression_unfaithful@3", "mysql_expression_unfaithful@4",
+                   {"mysql_expression_unfaithful@3", "mysql_expression_unfaithful@4",
                         "mysql_expression_unfaithful@5"},
-                       1,
-                       {"no faithful form of column `c` (", "no faithful form of column `pair.c` (",
+                   1,
+                   {"no faithful form of column `c` (", "no faithful form of column `pair.c` (",
                         "no faithful form of `*` ("}},
-        ExpressionCase{"GroupingByPlaceOrAliasGroupsTheItem",
-                       kTeams + "CREATE VIEW v AS SELECT team + 1 AS tier, count(*) AS n FROM t GROUP BY 1;\n"
+        ScriptCase{"GroupingByPlaceOrAliasGroupsTheItem",
+                   kTeams + "CREATE VIEW v AS SELECT team + 1 AS tier, count(*) AS n FROM t GROUP BY 1;\n"
                                 "CREATE VIEW w AS SELECT team + 1 AS tier, count(*) AS n FROM t GROUP BY tier;\n"
                                 "CREATE VIEW x AS SELECT upper(name) AS who, count(*) AS n FROM t "
                                 "GROUP BY UPPER(`name`);\n",
-                       kTeamsWritten + "CREATE VIEW v AS SELECT team + 1 AS tier, count(*) AS n FROM t GROUP BY 1;\n\n"
+                   kTeamsWritten + "CREATE VIEW v AS SELECT team + 1 AS tier, count(*) AS n FROM t GROUP BY 1;\n\n"
                                        "CREATE VIEW w AS SELECT team + 1 AS tier, count(*) AS n FROM t GROUP BY "
                                        "tier;\n\n"
                                        "CREATE VIEW x AS SELECT upper(name) AS who, count(*) AS n FROM t "
                                        "GROUP BY UPPER(name);\n",
-                       {},
-                       0}),
+                   {},
+                   0}),
     [](const auto& info) { return info.param.name; });
 
 // A view reads the tables and views its section declared before it, named
@@ -417,40 +396,40 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     TablesNamed, MysqlExpression,
     ::testing::Values(
-        ExpressionCase{"ATableOfAnotherSpellingIsNamed",
-                       "CREATE TABLE Users (id int);\nCREATE VIEW v AS SELECT id FROM users;\n",
-                       "CREATE TABLE \"Users\" (id INT);\n\nCREATE VIEW v AS SELECT id FROM users;\n",
-                       {"mysql_expression_unfaithful@2"},
-                       1,
-                       {"View `v` kept as written: PostgreSQL has no faithful form of table `users` (no table or "
+        ScriptCase{"ATableOfAnotherSpellingIsNamed",
+                   "CREATE TABLE Users (id int);\nCREATE VIEW v AS SELECT id FROM users;\n",
+                   "CREATE TABLE \"Users\" (id INT);\n\nCREATE VIEW v AS SELECT id FROM users;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   1,
+                   {"View `v` kept as written: PostgreSQL has no faithful form of table `users` (no table or "
                         "view of that name that the translation read comes before it in its database; MySQL "
                         "matches table names byte for byte)"}},
-        ExpressionCase{"ATableNeverDeclaredOrDeclaredAfterIsNamed",
-                       "CREATE VIEW v AS SELECT id FROM later;\nCREATE TABLE later (id int);\n"
-                       "CREATE VIEW w AS SELECT id FROM later JOIN ghosts USING (id);\n",
-                       "CREATE VIEW v AS SELECT id FROM later;\n\nCREATE TABLE later (id INT);\n\n"
-                       "CREATE VIEW w AS SELECT id FROM later JOIN ghosts USING(id);\n",
-                       {"mysql_expression_unfaithful@1", "mysql_expression_unfaithful@3"},
-                       1,
-                       {"no faithful form of table `later` (", "no faithful form of table `ghosts` ("}},
-        ExpressionCase{"ATableOfAnotherDatabaseIsNamed",
-                       "USE shop;\nCREATE TABLE t (id int);\nCREATE VIEW v AS SELECT id FROM shop.t;\n"
-                       "CREATE VIEW w AS SELECT id FROM other_db.t;\n"
-                       "USE other_db;\nCREATE VIEW x AS SELECT id FROM t;\n",
-                       "CREATE TABLE t (id INT);\n\nCREATE VIEW v AS SELECT id FROM t;\n\n"
-                       "CREATE VIEW w AS SELECT id FROM other_db.t;\n\nCREATE VIEW x AS SELECT id FROM t;\n",
-                       {"mysql_expression_unfaithful@4", "mysql_expression_unfaithful@6"},
-                       1,
-                       {"View `w` kept as written: PostgreSQL has no faithful form of table `other_db.t` (a table "
+        ScriptCase{"ATableNeverDeclaredOrDeclaredAfterIsNamed",
+                   "CREATE VIEW v AS SELECT id FROM later;\nCREATE TABLE later (id int);\n"
+                   "CREATE VIEW w AS SELECT id FROM later JOIN ghosts USING (id);\n",
+                   "CREATE VIEW v AS SELECT id FROM later;\n\nCREATE TABLE later (id INT);\n\n"
+                   "CREATE VIEW w AS SELECT id FROM later JOIN ghosts USING(id);\n",
+                   {"mysql_expression_unfaithful@1", "mysql_expression_unfaithful@3"},
+                   1,
+                   {"no faithful form of table `later` (", "no faithful form of table `ghosts` ("}},
+        ScriptCase{"ATableOfAnotherDatabaseIsNamed",
+                   "USE shop;\nCREATE TABLE t (id int);\nCREATE VIEW v AS SELECT id FROM shop.t;\n"
+                   "CREATE VIEW w AS SELECT id FROM other_db.t;\n"
+                   "USE other_db;\nCREATE VIEW x AS SELECT id FROM t;\n",
+                   "CREATE TABLE t (id INT);\n\nCREATE VIEW v AS SELECT id FROM t;\n\n"
+                   "CREATE VIEW w AS SELECT id FROM other_db.t;\n\nCREATE VIEW x AS SELECT id FROM t;\n",
+                   {"mysql_expression_unfaithful@4", "mysql_expression_unfaithful@6"},
+                   1,
+                   {"View `w` kept as written: PostgreSQL has no faithful form of table `other_db.t` (a table "
                         "of another database, which the output does not hold)",
                         "View `x` kept as written: PostgreSQL has no faithful form of table `t` (no table"}},
-        ExpressionCase{"AViewReadsTheViewsBeforeItAndItsCommonTables",
-                       "CREATE TABLE t (id int);\nCREATE VIEW a AS SELECT id FROM t;\n"
-                       "CREATE VIEW b AS WITH near AS (SELECT id FROM a) SELECT id FROM near;\n",
-                       "CREATE TABLE t (id INT);\n\nCREATE VIEW a AS SELECT id FROM t;\n\n"
-                       "CREATE VIEW b AS WITH near AS (SELECT id FROM a) SELECT id FROM near;\n",
-                       {},
-                       0}),
+        ScriptCase{"AViewReadsTheViewsBeforeItAndItsCommonTables",
+                   "CREATE TABLE t (id int);\nCREATE VIEW a AS SELECT id FROM t;\n"
+                   "CREATE VIEW b AS WITH near AS (SELECT id FROM a) SELECT id FROM near;\n",
+                   "CREATE TABLE t (id INT);\n\nCREATE VIEW a AS SELECT id FROM t;\n\n"
+                   "CREATE VIEW b AS WITH near AS (SELECT id FROM a) SELECT id FROM near;\n",
+                   {},
+                   0}),
     [](const auto& info) { return info.param.name; });
 
 const std::string kOrders = "CREATE TABLE o (id int PRIMARY KEY, cid int, total int);\n";
@@ -461,52 +440,52 @@ const std::string kOrdersWritten = "CREATE TABLE o (id INT PRIMARY KEY, cid INT,
 INSTANTIATE_TEST_SUITE_P(
     QueryPieces, MysqlExpression,
     ::testing::Values(
-        ExpressionCase{"TheCommaLimitTakesOffset",
-                       kOrders + "CREATE VIEW v AS SELECT id FROM o LIMIT 5, 10;\n",
-                       kOrdersWritten + "CREATE VIEW v AS SELECT id FROM o LIMIT 10 OFFSET 5;\n",
-                       {},
-                       0},
+        ScriptCase{"TheCommaLimitTakesOffset",
+                   kOrders + "CREATE VIEW v AS SELECT id FROM o LIMIT 5, 10;\n",
+                   kOrdersWritten + "CREATE VIEW v AS SELECT id FROM o LIMIT 10 OFFSET 5;\n",
+                   {},
+                   0},
         // MySQL sorts NULL before every value, PostgreSQL after.
-        ExpressionCase{"SortsPutNullWhereMysqlDoes",
-                       kOrders + "CREATE VIEW v AS SELECT id, sum(total) OVER (PARTITION BY cid ORDER BY id DESC "
+        ScriptCase{"SortsPutNullWhereMysqlDoes",
+                   kOrders + "CREATE VIEW v AS SELECT id, sum(total) OVER (PARTITION BY cid ORDER BY id DESC "
                                  "ROWS BETWEEN 1 PRECEDING AND CURRENT ROW) AS running FROM o ORDER BY total, id DESC;\n",
-                       kOrdersWritten + "CREATE VIEW v AS SELECT id, sum(total) OVER (PARTITION BY cid ORDER BY id "
+                   kOrdersWritten + "CREATE VIEW v AS SELECT id, sum(total) OVER (PARTITION BY cid ORDER BY id "
                                         "DESC NULLS LAST ROWS BETWEEN 1 PRECEDING AND CURRENT ROW) AS running FROM o "
                                         "ORDER BY total NULLS FIRST, id DESC NULLS LAST;\n",
-                       {},
-                       0},
+                   {},
+                   0},
         // A join without a condition is a cross join in MySQL; STRAIGHT_JOIN,
         // index hints and SELECT modifiers steer its executor alone.
-        ExpressionCase{"JoinsTakePostgresForms",
-                       kOrders + "CREATE VIEW v AS SELECT SQL_NO_CACHE a.id FROM o a JOIN o b "
+        ScriptCase{"JoinsTakePostgresForms",
+                   kOrders + "CREATE VIEW v AS SELECT SQL_NO_CACHE a.id FROM o a JOIN o b "
                                  "STRAIGHT_JOIN o c ON c.id = a.id;\n"
                                  "CREATE VIEW w AS SELECT o.id FROM o USE INDEX (PRIMARY) CROSS JOIN o AS p ON "
                                  "p.cid = o.id;\n",
-                       kOrdersWritten + "CREATE VIEW v AS SELECT a.id FROM o a CROSS JOIN o b INNER JOIN o c ON "
+                   kOrdersWritten + "CREATE VIEW v AS SELECT a.id FROM o a CROSS JOIN o b INNER JOIN o c ON "
                                         "c.id = a.id;\n\n"
                                         "CREATE VIEW w AS SELECT o.id FROM o INNER JOIN o AS p ON p.cid = o.id;\n",
-                       {},
-                       0},
-        ExpressionCase{"CountOfSeveralDistinctArgumentsBlocksTheView",
-                       kOrders + "CREATE VIEW v AS SELECT COUNT(DISTINCT cid, total) AS n FROM o;\n",
-                       kOrdersWritten + "CREATE VIEW v AS SELECT COUNT(DISTINCT cid, total) AS n FROM o;\n",
-                       {"mysql_expression_unfaithful@2"},
-                       1,
-                       {"View `v` kept as written: PostgreSQL has no faithful form of COUNT(DISTINCT ...) "
+                   {},
+                   0},
+        ScriptCase{"CountOfSeveralDistinctArgumentsBlocksTheView",
+                   kOrders + "CREATE VIEW v AS SELECT COUNT(DISTINCT cid, total) AS n FROM o;\n",
+                   kOrdersWritten + "CREATE VIEW v AS SELECT COUNT(DISTINCT cid, total) AS n FROM o;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   1,
+                   {"View `v` kept as written: PostgreSQL has no faithful form of COUNT(DISTINCT ...) "
                         "(PostgreSQL's aggregates take DISTINCT over one argument)"}},
         // MySQL names an unnamed column after its text; PostgreSQL
         // otherwise. Only the first SELECT of a union names the columns, and
         // a view's own column list names them all.
-        ExpressionCase{"AnUnnamedColumnIsSaid",
-                       kOrders + "CREATE VIEW v AS SELECT id, total * 2 FROM o UNION SELECT 1, 2;\n"
+        ScriptCase{"AnUnnamedColumnIsSaid",
+                   kOrders + "CREATE VIEW v AS SELECT id, total * 2 FROM o UNION SELECT 1, 2;\n"
                                  "CREATE VIEW w (a, b) AS SELECT id, total * 2 FROM o;\n"
                                  "CREATE VIEW x AS SELECT id FROM o WHERE EXISTS (SELECT 1 FROM o);\n",
-                       kOrdersWritten + "CREATE VIEW v AS SELECT id, total * 2 FROM o UNION SELECT 1, 2;\n\n"
+                   kOrdersWritten + "CREATE VIEW v AS SELECT id, total * 2 FROM o UNION SELECT 1, 2;\n\n"
                                         "CREATE VIEW w (a, b) AS SELECT id, total * 2 FROM o;\n\n"
                                         "CREATE VIEW x AS SELECT id FROM o WHERE EXISTS (SELECT 1 FROM o);\n",
-                       {"mysql_expression_unfaithful@2"},
-                       3,
-                       {"View `v`: select item 2, unnamed (MySQL names the view's column after the "
+                   {"mysql_expression_unfaithful@2"},
+                   3,
+                   {"View `v`: select item 2, unnamed (MySQL names the view's column after the "
                         "expression's text, PostgreSQL otherwise)"}}),
     [](const auto& info) { return info.param.name; });
 

@@ -10,30 +10,10 @@
 namespace qlint::testing {
 namespace {
 
-using Strings = std::vector<std::string>;
-
-struct DependentCase {
-  std::string name;
-  std::string mysql;
-  std::string fixed_sql;
-  Strings findings;  // rule@line
-  int exit_code;
-  // Texts the report must hold, where the finding's wording matters.
-  Strings reported = {};
-  friend void PrintTo(const DependentCase& c, std::ostream* os) { *os << c.name; }
-};
-
-class DependentStatements : public ::testing::TestWithParam<DependentCase> {};
+class DependentStatements : public ::testing::TestWithParam<ScriptCase> {};
 
 TEST_P(DependentStatements, AreWrittenOrReportedAtTheirOwnStatement) {
-  const DependentCase& c = GetParam();
-  const ScriptRun run = run_mysql_script(c.mysql);
-  EXPECT_EQ(run.fixed_sql, c.fixed_sql);
-  EXPECT_EQ(run.findings, c.findings);
-  EXPECT_EQ(run.exit_code, c.exit_code);
-  for (const std::string& text : c.reported) {
-    EXPECT_NE(run.diagnostics.find(text), std::string::npos) << text << "\n" << run.diagnostics;
-  }
+  expect_script_run(GetParam());
 }
 
 // A foreign key, index or view that names a table PostgreSQL will not have
@@ -43,79 +23,79 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The MySQL reading refuses the table; a view over a view left out is
         // left out in turn.
-        DependentCase{"ARefusedTableTakesItsKeysIndexesAndViews",
-                      "CREATE TABLE p (id int PRIMARY KEY) WITH SYSTEM VERSIONING;\n"
-                      "CREATE TABLE c (x int, CONSTRAINT fk FOREIGN KEY (x) REFERENCES p (id));\n"
-                      "CREATE INDEX px ON p (id);\n"
-                      "CREATE VIEW v AS SELECT id FROM p;\n"
-                      "CREATE VIEW w AS SELECT * FROM v;\n"
-                      "ALTER TABLE c ADD COLUMN y int, ADD CONSTRAINT fk2 FOREIGN KEY (x) REFERENCES p (id);\n",
-                      "CREATE TABLE p (id int PRIMARY KEY) WITH SYSTEM VERSIONING;\n\n"
-                      "CREATE TABLE c (x INT);\n\nALTER TABLE c ADD COLUMN y INT;\n",
-                      {"parse_error@1", "foreign_key@2", "parse_error@3", "parse_error@4", "parse_error@5",
+        ScriptCase{"ARefusedTableTakesItsKeysIndexesAndViews",
+                   "CREATE TABLE p (id int PRIMARY KEY) WITH SYSTEM VERSIONING;\n"
+                   "CREATE TABLE c (x int, CONSTRAINT fk FOREIGN KEY (x) REFERENCES p (id));\n"
+                   "CREATE INDEX px ON p (id);\n"
+                   "CREATE VIEW v AS SELECT id FROM p;\n"
+                   "CREATE VIEW w AS SELECT * FROM v;\n"
+                   "ALTER TABLE c ADD COLUMN y int, ADD CONSTRAINT fk2 FOREIGN KEY (x) REFERENCES p (id);\n",
+                   "CREATE TABLE p (id int PRIMARY KEY) WITH SYSTEM VERSIONING;\n\n"
+                   "CREATE TABLE c (x INT);\n\nALTER TABLE c ADD COLUMN y INT;\n",
+                   {"parse_error@1", "foreign_key@2", "parse_error@3", "parse_error@4", "parse_error@5",
                        "foreign_key@6"},
-                      1,
-                      {"Foreign key `fk` of table `c` was left out: it names `p`, which the translation left out or "
+                   1,
+                   {"Foreign key `fk` of table `c` was left out: it names `p`, which the translation left out or "
                        "could not write",
                        "Index `px` on table `p` was left out: it names `p`",
                        "View `w` was left out: it names `v`",
                        "\"statement_preview\":\"ALTER TABLE c ADD CONSTRAINT fk FOREIGN KEY (x) REFERENCES p(id)\""}},
         // A key to a table created earlier stays inside its CREATE TABLE
         // unless that table is lost; one to a table created later waits.
-        DependentCase{"AColumnKeptAsWrittenLosesItsTable",
-                      "CREATE TABLE g (id int PRIMARY KEY, b int GENERATED ALWAYS AS (id XOR 1) STORED);\n"
-                      "CREATE TABLE c (x int, y int, CONSTRAINT fk FOREIGN KEY (x) REFERENCES g (id), "
-                      "CONSTRAINT fl FOREIGN KEY (y) REFERENCES later (id));\n"
-                      "CREATE TABLE later (id int PRIMARY KEY);\n"
-                      "CREATE VIEW v AS SELECT x FROM c JOIN g ON g.id = c.x;\n",
-                      "CREATE TABLE g (id INT PRIMARY KEY, b INT GENERATED ALWAYS AS (id XOR 1) STORED);\n\n"
-                      "CREATE TABLE c (x INT, y INT);\n\nCREATE TABLE later (id INT PRIMARY KEY);\n\n"
-                      "ALTER TABLE c ADD CONSTRAINT fl FOREIGN KEY (y) REFERENCES later(id) NOT VALID;\n",
-                      {"mysql_expression_unfaithful@1", "foreign_key@2", "foreign_key_not_valid@2", "parse_error@4"},
-                      1,
-                      {"Foreign key `fk` of table `c` was left out: it names `g`", "View `v` was left out: it names `g`"}},
+        ScriptCase{"AColumnKeptAsWrittenLosesItsTable",
+                   "CREATE TABLE g (id int PRIMARY KEY, b int GENERATED ALWAYS AS (id XOR 1) STORED);\n"
+                   "CREATE TABLE c (x int, y int, CONSTRAINT fk FOREIGN KEY (x) REFERENCES g (id), "
+                   "CONSTRAINT fl FOREIGN KEY (y) REFERENCES later (id));\n"
+                   "CREATE TABLE later (id int PRIMARY KEY);\n"
+                   "CREATE VIEW v AS SELECT x FROM c JOIN g ON g.id = c.x;\n",
+                   "CREATE TABLE g (id INT PRIMARY KEY, b INT GENERATED ALWAYS AS (id XOR 1) STORED);\n\n"
+                   "CREATE TABLE c (x INT, y INT);\n\nCREATE TABLE later (id INT PRIMARY KEY);\n\n"
+                   "ALTER TABLE c ADD CONSTRAINT fl FOREIGN KEY (y) REFERENCES later(id) NOT VALID;\n",
+                   {"mysql_expression_unfaithful@1", "foreign_key@2", "foreign_key_not_valid@2", "parse_error@4"},
+                   1,
+                   {"Foreign key `fk` of table `c` was left out: it names `g`", "View `v` was left out: it names `g`"}},
         // Only the lifted index fails: the table, and what names it, load.
-        DependentCase{"AnIndexKeptAsWrittenLeavesItsTableStanding",
-                      "CREATE TABLE k (a varchar(5) PRIMARY KEY, KEY e ((concat(a, 'x'))));\n"
-                      "CREATE TABLE c (x varchar(5), FOREIGN KEY (x) REFERENCES k (a));\n"
-                      "CREATE VIEW v AS SELECT a FROM k;\n",
-                      "CREATE TABLE k (a VARCHAR(5) PRIMARY KEY);\n\n"
-                      "CREATE INDEX ASYNC k_e ON k((concat(a, 'x')));\n\n"
-                      "CREATE TABLE c (x VARCHAR(5), FOREIGN KEY (x) REFERENCES k(a));\n\n"
-                      "CREATE VIEW v AS SELECT a FROM k;\n",
-                      {"mysql_index_renamed@1", "mysql_expression_unfaithful@1", "index_async@1"},
-                      1},
-        DependentCase{"ATableWrittenAgainAfterItWasLostIsThere",
-                      "CREATE TABLE p (id int) WITH SYSTEM VERSIONING;\nDROP TABLE IF EXISTS p;\n"
-                      "CREATE TABLE p (id int PRIMARY KEY);\nCREATE INDEX i ON p (id);\n",
-                      "CREATE TABLE p (id int) WITH SYSTEM VERSIONING;\n\nDROP TABLE IF EXISTS p;\n\n"
-                      "CREATE TABLE p (id INT PRIMARY KEY);\n\nCREATE INDEX ASYNC p_i ON p(id);\n",
-                      {"parse_error@1", "mysql_index_renamed@4", "index_async@4"},
-                      1},
-        DependentCase{"ACommonTableOfALostTablesNameIsNoTable",
-                      "CREATE TABLE p (id int) WITH SYSTEM VERSIONING;\n"
-                      "CREATE VIEW v AS WITH p AS (SELECT 1 AS id) SELECT id FROM p;\n",
-                      "CREATE TABLE p (id int) WITH SYSTEM VERSIONING;\n\n"
-                      "CREATE VIEW v AS WITH p AS (SELECT 1 AS id) SELECT id FROM p;\n",
-                      {"parse_error@1"},
-                      1},
+        ScriptCase{"AnIndexKeptAsWrittenLeavesItsTableStanding",
+                   "CREATE TABLE k (a varchar(5) PRIMARY KEY, KEY e ((concat(a, 'x'))));\n"
+                   "CREATE TABLE c (x varchar(5), FOREIGN KEY (x) REFERENCES k (a));\n"
+                   "CREATE VIEW v AS SELECT a FROM k;\n",
+                   "CREATE TABLE k (a VARCHAR(5) PRIMARY KEY);\n\n"
+                   "CREATE INDEX ASYNC k_e ON k((concat(a, 'x')));\n\n"
+                   "CREATE TABLE c (x VARCHAR(5), FOREIGN KEY (x) REFERENCES k(a));\n\n"
+                   "CREATE VIEW v AS SELECT a FROM k;\n",
+                   {"mysql_index_renamed@1", "mysql_expression_unfaithful@1", "index_async@1"},
+                   1},
+        ScriptCase{"ATableWrittenAgainAfterItWasLostIsThere",
+                   "CREATE TABLE p (id int) WITH SYSTEM VERSIONING;\nDROP TABLE IF EXISTS p;\n"
+                   "CREATE TABLE p (id int PRIMARY KEY);\nCREATE INDEX i ON p (id);\n",
+                   "CREATE TABLE p (id int) WITH SYSTEM VERSIONING;\n\nDROP TABLE IF EXISTS p;\n\n"
+                   "CREATE TABLE p (id INT PRIMARY KEY);\n\nCREATE INDEX ASYNC p_i ON p(id);\n",
+                   {"parse_error@1", "mysql_index_renamed@4", "index_async@4"},
+                   1},
+        ScriptCase{"ACommonTableOfALostTablesNameIsNoTable",
+                   "CREATE TABLE p (id int) WITH SYSTEM VERSIONING;\n"
+                   "CREATE VIEW v AS WITH p AS (SELECT 1 AS id) SELECT id FROM p;\n",
+                   "CREATE TABLE p (id int) WITH SYSTEM VERSIONING;\n\n"
+                   "CREATE VIEW v AS WITH p AS (SELECT 1 AS id) SELECT id FROM p;\n",
+                   {"parse_error@1"},
+                   1},
         // phpMyAdmin gives a table its keys and AUTO_INCREMENT after it.
-        DependentCase{"TheAlterTablesOfALostTableGoWithIt",
-                      "CREATE TABLE `p` (`id` int, `n` int) WITH SYSTEM VERSIONING;\n"
-                      "ALTER TABLE `p` ADD PRIMARY KEY (`id`), ADD KEY `n` (`n`);\n"
-                      "ALTER TABLE `p` MODIFY `id` int NOT NULL AUTO_INCREMENT, AUTO_INCREMENT=3;\n",
-                      "CREATE TABLE p (id int, n int) WITH SYSTEM VERSIONING;\n",
-                      {"parse_error@1", "parse_error@2", "parse_error@3"},
-                      1,
-                      {"ALTER TABLE `p` was left out: it names `p`"}},
+        ScriptCase{"TheAlterTablesOfALostTableGoWithIt",
+                   "CREATE TABLE `p` (`id` int, `n` int) WITH SYSTEM VERSIONING;\n"
+                   "ALTER TABLE `p` ADD PRIMARY KEY (`id`), ADD KEY `n` (`n`);\n"
+                   "ALTER TABLE `p` MODIFY `id` int NOT NULL AUTO_INCREMENT, AUTO_INCREMENT=3;\n",
+                   "CREATE TABLE p (id int, n int) WITH SYSTEM VERSIONING;\n",
+                   {"parse_error@1", "parse_error@2", "parse_error@3"},
+                   1,
+                   {"ALTER TABLE `p` was left out: it names `p`"}},
         // In its own database's section, d.p is the section's p.
-        DependentCase{"ARefusedTableNamedWithItsOwnDatabase",
-                      "USE `d`;\nCREATE TABLE `d`.`p` (`id` int) WITH SYSTEM VERSIONING;\n"
-                      "CREATE INDEX `i` ON `p` (`id`);\n",
-                      "CREATE TABLE d.p (id int) WITH SYSTEM VERSIONING;\n",
-                      {"parse_error@2", "parse_error@3"},
-                      1,
-                      {"Index `i` on table `p` was left out: it names `p`"}}),
+        ScriptCase{"ARefusedTableNamedWithItsOwnDatabase",
+                   "USE `d`;\nCREATE TABLE `d`.`p` (`id` int) WITH SYSTEM VERSIONING;\n"
+                   "CREATE INDEX `i` ON `p` (`id`);\n",
+                   "CREATE TABLE d.p (id int) WITH SYSTEM VERSIONING;\n",
+                   {"parse_error@2", "parse_error@3"},
+                   1,
+                   {"Index `i` on table `p` was left out: it names `p`"}}),
     [](const auto& info) { return info.param.name; });
 
 // The output holds every database in one schema: what one database's
@@ -126,43 +106,43 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // mysqldump's stand-in for a view: the DROP TABLE before it would drop
         // database a's table.
-        DependentCase{"AViewsStandInNamesAnotherDatabasesTable",
-                      "USE `a`;\nCREATE TABLE `v` (`id` int);\nUSE `b`;\nDROP TABLE IF EXISTS `v`;\n"
-                      "/*!50001 DROP VIEW IF EXISTS `v`*/;\n/*!50001 CREATE VIEW `v` AS SELECT 1 AS `x`*/;\n"
-                      "/*!50001 DROP VIEW IF EXISTS `v`*/;\n/*!50001 CREATE VIEW `v` AS select 2 AS `x`*/;\n",
-                      "CREATE TABLE v (id INT);\n\nDROP TABLE IF EXISTS v;\n\nDROP VIEW IF EXISTS v;\n\n"
-                      "CREATE VIEW v AS SELECT 1 AS x;\n\nDROP VIEW IF EXISTS v;\n\nCREATE VIEW v AS SELECT 2 AS x;\n",
-                      {"unsupported_create_database@4"},
-                      1,
-                      {"Table `v` of database `b` has the name of table `v` of database `a`: the translation writes "
+        ScriptCase{"AViewsStandInNamesAnotherDatabasesTable",
+                   "USE `a`;\nCREATE TABLE `v` (`id` int);\nUSE `b`;\nDROP TABLE IF EXISTS `v`;\n"
+                   "/*!50001 DROP VIEW IF EXISTS `v`*/;\n/*!50001 CREATE VIEW `v` AS SELECT 1 AS `x`*/;\n"
+                   "/*!50001 DROP VIEW IF EXISTS `v`*/;\n/*!50001 CREATE VIEW `v` AS select 2 AS `x`*/;\n",
+                   "CREATE TABLE v (id INT);\n\nDROP TABLE IF EXISTS v;\n\nDROP VIEW IF EXISTS v;\n\n"
+                   "CREATE VIEW v AS SELECT 1 AS x;\n\nDROP VIEW IF EXISTS v;\n\nCREATE VIEW v AS SELECT 2 AS x;\n",
+                   {"unsupported_create_database@4"},
+                   1,
+                   {"Table `v` of database `b` has the name of table `v` of database `a`: the translation writes "
                        "every database into one schema, so its statements act on the other database's table (a "
                        "DROP TABLE drops it)."}},
-        DependentCase{"AViewNamesAnotherDatabasesView",
-                      "USE `a`;\nCREATE VIEW `w` AS SELECT 1 AS `x`;\nUSE `b`;\n"
-                      "CREATE VIEW `w` AS SELECT 2 AS `x`;\n",
-                      "CREATE VIEW w AS SELECT 1 AS x;\n\nCREATE VIEW w AS SELECT 2 AS x;\n",
-                      {"unsupported_create_database@4"},
-                      1,
-                      {"View `w` of database `b` has the name of view `w` of database `a`: the translation writes "
+        ScriptCase{"AViewNamesAnotherDatabasesView",
+                   "USE `a`;\nCREATE VIEW `w` AS SELECT 1 AS `x`;\nUSE `b`;\n"
+                   "CREATE VIEW `w` AS SELECT 2 AS `x`;\n",
+                   "CREATE VIEW w AS SELECT 1 AS x;\n\nCREATE VIEW w AS SELECT 2 AS x;\n",
+                   {"unsupported_create_database@4"},
+                   1,
+                   {"View `w` of database `b` has the name of view `w` of database `a`: the translation writes "
                        "every database into one schema, so its statements act on the other database's view (a DROP "
                        "VIEW drops it)."}},
         // A DROP alone would drop the other database's view.
-        DependentCase{"ADropNamesAnotherDatabasesView",
-                      "USE `a`;\nCREATE VIEW `w` AS SELECT 1 AS `x`;\nUSE `b`;\nDROP VIEW IF EXISTS `w`;\n",
-                      "CREATE VIEW w AS SELECT 1 AS x;\n\nDROP VIEW IF EXISTS w;\n",
-                      {"unsupported_create_database@4"},
-                      1},
+        ScriptCase{"ADropNamesAnotherDatabasesView",
+                   "USE `a`;\nCREATE VIEW `w` AS SELECT 1 AS `x`;\nUSE `b`;\nDROP VIEW IF EXISTS `w`;\n",
+                   "CREATE VIEW w AS SELECT 1 AS x;\n\nDROP VIEW IF EXISTS w;\n",
+                   {"unsupported_create_database@4"},
+                   1},
         // Before a creates it, the name is b's own to drop; a DROP of a name
         // no database created touches nothing.
-        DependentCase{"OnlyANameAnotherDatabaseCreatedIsReported",
-                      "USE `a`;\nDROP TABLE IF EXISTS `t`;\nDROP TABLE IF EXISTS `u`;\nCREATE TABLE `t` (`id` int);\n"
-                      "USE `b`;\nDROP TABLE IF EXISTS `u`;\nCREATE TABLE `u` (`id` int);\nUSE `a`;\n"
-                      "CREATE TABLE `u` (`id` int);\n",
-                      "DROP TABLE IF EXISTS t;\n\nDROP TABLE IF EXISTS u;\n\nCREATE TABLE t (id INT);\n\n"
-                      "DROP TABLE IF EXISTS u;\n\nCREATE TABLE u (id INT);\n\nCREATE TABLE u (id INT);\n",
-                      {"unsupported_create_database@9"},
-                      1,
-                      {"Table `u` of database `a` has the name of table `u` of database `b`"}}),
+        ScriptCase{"OnlyANameAnotherDatabaseCreatedIsReported",
+                   "USE `a`;\nDROP TABLE IF EXISTS `t`;\nDROP TABLE IF EXISTS `u`;\nCREATE TABLE `t` (`id` int);\n"
+                   "USE `b`;\nDROP TABLE IF EXISTS `u`;\nCREATE TABLE `u` (`id` int);\nUSE `a`;\n"
+                   "CREATE TABLE `u` (`id` int);\n",
+                   "DROP TABLE IF EXISTS t;\n\nDROP TABLE IF EXISTS u;\n\nCREATE TABLE t (id INT);\n\n"
+                   "DROP TABLE IF EXISTS u;\n\nCREATE TABLE u (id INT);\n\nCREATE TABLE u (id INT);\n",
+                   {"unsupported_create_database@9"},
+                   1,
+                   {"Table `u` of database `a` has the name of table `u` of database `b`"}}),
     [](const auto& info) { return info.param.name; });
 
 // Findings that say what happened, and show what was written.
@@ -171,25 +151,25 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // MariaDB names the sequence with its database; a call of a sequence
         // that is not left out keeps the catalogue's finding.
-        DependentCase{"ADefaultOfALeftOutSequenceSaysSo",
-                      "USE `test`;\nCREATE SEQUENCE `s` start with 1 minvalue 1 maxvalue 9223372036854775806 "
-                      "increment by 1 cache 1000 nocycle ENGINE=InnoDB;\n"
-                      "CREATE TABLE `t` (`id` int NOT NULL DEFAULT nextval(`test`.`s`), "
-                      "`n` int DEFAULT nextval(`nope`), PRIMARY KEY (`id`));\n",
-                      "CREATE TABLE t (id INT NOT NULL, n INT, PRIMARY KEY (id));\n",
-                      {"parse_error@2", "mysql_invalid_default_dropped@3", "mysql_invalid_default_dropped@3"},
-                      1,
-                      {"Column `id`: the DEFAULT was removed: it takes a value of sequence `s`, whose CREATE "
+        ScriptCase{"ADefaultOfALeftOutSequenceSaysSo",
+                   "USE `test`;\nCREATE SEQUENCE `s` start with 1 minvalue 1 maxvalue 9223372036854775806 "
+                   "increment by 1 cache 1000 nocycle ENGINE=InnoDB;\n"
+                   "CREATE TABLE `t` (`id` int NOT NULL DEFAULT nextval(`test`.`s`), "
+                   "`n` int DEFAULT nextval(`nope`), PRIMARY KEY (`id`));\n",
+                   "CREATE TABLE t (id INT NOT NULL, n INT, PRIMARY KEY (id));\n",
+                   {"parse_error@2", "mysql_invalid_default_dropped@3", "mysql_invalid_default_dropped@3"},
+                   1,
+                   {"Column `id`: the DEFAULT was removed: it takes a value of sequence `s`, whose CREATE "
                        "SEQUENCE the translation left out",
                        "Column `n`: the DEFAULT was removed: it uses nextval() (PostgreSQL has no function"}},
         // A key left out at the end is shown as it would have been written.
-        DependentCase{"ADeferredKeyShowsTheStatementAsWritten",
-                      "CREATE TABLE c (x int, CONSTRAINT `fk2` FOREIGN KEY (`x`) REFERENCES `D` (`ck`));\n"
-                      "CREATE TABLE `D` (`ck` int, KEY (`ck`));\n",
-                      "CREATE TABLE c (x INT);\n\nCREATE TABLE \"D\" (ck INT);\n\nCREATE INDEX ASYNC ON \"D\"(ck);\n",
-                      {"foreign_key@1", "index_async@2"},
-                      3,
-                      {"\"statement_preview\":\"ALTER TABLE c ADD CONSTRAINT fk2 FOREIGN KEY (x) REFERENCES "
+        ScriptCase{"ADeferredKeyShowsTheStatementAsWritten",
+                   "CREATE TABLE c (x int, CONSTRAINT `fk2` FOREIGN KEY (`x`) REFERENCES `D` (`ck`));\n"
+                   "CREATE TABLE `D` (`ck` int, KEY (`ck`));\n",
+                   "CREATE TABLE c (x INT);\n\nCREATE TABLE \"D\" (ck INT);\n\nCREATE INDEX ASYNC ON \"D\"(ck);\n",
+                   {"foreign_key@1", "index_async@2"},
+                   3,
+                   {"\"statement_preview\":\"ALTER TABLE c ADD CONSTRAINT fk2 FOREIGN KEY (x) REFERENCES "
                        "\\\"D\\\"(ck)\""}}),
     [](const auto& info) { return info.param.name; });
 

@@ -10,31 +10,10 @@
 namespace qlint::testing {
 namespace {
 
-using Strings = std::vector<std::string>;
-
-struct PartCase {
-  std::string name;
-  std::string mysql;
-  std::string fixed_sql;
-  // "rule@line" for each finding, in report order.
-  Strings findings;
-  int exit_code;
-  // A text the findings must hold, where their wording matters.
-  std::string said = "";
-  friend void PrintTo(const PartCase& c, std::ostream* os) { *os << c.name; }
-};
-
-class MysqlStatementPart : public ::testing::TestWithParam<PartCase> {};
+class MysqlStatementPart : public ::testing::TestWithParam<ScriptCase> {};
 
 TEST_P(MysqlStatementPart, IsWrittenAsJudgedOrNamed) {
-  const PartCase& c = GetParam();
-  const ScriptRun run = run_mysql_script(c.mysql);
-  EXPECT_EQ(run.fixed_sql, c.fixed_sql);
-  EXPECT_EQ(run.findings, c.findings);
-  EXPECT_EQ(run.exit_code, c.exit_code);
-  if (!c.said.empty()) {
-    EXPECT_NE(run.diagnostics.find(c.said), std::string::npos) << run.diagnostics;
-  }
+  expect_script_run(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -42,25 +21,25 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // MariaDB's dump of a table with an invisible column: PostgreSQL
         // refused the word, and the table was lost on exit 0.
-        PartCase{"AnInvisibleColumnShowsWithAWarning",
-                 "CREATE TABLE `t` (\n  `id` int NOT NULL,\n  `secret` char(40) DEFAULT NULL INVISIBLE\n);\n",
-                 "CREATE TABLE t (id INT NOT NULL, secret CHAR(40) DEFAULT NULL);\n",
-                 {"mysql_column_option_dropped@1"},
-                 3,
-                 "Column `secret`: INVISIBLE was removed; PostgreSQL has no invisible columns: the column now shows "
-                 "in SELECT *"},
-        PartCase{"OneFindingForAColumnThatSaysInvisibleTwice", "CREATE TABLE t (a int INVISIBLE INVISIBLE);\n",
-                 "CREATE TABLE t (a INT);\n", {"mysql_column_option_dropped@1"}, 3},
+        ScriptCase{"AnInvisibleColumnShowsWithAWarning",
+                   "CREATE TABLE `t` (\n  `id` int NOT NULL,\n  `secret` char(40) DEFAULT NULL INVISIBLE\n);\n",
+                   "CREATE TABLE t (id INT NOT NULL, secret CHAR(40) DEFAULT NULL);\n",
+                   {"mysql_column_option_dropped@1"},
+                   3,
+                   "Column `secret`: INVISIBLE was removed; PostgreSQL has no invisible columns: the column now shows "
+                   "in SELECT *"},
+        ScriptCase{"OneFindingForAColumnThatSaysInvisibleTwice", "CREATE TABLE t (a int INVISIBLE INVISIBLE);\n",
+                   "CREATE TABLE t (a INT);\n", {"mysql_column_option_dropped@1"}, 3},
         // Hand-written scripts leave out GENERATED ALWAYS, which PostgreSQL
         // needs; a column MySQL computes at each read has no PostgreSQL form.
-        PartCase{"AStoredColumnTakesGeneratedAlways", "CREATE TABLE v (a int, b int AS (a + 1) STORED);\n",
-                 "CREATE TABLE v (a INT, b INT GENERATED ALWAYS AS (a + 1) STORED);\n", {}, 0},
-        PartCase{"AVirtualColumnIsNamed", "CREATE TABLE v (a int, b int AS (a + 1));\n",
-                 "CREATE TABLE v (a INT, b INT AS (a + 1));\n", {"mysql_expression_unfaithful@1", "parse_error@1"}, 1,
-                 "PostgreSQL has no faithful form of a virtual generated column"},
+        ScriptCase{"AStoredColumnTakesGeneratedAlways", "CREATE TABLE v (a int, b int AS (a + 1) STORED);\n",
+                   "CREATE TABLE v (a INT, b INT GENERATED ALWAYS AS (a + 1) STORED);\n", {}, 0},
+        ScriptCase{"AVirtualColumnIsNamed", "CREATE TABLE v (a int, b int AS (a + 1));\n",
+                   "CREATE TABLE v (a INT, b INT AS (a + 1));\n", {"mysql_expression_unfaithful@1", "parse_error@1"}, 1,
+                   "PostgreSQL has no faithful form of a virtual generated column"},
         // PostgreSQL reads no KEY after a column's UNIQUE.
-        PartCase{"AColumnsUniqueKeyIsItsUnique", "CREATE TABLE t (a int UNIQUE KEY, b int);\n",
-                 "CREATE TABLE t (a INT UNIQUE, b INT);\n", {}, 0}),
+        ScriptCase{"AColumnsUniqueKeyIsItsUnique", "CREATE TABLE t (a int UNIQUE KEY, b int);\n",
+                   "CREATE TABLE t (a INT UNIQUE, b INT);\n", {}, 0}),
     [](const auto& info) { return info.param.name; });
 
 // MySQL 8's functional key parts: the non-unique key already became an
@@ -68,47 +47,47 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     UniqueKeysOnExpressions, MysqlStatementPart,
     ::testing::Values(
-        PartCase{"AFunctionalUniqueKeyBecomesAUniqueIndex",
-                 "CREATE TABLE `t` (\n  `id` int,\n  `code` varchar(10),\n"
-                 "  UNIQUE KEY `uq_code` ((upper(`code`)))\n);\n",
-                 "CREATE TABLE t (id INT, code VARCHAR(10));\n\n"
-                 "CREATE UNIQUE INDEX ASYNC t_uq_code ON t((upper(code)));\n",
-                 {"mysql_index_renamed@1", "index_async@1"},
-                 3,
-                 "UNIQUE key `uq_code` on table `t` was lifted to `CREATE UNIQUE INDEX t_uq_code`"},
-        PartCase{"ColumnsAndPrefixesBesideTheExpressionGoWithIt",
-                 "CREATE TABLE t (name varchar(20), code varchar(10), UNIQUE KEY u (name(4), (lower(code))), "
-                 "UNIQUE ((lower(name))));\n",
-                 "CREATE TABLE t (name VARCHAR(20), code VARCHAR(10));\n\n"
-                 "CREATE UNIQUE INDEX ASYNC t_u ON t(name, (lower(code)));\n\n"
-                 "CREATE UNIQUE INDEX ASYNC ON t((lower(name)));\n",
-                 {"mysql_index_renamed@1", "mysql_index_prefix_dropped@1", "index_async@1", "index_async@1"},
-                 3},
-        PartCase{"OneAddedByAlterTableLeavesItToo",
-                 "CREATE TABLE t (code varchar(10));\nALTER TABLE t ADD UNIQUE KEY uq ((upper(code)));\n",
-                 "CREATE TABLE t (code VARCHAR(10));\n\nCREATE UNIQUE INDEX ASYNC t_uq ON t((upper(code)));\n",
-                 {"mysql_index_renamed@2", "index_async@2"},
-                 3},
-        PartCase{"APrimaryKeyOnAnExpressionHasNoFaithfulForm",
-                 "CREATE TABLE t (a int, b int, PRIMARY KEY ((a + b)));\n",
-                 "CREATE TABLE t (a INT, b INT, PRIMARY KEY ((a + b)));\n",
-                 {"mysql_expression_unfaithful@1"},
-                 1,
-                 "PostgreSQL has no faithful form of PRIMARY KEY on an expression"}),
+        ScriptCase{"AFunctionalUniqueKeyBecomesAUniqueIndex",
+                   "CREATE TABLE `t` (\n  `id` int,\n  `code` varchar(10),\n"
+                   "  UNIQUE KEY `uq_code` ((upper(`code`)))\n);\n",
+                   "CREATE TABLE t (id INT, code VARCHAR(10));\n\n"
+                   "CREATE UNIQUE INDEX ASYNC t_uq_code ON t((upper(code)));\n",
+                   {"mysql_index_renamed@1", "index_async@1"},
+                   3,
+                   "UNIQUE key `uq_code` on table `t` was lifted to `CREATE UNIQUE INDEX t_uq_code`"},
+        ScriptCase{"ColumnsAndPrefixesBesideTheExpressionGoWithIt",
+                   "CREATE TABLE t (name varchar(20), code varchar(10), UNIQUE KEY u (name(4), (lower(code))), "
+                   "UNIQUE ((lower(name))));\n",
+                   "CREATE TABLE t (name VARCHAR(20), code VARCHAR(10));\n\n"
+                   "CREATE UNIQUE INDEX ASYNC t_u ON t(name, (lower(code)));\n\n"
+                   "CREATE UNIQUE INDEX ASYNC ON t((lower(name)));\n",
+                   {"mysql_index_renamed@1", "mysql_index_prefix_dropped@1", "index_async@1", "index_async@1"},
+                   3},
+        ScriptCase{"OneAddedByAlterTableLeavesItToo",
+                   "CREATE TABLE t (code varchar(10));\nALTER TABLE t ADD UNIQUE KEY uq ((upper(code)));\n",
+                   "CREATE TABLE t (code VARCHAR(10));\n\nCREATE UNIQUE INDEX ASYNC t_uq ON t((upper(code)));\n",
+                   {"mysql_index_renamed@2", "index_async@2"},
+                   3},
+        ScriptCase{"APrimaryKeyOnAnExpressionHasNoFaithfulForm",
+                   "CREATE TABLE t (a int, b int, PRIMARY KEY ((a + b)));\n",
+                   "CREATE TABLE t (a INT, b INT, PRIMARY KEY ((a + b)));\n",
+                   {"mysql_expression_unfaithful@1"},
+                   1,
+                   "PostgreSQL has no faithful form of PRIMARY KEY on an expression"}),
     [](const auto& info) { return info.param.name; });
 
 // Forms the PostgreSQL reading took and PostgreSQL refuses at load.
 INSTANTIATE_TEST_SUITE_P(
     TableForms, MysqlStatementPart,
     ::testing::Values(
-        PartCase{"LikeIsKeptAsWrittenAndReported", "CREATE TABLE a (id int PRIMARY KEY);\nCREATE TABLE b LIKE a;\n",
-                 "CREATE TABLE a (id INT PRIMARY KEY);\n\nCREATE TABLE b LIKE a;\n",
-                 {"mysql_expression_unfaithful@2"},
-                 1,
-                 "Table `b` kept as written: PostgreSQL has no faithful form of CREATE TABLE ... LIKE"},
-        PartCase{"MariadbOrReplaceIsKeptAsWrittenAndReported", "CREATE OR REPLACE TABLE f (x int);\n",
-                 "CREATE OR REPLACE TABLE f (x INT);\n", {"mysql_expression_unfaithful@1"}, 1,
-                 "no faithful form of CREATE OR REPLACE TABLE"}),
+        ScriptCase{"LikeIsKeptAsWrittenAndReported", "CREATE TABLE a (id int PRIMARY KEY);\nCREATE TABLE b LIKE a;\n",
+                   "CREATE TABLE a (id INT PRIMARY KEY);\n\nCREATE TABLE b LIKE a;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   1,
+                   "Table `b` kept as written: PostgreSQL has no faithful form of CREATE TABLE ... LIKE"},
+        ScriptCase{"MariadbOrReplaceIsKeptAsWrittenAndReported", "CREATE OR REPLACE TABLE f (x int);\n",
+                   "CREATE OR REPLACE TABLE f (x INT);\n", {"mysql_expression_unfaithful@1"}, 1,
+                   "no faithful form of CREATE OR REPLACE TABLE"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -74,8 +74,8 @@ void expect_script_run(const ScriptCase& c) {
   EXPECT_EQ(run.fixed_sql, c.fixed_sql);
   EXPECT_EQ(run.findings, c.findings);
   EXPECT_EQ(run.exit_code, c.exit_code);
-  if (!c.reported.empty()) {
-    EXPECT_NE(run.diagnostics.find(c.reported), std::string::npos) << run.diagnostics;
+  for (const std::string& text : c.reported.texts) {
+    EXPECT_NE(run.diagnostics.find(text), std::string::npos) << text << "\n" << run.diagnostics;
   }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qlint::testing {
@@ -28,16 +30,26 @@ struct ScriptRun {
 
 ScriptRun run_mysql_script(const std::string& mysql);
 
+// The texts a report must hold, where a finding's wording matters: one, a
+// list, or none.
+struct ReportedTexts {
+  ReportedTexts() = default;
+  ReportedTexts(const char* text) : texts{text} {}
+  ReportedTexts(std::string text) : texts{std::move(text)} {}
+  ReportedTexts(std::initializer_list<std::string> list) : texts(list) {}
+  std::vector<std::string> texts;
+};
+
 // A script through the binary, as a row of a table of cases: the fixed SQL,
-// "rule@line" for each finding, the exit code and, when the finding's wording
-// matters, a text the report must hold.
+// "rule@line" for each finding, in report order, the exit code and the texts
+// the report must hold.
 struct ScriptCase {
   std::string name;
   std::string mysql;
   std::string fixed_sql;
   std::vector<std::string> findings;
   int exit_code;
-  std::string reported = "";
+  ReportedTexts reported = {};
   friend void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
 };
 
