@@ -107,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"A CHECK of table `r`: / (PostgreSQL divides integers to an integer"}},
         // MySQL binds BINARY tighter than any comparison: the cast is of the
         // column alone, and PostgreSQL has no such cast.
-        ScriptCase{"BinaryCastsTheColumnAlone", "CREATE TABLE b (code varchar(8), CHECK (BINARY code = UPPER(code)));\n",
+        ScriptCase{"BinaryCastsTheColumnAlone",
+                   "CREATE TABLE b (code varchar(8), CHECK (BINARY code = UPPER(code)));\n",
                    "CREATE TABLE b (code VARCHAR(8));\n",
                    {"mysql_expression_unfaithful@1"},
                    3,
@@ -448,7 +449,8 @@ INSTANTIATE_TEST_SUITE_P(
         // MySQL sorts NULL before every value, PostgreSQL after.
         ScriptCase{"SortsPutNullWhereMysqlDoes",
                    kOrders + "CREATE VIEW v AS SELECT id, sum(total) OVER (PARTITION BY cid ORDER BY id DESC "
-                                 "ROWS BETWEEN 1 PRECEDING AND CURRENT ROW) AS running FROM o ORDER BY total, id DESC;\n",
+                                 "ROWS BETWEEN 1 PRECEDING AND CURRENT ROW) AS running FROM o ORDER BY total, id "
+                                 "DESC;\n",
                    kOrdersWritten + "CREATE VIEW v AS SELECT id, sum(total) OVER (PARTITION BY cid ORDER BY id "
                                         "DESC NULLS LAST ROWS BETWEEN 1 PRECEDING AND CURRENT ROW) AS running FROM o "
                                         "ORDER BY total NULLS FIRST, id DESC NULLS LAST;\n",
