@@ -148,7 +148,9 @@ TEST(ExpressionCatalogue, WritesBooleansAndNumbersAsMysqlReadsThem) {
        "(flag)::INTEGER = 1, (flag)::INTEGER IN (0, 1), (flag)::INTEGER BETWEEN 0 AND 1, (flag)::INTEGER + 1", "",
        ""},
       {"sum(flag), avg(a = b), max(flag), sum(state = 'done')",
-       "sum((flag)::INTEGER), avg((a = b)::INTEGER), max((flag)::INTEGER), sum((state = 'done')::INTEGER)", "", ""},
+       "sum((flag)::INTEGER), avg((a = b)::INTEGER), max((flag)::INTEGER), sum((state = 'done')::INTEGER)", "",
+       "avg() (MySQL's average of exact numbers has four decimal places more than they have, PostgreSQL's as many "
+       "as its division gives (the average of 1, 2 and 2 is 1.6667, not 1.6666666666666667))"},
       {"1 FROM t WHERE n HAVING sum(a) AND NOT b", "1 FROM t WHERE n <> 0 HAVING sum(a) <> 0 AND NOT b <> 0", "", ""},
       {"1 FROM t JOIN t AS u ON t.n LEFT JOIN t AS v ON flag",
        "1 FROM t JOIN t AS u ON t.n <> 0 LEFT JOIN t AS v ON flag", "", ""},

@@ -261,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "CREATE TABLE s (name VARCHAR(20), price DECIMAL(10,2), weight DOUBLE PRECISION);\n\n"
                    "CREATE VIEW x AS SELECT SUBSTRING(name, -3) AS tail, SUBSTR(name, 2) AS rest FROM s;\n\n"
                    "CREATE VIEW z AS SELECT ROUND(AVG(weight), 1) AS w, ROUND(AVG(price), 1) AS p FROM s;\n",
-                   {"mysql_expression_unfaithful@2", "mysql_expression_unfaithful@3"},
+                   {"mysql_expression_unfaithful@2", "mysql_expression_unfaithful@3", "mysql_expression_unfaithful@3"},
                    1,
                    {"View `x` kept as written: PostgreSQL has no faithful form of SUBSTRING() (MySQL counts a "
                         "negative start from the end",
@@ -295,6 +295,20 @@ INSTANTIATE_TEST_SUITE_P(
                    {"mysql_invalid_default_dropped@1"},
                    3,
                    {"Column `raw`: the DEFAULT was removed: it uses X'FF'"}},
+        // MySQL averages exact numbers to four decimal places more than they
+        // have; a double's average is a double in both.
+        ScriptCase{"AnAverageOfExactNumbersSaysItsScale",
+                   "CREATE TABLE a (price decimal(10,2), qty int, weight double);\n"
+                   "CREATE VIEW g AS SELECT AVG(price) AS p, AVG(qty) AS q FROM a;\n"
+                   "CREATE VIEW h AS SELECT AVG(weight) AS w FROM a;\n",
+                   "CREATE TABLE a (price DECIMAL(10,2), qty INT, weight DOUBLE PRECISION);\n\n"
+                   "CREATE VIEW g AS SELECT AVG(price) AS p, AVG(qty) AS q FROM a;\n\n"
+                   "CREATE VIEW h AS SELECT AVG(weight) AS w FROM a;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   3,
+                   "View `g`: AVG() (MySQL's average of exact numbers has four decimal places more than they have, "
+                   "PostgreSQL's as many as its division gives (the average of 1, 2 and 2 is 1.6667, not "
+                   "1.6666666666666667))"},
         ScriptCase{"WindowFunctionsMeanTheSame",
                    "CREATE TABLE r (id int, grp int, score decimal(6,2));\n"
                    "CREATE VIEW k AS SELECT id, rank() OVER (PARTITION BY grp ORDER BY score DESC) AS rk, "

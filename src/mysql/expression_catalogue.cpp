@@ -144,6 +144,19 @@ constexpr Verdict kQuotientScaleOrZero{
 constexpr Verdict kRemainderOfZero{F::Differs,
                                    "MySQL's remainder of a division by zero is NULL, PostgreSQL's an error"};
 
+// MySQL's AVG of exact numbers is a decimal with four places more than they
+// have; PostgreSQL's numeric average keeps as many as its division gives. Of
+// floating-point numbers both give a double.
+Verdict average_verdict(const Operand& argument) {
+  constexpr std::string_view kScale =
+      "MySQL's average of exact numbers has four decimal places more than they have, PostgreSQL's as many as its "
+      "division gives (the average of 1, 2 and 2 is 1.6667, not 1.6666666666666667)";
+  if (argument.type.is(K::Approximate)) return kSame;
+  if (argument.type.is_number() || argument.type.is(K::Boolean)) return {F::Differs, kScale};
+  return {F::None, "MySQL's average of exact numbers has four decimal places more than they have, PostgreSQL's "
+                   "as many as its division gives, and the argument's type is not known here"};
+}
+
 bool divides_by_nonzero_literal(const Operand& divisor) {
   return divisor.sign == LiteralSign::Positive || divisor.sign == LiteralSign::Negative;
 }
@@ -584,6 +597,7 @@ Verdict function_verdict(std::string_view name, std::span<const Operand> argumen
     case Reads::Anything:
       break;
   }
+  if (row->result == R::Average && !arguments.empty()) return average_verdict(arguments.front());
   if (row->verdict.faithfulness == F::ByPart) {
     if (arguments.size() < 2) return {F::None, "not a call MySQL reads"};
     return row->name == "mod" ? remainder_verdict(arguments[0], arguments[1]) : substring_verdict(arguments[1]);
