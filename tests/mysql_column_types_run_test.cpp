@@ -127,6 +127,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "figure on a plane written as text ('(1,2)'): it has no SRID and none of MySQL's spatial functions "
                  "(ST_Contains(), ST_Distance(), ...), and MySQL's geometry values, which a dump writes in their "
                  "binary form, do not load into it."},
+        // MySQL pads a fixed binary value with zero bytes; BYTEA keeps it as
+        // given, so a shorter value reads back otherwise.
+        ScriptCase{"AFixedBinarySaysItIsNoLongerPadded", "CREATE TABLE t (a BINARY(16), b BINARY, c VARBINARY(8));\n",
+                   "CREATE TABLE t (a BYTEA, b BYTEA, c BYTEA);\n",
+                   {"mysql_type_unfaithful@1", "mysql_type_unfaithful@1"}, 3,
+                   "Column `b`: BINARY(1) became BYTEA; MySQL pads a shorter value with zero bytes to the column's length"},
         ScriptCase{"YearIsStillAnInteger", "CREATE TABLE t (y YEAR(4));\n", "CREATE TABLE t (y INTEGER);\n", {}, 0}),
     [](const auto& info) { return info.param.name; });
 

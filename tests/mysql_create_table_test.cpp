@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         ColumnCase{"DOUBLE UNSIGNED", "DOUBLE PRECISION", {kUnsigned}},
         ColumnCase{"DOUBLE PRECISION UNSIGNED", "DOUBLE PRECISION", {kUnsigned}}, ColumnCase{"BOOL", "BOOLEAN", {}},
         ColumnCase{"BIT(1)", "BOOLEAN", {}}, ColumnCase{"BIT(8)", "BYTEA", {}}, ColumnCase{"BIT", "BYTEA", {}},
-        ColumnCase{"BINARY(16)", "BYTEA", {}}, ColumnCase{"VARBINARY(255)", "BYTEA", {}},
+        ColumnCase{"BINARY(16)", "BYTEA", {"mysql_type_unfaithful"}}, ColumnCase{"VARBINARY(255)", "BYTEA", {}},
         ColumnCase{"BLOB", "BYTEA", {}}, ColumnCase{"TINYBLOB", "BYTEA", {}}, ColumnCase{"MEDIUMBLOB", "BYTEA", {}},
         ColumnCase{"LONGBLOB", "BYTEA", {}}, ColumnCase{"TINYTEXT", "TEXT", {}},
         ColumnCase{"MEDIUMTEXT", "TEXT", {}}, ColumnCase{"LONGTEXT", "TEXT", {}},
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         ColumnCase{"BIT(1) DEFAULT b'1'", "BOOLEAN DEFAULT true", {}},
         ColumnCase{"BIT(16) DEFAULT b'101'", "BYTEA DEFAULT '\\x0005'", {}},
         ColumnCase{"BIT(8) DEFAULT b'111111111'", "BYTEA DEFAULT '\\x01ff'", {}},
-        ColumnCase{"BINARY(16) DEFAULT X'ABC'", "BYTEA DEFAULT '\\x0abc'", {}},
+        ColumnCase{"BINARY(16) DEFAULT X'ABC'", "BYTEA DEFAULT '\\x0abc'", {"mysql_type_unfaithful"}},
         ColumnCase{"BLOB DEFAULT NULL", "BYTEA DEFAULT NULL", {}},
         ColumnCase{"BLOB DEFAULT ''", "BYTEA", {kInvalidDefault}},
         ColumnCase{"INT DEFAULT X'FF'", "INT DEFAULT 255", {}},
@@ -106,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
         ColumnCase{"INT DEFAULT (`t`.`Order`)", "INT", {kInvalidDefault}},
         // A column the table does not declare has no known type: whether
         // PostgreSQL multiplies it as MySQL does is not known.
-        ColumnCase{"INT AS (`a` * 2) STORED", "INT GENERATED ALWAYS AS (a * 2) STORED", {"mysql_expression_unfaithful"}}));
+        ColumnCase{"INT AS (`a` * 2) STORED", "INT GENERATED ALWAYS AS (a * 2) STORED",
+                   {"mysql_expression_unfaithful"}}));
 
 // MariaDB writes the current time with empty parentheses, which PostgreSQL
 // does not read; MySQL's LOCALTIME is a date and time, PostgreSQL's a time. A

@@ -148,7 +148,10 @@ std::optional<DataType> mapped(const DataType& type, std::string_view column, st
             if (t.length == 1) return DataType{DataType::Boolean{}};
             return DataType{DataType::Bytea{}};
           },
-          [](const DataType::Binary&) -> Result { return DataType{DataType::Bytea{}}; },
+          [&](const DataType::Binary& t) -> Result {
+            found.push_back(fixed_binary_unpadded(column, t.length.value_or(1)));
+            return DataType{DataType::Bytea{}};
+          },
           [](const DataType::Varbinary&) -> Result { return DataType{DataType::Bytea{}}; },
           [](const DataType::Blob&) -> Result { return DataType{DataType::Bytea{}}; },
           [](const DataType::TinyBlob&) -> Result { return DataType{DataType::Bytea{}}; },

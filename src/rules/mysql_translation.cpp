@@ -384,6 +384,15 @@ Diagnostic spatial_type_differs(std::string_view column, std::string_view type) 
                   column, type, type));
 }
 
+Diagnostic fixed_binary_unpadded(std::string_view column, std::uint64_t length) {
+  return mysql_diagnostic(
+      RuleId::MysqlTypeUnfaithful, "BINARY(n) became BYTEA, which keeps a value as given.",
+      fmt::format("Column `{}`: BINARY({}) became BYTEA; MySQL pads a shorter value with zero bytes to the "
+                  "column's length, PostgreSQL keeps it as given, so a shorter value reads back, and compares, "
+                  "otherwise. Pad the values on load if the application relies on it.",
+                  column, length));
+}
+
 Diagnostic type_kept_untranslated(std::string_view column, std::string_view type) {
   return new_diagnostic(
       RuleId::MysqlTypeUnfaithful, 0,

@@ -127,6 +127,9 @@ Diagnostic unsigned_bigint_widened(std::string_view column);
 // A MySQL spatial type (`type`, as written) that PostgreSQL reads as its
 // geometric type of the same name.
 Diagnostic spatial_type_differs(std::string_view column, std::string_view type);
+// BINARY(n) became BYTEA, which keeps a value as given where MySQL pads it
+// with zero bytes to n.
+Diagnostic fixed_binary_unpadded(std::string_view column, std::uint64_t length);
 // A column whose type (`type`, as written) has no faithful form in
 // PostgreSQL, kept as written.
 Diagnostic type_kept_untranslated(std::string_view column, std::string_view type);
