@@ -156,7 +156,9 @@ def quelvo_translate(binary, path):
 
 class Column:
     def __init__(self, name, data_type, column_type, nullable, extra, precision, scale, length):
-        self.name, self.data_type, self.column_type = name, data_type.lower(), column_type.lower()
+        # The type as MariaDB writes it, ENUM members in their own case; `kind` and `column_type` lowered.
+        self.name, self.data_type, self.declared_type = name, data_type.lower(), column_type
+        self.column_type = column_type.lower()
         self.nullable, self.extra = nullable == "YES", (extra or "").lower()
         self.precision = int(precision) if precision else None
         self.scale = int(scale) if scale else 0
@@ -243,10 +245,10 @@ def candidates(column):
         too_long = [quote("y" * (limit + 1))] if limit <= 1000 else []
         return [quote(text) for text in texts if len(text) <= limit] + too_long
     if kind == "enum":
-        members = [quote(member) for member in enum_members(column.column_type)]
+        members = [quote(member) for member in enum_members(column.declared_type)]
         return members + [quote("not a member")]
     if kind == "set":
-        members = enum_members(column.column_type)
+        members = enum_members(column.declared_type)
         return [quote("")] + [quote(member) for member in members[:2]] + [quote(",".join(members[:2]))]
     if kind == "date":
         return ["'2024-02-29'", "'1970-01-01'", "'9999-12-31'", "'1000-01-01'"]
@@ -296,7 +298,7 @@ def key_value(column, row):
     if kind in ("datetime", "timestamp"):
         return f"'2000-01-01 00:{row // 60 % 60:02d}:{row % 60:02d}'"
     if kind == "enum":
-        members = enum_members(column.column_type)
+        members = enum_members(column.declared_type)
         return quote(members[row % len(members)])
     return quote(f"k{row}")
 
@@ -435,14 +437,23 @@ def mysql_statement_spans(text):
 class Tally:
     def __init__(self):
         self.silent, self.with_finding, self.intended, self.unjudged = [], 0, collections.Counter(), []
+        # The tables whose stored values differ where a finding says why: a view that reads one answers
+        # otherwise for that reason.
+        self.tables_said_to_differ = set()
 
-    def difference(self, statements, span, column, what, detail, reason=None):
+    def difference(self, statements, span, column, what, detail, reason=None, table=None):
         if reason:
             self.intended[reason] += 1
         elif statements.finding_about(span, column):
             self.with_finding += 1
+            if table:
+                self.tables_said_to_differ.add(table)
         else:
             self.silent.append((span, what, detail))
+
+    def reads_a_table_said_to_differ(self, span):
+        return bool(span) and any(re.search(rf"[`\"\s.,(]{re.escape(table)}[`\"\s,)]", span[2])
+                                  for table in self.tables_said_to_differ)
 
 
 def check_file(maria, server, binary, path, tally):
@@ -489,6 +500,9 @@ def check_file(maria, server, binary, path, tally):
         reason = None
         if detail != NOT_CREATED and not view_difference(maria, server, database, schema, view, True):
             reason = "collations dropped: PostgreSQL compares text byte for byte, as MySQL's _bin collations do"
+        if not reason and detail != NOT_CREATED and tally.reads_a_table_said_to_differ(span):
+            tally.with_finding += 1
+            continue
         tally.difference(statements, span, None, f"view {view}", detail, reason)
     drop_user_databases(maria)
 
@@ -608,7 +622,7 @@ def check_table(maria, server, database, statements, tally, schema, table, colum
         for column, left, right in zip(columns, row, closest):
             if not same_value(left, right):
                 tally.difference(statements, span, column, f"{table}.{column.name}: the value stored",
-                                 f"MariaDB {left!r}, PostgreSQL {right!r}")
+                                 f"MariaDB {left!r}, PostgreSQL {right!r}", table=table)
 
 
 NOT_CREATED = "not created in PostgreSQL"
