@@ -137,13 +137,13 @@ def set_aside_async(sql):
     return re.sub(r"^(\s*(?:CREATE (?:UNIQUE )?INDEX|ALTER TABLE)) ASYNC\b", r"\1", sql, flags=re.M | re.I)
 
 
-def statement_spans(text):
+def statement_spans(text, starts=r"[A-Za-z]"):
     """(first line, last line, text) of every statement that starts a line, as pg_dump and
-    mysqldump lay them out: up to the first line that ends with ";"."""
+    mysqldump lay them out: from a line that `starts` matches up to the first line that ends with ";"."""
     lines = text.split("\n")
     spans, start = [], None
     for number, line in enumerate(lines, 1):
-        if start is None and re.match(r"[A-Za-z]", line):
+        if start is None and re.match(starts, line):
             start = number
         if start is not None and line.rstrip().endswith(";"):
             spans.append((start, number, "\n".join(lines[start - 1:number])))

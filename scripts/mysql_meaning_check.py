@@ -41,7 +41,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from load_check import REPO, Server, run, set_aside_async  # noqa: E402
+from load_check import REPO, Server, run, set_aside_async, statement_spans  # noqa: E402
 
 MARIADB_SERVER = "/usr/sbin/mariadbd"
 MARIADB_USER = "mysql"
@@ -382,7 +382,7 @@ class Statements:
     """The input's statements by line, and the translation's findings at each."""
 
     def __init__(self, source, diagnostics):
-        self.spans = mysql_statement_spans(source)
+        self.spans = statement_spans(source, MYSQL_STATEMENT_START)
         self.findings = collections.defaultdict(list)
         for diagnostic in diagnostics:
             span = self.at(diagnostic["line"])
@@ -420,18 +420,8 @@ UNRELATED_FINDINGS = ("unsupported_temp_view", "mysql_index_renamed", "index_usi
                       "mysql_auto_increment_to_identity", "identity_cache_missing", "foreign_key_not_valid")
 
 
-def mysql_statement_spans(text):
-    """(first line, last line, text) of every statement that starts a line, as mysqldump lays them out,
-    a statement inside a conditional comment included: up to the first line that ends with ";"."""
-    lines = text.split("\n")
-    spans, start = [], None
-    for number, line in enumerate(lines, 1):
-        if start is None and re.match(r"[A-Za-z]|/\*!\d*\s*[A-Za-z]", line):
-            start = number
-        if start is not None and line.rstrip().endswith(";"):
-            spans.append((start, number, "\n".join(lines[start - 1:number])))
-            start = None
-    return spans
+# A statement of a mysqldump file may stand inside a conditional comment.
+MYSQL_STATEMENT_START = r"[A-Za-z]|/\*!\d*\s*[A-Za-z]"
 
 
 class Tally:
