@@ -407,7 +407,8 @@ class Statements:
                 continue
             if column is None:
                 return True
-            words = (finding.get("message", "") + " " + (finding.get("suggestion") or "")).lower()
+            # The column may be named in the message, the suggestion or what the fix did.
+            words = json.dumps(finding, ensure_ascii=False).lower()
             if re.search(rf"(?<![\w$]){re.escape(column.name.lower())}(?![\w$])", words):
                 return True
             if finding.get("rule") in ("mysql_expression_unfaithful", "check_not_valid"):
