@@ -13,6 +13,7 @@
 #include "ast/table_ref.h"
 #include "ast/window.h"
 #include "mysql/group_by_completeness.h"
+#include "util/stack_guard.h"
 #include "util/variant.h"
 #include "util/writer.h"
 #include "visit/visit_queries.h"
@@ -263,7 +264,13 @@ class QueryJudge {
   std::vector<QueryPiece> pieces() && { return std::move(pieces_); }
 
  private:
+  // A chain of thousands of UNIONs is as deep as it is long: each branch is
+  // judged on a stack that has room for it.
   void body(qsql::SetExpr& body, const qsql::OrderBy* order_by) {
+    qsql::stack_guarded([&] { judge_body(body, order_by); });
+  }
+
+  void judge_body(qsql::SetExpr& body, const qsql::OrderBy* order_by) {
     take(row_of(body.kind));
     if (auto* select = qsql::get_if<qsql::Box<qsql::Select>>(&body.kind)) {
       this->select(**select, order_by);
