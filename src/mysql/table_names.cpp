@@ -78,12 +78,14 @@ void write_table_names(qsql::Statement& statement, const RelationNames& names) {
   for_each_table_name(statement, [&](qsql::ObjectName& name) { write_table_name(name, names); });
 }
 
+void drop_own_database(qsql::ObjectName& name, std::string_view database) {
+  if (name.parts.size() != 2) return;
+  const auto* first = qsql::get_if<qsql::Ident>(&name.parts.front().kind);
+  if (first != nullptr && first->value == database) name.parts.erase(name.parts.begin());
+}
+
 void drop_own_database(qsql::Statement& statement, std::string_view database) {
-  for_each_table_name(statement, [&](qsql::ObjectName& name) {
-    if (name.parts.size() != 2) return;
-    const auto* first = qsql::get_if<qsql::Ident>(&name.parts.front().kind);
-    if (first != nullptr && first->value == database) name.parts.erase(name.parts.begin());
-  });
+  for_each_table_name(statement, [&](qsql::ObjectName& name) { drop_own_database(name, database); });
 }
 
 }  // namespace qlint

@@ -42,6 +42,8 @@ void write_table_names(qsql::Statement& statement, const RelationNames& names);
 
 // In database `database`'s section, `database`.t names the section's own
 // table t: the qualifier goes, as the output holds no schema of that name.
+void drop_own_database(qsql::ObjectName& name, std::string_view database);
+// The same for every table name the statement holds.
 void drop_own_database(qsql::Statement& statement, std::string_view database);
 
 }  // namespace qlint

@@ -3,19 +3,17 @@
 #include <algorithm>
 
 #include "ast/ast_queries.h"
-#include "mysql/referenced_tables.h"
 #include "mysql/name_model.h"
+#include "mysql/referenced_tables.h"
+#include "mysql/table_names.h"
 #include "mysql/view_read_names.h"
-#include "util/variant.h"
 
 namespace qlint {
 
 void drop_own_database_in_body(qsql::Query& body, std::string_view database) {
   if (database.empty()) return;
   for (const ReadName& name : names_read_by(body)) {
-    if (name.kind != ReadName::Kind::Table || name.table->parts.size() != 2) continue;
-    const auto* first = qsql::get_if<qsql::Ident>(&name.table->parts.front().kind);
-    if (first != nullptr && first->value == database) name.table->parts.erase(name.table->parts.begin());
+    if (name.kind == ReadName::Kind::Table) drop_own_database(*name.table, database);
   }
 }
 
