@@ -305,7 +305,9 @@ def key_value(column, row):
 
 # ---------------------------------------------------------------- what the translation means to change
 
-# Each entry: a name, the reason, and a test of a (column, value, maria_accepts, pg_accepts) difference.
+# Each entry: a name, the reason, and a test of a difference: (column, value tried, whether MariaDB and
+# PostgreSQL accept it) for a row one accepts, (column, None, the value MariaDB holds, the value PostgreSQL
+# holds) for a value both stored otherwise.
 INTENDED = [
     ("unsigned range", "no range check for unsigned types: a signed type takes negative values, and an "
                        "AUTO_INCREMENT's BIGINT identity stops at 2^63 - 1",
@@ -316,6 +318,18 @@ INTENDED = [
      lambda column, value, maria, pg: column is not None and column.data_type == "enum" and pg is True),
     ("set values", "a SET is TEXT, its members unchecked (reported at the column)",
      lambda column, value, maria, pg: column is not None and column.data_type == "set" and pg is True),
+    ("char(n) padding", "CHAR(n) stays CHAR(n): PostgreSQL reads a value back padded with spaces to its length, "
+                        "where MySQL strips trailing spaces",
+     lambda column, value, maria, pg: column is not None and column.data_type == "char" and value is None
+     and isinstance(maria, str) and isinstance(pg, str) and maria.rstrip(" ") == pg.rstrip(" ")),
+    ("text and binary sizes", "TINYTEXT, TEXT and MEDIUMTEXT are TEXT, VARBINARY(n) and the BLOBs BYTEA: "
+                              "MySQL's byte limit of each is not kept",
+     lambda column, value, maria, pg: column is not None and maria is False and pg is True
+     and column.data_type in ("tinytext", "text", "mediumtext", "varbinary", "tinyblob", "blob", "mediumblob")),
+    ("time range", "TIME stays TIME: MySQL's TIME holds a duration from -838:59:59 to 838:59:59, "
+                   "PostgreSQL's a time of day",
+     lambda column, value, maria, pg: column is not None and column.data_type == "time"
+     and maria is True and pg is False),
 ]
 
 
@@ -443,8 +457,11 @@ class Tally:
             self.silent.append((span, what, detail))
 
     def reads_a_table_said_to_differ(self, span):
-        return bool(span) and any(re.search(rf"[`\"\s.,(]{re.escape(table)}[`\"\s,)]", span[2])
-                                  for table in self.tables_said_to_differ)
+        return reads_a_table(span, self.tables_said_to_differ)
+
+
+def reads_a_table(span, tables):
+    return bool(span) and any(re.search(rf"[`\"\s.,(]{re.escape(table)}[`\"\s,)]", span[2]) for table in tables)
 
 
 def check_file(maria, server, binary, path, tally):
@@ -486,11 +503,15 @@ def check_file(maria, server, binary, path, tally):
         # by them.
         for schema, table, _ in shared:
             maria.client(schema, f"ALTER TABLE `{table}` CONVERT TO CHARACTER SET utf8mb4 COLLATE utf8mb4_bin")
+    padded_tables = {table for _, table, columns in shared if any(column.data_type == "char" for column in columns)}
     for schema, view, detail in differing:
         span = statements.creating("VIEW", view)
         reason = None
         if detail != NOT_CREATED and not view_difference(maria, server, database, schema, view, True):
             reason = "collations dropped: PostgreSQL compares text byte for byte, as MySQL's _bin collations do"
+        elif (detail != NOT_CREATED and reads_a_table(span, padded_tables)
+              and not view_difference(maria, server, database, schema, view, True, padding_aside=True)):
+            reason = next(f"{name}: {why}" for name, why, _ in INTENDED if name == "char(n) padding")
         if not reason and detail != NOT_CREATED and tally.reads_a_table_said_to_differ(span):
             tally.with_finding += 1
             continue
@@ -537,7 +558,8 @@ def check_table(maria, server, database, statements, tally, schema, table, colum
                     continue
                 if not same_value(left, right):
                     tally.difference(statements, span, column, f"{table}.{column.name}: the DEFAULT value",
-                                     f"MariaDB {left!r}, PostgreSQL {right!r}")
+                                     f"MariaDB {left!r}, PostgreSQL {right!r}",
+                                     intended_reason(column, None, left, right))
     maria.client(schema, f"SET FOREIGN_KEY_CHECKS=0; DELETE FROM `{table}`")
     pg_script(server, database, f'SET session_replication_role = replica;\nDELETE FROM "{table}";\n')
 
@@ -613,20 +635,28 @@ def check_table(maria, server, database, statements, tally, schema, table, colum
         for column, left, right in zip(columns, row, closest):
             if not same_value(left, right):
                 tally.difference(statements, span, column, f"{table}.{column.name}: the value stored",
-                                 f"MariaDB {left!r}, PostgreSQL {right!r}", table=table)
+                                 f"MariaDB {left!r}, PostgreSQL {right!r}",
+                                 intended_reason(column, None, left, right), table=table)
 
 
 NOT_CREATED = "not created in PostgreSQL"
 
 
-def view_difference(maria, server, database, schema, view, in_postgres):
-    """What differs between the view's rows in MariaDB and in PostgreSQL; None when nothing does."""
+def without_trailing_spaces(rows):
+    return [[value.rstrip(" ") if isinstance(value, str) else value for value in row] for row in rows]
+
+
+def view_difference(maria, server, database, schema, view, in_postgres, padding_aside=False):
+    """What differs between the view's rows in MariaDB and in PostgreSQL; None when nothing does. With
+    `padding_aside`, values that differ only in trailing spaces count as the same."""
     if not in_postgres:
         return NOT_CREATED
     maria_rows = maria.rows(schema, f"SELECT * FROM `{view}`")
     pg_answer_rows, error = pg_query(server, database, f'SELECT * FROM "{view}"')
     if error:
         return "PostgreSQL fails: " + error[:200]
+    if padding_aside:
+        maria_rows, pg_answer_rows = without_trailing_spaces(maria_rows), without_trailing_spaces(pg_answer_rows)
     if same_rows(maria_rows, pg_answer_rows):
         return None
     only_maria = [row for row in maria_rows if not any(same_rows([row], [other]) for other in pg_answer_rows)]
