@@ -53,6 +53,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "CREATE TABLE t (a VARCHAR(50));\nALTER TABLE t ADD UNIQUE KEY u (a(4));\n",
                    "CREATE TABLE t (a VARCHAR(50), CONSTRAINT t_u UNIQUE (a));\n",
                    {"mysql_index_renamed@2", "mysql_index_prefix_dropped@2", "alter_add_unique_collapse@2"}, 3},
+        // Folded into the CREATE TABLE, the key would name a column the table
+        // does not have yet, and the table would not load.
+        ScriptCase{"AUniqueKeyOnAnAddedColumnStaysInItsStatement",
+                   "CREATE TABLE t (id INT);\nALTER TABLE t ADD COLUMN code INT;\nALTER TABLE t ADD UNIQUE KEY u (code);\n",
+                   "CREATE TABLE t (id INT);\n\nALTER TABLE t ADD COLUMN code INT;\n\n"
+                   "ALTER TABLE t ADD CONSTRAINT t_u UNIQUE (code);\n",
+                   {"mysql_index_renamed@3", "at_unsupported_add_unique@3"}, 1},
         // phpMyAdmin's shape: every key of a table in one ALTER TABLE.
         ScriptCase{"KeysSharingAStatementEachMoveIntoTheirTable",
                    "CREATE TABLE `t` (`id` INT NOT NULL, `x` VARCHAR(50) NOT NULL, `y` INT NOT NULL);\n"

@@ -431,7 +431,19 @@ INSTANTIATE_TEST_SUITE_P(
                  "CREATE TABLE \"T\" (a int);\nALTER TABLE \"T\" ADD UNIQUE (a);",
                  {unique_collapse(2, "T")},
                  {unique_collapse(2, "T")},
-                 "CREATE TABLE \"T\" (a INT, UNIQUE (a));\n"}),
+                 "CREATE TABLE \"T\" (a INT, UNIQUE (a));\n"},
+        // The table would not load with a key over a column it does not
+        // declare: the key stays in its ALTER TABLE, which lint still names.
+        PassCase{"KeyOverAColumnAddedLaterStays",
+                 "CREATE TABLE t (a int);\nALTER TABLE t ADD COLUMN b int;\nALTER TABLE t ADD UNIQUE (b);",
+                 {unique_collapse(3, "t")},
+                 {},
+                 "CREATE TABLE t (a int);\n\nALTER TABLE t ADD COLUMN b int;\n\nALTER TABLE t ADD UNIQUE (b);\n"},
+        PassCase{"KeyOverAColumnOfAnotherCaseStays",
+                 "CREATE TABLE t (\"A\" int, b int);\nALTER TABLE t ADD PRIMARY KEY (a, B);",
+                 {primary_key_collapse(2, "t")},
+                 {},
+                 "CREATE TABLE t (\"A\" int, b int);\n\nALTER TABLE t ADD PRIMARY KEY (a, B);\n"}),
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(

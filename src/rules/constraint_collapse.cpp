@@ -116,6 +116,23 @@ bool names_match(const NormalizedTableName& a, const NormalizedTableName& b) {
   return a.table == b.table && (!a.schema || !b.schema || *a.schema == *b.schema);
 }
 
+const std::vector<qsql::IndexColumn>& key_columns(const qsql::TableConstraint& constraint) {
+  if (const auto* unique = qsql::get_if<qsql::UniqueConstraint>(&constraint.kind)) return unique->columns;
+  return qsql::get<qsql::PrimaryKeyConstraint>(constraint.kind).columns;
+}
+
+// A key over a column the CREATE TABLE does not declare (one a later ALTER
+// TABLE adds) would make the table itself fail at load: such a key stays in
+// its ALTER TABLE.
+bool declares_key_columns(const qsql::CreateTable& table, const qsql::TableConstraint& constraint) {
+  return std::all_of(key_columns(constraint).begin(), key_columns(constraint).end(), [&](const qsql::IndexColumn& key) {
+    const std::optional<std::string> column = expr_identifier_normalized_name(key.column.expr);
+    return !column || std::any_of(table.columns.begin(), table.columns.end(), [&](const qsql::ColumnDef& declared) {
+      return normalized_ident_name(declared.name) == *column;
+    });
+  });
+}
+
 // Appends the constraint to the first CREATE TABLE of the candidate's table.
 bool append_constraint(std::vector<qsql::Statement>& statements, const ConstraintCollapse& candidate) {
   for (qsql::Statement& statement : statements) {
@@ -123,6 +140,7 @@ bool append_constraint(std::vector<qsql::Statement>& statements, const Constrain
     if (create == nullptr) continue;
     std::optional<NormalizedTableName> name = normalized_table_name((*create)->name);
     if (!name || !names_match(*name, candidate.table)) continue;
+    if (!declares_key_columns(**create, candidate.constraint)) return false;
     (*create)->constraints.push_back(candidate.constraint);
     return true;
   }
