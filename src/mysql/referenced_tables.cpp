@@ -21,14 +21,33 @@ namespace qlint {
 
 namespace {
 
+// Each name followed by NUL, in the order given.
+std::string joined_names(const std::vector<std::string>& names) {
+  std::string joined;
+  for (const std::string& name : names) {
+    joined += name;
+    joined += '\0';
+  }
+  return joined;
+}
+
+std::vector<std::string> split_joined(std::string_view joined) {
+  std::vector<std::string> names;
+  for (std::size_t end = joined.find('\0'); end != std::string_view::npos; end = joined.find('\0')) {
+    names.emplace_back(joined.substr(0, end));
+    joined.remove_prefix(end + 1);
+  }
+  return names;
+}
+
+bool holds_name(std::string_view joined, const ColumnKey& column) {
+  const std::vector<std::string> names = split_joined(joined);
+  return std::find(names.begin(), names.end(), column.text()) != names.end();
+}
+
 std::string joined_key(std::vector<std::string> columns) {
   std::sort(columns.begin(), columns.end());
-  std::string key;
-  for (const std::string& column : columns) {
-    key += column;
-    key += '\0';
-  }
-  return key;
+  return joined_names(columns);
 }
 
 // The key's column keys, or nothing when a part is an expression.
@@ -136,12 +155,75 @@ void ReferencedTables::record_added_keys(const qsql::AlterTable& alter) {
     if (const auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind)) {
       record_table_key(add->constraint, found->second);
     } else if (const auto* column = qsql::get_if<qsql::AlterTableOperation::AddColumn>(&operation.kind)) {
-      const ColumnKey key(column->column_def.name.value);
-      record_column_keys(column->column_def.options, key, found->second);
-      found->second.columns += key.text();
-      found->second.columns += '\0';
+      record_column_keys(column->column_def.options, ColumnKey(column->column_def.name.value), found->second);
     }
   }
+}
+
+std::optional<MovedColumn> ReferencedTables::spell_new_column(Shape& shape, const ColumnKey& key,
+                                                              qsql::Ident& column) {
+  std::unordered_set<std::string> taken;
+  std::unordered_set<ColumnKey> spelled;
+  for (const SpelledColumn& known : shape.spelled) {
+    taken.insert(known.written);
+    spelled.insert(known.key);
+  }
+  for (const std::string& name : split_joined(shape.columns)) {
+    if (name != key.text() && !spelled.contains(ColumnKey(name))) taken.insert(name);
+  }
+  std::string written = postgres_name(column);
+  std::optional<MovedColumn> moved;
+  if (taken.contains(written)) {
+    written = free_column_name(normalized_ident_name(column), taken);
+    moved = MovedColumn{column.value, written};
+  }
+  if (written != key.text()) shape.spelled.push_back(SpelledColumn{key, written});
+  column = postgres_spelling(std::move(written), column.span);
+  return moved;
+}
+
+std::optional<MovedColumn> ReferencedTables::add_column(const qsql::ObjectName& table, qsql::Ident& column) {
+  const auto found = tables_.find(TableKey(table));
+  const ColumnKey key(column.value);
+  if (found == tables_.end() || holds_name(found->second.columns, key)) return std::nullopt;
+  std::optional<MovedColumn> moved = spell_new_column(found->second, key, column);
+  found->second.columns += key.text();
+  found->second.columns += '\0';
+  return moved;
+}
+
+std::optional<MovedColumn> ReferencedTables::rename_column(const qsql::ObjectName& table, const qsql::Ident& old,
+                                                           qsql::Ident& column) {
+  const auto found = tables_.find(TableKey(table));
+  const ColumnKey old_key(old.value);
+  if (found == tables_.end() || !holds_name(found->second.columns, old_key)) return std::nullopt;
+  Shape& shape = found->second;
+  const ColumnKey key(column.value);
+  std::erase_if(shape.spelled, [&](const SpelledColumn& known) { return known.key == old_key; });
+  const auto renamed = [&](std::string_view joined) {
+    std::vector<std::string> names = split_joined(joined);
+    std::replace(names.begin(), names.end(), old_key.text(), key.text());
+    return names;
+  };
+  shape.columns = joined_names(renamed(shape.columns));
+  for (std::string& unique : shape.unique_keys) unique = joined_key(renamed(unique));
+  if (shape.primary_key) shape.primary_key = joined_key(renamed(*shape.primary_key));
+  std::replace(shape.unsigned_bigints.begin(), shape.unsigned_bigints.end(), old_key, key);
+  return spell_new_column(shape, key, column);
+}
+
+void ReferencedTables::drop_column(const qsql::ObjectName& table, const qsql::Ident& column) {
+  const auto found = tables_.find(TableKey(table));
+  if (found == tables_.end()) return;
+  Shape& shape = found->second;
+  const ColumnKey key(column.value);
+  std::vector<std::string> names = split_joined(shape.columns);
+  std::erase(names, key.text());
+  shape.columns = joined_names(names);
+  std::erase_if(shape.unique_keys, [&](const std::string& unique) { return holds_name(unique, key); });
+  if (shape.primary_key && holds_name(*shape.primary_key, key)) shape.primary_key.reset();
+  std::erase_if(shape.spelled, [&](const SpelledColumn& known) { return known.key == key; });
+  std::erase(shape.unsigned_bigints, key);
 }
 
 void ReferencedTables::record_view(const qsql::ObjectName& view) { views_.insert(TableKey(view)); }
@@ -154,16 +236,13 @@ bool ReferencedTables::declares(const qsql::ObjectName& table) const {
 std::optional<DeclaredColumns> ReferencedTables::columns_of(const qsql::ObjectName& table) const {
   const auto found = tables_.find(TableKey(table));
   if (found == tables_.end()) return std::nullopt;
-  const auto split = [](std::string_view joined) {
-    std::vector<std::string> names;
-    for (std::size_t end = joined.find('\0'); end != std::string_view::npos; end = joined.find('\0')) {
-      names.emplace_back(joined.substr(0, end));
-      joined.remove_prefix(end + 1);
-    }
-    return names;
+  const auto keys = [](std::string_view joined) {
+    std::vector<ColumnKey> keys;
+    for (const std::string& name : split_joined(joined)) keys.emplace_back(name);
+    return keys;
   };
   const Shape& shape = found->second;
-  return DeclaredColumns{split(shape.columns), shape.primary_key ? split(*shape.primary_key) : std::vector<std::string>{}};
+  return DeclaredColumns{keys(shape.columns), shape.primary_key ? keys(*shape.primary_key) : std::vector<ColumnKey>{}};
 }
 
 bool ReferencedTables::accepts_key(const qsql::ObjectName& table, const std::vector<qsql::Ident>& columns) const {

@@ -60,11 +60,10 @@ class ColumnSpellings {
   bool others_as_keyed_ = false;
 };
 
-// A declared table's columns and the columns of its primary key, in lower
-// case.
+// A declared table's columns and the columns of its primary key.
 struct DeclaredColumns {
-  std::vector<std::string> columns;
-  std::vector<std::string> primary_key;
+  std::vector<ColumnKey> columns;
+  std::vector<ColumnKey> primary_key;
 };
 
 class ReferencedTables {
@@ -76,6 +75,18 @@ class ReferencedTables {
   // section, which a foreign key may reference as one its CREATE TABLE
   // declares.
   void record_added_keys(const qsql::AlterTable& alter);
+
+  // The columns an ALTER TABLE adds, renames and drops, which the statements
+  // after it name as they are now. A new name is written into `column` as a
+  // CREATE TABLE's column is: one PostgreSQL's cut would make another
+  // column's of the table moves to a name of its own, returned. A table not
+  // in the section is left alone.
+  std::optional<MovedColumn> add_column(const qsql::ObjectName& table, qsql::Ident& column);
+  // The column `old` (its MySQL name) is known as `column` from here on.
+  std::optional<MovedColumn> rename_column(const qsql::ObjectName& table, const qsql::Ident& old,
+                                           qsql::Ident& column);
+  // With the column go the keys it was part of, as PostgreSQL drops them.
+  void drop_column(const qsql::ObjectName& table, const qsql::Ident& column);
 
   // Whether PostgreSQL can build a foreign key to these columns of the
   // table (its primary key when there are none): true when the table is not
@@ -118,6 +129,10 @@ class ReferencedTables {
     // Every column's key, in declared order, each followed by NUL.
     std::string columns;
   };
+
+  // Spells a name new to the table among the names its other columns are
+  // written with, and records the spelling.
+  static std::optional<MovedColumn> spell_new_column(Shape& shape, const ColumnKey& key, qsql::Ident& column);
 
   static void record_column_keys(const std::vector<qsql::ColumnOptionDef>& options, const ColumnKey& column,
                                  Shape& shape);
