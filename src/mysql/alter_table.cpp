@@ -118,16 +118,23 @@ bool adds_primary_key_or_unique(const qsql::AlterTableOperation& operation) {
                             qsql::holds_alternative<qsql::UniqueConstraint>(add->constraint.kind));
 }
 
-// Gives the statement the first of `operations`. A PRIMARY KEY or UNIQUE
-// moves into its table's CREATE TABLE only from an ALTER TABLE of its own, as
-// Quelvo adds neither afterwards: when one shares the statement, each
-// operation after the first becomes an ALTER TABLE of its own, returned in
-// order. MySQL's statement was one step; these are run one after the other.
-std::vector<qsql::Statement> split_keys(qsql::AlterTable& alter, std::vector<qsql::AlterTableOperation> operations) {
+// A PRIMARY KEY or UNIQUE moves into its table's CREATE TABLE only from an
+// ALTER TABLE of its own, as Quelvo adds neither afterwards; PostgreSQL
+// renames a column only in an ALTER TABLE that does nothing else.
+bool stands_alone(const qsql::AlterTableOperation& operation) {
+  return adds_primary_key_or_unique(operation) ||
+         qsql::holds_alternative<qsql::AlterTableOperation::RenameColumn>(operation.kind);
+}
+
+// Gives the statement the first of `operations`. When one that must stand
+// alone shares the statement, each operation after the first becomes an
+// ALTER TABLE of its own, returned in order. MySQL's statement was one step;
+// these are run one after the other.
+std::vector<qsql::Statement> split_lone_operations(qsql::AlterTable& alter,
+                                                   std::vector<qsql::AlterTableOperation> operations) {
   std::vector<qsql::Statement> rest;
   alter.operations.clear();
-  if (operations.size() < 2 ||
-      std::none_of(operations.begin(), operations.end(), adds_primary_key_or_unique)) {
+  if (operations.size() < 2 || std::none_of(operations.begin(), operations.end(), stands_alone)) {
     alter.operations = std::move(operations);
     return rest;
   }
@@ -180,7 +187,7 @@ std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, Data
     alter.operations = std::move(kept);
     return lifted;
   }
-  std::vector<qsql::Statement> statements = split_keys(alter, std::move(kept));
+  std::vector<qsql::Statement> statements = split_lone_operations(alter, std::move(kept));
   statements.insert(statements.end(), std::make_move_iterator(lifted.begin()), std::make_move_iterator(lifted.end()));
   return statements;
 }
