@@ -37,6 +37,7 @@ bool follow_column_changes(qsql::AlterTableOperation& operation, const qsql::Obj
     const qsql::Ident old = renamed->old_column_name;
     columns.respell(renamed->old_column_name);
     if (classes != nullptr) classes->rename(old.value, renamed->new_column_name.value);
+    section.identities.record_renamed(table, old.value, renamed->new_column_name.value);
     report_moved_column(section.tables.rename_column(table, old, renamed->new_column_name), table, diagnostics);
     return true;
   }
