@@ -174,9 +174,7 @@ std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, Data
     note_once(untranslated, mysql_only_operation(operation));
     translate_definitions(operation, columns, read, context.base_name, diagnostics);
     if (!keeps_set_default(operation, read, diagnostics)) continue;
-    if (follow_column_changes(operation, alter.name, columns, section, diagnostics)) {
-      columns = section.tables.spellings_of(alter.name);
-    }
+    follow_column_changes(operation, alter.name, columns, section, diagnostics);
     auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind);
     if (add == nullptr || translate_table_constraint(add->constraint, context, lifted)) {
       kept.push_back(std::move(operation));

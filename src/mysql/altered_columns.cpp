@@ -20,54 +20,60 @@ void report_moved_column(const std::optional<MovedColumn>& moved, const qsql::Ob
   if (moved) diagnostics.push_back(column_name_cut_renamed(moved->declared, base_name_of(table), moved->written));
 }
 
+// The column `old` is known by the name `renamed` only from here on; both
+// are written, `old` as declared and `renamed` as a new column's name.
+void follow_rename(qsql::Ident& old, qsql::Ident& renamed, const qsql::ObjectName& table, ColumnSpellings& columns,
+                   DatabaseSection& section, std::vector<Diagnostic>& diagnostics) {
+  const qsql::Ident declared_old = old;
+  const std::string declared = renamed.value;
+  if (TableColumnClasses* classes = section.column_classes.find(table)) classes->rename(old.value, declared);
+  columns.respell(old);
+  columns.forget(declared_old.value);
+  report_moved_column(section.tables.rename_column(table, declared_old, renamed), table, diagnostics);
+  columns.learn(declared, renamed);
+}
+
+// A restated column's type is its class from here on.
+void reclassify(const qsql::ObjectName& table, const std::string& column, const qsql::DataType& type,
+                DatabaseSection& section) {
+  if (TableColumnClasses* classes = section.column_classes.find(table)) {
+    classes->forget(column);
+    classes->record(column, type);
+  }
+}
+
 }  // namespace
 
-bool follow_column_changes(qsql::AlterTableOperation& operation, const qsql::ObjectName& table,
-                           const ColumnSpellings& columns, DatabaseSection& section,
-                           std::vector<Diagnostic>& diagnostics) {
+void follow_column_changes(qsql::AlterTableOperation& operation, const qsql::ObjectName& table,
+                           ColumnSpellings& columns, DatabaseSection& section, std::vector<Diagnostic>& diagnostics) {
   using Operation = qsql::AlterTableOperation;
-  TableColumnClasses* classes = section.column_classes.find(table);
   if (auto* added = qsql::get_if<Operation::AddColumn>(&operation.kind)) {
-    qsql::ColumnDef& column = added->column_def;
-    if (classes != nullptr) classes->record(column.name.value, column.data_type);
-    report_moved_column(section.tables.add_column(table, column.name), table, diagnostics);
-    return true;
-  }
-  if (auto* renamed = qsql::get_if<Operation::RenameColumn>(&operation.kind)) {
-    const qsql::Ident old = renamed->old_column_name;
-    columns.respell(renamed->old_column_name);
-    if (classes != nullptr) classes->rename(old.value, renamed->new_column_name.value);
-    section.identities.record_renamed(table, old.value, renamed->new_column_name.value);
-    report_moved_column(section.tables.rename_column(table, old, renamed->new_column_name), table, diagnostics);
-    return true;
-  }
-  if (auto* changed = qsql::get_if<Operation::ChangeColumn>(&operation.kind)) {
-    const qsql::Ident old = changed->old_name;
-    columns.respell(changed->old_name);
-    if (classes != nullptr) {
-      classes->forget(old.value);
-      classes->record(changed->new_name.value, changed->data_type);
-    }
-    report_moved_column(section.tables.rename_column(table, old, changed->new_name), table, diagnostics);
-    return true;
-  }
-  if (auto* modified = qsql::get_if<Operation::ModifyColumn>(&operation.kind)) {
-    if (classes != nullptr) {
-      classes->forget(modified->col_name.value);
-      classes->record(modified->col_name.value, modified->data_type);
-    }
+    qsql::Ident& name = added->column_def.name;
+    const std::string declared = name.value;
+    reclassify(table, declared, added->column_def.data_type, section);
+    report_moved_column(section.tables.add_column(table, name), table, diagnostics);
+    columns.learn(declared, name);
+  } else if (auto* renamed = qsql::get_if<Operation::RenameColumn>(&operation.kind)) {
+    section.identities.record_renamed(table, renamed->old_column_name.value, renamed->new_column_name.value);
+    follow_rename(renamed->old_column_name, renamed->new_column_name, table, columns, section, diagnostics);
+  } else if (auto* changed = qsql::get_if<Operation::ChangeColumn>(&operation.kind)) {
+    const std::string declared = changed->new_name.value;
+    follow_rename(changed->old_name, changed->new_name, table, columns, section, diagnostics);
+    reclassify(table, declared, changed->data_type, section);
+  } else if (auto* modified = qsql::get_if<Operation::ModifyColumn>(&operation.kind)) {
+    reclassify(table, modified->col_name.value, modified->data_type, section);
     columns.respell(modified->col_name);
   } else if (auto* altered = qsql::get_if<Operation::AlterColumn>(&operation.kind)) {
     columns.respell(altered->column_name);
   } else if (auto* dropped = qsql::get_if<Operation::DropColumn>(&operation.kind)) {
     for (qsql::Ident& column : dropped->column_names) {
-      if (classes != nullptr) classes->forget(column.value);
+      const std::string declared = column.value;
+      if (TableColumnClasses* classes = section.column_classes.find(table)) classes->forget(declared);
       section.tables.drop_column(table, column);
       columns.respell(column);
+      columns.forget(declared);
     }
-    return true;
   }
-  return false;
 }
 
 }  // namespace qlint

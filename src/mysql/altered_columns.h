@@ -23,10 +23,10 @@ struct DatabaseSection;
 // spellings before it, declare them, and a name it gives a column as a
 // CREATE TABLE's column is written: one PostgreSQL's cut would make another
 // column's of the table moves to a name of its own, with a finding. The
-// column's type, translated already, is its class from here on. Answers
-// whether the table's columns changed.
-bool follow_column_changes(qsql::AlterTableOperation& operation, const qsql::ObjectName& table,
-                           const ColumnSpellings& columns, DatabaseSection& section,
-                           std::vector<Diagnostic>& diagnostics);
+// spellings, the section's indexes and the classes of the table's columns
+// (a restated column's type, translated already, is its class) then hold
+// the change.
+void follow_column_changes(qsql::AlterTableOperation& operation, const qsql::ObjectName& table,
+                           ColumnSpellings& columns, DatabaseSection& section, std::vector<Diagnostic>& diagnostics);
 
 }  // namespace qlint

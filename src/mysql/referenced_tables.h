@@ -46,6 +46,10 @@ class ColumnSpellings {
   // Writes a reference to a column of the table as the column's declaration
   // is written; a name the table does not declare is left alone.
   void respell(qsql::Ident& reference) const;
+  // An ALTER TABLE's changes, for its operations after: the column `name`
+  // is written as `written`, or is no longer found by that name.
+  void learn(std::string_view name, const qsql::Ident& written);
+  void forget(std::string_view name);
   // The columns that moved, in declaration order.
   const std::vector<MovedColumn>& moved() const { return moved_; }
 
@@ -130,9 +134,20 @@ class ReferencedTables {
     std::string columns;
   };
 
+  // The keys of the columns of the table an ALTER TABLE changed last, and
+  // the names they are written with, kept from one change to the next: one
+  // statement may add thousands of columns.
+  struct EditedColumns {
+    TableKey table;
+    std::unordered_set<ColumnKey> keys;
+    std::unordered_set<std::string> written;
+  };
+  EditedColumns& edited_columns(const TableKey& table, const Shape& shape);
   // Spells a name new to the table among the names its other columns are
   // written with, and records the spelling.
-  static std::optional<MovedColumn> spell_new_column(Shape& shape, const ColumnKey& key, qsql::Ident& column);
+  static std::optional<MovedColumn> spell_new_column(Shape& shape, EditedColumns& edited, const ColumnKey& key,
+                                                     qsql::Ident& column);
+  static void forget_spelling(Shape& shape, EditedColumns& edited, const ColumnKey& key);
 
   static void record_column_keys(const std::vector<qsql::ColumnOptionDef>& options, const ColumnKey& column,
                                  Shape& shape);
@@ -140,6 +155,7 @@ class ReferencedTables {
 
   std::unordered_map<TableKey, Shape> tables_;
   std::unordered_set<TableKey> views_;
+  std::optional<EditedColumns> edited_;
 };
 
 }  // namespace qlint
