@@ -215,6 +215,19 @@ INSTANTIATE_TEST_SUITE_P(
                  {"check_not_valid@4", "mysql_index_renamed@6", "index_async@6", "mysql_expression_unfaithful@7",
                   "mysql_index_renamed@10", "index_async@10"},
                  3},
+        // PostgreSQL drops a column's keys with it: a key to a column of the
+        // name added again has nothing to reference.
+        ScriptCase{"ADroppedColumnTakesItsKeysWithIt",
+                 "CREATE TABLE `p` (`id` int PRIMARY KEY, `code` int UNIQUE);\n"
+                 "ALTER TABLE `p` DROP COLUMN `code`;\n"
+                 "ALTER TABLE `p` ADD COLUMN `Code` int;\n"
+                 "CREATE TABLE `c` (`x` int, FOREIGN KEY (`x`) REFERENCES `p` (`code`));\n",
+                 "CREATE TABLE p (id INT PRIMARY KEY, code INT UNIQUE);\n\n"
+                 "ALTER TABLE p DROP COLUMN code;\n\n"
+                 "ALTER TABLE p ADD COLUMN \"Code\" INT;\n\n"
+                 "CREATE TABLE c (x INT);\n",
+                 {"foreign_key@4"},
+                 3},
         // A key to the identity by its new name takes the identity's type.
         ScriptCase{"ARenamedIdentityIsStillOne",
                  "CREATE TABLE `p` (`id` int NOT NULL AUTO_INCREMENT PRIMARY KEY);\n"
