@@ -132,5 +132,141 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  0}));
 
+// An ALTER TABLE's new column names take their place among the table's as a
+// CREATE TABLE's would: PostgreSQL's cut moves one apart, and the
+// statements after follow it.
+INSTANTIATE_TEST_SUITE_P(
+    ColumnsAddedApart, NameModel,
+    ::testing::Values(
+        ScriptCase{"AnAddedColumnMovesFromADeclaredOne",
+                 "CREATE TABLE `w` (`id` int PRIMARY KEY, `" + kLong + "_a` int);\n"
+                     "ALTER TABLE `w` ADD COLUMN `" + kLong + "_b` int;\n"
+                     "CREATE INDEX `i` ON `w` (`" + kLong + "_B`);\n"
+                     "CREATE VIEW `v` AS SELECT `" + kLong + "_a`, `w`.`" + kLong + "_B` FROM `w`;\n",
+                 "CREATE TABLE w (id INT PRIMARY KEY, " + kCut + " INT);\n\n"
+                     "ALTER TABLE w ADD COLUMN " + kMoved + " INT;\n\n"
+                     "CREATE INDEX ASYNC w_i ON w(" + kMoved + ");\n\n"
+                     "CREATE VIEW v AS SELECT " + kCut + ", w." + kMoved + " FROM w;\n",
+                 {"mysql_index_renamed@2", "mysql_index_renamed@3", "index_async@3"},
+                 3,
+                 "Column `" + kLong + "_b` of table `w` was renamed to `" + kMoved +
+                     "`: PostgreSQL keeps the first 63 bytes of a name, and another column of the table begins with "
+                     "the same 63 bytes."},
+        ScriptCase{"ColumnsAddedTogetherMoveApart",
+                 "CREATE TABLE `w` (`id` int PRIMARY KEY);\n"
+                     "ALTER TABLE `w` ADD COLUMN `" + kLong + "_a` int, ADD COLUMN `" + kLong + "_b` int, ADD KEY `k` (`" +
+                     kLong + "_B`);\n"
+                     "ALTER TABLE `w` ALTER COLUMN `" + kLong + "_B` SET DEFAULT 3;\n",
+                 "CREATE TABLE w (id INT PRIMARY KEY);\n\n"
+                     "ALTER TABLE w ADD COLUMN " + kCut + " INT, ADD COLUMN " + kMoved + " INT;\n\n"
+                     "CREATE INDEX ASYNC w_k ON w(" + kMoved + ");\n\n"
+                     "ALTER TABLE w ALTER COLUMN " + kMoved + " SET DEFAULT 3;\n",
+                 {"mysql_index_renamed@2", "mysql_index_renamed@2", "index_async@2"},
+                 3},
+        ScriptCase{"AColumnRenamedOntoAnothersCutMoves",
+                 "CREATE TABLE `w` (`id` int PRIMARY KEY, `" + kLong + "_a` int, `k` int);\n"
+                     "ALTER TABLE `w` RENAME COLUMN `k` TO `" + kLong + "_b`;\n"
+                     "CREATE INDEX `i` ON `w` (`" + kLong + "_B`);\n",
+                 "CREATE TABLE w (id INT PRIMARY KEY, " + kCut + " INT, k INT);\n\n"
+                     "ALTER TABLE w RENAME COLUMN k TO " + kMoved + ";\n\n"
+                     "CREATE INDEX ASYNC w_i ON w(" + kMoved + ");\n",
+                 {"mysql_index_renamed@2", "mysql_index_renamed@3", "index_async@3"},
+                 3},
+        ScriptCase{"AnAddedColumnIsNamedAsDeclared",
+                 "CREATE TABLE `s` (`id` int);\n"
+                     "ALTER TABLE `s` ADD COLUMN `NewCol` int;\n"
+                     "CREATE INDEX `i` ON `s` (`newcol`);\n"
+                     "CREATE VIEW `v` AS SELECT `NEWCOL` FROM `s`;\n",
+                 "CREATE TABLE s (id INT);\n\n"
+                     "ALTER TABLE s ADD COLUMN \"NewCol\" INT;\n\n"
+                     "CREATE INDEX ASYNC s_i ON s(\"NewCol\");\n\n"
+                     "CREATE VIEW v AS SELECT \"NewCol\" FROM s;\n",
+                 {"mysql_index_renamed@3", "index_async@3"},
+                 3}));
+
+// A renamed column is known by its new name only, by every statement after:
+// its keys, DEFAULTs, CHECKs, indexes, views and the type its expressions
+// read. A dropped one is forgotten.
+INSTANTIATE_TEST_SUITE_P(
+    RenamedColumns, NameModel,
+    ::testing::Values(
+        ScriptCase{"LaterStatementsNameTheNewColumn",
+                 "CREATE TABLE `p` (`id` int PRIMARY KEY, `Mixed` int, `b` int, `gone` int);\n"
+                 "ALTER TABLE `p` RENAME COLUMN `id` TO `Pid`, RENAME COLUMN `mixed` TO `Renamed`;\n"
+                 "CREATE TABLE `c` (`x` int, FOREIGN KEY (`x`) REFERENCES `p` (`pid`));\n"
+                 "ALTER TABLE `p` ADD CONSTRAINT `ck` CHECK (`renamed` > 0);\n"
+                 "ALTER TABLE `p` ALTER COLUMN `RENAMED` SET DEFAULT 1;\n"
+                 "CREATE INDEX `ri` ON `p` (`renamed`);\n"
+                 "CREATE VIEW `v` AS SELECT `pid`, `renamed` / `b` AS `ratio` FROM `p` GROUP BY `PID`;\n"
+                 "ALTER TABLE `p` DROP COLUMN `gone`;\n"
+                 "ALTER TABLE `p` ADD COLUMN `Gone` text;\n"
+                 "CREATE INDEX `gi` ON `p` (`GONE`);\n",
+                 "CREATE TABLE p (id INT PRIMARY KEY, \"Mixed\" INT, b INT, gone INT);\n\n"
+                 "ALTER TABLE p RENAME COLUMN id TO \"Pid\";\n\n"
+                 "ALTER TABLE p RENAME COLUMN \"Mixed\" TO \"Renamed\";\n\n"
+                 "CREATE TABLE c (x INT, FOREIGN KEY (x) REFERENCES p(\"Pid\"));\n\n"
+                 "ALTER TABLE p ADD CONSTRAINT ck CHECK (\"Renamed\" > 0) NOT VALID;\n\n"
+                 "ALTER TABLE p ALTER COLUMN \"Renamed\" SET DEFAULT 1;\n\n"
+                 "CREATE INDEX ASYNC p_ri ON p(\"Renamed\");\n\n"
+                 "CREATE VIEW v AS SELECT \"Pid\", \"Renamed\" / b AS ratio FROM p GROUP BY \"Pid\";\n\n"
+                 "ALTER TABLE p DROP COLUMN gone;\n\n"
+                 "ALTER TABLE p ADD COLUMN \"Gone\" TEXT;\n\n"
+                 "CREATE INDEX ASYNC p_gi ON p(\"Gone\");\n",
+                 {"check_not_valid@4", "mysql_index_renamed@6", "index_async@6", "mysql_expression_unfaithful@7",
+                  "mysql_index_renamed@10", "index_async@10"},
+                 3},
+        // PostgreSQL drops a column's keys with it: a key to a column of the
+        // name added again has nothing to reference.
+        ScriptCase{"ADroppedColumnTakesItsKeysWithIt",
+                 "CREATE TABLE `p` (`id` int PRIMARY KEY, `code` int UNIQUE);\n"
+                 "ALTER TABLE `p` DROP COLUMN `code`;\n"
+                 "ALTER TABLE `p` ADD COLUMN `Code` int;\n"
+                 "CREATE TABLE `c` (`x` int, FOREIGN KEY (`x`) REFERENCES `p` (`code`));\n",
+                 "CREATE TABLE p (id INT PRIMARY KEY, code INT UNIQUE);\n\n"
+                 "ALTER TABLE p DROP COLUMN code;\n\n"
+                 "ALTER TABLE p ADD COLUMN \"Code\" INT;\n\n"
+                 "CREATE TABLE c (x INT);\n",
+                 {"foreign_key@4"},
+                 3},
+        // A key to the identity by its new name takes the identity's type.
+        ScriptCase{"ARenamedIdentityIsStillOne",
+                 "CREATE TABLE `p` (`id` int NOT NULL AUTO_INCREMENT PRIMARY KEY);\n"
+                 "ALTER TABLE `p` RENAME COLUMN `id` TO `pid`;\n"
+                 "CREATE TABLE `c` (`x` bigint unsigned, FOREIGN KEY (`x`) REFERENCES `p` (`pid`));\n",
+                 "CREATE TABLE p (id BIGINT NOT NULL PRIMARY KEY GENERATED BY DEFAULT AS IDENTITY ( CACHE 65536 ));\n\n"
+                 "ALTER TABLE p RENAME COLUMN id TO pid;\n\n"
+                 "CREATE TABLE c (x BIGINT, FOREIGN KEY (x) REFERENCES p(pid));\n",
+                 {"mysql_auto_increment_to_identity@1", "mysql_unsigned_widened@3"},
+                 3,
+                 "the type of the identity column `p.pid` its foreign key references"},
+        ScriptCase{"AChangedColumnIsKnownByItsNewName",
+                 "CREATE TABLE `s` (`id` int PRIMARY KEY, `Total` int);\n"
+                 "ALTER TABLE `s` CHANGE `TOTAL` `State` int;\n"
+                 "CREATE INDEX `i` ON `s` (`state`);\n"
+                 "CREATE INDEX `j` ON `s` (`total`);\n",
+                 "CREATE TABLE s (id INT PRIMARY KEY, \"Total\" INT);\n\n"
+                 "ALTER TABLE s CHANGE COLUMN \"Total\" \"State\" INT;\n\n"
+                 "CREATE INDEX ASYNC s_i ON s(\"State\");\n\n"
+                 "CREATE INDEX ASYNC s_j ON s(total);\n",
+                 {"parse_error@2", "mysql_index_renamed@3", "index_async@3", "mysql_index_renamed@4",
+                  "index_async@4"},
+                 1}));
+
+// MySQL's CHANGE and MODIFY restate a column whole. PostgreSQL has neither,
+// so the statement stays for the user to rewrite, with its column named as
+// declared and its definition translated as a CREATE TABLE's column.
+INSTANTIATE_TEST_SUITE_P(
+    RestatedColumns, NameModel,
+    ::testing::Values(ScriptCase{
+        "TheRestatedDefinitionIsTranslated",
+        "CREATE TABLE `s` (`id` int PRIMARY KEY, `Total` int);\n"
+        "ALTER TABLE `s` MODIFY `total` bigint unsigned NOT NULL;\n"
+        "ALTER TABLE `s` CHANGE `TOTAL` `State` enum('a','b') NOT NULL;\n",
+        "CREATE TABLE s (id INT PRIMARY KEY, \"Total\" INT);\n\n"
+        "ALTER TABLE s MODIFY COLUMN \"Total\" NUMERIC(20,0) NOT NULL;\n\n"
+        "ALTER TABLE s CHANGE COLUMN \"Total\" \"State\" VARCHAR(255) NOT NULL DEFAULT 'a';\n",
+        {"mysql_unsigned_widened@2", "parse_error@2", "mysql_enum_to_varchar@3", "parse_error@3"},
+        1}));
+
 }  // namespace
 }  // namespace qlint::testing

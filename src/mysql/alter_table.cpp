@@ -12,6 +12,7 @@
 #include "ast/alter_table.h"
 #include "ast/ast_statements.h"
 #include "ast/constraint.h"
+#include "mysql/altered_columns.h"
 #include "mysql/column_defaults.h"
 #include "mysql/column_types.h"
 #include "mysql/enum_default.h"
@@ -61,6 +62,35 @@ void translate_added_column(qsql::ColumnDef& column, const ColumnSpellings& colu
                            diagnostics);
 }
 
+// A CHANGE or MODIFY restates its column whole, as a CREATE TABLE declares
+// it: the new definition is translated as an added column's.
+void translate_restated_definition(const qsql::Ident& name, qsql::DataType& type,
+                                   std::vector<qsql::ColumnOption>& options, const ColumnSpellings& columns,
+                                   const ReadColumns& read, std::string_view table,
+                                   std::vector<Diagnostic>& diagnostics) {
+  qsql::ColumnDef column{name, std::move(type), {}};
+  for (qsql::ColumnOption& option : options) column.options.push_back(qsql::ColumnOptionDef{{}, std::move(option)});
+  translate_added_column(column, columns, read, table, diagnostics);
+  type = std::move(column.data_type);
+  options.clear();
+  for (qsql::ColumnOptionDef& option : column.options) options.push_back(std::move(option.option));
+}
+
+// Each column definition the operation holds, translated.
+void translate_definitions(qsql::AlterTableOperation& operation, const ColumnSpellings& columns,
+                           const ReadColumns& read, std::string_view table, std::vector<Diagnostic>& diagnostics) {
+  using Operation = qsql::AlterTableOperation;
+  if (auto* added = qsql::get_if<Operation::AddColumn>(&operation.kind)) {
+    translate_added_column(added->column_def, columns, read, table, diagnostics);
+  } else if (auto* changed = qsql::get_if<Operation::ChangeColumn>(&operation.kind)) {
+    translate_restated_definition(changed->new_name, changed->data_type, changed->options, columns, read, table,
+                                  diagnostics);
+  } else if (auto* modified = qsql::get_if<Operation::ModifyColumn>(&operation.kind)) {
+    translate_restated_definition(modified->col_name, modified->data_type, modified->options, columns, read, table,
+                                  diagnostics);
+  }
+}
+
 // A DEFAULT set apart from its column's declaration is written as a
 // column's own is; one with a piece of no faithful form leaves, with a
 // warning. Its column's type is not known here, so its literal is judged as
@@ -82,34 +112,29 @@ bool keeps_set_default(qsql::AlterTableOperation& operation, const ReadColumns& 
   return true;
 }
 
-// The table's columns an operation names, as their declarations are written.
-void respell_columns_named(qsql::AlterTableOperation& operation, const ColumnSpellings& columns) {
-  using Operation = qsql::AlterTableOperation;
-  if (auto* altered = qsql::get_if<Operation::AlterColumn>(&operation.kind)) {
-    columns.respell(altered->column_name);
-  } else if (auto* dropped = qsql::get_if<Operation::DropColumn>(&operation.kind)) {
-    for (qsql::Ident& column : dropped->column_names) columns.respell(column);
-  } else if (auto* renamed = qsql::get_if<Operation::RenameColumn>(&operation.kind)) {
-    columns.respell(renamed->old_column_name);
-  }
-}
-
 bool adds_primary_key_or_unique(const qsql::AlterTableOperation& operation) {
   const auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind);
   return add != nullptr && (qsql::holds_alternative<qsql::PrimaryKeyConstraint>(add->constraint.kind) ||
                             qsql::holds_alternative<qsql::UniqueConstraint>(add->constraint.kind));
 }
 
-// Gives the statement the first of `operations`. A PRIMARY KEY or UNIQUE
-// moves into its table's CREATE TABLE only from an ALTER TABLE of its own, as
-// Quelvo adds neither afterwards: when one shares the statement, each
-// operation after the first becomes an ALTER TABLE of its own, returned in
-// order. MySQL's statement was one step; these are run one after the other.
-std::vector<qsql::Statement> split_keys(qsql::AlterTable& alter, std::vector<qsql::AlterTableOperation> operations) {
+// A PRIMARY KEY or UNIQUE moves into its table's CREATE TABLE only from an
+// ALTER TABLE of its own, as Quelvo adds neither afterwards; PostgreSQL
+// renames a column only in an ALTER TABLE that does nothing else.
+bool stands_alone(const qsql::AlterTableOperation& operation) {
+  return adds_primary_key_or_unique(operation) ||
+         qsql::holds_alternative<qsql::AlterTableOperation::RenameColumn>(operation.kind);
+}
+
+// Gives the statement the first of `operations`. When one that must stand
+// alone shares the statement, each operation after the first becomes an
+// ALTER TABLE of its own, returned in order. MySQL's statement was one step;
+// these are run one after the other.
+std::vector<qsql::Statement> split_lone_operations(qsql::AlterTable& alter,
+                                                   std::vector<qsql::AlterTableOperation> operations) {
   std::vector<qsql::Statement> rest;
   alter.operations.clear();
-  if (operations.size() < 2 ||
-      std::none_of(operations.begin(), operations.end(), adds_primary_key_or_unique)) {
+  if (operations.size() < 2 || std::none_of(operations.begin(), operations.end(), stands_alone)) {
     alter.operations = std::move(operations);
     return rest;
   }
@@ -136,7 +161,8 @@ void note_once(std::string& words, std::string_view word) {
 std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, DatabaseSection& section,
                                                    std::vector<Diagnostic>& diagnostics) {
   const std::string base_name = base_name_of(alter.name);
-  const ColumnSpellings columns = section.tables.spellings_of(alter.name);
+  // As the statement's operations before the one at hand left the table.
+  ColumnSpellings columns = section.tables.spellings_of(alter.name);
   const ReadColumns read = ReadColumns::of_table(alter.name, section.column_classes);
   const TableContext context{alter.name, base_name, columns, read, section, diagnostics};
   std::vector<qsql::Statement> lifted;
@@ -146,11 +172,9 @@ std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, Data
   for (qsql::AlterTableOperation& operation : alter.operations) {
     if (is_mysql_setting(operation)) continue;
     note_once(untranslated, mysql_only_operation(operation));
-    if (auto* added = qsql::get_if<qsql::AlterTableOperation::AddColumn>(&operation.kind)) {
-      translate_added_column(added->column_def, columns, read, context.base_name, diagnostics);
-    }
+    translate_definitions(operation, columns, read, context.base_name, diagnostics);
     if (!keeps_set_default(operation, read, diagnostics)) continue;
-    respell_columns_named(operation, columns);
+    follow_column_changes(operation, alter.name, columns, section, diagnostics);
     auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind);
     if (add == nullptr || translate_table_constraint(add->constraint, context, lifted)) {
       kept.push_back(std::move(operation));
@@ -161,7 +185,7 @@ std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, Data
     alter.operations = std::move(kept);
     return lifted;
   }
-  std::vector<qsql::Statement> statements = split_keys(alter, std::move(kept));
+  std::vector<qsql::Statement> statements = split_lone_operations(alter, std::move(kept));
   statements.insert(statements.end(), std::make_move_iterator(lifted.begin()), std::make_move_iterator(lifted.end()));
   return statements;
 }

@@ -13,6 +13,18 @@ void TableColumnClasses::record(std::string_view column, const qsql::DataType& t
   columns_.emplace_back(ColumnKey(column), type_class_of(type));
 }
 
+void TableColumnClasses::rename(std::string_view column, std::string_view renamed) {
+  const ColumnKey key(column);
+  for (auto& entry : columns_) {
+    if (entry.first == key) entry.first = ColumnKey(renamed);
+  }
+}
+
+void TableColumnClasses::forget(std::string_view column) {
+  const ColumnKey key(column);
+  std::erase_if(columns_, [&](const auto& entry) { return entry.first == key; });
+}
+
 TypeClass TableColumnClasses::of(std::string_view column) const {
   const ColumnKey key(column);
   const auto found =
@@ -25,6 +37,11 @@ void ColumnClassIndex::record(const qsql::ObjectName& table, TableColumnClasses 
 }
 
 const TableColumnClasses* ColumnClassIndex::find(const qsql::ObjectName& table) const {
+  const auto found = tables_.find(TableKey(table));
+  return found != tables_.end() ? &found->second : nullptr;
+}
+
+TableColumnClasses* ColumnClassIndex::find(const qsql::ObjectName& table) {
   const auto found = tables_.find(TableKey(table));
   return found != tables_.end() ? &found->second : nullptr;
 }

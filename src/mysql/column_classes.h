@@ -28,6 +28,9 @@ class TableColumnClasses {
  public:
   // The column's type as the translation wrote it.
   void record(std::string_view column, const qsql::DataType& type);
+  // An ALTER TABLE's changes: the column known by another name, or gone.
+  void rename(std::string_view column, std::string_view renamed);
+  void forget(std::string_view column);
   TypeClass of(std::string_view column) const;
 
  private:
@@ -41,6 +44,7 @@ class ColumnClassIndex {
   // Null for a table the section does not declare, or one of another
   // database.
   const TableColumnClasses* find(const qsql::ObjectName& table) const;
+  TableColumnClasses* find(const qsql::ObjectName& table);
 
  private:
   std::unordered_map<TableKey, TableColumnClasses> tables_;

@@ -12,6 +12,7 @@
 #include "ast/query.h"
 #include "ast/select.h"
 #include "ast/table_ref.h"
+#include "mysql/name_model.h"
 #include "mysql/referenced_tables.h"
 #include "mysql/table_names.h"
 #include "util/ascii.h"
@@ -68,11 +69,11 @@ void gather_sources(const qsql::TableWithJoins& from, const ReferencedTables& ta
   for (const qsql::Join& join : from.joins) gather_sources(join.relation, tables, sources);
 }
 
-// A column reference, in lower case, with the source it reads when that is
-// known.
+// A column reference, its qualifier in lower case, with the source it reads
+// when that is known.
 struct ColumnReference {
   std::string qualifier;
-  std::string column;
+  ColumnKey column;
   std::optional<std::size_t> source;
 };
 
@@ -248,10 +249,10 @@ class GroupingCheck {
   ColumnReference reference(const qsql::Expr& expr) const {
     ColumnReference ref;
     if (const auto* name = qsql::get_if<qsql::Ident>(&expr.kind)) {
-      ref.column = qsql::ascii_lower(name->value);
+      ref.column = ColumnKey(name->value);
     } else {
       const std::vector<qsql::Ident>& idents = qsql::get<qsql::Expr::CompoundIdentifier>(expr.kind).idents;
-      ref.column = qsql::ascii_lower(idents.back().value);
+      ref.column = ColumnKey(idents.back().value);
       if (idents.size() >= 2) ref.qualifier = qsql::ascii_lower(idents[idents.size() - 2].value);
     }
     std::vector<std::size_t> candidates;
@@ -265,7 +266,7 @@ class GroupingCheck {
     return ref;
   }
 
-  static bool has_column(const DeclaredColumns& declared, const std::string& column) {
+  static bool has_column(const DeclaredColumns& declared, const ColumnKey& column) {
     return std::find(declared.columns.begin(), declared.columns.end(), column) != declared.columns.end();
   }
 
@@ -285,7 +286,7 @@ class GroupingCheck {
   bool keyed_by_group(std::size_t source) const {
     const std::optional<DeclaredColumns>& declared = sources_[source].columns;
     if (!declared || declared->primary_key.empty()) return false;
-    return std::all_of(declared->primary_key.begin(), declared->primary_key.end(), [&](const std::string& column) {
+    return std::all_of(declared->primary_key.begin(), declared->primary_key.end(), [&](const ColumnKey& column) {
       return std::any_of(grouped_columns_.begin(), grouped_columns_.end(), [&](const ColumnReference& grouped) {
         return grouped.column == column && grouped.source == source;
       });

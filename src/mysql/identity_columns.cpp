@@ -29,6 +29,11 @@ void IdentityColumns::record_column(const qsql::ObjectName& table, std::string_v
   tables_.insert(TableKey(table));
 }
 
+void IdentityColumns::record_renamed(const qsql::ObjectName& table, std::string_view column,
+                                     std::string_view renamed) {
+  if (contains(table, column)) entries_.insert(entry(table, renamed));
+}
+
 bool IdentityColumns::has_identity(const qsql::ObjectName& table) const { return tables_.contains(TableKey(table)); }
 
 bool IdentityColumns::record_key_target(const qsql::ObjectName& table, std::string_view column,

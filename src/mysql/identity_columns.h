@@ -33,6 +33,10 @@ class IdentityColumns {
   // A column given AUTO_INCREMENT after its table (ALTER TABLE ... MODIFY).
   void record_column(const qsql::ObjectName& table, std::string_view column);
 
+  // A column renamed by ALTER TABLE ... RENAME COLUMN is an identity by its
+  // new name too; a statement before the rename still names it by the old.
+  void record_renamed(const qsql::ObjectName& table, std::string_view column, std::string_view renamed);
+
   // MySQL gives a table one AUTO_INCREMENT column at the most.
   bool has_identity(const qsql::ObjectName& table) const;
 

@@ -21,6 +21,29 @@ namespace qlint {
 
 namespace {
 
+std::vector<std::string> split_joined(std::string_view joined) {
+  std::vector<std::string> names;
+  for (std::size_t end = joined.find('\0'); end != std::string_view::npos; end = joined.find('\0')) {
+    names.emplace_back(joined.substr(0, end));
+    joined.remove_prefix(end + 1);
+  }
+  return names;
+}
+
+// Where the name begins in a list of NUL-ended names, or npos.
+std::size_t name_at(std::string_view joined, std::string_view name) {
+  for (std::size_t at = 0; at < joined.size();) {
+    const std::size_t end = joined.find('\0', at);
+    if (joined.substr(at, end - at) == name) return at;
+    at = end + 1;
+  }
+  return std::string_view::npos;
+}
+
+bool holds_name(std::string_view joined, const ColumnKey& column) {
+  return name_at(joined, column.text()) != std::string_view::npos;
+}
+
 std::string joined_key(std::vector<std::string> columns) {
   std::sort(columns.begin(), columns.end());
   std::string key;
@@ -85,6 +108,12 @@ void ColumnSpellings::respell(qsql::Ident& reference) const {
   }
 }
 
+void ColumnSpellings::learn(std::string_view name, const qsql::Ident& written) {
+  columns_.insert_or_assign(ColumnKey(name), qsql::Ident{written.value, written.quote_style, {}});
+}
+
+void ColumnSpellings::forget(std::string_view name) { columns_.erase(ColumnKey(name)); }
+
 void ReferencedTables::record_column_keys(const std::vector<qsql::ColumnOptionDef>& options,
                                           const ColumnKey& column, Shape& shape) {
   for (const qsql::ColumnOptionDef& option : options) {
@@ -126,7 +155,9 @@ void ReferencedTables::record(const qsql::CreateTable& table) {
     shape.columns += '\0';
   }
   for (const qsql::TableConstraint& constraint : table.constraints) record_table_key(constraint, shape);
-  tables_.insert_or_assign(TableKey(table.name), std::move(shape));
+  const TableKey key(table.name);
+  if (edited_ && edited_->table == key) edited_.reset();
+  tables_.insert_or_assign(key, std::move(shape));
 }
 
 void ReferencedTables::record_added_keys(const qsql::AlterTable& alter) {
@@ -136,12 +167,102 @@ void ReferencedTables::record_added_keys(const qsql::AlterTable& alter) {
     if (const auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind)) {
       record_table_key(add->constraint, found->second);
     } else if (const auto* column = qsql::get_if<qsql::AlterTableOperation::AddColumn>(&operation.kind)) {
-      const ColumnKey key(column->column_def.name.value);
-      record_column_keys(column->column_def.options, key, found->second);
-      found->second.columns += key.text();
-      found->second.columns += '\0';
+      record_column_keys(column->column_def.options, ColumnKey(column->column_def.name.value), found->second);
     }
   }
+}
+
+ReferencedTables::EditedColumns& ReferencedTables::edited_columns(const TableKey& table, const Shape& shape) {
+  if (edited_ && edited_->table == table) return *edited_;
+  EditedColumns& edited = edited_.emplace(EditedColumns{table, {}, {}});
+  for (const SpelledColumn& known : shape.spelled) {
+    edited.keys.insert(known.key);
+    edited.written.insert(known.written);
+  }
+  for (const std::string& name : split_joined(shape.columns)) {
+    if (edited.keys.insert(ColumnKey(name)).second) edited.written.insert(name);
+  }
+  return edited;
+}
+
+std::optional<MovedColumn> ReferencedTables::spell_new_column(Shape& shape, EditedColumns& edited,
+                                                              const ColumnKey& key, qsql::Ident& column) {
+  std::string written = postgres_name(column);
+  std::optional<MovedColumn> moved;
+  if (edited.written.contains(written)) {
+    written = free_column_name(normalized_ident_name(column), edited.written);
+    moved = MovedColumn{column.value, written};
+  }
+  edited.keys.insert(key);
+  edited.written.insert(written);
+  if (written != key.text()) shape.spelled.push_back(SpelledColumn{key, written});
+  column = postgres_spelling(std::move(written), column.span);
+  return moved;
+}
+
+void ReferencedTables::forget_spelling(Shape& shape, EditedColumns& edited, const ColumnKey& key) {
+  const auto spelled = std::find_if(shape.spelled.begin(), shape.spelled.end(),
+                                    [&](const SpelledColumn& known) { return known.key == key; });
+  if (spelled == shape.spelled.end()) {
+    edited.written.erase(key.text());
+  } else {
+    edited.written.erase(spelled->written);
+    shape.spelled.erase(spelled);
+  }
+  edited.keys.erase(key);
+}
+
+std::optional<MovedColumn> ReferencedTables::add_column(const qsql::ObjectName& table, qsql::Ident& column) {
+  const TableKey table_key(table);
+  const auto found = tables_.find(table_key);
+  if (found == tables_.end()) return std::nullopt;
+  EditedColumns& edited = edited_columns(table_key, found->second);
+  const ColumnKey key(column.value);
+  if (edited.keys.contains(key)) return std::nullopt;
+  std::optional<MovedColumn> moved = spell_new_column(found->second, edited, key, column);
+  found->second.columns += key.text();
+  found->second.columns += '\0';
+  return moved;
+}
+
+std::optional<MovedColumn> ReferencedTables::rename_column(const qsql::ObjectName& table, const qsql::Ident& old,
+                                                           qsql::Ident& column) {
+  const TableKey table_key(table);
+  const auto found = tables_.find(table_key);
+  if (found == tables_.end()) return std::nullopt;
+  Shape& shape = found->second;
+  EditedColumns& edited = edited_columns(table_key, shape);
+  const ColumnKey old_key(old.value);
+  const std::size_t at = name_at(shape.columns, old_key.text());
+  if (at == std::string_view::npos) return std::nullopt;
+  const ColumnKey key(column.value);
+  forget_spelling(shape, edited, old_key);
+  shape.columns.replace(at, old_key.text().size(), key.text());
+  const auto rekey = [&](std::string& joined) {
+    if (!holds_name(joined, old_key)) return;
+    std::vector<std::string> names = split_joined(joined);
+    std::replace(names.begin(), names.end(), old_key.text(), key.text());
+    joined = joined_key(std::move(names));
+  };
+  for (std::string& unique : shape.unique_keys) rekey(unique);
+  if (shape.primary_key) rekey(*shape.primary_key);
+  std::replace(shape.unsigned_bigints.begin(), shape.unsigned_bigints.end(), old_key, key);
+  return spell_new_column(shape, edited, key, column);
+}
+
+void ReferencedTables::drop_column(const qsql::ObjectName& table, const qsql::Ident& column) {
+  const TableKey table_key(table);
+  const auto found = tables_.find(table_key);
+  if (found == tables_.end()) return;
+  Shape& shape = found->second;
+  const ColumnKey key(column.value);
+  const std::size_t at = name_at(shape.columns, key.text());
+  if (at == std::string_view::npos) return;
+  forget_spelling(shape, edited_columns(table_key, shape), key);
+  shape.columns.erase(at, key.text().size() + 1);
+  std::erase_if(shape.unique_keys, [&](const std::string& unique) { return holds_name(unique, key); });
+  if (shape.primary_key && holds_name(*shape.primary_key, key)) shape.primary_key.reset();
+  std::erase(shape.unsigned_bigints, key);
 }
 
 void ReferencedTables::record_view(const qsql::ObjectName& view) { views_.insert(TableKey(view)); }
@@ -154,16 +275,13 @@ bool ReferencedTables::declares(const qsql::ObjectName& table) const {
 std::optional<DeclaredColumns> ReferencedTables::columns_of(const qsql::ObjectName& table) const {
   const auto found = tables_.find(TableKey(table));
   if (found == tables_.end()) return std::nullopt;
-  const auto split = [](std::string_view joined) {
-    std::vector<std::string> names;
-    for (std::size_t end = joined.find('\0'); end != std::string_view::npos; end = joined.find('\0')) {
-      names.emplace_back(joined.substr(0, end));
-      joined.remove_prefix(end + 1);
-    }
-    return names;
+  const auto keys = [](std::string_view joined) {
+    std::vector<ColumnKey> keys;
+    for (const std::string& name : split_joined(joined)) keys.emplace_back(name);
+    return keys;
   };
   const Shape& shape = found->second;
-  return DeclaredColumns{split(shape.columns), shape.primary_key ? split(*shape.primary_key) : std::vector<std::string>{}};
+  return DeclaredColumns{keys(shape.columns), shape.primary_key ? keys(*shape.primary_key) : std::vector<ColumnKey>{}};
 }
 
 bool ReferencedTables::accepts_key(const qsql::ObjectName& table, const std::vector<qsql::Ident>& columns) const {

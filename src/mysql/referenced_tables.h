@@ -46,6 +46,10 @@ class ColumnSpellings {
   // Writes a reference to a column of the table as the column's declaration
   // is written; a name the table does not declare is left alone.
   void respell(qsql::Ident& reference) const;
+  // An ALTER TABLE's changes, for its operations after: the column `name`
+  // is written as `written`, or is no longer found by that name.
+  void learn(std::string_view name, const qsql::Ident& written);
+  void forget(std::string_view name);
   // The columns that moved, in declaration order.
   const std::vector<MovedColumn>& moved() const { return moved_; }
 
@@ -60,11 +64,10 @@ class ColumnSpellings {
   bool others_as_keyed_ = false;
 };
 
-// A declared table's columns and the columns of its primary key, in lower
-// case.
+// A declared table's columns and the columns of its primary key.
 struct DeclaredColumns {
-  std::vector<std::string> columns;
-  std::vector<std::string> primary_key;
+  std::vector<ColumnKey> columns;
+  std::vector<ColumnKey> primary_key;
 };
 
 class ReferencedTables {
@@ -76,6 +79,18 @@ class ReferencedTables {
   // section, which a foreign key may reference as one its CREATE TABLE
   // declares.
   void record_added_keys(const qsql::AlterTable& alter);
+
+  // The columns an ALTER TABLE adds, renames and drops, which the statements
+  // after it name as they are now. A new name is written into `column` as a
+  // CREATE TABLE's column is: one PostgreSQL's cut would make another
+  // column's of the table moves to a name of its own, returned. A table not
+  // in the section is left alone.
+  std::optional<MovedColumn> add_column(const qsql::ObjectName& table, qsql::Ident& column);
+  // The column `old` (its MySQL name) is known as `column` from here on.
+  std::optional<MovedColumn> rename_column(const qsql::ObjectName& table, const qsql::Ident& old,
+                                           qsql::Ident& column);
+  // With the column go the keys it was part of, as PostgreSQL drops them.
+  void drop_column(const qsql::ObjectName& table, const qsql::Ident& column);
 
   // Whether PostgreSQL can build a foreign key to these columns of the
   // table (its primary key when there are none): true when the table is not
@@ -119,12 +134,28 @@ class ReferencedTables {
     std::string columns;
   };
 
+  // The keys of the columns of the table an ALTER TABLE changed last, and
+  // the names they are written with, kept from one change to the next: one
+  // statement may add thousands of columns.
+  struct EditedColumns {
+    TableKey table;
+    std::unordered_set<ColumnKey> keys;
+    std::unordered_set<std::string> written;
+  };
+  EditedColumns& edited_columns(const TableKey& table, const Shape& shape);
+  // Spells a name new to the table among the names its other columns are
+  // written with, and records the spelling.
+  static std::optional<MovedColumn> spell_new_column(Shape& shape, EditedColumns& edited, const ColumnKey& key,
+                                                     qsql::Ident& column);
+  static void forget_spelling(Shape& shape, EditedColumns& edited, const ColumnKey& key);
+
   static void record_column_keys(const std::vector<qsql::ColumnOptionDef>& options, const ColumnKey& column,
                                  Shape& shape);
   static void record_table_key(const qsql::TableConstraint& constraint, Shape& shape);
 
   std::unordered_map<TableKey, Shape> tables_;
   std::unordered_set<TableKey> views_;
+  std::optional<EditedColumns> edited_;
 };
 
 }  // namespace qlint

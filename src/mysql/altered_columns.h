@@ -1,0 +1,32 @@
+#pragma once
+
+// The columns an ALTER TABLE adds, renames, restates and drops. MySQL finds
+// a column by the name the statements before left it: every statement after
+// this one names the new column and no longer the old, so each index the
+// section keeps of its table's columns follows the change.
+
+#include <vector>
+
+#include "chunks/diagnostic.h"
+
+namespace qsql {
+struct AlterTableOperation;
+struct ObjectName;
+}  // namespace qsql
+
+namespace qlint {
+
+class ColumnSpellings;
+struct DatabaseSection;
+
+// Writes the columns the operation names as `columns`, the table's
+// spellings before it, declare them, and a name it gives a column as a
+// CREATE TABLE's column is written: one PostgreSQL's cut would make another
+// column's of the table moves to a name of its own, with a finding. The
+// spellings, the section's indexes and the classes of the table's columns
+// (a restated column's type, translated already, is its class) then hold
+// the change.
+void follow_column_changes(qsql::AlterTableOperation& operation, const qsql::ObjectName& table,
+                           ColumnSpellings& columns, DatabaseSection& section, std::vector<Diagnostic>& diagnostics);
+
+}  // namespace qlint
