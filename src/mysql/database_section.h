@@ -18,6 +18,7 @@
 #include "mysql/lost_tables.h"
 #include "mysql/referenced_tables.h"
 #include "mysql/relation_names.h"
+#include "mysql/waiting_relations.h"
 #include "mysql/written_tables.h"
 
 namespace qlint {
@@ -33,6 +34,7 @@ struct DatabaseSection {
   RelationNames names;
   ColumnClassIndex column_classes;
   WrittenTables written_tables;
+  WaitingRelations waiting;
 };
 
 // The database sections met so far, in the order first met, each by its

@@ -12,7 +12,7 @@ namespace qlint {
 namespace {
 
 // Moves what the first pass made into the translation in input order, up to
-// each waiting table in turn.
+// each waiting chunk in turn.
 class InputOrder {
  public:
   InputOrder(Translation& first, const std::unordered_set<std::size_t>& withdrawn, Translation& out)
@@ -53,19 +53,19 @@ class InputOrder {
 
 }  // namespace
 
-Translation translate_waiting_tables(Translation first, std::vector<WaitingTable> waiting,
+Translation translate_waiting_chunks(Translation first, std::vector<WaitingChunk> waiting,
                                      const std::unordered_set<std::size_t>& withdrawn) {
   Translation out;
   out.refused_tables = std::move(first.refused_tables);
-  // The waiting tables' statements are known after every statement of the
+  // The waiting chunks' statements are known after every statement of the
   // first pass.
   out.start_of.resize(first.start_of.size());
   out.chunks.reserve(first.chunks.size() + waiting.size());
   InputOrder order(first, withdrawn, out);
-  for (WaitingTable& table : waiting) {
-    order.move_up_to(table.chunks_before, table.diagnostics_before);
-    translate_chunk(std::move(table.chunk), std::move(table.statements), table.first_table, std::nullopt,
-                    *table.section, out);
+  for (WaitingChunk& chunk : waiting) {
+    order.move_up_to(chunk.chunks_before, chunk.diagnostics_before);
+    translate_chunk(std::move(chunk.chunk), std::move(chunk.statements), chunk.first_table, std::nullopt,
+                    *chunk.section, out);
   }
   order.move_up_to(first.chunks.size(), first.diagnostics.size());
   return out;
