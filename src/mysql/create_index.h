@@ -18,8 +18,9 @@ struct DatabaseSection;
 // Rewrites the index in place: it takes the name the same key inside its
 // table's CREATE TABLE takes, its col(N) prefixes become the whole columns,
 // as in a key of a CREATE TABLE, and MySQL's ALGORITHM and LOCK hints go. Its
-// columns are written as the section's table declares them.
-void translate_create_index(qsql::CreateIndex& index, DatabaseSection& section,
+// columns are written as the section's table declares them. An index on a
+// column btree cannot order is not written: answers whether it is.
+bool translate_create_index(qsql::CreateIndex& index, DatabaseSection& section,
                             std::vector<Diagnostic>& diagnostics);
 
 }  // namespace qlint
