@@ -179,8 +179,14 @@ INSTANTIATE_TEST_SUITE_P(
                    {"UNIQUE key `uq` of table `t` was left out: it keys column `q` of type polygon",
                        "PRIMARY KEY of table `t` was left out", "Index `ci` of table `t` was left out",
                        "An index of table `t` was left out: it keys column `q` of type polygon"}},
-        // A key on an expression of the column is PostgreSQL's to judge; a
-        // table created again keys its new columns.
+        ScriptCase{"TheKeysOfAnAddedColumnLeave",
+                   "CREATE TABLE t (id int);\nALTER TABLE t ADD COLUMN g point UNIQUE, ADD KEY kg (g);\n",
+                   "CREATE TABLE t (id INT);\n\nALTER TABLE t ADD COLUMN g point;\n",
+                   {"mysql_type_unfaithful@2", "mysql_type_unfaithful@2", "mysql_type_unfaithful@2"},
+                   1,
+                   {"UNIQUE of table `t` was left out: it keys column `g` of type point",
+                       "Index `kg` of table `t` was left out: it keys column `g` of type point"}},
+        // A table created again keys its new columns.
         ScriptCase{"ATableCreatedAgainIsKeyedAsItsColumnsNowAre",
                    "CREATE TABLE t (p point);\nDROP TABLE t;\nCREATE TABLE t (p int);\nCREATE INDEX i ON t (p);\n",
                    "CREATE TABLE t (p point);\n\nDROP TABLE t;\n\nCREATE TABLE t (p INT);\n\n"

@@ -26,6 +26,11 @@ void UnorderedColumns::record(const qsql::ObjectName& table, const std::vector<q
   tables_.insert_or_assign(TableKey(table), std::move(unordered));
 }
 
+void UnorderedColumns::record_added(const qsql::ObjectName& table, const qsql::ColumnDef& column) {
+  const std::string_view type = unordered_type_name(column.data_type);
+  if (!type.empty()) tables_[TableKey(table)].emplace_back(ColumnKey(column.name.value), type);
+}
+
 std::optional<UnorderedColumn> UnorderedColumns::first_in(const qsql::ObjectName& table,
                                                           const std::vector<qsql::IndexColumn>& key) const {
   if (tables_.empty()) return std::nullopt;

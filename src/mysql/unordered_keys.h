@@ -37,6 +37,8 @@ class UnorderedColumns {
   // The table's columns, as MySQL declares them; a table created again
   // forgets its earlier columns.
   void record(const qsql::ObjectName& table, const std::vector<qsql::ColumnDef>& columns);
+  // A column ALTER TABLE adds to the table.
+  void record_added(const qsql::ObjectName& table, const qsql::ColumnDef& column);
   // The first column of the key's parts that btree cannot order; none when
   // the table has no such column or the key names none of them (an
   // expression is not looked into).
