@@ -115,9 +115,11 @@ Rewritten rewritten(qsql::Statement& statement, std::uint64_t line, std::size_t&
     std::vector<qsql::Statement> lifted = translate_alter_table(**alter, section, out.diagnostics);
     return {!emptied(**alter), std::move(lifted)};
   } else if (auto* index = qsql::get_if<qsql::Box<qsql::CreateIndex>>(&statement.kind)) {
-    return {translate_create_index(**index, section, out.diagnostics), {}};
+    const IndexSection read{section.names, section.tables, section.column_classes, section.unordered_columns};
+    return {translate_create_index(**index, read, out.diagnostics), {}};
   } else if (auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statement.kind)) {
-    translate_create_view(**view, section, out.diagnostics);
+    const ViewSection read{section.database, section.tables, section.names, section.column_classes};
+    translate_create_view(**view, read, out.diagnostics);
   } else if (const auto* call = qsql::get_if<qsql::Box<qsql::Function>>(&statement.kind)) {
     // Every stored procedure is left out of the translation.
     const std::string name = qsql::to_string((*call)->name);

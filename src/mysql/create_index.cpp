@@ -5,8 +5,9 @@
 #include "ast/alter_table.h"
 #include "ast/create_index.h"
 #include "mysql/constraints.h"
-#include "mysql/database_section.h"
+#include "mysql/column_classes.h"
 #include "mysql/referenced_tables.h"
+#include "mysql/relation_names.h"
 #include "mysql/table_names.h"
 #include "mysql/unordered_keys.h"
 #include "rules/mysql_translation.h"
@@ -16,7 +17,7 @@ namespace qlint {
 // PostgreSQL reads col(N) as a call of a function named col, which does not
 // exist: the index would be lost. A unique index enforced on the prefix now
 // enforces the whole value, which the finding says, as for a UNIQUE key.
-bool translate_create_index(qsql::CreateIndex& index, DatabaseSection& section,
+bool translate_create_index(qsql::CreateIndex& index, const IndexSection& section,
                             std::vector<Diagnostic>& diagnostics) {
   const std::string table = base_name_of(index.table_name);
   const qsql::Ident* name = index.name ? last_name_part(*index.name) : nullptr;
