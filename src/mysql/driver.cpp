@@ -132,7 +132,7 @@ class FirstPass {
                               });
     }
     if (waits(tables, section) || (parsed.ok() && first_routine_kind(parsed.value()).empty() &&
-                                   section.waiting.named_by(parsed.value()))) {
+                                   section.waiting.wait(parsed.value(), section.tables))) {
       section.waiting.record_created(parsed.value());
       waiting_.push_back(WaitingChunk{&section, std::move(chunk), std::move(parsed.value()), first_table,
                                       early_.chunks.size(), early_.diagnostics.size()});

@@ -6,6 +6,7 @@
 #include "ast/ast_statements.h"
 #include "ast/constraint.h"
 #include "ast/create_table.h"
+#include "mysql/view_tables.h"
 #include "util/variant.h"
 
 namespace qlint {
@@ -14,14 +15,25 @@ void WaitingRelations::record_created(const std::vector<qsql::Statement>& statem
   for (const qsql::Statement& statement : statements) {
     if (const auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
       relations_.record(TableKey((*table)->name));
+      any_ = true;
     } else if (const auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statement.kind)) {
       relations_.record(TableKey((*view)->name));
+      views_.insert(TableKey((*view)->name));
+      any_ = true;
     }
   }
 }
 
-bool WaitingRelations::named_by(std::vector<qsql::Statement>& statements) const {
-  return std::any_of(statements.begin(), statements.end(), [&](qsql::Statement& statement) {
+bool WaitingRelations::wait(std::vector<qsql::Statement>& statements, const ReferencedTables& tables) const {
+  if (!any_) return false;
+  const bool reads_undeclared = std::any_of(statements.begin(), statements.end(), [&](qsql::Statement& statement) {
+    auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statement.kind);
+    if (view == nullptr) return false;
+    const std::vector<UndeclaredTable> undeclared = undeclared_tables(*(*view)->query, tables);
+    return std::any_of(undeclared.begin(), undeclared.end(),
+                       [&](const UndeclaredTable& table) { return !views_.contains(TableKey(table.name)); });
+  });
+  return !reads_undeclared && std::any_of(statements.begin(), statements.end(), [&](qsql::Statement& statement) {
     return names_key_target(statement) || relations_.first_named_by(statement).has_value();
   });
 }

@@ -7,9 +7,11 @@
 // the table is lost, as if the table had been lost in the first pass. A table
 // or view that so waits counts as waiting in its turn.
 
+#include <unordered_set>
 #include <vector>
 
 #include "mysql/lost_tables.h"
+#include "mysql/name_model.h"
 
 namespace qsql {
 struct Statement;
@@ -17,13 +19,18 @@ struct Statement;
 
 namespace qlint {
 
+class ReferencedTables;
+
 class WaitingRelations {
  public:
   // The tables and views the statements create wait.
   void record_created(const std::vector<qsql::Statement>& statements);
-  // Whether a statement names a waiting table or view. Read with the names
-  // as MySQL wrote them.
-  bool named_by(std::vector<qsql::Statement>& statements) const;
+  // Whether the statements wait: one names a waiting table or view. A view
+  // that reads a table or view its section has not declared before it (a
+  // waiting view counts as declared) does not wait: it is kept as written at
+  // once, while what came before it is known. Read with the names as MySQL
+  // wrote them.
+  bool wait(std::vector<qsql::Statement>& statements, const ReferencedTables& tables) const;
 
  private:
   bool names_key_target(const qsql::Statement& statement) const;
@@ -31,6 +38,9 @@ class WaitingRelations {
   // What depends on a waiting relation is found as what depends on a lost
   // one is.
   LostTables relations_;
+  bool any_ = false;
+  // A waiting view is declared only once it is translated.
+  std::unordered_set<TableKey> views_;
 };
 
 }  // namespace qlint
