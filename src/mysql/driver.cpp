@@ -90,12 +90,12 @@ std::vector<const qsql::CreateTable*> created_tables(const std::vector<qsql::Sta
 // table may hold a key to an identity column declared further on, so a chunk
 // that creates a table whose translation such a column may still change
 // waits, with its tree, for the second pass, and so does a chunk that names a
-// table or view that waits, which may turn out lost. The rest are translated at once
-// and let go of their trees: holding every table's tree to the end made the
-// peak of the road. A table translated at once still sees a waiting one
-// before it as created, and one after it as not. A later statement that
-// changes a table written already edits its rendering; the foreign keys that
-// wait for every table are written last.
+// table or view that waits, which may turn out lost there. The rest are
+// translated at once and let go of their trees: holding every table's tree to
+// the end made the peak of the road. A table translated at once still sees a
+// waiting one before it as created, and one after it as not. A later
+// statement that changes a table written already edits its rendering; the
+// foreign keys that wait for every table are written last.
 class FirstPass {
  public:
   // `split_tokens` are the chunk's tokens as the split read them, valid during
