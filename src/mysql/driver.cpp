@@ -138,6 +138,7 @@ class FirstPass {
                                       early_.chunks.size(), early_.diagnostics.size()});
       return;
     }
+    if (parsed.ok() && first_routine_kind(parsed.value()).empty()) section.waiting.forget_created(parsed.value());
     translate_chunk(std::move(chunk), std::move(parsed), first_table, split_tokens, section, early_);
   }
 

@@ -1,6 +1,7 @@
 #include "mysql/waiting_relations.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "ast/alter_table.h"
 #include "ast/ast_statements.h"
@@ -21,6 +22,22 @@ void WaitingRelations::record_created(const std::vector<qsql::Statement>& statem
       views_.insert(TableKey((*view)->name));
       any_ = true;
     }
+  }
+}
+
+void WaitingRelations::forget_created(const std::vector<qsql::Statement>& statements) {
+  if (!any_) return;
+  for (const qsql::Statement& statement : statements) {
+    std::optional<TableKey> created;
+    if (const auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
+      created.emplace((*table)->name);
+    } else if (const auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statement.kind)) {
+      created.emplace((*view)->name);
+    }
+    if (!created || !relations_.contains(*created)) continue;
+    relations_.forget(*created);
+    views_.erase(*created);
+    superseded_.insert(std::move(*created));
   }
 }
 

@@ -25,6 +25,14 @@ class WaitingRelations {
  public:
   // The tables and views the statements create wait.
   void record_created(const std::vector<qsql::Statement>& statements);
+  // The tables and views the statements create, translated at once, are
+  // there whatever became of a waiting one of the same name: what names them
+  // from here on does not wait for it.
+  void forget_created(const std::vector<qsql::Statement>& statements);
+  // The waiting tables and views created again by statements that did not
+  // wait. The second pass, which translates the earlier one after them,
+  // leaves each as the later one left it.
+  const std::unordered_set<TableKey>& superseded() const { return superseded_; }
   // Whether the statements wait: one names a waiting table or view. A view
   // that reads a table or view its section has not declared before it (a
   // waiting view counts as declared) does not wait: it is kept as written at
@@ -41,6 +49,7 @@ class WaitingRelations {
   bool any_ = false;
   // A waiting view is declared only once it is translated.
   std::unordered_set<TableKey> views_;
+  std::unordered_set<TableKey> superseded_;
 };
 
 }  // namespace qlint
