@@ -136,5 +136,64 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"YearIsStillAnInteger", "CREATE TABLE t (y YEAR(4));\n", "CREATE TABLE t (y INTEGER);\n", {}, 0}),
     [](const auto& info) { return info.param.name; });
 
+// PostgreSQL's btree has no order for its geometric types nor for json, and
+// refuses a primary, unique or plain key on them with the table or statement
+// that holds it: the key leaves, named, and the table stays.
+INSTANTIATE_TEST_SUITE_P(
+    KeysOnUnorderedTypes, ColumnType,
+    ::testing::Values(
+        ScriptCase{"AColumnsKeyOptionsLeave", "CREATE TABLE t (p point NOT NULL PRIMARY KEY, q polygon UNIQUE, n int);\n",
+                   "CREATE TABLE t (p point NOT NULL, q polygon, n INT);\n",
+                   {"mysql_type_unfaithful@1", "mysql_type_unfaithful@1", "mysql_type_unfaithful@1",
+                       "mysql_type_unfaithful@1"},
+                   1,
+                   {"PRIMARY KEY of table `t` was left out: it keys column `p` of type point, which PostgreSQL's "
+                       "btree index has no order for",
+                       "UNIQUE of table `t` was left out: it keys column `q` of type polygon"}},
+        // A key of several columns leaves whole; the table's other keys stay.
+        ScriptCase{"ATablesKeysLeave",
+                   "CREATE TABLE t (id int PRIMARY KEY, p point NOT NULL, j json, n int, UNIQUE KEY up (n, p), "
+                   "KEY kj (j(10)), KEY kn (n));\n"
+                   "CREATE TABLE u (p point NOT NULL, n int, PRIMARY KEY (n, P));\n",
+                   "CREATE TABLE t (id INT PRIMARY KEY, p point NOT NULL, j JSON, n INT);\n\n"
+                   "CREATE INDEX ASYNC t_kn ON t(n);\n\nCREATE TABLE u (p point NOT NULL, n INT);\n",
+                   {"mysql_type_unfaithful@1", "mysql_type_unfaithful@1", "mysql_type_unfaithful@1",
+                       "mysql_index_renamed@1", "index_async@1", "mysql_type_unfaithful@2",
+                       "mysql_type_unfaithful@2"},
+                   1,
+                   {"UNIQUE key `up` of table `t` was left out: it keys column `p` of type point",
+                       "Index `kj` of table `t` was left out: it keys column `j` of type json",
+                       "PRIMARY KEY of table `u` was left out: it keys column `P` of type point"}},
+        // The keys ALTER TABLE adds and a CREATE INDEX on its own; an ALTER
+        // TABLE with nothing else to do is not written.
+        ScriptCase{"AddedKeysAndIndexesLeave",
+                   "CREATE TABLE t (id int, p point NOT NULL, q polygon);\n"
+                   "ALTER TABLE t ADD UNIQUE KEY uq (q), ADD COLUMN z int;\n"
+                   "ALTER TABLE t ADD PRIMARY KEY (p);\n"
+                   "CREATE UNIQUE INDEX ci ON t (p);\n"
+                   "CREATE INDEX ON t (id, q);\n",
+                   "CREATE TABLE t (id INT, p point NOT NULL, q polygon);\n\nALTER TABLE t ADD COLUMN z INT;\n",
+                   {"mysql_type_unfaithful@1", "mysql_type_unfaithful@1", "mysql_type_unfaithful@2",
+                       "mysql_type_unfaithful@3", "mysql_type_unfaithful@4", "mysql_type_unfaithful@5"},
+                   1,
+                   {"UNIQUE key `uq` of table `t` was left out: it keys column `q` of type polygon",
+                       "PRIMARY KEY of table `t` was left out", "Index `ci` of table `t` was left out",
+                       "An index of table `t` was left out: it keys column `q` of type polygon"}},
+        ScriptCase{"TheKeysOfAnAddedColumnLeave",
+                   "CREATE TABLE t (id int);\nALTER TABLE t ADD COLUMN g point UNIQUE, ADD KEY kg (g);\n",
+                   "CREATE TABLE t (id INT);\n\nALTER TABLE t ADD COLUMN g point;\n",
+                   {"mysql_type_unfaithful@2", "mysql_type_unfaithful@2", "mysql_type_unfaithful@2"},
+                   1,
+                   {"UNIQUE of table `t` was left out: it keys column `g` of type point",
+                       "Index `kg` of table `t` was left out: it keys column `g` of type point"}},
+        // A table created again keys its new columns.
+        ScriptCase{"ATableCreatedAgainIsKeyedAsItsColumnsNowAre",
+                   "CREATE TABLE t (p point);\nDROP TABLE t;\nCREATE TABLE t (p int);\nCREATE INDEX i ON t (p);\n",
+                   "CREATE TABLE t (p point);\n\nDROP TABLE t;\n\nCREATE TABLE t (p INT);\n\n"
+                   "CREATE INDEX ASYNC t_i ON t(p);\n",
+                   {"mysql_type_unfaithful@1", "mysql_index_renamed@4", "index_async@4"},
+                   3}),
+    [](const auto& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace qlint::testing

@@ -19,6 +19,7 @@
 #include "mysql/constraints.h"
 #include "mysql/expression_writer.h"
 #include "mysql/database_section.h"
+#include "mysql/unordered_keys.h"
 #include "mysql/identity_columns.h"
 #include "mysql/referenced_tables.h"
 #include "mysql/requote.h"
@@ -172,6 +173,10 @@ std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, Data
   for (qsql::AlterTableOperation& operation : alter.operations) {
     if (is_mysql_setting(operation)) continue;
     note_once(untranslated, mysql_only_operation(operation));
+    if (auto* added = qsql::get_if<qsql::AlterTableOperation::AddColumn>(&operation.kind)) {
+      section.unordered_columns.record_added(alter.name, added->column_def);
+      drop_unordered_column_keys(added->column_def, context.base_name, diagnostics);
+    }
     translate_definitions(operation, columns, read, context.base_name, diagnostics);
     if (!keeps_set_default(operation, read, diagnostics)) continue;
     follow_column_changes(operation, alter.name, columns, section, diagnostics);

@@ -76,16 +76,27 @@ bool is_session_statement(const qsql::Statement& statement) {
          qsql::holds_alternative<qsql::Box<qsql::UnlockTables>>(statement.kind);
 }
 
-// Rewrites the statement in place; returns what it lifted out of it. A table
-// takes the next of its chunk's places among the tables.
-std::vector<qsql::Statement> rewritten(qsql::Statement& statement, std::uint64_t line, std::size_t& next_table,
-                                       DatabaseSection& section, ColumnFindings& column_findings, Translation& out) {
+// A statement rewritten in place: whether it is still written, and what was
+// lifted out of it.
+struct Rewritten {
+  bool written = true;
+  std::vector<qsql::Statement> lifted;
+};
+
+// An ALTER TABLE whose every operation was a key that left it: nothing of it
+// remains to be written.
+bool emptied(const qsql::AlterTable& alter) { return alter.operations.empty(); }
+
+// Rewrites the statement in place. A table takes the next of its chunk's
+// places among the tables.
+Rewritten rewritten(qsql::Statement& statement, std::uint64_t line, std::size_t& next_table,
+                    DatabaseSection& section, ColumnFindings& column_findings, Translation& out) {
   if (auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
     section.sequences.drop_defaults_using(**table, section.database, column_findings, out.diagnostics);
     std::vector<qsql::Statement> lifted = translate_create_table(**table, section, out.diagnostics, column_findings);
     section.foreign_keys.take_forward_keys(**table, next_table++, line);
     defer_keys_not_yet_loadable(**table, section, line, out.diagnostics);
-    return lifted;
+    return {true, std::move(lifted)};
   }
   if (auto* drop = qsql::get_if<qsql::Box<qsql::Drop>>(&statement.kind)) {
     // A table's or view's name is written with the rest of the section's.
@@ -101,11 +112,14 @@ std::vector<qsql::Statement> rewritten(qsql::Statement& statement, std::uint64_t
   } else if (auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind)) {
     // Keys PostgreSQL cannot build leave before the rest is split up.
     adjust_added_foreign_keys(**alter, section, line, out.diagnostics);
-    return translate_alter_table(**alter, section, out.diagnostics);
+    std::vector<qsql::Statement> lifted = translate_alter_table(**alter, section, out.diagnostics);
+    return {!emptied(**alter), std::move(lifted)};
   } else if (auto* index = qsql::get_if<qsql::Box<qsql::CreateIndex>>(&statement.kind)) {
-    translate_create_index(**index, section, out.diagnostics);
+    const IndexSection read{section.names, section.tables, section.column_classes, section.unordered_columns};
+    return {translate_create_index(**index, read, out.diagnostics), {}};
   } else if (auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statement.kind)) {
-    translate_create_view(**view, section, out.diagnostics);
+    const ViewSection read{section.database, section.tables, section.names, section.column_classes};
+    translate_create_view(**view, read, out.diagnostics);
   } else if (const auto* call = qsql::get_if<qsql::Box<qsql::Function>>(&statement.kind)) {
     // Every stored procedure is left out of the translation.
     const std::string name = qsql::to_string((*call)->name);
@@ -114,13 +128,6 @@ std::vector<qsql::Statement> rewritten(qsql::Statement& statement, std::uint64_t
         fmt::format("{}() (a stored procedure, left out of the translation with every routine)", name)));
   }
   return {};
-}
-
-// An ALTER TABLE whose every operation was a key that left it: nothing of it
-// remains to be written.
-bool emptied(const qsql::Statement& statement) {
-  const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind);
-  return alter != nullptr && (*alter)->operations.empty();
 }
 
 // An index, ALTER TABLE or view over a lost table is left out with a finding
@@ -167,9 +174,9 @@ void translate_statement(qsql::Statement statement, const StatementChunk& source
   if (reads_pipes_as_or(statement, source.text.view())) out.diagnostics.push_back(pipes_read_as_or());
   const bool creates_table = qsql::holds_alternative<qsql::Box<qsql::CreateTable>>(statement.kind);
   ColumnFindings column_findings;
-  std::vector<qsql::Statement> statements =
-      rewritten(statement, source.line, next_table, section, column_findings, out);
-  if (!emptied(statement)) statements.insert(statements.begin(), std::move(statement));
+  Rewritten rewrite = rewritten(statement, source.line, next_table, section, column_findings, out);
+  std::vector<qsql::Statement> statements = std::move(rewrite.lifted);
+  if (rewrite.written) statements.insert(statements.begin(), std::move(statement));
   for (qsql::Statement& written : statements) {
     claim_written_index_names(written, section.names, out.diagnostics);
     write_table_names(written, section.names);

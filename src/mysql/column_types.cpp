@@ -198,6 +198,15 @@ void map_column_type(DataType& type, std::string_view column, std::vector<Diagno
   if (std::optional<DataType> to = mapped(type, column, diagnostics)) type = std::move(*to);
 }
 
+std::string_view unordered_type_name(const DataType& type) {
+  if (qsql::holds_alternative<DataType::JSON>(type.kind)) return "json";
+  const auto* custom = qsql::get_if<DataType::Custom>(&type.kind);
+  if (custom == nullptr) return {};
+  if (is_named(*custom, "point")) return "point";
+  if (is_named(*custom, "polygon")) return "polygon";
+  return {};
+}
+
 std::uint64_t bit_byte_count(const DataType& type) {
   const auto* bit = qsql::get_if<DataType::Bit>(&type.kind);
   if (bit == nullptr || !bit->length) return 1;

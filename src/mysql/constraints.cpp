@@ -9,6 +9,7 @@
 #include "mysql/name_model.h"
 #include "mysql/requote.h"
 #include "mysql/statement_catalogue.h"
+#include "mysql/unordered_keys.h"
 #include "rules/mysql_translation.h"
 #include "util/variant.h"
 #include "util/writer.h"
@@ -161,6 +162,30 @@ bool write_check(qsql::CheckConstraint& check, const TableContext& context) {
   return true;
 }
 
+// A primary, unique or plain key on a column btree cannot order leaves its
+// table with a finding. Answers whether it leaves.
+bool leaves_as_unordered(const qsql::TableConstraint& constraint, const TableContext& context) {
+  const std::vector<qsql::IndexColumn>* columns = nullptr;
+  std::string key;
+  if (const auto* unique = qsql::get_if<qsql::UniqueConstraint>(&constraint.kind)) {
+    columns = &unique->columns;
+    const std::optional<qsql::Ident>& name = unique->name ? unique->name : unique->index_name;
+    key = name ? fmt::format("UNIQUE key `{}`", name->value) : "UNIQUE";
+  } else if (const auto* primary = qsql::get_if<qsql::PrimaryKeyConstraint>(&constraint.kind)) {
+    columns = &primary->columns;
+    key = "PRIMARY KEY";
+  } else if (const auto* index = qsql::get_if<qsql::IndexConstraint>(&constraint.kind)) {
+    columns = &index->columns;
+    key = index->name ? fmt::format("Index `{}`", index->name->value) : "An index";
+  } else {
+    return false;
+  }
+  const std::optional<UnorderedColumn> unordered = context.section.unordered_columns.first_in(context.table, *columns);
+  if (!unordered) return false;
+  context.diagnostics.push_back(key_on_unordered_type(key, context.base_name, unordered->column, unordered->type));
+  return true;
+}
+
 }  // namespace
 
 qsql::Ident schema_wide_name(std::string_view base_name, std::string_view name, RelationNames& names) {
@@ -193,6 +218,7 @@ bool strip_index_prefix_length(qsql::IndexColumn& column, const ColumnSpellings&
 
 bool translate_table_constraint(qsql::TableConstraint& constraint, const TableContext& context,
                                 std::vector<qsql::Statement>& lifted) {
+  if (leaves_as_unordered(constraint, context)) return false;
   const PartVerdict verdict = table_constraint_verdict(constraint);
   switch (verdict.fate) {
     case PartFate::Rewritten:

@@ -42,8 +42,9 @@ struct TableContext {
 // One key of a table, created or altered, translated as a CREATE TABLE's,
 // by the key's verdict in the catalogue: a KEY or INDEX, or a UNIQUE key on
 // an expression, leaves the table as a CREATE INDEX appended to `lifted`; a
-// FULLTEXT or SPATIAL key leaves it with a finding; a key of no faithful
-// form stays as written with one; any other key is adjusted in place.
+// FULLTEXT or SPATIAL key, and a key on a column btree cannot order, leave
+// it with a finding; a key of no faithful form stays as written with one;
+// any other key is adjusted in place.
 // Answers whether the key stays where it was written.
 bool translate_table_constraint(qsql::TableConstraint& constraint, const TableContext& context,
                                 std::vector<qsql::Statement>& lifted);

@@ -1,11 +1,15 @@
 #include "mysql/create_index.h"
 
+#include <fmt/format.h>
+
 #include "ast/alter_table.h"
 #include "ast/create_index.h"
 #include "mysql/constraints.h"
-#include "mysql/database_section.h"
+#include "mysql/column_classes.h"
 #include "mysql/referenced_tables.h"
+#include "mysql/relation_names.h"
 #include "mysql/table_names.h"
+#include "mysql/unordered_keys.h"
 #include "rules/mysql_translation.h"
 
 namespace qlint {
@@ -13,14 +17,20 @@ namespace qlint {
 // PostgreSQL reads col(N) as a call of a function named col, which does not
 // exist: the index would be lost. A unique index enforced on the prefix now
 // enforces the whole value, which the finding says, as for a UNIQUE key.
-void translate_create_index(qsql::CreateIndex& index, DatabaseSection& section,
+bool translate_create_index(qsql::CreateIndex& index, const IndexSection& section,
                             std::vector<Diagnostic>& diagnostics) {
+  const std::string table = base_name_of(index.table_name);
+  const qsql::Ident* name = index.name ? last_name_part(*index.name) : nullptr;
+  if (const std::optional<UnorderedColumn> unordered =
+          section.unordered_columns.first_in(index.table_name, index.columns)) {
+    const std::string key = name != nullptr ? fmt::format("Index `{}`", name->value) : std::string("An index");
+    diagnostics.push_back(key_on_unordered_type(key, table, unordered->column, unordered->type));
+    return false;
+  }
   // Two install scripts of one application, each translated on its own, may
   // create one table's key inside its CREATE TABLE and another's on its own:
   // both take the one name the key inside a table would.
-  const qsql::Ident* name = index.name ? last_name_part(*index.name) : nullptr;
   if (name != nullptr) {
-    const std::string table = base_name_of(index.table_name);
     qsql::Ident lifted = schema_wide_name(table, name->value, section.names);
     diagnostics.push_back(secondary_index_renamed(name->value, table, lifted.value));
     index.name = qsql::ObjectName{{qsql::ObjectNamePart{std::move(lifted)}}};
@@ -34,6 +44,7 @@ void translate_create_index(qsql::CreateIndex& index, DatabaseSection& section,
   // ALGORITHM and LOCK choose how MySQL builds the index, not what it
   // builds; PostgreSQL reads neither.
   index.alter_options.clear();
+  return true;
 }
 
 }  // namespace qlint

@@ -13,13 +13,26 @@ struct CreateIndex;
 
 namespace qlint {
 
-struct DatabaseSection;
+class ColumnClassIndex;
+class ReferencedTables;
+class RelationNames;
+class UnorderedColumns;
+
+// What an index's translation reads of its database section, and the index
+// it writes: its name is claimed in the section's names.
+struct IndexSection {
+  RelationNames& names;
+  const ReferencedTables& tables;
+  const ColumnClassIndex& column_classes;
+  const UnorderedColumns& unordered_columns;
+};
 
 // Rewrites the index in place: it takes the name the same key inside its
 // table's CREATE TABLE takes, its col(N) prefixes become the whole columns,
 // as in a key of a CREATE TABLE, and MySQL's ALGORITHM and LOCK hints go. Its
-// columns are written as the section's table declares them.
-void translate_create_index(qsql::CreateIndex& index, DatabaseSection& section,
+// columns are written as the section's table declares them. An index on a
+// column btree cannot order is not written: answers whether it is.
+bool translate_create_index(qsql::CreateIndex& index, const IndexSection& section,
                             std::vector<Diagnostic>& diagnostics);
 
 }  // namespace qlint

@@ -11,6 +11,7 @@
 #include "mysql/auto_increment.h"
 #include "mysql/column_findings.h"
 #include "mysql/column_defaults.h"
+#include "mysql/unordered_keys.h"
 #include "mysql/column_types.h"
 #include "mysql/constraints.h"
 #include "mysql/database_section.h"
@@ -87,6 +88,7 @@ void translate_column(qsql::ColumnDef& column, const AutoIncrementSeed& seed, co
                       const ColumnSpellings& columns, TableColumnClasses& classes, const ReadColumns& read,
                       std::string_view table, std::vector<Diagnostic>& diagnostics) {
   const std::string label = column.name.value;
+  drop_unordered_column_keys(column, table, diagnostics);
   columns.respell(column.name);
   const std::uint64_t bit_bytes = bit_byte_count(column.data_type);
   const auto target = targets.find(ColumnKey(label));
@@ -146,6 +148,7 @@ std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, Da
     diagnostics.push_back(column_name_cut_renamed(moved.declared, base_name, moved.written));
   }
   judge_table_forms(table, base_name, diagnostics);
+  section.unordered_columns.record(table.name, table.columns);
   const qsql::ObjectName mysql_name = table.name;
   TableColumnClasses classes;
   const ReadColumns read(base_name, classes);

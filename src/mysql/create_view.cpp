@@ -5,7 +5,9 @@
 #include <fmt/format.h>
 
 #include "ast/ast_statements.h"
-#include "mysql/database_section.h"
+#include "mysql/column_classes.h"
+#include "mysql/referenced_tables.h"
+#include "mysql/relation_names.h"
 #include "mysql/expression_writer.h"
 #include "mysql/query_catalogue.h"
 #include "mysql/table_names.h"
@@ -65,7 +67,7 @@ void append_pieces(std::string& pieces, const std::string& more) {
 
 }  // namespace
 
-void translate_create_view(qsql::CreateView& view, DatabaseSection& section, std::vector<Diagnostic>& diagnostics) {
+void translate_create_view(qsql::CreateView& view, const ViewSection& section, std::vector<Diagnostic>& diagnostics) {
   if (view.params) {
     const std::string clauses = privilege_clauses(*view.params);
     if (!clauses.empty()) diagnostics.push_back(view_privilege_clauses_dropped(base_name_of(view.name), clauses));

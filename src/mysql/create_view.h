@@ -4,6 +4,7 @@
 // PostgreSQL reads it where the translation knows how, and what it does not
 // know is reported.
 
+#include <string_view>
 #include <vector>
 
 #include "chunks/diagnostic.h"
@@ -14,7 +15,18 @@ struct CreateView;
 
 namespace qlint {
 
-struct DatabaseSection;
+class ColumnClassIndex;
+class ReferencedTables;
+class RelationNames;
+
+// What a view's translation reads of its database section, and the index it
+// writes: the view is recorded among the section's tables and views.
+struct ViewSection {
+  std::string_view database;
+  ReferencedTables& tables;
+  const RelationNames& names;
+  const ColumnClassIndex& column_classes;
+};
 
 // Rewrites the view in place. ALGORITHM, DEFINER and SQL SECURITY leave it
 // with a finding; the tables of the section it reads, and their columns it
@@ -27,6 +39,6 @@ struct DatabaseSection;
 // unfixable finding that names them; one PostgreSQL reads otherwise is kept
 // with a warning that says what differs. The view is recorded for the views
 // after it.
-void translate_create_view(qsql::CreateView& view, DatabaseSection& section, std::vector<Diagnostic>& diagnostics);
+void translate_create_view(qsql::CreateView& view, const ViewSection& section, std::vector<Diagnostic>& diagnostics);
 
 }  // namespace qlint

@@ -18,6 +18,8 @@
 #include "mysql/lost_tables.h"
 #include "mysql/referenced_tables.h"
 #include "mysql/relation_names.h"
+#include "mysql/unordered_keys.h"
+#include "mysql/waiting_relations.h"
 #include "mysql/written_tables.h"
 
 namespace qlint {
@@ -33,6 +35,8 @@ struct DatabaseSection {
   RelationNames names;
   ColumnClassIndex column_classes;
   WrittenTables written_tables;
+  WaitingRelations waiting;
+  UnorderedColumns unordered_columns;
 };
 
 // The database sections met so far, in the order first met, each by its

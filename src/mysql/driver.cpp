@@ -89,12 +89,13 @@ std::vector<const qsql::CreateTable*> created_tables(const std::vector<qsql::Sta
 // created, identity columns, keys added by ALTER TABLE, relation names. A
 // table may hold a key to an identity column declared further on, so a chunk
 // that creates a table whose translation such a column may still change
-// waits, with its tree, for the second pass. The rest are translated at once
-// and let go of their trees: holding every table's tree to the end made the
-// peak of the road. A table translated at once still sees a waiting one
-// before it as created, and one after it as not. A later statement that
-// changes a table written already edits its rendering; the foreign keys that
-// wait for every table are written last.
+// waits, with its tree, for the second pass, and so does a chunk that names a
+// table or view that waits, which may turn out lost there. The rest are
+// translated at once and let go of their trees: holding every table's tree to
+// the end made the peak of the road. A table translated at once still sees a
+// waiting one before it as created, and one after it as not. A later
+// statement that changes a table written already edits its rendering; the
+// foreign keys that wait for every table are written last.
 class FirstPass {
  public:
   // `split_tokens` are the chunk's tokens as the split read them, valid during
@@ -123,11 +124,6 @@ class FirstPass {
                                                                        section.written_tables, section.tables);
                                });
     }
-    if (waits(tables, section)) {
-      tables_.push_back(WaitingTable{&section, std::move(chunk), std::move(parsed.value()), first_table,
-                                     early_.chunks.size(), early_.diagnostics.size()});
-      return;
-    }
     if (parsed.ok()) {
       record_keys_added_later(parsed.value(), section.tables, section.identities,
                               [&](const qsql::ObjectName& table, const qsql::Ident& column, const std::string& target) {
@@ -135,6 +131,14 @@ class FirstPass {
                                                           section.tables);
                               });
     }
+    if (waits(tables, section) || (parsed.ok() && first_routine_kind(parsed.value()).empty() &&
+                                   section.waiting.wait(parsed.value(), section.tables))) {
+      section.waiting.record_created(parsed.value());
+      waiting_.push_back(WaitingChunk{&section, std::move(chunk), std::move(parsed.value()), first_table,
+                                      early_.chunks.size(), early_.diagnostics.size()});
+      return;
+    }
+    if (parsed.ok() && first_routine_kind(parsed.value()).empty()) section.waiting.forget_created(parsed.value());
     translate_chunk(std::move(chunk), std::move(parsed), first_table, split_tokens, section, early_);
   }
 
@@ -155,7 +159,7 @@ class FirstPass {
   // foreign keys that waited for every table.
   Translation finish() && {
     edits_.move_displaced_indexes(sections_.all());
-    Translation out = translate_waiting_tables(std::move(early_), std::move(tables_), edits_.withdrawn());
+    Translation out = translate_waiting_chunks(std::move(early_), std::move(waiting_), edits_.withdrawn());
     append_deferred_foreign_keys(sections_.all(), out);
     return out;
   }
@@ -166,7 +170,7 @@ class FirstPass {
   bool fold_into_waiting_table(const qsql::ObjectName& name, const RestatedIdentity& restated,
                                const DatabaseSection& section) {
     const TableKey key(name);
-    for (auto waiting = tables_.rbegin(); waiting != tables_.rend(); ++waiting) {
+    for (auto waiting = waiting_.rbegin(); waiting != waiting_.rend(); ++waiting) {
       if (waiting->section != &section) continue;
       for (qsql::Statement& statement : waiting->statements) {
         auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind);
@@ -253,7 +257,7 @@ class FirstPass {
   std::unordered_set<std::string> databases_told_;
   Translation early_;
   WrittenTableEdits edits_{early_};
-  std::vector<WaitingTable> tables_;
+  std::vector<WaitingChunk> waiting_;
 };
 
 // The statements in input order: those the client reads under another

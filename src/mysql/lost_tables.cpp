@@ -22,6 +22,8 @@ bool LostTables::contains(const qsql::ObjectName& name) const {
   return !names_.empty() && names_.contains(TableKey(name));
 }
 
+bool LostTables::contains(const TableKey& name) const { return !names_.empty() && names_.contains(name); }
+
 std::optional<std::string> LostTables::first_named_by(qsql::Statement& statement) const {
   if (names_.empty()) return std::nullopt;
   if (const auto* index = qsql::get_if<qsql::Box<qsql::CreateIndex>>(&statement.kind)) {

@@ -29,6 +29,7 @@ class LostTables {
   // A table or view of that name is written, and loads, after all.
   void forget(const TableKey& name);
   bool contains(const qsql::ObjectName& name) const;
+  bool contains(const TableKey& name) const;
 
   // The first lost table that an index, ALTER TABLE or view depends on: the
   // table indexed or changed, a table or view the view reads; none for other

@@ -6,13 +6,14 @@
 
 #include "lexer/token_range.h"
 #include "mysql/chunk_translation.h"
+#include "mysql/database_section.h"
 
 namespace qlint {
 
 namespace {
 
 // Moves what the first pass made into the translation in input order, up to
-// each waiting table in turn.
+// each waiting chunk in turn.
 class InputOrder {
  public:
   InputOrder(Translation& first, const std::unordered_set<std::size_t>& withdrawn, Translation& out)
@@ -51,23 +52,51 @@ class InputOrder {
   std::size_t starts_moved_ = 0;
 };
 
+// Whether each waiting table or view that a chunk translated at once
+// created again is lost, as the first pass left it.
+struct SupersededState {
+  DatabaseSection* section = nullptr;
+  TableKey name;
+  bool lost = false;
+};
+
+std::vector<SupersededState> superseded_states(const std::vector<WaitingChunk>& waiting) {
+  std::vector<SupersededState> states;
+  std::unordered_set<const DatabaseSection*> read;
+  for (const WaitingChunk& chunk : waiting) {
+    if (!read.insert(chunk.section).second) continue;
+    for (const TableKey& name : chunk.section->waiting.superseded()) {
+      states.push_back(SupersededState{chunk.section, name, chunk.section->lost.contains(name)});
+    }
+  }
+  return states;
+}
+
 }  // namespace
 
-Translation translate_waiting_tables(Translation first, std::vector<WaitingTable> waiting,
+Translation translate_waiting_chunks(Translation first, std::vector<WaitingChunk> waiting,
                                      const std::unordered_set<std::size_t>& withdrawn) {
   Translation out;
   out.refused_tables = std::move(first.refused_tables);
-  // The waiting tables' statements are known after every statement of the
+  // The waiting chunks' statements are known after every statement of the
   // first pass.
   out.start_of.resize(first.start_of.size());
   out.chunks.reserve(first.chunks.size() + waiting.size());
   InputOrder order(first, withdrawn, out);
-  for (WaitingTable& table : waiting) {
-    order.move_up_to(table.chunks_before, table.diagnostics_before);
-    translate_chunk(std::move(table.chunk), std::move(table.statements), table.first_table, std::nullopt,
-                    *table.section, out);
+  const std::vector<SupersededState> superseded = superseded_states(waiting);
+  for (WaitingChunk& chunk : waiting) {
+    order.move_up_to(chunk.chunks_before, chunk.diagnostics_before);
+    translate_chunk(std::move(chunk.chunk), std::move(chunk.statements), chunk.first_table, std::nullopt,
+                    *chunk.section, out);
   }
   order.move_up_to(first.chunks.size(), first.diagnostics.size());
+  for (const SupersededState& state : superseded) {
+    if (state.lost) {
+      state.section->lost.record(state.name);
+    } else {
+      state.section->lost.forget(state.name);
+    }
+  }
   return out;
 }
 

@@ -2,8 +2,10 @@
 
 // The second pass: a chunk that creates a table whose translation an identity
 // column declared further on may still change waits, with its tree, until the
-// first pass has read the whole file; it is translated then, and its output
-// goes where the table stood among what the first pass wrote.
+// first pass has read the whole file, and so does a chunk that names a table
+// or view that waits (see waiting_relations.h); each is translated then, in
+// input order, and its output goes where it stood among what the first pass
+// wrote.
 
 #include <cstddef>
 #include <unordered_set>
@@ -16,9 +18,9 @@ namespace qlint {
 
 struct DatabaseSection;
 
-// A chunk that creates a table, parsed, waiting for the second pass, its
-// tables' first place, and how much the chunks before it made in the first.
-struct WaitingTable {
+// A chunk, parsed, waiting for the second pass, its tables' first place, and
+// how much the chunks before it made in the first.
+struct WaitingChunk {
   DatabaseSection* section = nullptr;
   StatementChunk chunk;
   std::vector<qsql::Statement> statements;
@@ -28,8 +30,8 @@ struct WaitingTable {
 };
 
 // The whole translation in input order: what the first pass made, less the
-// findings a later statement withdrew, with each waiting table translated.
-Translation translate_waiting_tables(Translation first, std::vector<WaitingTable> waiting,
+// findings a later statement withdrew, with each waiting chunk translated.
+Translation translate_waiting_chunks(Translation first, std::vector<WaitingChunk> waiting,
                                      const std::unordered_set<std::size_t>& withdrawn);
 
 }  // namespace qlint

@@ -384,6 +384,19 @@ Diagnostic spatial_type_differs(std::string_view column, std::string_view type) 
                   column, type, type));
 }
 
+Diagnostic key_on_unordered_type(std::string_view key, std::string_view table, std::string_view column,
+                                 std::string_view type) {
+  return new_diagnostic(
+      RuleId::MysqlTypeUnfaithful, 0,
+      fmt::format("{} of table `{}` was left out: it keys column `{}` of type {}, which PostgreSQL's btree index "
+                  "has no order for, so PostgreSQL would refuse the key, and the statement that holds it. The table is "
+                  "kept without the key: MySQL's uniqueness or lookup on that column is not enforced.",
+                  key, table, column, type),
+      "Key the column by hand in PostgreSQL's terms (an exclusion constraint or index USING gist), or check it in "
+      "application code.",
+      FixResult{FixResult::Unfixable{}});
+}
+
 Diagnostic fixed_binary_unpadded(std::string_view column, std::uint64_t length) {
   return mysql_diagnostic(
       RuleId::MysqlTypeUnfaithful, "BINARY(n) became BYTEA, which keeps a value as given.",

@@ -127,6 +127,11 @@ Diagnostic unsigned_bigint_widened(std::string_view column);
 // A MySQL spatial type (`type`, as written) that PostgreSQL reads as its
 // geometric type of the same name.
 Diagnostic spatial_type_differs(std::string_view column, std::string_view type);
+// A key (`key`: "PRIMARY KEY", "UNIQUE", a named key or index) of table
+// `table` left out: it names `column`, whose `type` PostgreSQL's btree has no
+// order for.
+Diagnostic key_on_unordered_type(std::string_view key, std::string_view table, std::string_view column,
+                                 std::string_view type);
 // BINARY(n) became BYTEA, which keeps a value as given where MySQL pads it
 // with zero bytes to n.
 Diagnostic fixed_binary_unpadded(std::string_view column, std::uint64_t length);
