@@ -63,6 +63,9 @@ TEST(ExpressionCatalogue, KeepsWhatMeansTheSame) {
        "SUBSTRING(s, 2), SUBSTR(s, 1, 3), round(price, 1), round(ratio), sum(price), max(s)", "", ""},
       {"ratio / n, n % 2, CAST(a AS DECIMAL(10,2))", "ratio / n, n % 2, CAST(a AS DECIMAL(10,2))", "",
        "/ (MySQL's division by zero is NULL, PostgreSQL's an error)"},
+      {"left(s, 2), right(s, 0), lpad(s, 5, '0'), rpad(s, 3), repeat(s, n), repeat(s, -1), substring(s, 2, 0)",
+       "left(s, 2), right(s, 0), lpad(s, 5, '0'), rpad(s, 3), repeat(s, n), repeat(s, -1), SUBSTRING(s, 2, 0)", "",
+       ""},
       {"t.a, N'x', NULL, TRUE, CAST(a AS DECIMAL(10,2)), CAST(b AS DATE)",
        "t.a, N'x', NULL, true, CAST(a AS DECIMAL(10,2)), CAST(b AS DATE)", "", ""},
   };
@@ -171,6 +174,29 @@ TEST(ExpressionCatalogue, NamesWhatDependsOnATypeOrValue) {
       {"substring(s, -3), substr(s, 0, 2), substring(s, n)", "SUBSTRING(s, -3), SUBSTR(s, 0, 2), SUBSTRING(s, n)",
        "SUBSTRING() (MySQL counts a negative start from the end and gives no characters from 0, PostgreSQL counts "
        "from before the first character; only a positive start means the same)",
+       ""},
+      {"substring(s, 2, -1), substr(s, 1, n), substring(s, 2.5)", "SUBSTRING(s, 2, -1), SUBSTR(s, 1, n), "
+       "SUBSTRING(s, 2.5)",
+       "SUBSTRING() (MySQL gives no characters for a negative length, PostgreSQL raises an error; only a length "
+       "written as a whole number of 0 or more means the same); SUBSTRING() (MySQL counts a negative start from the "
+       "end and gives no characters from 0, PostgreSQL counts from before the first character; only a positive "
+       "start means the same)",
+       ""},
+      // MySQL gives no characters, or NULL, where PostgreSQL counts from the
+      // other end or pads with nothing.
+      {"left(s, n), right(s, -1), left(s, 1.5)", "left(s, n), right(s, -1), left(s, 1.5)",
+       "left() (MySQL gives no characters for a negative length, PostgreSQL drops that many from the other end; "
+       "only a length written as a whole number of 0 or more means the same); right() (MySQL gives no characters "
+       "for a negative length, PostgreSQL drops that many from the other end; only a length written as a whole "
+       "number of 0 or more means the same)",
+       ""},
+      {"lpad(s, -1, 'x'), rpad(s, 5, ''), lpad(s, n, 'x'), repeat(s, price)",
+       "lpad(s, -1, 'x'), rpad(s, 5, ''), lpad(s, n, 'x'), repeat(s, price)",
+       "lpad() (MySQL gives NULL for a negative length or an empty pad, PostgreSQL an empty or unpadded string; "
+       "only a length written as a whole number of 0 or more, padded by a string written out, means the same); "
+       "rpad() (MySQL gives NULL for a negative length or an empty pad, PostgreSQL an empty or unpadded string; "
+       "only a length written as a whole number of 0 or more, padded by a string written out, means the same); "
+       "repeat() (MySQL repeats by a count of any type, rounded, PostgreSQL by an integer alone)",
        ""},
       {"round(ratio, 1), round(avg(ratio), 2)", "round(ratio, 1), round(avg(ratio), 2)",
        "round() (PostgreSQL rounds a floating-point number to whole numbers alone)", ""},

@@ -267,6 +267,36 @@ INSTANTIATE_TEST_SUITE_P(
                         "negative start from the end",
                         "View `z` kept as written: PostgreSQL has no faithful form of ROUND() (PostgreSQL rounds a "
                         "floating-point number to whole numbers alone)"}},
+        // MySQL gives no characters for a negative count, PostgreSQL counts
+        // from the other end; a count written out as 0 or more means the same.
+        ScriptCase{"ALengthNotWrittenAsACountIsNamed",
+                   "CREATE TABLE s (name varchar(20), n int);\n"
+                   "CREATE VIEW a AS SELECT LEFT(name, 2) AS l, RPAD(name, 5, '.') AS p, REPEAT(name, n) AS r "
+                   "FROM s;\n"
+                   "CREATE VIEW b AS SELECT RIGHT(name, n) AS tail FROM s;\n"
+                   "CREATE VIEW c AS SELECT LPAD(name, -1, 'x') AS p, SUBSTRING(name, 1, -1) AS q FROM s;\n",
+                   "CREATE TABLE s (name VARCHAR(20), n INT);\n\n"
+                   "CREATE VIEW a AS SELECT LEFT(name, 2) AS l, RPAD(name, 5, '.') AS p, REPEAT(name, n) AS r "
+                   "FROM s;\n\n"
+                   "CREATE VIEW b AS SELECT RIGHT(name, n) AS tail FROM s;\n\n"
+                   "CREATE VIEW c AS SELECT LPAD(name, -1, 'x') AS p, SUBSTRING(name, 1, -1) AS q FROM s;\n",
+                   {"mysql_expression_unfaithful@3", "mysql_expression_unfaithful@4"},
+                   1,
+                   {"View `b` kept as written: PostgreSQL has no faithful form of RIGHT() (MySQL gives no "
+                        "characters for a negative length, PostgreSQL drops that many from the other end",
+                        "View `c` kept as written: PostgreSQL has no faithful form of LPAD() (MySQL gives NULL for a "
+                        "negative length or an empty pad, PostgreSQL an empty or unpadded string; only a length "
+                        "written as a whole number of 0 or more, padded by a string written out, means the same); "
+                        "SUBSTRING() (MySQL gives no characters for a negative length, PostgreSQL raises an error"}},
+        // A table's expressions know every column of the table, those
+        // declared after them as well.
+        ScriptCase{"AColumnDeclaredLaterIsKnownToACheckBeforeIt",
+                   "CREATE TABLE k (a int CHECK (a + flag > 0), flag tinyint(1), CHECK (flag IN (0, 1)),"
+                   " b int DEFAULT NULL);\n",
+                   "CREATE TABLE k (a INT CHECK (a + (flag)::INTEGER > 0), flag BOOLEAN, b INT DEFAULT NULL, "
+                   "CHECK ((flag)::INTEGER IN (0, 1)));\n",
+                   {},
+                   0},
         ScriptCase{"ACastToDecimalKeepsMysqlsScaleOfZero",
                    "CREATE TABLE s (price decimal(10,2));\n"
                    "CREATE VIEW y AS SELECT CAST(price AS DECIMAL) AS a, CAST(price AS DECIMAL(6)) AS b FROM s;\n",

@@ -106,6 +106,12 @@ LiteralSign sign_of(const qsql::Expr& expr) {
   return negated ? LiteralSign::Negative : LiteralSign::Positive;
 }
 
+bool is_filled_text(const qsql::Expr& expr) {
+  const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&expr.kind);
+  const auto* text = literal == nullptr ? nullptr : qsql::get_if<qsql::Value::SingleQuotedString>(&literal->value.kind);
+  return text != nullptr && !text->value.empty();
+}
+
 bool is_string_literal(const qsql::Expr& expr) {
   const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&expr.kind);
   return literal != nullptr && qsql::holds_alternative<qsql::Value::SingleQuotedString>(literal->value.kind);
@@ -227,7 +233,7 @@ class PieceWriter final : public qsql::VisitorMut {
     return found != classes_.end() ? found->second : TypeClass{};
   }
 
-  Operand operand(const qsql::Expr& expr) const { return {class_of(expr), sign_of(expr)}; }
+  Operand operand(const qsql::Expr& expr) const { return {class_of(expr), sign_of(expr), is_filled_text(expr)}; }
 
   // Where MySQL reads the expression as a number: a boolean is cast to one.
   void as_number(qsql::Expr& expr, std::string_view piece) {
@@ -315,7 +321,9 @@ class PieceWriter final : public qsql::VisitorMut {
       write_call(**call);
     } else if (auto* substring = qsql::get_if<qsql::Expr::Substring>(&expr.kind)) {
       const Operand start = substring->substring_from ? operand(**substring->substring_from) : Operand{};
-      take("SUBSTRING()", substring_verdict(start));
+      const std::optional<Operand> length =
+          substring->substring_for ? std::optional(operand(**substring->substring_for)) : std::nullopt;
+      take("SUBSTRING()", substring_verdict(start, length ? &*length : nullptr));
     } else {
       write_truth_values(expr);
     }
