@@ -422,6 +422,46 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    {"no faithful form of column `c` (", "no faithful form of column `pair.c` (",
                         "no faithful form of `*` ("}},
+        // PostgreSQL: "subquery uses ungrouped column from outer query".
+        ScriptCase{"ASubqueryReadsTheOuterQuerysGroupedColumnsAlone",
+                   kTeams + "CREATE TABLE u (uid int, tid int);\n"
+                                "CREATE VIEW v AS SELECT team, (SELECT count(*) FROM u WHERE u.tid = t.id) AS n "
+                                "FROM t GROUP BY team;\n"
+                                "CREATE VIEW w AS SELECT team FROM t GROUP BY team HAVING EXISTS (SELECT 1 FROM u "
+                                "WHERE tid = id);\n"
+                                "CREATE VIEW x AS SELECT team, t.id IN (SELECT tid FROM u) AS b FROM t GROUP BY "
+                                "team;\n"
+                                "CREATE VIEW y AS SELECT id, (SELECT count(*) FROM u WHERE tid = team) AS n FROM t "
+                                "GROUP BY id;\n"
+                                "CREATE VIEW z AS SELECT team, (SELECT max(uid) FROM u WHERE u.tid = max(t.id)) AS "
+                                "n FROM t GROUP BY team HAVING EXISTS (SELECT 1 FROM u WHERE u.tid = t.team);\n",
+                   kTeamsWritten + "CREATE TABLE u (uid INT, tid INT);\n\n"
+                                       "CREATE VIEW v AS SELECT team, (SELECT count(*) FROM u WHERE u.tid = t.id) AS "
+                                       "n FROM t GROUP BY team;\n\n"
+                                       "CREATE VIEW w AS SELECT team FROM t GROUP BY team HAVING EXISTS (SELECT 1 "
+                                       "FROM u WHERE tid = id);\n\n"
+                                       "CREATE VIEW x AS SELECT team, t.id IN (SELECT tid FROM u) AS b FROM t GROUP "
+                                       "BY team;\n\n"
+                                       "CREATE VIEW y AS SELECT id, (SELECT count(*) FROM u WHERE tid = team) AS n "
+                                       "FROM t GROUP BY id;\n\n"
+                                       "CREATE VIEW z AS SELECT team, (SELECT max(uid) FROM u WHERE u.tid = "
+                                       "max(t.id)) AS n FROM t GROUP BY team HAVING EXISTS (SELECT 1 FROM u WHERE "
+                                       "u.tid = t.team);\n",
+                   {"mysql_expression_unfaithful@4", "mysql_expression_unfaithful@5",
+                        "mysql_expression_unfaithful@6"},
+                   1,
+                   {"View `v` kept as written: PostgreSQL has no faithful form of column `t.id` (",
+                        "View `w` kept as written: PostgreSQL has no faithful form of column `id` (",
+                        "View `x` kept as written: PostgreSQL has no faithful form of column `t.id` ("}},
+        // MySQL tells table aliases apart by their bytes.
+        ScriptCase{"AliasesOfAnotherCaseAreOtherTables",
+                   kTeams + "CREATE VIEW v AS SELECT a.id, A.id AS other FROM t a JOIN t A ON A.team = a.id "
+                                "GROUP BY a.id;\n",
+                   kTeamsWritten + "CREATE VIEW v AS SELECT a.id, A.id AS other FROM t a JOIN t A ON A.team = a.id "
+                                       "GROUP BY a.id;\n",
+                   {"mysql_expression_unfaithful@3"},
+                   1,
+                   {"View `v` kept as written: PostgreSQL has no faithful form of column `A.id` ("}},
         ScriptCase{"GroupingByPlaceOrAliasGroupsTheItem",
                    kTeams + "CREATE VIEW v AS SELECT team + 1 AS tier, count(*) AS n FROM t GROUP BY 1;\n"
                                 "CREATE VIEW w AS SELECT team + 1 AS tier, count(*) AS n FROM t GROUP BY tier;\n"
