@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "ast/ident.h"
+#include "mysql/derived_column_classes.h"
 #include "mysql/table_names.h"
 #include "mysql/view_read_names.h"
 
@@ -11,6 +12,10 @@ namespace qlint {
 
 void TableColumnClasses::record(std::string_view column, const qsql::DataType& type) {
   columns_.emplace_back(ColumnKey(column), type_class_of(type));
+}
+
+void TableColumnClasses::record(std::string_view column, const TypeClass& type) {
+  columns_.emplace_back(ColumnKey(column), type);
 }
 
 TypeClass TableColumnClasses::of(std::string_view column) const {
@@ -38,12 +43,18 @@ ReadColumns ReadColumns::of_view(qsql::Query& body, const ColumnClassIndex& inde
     if (name.kind != ReadName::Kind::Table) continue;
     if (const TableColumnClasses* columns = index.find(*name.table)) read.tables_.push_back(Read{name.qualifier, columns});
   }
+  add_derived_column_classes(body, read);
   return read;
 }
 
 ReadColumns ReadColumns::of_table(const qsql::ObjectName& table, const ColumnClassIndex& index) {
   const TableColumnClasses* columns = index.find(table);
   return columns != nullptr ? ReadColumns(base_name_of(table), *columns) : ReadColumns();
+}
+
+void ReadColumns::add(const TableKey& qualifier, TableColumnClasses columns) {
+  computed_.push_back(std::make_unique<TableColumnClasses>(std::move(columns)));
+  tables_.push_back(Read{qualifier, computed_.back().get()});
 }
 
 TypeClass ReadColumns::of(const qsql::Ident* qualifier, const qsql::Ident& column) const {

@@ -5,6 +5,7 @@
 // CHECKs and generated columns, the columns of the tables a view reads for
 // the view. A name that is none of these has an unknown class.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -28,6 +29,8 @@ class TableColumnClasses {
  public:
   // The column's type as the translation wrote it.
   void record(std::string_view column, const qsql::DataType& type);
+  // A column computed by a query, such as a derived table's.
+  void record(std::string_view column, const TypeClass& type);
   TypeClass of(std::string_view column) const;
 
  private:
@@ -55,8 +58,9 @@ class ReadColumns {
   // its name.
   ReadColumns(std::string_view table, const TableColumnClasses& columns);
 
-  // The tables a view's body reads, its subqueries' included: a bare name is
-  // looked for in each of them.
+  // The tables a view's body reads, its subqueries' included, and its
+  // derived tables and common tables: a bare name is looked for in each of
+  // them.
   static ReadColumns of_view(qsql::Query& body, const ColumnClassIndex& index);
   // A table's columns for a statement after its CREATE TABLE; none known
   // for a table the section does not declare.
@@ -66,12 +70,18 @@ class ReadColumns {
   // name that tables of different classes hold is unknown.
   TypeClass of(const qsql::Ident* qualifier, const qsql::Ident& column) const;
 
+  // A table the query computes, a derived table or a common table, read by
+  // the name its columns are qualified with.
+  void add(const TableKey& qualifier, TableColumnClasses columns);
+
  private:
   struct Read {
     TableKey qualifier;
     const TableColumnClasses* columns;
   };
   std::vector<Read> tables_;
+  // The columns of the tables the query computes, which `tables_` points at.
+  std::vector<std::unique_ptr<TableColumnClasses>> computed_;
 };
 
 }  // namespace qlint

@@ -17,6 +17,7 @@
 #include "ast/table_ref.h"
 #include "mysql/column_classes.h"
 #include "mysql/expression_catalogue.h"
+#include "mysql/query_catalogue.h"
 #include "mysql/requote.h"
 #include "mysql/view_read_names.h"
 #include "text/utf8.h"
@@ -222,16 +223,19 @@ class PieceWriter final : public qsql::VisitorMut {
 
   ExpressionPieces pieces() && { return std::move(pieces_); }
 
+  TypeClass class_of(const qsql::Expr& expr) const {
+    const auto found = classes_.find(&expr);
+    return found != classes_.end() ? found->second : TypeClass{};
+  }
+
+
  private:
   static qsql::Box<qsql::Expr> parenthesized_unless_alone(qsql::Expr expr) {
     if (stands_alone(expr)) return expr;
     return parenthesized(std::move(expr));
   }
 
-  TypeClass class_of(const qsql::Expr& expr) const {
-    const auto found = classes_.find(&expr);
-    return found != classes_.end() ? found->second : TypeClass{};
-  }
+
 
   Operand operand(const qsql::Expr& expr) const { return {class_of(expr), sign_of(expr), is_filled_text(expr)}; }
 
@@ -620,6 +624,23 @@ ExpressionPieces write_query_for_postgres(qsql::Query& query, const ReadColumns&
     });
   }
   return std::move(writer).pieces();
+}
+
+std::vector<TypeClass> select_item_classes(const qsql::Query& query, const ReadColumns& columns) {
+  qsql::Query read = query;
+  const ExpressionContext context{ExpressionPlace::Elsewhere, &columns, nullptr};
+  PieceWriter writer(context, nullptr);
+  (void)qsql::visit(read, writer);
+  std::vector<TypeClass> classes;
+  const qsql::Select* select = naming_select(*read.body);
+  if (select == nullptr) return classes;
+  for (const qsql::SelectItem& item : select->projection) {
+    const qsql::Expr* expr = nullptr;
+    if (const auto* unnamed = qsql::get_if<qsql::SelectItem::UnnamedExpr>(&item.kind)) expr = &unnamed->expr;
+    if (const auto* named = qsql::get_if<qsql::SelectItem::ExprWithAlias>(&item.kind)) expr = &named->expr;
+    classes.push_back(expr != nullptr ? writer.class_of(*expr) : TypeClass{});
+  }
+  return classes;
 }
 
 }  // namespace qlint

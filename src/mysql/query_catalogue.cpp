@@ -452,17 +452,6 @@ class QueryJudge {
   std::vector<QueryPiece> pieces_;
 };
 
-// The SELECT whose items name the query's columns: the first of its set
-// operations.
-const qsql::Select* naming_select(const qsql::SetExpr& body) {
-  if (const auto* select = qsql::get_if<qsql::Box<qsql::Select>>(&body.kind)) return &**select;
-  if (const auto* query = qsql::get_if<qsql::Box<qsql::Query>>(&body.kind)) return naming_select(*(*query)->body);
-  if (const auto* operation = qsql::get_if<qsql::SetExpr::SetOperation>(&body.kind)) {
-    return naming_select(*operation->left);
-  }
-  return nullptr;
-}
-
 // The queries inside expressions and the windows of calls, which the
 // structure of the queries does not reach.
 class ExpressionQueries final : public qsql::VisitorMut {
@@ -492,6 +481,20 @@ class ExpressionQueries final : public qsql::VisitorMut {
 };
 
 }  // namespace
+
+const qsql::Select* naming_select(const qsql::SetExpr& body) {
+  const qsql::SetExpr* at = &body;
+  while (true) {
+    if (const auto* select = qsql::get_if<qsql::Box<qsql::Select>>(&at->kind)) return &**select;
+    if (const auto* query = qsql::get_if<qsql::Box<qsql::Query>>(&at->kind)) {
+      at = &*(*query)->body;
+    } else if (const auto* operation = qsql::get_if<qsql::SetExpr::SetOperation>(&at->kind)) {
+      at = &*operation->left;
+    } else {
+      return nullptr;
+    }
+  }
+}
 
 std::vector<QueryPiece> judge_view_query(qsql::Query& body, const ReferencedTables& tables, bool columns_named) {
   QueryJudge judge(tables, columns_named ? nullptr : naming_select(*body.body));

@@ -1,0 +1,105 @@
+#include "mysql/derived_column_classes.h"
+
+#include <string>
+#include <vector>
+
+#include "ast/query.h"
+#include "ast/select.h"
+#include "ast/table_ref.h"
+#include "mysql/column_classes.h"
+#include "mysql/expression_writer.h"
+#include "mysql/name_model.h"
+#include "mysql/query_catalogue.h"
+#include "util/stack_guard.h"
+#include "util/variant.h"
+
+namespace qlint {
+
+namespace {
+
+// The name MySQL gives a select item's column: its alias, or the column it
+// reads; empty for any other item, which a query outside names by no name
+// it can be sure of.
+std::string item_name(const qsql::SelectItem& item) {
+  if (const auto* named = qsql::get_if<qsql::SelectItem::ExprWithAlias>(&item.kind)) return named->alias.value;
+  const auto* unnamed = qsql::get_if<qsql::SelectItem::UnnamedExpr>(&item.kind);
+  if (unnamed == nullptr) return {};
+  if (const auto* name = qsql::get_if<qsql::Ident>(&unnamed->expr.kind)) return name->value;
+  if (const auto* compound = qsql::get_if<qsql::Expr::CompoundIdentifier>(&unnamed->expr.kind)) {
+    return compound->idents.empty() ? std::string() : compound->idents.back().value;
+  }
+  return {};
+}
+
+// The columns of a computed table: named by its alias's column list where
+// it has one, else by its select items.
+TableColumnClasses computed_columns(const qsql::Query& query, const qsql::TableAlias* alias, const ReadColumns& read) {
+  TableColumnClasses columns;
+  const qsql::Select* select = naming_select(*query.body);
+  if (select == nullptr) return columns;
+  const std::vector<TypeClass> classes = select_item_classes(query, read);
+  for (std::size_t at = 0; at < select->projection.size() && at < classes.size(); ++at) {
+    const std::string name = alias != nullptr && at < alias->columns.size() ? alias->columns[at].name.value
+                                                                             : item_name(select->projection[at]);
+    if (!name.empty()) columns.record(name, classes[at]);
+  }
+  return columns;
+}
+
+void add_query(qsql::Query& query, ReadColumns& read);
+void add_query_here(qsql::Query& query, ReadColumns& read);
+
+void add_factor(qsql::TableFactor& factor, ReadColumns& read);
+void add_body_here(qsql::SetExpr& body, ReadColumns& read);
+
+void add_from(qsql::TableWithJoins& from, ReadColumns& read) {
+  add_factor(from.relation, read);
+  for (qsql::Join& join : from.joins) add_factor(join.relation, read);
+}
+
+void add_factor(qsql::TableFactor& factor, ReadColumns& read) {
+  if (auto* nested = qsql::get_if<qsql::TableFactor::NestedJoin>(&factor.kind)) return add_from(*nested->table_with_joins, read);
+  auto* derived = qsql::get_if<qsql::TableFactor::Derived>(&factor.kind);
+  if (derived == nullptr) return;
+  add_query(*derived->subquery, read);
+  if (derived->alias) {
+    read.add(TableKey(derived->alias->name.value), computed_columns(*derived->subquery, &*derived->alias, read));
+  }
+}
+
+void add_body(qsql::SetExpr& body, ReadColumns& read) {
+  qsql::stack_guarded([&] { add_body_here(body, read); });
+}
+
+void add_body_here(qsql::SetExpr& body, ReadColumns& read) {
+  if (auto* select = qsql::get_if<qsql::Box<qsql::Select>>(&body.kind)) {
+    for (qsql::TableWithJoins& from : (*select)->from) add_from(from, read);
+  } else if (auto* query = qsql::get_if<qsql::Box<qsql::Query>>(&body.kind)) {
+    add_query(**query, read);
+  } else if (auto* operation = qsql::get_if<qsql::SetExpr::SetOperation>(&body.kind)) {
+    add_body(*operation->left, read);
+    add_body(*operation->right, read);
+  }
+}
+
+// A body may nest queries as deep as it is long: each is read on a stack
+// that has room for it.
+void add_query(qsql::Query& query, ReadColumns& read) {
+  qsql::stack_guarded([&] { add_query_here(query, read); });
+}
+
+void add_query_here(qsql::Query& query, ReadColumns& read) {
+  if (query.with) {
+    for (qsql::Cte& common : query.with->cte_tables) {
+      add_query(*common.query, read);
+      read.add(TableKey(common.alias.name.value), computed_columns(*common.query, &common.alias, read));
+    }
+  }
+  add_body(*query.body, read);
+}
+
+}  // namespace
+
+void add_derived_column_classes(qsql::Query& body, ReadColumns& read) { add_query(body, read); }
+
+}  // namespace qlint
