@@ -526,6 +526,29 @@ INSTANTIATE_TEST_SUITE_P(
                    {"View `w` kept as written: PostgreSQL has no faithful form of table `other_db.t` (a table "
                         "of another database, which the output does not hold)",
                         "View `x` kept as written: PostgreSQL has no faithful form of table `t` (no table"}},
+        // MySQL 8's TABLE t is SELECT * FROM t, and is written so.
+        ScriptCase{"ATableBodyReadsItsTableAsASelectDoes",
+                   "CREATE TABLE Users (id int, flag tinyint(1));\nCREATE VIEW a AS TABLE Users ORDER BY id;\n"
+                   "CREATE VIEW b AS TABLE users;\n"
+                   "CREATE VIEW c AS SELECT * FROM (TABLE Users) x WHERE x.flag = 1 UNION TABLE Users;\n",
+                   "CREATE TABLE \"Users\" (id INT, flag BOOLEAN);\n\n"
+                   "CREATE VIEW a AS SELECT * FROM \"Users\" ORDER BY id NULLS FIRST;\n\n"
+                   "CREATE VIEW b AS SELECT * FROM users;\n\n"
+                   "CREATE VIEW c AS SELECT * FROM (SELECT * FROM \"Users\") x WHERE (x.flag)::INTEGER = 1 UNION "
+                   "SELECT * FROM \"Users\";\n",
+                   {"mysql_expression_unfaithful@3"},
+                   1,
+                   {"View `b` kept as written: PostgreSQL has no faithful form of table `users` (no table"}},
+        // PostgreSQL changes a view's query by CREATE OR REPLACE VIEW alone:
+        // ALTER VIEW ... AS is named, and leaves.
+        ScriptCase{"AnAlteredViewsQueryIsNamed",
+                   "CREATE TABLE t (id int, flag tinyint(1));\nCREATE VIEW v AS SELECT id FROM t;\n"
+                   "ALTER VIEW `v` AS SELECT id FROM t WHERE flag = 1;\n",
+                   "CREATE TABLE t (id INT, flag BOOLEAN);\n\nCREATE VIEW v AS SELECT id FROM t;\n\n"
+                   "ALTER VIEW v AS SELECT id FROM t WHERE flag = 1;\n",
+                   {"unsupported_alter_view_as_query@3"},
+                   1,
+                   {"ALTER VIEW ... AS is not supported in Quelvo."}},
         ScriptCase{"AViewReadsTheViewsBeforeItAndItsCommonTables",
                    "CREATE TABLE t (id int);\nCREATE VIEW a AS SELECT id FROM t;\n"
                    "CREATE VIEW b AS WITH near AS (SELECT id FROM a) SELECT id FROM near;\n",

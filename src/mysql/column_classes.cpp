@@ -57,12 +57,16 @@ void ReadColumns::add(const TableKey& qualifier, TableColumnClasses columns) {
   tables_.push_back(Read{qualifier, computed_.back().get()});
 }
 
+const TableColumnClasses* ReadColumns::table(const TableKey& qualifier) const {
+  const auto found =
+      std::find_if(tables_.begin(), tables_.end(), [&](const Read& read) { return read.qualifier == qualifier; });
+  return found != tables_.end() ? found->columns : nullptr;
+}
+
 TypeClass ReadColumns::of(const qsql::Ident* qualifier, const qsql::Ident& column) const {
   if (qualifier != nullptr) {
-    const TableKey key(qualifier->value);
-    const auto found =
-        std::find_if(tables_.begin(), tables_.end(), [&](const Read& read) { return read.qualifier == key; });
-    return found != tables_.end() ? found->columns->of(column.value) : TypeClass{};
+    const TableColumnClasses* columns = table(TableKey(qualifier->value));
+    return columns != nullptr ? columns->of(column.value) : TypeClass{};
   }
   std::optional<TypeClass> held;
   for (const Read& read : tables_) {

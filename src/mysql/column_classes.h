@@ -32,6 +32,9 @@ class TableColumnClasses {
   // A column computed by a query, such as a derived table's.
   void record(std::string_view column, const TypeClass& type);
   TypeClass of(std::string_view column) const;
+  // Each column with its class, in the order recorded: what a wildcard
+  // reads.
+  const std::vector<std::pair<ColumnKey, TypeClass>>& columns() const { return columns_; }
 
  private:
   std::vector<std::pair<ColumnKey, TypeClass>> columns_;
@@ -69,6 +72,8 @@ class ReadColumns {
   // The class of a column named bare (`qualifier` null) or qualified. A bare
   // name that tables of different classes hold is unknown.
   TypeClass of(const qsql::Ident* qualifier, const qsql::Ident& column) const;
+  // The columns of the table read by that name; null where none is known.
+  const TableColumnClasses* table(const TableKey& qualifier) const;
 
   // A table the query computes, a derived table or a common table, read by
   // the name its columns are qualified with.

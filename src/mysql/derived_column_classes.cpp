@@ -1,6 +1,7 @@
 #include "mysql/derived_column_classes.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ast/query.h"
@@ -10,6 +11,7 @@
 #include "mysql/expression_writer.h"
 #include "mysql/name_model.h"
 #include "mysql/query_catalogue.h"
+#include "mysql/table_names.h"
 #include "util/stack_guard.h"
 #include "util/variant.h"
 
@@ -31,17 +33,68 @@ std::string item_name(const qsql::SelectItem& item) {
   return {};
 }
 
+// The tables a FROM reads, each by the name its columns are qualified with.
+void read_names(const qsql::TableWithJoins& from, std::vector<TableKey>& names);
+
+void read_names(const qsql::TableFactor& factor, std::vector<TableKey>& names) {
+  if (const auto* table = qsql::get_if<qsql::TableFactor::Table>(&factor.kind)) {
+    names.emplace_back(table->alias ? table->alias->name.value : base_name_of(table->name));
+  } else if (const auto* derived = qsql::get_if<qsql::TableFactor::Derived>(&factor.kind)) {
+    names.push_back(derived->alias ? TableKey(derived->alias->name.value) : TableKey());
+  } else if (const auto* nested = qsql::get_if<qsql::TableFactor::NestedJoin>(&factor.kind)) {
+    read_names(*nested->table_with_joins, names);
+  } else {
+    names.emplace_back();
+  }
+}
+
+void read_names(const qsql::TableWithJoins& from, std::vector<TableKey>& names) {
+  read_names(from.relation, names);
+  for (const qsql::Join& join : from.joins) read_names(join.relation, names);
+}
+
+// The columns a select list computes, in order, a wildcard's each; none
+// once a wildcard reads a table whose columns are not known, as the places
+// of the columns after it are not known either.
+std::vector<std::pair<std::string, TypeClass>> computed_list(const qsql::Select& select,
+                                                             const std::vector<TypeClass>& classes,
+                                                             const ReadColumns& read) {
+  std::vector<std::pair<std::string, TypeClass>> list;
+  std::vector<TableKey> every_table;
+  for (const qsql::TableWithJoins& from : select.from) read_names(from, every_table);
+  for (std::size_t at = 0; at < select.projection.size() && at < classes.size(); ++at) {
+    const qsql::SelectItem& item = select.projection[at];
+    std::vector<TableKey> tables;
+    if (qsql::holds_alternative<qsql::SelectItem::Wildcard>(item.kind)) tables = every_table;
+    if (const auto* qualified = qsql::get_if<qsql::SelectItem::QualifiedWildcard>(&item.kind)) {
+      const auto* table = qsql::get_if<qsql::ObjectName>(&qualified->qualifier.kind);
+      if (table == nullptr) return list;
+      tables.emplace_back(base_name_of(*table));
+    }
+    if (tables.empty()) {
+      list.emplace_back(item_name(item), classes[at]);
+      continue;
+    }
+    for (const TableKey& table : tables) {
+      const TableColumnClasses* columns = read.table(table);
+      if (columns == nullptr) return list;
+      for (const auto& [column, type] : columns->columns()) list.emplace_back(column.text(), type);
+    }
+  }
+  return list;
+}
+
 // The columns of a computed table: named by its alias's column list where
 // it has one, else by its select items.
 TableColumnClasses computed_columns(const qsql::Query& query, const qsql::TableAlias* alias, const ReadColumns& read) {
   TableColumnClasses columns;
   const qsql::Select* select = naming_select(*query.body);
   if (select == nullptr) return columns;
-  const std::vector<TypeClass> classes = select_item_classes(query, read);
-  for (std::size_t at = 0; at < select->projection.size() && at < classes.size(); ++at) {
-    const std::string name = alias != nullptr && at < alias->columns.size() ? alias->columns[at].name.value
-                                                                             : item_name(select->projection[at]);
-    if (!name.empty()) columns.record(name, classes[at]);
+  const auto list = computed_list(*select, select_item_classes(query, read), read);
+  for (std::size_t at = 0; at < list.size(); ++at) {
+    const std::string& name =
+        alias != nullptr && at < alias->columns.size() ? alias->columns[at].name.value : list[at].first;
+    if (!name.empty()) columns.record(name, list[at].second);
   }
   return columns;
 }
