@@ -249,20 +249,25 @@ INSTANTIATE_TEST_SUITE_P(
                    "WHERE (enabled)::INTEGER = 1;\n",
                    {},
                    0},
-        // A derived table's or common table's columns are its select list's.
+        // A derived table's, common table's or view's columns are its select
+        // list's.
         ScriptCase{"ComputedTablesKnowTheClassesOfTheirColumns",
                    "CREATE TABLE u (id int, enabled tinyint(1), w double);\n"
                    "CREATE VIEW a AS SELECT d.id FROM (SELECT id, enabled FROM u) d WHERE d.enabled = 1;\n"
                    "CREATE VIEW b AS WITH e AS (SELECT id, enabled AS on_ FROM u) SELECT SUM(on_) AS n FROM e;\n"
                    "CREATE VIEW c AS SELECT k.f FROM (SELECT enabled FROM u) k (f) WHERE k.f = 1;\n"
-                   "CREATE VIEW d AS SELECT ROUND(x.m, 1) AS r FROM (SELECT AVG(w) AS m FROM u) x;\n",
+                   "CREATE VIEW d AS SELECT ROUND(x.m, 1) AS r FROM (SELECT AVG(w) AS m FROM u) x;\n"
+                   "CREATE VIEW e (i, on_) AS SELECT id, enabled FROM u;\n"
+                   "CREATE VIEW f AS SELECT i FROM e WHERE on_ = 1;\n",
                    "CREATE TABLE u (id INT, enabled BOOLEAN, w DOUBLE PRECISION);\n\n"
                    "CREATE VIEW a AS SELECT d.id FROM (SELECT id, enabled FROM u) d WHERE (d.enabled)::INTEGER = "
                    "1;\n\n"
                    "CREATE VIEW b AS WITH e AS (SELECT id, enabled AS on_ FROM u) SELECT SUM((on_)::INTEGER) AS n "
                    "FROM e;\n\n"
                    "CREATE VIEW c AS SELECT k.f FROM (SELECT enabled FROM u) k (f) WHERE (k.f)::INTEGER = 1;\n\n"
-                   "CREATE VIEW d AS SELECT ROUND(x.m, 1) AS r FROM (SELECT AVG(w) AS m FROM u) x;\n",
+                   "CREATE VIEW d AS SELECT ROUND(x.m, 1) AS r FROM (SELECT AVG(w) AS m FROM u) x;\n\n"
+                   "CREATE VIEW e (i, on_) AS SELECT id, enabled FROM u;\n\n"
+                   "CREATE VIEW f AS SELECT i FROM e WHERE (on_)::INTEGER = 1;\n",
                    {"mysql_expression_unfaithful@5"},
                    1,
                    {"View `d` kept as written: PostgreSQL has no faithful form of ROUND() (PostgreSQL rounds a "

@@ -4,7 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "ast/column.h"
 #include "ast/query.h"
+#include "ast/view_ddl.h"
 #include "ast/select.h"
 #include "ast/table_ref.h"
 #include "mysql/column_classes.h"
@@ -84,19 +86,25 @@ std::vector<std::pair<std::string, TypeClass>> computed_list(const qsql::Select&
   return list;
 }
 
-// The columns of a computed table: named by its alias's column list where
-// it has one, else by its select items.
-TableColumnClasses computed_columns(const qsql::Query& query, const qsql::TableAlias* alias, const ReadColumns& read) {
+// The columns of a computed table: named by its own column list where it has
+// one (`names`), else by its select items.
+TableColumnClasses computed_columns(const qsql::Query& query, const std::vector<std::string>& names,
+                                    const ReadColumns& read) {
   TableColumnClasses columns;
   const qsql::Select* select = naming_select(*query.body);
   if (select == nullptr) return columns;
   const auto list = computed_list(*select, select_item_classes(query, read), read);
   for (std::size_t at = 0; at < list.size(); ++at) {
-    const std::string& name =
-        alias != nullptr && at < alias->columns.size() ? alias->columns[at].name.value : list[at].first;
+    const std::string& name = at < names.size() ? names[at] : list[at].first;
     if (!name.empty()) columns.record(name, list[at].second);
   }
   return columns;
+}
+
+TableColumnClasses computed_columns(const qsql::Query& query, const qsql::TableAlias& alias, const ReadColumns& read) {
+  std::vector<std::string> names;
+  for (const qsql::TableAliasColumnDef& column : alias.columns) names.push_back(column.name.value);
+  return computed_columns(query, names, read);
 }
 
 void add_query(qsql::Query& query, ReadColumns& read);
@@ -116,7 +124,7 @@ void add_factor(qsql::TableFactor& factor, ReadColumns& read) {
   if (derived == nullptr) return;
   add_query(*derived->subquery, read);
   if (derived->alias) {
-    read.add(TableKey(derived->alias->name.value), computed_columns(*derived->subquery, &*derived->alias, read));
+    read.add(TableKey(derived->alias->name.value), computed_columns(*derived->subquery, *derived->alias, read));
   }
 }
 
@@ -145,7 +153,7 @@ void add_query_here(qsql::Query& query, ReadColumns& read) {
   if (query.with) {
     for (qsql::Cte& common : query.with->cte_tables) {
       add_query(*common.query, read);
-      read.add(TableKey(common.alias.name.value), computed_columns(*common.query, &common.alias, read));
+      read.add(TableKey(common.alias.name.value), computed_columns(*common.query, common.alias, read));
     }
   }
   add_body(*query.body, read);
@@ -154,5 +162,11 @@ void add_query_here(qsql::Query& query, ReadColumns& read) {
 }  // namespace
 
 void add_derived_column_classes(qsql::Query& body, ReadColumns& read) { add_query(body, read); }
+
+TableColumnClasses view_column_classes(const qsql::CreateView& view, const ReadColumns& read) {
+  std::vector<std::string> names;
+  for (const qsql::ViewColumnDef& column : view.columns) names.push_back(column.name.value);
+  return computed_columns(*view.query, names, read);
+}
 
 }  // namespace qlint
