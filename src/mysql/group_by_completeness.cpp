@@ -167,6 +167,14 @@ class ExpressionsBelow final : public qsql::Visitor {
   std::unordered_set<const qsql::Expr*>& into_;
 };
 
+// Adds every expression of a root, an expression (itself included) or a
+// query, to `into`.
+template <class Root>
+void add_below(const Root& root, std::unordered_set<const qsql::Expr*>& into) {
+  ExpressionsBelow below(into);
+  (void)qsql::visit(root, below);
+}
+
 // Every expression of a tree, in the order met.
 class ExpressionsInOrder final : public qsql::Visitor {
  public:
@@ -193,12 +201,10 @@ void outer_references(const qsql::Query& query, std::vector<GroupedSource> inner
   for (const qsql::Expr* expr : in_order.met) {
     if (settled.contains(expr)) continue;
     if (const qsql::Query* nested = subquery_of(*expr)) {
-      ExpressionsBelow below(settled);
-      (void)qsql::visit(*nested, below);
+      add_below(*nested, settled);
       outer_references(*nested, inner, tables, outer);
     } else if (is_aggregate_call(*expr)) {
-      ExpressionsBelow below(settled);
-      (void)qsql::visit(*expr, below);
+      add_below(*expr, settled);
     } else if (is_column_reference(*expr) && !names_a_source(inner, *expr)) {
       outer.push_back(expr);
     }
@@ -233,8 +239,7 @@ class GroupingCheck {
       for (const qsql::Expr* expr : in_order.met) {
         if (in_subquery.contains(expr)) continue;
         if (const qsql::Query* subquery = subquery_of(*expr)) {
-          ExpressionsBelow below(in_subquery);
-          (void)qsql::visit(*subquery, below);
+          add_below(*subquery, in_subquery);
           std::vector<const qsql::Expr*> outer;
           outer_references(*subquery, {}, tables_, outer);
           for (const qsql::Expr* column : outer) {
@@ -242,13 +247,11 @@ class GroupingCheck {
           }
         } else if (is_aggregate_call(*expr)) {
           groups_ = true;
-          ExpressionsBelow below(free);
-          (void)qsql::visit(*expr, below);
+          add_below(*expr, free);
         } else if (is_column_reference(*expr)) {
           columns.push_back(expr);
         } else if (is_grouped_text(*expr)) {
-          ExpressionsBelow below(free);
-          (void)qsql::visit(*expr, below);
+          add_below(*expr, free);
         }
       }
     }
