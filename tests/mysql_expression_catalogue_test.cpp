@@ -80,6 +80,7 @@ TEST(ExpressionCatalogue, RewritesWhatHasAnExactPostgresForm) {
        "CURRENT_TIMESTAMP, CURRENT_TIMESTAMP(3), CURRENT_DATE, CURRENT_TIME, CURRENT_TIMESTAMP, CURRENT_DATE", "",
        ""},
       {"ifnull(a, 0), lcase(b), ucase(c)", "COALESCE(a, 0), LOWER(b), UPPER(c)", "", ""},
+      {"atan(ratio), atan(a, b)", "atan(ratio), ATAN2(a, b)", "", ""},
       {"a <=> b, flag <=> 1", "a IS NOT DISTINCT FROM b, (flag)::INTEGER IS NOT DISTINCT FROM 1", "", ""},
       {"CAST(a AS CHAR), CAST(b AS CHAR(4))", "CAST(a AS TEXT), CAST(b AS VARCHAR(4))", "", ""},
       // A bare name PostgreSQL reserves would be read as the word.
@@ -139,6 +140,16 @@ TEST(ExpressionCatalogue, SaysWhatMeansOtherwise) {
       {"greatest(a, b), log(x)", "greatest(a, b), log(x)", "",
        "greatest() (MySQL's result is NULL when an argument is NULL; PostgreSQL skips it); log() (MySQL's LOG() of "
        "one argument is the natural logarithm, PostgreSQL's of base 10)"},
+      // Outside its domain MySQL's function is NULL; a positive literal, or
+      // 0 for ACOS and ASIN, is inside.
+      {"sqrt(a), ln(ratio), log10(0), acos(a), sqrt(2), ln(2.5), asin(0)",
+       "sqrt(a), ln(ratio), log10(0), acos(a), sqrt(2), ln(2.5), asin(0)", "",
+       "sqrt() (MySQL gives NULL outside the function's domain (the square root of a negative number, the logarithm "
+       "of 0), PostgreSQL raises an error); ln() (MySQL gives NULL outside the function's domain (the square root of "
+       "a negative number, the logarithm of 0), PostgreSQL raises an error); log10() (MySQL gives NULL outside the "
+       "function's domain (the square root of a negative number, the logarithm of 0), PostgreSQL raises an error); "
+       "acos() (MySQL gives NULL outside the function's domain (the square root of a negative number, the logarithm "
+       "of 0), PostgreSQL raises an error)"},
   };
   for (const PieceCase& c : cases) check_pieces(c);
 }

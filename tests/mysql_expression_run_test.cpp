@@ -320,6 +320,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "CHECK ((flag)::INTEGER IN (0, 1)));\n",
                    {},
                    0},
+        // MySQL's functions give NULL where PostgreSQL's raise an error; its
+        // ATAN of two arguments is PostgreSQL's ATAN2.
+        ScriptCase{"AFunctionOutsideItsDomainIsSaid",
+                   "CREATE TABLE g (x double, y double);\n"
+                   "CREATE VIEW r AS SELECT SQRT(x) AS root, ATAN(y, x) AS angle FROM g;\n",
+                   "CREATE TABLE g (x DOUBLE PRECISION, y DOUBLE PRECISION);\n\n"
+                   "CREATE VIEW r AS SELECT SQRT(x) AS root, ATAN2(y, x) AS angle FROM g;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   3,
+                   {"View `r`: SQRT() (MySQL gives NULL outside the function's domain (the square root of a negative "
+                        "number, the logarithm of 0), PostgreSQL raises an error)"}},
         ScriptCase{"ACastToDecimalKeepsMysqlsScaleOfZero",
                    "CREATE TABLE s (price decimal(10,2));\n"
                    "CREATE VIEW y AS SELECT CAST(price AS DECIMAL) AS a, CAST(price AS DECIMAL(6)) AS b FROM s;\n",

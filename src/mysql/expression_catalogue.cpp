@@ -326,6 +326,12 @@ enum class Reads : std::uint8_t {
   PaddedLength,
   // REPEAT: how many times, which PostgreSQL takes as an integer alone.
   Count,
+  // SQRT, LN, LOG10: the row's verdict holds but for a positive literal.
+  PositiveArgument,
+  // ACOS, ASIN: the row's verdict holds but for a literal 0.
+  BoundedArgument,
+  // ATAN(x), or ATAN(y, x), PostgreSQL's ATAN2.
+  OneOrTwoArguments,
   // Ranking and offset functions, which mean anything only in a window.
   InWindow,
 };
@@ -348,6 +354,10 @@ constexpr Verdict kNullIgnored{F::Differs, "MySQL's result is NULL when an argum
 
 constexpr Verdict renamed(std::string_view name) { return {F::Rewritten, name, Rewrite::Renamed, name}; }
 
+constexpr Verdict kOutsideTheDomain{
+    F::Differs, "MySQL gives NULL outside the function's domain (the square root of a negative number, the logarithm "
+                "of 0), PostgreSQL raises an error"};
+
 using R = Result;
 
 // Sorted by name. Functions MySQL has and PostgreSQL has by no such name
@@ -355,9 +365,9 @@ using R = Result;
 // they have no faithful form.
 constexpr auto kFunctions = std::to_array<FunctionRow>({
     {"abs", kSame, true, R::FirstArgument},
-    {"acos", kSame, true, R::Approximate},
-    {"asin", kSame, true, R::Approximate},
-    {"atan", kSame, true, R::Approximate},
+    {"acos", kOutsideTheDomain, true, R::Approximate, Reads::BoundedArgument},
+    {"asin", kOutsideTheDomain, true, R::Approximate, Reads::BoundedArgument},
+    {"atan", kSame, true, R::Approximate, Reads::OneOrTwoArguments},
     {"avg", kSame, false, R::Average, Reads::Numbers},
     {"ceil", kSame, true, R::FirstArgument},
     {"ceiling", kSame, true, R::FirstArgument},
@@ -389,13 +399,13 @@ constexpr auto kFunctions = std::to_array<FunctionRow>({
     {"least", kNullIgnored, true, R::Common},
     {"left", kSame, true, R::Text, Reads::Length},
     {"length", {F::Differs, "MySQL's LENGTH() counts bytes, PostgreSQL's characters"}, true, R::Integer},
-    {"ln", kSame, true, R::Approximate},
+    {"ln", kOutsideTheDomain, true, R::Approximate, Reads::PositiveArgument},
     // MySQL's LOCALTIME is a date and time, PostgreSQL's a time of day.
     {"localtime", kTimestamp, false, R::Temporal},
     {"localtimestamp", kTimestamp, false, R::Temporal},
     {"log", {F::Differs, "MySQL's LOG() of one argument is the natural logarithm, PostgreSQL's of base 10"}, true,
      R::Approximate},
-    {"log10", kSame, true, R::Approximate},
+    {"log10", kOutsideTheDomain, true, R::Approximate, Reads::PositiveArgument},
     {"lower", kSame, true, R::Text},
     {"lpad", kSame, true, R::Text, Reads::PaddedLength},
     {"ltrim", kSame, true, R::Text},
@@ -423,7 +433,7 @@ constexpr auto kFunctions = std::to_array<FunctionRow>({
     {"rtrim", kSame, true, R::Text},
     {"sign", kSame, true, R::FirstArgument},
     {"sin", kSame, true, R::Approximate},
-    {"sqrt", kSame, true, R::Approximate},
+    {"sqrt", kOutsideTheDomain, true, R::Approximate, Reads::PositiveArgument},
     {"substr", kByPart, true, R::Text},
     {"sum", kSame, false, R::Sum, Reads::Numbers},
     {"sysdate", kNoTimeForm},
@@ -650,6 +660,15 @@ Verdict function_verdict(std::string_view name, std::span<const Operand> argumen
       return padded_length_verdict(arguments);
     case Reads::Count:
       return count_verdict(arguments);
+    case Reads::PositiveArgument:
+      if (arguments.size() == 1 && arguments.front().sign == LiteralSign::Positive) return kSame;
+      break;
+    case Reads::BoundedArgument:
+      if (arguments.size() == 1 && arguments.front().sign == LiteralSign::Zero) return kSame;
+      break;
+    case Reads::OneOrTwoArguments:
+      if (arguments.size() == 2) return renamed("ATAN2");
+      break;
     case Reads::Numbers:
     case Reads::Ordered:
     case Reads::Anything:
