@@ -63,8 +63,8 @@ TEST(ExpressionCatalogue, KeepsWhatMeansTheSame) {
        "SUBSTRING(s, 2), SUBSTR(s, 1, 3), round(price, 1), round(ratio), sum(price), max(s)", "", ""},
       {"ratio / n, n % 2, CAST(a AS DECIMAL(10,2))", "ratio / n, n % 2, CAST(a AS DECIMAL(10,2))", "",
        "/ (MySQL's division by zero is NULL, PostgreSQL's an error)"},
-      {"left(s, 2), right(s, 0), lpad(s, 5, '0'), rpad(s, 3), repeat(s, n), repeat(s, -1), substring(s, 2, 0)",
-       "left(s, 2), right(s, 0), lpad(s, 5, '0'), rpad(s, 3), repeat(s, n), repeat(s, -1), SUBSTRING(s, 2, 0)", "",
+      {"left(s, 2), right(s, 0), lpad(s, 5, '0'), rpad(s, 3), repeat(s, 3), repeat(s, -1), substring(s, 2, 0)",
+       "left(s, 2), right(s, 0), lpad(s, 5, '0'), rpad(s, 3), repeat(s, 3), repeat(s, -1), SUBSTRING(s, 2, 0)", "",
        ""},
       {"t.a, N'x', NULL, TRUE, CAST(a AS DECIMAL(10,2)), CAST(b AS DATE)",
        "t.a, N'x', NULL, true, CAST(a AS DECIMAL(10,2)), CAST(b AS DATE)", "", ""},
@@ -137,6 +137,8 @@ TEST(ExpressionCatalogue, SaysWhatMeansOtherwise) {
       {"concat(a, b), length(a)", "concat(a, b), length(a)", "",
        "concat() (MySQL's CONCAT() is NULL when an argument is NULL; PostgreSQL's skips it); length() (MySQL's "
        "LENGTH() counts bytes, PostgreSQL's characters)"},
+      {"repeat(s, n)", "repeat(s, n)", "",
+       "repeat() (MySQL gives NULL for a result longer than max_allowed_packet, PostgreSQL raises an error)"},
       {"greatest(a, b), log(x)", "greatest(a, b), log(x)", "",
        "greatest() (MySQL's result is NULL when an argument is NULL; PostgreSQL skips it); log() (MySQL's LOG() of "
        "one argument is the natural logarithm, PostgreSQL's of base 10)"},

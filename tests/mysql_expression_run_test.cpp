@@ -294,12 +294,12 @@ INSTANTIATE_TEST_SUITE_P(
         // from the other end; a count written out as 0 or more means the same.
         ScriptCase{"ALengthNotWrittenAsACountIsNamed",
                    "CREATE TABLE s (name varchar(20), n int);\n"
-                   "CREATE VIEW a AS SELECT LEFT(name, 2) AS l, RPAD(name, 5, '.') AS p, REPEAT(name, n) AS r "
+                   "CREATE VIEW a AS SELECT LEFT(name, 2) AS l, RPAD(name, 5, '.') AS p, REPEAT(name, 3) AS r "
                    "FROM s;\n"
                    "CREATE VIEW b AS SELECT RIGHT(name, n) AS tail FROM s;\n"
                    "CREATE VIEW c AS SELECT LPAD(name, -1, 'x') AS p, SUBSTRING(name, 1, -1) AS q FROM s;\n",
                    "CREATE TABLE s (name VARCHAR(20), n INT);\n\n"
-                   "CREATE VIEW a AS SELECT LEFT(name, 2) AS l, RPAD(name, 5, '.') AS p, REPEAT(name, n) AS r "
+                   "CREATE VIEW a AS SELECT LEFT(name, 2) AS l, RPAD(name, 5, '.') AS p, REPEAT(name, 3) AS r "
                    "FROM s;\n\n"
                    "CREATE VIEW b AS SELECT RIGHT(name, n) AS tail FROM s;\n\n"
                    "CREATE VIEW c AS SELECT LPAD(name, -1, 'x') AS p, SUBSTRING(name, 1, -1) AS q FROM s;\n",

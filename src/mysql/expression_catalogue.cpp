@@ -523,11 +523,15 @@ Verdict padded_length_verdict(std::span<const Operand> arguments) {
 }
 
 // REPEAT(s, n): both give no characters for n below 1, but PostgreSQL takes
-// n as an integer alone.
+// n as an integer alone, and raises an error where MySQL gives NULL for a
+// result longer than it sends.
 Verdict count_verdict(std::span<const Operand> arguments) {
   if (arguments.size() < 2) return {F::None, "not a call MySQL reads"};
-  const TypeClass& count = arguments[1].type;
-  if (count.is(K::Integer) || count.is(K::Null)) return kSame;
+  const Operand& count = arguments[1];
+  if (is_whole_literal(count) || count.type.is(K::Null)) return kSame;
+  if (count.type.is(K::Integer)) {
+    return {F::Differs, "MySQL gives NULL for a result longer than max_allowed_packet, PostgreSQL raises an error"};
+  }
   return {F::None, "MySQL repeats by a count of any type, rounded, PostgreSQL by an integer alone"};
 }
 
