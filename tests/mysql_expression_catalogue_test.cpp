@@ -176,6 +176,9 @@ TEST(ExpressionCatalogue, WritesBooleansAndNumbersAsMysqlReadsThem) {
        "CASE (flag)::INTEGER WHEN 1 THEN 'y' END, CASE WHEN a > 0 THEN (flag)::INTEGER ELSE 0 END, "
        "coalesce((flag)::INTEGER, 0), coalesce(flag, false)",
        "", ""},
+      // A scalar subquery's value is its select item's.
+      {"(SELECT flag FROM t LIMIT 1) = 1, (SELECT max(a) FROM t) + 1",
+       "((SELECT flag FROM t LIMIT 1))::INTEGER = 1, (SELECT max(a) FROM t) + 1", "", ""},
   };
   for (const PieceCase& c : cases) check_pieces(c);
 }

@@ -272,6 +272,13 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    {"View `d` kept as written: PostgreSQL has no faithful form of ROUND() (PostgreSQL rounds a "
                         "floating-point number to whole numbers alone)"}},
+        ScriptCase{"AScalarSubqueryTakesItsItemsClass",
+                   "CREATE TABLE u (id int, enabled tinyint(1));\n"
+                   "CREATE VIEW a AS SELECT id FROM u WHERE (SELECT enabled FROM u LIMIT 1) = 1;\n",
+                   "CREATE TABLE u (id INT, enabled BOOLEAN);\n\n"
+                   "CREATE VIEW a AS SELECT id FROM u WHERE ((SELECT enabled FROM u LIMIT 1))::INTEGER = 1;\n",
+                   {},
+                   0},
         ScriptCase{"ANumberReadAsATruthValueIsComparedWithZero",
                    "CREATE TABLE u (id int, qty int);\nCREATE VIEW w AS SELECT id FROM u WHERE qty;\n",
                    "CREATE TABLE u (id INT, qty INT);\n\nCREATE VIEW w AS SELECT id FROM u WHERE qty <> 0;\n",

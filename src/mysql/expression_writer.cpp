@@ -510,6 +510,7 @@ class PieceWriter final : public qsql::VisitorMut {
       return {K::Text};
     }
     if (qsql::holds_alternative<qsql::Expr::Position>(expr.kind)) return {K::Integer};
+    if (const auto* subquery = qsql::get_if<qsql::Box<qsql::Query>>(&expr.kind)) return single_item_class(**subquery);
     if (const auto* typed = qsql::get_if<qsql::Box<qsql::TypedString>>(&expr.kind)) {
       return type_class_of((*typed)->data_type);
     }
@@ -532,6 +533,17 @@ class PieceWriter final : public qsql::VisitorMut {
         qsql::holds_alternative<qsql::Expr::AllOp>(expr.kind) ||
         qsql::holds_alternative<qsql::Expr::Exists>(expr.kind);
     return truth_value ? TypeClass{K::Boolean} : TypeClass{};
+  }
+
+  // A scalar subquery's value is its one select item's, whose class the walk
+  // met before it.
+  TypeClass single_item_class(const qsql::Query& query) const {
+    const qsql::Select* select = naming_select(*query.body);
+    if (select == nullptr || select->projection.size() != 1) return {};
+    const qsql::SelectItem& item = select->projection.front();
+    if (const auto* unnamed = qsql::get_if<qsql::SelectItem::UnnamedExpr>(&item.kind)) return class_of(unnamed->expr);
+    if (const auto* named = qsql::get_if<qsql::SelectItem::ExprWithAlias>(&item.kind)) return class_of(named->expr);
+    return {};
   }
 
   TypeClass column_class(const qsql::Ident* qualifier, const qsql::Ident& column) const {
