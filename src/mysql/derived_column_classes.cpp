@@ -107,20 +107,22 @@ TableColumnClasses computed_columns(const qsql::Query& query, const qsql::TableA
   return computed_columns(query, names, read);
 }
 
-void add_query(qsql::Query& query, ReadColumns& read);
-void add_query_here(qsql::Query& query, ReadColumns& read);
+void add_query(const qsql::Query& query, ReadColumns& read);
+void add_query_here(const qsql::Query& query, ReadColumns& read);
 
-void add_factor(qsql::TableFactor& factor, ReadColumns& read);
-void add_body_here(qsql::SetExpr& body, ReadColumns& read);
+void add_factor(const qsql::TableFactor& factor, ReadColumns& read);
+void add_body_here(const qsql::SetExpr& body, ReadColumns& read);
 
-void add_from(qsql::TableWithJoins& from, ReadColumns& read) {
+void add_from(const qsql::TableWithJoins& from, ReadColumns& read) {
   add_factor(from.relation, read);
-  for (qsql::Join& join : from.joins) add_factor(join.relation, read);
+  for (const qsql::Join& join : from.joins) add_factor(join.relation, read);
 }
 
-void add_factor(qsql::TableFactor& factor, ReadColumns& read) {
-  if (auto* nested = qsql::get_if<qsql::TableFactor::NestedJoin>(&factor.kind)) return add_from(*nested->table_with_joins, read);
-  auto* derived = qsql::get_if<qsql::TableFactor::Derived>(&factor.kind);
+void add_factor(const qsql::TableFactor& factor, ReadColumns& read) {
+  if (const auto* nested = qsql::get_if<qsql::TableFactor::NestedJoin>(&factor.kind)) {
+    return add_from(*nested->table_with_joins, read);
+  }
+  const auto* derived = qsql::get_if<qsql::TableFactor::Derived>(&factor.kind);
   if (derived == nullptr) return;
   add_query(*derived->subquery, read);
   if (derived->alias) {
@@ -128,16 +130,16 @@ void add_factor(qsql::TableFactor& factor, ReadColumns& read) {
   }
 }
 
-void add_body(qsql::SetExpr& body, ReadColumns& read) {
+void add_body(const qsql::SetExpr& body, ReadColumns& read) {
   qsql::stack_guarded([&] { add_body_here(body, read); });
 }
 
-void add_body_here(qsql::SetExpr& body, ReadColumns& read) {
-  if (auto* select = qsql::get_if<qsql::Box<qsql::Select>>(&body.kind)) {
-    for (qsql::TableWithJoins& from : (*select)->from) add_from(from, read);
-  } else if (auto* query = qsql::get_if<qsql::Box<qsql::Query>>(&body.kind)) {
+void add_body_here(const qsql::SetExpr& body, ReadColumns& read) {
+  if (const auto* select = qsql::get_if<qsql::Box<qsql::Select>>(&body.kind)) {
+    for (const qsql::TableWithJoins& from : (*select)->from) add_from(from, read);
+  } else if (const auto* query = qsql::get_if<qsql::Box<qsql::Query>>(&body.kind)) {
     add_query(**query, read);
-  } else if (auto* operation = qsql::get_if<qsql::SetExpr::SetOperation>(&body.kind)) {
+  } else if (const auto* operation = qsql::get_if<qsql::SetExpr::SetOperation>(&body.kind)) {
     add_body(*operation->left, read);
     add_body(*operation->right, read);
   }
@@ -145,13 +147,13 @@ void add_body_here(qsql::SetExpr& body, ReadColumns& read) {
 
 // A body may nest queries as deep as it is long: each is read on a stack
 // that has room for it.
-void add_query(qsql::Query& query, ReadColumns& read) {
+void add_query(const qsql::Query& query, ReadColumns& read) {
   qsql::stack_guarded([&] { add_query_here(query, read); });
 }
 
-void add_query_here(qsql::Query& query, ReadColumns& read) {
+void add_query_here(const qsql::Query& query, ReadColumns& read) {
   if (query.with) {
-    for (qsql::Cte& common : query.with->cte_tables) {
+    for (const qsql::Cte& common : query.with->cte_tables) {
       add_query(*common.query, read);
       read.add(TableKey(common.alias.name.value), computed_columns(*common.query, common.alias, read));
     }
@@ -161,7 +163,7 @@ void add_query_here(qsql::Query& query, ReadColumns& read) {
 
 }  // namespace
 
-void add_derived_column_classes(qsql::Query& body, ReadColumns& read) { add_query(body, read); }
+void add_derived_column_classes(const qsql::Query& body, ReadColumns& read) { add_query(body, read); }
 
 TableColumnClasses view_column_classes(const qsql::CreateView& view, const ReadColumns& read) {
   std::vector<std::string> names;

@@ -19,7 +19,7 @@ class TableColumnClasses;
 // body, those inside them first, by its alias or name, with the classes of
 // its select list read over `read`. A column the list takes by a wildcard is
 // unknown.
-void add_derived_column_classes(qsql::Query& body, ReadColumns& read);
+void add_derived_column_classes(const qsql::Query& body, ReadColumns& read);
 
 // The columns of a view, named by its column list or its select items, with
 // the classes of its select list read over `read`: a later view reads it as

@@ -333,7 +333,8 @@ class GroupingCheck {
     std::vector<std::size_t> candidates;
     for (std::size_t at = 0; at < sources_.size(); ++at) {
       const GroupedSource& source = sources_[at];
-      const bool named = ref.qualifier.text().empty() ? may_hold(source, ref.column) : source.qualifier == ref.qualifier;
+      const bool named =
+          ref.qualifier.text().empty() ? may_hold(source, ref.column) : source.qualifier == ref.qualifier;
       if (named) candidates.push_back(at);
     }
     if (candidates.size() == 1) ref.source = candidates.front();
