@@ -63,6 +63,9 @@ TEST(ExpressionCatalogue, KeepsWhatMeansTheSame) {
        "SUBSTRING(s, 2), SUBSTR(s, 1, 3), round(price, 1), round(ratio), sum(price), max(s)", "", ""},
       {"ratio / n, n % 2, CAST(a AS DECIMAL(10,2))", "ratio / n, n % 2, CAST(a AS DECIMAL(10,2))", "",
        "/ (MySQL's division by zero is NULL, PostgreSQL's an error)"},
+      {"left(s, 2), right(s, 0), lpad(s, 5, '0'), rpad(s, 3), repeat(s, 3), repeat(s, -1), substring(s, 2, 0)",
+       "left(s, 2), right(s, 0), lpad(s, 5, '0'), rpad(s, 3), repeat(s, 3), repeat(s, -1), SUBSTRING(s, 2, 0)", "",
+       ""},
       {"t.a, N'x', NULL, TRUE, CAST(a AS DECIMAL(10,2)), CAST(b AS DATE)",
        "t.a, N'x', NULL, true, CAST(a AS DECIMAL(10,2)), CAST(b AS DATE)", "", ""},
   };
@@ -77,6 +80,7 @@ TEST(ExpressionCatalogue, RewritesWhatHasAnExactPostgresForm) {
        "CURRENT_TIMESTAMP, CURRENT_TIMESTAMP(3), CURRENT_DATE, CURRENT_TIME, CURRENT_TIMESTAMP, CURRENT_DATE", "",
        ""},
       {"ifnull(a, 0), lcase(b), ucase(c)", "COALESCE(a, 0), LOWER(b), UPPER(c)", "", ""},
+      {"atan(ratio), atan(a, b)", "atan(ratio), ATAN2(a, b)", "", ""},
       {"a <=> b, flag <=> 1", "a IS NOT DISTINCT FROM b, (flag)::INTEGER IS NOT DISTINCT FROM 1", "", ""},
       {"CAST(a AS CHAR), CAST(b AS CHAR(4))", "CAST(a AS TEXT), CAST(b AS VARCHAR(4))", "", ""},
       // A bare name PostgreSQL reserves would be read as the word.
@@ -133,9 +137,21 @@ TEST(ExpressionCatalogue, SaysWhatMeansOtherwise) {
       {"concat(a, b), length(a)", "concat(a, b), length(a)", "",
        "concat() (MySQL's CONCAT() is NULL when an argument is NULL; PostgreSQL's skips it); length() (MySQL's "
        "LENGTH() counts bytes, PostgreSQL's characters)"},
+      {"repeat(s, n)", "repeat(s, n)", "",
+       "repeat() (MySQL gives NULL for a result longer than max_allowed_packet, PostgreSQL raises an error)"},
       {"greatest(a, b), log(x)", "greatest(a, b), log(x)", "",
        "greatest() (MySQL's result is NULL when an argument is NULL; PostgreSQL skips it); log() (MySQL's LOG() of "
        "one argument is the natural logarithm, PostgreSQL's of base 10)"},
+      // Outside its domain MySQL's function is NULL; a positive literal, or
+      // 0 for ACOS and ASIN, is inside.
+      {"sqrt(a), ln(ratio), log10(0), acos(a), sqrt(2), ln(2.5), asin(0)",
+       "sqrt(a), ln(ratio), log10(0), acos(a), sqrt(2), ln(2.5), asin(0)", "",
+       "sqrt() (MySQL gives NULL outside the function's domain (the square root of a negative number, the logarithm "
+       "of 0), PostgreSQL raises an error); ln() (MySQL gives NULL outside the function's domain (the square root of "
+       "a negative number, the logarithm of 0), PostgreSQL raises an error); log10() (MySQL gives NULL outside the "
+       "function's domain (the square root of a negative number, the logarithm of 0), PostgreSQL raises an error); "
+       "acos() (MySQL gives NULL outside the function's domain (the square root of a negative number, the logarithm "
+       "of 0), PostgreSQL raises an error)"},
   };
   for (const PieceCase& c : cases) check_pieces(c);
 }
@@ -160,6 +176,9 @@ TEST(ExpressionCatalogue, WritesBooleansAndNumbersAsMysqlReadsThem) {
        "CASE (flag)::INTEGER WHEN 1 THEN 'y' END, CASE WHEN a > 0 THEN (flag)::INTEGER ELSE 0 END, "
        "coalesce((flag)::INTEGER, 0), coalesce(flag, false)",
        "", ""},
+      // A scalar subquery's value is its select item's.
+      {"(SELECT flag FROM t LIMIT 1) = 1, (SELECT max(a) FROM t) + 1",
+       "((SELECT flag FROM t LIMIT 1))::INTEGER = 1, (SELECT max(a) FROM t) + 1", "", ""},
   };
   for (const PieceCase& c : cases) check_pieces(c);
 }
@@ -171,6 +190,29 @@ TEST(ExpressionCatalogue, NamesWhatDependsOnATypeOrValue) {
       {"substring(s, -3), substr(s, 0, 2), substring(s, n)", "SUBSTRING(s, -3), SUBSTR(s, 0, 2), SUBSTRING(s, n)",
        "SUBSTRING() (MySQL counts a negative start from the end and gives no characters from 0, PostgreSQL counts "
        "from before the first character; only a positive start means the same)",
+       ""},
+      {"substring(s, 2, -1), substr(s, 1, n), substring(s, 2.5)", "SUBSTRING(s, 2, -1), SUBSTR(s, 1, n), "
+       "SUBSTRING(s, 2.5)",
+       "SUBSTRING() (MySQL gives no characters for a negative length, PostgreSQL raises an error; only a length "
+       "written as a whole number of 0 or more means the same); SUBSTRING() (MySQL counts a negative start from the "
+       "end and gives no characters from 0, PostgreSQL counts from before the first character; only a positive "
+       "start means the same)",
+       ""},
+      // MySQL gives no characters, or NULL, where PostgreSQL counts from the
+      // other end or pads with nothing.
+      {"left(s, n), right(s, -1), left(s, 1.5)", "left(s, n), right(s, -1), left(s, 1.5)",
+       "left() (MySQL gives no characters for a negative length, PostgreSQL drops that many from the other end; "
+       "only a length written as a whole number of 0 or more means the same); right() (MySQL gives no characters "
+       "for a negative length, PostgreSQL drops that many from the other end; only a length written as a whole "
+       "number of 0 or more means the same)",
+       ""},
+      {"lpad(s, -1, 'x'), rpad(s, 5, ''), lpad(s, n, 'x'), repeat(s, price)",
+       "lpad(s, -1, 'x'), rpad(s, 5, ''), lpad(s, n, 'x'), repeat(s, price)",
+       "lpad() (MySQL gives NULL for a negative length or an empty pad, PostgreSQL an empty or unpadded string; "
+       "only a length written as a whole number of 0 or more, padded by a string written out, means the same); "
+       "rpad() (MySQL gives NULL for a negative length or an empty pad, PostgreSQL an empty or unpadded string; "
+       "only a length written as a whole number of 0 or more, padded by a string written out, means the same); "
+       "repeat() (MySQL repeats by a count of any type, rounded, PostgreSQL by an integer alone)",
        ""},
       {"round(ratio, 1), round(avg(ratio), 2)", "round(ratio, 1), round(avg(ratio), 2)",
        "round() (PostgreSQL rounds a floating-point number to whole numbers alone)", ""},

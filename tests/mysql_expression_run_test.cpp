@@ -249,6 +249,36 @@ INSTANTIATE_TEST_SUITE_P(
                    "WHERE (enabled)::INTEGER = 1;\n",
                    {},
                    0},
+        // A derived table's, common table's or view's columns are its select
+        // list's.
+        ScriptCase{"ComputedTablesKnowTheClassesOfTheirColumns",
+                   "CREATE TABLE u (id int, enabled tinyint(1), w double);\n"
+                   "CREATE VIEW a AS SELECT d.id FROM (SELECT id, enabled FROM u) d WHERE d.enabled = 1;\n"
+                   "CREATE VIEW b AS WITH e AS (SELECT id, enabled AS on_ FROM u) SELECT SUM(on_) AS n FROM e;\n"
+                   "CREATE VIEW c AS SELECT k.f FROM (SELECT enabled FROM u) k (f) WHERE k.f = 1;\n"
+                   "CREATE VIEW d AS SELECT ROUND(x.m, 1) AS r FROM (SELECT AVG(w) AS m FROM u) x;\n"
+                   "CREATE VIEW e (i, on_) AS SELECT id, enabled FROM u;\n"
+                   "CREATE VIEW f AS SELECT i FROM e WHERE on_ = 1;\n",
+                   "CREATE TABLE u (id INT, enabled BOOLEAN, w DOUBLE PRECISION);\n\n"
+                   "CREATE VIEW a AS SELECT d.id FROM (SELECT id, enabled FROM u) d WHERE (d.enabled)::INTEGER = "
+                   "1;\n\n"
+                   "CREATE VIEW b AS WITH e AS (SELECT id, enabled AS on_ FROM u) SELECT SUM((on_)::INTEGER) AS n "
+                   "FROM e;\n\n"
+                   "CREATE VIEW c AS SELECT k.f FROM (SELECT enabled FROM u) k (f) WHERE (k.f)::INTEGER = 1;\n\n"
+                   "CREATE VIEW d AS SELECT ROUND(x.m, 1) AS r FROM (SELECT AVG(w) AS m FROM u) x;\n\n"
+                   "CREATE VIEW e (i, on_) AS SELECT id, enabled FROM u;\n\n"
+                   "CREATE VIEW f AS SELECT i FROM e WHERE (on_)::INTEGER = 1;\n",
+                   {"mysql_expression_unfaithful@5"},
+                   1,
+                   {"View `d` kept as written: PostgreSQL has no faithful form of ROUND() (PostgreSQL rounds a "
+                        "floating-point number to whole numbers alone)"}},
+        ScriptCase{"AScalarSubqueryTakesItsItemsClass",
+                   "CREATE TABLE u (id int, enabled tinyint(1));\n"
+                   "CREATE VIEW a AS SELECT id FROM u WHERE (SELECT enabled FROM u LIMIT 1) = 1;\n",
+                   "CREATE TABLE u (id INT, enabled BOOLEAN);\n\n"
+                   "CREATE VIEW a AS SELECT id FROM u WHERE ((SELECT enabled FROM u LIMIT 1))::INTEGER = 1;\n",
+                   {},
+                   0},
         ScriptCase{"ANumberReadAsATruthValueIsComparedWithZero",
                    "CREATE TABLE u (id int, qty int);\nCREATE VIEW w AS SELECT id FROM u WHERE qty;\n",
                    "CREATE TABLE u (id INT, qty INT);\n\nCREATE VIEW w AS SELECT id FROM u WHERE qty <> 0;\n",
@@ -267,6 +297,47 @@ INSTANTIATE_TEST_SUITE_P(
                         "negative start from the end",
                         "View `z` kept as written: PostgreSQL has no faithful form of ROUND() (PostgreSQL rounds a "
                         "floating-point number to whole numbers alone)"}},
+        // MySQL gives no characters for a negative count, PostgreSQL counts
+        // from the other end; a count written out as 0 or more means the same.
+        ScriptCase{"ALengthNotWrittenAsACountIsNamed",
+                   "CREATE TABLE s (name varchar(20), n int);\n"
+                   "CREATE VIEW a AS SELECT LEFT(name, 2) AS l, RPAD(name, 5, '.') AS p, REPEAT(name, 3) AS r "
+                   "FROM s;\n"
+                   "CREATE VIEW b AS SELECT RIGHT(name, n) AS tail FROM s;\n"
+                   "CREATE VIEW c AS SELECT LPAD(name, -1, 'x') AS p, SUBSTRING(name, 1, -1) AS q FROM s;\n",
+                   "CREATE TABLE s (name VARCHAR(20), n INT);\n\n"
+                   "CREATE VIEW a AS SELECT LEFT(name, 2) AS l, RPAD(name, 5, '.') AS p, REPEAT(name, 3) AS r "
+                   "FROM s;\n\n"
+                   "CREATE VIEW b AS SELECT RIGHT(name, n) AS tail FROM s;\n\n"
+                   "CREATE VIEW c AS SELECT LPAD(name, -1, 'x') AS p, SUBSTRING(name, 1, -1) AS q FROM s;\n",
+                   {"mysql_expression_unfaithful@3", "mysql_expression_unfaithful@4"},
+                   1,
+                   {"View `b` kept as written: PostgreSQL has no faithful form of RIGHT() (MySQL gives no "
+                        "characters for a negative length, PostgreSQL drops that many from the other end",
+                        "View `c` kept as written: PostgreSQL has no faithful form of LPAD() (MySQL gives NULL for a "
+                        "negative length or an empty pad, PostgreSQL an empty or unpadded string; only a length "
+                        "written as a whole number of 0 or more, padded by a string written out, means the same); "
+                        "SUBSTRING() (MySQL gives no characters for a negative length, PostgreSQL raises an error"}},
+        // A table's expressions know every column of the table, those
+        // declared after them as well.
+        ScriptCase{"AColumnDeclaredLaterIsKnownToACheckBeforeIt",
+                   "CREATE TABLE k (a int CHECK (a + flag > 0), flag tinyint(1), CHECK (flag IN (0, 1)),"
+                   " b int DEFAULT NULL);\n",
+                   "CREATE TABLE k (a INT CHECK (a + (flag)::INTEGER > 0), flag BOOLEAN, b INT DEFAULT NULL, "
+                   "CHECK ((flag)::INTEGER IN (0, 1)));\n",
+                   {},
+                   0},
+        // MySQL's functions give NULL where PostgreSQL's raise an error; its
+        // ATAN of two arguments is PostgreSQL's ATAN2.
+        ScriptCase{"AFunctionOutsideItsDomainIsSaid",
+                   "CREATE TABLE g (x double, y double);\n"
+                   "CREATE VIEW r AS SELECT SQRT(x) AS root, ATAN(y, x) AS angle FROM g;\n",
+                   "CREATE TABLE g (x DOUBLE PRECISION, y DOUBLE PRECISION);\n\n"
+                   "CREATE VIEW r AS SELECT SQRT(x) AS root, ATAN2(y, x) AS angle FROM g;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   3,
+                   {"View `r`: SQRT() (MySQL gives NULL outside the function's domain (the square root of a negative "
+                        "number, the logarithm of 0), PostgreSQL raises an error)"}},
         ScriptCase{"ACastToDecimalKeepsMysqlsScaleOfZero",
                    "CREATE TABLE s (price decimal(10,2));\n"
                    "CREATE VIEW y AS SELECT CAST(price AS DECIMAL) AS a, CAST(price AS DECIMAL(6)) AS b FROM s;\n",
@@ -392,6 +463,46 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    {"no faithful form of column `c` (", "no faithful form of column `pair.c` (",
                         "no faithful form of `*` ("}},
+        // PostgreSQL: "subquery uses ungrouped column from outer query".
+        ScriptCase{"ASubqueryReadsTheOuterQuerysGroupedColumnsAlone",
+                   kTeams + "CREATE TABLE u (uid int, tid int);\n"
+                                "CREATE VIEW v AS SELECT team, (SELECT count(*) FROM u WHERE u.tid = t.id) AS n "
+                                "FROM t GROUP BY team;\n"
+                                "CREATE VIEW w AS SELECT team FROM t GROUP BY team HAVING EXISTS (SELECT 1 FROM u "
+                                "WHERE tid = id);\n"
+                                "CREATE VIEW x AS SELECT team, t.id IN (SELECT tid FROM u) AS b FROM t GROUP BY "
+                                "team;\n"
+                                "CREATE VIEW y AS SELECT id, (SELECT count(*) FROM u WHERE tid = team) AS n FROM t "
+                                "GROUP BY id;\n"
+                                "CREATE VIEW z AS SELECT team, (SELECT max(uid) FROM u WHERE u.tid = max(t.id)) AS "
+                                "n FROM t GROUP BY team HAVING EXISTS (SELECT 1 FROM u WHERE u.tid = t.team);\n",
+                   kTeamsWritten + "CREATE TABLE u (uid INT, tid INT);\n\n"
+                                       "CREATE VIEW v AS SELECT team, (SELECT count(*) FROM u WHERE u.tid = t.id) AS "
+                                       "n FROM t GROUP BY team;\n\n"
+                                       "CREATE VIEW w AS SELECT team FROM t GROUP BY team HAVING EXISTS (SELECT 1 "
+                                       "FROM u WHERE tid = id);\n\n"
+                                       "CREATE VIEW x AS SELECT team, t.id IN (SELECT tid FROM u) AS b FROM t GROUP "
+                                       "BY team;\n\n"
+                                       "CREATE VIEW y AS SELECT id, (SELECT count(*) FROM u WHERE tid = team) AS n "
+                                       "FROM t GROUP BY id;\n\n"
+                                       "CREATE VIEW z AS SELECT team, (SELECT max(uid) FROM u WHERE u.tid = "
+                                       "max(t.id)) AS n FROM t GROUP BY team HAVING EXISTS (SELECT 1 FROM u WHERE "
+                                       "u.tid = t.team);\n",
+                   {"mysql_expression_unfaithful@4", "mysql_expression_unfaithful@5",
+                        "mysql_expression_unfaithful@6"},
+                   1,
+                   {"View `v` kept as written: PostgreSQL has no faithful form of column `t.id` (",
+                        "View `w` kept as written: PostgreSQL has no faithful form of column `id` (",
+                        "View `x` kept as written: PostgreSQL has no faithful form of column `t.id` ("}},
+        // MySQL tells table aliases apart by their bytes.
+        ScriptCase{"AliasesOfAnotherCaseAreOtherTables",
+                   kTeams + "CREATE VIEW v AS SELECT a.id, A.id AS other FROM t a JOIN t A ON A.team = a.id "
+                                "GROUP BY a.id;\n",
+                   kTeamsWritten + "CREATE VIEW v AS SELECT a.id, A.id AS other FROM t a JOIN t A ON A.team = a.id "
+                                       "GROUP BY a.id;\n",
+                   {"mysql_expression_unfaithful@3"},
+                   1,
+                   {"View `v` kept as written: PostgreSQL has no faithful form of column `A.id` ("}},
         ScriptCase{"GroupingByPlaceOrAliasGroupsTheItem",
                    kTeams + "CREATE VIEW v AS SELECT team + 1 AS tier, count(*) AS n FROM t GROUP BY 1;\n"
                                 "CREATE VIEW w AS SELECT team + 1 AS tier, count(*) AS n FROM t GROUP BY tier;\n"
@@ -438,6 +549,29 @@ INSTANTIATE_TEST_SUITE_P(
                    {"View `w` kept as written: PostgreSQL has no faithful form of table `other_db.t` (a table "
                         "of another database, which the output does not hold)",
                         "View `x` kept as written: PostgreSQL has no faithful form of table `t` (no table"}},
+        // MySQL 8's TABLE t is SELECT * FROM t, and is written so.
+        ScriptCase{"ATableBodyReadsItsTableAsASelectDoes",
+                   "CREATE TABLE Users (id int, flag tinyint(1));\nCREATE VIEW a AS TABLE Users ORDER BY id;\n"
+                   "CREATE VIEW b AS TABLE users;\n"
+                   "CREATE VIEW c AS SELECT * FROM (TABLE Users) x WHERE x.flag = 1 UNION TABLE Users;\n",
+                   "CREATE TABLE \"Users\" (id INT, flag BOOLEAN);\n\n"
+                   "CREATE VIEW a AS SELECT * FROM \"Users\" ORDER BY id NULLS FIRST;\n\n"
+                   "CREATE VIEW b AS SELECT * FROM users;\n\n"
+                   "CREATE VIEW c AS SELECT * FROM (SELECT * FROM \"Users\") x WHERE (x.flag)::INTEGER = 1 UNION "
+                   "SELECT * FROM \"Users\";\n",
+                   {"mysql_expression_unfaithful@3"},
+                   1,
+                   {"View `b` kept as written: PostgreSQL has no faithful form of table `users` (no table"}},
+        // PostgreSQL changes a view's query by CREATE OR REPLACE VIEW alone:
+        // ALTER VIEW ... AS is named, and leaves.
+        ScriptCase{"AnAlteredViewsQueryIsNamed",
+                   "CREATE TABLE t (id int, flag tinyint(1));\nCREATE VIEW v AS SELECT id FROM t;\n"
+                   "ALTER VIEW `v` AS SELECT id FROM t WHERE flag = 1;\n",
+                   "CREATE TABLE t (id INT, flag BOOLEAN);\n\nCREATE VIEW v AS SELECT id FROM t;\n\n"
+                   "ALTER VIEW v AS SELECT id FROM t WHERE flag = 1;\n",
+                   {"unsupported_alter_view_as_query@3"},
+                   1,
+                   {"ALTER VIEW ... AS is not supported in Quelvo."}},
         ScriptCase{"AViewReadsTheViewsBeforeItAndItsCommonTables",
                    "CREATE TABLE t (id int);\nCREATE VIEW a AS SELECT id FROM t;\n"
                    "CREATE VIEW b AS WITH near AS (SELECT id FROM a) SELECT id FROM near;\n",

@@ -65,6 +65,12 @@ TEST(QueryCatalogue, KeepsWhatMeansTheSame) {
       {"b, count(*) AS n FROM t GROUP BY b HAVING count(*) > 1", "b, count(*) AS n FROM t GROUP BY b HAVING count(*) "
                                                                "> 1", {}},
       {"a, b FROM t GROUP BY a", "a, b FROM t GROUP BY a", {}},
+      // A subquery reads the outer query's grouped columns, its own, and
+      // aggregates of either.
+      {"b, (SELECT count(*) FROM u WHERE u.x = t.b AND y = max(t.a)) AS n FROM t GROUP BY b",
+       "b, (SELECT count(*) FROM u WHERE u.x = t.b AND y = max(t.a)) AS n FROM t GROUP BY b", {}},
+      {"a, (SELECT max(y) FROM u WHERE x = b) AS m FROM t GROUP BY a",
+       "a, (SELECT max(y) FROM u WHERE x = b) AS m FROM t GROUP BY a", {}},
   };
   for (const QueryPieceCase& c : cases) check_query_pieces(c);
 }
@@ -79,6 +85,8 @@ TEST(QueryCatalogue, RewritesWhatHasAnExactPostgresForm) {
       {"t.a FROM t STRAIGHT_JOIN u ON u.x = t.a STRAIGHT_JOIN u AS v",
        "t.a FROM t INNER JOIN u ON u.x = t.a CROSS JOIN u AS v", {}},
       {"SQL_NO_CACHE SQL_CALC_FOUND_ROWS a FROM t FORCE INDEX (PRIMARY)", "a FROM t", {}},
+      {"a FROM t UNION TABLE u", "a FROM t UNION SELECT * FROM u", {}},
+      {"* FROM (TABLE u) d WHERE d.x IN (TABLE u)", "* FROM (SELECT * FROM u) d WHERE d.x IN (SELECT * FROM u)", {}},
   };
   for (const QueryPieceCase& c : cases) check_query_pieces(c);
 }
@@ -89,6 +97,15 @@ TEST(QueryCatalogue, NamesWhatPostgresLacksOrReadsOtherwise) {
       {"a FROM t FOR UPDATE", "a FROM t FOR UPDATE", {"FOR UPDATE"}},
       {"a FROM t PARTITION (p0)", "a FROM t PARTITION (p0)", {"PARTITION (...)"}},
       {"x, y, count(*) AS n FROM u GROUP BY x", "x, y, count(*) AS n FROM u GROUP BY x", {"column `y`"}},
+      // An outer column a subquery of the select list, HAVING or ORDER BY
+      // reads is read once a group, as theirs are.
+      {"x, (SELECT count(*) FROM t WHERE t.b = u.y) AS n FROM u GROUP BY x",
+       "x, (SELECT count(*) FROM t WHERE t.b = u.y) AS n FROM u GROUP BY x", {"column `u.y`"}},
+      {"x FROM u GROUP BY x HAVING EXISTS (SELECT 1 FROM t WHERE b IN (SELECT 1 FROM t WHERE a = y))",
+       "x FROM u GROUP BY x HAVING EXISTS (SELECT 1 FROM t WHERE b IN (SELECT 1 FROM t WHERE a = y))",
+       {"column `y`"}},
+      {"x, y IN (SELECT b FROM t) AS k FROM u GROUP BY x", "x, y IN (SELECT b FROM t) AS k FROM u GROUP BY x",
+       {"column `y`"}},
       {"b AS k, a + 1 FROM t", "b AS k, a + 1 FROM t", {"~select item 2, unnamed"}},
       // Only the items of the first SELECT name the columns.
       {"a FROM t UNION SELECT x + 1 FROM u", "a FROM t UNION SELECT x + 1 FROM u", {}},

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "ast/ident.h"
+#include "mysql/derived_column_classes.h"
 #include "mysql/table_names.h"
 #include "mysql/view_read_names.h"
 
@@ -23,6 +24,10 @@ void TableColumnClasses::rename(std::string_view column, std::string_view rename
 void TableColumnClasses::forget(std::string_view column) {
   const ColumnKey key(column);
   std::erase_if(columns_, [&](const auto& entry) { return entry.first == key; });
+}
+
+void TableColumnClasses::record(std::string_view column, const TypeClass& type) {
+  columns_.emplace_back(ColumnKey(column), type);
 }
 
 TypeClass TableColumnClasses::of(std::string_view column) const {
@@ -55,6 +60,7 @@ ReadColumns ReadColumns::of_view(qsql::Query& body, const ColumnClassIndex& inde
     if (name.kind != ReadName::Kind::Table) continue;
     if (const TableColumnClasses* columns = index.find(*name.table)) read.tables_.push_back(Read{name.qualifier, columns});
   }
+  add_derived_column_classes(body, read);
   return read;
 }
 
@@ -63,12 +69,21 @@ ReadColumns ReadColumns::of_table(const qsql::ObjectName& table, const ColumnCla
   return columns != nullptr ? ReadColumns(base_name_of(table), *columns) : ReadColumns();
 }
 
+void ReadColumns::add(const TableKey& qualifier, TableColumnClasses columns) {
+  computed_.push_back(std::make_unique<TableColumnClasses>(std::move(columns)));
+  tables_.push_back(Read{qualifier, computed_.back().get()});
+}
+
+const TableColumnClasses* ReadColumns::table(const TableKey& qualifier) const {
+  const auto found =
+      std::find_if(tables_.begin(), tables_.end(), [&](const Read& read) { return read.qualifier == qualifier; });
+  return found != tables_.end() ? found->columns : nullptr;
+}
+
 TypeClass ReadColumns::of(const qsql::Ident* qualifier, const qsql::Ident& column) const {
   if (qualifier != nullptr) {
-    const TableKey key(qualifier->value);
-    const auto found =
-        std::find_if(tables_.begin(), tables_.end(), [&](const Read& read) { return read.qualifier == key; });
-    return found != tables_.end() ? found->columns->of(column.value) : TypeClass{};
+    const TableColumnClasses* columns = table(TableKey(qualifier->value));
+    return columns != nullptr ? columns->of(column.value) : TypeClass{};
   }
   std::optional<TypeClass> held;
   for (const Read& read : tables_) {

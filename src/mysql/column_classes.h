@@ -5,6 +5,7 @@
 // CHECKs and generated columns, the columns of the tables a view reads for
 // the view. A name that is none of these has an unknown class.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -28,10 +29,15 @@ class TableColumnClasses {
  public:
   // The column's type as the translation wrote it.
   void record(std::string_view column, const qsql::DataType& type);
+  // A column computed by a query, such as a derived table's.
+  void record(std::string_view column, const TypeClass& type);
   // An ALTER TABLE's changes: the column known by another name, or gone.
   void rename(std::string_view column, std::string_view renamed);
   void forget(std::string_view column);
   TypeClass of(std::string_view column) const;
+  // Each column with its class, in the order recorded: what a wildcard
+  // reads.
+  const std::vector<std::pair<ColumnKey, TypeClass>>& columns() const { return columns_; }
 
  private:
   std::vector<std::pair<ColumnKey, TypeClass>> columns_;
@@ -59,8 +65,9 @@ class ReadColumns {
   // its name.
   ReadColumns(std::string_view table, const TableColumnClasses& columns);
 
-  // The tables a view's body reads, its subqueries' included: a bare name is
-  // looked for in each of them.
+  // The tables a view's body reads, its subqueries' included, and its
+  // derived tables and common tables: a bare name is looked for in each of
+  // them.
   static ReadColumns of_view(qsql::Query& body, const ColumnClassIndex& index);
   // A table's columns for a statement after its CREATE TABLE; none known
   // for a table the section does not declare.
@@ -69,6 +76,12 @@ class ReadColumns {
   // The class of a column named bare (`qualifier` null) or qualified. A bare
   // name that tables of different classes hold is unknown.
   TypeClass of(const qsql::Ident* qualifier, const qsql::Ident& column) const;
+  // The columns of the table read by that name; null where none is known.
+  const TableColumnClasses* table(const TableKey& qualifier) const;
+
+  // A table the query computes, a derived table or a common table, read by
+  // the name its columns are qualified with.
+  void add(const TableKey& qualifier, TableColumnClasses columns);
 
  private:
   struct Read {
@@ -76,6 +89,8 @@ class ReadColumns {
     const TableColumnClasses* columns;
   };
   std::vector<Read> tables_;
+  // The columns of the tables the query computes, which `tables_` points at.
+  std::vector<std::unique_ptr<TableColumnClasses>> computed_;
 };
 
 }  // namespace qlint

@@ -82,15 +82,10 @@ bool may_take_identity_type(const qsql::CreateTable& table, std::string_view col
   return false;
 }
 
-// Each column's type class is recorded as soon as its type is written: its
-// own DEFAULT and CHECK read it, and the table's later expressions.
-void translate_column(qsql::ColumnDef& column, const AutoIncrementSeed& seed, const IdentityTargets& targets,
-                      const ColumnSpellings& columns, TableColumnClasses& classes, const ReadColumns& read,
-                      std::string_view table, std::vector<Diagnostic>& diagnostics) {
-  const std::string label = column.name.value;
-  drop_unordered_column_keys(column, table, diagnostics);
-  columns.respell(column.name);
-  const std::uint64_t bit_bytes = bit_byte_count(column.data_type);
+// The column's type as the translation writes it, with its findings about
+// the column `label`, its name as MySQL declares it.
+void translate_column_type(qsql::ColumnDef& column, std::string_view label, const AutoIncrementSeed& seed,
+                           const IdentityTargets& targets, std::vector<Diagnostic>& diagnostics) {
   const auto target = targets.find(ColumnKey(label));
   if (is_auto_increment_column(column)) {
     const bool serial = is_serial(column.data_type);
@@ -108,7 +103,31 @@ void translate_column(qsql::ColumnDef& column, const AutoIncrementSeed& seed, co
     add_enum_default(column.data_type, column.options);
     map_column_type(column.data_type, label, diagnostics);
   }
-  classes.record(label, column.data_type);
+}
+
+// The classes of the table's columns as the translation writes their types,
+// all known before any expression of the table is judged: a CHECK or DEFAULT
+// may name a column declared after it.
+TableColumnClasses translated_classes(const std::vector<qsql::ColumnDef>& columns, const AutoIncrementSeed& seed,
+                                      const IdentityTargets& targets) {
+  TableColumnClasses classes;
+  std::vector<Diagnostic> said_at_the_column;
+  for (const qsql::ColumnDef& column : columns) {
+    qsql::ColumnDef typed = column;
+    translate_column_type(typed, column.name.value, seed, targets, said_at_the_column);
+    classes.record(column.name.value, typed.data_type);
+  }
+  return classes;
+}
+
+void translate_column(qsql::ColumnDef& column, const AutoIncrementSeed& seed, const IdentityTargets& targets,
+                      const ColumnSpellings& columns, const ReadColumns& read, std::string_view table,
+                      std::vector<Diagnostic>& diagnostics) {
+  const std::string label = column.name.value;
+  drop_unordered_column_keys(column, table, diagnostics);
+  columns.respell(column.name);
+  const std::uint64_t bit_bytes = bit_byte_count(column.data_type);
+  translate_column_type(column, label, seed, targets, diagnostics);
   translate_column_options(column.options, column.data_type, bit_bytes, label, columns, read, table, diagnostics);
 }
 
@@ -150,12 +169,12 @@ std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, Da
   judge_table_forms(table, base_name, diagnostics);
   section.unordered_columns.record(table.name, table.columns);
   const qsql::ObjectName mysql_name = table.name;
-  TableColumnClasses classes;
+  TableColumnClasses classes = translated_classes(table.columns, seed, targets);
   const ReadColumns read(base_name, classes);
   for (qsql::ColumnDef& column : table.columns) {
     const std::size_t first = diagnostics.size();
     const std::string declared = column.name.value;
-    translate_column(column, seed, targets, columns, classes, read, base_name, diagnostics);
+    translate_column(column, seed, targets, columns, read, base_name, diagnostics);
     column_findings.record(declared, first, diagnostics);
   }
   std::vector<qsql::Statement> lifted =
@@ -170,9 +189,9 @@ std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, Da
 
 void translate_restated_column(qsql::ColumnDef& column, const AutoIncrementSeed& seed, const ColumnSpellings& columns,
                                std::string_view table, std::vector<Diagnostic>& diagnostics) {
-  TableColumnClasses classes;
+  const TableColumnClasses classes = translated_classes({column}, seed, IdentityTargets{});
   const ReadColumns read(table, classes);
-  translate_column(column, seed, IdentityTargets{}, columns, classes, read, table, diagnostics);
+  translate_column(column, seed, IdentityTargets{}, columns, read, table, diagnostics);
 }
 
 }  // namespace qlint

@@ -6,6 +6,7 @@
 
 #include "ast/ast_statements.h"
 #include "mysql/column_classes.h"
+#include "mysql/derived_column_classes.h"
 #include "mysql/referenced_tables.h"
 #include "mysql/relation_names.h"
 #include "mysql/expression_writer.h"
@@ -77,6 +78,7 @@ void translate_create_view(qsql::CreateView& view, const ViewSection& section, s
   const ExpressionPieces query_pieces = judge_body(*view.query, section.tables, !view.columns.empty());
   // The columns first: a table's columns are found by its MySQL text.
   const ReadColumns read = ReadColumns::of_view(*view.query, section.column_classes);
+  section.column_classes.record(view.name, view_column_classes(view, read));
   respell_view_columns(*view.query, section.tables);
   respell_view_tables(*view.query, section.names);
   ExpressionPieces pieces = write_query_for_postgres(*view.query, read);

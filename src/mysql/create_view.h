@@ -25,7 +25,7 @@ struct ViewSection {
   std::string_view database;
   ReferencedTables& tables;
   const RelationNames& names;
-  const ColumnClassIndex& column_classes;
+  ColumnClassIndex& column_classes;
 };
 
 // Rewrites the view in place. ALGORITHM, DEFINER and SQL SECURITY leave it

@@ -320,6 +320,18 @@ enum class Reads : std::uint8_t {
   Ordered,
   // ROUND(x, n): PostgreSQL rounds to n places a NUMERIC alone.
   RoundedNumbers,
+  // LEFT and RIGHT: the second argument is a count of characters.
+  Length,
+  // LPAD and RPAD: a count of characters, then what pads.
+  PaddedLength,
+  // REPEAT: how many times, which PostgreSQL takes as an integer alone.
+  Count,
+  // SQRT, LN, LOG10: the row's verdict holds but for a positive literal.
+  PositiveArgument,
+  // ACOS, ASIN: the row's verdict holds but for a literal 0.
+  BoundedArgument,
+  // ATAN(x), or ATAN(y, x), PostgreSQL's ATAN2.
+  OneOrTwoArguments,
   // Ranking and offset functions, which mean anything only in a window.
   InWindow,
 };
@@ -342,6 +354,10 @@ constexpr Verdict kNullIgnored{F::Differs, "MySQL's result is NULL when an argum
 
 constexpr Verdict renamed(std::string_view name) { return {F::Rewritten, name, Rewrite::Renamed, name}; }
 
+constexpr Verdict kOutsideTheDomain{
+    F::Differs, "MySQL gives NULL outside the function's domain (the square root of a negative number, the logarithm "
+                "of 0), PostgreSQL raises an error"};
+
 using R = Result;
 
 // Sorted by name. Functions MySQL has and PostgreSQL has by no such name
@@ -349,9 +365,9 @@ using R = Result;
 // they have no faithful form.
 constexpr auto kFunctions = std::to_array<FunctionRow>({
     {"abs", kSame, true, R::FirstArgument},
-    {"acos", kSame, true, R::Approximate},
-    {"asin", kSame, true, R::Approximate},
-    {"atan", kSame, true, R::Approximate},
+    {"acos", kOutsideTheDomain, true, R::Approximate, Reads::BoundedArgument},
+    {"asin", kOutsideTheDomain, true, R::Approximate, Reads::BoundedArgument},
+    {"atan", kSame, true, R::Approximate, Reads::OneOrTwoArguments},
     {"avg", kSame, false, R::Average, Reads::Numbers},
     {"ceil", kSame, true, R::FirstArgument},
     {"ceiling", kSame, true, R::FirstArgument},
@@ -381,17 +397,17 @@ constexpr auto kFunctions = std::to_array<FunctionRow>({
     {"lcase", renamed("LOWER"), true, R::Text},
     {"lead", kSame, false, R::FirstArgument, Reads::InWindow},
     {"least", kNullIgnored, true, R::Common},
-    {"left", kSame, true, R::Text},
+    {"left", kSame, true, R::Text, Reads::Length},
     {"length", {F::Differs, "MySQL's LENGTH() counts bytes, PostgreSQL's characters"}, true, R::Integer},
-    {"ln", kSame, true, R::Approximate},
+    {"ln", kOutsideTheDomain, true, R::Approximate, Reads::PositiveArgument},
     // MySQL's LOCALTIME is a date and time, PostgreSQL's a time of day.
     {"localtime", kTimestamp, false, R::Temporal},
     {"localtimestamp", kTimestamp, false, R::Temporal},
     {"log", {F::Differs, "MySQL's LOG() of one argument is the natural logarithm, PostgreSQL's of base 10"}, true,
      R::Approximate},
-    {"log10", kSame, true, R::Approximate},
+    {"log10", kOutsideTheDomain, true, R::Approximate, Reads::PositiveArgument},
     {"lower", kSame, true, R::Text},
-    {"lpad", kSame, true, R::Text},
+    {"lpad", kSame, true, R::Text, Reads::PaddedLength},
     {"ltrim", kSame, true, R::Text},
     {"max", kSame, false, R::FirstArgument, Reads::Ordered},
     {"md5", kSame, true, R::Text},
@@ -407,17 +423,17 @@ constexpr auto kFunctions = std::to_array<FunctionRow>({
     {"power", kSame, true, R::Approximate},
     {"radians", kSame, true, R::Approximate},
     {"rank", kSame, false, R::Integer, Reads::InWindow},
-    {"repeat", kSame, true, R::Text},
+    {"repeat", kSame, true, R::Text, Reads::Count},
     {"replace", kSame, true, R::Text},
     {"reverse", kSame, true, R::Text},
-    {"right", kSame, true, R::Text},
+    {"right", kSame, true, R::Text, Reads::Length},
     {"round", kSame, true, R::FirstArgument, Reads::RoundedNumbers},
     {"row_number", kSame, false, R::Integer, Reads::InWindow},
-    {"rpad", kSame, true, R::Text},
+    {"rpad", kSame, true, R::Text, Reads::PaddedLength},
     {"rtrim", kSame, true, R::Text},
     {"sign", kSame, true, R::FirstArgument},
     {"sin", kSame, true, R::Approximate},
-    {"sqrt", kSame, true, R::Approximate},
+    {"sqrt", kOutsideTheDomain, true, R::Approximate, Reads::PositiveArgument},
     {"substr", kByPart, true, R::Text},
     {"sum", kSame, false, R::Sum, Reads::Numbers},
     {"sysdate", kNoTimeForm},
@@ -472,6 +488,53 @@ Verdict rounding_verdict(std::span<const Operand> arguments) {
                    "here"};
 }
 
+// A whole number written as a literal, a minus before it included.
+bool is_whole_literal(const Operand& operand) {
+  return operand.sign != LiteralSign::NotALiteral && operand.type.is(K::Integer);
+}
+
+// A count written as a whole number of 0 or more: the one kind of count whose
+// meaning is the same in both.
+bool is_count_literal(const Operand& count) {
+  return is_whole_literal(count) && count.sign != LiteralSign::Negative;
+}
+
+constexpr Verdict kNegativeSubstringLength{
+    F::None, "MySQL gives no characters for a negative length, PostgreSQL raises an error; only a length written "
+             "as a whole number of 0 or more means the same"};
+
+// LEFT(s, n), RIGHT(s, n): MySQL gives no characters for a negative n,
+// PostgreSQL all but -n of them; PostgreSQL takes n as an integer alone.
+Verdict length_verdict(std::span<const Operand> arguments) {
+  if (arguments.size() < 2) return {F::None, "not a call MySQL reads"};
+  if (is_count_literal(arguments[1])) return kSame;
+  return {F::None, "MySQL gives no characters for a negative length, PostgreSQL drops that many from the other "
+                   "end; only a length written as a whole number of 0 or more means the same"};
+}
+
+// LPAD(s, n, pad), RPAD: MySQL gives NULL for a negative n, or for an empty
+// pad that has to pad, where PostgreSQL gives an empty string or s.
+Verdict padded_length_verdict(std::span<const Operand> arguments) {
+  if (arguments.size() < 2) return {F::None, "not a call MySQL reads"};
+  if (is_count_literal(arguments[1]) && (arguments.size() < 3 || arguments[2].filled_text)) return kSame;
+  return {F::None, "MySQL gives NULL for a negative length or an empty pad, PostgreSQL an empty or unpadded "
+                   "string; only a length written as a whole number of 0 or more, padded by a string written "
+                   "out, means the same"};
+}
+
+// REPEAT(s, n): both give no characters for n below 1, but PostgreSQL takes
+// n as an integer alone, and raises an error where MySQL gives NULL for a
+// result longer than it sends.
+Verdict count_verdict(std::span<const Operand> arguments) {
+  if (arguments.size() < 2) return {F::None, "not a call MySQL reads"};
+  const Operand& count = arguments[1];
+  if (is_whole_literal(count) || count.type.is(K::Null)) return kSame;
+  if (count.type.is(K::Integer)) {
+    return {F::Differs, "MySQL gives NULL for a result longer than max_allowed_packet, PostgreSQL raises an error"};
+  }
+  return {F::None, "MySQL repeats by a count of any type, rounded, PostgreSQL by an integer alone"};
+}
+
 }  // namespace
 
 Verdict kind_verdict(const qsql::Expr& expr) { return kind_row(expr).verdict; }
@@ -515,11 +578,14 @@ Verdict cast_type_verdict(const qsql::DataType& type) {
   return {F::None, "it names a MySQL type PostgreSQL has not, or reads otherwise"};
 }
 
-Verdict substring_verdict(const Operand& start) {
-  if (start.sign == LiteralSign::Positive) return kSame;
-  return {F::None,
-          "MySQL counts a negative start from the end and gives no characters from 0, PostgreSQL counts from before "
-          "the first character; only a positive start means the same"};
+Verdict substring_verdict(const Operand& start, const Operand* length) {
+  if (!is_whole_literal(start) || start.sign != LiteralSign::Positive) {
+    return {F::None,
+            "MySQL counts a negative start from the end and gives no characters from 0, PostgreSQL counts from before "
+            "the first character; only a positive start means the same"};
+  }
+  if (length != nullptr && !is_count_literal(*length)) return kNegativeSubstringLength;
+  return kSame;
 }
 
 Verdict number_place_verdict(const TypeClass& operand) {
@@ -592,6 +658,21 @@ Verdict function_verdict(std::string_view name, std::span<const Operand> argumen
       break;
     case Reads::RoundedNumbers:
       return rounding_verdict(arguments);
+    case Reads::Length:
+      return length_verdict(arguments);
+    case Reads::PaddedLength:
+      return padded_length_verdict(arguments);
+    case Reads::Count:
+      return count_verdict(arguments);
+    case Reads::PositiveArgument:
+      if (arguments.size() == 1 && arguments.front().sign == LiteralSign::Positive) return kSame;
+      break;
+    case Reads::BoundedArgument:
+      if (arguments.size() == 1 && arguments.front().sign == LiteralSign::Zero) return kSame;
+      break;
+    case Reads::OneOrTwoArguments:
+      if (arguments.size() == 2) return renamed("ATAN2");
+      break;
     case Reads::Numbers:
     case Reads::Ordered:
     case Reads::Anything:
@@ -600,7 +681,8 @@ Verdict function_verdict(std::string_view name, std::span<const Operand> argumen
   if (row->result == R::Average && !arguments.empty()) return average_verdict(arguments.front());
   if (row->verdict.faithfulness == F::ByPart) {
     if (arguments.size() < 2) return {F::None, "not a call MySQL reads"};
-    return row->name == "mod" ? remainder_verdict(arguments[0], arguments[1]) : substring_verdict(arguments[1]);
+    if (row->name == "mod") return remainder_verdict(arguments[0], arguments[1]);
+    return substring_verdict(arguments[1], arguments.size() > 2 ? &arguments[2] : nullptr);
   }
   return row->verdict;
 }

@@ -87,6 +87,8 @@ enum class LiteralSign : std::uint8_t { NotALiteral, Negative, Zero, Positive };
 struct Operand {
   TypeClass type;
   LiteralSign sign = LiteralSign::NotALiteral;
+  // A string literal of one character or more.
+  bool filled_text = false;
 };
 
 // The verdict on an expression's kind. Every kind of the tree has one: a
@@ -103,8 +105,9 @@ Verdict literal_verdict(const qsql::Value& value);
 Verdict cast_type_verdict(const qsql::DataType& type);
 
 // SUBSTRING(s, start[, length]) and SUBSTR: MySQL counts a negative start
-// from the end and gives an empty string for a start of 0.
-Verdict substring_verdict(const Operand& start);
+// from the end and gives an empty string for a start of 0 or a negative
+// length, where PostgreSQL raises an error; `length` is null when not given.
+Verdict substring_verdict(const Operand& start, const Operand* length);
 
 // Where MySQL reads an operand as a number (arithmetic, a comparison with a
 // number, SUM and AVG) and where it reads one as a truth value (AND, OR,

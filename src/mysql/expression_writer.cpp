@@ -17,6 +17,7 @@
 #include "ast/table_ref.h"
 #include "mysql/column_classes.h"
 #include "mysql/expression_catalogue.h"
+#include "mysql/query_catalogue.h"
 #include "mysql/requote.h"
 #include "mysql/view_read_names.h"
 #include "text/utf8.h"
@@ -104,6 +105,12 @@ LiteralSign sign_of(const qsql::Expr& expr) {
   const std::string_view mantissa = std::string_view(digits).substr(0, exponent);
   if (mantissa.find_first_not_of("0.") == std::string_view::npos) return LiteralSign::Zero;
   return negated ? LiteralSign::Negative : LiteralSign::Positive;
+}
+
+bool is_filled_text(const qsql::Expr& expr) {
+  const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&expr.kind);
+  const auto* text = literal == nullptr ? nullptr : qsql::get_if<qsql::Value::SingleQuotedString>(&literal->value.kind);
+  return text != nullptr && !text->value.empty();
 }
 
 bool is_string_literal(const qsql::Expr& expr) {
@@ -216,18 +223,21 @@ class PieceWriter final : public qsql::VisitorMut {
 
   ExpressionPieces pieces() && { return std::move(pieces_); }
 
+  TypeClass class_of(const qsql::Expr& expr) const {
+    const auto found = classes_.find(&expr);
+    return found != classes_.end() ? found->second : TypeClass{};
+  }
+
+
  private:
   static qsql::Box<qsql::Expr> parenthesized_unless_alone(qsql::Expr expr) {
     if (stands_alone(expr)) return expr;
     return parenthesized(std::move(expr));
   }
 
-  TypeClass class_of(const qsql::Expr& expr) const {
-    const auto found = classes_.find(&expr);
-    return found != classes_.end() ? found->second : TypeClass{};
-  }
 
-  Operand operand(const qsql::Expr& expr) const { return {class_of(expr), sign_of(expr)}; }
+
+  Operand operand(const qsql::Expr& expr) const { return {class_of(expr), sign_of(expr), is_filled_text(expr)}; }
 
   // Where MySQL reads the expression as a number: a boolean is cast to one.
   void as_number(qsql::Expr& expr, std::string_view piece) {
@@ -315,7 +325,9 @@ class PieceWriter final : public qsql::VisitorMut {
       write_call(**call);
     } else if (auto* substring = qsql::get_if<qsql::Expr::Substring>(&expr.kind)) {
       const Operand start = substring->substring_from ? operand(**substring->substring_from) : Operand{};
-      take("SUBSTRING()", substring_verdict(start));
+      const std::optional<Operand> length =
+          substring->substring_for ? std::optional(operand(**substring->substring_for)) : std::nullopt;
+      take("SUBSTRING()", substring_verdict(start, length ? &*length : nullptr));
     } else {
       write_truth_values(expr);
     }
@@ -498,6 +510,7 @@ class PieceWriter final : public qsql::VisitorMut {
       return {K::Text};
     }
     if (qsql::holds_alternative<qsql::Expr::Position>(expr.kind)) return {K::Integer};
+    if (const auto* subquery = qsql::get_if<qsql::Box<qsql::Query>>(&expr.kind)) return single_item_class(**subquery);
     if (const auto* typed = qsql::get_if<qsql::Box<qsql::TypedString>>(&expr.kind)) {
       return type_class_of((*typed)->data_type);
     }
@@ -520,6 +533,17 @@ class PieceWriter final : public qsql::VisitorMut {
         qsql::holds_alternative<qsql::Expr::AllOp>(expr.kind) ||
         qsql::holds_alternative<qsql::Expr::Exists>(expr.kind);
     return truth_value ? TypeClass{K::Boolean} : TypeClass{};
+  }
+
+  // A scalar subquery's value is its one select item's, whose class the walk
+  // met before it.
+  TypeClass single_item_class(const qsql::Query& query) const {
+    const qsql::Select* select = naming_select(*query.body);
+    if (select == nullptr || select->projection.size() != 1) return {};
+    const qsql::SelectItem& item = select->projection.front();
+    if (const auto* unnamed = qsql::get_if<qsql::SelectItem::UnnamedExpr>(&item.kind)) return class_of(unnamed->expr);
+    if (const auto* named = qsql::get_if<qsql::SelectItem::ExprWithAlias>(&item.kind)) return class_of(named->expr);
+    return {};
   }
 
   TypeClass column_class(const qsql::Ident* qualifier, const qsql::Ident& column) const {
@@ -612,6 +636,23 @@ ExpressionPieces write_query_for_postgres(qsql::Query& query, const ReadColumns&
     });
   }
   return std::move(writer).pieces();
+}
+
+std::vector<TypeClass> select_item_classes(const qsql::Query& query, const ReadColumns& columns) {
+  qsql::Query read = query;
+  const ExpressionContext context{ExpressionPlace::Elsewhere, &columns, nullptr};
+  PieceWriter writer(context, nullptr);
+  (void)qsql::visit(read, writer);
+  std::vector<TypeClass> classes;
+  const qsql::Select* select = naming_select(*read.body);
+  if (select == nullptr) return classes;
+  for (const qsql::SelectItem& item : select->projection) {
+    const qsql::Expr* expr = nullptr;
+    if (const auto* unnamed = qsql::get_if<qsql::SelectItem::UnnamedExpr>(&item.kind)) expr = &unnamed->expr;
+    if (const auto* named = qsql::get_if<qsql::SelectItem::ExprWithAlias>(&item.kind)) expr = &named->expr;
+    classes.push_back(expr != nullptr ? writer.class_of(*expr) : TypeClass{});
+  }
+  return classes;
 }
 
 }  // namespace qlint

@@ -8,6 +8,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "mysql/type_class.h"
 
 namespace qsql {
 struct DataType;
@@ -60,5 +63,10 @@ ExpressionPieces write_expression_for_postgres(qsql::Expr& expr, const Expressio
 // The same over every expression of a query, such as a view's body, whose
 // WHERE and HAVING MySQL reads as truth values.
 ExpressionPieces write_query_for_postgres(qsql::Query& query, const ReadColumns& columns);
+
+// The class of each select item of the SELECT that names the query's
+// columns, as the query computes it over `columns`; unknown for a wildcard.
+// The query is read, not written.
+std::vector<TypeClass> select_item_classes(const qsql::Query& query, const ReadColumns& columns);
 
 }  // namespace qlint

@@ -39,7 +39,7 @@ bool is_aggregate_call(const qsql::Expr& expr) {
 
 // A table the SELECT reads, by the name its columns are qualified with.
 struct GroupedSource {
-  std::string qualifier;
+  TableKey qualifier;
   // None where the columns are not known: a derived table, a view, a table
   // the section does not declare.
   std::optional<DeclaredColumns> columns;
@@ -51,13 +51,12 @@ void gather_sources(const qsql::TableWithJoins& from, const ReferencedTables& ta
 void gather_sources(const qsql::TableFactor& factor, const ReferencedTables& tables,
                     std::vector<GroupedSource>& sources) {
   if (const auto* table = qsql::get_if<qsql::TableFactor::Table>(&factor.kind)) {
-    const std::string qualifier = table->alias ? table->alias->name.value : base_name_of(table->name);
-    sources.push_back(GroupedSource{qsql::ascii_lower(qualifier), tables.columns_of(table->name)});
+    const TableKey qualifier(table->alias ? table->alias->name.value : base_name_of(table->name));
+    sources.push_back(GroupedSource{qualifier, tables.columns_of(table->name)});
   } else if (const auto* nested = qsql::get_if<qsql::TableFactor::NestedJoin>(&factor.kind)) {
     gather_sources(*nested->table_with_joins, tables, sources);
   } else if (const auto* derived = qsql::get_if<qsql::TableFactor::Derived>(&factor.kind)) {
-    sources.push_back(
-        GroupedSource{derived->alias ? qsql::ascii_lower(derived->alias->name.value) : std::string(), {}});
+    sources.push_back(GroupedSource{derived->alias ? TableKey(derived->alias->name.value) : TableKey(), {}});
   } else {
     sources.push_back(GroupedSource{});
   }
@@ -69,13 +68,35 @@ void gather_sources(const qsql::TableWithJoins& from, const ReferencedTables& ta
   for (const qsql::Join& join : from.joins) gather_sources(join.relation, tables, sources);
 }
 
-// A column reference, its qualifier in lower case, with the source it reads
-// when that is known.
+// A column reference, keyed as MySQL finds it, with the source it reads when
+// that is known.
 struct ColumnReference {
-  std::string qualifier;
+  // Empty for a bare name.
+  TableKey qualifier;
   ColumnKey column;
   std::optional<std::size_t> source;
 };
+
+bool has_column(const DeclaredColumns& declared, const ColumnKey& column) {
+  return std::find(declared.columns.begin(), declared.columns.end(), column) != declared.columns.end();
+}
+
+// The table a qualified column reference names: the part before the column.
+std::optional<TableKey> qualifier_of(const qsql::Expr& column) {
+  const auto* compound = qsql::get_if<qsql::Expr::CompoundIdentifier>(&column.kind);
+  if (compound == nullptr || compound->idents.size() < 2) return std::nullopt;
+  return TableKey(compound->idents[compound->idents.size() - 2].value);
+}
+
+ColumnKey column_of(const qsql::Expr& column) {
+  if (const auto* name = qsql::get_if<qsql::Ident>(&column.kind)) return ColumnKey(name->value);
+  return ColumnKey(qsql::get<qsql::Expr::CompoundIdentifier>(column.kind).idents.back().value);
+}
+
+// Whether a source may hold the column: one whose columns are not known may.
+bool may_hold(const GroupedSource& source, const ColumnKey& column) {
+  return !source.columns || has_column(*source.columns, column);
+}
 
 bool is_column_reference(const qsql::Expr& expr) {
   return qsql::holds_alternative<qsql::Ident>(expr.kind) ||
@@ -101,10 +122,35 @@ std::string lowered_text(const qsql::Expr& expr) {
   return text;
 }
 
-bool is_subquery(const qsql::Expr& expr) {
-  return qsql::holds_alternative<qsql::Box<qsql::Query>>(expr.kind) ||
-         qsql::holds_alternative<qsql::Expr::Exists>(expr.kind) ||
-         qsql::holds_alternative<qsql::Expr::InSubquery>(expr.kind);
+// The query of a subquery expression; null for any other expression. The
+// operand before IN (SELECT ...) is the outer query's.
+const qsql::Query* subquery_of(const qsql::Expr& expr) {
+  if (const auto* query = qsql::get_if<qsql::Box<qsql::Query>>(&expr.kind)) return &**query;
+  if (const auto* exists = qsql::get_if<qsql::Expr::Exists>(&expr.kind)) return &*exists->subquery;
+  if (const auto* in = qsql::get_if<qsql::Expr::InSubquery>(&expr.kind)) return &*in->subquery;
+  return nullptr;
+}
+
+// The SELECTs of a query's body, its set operations' included.
+void for_each_select(const qsql::SetExpr& body, const auto& each) {
+  if (const auto* select = qsql::get_if<qsql::Box<qsql::Select>>(&body.kind)) {
+    each(**select);
+  } else if (const auto* query = qsql::get_if<qsql::Box<qsql::Query>>(&body.kind)) {
+    for_each_select(*(*query)->body, each);
+  } else if (const auto* operation = qsql::get_if<qsql::SetExpr::SetOperation>(&body.kind)) {
+    for_each_select(*operation->left, each);
+    for_each_select(*operation->right, each);
+  }
+}
+
+// Whether a column reference may read one of the sources: a qualified one
+// names its table, a bare one reads any that holds the column.
+bool names_a_source(const std::vector<GroupedSource>& sources, const qsql::Expr& column) {
+  const std::optional<TableKey> qualifier = qualifier_of(column);
+  const ColumnKey name = column_of(column);
+  return std::any_of(sources.begin(), sources.end(), [&](const GroupedSource& source) {
+    return qualifier ? source.qualifier == *qualifier : may_hold(source, name);
+  });
 }
 
 // Every expression below a root, the root included.
@@ -120,6 +166,14 @@ class ExpressionsBelow final : public qsql::Visitor {
   std::unordered_set<const qsql::Expr*>& into_;
 };
 
+// Adds every expression of a root, an expression (itself included) or a
+// query, to `into`.
+template <class Root>
+void add_below(const Root& root, std::unordered_set<const qsql::Expr*>& into) {
+  ExpressionsBelow below(into);
+  (void)qsql::visit(root, below);
+}
+
 // Every expression of a tree, in the order met.
 class ExpressionsInOrder final : public qsql::Visitor {
  public:
@@ -130,9 +184,35 @@ class ExpressionsInOrder final : public qsql::Visitor {
   std::vector<const qsql::Expr*> met;
 };
 
+// The column references of a subquery that read none of its own tables, nor
+// those of the subqueries around it within the outer query (`inner`): the
+// outer query's columns, which it reads once a group. An aggregate in the
+// subquery is of its own rows, or of the outer query's groups: either way
+// its columns are no single row's.
+void outer_references(const qsql::Query& query, std::vector<GroupedSource> inner, const ReferencedTables& tables,
+                      std::vector<const qsql::Expr*>& outer) {
+  for_each_select(*query.body, [&](const qsql::Select& select) {
+    for (const qsql::TableWithJoins& from : select.from) gather_sources(from, tables, inner);
+  });
+  ExpressionsInOrder in_order;
+  (void)qsql::visit(query, in_order);
+  std::unordered_set<const qsql::Expr*> settled;
+  for (const qsql::Expr* expr : in_order.met) {
+    if (settled.contains(expr)) continue;
+    if (const qsql::Query* nested = subquery_of(*expr)) {
+      add_below(*nested, settled);
+      outer_references(*nested, inner, tables, outer);
+    } else if (is_aggregate_call(*expr)) {
+      add_below(*expr, settled);
+    } else if (is_column_reference(*expr) && !names_a_source(inner, *expr)) {
+      outer.push_back(expr);
+    }
+  }
+}
+
 class GroupingCheck {
  public:
-  GroupingCheck(const qsql::Select& select, const ReferencedTables& tables) : select_(select) {
+  GroupingCheck(const qsql::Select& select, const ReferencedTables& tables) : select_(select), tables_(tables) {
     for (const qsql::TableWithJoins& from : select.from) gather_sources(from, tables, sources_);
     if (const auto* grouped = qsql::get_if<qsql::GroupByExpr::Expressions>(&select.group_by.kind)) {
       for (const qsql::Expr& expr : grouped->exprs) group(expr);
@@ -157,23 +237,22 @@ class GroupingCheck {
       std::unordered_set<const qsql::Expr*> in_subquery;
       for (const qsql::Expr* expr : in_order.met) {
         if (in_subquery.contains(expr)) continue;
-        if (is_subquery(*expr)) {
-          ExpressionsBelow below(in_subquery);
-          (void)qsql::visit(*expr, below);
+        if (const qsql::Query* subquery = subquery_of(*expr)) {
+          add_below(*subquery, in_subquery);
+          std::vector<const qsql::Expr*> outer;
+          outer_references(*subquery, {}, tables_, outer);
+          for (const qsql::Expr* column : outer) {
+            if (names_a_source(sources_, *column)) columns.push_back(column);
+          }
         } else if (is_aggregate_call(*expr)) {
           groups_ = true;
-          ExpressionsBelow below(free);
-          (void)qsql::visit(*expr, below);
+          add_below(*expr, free);
         } else if (is_column_reference(*expr)) {
           columns.push_back(expr);
         } else if (is_grouped_text(*expr)) {
-          ExpressionsBelow below(free);
-          (void)qsql::visit(*expr, below);
+          add_below(*expr, free);
         }
       }
-      // A subquery's columns are its own tables', or outer references this
-      // check does not follow.
-      free.insert(in_subquery.begin(), in_subquery.end());
     }
     std::vector<std::string> refused;
     if (!groups_) return refused;
@@ -197,7 +276,7 @@ class GroupingCheck {
     if (const auto* name = qsql::get_if<qsql::Ident>(&expr.kind)) {
       for (const qsql::SelectItem& item : select_.projection) {
         const auto* named = qsql::get_if<qsql::SelectItem::ExprWithAlias>(&item.kind);
-        if (named != nullptr && qsql::ascii_eq_ignore_case(named->alias.value, name->value)) grouped(named->expr);
+        if (named != nullptr && ColumnKey(named->alias.value) == ColumnKey(name->value)) grouped(named->expr);
       }
     }
   }
@@ -237,7 +316,7 @@ class GroupingCheck {
     if (name == nullptr) return false;
     return std::any_of(select_.projection.begin(), select_.projection.end(), [&](const qsql::SelectItem& item) {
       const auto* named = qsql::get_if<qsql::SelectItem::ExprWithAlias>(&item.kind);
-      return named != nullptr && qsql::ascii_eq_ignore_case(named->alias.value, name->value);
+      return named != nullptr && ColumnKey(named->alias.value) == ColumnKey(name->value);
     });
   }
 
@@ -248,33 +327,24 @@ class GroupingCheck {
 
   ColumnReference reference(const qsql::Expr& expr) const {
     ColumnReference ref;
-    if (const auto* name = qsql::get_if<qsql::Ident>(&expr.kind)) {
-      ref.column = ColumnKey(name->value);
-    } else {
-      const std::vector<qsql::Ident>& idents = qsql::get<qsql::Expr::CompoundIdentifier>(expr.kind).idents;
-      ref.column = ColumnKey(idents.back().value);
-      if (idents.size() >= 2) ref.qualifier = qsql::ascii_lower(idents[idents.size() - 2].value);
-    }
+    ref.column = column_of(expr);
+    ref.qualifier = qualifier_of(expr).value_or(TableKey());
     std::vector<std::size_t> candidates;
     for (std::size_t at = 0; at < sources_.size(); ++at) {
       const GroupedSource& source = sources_[at];
-      const bool named = ref.qualifier.empty() ? !source.columns || has_column(*source.columns, ref.column)
-                                               : source.qualifier == ref.qualifier;
+      const bool named =
+          ref.qualifier.text().empty() ? may_hold(source, ref.column) : source.qualifier == ref.qualifier;
       if (named) candidates.push_back(at);
     }
     if (candidates.size() == 1) ref.source = candidates.front();
     return ref;
   }
 
-  static bool has_column(const DeclaredColumns& declared, const ColumnKey& column) {
-    return std::find(declared.columns.begin(), declared.columns.end(), column) != declared.columns.end();
-  }
-
   bool is_grouped(const ColumnReference& ref) const {
     return std::any_of(grouped_columns_.begin(), grouped_columns_.end(), [&](const ColumnReference& grouped) {
       if (grouped.column != ref.column) return false;
       if (grouped.source && ref.source) return *grouped.source == *ref.source;
-      return grouped.qualifier.empty() || ref.qualifier.empty() || grouped.qualifier == ref.qualifier;
+      return grouped.qualifier.text().empty() || ref.qualifier.text().empty() || grouped.qualifier == ref.qualifier;
     });
   }
 
@@ -303,7 +373,7 @@ class GroupingCheck {
     } else if (const auto* qualified = qsql::get_if<qsql::SelectItem::QualifiedWildcard>(&item.kind)) {
       const auto* table = qsql::get_if<qsql::ObjectName>(&qualified->qualifier.kind);
       if (table == nullptr) return;
-      const std::string qualifier = qsql::ascii_lower(base_name_of(*table));
+      const TableKey qualifier(base_name_of(*table));
       for (std::size_t at = 0; at < sources_.size(); ++at) {
         if (sources_[at].qualifier == qualifier && !keyed_by_group(at)) {
           return refused.push_back("`" + base_name_of(*table) + ".*`");
@@ -313,6 +383,7 @@ class GroupingCheck {
   }
 
   const qsql::Select& select_;
+  const ReferencedTables& tables_;
   std::vector<GroupedSource> sources_;
   std::vector<ColumnReference> grouped_columns_;
   std::vector<std::string> grouped_texts_;

@@ -49,7 +49,10 @@ constexpr QueryRow row(const qsql::SetExpr::Insert&) { return {"INSERT", kNotAQu
 constexpr QueryRow row(const qsql::SetExpr::Update&) { return {"UPDATE", kNotAQuery}; }
 constexpr QueryRow row(const qsql::SetExpr::Delete&) { return {"DELETE", kNotAQuery}; }
 constexpr QueryRow row(const qsql::SetExpr::Merge&) { return {"MERGE", kNotAQuery}; }
-constexpr QueryRow row(const qsql::Box<qsql::Table>&) { return {"TABLE", kSameInPostgres}; }
+// MySQL's TABLE t is SELECT * FROM t, which the rest of the translation
+// reads as it reads any SELECT: its table declared and spelled, its columns
+// known.
+constexpr QueryRow row(const qsql::Box<qsql::Table>&) { return {"TABLE", {F::Rewritten, "SELECT * FROM t"}}; }
 
 // The set operators and their quantifiers are enumerations: a switch over
 // every value, with no default, stands for the rows, and a value added
@@ -209,6 +212,21 @@ QueryRow row_of(const Variant& kind) {
   return qsql::visit([](const auto& held) { return row(held); }, kind);
 }
 
+// SELECT * FROM the table a TABLE body names.
+qsql::SetExpr select_every_column(const qsql::Table& table) {
+  qsql::ObjectName name;
+  if (table.schema_name) name.parts.push_back(qsql::ObjectNamePart{*table.schema_name});
+  name.parts.push_back(qsql::ObjectNamePart{*table.table_name});
+  qsql::TableFactor::Table read;
+  read.name = std::move(name);
+  read.with_ordinality = false;
+  qsql::Select select;
+  select.group_by = qsql::GroupByExpr{qsql::GroupByExpr::Expressions{}};
+  select.projection.push_back(qsql::SelectItem{qsql::SelectItem::Wildcard{qsql::WildcardAdditionalOptions{}}});
+  select.from.push_back(qsql::TableWithJoins{qsql::TableFactor{std::move(read)}, {}});
+  return qsql::SetExpr{qsql::Box<qsql::Select>{std::move(select)}};
+}
+
 bool names_a_column(const qsql::Expr& expr) {
   return qsql::holds_alternative<qsql::Ident>(expr.kind) ||
          qsql::holds_alternative<qsql::Expr::CompoundIdentifier>(expr.kind);
@@ -272,6 +290,11 @@ class QueryJudge {
 
   void judge_body(qsql::SetExpr& body, const qsql::OrderBy* order_by) {
     take(row_of(body.kind));
+    if (const auto* table = qsql::get_if<qsql::Box<qsql::Table>>(&body.kind)) {
+      if (!(*table)->table_name) return take({"TABLE", {F::None, "it names no table"}});
+      qsql::SetExpr every_column = select_every_column(**table);
+      body = std::move(every_column);
+    }
     if (auto* select = qsql::get_if<qsql::Box<qsql::Select>>(&body.kind)) {
       this->select(**select, order_by);
     } else if (auto* query = qsql::get_if<qsql::Box<qsql::Query>>(&body.kind)) {
@@ -452,17 +475,6 @@ class QueryJudge {
   std::vector<QueryPiece> pieces_;
 };
 
-// The SELECT whose items name the query's columns: the first of its set
-// operations.
-const qsql::Select* naming_select(const qsql::SetExpr& body) {
-  if (const auto* select = qsql::get_if<qsql::Box<qsql::Select>>(&body.kind)) return &**select;
-  if (const auto* query = qsql::get_if<qsql::Box<qsql::Query>>(&body.kind)) return naming_select(*(*query)->body);
-  if (const auto* operation = qsql::get_if<qsql::SetExpr::SetOperation>(&body.kind)) {
-    return naming_select(*operation->left);
-  }
-  return nullptr;
-}
-
 // The queries inside expressions and the windows of calls, which the
 // structure of the queries does not reach.
 class ExpressionQueries final : public qsql::VisitorMut {
@@ -492,6 +504,20 @@ class ExpressionQueries final : public qsql::VisitorMut {
 };
 
 }  // namespace
+
+const qsql::Select* naming_select(const qsql::SetExpr& body) {
+  const qsql::SetExpr* at = &body;
+  while (true) {
+    if (const auto* select = qsql::get_if<qsql::Box<qsql::Select>>(&at->kind)) return &**select;
+    if (const auto* query = qsql::get_if<qsql::Box<qsql::Query>>(&at->kind)) {
+      at = &*(*query)->body;
+    } else if (const auto* operation = qsql::get_if<qsql::SetExpr::SetOperation>(&at->kind)) {
+      at = &*operation->left;
+    } else {
+      return nullptr;
+    }
+  }
+}
 
 std::vector<QueryPiece> judge_view_query(qsql::Query& body, const ReferencedTables& tables, bool columns_named) {
   QueryJudge judge(tables, columns_named ? nullptr : naming_select(*body.body));

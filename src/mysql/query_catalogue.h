@@ -15,6 +15,8 @@
 
 namespace qsql {
 struct Query;
+struct Select;
+struct SetExpr;
 }  // namespace qsql
 
 namespace qlint {
@@ -38,6 +40,10 @@ struct QueryPiece {
 // declared, for the primary keys a grouped column may depend on; where the
 // view names its columns itself (`columns_named`), its select items do not.
 // The pieces that are not the same come back, each once, in the order met.
+// The SELECT whose items name a query's columns: the first of its set
+// operations; null for a body that is no SELECT.
+const qsql::Select* naming_select(const qsql::SetExpr& body);
+
 std::vector<QueryPiece> judge_view_query(qsql::Query& body, const ReferencedTables& tables, bool columns_named);
 
 }  // namespace qlint

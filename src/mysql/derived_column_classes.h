@@ -1,0 +1,29 @@
+#pragma once
+
+// The columns of the tables a view's body computes, its derived tables and
+// common tables, and those of the view itself take the classes of their
+// select lists: a view over a derived table or a view is judged as a view
+// over a table.
+
+namespace qsql {
+struct CreateView;
+struct Query;
+}  // namespace qsql
+
+namespace qlint {
+
+class ReadColumns;
+class TableColumnClasses;
+
+// Adds to `read` each derived table of a FROM and each common table of the
+// body, those inside them first, by its alias or name, with the classes of
+// its select list read over `read`. A column the list takes by a wildcard is
+// unknown.
+void add_derived_column_classes(const qsql::Query& body, ReadColumns& read);
+
+// The columns of a view, named by its column list or its select items, with
+// the classes of its select list read over `read`: a later view reads it as
+// it reads a table.
+TableColumnClasses view_column_classes(const qsql::CreateView& view, const ReadColumns& read);
+
+}  // namespace qlint
