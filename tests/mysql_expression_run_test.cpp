@@ -562,6 +562,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {"mysql_expression_unfaithful@3"},
                    1,
                    {"View `b` kept as written: PostgreSQL has no faithful form of table `users` (no table"}},
+        ScriptCase{"ATableBodyOfItsOwnDatabaseNamesItsTableBare",
+                   "USE shop;\nCREATE TABLE t (id int);\nCREATE VIEW v AS TABLE shop.t;\n",
+                   "CREATE TABLE t (id INT);\n\nCREATE VIEW v AS SELECT * FROM t;\n",
+                   {},
+                   0},
         // PostgreSQL changes a view's query by CREATE OR REPLACE VIEW alone:
         // ALTER VIEW ... AS is named, and leaves.
         ScriptCase{"AnAlteredViewsQueryIsNamed",

@@ -38,7 +38,7 @@ void check_query_pieces(const QueryPieceCase& c) {
   auto* query = qsql::get_if<qsql::Box<qsql::Query>>(&parsed.value().front().kind);
   ASSERT_NE(query, nullptr) << c.mysql;
   std::vector<std::string> met;
-  for (const QueryPiece& piece : judge_view_query(**query, tables, false)) {
+  for (const QueryPiece& piece : judge_view_query(**query, tables, "", false)) {
     ASSERT_TRUE(piece.verdict.faithfulness == Faithfulness::None ||
                 piece.verdict.faithfulness == Faithfulness::Differs)
         << piece.piece;

@@ -42,9 +42,10 @@ void add_piece(std::string& pieces, std::string_view piece, std::string_view why
 
 // What the body's tables and query pieces lack or read otherwise, judged on
 // the names as MySQL wrote them.
-ExpressionPieces judge_body(qsql::Query& body, const ReferencedTables& tables, bool columns_named) {
+ExpressionPieces judge_body(qsql::Query& body, const ViewSection& section, bool columns_named) {
+  const ReferencedTables& tables = section.tables;
   ExpressionPieces pieces;
-  for (const QueryPiece& piece : judge_view_query(body, tables, columns_named)) {
+  for (const QueryPiece& piece : judge_view_query(body, tables, section.database, columns_named)) {
     if (piece.verdict.faithfulness == Faithfulness::None) add_piece(pieces.unfaithful, piece.piece, piece.verdict.note);
     if (piece.verdict.faithfulness == Faithfulness::Differs) {
       add_piece(pieces.differing, piece.piece, piece.verdict.note);
@@ -75,7 +76,7 @@ void translate_create_view(qsql::CreateView& view, const ViewSection& section, s
     view.params.reset();
   }
   drop_own_database_in_body(*view.query, section.database);
-  const ExpressionPieces query_pieces = judge_body(*view.query, section.tables, !view.columns.empty());
+  const ExpressionPieces query_pieces = judge_body(*view.query, section, !view.columns.empty());
   // The columns first: a table's columns are found by its MySQL text.
   const ReadColumns read = ReadColumns::of_view(*view.query, section.column_classes);
   section.column_classes.record(view.name, view_column_classes(view, read));

@@ -13,6 +13,7 @@
 #include "ast/table_ref.h"
 #include "ast/window.h"
 #include "mysql/group_by_completeness.h"
+#include "mysql/table_names.h"
 #include "util/stack_guard.h"
 #include "util/variant.h"
 #include "util/writer.h"
@@ -212,11 +213,13 @@ QueryRow row_of(const Variant& kind) {
   return qsql::visit([](const auto& held) { return row(held); }, kind);
 }
 
-// SELECT * FROM the table a TABLE body names.
-qsql::SetExpr select_every_column(const qsql::Table& table) {
+// SELECT * FROM the table a TABLE body names, read in database
+// `database`'s section.
+qsql::SetExpr select_every_column(const qsql::Table& table, std::string_view database) {
   qsql::ObjectName name;
   if (table.schema_name) name.parts.push_back(qsql::ObjectNamePart{*table.schema_name});
   name.parts.push_back(qsql::ObjectNamePart{*table.table_name});
+  drop_own_database(name, database);
   qsql::TableFactor::Table read;
   read.name = std::move(name);
   read.with_ordinality = false;
@@ -235,7 +238,8 @@ bool names_a_column(const qsql::Expr& expr) {
 // The walk of one view's body: the structure of each query, met once each.
 class QueryJudge {
  public:
-  QueryJudge(const ReferencedTables& tables, const qsql::Select* naming) : tables_(tables), naming_(naming) {}
+  QueryJudge(const ReferencedTables& tables, std::string_view database, const qsql::Select* naming)
+      : tables_(tables), database_(database), naming_(naming) {}
 
   void query(qsql::Query& query) {
     if (query.with) {
@@ -292,7 +296,7 @@ class QueryJudge {
     take(row_of(body.kind));
     if (const auto* table = qsql::get_if<qsql::Box<qsql::Table>>(&body.kind)) {
       if (!(*table)->table_name) return take({"TABLE", {F::None, "it names no table"}});
-      qsql::SetExpr every_column = select_every_column(**table);
+      qsql::SetExpr every_column = select_every_column(**table, database_);
       body = std::move(every_column);
     }
     if (auto* select = qsql::get_if<qsql::Box<qsql::Select>>(&body.kind)) {
@@ -471,6 +475,7 @@ class QueryJudge {
   }
 
   const ReferencedTables& tables_;
+  std::string_view database_;
   const qsql::Select* naming_;
   std::vector<QueryPiece> pieces_;
 };
@@ -519,8 +524,9 @@ const qsql::Select* naming_select(const qsql::SetExpr& body) {
   }
 }
 
-std::vector<QueryPiece> judge_view_query(qsql::Query& body, const ReferencedTables& tables, bool columns_named) {
-  QueryJudge judge(tables, columns_named ? nullptr : naming_select(*body.body));
+std::vector<QueryPiece> judge_view_query(qsql::Query& body, const ReferencedTables& tables, std::string_view database,
+                                         bool columns_named) {
+  QueryJudge judge(tables, database, columns_named ? nullptr : naming_select(*body.body));
   judge.query(body);
   ExpressionQueries nested(judge);
   (void)qsql::visit(body, nested);

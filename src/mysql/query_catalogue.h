@@ -9,6 +9,7 @@
 // faithful form.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "mysql/expression_catalogue.h"
@@ -37,13 +38,16 @@ struct QueryPiece {
 // SELECT modifiers and index hints that steer MySQL's executor alone; the
 // place of NULL in a sort); a grouped SELECT that names a column PostgreSQL
 // refuses there has no faithful form. `tables` are the section's, as
-// declared, for the primary keys a grouped column may depend on; where the
+// declared, for the primary keys a grouped column may depend on, read in
+// database `database`'s section (a TABLE body written as a SELECT names its
+// own database's table bare); where the
 // view names its columns itself (`columns_named`), its select items do not.
 // The pieces that are not the same come back, each once, in the order met.
 // The SELECT whose items name a query's columns: the first of its set
 // operations; null for a body that is no SELECT.
 const qsql::Select* naming_select(const qsql::SetExpr& body);
 
-std::vector<QueryPiece> judge_view_query(qsql::Query& body, const ReferencedTables& tables, bool columns_named);
+std::vector<QueryPiece> judge_view_query(qsql::Query& body, const ReferencedTables& tables, std::string_view database,
+                                         bool columns_named);
 
 }  // namespace qlint
