@@ -248,9 +248,39 @@ INSTANTIATE_TEST_SUITE_P(
                  "ALTER TABLE s CHANGE COLUMN \"Total\" \"State\" INT;\n\n"
                  "CREATE INDEX ASYNC s_i ON s(\"State\");\n\n"
                  "CREATE INDEX ASYNC s_j ON s(total);\n",
-                 {"parse_error@2", "mysql_index_renamed@3", "index_async@3", "mysql_index_renamed@4",
-                  "index_async@4"},
+                 {"parse_error@2", "mysql_expression_unfaithful@3", "mysql_index_renamed@3", "index_async@3",
+                  "mysql_index_renamed@4", "index_async@4"},
                  1}));
+
+// An ALTER TABLE passed on untranslated does not load, whole: a view or
+// index that names a column only it makes would fail at load, and says why
+// at its own statement. A table created anew has its own columns again.
+INSTANTIATE_TEST_SUITE_P(
+    UnwrittenColumns, NameModel,
+    ::testing::Values(ScriptCase{
+        "WhatNamesAColumnOnlyAnUntranslatedStatementMakesSaysSo",
+        "CREATE TABLE `t` (`a` int, `b` int);\n"
+        "ALTER TABLE `t` ADD COLUMN `C` int AFTER `a`;\n"
+        "CREATE VIEW `v` AS SELECT `c`, `b` FROM `t`;\n"
+        "CREATE INDEX `i` ON `t` (`c`);\n"
+        "DROP TABLE `t`;\n"
+        "CREATE TABLE `t` (`c` int);\n"
+        "CREATE VIEW `w` AS SELECT `c` FROM `t`;\n",
+        "CREATE TABLE t (a INT, b INT);\n\n"
+        "ALTER TABLE t ADD COLUMN \"C\" INT AFTER a;\n\n"
+        "CREATE VIEW v AS SELECT \"C\", b FROM t;\n\n"
+        "CREATE INDEX ASYNC t_i ON t(\"C\");\n\n"
+        "DROP TABLE t;\n\n"
+        "CREATE TABLE t (c INT);\n\n"
+        "CREATE VIEW w AS SELECT c FROM t;\n",
+        {"parse_error@2", "parse_error@2", "mysql_expression_unfaithful@3", "mysql_expression_unfaithful@4",
+         "mysql_index_renamed@4", "index_async@4"},
+        1,
+        {"ALTER TABLE `t` passed on untranslated: it uses AFTER, which PostgreSQL does not have",
+         "View `v` kept as written: PostgreSQL has no faithful form of column `c` (only an ALTER TABLE passed on "
+         "untranslated makes it, so the table PostgreSQL holds lacks it)",
+         "Index `i` kept as written: PostgreSQL has no faithful form of column `c` (only an ALTER TABLE passed on "
+         "untranslated makes it"}}));
 
 // MySQL's CHANGE and MODIFY restate a column whole. PostgreSQL has neither,
 // so the statement stays for the user to rewrite, with its column named as

@@ -50,6 +50,11 @@ std::string_view mysql_only_operation(const qsql::AlterTableOperation& operation
   if (qsql::holds_alternative<Operation::DropPrimaryKey>(operation.kind)) return "DROP PRIMARY KEY";
   if (qsql::holds_alternative<Operation::DropForeignKey>(operation.kind)) return "DROP FOREIGN KEY";
   if (qsql::holds_alternative<Operation::AutoIncrement>(operation.kind)) return "AUTO_INCREMENT";
+  // PostgreSQL adds a column after the others, always.
+  if (const auto* added = qsql::get_if<Operation::AddColumn>(&operation.kind); added && added->column_position) {
+    return qsql::holds_alternative<qsql::MySQLColumnPosition::First>(added->column_position->kind) ? "FIRST"
+                                                                                                  : "AFTER";
+  }
   return {};
 }
 
@@ -185,6 +190,7 @@ std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, Data
       kept.push_back(std::move(operation));
     }
   }
+  section.unwritten_columns.record(alter.name, kept, untranslated.empty());
   if (!untranslated.empty()) {
     diagnostics.push_back(passed_on_untranslated(fmt::format("ALTER TABLE `{}`", base_name), untranslated));
     alter.operations = std::move(kept);

@@ -10,7 +10,9 @@
 #include "mysql/relation_names.h"
 #include "mysql/table_names.h"
 #include "mysql/unordered_keys.h"
+#include "mysql/unwritten_columns.h"
 #include "rules/mysql_translation.h"
+#include "util/variant.h"
 
 namespace qlint {
 
@@ -21,12 +23,20 @@ bool translate_create_index(qsql::CreateIndex& index, const IndexSection& sectio
                             std::vector<Diagnostic>& diagnostics) {
   const std::string table = base_name_of(index.table_name);
   const qsql::Ident* name = index.name ? last_name_part(*index.name) : nullptr;
+  const std::string what = name != nullptr ? fmt::format("Index `{}`", name->value) : std::string("An index");
   if (const std::optional<UnorderedColumn> unordered =
           section.unordered_columns.first_in(index.table_name, index.columns)) {
-    const std::string key = name != nullptr ? fmt::format("Index `{}`", name->value) : std::string("An index");
-    diagnostics.push_back(key_on_unordered_type(key, table, unordered->column, unordered->type));
+    diagnostics.push_back(key_on_unordered_type(what, table, unordered->column, unordered->type));
     return false;
   }
+  std::string unwritten;
+  for (const qsql::IndexColumn& column : index.columns) {
+    const auto* named = qsql::get_if<qsql::Ident>(&column.column.expr.kind);
+    if (named == nullptr || !section.unwritten_columns.contains(index.table_name, named->value)) continue;
+    if (!unwritten.empty()) unwritten += "; ";
+    unwritten += fmt::format("column `{}` ({})", named->value, kUnwrittenColumn);
+  }
+  if (!unwritten.empty()) diagnostics.push_back(kept_untranslated(what, unwritten));
   // Two install scripts of one application, each translated on its own, may
   // create one table's key inside its CREATE TABLE and another's on its own:
   // both take the one name the key inside a table would.

@@ -17,6 +17,7 @@ class ColumnClassIndex;
 class ReferencedTables;
 class RelationNames;
 class UnorderedColumns;
+class UnwrittenColumns;
 
 // What an index's translation reads of its database section, and the index
 // it writes: its name is claimed in the section's names.
@@ -25,6 +26,7 @@ struct IndexSection {
   const ReferencedTables& tables;
   const ColumnClassIndex& column_classes;
   const UnorderedColumns& unordered_columns;
+  const UnwrittenColumns& unwritten_columns;
 };
 
 // Rewrites the index in place: it takes the name the same key inside its

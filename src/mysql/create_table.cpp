@@ -168,6 +168,7 @@ std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, Da
   }
   judge_table_forms(table, base_name, diagnostics);
   section.unordered_columns.record(table.name, table.columns);
+  section.unwritten_columns.forget_table(table.name);
   const qsql::ObjectName mysql_name = table.name;
   TableColumnClasses classes = translated_classes(table.columns, seed, targets);
   const ReadColumns read(base_name, classes);

@@ -9,6 +9,7 @@
 #include "mysql/derived_column_classes.h"
 #include "mysql/referenced_tables.h"
 #include "mysql/relation_names.h"
+#include "mysql/unwritten_columns.h"
 #include "mysql/expression_writer.h"
 #include "mysql/query_catalogue.h"
 #include "mysql/table_names.h"
@@ -80,10 +81,14 @@ void translate_create_view(qsql::CreateView& view, const ViewSection& section, s
   // The columns first: a table's columns are found by its MySQL text.
   const ReadColumns read = ReadColumns::of_view(*view.query, section.column_classes);
   section.column_classes.record(view.name, view_column_classes(view, read));
-  respell_view_columns(*view.query, section.tables);
+  std::string unwritten;
+  for (const std::string& column : respell_view_columns(*view.query, section.tables, section.unwritten_columns)) {
+    add_piece(unwritten, fmt::format("column `{}`", column), kUnwrittenColumn);
+  }
   respell_view_tables(*view.query, section.names);
   ExpressionPieces pieces = write_query_for_postgres(*view.query, read);
   append_pieces(pieces.unfaithful, query_pieces.unfaithful);
+  append_pieces(pieces.unfaithful, unwritten);
   append_pieces(pieces.differing, query_pieces.differing);
   section.tables.record_view(view.name);
   const std::string what = fmt::format("View `{}`", base_name_of(view.name));

@@ -18,6 +18,7 @@ namespace qlint {
 class ColumnClassIndex;
 class ReferencedTables;
 class RelationNames;
+class UnwrittenColumns;
 
 // What a view's translation reads of its database section, and the index it
 // writes: the view is recorded among the section's tables and views.
@@ -26,6 +27,7 @@ struct ViewSection {
   ReferencedTables& tables;
   const RelationNames& names;
   ColumnClassIndex& column_classes;
+  const UnwrittenColumns& unwritten_columns;
 };
 
 // Rewrites the view in place. ALGORITHM, DEFINER and SQL SECURITY leave it

@@ -19,6 +19,7 @@
 #include "mysql/referenced_tables.h"
 #include "mysql/relation_names.h"
 #include "mysql/unordered_keys.h"
+#include "mysql/unwritten_columns.h"
 #include "mysql/waiting_relations.h"
 #include "mysql/written_tables.h"
 
@@ -37,6 +38,7 @@ struct DatabaseSection {
   WrittenTables written_tables;
   WaitingRelations waiting;
   UnorderedColumns unordered_columns;
+  UnwrittenColumns unwritten_columns;
 };
 
 // The database sections met so far, in the order first met, each by its

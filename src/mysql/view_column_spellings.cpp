@@ -10,6 +10,7 @@
 #include "mysql/expression_catalogue.h"
 #include "mysql/referenced_tables.h"
 #include "mysql/table_names.h"
+#include "mysql/unwritten_columns.h"
 #include "mysql/view_read_names.h"
 #include "util/variant.h"
 #include "visit/visit_queries.h"
@@ -60,8 +61,9 @@ class BareNameOwners final : public qsql::VisitorMut {
 
 class ViewColumnRespeller final : public qsql::VisitorMut {
  public:
-  ViewColumnRespeller(const std::vector<ReadScope>& scopes, const ReferencedTables& tables)
-      : scopes_(scopes), tables_(tables) {
+  ViewColumnRespeller(const std::vector<ReadScope>& scopes, const ReferencedTables& tables,
+                      const UnwrittenColumns& unwritten)
+      : scopes_(scopes), tables_(tables), unwritten_(unwritten) {
     BareNameOwners owners(owners_);
     for (const ReadScope& scope : scopes_) owners.take(scope);
   }
@@ -74,16 +76,18 @@ class ViewColumnRespeller final : public qsql::VisitorMut {
       const auto owner = owners_.find(column);
       if (call || owner == owners_.end()) return qsql::VisitFlow::Continue;
       const ReadName* alone = only_table(*owner->second);
-      if (alone != nullptr && !names_alias(*owner->second, column->value)) tables_.respell(*alone->table, *column);
+      if (alone != nullptr && !names_alias(*owner->second, column->value)) respell(*alone->table, *column);
     } else if (auto* compound = qsql::get_if<qsql::Expr::CompoundIdentifier>(&expr.kind)) {
       // table.column or database.table.column
       std::vector<qsql::Ident>& parts = compound->idents;
       if (parts.size() < 2) return qsql::VisitFlow::Continue;
       const ReadName* table = qualified_table(TableKey(parts[parts.size() - 2].value));
-      if (table != nullptr) tables_.respell(*table->table, parts.back());
+      if (table != nullptr) respell(*table->table, parts.back());
     }
     return qsql::VisitFlow::Continue;
   }
+
+  std::vector<std::string> take_unwritten() && { return std::move(unwritten_named_); }
 
  private:
   // The table the qualifier names, or null when it names none, or tables
@@ -100,17 +104,31 @@ class ViewColumnRespeller final : public qsql::VisitorMut {
     return found;
   }
 
+  void respell(const qsql::ObjectName& table, qsql::Ident& column) {
+    if (unwritten_.contains(table, column.value)) {
+      const ColumnKey key(column.value);
+      const bool met = std::any_of(unwritten_named_.begin(), unwritten_named_.end(),
+                                   [&](const std::string& named) { return ColumnKey(named) == key; });
+      if (!met) unwritten_named_.push_back(column.value);
+    }
+    tables_.respell(table, column);
+  }
+
   const std::vector<ReadScope>& scopes_;
   const ReferencedTables& tables_;
+  const UnwrittenColumns& unwritten_;
   std::unordered_map<const qsql::Ident*, const ReadScope*> owners_;
+  std::vector<std::string> unwritten_named_;
 };
 
 }  // namespace
 
-void respell_view_columns(qsql::Query& body, const ReferencedTables& tables) {
+std::vector<std::string> respell_view_columns(qsql::Query& body, const ReferencedTables& tables,
+                                              const UnwrittenColumns& unwritten) {
   const std::vector<ReadScope> scopes = scopes_of(body);
-  ViewColumnRespeller respeller(scopes, tables);
+  ViewColumnRespeller respeller(scopes, tables, unwritten);
   (void)qsql::visit(body, respeller);
+  return std::move(respeller).take_unwritten();
 }
 
 }  // namespace qlint

@@ -1,0 +1,59 @@
+#include "mysql/unwritten_columns.h"
+
+#include <vector>
+
+#include "ast/alter_table.h"
+#include "util/variant.h"
+
+namespace qlint {
+
+namespace {
+
+// The names the operation gives columns the table did not have by them.
+std::vector<const qsql::Ident*> new_names(const qsql::AlterTableOperation& operation) {
+  using Operation = qsql::AlterTableOperation;
+  if (const auto* added = qsql::get_if<Operation::AddColumn>(&operation.kind)) return {&added->column_def.name};
+  if (const auto* renamed = qsql::get_if<Operation::RenameColumn>(&operation.kind)) {
+    if (ColumnKey(renamed->old_column_name.value) != ColumnKey(renamed->new_column_name.value)) {
+      return {&renamed->new_column_name};
+    }
+  } else if (const auto* changed = qsql::get_if<Operation::ChangeColumn>(&operation.kind)) {
+    if (ColumnKey(changed->old_name.value) != ColumnKey(changed->new_name.value)) return {&changed->new_name};
+  } else if (const auto* dropped = qsql::get_if<Operation::DropColumn>(&operation.kind)) {
+    std::vector<const qsql::Ident*> names;
+    for (const qsql::Ident& name : dropped->column_names) names.push_back(&name);
+    return names;
+  }
+  return {};
+}
+
+}  // namespace
+
+void UnwrittenColumns::record(const qsql::ObjectName& table, const std::vector<qsql::AlterTableOperation>& operations,
+                              bool loads) {
+  const TableKey table_key(table);
+  for (const qsql::AlterTableOperation& operation : operations) {
+    for (const qsql::Ident* name : new_names(operation)) {
+      TableColumnKey key{table_key, ColumnKey(name->value)};
+      // A dropped column is gone either way: no later statement of MySQL's
+      // names it.
+      if (loads || qsql::holds_alternative<qsql::AlterTableOperation::DropColumn>(operation.kind)) {
+        columns_.erase(key);
+      } else {
+        columns_.insert(std::move(key));
+      }
+    }
+  }
+}
+
+void UnwrittenColumns::forget_table(const qsql::ObjectName& table) {
+  if (columns_.empty()) return;
+  const TableKey key(table);
+  std::erase_if(columns_, [&](const TableColumnKey& column) { return column.table == key; });
+}
+
+bool UnwrittenColumns::contains(const qsql::ObjectName& table, std::string_view column) const {
+  return !columns_.empty() && columns_.contains(TableColumnKey{TableKey(table), ColumnKey(column)});
+}
+
+}  // namespace qlint
