@@ -262,25 +262,29 @@ INSTANTIATE_TEST_SUITE_P(
         "CREATE TABLE `t` (`a` int, `b` int);\n"
         "ALTER TABLE `t` ADD COLUMN `C` int AFTER `a`;\n"
         "CREATE VIEW `v` AS SELECT `c`, `b` FROM `t`;\n"
-        "CREATE INDEX `i` ON `t` (`c`);\n"
+        "CREATE INDEX `i` ON `t` ((`c` * 2));\n"
+        "ALTER TABLE `t` ADD KEY `k` (`b`, `c`);\n"
         "DROP TABLE `t`;\n"
         "CREATE TABLE `t` (`c` int);\n"
         "CREATE VIEW `w` AS SELECT `c` FROM `t`;\n",
         "CREATE TABLE t (a INT, b INT);\n\n"
         "ALTER TABLE t ADD COLUMN \"C\" INT AFTER a;\n\n"
         "CREATE VIEW v AS SELECT \"C\", b FROM t;\n\n"
-        "CREATE INDEX ASYNC t_i ON t(\"C\");\n\n"
+        "CREATE INDEX ASYNC t_i ON t((\"C\" * 2));\n\n"
+        "CREATE INDEX ASYNC t_k ON t(b, \"C\");\n\n"
         "DROP TABLE t;\n\n"
         "CREATE TABLE t (c INT);\n\n"
         "CREATE VIEW w AS SELECT c FROM t;\n",
         {"parse_error@2", "parse_error@2", "mysql_expression_unfaithful@3", "mysql_expression_unfaithful@4",
-         "mysql_index_renamed@4", "index_async@4"},
+         "mysql_index_renamed@4", "index_async@4", "mysql_expression_unfaithful@5", "mysql_index_renamed@5",
+         "index_async@5"},
         1,
         {"ALTER TABLE `t` passed on untranslated: it uses AFTER, which PostgreSQL does not have",
          "View `v` kept as written: PostgreSQL has no faithful form of column `c` (only an ALTER TABLE passed on "
          "untranslated makes it, so the table PostgreSQL holds lacks it)",
          "Index `i` kept as written: PostgreSQL has no faithful form of column `c` (only an ALTER TABLE passed on "
-         "untranslated makes it"}}));
+         "untranslated makes it",
+         "Index `k` kept as written: PostgreSQL has no faithful form of column `c`"}}));
 
 // MySQL's CHANGE and MODIFY restate a column whole. PostgreSQL has neither,
 // so the statement stays for the user to rewrite, with its column named as

@@ -38,6 +38,11 @@ const qsql::Ident* prefix_column(const qsql::Expr& expr) {
 qsql::Statement lifted_index(std::optional<qsql::Ident> name, std::vector<qsql::IndexColumn> columns, bool unique,
                              const TableContext& context) {
   qsql::CreateIndex create;
+  const std::string unwritten = context.section.unwritten_columns.named_by_key(context.table, columns);
+  if (!unwritten.empty()) {
+    context.diagnostics.push_back(kept_untranslated(
+        name ? fmt::format("Index `{}`", name->value) : std::string("An index"), unwritten));
+  }
   if (name) {
     requote_identifier(*name);
     qsql::Ident lifted = schema_wide_name(context.base_name, name->value, context.section.names);

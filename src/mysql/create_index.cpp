@@ -12,7 +12,6 @@
 #include "mysql/unordered_keys.h"
 #include "mysql/unwritten_columns.h"
 #include "rules/mysql_translation.h"
-#include "util/variant.h"
 
 namespace qlint {
 
@@ -29,13 +28,7 @@ bool translate_create_index(qsql::CreateIndex& index, const IndexSection& sectio
     diagnostics.push_back(key_on_unordered_type(what, table, unordered->column, unordered->type));
     return false;
   }
-  std::string unwritten;
-  for (const qsql::IndexColumn& column : index.columns) {
-    const auto* named = qsql::get_if<qsql::Ident>(&column.column.expr.kind);
-    if (named == nullptr || !section.unwritten_columns.contains(index.table_name, named->value)) continue;
-    if (!unwritten.empty()) unwritten += "; ";
-    unwritten += fmt::format("column `{}` ({})", named->value, kUnwrittenColumn);
-  }
+  const std::string unwritten = section.unwritten_columns.named_by_key(index.table_name, index.columns);
   if (!unwritten.empty()) diagnostics.push_back(kept_untranslated(what, unwritten));
   // Two install scripts of one application, each translated on its own, may
   // create one table's key inside its CREATE TABLE and another's on its own:

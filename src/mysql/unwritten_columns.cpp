@@ -1,9 +1,15 @@
 #include "mysql/unwritten_columns.h"
 
+#include <algorithm>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "ast/alter_table.h"
+#include "ast/constraint.h"
+#include "ast/expr.h"
 #include "util/variant.h"
+#include "visit/visit.h"
 
 namespace qlint {
 
@@ -26,6 +32,21 @@ std::vector<const qsql::Ident*> new_names(const qsql::AlterTableOperation& opera
   }
   return {};
 }
+
+// The column names an expression holds, bare or qualified, as written.
+class NamedColumns final : public qsql::Visitor {
+ public:
+  qsql::VisitFlow pre_visit_expr(const qsql::Expr& expr) override {
+    if (const auto* bare = qsql::get_if<qsql::Ident>(&expr.kind)) {
+      names.push_back(bare->value);
+    } else if (const auto* qualified = qsql::get_if<qsql::Expr::CompoundIdentifier>(&expr.kind)) {
+      if (!qualified->idents.empty()) names.push_back(qualified->idents.back().value);
+    }
+    return qsql::VisitFlow::Continue;
+  }
+
+  std::vector<std::string> names;
+};
 
 }  // namespace
 
@@ -54,6 +75,25 @@ void UnwrittenColumns::forget_table(const qsql::ObjectName& table) {
 
 bool UnwrittenColumns::contains(const qsql::ObjectName& table, std::string_view column) const {
   return !columns_.empty() && columns_.contains(TableColumnKey{TableKey(table), ColumnKey(column)});
+}
+
+std::string UnwrittenColumns::named_by_key(const qsql::ObjectName& table,
+                                           const std::vector<qsql::IndexColumn>& key) const {
+  std::string named;
+  if (columns_.empty()) return named;
+  std::vector<ColumnKey> met;
+  for (const qsql::IndexColumn& column : key) {
+    NamedColumns walk;
+    (void)qsql::visit(column.column.expr, walk);
+    for (const std::string& name : walk.names) {
+      const ColumnKey column_key(name);
+      if (!contains(table, name) || std::find(met.begin(), met.end(), column_key) != met.end()) continue;
+      met.push_back(column_key);
+      if (!named.empty()) named += "; ";
+      named += fmt::format("column `{}` ({})", name, kUnwrittenColumn);
+    }
+  }
+  return named;
 }
 
 }  // namespace qlint

@@ -8,6 +8,7 @@
 // then, a view or index that names such a column would fail at load with no
 // finding at its own statement, and is named as PostgreSQL lacking it.
 
+#include <string>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -16,6 +17,7 @@
 
 namespace qsql {
 struct AlterTableOperation;
+struct IndexColumn;
 struct ObjectName;
 }  // namespace qsql
 
@@ -33,6 +35,9 @@ class UnwrittenColumns {
   // A table created anew has the columns its CREATE TABLE declares.
   void forget_table(const qsql::ObjectName& table);
   bool contains(const qsql::ObjectName& table, std::string_view column) const;
+  // Such columns that the key's columns and expressions name, each once, as
+  // written there, as "column `c` (why)" joined by "; "; empty for none.
+  std::string named_by_key(const qsql::ObjectName& table, const std::vector<qsql::IndexColumn>& key) const;
 
  private:
   std::unordered_set<TableColumnKey> columns_;
