@@ -284,7 +284,41 @@ INSTANTIATE_TEST_SUITE_P(
          "untranslated makes it, so the table PostgreSQL holds lacks it)",
          "Index `i` kept as written: PostgreSQL has no faithful form of column `c` (only an ALTER TABLE passed on "
          "untranslated makes it",
-         "Index `k` kept as written: PostgreSQL has no faithful form of column `c`"}}));
+         "Index `k` kept as written: PostgreSQL has no faithful form of column `c`"}},
+                      // A key to or from such a column was written, and its
+                      // table lost at load.
+                      ScriptCase{
+                          "AKeyToOrFromSuchAColumnLeavesNamingIt",
+                          "CREATE TABLE `t` (`id` int NOT NULL PRIMARY KEY);\n"
+                          "ALTER TABLE `t` ADD COLUMN `code` int NOT NULL AFTER `id`, ADD UNIQUE KEY `uc` (`code`);\n"
+                          "CREATE TABLE `u` (`id` int NOT NULL PRIMARY KEY, `tc` int, "
+                          "CONSTRAINT `fk` FOREIGN KEY (`tc`) REFERENCES `t` (`CODE`));\n"
+                          "CREATE TABLE `w` (`x` int REFERENCES `t` (`code`));\n"
+                          "ALTER TABLE `t` ADD CONSTRAINT `own` FOREIGN KEY (`Code`) REFERENCES `u` (`id`);\n",
+                          "CREATE TABLE t (id INT NOT NULL PRIMARY KEY);\n\n"
+                          "ALTER TABLE t ADD COLUMN code INT NOT NULL AFTER id, ADD CONSTRAINT t_uc UNIQUE (code);\n\n"
+                          "CREATE TABLE u (id INT NOT NULL PRIMARY KEY, tc INT);\n\n"
+                          "CREATE TABLE w (x INT);\n",
+                          {"mysql_index_renamed@2", "parse_error@2", "parse_error@2", "foreign_key@3", "foreign_key@4",
+                           "foreign_key@5"},
+                          1,
+                          {"Foreign key `fk` of table `u` was left out: it names column `code` of table `t` (only an "
+                           "ALTER TABLE passed on untranslated makes it, so the table PostgreSQL holds lacks it)",
+                           "Foreign key (x) of table `w` was left out: it names column `code` of table `t`",
+                           "Foreign key `own` of table `t` was left out: it names column `Code` of table `t`"}},
+                      // The CHECK failed at load with no finding.
+                      ScriptCase{"ACheckNamingSuchAColumnSaysSo",
+                                 "CREATE TABLE `t` (`id` int NOT NULL PRIMARY KEY);\n"
+                                 "ALTER TABLE `t` ADD COLUMN `code` int AFTER `id`;\n"
+                                 "ALTER TABLE `t` ADD CONSTRAINT `cb` CHECK (`Code` > 0 AND `t`.`code` < 9 AND `id` > 0);\n",
+                                 "CREATE TABLE t (id INT NOT NULL PRIMARY KEY);\n\n"
+                                 "ALTER TABLE t ADD COLUMN code INT AFTER id;\n\n"
+                                 "ALTER TABLE t ADD CONSTRAINT cb CHECK (code > 0 AND t.code < 9 AND id > 0) NOT VALID;\n",
+                                 {"parse_error@2", "parse_error@2", "mysql_expression_unfaithful@3", "check_not_valid@3"},
+                                 1,
+                                 "CHECK `cb` of table `t` kept as written: PostgreSQL has no faithful form of column "
+                                 "`Code` (only an ALTER TABLE passed on untranslated makes it, so the table PostgreSQL "
+                                 "holds lacks it), so it will not"}));
 
 // MySQL's CHANGE and MODIFY restate a column whole. PostgreSQL has neither,
 // so the statement stays for the user to rewrite, with its column named as

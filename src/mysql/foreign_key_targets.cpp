@@ -14,6 +14,7 @@
 #include "mysql/identity_columns.h"
 #include "mysql/requote.h"
 #include "mysql/table_names.h"
+#include "mysql/unwritten_columns.h"
 #include "rules/mysql_translation.h"
 
 namespace qlint {
@@ -41,18 +42,39 @@ const qsql::Ident* other_database(const qsql::ObjectName& table, const DatabaseS
   return database != nullptr && database->value != section.database ? database : nullptr;
 }
 
-// Whether the key names no lost table, its own or the one it references; a
-// finding when it does.
-bool names_no_lost_table(const qsql::ForeignKeyConstraint& key, const qsql::Ident* name,
-                         const std::vector<qsql::Ident>& columns, const qsql::ObjectName& table,
-                         const DatabaseSection& section, std::vector<Diagnostic>& diagnostics) {
+// The first column of the key, its own or one it references, that only an
+// ALTER TABLE passed on untranslated makes, as "column `c` of table `t`
+// (why)"; empty for none.
+std::string first_unwritten_column(const qsql::ForeignKeyConstraint& key, const std::vector<qsql::Ident>& columns,
+                                   const qsql::ObjectName& table, const UnwrittenColumns& unwritten) {
+  const auto first_of = [&](const qsql::ObjectName& owner, const std::vector<qsql::Ident>& names) -> std::string {
+    for (const qsql::Ident& column : names) {
+      if (unwritten.contains(owner, column.value)) {
+        return fmt::format("column `{}` of table `{}` ({})", column.value, base_name_of(owner), kUnwrittenColumn);
+      }
+    }
+    return {};
+  };
+  const std::string own = first_of(table, columns);
+  return own.empty() ? first_of(key.foreign_table, key.referred_columns) : own;
+}
+
+// Whether the key names no lost table, its own or the one it references,
+// and no column the table PostgreSQL holds lacks; a finding when it does.
+bool names_nothing_lost(const qsql::ForeignKeyConstraint& key, const qsql::Ident* name,
+                        const std::vector<qsql::Ident>& columns, const qsql::ObjectName& table,
+                        const DatabaseSection& section, std::vector<Diagnostic>& diagnostics) {
+  const std::string what = fmt::format("Foreign key {} of table `{}`", key_label(name, columns), base_name_of(table));
   const qsql::ObjectName* lost = section.lost.contains(table)              ? &table
                                  : section.lost.contains(key.foreign_table) ? &key.foreign_table
                                                                             : nullptr;
-  if (lost == nullptr) return true;
-  diagnostics.push_back(left_out_with_lost_table(
-      RuleId::ForeignKey, fmt::format("Foreign key {} of table `{}`", key_label(name, columns), base_name_of(table)),
-      base_name_of(*lost)));
+  if (lost != nullptr) {
+    diagnostics.push_back(left_out_with_lost_table(RuleId::ForeignKey, what, base_name_of(*lost)));
+    return false;
+  }
+  const std::string unwritten = first_unwritten_column(key, columns, table, section.unwritten_columns);
+  if (unwritten.empty()) return true;
+  diagnostics.push_back(left_out_with_unwritten_column(what, unwritten));
   return false;
 }
 
@@ -61,7 +83,7 @@ bool names_no_lost_table(const qsql::ForeignKeyConstraint& key, const qsql::Iden
 bool key_loads(const qsql::ForeignKeyConstraint& key, const qsql::Ident* name,
                const std::vector<qsql::Ident>& columns, const qsql::ObjectName& table,
                const DatabaseSection& section, std::vector<Diagnostic>& diagnostics) {
-  if (!names_no_lost_table(key, name, columns, table, section, diagnostics)) return false;
+  if (!names_nothing_lost(key, name, columns, table, section, diagnostics)) return false;
   if (const qsql::Ident* database = other_database(key.foreign_table, section)) {
     diagnostics.push_back(foreign_key_to_other_database(key_label(name, columns), base_name_of(table),
                                                         section.database, base_name_of(key.foreign_table),
@@ -87,7 +109,7 @@ void defer_keys_not_yet_loadable(qsql::CreateTable& table, DatabaseSection& sect
   std::erase_if(table.constraints, [&](qsql::TableConstraint& constraint) {
     const auto* key = qsql::get_if<qsql::ForeignKeyConstraint>(&constraint.kind);
     if (key == nullptr) return false;
-    if (!names_no_lost_table(*key, key->name ? &*key->name : nullptr, key->columns, table.name, section,
+    if (!names_nothing_lost(*key, key->name ? &*key->name : nullptr, key->columns, table.name, section,
                              diagnostics)) {
       return true;
     }
@@ -113,7 +135,7 @@ void adjust_added_foreign_keys(qsql::AlterTable& alter, DatabaseSection& section
     auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind);
     auto* key = add == nullptr ? nullptr : qsql::get_if<qsql::ForeignKeyConstraint>(&add->constraint.kind);
     if (key == nullptr) return false;
-    if (!names_no_lost_table(*key, key->name ? &*key->name : nullptr, key->columns, alter.name, section,
+    if (!names_nothing_lost(*key, key->name ? &*key->name : nullptr, key->columns, alter.name, section,
                              diagnostics)) {
       return true;
     }

@@ -29,14 +29,16 @@ bool key_loads(const qsql::ForeignKeyConstraint& key, const qsql::ObjectName& ta
 
 // Takes to the end of the section, at `line`, each key of the table that the
 // section does not yet show PostgreSQL can build: the key it references may be
-// added later. A key to a table that is lost, and a column's own REFERENCES
-// that PostgreSQL cannot build, leave now, with a finding.
+// added later. A key to a table that is lost, or to a column only an ALTER
+// TABLE passed on untranslated makes, and a column's own REFERENCES that
+// PostgreSQL cannot build, leave now, with a finding.
 void defer_keys_not_yet_loadable(qsql::CreateTable& table, DatabaseSection& section, std::uint64_t line,
                                  std::vector<Diagnostic>& diagnostics);
 
 // The table an ALTER TABLE changes and the foreign keys it adds: names
 // written as the CREATE TABLE writes them, and a key PostgreSQL cannot build
-// yet taken to the end, or left out when it names a lost table, as above.
+// yet taken to the end, or left out when it names a lost table or such a
+// column, as above.
 void adjust_added_foreign_keys(qsql::AlterTable& alter, DatabaseSection& section, std::uint64_t line,
                                std::vector<Diagnostic>& diagnostics);
 

@@ -216,6 +216,13 @@ Diagnostic left_out_with_lost_table(RuleId rule, std::string_view what, std::str
       FixResult{FixResult::Unfixable{}});
 }
 
+Diagnostic left_out_with_unwritten_column(std::string_view what, std::string_view column) {
+  return new_diagnostic(RuleId::ForeignKey, 0,
+                        fmt::format("{} was left out: it names {}, so PostgreSQL would refuse it.", what, column),
+                        "Rewrite that ALTER TABLE by hand in PostgreSQL's terms, then add this key.",
+                        FixResult{FixResult::Unfixable{}});
+}
+
 Diagnostic fulltext_or_spatial_key_dropped(std::string_view kind, std::string_view key, std::string_view table) {
   return mysql_diagnostic(RuleId::IndexUsing, fmt::format("{} key dropped (no Quelvo equivalent).", kind),
                           fmt::format("{} key {} on table `{}` was removed: Quelvo has no {} index. Queries that "

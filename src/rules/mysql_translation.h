@@ -61,6 +61,9 @@ Diagnostic foreign_key_without_unique_target(std::string_view key, std::string_v
 // names it ("Foreign key `f` of table `t`", "Index `i` on table `t`", "View
 // `v`").
 Diagnostic left_out_with_lost_table(RuleId rule, std::string_view what, std::string_view lost);
+// A foreign key left out because it names a column the table PostgreSQL
+// holds lacks: `column` names it with why ("column `c` of table `t` (...)").
+Diagnostic left_out_with_unwritten_column(std::string_view what, std::string_view column);
 
 // `kind` is "FULLTEXT" or "SPATIAL"; `key` is the key's name in backticks,
 // or its columns in parentheses when it has no name.
