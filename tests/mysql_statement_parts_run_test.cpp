@@ -90,5 +90,47 @@ INSTANTIATE_TEST_SUITE_P(
                    "no faithful form of CREATE OR REPLACE TABLE"}),
     [](const auto& info) { return info.param.name; });
 
+// An ALTER TABLE's column is judged as a CREATE TABLE's: its own CHECK and a
+// DEFAULT set apart from it read the type the column was written with.
+// PostgreSQL refused both as written, the table kept or the run at exit 3.
+INSTANTIATE_TEST_SUITE_P(
+    AlteredColumns, MysqlStatementPart,
+    ::testing::Values(
+        ScriptCase{"AnAddedColumnsCheckReadsItsWrittenType",
+                   "CREATE TABLE t (id int NOT NULL PRIMARY KEY);\n"
+                   "ALTER TABLE t ADD COLUMN f tinyint(1) CHECK (f IN (0,1));\n"
+                   "ALTER TABLE t ADD COLUMN a tinyint(1), ADD COLUMN b int CHECK (b > a);\n",
+                   "CREATE TABLE t (id INT NOT NULL PRIMARY KEY);\n\n"
+                   "ALTER TABLE t ADD COLUMN f BOOLEAN CHECK ((f)::INTEGER IN (0, 1));\n\n"
+                   "ALTER TABLE t ADD COLUMN a BOOLEAN, ADD COLUMN b INT CHECK (b > (a)::INTEGER);\n",
+                   {},
+                   0},
+        ScriptCase{"ASetDefaultIsReadByItsColumnsType",
+                   "CREATE TABLE t (id int NOT NULL PRIMARY KEY, flag tinyint(1) DEFAULT 1, v varchar(8) DEFAULT "
+                   "0x41);\n"
+                   "ALTER TABLE t ALTER COLUMN flag SET DEFAULT 0;\n"
+                   "ALTER TABLE t ALTER COLUMN V SET DEFAULT 0x42;\n"
+                   "ALTER TABLE t ADD COLUMN f tinyint(1);\n"
+                   "ALTER TABLE t ALTER COLUMN F SET DEFAULT 1;\n",
+                   "CREATE TABLE t (id INT NOT NULL PRIMARY KEY, flag BOOLEAN DEFAULT true, v VARCHAR(8) DEFAULT "
+                   "'A');\n\n"
+                   "ALTER TABLE t ALTER COLUMN flag SET DEFAULT false;\n\n"
+                   "ALTER TABLE t ALTER COLUMN v SET DEFAULT 'B';\n\n"
+                   "ALTER TABLE t ADD COLUMN f BOOLEAN;\n\n"
+                   "ALTER TABLE t ALTER COLUMN f SET DEFAULT true;\n",
+                   {},
+                   0},
+        ScriptCase{"ASetDefaultItsTypeCannotHoldLeavesWithAWarning",
+                   "CREATE TABLE t (id int NOT NULL PRIMARY KEY, d datetime, b bit(16));\n"
+                   "ALTER TABLE t ALTER COLUMN d SET DEFAULT '0000-00-00 00:00:00';\n"
+                   "ALTER TABLE t ALTER COLUMN b SET DEFAULT b'101';\n",
+                   "CREATE TABLE t (id INT NOT NULL PRIMARY KEY, d TIMESTAMP(0), b BYTEA);\n\n"
+                   "ALTER TABLE t ALTER COLUMN b SET DEFAULT '\\x0005';\n",
+                   {"mysql_invalid_default_dropped@2"},
+                   3,
+                   "Column `d`: the DEFAULT was removed because it cannot be represented in the translated Quelvo "
+                   "type"}),
+    [](const auto& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace qlint::testing

@@ -13,6 +13,7 @@
 #include "ast/ast_statements.h"
 #include "ast/constraint.h"
 #include "mysql/altered_columns.h"
+#include "mysql/column_classes.h"
 #include "mysql/column_defaults.h"
 #include "mysql/column_types.h"
 #include "mysql/enum_default.h"
@@ -58,14 +59,26 @@ std::string_view mysql_only_operation(const qsql::AlterTableOperation& operation
   return {};
 }
 
+// The classes of the table's columns `read` knows, with `column` of the type
+// it was translated to: its own CHECK may read it, as a CREATE TABLE
+// column's does.
+TableColumnClasses with_column(const ReadColumns& read, std::string_view table, const qsql::ColumnDef& column) {
+  const TableColumnClasses* known = read.table(TableKey(table));
+  TableColumnClasses classes = known != nullptr ? *known : TableColumnClasses{};
+  classes.forget(column.name.value);
+  classes.record(column.name.value, column.data_type);
+  return classes;
+}
+
 // An added column's type and options as a CREATE TABLE's column takes them.
 void translate_added_column(qsql::ColumnDef& column, const ColumnSpellings& columns, const ReadColumns& read,
                             std::string_view table, std::vector<Diagnostic>& diagnostics) {
   const std::uint64_t bit_bytes = bit_byte_count(column.data_type);
   add_enum_default(column.data_type, column.options);
   map_column_type(column.data_type, column.name.value, diagnostics);
-  translate_column_options(column.options, column.data_type, bit_bytes, column.name.value, columns, read, table,
-                           diagnostics);
+  const TableColumnClasses classes = with_column(read, table, column);
+  translate_column_options(column.options, column.data_type, bit_bytes, column.name.value, columns,
+                           ReadColumns(table, classes), table, diagnostics);
 }
 
 // A CHANGE or MODIFY restates its column whole, as a CREATE TABLE declares
@@ -98,22 +111,31 @@ void translate_definitions(qsql::AlterTableOperation& operation, const ColumnSpe
 }
 
 // A DEFAULT set apart from its column's declaration is written as a
-// column's own is; one with a piece of no faithful form leaves, with a
-// warning. Its column's type is not known here, so its literal is judged as
-// any other. Answers whether the operation stays.
+// column's own is, its literal read by the column's written `type` (null for
+// a column no translated statement declared: its literal is judged as any
+// other). One with a piece of no faithful form leaves, with a warning, and
+// so does a literal the type cannot hold. Answers whether the operation
+// stays.
 bool keeps_set_default(qsql::AlterTableOperation& operation, const ReadColumns& read,
+                       const WrittenColumnTypes& types, const qsql::ObjectName& table,
                        std::vector<Diagnostic>& diagnostics) {
   auto* alter = qsql::get_if<qsql::AlterTableOperation::AlterColumn>(&operation.kind);
   auto* set = alter == nullptr ? nullptr : qsql::get_if<qsql::AlterColumnOperation::SetDefault>(&alter->op.kind);
   if (set == nullptr) return true;
-  const ExpressionPieces pieces = write_expression_for_postgres(set->value, {ExpressionPlace::Elsewhere, &read});
   const std::string& column = alter->column_name.value;
+  const WrittenColumnType* type = types.find(table, column);
+  const ExpressionPieces pieces = write_expression_for_postgres(
+      set->value, {ExpressionPlace::Default, &read, type != nullptr ? &type->type : nullptr});
   if (!pieces.unfaithful.empty()) {
     diagnostics.push_back(default_left_out(column, pieces.unfaithful));
     return false;
   }
   if (!pieces.differing.empty()) {
     diagnostics.push_back(meaning_differs(fmt::format("DEFAULT of column `{}`", column), pieces.differing));
+  }
+  if (type != nullptr && !fix_default_value(set->value, type->type, type->bit_bytes)) {
+    diagnostics.push_back(invalid_default_dropped(column));
+    return false;
   }
   return true;
 }
@@ -178,12 +200,17 @@ std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, Data
   for (qsql::AlterTableOperation& operation : alter.operations) {
     if (is_mysql_setting(operation)) continue;
     note_once(untranslated, mysql_only_operation(operation));
-    if (auto* added = qsql::get_if<qsql::AlterTableOperation::AddColumn>(&operation.kind)) {
+    auto* added = qsql::get_if<qsql::AlterTableOperation::AddColumn>(&operation.kind);
+    const std::uint64_t bit_bytes = added != nullptr ? bit_byte_count(added->column_def.data_type) : 0;
+    if (added != nullptr) {
       section.unordered_columns.record_added(alter.name, added->column_def);
       drop_unordered_column_keys(added->column_def, context.base_name, diagnostics);
     }
     translate_definitions(operation, columns, read, context.base_name, diagnostics);
-    if (!keeps_set_default(operation, read, diagnostics)) continue;
+    if (added != nullptr) {
+      section.column_types.record(alter.name, added->column_def.name.value, added->column_def.data_type, bit_bytes);
+    }
+    if (!keeps_set_default(operation, read, section.column_types, alter.name, diagnostics)) continue;
     follow_column_changes(operation, alter.name, columns, section, diagnostics);
     auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind);
     if (add == nullptr || translate_table_constraint(add->constraint, context, lifted)) {

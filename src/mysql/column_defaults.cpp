@@ -283,14 +283,17 @@ void write_options_as_judged(std::vector<qsql::ColumnOptionDef>& options, std::s
 
 bool fix_column_defaults(std::vector<qsql::ColumnOptionDef>& options, const qsql::DataType& type,
                          std::uint64_t bit_bytes) {
-  const TypeGroup group = type_group(type);
   bool invalid = false;
   for (qsql::ColumnOptionDef& def : options) {
     if (auto* default_ = qsql::get_if<qsql::ColumnOption::Default>(&def.option.kind)) {
-      if (!fix_default(default_->expr, group, bit_bytes)) invalid = true;
+      if (!fix_default_value(default_->expr, type, bit_bytes)) invalid = true;
     }
   }
   return invalid;
+}
+
+bool fix_default_value(qsql::Expr& value, const qsql::DataType& type, std::uint64_t bit_bytes) {
+  return fix_default(value, type_group(type), bit_bytes);
 }
 
 std::string bytes_to_hex_literal(std::string_view digits, std::uint64_t bytes) {

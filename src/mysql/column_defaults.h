@@ -12,6 +12,7 @@
 namespace qsql {
 struct ColumnOptionDef;
 struct DataType;
+struct Expr;
 }  // namespace qsql
 
 namespace qlint {
@@ -36,6 +37,10 @@ void translate_column_options(std::vector<qsql::ColumnOptionDef>& options, const
 // held by `type`.
 bool fix_column_defaults(std::vector<qsql::ColumnOptionDef>& options, const qsql::DataType& type,
                          std::uint64_t bit_bytes);
+
+// Converts one DEFAULT value in place, as above; false when `type` cannot
+// hold it.
+bool fix_default_value(qsql::Expr& value, const qsql::DataType& type, std::uint64_t bit_bytes);
 
 // "\x" and the hexadecimal digits, padded with zeros in front to at least
 // `bytes` bytes.

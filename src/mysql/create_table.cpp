@@ -172,10 +172,13 @@ std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, Da
   const qsql::ObjectName mysql_name = table.name;
   TableColumnClasses classes = translated_classes(table.columns, seed, targets);
   const ReadColumns read(base_name, classes);
+  section.column_types.forget_table(table.name);
   for (qsql::ColumnDef& column : table.columns) {
     const std::size_t first = diagnostics.size();
     const std::string declared = column.name.value;
+    const std::uint64_t bit_bytes = bit_byte_count(column.data_type);
     translate_column(column, seed, targets, columns, read, base_name, diagnostics);
+    section.column_types.record(mysql_name, declared, column.data_type, bit_bytes);
     column_findings.record(declared, first, diagnostics);
   }
   std::vector<qsql::Statement> lifted =

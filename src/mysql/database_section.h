@@ -21,6 +21,7 @@
 #include "mysql/unordered_keys.h"
 #include "mysql/unwritten_columns.h"
 #include "mysql/waiting_relations.h"
+#include "mysql/written_column_types.h"
 #include "mysql/written_tables.h"
 
 namespace qlint {
@@ -39,6 +40,7 @@ struct DatabaseSection {
   WaitingRelations waiting;
   UnorderedColumns unordered_columns;
   UnwrittenColumns unwritten_columns;
+  WrittenColumnTypes column_types;
 };
 
 // The database sections met so far, in the order first met, each by its
