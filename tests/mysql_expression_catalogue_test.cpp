@@ -185,6 +185,13 @@ TEST(ExpressionCatalogue, WritesBooleansAndNumbersAsMysqlReadsThem) {
       {"0, a FROM t UNION SELECT flag, flag FROM t", "0, a FROM t UNION SELECT (flag)::INTEGER, (flag)::INTEGER FROM t",
        "", ""},
       {"flag FROM t UNION SELECT flag = 1 FROM t", "flag FROM t UNION SELECT (flag)::INTEGER = 1 FROM t", "", ""},
+      {"flag, CASE WHEN a > 0 THEN flag ELSE unknown_column END FROM t UNION SELECT s, a FROM t",
+       "flag, CASE WHEN a > 0 THEN flag ELSE unknown_column END FROM t UNION SELECT s, a FROM t",
+       "CASE (MySQL takes a boolean among values of another type as that type, PostgreSQL takes values of one type "
+       "alone, and the other values are no numbers or not known here); UNION (MySQL takes a boolean among values of "
+       "another type as that type, PostgreSQL takes values of one type alone, and the other values are no numbers or "
+       "not known here)",
+       ""},
       {"nullif(flag, 0), nullif(a, flag) FROM t WHERE flag IN (SELECT 1)",
        "nullif((flag)::INTEGER, 0), nullif(a, (flag)::INTEGER) FROM t WHERE (flag)::INTEGER IN (SELECT 1)", "", ""},
       // MySQL reads a boolean as the digit 1 or 0 where it reads a string;

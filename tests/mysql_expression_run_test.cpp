@@ -300,18 +300,23 @@ INSTANTIATE_TEST_SUITE_P(
                    "CREATE VIEW v1 AS SELECT CONCAT(s, f) AS x FROM t;\n"
                    "CREATE VIEW v2 AS SELECT CONCAT_WS('-', s, f) AS x FROM t;\n"
                    "CREATE VIEW v3 AS SELECT UPPER(f) AS x FROM t;\n"
-                   "CREATE VIEW v4 AS SELECT COUNT(*) AS c FROM t WHERE f LIKE '1';\n",
+                   "CREATE VIEW v4 AS SELECT COUNT(*) AS c FROM t WHERE f LIKE '1';\n"
+                   "CREATE VIEW v5 AS SELECT f FROM t UNION SELECT s FROM t;\n",
                    "CREATE TABLE t (id INT NOT NULL PRIMARY KEY, f BOOLEAN NOT NULL DEFAULT false, s VARCHAR(10));\n\n"
                    "CREATE VIEW v1 AS SELECT CONCAT(s, (f)::INTEGER) AS x FROM t;\n\n"
                    "CREATE VIEW v2 AS SELECT CONCAT_WS('-', s, (f)::INTEGER) AS x FROM t;\n\n"
                    "CREATE VIEW v3 AS SELECT UPPER(f) AS x FROM t;\n\n"
-                   "CREATE VIEW v4 AS SELECT COUNT(*) AS c FROM t WHERE f LIKE '1';\n",
-                   {"mysql_expression_unfaithful@2", "mysql_expression_unfaithful@4", "mysql_expression_unfaithful@5"},
+                   "CREATE VIEW v4 AS SELECT COUNT(*) AS c FROM t WHERE f LIKE '1';\n\n"
+                   "CREATE VIEW v5 AS SELECT f FROM t UNION SELECT s FROM t;\n",
+                   {"mysql_expression_unfaithful@2", "mysql_expression_unfaithful@4", "mysql_expression_unfaithful@5",
+                    "mysql_expression_unfaithful@6"},
                    1,
                    {"View `v3` kept as written: PostgreSQL has no faithful form of UPPER() (MySQL reads a boolean as "
                         "the number 1 or 0 here, and PostgreSQL reads neither as text)",
                         "View `v4` kept as written: PostgreSQL has no faithful form of LIKE (MySQL reads a boolean as "
-                        "the number 1 or 0 here, and PostgreSQL reads neither as text)"}},
+                        "the number 1 or 0 here, and PostgreSQL reads neither as text)",
+                        "View `v5` kept as written: PostgreSQL has no faithful form of UNION (MySQL takes a boolean "
+                        "among values of another type as that type"}},
         // MySQL's wildcard, as PostgreSQL's, lists the columns a join
         // matches by name once, first: a column list over it names them so.
         ScriptCase{"AWildcardOverAJoinListsTheColumnsItMatchesOnce",

@@ -651,6 +651,17 @@ Verdict comparison_verdict(const Operand& left, const Operand& right) {
   return on_left.faithfulness != F::Same ? on_left : judged(right, left);
 }
 
+Verdict choice_verdict(std::span<const TypeClass> values) {
+  const auto any = [&](const auto& holds) { return std::any_of(values.begin(), values.end(), holds); };
+  if (!any([](const TypeClass& value) { return value.is(K::Boolean); })) return kSame;
+  if (any([](const TypeClass& value) { return value.is_number(); })) return number_place_verdict({K::Boolean});
+  if (any([](const TypeClass& value) { return !value.is(K::Boolean) && !value.is(K::Null); })) {
+    return {F::None, "MySQL takes a boolean among values of another type as that type, PostgreSQL takes values of "
+                     "one type alone, and the other values are no numbers or not known here"};
+  }
+  return kSame;
+}
+
 Verdict function_verdict(std::string_view name, std::span<const Operand> arguments, bool windowed) {
   const FunctionRow* row = function_row(name);
   if (row == nullptr) {

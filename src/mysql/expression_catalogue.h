@@ -121,6 +121,12 @@ Verdict truth_place_verdict(const TypeClass& operand);
 // neither. Same, or the verdict on the operand that is not a number.
 Verdict comparison_verdict(const Operand& left, const Operand& right);
 
+// Values of which one is taken, as CASE, COALESCE and a set operation's
+// branches take one: MySQL takes a boolean among numbers as a number, and
+// among other values as their type; PostgreSQL takes values of one type
+// alone. Same, or the verdict on each boolean among them.
+Verdict choice_verdict(std::span<const TypeClass> values);
+
 // The verdict on a call of the function of that name, compared without
 // case, with these arguments, in a window (with OVER) or not. A name not
 // listed is a function PostgreSQL lacks or a stored routine, which the

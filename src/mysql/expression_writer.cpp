@@ -240,11 +240,11 @@ class PieceWriter final : public qsql::VisitorMut {
     classes_[&expr] = {K::Boolean};
   }
 
-  // The branches of a set operation give each column its values: where
-  // MySQL unites a boolean with numbers as a number, PostgreSQL unites
-  // values of one type alone.
+  // The branches of a set operation give each column its values, of which
+  // one is taken as of one type.
   void unite_branches(qsql::SetExpr& body) {
-    if (!qsql::holds_alternative<qsql::SetExpr::SetOperation>(body.kind)) return;
+    const auto* operation = qsql::get_if<qsql::SetExpr::SetOperation>(&body.kind);
+    if (operation == nullptr) return;
     std::vector<std::vector<qsql::Expr*>> columns;
     for_each_select(body, [&](qsql::Select& select) {
       if (columns.size() < select.projection.size()) columns.resize(select.projection.size());
@@ -252,7 +252,7 @@ class PieceWriter final : public qsql::VisitorMut {
         if (qsql::Expr* item = item_expr(select.projection[at])) columns[at].push_back(item);
       }
     });
-    for (const std::vector<qsql::Expr*>& column : columns) take_one_type(column, "UNION");
+    for (const std::vector<qsql::Expr*>& column : columns) take_one_type(column, qsql::to_sql(operation->op));
   }
 
   ExpressionPieces pieces() && { return std::move(pieces_); }
@@ -300,16 +300,14 @@ class PieceWriter final : public qsql::VisitorMut {
     judge_as_integer(class_of(left).is(K::Boolean) ? left : right, verdict, piece);
   }
 
-  // Values of which one is taken, as CASE and COALESCE take one: where
-  // MySQL takes a boolean among numbers as a number, PostgreSQL takes values
-  // of one type alone.
+  // Values of which one is taken, as CASE and COALESCE take one.
   void take_one_type(const std::vector<qsql::Expr*>& values, std::string_view piece) {
-    const bool numbers = std::any_of(values.begin(), values.end(),
-                                     [&](const qsql::Expr* value) { return class_of(*value).is_number(); });
-    if (!numbers) return;
+    std::vector<TypeClass> classes;
+    for (const qsql::Expr* value : values) classes.push_back(class_of(*value));
+    const Verdict verdict = choice_verdict(classes);
+    if (verdict.rewrite != Rewrite::BooleanAsInteger) return take(piece, verdict);
     for (qsql::Expr* value : values) {
-      const TypeClass type = class_of(*value);
-      if (type.is(K::Boolean)) judge_as_integer(*value, number_place_verdict(type), piece);
+      if (class_of(*value).is(K::Boolean)) judge_as_integer(*value, verdict, piece);
     }
   }
 
