@@ -179,6 +179,30 @@ TEST(ExpressionCatalogue, WritesBooleansAndNumbersAsMysqlReadsThem) {
       // A scalar subquery's value is its select item's.
       {"(SELECT flag FROM t LIMIT 1) = 1, (SELECT max(a) FROM t) + 1",
        "((SELECT flag FROM t LIMIT 1))::INTEGER = 1, (SELECT max(a) FROM t) + 1", "", ""},
+      // A set operation, IN (SELECT ...) and NULLIF compare or unite their
+      // operands as numbers.
+      {"flag FROM t UNION ALL SELECT 0", "(flag)::INTEGER FROM t UNION ALL SELECT 0", "", ""},
+      {"0, a FROM t UNION SELECT flag, flag FROM t", "0, a FROM t UNION SELECT (flag)::INTEGER, (flag)::INTEGER FROM t",
+       "", ""},
+      {"flag FROM t UNION SELECT flag = 1 FROM t", "flag FROM t UNION SELECT (flag)::INTEGER = 1 FROM t", "", ""},
+      {"flag, CASE WHEN a > 0 THEN flag ELSE unknown_column END FROM t UNION SELECT s, a FROM t",
+       "flag, CASE WHEN a > 0 THEN flag ELSE unknown_column END FROM t UNION SELECT s, a FROM t",
+       "CASE (MySQL takes a boolean among values of another type as that type, PostgreSQL takes values of one type "
+       "alone, and the other values are no numbers or not known here); UNION (MySQL takes a boolean among values of "
+       "another type as that type, PostgreSQL takes values of one type alone, and the other values are no numbers or "
+       "not known here)",
+       ""},
+      {"nullif(flag, 0), nullif(a, flag) FROM t WHERE flag IN (SELECT 1)",
+       "nullif((flag)::INTEGER, 0), nullif(a, (flag)::INTEGER) FROM t WHERE (flag)::INTEGER IN (SELECT 1)", "", ""},
+      // MySQL reads a boolean as the digit 1 or 0 where it reads a string;
+      // PostgreSQL writes a number as text only where it takes any type.
+      {"concat_ws('-', s, flag), left(s, 1)", "concat_ws('-', s, (flag)::INTEGER), left(s, 1)", "", ""},
+      {"upper(flag), left(flag, 1), s LIKE 'a%'", "upper(flag), left(flag, 1), s LIKE 'a%'",
+       "upper() (MySQL reads a boolean as the number 1 or 0 here, and PostgreSQL reads neither as text); left() "
+       "(MySQL reads a boolean as the number 1 or 0 here, and PostgreSQL reads neither as text)",
+       ""},
+      {"1 FROM t WHERE flag LIKE '1'", "1 FROM t WHERE flag LIKE '1'",
+       "LIKE (MySQL reads a boolean as the number 1 or 0 here, and PostgreSQL reads neither as text)", ""},
   };
   for (const PieceCase& c : cases) check_pieces(c);
 }

@@ -279,6 +279,63 @@ INSTANTIATE_TEST_SUITE_P(
                    "CREATE VIEW a AS SELECT id FROM u WHERE ((SELECT enabled FROM u LIMIT 1))::INTEGER = 1;\n",
                    {},
                    0},
+        // A TINYINT(1) column is a BOOLEAN, which MySQL still reads as a
+        // number wherever it meets one.
+        ScriptCase{"ABooleanAmongNumbersIsCastWhereverMysqlComparesOrUnitesThem",
+                   "CREATE TABLE t (id int NOT NULL PRIMARY KEY, f tinyint(1) NOT NULL DEFAULT 0, n int);\n"
+                   "CREATE VIEW a AS SELECT f FROM t UNION ALL SELECT 0;\n"
+                   "CREATE VIEW b AS SELECT id FROM t WHERE f IN (SELECT 1);\n"
+                   "CREATE VIEW c AS SELECT NULLIF(f, 0) AS x FROM t;\n"
+                   "CREATE VIEW d AS SELECT SUM(x) AS s FROM c;\n",
+                   "CREATE TABLE t (id INT NOT NULL PRIMARY KEY, f BOOLEAN NOT NULL DEFAULT false, n INT);\n\n"
+                   "CREATE VIEW a AS SELECT (f)::INTEGER FROM t UNION ALL SELECT 0;\n\n"
+                   "CREATE VIEW b AS SELECT id FROM t WHERE (f)::INTEGER IN (SELECT 1);\n\n"
+                   "CREATE VIEW c AS SELECT NULLIF((f)::INTEGER, 0) AS x FROM t;\n\n"
+                   "CREATE VIEW d AS SELECT SUM(x) AS s FROM c;\n",
+                   {},
+                   0},
+        // MySQL writes a boolean as the digit 1 or 0 where it reads a string.
+        ScriptCase{"ABooleanReadAsAStringIsItsDigitOrNamed",
+                   "CREATE TABLE t (id int NOT NULL PRIMARY KEY, f tinyint(1) NOT NULL DEFAULT 0, s varchar(10));\n"
+                   "CREATE VIEW v1 AS SELECT CONCAT(s, f) AS x FROM t;\n"
+                   "CREATE VIEW v2 AS SELECT CONCAT_WS('-', s, f) AS x FROM t;\n"
+                   "CREATE VIEW v3 AS SELECT UPPER(f) AS x FROM t;\n"
+                   "CREATE VIEW v4 AS SELECT COUNT(*) AS c FROM t WHERE f LIKE '1';\n"
+                   "CREATE VIEW v5 AS SELECT f FROM t UNION SELECT s FROM t;\n",
+                   "CREATE TABLE t (id INT NOT NULL PRIMARY KEY, f BOOLEAN NOT NULL DEFAULT false, s VARCHAR(10));\n\n"
+                   "CREATE VIEW v1 AS SELECT CONCAT(s, (f)::INTEGER) AS x FROM t;\n\n"
+                   "CREATE VIEW v2 AS SELECT CONCAT_WS('-', s, (f)::INTEGER) AS x FROM t;\n\n"
+                   "CREATE VIEW v3 AS SELECT UPPER(f) AS x FROM t;\n\n"
+                   "CREATE VIEW v4 AS SELECT COUNT(*) AS c FROM t WHERE f LIKE '1';\n\n"
+                   "CREATE VIEW v5 AS SELECT f FROM t UNION SELECT s FROM t;\n",
+                   {"mysql_expression_unfaithful@2", "mysql_expression_unfaithful@4", "mysql_expression_unfaithful@5",
+                    "mysql_expression_unfaithful@6"},
+                   1,
+                   {"View `v3` kept as written: PostgreSQL has no faithful form of UPPER() (MySQL reads a boolean as "
+                        "the number 1 or 0 here, and PostgreSQL reads neither as text)",
+                        "View `v4` kept as written: PostgreSQL has no faithful form of LIKE (MySQL reads a boolean as "
+                        "the number 1 or 0 here, and PostgreSQL reads neither as text)",
+                        "View `v5` kept as written: PostgreSQL has no faithful form of UNION (MySQL takes a boolean "
+                        "among values of another type as that type"}},
+        // MySQL's wildcard, as PostgreSQL's, lists the columns a join
+        // matches by name once, first: a column list over it names them so.
+        ScriptCase{"AWildcardOverAJoinListsTheColumnsItMatchesOnce",
+                   "CREATE TABLE a (id int NOT NULL PRIMARY KEY, n int);\n"
+                   "CREATE TABLE b (id int NOT NULL PRIMARY KEY, active tinyint(1), m int);\n"
+                   "CREATE VIEW v (w, x, y, z) AS SELECT * FROM a JOIN b USING (id);\n"
+                   "CREATE VIEW u AS SELECT w, SUM(y) AS s, SUM(z) AS t FROM v WHERE y GROUP BY w;\n"
+                   "CREATE VIEW k AS SELECT SUM(z) AS s FROM (SELECT * FROM a NATURAL JOIN b) AS d (x, y, z, q);\n"
+                   "CREATE VIEW j AS SELECT SUM(y) AS s FROM (SELECT * FROM a JOIN b ON a.id = b.id) AS d (i, x, y, z);\n",
+                   "CREATE TABLE a (id INT NOT NULL PRIMARY KEY, n INT);\n\n"
+                   "CREATE TABLE b (id INT NOT NULL PRIMARY KEY, active BOOLEAN, m INT);\n\n"
+                   "CREATE VIEW v (w, x, y, z) AS SELECT * FROM a JOIN b USING(id);\n\n"
+                   "CREATE VIEW u AS SELECT w, SUM((y)::INTEGER) AS s, SUM(z) AS t FROM v WHERE y GROUP BY w;\n\n"
+                   "CREATE VIEW k AS SELECT SUM((z)::INTEGER) AS s FROM (SELECT * FROM a NATURAL JOIN b) AS d (x, y, z, "
+                   "q);\n\n"
+                   "CREATE VIEW j AS SELECT SUM(y) AS s FROM (SELECT * FROM a JOIN b ON a.id = b.id) AS d (i, x, y, "
+                   "z);\n",
+                   {},
+                   0},
         ScriptCase{"ANumberReadAsATruthValueIsComparedWithZero",
                    "CREATE TABLE u (id int, qty int);\nCREATE VIEW w AS SELECT id FROM u WHERE qty;\n",
                    "CREATE TABLE u (id INT, qty INT);\n\nCREATE VIEW w AS SELECT id FROM u WHERE qty <> 0;\n",

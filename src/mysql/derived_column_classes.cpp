@@ -1,5 +1,8 @@
 #include "mysql/derived_column_classes.h"
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,52 +38,113 @@ std::string item_name(const qsql::SelectItem& item) {
   return {};
 }
 
-// The tables a FROM reads, each by the name its columns are qualified with.
-void read_names(const qsql::TableWithJoins& from, std::vector<TableKey>& names);
+using ComputedList = std::vector<std::pair<std::string, TypeClass>>;
 
-void read_names(const qsql::TableFactor& factor, std::vector<TableKey>& names) {
-  if (const auto* table = qsql::get_if<qsql::TableFactor::Table>(&factor.kind)) {
-    names.emplace_back(table->alias ? table->alias->name.value : base_name_of(table->name));
-  } else if (const auto* derived = qsql::get_if<qsql::TableFactor::Derived>(&factor.kind)) {
-    names.push_back(derived->alias ? TableKey(derived->alias->name.value) : TableKey());
-  } else if (const auto* nested = qsql::get_if<qsql::TableFactor::NestedJoin>(&factor.kind)) {
-    read_names(*nested->table_with_joins, names);
-  } else {
-    names.emplace_back();
+std::optional<ComputedList> joined_columns(const qsql::TableWithJoins& from, const ReadColumns& read);
+
+// The columns a table of a FROM gives a wildcard; none when they are not
+// known.
+std::optional<ComputedList> factor_columns(const qsql::TableFactor& factor, const ReadColumns& read) {
+  if (const auto* nested = qsql::get_if<qsql::TableFactor::NestedJoin>(&factor.kind)) {
+    return joined_columns(*nested->table_with_joins, read);
   }
+  const TableColumnClasses* columns = nullptr;
+  if (const auto* table = qsql::get_if<qsql::TableFactor::Table>(&factor.kind)) {
+    columns = read.table(TableKey(table->alias ? table->alias->name.value : base_name_of(table->name)));
+  } else if (const auto* derived = qsql::get_if<qsql::TableFactor::Derived>(&factor.kind);
+             derived != nullptr && derived->alias) {
+    columns = read.table(TableKey(derived->alias->name.value));
+  }
+  if (columns == nullptr) return std::nullopt;
+  ComputedList list;
+  for (const auto& [column, type] : columns->columns()) list.emplace_back(column.text(), type);
+  return list;
 }
 
-void read_names(const qsql::TableWithJoins& from, std::vector<TableKey>& names) {
-  read_names(from.relation, names);
-  for (const qsql::Join& join : from.joins) read_names(join.relation, names);
+const qsql::JoinConstraint* constraint_of(const qsql::Join& join) {
+  return qsql::visit(
+      [](const auto& kind) -> const qsql::JoinConstraint* {
+        if constexpr (requires { kind.constraint; }) {
+          return &kind.constraint;
+        } else {
+          return nullptr;
+        }
+      },
+      join.join_operator.kind);
+}
+
+const TypeClass* find_column(const ComputedList& list, const std::string& name) {
+  const auto found = std::find_if(list.begin(), list.end(), [&](const auto& column) { return column.first == name; });
+  return found != list.end() ? &found->second : nullptr;
+}
+
+// The columns a join matches by name: its USING list, or for NATURAL those
+// both sides hold, in the left side's order.
+std::vector<std::string> matched_names(const qsql::JoinConstraint* constraint, const ComputedList& left,
+                                       const ComputedList& right) {
+  std::vector<std::string> names;
+  if (constraint == nullptr) return names;
+  if (const auto* listed = qsql::get_if<qsql::JoinConstraint::Using>(&constraint->kind)) {
+    for (const qsql::ObjectName& name : listed->names) {
+      const auto* ident = name.parts.empty() ? nullptr : qsql::get_if<qsql::Ident>(&name.parts.back().kind);
+      if (ident != nullptr) names.push_back(ColumnKey(ident->value).text());
+    }
+  } else if (qsql::holds_alternative<qsql::JoinConstraint::Natural>(constraint->kind)) {
+    for (const auto& column : left) {
+      if (find_column(right, column.first) != nullptr) names.push_back(column.first);
+    }
+  }
+  return names;
+}
+
+// The columns a FROM item gives a wildcard, as MySQL orders them: the
+// columns a join matches by name once, first, then the others of each side;
+// none when a table's columns are not known.
+std::optional<ComputedList> joined_columns(const qsql::TableWithJoins& from, const ReadColumns& read) {
+  std::optional<ComputedList> list = factor_columns(from.relation, read);
+  for (const qsql::Join& join : from.joins) {
+    if (!list) return std::nullopt;
+    const std::optional<ComputedList> right = factor_columns(join.relation, read);
+    if (!right) return std::nullopt;
+    const std::vector<std::string> matched = matched_names(constraint_of(join), *list, *right);
+    ComputedList joined;
+    for (const std::string& name : matched) {
+      const TypeClass* on_left = find_column(*list, name);
+      const TypeClass* on_right = find_column(*right, name);
+      if (on_left == nullptr || on_right == nullptr) return std::nullopt;
+      joined.emplace_back(name, common_class(*on_left, *on_right));
+    }
+    const auto unmatched = [&](const auto& column) {
+      return std::find(matched.begin(), matched.end(), column.first) == matched.end();
+    };
+    std::copy_if(list->begin(), list->end(), std::back_inserter(joined), unmatched);
+    std::copy_if(right->begin(), right->end(), std::back_inserter(joined), unmatched);
+    list = std::move(joined);
+  }
+  return list;
 }
 
 // The columns a select list computes, in order, a wildcard's each; none
 // once a wildcard reads a table whose columns are not known, as the places
 // of the columns after it are not known either.
-std::vector<std::pair<std::string, TypeClass>> computed_list(const qsql::Select& select,
-                                                             const std::vector<TypeClass>& classes,
-                                                             const ReadColumns& read) {
-  std::vector<std::pair<std::string, TypeClass>> list;
-  std::vector<TableKey> every_table;
-  for (const qsql::TableWithJoins& from : select.from) read_names(from, every_table);
+ComputedList computed_list(const qsql::Select& select, const std::vector<TypeClass>& classes,
+                           const ReadColumns& read) {
+  ComputedList list;
   for (std::size_t at = 0; at < select.projection.size() && at < classes.size(); ++at) {
     const qsql::SelectItem& item = select.projection[at];
-    std::vector<TableKey> tables;
-    if (qsql::holds_alternative<qsql::SelectItem::Wildcard>(item.kind)) tables = every_table;
-    if (const auto* qualified = qsql::get_if<qsql::SelectItem::QualifiedWildcard>(&item.kind)) {
+    if (qsql::holds_alternative<qsql::SelectItem::Wildcard>(item.kind)) {
+      for (const qsql::TableWithJoins& from : select.from) {
+        const std::optional<ComputedList> columns = joined_columns(from, read);
+        if (!columns) return list;
+        list.insert(list.end(), columns->begin(), columns->end());
+      }
+    } else if (const auto* qualified = qsql::get_if<qsql::SelectItem::QualifiedWildcard>(&item.kind)) {
       const auto* table = qsql::get_if<qsql::ObjectName>(&qualified->qualifier.kind);
-      if (table == nullptr) return list;
-      tables.emplace_back(base_name_of(*table));
-    }
-    if (tables.empty()) {
-      list.emplace_back(item_name(item), classes[at]);
-      continue;
-    }
-    for (const TableKey& table : tables) {
-      const TableColumnClasses* columns = read.table(table);
+      const TableColumnClasses* columns = table != nullptr ? read.table(TableKey(base_name_of(*table))) : nullptr;
       if (columns == nullptr) return list;
       for (const auto& [column, type] : columns->columns()) list.emplace_back(column.text(), type);
+    } else {
+      list.emplace_back(item_name(item), classes[at]);
     }
   }
   return list;

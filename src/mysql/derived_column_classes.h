@@ -17,8 +17,10 @@ class TableColumnClasses;
 
 // Adds to `read` each derived table of a FROM and each common table of the
 // body, those inside them first, by its alias or name, with the classes of
-// its select list read over `read`. A column the list takes by a wildcard is
-// unknown.
+// its select list read over `read`. A wildcard's columns are those of the
+// tables it reads, with their classes, a join's USING or NATURAL columns
+// once and first; the list ends at a wildcard over a table whose columns
+// are not known.
 void add_derived_column_classes(const qsql::Query& body, ReadColumns& read);
 
 // The columns of a view, named by its column list or its select items, with

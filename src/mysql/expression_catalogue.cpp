@@ -334,6 +334,11 @@ enum class Reads : std::uint8_t {
   OneOrTwoArguments,
   // Ranking and offset functions, which mean anything only in a window.
   InWindow,
+  // CONCAT and CONCAT_WS: every argument is read as a string, and
+  // PostgreSQL's take a value of any type.
+  Strings,
+  // NULLIF: its two arguments are compared.
+  Compared,
 };
 
 struct FunctionRow {
@@ -375,8 +380,8 @@ constexpr auto kFunctions = std::to_array<FunctionRow>({
     {"character_length", kSame, true, R::Integer},
     {"coalesce", kSame, true, R::Common},
     {"concat", {F::Differs, "MySQL's CONCAT() is NULL when an argument is NULL; PostgreSQL's skips it"}, false,
-     R::Text},
-    {"concat_ws", kSame, false, R::Text},
+     R::Text, Reads::Strings},
+    {"concat_ws", kSame, false, R::Text, Reads::Strings},
     {"cos", kSame, true, R::Approximate},
     {"count", kSame, false, R::Integer},
     {"cume_dist", kSame, false, R::Approximate, Reads::InWindow},
@@ -416,7 +421,7 @@ constexpr auto kFunctions = std::to_array<FunctionRow>({
     {"now", kTimestamp, false, R::Temporal},
     {"nth_value", kSame, false, R::FirstArgument, Reads::InWindow},
     {"ntile", kSame, false, R::Integer, Reads::InWindow},
-    {"nullif", kSame, true, R::FirstArgument},
+    {"nullif", kSame, true, R::FirstArgument, Reads::Compared},
     {"octet_length", kSame, true, R::Integer},
     {"percent_rank", kSame, false, R::Approximate, Reads::InWindow},
     {"pi", kSame, true, R::Approximate},
@@ -646,6 +651,17 @@ Verdict comparison_verdict(const Operand& left, const Operand& right) {
   return on_left.faithfulness != F::Same ? on_left : judged(right, left);
 }
 
+Verdict choice_verdict(std::span<const TypeClass> values) {
+  const auto any = [&](const auto& holds) { return std::any_of(values.begin(), values.end(), holds); };
+  if (!any([](const TypeClass& value) { return value.is(K::Boolean); })) return kSame;
+  if (any([](const TypeClass& value) { return value.is_number(); })) return number_place_verdict({K::Boolean});
+  if (any([](const TypeClass& value) { return !value.is(K::Boolean) && !value.is(K::Null); })) {
+    return {F::None, "MySQL takes a boolean among values of another type as that type, PostgreSQL takes values of "
+                     "one type alone, and the other values are no numbers or not known here"};
+  }
+  return kSame;
+}
+
 Verdict function_verdict(std::string_view name, std::span<const Operand> arguments, bool windowed) {
   const FunctionRow* row = function_row(name);
   if (row == nullptr) {
@@ -675,6 +691,8 @@ Verdict function_verdict(std::string_view name, std::span<const Operand> argumen
       break;
     case Reads::Numbers:
     case Reads::Ordered:
+    case Reads::Strings:
+    case Reads::Compared:
     case Reads::Anything:
       break;
   }
@@ -687,9 +705,19 @@ Verdict function_verdict(std::string_view name, std::span<const Operand> argumen
   return row->verdict;
 }
 
-Verdict argument_verdict(std::string_view name, const TypeClass& argument) {
+Verdict text_place_verdict(const TypeClass& operand, bool takes_any_type) {
+  if (!operand.is(K::Boolean)) return kSame;
+  if (takes_any_type) return {F::Rewritten, "the boolean as an integer", Rewrite::BooleanAsInteger};
+  return {F::None, "MySQL reads a boolean as the number 1 or 0 here, and PostgreSQL reads neither as text"};
+}
+
+Verdict argument_verdict(std::string_view name, std::size_t index, const TypeClass& argument) {
   const FunctionRow* row = function_row(name);
   if (row == nullptr) return kSame;
+  if (row->reads == Reads::Strings) return text_place_verdict(argument, true);
+  // The other functions that give a string read their first argument as one.
+  if (index != 0) return kSame;
+  if (row->result == R::Text) return text_place_verdict(argument, false);
   if (row->reads == Reads::Numbers) return number_place_verdict(argument);
   if (row->reads != Reads::Ordered) return kSame;
   if (argument.is(K::Boolean)) return number_place_verdict(argument);
@@ -698,6 +726,11 @@ Verdict argument_verdict(std::string_view name, const TypeClass& argument) {
                      "type is not known here"};
   }
   return kSame;
+}
+
+bool compares_its_arguments(std::string_view name) {
+  const FunctionRow* row = function_row(name);
+  return row != nullptr && row->reads == Reads::Compared;
 }
 
 bool gives_one_of_its_arguments(std::string_view name) {

@@ -6,6 +6,7 @@
 // classes of what the piece is given. A piece that is not listed has no
 // faithful form: the translation writes only what it knows.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -120,15 +121,33 @@ Verdict truth_place_verdict(const TypeClass& operand);
 // neither. Same, or the verdict on the operand that is not a number.
 Verdict comparison_verdict(const Operand& left, const Operand& right);
 
+// Values of which one is taken, as CASE, COALESCE and a set operation's
+// branches take one: MySQL takes a boolean among numbers as a number, and
+// among other values as their type; PostgreSQL takes values of one type
+// alone. Same, or the verdict on each boolean among them.
+Verdict choice_verdict(std::span<const TypeClass> values);
+
 // The verdict on a call of the function of that name, compared without
 // case, with these arguments, in a window (with OVER) or not. A name not
 // listed is a function PostgreSQL lacks or a stored routine, which the
 // translation leaves out: None.
 Verdict function_verdict(std::string_view name, std::span<const Operand> arguments, bool windowed);
 
-// The verdict on the first argument of a call of the function, by its
-// class: SUM and AVG read it as a number, MIN and MAX a boolean as one.
-Verdict argument_verdict(std::string_view name, const TypeClass& argument);
+// Where MySQL reads an operand as a string (CONCAT, UPPER, LIKE): a boolean
+// is the number 1 or 0 there. PostgreSQL writes a number as text where it
+// takes a value of any type (`takes_any_type`: CONCAT and CONCAT_WS), and
+// reads no boolean as text.
+Verdict text_place_verdict(const TypeClass& operand, bool takes_any_type);
+
+// The verdict on an argument of a call of the function, by its place
+// (`index`, from 0) and class: SUM and AVG read their first as a number,
+// MIN and MAX a boolean as one, CONCAT each as a string, and the other
+// functions that give a string their first.
+Verdict argument_verdict(std::string_view name, std::size_t index, const TypeClass& argument);
+
+// Whether a call compares its two arguments (NULLIF), as an operator
+// compares its operands.
+bool compares_its_arguments(std::string_view name);
 
 // Whether a call gives one of its arguments (COALESCE, GREATEST), which
 // PostgreSQL takes of one type alone.

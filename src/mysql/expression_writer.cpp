@@ -190,6 +190,25 @@ std::string cut_short(std::string text) {
   return text + "...";
 }
 
+// The SELECTs of a query's body, its set operations' included.
+void for_each_select(qsql::SetExpr& body, const auto& each) {
+  if (auto* select = qsql::get_if<qsql::Box<qsql::Select>>(&body.kind)) {
+    each(**select);
+  } else if (auto* query = qsql::get_if<qsql::Box<qsql::Query>>(&body.kind)) {
+    for_each_select(*(*query)->body, each);
+  } else if (auto* operation = qsql::get_if<qsql::SetExpr::SetOperation>(&body.kind)) {
+    for_each_select(*operation->left, each);
+    for_each_select(*operation->right, each);
+  }
+}
+
+// The expression of a select item; null for a wildcard.
+qsql::Expr* item_expr(qsql::SelectItem& item) {
+  if (auto* unnamed = qsql::get_if<qsql::SelectItem::UnnamedExpr>(&item.kind)) return &unnamed->expr;
+  if (auto* named = qsql::get_if<qsql::SelectItem::ExprWithAlias>(&item.kind)) return &named->expr;
+  return nullptr;
+}
+
 class PieceWriter final : public qsql::VisitorMut {
  public:
   PieceWriter(const ExpressionContext& context, const qsql::Expr* root) : context_(context), root_(root) {}
@@ -221,6 +240,21 @@ class PieceWriter final : public qsql::VisitorMut {
     classes_[&expr] = {K::Boolean};
   }
 
+  // The branches of a set operation give each column its values, of which
+  // one is taken as of one type.
+  void unite_branches(qsql::SetExpr& body) {
+    const auto* operation = qsql::get_if<qsql::SetExpr::SetOperation>(&body.kind);
+    if (operation == nullptr) return;
+    std::vector<std::vector<qsql::Expr*>> columns;
+    for_each_select(body, [&](qsql::Select& select) {
+      if (columns.size() < select.projection.size()) columns.resize(select.projection.size());
+      for (std::size_t at = 0; at < select.projection.size(); ++at) {
+        if (qsql::Expr* item = item_expr(select.projection[at])) columns[at].push_back(item);
+      }
+    });
+    for (const std::vector<qsql::Expr*>& column : columns) take_one_type(column, qsql::to_sql(operation->op));
+  }
+
   ExpressionPieces pieces() && { return std::move(pieces_); }
 
   TypeClass class_of(const qsql::Expr& expr) const {
@@ -244,10 +278,12 @@ class PieceWriter final : public qsql::VisitorMut {
     TypeClass type = class_of(expr);
     // A string literal is read as a number by both.
     if (type.is(K::Text) && is_string_literal(expr)) return;
-    judge_as_number(expr, number_place_verdict(type), piece);
+    judge_as_integer(expr, number_place_verdict(type), piece);
   }
 
-  void judge_as_number(qsql::Expr& expr, const Verdict& verdict, std::string_view piece) {
+  // A verdict that casts a boolean to an integer is written; another is
+  // taken.
+  void judge_as_integer(qsql::Expr& expr, const Verdict& verdict, std::string_view piece) {
     if (verdict.rewrite != Rewrite::BooleanAsInteger) return take(piece, verdict);
     qsql::Expr::Cast cast;
     cast.kind = qsql::CastKind::DoubleColon;
@@ -261,19 +297,17 @@ class PieceWriter final : public qsql::VisitorMut {
   void compare(qsql::Expr& left, qsql::Expr& right, std::string_view piece) {
     const Verdict verdict = comparison_verdict(operand(left), operand(right));
     if (verdict.rewrite != Rewrite::BooleanAsInteger) return take(piece, verdict);
-    judge_as_number(class_of(left).is(K::Boolean) ? left : right, verdict, piece);
+    judge_as_integer(class_of(left).is(K::Boolean) ? left : right, verdict, piece);
   }
 
-  // Values of which one is taken, as CASE and COALESCE take one: where
-  // MySQL takes a boolean among numbers as a number, PostgreSQL takes values
-  // of one type alone.
+  // Values of which one is taken, as CASE and COALESCE take one.
   void take_one_type(const std::vector<qsql::Expr*>& values, std::string_view piece) {
-    const bool numbers = std::any_of(values.begin(), values.end(),
-                                     [&](const qsql::Expr* value) { return class_of(*value).is_number(); });
-    if (!numbers) return;
+    std::vector<TypeClass> classes;
+    for (const qsql::Expr* value : values) classes.push_back(class_of(*value));
+    const Verdict verdict = choice_verdict(classes);
+    if (verdict.rewrite != Rewrite::BooleanAsInteger) return take(piece, verdict);
     for (qsql::Expr* value : values) {
-      const TypeClass type = class_of(*value);
-      if (type.is(K::Boolean)) judge_as_number(*value, number_place_verdict(type), piece);
+      if (class_of(*value).is(K::Boolean)) judge_as_integer(*value, verdict, piece);
     }
   }
 
@@ -294,9 +328,14 @@ class PieceWriter final : public qsql::VisitorMut {
       take_one_type(results, "CASE");
     } else if (auto* in = qsql::get_if<qsql::Expr::InList>(&expr.kind)) {
       for (qsql::Expr& item : in->list) compare(*in->expr, item, "IN (...)");
+    } else if (auto* in = qsql::get_if<qsql::Expr::InSubquery>(&expr.kind)) {
+      if (qsql::Expr* item = single_item(*in->subquery)) compare(*in->expr, *item, "IN (SELECT ...)");
     } else if (auto* between = qsql::get_if<qsql::Expr::Between>(&expr.kind)) {
       compare(*between->expr, *between->low, "BETWEEN");
       compare(*between->expr, *between->high, "BETWEEN");
+    } else if (auto* like = qsql::get_if<qsql::Box<qsql::Expr::Like>>(&expr.kind)) {
+      take("LIKE", text_place_verdict(class_of(*(*like)->expr), false));
+      take("LIKE", text_place_verdict(class_of(*(*like)->pattern), false));
     }
   }
 
@@ -451,9 +490,10 @@ class PieceWriter final : public qsql::VisitorMut {
     }
     const std::string piece = name->value + "()";
     const std::vector<qsql::Expr*> arguments = call_arguments(call);
-    if (!arguments.empty()) {
-      judge_as_number(*arguments.front(), argument_verdict(name->value, class_of(*arguments.front())), piece);
+    for (std::size_t at = 0; at < arguments.size(); ++at) {
+      judge_as_integer(*arguments[at], argument_verdict(name->value, at, class_of(*arguments[at])), piece);
     }
+    if (compares_its_arguments(name->value) && arguments.size() == 2) compare(*arguments[0], *arguments[1], piece);
     if (gives_one_of_its_arguments(name->value)) take_one_type(arguments, piece);
     std::vector<Operand> operands;
     for (const qsql::Expr* argument : arguments) operands.push_back(operand(*argument));
@@ -510,7 +550,7 @@ class PieceWriter final : public qsql::VisitorMut {
       return {K::Text};
     }
     if (qsql::holds_alternative<qsql::Expr::Position>(expr.kind)) return {K::Integer};
-    if (const auto* subquery = qsql::get_if<qsql::Box<qsql::Query>>(&expr.kind)) return single_item_class(**subquery);
+    if (auto* subquery = qsql::get_if<qsql::Box<qsql::Query>>(&expr.kind)) return single_item_class(**subquery);
     if (const auto* typed = qsql::get_if<qsql::Box<qsql::TypedString>>(&expr.kind)) {
       return type_class_of((*typed)->data_type);
     }
@@ -537,13 +577,17 @@ class PieceWriter final : public qsql::VisitorMut {
 
   // A scalar subquery's value is its one select item's, whose class the walk
   // met before it.
-  TypeClass single_item_class(const qsql::Query& query) const {
-    const qsql::Select* select = naming_select(*query.body);
-    if (select == nullptr || select->projection.size() != 1) return {};
-    const qsql::SelectItem& item = select->projection.front();
-    if (const auto* unnamed = qsql::get_if<qsql::SelectItem::UnnamedExpr>(&item.kind)) return class_of(unnamed->expr);
-    if (const auto* named = qsql::get_if<qsql::SelectItem::ExprWithAlias>(&item.kind)) return class_of(named->expr);
-    return {};
+  TypeClass single_item_class(qsql::Query& query) const {
+    const qsql::Expr* item = single_item(query);
+    return item != nullptr ? class_of(*item) : TypeClass{};
+  }
+
+  // The one select item of a subquery that gives one column; null for
+  // another.
+  static qsql::Expr* single_item(qsql::Query& query) {
+    qsql::Select* select = naming_select(*query.body);
+    if (select == nullptr || select->projection.size() != 1) return nullptr;
+    return item_expr(select->projection.front());
   }
 
   TypeClass column_class(const qsql::Ident* qualifier, const qsql::Ident& column) const {
@@ -585,18 +629,6 @@ class PieceWriter final : public qsql::VisitorMut {
   std::vector<std::string> seen_;
 };
 
-// The SELECTs of a query's body, its set operations' included.
-void for_each_select(qsql::SetExpr& body, const auto& each) {
-  if (auto* select = qsql::get_if<qsql::Box<qsql::Select>>(&body.kind)) {
-    each(**select);
-  } else if (auto* query = qsql::get_if<qsql::Box<qsql::Query>>(&body.kind)) {
-    for_each_select(*(*query)->body, each);
-  } else if (auto* operation = qsql::get_if<qsql::SetExpr::SetOperation>(&body.kind)) {
-    for_each_select(*operation->left, each);
-    for_each_select(*operation->right, each);
-  }
-}
-
 // The ON condition of a join, where it has one.
 qsql::Expr* join_condition(qsql::Join& join) {
   return qsql::visit(
@@ -625,6 +657,7 @@ ExpressionPieces write_query_for_postgres(qsql::Query& query, const ReadColumns&
   PieceWriter writer(context, nullptr);
   (void)qsql::visit(query, writer);
   for (ReadScope& scope : scopes_of(query)) {
+    writer.unite_branches(*scope.query->body);
     for_each_select(*scope.query->body, [&](qsql::Select& select) {
       for (qsql::TableWithJoins& from : select.from) {
         for (qsql::Join& join : from.joins) {
@@ -643,13 +676,12 @@ std::vector<TypeClass> select_item_classes(const qsql::Query& query, const ReadC
   const ExpressionContext context{ExpressionPlace::Elsewhere, &columns, nullptr};
   PieceWriter writer(context, nullptr);
   (void)qsql::visit(read, writer);
+  for (ReadScope& scope : scopes_of(read)) writer.unite_branches(*scope.query->body);
   std::vector<TypeClass> classes;
-  const qsql::Select* select = naming_select(*read.body);
+  qsql::Select* select = naming_select(*read.body);
   if (select == nullptr) return classes;
-  for (const qsql::SelectItem& item : select->projection) {
-    const qsql::Expr* expr = nullptr;
-    if (const auto* unnamed = qsql::get_if<qsql::SelectItem::UnnamedExpr>(&item.kind)) expr = &unnamed->expr;
-    if (const auto* named = qsql::get_if<qsql::SelectItem::ExprWithAlias>(&item.kind)) expr = &named->expr;
+  for (qsql::SelectItem& item : select->projection) {
+    const qsql::Expr* expr = item_expr(item);
     classes.push_back(expr != nullptr ? writer.class_of(*expr) : TypeClass{});
   }
   return classes;

@@ -524,6 +524,10 @@ const qsql::Select* naming_select(const qsql::SetExpr& body) {
   }
 }
 
+qsql::Select* naming_select(qsql::SetExpr& body) {
+  return const_cast<qsql::Select*>(naming_select(std::as_const(body)));
+}
+
 std::vector<QueryPiece> judge_view_query(qsql::Query& body, const ReferencedTables& tables, std::string_view database,
                                          bool columns_named) {
   QueryJudge judge(tables, database, columns_named ? nullptr : naming_select(*body.body));

@@ -46,6 +46,7 @@ struct QueryPiece {
 // The SELECT whose items name a query's columns: the first of its set
 // operations; null for a body that is no SELECT.
 const qsql::Select* naming_select(const qsql::SetExpr& body);
+qsql::Select* naming_select(qsql::SetExpr& body);
 
 std::vector<QueryPiece> judge_view_query(qsql::Query& body, const ReferencedTables& tables, std::string_view database,
                                          bool columns_named);
