@@ -53,8 +53,8 @@ TEST(ExpressionCatalogue, KeepsWhatMeansTheSame) {
   const std::vector<PieceCase> cases = {
       {"a + 1, b - c * 2, d % 3, -e", "a + 1, b - c * 2, d % 3, -e", "", ""},
       {"a = 1 AND b <> 2 OR NOT flag", "a = 1 AND b <> 2 OR NOT flag", "", ""},
-      {"a IN (1, 2), b BETWEEN 1 AND 2, c IS NULL, d LIKE 'x%'", "a IN (1, 2), b BETWEEN 1 AND 2, c IS NULL, "
-                                                                 "d LIKE 'x%'", "", ""},
+      {"a IN (1, 2), b BETWEEN 1 AND 2, c IS NULL, s LIKE 'x%'", "a IN (1, 2), b BETWEEN 1 AND 2, c IS NULL, "
+                                                                 "s LIKE 'x%'", "", ""},
       {"CASE WHEN flag THEN 1 ELSE 2 END, coalesce(a, b), upper(s), count(*)",
        "CASE WHEN flag THEN 1 ELSE 2 END, coalesce(a, b), upper(s), count(*)", "", ""},
       {"rank() OVER (ORDER BY a), row_number() OVER (PARTITION BY s ORDER BY b), lag(price, 1) OVER w",
@@ -79,7 +79,7 @@ TEST(ExpressionCatalogue, RewritesWhatHasAnExactPostgresForm) {
       {"current_timestamp(), now(3), curdate(), curtime(), localtime, CURRENT_DATE",
        "CURRENT_TIMESTAMP, CURRENT_TIMESTAMP(3), CURRENT_DATE, CURRENT_TIME, CURRENT_TIMESTAMP, CURRENT_DATE", "",
        ""},
-      {"ifnull(a, 0), lcase(b), ucase(c)", "COALESCE(a, 0), LOWER(b), UPPER(c)", "", ""},
+      {"ifnull(a, 0), lcase(s), ucase(p)", "COALESCE(a, 0), LOWER(s), UPPER(p)", "", ""},
       {"atan(ratio), atan(a, b)", "atan(ratio), ATAN2(a, b)", "", ""},
       {"a <=> b, flag <=> 1", "a IS NOT DISTINCT FROM b, (flag)::INTEGER IS NOT DISTINCT FROM 1", "", ""},
       {"CAST(a AS CHAR), CAST(b AS CHAR(4))", "CAST(a AS TEXT), CAST(b AS VARCHAR(4))", "", ""},

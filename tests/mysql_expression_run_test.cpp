@@ -317,6 +317,20 @@ INSTANTIATE_TEST_SUITE_P(
                         "the number 1 or 0 here, and PostgreSQL reads neither as text)",
                         "View `v5` kept as written: PostgreSQL has no faithful form of UNION (MySQL takes a boolean "
                         "among values of another type as that type"}},
+        // PostgreSQL's string functions take text alone, where MySQL reads
+        // a number or a date as its text; CONCAT takes any type in both.
+        ScriptCase{"ANumberOrDateReadAsAStringIsNamed",
+                   "CREATE TABLE t (n int, d date, s varchar(10));\n"
+                   "CREATE VIEW v1 AS SELECT UPPER(n) AS x, LEFT(d, 4) AS y FROM t;\n"
+                   "CREATE VIEW v2 AS SELECT CONCAT(s, n) AS x, UPPER(s) AS y FROM t;\n",
+                   "CREATE TABLE t (n INT, d DATE, s VARCHAR(10));\n\n"
+                   "CREATE VIEW v1 AS SELECT UPPER(n) AS x, LEFT(d, 4) AS y FROM t;\n\n"
+                   "CREATE VIEW v2 AS SELECT CONCAT(s, n) AS x, UPPER(s) AS y FROM t;\n",
+                   {"mysql_expression_unfaithful@2", "mysql_expression_unfaithful@3"},
+                   1,
+                   {"View `v1` kept as written: PostgreSQL has no faithful form of UPPER() (MySQL reads a number, date "
+                    "or JSON value as its text here, and PostgreSQL takes text alone); LEFT() (MySQL reads a number, "
+                    "date or JSON value as its text here"}},
         // MySQL's wildcard, as PostgreSQL's, lists the columns a join
         // matches by name once, first: a column list over it names them so.
         ScriptCase{"AWildcardOverAJoinListsTheColumnsItMatchesOnce",

@@ -706,9 +706,14 @@ Verdict function_verdict(std::string_view name, std::span<const Operand> argumen
 }
 
 Verdict text_place_verdict(const TypeClass& operand, bool takes_any_type) {
-  if (!operand.is(K::Boolean)) return kSame;
-  if (takes_any_type) return {F::Rewritten, "the boolean as an integer", Rewrite::BooleanAsInteger};
-  return {F::None, "MySQL reads a boolean as the number 1 or 0 here, and PostgreSQL reads neither as text"};
+  if (operand.is(K::Boolean)) {
+    if (takes_any_type) return {F::Rewritten, "the boolean as an integer", Rewrite::BooleanAsInteger};
+    return {F::None, "MySQL reads a boolean as the number 1 or 0 here, and PostgreSQL reads neither as text"};
+  }
+  if (!takes_any_type && (operand.is_number() || operand.is(K::Temporal) || operand.is(K::Json))) {
+    return {F::None, "MySQL reads a number, date or JSON value as its text here, and PostgreSQL takes text alone"};
+  }
+  return kSame;
 }
 
 Verdict argument_verdict(std::string_view name, std::size_t index, const TypeClass& argument) {
