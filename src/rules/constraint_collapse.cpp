@@ -57,29 +57,30 @@ const std::vector<qsql::IndexColumn>& key_columns(const qsql::TableConstraint& c
   return qsql::get<qsql::PrimaryKeyConstraint>(constraint.kind).columns;
 }
 
-// The columns an ALTER TABLE drops, renames or gives another type: a key
-// over one of them added after it means another column than the CREATE
-// TABLE's, which it must not move into.
-std::vector<std::string> reshaped_columns(const qsql::AlterTable& alter) {
+// The columns an ALTER TABLE's operation drops, renames or gives another
+// type: a key over one of them added after it means another column than the
+// CREATE TABLE's, which it must not move into.
+std::vector<std::string> reshaped_columns(const qsql::AlterTableOperation& operation) {
   using Operation = qsql::AlterTableOperation;
-  std::vector<std::string> columns;
-  for (const Operation& operation : alter.operations) {
-    if (const auto* dropped = qsql::get_if<Operation::DropColumn>(&operation.kind)) {
-      for (const qsql::Ident& name : dropped->column_names) columns.push_back(normalized_ident_name(name));
-    } else if (const auto* renamed = qsql::get_if<Operation::RenameColumn>(&operation.kind)) {
-      columns.push_back(normalized_ident_name(renamed->old_column_name));
-      columns.push_back(normalized_ident_name(renamed->new_column_name));
-    } else if (const auto* changed = qsql::get_if<Operation::ChangeColumn>(&operation.kind)) {
-      columns.push_back(normalized_ident_name(changed->old_name));
-      columns.push_back(normalized_ident_name(changed->new_name));
-    } else if (const auto* modified = qsql::get_if<Operation::ModifyColumn>(&operation.kind)) {
-      columns.push_back(normalized_ident_name(modified->col_name));
-    } else if (const auto* altered = qsql::get_if<Operation::AlterColumn>(&operation.kind);
-               altered != nullptr && qsql::holds_alternative<qsql::AlterColumnOperation::SetDataType>(altered->op.kind)) {
-      columns.push_back(normalized_ident_name(altered->column_name));
-    }
+  if (const auto* dropped = qsql::get_if<Operation::DropColumn>(&operation.kind)) {
+    std::vector<std::string> columns;
+    for (const qsql::Ident& name : dropped->column_names) columns.push_back(normalized_ident_name(name));
+    return columns;
   }
-  return columns;
+  if (const auto* renamed = qsql::get_if<Operation::RenameColumn>(&operation.kind)) {
+    return {normalized_ident_name(renamed->old_column_name), normalized_ident_name(renamed->new_column_name)};
+  }
+  if (const auto* changed = qsql::get_if<Operation::ChangeColumn>(&operation.kind)) {
+    return {normalized_ident_name(changed->old_name), normalized_ident_name(changed->new_name)};
+  }
+  if (const auto* modified = qsql::get_if<Operation::ModifyColumn>(&operation.kind)) {
+    return {normalized_ident_name(modified->col_name)};
+  }
+  const auto* altered = qsql::get_if<Operation::AlterColumn>(&operation.kind);
+  if (altered != nullptr && qsql::holds_alternative<qsql::AlterColumnOperation::SetDataType>(altered->op.kind)) {
+    return {normalized_ident_name(altered->column_name)};
+  }
+  return {};
 }
 
 bool keys_any_of(const qsql::TableConstraint& constraint, const std::vector<std::string>& columns) {
@@ -129,9 +130,11 @@ std::vector<ConstraintCollapse> find_collapses(const std::vector<ParsedChunk>& c
     if (const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&parsed.statements[n]->kind)) {
       std::optional<NormalizedTableName> name = normalized_table_name((*alter)->name);
       if (!name || !tables.indexes_table(name->table)) continue;
-      std::vector<std::string> columns = reshaped_columns(**alter);
       std::vector<std::string>& table_columns = reshaped[name->table];
-      table_columns.insert(table_columns.end(), columns.begin(), columns.end());
+      for (const qsql::AlterTableOperation& operation : (*alter)->operations) {
+        std::vector<std::string> columns = reshaped_columns(operation);
+        table_columns.insert(table_columns.end(), columns.begin(), columns.end());
+      }
       continue;
     }
     const auto* create = qsql::get_if<qsql::Box<qsql::CreateTable>>(&parsed.statements[n]->kind);
@@ -218,6 +221,8 @@ void fold_into_table(const std::vector<ConstraintCollapse>& candidates, std::spa
 }
 
 }  // namespace
+
+bool reshapes_column(const qsql::AlterTableOperation& operation) { return !reshaped_columns(operation).empty(); }
 
 std::vector<ConstraintCollapse> find_unique_collapses(const std::vector<ParsedChunk>& chunks) {
   return find_collapses(chunks, UNIQUE);
