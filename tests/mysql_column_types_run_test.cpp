@@ -186,6 +186,46 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    {"UNIQUE of table `t` was left out: it keys column `g` of type point",
                        "Index `kg` of table `t` was left out: it keys column `g` of type point"}},
+        // The statements after an ALTER TABLE key its columns by their new
+        // names and types, and its table by its new name.
+        ScriptCase{"KeysFollowRenamedColumns",
+                   "CREATE TABLE t (id int PRIMARY KEY, doc json, n int);\n"
+                   "ALTER TABLE t RENAME COLUMN doc TO body, RENAME COLUMN n TO doc;\n"
+                   "CREATE INDEX ib ON t (body);\nCREATE INDEX id ON t (doc);\n",
+                   "CREATE TABLE t (id INT PRIMARY KEY, doc JSON, n INT);\n\n"
+                   "ALTER TABLE t RENAME COLUMN doc TO body;\n\nALTER TABLE t RENAME COLUMN n TO doc;\n\n"
+                   "CREATE INDEX ASYNC t_id ON t(doc);\n",
+                   {"mysql_type_unfaithful@3", "mysql_index_renamed@4", "index_async@4"},
+                   1,
+                   "Index `ib` of table `t` was left out: it keys column `body` of type json"},
+        ScriptCase{"KeysFollowARenamedTable",
+                   "CREATE TABLE t (id int PRIMARY KEY, doc json);\nALTER TABLE t RENAME TO u;\n"
+                   "CREATE INDEX i ON u (doc);\nCREATE TABLE t (doc int);\nCREATE INDEX j ON t (doc);\n",
+                   "CREATE TABLE t (id INT PRIMARY KEY, doc JSON);\n\nALTER TABLE t RENAME TO u;\n\n"
+                   "CREATE TABLE t (doc INT);\n\nCREATE INDEX ASYNC t_j ON t(doc);\n",
+                   {"mysql_type_unfaithful@3", "mysql_index_renamed@5", "index_async@5"},
+                   1,
+                   "Index `i` of table `u` was left out: it keys column `doc` of type json"},
+        // A column added again after its drop is keyed by its new type; a
+        // UNIQUE over it stays in its ALTER TABLE, as the CREATE TABLE
+        // declared the old column.
+        ScriptCase{"AColumnDroppedAndAddedAgainIsKeyedByItsNewType",
+                   "CREATE TABLE t (id int PRIMARY KEY, p json);\nALTER TABLE t DROP COLUMN p;\n"
+                   "ALTER TABLE t ADD COLUMN p int;\nCREATE INDEX ip ON t (p);\nALTER TABLE t ADD UNIQUE KEY up (p);\n",
+                   "CREATE TABLE t (id INT PRIMARY KEY, p JSON);\n\nALTER TABLE t DROP COLUMN p;\n\n"
+                   "ALTER TABLE t ADD COLUMN p INT;\n\nCREATE INDEX ASYNC t_ip ON t(p);\n\n"
+                   "ALTER TABLE t ADD CONSTRAINT t_up UNIQUE (p);\n",
+                   {"mysql_index_renamed@4", "index_async@4", "mysql_index_renamed@5", "at_unsupported_add_unique@5"},
+                   1},
+        ScriptCase{"AChangedColumnIsKeyedByItsNewType",
+                   "CREATE TABLE t (id int, n int, j json);\nALTER TABLE t CHANGE n m json;\n"
+                   "ALTER TABLE t MODIFY j int;\nCREATE INDEX im ON t (m);\nCREATE INDEX ij ON t (j);\n",
+                   "CREATE TABLE t (id INT, n INT, j JSON);\n\nALTER TABLE t CHANGE COLUMN n m JSON;\n\n"
+                   "ALTER TABLE t MODIFY COLUMN j INT;\n\nCREATE INDEX ASYNC t_ij ON t(j);\n",
+                   {"parse_error@2", "parse_error@3", "mysql_type_unfaithful@4", "mysql_index_renamed@5",
+                       "index_async@5"},
+                   1,
+                   "Index `im` of table `t` was left out: it keys column `m` of type json"},
         // A table created again keys its new columns.
         ScriptCase{"ATableCreatedAgainIsKeyedAsItsColumnsNowAre",
                    "CREATE TABLE t (p point);\nDROP TABLE t;\nCREATE TABLE t (p int);\nCREATE INDEX i ON t (p);\n",

@@ -252,6 +252,33 @@ INSTANTIATE_TEST_SUITE_P(
                   "mysql_index_renamed@4", "index_async@4"},
                  1}));
 
+// MySQL renames a column whose new name differs in case alone, or past
+// PostgreSQL's cut; PostgreSQL's column has that name already and refuses
+// the rename, so it is not written, nor a statement left with nothing else.
+INSTANTIATE_TEST_SUITE_P(
+    RenamedOntoItself, NameModel,
+    ::testing::Values(
+        ScriptCase{"ACaseOnlyRenameIsNotWritten",
+                 "CREATE TABLE t (id int NOT NULL PRIMARY KEY, a int, `b` int, Cc int);\n"
+                 "ALTER TABLE t RENAME COLUMN a TO A;\n"
+                 "ALTER TABLE t RENAME COLUMN `b` TO `B`;\n"
+                 "ALTER TABLE t RENAME COLUMN Cc TO cc, ADD COLUMN d int;\n"
+                 "CREATE VIEW v AS SELECT A, B, cc, D FROM t;\n",
+                 "CREATE TABLE t (id INT NOT NULL PRIMARY KEY, a INT, b INT, cc INT);\n\n"
+                 "ALTER TABLE t RENAME COLUMN b TO \"B\";\n\n"
+                 "ALTER TABLE t ADD COLUMN d INT;\n\n"
+                 "CREATE VIEW v AS SELECT a, \"B\", cc, d FROM t;\n",
+                 {},
+                 0},
+        ScriptCase{"ARenameWithinTheCutIsNotWritten",
+                 "CREATE TABLE `w` (`id` int PRIMARY KEY, `" + kLong + "_a` int);\n"
+                     "ALTER TABLE `w` RENAME COLUMN `" + kLong + "_a` TO `" + kLong + "_b`;\n"
+                     "CREATE INDEX `i` ON `w` (`" + kLong + "_B`);\n",
+                 "CREATE TABLE w (id INT PRIMARY KEY, " + kCut + " INT);\n\n"
+                     "CREATE INDEX ASYNC w_i ON w(" + kCut + ");\n",
+                 {"mysql_index_renamed@3", "index_async@3"},
+                 3}));
+
 // An ALTER TABLE passed on untranslated does not load, whole: a view or
 // index that names a column only it makes would fail at load, and says why
 // at its own statement. A table created anew has its own columns again.

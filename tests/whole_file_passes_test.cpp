@@ -453,6 +453,22 @@ INSTANTIATE_TEST_SUITE_P(
                   "CREATE TABLE s1.t (a int);\n\nALTER TABLE s2.t ADD UNIQUE (a);\n"),
         untouched("TwoOperations", "CREATE TABLE t (a int);\nALTER TABLE t ADD UNIQUE (a), ADD PRIMARY KEY (a)",
                   "CREATE TABLE t (a int);\n\nALTER TABLE t ADD UNIQUE (a), ADD PRIMARY KEY (a);\n"),
+        // After a column is dropped, renamed or retyped, a key over its name
+        // is over another column than the CREATE TABLE declared.
+        untouched("ColumnDroppedAndAddedAgain",
+                  "CREATE TABLE t (a json);\nALTER TABLE t DROP COLUMN a;\nALTER TABLE t ADD COLUMN a int;\n"
+                  "ALTER TABLE t ADD UNIQUE (a)",
+                  "CREATE TABLE t (a json);\n\nALTER TABLE t DROP COLUMN a;\n\nALTER TABLE t ADD COLUMN a int;\n\n"
+                  "ALTER TABLE t ADD UNIQUE (a);\n"),
+        untouched("ColumnRenamedOntoTheName",
+                  "CREATE TABLE t (a int, b int);\nALTER TABLE t RENAME COLUMN a TO c;\n"
+                  "ALTER TABLE t RENAME COLUMN b TO a;\nALTER TABLE t ADD PRIMARY KEY (a)",
+                  "CREATE TABLE t (a int, b int);\n\nALTER TABLE t RENAME COLUMN a TO c;\n\n"
+                  "ALTER TABLE t RENAME COLUMN b TO a;\n\nALTER TABLE t ADD PRIMARY KEY (a);\n"),
+        untouched("ColumnRetyped",
+                  "CREATE TABLE t (a json);\nALTER TABLE t ALTER COLUMN a TYPE int;\nALTER TABLE t ADD UNIQUE (a)",
+                  "CREATE TABLE t (a json);\n\nALTER TABLE t ALTER COLUMN a TYPE int;\n\n"
+                  "ALTER TABLE t ADD UNIQUE (a);\n"),
         untouched("Check", "CREATE TABLE t (a int);\nALTER TABLE t ADD CONSTRAINT c CHECK (a > 0)",
                   "CREATE TABLE t (a int);\n\nALTER TABLE t ADD CONSTRAINT c CHECK (a > 0);\n"),
         untouched("ForeignKey", "CREATE TABLE t (a int);\nALTER TABLE t ADD CONSTRAINT f FOREIGN KEY (a) REFERENCES u (a)",

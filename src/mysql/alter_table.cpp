@@ -26,6 +26,8 @@
 #include "mysql/requote.h"
 #include "mysql/table_names.h"
 #include "rules/mysql_translation.h"
+#include "rules/name_match.h"
+#include "util/ascii.h"
 
 namespace qlint {
 
@@ -175,6 +177,20 @@ std::vector<qsql::Statement> split_lone_operations(qsql::AlterTable& alter,
   return rest;
 }
 
+// The name PostgreSQL reads a written name as.
+std::string read_by_postgres(const qsql::Ident& name) {
+  return cut_to_longest_name(name.quote_style ? name.value : qsql::ascii_lower(name.value));
+}
+
+// MySQL's names may differ in case alone, or past PostgreSQL's cut, where
+// PostgreSQL's are one: the column has the new name already, and PostgreSQL
+// refuses to rename it onto the name it has.
+bool renames_onto_itself(const qsql::AlterTableOperation& operation) {
+  const auto* renamed = qsql::get_if<qsql::AlterTableOperation::RenameColumn>(&operation.kind);
+  return renamed != nullptr &&
+         read_by_postgres(renamed->old_column_name) == read_by_postgres(renamed->new_column_name);
+}
+
 // Each operation word once, joined by ", ".
 void note_once(std::string& words, std::string_view word) {
   if (word.empty() || words.find(word) != std::string::npos) return;
@@ -212,6 +228,7 @@ std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, Data
     }
     if (!keeps_set_default(operation, read, section.column_types, alter.name, diagnostics)) continue;
     follow_column_changes(operation, alter.name, columns, section, diagnostics);
+    if (renames_onto_itself(operation)) continue;
     auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind);
     if (add == nullptr || translate_table_constraint(add->constraint, context, lifted)) {
       kept.push_back(std::move(operation));

@@ -26,7 +26,8 @@ struct DatabaseSection;
 // finding.
 // A PRIMARY KEY, UNIQUE or RENAME COLUMN that shares the statement splits
 // it: each operation after the first follows as an ALTER TABLE of its own,
-// before the lifted indexes. The statement may be left with no operation.
+// before the lifted indexes. A RENAME COLUMN to the name PostgreSQL knows the
+// column by already leaves. The statement may be left with no operation.
 std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, DatabaseSection& section,
                                                    std::vector<Diagnostic>& diagnostics);
 

@@ -27,10 +27,17 @@ void follow_rename(qsql::Ident& old, qsql::Ident& renamed, const qsql::ObjectNam
   const qsql::Ident declared_old = old;
   const std::string declared = renamed.value;
   if (TableColumnClasses* classes = section.column_classes.find(table)) classes->rename(old.value, declared);
+  section.unordered_columns.rename(table, old.value, declared);
   columns.respell(old);
   columns.forget(declared_old.value);
   report_moved_column(section.tables.rename_column(table, declared_old, renamed), table, diagnostics);
   columns.learn(declared, renamed);
+}
+
+// The name RENAME TO or RENAME AS gives the table.
+const qsql::ObjectName& new_table_name(const qsql::RenameTableNameKind& renamed) {
+  if (const auto* as = qsql::get_if<qsql::RenameTableNameKind::As>(&renamed.kind)) return as->name;
+  return qsql::get<qsql::RenameTableNameKind::To>(renamed.kind).name;
 }
 
 // A restated column's type is its class from here on.
@@ -60,8 +67,10 @@ void follow_column_changes(qsql::AlterTableOperation& operation, const qsql::Obj
     const std::string declared = changed->new_name.value;
     follow_rename(changed->old_name, changed->new_name, table, columns, section, diagnostics);
     reclassify(table, declared, changed->data_type, section);
+    section.unordered_columns.restate(table, declared, changed->data_type);
   } else if (auto* modified = qsql::get_if<Operation::ModifyColumn>(&operation.kind)) {
     reclassify(table, modified->col_name.value, modified->data_type, section);
+    section.unordered_columns.restate(table, modified->col_name.value, modified->data_type);
     columns.respell(modified->col_name);
   } else if (auto* altered = qsql::get_if<Operation::AlterColumn>(&operation.kind)) {
     columns.respell(altered->column_name);
@@ -69,10 +78,13 @@ void follow_column_changes(qsql::AlterTableOperation& operation, const qsql::Obj
     for (qsql::Ident& column : dropped->column_names) {
       const std::string declared = column.value;
       if (TableColumnClasses* classes = section.column_classes.find(table)) classes->forget(declared);
+      section.unordered_columns.drop(table, declared);
       section.tables.drop_column(table, column);
       columns.respell(column);
       columns.forget(declared);
     }
+  } else if (const auto* renamed_table = qsql::get_if<Operation::RenameTable>(&operation.kind)) {
+    section.unordered_columns.rename_table(table, new_table_name(renamed_table->table_name));
   }
 }
 

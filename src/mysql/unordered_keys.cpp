@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "ast/column.h"
+#include "ast/data_type.h"
 #include "ast/constraint.h"
 #include "mysql/column_types.h"
 #include "mysql/constraints.h"
@@ -29,6 +30,40 @@ void UnorderedColumns::record(const qsql::ObjectName& table, const std::vector<q
 void UnorderedColumns::record_added(const qsql::ObjectName& table, const qsql::ColumnDef& column) {
   const std::string_view type = unordered_type_name(column.data_type);
   if (!type.empty()) tables_[TableKey(table)].emplace_back(ColumnKey(column.name.value), type);
+}
+
+void UnorderedColumns::rename(const qsql::ObjectName& table, std::string_view column, std::string_view renamed) {
+  if (tables_.empty()) return;
+  const auto found = tables_.find(TableKey(table));
+  if (found == tables_.end()) return;
+  const ColumnKey old_key(column);
+  for (auto& [unordered, type] : found->second) {
+    if (unordered == old_key) unordered = ColumnKey(renamed);
+  }
+}
+
+void UnorderedColumns::restate(const qsql::ObjectName& table, std::string_view column, const qsql::DataType& type) {
+  drop(table, column);
+  const std::string_view unordered = unordered_type_name(type);
+  if (!unordered.empty()) tables_[TableKey(table)].emplace_back(ColumnKey(column), unordered);
+}
+
+void UnorderedColumns::drop(const qsql::ObjectName& table, std::string_view column) {
+  if (tables_.empty()) return;
+  const auto found = tables_.find(TableKey(table));
+  if (found == tables_.end()) return;
+  const ColumnKey key(column);
+  std::erase_if(found->second, [&](const auto& unordered) { return unordered.first == key; });
+  if (found->second.empty()) tables_.erase(found);
+}
+
+void UnorderedColumns::rename_table(const qsql::ObjectName& table, const qsql::ObjectName& renamed) {
+  if (tables_.empty()) return;
+  auto moved = tables_.extract(TableKey(table));
+  tables_.erase(TableKey(renamed));
+  if (moved.empty()) return;
+  moved.key() = TableKey(renamed);
+  tables_.insert(std::move(moved));
 }
 
 std::optional<UnorderedColumn> UnorderedColumns::first_in(const qsql::ObjectName& table,

@@ -19,6 +19,7 @@
 
 namespace qsql {
 struct ColumnDef;
+struct DataType;
 struct IndexColumn;
 struct ObjectName;
 }  // namespace qsql
@@ -39,6 +40,13 @@ class UnorderedColumns {
   void record(const qsql::ObjectName& table, const std::vector<qsql::ColumnDef>& columns);
   // A column ALTER TABLE adds to the table.
   void record_added(const qsql::ObjectName& table, const qsql::ColumnDef& column);
+  // An ALTER TABLE's later statements find the column by its new name only,
+  // and a restated column by its new type; `column` and `renamed` are MySQL's
+  // names.
+  void rename(const qsql::ObjectName& table, std::string_view column, std::string_view renamed);
+  void restate(const qsql::ObjectName& table, std::string_view column, const qsql::DataType& type);
+  void drop(const qsql::ObjectName& table, std::string_view column);
+  void rename_table(const qsql::ObjectName& table, const qsql::ObjectName& renamed);
   // The first column of the key's parts that btree cannot order; none when
   // the table has no such column or the key names none of them (an
   // expression is not looked into).

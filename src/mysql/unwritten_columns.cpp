@@ -55,32 +55,35 @@ void UnwrittenColumns::record(const qsql::ObjectName& table, const std::vector<q
   const TableKey table_key(table);
   for (const qsql::AlterTableOperation& operation : operations) {
     for (const qsql::Ident* name : new_names(operation)) {
-      TableColumnKey key{table_key, ColumnKey(name->value)};
+      ColumnKey key(name->value);
       // A dropped column is gone either way: no later statement of MySQL's
       // names it.
-      if (loads || qsql::holds_alternative<qsql::AlterTableOperation::DropColumn>(operation.kind)) {
-        columns_.erase(key);
-      } else {
-        columns_.insert(std::move(key));
+      if (!loads && !qsql::holds_alternative<qsql::AlterTableOperation::DropColumn>(operation.kind)) {
+        tables_[table_key].insert(std::move(key));
+        continue;
       }
+      const auto found = tables_.find(table_key);
+      if (found == tables_.end()) continue;
+      found->second.erase(key);
+      if (found->second.empty()) tables_.erase(found);
     }
   }
 }
 
 void UnwrittenColumns::forget_table(const qsql::ObjectName& table) {
-  if (columns_.empty()) return;
-  const TableKey key(table);
-  std::erase_if(columns_, [&](const TableColumnKey& column) { return column.table == key; });
+  if (!tables_.empty()) tables_.erase(TableKey(table));
 }
 
 bool UnwrittenColumns::contains(const qsql::ObjectName& table, std::string_view column) const {
-  return !columns_.empty() && columns_.contains(TableColumnKey{TableKey(table), ColumnKey(column)});
+  if (tables_.empty()) return false;
+  const auto found = tables_.find(TableKey(table));
+  return found != tables_.end() && found->second.contains(ColumnKey(column));
 }
 
 std::string UnwrittenColumns::named_by_key(const qsql::ObjectName& table,
                                            const std::vector<qsql::IndexColumn>& key) const {
   std::string named;
-  if (columns_.empty()) return named;
+  if (tables_.empty()) return named;
   std::vector<ColumnKey> met;
   for (const qsql::IndexColumn& column : key) {
     NamedColumns walk;

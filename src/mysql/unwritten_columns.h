@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -40,7 +41,7 @@ class UnwrittenColumns {
   std::string named_by_key(const qsql::ObjectName& table, const std::vector<qsql::IndexColumn>& key) const;
 
  private:
-  std::unordered_set<TableColumnKey> columns_;
+  std::unordered_map<TableKey, std::unordered_set<ColumnKey>> tables_;
 };
 
 }  // namespace qlint

@@ -7,7 +7,9 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 
+#include "ast/alter_table.h"
 #include "ast/ast_statements.h"
 #include "rules/chunk_finding.h"
 #include "rules/chunk_list.h"
@@ -50,6 +52,44 @@ struct AddedConstraint {
   NormalizedTableName table;
 };
 
+const std::vector<qsql::IndexColumn>& key_columns(const qsql::TableConstraint& constraint) {
+  if (const auto* unique = qsql::get_if<qsql::UniqueConstraint>(&constraint.kind)) return unique->columns;
+  return qsql::get<qsql::PrimaryKeyConstraint>(constraint.kind).columns;
+}
+
+// The columns an ALTER TABLE's operation drops, renames or gives another
+// type: a key over one of them added after it means another column than the
+// CREATE TABLE's, which it must not move into.
+std::vector<std::string> reshaped_columns(const qsql::AlterTableOperation& operation) {
+  using Operation = qsql::AlterTableOperation;
+  if (const auto* dropped = qsql::get_if<Operation::DropColumn>(&operation.kind)) {
+    std::vector<std::string> columns;
+    for (const qsql::Ident& name : dropped->column_names) columns.push_back(normalized_ident_name(name));
+    return columns;
+  }
+  if (const auto* renamed = qsql::get_if<Operation::RenameColumn>(&operation.kind)) {
+    return {normalized_ident_name(renamed->old_column_name), normalized_ident_name(renamed->new_column_name)};
+  }
+  if (const auto* changed = qsql::get_if<Operation::ChangeColumn>(&operation.kind)) {
+    return {normalized_ident_name(changed->old_name), normalized_ident_name(changed->new_name)};
+  }
+  if (const auto* modified = qsql::get_if<Operation::ModifyColumn>(&operation.kind)) {
+    return {normalized_ident_name(modified->col_name)};
+  }
+  const auto* altered = qsql::get_if<Operation::AlterColumn>(&operation.kind);
+  if (altered != nullptr && qsql::holds_alternative<qsql::AlterColumnOperation::SetDataType>(altered->op.kind)) {
+    return {normalized_ident_name(altered->column_name)};
+  }
+  return {};
+}
+
+bool keys_any_of(const qsql::TableConstraint& constraint, const std::vector<std::string>& columns) {
+  return std::any_of(key_columns(constraint).begin(), key_columns(constraint).end(), [&](const qsql::IndexColumn& key) {
+    const std::optional<std::string> column = expr_identifier_normalized_name(key.column.expr);
+    return column && std::find(columns.begin(), columns.end(), *column) != columns.end();
+  });
+}
+
 // Each ALTER TABLE goes to the earliest CREATE TABLE of its name before it.
 // The ALTER TABLEs are found first, so that only the CREATE TABLEs of their
 // tables are indexed: most scripts add few UNIQUE constraints, and some no
@@ -73,15 +113,28 @@ std::vector<ConstraintCollapse> find_collapses(const std::vector<ParsedChunk>& c
   candidates.reserve(added.size());
   NameIndex tables(std::move(asked));
   std::vector<std::size_t> table_chunks;
+  // By table, as the tables' ALTER TABLEs left them so far.
+  std::unordered_map<std::string, std::vector<std::string>> reshaped;
   auto next = added.begin();
   for (std::size_t n = 0; n < parsed.statements.size() && next != added.end(); ++n) {
     if (next->statement == n) {
       const auto table = tables.first(next->table.schema, name_key({next->table.table}));
-      if (table) {
+      const auto table_reshaped = reshaped.find(next->table.table);
+      if (table && (table_reshaped == reshaped.end() || !keys_any_of(*next->constraint, table_reshaped->second))) {
         candidates.push_back(ConstraintCollapse{*next->constraint, std::move(next->table), table_chunks[*table],
                                                 parsed.chunk_indices[n]});
       }
       ++next;
+      continue;
+    }
+    if (const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&parsed.statements[n]->kind)) {
+      std::optional<NormalizedTableName> name = normalized_table_name((*alter)->name);
+      if (!name || !tables.indexes_table(name->table)) continue;
+      std::vector<std::string>& table_columns = reshaped[name->table];
+      for (const qsql::AlterTableOperation& operation : (*alter)->operations) {
+        std::vector<std::string> columns = reshaped_columns(operation);
+        table_columns.insert(table_columns.end(), columns.begin(), columns.end());
+      }
       continue;
     }
     const auto* create = qsql::get_if<qsql::Box<qsql::CreateTable>>(&parsed.statements[n]->kind);
@@ -114,11 +167,6 @@ Diagnostic collapse_finding(const ConstraintCollapse& candidate, const Statement
 
 bool names_match(const NormalizedTableName& a, const NormalizedTableName& b) {
   return a.table == b.table && (!a.schema || !b.schema || *a.schema == *b.schema);
-}
-
-const std::vector<qsql::IndexColumn>& key_columns(const qsql::TableConstraint& constraint) {
-  if (const auto* unique = qsql::get_if<qsql::UniqueConstraint>(&constraint.kind)) return unique->columns;
-  return qsql::get<qsql::PrimaryKeyConstraint>(constraint.kind).columns;
 }
 
 // A key over a column the CREATE TABLE does not declare (one a later ALTER
@@ -173,6 +221,8 @@ void fold_into_table(const std::vector<ConstraintCollapse>& candidates, std::spa
 }
 
 }  // namespace
+
+bool reshapes_column(const qsql::AlterTableOperation& operation) { return !reshaped_columns(operation).empty(); }
 
 std::vector<ConstraintCollapse> find_unique_collapses(const std::vector<ParsedChunk>& chunks) {
   return find_collapses(chunks, UNIQUE);

@@ -12,6 +12,10 @@
 #include "chunks/parsed_chunk.h"
 #include "rules/name_match.h"
 
+namespace qsql {
+struct AlterTableOperation;
+}  // namespace qsql
+
 namespace qlint {
 
 // An ALTER TABLE whose single operation adds the constraint, with the
@@ -22,6 +26,10 @@ struct ConstraintCollapse {
   std::size_t create_chunk = 0;
   std::size_t alter_chunk = 0;
 };
+
+// Whether the operation drops, renames or retypes a column: a key added after
+// it over that column's name stays in its ALTER TABLE.
+bool reshapes_column(const qsql::AlterTableOperation& operation);
 
 std::vector<ConstraintCollapse> find_unique_collapses(const std::vector<ParsedChunk>& chunks);
 std::vector<ConstraintCollapse> find_primary_key_collapses(const std::vector<ParsedChunk>& chunks);

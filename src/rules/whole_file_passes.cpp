@@ -96,7 +96,8 @@ bool serial_idiom_reads(Road road, const qsql::Statement& statement) {
 
 template <class Constraint>
 bool constraint_collapse_reads(Road, const qsql::Statement& statement) {
-  return is_statement<qsql::CreateTable>(statement) || alters_table<adds_constraint<Constraint>>(statement);
+  return is_statement<qsql::CreateTable>(statement) || alters_table<adds_constraint<Constraint>>(statement) ||
+         alters_table<reshapes_column>(statement);
 }
 
 // The identity checks compare each ALTER COLUMN ... ADD GENERATED with its
