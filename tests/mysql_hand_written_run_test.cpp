@@ -136,7 +136,19 @@ INSTANTIATE_TEST_SUITE_P(
                    "CREATE INDEX ASYNC p_k ON p(code);\n",
                    {"foreign_key@2", "mysql_index_renamed@3", "index_async@3"},
                    3,
-                   "Foreign key `fc` of table `c` references (code) of table `p`"}),
+                   "Foreign key `fc` of table `c` references (code) of table `p`"},
+        // MySQL drops a table's keys with it; written after every table, a
+        // key that waited would name the table created anew by that name.
+        ScriptCase{"AWaitingKeyGoesWithItsDroppedTable",
+                   "CREATE TABLE c (id INT NOT NULL PRIMARY KEY, pid INT, CONSTRAINT fk FOREIGN KEY (pid) "
+                   "REFERENCES p (id));\n"
+                   "DROP TABLE c;\nCREATE TABLE c (id INT NOT NULL PRIMARY KEY, n INT);\n"
+                   "CREATE TABLE p (id INT NOT NULL PRIMARY KEY);\n",
+                   "CREATE TABLE c (id INT NOT NULL PRIMARY KEY, pid INT);\n\nDROP TABLE c;\n\n"
+                   "CREATE TABLE c (id INT NOT NULL PRIMARY KEY, n INT);\n\n"
+                   "CREATE TABLE p (id INT NOT NULL PRIMARY KEY);\n",
+                   {},
+                   0}),
     [](const auto& info) { return info.param.name; });
 
 // MODIFY ... AUTO_INCREMENT restates the column whole: the restated column

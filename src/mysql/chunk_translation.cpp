@@ -99,6 +99,9 @@ Rewritten rewritten(qsql::Statement& statement, std::uint64_t line, std::size_t&
     return {true, std::move(lifted)};
   }
   if (auto* drop = qsql::get_if<qsql::Box<qsql::Drop>>(&statement.kind)) {
+    if ((*drop)->object_type == qsql::ObjectType::Table) {
+      for (const qsql::ObjectName& name : (*drop)->names) section.foreign_keys.drop_table(name);
+    }
     // A table's or view's name is written with the rest of the section's.
     if ((*drop)->object_type != qsql::ObjectType::Table && (*drop)->object_type != qsql::ObjectType::View) {
       for (qsql::ObjectName& name : (*drop)->names) requote_object_name(name);

@@ -40,17 +40,32 @@ void ForeignKeyDeferral::take_forward_keys(qsql::CreateTable& table, std::size_t
     if (key == nullptr || TableKey(key->foreign_table) == own || created_before(TableKey(key->foreign_table))) {
       kept.push_back(std::move(constraint));
     } else {
-      deferred_.push_back(Deferred{place, DeferredStatement{line, add_constraint(table.name, std::move(constraint))}});
+      deferred_.push_back(
+          Deferred{place, own, DeferredStatement{line, add_constraint(table.name, std::move(constraint))}});
     }
   }
   table.constraints = std::move(kept);
 }
 
 void ForeignKeyDeferral::defer_key(const qsql::ObjectName& table, qsql::TableConstraint key, std::uint64_t line) {
-  deferred_.push_back(Deferred{recorded_, DeferredStatement{line, add_constraint(table, std::move(key))}});
+  deferred_.push_back(Deferred{recorded_, TableKey(table), DeferredStatement{line, add_constraint(table, std::move(key))}});
+}
+
+void ForeignKeyDeferral::drop_table(const qsql::ObjectName& table) {
+  if (!deferred_.empty()) dropped_before_[TableKey(table)] = deferred_.size();
 }
 
 std::vector<DeferredStatement> ForeignKeyDeferral::take_statements() {
+  if (!dropped_before_.empty()) {
+    std::vector<Deferred> kept;
+    kept.reserve(deferred_.size());
+    for (std::size_t at = 0; at < deferred_.size(); ++at) {
+      const auto dropped = dropped_before_.find(deferred_[at].table);
+      if (dropped == dropped_before_.end() || at >= dropped->second) kept.push_back(std::move(deferred_[at]));
+    }
+    deferred_ = std::move(kept);
+    dropped_before_.clear();
+  }
   std::stable_sort(deferred_.begin(), deferred_.end(),
                    [](const Deferred& a, const Deferred& b) { return a.place < b.place; });
   std::vector<DeferredStatement> statements;

@@ -46,6 +46,11 @@ class ForeignKeyDeferral {
   // the columns it references.
   void defer_key(const qsql::ObjectName& table, qsql::TableConstraint key, std::uint64_t line);
 
+  // A DROP TABLE takes the table's keys deferred so far with it: written
+  // after every table, they would name a table created anew by that name,
+  // whose columns may be others.
+  void drop_table(const qsql::ObjectName& table);
+
   // The ALTER TABLE statements for the keys taken, in input order, each at the
   // line of its table.
   std::vector<DeferredStatement> take_statements();
@@ -53,6 +58,7 @@ class ForeignKeyDeferral {
  private:
   struct Deferred {
     std::size_t place = 0;
+    TableKey table;
     DeferredStatement statement;
   };
 
@@ -60,6 +66,9 @@ class ForeignKeyDeferral {
   std::unordered_map<TableKey, std::size_t> created_;
   std::size_t recorded_ = 0;
   std::vector<Deferred> deferred_;
+  // For each table dropped, how many keys were deferred when it last was:
+  // those of its keys before that count are gone with it.
+  std::unordered_map<TableKey, std::size_t> dropped_before_;
 };
 
 }  // namespace qlint
