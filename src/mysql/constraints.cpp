@@ -1,6 +1,5 @@
 #include "mysql/constraints.h"
 
-#include <algorithm>
 
 #include <fmt/format.h>
 
@@ -16,7 +15,6 @@
 #include "rules/mysql_translation.h"
 #include "util/variant.h"
 #include "util/writer.h"
-#include "visit/visit.h"
 
 namespace qlint {
 
@@ -154,48 +152,12 @@ void adjust_table_constraint(qsql::TableConstraint& constraint, const TableConte
   }
 }
 
-// The columns an expression names, bare or qualified, that only an ALTER
-// TABLE passed on untranslated makes, each once, as "column `c` (why)"
-// joined by "; "; empty for none.
-class UnwrittenColumnsNamed final : public qsql::Visitor {
- public:
-  explicit UnwrittenColumnsNamed(const TableContext& context) : context_(context) {}
-
-  qsql::VisitFlow pre_visit_expr(const qsql::Expr& expr) override {
-    const qsql::Ident* column = qsql::get_if<qsql::Ident>(&expr.kind);
-    if (const auto* qualified = qsql::get_if<qsql::Expr::CompoundIdentifier>(&expr.kind);
-        qualified != nullptr && !qualified->idents.empty()) {
-      column = &qualified->idents.back();
-    }
-    if (column != nullptr && context_.section.unwritten_columns.contains(context_.table, column->value)) {
-      const ColumnKey key(column->value);
-      if (std::find(met_.begin(), met_.end(), key) == met_.end()) {
-        met_.push_back(key);
-        named += fmt::format("{}column `{}` ({})", named.empty() ? "" : "; ", column->value, kUnwrittenColumn);
-      }
-    }
-    return qsql::VisitFlow::Continue;
-  }
-
-  std::string named;
-
- private:
-  const TableContext& context_;
-  std::vector<ColumnKey> met_;
-};
-
-std::string unwritten_columns_named(const qsql::Expr& expr, const TableContext& context) {
-  UnwrittenColumnsNamed walk(context);
-  (void)qsql::visit(expr, walk);
-  return walk.named;
-}
-
 // A CHECK is written by the catalogue of MySQL expressions; one with a piece
 // of no faithful form leaves its table, with a warning: the table loads
 // without it, as MySQL before 8.0.16 ran it. Answers whether it stays.
 bool write_check(qsql::CheckConstraint& check, const TableContext& context) {
   const std::string what = check.name ? fmt::format("CHECK `{}`", check.name->value) : std::string("A CHECK");
-  const std::string unwritten = unwritten_columns_named(*check.expr, context);
+  const std::string unwritten = context.section.unwritten_columns.named_by_expression(context.table, *check.expr);
   if (!unwritten.empty()) {
     context.diagnostics.push_back(
         kept_untranslated(fmt::format("{} of table `{}`", what, context.base_name), unwritten));

@@ -82,12 +82,24 @@ bool UnwrittenColumns::contains(const qsql::ObjectName& table, std::string_view 
 
 std::string UnwrittenColumns::named_by_key(const qsql::ObjectName& table,
                                            const std::vector<qsql::IndexColumn>& key) const {
+  std::vector<const qsql::Expr*> expressions;
+  expressions.reserve(key.size());
+  for (const qsql::IndexColumn& column : key) expressions.push_back(&column.column.expr);
+  return named_by(table, expressions);
+}
+
+std::string UnwrittenColumns::named_by_expression(const qsql::ObjectName& table, const qsql::Expr& expr) const {
+  return named_by(table, {&expr});
+}
+
+std::string UnwrittenColumns::named_by(const qsql::ObjectName& table,
+                                       const std::vector<const qsql::Expr*>& expressions) const {
   std::string named;
   if (tables_.empty()) return named;
   std::vector<ColumnKey> met;
-  for (const qsql::IndexColumn& column : key) {
+  for (const qsql::Expr* expr : expressions) {
     NamedColumns walk;
-    (void)qsql::visit(column.column.expr, walk);
+    (void)qsql::visit(*expr, walk);
     for (const std::string& name : walk.names) {
       const ColumnKey column_key(name);
       if (!contains(table, name) || std::find(met.begin(), met.end(), column_key) != met.end()) continue;

@@ -18,6 +18,7 @@
 
 namespace qsql {
 struct AlterTableOperation;
+struct Expr;
 struct IndexColumn;
 struct ObjectName;
 }  // namespace qsql
@@ -36,11 +37,15 @@ class UnwrittenColumns {
   // A table created anew has the columns its CREATE TABLE declares.
   void forget_table(const qsql::ObjectName& table);
   bool contains(const qsql::ObjectName& table, std::string_view column) const;
-  // Such columns that the key's columns and expressions name, each once, as
-  // written there, as "column `c` (why)" joined by "; "; empty for none.
+  // Such columns of `table` that the key's columns and expressions, or the
+  // expression, name, bare or qualified, each once, as written there, as
+  // "column `c` (why)" joined by "; "; empty for none.
   std::string named_by_key(const qsql::ObjectName& table, const std::vector<qsql::IndexColumn>& key) const;
+  std::string named_by_expression(const qsql::ObjectName& table, const qsql::Expr& expr) const;
 
  private:
+  std::string named_by(const qsql::ObjectName& table, const std::vector<const qsql::Expr*>& expressions) const;
+
   std::unordered_map<TableKey, std::unordered_set<ColumnKey>> tables_;
 };
 
