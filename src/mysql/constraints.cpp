@@ -1,6 +1,5 @@
 #include "mysql/constraints.h"
 
-
 #include <fmt/format.h>
 
 #include "ast/ast_statements.h"
@@ -42,8 +41,7 @@ qsql::Statement lifted_index(std::optional<qsql::Ident> name, std::vector<qsql::
   qsql::CreateIndex create;
   const std::string unwritten = context.section.unwritten_columns.named_by_key(context.table, columns);
   if (!unwritten.empty()) {
-    context.diagnostics.push_back(kept_untranslated(
-        name ? fmt::format("Index `{}`", name->value) : std::string("An index"), unwritten));
+    context.diagnostics.push_back(kept_untranslated(index_label(name ? &*name : nullptr), unwritten));
   }
   if (name) {
     requote_identifier(*name);
@@ -188,7 +186,7 @@ bool leaves_as_unordered(const qsql::TableConstraint& constraint, const TableCon
     key = "PRIMARY KEY";
   } else if (const auto* index = qsql::get_if<qsql::IndexConstraint>(&constraint.kind)) {
     columns = &index->columns;
-    key = index->name ? fmt::format("Index `{}`", index->name->value) : "An index";
+    key = index_label(index->name ? &*index->name : nullptr);
   } else {
     return false;
   }
@@ -211,6 +209,10 @@ void write_key_expression(qsql::IndexColumn& column, std::string_view table, con
   const std::string what = fmt::format("Index expression on table `{}`", table);
   if (!pieces.unfaithful.empty()) diagnostics.push_back(kept_untranslated(what, pieces.unfaithful));
   if (!pieces.differing.empty()) diagnostics.push_back(meaning_differs(what, pieces.differing));
+}
+
+std::string index_label(const qsql::Ident* name) {
+  return name != nullptr ? fmt::format("Index `{}`", name->value) : std::string("An index");
 }
 
 const qsql::Ident* key_column(const qsql::IndexColumn& column) {

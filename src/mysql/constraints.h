@@ -62,6 +62,10 @@ std::vector<qsql::Statement> translate_table_constraints(std::vector<qsql::Table
 // translation's own.
 qsql::Ident schema_wide_name(std::string_view base_name, std::string_view name, RelationNames& names);
 
+// How a finding names an index: "Index `i`", or "An index" for one without a
+// name.
+std::string index_label(const qsql::Ident* name);
+
 // The column a key part names, written plain or as a col(N) prefix; null for
 // any other expression.
 const qsql::Ident* key_column(const qsql::IndexColumn& column);

@@ -22,7 +22,7 @@ bool translate_create_index(qsql::CreateIndex& index, const IndexSection& sectio
                             std::vector<Diagnostic>& diagnostics) {
   const std::string table = base_name_of(index.table_name);
   const qsql::Ident* name = index.name ? last_name_part(*index.name) : nullptr;
-  const std::string what = name != nullptr ? fmt::format("Index `{}`", name->value) : std::string("An index");
+  const std::string what = index_label(name);
   if (const std::optional<UnorderedColumn> unordered =
           section.unordered_columns.first_in(index.table_name, index.columns)) {
     diagnostics.push_back(key_on_unordered_type(what, table, unordered->column, unordered->type));
