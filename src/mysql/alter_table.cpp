@@ -25,6 +25,7 @@
 #include "mysql/referenced_tables.h"
 #include "mysql/requote.h"
 #include "mysql/table_names.h"
+#include "mysql/year_default.h"
 #include "rules/mysql_translation.h"
 #include "rules/name_match.h"
 #include "util/ascii.h"
@@ -76,6 +77,7 @@ TableColumnClasses with_column(const ReadColumns& read, std::string_view table, 
 void translate_added_column(qsql::ColumnDef& column, const ColumnSpellings& columns, const ReadColumns& read,
                             std::string_view table, std::vector<Diagnostic>& diagnostics) {
   const std::uint64_t bit_bytes = bit_byte_count(column.data_type);
+  drop_year_default_read_otherwise(column.data_type, column.options, column.name.value, diagnostics);
   add_enum_default(column.data_type, column.options);
   map_column_type(column.data_type, column.name.value, diagnostics);
   const TableColumnClasses classes = with_column(read, table, column);

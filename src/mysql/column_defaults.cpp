@@ -14,6 +14,7 @@
 #include "mysql/referenced_tables.h"
 #include "mysql/requote.h"
 #include "mysql/statement_catalogue.h"
+#include "mysql/time_texts.h"
 #include "rules/mysql_translation.h"
 #include "util/variant.h"
 
@@ -23,15 +24,15 @@ namespace {
 
 using qsql::Value;
 
-enum class TypeGroup : std::uint8_t { Bytea, Boolean, DateTime, Numeric, Other };
+enum class TypeGroup : std::uint8_t { Bytea, Boolean, DateTime, Time, Numeric, Other };
 
 TypeGroup type_group(const qsql::DataType& type) {
   using T = qsql::DataType;
   const auto& kind = type.kind;
   if (qsql::holds_alternative<T::Bytea>(kind)) return TypeGroup::Bytea;
   if (qsql::holds_alternative<T::Boolean>(kind)) return TypeGroup::Boolean;
-  if (qsql::holds_alternative<T::Date>(kind) || qsql::holds_alternative<T::Time>(kind) ||
-      qsql::holds_alternative<T::Timestamp>(kind)) {
+  if (qsql::holds_alternative<T::Time>(kind)) return TypeGroup::Time;
+  if (qsql::holds_alternative<T::Date>(kind) || qsql::holds_alternative<T::Timestamp>(kind)) {
     return TypeGroup::DateTime;
   }
   const bool numeric =
@@ -146,9 +147,14 @@ bool fix_default(qsql::Expr& expr, TypeGroup group, std::uint64_t bit_bytes) {
     case TypeGroup::Boolean:
       fixed = value == nullptr ? std::nullopt : boolean_default(*value);
       break;
-    case TypeGroup::DateTime: {
-      const auto* text = value == nullptr ? nullptr : qsql::get_if<Value::SingleQuotedString>(&value->kind);
-      return text == nullptr || !is_zero_date(text->value);
+    case TypeGroup::DateTime:
+    case TypeGroup::Time: {
+      // An expression is the catalogue's to judge; PostgreSQL takes a date
+      // or time from no literal but a string.
+      if (value == nullptr || qsql::holds_alternative<Value::Null>(value->kind)) return true;
+      const auto* text = qsql::get_if<Value::SingleQuotedString>(&value->kind);
+      if (text == nullptr) return false;
+      return group == TypeGroup::Time ? time_of_day_text(text->value) : !is_zero_date(text->value);
     }
     case TypeGroup::Numeric: {
       const auto* hex = value == nullptr ? nullptr : qsql::get_if<Value::HexStringLiteral>(&value->kind);
@@ -207,6 +213,9 @@ void write_option_expressions(std::vector<qsql::ColumnOptionDef>& options, const
       }
       differs(fmt::format("DEFAULT of column `{}`", column), pieces);
     } else if (auto* check = qsql::get_if<qsql::CheckConstraint>(&def.option.kind)) {
+      // One MySQL does not enforce leaves whatever it holds.
+      if (column_option_verdict(def.option).fate == PartFate::Dropped) return false;
+      check->enforced.reset();
       const ExpressionPieces pieces = write_expression_for_postgres(*check->expr, {ExpressionPlace::Check, &read});
       const std::string what = fmt::format("CHECK of column `{}`", column);
       if (!pieces.unfaithful.empty()) {
@@ -227,12 +236,15 @@ void write_option_expressions(std::vector<qsql::ColumnOptionDef>& options, const
 }
 
 // The finding of an option the catalogue drops: ON UPDATE and BINARY have
-// rules of their own.
+// rules of their own, and a CHECK is no option of PostgreSQL's to lack.
 Diagnostic dropped_option_finding(const qsql::ColumnOption& option, const PartVerdict& verdict,
-                                  std::string_view column) {
+                                  std::string_view column, std::string_view table) {
   if (qsql::holds_alternative<qsql::ColumnOption::OnUpdate>(option.kind)) return on_update_dropped(column);
   if (qsql::holds_alternative<qsql::ColumnOption::DialectSpecific>(option.kind)) {
     return binary_collation_dropped(column);
+  }
+  if (qsql::holds_alternative<qsql::CheckConstraint>(option.kind)) {
+    return unenforced_check_left_out(fmt::format("CHECK of column `{}`", column), table);
   }
   return column_option_dropped(column, verdict.part, verdict.note);
 }
@@ -261,7 +273,7 @@ void write_options_as_judged(std::vector<qsql::ColumnOptionDef>& options, std::s
         return true;
       case PartFate::Dropped: {
         // Two options of one kind on a column lose one thing: one finding.
-        Diagnostic finding = dropped_option_finding(def.option, verdict, column);
+        Diagnostic finding = dropped_option_finding(def.option, verdict, column, table);
         if (std::find(reported.begin(), reported.end(), finding.rule) == reported.end()) {
           reported.push_back(finding.rule);
           diagnostics.push_back(std::move(finding));

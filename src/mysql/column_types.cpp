@@ -179,7 +179,7 @@ std::optional<DataType> mapped(const DataType& type, std::string_view column, st
             return DataType{DataType::Text{}};
           },
           [&](const DataType::Custom& t) -> Result {
-            if (is_named(t, "year")) return DataType{DataType::Integer{}};
+            if (is_mysql_year(type)) return DataType{DataType::Integer{}};
             if (is_spatial_with_geometric_namesake(t)) {
               found.push_back(spatial_type_differs(column, qsql::to_string(type)));
               return std::nullopt;
@@ -205,6 +205,11 @@ std::string_view unordered_type_name(const DataType& type) {
   if (is_named(*custom, "point")) return "point";
   if (is_named(*custom, "polygon")) return "polygon";
   return {};
+}
+
+bool is_mysql_year(const DataType& type) {
+  const auto* custom = qsql::get_if<DataType::Custom>(&type.kind);
+  return custom != nullptr && is_named(*custom, "year");
 }
 
 std::uint64_t bit_byte_count(const DataType& type) {

@@ -24,6 +24,9 @@ void map_column_type(qsql::DataType& type, std::string_view column, std::vector<
 // key or plain index on such a column. Empty for every other type.
 std::string_view unordered_type_name(const qsql::DataType& type);
 
+// MySQL's YEAR, which the translation writes as an INTEGER.
+bool is_mysql_year(const qsql::DataType& type);
+
 // How many bytes a BIT(w) default fills (w capped at 64); 1 for every other
 // type. Read from the type as written, before mapping.
 std::uint64_t bit_byte_count(const qsql::DataType& type);

@@ -150,11 +150,16 @@ void adjust_table_constraint(qsql::TableConstraint& constraint, const TableConte
   }
 }
 
+std::string check_label(const qsql::CheckConstraint& check) {
+  return check.name ? fmt::format("CHECK `{}`", check.name->value) : std::string("A CHECK");
+}
+
 // A CHECK is written by the catalogue of MySQL expressions; one with a piece
 // of no faithful form leaves its table, with a warning: the table loads
 // without it, as MySQL before 8.0.16 ran it. Answers whether it stays.
 bool write_check(qsql::CheckConstraint& check, const TableContext& context) {
-  const std::string what = check.name ? fmt::format("CHECK `{}`", check.name->value) : std::string("A CHECK");
+  const std::string what = check_label(check);
+  check.enforced.reset();
   const std::string unwritten = context.section.unwritten_columns.named_by_expression(context.table, *check.expr);
   if (!unwritten.empty()) {
     context.diagnostics.push_back(
@@ -239,6 +244,10 @@ bool translate_table_constraint(qsql::TableConstraint& constraint, const TableCo
       lifted.push_back(lifted_key(constraint, context));
       return false;
     case PartFate::Dropped:
+      if (const auto* check = qsql::get_if<qsql::CheckConstraint>(&constraint.kind)) {
+        context.diagnostics.push_back(unenforced_check_left_out(check_label(*check), context.base_name));
+        return false;
+      }
       context.diagnostics.push_back(
           dropped_fulltext_or_spatial_key(qsql::get<qsql::FullTextOrSpatialConstraint>(constraint.kind),
                                           context.base_name));

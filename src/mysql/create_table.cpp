@@ -16,12 +16,14 @@
 #include "mysql/constraints.h"
 #include "mysql/database_section.h"
 #include "mysql/enum_default.h"
+#include "mysql/generated_columns.h"
 #include "mysql/identity_columns.h"
 #include "mysql/name_model.h"
 #include "mysql/referenced_tables.h"
 #include "mysql/requote.h"
 #include "mysql/statement_catalogue.h"
 #include "mysql/table_names.h"
+#include "mysql/year_default.h"
 #include "rules/mysql_translation.h"
 
 namespace qlint {
@@ -100,6 +102,7 @@ void translate_column_type(qsql::ColumnDef& column, std::string_view label, cons
     column.data_type = qsql::DataType{qsql::DataType::BigInt{}};
     diagnostics.push_back(unsigned_matched_to_identity(label, target->second));
   } else {
+    drop_year_default_read_otherwise(column.data_type, column.options, label, diagnostics);
     add_enum_default(column.data_type, column.options);
     map_column_type(column.data_type, label, diagnostics);
   }
@@ -173,9 +176,14 @@ std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, Da
   TableColumnClasses classes = translated_classes(table.columns, seed, targets);
   const ReadColumns read(base_name, classes);
   section.column_types.forget_table(table.name);
+  const GeneratedColumns generated(table.columns);
   for (qsql::ColumnDef& column : table.columns) {
     const std::size_t first = diagnostics.size();
     const std::string declared = column.name.value;
+    if (const std::string read = generated.read_by(column); !read.empty()) {
+      diagnostics.push_back(
+          kept_untranslated(fmt::format("Generated column `{}` of table `{}`", declared, base_name), read));
+    }
     const std::uint64_t bit_bytes = bit_byte_count(column.data_type);
     translate_column(column, seed, targets, columns, read, base_name, diagnostics);
     section.column_types.record(mysql_name, declared, column.data_type, bit_bytes);

@@ -788,6 +788,17 @@ bool is_mysql_user_word(std::string_view name) {
   return lowered == "current_user" || lowered == "session_user";
 }
 
+// MySQL's aggregates, sorted; ANY_VALUE is MySQL's own way of taking a
+// column of some row of the group.
+constexpr auto kAggregates = std::to_array<std::string_view>(
+    {"any_value", "avg", "bit_and", "bit_or", "bit_xor", "count", "group_concat", "json_arrayagg", "json_objectagg",
+     "max", "min", "std", "stddev", "stddev_pop", "stddev_samp", "sum", "var_pop", "var_samp", "variance"});
+static_assert(std::is_sorted(kAggregates.begin(), kAggregates.end()), "the aggregates are sorted by name");
+
+bool is_aggregate_function(std::string_view name) {
+  return std::binary_search(kAggregates.begin(), kAggregates.end(), qsql::ascii_lower(name));
+}
+
 Verdict default_literal_verdict(const qsql::Value& value, const qsql::DataType& column) {
   using T = qsql::DataType;
   if (qsql::holds_alternative<T::Bytea>(column.kind) || qsql::holds_alternative<T::Boolean>(column.kind)) {

@@ -170,6 +170,11 @@ bool is_immutable_cast(const qsql::DataType& type);
 // "@host".
 bool is_mysql_user_word(std::string_view name);
 
+// Whether MySQL's function of that name, compared without case, is an
+// aggregate, whose call without OVER reads every row of its group, whatever
+// the verdict on the call (GROUP_CONCAT has no faithful form, and is one).
+bool is_aggregate_function(std::string_view name);
+
 // A literal standing alone as a DEFAULT, judged against its column's type
 // as the translation writes it. The literals that type's conversion takes
 // apart (a BYTEA's or a BOOLEAN's, a number's hexadecimal) are Same here.

@@ -17,8 +17,11 @@
 #include "ast/table_ref.h"
 #include "mysql/column_classes.h"
 #include "mysql/expression_catalogue.h"
+#include "mysql/name_model.h"
 #include "mysql/query_catalogue.h"
+#include "mysql/query_walk.h"
 #include "mysql/requote.h"
+#include "mysql/time_texts.h"
 #include "mysql/view_read_names.h"
 #include "text/utf8.h"
 #include "util/ascii.h"
@@ -69,6 +72,12 @@ std::vector<qsql::Expr*> call_arguments(qsql::Function& call) {
 }
 
 constexpr Verdict kColumnInDefault{Faithfulness::None, "PostgreSQL's DEFAULT reads no column"};
+
+constexpr Verdict kTimeBeyondTheDay{Faithfulness::None,
+                                    "MySQL reads a time below 0 or beyond 24 hours, which PostgreSQL's dates and "
+                                    "times cannot hold"};
+
+constexpr Verdict kJsonUngrouped{Faithfulness::None, "PostgreSQL has no equality for json, by which it groups rows and tells them apart"};
 
 constexpr Verdict kNotImmutable{Faithfulness::None,
                                 "PostgreSQL computes a generated column or an index expression from immutable "
@@ -169,17 +178,6 @@ std::optional<std::string> literal_bytes(const qsql::Value& value) {
   return bytes;
 }
 
-// The name's parts without their quotes, as a finding writes names.
-std::string dotted_name(const qsql::ObjectName& name) {
-  std::string text;
-  for (const qsql::ObjectNamePart& part : name.parts) {
-    if (!text.empty()) text += '.';
-    const auto* ident = qsql::get_if<qsql::Ident>(&part.kind);
-    text += ident != nullptr ? ident->value : qsql::to_string(part);
-  }
-  return text;
-}
-
 // A piece named in a finding is cut short: a literal may be long.
 std::string cut_short(std::string text) {
   constexpr std::size_t kLongest = 40;
@@ -188,25 +186,6 @@ std::string cut_short(std::string text) {
   while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
   text.resize(cut);
   return text + "...";
-}
-
-// The SELECTs of a query's body, its set operations' included.
-void for_each_select(qsql::SetExpr& body, const auto& each) {
-  if (auto* select = qsql::get_if<qsql::Box<qsql::Select>>(&body.kind)) {
-    each(**select);
-  } else if (auto* query = qsql::get_if<qsql::Box<qsql::Query>>(&body.kind)) {
-    for_each_select(*(*query)->body, each);
-  } else if (auto* operation = qsql::get_if<qsql::SetExpr::SetOperation>(&body.kind)) {
-    for_each_select(*operation->left, each);
-    for_each_select(*operation->right, each);
-  }
-}
-
-// The expression of a select item; null for a wildcard.
-qsql::Expr* item_expr(qsql::SelectItem& item) {
-  if (auto* unnamed = qsql::get_if<qsql::SelectItem::UnnamedExpr>(&item.kind)) return &unnamed->expr;
-  if (auto* named = qsql::get_if<qsql::SelectItem::ExprWithAlias>(&item.kind)) return &named->expr;
-  return nullptr;
 }
 
 class PieceWriter final : public qsql::VisitorMut {
@@ -246,13 +225,35 @@ class PieceWriter final : public qsql::VisitorMut {
     const auto* operation = qsql::get_if<qsql::SetExpr::SetOperation>(&body.kind);
     if (operation == nullptr) return;
     std::vector<std::vector<qsql::Expr*>> columns;
-    for_each_select(body, [&](qsql::Select& select) {
-      if (columns.size() < select.projection.size()) columns.resize(select.projection.size());
-      for (std::size_t at = 0; at < select.projection.size(); ++at) {
-        if (qsql::Expr* item = item_expr(select.projection[at])) columns[at].push_back(item);
+    for (qsql::Select* select : selects_of(body)) {
+      if (columns.size() < select->projection.size()) columns.resize(select->projection.size());
+      for (std::size_t at = 0; at < select->projection.size(); ++at) {
+        if (qsql::Expr* item = item_expr(select->projection[at])) columns[at].push_back(item);
       }
-    });
+    }
     for (const std::vector<qsql::Expr*>& column : columns) take_one_type(column, qsql::to_sql(operation->op));
+  }
+
+  // PostgreSQL groups rows, and sets apart the distinct ones, by their
+  // values' equality, which json has not: it refuses the query.
+  void as_grouped(const qsql::Expr& expr, std::string_view piece) {
+    if (class_of(expr).is(K::Json)) take(piece, kJsonUngrouped);
+  }
+
+  // The values a SELECT groups by, or tells apart with DISTINCT.
+  void as_grouped(qsql::Select& select) {
+    if (const auto* grouped = qsql::get_if<qsql::GroupByExpr::Expressions>(&select.group_by.kind)) {
+      for (const qsql::Expr& expr : grouped->exprs) {
+        const std::optional<std::size_t> place = item_place(select, expr);
+        const qsql::Expr* item = place ? item_expr(select.projection[*place]) : &expr;
+        if (item != nullptr) as_grouped(*item, "GROUP BY");
+      }
+    }
+    if (select.distinct && !qsql::holds_alternative<qsql::Distinct::All>(select.distinct->kind)) {
+      for (qsql::SelectItem& item : select.projection) {
+        if (const qsql::Expr* expr = item_expr(item)) as_grouped(*expr, "DISTINCT");
+      }
+    }
   }
 
   ExpressionPieces pieces() && { return std::move(pieces_); }
@@ -295,9 +296,23 @@ class PieceWriter final : public qsql::VisitorMut {
 
   // Two operands compared: a boolean compared with a number is cast to one.
   void compare(qsql::Expr& left, qsql::Expr& right, std::string_view piece) {
+    judge_time_text(left, right);
+    judge_time_text(right, left);
     const Verdict verdict = comparison_verdict(operand(left), operand(right));
     if (verdict.rewrite != Rewrite::BooleanAsInteger) return take(piece, verdict);
     judge_as_integer(class_of(left).is(K::Boolean) ? left : right, verdict, piece);
+  }
+
+  // A string compared with a date or time is read as one, in both; a time
+  // beyond the day PostgreSQL refuses.
+  void judge_time_text(const qsql::Expr& text, const qsql::Expr& other) {
+    if (!class_of(other).is(K::Temporal)) return;
+    const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&text.kind);
+    const auto* string =
+        literal == nullptr ? nullptr : qsql::get_if<qsql::Value::SingleQuotedString>(&literal->value.kind);
+    if (string != nullptr && time_beyond_the_day(string->value)) {
+      take(cut_short(qsql::to_string(literal->value)), kTimeBeyondTheDay);
+    }
   }
 
   // Values of which one is taken, as CASE and COALESCE take one.
@@ -658,15 +673,16 @@ ExpressionPieces write_query_for_postgres(qsql::Query& query, const ReadColumns&
   (void)qsql::visit(query, writer);
   for (ReadScope& scope : scopes_of(query)) {
     writer.unite_branches(*scope.query->body);
-    for_each_select(*scope.query->body, [&](qsql::Select& select) {
-      for (qsql::TableWithJoins& from : select.from) {
+    for (qsql::Select* select : selects_of(*scope.query->body)) {
+      for (qsql::TableWithJoins& from : select->from) {
         for (qsql::Join& join : from.joins) {
           if (qsql::Expr* condition = join_condition(join)) writer.as_truth_value(*condition, "ON");
         }
       }
-      if (select.selection) writer.as_truth_value(*select.selection, "WHERE");
-      if (select.having) writer.as_truth_value(*select.having, "HAVING");
-    });
+      if (select->selection) writer.as_truth_value(*select->selection, "WHERE");
+      if (select->having) writer.as_truth_value(*select->having, "HAVING");
+      writer.as_grouped(*select);
+    }
   }
   return std::move(writer).pieces();
 }

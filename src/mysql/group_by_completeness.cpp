@@ -1,8 +1,6 @@
 #include "mysql/group_by_completeness.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <optional>
 #include <string_view>
 #include <unordered_set>
@@ -12,29 +10,26 @@
 #include "ast/query.h"
 #include "ast/select.h"
 #include "ast/table_ref.h"
+#include "mysql/expression_catalogue.h"
 #include "mysql/name_model.h"
+#include "mysql/query_walk.h"
 #include "mysql/referenced_tables.h"
 #include "mysql/table_names.h"
 #include "util/ascii.h"
 #include "util/variant.h"
 #include "util/writer.h"
+#include "visit/visit.h"
 #include "visit/visit_queries.h"
 
 namespace qlint {
 
 namespace {
 
-// MySQL's aggregates, sorted; ANY_VALUE is MySQL's own way of taking a
-// column of some row of the group, whatever PostgreSQL makes of it.
-constexpr auto kAggregates = std::to_array<std::string_view>(
-    {"any_value", "avg", "bit_and", "bit_or", "bit_xor", "count", "group_concat", "json_arrayagg", "json_objectagg",
-     "max", "min", "std", "stddev", "stddev_pop", "stddev_samp", "sum", "var_pop", "var_samp", "variance"});
-
 bool is_aggregate_call(const qsql::Expr& expr) {
   const auto* call = qsql::get_if<qsql::Box<qsql::Function>>(&expr.kind);
   if (call == nullptr || (*call)->over || (*call)->name.parts.size() != 1) return false;
   const auto* name = qsql::get_if<qsql::Ident>(&(*call)->name.parts.front().kind);
-  return name != nullptr && std::binary_search(kAggregates.begin(), kAggregates.end(), qsql::ascii_lower(name->value));
+  return name != nullptr && is_aggregate_function(name->value);
 }
 
 // A table the SELECT reads, by the name its columns are qualified with.
@@ -103,23 +98,44 @@ bool is_column_reference(const qsql::Expr& expr) {
          qsql::holds_alternative<qsql::Expr::CompoundIdentifier>(expr.kind);
 }
 
-// A column's name as a finding writes it: its parts without their quotes.
-std::string dotted(const qsql::Expr& column) {
-  if (const auto* name = qsql::get_if<qsql::Ident>(&column.kind)) return name->value;
-  std::string text;
-  for (const qsql::Ident& part : qsql::get<qsql::Expr::CompoundIdentifier>(column.kind).idents) {
-    if (!text.empty()) text += '.';
-    text += part.value;
+// An expression as MySQL compares it with a grouped one: a column is
+// keyed as the road keys columns, whatever its case or quotes, and a
+// function's name in any case; a literal is kept exactly, and parentheses,
+// which the tree's shape says already, go.
+class ComparedForm final : public qsql::VisitorMut {
+ public:
+  qsql::VisitFlow post_visit_expr(qsql::Expr& expr) override {
+    if (auto* name = qsql::get_if<qsql::Ident>(&expr.kind)) {
+      key_column(*name);
+    } else if (auto* compound = qsql::get_if<qsql::Expr::CompoundIdentifier>(&expr.kind)) {
+      for (qsql::Ident& part : compound->idents) part.quote_style.reset();
+      if (!compound->idents.empty()) key_column(compound->idents.back());
+    } else if (auto* call = qsql::get_if<qsql::Box<qsql::Function>>(&expr.kind)) {
+      for (qsql::ObjectNamePart& part : (*call)->name.parts) {
+        if (auto* name = qsql::get_if<qsql::Ident>(&part.kind)) {
+          name->value = qsql::ascii_lower(name->value);
+          name->quote_style.reset();
+        }
+      }
+    } else if (auto* nested = qsql::get_if<qsql::Expr::Nested>(&expr.kind)) {
+      qsql::Expr inner = std::move(*nested->expr);
+      expr = std::move(inner);
+    }
+    return qsql::VisitFlow::Continue;
   }
-  return text;
-}
 
-// An expression's text for comparing two of them as MySQL does: without
-// regard to case or to backticks.
-std::string lowered_text(const qsql::Expr& expr) {
-  std::string text = qsql::ascii_lower(qsql::to_string(expr));
-  std::erase(text, '`');
-  return text;
+ private:
+  static void key_column(qsql::Ident& name) {
+    name.value = ColumnKey(name.value).text();
+    name.quote_style.reset();
+  }
+};
+
+qsql::Expr compared_form(const qsql::Expr& expr) {
+  qsql::Expr form = expr;
+  ComparedForm keyed;
+  (void)qsql::visit(form, keyed);
+  return form;
 }
 
 // The query of a subquery expression; null for any other expression. The
@@ -129,18 +145,6 @@ const qsql::Query* subquery_of(const qsql::Expr& expr) {
   if (const auto* exists = qsql::get_if<qsql::Expr::Exists>(&expr.kind)) return &*exists->subquery;
   if (const auto* in = qsql::get_if<qsql::Expr::InSubquery>(&expr.kind)) return &*in->subquery;
   return nullptr;
-}
-
-// The SELECTs of a query's body, its set operations' included.
-void for_each_select(const qsql::SetExpr& body, const auto& each) {
-  if (const auto* select = qsql::get_if<qsql::Box<qsql::Select>>(&body.kind)) {
-    each(**select);
-  } else if (const auto* query = qsql::get_if<qsql::Box<qsql::Query>>(&body.kind)) {
-    for_each_select(*(*query)->body, each);
-  } else if (const auto* operation = qsql::get_if<qsql::SetExpr::SetOperation>(&body.kind)) {
-    for_each_select(*operation->left, each);
-    for_each_select(*operation->right, each);
-  }
 }
 
 // Whether a column reference may read one of the sources: a qualified one
@@ -191,9 +195,9 @@ class ExpressionsInOrder final : public qsql::Visitor {
 // its columns are no single row's.
 void outer_references(const qsql::Query& query, std::vector<GroupedSource> inner, const ReferencedTables& tables,
                       std::vector<const qsql::Expr*>& outer) {
-  for_each_select(*query.body, [&](const qsql::Select& select) {
-    for (const qsql::TableWithJoins& from : select.from) gather_sources(from, tables, inner);
-  });
+  for (const qsql::Select* select : selects_of(*query.body)) {
+    for (const qsql::TableWithJoins& from : select->from) gather_sources(from, tables, inner);
+  }
   ExpressionsInOrder in_order;
   (void)qsql::visit(query, in_order);
   std::unordered_set<const qsql::Expr*> settled;
@@ -249,7 +253,7 @@ class GroupingCheck {
           add_below(*expr, free);
         } else if (is_column_reference(*expr)) {
           columns.push_back(expr);
-        } else if (is_grouped_text(*expr)) {
+        } else if (is_grouped_expr(*expr)) {
           add_below(*expr, free);
         }
       }
@@ -259,7 +263,7 @@ class GroupingCheck {
     for (const qsql::SelectItem& item : select_.projection) refused_wildcard(item, refused);
     for (const qsql::Expr* column : columns) {
       if (free.contains(column) || is_fixed(reference(*column))) continue;
-      std::string said = "column `" + dotted(*column) + "`";
+      std::string said = "column `" + dotted_name(*column) + "`";
       if (std::find(refused.begin(), refused.end(), said) == refused.end()) refused.push_back(std::move(said));
     }
     return refused;
@@ -270,7 +274,7 @@ class GroupingCheck {
   // of that alias as well as any column of that name.
   void group(const qsql::Expr& expr) {
     grouped(expr);
-    if (const std::optional<std::size_t> place = item_place(expr)) {
+    if (const std::optional<std::size_t> place = item_place(select_, expr)) {
       if (const qsql::Expr* item = item_expr(select_.projection[*place])) grouped(*item);
     }
     if (const auto* name = qsql::get_if<qsql::Ident>(&expr.kind)) {
@@ -285,33 +289,13 @@ class GroupingCheck {
     if (is_column_reference(expr)) {
       grouped_columns_.push_back(reference(expr));
     } else {
-      grouped_texts_.push_back(lowered_text(expr));
+      grouped_exprs_.push_back(compared_form(expr));
     }
-  }
-
-  static const qsql::Expr* item_expr(const qsql::SelectItem& item) {
-    if (const auto* unnamed = qsql::get_if<qsql::SelectItem::UnnamedExpr>(&item.kind)) return &unnamed->expr;
-    if (const auto* named = qsql::get_if<qsql::SelectItem::ExprWithAlias>(&item.kind)) return &named->expr;
-    return nullptr;
-  }
-
-  // The place of the select item a number names, from 0.
-  std::optional<std::size_t> item_place(const qsql::Expr& expr) const {
-    const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&expr.kind);
-    const auto* number = literal == nullptr ? nullptr : qsql::get_if<qsql::Value::Number>(&literal->value.kind);
-    if (number == nullptr) return std::nullopt;
-    std::size_t place = 0;
-    const auto [end, error] = std::from_chars(number->value.data(), number->value.data() + number->value.size(), place);
-    if (error != std::errc{} || end != number->value.data() + number->value.size() || place == 0 ||
-        place > select_.projection.size()) {
-      return std::nullopt;
-    }
-    return place - 1;
   }
 
   // ORDER BY may name a select item by its place or its alias.
   bool names_select_item(const qsql::Expr& expr) const {
-    if (item_place(expr)) return true;
+    if (item_place(select_, expr)) return true;
     const auto* name = qsql::get_if<qsql::Ident>(&expr.kind);
     if (name == nullptr) return false;
     return std::any_of(select_.projection.begin(), select_.projection.end(), [&](const qsql::SelectItem& item) {
@@ -320,9 +304,9 @@ class GroupingCheck {
     });
   }
 
-  bool is_grouped_text(const qsql::Expr& expr) const {
-    if (grouped_texts_.empty() || qsql::holds_alternative<qsql::ValueWithSpan>(expr.kind)) return false;
-    return std::find(grouped_texts_.begin(), grouped_texts_.end(), lowered_text(expr)) != grouped_texts_.end();
+  bool is_grouped_expr(const qsql::Expr& expr) const {
+    if (grouped_exprs_.empty() || qsql::holds_alternative<qsql::ValueWithSpan>(expr.kind)) return false;
+    return std::find(grouped_exprs_.begin(), grouped_exprs_.end(), compared_form(expr)) != grouped_exprs_.end();
   }
 
   ColumnReference reference(const qsql::Expr& expr) const {
@@ -386,7 +370,7 @@ class GroupingCheck {
   const ReferencedTables& tables_;
   std::vector<GroupedSource> sources_;
   std::vector<ColumnReference> grouped_columns_;
-  std::vector<std::string> grouped_texts_;
+  std::vector<qsql::Expr> grouped_exprs_;
   std::vector<const qsql::Expr*> roots_;
   bool groups_ = false;
 };

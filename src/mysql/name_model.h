@@ -15,6 +15,7 @@
 #include "lexer/location.h"
 
 namespace qsql {
+struct Expr;
 struct Ident;
 struct ObjectName;
 }  // namespace qsql
@@ -59,6 +60,11 @@ struct TableColumnKey {
   ColumnKey column;
   bool operator==(const TableColumnKey&) const = default;
 };
+
+// A name as a finding writes it: its parts without their quotes, joined by
+// ".". A column reference is a bare or qualified name.
+std::string dotted_name(const qsql::ObjectName& name);
+std::string dotted_name(const qsql::Expr& column);
 
 // The name PostgreSQL is to read as `name`: bare where PostgreSQL reads the
 // bare word as `name`, in double quotes otherwise.

@@ -84,7 +84,9 @@ Diagnostic enum_to_varchar(std::string_view column) {
 Diagnostic set_to_text(std::string_view column) {
   return mysql_diagnostic(RuleId::MysqlSetToText, "SET translated to TEXT without value validation.",
                           fmt::format("Column `{}`: SET became TEXT; the allowed-values set and multi-membership "
-                                      "semantics are not enforced. Validate in application code.",
+                                      "semantics are not enforced, and a value is kept as written, where MySQL "
+                                      "stores each member once, in the order the SET declares them ('b,a' is "
+                                      "stored 'a,b'). Validate in application code.",
                                       column));
 }
 
@@ -255,6 +257,15 @@ Diagnostic check_left_out(std::string_view check, std::string_view table, std::s
       fmt::format("{} of table `{}` was removed, and the table kept: it uses {}. The table loads without the check, "
                   "as MySQL before 8.0.16 ran it; enforce the rule in application code or write the CHECK by hand.",
                   check, table, pieces));
+}
+
+Diagnostic unenforced_check_left_out(std::string_view check, std::string_view table) {
+  return mysql_diagnostic(
+      RuleId::MysqlExpressionUnfaithful, "CHECK left out: MySQL does not enforce it.",
+      fmt::format("{} of table `{}` was removed, and the table kept: it is marked NOT ENFORCED, so MySQL stores rows "
+                  "that break it, which PostgreSQL, enforcing every CHECK, would refuse. Enforce the rule in "
+                  "application code, or write the CHECK by hand once the rows keep it.",
+                  check, table));
 }
 
 Diagnostic default_left_out(std::string_view column, std::string_view pieces) {

@@ -81,6 +81,9 @@ Diagnostic passed_on_untranslated(std::string_view what, std::string_view blocke
 // A CHECK left out of its table: `check` names it ("CHECK `name`", or its
 // column's).
 Diagnostic check_left_out(std::string_view check, std::string_view table, std::string_view pieces);
+// A CHECK marked NOT ENFORCED, left out of its table: `check` names it as
+// above.
+Diagnostic unenforced_check_left_out(std::string_view check, std::string_view table);
 Diagnostic default_left_out(std::string_view column, std::string_view pieces);
 // A DEFAULT that takes a value of `sequence`, whose CREATE SEQUENCE the
 // translation left out.

@@ -1,0 +1,34 @@
+#pragma once
+
+// The parts of a query that the translation's readers of a view's body step
+// through alike: the SELECTs behind set operations, and a select item's
+// expression.
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+namespace qsql {
+struct Expr;
+struct Select;
+struct SelectItem;
+struct SetExpr;
+}  // namespace qsql
+
+namespace qlint {
+
+// The SELECTs of a query's body, its set operations' and parenthesized
+// queries' included, in the order written.
+std::vector<const qsql::Select*> selects_of(const qsql::SetExpr& body);
+std::vector<qsql::Select*> selects_of(qsql::SetExpr& body);
+
+// The expression of a select item; null for a wildcard.
+const qsql::Expr* item_expr(const qsql::SelectItem& item);
+qsql::Expr* item_expr(qsql::SelectItem& item);
+
+// The place, from 0, of the select item a whole number names where GROUP BY
+// and ORDER BY take one (GROUP BY 2 groups the second item); none for an
+// expression that is no such number.
+std::optional<std::size_t> item_place(const qsql::Select& select, const qsql::Expr& expr);
+
+}  // namespace qlint
