@@ -288,6 +288,27 @@ Diagnostic pipes_read_as_or() {
       "`||` meant concatenation: put that SET sql_mode before it and translate again.");
 }
 
+Diagnostic view_reads_stand_in(std::string_view view, std::string_view stand_in) {
+  return new_diagnostic(
+      RuleId::MysqlExpressionUnfaithful, 0,
+      fmt::format("View `{}` reads view `{}`, of which the script holds only mysqldump's stand-in: the view answers "
+                  "from the stand-in, not from what `{}` was in MySQL.",
+                  view, stand_in, stand_in),
+      fmt::format("Add the definition of view `{}` to the script (its \"Final view structure\"), or leave this view "
+                  "out.",
+                  stand_in),
+      FixResult{FixResult::Unfixable{}});
+}
+
+Diagnostic view_in_cycle(std::string_view view, std::string_view read) {
+  return new_diagnostic(
+      RuleId::MysqlExpressionUnfaithful, 0,
+      fmt::format("View `{}` reads view `{}`, which reads it in turn: PostgreSQL creates neither before the other, "
+                  "so it will not load.",
+                  view, read),
+      "Rewrite one of the views so that it no longer reads the other.", FixResult{FixResult::Unfixable{}});
+}
+
 Diagnostic kept_untranslated(std::string_view what, std::string_view pieces) {
   return new_diagnostic(
       RuleId::MysqlExpressionUnfaithful, 0,

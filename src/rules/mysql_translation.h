@@ -90,6 +90,12 @@ Diagnostic sequence_default_left_out(std::string_view column, std::string_view s
 Diagnostic meaning_differs(std::string_view what, std::string_view pieces);
 // A "||" read as OR, as MySQL reads it under its default sql_mode.
 Diagnostic pipes_read_as_or();
+// A view that reads `stand_in`, of which the script holds only mysqldump's
+// stand-in: the view answers from the stand-in.
+Diagnostic view_reads_stand_in(std::string_view view, std::string_view stand_in);
+// A view that reads `read`, which reads it in turn: neither is written after
+// the other.
+Diagnostic view_in_cycle(std::string_view view, std::string_view read);
 // A statement kept as written: `what` names it ("View `v`"), `pieces` what
 // PostgreSQL has no faithful form of.
 Diagnostic kept_untranslated(std::string_view what, std::string_view pieces);
