@@ -133,5 +133,31 @@ INSTANTIATE_TEST_SUITE_P(
                    0}),
     [](const auto& info) { return info.param.name; });
 
+// Two columns equal in their first 63 bytes: the second is renamed apart in
+// its table, and a view that selects it under its own name reads it, and
+// names its output so, rather than the name PostgreSQL would cut onto the
+// first.
+std::string long_name(const std::string& tail) { return std::string(63, 'c') + tail; }
+
+ScriptCase long_column(std::string name, const std::string& item, const std::string& written_item) {
+  return ScriptCase{
+      std::move(name),
+      "CREATE TABLE `t` (`" + long_name("_one") + "` int, `" + long_name("_two") + "` int);\n" +
+          "CREATE VIEW `v` AS select " + item + " AS `" + long_name("_two") + "` from `t`;\n",
+      "CREATE TABLE t (" + long_name("") + " INT, " + std::string(61, 'c') + "_2 INT);\n\n" +
+          "CREATE VIEW v AS SELECT " + written_item + " AS " + std::string(61, 'c') + "_2 FROM t;\n",
+      {"mysql_index_renamed@1", "mysql_index_renamed@2"},
+      3,
+      "Column `" + long_name("_two") + "` of view `v` was renamed to `" + std::string(61, 'c') + "_2`"};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LongColumnNames, ViewOrder,
+    ::testing::Values(long_column("AQualifiedColumnNamedAsItself", "`t`.`" + long_name("_two") + "`",
+                                  "t." + std::string(61, 'c') + "_2"),
+                      long_column("ABareColumnNamedAsItself", "`" + long_name("_two") + "`",
+                                  std::string(61, 'c') + "_2")),
+    [](const auto& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace qlint::testing

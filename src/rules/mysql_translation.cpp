@@ -172,6 +172,11 @@ Diagnostic column_name_cut_renamed(std::string_view column, std::string_view tab
                      "another column of the table");
 }
 
+Diagnostic view_column_cut_renamed(std::string_view column, std::string_view view, std::string_view new_name) {
+  return cut_renamed(fmt::format("Column `{}` of view `{}`", column, view), new_name,
+                     "another column of the table it selects from");
+}
+
 Diagnostic relation_of_two_databases(std::string_view kind, std::string_view name, std::string_view database,
                                      std::string_view owner_kind, std::string_view owner_database) {
   const std::string owner = qsql::ascii_lower(owner_kind);
