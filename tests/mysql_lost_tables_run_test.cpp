@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "/*!50001 DROP VIEW IF EXISTS `v`*/;\n/*!50001 CREATE VIEW `v` AS SELECT 1 AS `x`*/;\n"
                    "/*!50001 DROP VIEW IF EXISTS `v`*/;\n/*!50001 CREATE VIEW `v` AS select 2 AS `x`*/;\n",
                    "CREATE TABLE v (id INT);\n\nDROP TABLE IF EXISTS v;\n\nDROP VIEW IF EXISTS v;\n\n"
-                   "CREATE VIEW v AS SELECT 1 AS x;\n\nDROP VIEW IF EXISTS v;\n\nCREATE VIEW v AS SELECT 2 AS x;\n",
+                   "CREATE VIEW v AS SELECT 2 AS x;\n",
                    {"unsupported_create_database@4"},
                    1,
                    {"Table `v` of database `b` has the name of table `v` of database `a`: the translation writes "

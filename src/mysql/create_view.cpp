@@ -82,8 +82,12 @@ void translate_create_view(qsql::CreateView& view, const ViewSection& section, s
   const ReadColumns read = ReadColumns::of_view(*view.query, section.column_classes);
   section.column_classes.record(view.name, view_column_classes(view, read));
   std::string unwritten;
-  for (const std::string& column : respell_view_columns(*view.query, section.tables, section.unwritten_columns)) {
+  const RespelledColumns respelled = respell_view_columns(*view.query, section.tables, section.unwritten_columns);
+  for (const std::string& column : respelled.unwritten) {
     add_piece(unwritten, fmt::format("column `{}`", column), kUnwrittenColumn);
+  }
+  for (const RenamedViewColumn& column : respelled.renamed_outputs) {
+    diagnostics.push_back(view_column_cut_renamed(column.mysql, base_name_of(view.name), column.written));
   }
   respell_view_tables(*view.query, section.names);
   ExpressionPieces pieces = write_query_for_postgres(*view.query, read);

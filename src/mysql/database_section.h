@@ -20,6 +20,7 @@
 #include "mysql/relation_names.h"
 #include "mysql/unordered_keys.h"
 #include "mysql/unwritten_columns.h"
+#include "mysql/view_stand_ins.h"
 #include "mysql/waiting_relations.h"
 #include "mysql/written_column_types.h"
 #include "mysql/written_tables.h"
@@ -41,6 +42,7 @@ struct DatabaseSection {
   UnorderedColumns unordered_columns;
   UnwrittenColumns unwritten_columns;
   WrittenColumnTypes column_types;
+  ViewStandIns view_stand_ins;
 };
 
 // The database sections met so far, in the order first met, each by its

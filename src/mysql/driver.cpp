@@ -131,11 +131,15 @@ class FirstPass {
                                                           section.tables);
                               });
     }
-    if (waits(tables, section) || (parsed.ok() && first_routine_kind(parsed.value()).empty() &&
-                                   section.waiting.wait(parsed.value(), section.tables))) {
+    const StandInPart stand_in =
+        parsed.ok() ? section.view_stand_ins.read(parsed.value(), waiting_.size()) : StandInPart{};
+    if (stand_in.waits || waits(tables, section) ||
+        (parsed.ok() && first_routine_kind(parsed.value()).empty() &&
+         section.waiting.wait(parsed.value(), section.tables))) {
       section.waiting.record_created(parsed.value());
+      for (const std::size_t replaced : stand_in.replaced) waiting_[replaced].stand_in = StandIn::Replaced;
       waiting_.push_back(WaitingChunk{&section, std::move(chunk), std::move(parsed.value()), first_table,
-                                      early_.chunks.size(), early_.diagnostics.size()});
+                                      early_.chunks.size(), early_.diagnostics.size(), stand_in.stand_in});
       return;
     }
     if (parsed.ok() && first_routine_kind(parsed.value()).empty()) section.waiting.forget_created(parsed.value());

@@ -7,6 +7,7 @@
 #include "lexer/token_range.h"
 #include "mysql/chunk_translation.h"
 #include "mysql/database_section.h"
+#include "mysql/view_order.h"
 
 namespace qlint {
 
@@ -84,10 +85,15 @@ Translation translate_waiting_chunks(Translation first, std::vector<WaitingChunk
   out.chunks.reserve(first.chunks.size() + waiting.size());
   InputOrder order(first, withdrawn, out);
   const std::vector<SupersededState> superseded = superseded_states(waiting);
-  for (WaitingChunk& chunk : waiting) {
+  for (WaitingChunk& chunk : in_view_order(std::move(waiting))) {
     order.move_up_to(chunk.chunks_before, chunk.diagnostics_before);
+    const std::uint64_t line = chunk.chunk.line;
+    const SharedText text = chunk.chunk.text;
     translate_chunk(std::move(chunk.chunk), std::move(chunk.statements), chunk.first_table, std::nullopt,
                     *chunk.section, out);
+    const std::size_t mark = out.diagnostics.size();
+    extend_diagnostics(out.diagnostics, std::move(chunk.order_findings));
+    place_findings(out.diagnostics, mark, line, text.view());
   }
   order.move_up_to(first.chunks.size(), first.diagnostics.size());
   for (const SupersededState& state : superseded) {

@@ -13,6 +13,7 @@
 
 #include "ast/ast_statements.h"
 #include "mysql/translation.h"
+#include "mysql/view_stand_ins.h"
 
 namespace qlint {
 
@@ -27,6 +28,9 @@ struct WaitingChunk {
   std::size_t first_table = 0;
   std::size_t chunks_before = 0;
   std::size_t diagnostics_before = 0;
+  StandIn stand_in = StandIn::None;
+  // What its place among the views says of it, at its statement.
+  std::vector<Diagnostic> order_findings;
 };
 
 // The whole translation in input order: what the first pass made, less the

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "ast/expr.h"
 #include "ast/query.h"
+#include "ast/select.h"
 #include "mysql/expression_catalogue.h"
 #include "mysql/referenced_tables.h"
 #include "mysql/table_names.h"
@@ -18,6 +20,51 @@
 namespace qlint {
 
 namespace {
+
+// The items of the query's own SELECT; none for a set operation or VALUES.
+std::vector<qsql::SelectItem*> select_items(qsql::Query& query) {
+  std::vector<qsql::SelectItem*> items;
+  if (auto* select = qsql::get_if<qsql::Box<qsql::Select>>(&query.body->kind)) {
+    for (qsql::SelectItem& item : (*select)->projection) items.push_back(&item);
+  }
+  return items;
+}
+
+// The expression of an item, or null for a wildcard.
+qsql::Expr* item_expr(qsql::SelectItem& item) {
+  if (auto* plain = qsql::get_if<qsql::SelectItem::UnnamedExpr>(&item.kind)) return &plain->expr;
+  if (auto* aliased = qsql::get_if<qsql::SelectItem::ExprWithAlias>(&item.kind)) return &aliased->expr;
+  return nullptr;
+}
+
+// The column an expression names, its last part when qualified.
+qsql::Ident* named_column(qsql::Expr& expr) {
+  if (auto* column = qsql::get_if<qsql::Ident>(&expr.kind)) return column;
+  if (auto* compound = qsql::get_if<qsql::Expr::CompoundIdentifier>(&expr.kind)) {
+    if (!compound->idents.empty()) return &compound->idents.back();
+  }
+  return nullptr;
+}
+
+// A view's output column named as the column it selects, and that name as
+// MySQL wrote it.
+struct OutputNamedAsColumn {
+  qsql::Ident* alias = nullptr;
+  qsql::Ident* column = nullptr;
+  std::string mysql;
+};
+
+std::vector<OutputNamedAsColumn> outputs_named_as_columns(qsql::Query& body) {
+  std::vector<OutputNamedAsColumn> outputs;
+  for (qsql::SelectItem* item : select_items(body)) {
+    auto* aliased = qsql::get_if<qsql::SelectItem::ExprWithAlias>(&item->kind);
+    qsql::Ident* column = aliased != nullptr ? named_column(aliased->expr) : nullptr;
+    if (column != nullptr && ColumnKey(column->value) == ColumnKey(aliased->alias.value)) {
+      outputs.push_back(OutputNamedAsColumn{&aliased->alias, column, column->value});
+    }
+  }
+  return outputs;
+}
 
 // The table a name of the scope reads, or null when the scope reads none or
 // several: which one a bare name is of is not known here.
@@ -65,7 +112,12 @@ class ViewColumnRespeller final : public qsql::VisitorMut {
                       const UnwrittenColumns& unwritten)
       : scopes_(scopes), tables_(tables), unwritten_(unwritten) {
     BareNameOwners owners(owners_);
-    for (const ReadScope& scope : scopes_) owners.take(scope);
+    for (const ReadScope& scope : scopes_) {
+      owners.take(scope);
+      for (qsql::SelectItem* item : select_items(*scope.query)) {
+        if (auto* column = qsql::get_if<qsql::Ident>(&item_expr(*item)->kind)) item_columns_.insert(column);
+      }
+    }
   }
 
   qsql::VisitFlow post_visit_expr(qsql::Expr& expr) override {
@@ -76,7 +128,9 @@ class ViewColumnRespeller final : public qsql::VisitorMut {
       const auto owner = owners_.find(column);
       if (call || owner == owners_.end()) return qsql::VisitFlow::Continue;
       const ReadName* alone = only_table(*owner->second);
-      if (alone != nullptr && !names_alias(*owner->second, column->value)) respell(*alone->table, *column);
+      if (alone != nullptr && (item_columns_.contains(column) || !names_alias(*owner->second, column->value))) {
+        respell(*alone->table, *column);
+      }
     } else if (auto* compound = qsql::get_if<qsql::Expr::CompoundIdentifier>(&expr.kind)) {
       // table.column or database.table.column
       std::vector<qsql::Ident>& parts = compound->idents;
@@ -118,17 +172,27 @@ class ViewColumnRespeller final : public qsql::VisitorMut {
   const ReferencedTables& tables_;
   const UnwrittenColumns& unwritten_;
   std::unordered_map<const qsql::Ident*, const ReadScope*> owners_;
+  // The bare names that are a select item alone: MySQL reads no alias there.
+  std::unordered_set<const qsql::Ident*> item_columns_;
   std::vector<std::string> unwritten_named_;
 };
 
 }  // namespace
 
-std::vector<std::string> respell_view_columns(qsql::Query& body, const ReferencedTables& tables,
-                                              const UnwrittenColumns& unwritten) {
+RespelledColumns respell_view_columns(qsql::Query& body, const ReferencedTables& tables,
+                                      const UnwrittenColumns& unwritten) {
   const std::vector<ReadScope> scopes = scopes_of(body);
+  const std::vector<OutputNamedAsColumn> outputs = outputs_named_as_columns(body);
   ViewColumnRespeller respeller(scopes, tables, unwritten);
   (void)qsql::visit(body, respeller);
-  return std::move(respeller).take_unwritten();
+  RespelledColumns respelled{std::move(respeller).take_unwritten(), {}};
+  for (const OutputNamedAsColumn& output : outputs) {
+    if (ColumnKey(output.column->value) == ColumnKey(output.mysql)) continue;
+    respelled.renamed_outputs.push_back(RenamedViewColumn{output.alias->value, output.column->value});
+    output.alias->value = output.column->value;
+    output.alias->quote_style = output.column->quote_style;
+  }
+  return respelled;
 }
 
 }  // namespace qlint

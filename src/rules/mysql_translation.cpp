@@ -174,6 +174,11 @@ Diagnostic column_name_cut_renamed(std::string_view column, std::string_view tab
                      "another column of the table");
 }
 
+Diagnostic view_column_cut_renamed(std::string_view column, std::string_view view, std::string_view new_name) {
+  return cut_renamed(fmt::format("Column `{}` of view `{}`", column, view), new_name,
+                     "another column of the table it selects from");
+}
+
 Diagnostic relation_of_two_databases(std::string_view kind, std::string_view name, std::string_view database,
                                      std::string_view owner_kind, std::string_view owner_database) {
   const std::string owner = qsql::ascii_lower(owner_kind);
@@ -297,6 +302,27 @@ Diagnostic pipes_read_as_or() {
       "A `||` of this statement was written OR: MySQL joins strings with it only under the sql_mode "
       "PIPES_AS_CONCAT or ANSI, and no SET before it chose either. If the statement was written for one of them, "
       "`||` meant concatenation: put that SET sql_mode before it and translate again.");
+}
+
+Diagnostic view_reads_stand_in(std::string_view view, std::string_view stand_in) {
+  return new_diagnostic(
+      RuleId::MysqlExpressionUnfaithful, 0,
+      fmt::format("View `{}` reads view `{}`, of which the script holds only mysqldump's stand-in: the view answers "
+                  "from the stand-in, not from what `{}` was in MySQL.",
+                  view, stand_in, stand_in),
+      fmt::format("Add the definition of view `{}` to the script (its \"Final view structure\"), or leave this view "
+                  "out.",
+                  stand_in),
+      FixResult{FixResult::Unfixable{}});
+}
+
+Diagnostic view_in_cycle(std::string_view view, std::string_view read) {
+  return new_diagnostic(
+      RuleId::MysqlExpressionUnfaithful, 0,
+      fmt::format("View `{}` reads view `{}`, which reads it in turn: PostgreSQL creates neither before the other, "
+                  "so it will not load.",
+                  view, read),
+      "Rewrite one of the views so that it no longer reads the other.", FixResult{FixResult::Unfixable{}});
 }
 
 Diagnostic kept_untranslated(std::string_view what, std::string_view pieces) {

@@ -35,6 +35,9 @@ Diagnostic unique_constraint_renamed(std::string_view constraint, std::string_vi
 Diagnostic name_cut_renamed(std::string_view kind, std::string_view name, std::string_view new_name);
 // A column of `table` whose name the cut made an earlier column's, written as
 // `new_name`.
+// An output column of a view named as the column it selects, which took
+// `new_name` in its table.
+Diagnostic view_column_cut_renamed(std::string_view column, std::string_view view, std::string_view new_name);
 Diagnostic column_name_cut_renamed(std::string_view column, std::string_view table, std::string_view new_name);
 
 // A table or view (`kind` "Table" or "View") `name` that a statement of
@@ -93,6 +96,12 @@ Diagnostic sequence_default_left_out(std::string_view column, std::string_view s
 Diagnostic meaning_differs(std::string_view what, std::string_view pieces);
 // A "||" read as OR, as MySQL reads it under its default sql_mode.
 Diagnostic pipes_read_as_or();
+// A view that reads `stand_in`, of which the script holds only mysqldump's
+// stand-in: the view answers from the stand-in.
+Diagnostic view_reads_stand_in(std::string_view view, std::string_view stand_in);
+// A view that reads `read`, which reads it in turn: neither is written after
+// the other.
+Diagnostic view_in_cycle(std::string_view view, std::string_view read);
 // A statement kept as written: `what` names it ("View `v`"), `pieces` what
 // PostgreSQL has no faithful form of.
 Diagnostic kept_untranslated(std::string_view what, std::string_view pieces);
