@@ -13,6 +13,8 @@ struct SqlMode {
   // A double quote delimits an identifier (ANSI_QUOTES, which ANSI holds);
   // otherwise a string.
   bool ansi_quotes = false;
+  // REAL is FLOAT (REAL_AS_FLOAT, which ANSI holds); otherwise DOUBLE.
+  bool real_as_float = false;
 };
 
 // The dialect the translation reads its input with: MySQL under its default

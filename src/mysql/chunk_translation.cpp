@@ -118,8 +118,9 @@ Rewritten rewritten(qsql::Statement& statement, std::uint64_t line, std::size_t&
     std::vector<qsql::Statement> lifted = translate_alter_table(**alter, section, out.diagnostics);
     return {!emptied(**alter), std::move(lifted)};
   } else if (auto* index = qsql::get_if<qsql::Box<qsql::CreateIndex>>(&statement.kind)) {
-    const IndexSection read{section.names, section.tables, section.column_classes, section.unordered_columns,
-                            section.unwritten_columns};
+    const IndexSection read{section.names,        section.tables,
+                            section.column_classes, section.unordered_columns,
+                            section.unwritten_columns, section.column_types};
     return {translate_create_index(**index, read, out.diagnostics), {}};
   } else if (auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statement.kind)) {
     const ViewSection read{section.database, section.tables, section.names, section.column_classes,

@@ -33,9 +33,54 @@ const qsql::Ident* prefix_column(const qsql::Expr& expr) {
   return literal != nullptr && qsql::holds_alternative<qsql::Value::Number>(literal->value.kind) ? name : nullptr;
 }
 
+// PostgreSQL refuses a btree entry of more than 2704 bytes: 8 of the entry's
+// own and 4 of the value's length, and at most 4 bytes a character, leave
+// room for the whole value of a CHAR or VARCHAR of up to this many.
+constexpr std::uint64_t kCharactersAlwaysIndexable = (2704 - 8 - 4) / 4;
+
+// Whether every value of a column of the written type fits a btree entry
+// whole. A TEXT or BYTEA may hold more than any entry does, and so may a
+// long VARCHAR; MySQL indexed its prefix alone, and stored the row.
+bool whole_value_indexable(const qsql::DataType& type) {
+  using T = qsql::DataType;
+  const std::optional<qsql::CharacterLength>* length = nullptr;
+  if (const auto* varchar = qsql::get_if<T::Varchar>(&type.kind)) length = &varchar->length;
+  if (const auto* varying = qsql::get_if<T::CharacterVarying>(&type.kind)) length = &varying->length;
+  if (const auto* varying = qsql::get_if<T::CharVarying>(&type.kind)) length = &varying->length;
+  if (const auto* fixed = qsql::get_if<T::Char>(&type.kind)) length = &fixed->length;
+  if (const auto* fixed = qsql::get_if<T::Character>(&type.kind)) length = &fixed->length;
+  if (length == nullptr) {
+    return !qsql::holds_alternative<T::Text>(type.kind) && !qsql::holds_alternative<T::Bytea>(type.kind);
+  }
+  if (!*length) return true;
+  const auto* characters = qsql::get_if<qsql::CharacterLength::IntegerLength>(&(*length)->kind);
+  return characters != nullptr && characters->length <= kCharactersAlwaysIndexable;
+}
+
+// The prefix col(N) as PostgreSQL computes it: left(col, N) of a text,
+// substring(col from 1 for N) of bytes. An index on it holds what MySQL's
+// held, and finds the same rows.
+qsql::Expr prefix_expression(qsql::Expr prefix, const qsql::DataType& type) {
+  auto& call = *qsql::get<qsql::Box<qsql::Function>>(prefix.kind);
+  auto& arguments = qsql::get<qsql::FunctionArgumentList>(call.args.kind).args;
+  qsql::Ident column = qsql::get<qsql::Ident>(call.name.parts.front().kind);
+  if (qsql::holds_alternative<qsql::DataType::Bytea>(type.kind)) {
+    auto& count_argument = qsql::get<qsql::FunctionArg::Unnamed>(arguments.front().kind).arg;
+    auto& count = qsql::get<qsql::Box<qsql::Expr>>(count_argument.kind);
+    qsql::Expr first{qsql::ValueWithSpan{qsql::Value{qsql::Value::Number{"1"}}, {}}};
+    return qsql::Expr{qsql::Expr::Substring{qsql::Box<qsql::Expr>(qsql::Expr{std::move(column)}),
+                                            qsql::Box<qsql::Expr>(std::move(first)), std::move(count)}};
+  }
+  call.name = qsql::ObjectName{{qsql::ObjectNamePart{qsql::Ident("left")}}};
+  arguments.insert(arguments.begin(), qsql::FunctionArg{qsql::FunctionArg::Unnamed{qsql::FunctionArgExpr{
+                                          qsql::Box<qsql::Expr>(qsql::Expr{std::move(column)})}}});
+  return prefix;
+}
+
 // A key that leaves its table as a CREATE INDEX, named as the table's other
 // keys are. A unique one enforces a col(N) prefix on the whole value, which
-// its finding says, as a UNIQUE constraint's does.
+// its finding says, as a UNIQUE constraint's does; any other is written over
+// the prefix where PostgreSQL cannot index the whole value.
 qsql::Statement lifted_index(std::optional<qsql::Ident> name, std::vector<qsql::IndexColumn> columns, bool unique,
                              const TableContext& context) {
   qsql::CreateIndex create;
@@ -52,7 +97,7 @@ qsql::Statement lifted_index(std::optional<qsql::Ident> name, std::vector<qsql::
   }
   for (qsql::IndexColumn& column : columns) {
     write_key_expression(column, context.base_name, context.read, context.diagnostics);
-    if (strip_index_prefix_length(column, context.columns) && unique) {
+    if (write_key_prefix(column, context.columns, context.section.column_types, context.table, unique)) {
       context.diagnostics.push_back(index_prefix_dropped());
     }
   }
@@ -100,7 +145,9 @@ void adjust_key_columns(Key& key, const TableContext& context) {
   if (key.name) requote_identifier(*key.name);
   for (qsql::IndexColumn& column : key.columns) {
     write_key_expression(column, context.base_name, context.read, context.diagnostics);
-    if (strip_index_prefix_length(column, context.columns)) context.diagnostics.push_back(index_prefix_dropped());
+    if (write_key_prefix(column, context.columns, context.section.column_types, context.table, true)) {
+      context.diagnostics.push_back(index_prefix_dropped());
+    }
   }
 }
 
@@ -226,13 +273,22 @@ const qsql::Ident* key_column(const qsql::IndexColumn& column) {
   return prefix_column(expr);
 }
 
-bool strip_index_prefix_length(qsql::IndexColumn& column, const ColumnSpellings& columns) {
+bool write_key_prefix(qsql::IndexColumn& column, const ColumnSpellings& columns, const WrittenColumnTypes& types,
+                      const qsql::ObjectName& table, bool unique) {
   qsql::Expr& expr = column.column.expr;
   const qsql::Ident* name = prefix_column(expr);
-  const bool stripped = name != nullptr;
-  if (stripped) expr = qsql::Expr{qsql::Ident(*name)};
+  if (name == nullptr) {
+    requote_expression(expr, &columns);
+    return false;
+  }
+  const WrittenColumnType* written = unique ? nullptr : types.find(table, name->value);
+  if (written != nullptr && !whole_value_indexable(written->type)) {
+    expr = prefix_expression(std::move(expr), written->type);
+  } else {
+    expr = qsql::Expr{qsql::Ident(*name)};
+  }
   requote_expression(expr, &columns);
-  return stripped;
+  return unique;
 }
 
 bool translate_table_constraint(qsql::TableConstraint& constraint, const TableContext& context,

@@ -2,8 +2,8 @@
 
 // The keys of a MySQL table, in its CREATE TABLE or added by ALTER TABLE:
 // KEY and INDEX clauses become CREATE INDEX statements of their own, UNIQUE
-// names are made schema-wide, index prefixes go, and the names inside are
-// re-quoted.
+// names are made schema-wide, index prefixes are written as PostgreSQL reads
+// them, and the names inside are re-quoted.
 
 #include <string>
 #include <string_view>
@@ -25,6 +25,7 @@ class ColumnSpellings;
 class ReadColumns;
 struct DatabaseSection;
 class RelationNames;
+class WrittenColumnTypes;
 
 // What the keys of one table are translated with: `table` is the table's
 // MySQL name, `base_name` its last part's text, `columns` the table's
@@ -77,9 +78,13 @@ const qsql::Ident* key_column(const qsql::IndexColumn& column);
 void write_key_expression(qsql::IndexColumn& column, std::string_view table, const ReadColumns& read,
                           std::vector<Diagnostic>& diagnostics);
 
-// Replaces a col(N) prefix by the column and writes the key's names, in an
-// expression too, as `columns` declares them; true when a prefix was
-// replaced.
-bool strip_index_prefix_length(qsql::IndexColumn& column, const ColumnSpellings& columns);
+// Writes a col(N) prefix of a key of `table` and the key's names, in an
+// expression too, as `columns` declares them. A unique key takes the whole
+// column, which then holds values MySQL held unique by their prefixes apart:
+// true when it did. A key that is not unique takes the prefix itself where
+// PostgreSQL may not index the whole value, as `types` knows the column
+// (TEXT, BYTEA, a long VARCHAR), and the whole column elsewhere.
+bool write_key_prefix(qsql::IndexColumn& column, const ColumnSpellings& columns, const WrittenColumnTypes& types,
+                      const qsql::ObjectName& table, bool unique);
 
 }  // namespace qlint

@@ -11,13 +11,15 @@
 #include "mysql/table_names.h"
 #include "mysql/unordered_keys.h"
 #include "mysql/unwritten_columns.h"
+#include "mysql/written_column_types.h"
 #include "rules/mysql_translation.h"
 
 namespace qlint {
 
 // PostgreSQL reads col(N) as a call of a function named col, which does not
 // exist: the index would be lost. A unique index enforced on the prefix now
-// enforces the whole value, which the finding says, as for a UNIQUE key.
+// enforces the whole value, which the finding says, as for a UNIQUE key; any
+// other is written over the prefix, as a KEY in its table is.
 bool translate_create_index(qsql::CreateIndex& index, const IndexSection& section,
                             std::vector<Diagnostic>& diagnostics) {
   const std::string table = base_name_of(index.table_name);
@@ -42,7 +44,9 @@ bool translate_create_index(qsql::CreateIndex& index, const IndexSection& sectio
   const ReadColumns read = ReadColumns::of_table(index.table_name, section.column_classes);
   for (qsql::IndexColumn& column : index.columns) {
     write_key_expression(column, base_name_of(index.table_name), read, diagnostics);
-    if (strip_index_prefix_length(column, columns) && index.unique) diagnostics.push_back(index_prefix_dropped());
+    if (write_key_prefix(column, columns, section.column_types, index.table_name, index.unique)) {
+      diagnostics.push_back(index_prefix_dropped());
+    }
   }
   // ALGORITHM and LOCK choose how MySQL builds the index, not what it
   // builds; PostgreSQL reads neither.

@@ -136,13 +136,17 @@ void translate_column(qsql::ColumnDef& column, const AutoIncrementSeed& seed, co
 
 // The table's forms beyond its columns and keys, as the catalogue judges
 // them: one of no faithful form (LIKE, OR REPLACE) keeps the statement as
-// written, with an unfixable finding.
-void judge_table_forms(const qsql::CreateTable& table, std::string_view base_name,
-                       std::vector<Diagnostic>& diagnostics) {
+// written, with an unfixable finding; one dropped (ORDER BY) goes with a
+// finding.
+void judge_table_forms(qsql::CreateTable& table, std::string_view base_name, std::vector<Diagnostic>& diagnostics) {
   std::string unfaithful;
   for (const PartVerdict& verdict : table_form_verdicts(table)) {
     if (verdict.fate == PartFate::None) add_described(unfaithful, verdict);
+    if (verdict.fate == PartFate::Dropped) {
+      diagnostics.push_back(table_clause_dropped(base_name, verdict.part, verdict.note));
+    }
   }
+  if (table.rare) (*table.rare)->order_by.reset();
   if (!unfaithful.empty()) diagnostics.push_back(kept_untranslated(fmt::format("Table `{}`", base_name), unfaithful));
 }
 

@@ -25,6 +25,7 @@
 #include "mysql/driver.h"
 #include "mysql/identity_columns.h"
 #include "mysql/name_model.h"
+#include "mysql/real_type.h"
 #include "mysql/restated_identities.h"
 #include "mysql/second_pass.h"
 #include "mysql/sql_mode.h"
@@ -268,18 +269,23 @@ class FirstPass {
 // delimiter than ";", and the splitter's chunks of the rest, each parsed from
 // the tokens the split read it from. A text the splitter cannot cut is one
 // chunk, so that its tokenizer failure is reported at line 1. Each statement
-// is read under the sql_mode the statements before it set.
+// is read under the sql_mode the statements before it set, its REAL columns
+// too.
 Translation translate_text(std::string_view sql) {
   DelimitedText read = read_delimiter_commands(open_conditional_comments(std::string(sql)));
   FirstPass pass;
   SqlMode mode;
   const qsql::Dialect* dialect = &mysql_dialect();
+  const auto take = [&](StatementChunk chunk, ChunkParse parsed, std::optional<qsql::TokenRange> tokens) {
+    if (parsed.ok()) read_real_under(mode, parsed.value());
+    pass.take(std::move(chunk), std::move(parsed), tokens);
+  };
   std::size_t next_delimited = 0;
   const auto take_delimited_before = [&](std::uint64_t line) {
     for (; next_delimited < read.delimited.size() && read.delimited[next_delimited].line < line; ++next_delimited) {
       StatementChunk& chunk = read.delimited[next_delimited];
       ChunkParse parsed = parse_chunk_statements(chunk, *dialect);
-      pass.take(std::move(chunk), std::move(parsed), std::nullopt);
+      take(std::move(chunk), std::move(parsed), std::nullopt);
     }
   };
   const std::optional<std::string> error =
@@ -297,16 +303,17 @@ Translation translate_text(std::string_view sql) {
         // the chunk is read again.
         if (mode.ansi_quotes) {
           ChunkParse parsed = parse_chunk_statements(chunk, *dialect);
-          pass.take(std::move(chunk), std::move(parsed), std::nullopt);
+          take(std::move(chunk), std::move(parsed), std::nullopt);
           return;
         }
         ChunkParse parsed = parse_chunk_statements(chunk, tokens, *dialect);
-        pass.take(std::move(chunk), std::move(parsed), tokens);
+        take(std::move(chunk), std::move(parsed), tokens);
       });
   if (error) {
     FirstPass whole;
     StatementChunk chunk{1, std::string(sql), {}, false};
     ChunkParse parsed = parse_chunk_statements(chunk, mysql_dialect());
+    if (parsed.ok()) read_real_under(SqlMode{}, parsed.value());
     whole.take(std::move(chunk), std::move(parsed), std::nullopt);
     return std::move(whole).finish();
   }

@@ -36,6 +36,7 @@ void add_listed_modes(std::string_view modes, SqlMode& mode) {
     const bool ansi = qsql::ascii_eq_ignore_case(name, "ansi");
     mode.pipes_as_concat = mode.pipes_as_concat || ansi || qsql::ascii_eq_ignore_case(name, "pipes_as_concat");
     mode.ansi_quotes = mode.ansi_quotes || ansi || qsql::ascii_eq_ignore_case(name, "ansi_quotes");
+    mode.real_as_float = mode.real_as_float || ansi || qsql::ascii_eq_ignore_case(name, "real_as_float");
     if (comma == std::string_view::npos) break;
     modes.remove_prefix(comma + 1);
   }

@@ -2,9 +2,9 @@
 
 // The part of MySQL's sql_mode that changes how a statement reads:
 // PIPES_AS_CONCAT makes "||" join strings, ANSI_QUOTES makes a double quote
-// delimit an identifier, and ANSI holds both. Without them "||" is a logical
-// OR and "..." a string, as under the default mode that mysqldump's files are
-// read under.
+// delimit an identifier, REAL_AS_FLOAT makes REAL a FLOAT, and ANSI holds all
+// three. Without them "||" is a logical OR, "..." a string and REAL a DOUBLE,
+// as under the default mode that mysqldump's files are read under.
 
 #include <optional>
 

@@ -209,6 +209,12 @@ std::vector<PartVerdict> table_form_verdicts(const qsql::CreateTable& table) {
   }
   // Quelvo creates no table from a query: the fix road says so.
   if (table.query) verdicts.push_back({PartFate::Kept, "CREATE TABLE ... AS SELECT", {}});
+  // MySQL reads ORDER BY as an order to store the rows in, once; PostgreSQL
+  // keeps none, and refuses the clause.
+  if (table.rare && (*table.rare)->order_by) {
+    verdicts.push_back({PartFate::Dropped, "ORDER BY",
+                        "PostgreSQL stores the rows in no order, and a query that wants them in one says so itself"});
+  }
   return verdicts;
 }
 

@@ -46,7 +46,8 @@ struct PartVerdict {
 PartVerdict column_option_verdict(const qsql::ColumnOption& option);
 PartVerdict table_constraint_verdict(const qsql::TableConstraint& constraint);
 // The verdict on each form of the table beyond its columns, keys and table
-// options that it is written with (LIKE, OR REPLACE, a query), in that order.
+// options that it is written with (LIKE, OR REPLACE, a query, ORDER BY), in
+// that order.
 std::vector<PartVerdict> table_form_verdicts(const qsql::CreateTable& table);
 PartVerdict table_options_verdict(const qsql::CreateTableOptions& options);
 

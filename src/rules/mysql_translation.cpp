@@ -339,6 +339,12 @@ Diagnostic column_option_dropped(std::string_view column, std::string_view optio
                           fmt::format("Column `{}`: {} was removed; {}.", column, option, lost));
 }
 
+Diagnostic table_clause_dropped(std::string_view table, std::string_view clause, std::string_view lost) {
+  return mysql_diagnostic(RuleId::MysqlColumnOptionDropped,
+                          fmt::format("{} dropped: PostgreSQL has no such table clause.", clause),
+                          fmt::format("Table `{}`: {} was removed; {}.", table, clause, lost));
+}
+
 Diagnostic unique_key_lifted(std::string_view key, std::string_view table, std::string_view new_name) {
   return mysql_diagnostic(
       RuleId::MysqlIndexRenamed, "UNIQUE key on an expression lifted to a unique index with a schema-wide name.",

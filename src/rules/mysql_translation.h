@@ -109,6 +109,9 @@ Diagnostic kept_untranslated(std::string_view what, std::string_view pieces);
 // A column option PostgreSQL has no form of, removed: `option` names it
 // ("INVISIBLE"), `lost` says what the column no longer does.
 Diagnostic column_option_dropped(std::string_view column, std::string_view option, std::string_view lost);
+// A clause of a table PostgreSQL has no form of, removed: `clause` names it
+// ("ORDER BY"), `lost` says what the table no longer does.
+Diagnostic table_clause_dropped(std::string_view table, std::string_view clause, std::string_view lost);
 // A UNIQUE key on an expression, which PostgreSQL builds only as a unique
 // index: `key` is its name, `new_name` the index's.
 Diagnostic unique_key_lifted(std::string_view key, std::string_view table, std::string_view new_name);

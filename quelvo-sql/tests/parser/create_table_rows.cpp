@@ -88,6 +88,19 @@ std::span<const RoundTripRow> create_table_rows() {
       {postgres(), "CREATE TABLE t (a INT) ORDER BY ()", ""},
       {postgres(), "CREATE TABLE t (a INT) ORDER BY a", ""},
       {postgres(), "CREATE TABLE t (a INT) ORDER BY (a, a + 1)", ""},
+      // A group in parentheses is the list; a group that more expression
+      // follows is one expression.
+      {postgres(), "CREATE TABLE t (a INT) ORDER BY (a)", ""},
+      {postgres(), "CREATE TABLE t (a INT) ORDER BY (a) + 1", ""},
+      {postgres(), "CREATE TABLE t (a INT) ORDER BY (a, b) = (1, 2)", ""},
+      {postgres(), "CREATE TABLE t (a INT) ORDER BY (SELECT 1)", ""},
+      // MySQL's "&&" is an AND the tree keeps in parentheses: written back so,
+      // it is the list of one, and so is it read.
+      {mysql(), "CREATE TABLE t (n INT, m INT) ORDER BY n && m", "CREATE TABLE t (n INT, m INT) ORDER BY (n AND m)"},
+      {mysql(), "CREATE TABLE t (n INT, m INT) ORDER BY n && m && k",
+       "CREATE TABLE t (n INT, m INT) ORDER BY ((n AND m) AND k)"},
+      {mysql(), "CREATE TABLE t (n INT, m INT) ORDER BY n && m OR k",
+       "CREATE TABLE t (n INT, m INT) ORDER BY (n AND m) OR k"},
       {postgres(),
        "CREATE TABLE t (a INT) BACKUP NO DISTSTYLE even DISTKEY (a) SORTKEY (a, b)",
        "CREATE TABLE t (a INT) BACKUP NO DISTSTYLE EVEN DISTKEY(a) SORTKEY(a, b)"},

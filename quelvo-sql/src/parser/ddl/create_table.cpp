@@ -40,17 +40,27 @@ Result<std::optional<CreateTableLikeKind>> parse_like(Parser& p) {
       CreateTableLikeKind{CreateTableLikeKind::Plain{CreateTableLike{std::move(name), {}}}});
 }
 
+// The clause is one expression, or a parenthesized list: an expression read
+// whole that is a group in parentheses is the list, so that (a) + 1 is one
+// expression and (a) a list of one. MySQL's a && b, which the tree keeps in
+// parentheses, is written back as a group too, and so is read as the list.
 Result<OneOrManyWithParens> parse_table_order_by(Parser& p) {
-  if (!p.consume_token(TokenKind::LParen)) {
-    TRY_ASSIGN(Expr expr, parse_expr(p));
-    return OneOrManyWithParens{OneOrManyWithParens::One{std::move(expr)}};
+  if (p.peek_token_ref().token.kind == TokenKind::LParen &&
+      p.peek_nth_token_ref(1).token.kind == TokenKind::RParen) {
+    p.skip_next_token();
+    p.skip_next_token();
+    return OneOrManyWithParens{OneOrManyWithParens::Many{}};
   }
-  std::vector<Expr> exprs;
-  if (p.peek_token_ref().token.kind != TokenKind::RParen) {
-    exprs = TRY(p.parse_comma_separated(parse_expr, p.options().trailing_commas));
+  TRY_ASSIGN(Expr expr, parse_expr(p));
+  if (auto* group = get_if<Expr::Nested>(&expr.kind)) {
+    std::vector<Expr> one;
+    one.push_back(std::move(*group->expr));
+    return OneOrManyWithParens{OneOrManyWithParens::Many{std::move(one)}};
   }
-  TRY(p.expect_token(TokenKind::RParen));
-  return OneOrManyWithParens{OneOrManyWithParens::Many{std::move(exprs)}};
+  if (auto* list = get_if<Expr::Tuple>(&expr.kind)) {
+    return OneOrManyWithParens{OneOrManyWithParens::Many{std::move(list->exprs)}};
+  }
+  return OneOrManyWithParens{OneOrManyWithParens::One{std::move(expr)}};
 }
 
 constexpr std::array kOnCommitActions = {
