@@ -44,19 +44,13 @@ bool keep(std::string_view piece) {
   return true;
 }
 
-std::size_t lint_and_report_text(const std::string& text) {
+// The findings are held until the report of every input is written.
+template <auto write_report>
+std::size_t lint_and_report(const std::string& text) {
   std::vector<qlint::FileLintResult> files;
   files.push_back(qlint::FileLintResult{qlint::FileLintResult::Linted{"dump.sql", qlint::lint_sql(text)}});
   const qlint::Tallies tallies = qlint::tally_lint(files);
-  qlint::write_lint_report(files, tallies, keep);
-  return tallies.total;
-}
-
-std::size_t lint_and_report_json(const std::string& text) {
-  std::vector<qlint::FileLintResult> files;
-  files.push_back(qlint::FileLintResult{qlint::FileLintResult::Linted{"dump.sql", qlint::lint_sql(text)}});
-  const qlint::Tallies tallies = qlint::tally_lint(files);
-  qlint::write_json_lint_report(files, tallies, keep);
+  write_report(files, tallies, keep);
   return tallies.total;
 }
 
@@ -70,7 +64,8 @@ std::size_t peak_of(const std::string& text, Road road, std::size_t& findings) {
 }
 
 // Argument: bytes added to each statement's column name, so that a finding's
-// cost can be seen not to follow its statement's size.
+// cost can be seen not to follow its statement's size: 200 bytes take the
+// preview past its 80 characters, where it stops growing.
 template <class Road>
 void measure(benchmark::State& state, Road road) {
   const auto padding = static_cast<std::size_t>(state.range(0));
@@ -93,8 +88,8 @@ void measure(benchmark::State& state, Road road) {
       (static_cast<double>(peak) - static_cast<double>(baseline)) / static_cast<double>(findings);
 }
 
-void BM_LintTextReport(benchmark::State& state) { measure(state, lint_and_report_text); }
-void BM_LintJsonReport(benchmark::State& state) { measure(state, lint_and_report_json); }
+void BM_LintTextReport(benchmark::State& state) { measure(state, lint_and_report<qlint::write_lint_report>); }
+void BM_LintJsonReport(benchmark::State& state) { measure(state, lint_and_report<qlint::write_json_lint_report>); }
 void BM_Fix(benchmark::State& state) { measure(state, fix); }
 
 BENCHMARK(BM_LintTextReport)->Arg(0)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1);
