@@ -39,8 +39,8 @@ std::string indexes(bool with_findings, std::size_t padding) {
   return out;
 }
 
-bool keep(std::string_view piece) {
-  benchmark::DoNotOptimize(piece.data());
+bool keep(std::string_view bytes) {
+  benchmark::DoNotOptimize(bytes.data());
   return true;
 }
 
