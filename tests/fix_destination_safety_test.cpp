@@ -324,5 +324,58 @@ TEST(OutputOntoALinkToItsOnlyInput, ReplacesTheLink) {
   EXPECT_EQ(read_file(dir / "e-fixed.sql"), "CREATE SEQUENCE e CACHE 1;\n");
 }
 
+// A pipe read through a path has no file that a destination could replace:
+// its fix is written wherever -o says.
+class PipedInput : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(PipedInput, IsFixedIntoTheOutputFile) {
+  TempDir dir;
+  const RunResult result = run_quelvo_lint(
+      {.args = {"--fix", "-o", "out.sql", GetParam()}, .stdin_data = SCRIPT_LEFT_AS_IS, .cwd = dir.path()});
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_EQ(result.err, "Fixed output written to: out.sql\n");
+  EXPECT_EQ(read_file(dir / "out.sql"), SCRIPT_LEFT_AS_IS);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, PipedInput, ::testing::Values("/dev/stdin", "/dev/fd/0", "/proc/self/fd/0"));
+
+// Written into, the pipe would hold the fix for nobody to read.
+TEST(PipedInput, IsNotItsOwnOutput) {
+  TempDir dir;
+  const RunResult result = run_quelvo_lint(
+      {.args = {"--fix", "-o", "/dev/stdin", "/dev/stdin"}, .stdin_data = SCRIPT_LEFT_AS_IS, .cwd = dir.path()});
+  EXPECT_EQ(result.exit_code, 1);
+  EXPECT_EQ(result.err,
+            "Error: output path '/dev/stdin' is the same as input '/dev/stdin'. Use a different output path.\n");
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{});
+}
+
+// The input is a FIFO whose directory is removed while the program reads it:
+// the path it was read by leads nowhere when the fix is written.
+TEST(VanishedInput, IsFixedIntoTheOutputFile) {
+  TempDir dir;
+  fs::create_directory(dir / "gone");
+  ASSERT_EQ(mkfifo((dir / "gone/schema.sql").c_str(), 0600), 0);
+  const auto feed_then_remove = [&](int) {
+    int writer = -1;
+    // The program opens the FIFO soon after it starts; a writer opened
+    // without waiting succeeds once it has.
+    for (int tries = 0; writer < 0 && tries < 1000; ++tries) {
+      writer = open((dir / "gone/schema.sql").c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      if (writer < 0) usleep(10'000);
+    }
+    ASSERT_GE(writer, 0) << "the program never opened its input";
+    ASSERT_EQ(write(writer, SCRIPT_LEFT_AS_IS.data(), SCRIPT_LEFT_AS_IS.size()),
+              static_cast<ssize_t>(SCRIPT_LEFT_AS_IS.size()));
+    fs::remove_all(dir / "gone");
+    close(writer);
+  };
+  const RunResult result = run_quelvo_lint(
+      {.args = {"--fix", "-o", "out.sql", "gone/schema.sql"}, .cwd = dir.path(), .while_running = feed_then_remove});
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_EQ(result.err, "Fixed output written to: out.sql\n");
+  EXPECT_EQ(read_file(dir / "out.sql"), SCRIPT_LEFT_AS_IS);
+}
+
 }  // namespace
 }  // namespace qlint::testing

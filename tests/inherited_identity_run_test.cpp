@@ -1,7 +1,8 @@
 // A child that loses INHERITS declares its parent's columns, an identity
 // among them. What the finding says of its counter follows what PostgreSQL
 // gave the child: a serial's default, shared with the parent, or nothing at
-// all for an identity, which no child inherits.
+// all for an identity, which no child inherits. A key that pg_dump adds to
+// the child over those columns goes into the child's CREATE TABLE.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,6 +45,45 @@ INSTANTIATE_TEST_SUITE_P(
                    false},
         ParentCase{"AnIdentityDeclaredInline",
                    "CREATE TABLE p (id bigint GENERATED ALWAYS AS IDENTITY (CACHE 1), body text);\n", false}),
+    [](const auto& info) { return info.param.name; });
+
+struct ChildKeyCase {
+  std::string name;
+  std::string script;
+  std::string fixed_sql;
+  int exit_code;
+  friend void PrintTo(const ChildKeyCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ChildKey : public ::testing::TestWithParam<ChildKeyCase> {};
+
+TEST_P(ChildKey, IsFoldedWhereTheFixedChildDeclaresItsColumns) {
+  const RunResult fixed = run_quelvo_lint({.args = {"--fix", "-"}, .stdin_data = GetParam().script});
+  EXPECT_EQ(fixed.out, GetParam().fixed_sql);
+  EXPECT_EQ(fixed.exit_code, GetParam().exit_code) << fixed.err;
+}
+
+const std::string KEYED_PARENT = "CREATE TABLE parent (a integer NOT NULL, b integer NOT NULL, c text);\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ChildKey,
+    ::testing::Values(
+        ChildKeyCase{"OverInheritedColumns",
+                     KEYED_PARENT +
+                         "CREATE TABLE child () INHERITS (parent);\n"
+                         "ALTER TABLE ONLY child ADD CONSTRAINT child_pkey PRIMARY KEY (a, b);\n",
+                     KEYED_PARENT +
+                         "\nCREATE TABLE child (a INTEGER NOT NULL, b INTEGER NOT NULL, c TEXT, CONSTRAINT child_pkey "
+                         "PRIMARY KEY (a, b));\n",
+                     3},
+        ChildKeyCase{"OverAColumnNeitherDeclaredNorInherited",
+                     KEYED_PARENT +
+                         "CREATE TABLE child () INHERITS (parent);\n"
+                         "ALTER TABLE ONLY child ADD CONSTRAINT child_pkey PRIMARY KEY (a, e);\n",
+                     KEYED_PARENT +
+                         "\nCREATE TABLE child (a INTEGER NOT NULL, b INTEGER NOT NULL, c TEXT);\n\n"
+                         "ALTER TABLE ONLY child ADD CONSTRAINT child_pkey PRIMARY KEY (a, e);\n",
+                     1}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -479,6 +479,79 @@ INSTANTIATE_TEST_SUITE_P(
                   "ALTER TABLE t ADD UNIQUE (a);\n\nCREATE TABLE t (a int);\n")),
     [](const auto& info) { return info.param.name; });
 
+// A child that loses INHERITS is written with its parents' columns, so a key
+// over them is over columns its CREATE TABLE declares once fixed.
+const std::string PARENT_TABLE = "CREATE TABLE parent (a integer NOT NULL, b integer NOT NULL, c text);\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    ConstraintCollapsesIntoChildren, Passes,
+    ::testing::Values(
+        PassCase{"PrimaryKeyOverInheritedColumns",
+                 PARENT_TABLE +
+                     "CREATE TABLE child () INHERITS (parent);\n"
+                     "ALTER TABLE ONLY child ADD CONSTRAINT child_pkey PRIMARY KEY (a, b);",
+                 {primary_key_collapse(3, "child")},
+                 {primary_key_collapse(3, "child")},
+                 PARENT_TABLE + "\nCREATE TABLE child (CONSTRAINT child_pkey PRIMARY KEY (a, b)) INHERITS (parent);\n"},
+        PassCase{"UniqueOverOwnAndInheritedColumns",
+                 PARENT_TABLE +
+                     "CREATE TABLE child (d int) INHERITS (parent);\n"
+                     "ALTER TABLE ONLY child ADD CONSTRAINT child_a_d_key UNIQUE (d, A);",
+                 {unique_collapse(3, "child")},
+                 {unique_collapse(3, "child")},
+                 PARENT_TABLE + "\nCREATE TABLE child (d INT, CONSTRAINT child_a_d_key UNIQUE (d, A)) INHERITS (parent);\n"},
+        // The fix writes the parent's columns into the child first, and the
+        // grandchild inherits them from the child.
+        PassCase{"PrimaryKeyOverAGrandparentsColumn",
+                 PARENT_TABLE +
+                     "CREATE TABLE child (d int) INHERITS (parent);\n"
+                     "CREATE TABLE grandchild () INHERITS (child);\n"
+                     "ALTER TABLE ONLY grandchild ADD CONSTRAINT grandchild_pkey PRIMARY KEY (a, d);",
+                 {primary_key_collapse(4, "grandchild")},
+                 {primary_key_collapse(4, "grandchild")},
+                 PARENT_TABLE +
+                     "\nCREATE TABLE child (d int) INHERITS (parent);\n\n"
+                     "CREATE TABLE grandchild (CONSTRAINT grandchild_pkey PRIMARY KEY (a, d)) INHERITS (child);\n"},
+        // Neither declared nor inherited: the table would not load with it.
+        PassCase{"KeyOverAColumnNoParentHasStays",
+                 PARENT_TABLE +
+                     "CREATE TABLE child () INHERITS (parent);\n"
+                     "ALTER TABLE ONLY child ADD CONSTRAINT child_pkey PRIMARY KEY (a, e);",
+                 {primary_key_collapse(3, "child")},
+                 {},
+                 PARENT_TABLE +
+                     "\nCREATE TABLE child () INHERITS (parent);\n\n"
+                     "ALTER TABLE ONLY child ADD CONSTRAINT child_pkey PRIMARY KEY (a, e);\n"},
+        // The fix keeps INHERITS where it cannot copy the parent's columns,
+        // and declares none.
+        PassCase{"KeyOfAChildOfAnUnknownParentStays",
+                 "CREATE TABLE child () INHERITS (parent);\n"
+                 "ALTER TABLE ONLY child ADD CONSTRAINT child_pkey PRIMARY KEY (a);",
+                 {primary_key_collapse(2, "child")},
+                 {},
+                 "CREATE TABLE child () INHERITS (parent);\n\n"
+                 "ALTER TABLE ONLY child ADD CONSTRAINT child_pkey PRIMARY KEY (a);\n"},
+        PassCase{"KeyOfAChildOfAParentDeclaredAfterItStays",
+                 "CREATE TABLE child () INHERITS (parent);\n" + PARENT_TABLE +
+                     "ALTER TABLE ONLY child ADD CONSTRAINT child_pkey PRIMARY KEY (a);",
+                 {primary_key_collapse(3, "child")},
+                 {},
+                 "CREATE TABLE child () INHERITS (parent);\n\n" + PARENT_TABLE +
+                     "\nALTER TABLE ONLY child ADD CONSTRAINT child_pkey PRIMARY KEY (a);\n"},
+        // A CREATE TABLE that does not parse hides the parent of its name.
+        PassCase{"KeyOfAChildOfAnUnparsedParentStays",
+                 PARENT_TABLE +
+                     "CREATE TABLE parent (a integer NOT NULL,);\n"
+                     "CREATE TABLE child () INHERITS (parent);\n"
+                     "ALTER TABLE ONLY child ADD CONSTRAINT child_pkey PRIMARY KEY (a);",
+                 {primary_key_collapse(4, "child")},
+                 {},
+                 PARENT_TABLE +
+                     "\nCREATE TABLE parent (a integer NOT NULL,);\n\n"
+                     "CREATE TABLE child () INHERITS (parent);\n\n"
+                     "ALTER TABLE ONLY child ADD CONSTRAINT child_pkey PRIMARY KEY (a);\n"}),
+    [](const auto& info) { return info.param.name; });
+
 const std::string PG_DUMP_IDENTITY =
     "CREATE TABLE public.t (\n"
     "    id bigint NOT NULL,\n"

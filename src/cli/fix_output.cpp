@@ -93,14 +93,6 @@ std::optional<std::size_t> other_input(const Range& found, std::size_t at) {
   return std::nullopt;
 }
 
-// Catches what path comparison cannot see: a hard link, or the input reached
-// through a bind mount. The destination's last component is not followed, as
-// the rename replaces that entry and not what it points to.
-bool is_existing_same_file(const std::string& input_path, const std::string& dest_path) {
-  const std::optional<FileIdentity> input = identity_of(input_path, stat);
-  return input && input == identity_of(dest_path, lstat);
-}
-
 std::string absolute_path(const std::string& path) {
   if (path.starts_with('/')) return path;
   char cwd[PATH_MAX];
@@ -206,10 +198,21 @@ FixDest compute_fix_dest(const InputSource& input, const Args& args) {
 }
 
 bool output_is_input(const std::string& input_path, const std::string& dest_path) {
-  const std::optional<std::string> input = canonical_path(input_path);
-  if (!input) return true;
+  struct stat input {};
+  // The input was read whole before anything is written. Where its path no
+  // longer leads to a file (it or its directory went during the run, or it
+  // is a pipe's name in /proc, which no path reaches), no destination can be
+  // that file.
+  if (stat(input_path.c_str(), &input) != 0) return false;
+  const FileIdentity identity{input.st_dev, input.st_ino};
+  // A stream is written into, not replaced: only a destination that leads to
+  // the stream itself is the input.
+  if (S_ISFIFO(input.st_mode) || S_ISCHR(input.st_mode) || S_ISSOCK(input.st_mode)) {
+    return identity_of(dest_path, stat) == identity;
+  }
+  const std::optional<std::string> canonical = canonical_path(input_path);
   const std::optional<std::string> dest = entry_location(dest_path);
-  return (dest && *dest == *input) || is_existing_same_file(input_path, dest_path);
+  return (canonical && dest && *dest == *canonical) || identity_of(dest_path, lstat) == identity;
 }
 
 std::optional<std::string> destination_collision(const std::vector<InputSource>& files, const Args& args) {

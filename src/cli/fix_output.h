@@ -35,8 +35,12 @@ struct FixDest {
 // otherwise "<stem>-fixed.<ext>" beside the input.
 FixDest compute_fix_dest(const InputSource& input, const Args& args);
 
-// Whether writing `dest_path` would replace the input file. An input that
-// cannot be resolved counts as the same file, so it is never put at risk.
+// Whether writing `dest_path` would replace the input file: the same entry,
+// "." ".." and the directories' links resolved, or the same file by identity
+// (a hard link, a bind mount), the destination's last link not followed, as
+// the rename replaces the link. An input that is a pipe, FIFO, socket or
+// terminal is the destination only where that leads to the stream itself; an
+// input whose path leads to no file any more is no destination.
 bool output_is_input(const std::string& input_path, const std::string& dest_path);
 
 // The usage error for a run in which one input's destination is another input,

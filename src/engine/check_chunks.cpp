@@ -113,7 +113,9 @@ void gather_findings(std::vector<Diagnostic>& diagnostics, std::vector<ParsedChu
   for (ParsedChunk& parsed : chunks) {
     if (parsed.checked_ahead.found) batches.push_back(std::move(parsed.checked_ahead.found));
   }
-  chunks = {};
+  // Assigning `{}` would keep the list's buffer, the size of the chunks, to
+  // the end of the run.
+  std::vector<ParsedChunk>().swap(chunks);
   std::size_t total = diagnostics.size() + following.size();
   for (const std::unique_ptr<FoundAhead>& batch : batches) total += batch->findings.size();
   diagnostics.reserve(total);

@@ -13,6 +13,7 @@
 #include "ast/ast_statements.h"
 #include "rules/chunk_finding.h"
 #include "rules/chunk_list.h"
+#include "rules/known_tables.h"
 #include "rules/name_index.h"
 #include "rules/name_match.h"
 #include "rules/rendered_chunk.h"
@@ -171,24 +172,30 @@ bool names_match(const NormalizedTableName& a, const NormalizedTableName& b) {
 
 // A key over a column the CREATE TABLE does not declare (one a later ALTER
 // TABLE adds) would make the table itself fail at load: such a key stays in
-// its ALTER TABLE.
-bool declares_key_columns(const qsql::CreateTable& table, const qsql::TableConstraint& constraint) {
+// its ALTER TABLE. The columns the INHERITS fix writes into the table are
+// declared by the time it loads.
+bool declares_key_columns(const qsql::CreateTable& table, std::span<const std::string> inherited,
+                          const qsql::TableConstraint& constraint) {
   return std::all_of(key_columns(constraint).begin(), key_columns(constraint).end(), [&](const qsql::IndexColumn& key) {
     const std::optional<std::string> column = expr_identifier_normalized_name(key.column.expr);
-    return !column || std::any_of(table.columns.begin(), table.columns.end(), [&](const qsql::ColumnDef& declared) {
-      return normalized_ident_name(declared.name) == *column;
-    });
+    return !column || std::find(inherited.begin(), inherited.end(), *column) != inherited.end() ||
+           std::any_of(table.columns.begin(), table.columns.end(), [&](const qsql::ColumnDef& declared) {
+             return normalized_ident_name(declared.name) == *column;
+           });
   });
 }
 
 // Appends the constraint to the first CREATE TABLE of the candidate's table.
-bool append_constraint(std::vector<qsql::Statement>& statements, const ConstraintCollapse& candidate) {
-  for (qsql::Statement& statement : statements) {
-    auto* create = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind);
+bool append_constraint(std::vector<qsql::Statement>& statements, const ConstraintCollapse& candidate,
+                       const InheritedColumnNames* inherited) {
+  for (std::size_t n = 0; n < statements.size(); ++n) {
+    auto* create = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statements[n].kind);
     if (create == nullptr) continue;
     std::optional<NormalizedTableName> name = normalized_table_name((*create)->name);
     if (!name || !names_match(*name, candidate.table)) continue;
-    if (!declares_key_columns(**create, candidate.constraint)) return false;
+    const std::span<const std::string> inherited_names =
+        inherited == nullptr ? std::span<const std::string>() : inherited->of(candidate.create_chunk, n);
+    if (!declares_key_columns(**create, inherited_names, candidate.constraint)) return false;
     (*create)->constraints.push_back(candidate.constraint);
     return true;
   }
@@ -202,12 +209,13 @@ bool append_constraint(std::vector<qsql::Statement>& statements, const Constrain
 // CREATE TABLE. When the table cannot be written with all of them, each is
 // folded on its own, one after the other, as far as the table can be written.
 void fold_into_table(const std::vector<ConstraintCollapse>& candidates, std::span<const std::size_t> table_candidates,
-                     std::vector<ParsedChunk>& chunks, std::vector<bool>& folded) {
+                     const InheritedColumnNames* inherited, std::vector<ParsedChunk>& chunks,
+                     std::vector<bool>& folded) {
   ParsedChunk& table = chunks[candidates[table_candidates.front()].create_chunk];
   const bool written = rewrite_statements(table, [&](std::vector<qsql::Statement>& statements) {
     bool any = false;
     for (std::size_t n : table_candidates) {
-      folded[n] = append_constraint(statements, candidates[n]);
+      folded[n] = append_constraint(statements, candidates[n], inherited);
       any = any || folded[n];
     }
     return any;
@@ -215,9 +223,28 @@ void fold_into_table(const std::vector<ConstraintCollapse>& candidates, std::spa
   if (written) return;
   for (std::size_t n : table_candidates) {
     folded[n] = rewrite_statements(table, [&](std::vector<qsql::Statement>& statements) {
-      return append_constraint(statements, candidates[n]);
+      return append_constraint(statements, candidates[n], inherited);
     });
   }
+}
+
+bool inherits(const ParsedChunk& parsed) {
+  if (!parsed.parse.ok()) return false;
+  return std::any_of(parsed.parse.value().begin(), parsed.parse.value().end(), [](const qsql::Statement& statement) {
+    const auto* create = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind);
+    return create != nullptr && (*create)->inherits && !(*create)->inherits->empty();
+  });
+}
+
+// What the INHERITS fix will declare is read only where a key goes into a
+// child: it reads every table of the database.
+std::optional<InheritedColumnNames> inherited_columns_of_children(const std::vector<ConstraintCollapse>& candidates,
+                                                                  const std::vector<ParsedChunk>& chunks) {
+  const bool into_child = std::any_of(candidates.begin(), candidates.end(), [&](const ConstraintCollapse& candidate) {
+    return inherits(chunks[candidate.create_chunk]);
+  });
+  if (!into_child) return std::nullopt;
+  return InheritedColumnNames(chunks);
 }
 
 }  // namespace
@@ -247,10 +274,12 @@ void fold_constraint_collapses(const std::vector<ConstraintCollapse>& candidates
     return candidates[a].create_chunk < candidates[b].create_chunk;
   });
   std::vector<bool> folded(candidates.size(), false);
+  const std::optional<InheritedColumnNames> inherited = inherited_columns_of_children(candidates, chunks);
   for (std::size_t first = 0; first < order.size();) {
     std::size_t last = first;
     while (last < order.size() && candidates[order[last]].create_chunk == candidates[order[first]].create_chunk) ++last;
-    fold_into_table(candidates, std::span(order).subspan(first, last - first), chunks, folded);
+    fold_into_table(candidates, std::span(order).subspan(first, last - first), inherited ? &*inherited : nullptr,
+                    chunks, folded);
     first = last;
   }
   std::vector<std::size_t> removed;

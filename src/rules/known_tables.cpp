@@ -1,6 +1,7 @@
 #include "rules/known_tables.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "ast/ast_statements.h"
 #include "chunks/parse_postgres.h"
@@ -183,6 +184,46 @@ void declare_inherited_columns(qsql::CreateTable& child, std::vector<qsql::Colum
   }
   for (qsql::ColumnDef& column : own) inherited.push_back(std::move(column));
   child.columns = std::move(inherited);
+}
+
+InheritedColumnNames::InheritedColumnNames(const std::vector<ParsedChunk>& database) {
+  KnownTables tables;
+  // A grandchild inherits what the fix declared on its parent: each child is
+  // recorded with its parents' columns, as the chunk loop records it.
+  std::deque<qsql::CreateTable> flattened;
+  for (std::size_t n = 0; n < database.size(); ++n) {
+    const ParsedChunk& parsed = database[n];
+    if (parsed.chunk.meta_command) continue;
+    if (!parsed.parse.ok()) {
+      tables.add_unparsed(parsed.chunk.text);
+      continue;
+    }
+    const std::vector<qsql::Statement>& statements = parsed.parse.value();
+    for (std::size_t s = 0; s < statements.size(); ++s) {
+      const auto* create = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statements[s].kind);
+      if (create == nullptr) continue;
+      const qsql::CreateTable& table = **create;
+      std::optional<Inherited> inherited =
+          table.inherits && !table.inherits->empty() ? tables.of(*table.inherits) : std::nullopt;
+      if (!inherited) {
+        tables.add(table);
+        continue;
+      }
+      std::vector<std::string>& names = names_[{n, s}];
+      for (const qsql::ColumnDef& column : inherited->columns) names.push_back(normalized_ident_name(column.name));
+      qsql::CreateTable& child = flattened.emplace_back();
+      child.name = table.name;
+      child.columns = table.columns;
+      declare_inherited_columns(child, std::move(inherited->columns));
+      tables.add(child);
+    }
+  }
+}
+
+std::span<const std::string> InheritedColumnNames::of(std::size_t chunk, std::size_t statement) const {
+  const auto found = names_.find({chunk, statement});
+  if (found == names_.end()) return {};
+  return found->second;
 }
 
 }  // namespace qlint

@@ -9,8 +9,12 @@
 // it: a SERIAL column one of them names stays as written.
 
 #include <cstddef>
+#include <map>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "chunks/parsed_chunk.h"
@@ -90,6 +94,22 @@ class KnownTables {
 // line empties it, each CREATE TABLE is added as the checks left it.
 void record_tables(const StatementChunk& chunk, const std::vector<qsql::Statement>& statements,
                    KnownTables& tables);
+
+// The columns the INHERITS fix will declare on each child of one database,
+// as the chunk loop declares them: the whole-file passes run before it and
+// see every child as written, without its parents' columns.
+class InheritedColumnNames {
+ public:
+  explicit InheritedColumnNames(const std::vector<ParsedChunk>& database);
+
+  // Of the CREATE TABLE that is statement `statement` of chunk `chunk`, by
+  // their normalized names; none when the fix keeps its INHERITS or it has
+  // none.
+  std::span<const std::string> of(std::size_t chunk, std::size_t statement) const;
+
+ private:
+  std::map<std::pair<std::size_t, std::size_t>, std::vector<std::string>> names_;
+};
 
 // The child's columns after its parents': the inherited ones first, a child
 // column of an inherited name in the inherited one's place.

@@ -156,7 +156,9 @@ class Databases {
       databases_.emplace_back(std::make_move_iterator(chunks.begin() + static_cast<std::ptrdiff_t>(starts[d])),
                               std::make_move_iterator(chunks.begin() + static_cast<std::ptrdiff_t>(starts[d + 1])));
     }
-    chunks = {};
+    // Assigning `{}` would keep the buffer of the script's list beside those
+    // of its databases.
+    std::vector<ParsedChunk>().swap(chunks);
   }
   Databases(const Databases&) = delete;
   Databases& operator=(const Databases&) = delete;
