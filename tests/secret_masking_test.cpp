@@ -8,84 +8,78 @@
 #include <string>
 #include <string_view>
 
-#include "dialect/mysql.h"
-#include "dialect/postgresql.h"
 
 namespace qlint::testing {
 namespace {
 
-const qsql::PostgreSqlDialect kPostgres;
-const qsql::MySqlDialect kMySql;
-
 struct MaskCase {
-  const qsql::Dialect& dialect;
   std::string_view sql;
   std::string_view masked;
 };
 
 TEST(SecretMasking, MasksEachSecretAndKeepsTheRest) {
   const MaskCase cases[] = {
-      {kPostgres, "ALTER ROLE r WITH LOGIN PASSWORD 'hunter2'",
+      {"ALTER ROLE r WITH LOGIN PASSWORD 'hunter2'",
        "ALTER ROLE r WITH LOGIN PASSWORD '********'"},
-      {kPostgres, "CREATE ROLE app WITH LOGIN PASSWORD 'it''s' VALID UNTIL 'infinity'",
+      {"CREATE ROLE app WITH LOGIN PASSWORD 'it''s' VALID UNTIL 'infinity'",
        "CREATE ROLE app WITH LOGIN PASSWORD '********' VALID UNTIL 'infinity'"},
-      {kPostgres, "CREATE USER u ENCRYPTED PASSWORD 'md5a3556571e93b0d20722ba62be61e8c2d'",
+      {"CREATE USER u ENCRYPTED PASSWORD 'md5a3556571e93b0d20722ba62be61e8c2d'",
        "CREATE USER u ENCRYPTED PASSWORD '********'"},
-      {kPostgres, "ALTER ROLE admin WITH SUPERUSER LOGIN PASSWORD "
+      {"ALTER ROLE admin WITH SUPERUSER LOGIN PASSWORD "
                   "'SCRAM-SHA-256$4096:c2FsdA==$c3RvcmVk:c2VydmVy';",
        "ALTER ROLE admin WITH SUPERUSER LOGIN PASSWORD '********';"},
-      {kPostgres, "ALTER USER u PASSWORD E'a\\'b' RENAME TO v",
+      {"ALTER USER u PASSWORD E'a\\'b' RENAME TO v",
        "ALTER USER u PASSWORD '********' RENAME TO v"},
-      {kPostgres, "ALTER ROLE r PASSWORD $pw$x$pw$", "ALTER ROLE r PASSWORD '********'"},
-      {kPostgres, "CREATE USER u SET PASSWORD = 'x'", "CREATE USER u SET PASSWORD = '********'"},
-      {kPostgres, "CREATE USER MAPPING FOR u SERVER s OPTIONS (user 'u', password 'pw')",
+      {"ALTER ROLE r PASSWORD $pw$x$pw$", "ALTER ROLE r PASSWORD '********'"},
+      {"CREATE USER u SET PASSWORD = 'x'", "CREATE USER u SET PASSWORD = '********'"},
+      {"CREATE USER MAPPING FOR u SERVER s OPTIONS (user 'u', password 'pw')",
        "CREATE USER MAPPING FOR u SERVER s OPTIONS (user 'u', password '********')"},
-      {kMySql, "CREATE USER 'bob'@'%' IDENTIFIED BY 'pw'",
+      {"CREATE USER 'bob'@'%' IDENTIFIED BY 'pw'",
        "CREATE USER 'bob'@'%' IDENTIFIED BY '********'"},
-      {kMySql, "CREATE USER 'bob'@'%' IDENTIFIED BY PASSWORD '*ABCDEF'",
+      {"CREATE USER 'bob'@'%' IDENTIFIED BY PASSWORD '*ABCDEF'",
        "CREATE USER 'bob'@'%' IDENTIFIED BY PASSWORD '********'"},
-      {kMySql, "CREATE USER b IDENTIFIED WITH mysql_native_password AS '*ABCDEF'",
+      {"CREATE USER b IDENTIFIED WITH mysql_native_password AS '*ABCDEF'",
        "CREATE USER b IDENTIFIED WITH mysql_native_password AS '********'"},
-      {kPostgres, "CREATE SECRET s (TYPE s3, KEY_ID 'k', SECRET 'v', REGION eu)",
+      {"CREATE SECRET s (TYPE s3, KEY_ID 'k', SECRET 'v', REGION eu)",
        "CREATE SECRET s (TYPE s3, KEY_ID '********', SECRET '********', REGION '********')"},
-      {kPostgres, "CREATE OR REPLACE TEMPORARY SECRET IF NOT EXISTS s IN store (TYPE x, a b)",
+      {"CREATE OR REPLACE TEMPORARY SECRET IF NOT EXISTS s IN store (TYPE x, a b)",
        "CREATE OR REPLACE TEMPORARY SECRET IF NOT EXISTS s IN store (TYPE x, a '********')"},
       // A connection string names where and as whom to connect, and may
       // hold the password: pg_dump writes a subscription's.
-      {kPostgres, "CREATE SUBSCRIPTION s CONNECTION 'host=db password=hunter2' PUBLICATION p",
+      {"CREATE SUBSCRIPTION s CONNECTION 'host=db password=hunter2' PUBLICATION p",
        "CREATE SUBSCRIPTION s CONNECTION '********' PUBLICATION p"},
-      {kPostgres, "ALTER SUBSCRIPTION s CONNECTION E'dbname=d password=it\\'s'",
+      {"ALTER SUBSCRIPTION s CONNECTION E'dbname=d password=it\\'s'",
        "ALTER SUBSCRIPTION s CONNECTION '********'"},
-      {kPostgres, "CREATE ROLE r CONNECTION LIMIT 5", "CREATE ROLE r CONNECTION LIMIT 5"},
+      {"CREATE ROLE r CONNECTION LIMIT 5", "CREATE ROLE r CONNECTION LIMIT 5"},
       // psql's \connect reads its first argument as a connection string when
       // it holds "=" or is a URI; the arguments from there to the line's end
       // are masked, whatever quotes they take.
-      {kPostgres, "\\c \"host=db password=hunter2\"", "\\c '********'"},
-      {kPostgres, "\\connect 'dbname=d password=hunter2' \t\r\nSELECT 1",
+      {"\\c \"host=db password=hunter2\"", "\\c '********'"},
+      {"\\connect 'dbname=d password=hunter2' \t\r\nSELECT 1",
        "\\connect '********' \t\r\nSELECT 1"},
-      {kPostgres, "\\c host=db password=hunter2", "\\c '********'"},
-      {kPostgres, "\\c postgresql://u:hunter2@h/db", "\\c '********'"},
-      {kPostgres, "SELECT 1;\n\\connect\tpostgres://u:hunter2@h/db other\nALTER ROLE r PASSWORD 'x'",
+      {"\\c host=db password=hunter2", "\\c '********'"},
+      {"\\c postgresql://u:hunter2@h/db", "\\c '********'"},
+      {"SELECT 1;\n\\connect\tpostgres://u:hunter2@h/db other\nALTER ROLE r PASSWORD 'x'",
        "SELECT 1;\n\\connect\t'********'\nALTER ROLE r PASSWORD '********'"},
-      {kPostgres, "\\c mydb myuser localhost 5432", "\\c mydb myuser localhost 5432"},
-      {kPostgres, "\\copy t from 'host=x'", "\\copy t from 'host=x'"},
-      {kPostgres, "SELECT 'a\\c host=x'", "SELECT 'a\\c host=x'"},
+      {"\\c mydb myuser localhost 5432", "\\c mydb myuser localhost 5432"},
+      {"\\copy t from 'host=x'", "\\copy t from 'host=x'"},
+      {"SELECT 'a\\c host=x'", "SELECT 'a\\c host=x'"},
       // A verifier is masked wherever it stands, here in a broken statement.
-      {kPostgres, "ALTER ROLE r PASWORD 'SCRAM-SHA-256$4096:abc'",
+      {"ALTER ROLE r PASWORD 'SCRAM-SHA-256$4096:abc'",
        "ALTER ROLE r PASWORD '********'"},
       // Multi-line statements keep their layout around the mask.
-      {kPostgres, "CREATE ROLE \"Ünïcode\"\n  WITH LOGIN\n  PASSWORD 'päss' -- note\n  CREATEDB",
+      {"CREATE ROLE \"Ünïcode\"\n  WITH LOGIN\n  PASSWORD 'päss' -- note\n  CREATEDB",
        "CREATE ROLE \"Ünïcode\"\n  WITH LOGIN\n  PASSWORD '********' -- note\n  CREATEDB"},
       // Texts without secrets stay as they are.
-      {kPostgres, "ALTER ROLE r PASSWORD NULL", "ALTER ROLE r PASSWORD NULL"},
-      {kPostgres, "ALTER USER u SET PASSWORD POLICY p", "ALTER USER u SET PASSWORD POLICY p"},
-      {kPostgres, "SELECT secret, 'password' FROM t WHERE f(a, b)",
+      {"ALTER ROLE r PASSWORD NULL", "ALTER ROLE r PASSWORD NULL"},
+      {"ALTER USER u SET PASSWORD POLICY p", "ALTER USER u SET PASSWORD POLICY p"},
+      {"SELECT secret, 'password' FROM t WHERE f(a, b)",
        "SELECT secret, 'password' FROM t WHERE f(a, b)"},
-      {kPostgres, "COMMENT ON ROLE r IS 'md5 is weak'", "COMMENT ON ROLE r IS 'md5 is weak'"},
-      {kPostgres, "", ""},
+      {"COMMENT ON ROLE r IS 'md5 is weak'", "COMMENT ON ROLE r IS 'md5 is weak'"},
+      {"", ""},
   };
   for (const MaskCase& c : cases) {
-    EXPECT_EQ(mask_secrets(c.sql, c.dialect), c.masked) << c.sql;
+    EXPECT_EQ(mask_secrets(c.sql), c.masked) << c.sql;
   }
 }
 
@@ -94,35 +88,32 @@ TEST(SecretMasking, MasksEachSecretAndKeepsTheRest) {
 // introduces one.
 TEST(SecretMasking, MasksTheTextTheTokenizerCouldNotRead) {
   const MaskCase cases[] = {
-      {kPostgres, "ALTER ROLE r PASSWORD 'hunter2", "ALTER ROLE r PASSWORD '********'"},
-      {kPostgres, "ALTER ROLE r PASSWORD\n  'hunter2\nLOGIN", "ALTER ROLE r PASSWORD\n  '********'"},
-      {kPostgres, "CREATE ROLE \"r PASSWORD 'hunter2'", "CREATE ROLE \"r PASSWORD '********'"},
-      {kPostgres, "ALTER ROLE r LOGIN 'unterminated", "ALTER ROLE r LOGIN 'unterminated"},
-      {kPostgres, "ALTER ROLE r PASSWORD 'a' VALID UNTIL 'b", "ALTER ROLE r PASSWORD '********' VALID UNTIL 'b"},
-      {kPostgres, "CREATE SUBSCRIPTION s CONNECTION 'host=db password=hunter2",
+      {"ALTER ROLE r PASSWORD 'hunter2", "ALTER ROLE r PASSWORD '********'"},
+      {"ALTER ROLE r PASSWORD\n  'hunter2\nLOGIN", "ALTER ROLE r PASSWORD\n  '********'"},
+      {"CREATE ROLE \"r PASSWORD 'hunter2'", "CREATE ROLE \"r PASSWORD '********'"},
+      {"ALTER ROLE r LOGIN 'unterminated", "ALTER ROLE r LOGIN 'unterminated"},
+      {"ALTER ROLE r PASSWORD 'a' VALID UNTIL 'b", "ALTER ROLE r PASSWORD '********' VALID UNTIL 'b"},
+      {"CREATE SUBSCRIPTION s CONNECTION 'host=db password=hunter2",
        "CREATE SUBSCRIPTION s CONNECTION '********'"},
-      {kPostgres, "\\c 'host=db password=hunter2\nSELECT 1", "\\c '********'\nSELECT 1"},
+      {"\\c 'host=db password=hunter2\nSELECT 1", "\\c '********'\nSELECT 1"},
   };
   for (const MaskCase& c : cases) {
-    EXPECT_EQ(mask_secrets(c.sql, c.dialect), c.masked) << c.sql;
+    EXPECT_EQ(mask_secrets(c.sql), c.masked) << c.sql;
   }
 }
 
 TEST(SecretMasking, MasksTheSecretsThatAMessageQuotes) {
   const std::string_view sql = "ALTER ROLE r WITH LOGIN PASSWORD 'hunter2' ENCRYPTED";
   EXPECT_EQ(mask_secrets_in_message(
-                "Expected: end of statement, found: 'hunter2' at Line: 1, Column: 34", sql,
-                kPostgres),
+                "Expected: end of statement, found: 'hunter2' at Line: 1, Column: 34", sql),
             "Expected: end of statement, found: '********' at Line: 1, Column: 34");
-  EXPECT_EQ(mask_secrets_in_message("Expected: option, found: ENCRYPTED", sql, kPostgres),
+  EXPECT_EQ(mask_secrets_in_message("Expected: option, found: ENCRYPTED", sql),
             "Expected: option, found: ENCRYPTED");
   const std::string_view broken = "CREATE ROLE r PASSWORD 'hunter2";
-  EXPECT_EQ(mask_secrets_in_message("Unterminated string literal near 'hunter2", broken,
-                                    kPostgres),
+  EXPECT_EQ(mask_secrets_in_message("Unterminated string literal near 'hunter2", broken),
             "Unterminated string literal near '********'");
   const std::string_view subscription = "CREATE SUBSCRIPTION s CONNECTION 'password=hunter2' PUBLISH p";
-  EXPECT_EQ(mask_secrets_in_message("Expected: PUBLICATION, found: PUBLISH after 'password=hunter2'", subscription,
-                                    kPostgres),
+  EXPECT_EQ(mask_secrets_in_message("Expected: PUBLICATION, found: PUBLISH after 'password=hunter2'", subscription),
             "Expected: PUBLICATION, found: PUBLISH after '********'");
 }
 
@@ -131,25 +122,25 @@ TEST(SecretMasking, MasksTheSecretsThatAMessageQuotes) {
 // texts of an ordinary dump.
 TEST(SecretMasking, PreCheckMissesNoSecret) {
   const MaskCase secrets[] = {
-      {kPostgres, "alter role r password 'x'", "alter role r password '********'"},
-      {kPostgres, "ALTER ROLE r PaSsWoRd 'x'", "ALTER ROLE r PaSsWoRd '********'"},
-      {kPostgres, "ALTER ROLE r PASWORD 'md5a3556571e93b0d20722ba62be61e8c2d'", "ALTER ROLE r PASWORD '********'"},
-      {kPostgres, "ALTER ROLE r PASWORD 'SCRAM-SHA-256$4096:abc'", "ALTER ROLE r PASWORD '********'"},
-      {kPostgres, "CREATE SECRET s (TYPE s3, KEY_ID 'k')", "CREATE SECRET s (TYPE s3, KEY_ID '********')"},
-      {kMySql, "CREATE USER b IdEnTiFiEd BY 'pw'", "CREATE USER b IdEnTiFiEd BY '********'"},
-      {kPostgres, "CREATE ROLE \"r PASSWORD 'hunter2'", "CREATE ROLE \"r PASSWORD '********'"},
-      {kPostgres, "create subscription s connection 'x'", "create subscription s connection '********'"},
-      {kPostgres, "\\c host=db", "\\c '********'"},
+      {"alter role r password 'x'", "alter role r password '********'"},
+      {"ALTER ROLE r PaSsWoRd 'x'", "ALTER ROLE r PaSsWoRd '********'"},
+      {"ALTER ROLE r PASWORD 'md5a3556571e93b0d20722ba62be61e8c2d'", "ALTER ROLE r PASWORD '********'"},
+      {"ALTER ROLE r PASWORD 'SCRAM-SHA-256$4096:abc'", "ALTER ROLE r PASWORD '********'"},
+      {"CREATE SECRET s (TYPE s3, KEY_ID 'k')", "CREATE SECRET s (TYPE s3, KEY_ID '********')"},
+      {"CREATE USER b IdEnTiFiEd BY 'pw'", "CREATE USER b IdEnTiFiEd BY '********'"},
+      {"CREATE ROLE \"r PASSWORD 'hunter2'", "CREATE ROLE \"r PASSWORD '********'"},
+      {"create subscription s connection 'x'", "create subscription s connection '********'"},
+      {"\\c host=db", "\\c '********'"},
   };
   for (const MaskCase& c : secrets) {
     EXPECT_TRUE(may_hold_secrets(c.sql)) << c.sql;
-    EXPECT_EQ(mask_secrets(c.sql, c.dialect), c.masked) << c.sql;
+    EXPECT_EQ(mask_secrets(c.sql), c.masked) << c.sql;
   }
   for (std::string_view plain : {"", "SELECT 1", "CREATE TABLE public.t (id integer NOT NULL, name text)",
                                  "ALTER ROLE r PASWORD 'MD5a3556571e93b0d20722ba62be61e8c2d'",
                                  "ALTER ROLE r PASWORD 'scram-sha-256$4096:abc'", "COMMENT ON ROLE r IS 'pass word'"}) {
     EXPECT_FALSE(may_hold_secrets(plain)) << plain;
-    EXPECT_EQ(mask_secrets(plain, kPostgres), plain);
+    EXPECT_EQ(mask_secrets(plain), plain);
   }
 }
 

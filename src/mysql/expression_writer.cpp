@@ -20,6 +20,7 @@
 #include "mysql/query_catalogue.h"
 #include "mysql/requote.h"
 #include "mysql/view_read_names.h"
+#include "text/secret_masking.h"
 #include "text/utf8.h"
 #include "util/ascii.h"
 #include "util/variant.h"
@@ -180,8 +181,11 @@ std::string dotted_name(const qsql::ObjectName& name) {
   return text;
 }
 
-// A piece named in a finding is cut short: a literal may be long.
+// A piece named in a finding is cut short: a literal may be long. A secret
+// it holds (a connection URI's password) is masked before the cut, which
+// could leave too little of it to be known for one.
 std::string cut_short(std::string text) {
+  text = mask_secrets(text);
   constexpr std::size_t kLongest = 40;
   if (text.size() <= kLongest) return text;
   std::size_t cut = kLongest;
