@@ -83,6 +83,75 @@ TEST(SecretMasking, MasksEachSecretAndKeepsTheRest) {
   }
 }
 
+// MySQL writes a password in either quote, after a character set
+// introducer, with backslash escapes, in its replication options and as the
+// old password an ALTER USER replaces; each text is read as MySQL and as
+// PostgreSQL, and either reading's secret is masked.
+TEST(SecretMasking, MasksMySqlAccountAndReplicationPasswords) {
+  const MaskCase cases[] = {
+      {"CHANGE MASTER TO MASTER_HOST='h', MASTER_PASSWORD='pw', MASTER_PORT=3306",
+       "CHANGE MASTER TO MASTER_HOST='h', MASTER_PASSWORD='********', MASTER_PORT=3306"},
+      {"change replication source to source_password = \"pw\"",
+       "change replication source to source_password = '********'"},
+      {"START REPLICA USER='u' PASSWORD='pw'", "START REPLICA USER='u' PASSWORD='********'"},
+      {"CREATE USER 'a'@'%' IDENTIFIED BY \"pw\" PASSWORD EXPIRE",
+       "CREATE USER 'a'@'%' IDENTIFIED BY '********' PASSWORD EXPIRE"},
+      {"CREATE USER a IDENTIFIED BY _utf8mb4'pw'", "CREATE USER a IDENTIFIED BY _utf8mb4'********'"},
+      {"CREATE USER a IDENTIFIED BY N'pw'", "CREATE USER a IDENTIFIED BY '********'"},
+      {"CREATE USER a IDENTIFIED BY 'ab\\'cd' ACCOUNT LOCK", "CREATE USER a IDENTIFIED BY '********' ACCOUNT LOCK"},
+      {"CREATE USER a IDENTIFIED BY 'ab\\\\' COMMENT 'c'", "CREATE USER a IDENTIFIED BY '********' COMMENT 'c'"},
+      {"ALTER USER a IDENTIFIED BY 'new' REPLACE 'old' RETAIN CURRENT PASSWORD",
+       "ALTER USER a IDENTIFIED BY '********' REPLACE '********' RETAIN CURRENT PASSWORD"},
+      {"SET PASSWORD FOR 'd'@'%' = 'pw' REPLACE 'old'", "SET PASSWORD FOR 'd'@'%' = '********' REPLACE '********'"},
+      {"SET PASSWORD = PASSWORD('pw')", "SET PASSWORD = PASSWORD('********')"},
+      {"SET PASSWORD FOR u TO RANDOM", "SET PASSWORD FOR u TO RANDOM"},
+      {"SELECT user_password, 'x' FROM t", "SELECT user_password, 'x' FROM t"},
+  };
+  for (const MaskCase& c : cases) {
+    EXPECT_EQ(mask_secrets(c.sql), c.masked) << c.sql;
+  }
+}
+
+// A URI's password, a password key's value and PGPASSWORD are masked inside
+// any literal and on any meta-command's line, and only they: the literal
+// keeps its quotes, and a doubled quote or an escape inside the secret goes
+// with it whole.
+TEST(SecretMasking, MasksSecretsWrittenInsideLiteralsAndCommands) {
+  const MaskCase cases[] = {
+      {"SELECT 'postgresql://u:pw@h/db'", "SELECT 'postgresql://u:********@h/db'"},
+      {"SELECT 'postgresql://u:p@s:s%40w@h1:5432,h2/db'", "SELECT 'postgresql://u:********@h1:5432,h2/db'"},
+      {"SELECT 'postgresql://u:p/w?x#y@h/db'", "SELECT 'postgresql://u:********@h/db'"},
+      {"SELECT 'mysql://u:it''s@h', 'x'", "SELECT 'mysql://u:********@h', 'x'"},
+      {"SELECT E'postgresql://u:a\\'b@h'", "SELECT E'postgresql://u:********@h'"},
+      {"SELECT 'postgresql://h/db?user=u&password=pw&sslmode=require'",
+       "SELECT 'postgresql://h/db?user=u&password=********&sslmode=require'"},
+      {"SELECT 'host=h password=pw dbname=d', 'sslpassword = k'",
+       "SELECT 'host=h password=******** dbname=d', 'sslpassword = ********'"},
+      {"SELECT 'password=''a b'' user=u'", "SELECT 'password=******** user=u'"},
+      {"SELECT E'password=it\\'s user=u'", "SELECT E'password=******** user=u'"},
+      {"SELECT $q$host=h password=pw$q$", "SELECT $q$host=h password=********$q$"},
+      {"COPY t FROM PROGRAM 'PGPASSWORD=pw psql -h h'", "COPY t FROM PROGRAM 'PGPASSWORD=******** psql -h h'"},
+      {"COPY t FROM PROGRAM 'PGPASSWORD=\"a b\" psql'", "COPY t FROM PROGRAM 'PGPASSWORD=******** psql'"},
+      {"\\! PGPASSWORD='a b' psql postgresql://u:pw@h/db", "\\! PGPASSWORD=******** psql postgresql://u:********@h/db"},
+      {"\\copy t from program 'psql password=pw'", "\\copy t from program 'psql password=********'"},
+      {"\\setenv PGPASSWORD pw", "\\setenv PGPASSWORD '********'"},
+      {"\\setenv PGPASSWORD 'a b' \r", "\\setenv PGPASSWORD '********' \r"},
+      {"\\setenv PGHOST h", "\\setenv PGHOST h"},
+      {"\\setenv PGPASSWORD", "\\setenv PGPASSWORD"},
+      // A backslash starts a meta-command only where a statement could.
+      {"SELECT 1; \\c postgresql://u:pw@h", "SELECT 1; \\c '********'"},
+      {"INSERT INTO t VALUES (\\N, 'x'); SET PASSWORD = 'pw'", "INSERT INTO t VALUES (\\N, 'x'); SET PASSWORD = '********'"},
+      {"SELECT \\N, PASSWORD('pw')", "SELECT \\N, PASSWORD('********')"},
+      // No password, or none that can be told apart from the rest.
+      {"SELECT 'postgresql://u@h/db', 'http://h:8080/a', 'a://'", "SELECT 'postgresql://u@h/db', 'http://h:8080/a', 'a://'"},
+      {"SELECT 'password', 'password reset', 'password='", "SELECT 'password', 'password reset', 'password='"},
+      {"COMMENT ON COLUMN t.c IS 'a password=x is a key'", "COMMENT ON COLUMN t.c IS 'a password=******** is a key'"},
+  };
+  for (const MaskCase& c : cases) {
+    EXPECT_EQ(mask_secrets(c.sql), c.masked) << c.sql;
+  }
+}
+
 // The tokenizer stops at the first text it cannot read; what follows is
 // masked from the point where a secret was due, or from the first word that
 // introduces one.
@@ -96,6 +165,10 @@ TEST(SecretMasking, MasksTheTextTheTokenizerCouldNotRead) {
       {"CREATE SUBSCRIPTION s CONNECTION 'host=db password=hunter2",
        "CREATE SUBSCRIPTION s CONNECTION '********'"},
       {"\\c 'host=db password=hunter2\nSELECT 1", "\\c '********'\nSELECT 1"},
+      // A literal cut short: the URI's password runs to where reading stopped.
+      {"SELECT 'postgresql://u:hunter2", "SELECT 'postgresql://u:********"},
+      {"SELECT 'host=h password=hunt", "SELECT 'host=h password=********"},
+      {"SELECT 'postgresql://u:pw@h/db', 'x", "SELECT 'postgresql://u:********@h/db', 'x"},
   };
   for (const MaskCase& c : cases) {
     EXPECT_EQ(mask_secrets(c.sql), c.masked) << c.sql;
@@ -112,6 +185,13 @@ TEST(SecretMasking, MasksTheSecretsThatAMessageQuotes) {
   const std::string_view broken = "CREATE ROLE r PASSWORD 'hunter2";
   EXPECT_EQ(mask_secrets_in_message("Unterminated string literal near 'hunter2", broken),
             "Unterminated string literal near '********'");
+  // A message may quote a literal in its own way: the secret inside it is
+  // found again by its form.
+  EXPECT_EQ(mask_secrets_in_message("COPY with PROGRAM 'PGPASSWORD=hunter2 psql' is not supported.",
+                                    "COPY t FROM PROGRAM E'PGPASSWORD=hunter2 psql'"),
+            "COPY with PROGRAM 'PGPASSWORD=******** psql' is not supported.");
+  EXPECT_EQ(mask_secrets_in_message("Expected: ), found: \"hunter2\"", "CREATE USER u IDENTIFIED BY \"hunter2\" x"),
+            "Expected: ), found: '********'");
   const std::string_view subscription = "CREATE SUBSCRIPTION s CONNECTION 'password=hunter2' PUBLISH p";
   EXPECT_EQ(mask_secrets_in_message("Expected: PUBLICATION, found: PUBLISH after 'password=hunter2'", subscription),
             "Expected: PUBLICATION, found: PUBLISH after '********'");
@@ -131,6 +211,8 @@ TEST(SecretMasking, PreCheckMissesNoSecret) {
       {"CREATE ROLE \"r PASSWORD 'hunter2'", "CREATE ROLE \"r PASSWORD '********'"},
       {"create subscription s connection 'x'", "create subscription s connection '********'"},
       {"\\c host=db", "\\c '********'"},
+      {"SELECT 'mysql://u:pw@h'", "SELECT 'mysql://u:********@h'"},
+      {"\\setenv PgPassword x", "\\setenv PgPassword '********'"},
   };
   for (const MaskCase& c : secrets) {
     EXPECT_TRUE(may_hold_secrets(c.sql)) << c.sql;
@@ -141,6 +223,32 @@ TEST(SecretMasking, PreCheckMissesNoSecret) {
                                  "ALTER ROLE r PASWORD 'scram-sha-256$4096:abc'", "COMMENT ON ROLE r IS 'pass word'"}) {
     EXPECT_FALSE(may_hold_secrets(plain)) << plain;
     EXPECT_EQ(mask_secrets(plain), plain);
+  }
+}
+
+// Long lines and bytes of any value still arrive: the masking reads each
+// byte a bounded number of times, and masks what it masks in them.
+TEST(SecretMasking, MasksLongAndBinaryLookingText) {
+  std::string uris = "SELECT '";
+  std::string masked_uris = uris;
+  for (int i = 0; i < 50000; ++i) {
+    uris += "x://u:pw@h password=pw ";
+    masked_uris += "x://u:********@h password=******** ";
+  }
+  // Compared whole, not printed: a failure would print megabytes.
+  EXPECT_TRUE(mask_secrets(uris + "'") == masked_uris + "'");
+  EXPECT_TRUE(mask_secrets(uris) == masked_uris);
+  const std::string words(200000, 'p');
+  EXPECT_TRUE(mask_secrets("SELECT '" + words + "password'") == "SELECT '" + words + "password'");
+  std::string bytes;
+  for (int c = 1; c < 256; ++c) {
+    if (c != '\'' && c != '\\') bytes += static_cast<char>(c);
+  }
+  EXPECT_EQ(mask_secrets("ALTER ROLE r PASSWORD '" + bytes + "'"), "ALTER ROLE r PASSWORD '********'");
+  for (const std::string& text : {"\\! " + bytes + " postgresql://u:pw@h", "SELECT '" + bytes + "://u:pw@h '",
+                                  bytes + "password=pw"}) {
+    EXPECT_EQ(mask_secrets(text).find("pw@"), std::string::npos) << text;
+    EXPECT_EQ(mask_secrets(text).find("=pw"), std::string::npos) << text;
   }
 }
 

@@ -457,13 +457,23 @@ void find_meta_command_secrets(std::string_view text, std::size_t backslash, Fou
   found.token_texts.emplace_back(line.substr(masked->begin, masked->end - masked->begin));
 }
 
+// Whether a backslash at `at` stands where psql reads a meta-command: at a
+// line's start or after a statement's ";", blanks before it; elsewhere
+// (MySQL's \N) it is not one.
+bool begins_command(std::string_view text, std::size_t at) {
+  while (at > 0 && is_blank(text[at - 1])) --at;
+  return at == 0 || text[at - 1] == '\n' || text[at - 1] == '\r' || text[at - 1] == ';';
+}
+
 std::size_t skip_blanks(std::string_view text, std::size_t at) {
   while (at < text.size() && is_space(text[at])) ++at;
   return at;
 }
 
 // Where the text that could not be tokenized turns secret: at once when a
-// secret value was due, else after the first word that introduces one.
+// secret value was due, else after the first word that introduces one. A
+// key's "password=" is no such word: its value alone is masked, as inside a
+// literal.
 std::optional<std::size_t> secret_start_in_tail(std::string_view text, std::size_t tail,
                                                 bool awaits_secret) {
   std::size_t start = text.size();
@@ -471,7 +481,10 @@ std::optional<std::size_t> secret_start_in_tail(std::string_view text, std::size
     start = tail;
   } else {
     for (std::size_t at = tail; at < text.size() && start == text.size(); ++at) {
-      if (const std::size_t length = secret_word_length(text, at)) start = at + length;
+      const std::size_t length = secret_word_length(text, at);
+      if (length == 0) continue;
+      const std::size_t after = skip_blanks(text, at + length);
+      if (after == text.size() || text[after] != '=') start = at + length;
     }
   }
   start = skip_blanks(text, start);
@@ -492,7 +505,7 @@ void find_secrets_as(std::string_view sql, const qsql::Dialect& dialect, FoundSe
   for (const TokenWithSpan& token : tokens) {
     if (token.token.is_whitespace() || token.span.start.line == meta_command_line) continue;
     const std::size_t begin = cursor.offset(token.span.start);
-    if (token.token.kind == TokenKind::Backslash) {
+    if (token.token.kind == TokenKind::Backslash && begins_command(sql, begin)) {
       find_meta_command_secrets(sql, begin, found);
       meta_command_line = token.span.start.line;
       read_to = line_end(sql, begin);
@@ -511,7 +524,7 @@ void find_secrets_as(std::string_view sql, const qsql::Dialect& dialect, FoundSe
   if (!error) return;
   const std::size_t tail = std::min(read_to, sql.size());
   const std::optional<std::size_t> start = secret_start_in_tail(sql, tail, scanner.awaits_secret());
-  EmbeddedSecrets(sql, tail, start.value_or(sql.size()), true).find(found.ranges);
+  EmbeddedSecrets(sql, tail, sql.size(), true).find(found.ranges);
   if (start) {
     found.ranges.push_back({*start, sql.size()});
     found.token_texts.emplace_back(sql.substr(*start));
