@@ -244,7 +244,7 @@ bool is_blank(char c) { return c == ' ' || c == '\t'; }
 bool is_space(char c) { return is_blank(c) || c == '\n' || c == '\r'; }
 bool is_quote(char c) { return c == '\'' || c == '"'; }
 
-// What is found secret in a text, in text order within each reading.
+// What is found secret in a text.
 struct FoundSecrets {
   std::vector<ByteRange> ranges;
   // The texts a message may quote a secret token by: as written, and as the
@@ -284,6 +284,9 @@ class EmbeddedSecrets {
     return at == std::string_view::npos ? to : at;
   }
 
+  // libpq takes the user information up to the host's "@", before any "/",
+  // "?" or "#"; a password written with one of them unencoded still runs to
+  // the "@" after it, so that none of it shows.
   void find_uri_passwords(std::vector<ByteRange>& ranges) const {
     for (std::size_t at = find_in_piece(URI_SEPARATOR, begin_); at < end_;
          at = find_in_piece(URI_SEPARATOR, at)) {
@@ -403,7 +406,7 @@ bool is_connection_string(std::string_view argument) {
 // arguments, a quoted one taken whole.
 class MetaCommandLine {
  public:
-  MetaCommandLine(std::string_view line) : line_(line) {
+  explicit MetaCommandLine(std::string_view line) : line_(line) {
     while (last_ > 0 && is_blank(line_[last_ - 1])) --last_;
   }
 
@@ -533,7 +536,7 @@ void find_secrets_as(std::string_view sql, const qsql::Dialect& dialect, FoundSe
 
 // Ranges in text order, those that overlap joined: a joined range is a
 // literal of its own when any of its parts was.
-std::vector<ByteRange> joined(std::vector<ByteRange> ranges) {
+std::vector<ByteRange> joined_ranges(std::vector<ByteRange> ranges) {
   std::sort(ranges.begin(), ranges.end(),
             [](const ByteRange& a, const ByteRange& b) { return a.begin < b.begin; });
   std::vector<ByteRange> result;
@@ -561,7 +564,7 @@ FoundSecrets find_secrets(std::string_view sql) {
   if (!may_hold_secrets(sql)) return found;
   find_secrets_as(sql, kPostgreSql, found);
   find_secrets_as(sql, kMySql, found);
-  found.ranges = joined(std::move(found.ranges));
+  found.ranges = joined_ranges(std::move(found.ranges));
   return found;
 }
 
@@ -625,7 +628,7 @@ std::string mask_secrets_in_message(std::string_view message, std::string_view s
   // however the message quotes the literal.
   std::vector<ByteRange> inside;
   EmbeddedSecrets(masked, 0, masked.size(), false).find(inside);
-  return masked_ranges(masked, joined(std::move(inside)));
+  return masked_ranges(masked, joined_ranges(std::move(inside)));
 }
 
 }  // namespace qlint
