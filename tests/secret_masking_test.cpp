@@ -142,6 +142,14 @@ TEST(SecretMasking, MasksSecretsWrittenInsideLiteralsAndCommands) {
       {"SELECT 1; \\c postgresql://u:pw@h", "SELECT 1; \\c '********'"},
       {"INSERT INTO t VALUES (\\N, 'x'); SET PASSWORD = 'pw'", "INSERT INTO t VALUES (\\N, 'x'); SET PASSWORD = '********'"},
       {"SELECT \\N, PASSWORD('pw')", "SELECT \\N, PASSWORD('********')"},
+      // Read as MySQL, a dollar-quoted body is SQL: a secret within it is
+      // masked, but never one read across the quote that ends it, nor the
+      // rest of a text that PostgreSQL reads whole and MySQL cannot.
+      {"CREATE FUNCTION f() RETURNS void AS $$ UPDATE u SET password = 'pw' $$ LANGUAGE sql",
+       "CREATE FUNCTION f() RETURNS void AS $$ UPDATE u SET password = '********' $$ LANGUAGE sql"},
+      {"SELECT $$ PASSWORD 'a $$ || 'b'", "SELECT $$ PASSWORD 'a $$ || 'b'"},
+      {"SELECT $$it's a PASSWORD$$ AS x", "SELECT $$it's a PASSWORD$$ AS x"},
+      {"SELECT 'C:\\' AS p, 'PASSWORD' AS q", "SELECT 'C:\\' AS p, 'PASSWORD' AS q"},
       // No password, or none that can be told apart from the rest.
       {"SELECT 'postgresql://u@h/db', 'http://h:8080/a', 'a://'", "SELECT 'postgresql://u@h/db', 'http://h:8080/a', 'a://'"},
       {"SELECT 'password', 'password reset', 'password='", "SELECT 'password', 'password reset', 'password='"},

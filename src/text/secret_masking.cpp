@@ -250,6 +250,12 @@ struct FoundSecrets {
   // The texts a message may quote a secret token by: as written, and as the
   // tokenizer gives it back.
   std::vector<std::string> token_texts;
+  // The contents of the dollar-quoted literals the reading met, in text
+  // order.
+  std::vector<ByteRange> dollar_quoted;
+  // The ranges from here on were found in text the reading could not
+  // tokenize; all of them when it could.
+  std::size_t unread_from = SIZE_MAX;
 };
 
 // Secrets written inside a piece of text that is not SQL itself (a
@@ -521,10 +527,12 @@ void find_secrets_as(std::string_view sql, const qsql::Dialect& dialect, FoundSe
       found.token_texts.push_back(to_string(token));
     } else if (is_string_literal(token.token)) {
       const ByteRange contents = literal_contents(sql, token.token, begin, end);
+      if (token.token.kind == TokenKind::DollarQuotedString) found.dollar_quoted.push_back(contents);
       EmbeddedSecrets(sql, contents.begin, contents.end, false).find(found.ranges);
     }
   }
   if (!error) return;
+  found.unread_from = found.ranges.size();
   const std::size_t tail = std::min(read_to, sql.size());
   const std::optional<std::size_t> start = secret_start_in_tail(sql, tail, scanner.awaits_secret());
   EmbeddedSecrets(sql, tail, sql.size(), true).find(found.ranges);
@@ -554,16 +562,35 @@ std::vector<ByteRange> joined_ranges(std::vector<ByteRange> ranges) {
 const qsql::PostgreSqlDialect kPostgreSql;
 const qsql::MySqlDialect kMySql;
 
+// Whether `range` begins within one of the `bodies` and runs past its end.
+bool leaves_body(const std::vector<ByteRange>& bodies, const ByteRange& range) {
+  const auto after = std::upper_bound(bodies.begin(), bodies.end(), range.begin,
+                                      [](std::size_t at, const ByteRange& body) { return at < body.begin; });
+  return after != bodies.begin() && range.begin < std::prev(after)->end && range.end > std::prev(after)->end;
+}
+
 // A text is read both as PostgreSQL and as MySQL, and what either reading
 // finds is masked: a report may show a MySQL statement that the PostgreSQL
 // road failed to parse, or the PostgreSQL text the MySQL road wrote, and a
 // MySQL string's backslash escape or double quotes read otherwise as
-// PostgreSQL.
+// PostgreSQL. The MySQL reading misreads a text PostgreSQL reads whole where
+// the two differ otherwise: MySQL has no dollar quotes, and a secret it finds
+// in a dollar-quoted body is masked only while it ends there, never with the
+// quote that ends the body; where it cannot read on (a "#" or "/*" that
+// PostgreSQL reads otherwise) nothing is masked for it.
 FoundSecrets find_secrets(std::string_view sql) {
   FoundSecrets found;
   if (!may_hold_secrets(sql)) return found;
   find_secrets_as(sql, kPostgreSql, found);
-  find_secrets_as(sql, kMySql, found);
+  const bool read_whole = found.unread_from == SIZE_MAX;
+  FoundSecrets as_mysql;
+  find_secrets_as(sql, kMySql, as_mysql);
+  for (std::size_t at = 0; at < as_mysql.ranges.size(); ++at) {
+    const ByteRange& range = as_mysql.ranges[at];
+    if (read_whole && at >= as_mysql.unread_from) break;
+    if (!leaves_body(found.dollar_quoted, range)) found.ranges.push_back(range);
+  }
+  for (std::string& text : as_mysql.token_texts) found.token_texts.push_back(std::move(text));
   found.ranges = joined_ranges(std::move(found.ranges));
   return found;
 }
