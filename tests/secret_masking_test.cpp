@@ -105,6 +105,8 @@ TEST(SecretMasking, MasksMySqlAccountAndReplicationPasswords) {
       {"SET PASSWORD FOR 'd'@'%' = 'pw' REPLACE 'old'", "SET PASSWORD FOR 'd'@'%' = '********' REPLACE '********'"},
       {"SET PASSWORD = PASSWORD('pw')", "SET PASSWORD = PASSWORD('********')"},
       {"SET PASSWORD FOR u TO RANDOM", "SET PASSWORD FOR u TO RANDOM"},
+      {"CREATE USER a IDENTIFIED BY 'p' \"w\"", "CREATE USER a IDENTIFIED BY '********' '********'"},
+      {"ALTER ROLE r PASSWORD 'p'\n'w' LOGIN", "ALTER ROLE r PASSWORD '********'\n'********' LOGIN"},
       {"SELECT user_password, 'x' FROM t", "SELECT user_password, 'x' FROM t"},
   };
   for (const MaskCase& c : cases) {

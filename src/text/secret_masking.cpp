@@ -103,6 +103,9 @@ class SecretScanner {
         if (!token.is_keyword(Keyword::TO) && token.kind != TokenKind::SemiColon) return false;
         break;
       case State::AfterSecretValue:
+        // Literals side by side are one (MySQL joins them, PostgreSQL across
+        // a line break).
+        if (is_string_literal(token)) return true;
         // ALTER USER ... IDENTIFIED BY 'new' REPLACE 'old' names the old
         // password too.
         if (token.is_keyword(Keyword::REPLACE)) return expect(State::AfterIdentifiedBy);
