@@ -409,6 +409,9 @@ INSTANTIATE_TEST_SUITE_P(
                     std::string(77, 'x') + " '*…"},
         PreviewCase{"Md5VerifierAtTheCut", std::string(77, 'x') + " 'md5a3556571e93b0d20722ba62be61e8c2d'",
                     std::string(77, 'x') + " '*…"},
+        // A password inside a literal is masked before the cut too.
+        PreviewCase{"UriPasswordAcrossTheCut", std::string(60, 'x') + " 'postgresql://u:hunter2hunter2@h/db'",
+                    std::string(60, 'x') + " 'postgresql://u:***…"},
         PreviewCase{"SubscriptionConnectionString",
                     "CREATE SUBSCRIPTION s\n  CONNECTION 'host=db user=u password=hunter2'\n  PUBLICATION p",
                     "CREATE SUBSCRIPTION s CONNECTION '********' PUBLICATION p"},

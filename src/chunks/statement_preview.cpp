@@ -4,7 +4,6 @@
 #include <array>
 #include <cstring>
 
-#include "chunks/parse_postgres.h"
 #include "text/secret_masking.h"
 #include "text/utf8.h"
 #include "util/unicode.h"
@@ -83,7 +82,7 @@ SharedText preview_statement(std::string_view source) {
   // tokenized again nor copied, nor looked through past the cut.
   OneLine plain = one_line(source);
   if (!may_hold_secrets_in_first(source, plain.bytes_read)) return std::move(plain.text);
-  return one_line(mask_secrets(source, postgres_dialect())).text;
+  return one_line(mask_secrets(source)).text;
 }
 
 }  // namespace qlint

@@ -23,6 +23,7 @@
 #include "mysql/requote.h"
 #include "mysql/time_texts.h"
 #include "mysql/view_read_names.h"
+#include "text/secret_masking.h"
 #include "text/utf8.h"
 #include "util/ascii.h"
 #include "util/variant.h"
@@ -178,8 +179,11 @@ std::optional<std::string> literal_bytes(const qsql::Value& value) {
   return bytes;
 }
 
-// A piece named in a finding is cut short: a literal may be long.
+// A piece named in a finding is cut short: a literal may be long. A secret
+// it holds (a connection URI's password) is masked before the cut, which
+// could leave too little of it to be known for one.
 std::string cut_short(std::string text) {
+  text = mask_secrets(text);
   constexpr std::size_t kLongest = 40;
   if (text.size() <= kLongest) return text;
   std::size_t cut = kLongest;

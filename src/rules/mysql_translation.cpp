@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "chunks/statement_preview.h"
-#include "chunks/mysql_dialect.h"
 #include "text/secret_masking.h"
 #include "util/ascii.h"
 
@@ -44,7 +43,7 @@ std::string auto_increment_detail(std::string_view column, const AutoIncrementSe
 Diagnostic unfixable_left_out(std::uint64_t line, std::string_view message, std::string_view suggestion,
                               std::string_view statement) {
   Diagnostic diagnostic = new_diagnostic(RuleId::ParseError, line,
-                                         mask_secrets_in_message(message, statement, mysql_dialect()),
+                                         mask_secrets_in_message(message, statement),
                                          suggestion, FixResult{FixResult::Unfixable{}});
   diagnostic.preview = preview_statement(statement);
   return diagnostic;

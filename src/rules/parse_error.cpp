@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "chunks/parse_postgres.h"
 #include "chunks/statement_preview.h"
 #include "text/secret_masking.h"
 #include "util/parser_error.h"
@@ -25,7 +24,7 @@ Diagnostic unfixable_in_chunk(std::uint64_t line, std::string_view message, Shar
                               std::string_view statement) {
   return with_statement(
       new_diagnostic(RuleId::ParseError, line,
-                     mask_secrets_in_message(message, statement, postgres_dialect()), std::move(suggestion),
+                     mask_secrets_in_message(message, statement), std::move(suggestion),
                      FixResult{FixResult::Unfixable{}}),
       statement);
 }

@@ -13,6 +13,7 @@
 #include "chunks/statement_policy.h"
 #include "rules/name_match.h"
 #include "rules/rule_report.h"
+#include "text/secret_masking.h"
 #include "util/ascii.h"
 #include "util/writer.h"
 
@@ -166,7 +167,8 @@ Verdict judge_copy(const qsql::Copy& copy) {
   const bool file = qsql::holds_alternative<qsql::CopyTarget::File>(copy.target.kind) ||
                     qsql::holds_alternative<qsql::CopyTarget::Program>(copy.target.kind);
   if (!file) return std::nullopt;
-  return refused<RuleId::UnsupportedCopyFromFile>(qsql::to_string(copy.target));
+  // A program's command line may carry a password or a connection URI.
+  return refused<RuleId::UnsupportedCopyFromFile>(mask_secrets(qsql::to_string(copy.target)));
 }
 
 Verdict judge_alter_function(const qsql::AlterFunction& alter) {

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "dialect/mysql.h"
+#include "dialect/postgresql.h"
 #include "lexer/location_cursor.h"
 #include "lexer/token_list.h"
 #include "lexer/tokenizer.h"
@@ -24,10 +26,13 @@ using qsql::Token;
 using qsql::TokenKind;
 using qsql::TokenWithSpan;
 
-// A byte range of the text.
+// A byte range of the text and what it reads as once masked: a secret token
+// becomes a literal of its own, a secret inside a literal or a line only
+// loses its characters, so that the quotes around it still pair up.
 struct ByteRange {
   std::size_t begin;
   std::size_t end;
+  bool inside_text = false;
 };
 
 bool is_string_literal(const Token& token) {
@@ -37,6 +42,8 @@ bool is_string_literal(const Token& token) {
 
 constexpr std::string_view SCRAM_VERIFIER_PREFIX = "SCRAM-SHA-256$";
 constexpr std::string_view MD5_VERIFIER_PREFIX = "md5";
+constexpr std::string_view PASSWORD_WORD = "password";
+constexpr std::string_view URI_SEPARATOR = "://";
 
 // A stored password verifier, as pg_dumpall writes it: secret wherever it
 // stands, even where the statement around it is broken.
@@ -51,17 +58,57 @@ bool is_password_verifier(const Token& token) {
   return true;
 }
 
+bool ends_with_ignore_case(std::string_view text, std::string_view suffix) {
+  return text.size() >= suffix.size() &&
+         qsql::ascii_eq_ignore_case(text.substr(text.size() - suffix.size()), suffix);
+}
+
+// MySQL names the replication passwords MASTER_PASSWORD and SOURCE_PASSWORD
+// (and a plugin may add its own); PASSWORD itself is a keyword.
+bool is_password_option_word(const Token& token) {
+  const std::optional<qsql::Word> word = token.word();
+  return word && !word->quote_style && word->value.size() > PASSWORD_WORD.size() &&
+         ends_with_ignore_case(word->value, "_password");
+}
+
+// A MySQL character set introducer (_utf8mb4'...'), which only says how the
+// literal after it is encoded.
+bool is_introducer(const Token& token) {
+  const std::optional<qsql::Word> word = token.word();
+  return word && !word->quote_style && word->value.size() > 1 && word->value.front() == '_';
+}
+
 // Fed the significant tokens of a text in order, tells which are secrets.
 class SecretScanner {
  public:
   bool is_secret(const Token& token) {
     switch (state_) {
       case State::AfterPassword:
-        if (token.kind == TokenKind::Eq) return false;
+        if (token.kind == TokenKind::Eq || token.kind == TokenKind::LParen) return false;
+        if (token.is_keyword(Keyword::FOR)) return expect(State::AfterPasswordFor);
         [[fallthrough]];
-      case State::AfterIdentifiedBy:
       case State::AfterConnection:
         if (is_string_literal(token)) return take_secret();
+        if (is_introducer(token)) return false;
+        break;
+      case State::AfterIdentifiedBy:
+        // Read as PostgreSQL, MySQL's double-quoted password is a name.
+        if (is_string_literal(token) || is_double_quoted_word(token)) return take_secret();
+        if (is_introducer(token)) return false;
+        break;
+      case State::AfterPasswordFor:
+        // SET PASSWORD FOR 'user'@'host' = '...': the account's quoted
+        // parts are no secret.
+        if (token.kind == TokenKind::Eq) return expect(State::AfterPassword);
+        if (!token.is_keyword(Keyword::TO) && token.kind != TokenKind::SemiColon) return false;
+        break;
+      case State::AfterSecretValue:
+        // Literals side by side are one (MySQL joins them, PostgreSQL across
+        // a line break).
+        if (is_string_literal(token)) return true;
+        // ALTER USER ... IDENTIFIED BY 'new' REPLACE 'old' names the old
+        // password too.
+        if (token.is_keyword(Keyword::REPLACE)) return expect(State::AfterIdentifiedBy);
         break;
       case State::AfterIdentified:
         if (token.is_keyword(Keyword::BY)) return expect(State::AfterIdentifiedBy);
@@ -88,19 +135,28 @@ class SecretScanner {
 
   // Whether the next token would be a secret value: the text that could not
   // be tokenized after this point is one.
-  bool awaits_secret() const { return state_ != State::Idle && state_ != State::AfterSecret; }
+  bool awaits_secret() const {
+    return state_ != State::Idle && state_ != State::AfterSecret && state_ != State::AfterSecretValue;
+  }
 
  private:
   enum class State : std::uint8_t {
     Idle,
     AfterPassword,
+    AfterPasswordFor,
     AfterIdentified,
     AfterIdentifiedBy,
     AfterIdentifiedWith,
+    AfterSecretValue,
     AfterSecret,
     InSecretOptions,
     AfterConnection,
   };
+
+  static bool is_double_quoted_word(const Token& token) {
+    const std::optional<qsql::Word> word = token.word();
+    return word && word->quote_style == '"';
+  }
 
   bool expect(State next) {
     state_ = next;
@@ -108,7 +164,7 @@ class SecretScanner {
   }
 
   bool take_secret() {
-    state_ = State::Idle;
+    state_ = State::AfterSecretValue;
     return true;
   }
 
@@ -118,7 +174,9 @@ class SecretScanner {
                             token.is_keyword(Keyword::REPLACE) ||
                             token.is_keyword(Keyword::TEMPORARY) ||
                             token.is_keyword(Keyword::PERSISTENT);
-    if (token.is_keyword(Keyword::PASSWORD)) return expect(State::AfterPassword);
+    if (token.is_keyword(Keyword::PASSWORD) || is_password_option_word(token)) {
+      return expect(State::AfterPassword);
+    }
     if (token.is_keyword(Keyword::IDENTIFIED)) return expect(State::AfterIdentified);
     // A subscription's connection string may hold a password, and names the
     // host and user even where it does not.
@@ -162,7 +220,7 @@ class SecretScanner {
 std::size_t secret_word_length(std::string_view text, std::size_t at) {
   std::string_view word;
   switch (qsql::ascii_lower(text[at])) {
-    case 'p': word = "password"; break;
+    case 'p': word = PASSWORD_WORD; break;
     case 'i': word = "identified"; break;
     case 's': word = "secret"; break;
     case 'c': word = "connection"; break;
@@ -171,12 +229,12 @@ std::size_t secret_word_length(std::string_view text, std::size_t at) {
   return qsql::ascii_eq_ignore_case(text.substr(at, word.size()), word) ? word.size() : 0;
 }
 
-// The bytes that may begin a word that introduces a secret, a verifier or a
-// psql meta-command that may take a connection string; every other byte is
-// passed over at once.
+// The bytes that may begin a word that introduces a secret, a verifier, a
+// URI's "://" or a psql meta-command that may take a connection string; every
+// other byte is passed over at once.
 constexpr std::array<bool, 256> kMayBeginSecret = [] {
   std::array<bool, 256> table{};
-  for (unsigned char c : std::string_view("pPiIsScCm\\")) table[c] = true;
+  for (unsigned char c : std::string_view("pPiIsScCm\\:")) table[c] = true;
   return table;
 }();
 
@@ -186,48 +244,248 @@ bool may_begin_connect_command(std::string_view text, std::size_t at) {
 }
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool is_space(char c) { return is_blank(c) || c == '\n' || c == '\r'; }
+bool is_quote(char c) { return c == '\'' || c == '"'; }
+
+// What is found secret in a text.
+struct FoundSecrets {
+  std::vector<ByteRange> ranges;
+  // The texts a message may quote a secret token by: as written, and as the
+  // tokenizer gives it back.
+  std::vector<std::string> token_texts;
+  // The contents of the dollar-quoted literals the reading met, in text
+  // order.
+  std::vector<ByteRange> dollar_quoted;
+  // The ranges from here on were found in text the reading could not
+  // tokenize; all of them when it could.
+  std::size_t unread_from = SIZE_MAX;
+};
+
+// Secrets written inside a piece of text that is not SQL itself (a
+// literal's contents, a meta-command's line, a message): a URI's password
+// (scheme://user:password@host) and the value of a key whose name ends in
+// "password" (password=..., sslpassword=..., PGPASSWORD=...), as libpq's
+// connection strings and the shell write them. The piece keeps its quoting:
+// a doubled quote or a backslash escape is read as one character, and only
+// whole ones are masked.
+class EmbeddedSecrets {
+ public:
+  // `cut` tells that the piece ends where reading stopped, not where its text
+  // does: a URI's password then runs to its end.
+  EmbeddedSecrets(std::string_view text, std::size_t begin, std::size_t end, bool cut)
+      : text_(text), begin_(begin), end_(end), cut_(cut) {}
+
+  void find(std::vector<ByteRange>& ranges) const {
+    find_uri_passwords(ranges);
+    find_password_keys(ranges);
+  }
+
+ private:
+  // Where `what` first stands whole within the piece from `from`, or its end.
+  std::size_t find_in_piece(std::string_view what, std::size_t from) const {
+    const std::size_t at = text_.substr(0, end_).find(what, from);
+    return at == std::string_view::npos ? end_ : at;
+  }
+
+  // Where `c` first stands in [from, to), or `to`.
+  std::size_t find_byte(char c, std::size_t from, std::size_t to) const {
+    const std::size_t at = text_.substr(0, to).find(c, from);
+    return at == std::string_view::npos ? to : at;
+  }
+
+  // libpq takes the user information up to the host's "@", before any "/",
+  // "?" or "#"; a password written with one of them unencoded still runs to
+  // the "@" after it, so that none of it shows.
+  void find_uri_passwords(std::vector<ByteRange>& ranges) const {
+    for (std::size_t at = find_in_piece(URI_SEPARATOR, begin_); at < end_;
+         at = find_in_piece(URI_SEPARATOR, at)) {
+      const std::size_t user = at + URI_SEPARATOR.size();
+      std::size_t word_end = user;
+      while (word_end < end_ && !is_space(text_[word_end])) ++word_end;
+      std::size_t authority_end = user;
+      while (authority_end < word_end && text_[authority_end] != '/' && text_[authority_end] != '?' &&
+             text_[authority_end] != '#') {
+        ++authority_end;
+      }
+      std::size_t host = text_.substr(user, authority_end - user).rfind('@');
+      host = host == std::string_view::npos ? find_byte('@', authority_end, word_end) : user + host;
+      const std::size_t colon = find_byte(':', user, host);
+      if (host < word_end && colon + 1 < host) {
+        ranges.push_back({colon + 1, host, true});
+      } else if (host == end_ && cut_ && colon + 1 < end_) {
+        ranges.push_back({colon + 1, end_, true});
+      }
+      at = std::max(word_end, user);
+    }
+  }
+
+  void find_password_keys(std::vector<ByteRange>& ranges) const {
+    // Within a URI's query, "&" and "#" end a value.
+    const std::size_t uri = find_in_piece(URI_SEPARATOR, begin_);
+    for (std::size_t at = begin_; at + PASSWORD_WORD.size() <= end_;) {
+      if (qsql::ascii_lower(text_[at]) != 'p' ||
+          !qsql::ascii_eq_ignore_case(text_.substr(at, PASSWORD_WORD.size()), PASSWORD_WORD)) {
+        ++at;
+        continue;
+      }
+      std::size_t value = at + PASSWORD_WORD.size();
+      at = value;
+      while (value < end_ && is_blank(text_[value])) ++value;
+      if (value == end_ || text_[value] != '=') continue;
+      ++value;
+      while (value < end_ && is_blank(text_[value])) ++value;
+      if (value == end_) continue;
+      const std::size_t value_end = is_quote(text_[value]) ? quoted_value_end(value)
+                                                           : plain_value_end(value, uri < value);
+      if (value_end > value) ranges.push_back({value, value_end, true});
+      at = std::max(value_end, at);
+    }
+  }
+
+  // A character of the piece, from `at`: a backslash escape or a doubled
+  // quote is one.
+  std::size_t character_length(std::size_t at) const {
+    if (at + 1 < end_ && (text_[at] == '\\' || (is_quote(text_[at]) && text_[at + 1] == text_[at]))) return 2;
+    return 1;
+  }
+
+  // A value in quotes runs to the same quote again, or to the piece's end.
+  // Where the piece is itself a quoted literal its quotes are doubled, and
+  // so are the value's.
+  std::size_t quoted_value_end(std::size_t value) const {
+    const char quote = text_[value];
+    const std::size_t quotes = character_length(value);
+    for (std::size_t at = value + quotes; at < end_;) {
+      if (text_[at] == '\\') {
+        at += 2;
+      } else if (quotes == 2 && text_.substr(at, 2) == text_.substr(value, 2)) {
+        return std::min(at + 2, end_);
+      } else if (quotes == 1 && text_[at] == quote) {
+        if (character_length(at) == 1) return at + 1;
+        at += 2;
+      } else {
+        ++at;
+      }
+    }
+    return end_;
+  }
+
+  // A value without quotes runs to a blank or a lone quote.
+  std::size_t plain_value_end(std::size_t value, bool in_uri_query) const {
+    std::size_t at = value;
+    while (at < end_ && !is_space(text_[at])) {
+      const std::size_t length = character_length(at);
+      if (length == 1 && is_quote(text_[at])) break;
+      if (in_uri_query && (text_[at] == '&' || text_[at] == '#')) break;
+      at += length;
+    }
+    return std::min(at, end_);
+  }
+
+  std::string_view text_;
+  std::size_t begin_;
+  std::size_t end_;
+  bool cut_;
+};
+
+// The contents of a literal token, from its opening quote or dollar tag to
+// its closing one.
+ByteRange literal_contents(std::string_view text, const Token& token, std::size_t begin, std::size_t end) {
+  const std::string_view written = text.substr(begin, end - begin);
+  if (token.kind == TokenKind::DollarQuotedString) {
+    const std::size_t tag_end = written.find('$', 1);
+    if (tag_end == std::string_view::npos || 2 * (tag_end + 1) > written.size()) return {end, end};
+    return {begin + tag_end + 1, end - (tag_end + 1)};
+  }
+  const std::size_t quote = written.find_first_of("'\"");
+  if (quote == std::string_view::npos) return {end, end};
+  const bool closed = written.size() > quote + 1 && written.back() == written[quote];
+  return {begin + quote + 1, closed ? end - 1 : end};
+}
 
 // psql reads its first argument as a connection string when it holds "=" or
 // begins as a URI does; its other arguments are the user, host and port.
 bool is_connection_string(std::string_view argument) {
-  if (!argument.empty() && (argument.front() == '\'' || argument.front() == '"')) argument.remove_prefix(1);
+  if (!argument.empty() && is_quote(argument.front())) argument.remove_prefix(1);
   return argument.find('=') != std::string_view::npos || argument.starts_with("postgresql://") ||
          argument.starts_with("postgres://");
 }
 
-// The arguments of a \connect (or \c) meta-command that begins at
-// `backslash`, up to the end of its line, when the first of them is a
-// connection string: it may hold a password, and every argument after it is
-// masked with it, as psql may read any of them as part of it.
-std::optional<ByteRange> connection_string_arguments(std::string_view text, std::size_t backslash) {
-  const std::size_t end = line_end(text, backslash);
-  std::string_view line = text.substr(backslash, end - backslash);
-  if (line.ends_with('\r')) line.remove_suffix(1);
-  if (!is_connect_command(line)) return std::nullopt;
-  std::size_t start = 1;
-  while (start < line.size() && !is_blank(line[start])) ++start;
-  while (start < line.size() && is_blank(line[start])) ++start;
-  std::size_t stop = start;
-  if (start < line.size() && (line[start] == '\'' || line[start] == '"')) {
-    stop = std::min(line.find(line[start], start + 1), line.size());
+// A meta-command's line, split at blanks: its command word, then its
+// arguments, a quoted one taken whole.
+class MetaCommandLine {
+ public:
+  explicit MetaCommandLine(std::string_view line) : line_(line) {
+    while (last_ > 0 && is_blank(line_[last_ - 1])) --last_;
   }
-  while (stop < line.size() && !is_blank(line[stop])) ++stop;
-  if (!is_connection_string(line.substr(start, stop - start))) return std::nullopt;
-  std::size_t last = line.size();
-  while (is_blank(line[last - 1])) --last;
-  return ByteRange{backslash + start, backslash + last};
+
+  // The next argument's range within the line; empty at its end.
+  ByteRange next() {
+    std::size_t start = at_;
+    while (start < last_ && is_blank(line_[start])) ++start;
+    std::size_t stop = start;
+    if (start < last_ && is_quote(line_[start])) stop = std::min(line_.find(line_[start], start + 1), last_);
+    while (stop < last_ && !is_blank(line_[stop])) ++stop;
+    at_ = stop;
+    return {start, stop};
+  }
+
+  std::string_view text(ByteRange range) const { return line_.substr(range.begin, range.end - range.begin); }
+  std::size_t last() const { return last_; }
+
+ private:
+  std::string_view line_;
+  std::size_t at_ = 0;
+  std::size_t last_ = line_.size();
+};
+
+// The secrets of a meta-command line that begins at `backslash`, up to the
+// end of its line. A \connect (or \c) whose first argument is a connection
+// string has every argument from there masked, as psql may read any of them
+// as part of it; a \setenv of a variable named as a password has its value
+// masked; in any other, a URI's password or a password key's value.
+void find_meta_command_secrets(std::string_view text, std::size_t backslash, FoundSecrets& found) {
+  std::string_view line = text.substr(backslash, line_end(text, backslash) - backslash);
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  MetaCommandLine arguments(line);
+  const std::string_view command = arguments.text(arguments.next());
+  std::optional<ByteRange> masked;
+  if (is_connect_command(line)) {
+    const ByteRange first = arguments.next();
+    if (is_connection_string(arguments.text(first))) masked = ByteRange{first.begin, arguments.last()};
+  } else if (qsql::ascii_eq_ignore_case(command, "\\setenv")) {
+    std::string_view name = arguments.text(arguments.next());
+    while (!name.empty() && is_quote(name.back())) name.remove_suffix(1);
+    const ByteRange value = arguments.next();
+    if (ends_with_ignore_case(name, PASSWORD_WORD) && value.begin < arguments.last()) {
+      masked = ByteRange{value.begin, arguments.last()};
+    }
+  }
+  if (!masked) {
+    EmbeddedSecrets(text, backslash, backslash + line.size(), false).find(found.ranges);
+    return;
+  }
+  found.ranges.push_back({backslash + masked->begin, backslash + masked->end});
+  found.token_texts.emplace_back(line.substr(masked->begin, masked->end - masked->begin));
+}
+
+// Whether a backslash at `at` stands where psql reads a meta-command: at a
+// line's start or after a statement's ";", blanks before it; elsewhere
+// (MySQL's \N) it is not one.
+bool begins_command(std::string_view text, std::size_t at) {
+  while (at > 0 && is_blank(text[at - 1])) --at;
+  return at == 0 || text[at - 1] == '\n' || text[at - 1] == '\r' || text[at - 1] == ';';
 }
 
 std::size_t skip_blanks(std::string_view text, std::size_t at) {
-  while (at < text.size() &&
-         (text[at] == ' ' || text[at] == '\t' || text[at] == '\n' || text[at] == '\r')) {
-    ++at;
-  }
+  while (at < text.size() && is_space(text[at])) ++at;
   return at;
 }
 
 // Where the text that could not be tokenized turns secret: at once when a
-// secret value was due, else after the first word that introduces one.
+// secret value was due, else after the first word that introduces one. A
+// key's "password=" is no such word: its value alone is masked, as inside a
+// literal.
 std::optional<std::size_t> secret_start_in_tail(std::string_view text, std::size_t tail,
                                                 bool awaits_secret) {
   std::size_t start = text.size();
@@ -235,7 +493,10 @@ std::optional<std::size_t> secret_start_in_tail(std::string_view text, std::size
     start = tail;
   } else {
     for (std::size_t at = tail; at < text.size() && start == text.size(); ++at) {
-      if (const std::size_t length = secret_word_length(text, at)) start = at + length;
+      const std::size_t length = secret_word_length(text, at);
+      if (length == 0) continue;
+      const std::size_t after = skip_blanks(text, at + length);
+      if (after == text.size() || text[after] != '=') start = at + length;
     }
   }
   start = skip_blanks(text, start);
@@ -243,47 +504,97 @@ std::optional<std::size_t> secret_start_in_tail(std::string_view text, std::size
   return start;
 }
 
-struct FoundSecrets {
-  std::vector<ByteRange> ranges;
-  std::vector<std::string> token_texts;
-};
-
-FoundSecrets find_secrets(std::string_view sql, const qsql::Dialect& dialect) {
-  FoundSecrets found;
-  if (!may_hold_secrets(sql)) return found;
+// The secrets of `sql` as `dialect` reads it.
+void find_secrets_as(std::string_view sql, const qsql::Dialect& dialect, FoundSecrets& found) {
   qsql::TokenList tokens;
   const std::optional<qsql::TokenizerError> error =
       qsql::Tokenizer(dialect, sql, false).tokenize_with_location_into_buf(tokens);
   qsql::LocationCursor cursor(sql);
   SecretScanner scanner;
-  // The line of a meta-command whose arguments are masked: its tokens are
-  // psql's, not SQL, and are all hidden.
-  std::optional<std::uint64_t> masked_line;
+  std::size_t read_to = 0;
+  // The line of a meta-command: its tokens are psql's, not SQL.
+  std::optional<std::uint64_t> meta_command_line;
   for (const TokenWithSpan& token : tokens) {
-    if (token.token.is_whitespace() || token.span.start.line == masked_line) continue;
-    if (token.token.kind == TokenKind::Backslash) {
-      const std::size_t begin = cursor.offset(token.span.start);
-      if (const std::optional<ByteRange> arguments = connection_string_arguments(sql, begin)) {
-        found.ranges.push_back(*arguments);
-        found.token_texts.emplace_back(sql.substr(arguments->begin, arguments->end - arguments->begin));
-        masked_line = token.span.start.line;
-        continue;
-      }
-    }
-    if (!scanner.is_secret(token.token)) continue;
+    if (token.token.is_whitespace() || token.span.start.line == meta_command_line) continue;
     const std::size_t begin = cursor.offset(token.span.start);
-    found.ranges.push_back({begin, cursor.offset(token.span.end)});
-    found.token_texts.push_back(to_string(token));
-  }
-  if (error) {
-    std::size_t tail = tokens.empty() ? 0 : cursor.offset(tokens.back().span.end);
-    if (!found.ranges.empty()) tail = std::max(tail, found.ranges.back().end);
-    if (const std::optional<std::size_t> start =
-            secret_start_in_tail(sql, tail, scanner.awaits_secret())) {
-      found.ranges.push_back({*start, sql.size()});
-      found.token_texts.emplace_back(sql.substr(*start));
+    if (token.token.kind == TokenKind::Backslash && begins_command(sql, begin)) {
+      find_meta_command_secrets(sql, begin, found);
+      meta_command_line = token.span.start.line;
+      read_to = line_end(sql, begin);
+      continue;
+    }
+    const std::size_t end = cursor.offset(token.span.end);
+    read_to = end;
+    if (scanner.is_secret(token.token)) {
+      found.ranges.push_back({begin, end});
+      found.token_texts.push_back(to_string(token));
+    } else if (is_string_literal(token.token)) {
+      const ByteRange contents = literal_contents(sql, token.token, begin, end);
+      if (token.token.kind == TokenKind::DollarQuotedString) found.dollar_quoted.push_back(contents);
+      EmbeddedSecrets(sql, contents.begin, contents.end, false).find(found.ranges);
     }
   }
+  if (!error) return;
+  found.unread_from = found.ranges.size();
+  const std::size_t tail = std::min(read_to, sql.size());
+  const std::optional<std::size_t> start = secret_start_in_tail(sql, tail, scanner.awaits_secret());
+  EmbeddedSecrets(sql, tail, sql.size(), true).find(found.ranges);
+  if (start) {
+    found.ranges.push_back({*start, sql.size()});
+    found.token_texts.emplace_back(sql.substr(*start));
+  }
+}
+
+// Ranges in text order, those that overlap joined: a joined range is a
+// literal of its own when any of its parts was.
+std::vector<ByteRange> joined_ranges(std::vector<ByteRange> ranges) {
+  std::sort(ranges.begin(), ranges.end(),
+            [](const ByteRange& a, const ByteRange& b) { return a.begin < b.begin; });
+  std::vector<ByteRange> result;
+  for (const ByteRange& range : ranges) {
+    if (!result.empty() && range.begin < result.back().end) {
+      result.back().end = std::max(result.back().end, range.end);
+      result.back().inside_text = result.back().inside_text && range.inside_text;
+    } else {
+      result.push_back(range);
+    }
+  }
+  return result;
+}
+
+const qsql::PostgreSqlDialect kPostgreSql;
+const qsql::MySqlDialect kMySql;
+
+// Whether `range` begins within one of the `bodies` and runs past its end.
+bool leaves_body(const std::vector<ByteRange>& bodies, const ByteRange& range) {
+  const auto after = std::upper_bound(bodies.begin(), bodies.end(), range.begin,
+                                      [](std::size_t at, const ByteRange& body) { return at < body.begin; });
+  return after != bodies.begin() && range.begin < std::prev(after)->end && range.end > std::prev(after)->end;
+}
+
+// A text is read both as PostgreSQL and as MySQL, and what either reading
+// finds is masked: a report may show a MySQL statement that the PostgreSQL
+// road failed to parse, or the PostgreSQL text the MySQL road wrote, and a
+// MySQL string's backslash escape or double quotes read otherwise as
+// PostgreSQL. The MySQL reading misreads a text PostgreSQL reads whole where
+// the two differ otherwise: MySQL has no dollar quotes, and a secret it finds
+// in a dollar-quoted body is masked only while it ends there, never with the
+// quote that ends the body; where it cannot read on (a "#" or "/*" that
+// PostgreSQL reads otherwise) nothing is masked for it.
+FoundSecrets find_secrets(std::string_view sql) {
+  FoundSecrets found;
+  if (!may_hold_secrets(sql)) return found;
+  find_secrets_as(sql, kPostgreSql, found);
+  const bool read_whole = found.unread_from == SIZE_MAX;
+  FoundSecrets as_mysql;
+  find_secrets_as(sql, kMySql, as_mysql);
+  for (std::size_t at = 0; at < as_mysql.ranges.size(); ++at) {
+    const ByteRange& range = as_mysql.ranges[at];
+    if (read_whole && at >= as_mysql.unread_from) break;
+    if (!leaves_body(found.dollar_quoted, range)) found.ranges.push_back(range);
+  }
+  for (std::string& text : as_mysql.token_texts) found.token_texts.push_back(std::move(text));
+  found.ranges = joined_ranges(std::move(found.ranges));
   return found;
 }
 
@@ -295,16 +606,31 @@ void replace_all(std::string& text, std::string_view secret) {
   }
 }
 
+std::string masked_ranges(std::string_view text, const std::vector<ByteRange>& ranges) {
+  std::string masked;
+  masked.reserve(text.size());
+  std::size_t copied = 0;
+  for (const ByteRange& range : ranges) {
+    masked.append(text.substr(copied, range.begin - copied));
+    masked.append(range.inside_text ? kMaskedText : kMaskedLiteral);
+    copied = range.end;
+  }
+  masked.append(text.substr(copied));
+  return masked;
+}
+
 }  // namespace
 
 // A secret follows one of the words, which the tokenizer reads as keywords
 // only where they stand unquoted, in ASCII letters of either case, or it is a
-// literal that begins like a verifier, and its text is the source's own.
+// literal that begins like a verifier, or a URI's password, after its "://";
+// and its text is the source's own.
 bool may_hold_secrets(std::string_view sql) {
   for (std::size_t at = 0; at < sql.size(); ++at) {
     const char c = sql[at];
     if (!kMayBeginSecret[static_cast<unsigned char>(c)]) continue;
     if (secret_word_length(sql, at) != 0 || may_begin_connect_command(sql, at)) return true;
+    if (c == ':' && sql.substr(at).starts_with(URI_SEPARATOR)) return true;
     if (c == 'S' && sql.substr(at).starts_with(SCRAM_VERIFIER_PREFIX)) return true;
     if (c == 'm' && sql.substr(at).starts_with(MD5_VERIFIER_PREFIX)) return true;
   }
@@ -319,30 +645,20 @@ bool may_hold_secrets_in_first(std::string_view sql, std::size_t length) {
   return may_hold_secrets(sql.substr(0, length + SCRAM_VERIFIER_PREFIX.size()));
 }
 
-std::string mask_secrets(std::string_view sql, const qsql::Dialect& dialect) {
-  const FoundSecrets found = find_secrets(sql, dialect);
-  std::string masked;
-  masked.reserve(sql.size());
-  std::size_t copied = 0;
-  for (const ByteRange& range : found.ranges) {
-    masked.append(sql.substr(copied, range.begin - copied));
-    masked.append(kMaskedLiteral);
-    copied = range.end;
-  }
-  masked.append(sql.substr(copied));
-  return masked;
-}
+std::string mask_secrets(std::string_view sql) { return masked_ranges(sql, find_secrets(sql).ranges); }
 
-std::string mask_secrets_in_message(std::string_view message, std::string_view sql,
-                                    const qsql::Dialect& dialect) {
-  const FoundSecrets found = find_secrets(sql, dialect);
+std::string mask_secrets_in_message(std::string_view message, std::string_view sql) {
+  const FoundSecrets found = find_secrets(sql);
   std::string masked(message);
-  for (std::size_t i = 0; i < found.ranges.size(); ++i) {
-    replace_all(masked, found.token_texts[i]);
-    const ByteRange& range = found.ranges[i];
-    replace_all(masked, sql.substr(range.begin, range.end - range.begin));
+  for (const std::string& text : found.token_texts) replace_all(masked, text);
+  for (const ByteRange& range : found.ranges) {
+    if (!range.inside_text) replace_all(masked, sql.substr(range.begin, range.end - range.begin));
   }
-  return masked;
+  // A secret inside a literal is found again in the message by its own form,
+  // however the message quotes the literal.
+  std::vector<ByteRange> inside;
+  EmbeddedSecrets(masked, 0, masked.size(), false).find(inside);
+  return masked_ranges(masked, joined_ranges(std::move(inside)));
 }
 
 }  // namespace qlint
