@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "ast/statement.h"
+#include "chunks/kind_table.h"
 
 namespace qlint {
 
@@ -36,15 +37,13 @@ enum class StatementFate : std::uint8_t {
   MysqlAlone,
 };
 
-using MysqlStatementKinds = decltype(qsql::Statement::kind);
-
 // One fate and the kinds that have it, by their place among the kinds; a
 // record that is no statement kind does not compile here.
 template <StatementFate fate, class... Payloads>
 struct FateRow {
-  static constexpr StatementFate FATE = fate;
+  static constexpr StatementFate VALUE = fate;
   static constexpr std::array<std::size_t, sizeof...(Payloads)> KINDS{
-      MysqlStatementKinds::index_of<qsql::Box<Payloads>>...};
+      StatementKinds::index_of<qsql::Box<Payloads>>...};
 };
 
 // clang-format off
@@ -93,40 +92,10 @@ using StatementFates = std::tuple<
             qsql::ExportData, qsql::CreateUser, qsql::AlterUser, qsql::VacuumStatement>>;
 // clang-format on
 
-// The fate of each kind, in the order of the kinds, and how many rows list
-// it.
-struct FateTable {
-  std::array<StatementFate, qsql::variant_size_v<MysqlStatementKinds>> fates{};
-  std::array<std::size_t, qsql::variant_size_v<MysqlStatementKinds>> rows_listing{};
-
-  constexpr bool lists_every_kind_once() const {
-    for (const std::size_t rows : rows_listing) {
-      if (rows != 1) return false;
-    }
-    return true;
-  }
-};
-
-template <class... Rows>
-constexpr FateTable fate_table(std::tuple<Rows...>*) {
-  FateTable table{};
-  const auto add = [&table](const auto& kinds, StatementFate fate) {
-    for (const std::size_t kind : kinds) {
-      table.fates[kind] = fate;
-      ++table.rows_listing[kind];
-    }
-  };
-  (add(Rows::KINDS, Rows::FATE), ...);
-  return table;
-}
-
-inline constexpr FateTable FATE_TABLE = fate_table(static_cast<StatementFates*>(nullptr));
+inline constexpr KindTable<StatementFate> FATE_TABLE =
+    kind_table<StatementFate>(static_cast<StatementFates*>(nullptr));
 static_assert(FATE_TABLE.lists_every_kind_once(), "every statement kind is listed in exactly one row of StatementFates");
 
-inline StatementFate fate_of(const qsql::Statement& statement) { return FATE_TABLE.fates[statement.kind.index()]; }
-
-// The fate of the kind that holds `Held` (a `qsql::Box` of its record).
-template <class Held>
-inline constexpr StatementFate FATE_OF = FATE_TABLE.fates[MysqlStatementKinds::index_of<Held>];
+inline StatementFate fate_of(const qsql::Statement& statement) { return FATE_TABLE.values[statement.kind.index()]; }
 
 }  // namespace qlint
