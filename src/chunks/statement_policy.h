@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "ast/statement.h"
+#include "chunks/kind_table.h"
 
 namespace qlint {
 
@@ -29,13 +30,11 @@ struct StatementPolicy {
   KindRefusal refusal;
 };
 
-using StatementKinds = decltype(qsql::Statement::kind);
-
 // One policy and the kinds that have it, by their place among the kinds; a
 // record that is no statement kind does not compile here.
 template <StatementClass statement_class, KindRefusal refusal, class... Payloads>
 struct PolicyRow {
-  static constexpr StatementPolicy POLICY{statement_class, refusal};
+  static constexpr StatementPolicy VALUE{statement_class, refusal};
   static constexpr std::array<std::size_t, sizeof...(Payloads)> KINDS{
       StatementKinds::index_of<qsql::Box<Payloads>>...};
 };
@@ -93,39 +92,13 @@ using StatementPolicies = std::tuple<
               qsql::Rollback>>;
 // clang-format on
 
-// The policy of each kind, in the order of the kinds, and how many rows list
-// it.
-struct PolicyTable {
-  std::array<StatementPolicy, qsql::variant_size_v<StatementKinds>> policies{};
-  std::array<std::size_t, qsql::variant_size_v<StatementKinds>> rows_listing{};
-
-  constexpr bool lists_every_kind_once() const {
-    for (const std::size_t rows : rows_listing) {
-      if (rows != 1) return false;
-    }
-    return true;
-  }
-};
-
-template <class... Rows>
-constexpr PolicyTable policy_table(std::tuple<Rows...>*) {
-  PolicyTable table{};
-  const auto add = [&table](const auto& kinds, StatementPolicy policy) {
-    for (const std::size_t kind : kinds) {
-      table.policies[kind] = policy;
-      ++table.rows_listing[kind];
-    }
-  };
-  (add(Rows::KINDS, Rows::POLICY), ...);
-  return table;
-}
-
-inline constexpr PolicyTable POLICY_TABLE = policy_table(static_cast<StatementPolicies*>(nullptr));
+inline constexpr KindTable<StatementPolicy> POLICY_TABLE =
+    kind_table<StatementPolicy>(static_cast<StatementPolicies*>(nullptr));
 static_assert(POLICY_TABLE.lists_every_kind_once(),
               "every statement kind is listed in exactly one row of StatementPolicies");
 
 // The policy of the kind that holds `Held` (a `qsql::Box` of its record).
 template <class Held>
-inline constexpr StatementPolicy POLICY_OF = POLICY_TABLE.policies[StatementKinds::index_of<Held>];
+inline constexpr StatementPolicy POLICY_OF = POLICY_TABLE.values[StatementKinds::index_of<Held>];
 
 }  // namespace qlint

@@ -8,7 +8,7 @@
 namespace qlint {
 
 StatementClass classify_statement(const qsql::Statement& statement) {
-  return POLICY_TABLE.policies[statement.kind.index()].statement_class;
+  return POLICY_TABLE.values[statement.kind.index()].statement_class;
 }
 
 ChunkOutline outline_of(const std::vector<qsql::Statement>& statements) {

@@ -18,10 +18,12 @@
 #include "mysql/database_section.h"
 #include "mysql/foreign_key_targets.h"
 #include "mysql/pipes_read_as_or.h"
+#include "mysql/query_body.h"
 #include "mysql/requote.h"
 #include "mysql/requote_text.h"
 #include "mysql/routine_definitions.h"
 #include "mysql/sql_mode.h"
+#include "mysql/statement_fates.h"
 #include "mysql/table_names.h"
 #include "mysql/unparsed_chunk.h"
 #include "mysql/written_names.h"
@@ -61,19 +63,22 @@ std::string_view first_routine_kind(const std::vector<qsql::Statement>& statemen
 
 namespace {
 
-// "INSERT", "UPDATE" or "DELETE" for a data statement; empty otherwise.
+// How a finding names a data statement.
 std::string_view data_statement_kind(const qsql::Statement& statement) {
   if (qsql::holds_alternative<qsql::Box<qsql::Insert>>(statement.kind)) return "INSERT";
   if (qsql::holds_alternative<qsql::Box<qsql::Update>>(statement.kind)) return "UPDATE";
   if (qsql::holds_alternative<qsql::Box<qsql::Delete>>(statement.kind)) return "DELETE";
-  return {};
+  if (qsql::holds_alternative<qsql::Box<qsql::Merge>>(statement.kind)) return "MERGE";
+  return "LOAD DATA";
 }
 
-bool is_session_statement(const qsql::Statement& statement) {
-  return qsql::holds_alternative<qsql::Box<qsql::Set>>(statement.kind) ||
-         qsql::holds_alternative<qsql::Box<qsql::Use>>(statement.kind) ||
-         qsql::holds_alternative<qsql::Box<qsql::LockTables>>(statement.kind) ||
-         qsql::holds_alternative<qsql::Box<qsql::UnlockTables>>(statement.kind);
+// How a finding names a statement of MySQL's alone: its first word, as the
+// statement is written.
+std::string leading_words_of(const StatementChunk& source) {
+  qsql::TokenizerResult<qsql::TokenList> tokenized =
+      qsql::Tokenizer(mysql_dialect(), source.text, false).tokenize_with_location();
+  if (!tokenized.ok()) return "MySQL";
+  return leading_words(qsql::TokenRange(tokenized.value()));
 }
 
 // A statement rewritten in place: whether it is still written, and what was
@@ -123,9 +128,13 @@ Rewritten rewritten(qsql::Statement& statement, std::uint64_t line, std::size_t&
                             section.unwritten_columns, section.column_types};
     return {translate_create_index(**index, read, out.diagnostics), {}};
   } else if (auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statement.kind)) {
-    const ViewSection read{section.database, section.tables, section.names, section.column_classes,
-                           section.unwritten_columns};
+    const QuerySection read{section.database, section.tables, section.names, section.column_classes,
+                            section.unwritten_columns};
     translate_create_view(**view, read, out.diagnostics);
+  } else if (auto* query = qsql::get_if<qsql::Box<qsql::Query>>(&statement.kind)) {
+    const QuerySection read{section.database, section.tables, section.names, section.column_classes,
+                            section.unwritten_columns};
+    translate_query_statement(**query, read, out.diagnostics);
   } else if (const auto* call = qsql::get_if<qsql::Box<qsql::Function>>(&statement.kind)) {
     // Every stored procedure is left out of the translation.
     const std::string name = qsql::to_string((*call)->name);
@@ -155,10 +164,22 @@ void leave_out_with_lost_table(const qsql::Statement& statement, std::string_vie
 
 void translate_statement(qsql::Statement statement, const StatementChunk& source, std::size_t& next_table,
                          DatabaseSection& section, Translation& out) {
-  if (is_session_statement(statement)) return;
-  if (const std::string_view kind = data_statement_kind(statement); !kind.empty()) {
-    out.diagnostics.push_back(data_statement_dropped(kind, source.line, source.text));
-    return;
+  switch (fate_of(statement)) {
+    case StatementFate::Dropped:
+      return;
+    case StatementFate::DataLeftOut:
+      out.diagnostics.push_back(data_statement_dropped(data_statement_kind(statement), source.line, source.text));
+      return;
+    case StatementFate::RoutineLeftOut:
+      out.diagnostics.push_back(routine_left_out(source.line, routine_kind(statement), source.text));
+      return;
+    case StatementFate::MysqlAlone:
+      out.diagnostics.push_back(mysql_statement_left_out(leading_words_of(source), source.line, source.text));
+      return;
+    case StatementFate::Translated:
+    case StatementFate::Query:
+    case StatementFate::PassedOn:
+      break;
   }
   const std::size_t mark = out.diagnostics.size();
   // The table or view it creates, keyed as MySQL wrote its name, before the

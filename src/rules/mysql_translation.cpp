@@ -391,6 +391,19 @@ Diagnostic written_statement_unchanged(std::uint64_t line, std::string_view chan
       "Make the change by hand in the translated statement.", statement);
 }
 
+Diagnostic mysql_statement_left_out(std::string_view what, std::uint64_t line, std::string_view statement) {
+  Diagnostic diagnostic = new_diagnostic(
+      RuleId::MysqlExpressionUnfaithful, line,
+      fmt::format("{} statement left out of the translation: PostgreSQL has no such statement.", what),
+      "Nothing to do for the load; run the matching PostgreSQL query or command by hand where its answer is needed.",
+      FixResult{FixResult::FixedWithWarning{fmt::format(
+          "The {} statement was removed: it only reads, reports or administers the MySQL server, and changes "
+          "nothing the script creates.",
+          what)}});
+  diagnostic.preview = preview_statement(statement);
+  return diagnostic;
+}
+
 Diagnostic routine_left_out(std::uint64_t line, std::string_view kind, std::string_view statement) {
   return unfixable_left_out(
       line,

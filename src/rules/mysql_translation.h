@@ -116,7 +116,8 @@ Diagnostic table_clause_dropped(std::string_view table, std::string_view clause,
 // index: `key` is its name, `new_name` the index's.
 Diagnostic unique_key_lifted(std::string_view key, std::string_view table, std::string_view new_name);
 
-// `kind` is "INSERT", "UPDATE" or "DELETE". Line and statement are given.
+// `kind` is "INSERT", "UPDATE", "DELETE", "MERGE" or "LOAD DATA". Line and
+// statement are given.
 Diagnostic data_statement_dropped(std::string_view kind, std::uint64_t line, std::string_view statement);
 
 // A PostgreSQL COPY ... FROM stdin met among MySQL statements, kept as written
@@ -127,6 +128,10 @@ Diagnostic postgresql_copy_kept(std::uint64_t line, std::string_view statement);
 // names it by its leading words, `reason` is the parser's error.
 Diagnostic statement_left_out(std::uint64_t line, std::string_view what, std::string_view reason,
                               std::string_view statement);
+// A statement of MySQL's alone that only reads, reports or administers the
+// server (SHOW, DESCRIBE, KILL, ...), left out: `what` names it by its
+// leading words.
+Diagnostic mysql_statement_left_out(std::string_view what, std::uint64_t line, std::string_view statement);
 // A stored routine, left out whole: `kind` is "PROCEDURE", "FUNCTION",
 // "TRIGGER" or "EVENT".
 Diagnostic routine_left_out(std::uint64_t line, std::string_view kind, std::string_view statement);
