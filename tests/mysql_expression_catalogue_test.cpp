@@ -31,7 +31,7 @@ TableColumnClasses table_columns() {
   columns.record("flag", T{T::Boolean{}});
   columns.record("price", T{T::Decimal{qsql::NumericPrecision{qsql::NumericPrecision::PrecisionAndScale{10, 2}}}});
   columns.record("ratio", T{T::DoublePrecision{}});
-  for (const char* text : {"s", "p", "name", "state", "doc"}) columns.record(text, T{T::Text{}});
+  for (const char* text : {"s", "p", "name", "state", "doc", "user"}) columns.record(text, T{T::Text{}});
   columns.record("day", T{T::Date{}});
   return columns;
 }
@@ -51,7 +51,8 @@ void check_pieces(const PieceCase& c) {
 
 TEST(ExpressionCatalogue, KeepsWhatMeansTheSame) {
   const std::vector<PieceCase> cases = {
-      {"a + 1, b - c * 2, d % 3, -e", "a + 1, b - c * 2, d % 3, -e", "", ""},
+      // MySQL adds, subtracts and multiplies integers in BIGINT.
+      {"a + 1, b - c * 2, d % 3, -e", "(a)::BIGINT + 1, b - (c)::BIGINT * 2, d % 3, -e", "", ""},
       {"a = 1 AND b <> 2 OR NOT flag", "a = 1 AND b <> 2 OR NOT flag", "", ""},
       {"a IN (1, 2), b BETWEEN 1 AND 2, c IS NULL, s LIKE 'x%'", "a IN (1, 2), b BETWEEN 1 AND 2, c IS NULL, "
                                                                  "s LIKE 'x%'", "", ""},
@@ -61,13 +62,13 @@ TEST(ExpressionCatalogue, KeepsWhatMeansTheSame) {
        "rank() OVER (ORDER BY a), row_number() OVER (PARTITION BY s ORDER BY b), lag(price, 1) OVER w", "", ""},
       {"substring(s, 2), substr(s, 1, 3), round(price, 1), round(ratio), sum(price), max(s)",
        "SUBSTRING(s, 2), SUBSTR(s, 1, 3), round(price, 1), round(ratio), sum(price), max(s)", "", ""},
-      {"ratio / n, n % 2, CAST(a AS DECIMAL(10,2))", "ratio / n, n % 2, CAST(a AS DECIMAL(10,2))", "",
+      {"ratio / n, n % 2, CAST(price AS DECIMAL(10,2))", "ratio / n, n % 2, CAST(price AS DECIMAL(10,2))", "",
        "/ (MySQL's division by zero is NULL, PostgreSQL's an error)"},
       {"left(s, 2), right(s, 0), lpad(s, 5, '0'), rpad(s, 3), repeat(s, 3), repeat(s, -1), substring(s, 2, 0)",
        "left(s, 2), right(s, 0), lpad(s, 5, '0'), rpad(s, 3), repeat(s, 3), repeat(s, -1), SUBSTRING(s, 2, 0)", "",
        ""},
-      {"t.a, N'x', NULL, TRUE, CAST(a AS DECIMAL(10,2)), CAST(b AS DATE)",
-       "t.a, N'x', NULL, true, CAST(a AS DECIMAL(10,2)), CAST(b AS DATE)", "", ""},
+      {"t.a, N'x', NULL, TRUE, CAST(price AS DECIMAL(10,2)), CAST(s AS DATE)",
+       "t.a, N'x', NULL, true, CAST(price AS DECIMAL(10,2)), CAST(s AS DATE)", "", ""},
   };
   for (const PieceCase& c : cases) check_pieces(c);
 }
@@ -134,12 +135,12 @@ TEST(ExpressionCatalogue, SaysWhatMeansOtherwise) {
       {"hits / views", "hits / views", "",
        "/ (PostgreSQL divides integers to an integer, MySQL to a decimal (7 / 2 is 3, not 3.5000); MySQL's division "
        "by zero is NULL, PostgreSQL's an error)"},
-      {"concat(a, b), length(a)", "concat(a, b), length(a)", "",
+      {"concat(a, b), length(s)", "concat(a, b), length(s)", "",
        "concat() (MySQL's CONCAT() is NULL when an argument is NULL; PostgreSQL's skips it); length() (MySQL's "
        "LENGTH() counts bytes, PostgreSQL's characters)"},
       {"repeat(s, n)", "repeat(s, n)", "",
        "repeat() (MySQL gives NULL for a result longer than max_allowed_packet, PostgreSQL raises an error)"},
-      {"greatest(a, b), log(x)", "greatest(a, b), log(x)", "",
+      {"greatest(a, b), log(ratio)", "greatest(a, b), log(ratio)", "",
        "greatest() (MySQL's result is NULL when an argument is NULL; PostgreSQL skips it); log() (MySQL's LOG() of "
        "one argument is the natural logarithm, PostgreSQL's of base 10)"},
       // Outside its domain MySQL's function is NULL; a positive literal, or
@@ -161,7 +162,7 @@ TEST(ExpressionCatalogue, SaysWhatMeansOtherwise) {
 TEST(ExpressionCatalogue, WritesBooleansAndNumbersAsMysqlReadsThem) {
   const std::vector<PieceCase> cases = {
       {"flag = 1, flag IN (0, 1), flag BETWEEN 0 AND 1, flag + 1",
-       "(flag)::INTEGER = 1, (flag)::INTEGER IN (0, 1), (flag)::INTEGER BETWEEN 0 AND 1, (flag)::INTEGER + 1", "",
+       "(flag)::INTEGER = 1, (flag)::INTEGER IN (0, 1), (flag)::INTEGER BETWEEN 0 AND 1, (flag)::BIGINT + 1", "",
        ""},
       {"sum(flag), avg(a = b), max(flag), sum(state = 'done')",
        "sum((flag)::INTEGER), avg((a = b)::INTEGER), max((flag)::INTEGER), sum((state = 'done')::INTEGER)", "",
@@ -178,7 +179,7 @@ TEST(ExpressionCatalogue, WritesBooleansAndNumbersAsMysqlReadsThem) {
        "", ""},
       // A scalar subquery's value is its select item's.
       {"(SELECT flag FROM t LIMIT 1) = 1, (SELECT max(a) FROM t) + 1",
-       "((SELECT flag FROM t LIMIT 1))::INTEGER = 1, (SELECT max(a) FROM t) + 1", "", ""},
+       "((SELECT flag FROM t LIMIT 1))::INTEGER = 1, ((SELECT max(a) FROM t))::BIGINT + 1", "", ""},
       // A set operation, IN (SELECT ...) and NULLIF compare or unite their
       // operands as numbers.
       {"flag FROM t UNION ALL SELECT 0", "(flag)::INTEGER FROM t UNION ALL SELECT 0", "", ""},
@@ -190,7 +191,8 @@ TEST(ExpressionCatalogue, WritesBooleansAndNumbersAsMysqlReadsThem) {
        "CASE (MySQL takes a boolean among values of another type as that type, PostgreSQL takes values of one type "
        "alone, and the other values are no numbers or not known here); UNION (MySQL takes a boolean among values of "
        "another type as that type, PostgreSQL takes values of one type alone, and the other values are no numbers or "
-       "not known here)",
+       "not known here); UNION (MySQL takes values of any types as one, PostgreSQL takes values of one type alone, "
+       "and the type of one of them is not known here)",
        ""},
       {"nullif(flag, 0), nullif(a, flag) FROM t WHERE flag IN (SELECT 1)",
        "nullif((flag)::INTEGER, 0), nullif(a, (flag)::INTEGER) FROM t WHERE (flag)::INTEGER IN (SELECT 1)", "", ""},
@@ -241,8 +243,8 @@ TEST(ExpressionCatalogue, NamesWhatDependsOnATypeOrValue) {
       {"round(ratio, 1), round(avg(ratio), 2)", "round(ratio, 1), round(avg(ratio), 2)",
        "round() (PostgreSQL rounds a floating-point number to whole numbers alone)", ""},
       {"round(unknown_column, 1)", "round(unknown_column, 1)",
-       "round() (PostgreSQL rounds to decimal places a NUMERIC alone, and the rounded value's type is not known "
-       "here)",
+       "round() (MySQL reads a value of any type as a number here, and its type is not known); round() (PostgreSQL "
+       "rounds to decimal places a NUMERIC alone, and the rounded value's type is not known here)",
        ""},
       {"sum(name), day + 1", "sum(name), day + 1",
        "sum() (MySQL reads a string as a number here, PostgreSQL does not); + (MySQL reads a date or time as a "

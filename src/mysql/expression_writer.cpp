@@ -271,7 +271,9 @@ class PieceWriter final : public qsql::VisitorMut {
 
 
 
-  Operand operand(const qsql::Expr& expr) const { return {class_of(expr), sign_of(expr), is_filled_text(expr)}; }
+  Operand operand(const qsql::Expr& expr) const {
+    return {class_of(expr), sign_of(expr), is_filled_text(expr), is_string_literal(expr)};
+  }
 
   // Where MySQL reads the expression as a number: a boolean is cast to one.
   void as_number(qsql::Expr& expr, std::string_view piece) {
@@ -285,12 +287,16 @@ class PieceWriter final : public qsql::VisitorMut {
   // taken.
   void judge_as_integer(qsql::Expr& expr, const Verdict& verdict, std::string_view piece) {
     if (verdict.rewrite != Rewrite::BooleanAsInteger) return take(piece, verdict);
+    cast_in_place(expr, qsql::DataType{qsql::DataType::Integer{}}, kInteger);
+  }
+
+  void cast_in_place(qsql::Expr& expr, qsql::DataType type, const TypeClass& type_class) {
     qsql::Expr::Cast cast;
     cast.kind = qsql::CastKind::DoubleColon;
     cast.expr = parenthesized(std::move(expr));
-    cast.data_type = qsql::DataType{qsql::DataType::Integer{}};
+    cast.data_type = std::move(type);
     expr = qsql::Expr{qsql::Box<qsql::Expr::Cast>{std::move(cast)}};
-    classes_[&expr] = {K::Integer};
+    classes_[&expr] = type_class;
   }
 
   // Two operands compared: a boolean compared with a number is cast to one.
@@ -399,6 +405,20 @@ class PieceWriter final : public qsql::VisitorMut {
       as_number(*op.right, text);
     }
     const Verdict verdict = binary_operator_verdict(op.op, operand(*op.left), operand(*op.right));
+    if (verdict.rewrite == Rewrite::InBigint) {
+      // A literal is cast where nothing else is: (1)::BIGINT reads worse.
+      const bool left_written_out = sign_of(*op.left) != LiteralSign::NotALiteral;
+      qsql::Expr& widened = left_written_out && sign_of(*op.right) == LiteralSign::NotALiteral ? *op.right : *op.left;
+      // MySQL writes no :: cast: one here is the walk's own, of a boolean,
+      // which may as well be cast to BIGINT at once.
+      if (auto* cast = qsql::get_if<qsql::Box<qsql::Expr::Cast>>(&widened.kind);
+          cast != nullptr && (*cast)->kind == qsql::CastKind::DoubleColon) {
+        (*cast)->data_type = qsql::DataType{qsql::DataType::BigInt{}};
+        classes_[&widened] = kBigInteger;
+        return;
+      }
+      return cast_in_place(widened, qsql::DataType{qsql::DataType::BigInt{}}, kBigInteger);
+    }
     if (verdict.rewrite == Rewrite::IsNotDistinctFrom) {
       qsql::Expr rewritten{qsql::Expr::IsNotDistinctFrom{std::move(op.left), std::move(op.right)}};
       expr = std::move(rewritten);
@@ -412,6 +432,7 @@ class PieceWriter final : public qsql::VisitorMut {
     if (cast.kind != qsql::CastKind::Cast || cast.array || cast.format) {
       return take(piece, {Faithfulness::None, "not a MySQL cast"});
     }
+    judge_as_integer(*cast.expr, cast_verdict(class_of(*cast.expr), cast.data_type), piece);
     const Verdict verdict = cast_type_verdict(cast.data_type);
     if (context_.place == ExpressionPlace::Computed && verdict.faithfulness == Faithfulness::Same &&
         !is_immutable_cast(cast.data_type)) {
@@ -549,7 +570,7 @@ class PieceWriter final : public qsql::VisitorMut {
         qsql::holds_alternative<qsql::Expr::Prefixed>(expr.kind)) {
       return {K::Text};
     }
-    if (qsql::holds_alternative<qsql::Expr::Position>(expr.kind)) return {K::Integer};
+    if (qsql::holds_alternative<qsql::Expr::Position>(expr.kind)) return kInteger;
     if (auto* subquery = qsql::get_if<qsql::Box<qsql::Query>>(&expr.kind)) return single_item_class(**subquery);
     if (const auto* typed = qsql::get_if<qsql::Box<qsql::TypedString>>(&expr.kind)) {
       return type_class_of((*typed)->data_type);
@@ -594,7 +615,8 @@ class PieceWriter final : public qsql::VisitorMut {
     return context_.columns != nullptr ? context_.columns->of(qualifier, column) : TypeClass{};
   }
 
-  // MySQL's arithmetic: integers give an integer, but for a quotient;
+  // MySQL's arithmetic: integers give an integer, but for a quotient, which
+  // PostgreSQL computes in the wider operand's width;
   // decimals a decimal whose scale follows the operands'; a floating-point
   // operand a floating-point number.
   TypeClass operator_class(const qsql::Expr::BinaryOp& op) const {
@@ -605,7 +627,7 @@ class PieceWriter final : public qsql::VisitorMut {
     if (!left.is_number() || !right.is_number()) return {};
     if (left.is(K::Approximate) || right.is(K::Approximate)) return {K::Approximate};
     if (is_operator<B::Divide>(op.op)) return {K::Exact, left.scale + 4};
-    if (left.is(K::Integer) && right.is(K::Integer)) return {K::Integer};
+    if (left.is(K::Integer) && right.is(K::Integer)) return {K::Integer, 0, std::max(left.bytes, right.bytes)};
     if (is_operator<B::Multiply>(op.op)) return {K::Exact, left.scale + right.scale};
     return {K::Exact, std::max(left.scale, right.scale)};
   }
@@ -615,7 +637,7 @@ class PieceWriter final : public qsql::VisitorMut {
     if (verdict.faithfulness == Faithfulness::None) into = &pieces_.unfaithful;
     if (verdict.faithfulness == Faithfulness::Differs) into = &pieces_.differing;
     if (into == nullptr) return;
-    std::string said = fmt::format("{} ({})", piece, verdict.note);
+    std::string said = fmt::format("{} ({})", piece, verdict_note(verdict));
     if (std::find(seen_.begin(), seen_.end(), said) != seen_.end()) return;
     if (!into->empty()) *into += "; ";
     *into += said;
