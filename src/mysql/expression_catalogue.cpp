@@ -13,6 +13,7 @@
 #include "ast/operator.h"
 #include "ast/query.h"
 #include "ast/value.h"
+#include "mysql/kind_lists.h"
 #include "util/ascii.h"
 #include "util/variant.h"
 
@@ -29,8 +30,6 @@ using E = qsql::Expr;
 template <class T>
 struct Kind {};
 
-template <class T, class... Listed>
-constexpr bool is_any_of = (std::is_same_v<T, Listed> || ...);
 
 struct KindRow {
   std::string_view name;

@@ -17,6 +17,7 @@
 #include "ast/table_ref.h"
 #include "mysql/column_classes.h"
 #include "mysql/expression_catalogue.h"
+#include "mysql/kind_lists.h"
 #include "mysql/query_catalogue.h"
 #include "mysql/requote.h"
 #include "mysql/view_read_names.h"
@@ -209,23 +210,54 @@ qsql::Expr* item_expr(qsql::SelectItem& item) {
   return nullptr;
 }
 
+using E = qsql::Expr;
+
+
+// The kinds whose verdict in the catalogue says all: the walk writes nothing
+// of them.
+template <class Kind>
+concept WhollyJudgedKind =
+    is_any_of<Kind, E::CompoundFieldAccess, E::JsonAccess, E::IsFalse, E::IsNotFalse, E::IsTrue, E::IsNotTrue,
+              E::IsNull, E::IsNotNull, E::IsUnknown, E::IsNotUnknown, E::IsDistinctFrom, E::IsNotDistinctFrom,
+              E::IsNormalized, E::InUnnest, qsql::Box<E::ILike>, qsql::Box<E::SimilarTo>, E::RLike, E::AnyOp,
+              E::AllOp, qsql::Box<E::Convert>, E::AtTimeZone, qsql::Box<E::Extract>, qsql::Box<E::Ceil>,
+              qsql::Box<E::Floor>, E::Position, E::Trim, E::Overlay, E::Collate, E::Nested, E::Exists,
+              qsql::Box<qsql::Query>, E::GroupingSets, E::Cube, E::Rollup, E::Tuple, E::Struct, E::Named,
+              E::Dictionary, qsql::Map, qsql::Array, qsql::Box<qsql::Interval>, qsql::Box<E::MatchAgainst>,
+              qsql::Box<E::Wildcard>, qsql::Box<E::QualifiedWildcard>, E::OuterJoin, E::Prior,
+              qsql::Box<qsql::LambdaFunction>, qsql::MemberOf>;
+
+// The kinds that give a truth value.
+template <class Kind>
+concept TruthValuedKind =
+    is_any_of<Kind, E::IsFalse, E::IsNotFalse, E::IsTrue, E::IsNotTrue, E::IsNull, E::IsNotNull, E::IsUnknown,
+              E::IsNotUnknown, E::IsDistinctFrom, E::IsNotDistinctFrom, E::InList, E::InSubquery, E::Between,
+              qsql::Box<E::Like>, E::AnyOp, E::AllOp, E::Exists>;
+
+// The kinds whose value has no class: what has no faithful form gives none,
+// nor does a wildcard or a row.
+template <class Kind>
+concept UnclassedKind =
+    is_any_of<Kind, E::CompoundFieldAccess, E::JsonAccess, E::IsNormalized, E::InUnnest, qsql::Box<E::ILike>,
+              qsql::Box<E::SimilarTo>, E::RLike, qsql::Box<E::Convert>, E::AtTimeZone, qsql::Box<E::Extract>,
+              E::Overlay, E::Collate, E::GroupingSets, E::Cube, E::Rollup, E::Tuple, E::Struct, E::Named,
+              E::Dictionary, qsql::Map, qsql::Array, qsql::Box<qsql::Interval>, qsql::Box<E::MatchAgainst>,
+              qsql::Box<E::Wildcard>, qsql::Box<E::QualifiedWildcard>, E::OuterJoin, E::Prior,
+              qsql::Box<qsql::LambdaFunction>, qsql::MemberOf>;
+
 class PieceWriter final : public qsql::VisitorMut {
  public:
   PieceWriter(const ExpressionContext& context, const qsql::Expr* root) : context_(context), root_(root) {}
 
+  // Each kind is written by its own overload of `write_kind` and given its
+  // class by its own overload of `kind_class`, or is listed among the kinds
+  // whose verdict says all, or that give no class: a kind new to the tree
+  // does not compile here until it has its place.
   qsql::VisitFlow post_visit_expr(qsql::Expr& expr) override {
     const Verdict verdict = kind_verdict(expr);
-    if (verdict.faithfulness == Faithfulness::ByPart) {
-      write_part(expr);
-    } else {
-      take(kind_name(expr), verdict);
-      write_truth_values(expr);
-      if (context_.place == ExpressionPlace::Default &&
-          qsql::holds_alternative<qsql::Expr::CompoundIdentifier>(expr.kind)) {
-        take(qsql::to_string(expr), kColumnInDefault);
-      }
-    }
-    classes_[&expr] = result_class(expr);
+    if (verdict.faithfulness != Faithfulness::ByPart) take(kind_name(expr), verdict);
+    qsql::visit([&](auto& kind) { write_kind(expr, kind); }, expr.kind);
+    classes_[&expr] = qsql::visit([&](auto& kind) { return kind_class(kind); }, expr.kind);
     return qsql::VisitFlow::Continue;
   }
 
@@ -317,66 +349,81 @@ class PieceWriter final : public qsql::VisitorMut {
     }
   }
 
-  // The operands MySQL reads as truth values, or compares, where the kind is
-  // not judged by its parts.
-  void write_truth_values(qsql::Expr& expr) {
-    if (auto* choice = qsql::get_if<qsql::Box<qsql::Expr::Case>>(&expr.kind)) {
-      std::vector<qsql::Expr*> results;
-      for (qsql::CaseWhen& when : (*choice)->conditions) {
-        if ((*choice)->operand) {
-          compare(**(*choice)->operand, *when.condition, "CASE");
-        } else {
-          as_truth_value(*when.condition, "CASE WHEN");
-        }
-        results.push_back(&*when.result);
-      }
-      if ((*choice)->else_result) results.push_back(&**(*choice)->else_result);
-      take_one_type(results, "CASE");
-    } else if (auto* in = qsql::get_if<qsql::Expr::InList>(&expr.kind)) {
-      for (qsql::Expr& item : in->list) compare(*in->expr, item, "IN (...)");
-    } else if (auto* in = qsql::get_if<qsql::Expr::InSubquery>(&expr.kind)) {
-      if (qsql::Expr* item = single_item(*in->subquery)) compare(*in->expr, *item, "IN (SELECT ...)");
-    } else if (auto* between = qsql::get_if<qsql::Expr::Between>(&expr.kind)) {
-      compare(*between->expr, *between->low, "BETWEEN");
-      compare(*between->expr, *between->high, "BETWEEN");
-    } else if (auto* like = qsql::get_if<qsql::Box<qsql::Expr::Like>>(&expr.kind)) {
-      take("LIKE", text_place_verdict(class_of(*(*like)->expr), false));
-      take("LIKE", text_place_verdict(class_of(*(*like)->pattern), false));
+  void write_kind(qsql::Expr&, qsql::Ident& name) { write_name(name); }
+
+  void write_kind(qsql::Expr& expr, qsql::Expr::CompoundIdentifier&) {
+    if (context_.place == ExpressionPlace::Default) take(qsql::to_string(expr), kColumnInDefault);
+  }
+
+  void write_kind(qsql::Expr& expr, qsql::Expr::BinaryOp&) { write_binary_operator(expr); }
+
+  void write_kind(qsql::Expr&, qsql::Expr::UnaryOp& unary) {
+    take(qsql::to_sql(unary.op), unary_operator_verdict(unary.op));
+    if (unary.op == qsql::UnaryOperator::Not) as_truth_value(*unary.expr, "NOT");
+    if (unary.op == qsql::UnaryOperator::Minus) as_number(*unary.expr, "-");
+  }
+
+  void write_kind(qsql::Expr&, qsql::Box<qsql::Expr::Cast>& cast) { write_cast(*cast); }
+
+  void write_kind(qsql::Expr& expr, qsql::ValueWithSpan& literal) {
+    write_literal(literal, &expr == root_ && context_.place == ExpressionPlace::Default);
+  }
+
+  void write_kind(qsql::Expr& expr, qsql::Expr::Prefixed&) { write_introduced(expr); }
+
+  // A typed literal names its type in place: one PostgreSQL writes otherwise
+  // in a cast has no faithful form here.
+  void write_kind(qsql::Expr&, qsql::Box<qsql::TypedString>& typed) {
+    if (cast_type_verdict(typed->data_type).faithfulness != Faithfulness::Same) {
+      take(cut_short(qsql::to_string(*typed)), {Faithfulness::None, "PostgreSQL reads no such typed literal"});
     }
   }
 
-  void write_part(qsql::Expr& expr) {
-    if (auto* name = qsql::get_if<qsql::Ident>(&expr.kind)) {
-      write_name(*name);
-    } else if (qsql::holds_alternative<qsql::Expr::BinaryOp>(expr.kind)) {
-      write_binary_operator(expr);
-    } else if (auto* unary = qsql::get_if<qsql::Expr::UnaryOp>(&expr.kind)) {
-      take(qsql::to_sql(unary->op), unary_operator_verdict(unary->op));
-      if (unary->op == qsql::UnaryOperator::Not) as_truth_value(*unary->expr, "NOT");
-      if (unary->op == qsql::UnaryOperator::Minus) as_number(*unary->expr, "-");
-    } else if (auto* cast = qsql::get_if<qsql::Box<qsql::Expr::Cast>>(&expr.kind)) {
-      write_cast(**cast);
-    } else if (auto* literal = qsql::get_if<qsql::ValueWithSpan>(&expr.kind)) {
-      write_literal(*literal, &expr == root_ && context_.place == ExpressionPlace::Default);
-    } else if (qsql::holds_alternative<qsql::Expr::Prefixed>(expr.kind)) {
-      write_introduced(expr);
-    } else if (auto* typed = qsql::get_if<qsql::Box<qsql::TypedString>>(&expr.kind)) {
-      // A typed literal names its type in place: one PostgreSQL writes
-      // otherwise in a cast has no faithful form here.
-      if (cast_type_verdict((*typed)->data_type).faithfulness != Faithfulness::Same) {
-        take(cut_short(qsql::to_string(**typed)), {Faithfulness::None, "PostgreSQL reads no such typed literal"});
-      }
-    } else if (auto* call = qsql::get_if<qsql::Box<qsql::Function>>(&expr.kind)) {
-      write_call(**call);
-    } else if (auto* substring = qsql::get_if<qsql::Expr::Substring>(&expr.kind)) {
-      const Operand start = substring->substring_from ? operand(**substring->substring_from) : Operand{};
-      const std::optional<Operand> length =
-          substring->substring_for ? std::optional(operand(**substring->substring_for)) : std::nullopt;
-      take("SUBSTRING()", substring_verdict(start, length ? &*length : nullptr));
-    } else {
-      write_truth_values(expr);
-    }
+  void write_kind(qsql::Expr&, qsql::Box<qsql::Function>& call) { write_call(*call); }
+
+  void write_kind(qsql::Expr&, qsql::Expr::Substring& substring) {
+    const Operand start = substring.substring_from ? operand(**substring.substring_from) : Operand{};
+    const std::optional<Operand> length =
+        substring.substring_for ? std::optional(operand(**substring.substring_for)) : std::nullopt;
+    take("SUBSTRING()", substring_verdict(start, length ? &*length : nullptr));
   }
+
+  // The operands MySQL reads as truth values, or compares, and the values
+  // of which one is taken.
+  void write_kind(qsql::Expr&, qsql::Box<qsql::Expr::Case>& choice) {
+    std::vector<qsql::Expr*> results;
+    for (qsql::CaseWhen& when : choice->conditions) {
+      if (choice->operand) {
+        compare(**choice->operand, *when.condition, "CASE");
+      } else {
+        as_truth_value(*when.condition, "CASE WHEN");
+      }
+      results.push_back(&*when.result);
+    }
+    if (choice->else_result) results.push_back(&**choice->else_result);
+    take_one_type(results, "CASE");
+  }
+
+  void write_kind(qsql::Expr&, qsql::Expr::InList& in) {
+    for (qsql::Expr& item : in.list) compare(*in.expr, item, "IN (...)");
+  }
+
+  void write_kind(qsql::Expr&, qsql::Expr::InSubquery& in) {
+    if (qsql::Expr* item = single_item(*in.subquery)) compare(*in.expr, *item, "IN (SELECT ...)");
+  }
+
+  void write_kind(qsql::Expr&, qsql::Expr::Between& between) {
+    compare(*between.expr, *between.low, "BETWEEN");
+    compare(*between.expr, *between.high, "BETWEEN");
+  }
+
+  void write_kind(qsql::Expr&, qsql::Box<qsql::Expr::Like>& like) {
+    take("LIKE", text_place_verdict(class_of(*like->expr), false));
+    take("LIKE", text_place_verdict(class_of(*like->pattern), false));
+  }
+
+  template <WhollyJudgedKind Kind>
+  void write_kind(qsql::Expr&, Kind&) {}
 
   // MySQL reads CURRENT_USER and SESSION_USER as calls; any other bare word
   // is a name, which PostgreSQL reads as one only quoted when it reserves
@@ -534,66 +581,56 @@ class PieceWriter final : public qsql::VisitorMut {
     }
   }
 
-  TypeClass result_class(qsql::Expr& expr) {
-    if (const auto* name = qsql::get_if<qsql::Ident>(&expr.kind)) return column_class(nullptr, *name);
-    if (const auto* compound = qsql::get_if<qsql::Expr::CompoundIdentifier>(&expr.kind)) {
-      const std::vector<qsql::Ident>& idents = compound->idents;
-      if (idents.size() < 2) return {};
-      return column_class(&idents[idents.size() - 2], idents.back());
-    }
-    if (const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&expr.kind)) return literal_class(literal->value);
-    if (const auto* nested = qsql::get_if<qsql::Expr::Nested>(&expr.kind)) return class_of(*nested->expr);
-    if (const auto* op = qsql::get_if<qsql::Expr::BinaryOp>(&expr.kind)) return operator_class(*op);
-    if (const auto* unary = qsql::get_if<qsql::Expr::UnaryOp>(&expr.kind)) {
-      return unary->op == qsql::UnaryOperator::Not ? TypeClass{K::Boolean} : class_of(*unary->expr);
-    }
-    if (const auto* cast = qsql::get_if<qsql::Box<qsql::Expr::Cast>>(&expr.kind)) {
-      return type_class_of((*cast)->data_type);
-    }
-    if (auto* call = qsql::get_if<qsql::Box<qsql::Function>>(&expr.kind)) {
-      const qsql::Ident* name = plain_function_name(**call);
-      if (name == nullptr) return {};
-      std::vector<Operand> operands;
-      for (const qsql::Expr* argument : call_arguments(**call)) operands.push_back(operand(*argument));
-      return function_result(name->value, operands);
-    }
-    if (const auto* choice = qsql::get_if<qsql::Box<qsql::Expr::Case>>(&expr.kind)) {
-      TypeClass shared{K::Null};
-      for (const qsql::CaseWhen& when : (*choice)->conditions) shared = common_class(shared, class_of(*when.result));
-      if ((*choice)->else_result) shared = common_class(shared, class_of(**(*choice)->else_result));
-      return shared;
-    }
-    if (const auto* ceil = qsql::get_if<qsql::Box<qsql::Expr::Ceil>>(&expr.kind)) return class_of(*(*ceil)->expr);
-    if (const auto* floor = qsql::get_if<qsql::Box<qsql::Expr::Floor>>(&expr.kind)) return class_of(*(*floor)->expr);
-    if (qsql::holds_alternative<qsql::Expr::Substring>(expr.kind) ||
-        qsql::holds_alternative<qsql::Expr::Trim>(expr.kind) ||
-        qsql::holds_alternative<qsql::Expr::Prefixed>(expr.kind)) {
-      return {K::Text};
-    }
-    if (qsql::holds_alternative<qsql::Expr::Position>(expr.kind)) return kInteger;
-    if (auto* subquery = qsql::get_if<qsql::Box<qsql::Query>>(&expr.kind)) return single_item_class(**subquery);
-    if (const auto* typed = qsql::get_if<qsql::Box<qsql::TypedString>>(&expr.kind)) {
-      return type_class_of((*typed)->data_type);
-    }
-    const bool truth_value =
-        qsql::holds_alternative<qsql::Expr::IsFalse>(expr.kind) ||
-        qsql::holds_alternative<qsql::Expr::IsNotFalse>(expr.kind) ||
-        qsql::holds_alternative<qsql::Expr::IsTrue>(expr.kind) ||
-        qsql::holds_alternative<qsql::Expr::IsNotTrue>(expr.kind) ||
-        qsql::holds_alternative<qsql::Expr::IsNull>(expr.kind) ||
-        qsql::holds_alternative<qsql::Expr::IsNotNull>(expr.kind) ||
-        qsql::holds_alternative<qsql::Expr::IsUnknown>(expr.kind) ||
-        qsql::holds_alternative<qsql::Expr::IsNotUnknown>(expr.kind) ||
-        qsql::holds_alternative<qsql::Expr::IsDistinctFrom>(expr.kind) ||
-        qsql::holds_alternative<qsql::Expr::IsNotDistinctFrom>(expr.kind) ||
-        qsql::holds_alternative<qsql::Expr::InList>(expr.kind) ||
-        qsql::holds_alternative<qsql::Expr::InSubquery>(expr.kind) ||
-        qsql::holds_alternative<qsql::Expr::Between>(expr.kind) ||
-        qsql::holds_alternative<qsql::Box<qsql::Expr::Like>>(expr.kind) ||
-        qsql::holds_alternative<qsql::Expr::AnyOp>(expr.kind) ||
-        qsql::holds_alternative<qsql::Expr::AllOp>(expr.kind) ||
-        qsql::holds_alternative<qsql::Expr::Exists>(expr.kind);
-    return truth_value ? TypeClass{K::Boolean} : TypeClass{};
+  TypeClass kind_class(const qsql::Ident& name) const { return column_class(nullptr, name); }
+
+  TypeClass kind_class(const qsql::Expr::CompoundIdentifier& compound) const {
+    const std::vector<qsql::Ident>& idents = compound.idents;
+    if (idents.size() < 2) return {};
+    return column_class(&idents[idents.size() - 2], idents.back());
+  }
+
+  TypeClass kind_class(const qsql::ValueWithSpan& literal) const { return literal_class(literal.value); }
+  TypeClass kind_class(const qsql::Expr::Nested& nested) const { return class_of(*nested.expr); }
+  TypeClass kind_class(const qsql::Expr::BinaryOp& op) const { return operator_class(op); }
+
+  TypeClass kind_class(const qsql::Expr::UnaryOp& unary) const {
+    return unary.op == qsql::UnaryOperator::Not ? TypeClass{K::Boolean} : class_of(*unary.expr);
+  }
+
+  TypeClass kind_class(const qsql::Box<qsql::Expr::Cast>& cast) const { return type_class_of(cast->data_type); }
+  TypeClass kind_class(const qsql::Box<qsql::TypedString>& typed) const { return type_class_of(typed->data_type); }
+
+  TypeClass kind_class(qsql::Box<qsql::Function>& call) const {
+    const qsql::Ident* name = plain_function_name(*call);
+    if (name == nullptr) return {};
+    std::vector<Operand> operands;
+    for (const qsql::Expr* argument : call_arguments(*call)) operands.push_back(operand(*argument));
+    return function_result(name->value, operands);
+  }
+
+  TypeClass kind_class(const qsql::Box<qsql::Expr::Case>& choice) const {
+    TypeClass shared{K::Null};
+    for (const qsql::CaseWhen& when : choice->conditions) shared = common_class(shared, class_of(*when.result));
+    if (choice->else_result) shared = common_class(shared, class_of(**choice->else_result));
+    return shared;
+  }
+
+  TypeClass kind_class(const qsql::Box<qsql::Expr::Ceil>& ceil) const { return class_of(*ceil->expr); }
+  TypeClass kind_class(const qsql::Box<qsql::Expr::Floor>& floor) const { return class_of(*floor->expr); }
+  TypeClass kind_class(const qsql::Expr::Substring&) const { return {K::Text}; }
+  TypeClass kind_class(const qsql::Expr::Trim&) const { return {K::Text}; }
+  TypeClass kind_class(const qsql::Expr::Prefixed&) const { return {K::Text}; }
+  TypeClass kind_class(const qsql::Expr::Position&) const { return kInteger; }
+  TypeClass kind_class(qsql::Box<qsql::Query>& subquery) const { return single_item_class(*subquery); }
+
+  template <TruthValuedKind Kind>
+  TypeClass kind_class(const Kind&) const {
+    return {K::Boolean};
+  }
+
+  template <UnclassedKind Kind>
+  TypeClass kind_class(const Kind&) const {
+    return {};
   }
 
   // A scalar subquery's value is its one select item's, whose class the walk
