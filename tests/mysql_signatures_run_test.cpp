@@ -116,7 +116,32 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    {"greatest() (MySQL takes values of any types as one, PostgreSQL takes no integer "
                     "and text as one type); least() (MySQL takes values of any types as one, "
-                    "PostgreSQL takes no date and integer as one type)"}}),
+                    "PostgreSQL takes no date and integer as one type)"}},
+        // A union compares its rows to give each once; and the column a
+        // later view reads is of the class its branches share.
+        ScriptCase{"AUnionOfJsonGivingEachRowOnce",
+                   "CREATE TABLE `j` (`id` int, `doc` json);\n"
+                   "CREATE VIEW `once` AS select `j`.`doc` AS `doc` from `j` union select `j`.`doc` AS "
+                   "`doc` from `j`;\n"
+                   "CREATE VIEW `every` AS select `j`.`doc` AS `doc` from `j` union all select "
+                   "`j`.`doc` AS `doc` from `j`;\n",
+                   "CREATE TABLE j (id INT, doc JSON);\n\n"
+                   "CREATE VIEW once AS SELECT j.doc AS doc FROM j UNION SELECT j.doc AS doc FROM j;\n\n"
+                   "CREATE VIEW every AS SELECT j.doc AS doc FROM j UNION ALL SELECT j.doc AS doc FROM j;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   1,
+                   {"UNION (PostgreSQL compares no json values, which it must to give each row once)"}},
+        ScriptCase{"AUnionsColumnIsOfTheClassItsBranchesShare",
+                   "CREATE TABLE `t` (`id` int, `name` varchar(20));\n"
+                   "CREATE VIEW `u` AS select NULL AS `x` from `t` union all select `t`.`name` AS "
+                   "`name` from `t`;\n"
+                   "CREATE VIEW `w` AS select `u`.`x` AS `x` from `u` where (`u`.`x` = 5);\n",
+                   "CREATE TABLE t (id INT, name VARCHAR(20));\n\n"
+                   "CREATE VIEW u AS SELECT NULL AS x FROM t UNION ALL SELECT t.name AS name FROM t;\n\n"
+                   "CREATE VIEW w AS SELECT u.x AS x FROM u WHERE (u.x = 5);\n",
+                   {"mysql_expression_unfaithful@3"},
+                   1,
+                   {"= (MySQL compares a string with a number as numbers, PostgreSQL does not compare them)"}}),
     [](const auto& info) { return info.param.name; });
 
 // A function given an argument of a class its PostgreSQL namesake does not

@@ -808,6 +808,11 @@ Verdict choice_verdict(std::span<const TypeClass> values) {
   return kSame;
 }
 
+Verdict deduplicated_verdict(const TypeClass& values) {
+  if (values.is(K::Json)) return {F::None, "PostgreSQL compares no json values, which it must to give each row once"};
+  return kSame;
+}
+
 Verdict function_verdict(std::string_view name, std::span<const Operand> arguments, bool windowed) {
   const FunctionRow* row = function_row(name);
   if (row == nullptr) {

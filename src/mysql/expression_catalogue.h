@@ -162,6 +162,11 @@ Verdict integer_arithmetic_verdict(const TypeClass& left, const TypeClass& right
 // boolean among numbers; or none, naming two types that differ.
 Verdict choice_verdict(std::span<const TypeClass> values);
 
+// Values a set operation compares to give each once (UNION, INTERSECT and
+// EXCEPT without ALL), of the class its branches share: PostgreSQL compares
+// no JSON.
+Verdict deduplicated_verdict(const TypeClass& values);
+
 // The verdict on a call of the function of that name, compared without
 // case, with these arguments, in a window (with OVER) or not. A name not
 // listed is a function PostgreSQL lacks or a stored routine, which the

@@ -203,6 +203,16 @@ void for_each_select(qsql::SetExpr& body, const auto& each) {
   }
 }
 
+// Whether a set operation of the body, or of a set operation in it, compares
+// its rows to give each once: UNION, INTERSECT or EXCEPT without ALL.
+bool removes_duplicates(const qsql::SetExpr& body) {
+  const auto* operation = qsql::get_if<qsql::SetExpr::SetOperation>(&body.kind);
+  if (operation == nullptr) return false;
+  const bool all = operation->set_quantifier == qsql::SetQuantifier::All ||
+                   operation->set_quantifier == qsql::SetQuantifier::AllByName;
+  return !all || removes_duplicates(*operation->left) || removes_duplicates(*operation->right);
+}
+
 // The expression of a select item; null for a wildcard.
 qsql::Expr* item_expr(qsql::SelectItem& item) {
   if (auto* unnamed = qsql::get_if<qsql::SelectItem::UnnamedExpr>(&item.kind)) return &unnamed->expr;
@@ -284,7 +294,15 @@ class PieceWriter final : public qsql::VisitorMut {
         if (qsql::Expr* item = item_expr(select.projection[at])) columns[at].push_back(item);
       }
     });
-    for (const std::vector<qsql::Expr*>& column : columns) take_one_type(column, qsql::to_sql(operation->op));
+    const std::string_view piece = qsql::to_sql(operation->op);
+    for (const std::vector<qsql::Expr*>& column : columns) {
+      take_one_type(column, piece);
+      TypeClass shared{K::Null};
+      for (const qsql::Expr* value : column) shared = common_class(shared, class_of(*value));
+      if (removes_duplicates(body)) take(piece, deduplicated_verdict(shared));
+      // The column a later view reads is of the class the branches share.
+      if (!column.empty()) classes_[column.front()] = shared;
+    }
   }
 
   ExpressionPieces pieces() && { return std::move(pieces_); }
