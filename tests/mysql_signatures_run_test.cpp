@@ -170,7 +170,22 @@ INSTANTIATE_TEST_SUITE_P(
                    {"mysql_expression_unfaithful@2"},
                    1,
                    {"max() (PostgreSQL orders no values of type json); min() (PostgreSQL orders no "
-                    "values of type json)"}}),
+                    "values of type json)"}},
+        ScriptCase{"TheKeywordFormsGivenAnArgumentOfAnotherType",
+                   "CREATE TABLE `t` (`id` int, `name` varchar(9));\n"
+                   "CREATE VIEW `v` AS select trim(`t`.`id`) AS `a`, substring(`t`.`id`,2) AS `b`, "
+                   "position(`t`.`id` in `t`.`name`) AS `c`, ceil(`t`.`name`) AS `d`, trim(`t`.`name`) "
+                   "AS `e` from `t`;\n",
+                   "CREATE TABLE t (id INT, name VARCHAR(9));\n\n"
+                   "CREATE VIEW v AS SELECT TRIM(t.id) AS a, SUBSTRING(t.id, 2) AS b, POSITION(t.id IN "
+                   "t.name) AS c, CEIL(t.name) AS d, TRIM(t.name) AS e FROM t;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   1,
+                   {"TRIM() (MySQL reads a number, date or JSON value as its text here, and PostgreSQL "
+                    "takes text alone); SUBSTRING() (MySQL reads a number, date or JSON value as its "
+                    "text here, and PostgreSQL takes text alone); POSITION() (MySQL reads a number, "
+                    "date or JSON value as its text here, and PostgreSQL takes text alone); CEIL() "
+                    "(MySQL reads a string as a number here, PostgreSQL does not)"}}),
     [](const auto& info) { return info.param.name; });
 
 // MySQL adds, subtracts and multiplies integers in 64 bits; PostgreSQL in

@@ -230,12 +230,11 @@ concept WhollyJudgedKind =
     is_any_of<Kind, E::CompoundFieldAccess, E::JsonAccess, E::IsFalse, E::IsNotFalse, E::IsTrue, E::IsNotTrue,
               E::IsNull, E::IsNotNull, E::IsUnknown, E::IsNotUnknown, E::IsDistinctFrom, E::IsNotDistinctFrom,
               E::IsNormalized, E::InUnnest, qsql::Box<E::ILike>, qsql::Box<E::SimilarTo>, E::RLike, E::AnyOp,
-              E::AllOp, qsql::Box<E::Convert>, E::AtTimeZone, qsql::Box<E::Extract>, qsql::Box<E::Ceil>,
-              qsql::Box<E::Floor>, E::Position, E::Trim, E::Overlay, E::Collate, E::Nested, E::Exists,
-              qsql::Box<qsql::Query>, E::GroupingSets, E::Cube, E::Rollup, E::Tuple, E::Struct, E::Named,
-              E::Dictionary, qsql::Map, qsql::Array, qsql::Box<qsql::Interval>, qsql::Box<E::MatchAgainst>,
-              qsql::Box<E::Wildcard>, qsql::Box<E::QualifiedWildcard>, E::OuterJoin, E::Prior,
-              qsql::Box<qsql::LambdaFunction>, qsql::MemberOf>;
+              E::AllOp, qsql::Box<E::Convert>, E::AtTimeZone, qsql::Box<E::Extract>, E::Overlay, E::Collate,
+              E::Nested, E::Exists, qsql::Box<qsql::Query>, E::GroupingSets, E::Cube, E::Rollup, E::Tuple,
+              E::Struct, E::Named, E::Dictionary, qsql::Map, qsql::Array, qsql::Box<qsql::Interval>,
+              qsql::Box<E::MatchAgainst>, qsql::Box<E::Wildcard>, qsql::Box<E::QualifiedWildcard>, E::OuterJoin,
+              E::Prior, qsql::Box<qsql::LambdaFunction>, qsql::MemberOf>;
 
 // The kinds that give a truth value.
 template <class Kind>
@@ -400,6 +399,7 @@ class PieceWriter final : public qsql::VisitorMut {
   void write_kind(qsql::Expr&, qsql::Box<qsql::Function>& call) { write_call(*call); }
 
   void write_kind(qsql::Expr&, qsql::Expr::Substring& substring) {
+    take("SUBSTRING()", text_place_verdict(class_of(*substring.expr), false));
     const Operand start = substring.substring_from ? operand(**substring.substring_from) : Operand{};
     const std::optional<Operand> length =
         substring.substring_for ? std::optional(operand(**substring.substring_for)) : std::nullopt;
@@ -408,6 +408,19 @@ class PieceWriter final : public qsql::VisitorMut {
 
   // The operands MySQL reads as truth values, or compares, and the values
   // of which one is taken.
+  void write_kind(qsql::Expr&, qsql::Expr::Position& position) {
+    take("POSITION()", text_place_verdict(class_of(*position.expr), false));
+    take("POSITION()", text_place_verdict(class_of(*position.in), false));
+  }
+
+  void write_kind(qsql::Expr&, qsql::Expr::Trim& trim) {
+    take("TRIM()", text_place_verdict(class_of(*trim.expr), false));
+    if (trim.trim_what) take("TRIM()", text_place_verdict(class_of(**trim.trim_what), false));
+  }
+
+  void write_kind(qsql::Expr&, qsql::Box<qsql::Expr::Ceil>& ceil) { as_number(*ceil->expr, "CEIL()"); }
+  void write_kind(qsql::Expr&, qsql::Box<qsql::Expr::Floor>& floor) { as_number(*floor->expr, "FLOOR()"); }
+
   void write_kind(qsql::Expr&, qsql::Box<qsql::Expr::Case>& choice) {
     std::vector<qsql::Expr*> results;
     for (qsql::CaseWhen& when : choice->conditions) {
