@@ -197,13 +197,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ScriptCase{"IntegersAreAddedAndMultipliedOverBigint",
                    "CREATE TABLE `n` (`id` int, `s` smallint, `b` bigint, `p` decimal(12,2), "
-                   "CONSTRAINT `n_chk` CHECK (`id` * 1000 > 0));\n"
+                   "CONSTRAINT `n_chk` CHECK (`id` * 1000 > 0), CONSTRAINT `n_day` CHECK (`s` <= 24 * 60));\n"
                    "CREATE VIEW `v` AS select (`n`.`s` + `n`.`s`) AS `a`, ((`n`.`id` * `n`.`id`) - "
                    "`n`.`id`) AS `b`, (`n`.`b` * 2) AS `c`, (`n`.`id` + `n`.`p`) AS `d`, (1 - "
                    "`n`.`id`) AS `e` from `n`;\n"
                    "CREATE VIEW `w` AS select (`v`.`b` + 1) AS `x`, (`v`.`a` * `v`.`e`) AS `y` from `v`;\n",
                    "CREATE TABLE n (id INT, s SMALLINT, b BIGINT, p DECIMAL(12,2), CONSTRAINT n_chk "
-                   "CHECK ((id)::BIGINT * 1000 > 0));\n\n"
+                   "CHECK ((id)::BIGINT * 1000 > 0), CONSTRAINT n_day CHECK (s <= 24 * 60));\n\n"
                    "CREATE VIEW v AS SELECT ((n.s)::BIGINT + n.s) AS a, (((n.id)::BIGINT * n.id) - "
                    "n.id) AS b, (n.b * 2) AS c, (n.id + n.p) AS d, (1 - (n.id)::BIGINT) AS e FROM n;\n\n"
                    "CREATE VIEW w AS SELECT (v.b + 1) AS x, (v.a * v.e) AS y FROM v;\n",

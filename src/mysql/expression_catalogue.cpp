@@ -780,6 +780,9 @@ Verdict integer_arithmetic_verdict(const TypeClass& left, const TypeClass& right
   if (!left.is(K::Integer) || !right.is(K::Integer) || std::max(left.bytes, right.bytes) >= kBigInteger.bytes) {
     return kSame;
   }
+  // Numbers written out of nine digits in all, such as 24 * 3600, add or
+  // multiply to less than 2^31.
+  if (left.precision != 0 && right.precision != 0 && left.precision + right.precision <= 9) return kSame;
   return {F::Rewritten, "the integers computed as BIGINT", Rewrite::InBigint};
 }
 

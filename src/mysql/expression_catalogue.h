@@ -150,7 +150,8 @@ Verdict truth_place_verdict(const TypeClass& operand);
 Verdict comparison_verdict(const Operand& left, const Operand& right);
 
 // Integers added, subtracted or multiplied: MySQL computes in 64 bits,
-// PostgreSQL in the wider operand's width. Same, or the rewrite that casts
+// PostgreSQL in the wider operand's width. Same where both are BIGINT-wide
+// or numbers written out too short to overflow, or the rewrite that casts
 // to BIGINT.
 Verdict integer_arithmetic_verdict(const TypeClass& left, const TypeClass& right);
 
