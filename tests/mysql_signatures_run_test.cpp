@@ -46,6 +46,17 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    {"View `v` kept as written: PostgreSQL has no faithful form of = (PostgreSQL "
                     "compares no boolean with text)"}},
+        ScriptCase{"ABooleanComparedWithAStringWrittenOut",
+                   "CREATE TABLE `u` (`id` int, `active` tinyint(1));\n"
+                   "CREATE VIEW `yes` AS select `u`.`id` AS `id` from `u` where (`u`.`active` = 'Y');\n"
+                   "CREATE VIEW `one` AS select `u`.`id` AS `id` from `u` where (`u`.`active` = '1');\n",
+                   "CREATE TABLE u (id INT, active BOOLEAN);\n\n"
+                   "CREATE VIEW yes AS SELECT u.id AS id FROM u WHERE (u.active = 'Y');\n\n"
+                   "CREATE VIEW one AS SELECT u.id AS id FROM u WHERE (u.active = '1');\n",
+                   {"mysql_expression_unfaithful@2"},
+                   1,
+                   {"= (MySQL compares a boolean with a string as numbers, PostgreSQL reads the string "
+                    "as a boolean; only '0' and '1' mean the same)"}},
         ScriptCase{"AStringComparedWithADateInACheck",
                    "CREATE TABLE `c` (`name` varchar(10), `d` date, CONSTRAINT `c_chk` CHECK (`name` <> `d`));\n",
                    "CREATE TABLE c (name VARCHAR(10), d DATE);\n",

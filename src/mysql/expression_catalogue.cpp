@@ -765,6 +765,12 @@ Verdict comparison_verdict(const Operand& left, const Operand& right) {
       return {F::None, "MySQL compares a boolean with a number as numbers, PostgreSQL compares booleans alone, and "
                        "the other operand's type is not known here"};
     }
+    // MySQL reads the string as a number, PostgreSQL as a boolean: 'true'
+    // is 0 to one and true to the other, and only '0' and '1' agree.
+    if (compared.text_literal && compared.text != "0" && compared.text != "1") {
+      return {F::None, "MySQL compares a boolean with a string as numbers, PostgreSQL reads the string as a boolean; "
+                       "only '0' and '1' mean the same"};
+    }
   }
   if (one == Family::Unknown || other == Family::Unknown) return kComparisonNotKnown;
   if ((one == Family::Text && other == Family::Number) || (one == Family::Number && other == Family::Text)) {

@@ -110,6 +110,8 @@ struct Operand {
   bool filled_text = false;
   // A string literal, which PostgreSQL reads as the type it meets.
   bool text_literal = false;
+  // A string literal's text.
+  std::string_view text;
 };
 
 // The verdict on an expression's kind. Every kind of the tree has one: a

@@ -108,15 +108,14 @@ LiteralSign sign_of(const qsql::Expr& expr) {
   return negated ? LiteralSign::Negative : LiteralSign::Positive;
 }
 
-bool is_filled_text(const qsql::Expr& expr) {
-  const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&expr.kind);
-  const auto* text = literal == nullptr ? nullptr : qsql::get_if<qsql::Value::SingleQuotedString>(&literal->value.kind);
-  return text != nullptr && !text->value.empty();
-}
-
 bool is_string_literal(const qsql::Expr& expr) {
   const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&expr.kind);
   return literal != nullptr && qsql::holds_alternative<qsql::Value::SingleQuotedString>(literal->value.kind);
+}
+
+std::string_view string_literal_text(const qsql::Expr& expr) {
+  if (!is_string_literal(expr)) return {};
+  return qsql::get<qsql::Value::SingleQuotedString>(qsql::get<qsql::ValueWithSpan>(expr.kind).value.kind).value;
 }
 
 // An operand PostgreSQL reads whole before an operator: a name, a literal, a
@@ -321,7 +320,8 @@ class PieceWriter final : public qsql::VisitorMut {
 
 
   Operand operand(const qsql::Expr& expr) const {
-    return {class_of(expr), sign_of(expr), is_filled_text(expr), is_string_literal(expr)};
+    const std::string_view text = string_literal_text(expr);
+    return {class_of(expr), sign_of(expr), !text.empty(), is_string_literal(expr), text};
   }
 
   // Where MySQL reads the expression as a number: a boolean is cast to one.
