@@ -75,7 +75,21 @@ INSTANTIATE_TEST_SUITE_P(
                    {"mysql_expression_unfaithful@2", "mysql_expression_unfaithful@3"},
                    1,
                    {"> (PostgreSQL compares no date with integer)",
-                    "BETWEEN (PostgreSQL compares no date with integer)"}}),
+                    "BETWEEN (PostgreSQL compares no date with integer)"}},
+        ScriptCase{"RowsAreComparedValueByValue",
+                   "CREATE TABLE `t` (`a` int, `b` varchar(5), `f` tinyint(1));\n"
+                   "CREATE VIEW `v` AS select `t`.`a` AS `a` from `t` where ((`t`.`a`,`t`.`b`) in "
+                   "((1,'x'),(2,'y'))) and ((`t`.`f`,`t`.`a`) = (1,2));\n"
+                   "CREATE VIEW `w` AS select `t`.`a` AS `a` from `t` where ((`t`.`a`,`t`.`b`) = "
+                   "(`t`.`b`,`t`.`a`));\n",
+                   "CREATE TABLE t (a INT, b VARCHAR(5), f BOOLEAN);\n\n"
+                   "CREATE VIEW v AS SELECT t.a AS a FROM t WHERE ((t.a, t.b) IN ((1, 'x'), (2, 'y'))) "
+                   "AND (((t.f)::INTEGER, t.a) = (1, 2));\n\n"
+                   "CREATE VIEW w AS SELECT t.a AS a FROM t WHERE ((t.a, t.b) = (t.b, t.a));\n",
+                   {"mysql_expression_unfaithful@3"},
+                   1,
+                   {"View `w` kept as written: PostgreSQL has no faithful form of = (MySQL compares a "
+                    "string with a number as numbers, PostgreSQL does not compare them)"}}),
     [](const auto& info) { return info.param.name; });
 
 // Where one of several values is taken, MySQL takes values of any types as

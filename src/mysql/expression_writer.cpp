@@ -350,6 +350,15 @@ class PieceWriter final : public qsql::VisitorMut {
 
   // Two operands compared: a boolean compared with a number is cast to one.
   void compare(qsql::Expr& left, qsql::Expr& right, std::string_view piece) {
+    // Rows are compared value by value, in both.
+    auto* left_row = qsql::get_if<qsql::Expr::Tuple>(&left.kind);
+    auto* right_row = qsql::get_if<qsql::Expr::Tuple>(&right.kind);
+    if (left_row != nullptr && right_row != nullptr && left_row->exprs.size() == right_row->exprs.size()) {
+      for (std::size_t at = 0; at < left_row->exprs.size(); ++at) {
+        compare(left_row->exprs[at], right_row->exprs[at], piece);
+      }
+      return;
+    }
     const Verdict verdict = comparison_verdict(operand(left), operand(right));
     if (verdict.rewrite != Rewrite::BooleanAsInteger) return take(piece, verdict);
     judge_as_integer(class_of(left).is(K::Boolean) ? left : right, verdict, piece);
