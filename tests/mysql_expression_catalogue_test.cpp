@@ -410,6 +410,10 @@ TEST(ExpressionSignatures, GiveTheClassPostgresGives) {
   EXPECT_EQ(function_result("now", {}).kind, TypeClassKind::Timestamp);
   EXPECT_EQ(function_result("curdate", {}).kind, TypeClassKind::Date);
   EXPECT_EQ(function_result("sum", std::vector<Operand>{integer}).kind, TypeClassKind::Exact);
+  // LAG gives its value or its default, never its offset.
+  EXPECT_TRUE(may_give_argument("lag", 2));
+  EXPECT_FALSE(may_give_argument("lag", 1));
+  EXPECT_TRUE(may_give_argument("greatest", 3));
   EXPECT_EQ(common_class({TypeClassKind::Date}, {TypeClassKind::Timestamp}).kind, TypeClassKind::Timestamp);
   EXPECT_EQ(common_class({TypeClassKind::Time}, {TypeClassKind::Timestamp}).kind, TypeClassKind::Unknown);
 }

@@ -142,6 +142,17 @@ INSTANTIATE_TEST_SUITE_P(
                    {"greatest() (MySQL takes values of any types as one, PostgreSQL takes no integer "
                     "and text as one type); least() (MySQL takes values of any types as one, "
                     "PostgreSQL takes no date and integer as one type)"}},
+        ScriptCase{"ALagsDefaultOfAnotherType",
+                   "CREATE TABLE `t` (`id` int, `name` varchar(20));\n"
+                   "CREATE VIEW `v` AS select lag(`t`.`name`,1,0) over (order by `t`.`id`) AS `x` from `t`;\n"
+                   "CREATE VIEW `w` AS select lead(`t`.`name`,1,'') over (order by `t`.`id`) AS `x` from `t`;\n",
+                   "CREATE TABLE t (id INT, name VARCHAR(20));\n\n"
+                   "CREATE VIEW v AS SELECT lag(t.name, 1, 0) OVER (ORDER BY t.id NULLS FIRST) AS x FROM t;\n\n"
+                   "CREATE VIEW w AS SELECT lead(t.name, 1, '') OVER (ORDER BY t.id NULLS FIRST) AS x FROM t;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   1,
+                   {"lag() (MySQL takes values of any types as one, PostgreSQL takes no text and "
+                    "integer as one type)"}},
         // A union compares its rows to give each once; and the column a
         // later view reads is of the class its branches share.
         ScriptCase{"AUnionOfJsonGivingEachRowOnce",

@@ -379,8 +379,11 @@ enum class Takes : std::uint8_t {
   Ordered,
   // A value of any class, written as text: CONCAT, CONCAT_WS.
   Strings,
-  // A value of a class known here: FIRST_VALUE, LAG.
+  // A value of a class known here: FIRST_VALUE, NTH_VALUE.
   Known,
+  // A value of a class known here, a count, and a default of which the call
+  // gives one with the value: LAG, LEAD.
+  Offset,
 };
 
 // How a function reads its arguments, besides their classes.
@@ -464,10 +467,10 @@ constexpr auto kFunctions = std::to_array<FunctionRow>({
     {"floor", kSame, true, A::Numbers, R::FirstArgument},
     {"greatest", kNullIgnored, true, A::Anything, R::Common},
     {"ifnull", renamed("COALESCE"), true, A::Anything, R::Common},
-    {"lag", kSame, false, A::Known, R::FirstArgument, Reads::InWindow},
+    {"lag", kSame, false, A::Offset, R::FirstArgument, Reads::InWindow},
     {"last_value", kSame, false, A::Known, R::FirstArgument, Reads::InWindow},
     {"lcase", renamed("LOWER"), true, A::Text, R::Text},
-    {"lead", kSame, false, A::Known, R::FirstArgument, Reads::InWindow},
+    {"lead", kSame, false, A::Offset, R::FirstArgument, Reads::InWindow},
     {"least", kNullIgnored, true, A::Anything, R::Common},
     {"left", kSame, true, A::TextThenCounts, R::Text, Reads::Length},
     {"length", {F::Differs, "MySQL's LENGTH() counts bytes, PostgreSQL's characters"}, true, A::Text, R::Integer},
@@ -920,6 +923,9 @@ Verdict argument_verdict(std::string_view name, std::size_t index, const TypeCla
       }
       if (argument.is(K::Json) || argument.is(K::Bytes)) return kNotOrdered.naming(argument);
       return kSame;
+    case Takes::Offset:
+      if (index == 1) return number();
+      [[fallthrough]];
     case Takes::Known:
       if (index == 0 && argument.is(K::Unknown)) {
         return {F::None, "PostgreSQL takes a value of one type, and the argument's type is not known here"};
@@ -934,9 +940,10 @@ bool compares_its_arguments(std::string_view name) {
   return row != nullptr && row->reads == Reads::Compared;
 }
 
-bool gives_one_of_its_arguments(std::string_view name) {
+bool may_give_argument(std::string_view name, std::size_t index) {
   const FunctionRow* row = function_row(name);
-  return row != nullptr && row->result == R::Common;
+  if (row == nullptr) return false;
+  return row->result == R::Common || (row->takes == Takes::Offset && (index == 0 || index == 2));
 }
 
 TypeClass function_result(std::string_view name, std::span<const Operand> arguments) {

@@ -192,9 +192,10 @@ Verdict argument_verdict(std::string_view name, std::size_t index, const TypeCla
 // compares its operands.
 bool compares_its_arguments(std::string_view name);
 
-// Whether a call gives one of its arguments (COALESCE, GREATEST), which
+// Whether a call may give its argument at `index` (from 0): COALESCE and
+// GREATEST any of theirs, LAG and LEAD their first or their default, which
 // PostgreSQL takes of one type alone.
-bool gives_one_of_its_arguments(std::string_view name);
+bool may_give_argument(std::string_view name, std::size_t index);
 
 // The class of what a call of the listed function gives; unknown for a name
 // not listed.

@@ -602,7 +602,11 @@ class PieceWriter final : public qsql::VisitorMut {
       judge_as_integer(*arguments[at], argument_verdict(name->value, at, class_of(*arguments[at])), piece);
     }
     if (compares_its_arguments(name->value) && arguments.size() == 2) compare(*arguments[0], *arguments[1], piece);
-    if (gives_one_of_its_arguments(name->value)) take_one_type(arguments, piece);
+    std::vector<qsql::Expr*> given;
+    for (std::size_t at = 0; at < arguments.size(); ++at) {
+      if (may_give_argument(name->value, at)) given.push_back(arguments[at]);
+    }
+    if (!given.empty()) take_one_type(given, piece);
     std::vector<Operand> operands;
     for (const qsql::Expr* argument : arguments) operands.push_back(operand(*argument));
     const Verdict verdict = function_verdict(name->value, operands, call.over.has_value());
