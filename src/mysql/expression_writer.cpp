@@ -221,7 +221,6 @@ qsql::Expr* item_expr(qsql::SelectItem& item) {
 
 using E = qsql::Expr;
 
-
 // The kinds whose verdict in the catalogue says all: the walk writes nothing
 // of them.
 template <class Kind>
@@ -415,8 +414,6 @@ class PieceWriter final : public qsql::VisitorMut {
     take("SUBSTRING()", substring_verdict(start, length ? &*length : nullptr));
   }
 
-  // The operands MySQL reads as truth values, or compares, and the values
-  // of which one is taken.
   void write_kind(qsql::Expr&, qsql::Expr::Position& position) {
     take("POSITION()", text_place_verdict(class_of(*position.expr), false));
     take("POSITION()", text_place_verdict(class_of(*position.in), false));
@@ -430,6 +427,8 @@ class PieceWriter final : public qsql::VisitorMut {
   void write_kind(qsql::Expr&, qsql::Box<qsql::Expr::Ceil>& ceil) { as_number(*ceil->expr, "CEIL()"); }
   void write_kind(qsql::Expr&, qsql::Box<qsql::Expr::Floor>& floor) { as_number(*floor->expr, "FLOOR()"); }
 
+  // The operands MySQL reads as truth values, or compares, and the values
+  // of which one is taken.
   void write_kind(qsql::Expr&, qsql::Box<qsql::Expr::Case>& choice) {
     std::vector<qsql::Expr*> results;
     for (qsql::CaseWhen& when : choice->conditions) {
@@ -519,6 +518,8 @@ class PieceWriter final : public qsql::VisitorMut {
     if (cast.kind != qsql::CastKind::Cast || cast.array || cast.format) {
       return take(piece, {Faithfulness::None, "not a MySQL cast"});
     }
+    // What is cast is judged by its class first: a boolean written as text
+    // is cast to an integer before.
     judge_as_integer(*cast.expr, cast_verdict(class_of(*cast.expr), cast.data_type), piece);
     const Verdict verdict = cast_type_verdict(cast.data_type);
     if (context_.place == ExpressionPlace::Computed && verdict.faithfulness == Faithfulness::Same &&
@@ -696,10 +697,10 @@ class PieceWriter final : public qsql::VisitorMut {
     return context_.columns != nullptr ? context_.columns->of(qualifier, column) : TypeClass{};
   }
 
-  // MySQL's arithmetic: integers give an integer, but for a quotient, which
-  // PostgreSQL computes in the wider operand's width;
-  // decimals a decimal whose scale follows the operands'; a floating-point
-  // operand a floating-point number.
+  // What arithmetic gives: integers an integer of the wider operand's width,
+  // as PostgreSQL computes it once the walk has cast where MySQL computes in
+  // BIGINT, but for MySQL's quotient; decimals a decimal whose scale follows
+  // the operands'; a floating-point operand a floating-point number.
   TypeClass operator_class(const qsql::Expr::BinaryOp& op) const {
     if (is_operator<B::StringConcat>(op.op)) return {K::Text};
     if (!is_arithmetic(op.op)) return {K::Boolean};
