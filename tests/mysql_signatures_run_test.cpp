@@ -153,8 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    {"lag() (MySQL takes values of any types as one, PostgreSQL takes no text and "
                     "integer as one type)"}},
-        // A union compares its rows to give each once; and the column a
-        // later view reads is of the class its branches share.
+        // A union compares its rows to give each once.
         ScriptCase{"AUnionOfJsonGivingEachRowOnce",
                    "CREATE TABLE `j` (`id` int, `doc` json);\n"
                    "CREATE VIEW `once` AS select `j`.`doc` AS `doc` from `j` union select `j`.`doc` AS "
@@ -166,7 +165,31 @@ INSTANTIATE_TEST_SUITE_P(
                    "CREATE VIEW every AS SELECT j.doc AS doc FROM j UNION ALL SELECT j.doc AS doc FROM j;\n",
                    {"mysql_expression_unfaithful@2"},
                    1,
-                   {"UNION (PostgreSQL compares no json values, which it must to give each row once)"}},
+                   {"UNION (PostgreSQL has no equality of json values, which it needs here)"}},
+        // PostgreSQL neither sorts JSON nor gives each JSON value once.
+        ScriptCase{"JsonSortedOrGivenOnce",
+                   "CREATE TABLE `j` (`id` int, `doc` json);\n"
+                   "CREATE VIEW `d` AS select distinct `j`.`doc` AS `doc` from `j`;\n"
+                   "CREATE VIEW `o` AS select `j`.`id` AS `id` from `j` order by `j`.`doc`;\n"
+                   "CREATE VIEW `w` AS select row_number() over (partition by `j`.`doc` order by "
+                   "`j`.`id`) AS `n` from `j`;\n"
+                   "CREATE VIEW `fine` AS select distinct `j`.`id` AS `id` from `j` order by `j`.`id`;\n",
+                   "CREATE TABLE j (id INT, doc JSON);\n\n"
+                   "CREATE VIEW d AS SELECT DISTINCT j.doc AS doc FROM j;\n\n"
+                   "CREATE VIEW o AS SELECT j.id AS id FROM j ORDER BY j.doc NULLS FIRST;\n\n"
+                   "CREATE VIEW w AS SELECT row_number() OVER (PARTITION BY j.doc ORDER BY j.id NULLS "
+                   "FIRST) AS n FROM j;\n\n"
+                   "CREATE VIEW fine AS SELECT DISTINCT j.id AS id FROM j ORDER BY j.id NULLS FIRST;\n",
+                   {"mysql_expression_unfaithful@2", "mysql_expression_unfaithful@3", "mysql_expression_unfaithful@4"},
+                   1,
+                   {"View `d` kept as written: PostgreSQL has no faithful form of DISTINCT (PostgreSQL "
+                    "has no equality of json values, which it needs here)",
+                    "View `o` kept as written: PostgreSQL has no faithful form of ORDER BY (PostgreSQL "
+                    "orders no values of type json)",
+                    "View `w` kept as written: PostgreSQL has no faithful form of PARTITION BY "
+                    "(PostgreSQL has no equality of json values, which it needs here)"}},
+        // The column a later view reads of a union is of the class its
+        // branches share.
         ScriptCase{"AUnionsColumnIsOfTheClassItsBranchesShare",
                    "CREATE TABLE `t` (`id` int, `name` varchar(20));\n"
                    "CREATE VIEW `u` AS select NULL AS `x` from `t` union all select `t`.`name` AS "

@@ -821,8 +821,12 @@ Verdict choice_verdict(std::span<const TypeClass> values) {
 }
 
 Verdict deduplicated_verdict(const TypeClass& values) {
-  if (values.is(K::Json)) return {F::None, "PostgreSQL compares no json values, which it must to give each row once"};
+  if (values.is(K::Json)) return {F::None, "PostgreSQL has no equality of json values, which it needs here"};
   return kSame;
+}
+
+Verdict ordering_verdict(const TypeClass& values) {
+  return values.is(K::Json) ? kNotOrdered.naming(values) : kSame;
 }
 
 Verdict function_verdict(std::string_view name, std::span<const Operand> arguments, bool windowed) {

@@ -165,10 +165,14 @@ Verdict integer_arithmetic_verdict(const TypeClass& left, const TypeClass& right
 // boolean among numbers; or none, naming two types that differ.
 Verdict choice_verdict(std::span<const TypeClass> values);
 
-// Values a set operation compares to give each once (UNION, INTERSECT and
-// EXCEPT without ALL), of the class its branches share: PostgreSQL compares
-// no JSON.
+// Values compared to give each once (by UNION, INTERSECT and EXCEPT
+// without ALL, of the class their branches share, by SELECT DISTINCT, or a
+// window's PARTITION BY): PostgreSQL compares no JSON.
 Verdict deduplicated_verdict(const TypeClass& values);
+
+// Values sorted, by a query's or a window's ORDER BY: PostgreSQL orders no
+// JSON.
+Verdict ordering_verdict(const TypeClass& values);
 
 // The verdict on a call of the function of that name, compared without
 // case, with these arguments, in a window (with OVER) or not. A name not

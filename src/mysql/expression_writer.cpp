@@ -12,9 +12,11 @@
 #include "ast/expr.h"
 #include "ast/function.h"
 #include "ast/operator.h"
+#include "ast/order_by.h"
 #include "ast/query.h"
 #include "ast/select.h"
 #include "ast/table_ref.h"
+#include "ast/window.h"
 #include "mysql/column_classes.h"
 #include "mysql/expression_catalogue.h"
 #include "mysql/kind_lists.h"
@@ -299,6 +301,22 @@ class PieceWriter final : public qsql::VisitorMut {
       if (removes_duplicates(body)) take(piece, deduplicated_verdict(shared));
       // The column a later view reads is of the class the branches share.
       if (!column.empty()) classes_[column.front()] = shared;
+    }
+  }
+
+  // A SELECT DISTINCT compares its rows, as a union does.
+  void give_each_once(qsql::Select& select) {
+    if (!select.distinct || qsql::holds_alternative<qsql::Distinct::All>(select.distinct->kind)) return;
+    for (qsql::SelectItem& item : select.projection) {
+      if (const qsql::Expr* expr = item_expr(item)) take("DISTINCT", deduplicated_verdict(class_of(*expr)));
+    }
+  }
+
+  // A query's ORDER BY orders its values.
+  void sort(qsql::Query& query) {
+    if (!query.order_by) return;
+    if (auto* sorted = qsql::get_if<qsql::OrderByKind::Expressions>(&query.order_by->kind.kind)) {
+      for (const qsql::OrderByExpr& key : sorted->exprs) take("ORDER BY", ordering_verdict(class_of(key.expr)));
     }
   }
 
@@ -608,6 +626,11 @@ class PieceWriter final : public qsql::VisitorMut {
       if (may_give_argument(name->value, at)) given.push_back(arguments[at]);
     }
     if (!given.empty()) take_one_type(given, piece);
+    // A window compares what it partitions by and orders what it sorts by.
+    if (const auto* window = call.over ? qsql::get_if<qsql::WindowSpec>(&call.over->kind) : nullptr) {
+      for (const qsql::Expr& part : window->partition_by) take("PARTITION BY", deduplicated_verdict(class_of(part)));
+      for (const qsql::OrderByExpr& key : window->order_by) take("ORDER BY", ordering_verdict(class_of(key.expr)));
+    }
     std::vector<Operand> operands;
     for (const qsql::Expr* argument : arguments) operands.push_back(operand(*argument));
     const Verdict verdict = function_verdict(name->value, operands, call.over.has_value());
@@ -770,7 +793,9 @@ ExpressionPieces write_query_for_postgres(qsql::Query& query, const ReadColumns&
       }
       if (select.selection) writer.as_truth_value(*select.selection, "WHERE");
       if (select.having) writer.as_truth_value(*select.having, "HAVING");
+      writer.give_each_once(select);
     });
+    writer.sort(*scope.query);
   }
   return std::move(writer).pieces();
 }
