@@ -31,7 +31,7 @@ TableColumnClasses table_columns() {
   columns.record("flag", T{T::Boolean{}});
   columns.record("price", T{T::Decimal{qsql::NumericPrecision{qsql::NumericPrecision::PrecisionAndScale{10, 2}}}});
   columns.record("ratio", T{T::DoublePrecision{}});
-  for (const char* text : {"s", "p", "name", "state", "doc"}) columns.record(text, T{T::Text{}});
+  for (const char* text : {"s", "p", "name", "state", "doc", "user"}) columns.record(text, T{T::Text{}});
   columns.record("day", T{T::Date{}});
   return columns;
 }
@@ -51,7 +51,8 @@ void check_pieces(const PieceCase& c) {
 
 TEST(ExpressionCatalogue, KeepsWhatMeansTheSame) {
   const std::vector<PieceCase> cases = {
-      {"a + 1, b - c * 2, d % 3, -e", "a + 1, b - c * 2, d % 3, -e", "", ""},
+      // MySQL adds, subtracts and multiplies integers in BIGINT.
+      {"a + 1, b - c * 2, d % 3, -e", "(a)::BIGINT + 1, b - (c)::BIGINT * 2, d % 3, -e", "", ""},
       {"a = 1 AND b <> 2 OR NOT flag", "a = 1 AND b <> 2 OR NOT flag", "", ""},
       {"a IN (1, 2), b BETWEEN 1 AND 2, c IS NULL, s LIKE 'x%'", "a IN (1, 2), b BETWEEN 1 AND 2, c IS NULL, "
                                                                  "s LIKE 'x%'", "", ""},
@@ -61,13 +62,13 @@ TEST(ExpressionCatalogue, KeepsWhatMeansTheSame) {
        "rank() OVER (ORDER BY a), row_number() OVER (PARTITION BY s ORDER BY b), lag(price, 1) OVER w", "", ""},
       {"substring(s, 2), substr(s, 1, 3), round(price, 1), round(ratio), sum(price), max(s)",
        "SUBSTRING(s, 2), SUBSTR(s, 1, 3), round(price, 1), round(ratio), sum(price), max(s)", "", ""},
-      {"ratio / n, n % 2, CAST(a AS DECIMAL(10,2))", "ratio / n, n % 2, CAST(a AS DECIMAL(10,2))", "",
+      {"ratio / n, n % 2, CAST(price AS DECIMAL(10,2))", "ratio / n, n % 2, CAST(price AS DECIMAL(10,2))", "",
        "/ (MySQL's division by zero is NULL, PostgreSQL's an error)"},
       {"left(s, 2), right(s, 0), lpad(s, 5, '0'), rpad(s, 3), repeat(s, 3), repeat(s, -1), substring(s, 2, 0)",
        "left(s, 2), right(s, 0), lpad(s, 5, '0'), rpad(s, 3), repeat(s, 3), repeat(s, -1), SUBSTRING(s, 2, 0)", "",
        ""},
-      {"t.a, N'x', NULL, TRUE, CAST(a AS DECIMAL(10,2)), CAST(b AS DATE)",
-       "t.a, N'x', NULL, true, CAST(a AS DECIMAL(10,2)), CAST(b AS DATE)", "", ""},
+      {"t.a, N'x', NULL, TRUE, CAST(price AS DECIMAL(10,2)), CAST(s AS DATE)",
+       "t.a, N'x', NULL, true, CAST(price AS DECIMAL(10,2)), CAST(s AS DATE)", "", ""},
   };
   for (const PieceCase& c : cases) check_pieces(c);
 }
@@ -134,12 +135,12 @@ TEST(ExpressionCatalogue, SaysWhatMeansOtherwise) {
       {"hits / views", "hits / views", "",
        "/ (PostgreSQL divides integers to an integer, MySQL to a decimal (7 / 2 is 3, not 3.5000); MySQL's division "
        "by zero is NULL, PostgreSQL's an error)"},
-      {"concat(a, b), length(a)", "concat(a, b), length(a)", "",
+      {"concat(a, b), length(s)", "concat(a, b), length(s)", "",
        "concat() (MySQL's CONCAT() is NULL when an argument is NULL; PostgreSQL's skips it); length() (MySQL's "
        "LENGTH() counts bytes, PostgreSQL's characters)"},
       {"repeat(s, n)", "repeat(s, n)", "",
        "repeat() (MySQL gives NULL for a result longer than max_allowed_packet, PostgreSQL raises an error)"},
-      {"greatest(a, b), log(x)", "greatest(a, b), log(x)", "",
+      {"greatest(a, b), log(ratio)", "greatest(a, b), log(ratio)", "",
        "greatest() (MySQL's result is NULL when an argument is NULL; PostgreSQL skips it); log() (MySQL's LOG() of "
        "one argument is the natural logarithm, PostgreSQL's of base 10)"},
       // Outside its domain MySQL's function is NULL; a positive literal, or
@@ -161,7 +162,7 @@ TEST(ExpressionCatalogue, SaysWhatMeansOtherwise) {
 TEST(ExpressionCatalogue, WritesBooleansAndNumbersAsMysqlReadsThem) {
   const std::vector<PieceCase> cases = {
       {"flag = 1, flag IN (0, 1), flag BETWEEN 0 AND 1, flag + 1",
-       "(flag)::INTEGER = 1, (flag)::INTEGER IN (0, 1), (flag)::INTEGER BETWEEN 0 AND 1, (flag)::INTEGER + 1", "",
+       "(flag)::INTEGER = 1, (flag)::INTEGER IN (0, 1), (flag)::INTEGER BETWEEN 0 AND 1, (flag)::BIGINT + 1", "",
        ""},
       {"sum(flag), avg(a = b), max(flag), sum(state = 'done')",
        "sum((flag)::INTEGER), avg((a = b)::INTEGER), max((flag)::INTEGER), sum((state = 'done')::INTEGER)", "",
@@ -178,7 +179,7 @@ TEST(ExpressionCatalogue, WritesBooleansAndNumbersAsMysqlReadsThem) {
        "", ""},
       // A scalar subquery's value is its select item's.
       {"(SELECT flag FROM t LIMIT 1) = 1, (SELECT max(a) FROM t) + 1",
-       "((SELECT flag FROM t LIMIT 1))::INTEGER = 1, (SELECT max(a) FROM t) + 1", "", ""},
+       "((SELECT flag FROM t LIMIT 1))::INTEGER = 1, ((SELECT max(a) FROM t))::BIGINT + 1", "", ""},
       // A set operation, IN (SELECT ...) and NULLIF compare or unite their
       // operands as numbers.
       {"flag FROM t UNION ALL SELECT 0", "(flag)::INTEGER FROM t UNION ALL SELECT 0", "", ""},
@@ -190,7 +191,8 @@ TEST(ExpressionCatalogue, WritesBooleansAndNumbersAsMysqlReadsThem) {
        "CASE (MySQL takes a boolean among values of another type as that type, PostgreSQL takes values of one type "
        "alone, and the other values are no numbers or not known here); UNION (MySQL takes a boolean among values of "
        "another type as that type, PostgreSQL takes values of one type alone, and the other values are no numbers or "
-       "not known here)",
+       "not known here); UNION (MySQL takes values of any types as one, PostgreSQL takes values of one type alone, "
+       "and the type of one of them is not known here)",
        ""},
       {"nullif(flag, 0), nullif(a, flag) FROM t WHERE flag IN (SELECT 1)",
        "nullif((flag)::INTEGER, 0), nullif(a, (flag)::INTEGER) FROM t WHERE (flag)::INTEGER IN (SELECT 1)", "", ""},
@@ -241,8 +243,8 @@ TEST(ExpressionCatalogue, NamesWhatDependsOnATypeOrValue) {
       {"round(ratio, 1), round(avg(ratio), 2)", "round(ratio, 1), round(avg(ratio), 2)",
        "round() (PostgreSQL rounds a floating-point number to whole numbers alone)", ""},
       {"round(unknown_column, 1)", "round(unknown_column, 1)",
-       "round() (PostgreSQL rounds to decimal places a NUMERIC alone, and the rounded value's type is not known "
-       "here)",
+       "round() (MySQL reads a value of any type as a number here, and its type is not known); round() (PostgreSQL "
+       "rounds to decimal places a NUMERIC alone, and the rounded value's type is not known here)",
        ""},
       {"sum(name), day + 1", "sum(name), day + 1",
        "sum() (MySQL reads a string as a number here, PostgreSQL does not); + (MySQL reads a date or time as a "
@@ -302,6 +304,142 @@ TEST(ExpressionCatalogue, JudgesADefaultsLiteralByItsColumn) {
   const qsql::Value bits{qsql::Value::SingleQuotedByteStringLiteral{"1"}};
   EXPECT_EQ(default_literal_verdict(bits, T{T::Int{}}).faithfulness, Faithfulness::None);
   EXPECT_EQ(default_literal_verdict(bits, T{T::Boolean{}}).faithfulness, Faithfulness::Same);
+}
+
+// The signatures PostgreSQL resolves a piece by, one row per family of
+// them: a verdict holds for operands of the classes a signature takes, and
+// an operand of another class, or of one not known, has no faithful form.
+struct SignatureCase {
+  std::string signature;
+  Verdict verdict;
+  Faithfulness expected;
+  Rewrite rewrite = Rewrite::Nothing;
+};
+
+TEST(ExpressionSignatures, HoldForTheClassesTheyTakeAlone) {
+  using T = qsql::DataType;
+  using P = qsql::NumericPrecision;
+  using F = Faithfulness;
+  const TypeClass text{TypeClassKind::Text};
+  const TypeClass date{TypeClassKind::Date};
+  const TypeClass time{TypeClassKind::Time};
+  const TypeClass timestamp{TypeClassKind::Timestamp};
+  const TypeClass boolean{TypeClassKind::Boolean};
+  const TypeClass json{TypeClassKind::Json};
+  const TypeClass bytes{TypeClassKind::Bytes};
+  const TypeClass real{TypeClassKind::Approximate};
+  const TypeClass null{TypeClassKind::Null};
+  const TypeClass unknown{};
+  const TypeClass money = type_class_of(T{T::Decimal{P{P::PrecisionAndScale{12, 2}}}});
+  const Operand written_out{text, LiteralSign::NotALiteral, true, true};
+  const auto compared = [](const TypeClass& one, const TypeClass& other) {
+    return comparison_verdict(Operand{one}, Operand{other});
+  };
+  const auto chosen = [](std::initializer_list<TypeClass> values) {
+    return choice_verdict(std::vector<TypeClass>(values));
+  };
+  const std::vector<SignatureCase> cases = {
+      {"numbers compare with numbers", compared(kInteger, money), F::Same},
+      {"text with text", compared(text, text), F::Same},
+      {"a date with a timestamp", compared(date, timestamp), F::Same},
+      {"a time with a time", compared(time, time), F::Same},
+      {"bytes with bytes", compared(bytes, bytes), F::Same},
+      {"a string written out with a date", comparison_verdict(Operand{date}, written_out), F::Same},
+      {"NULL with anything", compared(null, json), F::Same},
+      {"a boolean with a number, as a number", compared(boolean, kInteger), F::Rewritten,
+       Rewrite::BooleanAsInteger},
+      {"no text with a date", compared(text, date), F::None},
+      {"no date with a number", compared(date, kInteger), F::None},
+      {"no text with a number", compared(text, kBigInteger), F::None},
+      {"no boolean with text", compared(boolean, text), F::None},
+      {"no time with a timestamp", compared(time, timestamp), F::None},
+      {"no JSON with JSON", compared(json, json), F::None},
+      {"no class not known", compared(unknown, kInteger), F::None},
+      {"integers below 64 bits add over BIGINT", integer_arithmetic_verdict(kInteger, kSmallInteger), F::Rewritten,
+       Rewrite::InBigint},
+      {"a BIGINT adds as it is", integer_arithmetic_verdict(kBigInteger, kInteger), F::Same},
+      {"an integer and a decimal add as they are", integer_arithmetic_verdict(kInteger, money), F::Same},
+      {"numbers written out too short to overflow multiply as they are",
+       integer_arithmetic_verdict(literal_class(qsql::Value{qsql::Value::Number{"24", false}}),
+                                  literal_class(qsql::Value{qsql::Value::Number{"3600", false}})),
+       F::Same},
+      {"numbers of mixed kinds are one", chosen({kInteger, money, real}), F::Same},
+      {"dates and timestamps are one", chosen({date, null, timestamp}), F::Same},
+      {"booleans among numbers are numbers", chosen({boolean, kInteger}), F::Rewritten, Rewrite::BooleanAsInteger},
+      {"no text and a number are one", chosen({text, kInteger}), F::None},
+      {"no date and text are one", chosen({timestamp, date, text}), F::None},
+      {"no class not known is one with any", chosen({kInteger, unknown}), F::None},
+      {"a text function takes text", argument_verdict("char_length", 0, text), F::Same},
+      {"and no number", argument_verdict("char_length", 0, kInteger), F::None},
+      {"a number function takes a number", argument_verdict("abs", 0, money), F::Same},
+      {"and no text", argument_verdict("round", 0, text), F::None},
+      {"a count after a string", argument_verdict("left", 1, kInteger), F::Same},
+      {"MIN and MAX take what PostgreSQL orders", argument_verdict("max", 0, date), F::Same},
+      {"ORDER BY sorts what PostgreSQL orders", ordering_verdict(text), F::Same},
+      {"but no JSON", ordering_verdict(json), F::None},
+      {"UNION gives each once what PostgreSQL compares", deduplicated_verdict(bytes), F::Same},
+      {"but no JSON", deduplicated_verdict(json), F::None},
+      {"but no JSON", argument_verdict("min", 0, json), F::None},
+      {"CONCAT writes an integer as MySQL does", argument_verdict("concat", 1, kInteger), F::Same},
+      {"but no floating-point number", argument_verdict("concat", 0, real), F::None},
+      {"COUNT takes any value", argument_verdict("count", 0, unknown), F::Same},
+      {"LAG takes a value of a class known", argument_verdict("lag", 0, unknown), F::None},
+      {"an INT fits MySQL's DECIMAL", cast_verdict(kInteger, T{T::Decimal{}}), F::Same},
+      {"a DECIMAL(12,2) fits DECIMAL(10,0)", cast_verdict(money, T{T::Decimal{}}), F::Same},
+      {"a BIGINT does not", cast_verdict(kBigInteger, T{T::Decimal{}}), F::None},
+      {"nor an INT DECIMAL(10,2)", cast_verdict(kInteger, T{T::Decimal{P{P::PrecisionAndScale{10, 2}}}}), F::None},
+      {"no string casts to a number alike", cast_verdict(text, T{T::Decimal{}}), F::None},
+      {"a boolean is written as text as a number", cast_verdict(boolean, T{T::Char{}}), F::Rewritten,
+       Rewrite::BooleanAsInteger},
+      {"no floating-point number is written as text alike", cast_verdict(real, T{T::Char{}}), F::None},
+      {"text casts to a date", cast_verdict(text, T{T::Date{}}), F::Same},
+      {"a timestamp to a time", cast_verdict(timestamp, T{T::Time{}}), F::Same},
+      {"no number to a date", cast_verdict(kInteger, T{T::Date{}}), F::None},
+      {"no class not known to any type", cast_verdict(unknown, T{T::Char{}}), F::None},
+  };
+  for (const SignatureCase& c : cases) {
+    EXPECT_EQ(c.verdict.faithfulness, c.expected) << c.signature << ": " << verdict_note(c.verdict);
+    EXPECT_EQ(c.verdict.rewrite, c.rewrite) << c.signature;
+  }
+}
+
+// A call gives the class of PostgreSQL's function: an integer's width is
+// what later arithmetic is judged by.
+TEST(ExpressionSignatures, GiveTheClassPostgresGives) {
+  const Operand integer{kInteger};
+  const Operand bigint{kBigInteger};
+  EXPECT_EQ(function_result("char_length", std::vector<Operand>{Operand{{TypeClassKind::Text}}}), kInteger);
+  EXPECT_EQ(function_result("count", {}), kBigInteger);
+  EXPECT_EQ(function_result("coalesce", std::vector<Operand>{integer, bigint}), kBigInteger);
+  EXPECT_EQ(function_result("now", {}).kind, TypeClassKind::Timestamp);
+  EXPECT_EQ(function_result("curdate", {}).kind, TypeClassKind::Date);
+  EXPECT_EQ(function_result("sum", std::vector<Operand>{integer}).kind, TypeClassKind::Exact);
+  // LAG gives its value or its default, never its offset.
+  EXPECT_TRUE(may_give_argument("lag", 2));
+  EXPECT_FALSE(may_give_argument("lag", 1));
+  EXPECT_TRUE(may_give_argument("greatest", 3));
+  EXPECT_EQ(common_class({TypeClassKind::Date}, {TypeClassKind::Timestamp}).kind, TypeClassKind::Timestamp);
+  EXPECT_EQ(common_class({TypeClassKind::Time}, {TypeClassKind::Timestamp}).kind, TypeClassKind::Unknown);
+}
+
+// A class is that of the type the translation writes; a whole number written
+// out is PostgreSQL's INTEGER, or BIGINT when it needs more.
+TEST(ExpressionSignatures, KnowTheClassOfWhatIsWritten) {
+  using T = qsql::DataType;
+  EXPECT_EQ(type_class_of(T{T::SmallInt{}}), kSmallInteger);
+  EXPECT_EQ(type_class_of(T{T::Int{}}), kInteger);
+  EXPECT_EQ(type_class_of(T{T::BigInt{}}), kBigInteger);
+  EXPECT_EQ(type_class_of(T{T::Timestamp{}}).kind, TypeClassKind::Timestamp);
+  EXPECT_EQ(type_class_of(T{T::Bytea{}}).kind, TypeClassKind::Bytes);
+  EXPECT_EQ(type_class_of(T{T::JSON{}}).kind, TypeClassKind::Json);
+  const auto literal = [](const char* digits) {
+    return literal_class(qsql::Value{qsql::Value::Number{digits, false}});
+  };
+  EXPECT_EQ(literal("2147483647").bytes, 4);
+  EXPECT_EQ(literal("2147483648").bytes, 8);
+  EXPECT_EQ(literal("99999999999999999999").kind, TypeClassKind::Exact);
+  EXPECT_EQ(whole_digits(literal("12")), 2);
+  EXPECT_EQ(whole_digits(kInteger), 10);
 }
 
 }  // namespace

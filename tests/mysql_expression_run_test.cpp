@@ -394,7 +394,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"AColumnDeclaredLaterIsKnownToACheckBeforeIt",
                    "CREATE TABLE k (a int CHECK (a + flag > 0), flag tinyint(1), CHECK (flag IN (0, 1)),"
                    " b int DEFAULT NULL);\n",
-                   "CREATE TABLE k (a INT CHECK (a + (flag)::INTEGER > 0), flag BOOLEAN, b INT DEFAULT NULL, "
+                   "CREATE TABLE k (a INT CHECK ((a)::BIGINT + (flag)::INTEGER > 0), flag BOOLEAN, b INT DEFAULT NULL, "
                    "CHECK ((flag)::INTEGER IN (0, 1)));\n",
                    {},
                    0},
@@ -411,9 +411,9 @@ INSTANTIATE_TEST_SUITE_P(
                         "number, the logarithm of 0), PostgreSQL raises an error)"}},
         ScriptCase{"ACastToDecimalKeepsMysqlsScaleOfZero",
                    "CREATE TABLE s (price decimal(10,2));\n"
-                   "CREATE VIEW y AS SELECT CAST(price AS DECIMAL) AS a, CAST(price AS DECIMAL(6)) AS b FROM s;\n",
+                   "CREATE VIEW y AS SELECT CAST(price AS DECIMAL) AS a, CAST(price AS DECIMAL(8)) AS b FROM s;\n",
                    "CREATE TABLE s (price DECIMAL(10,2));\n\n"
-                   "CREATE VIEW y AS SELECT CAST(price AS DECIMAL(10,0)) AS a, CAST(price AS DECIMAL(6,0)) AS b FROM "
+                   "CREATE VIEW y AS SELECT CAST(price AS DECIMAL(10,0)) AS a, CAST(price AS DECIMAL(8,0)) AS b FROM "
                    "s;\n",
                    {},
                    0},
@@ -579,8 +579,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 "CREATE VIEW w AS SELECT team + 1 AS tier, count(*) AS n FROM t GROUP BY tier;\n"
                                 "CREATE VIEW x AS SELECT upper(name) AS who, count(*) AS n FROM t "
                                 "GROUP BY UPPER(`name`);\n",
-                   kTeamsWritten + "CREATE VIEW v AS SELECT team + 1 AS tier, count(*) AS n FROM t GROUP BY 1;\n\n"
-                                       "CREATE VIEW w AS SELECT team + 1 AS tier, count(*) AS n FROM t GROUP BY "
+                   kTeamsWritten + "CREATE VIEW v AS SELECT (team)::BIGINT + 1 AS tier, count(*) AS n FROM t GROUP BY 1;\n\n"
+                                       "CREATE VIEW w AS SELECT (team)::BIGINT + 1 AS tier, count(*) AS n FROM t GROUP BY "
                                        "tier;\n\n"
                                        "CREATE VIEW x AS SELECT upper(name) AS who, count(*) AS n FROM t "
                                        "GROUP BY UPPER(name);\n",
@@ -706,8 +706,8 @@ INSTANTIATE_TEST_SUITE_P(
                    kOrders + "CREATE VIEW v AS SELECT id, total * 2 FROM o UNION SELECT 1, 2;\n"
                                  "CREATE VIEW w (a, b) AS SELECT id, total * 2 FROM o;\n"
                                  "CREATE VIEW x AS SELECT id FROM o WHERE EXISTS (SELECT 1 FROM o);\n",
-                   kOrdersWritten + "CREATE VIEW v AS SELECT id, total * 2 FROM o UNION SELECT 1, 2;\n\n"
-                                        "CREATE VIEW w (a, b) AS SELECT id, total * 2 FROM o;\n\n"
+                   kOrdersWritten + "CREATE VIEW v AS SELECT id, (total)::BIGINT * 2 FROM o UNION SELECT 1, 2;\n\n"
+                                        "CREATE VIEW w (a, b) AS SELECT id, (total)::BIGINT * 2 FROM o;\n\n"
                                         "CREATE VIEW x AS SELECT id FROM o WHERE EXISTS (SELECT 1 FROM o);\n",
                    {"mysql_expression_unfaithful@2"},
                    3,

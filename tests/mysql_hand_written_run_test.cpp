@@ -394,8 +394,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "CREATE VIEW v AS SELECT concat(a, 'x'), coalesce(b, 0), count(*), length(a) FROM t GROUP BY a, b;\n",
                    "CREATE TABLE t (a INT, b INT, c INT);\n\n"
                    "CREATE VIEW v AS SELECT concat(a, 'x'), coalesce(b, 0), count(*), length(a) FROM t GROUP BY a, b;\n",
-                   {"mysql_expression_unfaithful@2"}, 3, "View `v`: concat() (MySQL's CONCAT() is NULL when an "
-                   "argument is NULL; PostgreSQL's skips it); length() (MySQL's LENGTH() counts bytes"}),
+                   // PostgreSQL has no LENGTH() of an integer.
+                   {"mysql_expression_unfaithful@2", "mysql_expression_unfaithful@2"}, 1,
+                   {"length() (MySQL reads a number, date or JSON value as its text here, and PostgreSQL takes text "
+                    "alone)",
+                    "View `v`: concat() (MySQL's CONCAT() is NULL when an "
+                   "argument is NULL; PostgreSQL's skips it); length() (MySQL's LENGTH() counts bytes"}}),
     [](const auto& info) { return info.param.name; });
 
 // A script that mixes MySQL's statements with PostgreSQL's COPY ... FROM stdin

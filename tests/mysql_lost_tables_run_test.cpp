@@ -158,7 +158,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {"mysql_unsigned_widened@1", "foreign_key_not_valid@1", "mysql_expression_unfaithful@2",
                        "mysql_auto_increment_to_identity@4"},
                    1,
-                   "View `v` kept as written: PostgreSQL has no faithful form of table `later`"},
+                   // Nor is the class of a column of a table not yet read known.
+                   {"View `v` kept as written: PostgreSQL has no faithful form of = (MySQL compares values of any two "
+                    "types, PostgreSQL those of one family alone, and an operand's type is not known here); table "
+                    "`later`"}},
         // In its own database's section, d.p is the section's p.
         ScriptCase{"ARefusedTableNamedWithItsOwnDatabase",
                    "USE `d`;\nCREATE TABLE `d`.`p` (`id` int) WITH SYSTEM VERSIONING;\n"

@@ -58,9 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "CREATE VIEW `v` AS SELECT `" + kLong + "_a`, `w`.`" + kLong + "_B` FROM `w`;\n"
                      "ALTER TABLE `w` DROP COLUMN `" + kLong + "_C`;\n",
                  "CREATE TABLE w (id INT PRIMARY KEY, " + kCut + " INT, " + kMoved + " INT, " +
-                     std::string(61, 'x') + "_3 INT GENERATED ALWAYS AS (" + kMoved +
-                     " + 1) STORED, CONSTRAINT w_u UNIQUE (" + kMoved + "), CHECK (" + kMoved + " > 0));\n\n"
-                     "CREATE INDEX ASYNC w_k ON w((" + kMoved + " * 2));\n\n"
+                     std::string(61, 'x') + "_3 INT GENERATED ALWAYS AS ((" + kMoved +
+                     ")::BIGINT + 1) STORED, CONSTRAINT w_u UNIQUE (" + kMoved + "), CHECK (" + kMoved + " > 0));\n\n"
+                     "CREATE INDEX ASYNC w_k ON w(((" + kMoved + ")::BIGINT * 2));\n\n"
                      "CREATE TABLE r (b INT, FOREIGN KEY (b) REFERENCES w(" + kMoved + "));\n\n"
                      "CREATE INDEX ASYNC w_i ON w(" + kMoved + ");\n\n"
                      "ALTER TABLE w ALTER COLUMN " + kMoved + " SET DEFAULT 3;\n\n"
@@ -110,12 +110,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ScriptCase{"AKeyExpressionNamesColumnsAsDeclared",
                  "CREATE TABLE `s` (`A` int, `b` int, KEY `k` ((`a` + `B`)));\n",
-                 "CREATE TABLE s (\"A\" INT, b INT);\n\nCREATE INDEX ASYNC s_k ON s((\"A\" + b));\n",
+                 "CREATE TABLE s (\"A\" INT, b INT);\n\nCREATE INDEX ASYNC s_k ON s(((\"A\")::BIGINT + b));\n",
                  {"mysql_index_renamed@1", "index_async@1"},
                  3},
         ScriptCase{"AStandaloneIndexExpressionNamesColumnsAsDeclared",
                  "CREATE TABLE `s` (`TOTAL` int, `n` int);\nCREATE INDEX `i` ON `s` ((`total` * `N`));\n",
-                 "CREATE TABLE s (\"TOTAL\" INT, n INT);\n\nCREATE INDEX ASYNC s_i ON s((\"TOTAL\" * n));\n",
+                 "CREATE TABLE s (\"TOTAL\" INT, n INT);\n\nCREATE INDEX ASYNC s_i ON s(((\"TOTAL\")::BIGINT * n));\n",
                  {"mysql_index_renamed@2", "index_async@2"},
                  3},
         ScriptCase{"AnAlteredColumnIsNamedAsDeclared",
@@ -297,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
         "CREATE TABLE t (a INT, b INT);\n\n"
         "ALTER TABLE t ADD COLUMN \"C\" INT AFTER a;\n\n"
         "CREATE VIEW v AS SELECT \"C\", b FROM t;\n\n"
-        "CREATE INDEX ASYNC t_i ON t((\"C\" * 2));\n\n"
+        "CREATE INDEX ASYNC t_i ON t(((\"C\")::BIGINT * 2));\n\n"
         "CREATE INDEX ASYNC t_k ON t(b, \"C\");\n\n"
         "DROP TABLE t;\n\n"
         "CREATE TABLE t (c INT);\n\n"

@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"lifted to `CREATE INDEX t_v_2`"}},
         NamesCase{"AGeneratedColumnReadsColumnsAsDeclared",
                   "CREATE TABLE `g` (`Price` int, `Qty` int, total int GENERATED ALWAYS AS (price * QTY) STORED);\n",
-                  "CREATE TABLE g (\"Price\" INT, \"Qty\" INT, total INT GENERATED ALWAYS AS (\"Price\" * \"Qty\") "
+                  "CREATE TABLE g (\"Price\" INT, \"Qty\" INT, total INT GENERATED ALWAYS AS ((\"Price\")::BIGINT * \"Qty\") "
                   "STORED);\n",
                   {}}),
     [](const auto& info) { return info.param.name; });

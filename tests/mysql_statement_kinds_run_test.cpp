@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A column's name counts only in a view: the rows a script's query
         // returns are shown, not kept.
         ScriptCase{"AnUnnamedSelectItemIsNoFinding", script("SELECT a + 1 FROM t;\n"),
-                   written("SELECT a + 1 FROM t;\n"), {}, 0}),
+                   written("SELECT (a)::BIGINT + 1 FROM t;\n"), {}, 0}),
     [](const auto& info) { return info.param.name; });
 
 // PostgreSQL refuses each of them at load, or reads SHOW as a setting's

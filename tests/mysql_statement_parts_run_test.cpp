@@ -33,9 +33,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Hand-written scripts leave out GENERATED ALWAYS, which PostgreSQL
         // needs; a column MySQL computes at each read has no PostgreSQL form.
         ScriptCase{"AStoredColumnTakesGeneratedAlways", "CREATE TABLE v (a int, b int AS (a + 1) STORED);\n",
-                   "CREATE TABLE v (a INT, b INT GENERATED ALWAYS AS (a + 1) STORED);\n", {}, 0},
+                   "CREATE TABLE v (a INT, b INT GENERATED ALWAYS AS ((a)::BIGINT + 1) STORED);\n", {}, 0},
         ScriptCase{"AVirtualColumnIsNamed", "CREATE TABLE v (a int, b int AS (a + 1));\n",
-                   "CREATE TABLE v (a INT, b INT AS (a + 1));\n", {"mysql_expression_unfaithful@1", "parse_error@1"}, 1,
+                   "CREATE TABLE v (a INT, b INT AS ((a)::BIGINT + 1));\n", {"mysql_expression_unfaithful@1", "parse_error@1"}, 1,
                    "PostgreSQL has no faithful form of a virtual generated column"},
         // PostgreSQL reads no KEY after a column's UNIQUE.
         ScriptCase{"AColumnsUniqueKeyIsItsUnique", "CREATE TABLE t (a int UNIQUE KEY, b int);\n",

@@ -61,16 +61,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ScriptCase{"OneThatReadsAnotherIsKeptAsWritten",
                    "CREATE TABLE g (a INT, b INT AS (a + 1) STORED, c INT GENERATED ALWAYS AS (`B` * 2) STORED);\n",
-                   "CREATE TABLE g (a INT, b INT GENERATED ALWAYS AS (a + 1) STORED, "
-                   "c INT GENERATED ALWAYS AS (b * 2) STORED);\n",
+                   "CREATE TABLE g (a INT, b INT GENERATED ALWAYS AS ((a)::BIGINT + 1) STORED, "
+                   "c INT GENERATED ALWAYS AS ((b)::BIGINT * 2) STORED);\n",
                    {"mysql_expression_unfaithful@1"},
                    1,
                    "Generated column `c` of table `g` kept as written: PostgreSQL has no faithful form of column "
                    "`B` (a generated column, which PostgreSQL's generated columns cannot read)"},
         ScriptCase{"OneThatReadsPlainColumnsIsWritten",
                    "CREATE TABLE g (a INT, b INT AS (a + 1) STORED, c INT AS (a * 2) STORED);\n",
-                   "CREATE TABLE g (a INT, b INT GENERATED ALWAYS AS (a + 1) STORED, "
-                   "c INT GENERATED ALWAYS AS (a * 2) STORED);\n",
+                   "CREATE TABLE g (a INT, b INT GENERATED ALWAYS AS ((a)::BIGINT + 1) STORED, "
+                   "c INT GENERATED ALWAYS AS ((a)::BIGINT * 2) STORED);\n",
                    {},
                    0}),
     [](const auto& info) { return info.param.name; });
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"mysql_expression_unfaithful@2", "mysql_expression_unfaithful@3"},
                    1,
                    {"View `v` kept as written: PostgreSQL has no faithful form of GROUP BY (PostgreSQL has no "
-                    "equality for json, by which it groups rows and tells them apart)",
+                    "equality of json values, which it needs here)",
                     "View `w` kept as written: PostgreSQL has no faithful form of DISTINCT"}}),
     [](const auto& info) { return info.param.name; });
 

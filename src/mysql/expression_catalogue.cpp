@@ -4,6 +4,8 @@
 #include <array>
 #include <type_traits>
 
+#include <fmt/format.h>
+
 #include "ast/data_type.h"
 #include "ast/expr.h"
 #include "ast/function.h"
@@ -11,6 +13,7 @@
 #include "ast/operator.h"
 #include "ast/query.h"
 #include "ast/value.h"
+#include "mysql/kind_lists.h"
 #include "util/ascii.h"
 #include "util/variant.h"
 
@@ -27,8 +30,6 @@ using E = qsql::Expr;
 template <class T>
 struct Kind {};
 
-template <class T, class... Listed>
-constexpr bool is_any_of = (std::is_same_v<T, Listed> || ...);
 
 struct KindRow {
   std::string_view name;
@@ -144,6 +145,53 @@ constexpr Verdict kQuotientScaleOrZero{
 constexpr Verdict kRemainderOfZero{F::Differs,
                                    "MySQL's remainder of a division by zero is NULL, PostgreSQL's an error"};
 
+// What PostgreSQL compares, or takes as one type, among the classes: a date
+// with a timestamp, an integer with any other number.
+enum class Family : std::uint8_t { Number, Text, Boolean, DateTime, Time, Bytes, Json, Null, Unknown };
+
+Family family_of(const TypeClass& type) {
+  switch (type.kind) {
+    case K::Integer:
+    case K::Exact:
+    case K::Approximate:
+      return Family::Number;
+    case K::Text:
+      return Family::Text;
+    case K::Boolean:
+      return Family::Boolean;
+    case K::Date:
+    case K::Timestamp:
+      return Family::DateTime;
+    case K::Time:
+      return Family::Time;
+    case K::Bytes:
+      return Family::Bytes;
+    case K::Json:
+      return Family::Json;
+    case K::Null:
+      return Family::Null;
+    case K::Unknown:
+      break;
+  }
+  return Family::Unknown;
+}
+
+constexpr Verdict kNotOrdered{F::None, "PostgreSQL orders no values of type {}"};
+constexpr Verdict kFloatAsText{
+    F::None, "MySQL writes a floating-point number in other digits than PostgreSQL (0.00001, not 1e-05)"};
+constexpr Verdict kNoCast{F::None, "MySQL casts a value of type {} to {} by its own rules, PostgreSQL casts none"};
+constexpr Verdict kCastsAString{F::None, "MySQL casts any value of type {} to {}, an ENUM by its place in the list, "
+                                         "PostgreSQL refuses what is not written as one"};
+constexpr Verdict kClipped{F::None, "MySQL clips a value of type {} beyond the digits of the {} it is cast to, "
+                                    "PostgreSQL refuses the query"};
+constexpr Verdict kComparisonNotKnown{F::None, "MySQL compares values of any two types, PostgreSQL those of one "
+                                               "family alone, and an operand's type is not known here"};
+constexpr Verdict kNoComparison{F::None, "PostgreSQL compares no {} with {}"};
+constexpr Verdict kNoChoice{F::None, "MySQL takes values of any types as one, PostgreSQL takes no {} and {} as "
+                                     "one type"};
+constexpr Verdict kChoiceNotKnown{F::None, "MySQL takes values of any types as one, PostgreSQL takes values of one "
+                                           "type alone, and the type of one of them is not known here"};
+
 // MySQL's AVG of exact numbers is a decimal with four places more than they
 // have; PostgreSQL's numeric average keeps as many as its division gives. Of
 // floating-point numbers both give a double.
@@ -182,9 +230,9 @@ Verdict remainder_verdict(const Operand& dividend, const Operand& divisor) {
 }
 
 // Operators of MySQL's: their rows.
-constexpr Verdict operator_row(Kind<B::Plus>) { return kSame; }
-constexpr Verdict operator_row(Kind<B::Minus>) { return kSame; }
-constexpr Verdict operator_row(Kind<B::Multiply>) { return kSame; }
+constexpr Verdict operator_row(Kind<B::Plus>) { return kByPart; }
+constexpr Verdict operator_row(Kind<B::Minus>) { return kByPart; }
+constexpr Verdict operator_row(Kind<B::Multiply>) { return kByPart; }
 constexpr Verdict operator_row(Kind<B::Divide>) { return kByPart; }
 constexpr Verdict operator_row(Kind<B::Modulo>) { return kByPart; }
 // Read as concatenation: the reading of || as OR is told apart before.
@@ -293,13 +341,16 @@ constexpr Verdict literal_row(Kind<L>) {
   return kNoLiteral;
 }
 
-// What a call gives, by the function's row.
+// What a call gives, by the function's row: PostgreSQL's type.
 enum class Result : std::uint8_t {
   Unknown,
   Integer,
+  BigInteger,
   Approximate,
   Text,
-  Temporal,
+  Date,
+  Time,
+  Timestamp,
   // The class of its first argument: ABS, ROUND, MIN, MAX.
   FirstArgument,
   // The class its arguments share: COALESCE, GREATEST.
@@ -310,14 +361,34 @@ enum class Result : std::uint8_t {
   Average,
 };
 
-// How a function reads its arguments.
+// The classes PostgreSQL's function takes, by the argument's place.
+enum class Takes : std::uint8_t {
+  // No argument.
+  Nothing,
+  // A value of any class, or values the call compares or takes one of,
+  // which are judged as such.
+  Anything,
+  Numbers,
+  Text,
+  // A string, then counts: LEFT, REPEAT, SUBSTR.
+  TextThenCounts,
+  // A string, a count, a string: LPAD, RPAD.
+  Padded,
+  // Values PostgreSQL orders (numbers, text, dates and times), a boolean
+  // read as a number: MIN and MAX.
+  Ordered,
+  // A value of any class, written as text: CONCAT, CONCAT_WS.
+  Strings,
+  // A value of a class known here: FIRST_VALUE, NTH_VALUE.
+  Known,
+  // A value of a class known here, a count, and a default of which the call
+  // gives one with the value: LAG, LEAD.
+  Offset,
+};
+
+// How a function reads its arguments, besides their classes.
 enum class Reads : std::uint8_t {
   Anything,
-  // SUM and AVG: every argument is read as a number.
-  Numbers,
-  // MIN and MAX: a boolean is read as a number, which PostgreSQL has no MIN
-  // or MAX of.
-  Ordered,
   // ROUND(x, n): PostgreSQL rounds to n places a NUMERIC alone.
   RoundedNumbers,
   // LEFT and RIGHT: the second argument is a count of characters.
@@ -334,9 +405,6 @@ enum class Reads : std::uint8_t {
   OneOrTwoArguments,
   // Ranking and offset functions, which mean anything only in a window.
   InWindow,
-  // CONCAT and CONCAT_WS: every argument is read as a string, and
-  // PostgreSQL's take a value of any type.
-  Strings,
   // NULLIF: its two arguments are compared.
   Compared,
 };
@@ -347,6 +415,7 @@ struct FunctionRow {
   // PostgreSQL's function (or form) is immutable: a generated column or an
   // index expression may call it.
   bool immutable = true;
+  Takes takes = Takes::Nothing;
   Result result = Result::Unknown;
   Reads reads = Reads::Anything;
 };
@@ -364,88 +433,89 @@ constexpr Verdict kOutsideTheDomain{
                 "of 0), PostgreSQL raises an error"};
 
 using R = Result;
+using A = Takes;
 
 // Sorted by name. Functions MySQL has and PostgreSQL has by no such name
 // (IF, JSON_VALID, GROUP_CONCAT, ...) are not listed: like any name not here,
 // they have no faithful form.
 constexpr auto kFunctions = std::to_array<FunctionRow>({
-    {"abs", kSame, true, R::FirstArgument},
-    {"acos", kOutsideTheDomain, true, R::Approximate, Reads::BoundedArgument},
-    {"asin", kOutsideTheDomain, true, R::Approximate, Reads::BoundedArgument},
-    {"atan", kSame, true, R::Approximate, Reads::OneOrTwoArguments},
-    {"avg", kSame, false, R::Average, Reads::Numbers},
-    {"ceil", kSame, true, R::FirstArgument},
-    {"ceiling", kSame, true, R::FirstArgument},
-    {"char_length", kSame, true, R::Integer},
-    {"character_length", kSame, true, R::Integer},
-    {"coalesce", kSame, true, R::Common},
+    {"abs", kSame, true, A::Numbers, R::FirstArgument},
+    {"acos", kOutsideTheDomain, true, A::Numbers, R::Approximate, Reads::BoundedArgument},
+    {"asin", kOutsideTheDomain, true, A::Numbers, R::Approximate, Reads::BoundedArgument},
+    {"atan", kSame, true, A::Numbers, R::Approximate, Reads::OneOrTwoArguments},
+    {"avg", kSame, false, A::Numbers, R::Average},
+    {"ceil", kSame, true, A::Numbers, R::FirstArgument},
+    {"ceiling", kSame, true, A::Numbers, R::FirstArgument},
+    {"char_length", kSame, true, A::Text, R::Integer},
+    {"character_length", kSame, true, A::Text, R::Integer},
+    {"coalesce", kSame, true, A::Anything, R::Common},
     {"concat", {F::Differs, "MySQL's CONCAT() is NULL when an argument is NULL; PostgreSQL's skips it"}, false,
-     R::Text, Reads::Strings},
-    {"concat_ws", kSame, false, R::Text, Reads::Strings},
-    {"cos", kSame, true, R::Approximate},
-    {"count", kSame, false, R::Integer},
-    {"cume_dist", kSame, false, R::Approximate, Reads::InWindow},
-    {"curdate", kDate, false, R::Temporal},
-    {"current_date", kDate, false, R::Temporal},
-    {"current_time", kTime, false, R::Temporal},
-    {"current_timestamp", kTimestamp, false, R::Temporal},
-    {"curtime", kTime, false, R::Temporal},
-    {"degrees", kSame, true, R::Approximate},
-    {"dense_rank", kSame, false, R::Integer, Reads::InWindow},
-    {"exp", kSame, true, R::Approximate},
-    {"first_value", kSame, false, R::FirstArgument, Reads::InWindow},
-    {"floor", kSame, true, R::FirstArgument},
-    {"greatest", kNullIgnored, true, R::Common},
-    {"ifnull", renamed("COALESCE"), true, R::Common},
-    {"lag", kSame, false, R::FirstArgument, Reads::InWindow},
-    {"last_value", kSame, false, R::FirstArgument, Reads::InWindow},
-    {"lcase", renamed("LOWER"), true, R::Text},
-    {"lead", kSame, false, R::FirstArgument, Reads::InWindow},
-    {"least", kNullIgnored, true, R::Common},
-    {"left", kSame, true, R::Text, Reads::Length},
-    {"length", {F::Differs, "MySQL's LENGTH() counts bytes, PostgreSQL's characters"}, true, R::Integer},
-    {"ln", kOutsideTheDomain, true, R::Approximate, Reads::PositiveArgument},
+     A::Strings, R::Text},
+    {"concat_ws", kSame, false, A::Strings, R::Text},
+    {"cos", kSame, true, A::Numbers, R::Approximate},
+    {"count", kSame, false, A::Anything, R::BigInteger},
+    {"cume_dist", kSame, false, A::Nothing, R::Approximate, Reads::InWindow},
+    {"curdate", kDate, false, A::Nothing, R::Date},
+    {"current_date", kDate, false, A::Nothing, R::Date},
+    {"current_time", kTime, false, A::Nothing, R::Time},
+    {"current_timestamp", kTimestamp, false, A::Nothing, R::Timestamp},
+    {"curtime", kTime, false, A::Nothing, R::Time},
+    {"degrees", kSame, true, A::Numbers, R::Approximate},
+    {"dense_rank", kSame, false, A::Nothing, R::BigInteger, Reads::InWindow},
+    {"exp", kSame, true, A::Numbers, R::Approximate},
+    {"first_value", kSame, false, A::Known, R::FirstArgument, Reads::InWindow},
+    {"floor", kSame, true, A::Numbers, R::FirstArgument},
+    {"greatest", kNullIgnored, true, A::Anything, R::Common},
+    {"ifnull", renamed("COALESCE"), true, A::Anything, R::Common},
+    {"lag", kSame, false, A::Offset, R::FirstArgument, Reads::InWindow},
+    {"last_value", kSame, false, A::Known, R::FirstArgument, Reads::InWindow},
+    {"lcase", renamed("LOWER"), true, A::Text, R::Text},
+    {"lead", kSame, false, A::Offset, R::FirstArgument, Reads::InWindow},
+    {"least", kNullIgnored, true, A::Anything, R::Common},
+    {"left", kSame, true, A::TextThenCounts, R::Text, Reads::Length},
+    {"length", {F::Differs, "MySQL's LENGTH() counts bytes, PostgreSQL's characters"}, true, A::Text, R::Integer},
+    {"ln", kOutsideTheDomain, true, A::Numbers, R::Approximate, Reads::PositiveArgument},
     // MySQL's LOCALTIME is a date and time, PostgreSQL's a time of day.
-    {"localtime", kTimestamp, false, R::Temporal},
-    {"localtimestamp", kTimestamp, false, R::Temporal},
+    {"localtime", kTimestamp, false, A::Nothing, R::Timestamp},
+    {"localtimestamp", kTimestamp, false, A::Nothing, R::Timestamp},
     {"log", {F::Differs, "MySQL's LOG() of one argument is the natural logarithm, PostgreSQL's of base 10"}, true,
-     R::Approximate},
-    {"log10", kOutsideTheDomain, true, R::Approximate, Reads::PositiveArgument},
-    {"lower", kSame, true, R::Text},
-    {"lpad", kSame, true, R::Text, Reads::PaddedLength},
-    {"ltrim", kSame, true, R::Text},
-    {"max", kSame, false, R::FirstArgument, Reads::Ordered},
-    {"md5", kSame, true, R::Text},
-    {"min", kSame, false, R::FirstArgument, Reads::Ordered},
-    {"mod", kByPart, true, R::FirstArgument},
-    {"now", kTimestamp, false, R::Temporal},
-    {"nth_value", kSame, false, R::FirstArgument, Reads::InWindow},
-    {"ntile", kSame, false, R::Integer, Reads::InWindow},
-    {"nullif", kSame, true, R::FirstArgument, Reads::Compared},
-    {"octet_length", kSame, true, R::Integer},
-    {"percent_rank", kSame, false, R::Approximate, Reads::InWindow},
-    {"pi", kSame, true, R::Approximate},
-    {"power", kSame, true, R::Approximate},
-    {"radians", kSame, true, R::Approximate},
-    {"rank", kSame, false, R::Integer, Reads::InWindow},
-    {"repeat", kSame, true, R::Text, Reads::Count},
-    {"replace", kSame, true, R::Text},
-    {"reverse", kSame, true, R::Text},
-    {"right", kSame, true, R::Text, Reads::Length},
-    {"round", kSame, true, R::FirstArgument, Reads::RoundedNumbers},
-    {"row_number", kSame, false, R::Integer, Reads::InWindow},
-    {"rpad", kSame, true, R::Text, Reads::PaddedLength},
-    {"rtrim", kSame, true, R::Text},
-    {"sign", kSame, true, R::FirstArgument},
-    {"sin", kSame, true, R::Approximate},
-    {"sqrt", kOutsideTheDomain, true, R::Approximate, Reads::PositiveArgument},
-    {"substr", kByPart, true, R::Text},
-    {"sum", kSame, false, R::Sum, Reads::Numbers},
+     A::Numbers, R::Approximate},
+    {"log10", kOutsideTheDomain, true, A::Numbers, R::Approximate, Reads::PositiveArgument},
+    {"lower", kSame, true, A::Text, R::Text},
+    {"lpad", kSame, true, A::Padded, R::Text, Reads::PaddedLength},
+    {"ltrim", kSame, true, A::Text, R::Text},
+    {"max", kSame, false, A::Ordered, R::FirstArgument},
+    {"md5", kSame, true, A::Text, R::Text},
+    {"min", kSame, false, A::Ordered, R::FirstArgument},
+    {"mod", kByPart, true, A::Numbers, R::FirstArgument},
+    {"now", kTimestamp, false, A::Nothing, R::Timestamp},
+    {"nth_value", kSame, false, A::Known, R::FirstArgument, Reads::InWindow},
+    {"ntile", kSame, false, A::Numbers, R::Integer, Reads::InWindow},
+    {"nullif", kSame, true, A::Anything, R::FirstArgument, Reads::Compared},
+    {"octet_length", kSame, true, A::Text, R::Integer},
+    {"percent_rank", kSame, false, A::Nothing, R::Approximate, Reads::InWindow},
+    {"pi", kSame, true, A::Nothing, R::Approximate},
+    {"power", kSame, true, A::Numbers, R::Approximate},
+    {"radians", kSame, true, A::Numbers, R::Approximate},
+    {"rank", kSame, false, A::Nothing, R::BigInteger, Reads::InWindow},
+    {"repeat", kSame, true, A::TextThenCounts, R::Text, Reads::Count},
+    {"replace", kSame, true, A::Text, R::Text},
+    {"reverse", kSame, true, A::Text, R::Text},
+    {"right", kSame, true, A::TextThenCounts, R::Text, Reads::Length},
+    {"round", kSame, true, A::Numbers, R::FirstArgument, Reads::RoundedNumbers},
+    {"row_number", kSame, false, A::Nothing, R::BigInteger, Reads::InWindow},
+    {"rpad", kSame, true, A::Padded, R::Text, Reads::PaddedLength},
+    {"rtrim", kSame, true, A::Text, R::Text},
+    {"sign", kSame, true, A::Numbers, R::FirstArgument},
+    {"sin", kSame, true, A::Numbers, R::Approximate},
+    {"sqrt", kOutsideTheDomain, true, A::Numbers, R::Approximate, Reads::PositiveArgument},
+    {"substr", kByPart, true, A::TextThenCounts, R::Text},
+    {"sum", kSame, false, A::Numbers, R::Sum},
     {"sysdate", kNoTimeForm},
-    {"tan", kSame, true, R::Approximate},
-    {"ucase", renamed("UPPER"), true, R::Text},
+    {"tan", kSame, true, A::Numbers, R::Approximate},
+    {"ucase", renamed("UPPER"), true, A::Text, R::Text},
     {"unix_timestamp", kNoTimeForm},
-    {"upper", kSame, true, R::Text},
+    {"upper", kSame, true, A::Text, R::Text},
     {"utc_date", kNoTimeForm},
     {"utc_time", kNoTimeForm},
     {"utc_timestamp", kNoTimeForm},
@@ -549,6 +619,10 @@ std::string_view kind_name(const qsql::Expr& expr) { return kind_row(expr).name;
 Verdict binary_operator_verdict(const qsql::BinaryOperator& op, const Operand& left, const Operand& right) {
   if (qsql::holds_alternative<B::Divide>(op.kind)) return division_verdict(left, right);
   if (qsql::holds_alternative<B::Modulo>(op.kind)) return remainder_verdict(left, right);
+  if (qsql::holds_alternative<B::Plus>(op.kind) || qsql::holds_alternative<B::Minus>(op.kind) ||
+      qsql::holds_alternative<B::Multiply>(op.kind)) {
+    return integer_arithmetic_verdict(left.type, right.type);
+  }
   return qsql::visit([](const auto& kind) { return operator_row(Kind<std::decay_t<decltype(kind)>>{}); }, op.kind);
 }
 
@@ -583,6 +657,49 @@ Verdict cast_type_verdict(const qsql::DataType& type) {
   return {F::None, "it names a MySQL type PostgreSQL has not, or reads otherwise"};
 }
 
+Verdict cast_verdict(const TypeClass& from, const qsql::DataType& type) {
+  if (from.is(K::Null)) return kSame;
+  if (from.is(K::Unknown)) return {F::None, "MySQL casts a value of any type, and its type is not known here"};
+  const TypeClass to = type_class_of(type);
+  switch (to.kind) {
+    case K::Text:
+      return text_place_verdict(from, true);
+    case K::Exact: {
+      if (from.is(K::Boolean)) return number_place_verdict(from);
+      if (from.is(K::Text)) return kCastsAString.naming(from, to);
+      if (!from.is_number()) return kNoCast.naming(from, to);
+      // MySQL's DECIMAL is DECIMAL(10,0) unless written.
+      const std::int64_t precision = to.precision != 0 ? to.precision : 10;
+      const std::optional<std::int64_t> digits = whole_digits(from);
+      if (digits && *digits <= precision - to.scale) return kSame;
+      return kClipped.naming(from, to);
+    }
+    case K::Date:
+    case K::Timestamp:
+      if (from.is(K::Text) || from.is(K::Date) || from.is(K::Timestamp)) return kSame;
+      return kNoCast.naming(from, to);
+    case K::Time:
+      if (from.is(K::Text) || from.is(K::Time) || from.is(K::Timestamp)) return kSame;
+      return kNoCast.naming(from, to);
+    case K::Integer:
+    case K::Approximate:
+    case K::Boolean:
+    case K::Bytes:
+    case K::Json:
+    case K::Null:
+    case K::Unknown:
+      break;
+  }
+  // The type's own verdict says.
+  return kSame;
+}
+
+std::string verdict_note(const Verdict& verdict) {
+  if (verdict.note.find("{}") == std::string_view::npos) return std::string(verdict.note);
+  return fmt::format(fmt::runtime(verdict.note), type_class_name(verdict.types[0]),
+                     type_class_name(verdict.types[1]));
+}
+
 Verdict substring_verdict(const Operand& start, const Operand* length) {
   if (!is_whole_literal(start) || start.sign != LiteralSign::Positive) {
     return {F::None,
@@ -604,10 +721,14 @@ Verdict number_place_verdict(const TypeClass& operand) {
       return {F::Rewritten, "the boolean as an integer", Rewrite::BooleanAsInteger};
     case K::Text:
       return {F::None, "MySQL reads a string as a number here, PostgreSQL does not"};
-    case K::Temporal:
+    case K::Date:
+    case K::Time:
+    case K::Timestamp:
       return {F::None, "MySQL reads a date or time as a number here, PostgreSQL does not"};
     case K::Json:
       return {F::None, "MySQL reads JSON as a number here, PostgreSQL does not"};
+    case K::Bytes:
+      return {F::None, "MySQL reads bytes as a number here, PostgreSQL does not"};
     case K::Unknown:
       break;
   }
@@ -624,7 +745,10 @@ Verdict truth_place_verdict(const TypeClass& operand) {
     case K::Approximate:
       return {F::Rewritten, "the number compared with 0", Rewrite::NumberAsTruth};
     case K::Text:
-    case K::Temporal:
+    case K::Date:
+    case K::Time:
+    case K::Timestamp:
+    case K::Bytes:
     case K::Json:
     case K::Unknown:
       break;
@@ -633,33 +757,76 @@ Verdict truth_place_verdict(const TypeClass& operand) {
 }
 
 Verdict comparison_verdict(const Operand& left, const Operand& right) {
-  // A string literal is read as the type it is compared with, in both.
-  const auto judged = [](const Operand& operand, const Operand& other) {
-    if (operand.type.is(K::Boolean)) {
-      return other.type.is_number() ? number_place_verdict(operand.type)
-             : other.type.is(K::Unknown)
-                 ? Verdict{F::None, "MySQL compares a boolean with a number as numbers, PostgreSQL compares "
-                                    "booleans alone, and the other operand's type is not known here"}
-                 : kSame;
+  const Family one = family_of(left.type);
+  const Family other = family_of(right.type);
+  if (one == Family::Null || other == Family::Null) return kSame;
+  if (one == Family::Boolean || other == Family::Boolean) {
+    const Operand& boolean = one == Family::Boolean ? left : right;
+    const Operand& compared = one == Family::Boolean ? right : left;
+    if (compared.type.is_number()) return number_place_verdict(boolean.type);
+    if (compared.type.is(K::Unknown)) {
+      return {F::None, "MySQL compares a boolean with a number as numbers, PostgreSQL compares booleans alone, and "
+                       "the other operand's type is not known here"};
     }
-    if (operand.type.is(K::Text) && operand.sign == LiteralSign::NotALiteral && other.type.is_number()) {
-      return Verdict{F::None, "MySQL compares a string with a number as numbers, PostgreSQL does not compare them"};
+    // MySQL reads the string as a number, PostgreSQL as a boolean: 'true'
+    // is 0 to one and true to the other, and only '0' and '1' agree.
+    if (compared.text_literal && compared.text != "0" && compared.text != "1") {
+      return {F::None, "MySQL compares a boolean with a string as numbers, PostgreSQL reads the string as a boolean; "
+                       "only '0' and '1' mean the same"};
     }
+  }
+  if (one == Family::Unknown || other == Family::Unknown) return kComparisonNotKnown;
+  if ((one == Family::Text && other == Family::Number) || (one == Family::Number && other == Family::Text)) {
+    return {F::None, "MySQL compares a string with a number as numbers, PostgreSQL does not compare them"};
+  }
+  if (one == Family::Json || other == Family::Json) return kNoComparison.naming(left.type, right.type);
+  // A string written out is read as the type it is compared with, in both.
+  if (one == other || left.text_literal || right.text_literal) return kSame;
+  return kNoComparison.naming(left.type, right.type);
+}
+
+Verdict integer_arithmetic_verdict(const TypeClass& left, const TypeClass& right) {
+  if (!left.is(K::Integer) || !right.is(K::Integer) || std::max(left.bytes, right.bytes) >= kBigInteger.bytes) {
     return kSame;
-  };
-  const Verdict on_left = judged(left, right);
-  return on_left.faithfulness != F::Same ? on_left : judged(right, left);
+  }
+  // Numbers written out of nine digits in all, such as 24 * 3600, add or
+  // multiply to less than 2^31.
+  if (left.precision != 0 && right.precision != 0 && left.precision + right.precision <= 9) return kSame;
+  return {F::Rewritten, "the integers computed as BIGINT", Rewrite::InBigint};
 }
 
 Verdict choice_verdict(std::span<const TypeClass> values) {
   const auto any = [&](const auto& holds) { return std::any_of(values.begin(), values.end(), holds); };
-  if (!any([](const TypeClass& value) { return value.is(K::Boolean); })) return kSame;
-  if (any([](const TypeClass& value) { return value.is_number(); })) return number_place_verdict({K::Boolean});
-  if (any([](const TypeClass& value) { return !value.is(K::Boolean) && !value.is(K::Null); })) {
+  const auto of_family = [](Family family) {
+    return [family](const TypeClass& value) { return family_of(value) == family; };
+  };
+  const bool booleans = any(of_family(Family::Boolean));
+  const bool numbers = any(of_family(Family::Number));
+  if (booleans && !numbers &&
+      any([](const TypeClass& value) { return !value.is(K::Boolean) && !value.is(K::Null); })) {
     return {F::None, "MySQL takes a boolean among values of another type as that type, PostgreSQL takes values of "
                      "one type alone, and the other values are no numbers or not known here"};
   }
+  if (any(of_family(Family::Unknown))) return kChoiceNotKnown;
+  // Booleans among numbers are read as numbers, once each is cast to one.
+  const TypeClass* first = nullptr;
+  for (const TypeClass& value : values) {
+    const Family family = family_of(value);
+    if (family == Family::Null || (numbers && family == Family::Boolean)) continue;
+    if (first == nullptr) first = &value;
+    if (family != family_of(*first)) return kNoChoice.naming(*first, value);
+  }
+  if (booleans && numbers) return number_place_verdict({K::Boolean});
   return kSame;
+}
+
+Verdict deduplicated_verdict(const TypeClass& values) {
+  if (values.is(K::Json)) return {F::None, "PostgreSQL has no equality of json values, which it needs here"};
+  return kSame;
+}
+
+Verdict ordering_verdict(const TypeClass& values) {
+  return values.is(K::Json) ? kNotOrdered.naming(values) : kSame;
 }
 
 Verdict function_verdict(std::string_view name, std::span<const Operand> arguments, bool windowed) {
@@ -689,9 +856,6 @@ Verdict function_verdict(std::string_view name, std::span<const Operand> argumen
     case Reads::OneOrTwoArguments:
       if (arguments.size() == 2) return renamed("ATAN2");
       break;
-    case Reads::Numbers:
-    case Reads::Ordered:
-    case Reads::Strings:
     case Reads::Compared:
     case Reads::Anything:
       break;
@@ -706,29 +870,71 @@ Verdict function_verdict(std::string_view name, std::span<const Operand> argumen
 }
 
 Verdict text_place_verdict(const TypeClass& operand, bool takes_any_type) {
-  if (operand.is(K::Boolean)) {
-    if (takes_any_type) return {F::Rewritten, "the boolean as an integer", Rewrite::BooleanAsInteger};
-    return {F::None, "MySQL reads a boolean as the number 1 or 0 here, and PostgreSQL reads neither as text"};
+  switch (operand.kind) {
+    case K::Text:
+    case K::Null:
+      return kSame;
+    case K::Boolean:
+      if (takes_any_type) return {F::Rewritten, "the boolean as an integer", Rewrite::BooleanAsInteger};
+      return {F::None, "MySQL reads a boolean as the number 1 or 0 here, and PostgreSQL reads neither as text"};
+    case K::Integer:
+    case K::Exact:
+    case K::Date:
+    case K::Time:
+    case K::Timestamp:
+      if (takes_any_type) return kSame;
+      break;
+    case K::Approximate:
+      if (takes_any_type) return kFloatAsText;
+      break;
+    case K::Json:
+      if (takes_any_type) return {F::None, "MySQL writes JSON as it stores it, spaced its own way, PostgreSQL as written"};
+      break;
+    case K::Bytes:
+      if (takes_any_type) return {F::None, "MySQL reads bytes as characters, PostgreSQL writes them in hexadecimal"};
+      break;
+    case K::Unknown:
+      return {F::None, "MySQL reads a value of any type as its text here, and its type is not known"};
   }
-  if (!takes_any_type && (operand.is_number() || operand.is(K::Temporal) || operand.is(K::Json))) {
-    return {F::None, "MySQL reads a number, date or JSON value as its text here, and PostgreSQL takes text alone"};
-  }
-  return kSame;
+  return {F::None, "MySQL reads a number, date or JSON value as its text here, and PostgreSQL takes text alone"};
 }
 
 Verdict argument_verdict(std::string_view name, std::size_t index, const TypeClass& argument) {
   const FunctionRow* row = function_row(name);
   if (row == nullptr) return kSame;
-  if (row->reads == Reads::Strings) return text_place_verdict(argument, true);
-  // The other functions that give a string read their first argument as one.
-  if (index != 0) return kSame;
-  if (row->result == R::Text) return text_place_verdict(argument, false);
-  if (row->reads == Reads::Numbers) return number_place_verdict(argument);
-  if (row->reads != Reads::Ordered) return kSame;
-  if (argument.is(K::Boolean)) return number_place_verdict(argument);
-  if (argument.is(K::Unknown)) {
-    return {F::None, "PostgreSQL has no MIN or MAX of booleans, which MySQL reads as numbers, and the argument's "
-                     "type is not known here"};
+  const auto number = [&] { return number_place_verdict(argument); };
+  const auto text = [&] { return text_place_verdict(argument, false); };
+  switch (row->takes) {
+    case Takes::Nothing:
+    case Takes::Anything:
+      return kSame;
+    case Takes::Numbers:
+      return number();
+    case Takes::Text:
+      return text();
+    case Takes::TextThenCounts:
+      return index == 0 ? text() : number();
+    case Takes::Padded:
+      return index == 1 ? number() : text();
+    case Takes::Strings:
+      return text_place_verdict(argument, true);
+    case Takes::Ordered:
+      if (index != 0) return kSame;
+      if (argument.is(K::Boolean)) return number();
+      if (argument.is(K::Unknown)) {
+        return {F::None, "PostgreSQL has no MIN or MAX of booleans, which MySQL reads as numbers, and the "
+                         "argument's type is not known here"};
+      }
+      if (argument.is(K::Json) || argument.is(K::Bytes)) return kNotOrdered.naming(argument);
+      return kSame;
+    case Takes::Offset:
+      if (index == 1) return number();
+      [[fallthrough]];
+    case Takes::Known:
+      if (index == 0 && argument.is(K::Unknown)) {
+        return {F::None, "PostgreSQL takes a value of one type, and the argument's type is not known here"};
+      }
+      return kSame;
   }
   return kSame;
 }
@@ -738,9 +944,10 @@ bool compares_its_arguments(std::string_view name) {
   return row != nullptr && row->reads == Reads::Compared;
 }
 
-bool gives_one_of_its_arguments(std::string_view name) {
+bool may_give_argument(std::string_view name, std::size_t index) {
   const FunctionRow* row = function_row(name);
-  return row != nullptr && row->result == R::Common;
+  if (row == nullptr) return false;
+  return row->result == R::Common || (row->takes == Takes::Offset && (index == 0 || index == 2));
 }
 
 TypeClass function_result(std::string_view name, std::span<const Operand> arguments) {
@@ -748,13 +955,19 @@ TypeClass function_result(std::string_view name, std::span<const Operand> argume
   if (row == nullptr) return {};
   switch (row->result) {
     case R::Integer:
-      return {K::Integer};
+      return kInteger;
+    case R::BigInteger:
+      return kBigInteger;
     case R::Approximate:
       return {K::Approximate};
     case R::Text:
       return {K::Text};
-    case R::Temporal:
-      return {K::Temporal};
+    case R::Date:
+      return {K::Date};
+    case R::Time:
+      return {K::Time};
+    case R::Timestamp:
+      return {K::Timestamp};
     case R::FirstArgument:
       return first_class(arguments);
     case R::Common: {

@@ -6,9 +6,11 @@
 // classes of what the piece is given. A piece that is not listed has no
 // faithful form: the translation writes only what it knows.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "mysql/type_class.h"
@@ -65,6 +67,9 @@ enum class Rewrite : std::uint8_t {
   // A string MySQL writes as its bytes, 0x41 or b'01000001', where its
   // column reads text: the text those bytes spell.
   BytesAsText,
+  // Integers added, subtracted or multiplied, which MySQL computes in 64
+  // bits: the first operand cast to BIGINT, so PostgreSQL does too.
+  InBigint,
 };
 
 struct Verdict {
@@ -73,13 +78,26 @@ struct Verdict {
                     std::string_view name = {})
       : faithfulness(faithfulness), note(note), rewrite(rewrite), name(name) {}
 
+  // A verdict on operands of these classes, whose note names their types
+  // where it says "{}", in order.
+  Verdict naming(const TypeClass& one, const TypeClass& other = {}) const {
+    Verdict named = *this;
+    named.types = {one, other};
+    return named;
+  }
+
   Faithfulness faithfulness = Faithfulness::None;
   // What differs or is lacking; for a rewrite, what it writes, in prose.
   std::string_view note;
   Rewrite rewrite = Rewrite::Nothing;
   // The function or keyword a Renamed or Keyword rewrite writes.
   std::string_view name;
+  // The classes the note names.
+  std::array<TypeClass, 2> types{};
 };
+
+// The verdict's note, with the types it names.
+std::string verdict_note(const Verdict& verdict);
 
 // What a verdict may depend on of an operand besides its class: the sign of
 // a number written as a literal.
@@ -90,6 +108,10 @@ struct Operand {
   LiteralSign sign = LiteralSign::NotALiteral;
   // A string literal of one character or more.
   bool filled_text = false;
+  // A string literal, which PostgreSQL reads as the type it meets.
+  bool text_literal = false;
+  // A string literal's text.
+  std::string_view text;
 };
 
 // The verdict on an expression's kind. Every kind of the tree has one: a
@@ -104,6 +126,12 @@ Verdict unary_operator_verdict(qsql::UnaryOperator op);
 Verdict literal_verdict(const qsql::Value& value);
 // A type named by CAST(... AS type) or a typed literal.
 Verdict cast_type_verdict(const qsql::DataType& type);
+// CAST of a value of class `from` to the type: MySQL clips a number beyond
+// the type's digits where PostgreSQL refuses the query, reads strings and
+// dates as numbers, and writes floating-point numbers and booleans as text
+// otherwise. Same where both give the same value, or the verdict on the
+// value: a boolean written as text is cast to an integer first.
+Verdict cast_verdict(const TypeClass& from, const qsql::DataType& type);
 
 // SUBSTRING(s, start[, length]) and SUBSTR: MySQL counts a negative start
 // from the end and gives an empty string for a start of 0 or a negative
@@ -117,15 +145,34 @@ Verdict number_place_verdict(const TypeClass& operand);
 Verdict truth_place_verdict(const TypeClass& operand);
 
 // Two operands compared, by = < BETWEEN IN and their kin: MySQL compares
-// a boolean or a string with a number as numbers, PostgreSQL compares
-// neither. Same, or the verdict on the operand that is not a number.
+// values of any two types, PostgreSQL those of one family alone (numbers,
+// text, booleans, dates with timestamps, times, bytes), a string written out
+// with any of them. Same; the verdict on a boolean compared with a number,
+// which is cast to one; or none, naming both types.
 Verdict comparison_verdict(const Operand& left, const Operand& right);
 
+// Integers added, subtracted or multiplied: MySQL computes in 64 bits,
+// PostgreSQL in the wider operand's width. Same where both are BIGINT-wide
+// or numbers written out too short to overflow, or the rewrite that casts
+// to BIGINT.
+Verdict integer_arithmetic_verdict(const TypeClass& left, const TypeClass& right);
+
 // Values of which one is taken, as CASE, COALESCE and a set operation's
-// branches take one: MySQL takes a boolean among numbers as a number, and
-// among other values as their type; PostgreSQL takes values of one type
-// alone. Same, or the verdict on each boolean among them.
+// branches take one: MySQL takes values of any types, as a string where
+// their families differ, and a boolean among numbers as a number;
+// PostgreSQL takes values of one family alone (numbers, text, booleans,
+// dates with timestamps, times, bytes, JSON). Same; the verdict on each
+// boolean among numbers; or none, naming two types that differ.
 Verdict choice_verdict(std::span<const TypeClass> values);
+
+// Values compared to give each once (by UNION, INTERSECT and EXCEPT
+// without ALL, of the class their branches share, by SELECT DISTINCT, or a
+// window's PARTITION BY): PostgreSQL compares no JSON.
+Verdict deduplicated_verdict(const TypeClass& values);
+
+// Values sorted, by a query's or a window's ORDER BY: PostgreSQL orders no
+// JSON.
+Verdict ordering_verdict(const TypeClass& values);
 
 // The verdict on a call of the function of that name, compared without
 // case, with these arguments, in a window (with OVER) or not. A name not
@@ -134,24 +181,25 @@ Verdict choice_verdict(std::span<const TypeClass> values);
 Verdict function_verdict(std::string_view name, std::span<const Operand> arguments, bool windowed);
 
 // Where MySQL reads an operand as a string (CONCAT, UPPER, LIKE): a boolean
-// is the number 1 or 0 there. PostgreSQL writes a number as text where it
-// takes a value of any type (`takes_any_type`: CONCAT and CONCAT_WS), and
-// reads no boolean as text.
+// is the number 1 or 0 there. PostgreSQL writes a number or a date as text
+// where it takes a value of any type (`takes_any_type`: CONCAT and
+// CONCAT_WS), but a floating-point number, JSON and bytes in other digits or
+// characters than MySQL, and reads no boolean as text.
 Verdict text_place_verdict(const TypeClass& operand, bool takes_any_type);
 
 // The verdict on an argument of a call of the function, by its place
-// (`index`, from 0) and class: SUM and AVG read their first as a number,
-// MIN and MAX a boolean as one, CONCAT each as a string, and the other
-// functions that give a string their first.
+// (`index`, from 0) and class, against the classes its row says PostgreSQL's
+// function takes there: numbers, text, values it orders, or any value.
 Verdict argument_verdict(std::string_view name, std::size_t index, const TypeClass& argument);
 
 // Whether a call compares its two arguments (NULLIF), as an operator
 // compares its operands.
 bool compares_its_arguments(std::string_view name);
 
-// Whether a call gives one of its arguments (COALESCE, GREATEST), which
+// Whether a call may give its argument at `index` (from 0): COALESCE and
+// GREATEST any of theirs, LAG and LEAD their first or their default, which
 // PostgreSQL takes of one type alone.
-bool gives_one_of_its_arguments(std::string_view name);
+bool may_give_argument(std::string_view name, std::size_t index);
 
 // The class of what a call of the listed function gives; unknown for a name
 // not listed.

@@ -12,12 +12,15 @@
 #include "ast/expr.h"
 #include "ast/function.h"
 #include "ast/operator.h"
+#include "ast/order_by.h"
 #include "ast/query.h"
 #include "ast/select.h"
 #include "ast/table_ref.h"
+#include "ast/window.h"
 #include "mysql/column_classes.h"
 #include "mysql/expression_catalogue.h"
 #include "mysql/name_model.h"
+#include "mysql/kind_lists.h"
 #include "mysql/query_catalogue.h"
 #include "mysql/query_walk.h"
 #include "mysql/requote.h"
@@ -78,8 +81,6 @@ constexpr Verdict kTimeBeyondTheDay{Faithfulness::None,
                                     "MySQL reads a time below 0 or beyond 24 hours, which PostgreSQL's dates and "
                                     "times cannot hold"};
 
-constexpr Verdict kJsonUngrouped{Faithfulness::None, "PostgreSQL has no equality for json, by which it groups rows and tells them apart"};
-
 constexpr Verdict kNotImmutable{Faithfulness::None,
                                 "PostgreSQL computes a generated column or an index expression from immutable "
                                 "functions alone, and this one is not"};
@@ -117,15 +118,14 @@ LiteralSign sign_of(const qsql::Expr& expr) {
   return negated ? LiteralSign::Negative : LiteralSign::Positive;
 }
 
-bool is_filled_text(const qsql::Expr& expr) {
-  const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&expr.kind);
-  const auto* text = literal == nullptr ? nullptr : qsql::get_if<qsql::Value::SingleQuotedString>(&literal->value.kind);
-  return text != nullptr && !text->value.empty();
-}
-
 bool is_string_literal(const qsql::Expr& expr) {
   const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&expr.kind);
   return literal != nullptr && qsql::holds_alternative<qsql::Value::SingleQuotedString>(literal->value.kind);
+}
+
+std::string_view string_literal_text(const qsql::Expr& expr) {
+  if (!is_string_literal(expr)) return {};
+  return qsql::get<qsql::Value::SingleQuotedString>(qsql::get<qsql::ValueWithSpan>(expr.kind).value.kind).value;
 }
 
 // An operand PostgreSQL reads whole before an operator: a name, a literal, a
@@ -192,23 +192,62 @@ std::string cut_short(std::string text) {
   return text + "...";
 }
 
+// Whether a set operation of the body, or of a set operation in it, compares
+// its rows to give each once: UNION, INTERSECT or EXCEPT without ALL.
+bool removes_duplicates(const qsql::SetExpr& body) {
+  const auto* operation = qsql::get_if<qsql::SetExpr::SetOperation>(&body.kind);
+  if (operation == nullptr) return false;
+  const bool all = operation->set_quantifier == qsql::SetQuantifier::All ||
+                   operation->set_quantifier == qsql::SetQuantifier::AllByName;
+  return !all || removes_duplicates(*operation->left) || removes_duplicates(*operation->right);
+}
+
+using E = qsql::Expr;
+
+// The kinds whose verdict in the catalogue says all: the walk writes nothing
+// of them.
+template <class Kind>
+concept WhollyJudgedKind =
+    is_any_of<Kind, E::CompoundFieldAccess, E::JsonAccess, E::IsFalse, E::IsNotFalse, E::IsTrue, E::IsNotTrue,
+              E::IsNull, E::IsNotNull, E::IsUnknown, E::IsNotUnknown, E::IsDistinctFrom, E::IsNotDistinctFrom,
+              E::IsNormalized, E::InUnnest, qsql::Box<E::ILike>, qsql::Box<E::SimilarTo>, E::RLike, E::AnyOp,
+              E::AllOp, qsql::Box<E::Convert>, E::AtTimeZone, qsql::Box<E::Extract>, E::Overlay, E::Collate,
+              E::Nested, E::Exists, qsql::Box<qsql::Query>, E::GroupingSets, E::Cube, E::Rollup, E::Tuple,
+              E::Struct, E::Named, E::Dictionary, qsql::Map, qsql::Array, qsql::Box<qsql::Interval>,
+              qsql::Box<E::MatchAgainst>, qsql::Box<E::Wildcard>, qsql::Box<E::QualifiedWildcard>, E::OuterJoin,
+              E::Prior, qsql::Box<qsql::LambdaFunction>, qsql::MemberOf>;
+
+// The kinds that give a truth value.
+template <class Kind>
+concept TruthValuedKind =
+    is_any_of<Kind, E::IsFalse, E::IsNotFalse, E::IsTrue, E::IsNotTrue, E::IsNull, E::IsNotNull, E::IsUnknown,
+              E::IsNotUnknown, E::IsDistinctFrom, E::IsNotDistinctFrom, E::InList, E::InSubquery, E::Between,
+              qsql::Box<E::Like>, E::AnyOp, E::AllOp, E::Exists>;
+
+// The kinds whose value has no class: what has no faithful form gives none,
+// nor does a wildcard or a row.
+template <class Kind>
+concept UnclassedKind =
+    is_any_of<Kind, E::CompoundFieldAccess, E::JsonAccess, E::IsNormalized, E::InUnnest, qsql::Box<E::ILike>,
+              qsql::Box<E::SimilarTo>, E::RLike, qsql::Box<E::Convert>, E::AtTimeZone, qsql::Box<E::Extract>,
+              E::Overlay, E::Collate, E::GroupingSets, E::Cube, E::Rollup, E::Tuple, E::Struct, E::Named,
+              E::Dictionary, qsql::Map, qsql::Array, qsql::Box<qsql::Interval>, qsql::Box<E::MatchAgainst>,
+              qsql::Box<E::Wildcard>, qsql::Box<E::QualifiedWildcard>, E::OuterJoin, E::Prior,
+              qsql::Box<qsql::LambdaFunction>, qsql::MemberOf>;
+
 class PieceWriter final : public qsql::VisitorMut {
  public:
   PieceWriter(const ExpressionContext& context, const qsql::Expr* root) : context_(context), root_(root) {}
 
+  // Each kind is written by its own overload of `write_kind` and given its
+  // class by its own overload of `kind_class`, or is listed among the kinds
+  // whose verdict says all, or that give no class: a kind new to the tree
+  // does not compile here until it has its place.
   qsql::VisitFlow post_visit_expr(qsql::Expr& expr) override {
     const Verdict verdict = kind_verdict(expr);
-    if (verdict.faithfulness == Faithfulness::ByPart) {
-      write_part(expr);
-    } else {
-      take(kind_name(expr), verdict);
-      write_truth_values(expr);
-      if (context_.place == ExpressionPlace::Default &&
-          qsql::holds_alternative<qsql::Expr::CompoundIdentifier>(expr.kind)) {
-        take(qsql::to_string(expr), kColumnInDefault);
-      }
-    }
-    classes_[&expr] = result_class(expr);
+    if (verdict.faithfulness != Faithfulness::ByPart) take(kind_name(expr), verdict);
+    qsql::visit([&](auto& kind) { write_kind(expr, kind); }, expr.kind);
+    classes_[&expr] = qsql::visit([&](auto& kind) { return kind_class(kind); }, expr.kind);
     return qsql::VisitFlow::Continue;
   }
 
@@ -235,13 +274,29 @@ class PieceWriter final : public qsql::VisitorMut {
         if (qsql::Expr* item = item_expr(select->projection[at])) columns[at].push_back(item);
       }
     }
-    for (const std::vector<qsql::Expr*>& column : columns) take_one_type(column, qsql::to_sql(operation->op));
+    const std::string_view piece = qsql::to_sql(operation->op);
+    for (const std::vector<qsql::Expr*>& column : columns) {
+      take_one_type(column, piece);
+      TypeClass shared{K::Null};
+      for (const qsql::Expr* value : column) shared = common_class(shared, class_of(*value));
+      if (removes_duplicates(body)) take(piece, deduplicated_verdict(shared));
+      // The column a later view reads is of the class the branches share.
+      if (!column.empty()) classes_[column.front()] = shared;
+    }
+  }
+
+  // A query's ORDER BY orders its values.
+  void sort(qsql::Query& query) {
+    if (!query.order_by) return;
+    if (auto* sorted = qsql::get_if<qsql::OrderByKind::Expressions>(&query.order_by->kind.kind)) {
+      for (const qsql::OrderByExpr& key : sorted->exprs) take("ORDER BY", ordering_verdict(class_of(key.expr)));
+    }
   }
 
   // PostgreSQL groups rows, and sets apart the distinct ones, by their
   // values' equality, which json has not: it refuses the query.
   void as_grouped(const qsql::Expr& expr, std::string_view piece) {
-    if (class_of(expr).is(K::Json)) take(piece, kJsonUngrouped);
+    take(piece, deduplicated_verdict(class_of(expr)));
   }
 
   // The values a SELECT groups by, or tells apart with DISTINCT.
@@ -276,7 +331,10 @@ class PieceWriter final : public qsql::VisitorMut {
 
 
 
-  Operand operand(const qsql::Expr& expr) const { return {class_of(expr), sign_of(expr), is_filled_text(expr)}; }
+  Operand operand(const qsql::Expr& expr) const {
+    const std::string_view text = string_literal_text(expr);
+    return {class_of(expr), sign_of(expr), !text.empty(), is_string_literal(expr), text};
+  }
 
   // Where MySQL reads the expression as a number: a boolean is cast to one.
   void as_number(qsql::Expr& expr, std::string_view piece) {
@@ -290,16 +348,29 @@ class PieceWriter final : public qsql::VisitorMut {
   // taken.
   void judge_as_integer(qsql::Expr& expr, const Verdict& verdict, std::string_view piece) {
     if (verdict.rewrite != Rewrite::BooleanAsInteger) return take(piece, verdict);
+    cast_in_place(expr, qsql::DataType{qsql::DataType::Integer{}}, kInteger);
+  }
+
+  void cast_in_place(qsql::Expr& expr, qsql::DataType type, const TypeClass& type_class) {
     qsql::Expr::Cast cast;
     cast.kind = qsql::CastKind::DoubleColon;
     cast.expr = parenthesized(std::move(expr));
-    cast.data_type = qsql::DataType{qsql::DataType::Integer{}};
+    cast.data_type = std::move(type);
     expr = qsql::Expr{qsql::Box<qsql::Expr::Cast>{std::move(cast)}};
-    classes_[&expr] = {K::Integer};
+    classes_[&expr] = type_class;
   }
 
   // Two operands compared: a boolean compared with a number is cast to one.
   void compare(qsql::Expr& left, qsql::Expr& right, std::string_view piece) {
+    // Rows are compared value by value, in both.
+    auto* left_row = qsql::get_if<qsql::Expr::Tuple>(&left.kind);
+    auto* right_row = qsql::get_if<qsql::Expr::Tuple>(&right.kind);
+    if (left_row != nullptr && right_row != nullptr && left_row->exprs.size() == right_row->exprs.size()) {
+      for (std::size_t at = 0; at < left_row->exprs.size(); ++at) {
+        compare(left_row->exprs[at], right_row->exprs[at], piece);
+      }
+      return;
+    }
     judge_time_text(left, right);
     judge_time_text(right, left);
     const Verdict verdict = comparison_verdict(operand(left), operand(right));
@@ -310,7 +381,7 @@ class PieceWriter final : public qsql::VisitorMut {
   // A string compared with a date or time is read as one, in both; a time
   // beyond the day PostgreSQL refuses.
   void judge_time_text(const qsql::Expr& text, const qsql::Expr& other) {
-    if (!class_of(other).is(K::Temporal)) return;
+    if (!class_of(other).is_temporal()) return;
     const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&text.kind);
     const auto* string =
         literal == nullptr ? nullptr : qsql::get_if<qsql::Value::SingleQuotedString>(&literal->value.kind);
@@ -330,66 +401,95 @@ class PieceWriter final : public qsql::VisitorMut {
     }
   }
 
-  // The operands MySQL reads as truth values, or compares, where the kind is
-  // not judged by its parts.
-  void write_truth_values(qsql::Expr& expr) {
-    if (auto* choice = qsql::get_if<qsql::Box<qsql::Expr::Case>>(&expr.kind)) {
-      std::vector<qsql::Expr*> results;
-      for (qsql::CaseWhen& when : (*choice)->conditions) {
-        if ((*choice)->operand) {
-          compare(**(*choice)->operand, *when.condition, "CASE");
-        } else {
-          as_truth_value(*when.condition, "CASE WHEN");
-        }
-        results.push_back(&*when.result);
-      }
-      if ((*choice)->else_result) results.push_back(&**(*choice)->else_result);
-      take_one_type(results, "CASE");
-    } else if (auto* in = qsql::get_if<qsql::Expr::InList>(&expr.kind)) {
-      for (qsql::Expr& item : in->list) compare(*in->expr, item, "IN (...)");
-    } else if (auto* in = qsql::get_if<qsql::Expr::InSubquery>(&expr.kind)) {
-      if (qsql::Expr* item = single_item(*in->subquery)) compare(*in->expr, *item, "IN (SELECT ...)");
-    } else if (auto* between = qsql::get_if<qsql::Expr::Between>(&expr.kind)) {
-      compare(*between->expr, *between->low, "BETWEEN");
-      compare(*between->expr, *between->high, "BETWEEN");
-    } else if (auto* like = qsql::get_if<qsql::Box<qsql::Expr::Like>>(&expr.kind)) {
-      take("LIKE", text_place_verdict(class_of(*(*like)->expr), false));
-      take("LIKE", text_place_verdict(class_of(*(*like)->pattern), false));
+  void write_kind(qsql::Expr&, qsql::Ident& name) { write_name(name); }
+
+  void write_kind(qsql::Expr& expr, qsql::Expr::CompoundIdentifier&) {
+    if (context_.place == ExpressionPlace::Default) take(qsql::to_string(expr), kColumnInDefault);
+  }
+
+  void write_kind(qsql::Expr& expr, qsql::Expr::BinaryOp&) { write_binary_operator(expr); }
+
+  void write_kind(qsql::Expr&, qsql::Expr::UnaryOp& unary) {
+    take(qsql::to_sql(unary.op), unary_operator_verdict(unary.op));
+    if (unary.op == qsql::UnaryOperator::Not) as_truth_value(*unary.expr, "NOT");
+    if (unary.op == qsql::UnaryOperator::Minus) as_number(*unary.expr, "-");
+  }
+
+  void write_kind(qsql::Expr&, qsql::Box<qsql::Expr::Cast>& cast) { write_cast(*cast); }
+
+  void write_kind(qsql::Expr& expr, qsql::ValueWithSpan& literal) {
+    write_literal(literal, &expr == root_ && context_.place == ExpressionPlace::Default);
+  }
+
+  void write_kind(qsql::Expr& expr, qsql::Expr::Prefixed&) { write_introduced(expr); }
+
+  // A typed literal names its type in place: one PostgreSQL writes otherwise
+  // in a cast has no faithful form here.
+  void write_kind(qsql::Expr&, qsql::Box<qsql::TypedString>& typed) {
+    if (cast_type_verdict(typed->data_type).faithfulness != Faithfulness::Same) {
+      take(cut_short(qsql::to_string(*typed)), {Faithfulness::None, "PostgreSQL reads no such typed literal"});
     }
   }
 
-  void write_part(qsql::Expr& expr) {
-    if (auto* name = qsql::get_if<qsql::Ident>(&expr.kind)) {
-      write_name(*name);
-    } else if (qsql::holds_alternative<qsql::Expr::BinaryOp>(expr.kind)) {
-      write_binary_operator(expr);
-    } else if (auto* unary = qsql::get_if<qsql::Expr::UnaryOp>(&expr.kind)) {
-      take(qsql::to_sql(unary->op), unary_operator_verdict(unary->op));
-      if (unary->op == qsql::UnaryOperator::Not) as_truth_value(*unary->expr, "NOT");
-      if (unary->op == qsql::UnaryOperator::Minus) as_number(*unary->expr, "-");
-    } else if (auto* cast = qsql::get_if<qsql::Box<qsql::Expr::Cast>>(&expr.kind)) {
-      write_cast(**cast);
-    } else if (auto* literal = qsql::get_if<qsql::ValueWithSpan>(&expr.kind)) {
-      write_literal(*literal, &expr == root_ && context_.place == ExpressionPlace::Default);
-    } else if (qsql::holds_alternative<qsql::Expr::Prefixed>(expr.kind)) {
-      write_introduced(expr);
-    } else if (auto* typed = qsql::get_if<qsql::Box<qsql::TypedString>>(&expr.kind)) {
-      // A typed literal names its type in place: one PostgreSQL writes
-      // otherwise in a cast has no faithful form here.
-      if (cast_type_verdict((*typed)->data_type).faithfulness != Faithfulness::Same) {
-        take(cut_short(qsql::to_string(**typed)), {Faithfulness::None, "PostgreSQL reads no such typed literal"});
-      }
-    } else if (auto* call = qsql::get_if<qsql::Box<qsql::Function>>(&expr.kind)) {
-      write_call(**call);
-    } else if (auto* substring = qsql::get_if<qsql::Expr::Substring>(&expr.kind)) {
-      const Operand start = substring->substring_from ? operand(**substring->substring_from) : Operand{};
-      const std::optional<Operand> length =
-          substring->substring_for ? std::optional(operand(**substring->substring_for)) : std::nullopt;
-      take("SUBSTRING()", substring_verdict(start, length ? &*length : nullptr));
-    } else {
-      write_truth_values(expr);
-    }
+  void write_kind(qsql::Expr&, qsql::Box<qsql::Function>& call) { write_call(*call); }
+
+  void write_kind(qsql::Expr&, qsql::Expr::Substring& substring) {
+    take("SUBSTRING()", text_place_verdict(class_of(*substring.expr), false));
+    const Operand start = substring.substring_from ? operand(**substring.substring_from) : Operand{};
+    const std::optional<Operand> length =
+        substring.substring_for ? std::optional(operand(**substring.substring_for)) : std::nullopt;
+    take("SUBSTRING()", substring_verdict(start, length ? &*length : nullptr));
   }
+
+  void write_kind(qsql::Expr&, qsql::Expr::Position& position) {
+    take("POSITION()", text_place_verdict(class_of(*position.expr), false));
+    take("POSITION()", text_place_verdict(class_of(*position.in), false));
+  }
+
+  void write_kind(qsql::Expr&, qsql::Expr::Trim& trim) {
+    take("TRIM()", text_place_verdict(class_of(*trim.expr), false));
+    if (trim.trim_what) take("TRIM()", text_place_verdict(class_of(**trim.trim_what), false));
+  }
+
+  void write_kind(qsql::Expr&, qsql::Box<qsql::Expr::Ceil>& ceil) { as_number(*ceil->expr, "CEIL()"); }
+  void write_kind(qsql::Expr&, qsql::Box<qsql::Expr::Floor>& floor) { as_number(*floor->expr, "FLOOR()"); }
+
+  // The operands MySQL reads as truth values, or compares, and the values
+  // of which one is taken.
+  void write_kind(qsql::Expr&, qsql::Box<qsql::Expr::Case>& choice) {
+    std::vector<qsql::Expr*> results;
+    for (qsql::CaseWhen& when : choice->conditions) {
+      if (choice->operand) {
+        compare(**choice->operand, *when.condition, "CASE");
+      } else {
+        as_truth_value(*when.condition, "CASE WHEN");
+      }
+      results.push_back(&*when.result);
+    }
+    if (choice->else_result) results.push_back(&**choice->else_result);
+    take_one_type(results, "CASE");
+  }
+
+  void write_kind(qsql::Expr&, qsql::Expr::InList& in) {
+    for (qsql::Expr& item : in.list) compare(*in.expr, item, "IN (...)");
+  }
+
+  void write_kind(qsql::Expr&, qsql::Expr::InSubquery& in) {
+    if (qsql::Expr* item = single_item(*in.subquery)) compare(*in.expr, *item, "IN (SELECT ...)");
+  }
+
+  void write_kind(qsql::Expr&, qsql::Expr::Between& between) {
+    compare(*between.expr, *between.low, "BETWEEN");
+    compare(*between.expr, *between.high, "BETWEEN");
+  }
+
+  void write_kind(qsql::Expr&, qsql::Box<qsql::Expr::Like>& like) {
+    take("LIKE", text_place_verdict(class_of(*like->expr), false));
+    take("LIKE", text_place_verdict(class_of(*like->pattern), false));
+  }
+
+  template <WhollyJudgedKind Kind>
+  void write_kind(qsql::Expr&, Kind&) {}
 
   // MySQL reads CURRENT_USER and SESSION_USER as calls; any other bare word
   // is a name, which PostgreSQL reads as one only quoted when it reserves
@@ -418,6 +518,20 @@ class PieceWriter final : public qsql::VisitorMut {
       as_number(*op.right, text);
     }
     const Verdict verdict = binary_operator_verdict(op.op, operand(*op.left), operand(*op.right));
+    if (verdict.rewrite == Rewrite::InBigint) {
+      // A literal is cast where nothing else is: (1)::BIGINT reads worse.
+      const bool left_written_out = sign_of(*op.left) != LiteralSign::NotALiteral;
+      qsql::Expr& widened = left_written_out && sign_of(*op.right) == LiteralSign::NotALiteral ? *op.right : *op.left;
+      // MySQL writes no :: cast: one here is the walk's own, of a boolean,
+      // which may as well be cast to BIGINT at once.
+      if (auto* cast = qsql::get_if<qsql::Box<qsql::Expr::Cast>>(&widened.kind);
+          cast != nullptr && (*cast)->kind == qsql::CastKind::DoubleColon) {
+        (*cast)->data_type = qsql::DataType{qsql::DataType::BigInt{}};
+        classes_[&widened] = kBigInteger;
+        return;
+      }
+      return cast_in_place(widened, qsql::DataType{qsql::DataType::BigInt{}}, kBigInteger);
+    }
     if (verdict.rewrite == Rewrite::IsNotDistinctFrom) {
       qsql::Expr rewritten{qsql::Expr::IsNotDistinctFrom{std::move(op.left), std::move(op.right)}};
       expr = std::move(rewritten);
@@ -431,6 +545,9 @@ class PieceWriter final : public qsql::VisitorMut {
     if (cast.kind != qsql::CastKind::Cast || cast.array || cast.format) {
       return take(piece, {Faithfulness::None, "not a MySQL cast"});
     }
+    // What is cast is judged by its class first: a boolean written as text
+    // is cast to an integer before.
+    judge_as_integer(*cast.expr, cast_verdict(class_of(*cast.expr), cast.data_type), piece);
     const Verdict verdict = cast_type_verdict(cast.data_type);
     if (context_.place == ExpressionPlace::Computed && verdict.faithfulness == Faithfulness::Same &&
         !is_immutable_cast(cast.data_type)) {
@@ -513,7 +630,16 @@ class PieceWriter final : public qsql::VisitorMut {
       judge_as_integer(*arguments[at], argument_verdict(name->value, at, class_of(*arguments[at])), piece);
     }
     if (compares_its_arguments(name->value) && arguments.size() == 2) compare(*arguments[0], *arguments[1], piece);
-    if (gives_one_of_its_arguments(name->value)) take_one_type(arguments, piece);
+    std::vector<qsql::Expr*> given;
+    for (std::size_t at = 0; at < arguments.size(); ++at) {
+      if (may_give_argument(name->value, at)) given.push_back(arguments[at]);
+    }
+    if (!given.empty()) take_one_type(given, piece);
+    // A window compares what it partitions by and orders what it sorts by.
+    if (const auto* window = call.over ? qsql::get_if<qsql::WindowSpec>(&call.over->kind) : nullptr) {
+      for (const qsql::Expr& part : window->partition_by) take("PARTITION BY", deduplicated_verdict(class_of(part)));
+      for (const qsql::OrderByExpr& key : window->order_by) take("ORDER BY", ordering_verdict(class_of(key.expr)));
+    }
     std::vector<Operand> operands;
     for (const qsql::Expr* argument : arguments) operands.push_back(operand(*argument));
     const Verdict verdict = function_verdict(name->value, operands, call.over.has_value());
@@ -532,66 +658,56 @@ class PieceWriter final : public qsql::VisitorMut {
     }
   }
 
-  TypeClass result_class(qsql::Expr& expr) {
-    if (const auto* name = qsql::get_if<qsql::Ident>(&expr.kind)) return column_class(nullptr, *name);
-    if (const auto* compound = qsql::get_if<qsql::Expr::CompoundIdentifier>(&expr.kind)) {
-      const std::vector<qsql::Ident>& idents = compound->idents;
-      if (idents.size() < 2) return {};
-      return column_class(&idents[idents.size() - 2], idents.back());
-    }
-    if (const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&expr.kind)) return literal_class(literal->value);
-    if (const auto* nested = qsql::get_if<qsql::Expr::Nested>(&expr.kind)) return class_of(*nested->expr);
-    if (const auto* op = qsql::get_if<qsql::Expr::BinaryOp>(&expr.kind)) return operator_class(*op);
-    if (const auto* unary = qsql::get_if<qsql::Expr::UnaryOp>(&expr.kind)) {
-      return unary->op == qsql::UnaryOperator::Not ? TypeClass{K::Boolean} : class_of(*unary->expr);
-    }
-    if (const auto* cast = qsql::get_if<qsql::Box<qsql::Expr::Cast>>(&expr.kind)) {
-      return type_class_of((*cast)->data_type);
-    }
-    if (auto* call = qsql::get_if<qsql::Box<qsql::Function>>(&expr.kind)) {
-      const qsql::Ident* name = plain_function_name(**call);
-      if (name == nullptr) return {};
-      std::vector<Operand> operands;
-      for (const qsql::Expr* argument : call_arguments(**call)) operands.push_back(operand(*argument));
-      return function_result(name->value, operands);
-    }
-    if (const auto* choice = qsql::get_if<qsql::Box<qsql::Expr::Case>>(&expr.kind)) {
-      TypeClass shared{K::Null};
-      for (const qsql::CaseWhen& when : (*choice)->conditions) shared = common_class(shared, class_of(*when.result));
-      if ((*choice)->else_result) shared = common_class(shared, class_of(**(*choice)->else_result));
-      return shared;
-    }
-    if (const auto* ceil = qsql::get_if<qsql::Box<qsql::Expr::Ceil>>(&expr.kind)) return class_of(*(*ceil)->expr);
-    if (const auto* floor = qsql::get_if<qsql::Box<qsql::Expr::Floor>>(&expr.kind)) return class_of(*(*floor)->expr);
-    if (qsql::holds_alternative<qsql::Expr::Substring>(expr.kind) ||
-        qsql::holds_alternative<qsql::Expr::Trim>(expr.kind) ||
-        qsql::holds_alternative<qsql::Expr::Prefixed>(expr.kind)) {
-      return {K::Text};
-    }
-    if (qsql::holds_alternative<qsql::Expr::Position>(expr.kind)) return {K::Integer};
-    if (auto* subquery = qsql::get_if<qsql::Box<qsql::Query>>(&expr.kind)) return single_item_class(**subquery);
-    if (const auto* typed = qsql::get_if<qsql::Box<qsql::TypedString>>(&expr.kind)) {
-      return type_class_of((*typed)->data_type);
-    }
-    const bool truth_value =
-        qsql::holds_alternative<qsql::Expr::IsFalse>(expr.kind) ||
-        qsql::holds_alternative<qsql::Expr::IsNotFalse>(expr.kind) ||
-        qsql::holds_alternative<qsql::Expr::IsTrue>(expr.kind) ||
-        qsql::holds_alternative<qsql::Expr::IsNotTrue>(expr.kind) ||
-        qsql::holds_alternative<qsql::Expr::IsNull>(expr.kind) ||
-        qsql::holds_alternative<qsql::Expr::IsNotNull>(expr.kind) ||
-        qsql::holds_alternative<qsql::Expr::IsUnknown>(expr.kind) ||
-        qsql::holds_alternative<qsql::Expr::IsNotUnknown>(expr.kind) ||
-        qsql::holds_alternative<qsql::Expr::IsDistinctFrom>(expr.kind) ||
-        qsql::holds_alternative<qsql::Expr::IsNotDistinctFrom>(expr.kind) ||
-        qsql::holds_alternative<qsql::Expr::InList>(expr.kind) ||
-        qsql::holds_alternative<qsql::Expr::InSubquery>(expr.kind) ||
-        qsql::holds_alternative<qsql::Expr::Between>(expr.kind) ||
-        qsql::holds_alternative<qsql::Box<qsql::Expr::Like>>(expr.kind) ||
-        qsql::holds_alternative<qsql::Expr::AnyOp>(expr.kind) ||
-        qsql::holds_alternative<qsql::Expr::AllOp>(expr.kind) ||
-        qsql::holds_alternative<qsql::Expr::Exists>(expr.kind);
-    return truth_value ? TypeClass{K::Boolean} : TypeClass{};
+  TypeClass kind_class(const qsql::Ident& name) const { return column_class(nullptr, name); }
+
+  TypeClass kind_class(const qsql::Expr::CompoundIdentifier& compound) const {
+    const std::vector<qsql::Ident>& idents = compound.idents;
+    if (idents.size() < 2) return {};
+    return column_class(&idents[idents.size() - 2], idents.back());
+  }
+
+  TypeClass kind_class(const qsql::ValueWithSpan& literal) const { return literal_class(literal.value); }
+  TypeClass kind_class(const qsql::Expr::Nested& nested) const { return class_of(*nested.expr); }
+  TypeClass kind_class(const qsql::Expr::BinaryOp& op) const { return operator_class(op); }
+
+  TypeClass kind_class(const qsql::Expr::UnaryOp& unary) const {
+    return unary.op == qsql::UnaryOperator::Not ? TypeClass{K::Boolean} : class_of(*unary.expr);
+  }
+
+  TypeClass kind_class(const qsql::Box<qsql::Expr::Cast>& cast) const { return type_class_of(cast->data_type); }
+  TypeClass kind_class(const qsql::Box<qsql::TypedString>& typed) const { return type_class_of(typed->data_type); }
+
+  TypeClass kind_class(qsql::Box<qsql::Function>& call) const {
+    const qsql::Ident* name = plain_function_name(*call);
+    if (name == nullptr) return {};
+    std::vector<Operand> operands;
+    for (const qsql::Expr* argument : call_arguments(*call)) operands.push_back(operand(*argument));
+    return function_result(name->value, operands);
+  }
+
+  TypeClass kind_class(const qsql::Box<qsql::Expr::Case>& choice) const {
+    TypeClass shared{K::Null};
+    for (const qsql::CaseWhen& when : choice->conditions) shared = common_class(shared, class_of(*when.result));
+    if (choice->else_result) shared = common_class(shared, class_of(**choice->else_result));
+    return shared;
+  }
+
+  TypeClass kind_class(const qsql::Box<qsql::Expr::Ceil>& ceil) const { return class_of(*ceil->expr); }
+  TypeClass kind_class(const qsql::Box<qsql::Expr::Floor>& floor) const { return class_of(*floor->expr); }
+  TypeClass kind_class(const qsql::Expr::Substring&) const { return {K::Text}; }
+  TypeClass kind_class(const qsql::Expr::Trim&) const { return {K::Text}; }
+  TypeClass kind_class(const qsql::Expr::Prefixed&) const { return {K::Text}; }
+  TypeClass kind_class(const qsql::Expr::Position&) const { return kInteger; }
+  TypeClass kind_class(qsql::Box<qsql::Query>& subquery) const { return single_item_class(*subquery); }
+
+  template <TruthValuedKind Kind>
+  TypeClass kind_class(const Kind&) const {
+    return {K::Boolean};
+  }
+
+  template <UnclassedKind Kind>
+  TypeClass kind_class(const Kind&) const {
+    return {};
   }
 
   // A scalar subquery's value is its one select item's, whose class the walk
@@ -613,9 +729,10 @@ class PieceWriter final : public qsql::VisitorMut {
     return context_.columns != nullptr ? context_.columns->of(qualifier, column) : TypeClass{};
   }
 
-  // MySQL's arithmetic: integers give an integer, but for a quotient;
-  // decimals a decimal whose scale follows the operands'; a floating-point
-  // operand a floating-point number.
+  // What arithmetic gives: integers an integer of the wider operand's width,
+  // as PostgreSQL computes it once the walk has cast where MySQL computes in
+  // BIGINT, but for MySQL's quotient; decimals a decimal whose scale follows
+  // the operands'; a floating-point operand a floating-point number.
   TypeClass operator_class(const qsql::Expr::BinaryOp& op) const {
     if (is_operator<B::StringConcat>(op.op)) return {K::Text};
     if (!is_arithmetic(op.op)) return {K::Boolean};
@@ -624,7 +741,7 @@ class PieceWriter final : public qsql::VisitorMut {
     if (!left.is_number() || !right.is_number()) return {};
     if (left.is(K::Approximate) || right.is(K::Approximate)) return {K::Approximate};
     if (is_operator<B::Divide>(op.op)) return {K::Exact, left.scale + 4};
-    if (left.is(K::Integer) && right.is(K::Integer)) return {K::Integer};
+    if (left.is(K::Integer) && right.is(K::Integer)) return {K::Integer, 0, std::max(left.bytes, right.bytes)};
     if (is_operator<B::Multiply>(op.op)) return {K::Exact, left.scale + right.scale};
     return {K::Exact, std::max(left.scale, right.scale)};
   }
@@ -634,7 +751,7 @@ class PieceWriter final : public qsql::VisitorMut {
     if (verdict.faithfulness == Faithfulness::None) into = &pieces_.unfaithful;
     if (verdict.faithfulness == Faithfulness::Differs) into = &pieces_.differing;
     if (into == nullptr) return;
-    std::string said = fmt::format("{} ({})", piece, verdict.note);
+    std::string said = fmt::format("{} ({})", piece, verdict_note(verdict));
     if (std::find(seen_.begin(), seen_.end(), said) != seen_.end()) return;
     if (!into->empty()) *into += "; ";
     *into += said;
@@ -687,6 +804,7 @@ ExpressionPieces write_query_for_postgres(qsql::Query& query, const ReadColumns&
       if (select->having) writer.as_truth_value(*select->having, "HAVING");
       writer.as_grouped(*select);
     }
+    writer.sort(*scope.query);
   }
   return std::move(writer).pieces();
 }

@@ -12,9 +12,30 @@ namespace {
 
 using K = TypeClassKind;
 
-std::int64_t scale_of(const qsql::NumericPrecision& precision) {
-  const auto* both = qsql::get_if<qsql::NumericPrecision::PrecisionAndScale>(&precision.kind);
-  return both != nullptr ? both->scale : 0;
+TypeClass exact_class(const qsql::NumericPrecision& precision) {
+  using P = qsql::NumericPrecision;
+  if (const auto* both = qsql::get_if<P::PrecisionAndScale>(&precision.kind)) {
+    return {K::Exact, both->scale, 0, static_cast<std::int64_t>(both->precision)};
+  }
+  if (const auto* digits = qsql::get_if<P::Precision>(&precision.kind)) {
+    return {K::Exact, 0, 0, static_cast<std::int64_t>(digits->precision)};
+  }
+  return {K::Exact};
+}
+
+// PostgreSQL reads a whole number as the narrowest of INTEGER, BIGINT and
+// NUMERIC that holds it.
+TypeClass whole_literal_class(std::string_view digits) {
+  const std::size_t first = std::min(digits.find_first_not_of('0'), digits.size());
+  const std::string_view significant = digits.substr(first);
+  const auto at_most = [&](std::string_view largest) {
+    return significant.size() < largest.size() || (significant.size() == largest.size() && significant <= largest);
+  };
+  // A literal's own digits bound it more closely than its type.
+  const auto written = static_cast<std::int64_t>(std::max<std::size_t>(significant.size(), 1));
+  if (at_most("2147483647")) return {K::Integer, 0, kInteger.bytes, written};
+  if (at_most("9223372036854775807")) return {K::Integer, 0, kBigInteger.bytes, written};
+  return {K::Exact, 0, 0, written};
 }
 
 template <class... Kinds>
@@ -26,16 +47,21 @@ bool is_one_of(const qsql::DataType& type) {
 
 TypeClass type_class_of(const qsql::DataType& type) {
   using T = qsql::DataType;
-  if (is_one_of<T::SmallInt, T::Int, T::Integer, T::BigInt, T::TinyInt, T::MediumInt>(type)) return {K::Integer};
-  if (const auto* decimal = qsql::get_if<T::Decimal>(&type.kind)) return {K::Exact, scale_of(decimal->precision)};
-  if (const auto* numeric = qsql::get_if<T::Numeric>(&type.kind)) return {K::Exact, scale_of(numeric->precision)};
-  if (const auto* dec = qsql::get_if<T::Dec>(&type.kind)) return {K::Exact, scale_of(dec->precision)};
-  if (is_one_of<T::Float, T::Real, T::Double, T::DoublePrecision>(type)) return {K::Approximate};
+  if (is_one_of<T::SmallInt, T::Int2, T::TinyInt>(type)) return kSmallInteger;
+  if (is_one_of<T::Int, T::Integer, T::Int4, T::MediumInt>(type)) return kInteger;
+  if (is_one_of<T::BigInt, T::Int8>(type)) return kBigInteger;
+  if (const auto* decimal = qsql::get_if<T::Decimal>(&type.kind)) return exact_class(decimal->precision);
+  if (const auto* numeric = qsql::get_if<T::Numeric>(&type.kind)) return exact_class(numeric->precision);
+  if (const auto* dec = qsql::get_if<T::Dec>(&type.kind)) return exact_class(dec->precision);
+  if (is_one_of<T::Float, T::Real, T::Double, T::DoublePrecision, T::Float4, T::Float8>(type)) return {K::Approximate};
   if (is_one_of<T::Boolean, T::Bool>(type)) return {K::Boolean};
   if (is_one_of<T::Char, T::Character, T::Varchar, T::CharacterVarying, T::CharVarying, T::Nvarchar, T::Text>(type)) {
     return {K::Text};
   }
-  if (is_one_of<T::Date, T::Time, T::Timestamp>(type)) return {K::Temporal};
+  if (is_one_of<T::Date>(type)) return {K::Date};
+  if (is_one_of<T::Time>(type)) return {K::Time};
+  if (is_one_of<T::Timestamp>(type)) return {K::Timestamp};
+  if (is_one_of<T::Bytea>(type)) return {K::Bytes};
   if (is_one_of<T::JSON, T::JSONB>(type)) return {K::Json};
   return {};
 }
@@ -46,8 +72,9 @@ TypeClass literal_class(const qsql::Value& value) {
     const std::string& digits = number->value;
     if (digits.find_first_of("eE") != std::string::npos) return {K::Approximate};
     const std::size_t point = digits.find('.');
-    if (point == std::string::npos) return {K::Integer};
-    return {K::Exact, static_cast<std::int64_t>(digits.size() - point - 1)};
+    if (point == std::string::npos) return whole_literal_class(digits);
+    return {K::Exact, static_cast<std::int64_t>(digits.size() - point - 1), 0,
+            static_cast<std::int64_t>(digits.size() - 1)};
   }
   if (qsql::holds_alternative<V::SingleQuotedString>(value.kind) ||
       qsql::holds_alternative<V::DoubleQuotedString>(value.kind) ||
@@ -62,10 +89,60 @@ TypeClass literal_class(const qsql::Value& value) {
 TypeClass common_class(const TypeClass& one, const TypeClass& other) {
   if (one.is(K::Null)) return other;
   if (other.is(K::Null)) return one;
-  if (one.kind == other.kind) return {one.kind, std::max(one.scale, other.scale)};
+  if (one.kind == other.kind) {
+    const std::int64_t whole = std::max(one.precision - one.scale, other.precision - other.scale);
+    const std::int64_t scale = std::max(one.scale, other.scale);
+    const bool bounded = one.precision != 0 && other.precision != 0;
+    return {one.kind, scale, std::max(one.bytes, other.bytes), bounded ? whole + scale : 0};
+  }
+  if ((one.is(K::Date) && other.is(K::Timestamp)) || (one.is(K::Timestamp) && other.is(K::Date))) {
+    return {K::Timestamp};
+  }
   if (!one.is_number() || !other.is_number()) return {};
   if (one.is(K::Approximate) || other.is(K::Approximate)) return {K::Approximate};
   return {K::Exact, std::max(one.scale, other.scale)};
+}
+
+std::optional<std::int64_t> whole_digits(const TypeClass& type) {
+  if (type.is(K::Integer) && type.precision != 0) return type.precision;
+  if (type.is(K::Integer)) {
+    // 32767, 2147483647 and 9223372036854775807.
+    if (type.bytes == 2) return 5;
+    if (type.bytes == 4) return 10;
+    if (type.bytes == 8) return 19;
+  }
+  if (type.is(K::Exact) && type.precision != 0) return type.precision - type.scale;
+  return std::nullopt;
+}
+
+std::string_view type_class_name(const TypeClass& type) {
+  switch (type.kind) {
+    case K::Integer:
+      return type.bytes == 2 ? "smallint" : type.bytes == 8 ? "bigint" : "integer";
+    case K::Exact:
+      return "numeric";
+    case K::Approximate:
+      return "double precision";
+    case K::Boolean:
+      return "boolean";
+    case K::Text:
+      return "text";
+    case K::Date:
+      return "date";
+    case K::Time:
+      return "time";
+    case K::Timestamp:
+      return "timestamp";
+    case K::Bytes:
+      return "bytea";
+    case K::Json:
+      return "json";
+    case K::Null:
+      return "NULL";
+    case K::Unknown:
+      break;
+  }
+  return "a type not known here";
 }
 
 }  // namespace qlint

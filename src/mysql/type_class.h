@@ -3,8 +3,12 @@
 // The class of a value's type, as far as what PostgreSQL reads of a MySQL
 // expression depends on it: MySQL turns booleans, numbers, strings and dates
 // into one another wherever they meet, PostgreSQL only where it knows how.
+// A class is that of the type PostgreSQL gives the value: of a column, the
+// type the translation writes.
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace qsql {
 struct DataType;
@@ -14,15 +18,23 @@ struct Value;
 namespace qlint {
 
 enum class TypeClassKind : std::uint8_t {
+  // SMALLINT, INTEGER and BIGINT, with their width.
   Integer,
   // DECIMAL and NUMERIC, with their scale.
   Exact,
   // FLOAT, REAL and DOUBLE.
   Approximate,
   Boolean,
+  // Character strings of any length; MySQL's ENUM and SET are written as
+  // such.
   Text,
-  // Dates, times and timestamps.
-  Temporal,
+  Date,
+  // A time of day.
+  Time,
+  // A date and time: MySQL's DATETIME and TIMESTAMP.
+  Timestamp,
+  // BYTEA: MySQL's binary strings.
+  Bytes,
   Json,
   // The NULL literal, which every type reads.
   Null,
@@ -33,13 +45,34 @@ struct TypeClass {
   TypeClassKind kind = TypeClassKind::Unknown;
   // Digits after the decimal point, of an exact number.
   std::int64_t scale = 0;
+  // Bytes of an integer: 2, 4 or 8. PostgreSQL computes integers in the
+  // width of the wider operand, and MySQL always in 8.
+  std::uint8_t bytes = 0;
+  // Digits in all, of an exact number whose type says or a number written
+  // as a literal; 0 where neither says.
+  std::int64_t precision = 0;
 
   bool is(TypeClassKind other) const { return kind == other; }
   bool is_number() const {
     return kind == TypeClassKind::Integer || kind == TypeClassKind::Exact || kind == TypeClassKind::Approximate;
   }
+  bool is_temporal() const {
+    return kind == TypeClassKind::Date || kind == TypeClassKind::Time || kind == TypeClassKind::Timestamp;
+  }
   bool operator==(const TypeClass&) const = default;
 };
+
+// The integer classes, by PostgreSQL's types.
+constexpr TypeClass kSmallInteger{TypeClassKind::Integer, 0, 2};
+constexpr TypeClass kInteger{TypeClassKind::Integer, 0, 4};
+constexpr TypeClass kBigInteger{TypeClassKind::Integer, 0, 8};
+
+// The digits a value of the class may have before the decimal point; none
+// where the class does not bound them.
+std::optional<std::int64_t> whole_digits(const TypeClass& type);
+
+// The name PostgreSQL gives the class's type, as a finding names it.
+std::string_view type_class_name(const TypeClass& type);
 
 // The class of a type as the translation writes it for PostgreSQL.
 TypeClass type_class_of(const qsql::DataType& type);
@@ -49,8 +82,10 @@ TypeClass type_class_of(const qsql::DataType& type);
 TypeClass literal_class(const qsql::Value& value);
 
 // The class both of two values take where either may stand, as in CASE or
-// COALESCE: an integer and an exact number make an exact number, any number
-// and an approximate one an approximate one; NULL takes the other's class.
+// COALESCE: integers make the wider integer, an integer and an exact number
+// an exact number, any number and an approximate one an approximate one, a
+// date and a timestamp a timestamp; NULL takes the other's class. Values of
+// other classes share none: unknown.
 TypeClass common_class(const TypeClass& one, const TypeClass& other);
 
 }  // namespace qlint

@@ -1,0 +1,351 @@
+// Expression pieces whose operands are of classes PostgreSQL's form of the
+// piece does not take, through the built binary: each is named with the
+// types it meets, and the statement that holds it kept as written or left
+// without it; integers computed as MySQL computes them are written so.
+#include <gtest/gtest.h>
+
+#include "mysql_test_support.h"
+
+namespace qlint::testing {
+namespace {
+
+class MysqlSignature : public ::testing::TestWithParam<ScriptCase> {};
+
+TEST_P(MysqlSignature, IsWrittenForItsOperandsOrNamed) {
+  expect_script_run(GetParam());
+}
+
+// MySQL compares values of any two types; PostgreSQL those of one family,
+// and refuses the view, or the CHECK, that compares others.
+INSTANTIATE_TEST_SUITE_P(
+    Comparisons, MysqlSignature,
+    ::testing::Values(
+        ScriptCase{"TheIssuesScriptLosesNoViewUnsaid",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `name` varchar(20), `d` date, `f` tinyint(1), "
+                   "PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v1` AS select `t`.`id` AS `id` from `t` where (`t`.`name` = `t`.`d`);\n"
+                   "CREATE VIEW `v2` AS select coalesce(`t`.`name`,0) AS `x` from `t`;\n"
+                   "CREATE VIEW `v3` AS select (`t`.`id` * `t`.`id`) AS `sq` from `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, name VARCHAR(20), d DATE, f BOOLEAN, PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW v1 AS SELECT t.id AS id FROM t WHERE (t.name = t.d);\n\n"
+                   "CREATE VIEW v2 AS SELECT coalesce(t.name, 0) AS x FROM t;\n\n"
+                   "CREATE VIEW v3 AS SELECT ((t.id)::BIGINT * t.id) AS sq FROM t;\n",
+                   {"mysql_expression_unfaithful@2", "mysql_expression_unfaithful@3"},
+                   1,
+                   {"View `v1` kept as written: PostgreSQL has no faithful form of = (PostgreSQL "
+                    "compares no text with date)",
+                    "View `v2` kept as written: PostgreSQL has no faithful form of coalesce() (MySQL "
+                    "takes values of any types as one, PostgreSQL takes no text and integer as one type)"}},
+        ScriptCase{"ABooleanComparedWithAString",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `name` varchar(20), `d` date, `f` tinyint(1), "
+                   "PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS select `t`.`id` AS `id` from `t` where (`t`.`f` = `t`.`name`);\n",
+                   "CREATE TABLE t (id INT NOT NULL, name VARCHAR(20), d DATE, f BOOLEAN, PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW v AS SELECT t.id AS id FROM t WHERE (t.f = t.name);\n",
+                   {"mysql_expression_unfaithful@2"},
+                   1,
+                   {"View `v` kept as written: PostgreSQL has no faithful form of = (PostgreSQL "
+                    "compares no boolean with text)"}},
+        ScriptCase{"ABooleanComparedWithAStringWrittenOut",
+                   "CREATE TABLE `u` (`id` int, `active` tinyint(1));\n"
+                   "CREATE VIEW `yes` AS select `u`.`id` AS `id` from `u` where (`u`.`active` = 'Y');\n"
+                   "CREATE VIEW `one` AS select `u`.`id` AS `id` from `u` where (`u`.`active` = '1');\n",
+                   "CREATE TABLE u (id INT, active BOOLEAN);\n\n"
+                   "CREATE VIEW yes AS SELECT u.id AS id FROM u WHERE (u.active = 'Y');\n\n"
+                   "CREATE VIEW one AS SELECT u.id AS id FROM u WHERE (u.active = '1');\n",
+                   {"mysql_expression_unfaithful@2"},
+                   1,
+                   {"= (MySQL compares a boolean with a string as numbers, PostgreSQL reads the string "
+                    "as a boolean; only '0' and '1' mean the same)"}},
+        ScriptCase{"AStringComparedWithADateInACheck",
+                   "CREATE TABLE `c` (`name` varchar(10), `d` date, CONSTRAINT `c_chk` CHECK (`name` <> `d`));\n",
+                   "CREATE TABLE c (name VARCHAR(10), d DATE);\n",
+                   {"mysql_expression_unfaithful@1"},
+                   3,
+                   {"<> (PostgreSQL compares no text with date)"}},
+        ScriptCase{"ADateComparedWithANumber",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `name` varchar(20), `d` date, `f` tinyint(1), "
+                   "PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS select `t`.`id` AS `id` from `t` where (`t`.`d` > 20200101);\n"
+                   "CREATE VIEW `w` AS select `t`.`id` AS `id` from `t` where (`t`.`d` between "
+                   "20200101 and 20201231);\n",
+                   "CREATE TABLE t (id INT NOT NULL, name VARCHAR(20), d DATE, f BOOLEAN, PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW v AS SELECT t.id AS id FROM t WHERE (t.d > 20200101);\n\n"
+                   "CREATE VIEW w AS SELECT t.id AS id FROM t WHERE (t.d BETWEEN 20200101 AND 20201231);\n",
+                   {"mysql_expression_unfaithful@2", "mysql_expression_unfaithful@3"},
+                   1,
+                   {"> (PostgreSQL compares no date with integer)",
+                    "BETWEEN (PostgreSQL compares no date with integer)"}},
+        ScriptCase{"RowsAreComparedValueByValue",
+                   "CREATE TABLE `t` (`a` int, `b` varchar(5), `f` tinyint(1));\n"
+                   "CREATE VIEW `v` AS select `t`.`a` AS `a` from `t` where ((`t`.`a`,`t`.`b`) in "
+                   "((1,'x'),(2,'y'))) and ((`t`.`f`,`t`.`a`) = (1,2));\n"
+                   "CREATE VIEW `w` AS select `t`.`a` AS `a` from `t` where ((`t`.`a`,`t`.`b`) = "
+                   "(`t`.`b`,`t`.`a`));\n",
+                   "CREATE TABLE t (a INT, b VARCHAR(5), f BOOLEAN);\n\n"
+                   "CREATE VIEW v AS SELECT t.a AS a FROM t WHERE ((t.a, t.b) IN ((1, 'x'), (2, 'y'))) "
+                   "AND (((t.f)::INTEGER, t.a) = (1, 2));\n\n"
+                   "CREATE VIEW w AS SELECT t.a AS a FROM t WHERE ((t.a, t.b) = (t.b, t.a));\n",
+                   {"mysql_expression_unfaithful@3"},
+                   1,
+                   {"View `w` kept as written: PostgreSQL has no faithful form of = (MySQL compares a "
+                    "string with a number as numbers, PostgreSQL does not compare them)"}}),
+    [](const auto& info) { return info.param.name; });
+
+// Where one of several values is taken, MySQL takes values of any types as
+// one (a string, where their families differ); PostgreSQL refuses what it
+// cannot take as one type.
+INSTANTIATE_TEST_SUITE_P(
+    Choices, MysqlSignature,
+    ::testing::Values(
+        ScriptCase{"CaseBranchesOfTextAndANumber",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `name` varchar(20), `d` date, `f` tinyint(1), "
+                   "PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS select (case when (`t`.`id` > 0) then `t`.`name` else 0 end) AS "
+                   "`x` from `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, name VARCHAR(20), d DATE, f BOOLEAN, PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW v AS SELECT (CASE WHEN (t.id > 0) THEN t.name ELSE 0 END) AS x FROM t;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   1,
+                   {"CASE (MySQL takes values of any types as one, PostgreSQL takes no text and "
+                    "integer as one type)"}},
+        ScriptCase{"IfnullOfADateAndAString",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `name` varchar(20), `d` date, `f` tinyint(1), "
+                   "PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS select ifnull(`t`.`d`,'') AS `x` from `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, name VARCHAR(20), d DATE, f BOOLEAN, PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW v AS SELECT COALESCE(t.d, '') AS x FROM t;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   1,
+                   {"ifnull() (MySQL takes values of any types as one, PostgreSQL takes no date and "
+                    "text as one type)"}},
+        ScriptCase{"UnionOfADatetimeADateAndText",
+                   "CREATE TABLE `e` (`at` datetime, `d` date, `note` varchar(20));\n"
+                   "CREATE VIEW `v` AS select `e`.`at` AS `x` from `e` union select `e`.`d` AS `d` "
+                   "from `e` union select `e`.`note` AS `note` from `e`;\n",
+                   "CREATE TABLE e (at TIMESTAMP(0), d DATE, note VARCHAR(20));\n\n"
+                   "CREATE VIEW v AS SELECT e.at AS x FROM e UNION SELECT e.d AS d FROM e UNION SELECT "
+                   "e.note AS note FROM e;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   1,
+                   {"UNION (MySQL takes values of any types as one, PostgreSQL takes no timestamp and "
+                    "text as one type)"}},
+        ScriptCase{"GreatestAndLeastOfMixedTypes",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `name` varchar(20), `d` date, `f` tinyint(1), "
+                   "PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS select greatest(`t`.`id`,`t`.`name`) AS `x`, "
+                   "least(`t`.`d`,`t`.`id`) AS `y` from `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, name VARCHAR(20), d DATE, f BOOLEAN, PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW v AS SELECT greatest(t.id, t.name) AS x, least(t.d, t.id) AS y FROM t;\n",
+                   {"mysql_expression_unfaithful@2", "mysql_expression_unfaithful@2"},
+                   1,
+                   {"greatest() (MySQL takes values of any types as one, PostgreSQL takes no integer "
+                    "and text as one type); least() (MySQL takes values of any types as one, "
+                    "PostgreSQL takes no date and integer as one type)"}},
+        ScriptCase{"ALagsDefaultOfAnotherType",
+                   "CREATE TABLE `t` (`id` int, `name` varchar(20));\n"
+                   "CREATE VIEW `v` AS select lag(`t`.`name`,1,0) over (order by `t`.`id`) AS `x` from `t`;\n"
+                   "CREATE VIEW `w` AS select lead(`t`.`name`,1,'') over (order by `t`.`id`) AS `x` from `t`;\n",
+                   "CREATE TABLE t (id INT, name VARCHAR(20));\n\n"
+                   "CREATE VIEW v AS SELECT lag(t.name, 1, 0) OVER (ORDER BY t.id NULLS FIRST) AS x FROM t;\n\n"
+                   "CREATE VIEW w AS SELECT lead(t.name, 1, '') OVER (ORDER BY t.id NULLS FIRST) AS x FROM t;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   1,
+                   {"lag() (MySQL takes values of any types as one, PostgreSQL takes no text and "
+                    "integer as one type)"}},
+        // A union compares its rows to give each once.
+        ScriptCase{"AUnionOfJsonGivingEachRowOnce",
+                   "CREATE TABLE `j` (`id` int, `doc` json);\n"
+                   "CREATE VIEW `once` AS select `j`.`doc` AS `doc` from `j` union select `j`.`doc` AS "
+                   "`doc` from `j`;\n"
+                   "CREATE VIEW `every` AS select `j`.`doc` AS `doc` from `j` union all select "
+                   "`j`.`doc` AS `doc` from `j`;\n",
+                   "CREATE TABLE j (id INT, doc JSON);\n\n"
+                   "CREATE VIEW once AS SELECT j.doc AS doc FROM j UNION SELECT j.doc AS doc FROM j;\n\n"
+                   "CREATE VIEW every AS SELECT j.doc AS doc FROM j UNION ALL SELECT j.doc AS doc FROM j;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   1,
+                   {"UNION (PostgreSQL has no equality of json values, which it needs here)"}},
+        // PostgreSQL neither sorts JSON nor gives each JSON value once.
+        ScriptCase{"JsonSortedOrGivenOnce",
+                   "CREATE TABLE `j` (`id` int, `doc` json);\n"
+                   "CREATE VIEW `d` AS select distinct `j`.`doc` AS `doc` from `j`;\n"
+                   "CREATE VIEW `o` AS select `j`.`id` AS `id` from `j` order by `j`.`doc`;\n"
+                   "CREATE VIEW `w` AS select row_number() over (partition by `j`.`doc` order by "
+                   "`j`.`id`) AS `n` from `j`;\n"
+                   "CREATE VIEW `fine` AS select distinct `j`.`id` AS `id` from `j` order by `j`.`id`;\n",
+                   "CREATE TABLE j (id INT, doc JSON);\n\n"
+                   "CREATE VIEW d AS SELECT DISTINCT j.doc AS doc FROM j;\n\n"
+                   "CREATE VIEW o AS SELECT j.id AS id FROM j ORDER BY j.doc NULLS FIRST;\n\n"
+                   "CREATE VIEW w AS SELECT row_number() OVER (PARTITION BY j.doc ORDER BY j.id NULLS "
+                   "FIRST) AS n FROM j;\n\n"
+                   "CREATE VIEW fine AS SELECT DISTINCT j.id AS id FROM j ORDER BY j.id NULLS FIRST;\n",
+                   {"mysql_expression_unfaithful@2", "mysql_expression_unfaithful@3", "mysql_expression_unfaithful@4"},
+                   1,
+                   {"View `d` kept as written: PostgreSQL has no faithful form of DISTINCT (PostgreSQL "
+                    "has no equality of json values, which it needs here)",
+                    "View `o` kept as written: PostgreSQL has no faithful form of ORDER BY (PostgreSQL "
+                    "orders no values of type json)",
+                    "View `w` kept as written: PostgreSQL has no faithful form of PARTITION BY "
+                    "(PostgreSQL has no equality of json values, which it needs here)"}},
+        // The column a later view reads of a union is of the class its
+        // branches share.
+        ScriptCase{"AUnionsColumnIsOfTheClassItsBranchesShare",
+                   "CREATE TABLE `t` (`id` int, `name` varchar(20));\n"
+                   "CREATE VIEW `u` AS select NULL AS `x` from `t` union all select `t`.`name` AS "
+                   "`name` from `t`;\n"
+                   "CREATE VIEW `w` AS select `u`.`x` AS `x` from `u` where (`u`.`x` = 5);\n",
+                   "CREATE TABLE t (id INT, name VARCHAR(20));\n\n"
+                   "CREATE VIEW u AS SELECT NULL AS x FROM t UNION ALL SELECT t.name AS name FROM t;\n\n"
+                   "CREATE VIEW w AS SELECT u.x AS x FROM u WHERE (u.x = 5);\n",
+                   {"mysql_expression_unfaithful@3"},
+                   1,
+                   {"= (MySQL compares a string with a number as numbers, PostgreSQL does not compare them)"}}),
+    [](const auto& info) { return info.param.name; });
+
+// A function given an argument of a class its PostgreSQL namesake does not
+// take.
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, MysqlSignature,
+    ::testing::Values(
+        ScriptCase{"FunctionsGivenAnArgumentOfAnotherType",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `name` varchar(20), `d` date, `f` tinyint(1), "
+                   "PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS select char_length(`t`.`id`) AS `a`, abs(`t`.`name`) AS `b`, "
+                   "round(`t`.`name`) AS `c` from `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, name VARCHAR(20), d DATE, f BOOLEAN, PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW v AS SELECT char_length(t.id) AS a, abs(t.name) AS b, round(t.name) AS "
+                   "c FROM t;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   1,
+                   {"char_length() (MySQL reads a number, date or JSON value as its text here, and "
+                    "PostgreSQL takes text alone); abs() (MySQL reads a string as a number here, "
+                    "PostgreSQL does not); round() (MySQL reads a string as a number here, PostgreSQL does not)"}},
+        ScriptCase{"JsonInMinOrMax",
+                   "CREATE TABLE `j` (`id` int, `doc` json);\n"
+                   "CREATE VIEW `v` AS select max(`j`.`doc`) AS `x`, min(`j`.`doc`) AS `y` from `j`;\n",
+                   "CREATE TABLE j (id INT, doc JSON);\n\n"
+                   "CREATE VIEW v AS SELECT max(j.doc) AS x, min(j.doc) AS y FROM j;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   1,
+                   {"max() (PostgreSQL orders no values of type json); min() (PostgreSQL orders no "
+                    "values of type json)"}},
+        ScriptCase{"TheKeywordFormsGivenAnArgumentOfAnotherType",
+                   "CREATE TABLE `t` (`id` int, `name` varchar(9));\n"
+                   "CREATE VIEW `v` AS select trim(`t`.`id`) AS `a`, substring(`t`.`id`,2) AS `b`, "
+                   "position(`t`.`id` in `t`.`name`) AS `c`, ceil(`t`.`name`) AS `d`, trim(`t`.`name`) "
+                   "AS `e` from `t`;\n",
+                   "CREATE TABLE t (id INT, name VARCHAR(9));\n\n"
+                   "CREATE VIEW v AS SELECT TRIM(t.id) AS a, SUBSTRING(t.id, 2) AS b, POSITION(t.id IN "
+                   "t.name) AS c, CEIL(t.name) AS d, TRIM(t.name) AS e FROM t;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   1,
+                   {"TRIM() (MySQL reads a number, date or JSON value as its text here, and PostgreSQL "
+                    "takes text alone); SUBSTRING() (MySQL reads a number, date or JSON value as its "
+                    "text here, and PostgreSQL takes text alone); POSITION() (MySQL reads a number, "
+                    "date or JSON value as its text here, and PostgreSQL takes text alone); CEIL() "
+                    "(MySQL reads a string as a number here, PostgreSQL does not)"}}),
+    [](const auto& info) { return info.param.name; });
+
+// MySQL adds, subtracts and multiplies integers in 64 bits; PostgreSQL in
+// the wider operand's width, which overflows at 2^31 for INT. One operand
+// is cast to BIGINT, and what it gives is a BIGINT to the pieces above it,
+// a view over the view included.
+INSTANTIATE_TEST_SUITE_P(
+    Arithmetic, MysqlSignature,
+    ::testing::Values(
+        ScriptCase{"IntegersAreAddedAndMultipliedOverBigint",
+                   "CREATE TABLE `n` (`id` int, `s` smallint, `b` bigint, `p` decimal(12,2), "
+                   "CONSTRAINT `n_chk` CHECK (`id` * 1000 > 0), CONSTRAINT `n_day` CHECK (`s` <= 24 * 60));\n"
+                   "CREATE VIEW `v` AS select (`n`.`s` + `n`.`s`) AS `a`, ((`n`.`id` * `n`.`id`) - "
+                   "`n`.`id`) AS `b`, (`n`.`b` * 2) AS `c`, (`n`.`id` + `n`.`p`) AS `d`, (1 - "
+                   "`n`.`id`) AS `e` from `n`;\n"
+                   "CREATE VIEW `w` AS select (`v`.`b` + 1) AS `x`, (`v`.`a` * `v`.`e`) AS `y` from `v`;\n",
+                   "CREATE TABLE n (id INT, s SMALLINT, b BIGINT, p DECIMAL(12,2), CONSTRAINT n_chk "
+                   "CHECK ((id)::BIGINT * 1000 > 0), CONSTRAINT n_day CHECK (s <= 24 * 60));\n\n"
+                   "CREATE VIEW v AS SELECT ((n.s)::BIGINT + n.s) AS a, (((n.id)::BIGINT * n.id) - "
+                   "n.id) AS b, (n.b * 2) AS c, (n.id + n.p) AS d, (1 - (n.id)::BIGINT) AS e FROM n;\n\n"
+                   "CREATE VIEW w AS SELECT (v.b + 1) AS x, (v.a * v.e) AS y FROM v;\n",
+                   {},
+                   0}),
+    [](const auto& info) { return info.param.name; });
+
+// A cast MySQL makes of what PostgreSQL refuses, or writes otherwise.
+INSTANTIATE_TEST_SUITE_P(
+    Casts, MysqlSignature,
+    ::testing::Values(
+        ScriptCase{"ACastToDecimalBeyondItsDigits",
+                   "CREATE TABLE `n` (`id` int, `b` bigint, `p` decimal(12,2));\n"
+                   "CREATE VIEW `fits` AS select cast(`n`.`id` as decimal) AS `a`, cast(`n`.`p` as "
+                   "decimal(12,0)) AS `b` from `n`;\n"
+                   "CREATE VIEW `clips` AS select cast(`n`.`b` as decimal) AS `a` from `n`;\n"
+                   "CREATE VIEW `scaled` AS select cast(`n`.`id` as decimal(10,2)) AS `a` from `n`;\n",
+                   "CREATE TABLE n (id INT, b BIGINT, p DECIMAL(12,2));\n\n"
+                   "CREATE VIEW fits AS SELECT CAST(n.id AS DECIMAL(10,0)) AS a, CAST(n.p AS "
+                   "DECIMAL(12,0)) AS b FROM n;\n\n"
+                   "CREATE VIEW clips AS SELECT CAST(n.b AS DECIMAL(10,0)) AS a FROM n;\n\n"
+                   "CREATE VIEW scaled AS SELECT CAST(n.id AS DECIMAL(10,2)) AS a FROM n;\n",
+                   {"mysql_expression_unfaithful@3", "mysql_expression_unfaithful@4"},
+                   1,
+                   {"CAST(... AS DECIMAL) (MySQL clips a value of type bigint beyond the digits of the "
+                    "numeric it is cast to, PostgreSQL refuses the query)",
+                    "CAST(... AS DECIMAL(10,2)) (MySQL clips a value of type integer beyond the digits "
+                    "of the numeric it is cast to, PostgreSQL refuses the query)"}},
+        ScriptCase{"AnEnumCastToDecimal",
+                   "CREATE TABLE `k` (`e` enum('a','b'));\n"
+                   "CREATE VIEW `v` AS select cast(`k`.`e` as decimal(10,2)) AS `x` from `k`;\n",
+                   "CREATE TABLE k (e VARCHAR(255));\n\n"
+                   "CREATE VIEW v AS SELECT CAST(k.e AS DECIMAL(10,2)) AS x FROM k;\n",
+                   {"mysql_enum_to_varchar@1", "mysql_expression_unfaithful@2"},
+                   1,
+                   {"CAST(... AS DECIMAL(10,2)) (MySQL casts any value of type text to numeric, an "
+                    "ENUM by its place in the list, PostgreSQL refuses what is not written as one)"}},
+        ScriptCase{"AFloatCastToChar",
+                   "CREATE TABLE `r` (`f` double);\n"
+                   "CREATE VIEW `v` AS select cast(`r`.`f` as char) AS `x` from `r`;\n",
+                   "CREATE TABLE r (f DOUBLE PRECISION);\n\n"
+                   "CREATE VIEW v AS SELECT CAST(r.f AS TEXT) AS x FROM r;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   1,
+                   {"CAST(... AS CHAR) (MySQL writes a floating-point number in other digits than "
+                    "PostgreSQL (0.00001, not 1e-05))"}},
+        ScriptCase{"ANumberCastToADate",
+                   "CREATE TABLE `n` (`id` int);\n"
+                   "CREATE VIEW `v` AS select cast(`n`.`id` as date) AS `x` from `n`;\n",
+                   "CREATE TABLE n (id INT);\n\n"
+                   "CREATE VIEW v AS SELECT CAST(n.id AS DATE) AS x FROM n;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   1,
+                   {"CAST(... AS DATE) (MySQL casts a value of type integer to date by its own rules, "
+                    "PostgreSQL casts none)"}}),
+    [](const auto& info) { return info.param.name; });
+
+// What PostgreSQL resolves as MySQL does stays as it is: numbers of mixed
+// kinds, strings of either type, a date with a string written out or with a
+// timestamp.
+INSTANTIATE_TEST_SUITE_P(
+    SameInBoth, MysqlSignature,
+    ::testing::Values(
+        ScriptCase{"WhatPostgresReadsAlikeStaysTheSame",
+                   "CREATE TABLE `m` (`id` int, `p` decimal(10,2), `name` varchar(20), `note` text, "
+                   "`d` date, `at` datetime, `r` double);\n"
+                   "CREATE VIEW `v` AS select `m`.`id` AS `id` from `m` where `m`.`id` = `m`.`p` and "
+                   "`m`.`name` = `m`.`note` and `m`.`d` = '2020-01-01' and `m`.`d` < `m`.`at` and "
+                   "`m`.`r` > `m`.`p`;\n"
+                   "CREATE VIEW `w` AS select (`m`.`p` + 1) AS `a`, (`m`.`r` * `m`.`id`) AS `b`, "
+                   "coalesce(`m`.`name`,'none') AS `c`, coalesce(`m`.`id`,`m`.`p`) AS `e`, "
+                   "coalesce(`m`.`d`,`m`.`at`) AS `f` from `m`;\n"
+                   "CREATE VIEW `u` AS select `m`.`d` AS `x` from `m` union select `m`.`at` AS `at` from `m`;\n",
+                   "CREATE TABLE m (id INT, p DECIMAL(10,2), name VARCHAR(20), note TEXT, d DATE, at "
+                   "TIMESTAMP(0), r DOUBLE PRECISION);\n\n"
+                   "CREATE VIEW v AS SELECT m.id AS id FROM m WHERE m.id = m.p AND m.name = m.note AND "
+                   "m.d = '2020-01-01' AND m.d < m.at AND m.r > m.p;\n\n"
+                   "CREATE VIEW w AS SELECT (m.p + 1) AS a, (m.r * m.id) AS b, coalesce(m.name, "
+                   "'none') AS c, coalesce(m.id, m.p) AS e, coalesce(m.d, m.at) AS f FROM m;\n\n"
+                   "CREATE VIEW u AS SELECT m.d AS x FROM m UNION SELECT m.at AS at FROM m;\n",
+                   {},
+                   0}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace qlint::testing
