@@ -35,7 +35,8 @@ class WrittenColumnTypes {
   const WrittenColumnType* find(const qsql::ObjectName& table, std::string_view column) const;
 
  private:
-  std::unordered_map<TableColumnKey, WrittenColumnType> columns_;
+  // By table, so that a table created anew forgets its own columns alone.
+  std::unordered_map<TableKey, std::unordered_map<ColumnKey, WrittenColumnType>> tables_;
 };
 
 }  // namespace qlint
