@@ -28,6 +28,7 @@ void follow_rename(qsql::Ident& old, qsql::Ident& renamed, const qsql::ObjectNam
   const std::string declared = renamed.value;
   if (TableColumnClasses* classes = section.column_classes.find(table)) classes->rename(old.value, declared);
   section.unordered_columns.rename(table, old.value, declared);
+  section.column_types.rename(table, old.value, declared);
   columns.respell(old);
   columns.forget(declared_old.value);
   report_moved_column(section.tables.rename_column(table, declared_old, renamed), table, diagnostics);
@@ -47,6 +48,16 @@ void reclassify(const qsql::ObjectName& table, const std::string& column, const 
     classes->forget(column);
     classes->record(column, type);
   }
+}
+
+// Every index the section keeps of the table finds it by its new name
+// alone: the statements after name it so.
+void follow_table_rename(const qsql::ObjectName& table, const qsql::ObjectName& renamed, DatabaseSection& section) {
+  section.tables.rename_table(table, renamed);
+  section.column_classes.rename_table(table, renamed);
+  section.column_types.rename_table(table, renamed);
+  section.unordered_columns.rename_table(table, renamed);
+  section.unwritten_columns.rename_table(table, renamed);
 }
 
 }  // namespace
@@ -79,12 +90,13 @@ void follow_column_changes(qsql::AlterTableOperation& operation, const qsql::Obj
       const std::string declared = column.value;
       if (TableColumnClasses* classes = section.column_classes.find(table)) classes->forget(declared);
       section.unordered_columns.drop(table, declared);
+      section.column_types.drop(table, declared);
       section.tables.drop_column(table, column);
       columns.respell(column);
       columns.forget(declared);
     }
   } else if (const auto* renamed_table = qsql::get_if<Operation::RenameTable>(&operation.kind)) {
-    section.unordered_columns.rename_table(table, new_table_name(renamed_table->table_name));
+    follow_table_rename(table, new_table_name(renamed_table->table_name), section);
   }
 }
 

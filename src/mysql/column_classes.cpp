@@ -41,6 +41,10 @@ void ColumnClassIndex::record(const qsql::ObjectName& table, TableColumnClasses 
   tables_.insert_or_assign(TableKey(table), std::move(columns));
 }
 
+void ColumnClassIndex::rename_table(const qsql::ObjectName& table, const qsql::ObjectName& renamed) {
+  move_table_entry(tables_, TableKey(table), TableKey(renamed));
+}
+
 const TableColumnClasses* ColumnClassIndex::find(const qsql::ObjectName& table) const {
   const auto found = tables_.find(TableKey(table));
   return found != tables_.end() ? &found->second : nullptr;

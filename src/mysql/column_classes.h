@@ -47,6 +47,7 @@ class TableColumnClasses {
 class ColumnClassIndex {
  public:
   void record(const qsql::ObjectName& table, TableColumnClasses columns);
+  void rename_table(const qsql::ObjectName& table, const qsql::ObjectName& renamed);
   // Null for a table the section does not declare, or one of another
   // database.
   const TableColumnClasses* find(const qsql::ObjectName& table) const;

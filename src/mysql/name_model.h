@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "lexer/location.h"
 
@@ -59,6 +60,18 @@ struct TableColumnKey {
   ColumnKey column;
   bool operator==(const TableColumnKey&) const = default;
 };
+
+// A table's entry in an index keyed by table, moved to the name a RENAME TO
+// gives it; an entry the new name held goes, as PostgreSQL's table does.
+template <typename Index>
+void move_table_entry(Index& index, const TableKey& table, const TableKey& renamed) {
+  if (index.empty() || table == renamed) return;
+  auto moved = index.extract(table);
+  index.erase(renamed);
+  if (moved.empty()) return;
+  moved.key() = renamed;
+  index.insert(std::move(moved));
+}
 
 // The name PostgreSQL is to read as `name`: bare where PostgreSQL reads the
 // bare word as `name`, in double quotes otherwise.

@@ -58,12 +58,7 @@ void UnorderedColumns::drop(const qsql::ObjectName& table, std::string_view colu
 }
 
 void UnorderedColumns::rename_table(const qsql::ObjectName& table, const qsql::ObjectName& renamed) {
-  if (tables_.empty()) return;
-  auto moved = tables_.extract(TableKey(table));
-  tables_.erase(TableKey(renamed));
-  if (moved.empty()) return;
-  moved.key() = TableKey(renamed);
-  tables_.insert(std::move(moved));
+  move_table_entry(tables_, TableKey(table), TableKey(renamed));
 }
 
 std::optional<UnorderedColumn> UnorderedColumns::first_in(const qsql::ObjectName& table,

@@ -74,6 +74,10 @@ void UnwrittenColumns::forget_table(const qsql::ObjectName& table) {
   if (!tables_.empty()) tables_.erase(TableKey(table));
 }
 
+void UnwrittenColumns::rename_table(const qsql::ObjectName& table, const qsql::ObjectName& renamed) {
+  move_table_entry(tables_, TableKey(table), TableKey(renamed));
+}
+
 bool UnwrittenColumns::contains(const qsql::ObjectName& table, std::string_view column) const {
   if (tables_.empty()) return false;
   const auto found = tables_.find(TableKey(table));

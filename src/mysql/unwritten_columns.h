@@ -36,6 +36,7 @@ class UnwrittenColumns {
   void record(const qsql::ObjectName& table, const std::vector<qsql::AlterTableOperation>& operations, bool loads);
   // A table created anew has the columns its CREATE TABLE declares.
   void forget_table(const qsql::ObjectName& table);
+  void rename_table(const qsql::ObjectName& table, const qsql::ObjectName& renamed);
   bool contains(const qsql::ObjectName& table, std::string_view column) const;
   // Such columns of `table` that the key's columns and expressions, or the
   // expression, name, bare or qualified, each once, as written there, as

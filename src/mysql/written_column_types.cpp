@@ -11,6 +11,24 @@ void WrittenColumnTypes::record(const qsql::ObjectName& table, std::string_view 
   tables_[TableKey(table)].insert_or_assign(ColumnKey(column), WrittenColumnType{type, bit_bytes});
 }
 
+void WrittenColumnTypes::rename(const qsql::ObjectName& table, std::string_view column, std::string_view renamed) {
+  const auto found = tables_.find(TableKey(table));
+  if (found == tables_.end()) return;
+  auto moved = found->second.extract(ColumnKey(column));
+  if (moved.empty()) return;
+  moved.key() = ColumnKey(renamed);
+  found->second.insert_or_assign(moved.key(), std::move(moved.mapped()));
+}
+
+void WrittenColumnTypes::drop(const qsql::ObjectName& table, std::string_view column) {
+  const auto found = tables_.find(TableKey(table));
+  if (found != tables_.end()) found->second.erase(ColumnKey(column));
+}
+
+void WrittenColumnTypes::rename_table(const qsql::ObjectName& table, const qsql::ObjectName& renamed) {
+  move_table_entry(tables_, TableKey(table), TableKey(renamed));
+}
+
 const WrittenColumnType* WrittenColumnTypes::find(const qsql::ObjectName& table, std::string_view column) const {
   const auto table_found = tables_.find(TableKey(table));
   if (table_found == tables_.end()) return nullptr;

@@ -31,6 +31,11 @@ class WrittenColumnTypes {
   // `column` as MySQL declared it; `type` as it was written.
   void record(const qsql::ObjectName& table, std::string_view column, const qsql::DataType& type,
               std::uint64_t bit_bytes);
+  // An ALTER TABLE's changes: the column known by another name, or gone, and
+  // the table by another name.
+  void rename(const qsql::ObjectName& table, std::string_view column, std::string_view renamed);
+  void drop(const qsql::ObjectName& table, std::string_view column);
+  void rename_table(const qsql::ObjectName& table, const qsql::ObjectName& renamed);
   // Null for a column no translated CREATE TABLE or ADD COLUMN declared.
   const WrittenColumnType* find(const qsql::ObjectName& table, std::string_view column) const;
 
