@@ -4,7 +4,8 @@
 // USE statement; a table of one database never meets a table of another. So
 // every whole-file decision of the translation (which tables came earlier,
 // which columns are identities, what a key references, which names are
-// taken) is made within one section.
+// taken) is made within one section, but for the names themselves: every
+// section is written into one schema, whose namespace they all share.
 
 #include <deque>
 #include <string>
@@ -27,6 +28,8 @@
 namespace qlint {
 
 struct DatabaseSection {
+  explicit DatabaseSection(RelationNames& schema_names) : names(schema_names) {}
+
   // As the USE statement named it; empty before any USE.
   std::string database;
   IdentityColumns identities;
@@ -34,7 +37,8 @@ struct DatabaseSection {
   ReferencedTables tables;
   LostTables lost;
   LeftOutSequences sequences;
-  RelationNames names;
+  // The schema's, shared with every other section.
+  RelationNames& names;
   ColumnClassIndex column_classes;
   WrittenTables written_tables;
   WaitingRelations waiting;
@@ -55,7 +59,7 @@ class DatabaseSections {
   void enter(std::string_view database) {
     const auto [found, inserted] = by_name_.try_emplace(std::string(database), nullptr);
     if (inserted) {
-      found->second = &sections_.emplace_back();
+      found->second = &sections_.emplace_back(names_);
       found->second->database = database;
     }
     current_ = found->second;
@@ -63,8 +67,10 @@ class DatabaseSections {
   DatabaseSection& current() { return *current_; }
   std::string_view current_database() const { return current_->database; }
   std::deque<DatabaseSection>& all() { return sections_; }
+  RelationNames& names() { return names_; }
 
  private:
+  RelationNames names_;
   std::deque<DatabaseSection> sections_;
   std::unordered_map<std::string, DatabaseSection*> by_name_;
   DatabaseSection* current_ = nullptr;

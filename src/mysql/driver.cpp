@@ -158,7 +158,7 @@ class FirstPass {
   // The whole translation in input order, after the second pass, with the
   // foreign keys that waited for every table.
   Translation finish() && {
-    edits_.move_displaced_indexes(sections_.all());
+    edits_.move_displaced_indexes(sections_.names());
     Translation out = translate_waiting_chunks(std::move(early_), std::move(waiting_), edits_.withdrawn());
     append_deferred_foreign_keys(sections_.all(), out);
     return out;
@@ -205,6 +205,9 @@ class FirstPass {
     note_relation_of_two_databases(name, kind, creates, chunk);
     const qsql::Ident* last = last_name_part(name);
     if (last == nullptr) return;
+    if (const std::string* made = section.names.made_by_postgres(*last)) {
+      add_early_finding(name_made_by_postgres(kind, last->value, *made), chunk);
+    }
     if (const std::optional<std::string> moved = section.names.record_relation(*last)) {
       add_early_finding(name_cut_renamed(kind, last->value, *moved), chunk);
     }
