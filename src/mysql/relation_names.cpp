@@ -93,9 +93,12 @@ void RelationNames::claim_made(std::string_view table, std::string_view addition
   for (std::size_t number = 1;; ++number) {
     const auto found = taken_.find(name);
     // The same object made again, its table dropped and created anew, takes
-    // its name again; a constraint's name is no relation's.
-    if (found == taken_.end() || found->second.kind == Kind::Constraint ||
-        (found->second.kind == Kind::Made && found->second.whole == what)) {
+    // its name again; a constraint's name is no relation's; and the
+    // statement's own indexes, written after its table, move off the name.
+    const Holder* holder = found == taken_.end() ? nullptr : &found->second;
+    if (holder == nullptr || holder->kind == Kind::Constraint ||
+        (holder->kind == Kind::Made && holder->whole == what) ||
+        (holder->kind == Kind::Index && holder->statement == statement_)) {
       break;
     }
     name = made_name(table, addition, fmt::format("{}{}", label, number));
