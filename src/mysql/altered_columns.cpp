@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "ast/alter_table.h"
-#include "mysql/column_classes.h"
 #include "mysql/database_section.h"
 #include "mysql/referenced_tables.h"
 #include "mysql/table_names.h"
+#include "mysql/table_records.h"
 #include "rules/mysql_translation.h"
 
 namespace qlint {
@@ -26,9 +26,7 @@ void follow_rename(qsql::Ident& old, qsql::Ident& renamed, const qsql::ObjectNam
                    DatabaseSection& section, std::vector<Diagnostic>& diagnostics) {
   const qsql::Ident declared_old = old;
   const std::string declared = renamed.value;
-  if (TableColumnClasses* classes = section.column_classes.find(table)) classes->rename(old.value, declared);
-  section.unordered_columns.rename(table, old.value, declared);
-  section.column_types.rename(table, old.value, declared);
+  if (TableRecord* record = section.records.find(table)) record->rename_column(old.value, declared);
   columns.respell(old);
   columns.forget(declared_old.value);
   report_moved_column(section.tables.rename_column(table, declared_old, renamed), table, diagnostics);
@@ -41,25 +39,6 @@ const qsql::ObjectName& new_table_name(const qsql::RenameTableNameKind& renamed)
   return qsql::get<qsql::RenameTableNameKind::To>(renamed.kind).name;
 }
 
-// A restated column's type is its class from here on.
-void reclassify(const qsql::ObjectName& table, const std::string& column, const qsql::DataType& type,
-                DatabaseSection& section) {
-  if (TableColumnClasses* classes = section.column_classes.find(table)) {
-    classes->forget(column);
-    classes->record(column, type);
-  }
-}
-
-// Every index the section keeps of the table finds it by its new name
-// alone: the statements after name it so.
-void follow_table_rename(const qsql::ObjectName& table, const qsql::ObjectName& renamed, DatabaseSection& section) {
-  section.tables.rename_table(table, renamed);
-  section.column_classes.rename_table(table, renamed);
-  section.column_types.rename_table(table, renamed);
-  section.unordered_columns.rename_table(table, renamed);
-  section.unwritten_columns.rename_table(table, renamed);
-}
-
 }  // namespace
 
 void follow_column_changes(qsql::AlterTableOperation& operation, const qsql::ObjectName& table,
@@ -68,7 +47,7 @@ void follow_column_changes(qsql::AlterTableOperation& operation, const qsql::Obj
   if (auto* added = qsql::get_if<Operation::AddColumn>(&operation.kind)) {
     qsql::Ident& name = added->column_def.name;
     const std::string declared = name.value;
-    reclassify(table, declared, added->column_def.data_type, section);
+    section.records.at(table).reclassify(declared, added->column_def.data_type);
     report_moved_column(section.tables.add_column(table, name), table, diagnostics);
     columns.learn(declared, name);
   } else if (auto* renamed = qsql::get_if<Operation::RenameColumn>(&operation.kind)) {
@@ -77,26 +56,25 @@ void follow_column_changes(qsql::AlterTableOperation& operation, const qsql::Obj
   } else if (auto* changed = qsql::get_if<Operation::ChangeColumn>(&operation.kind)) {
     const std::string declared = changed->new_name.value;
     follow_rename(changed->old_name, changed->new_name, table, columns, section, diagnostics);
-    reclassify(table, declared, changed->data_type, section);
-    section.unordered_columns.restate(table, declared, changed->data_type);
+    section.records.at(table).retype_column(declared, changed->data_type);
   } else if (auto* modified = qsql::get_if<Operation::ModifyColumn>(&operation.kind)) {
-    reclassify(table, modified->col_name.value, modified->data_type, section);
-    section.unordered_columns.restate(table, modified->col_name.value, modified->data_type);
+    section.records.at(table).retype_column(modified->col_name.value, modified->data_type);
     columns.respell(modified->col_name);
   } else if (auto* altered = qsql::get_if<Operation::AlterColumn>(&operation.kind)) {
     columns.respell(altered->column_name);
   } else if (auto* dropped = qsql::get_if<Operation::DropColumn>(&operation.kind)) {
     for (qsql::Ident& column : dropped->column_names) {
       const std::string declared = column.value;
-      if (TableColumnClasses* classes = section.column_classes.find(table)) classes->forget(declared);
-      section.unordered_columns.drop(table, declared);
-      section.column_types.drop(table, declared);
+      if (TableRecord* record = section.records.find(table)) record->drop_column(declared);
       section.tables.drop_column(table, column);
       columns.respell(column);
       columns.forget(declared);
     }
   } else if (const auto* renamed_table = qsql::get_if<Operation::RenameTable>(&operation.kind)) {
-    follow_table_rename(table, new_table_name(renamed_table->table_name), section);
+    // The statements after name the table by its new name alone.
+    const qsql::ObjectName& new_name = new_table_name(renamed_table->table_name);
+    section.tables.rename_table(table, new_name);
+    section.records.rename_table(table, new_name);
   }
 }
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "ast/ident.h"
 #include "mysql/derived_column_classes.h"
 #include "mysql/table_names.h"
+#include "mysql/table_records.h"
 #include "mysql/view_read_names.h"
 
 namespace qlint {
@@ -38,21 +40,19 @@ TypeClass TableColumnClasses::of(std::string_view column) const {
 }
 
 void ColumnClassIndex::record(const qsql::ObjectName& table, TableColumnClasses columns) {
-  tables_.insert_or_assign(TableKey(table), std::move(columns));
-}
-
-void ColumnClassIndex::rename_table(const qsql::ObjectName& table, const qsql::ObjectName& renamed) {
-  move_table_entry(tables_, TableKey(table), TableKey(renamed));
+  TableRecord& record = records_.at(table);
+  record.classes = std::move(columns);
+  record.declared = true;
 }
 
 const TableColumnClasses* ColumnClassIndex::find(const qsql::ObjectName& table) const {
-  const auto found = tables_.find(TableKey(table));
-  return found != tables_.end() ? &found->second : nullptr;
+  const TableRecord* record = std::as_const(records_).find(table);
+  return record != nullptr && record->declared ? &record->classes : nullptr;
 }
 
 TableColumnClasses* ColumnClassIndex::find(const qsql::ObjectName& table) {
-  const auto found = tables_.find(TableKey(table));
-  return found != tables_.end() ? &found->second : nullptr;
+  TableRecord* record = records_.find(table);
+  return record != nullptr && record->declared ? &record->classes : nullptr;
 }
 
 ReadColumns::ReadColumns(std::string_view table, const TableColumnClasses& columns)

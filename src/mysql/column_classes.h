@@ -43,18 +43,21 @@ class TableColumnClasses {
   std::vector<std::pair<ColumnKey, TypeClass>> columns_;
 };
 
-// The tables of a database section whose CREATE TABLE was translated.
+class TableRecords;
+
+// The classes of the columns of the tables of a database section whose
+// CREATE TABLE was translated, as their records hold them.
 class ColumnClassIndex {
  public:
+  explicit ColumnClassIndex(TableRecords& records) : records_(records) {}
   void record(const qsql::ObjectName& table, TableColumnClasses columns);
-  void rename_table(const qsql::ObjectName& table, const qsql::ObjectName& renamed);
   // Null for a table the section does not declare, or one of another
   // database.
   const TableColumnClasses* find(const qsql::ObjectName& table) const;
   TableColumnClasses* find(const qsql::ObjectName& table);
 
  private:
-  std::unordered_map<TableKey, TableColumnClasses> tables_;
+  TableRecords& records_;
 };
 
 // The tables an expression reads, each by the name its columns are

@@ -19,6 +19,7 @@
 #include "mysql/lost_tables.h"
 #include "mysql/referenced_tables.h"
 #include "mysql/relation_names.h"
+#include "mysql/table_records.h"
 #include "mysql/unordered_keys.h"
 #include "mysql/unwritten_columns.h"
 #include "mysql/waiting_relations.h"
@@ -39,12 +40,14 @@ struct DatabaseSection {
   LeftOutSequences sequences;
   // The schema's, shared with every other section.
   RelationNames& names;
-  ColumnClassIndex column_classes;
   WrittenTables written_tables;
   WaitingRelations waiting;
-  UnorderedColumns unordered_columns;
-  UnwrittenColumns unwritten_columns;
-  WrittenColumnTypes column_types;
+  // One record per table; the indexes below read and write it.
+  TableRecords records;
+  ColumnClassIndex column_classes{records};
+  UnorderedColumns unordered_columns{records};
+  UnwrittenColumns unwritten_columns{records};
+  WrittenColumnTypes column_types{records};
 };
 
 // The database sections met so far, in the order first met, each by its
