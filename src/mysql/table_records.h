@@ -8,22 +8,29 @@
 // reads one truth; and each record is found by its table, so that a
 // statement costs what it touches.
 
+#include <cstdint>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
-#include "mysql/column_classes.h"
+#include "ast/data_type.h"
 #include "mysql/name_model.h"
-#include "mysql/written_column_types.h"
+#include "mysql/table_column_classes.h"
 
 namespace qsql {
-struct DataType;
 struct ObjectName;
 }  // namespace qsql
 
 namespace qlint {
+
+// The type a column was written with for PostgreSQL.
+struct WrittenColumnType {
+  qsql::DataType type;
+  // The bytes of the column's MySQL BIT type; zero for any other type.
+  std::uint64_t bit_bytes = 0;
+};
 
 struct TableRecord {
   // Set once a translated CREATE TABLE declared the table: an ALTER TABLE of

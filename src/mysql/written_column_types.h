@@ -8,22 +8,14 @@
 #include <cstdint>
 #include <string_view>
 
-#include "ast/data_type.h"
 #include "mysql/name_model.h"
+#include "mysql/table_records.h"
 
 namespace qsql {
 struct ObjectName;
 }  // namespace qsql
 
 namespace qlint {
-
-struct WrittenColumnType {
-  qsql::DataType type;
-  // The bytes of the column's MySQL BIT type; zero for any other type.
-  std::uint64_t bit_bytes = 0;
-};
-
-class TableRecords;
 
 // The written types as the tables' records hold them.
 class WrittenColumnTypes {
