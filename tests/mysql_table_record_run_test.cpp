@@ -108,6 +108,30 @@ INSTANTIATE_TEST_SUITE_P(
                    {"mysql_index_renamed@1", "mysql_index_renamed@1", "index_async@1"},
                    3,
                    "was lifted to `CREATE INDEX t_pkey_2`"},
+        // RENAME TO takes a name in the schema's namespace as CREATE TABLE
+        // does.
+        ScriptCase{"AnIndexMovesOffTheNameRenameToGivesATable",
+                   "CREATE TABLE t (a int, KEY k (a));\nCREATE TABLE x (b int);\nALTER TABLE x RENAME TO t_k;\n",
+                   "CREATE TABLE t (a INT);\n\nCREATE INDEX ASYNC t_k_2 ON t(a);\n\nCREATE TABLE x (b INT);\n\n"
+                   "ALTER TABLE x RENAME TO t_k;\n",
+                   {"mysql_index_renamed@1", "mysql_index_renamed@1", "index_async@1"},
+                   3,
+                   "was lifted to `CREATE INDEX t_k_2`"},
+        ScriptCase{"RenameToAPrimaryKeysNameIsTold",
+                   "CREATE TABLE t (id int PRIMARY KEY);\nCREATE TABLE x (a int);\nALTER TABLE x RENAME TO t_pkey;\n",
+                   "CREATE TABLE t (id INT PRIMARY KEY);\n\nCREATE TABLE x (a INT);\n\nALTER TABLE x RENAME TO t_pkey;\n",
+                   {"mysql_index_renamed@3"},
+                   1,
+                   "Table `t_pkey` takes the name PostgreSQL gave the primary key of table `t`"},
+        // The primary key keeps its name under the table's new name, and goes
+        // with the table.
+        ScriptCase{"ARenamedTableDroppedFreesTheNamesPostgresMadeForIt",
+                   "CREATE TABLE t (id int PRIMARY KEY);\nALTER TABLE t RENAME TO u;\nDROP TABLE u;\n"
+                   "CREATE TABLE t_pkey (x int);\n",
+                   "CREATE TABLE t (id INT PRIMARY KEY);\n\nALTER TABLE t RENAME TO u;\n\nDROP TABLE u;\n\n"
+                   "CREATE TABLE t_pkey (x INT);\n",
+                   {},
+                   0},
         // Every database is written into one schema.
         ScriptCase{"IndexNamesAreClaimedAcrossDatabases",
                    "USE db1;\nCREATE TABLE a_b (c int, KEY c (c));\nUSE db2;\nCREATE TABLE a (b_c int, KEY b_c (b_c));\n",

@@ -33,12 +33,6 @@ void follow_rename(qsql::Ident& old, qsql::Ident& renamed, const qsql::ObjectNam
   columns.learn(declared, renamed);
 }
 
-// The name RENAME TO or RENAME AS gives the table.
-const qsql::ObjectName& new_table_name(const qsql::RenameTableNameKind& renamed) {
-  if (const auto* as = qsql::get_if<qsql::RenameTableNameKind::As>(&renamed.kind)) return as->name;
-  return qsql::get<qsql::RenameTableNameKind::To>(renamed.kind).name;
-}
-
 }  // namespace
 
 void follow_column_changes(qsql::AlterTableOperation& operation, const qsql::ObjectName& table,
@@ -70,11 +64,16 @@ void follow_column_changes(qsql::AlterTableOperation& operation, const qsql::Obj
       columns.respell(column);
       columns.forget(declared);
     }
-  } else if (const auto* renamed_table = qsql::get_if<Operation::RenameTable>(&operation.kind)) {
+  } else if (const qsql::ObjectName* new_name = new_table_name(operation)) {
     // The statements after name the table by its new name alone.
-    const qsql::ObjectName& new_name = new_table_name(renamed_table->table_name);
-    section.tables.rename_table(table, new_name);
-    section.records.rename_table(table, new_name);
+    section.tables.rename_table(table, *new_name);
+    section.records.rename_table(table, *new_name);
+    const qsql::Ident* old_part = last_name_part(table);
+    const qsql::Ident* new_part = last_name_part(*new_name);
+    if (old_part != nullptr && new_part != nullptr) {
+      section.names.rename_made(section.names.relation_name(TableKey(old_part->value)),
+                                section.names.relation_name(TableKey(new_part->value)));
+    }
   }
 }
 

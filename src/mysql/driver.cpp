@@ -190,6 +190,13 @@ class FirstPass {
         record_relation((*table)->name, "Table", true, section, chunk);
       } else if (const auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statement.kind)) {
         record_relation((*view)->name, "View", true, section, chunk);
+      } else if (const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind)) {
+        // RENAME TO gives the table a name in the schema's namespace too.
+        for (const qsql::AlterTableOperation& operation : (*alter)->operations) {
+          if (const qsql::ObjectName* renamed = new_table_name(operation)) {
+            record_relation(*renamed, "Table", true, section, chunk);
+          }
+        }
       } else if (const auto* drop = qsql::get_if<qsql::Box<qsql::Drop>>(&statement.kind)) {
         const bool view = (*drop)->object_type == qsql::ObjectType::View;
         if (!view && (*drop)->object_type != qsql::ObjectType::Table) continue;

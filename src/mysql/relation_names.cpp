@@ -107,6 +107,13 @@ void RelationNames::claim_made(std::string_view table, std::string_view addition
   taken_.insert_or_assign(std::move(name), Holder{Kind::Made, std::move(what)});
 }
 
+void RelationNames::rename_made(const std::string& table, const std::string& renamed) {
+  auto moved = made_.extract(table);
+  if (moved.empty()) return;
+  moved.key() = renamed;
+  made_.insert(std::move(moved));
+}
+
 void RelationNames::drop_made(const std::string& table) {
   const auto found = made_.find(table);
   if (found == made_.end()) return;

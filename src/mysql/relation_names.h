@@ -79,6 +79,9 @@ class RelationNames {
   // A dropped table takes with it what PostgreSQL made for it, and its names
   // are free again; `table` as the table is written.
   void drop_made(const std::string& table);
+  // What PostgreSQL made for a table keeps its names when RENAME TO renames
+  // the table, and goes with the table by its new name.
+  void rename_made(const std::string& table, const std::string& renamed);
 
   // The index names displaced since the last call, in input order.
   std::vector<DisplacedIndex> take_displaced();
