@@ -49,10 +49,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "CREATE TABLE p (id INT PRIMARY KEY);\n\nCREATE TABLE q (id INT);\n\n"
                   "CREATE TABLE c (p INT, FOREIGN KEY (p) REFERENCES p(id));\n",
                   {}},
-        // Names taken in one section are free in another.
-        NamesCase{"EachSectionTakesItsOwnNames",
+        // Every section is written into one schema: a name one section took
+        // is taken in every other, and an index moves for a later table.
+        NamesCase{"EverySectionSharesTheSchemasNames",
                   "USE `a`;\nCREATE TABLE `t` (`x` int, KEY `k` (`x`));\nUSE `b`;\nCREATE TABLE `t_k` (`x` int);\n",
-                  "CREATE TABLE t (x INT);\n\nCREATE INDEX ASYNC t_k ON t(x);\n\nCREATE TABLE t_k (x INT);\n", {}},
+                  "CREATE TABLE t (x INT);\n\nCREATE INDEX ASYNC t_k_2 ON t(x);\n\nCREATE TABLE t_k (x INT);\n",
+                  {"`CREATE INDEX t_k_2`"}},
         NamesCase{"AnIndexNameMovesForALaterTable",
                   "CREATE TABLE `user_auth` (`id` int, `realm` int, KEY `realm` (`realm`));\n"
                   "CREATE TABLE `user_auth_realm` (`id` int);\n",

@@ -29,7 +29,8 @@ TranslatedTable translate_table(std::string_view mysql) {
     return out;
   }
   std::vector<Diagnostic> diagnostics;
-  DatabaseSection section;
+  RelationNames names;
+  DatabaseSection section(names);
   ColumnFindings column_findings;
   std::vector<qsql::Statement> lifted = translate_create_table(**table, section, diagnostics, column_findings);
   // The table's names are written as its statements go out, as the driver

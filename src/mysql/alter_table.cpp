@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,6 +25,7 @@
 #include "mysql/identity_columns.h"
 #include "mysql/referenced_tables.h"
 #include "mysql/requote.h"
+#include "mysql/simultaneous_renames.h"
 #include "mysql/table_names.h"
 #include "mysql/year_default.h"
 #include "rules/mysql_translation.h"
@@ -207,6 +209,12 @@ void note_once(std::string& words, std::string_view word) {
 std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, DatabaseSection& section,
                                                    std::vector<Diagnostic>& diagnostics) {
   const std::string base_name = base_name_of(alter.name);
+  // A statement passed on untranslated keeps its renames as written.
+  if (std::none_of(alter.operations.begin(), alter.operations.end(),
+                   [](const qsql::AlterTableOperation& operation) { return !mysql_only_operation(operation).empty(); })) {
+    const std::optional<DeclaredColumns> declared = section.tables.columns_of(alter.name);
+    order_simultaneous_renames(alter.operations, declared ? declared->columns : std::vector<ColumnKey>{});
+  }
   // As the statement's operations before the one at hand left the table.
   ColumnSpellings columns = section.tables.spellings_of(alter.name);
   const ReadColumns read = ReadColumns::of_table(alter.name, section.column_classes);

@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "ast/alter_table.h"
-#include "mysql/column_classes.h"
 #include "mysql/database_section.h"
 #include "mysql/referenced_tables.h"
 #include "mysql/table_names.h"
+#include "mysql/table_records.h"
 #include "rules/mysql_translation.h"
 
 namespace qlint {
@@ -26,27 +26,11 @@ void follow_rename(qsql::Ident& old, qsql::Ident& renamed, const qsql::ObjectNam
                    DatabaseSection& section, std::vector<Diagnostic>& diagnostics) {
   const qsql::Ident declared_old = old;
   const std::string declared = renamed.value;
-  if (TableColumnClasses* classes = section.column_classes.find(table)) classes->rename(old.value, declared);
-  section.unordered_columns.rename(table, old.value, declared);
+  if (TableRecord* record = section.records.find(table)) record->rename_column(old.value, declared);
   columns.respell(old);
   columns.forget(declared_old.value);
   report_moved_column(section.tables.rename_column(table, declared_old, renamed), table, diagnostics);
   columns.learn(declared, renamed);
-}
-
-// The name RENAME TO or RENAME AS gives the table.
-const qsql::ObjectName& new_table_name(const qsql::RenameTableNameKind& renamed) {
-  if (const auto* as = qsql::get_if<qsql::RenameTableNameKind::As>(&renamed.kind)) return as->name;
-  return qsql::get<qsql::RenameTableNameKind::To>(renamed.kind).name;
-}
-
-// A restated column's type is its class from here on.
-void reclassify(const qsql::ObjectName& table, const std::string& column, const qsql::DataType& type,
-                DatabaseSection& section) {
-  if (TableColumnClasses* classes = section.column_classes.find(table)) {
-    classes->forget(column);
-    classes->record(column, type);
-  }
 }
 
 }  // namespace
@@ -57,7 +41,7 @@ void follow_column_changes(qsql::AlterTableOperation& operation, const qsql::Obj
   if (auto* added = qsql::get_if<Operation::AddColumn>(&operation.kind)) {
     qsql::Ident& name = added->column_def.name;
     const std::string declared = name.value;
-    reclassify(table, declared, added->column_def.data_type, section);
+    section.records.at(table).reclassify(declared, added->column_def.data_type);
     report_moved_column(section.tables.add_column(table, name), table, diagnostics);
     columns.learn(declared, name);
   } else if (auto* renamed = qsql::get_if<Operation::RenameColumn>(&operation.kind)) {
@@ -66,25 +50,31 @@ void follow_column_changes(qsql::AlterTableOperation& operation, const qsql::Obj
   } else if (auto* changed = qsql::get_if<Operation::ChangeColumn>(&operation.kind)) {
     const std::string declared = changed->new_name.value;
     follow_rename(changed->old_name, changed->new_name, table, columns, section, diagnostics);
-    reclassify(table, declared, changed->data_type, section);
-    section.unordered_columns.restate(table, declared, changed->data_type);
+    section.records.at(table).retype_column(declared, changed->data_type);
   } else if (auto* modified = qsql::get_if<Operation::ModifyColumn>(&operation.kind)) {
-    reclassify(table, modified->col_name.value, modified->data_type, section);
-    section.unordered_columns.restate(table, modified->col_name.value, modified->data_type);
+    section.records.at(table).retype_column(modified->col_name.value, modified->data_type);
     columns.respell(modified->col_name);
   } else if (auto* altered = qsql::get_if<Operation::AlterColumn>(&operation.kind)) {
     columns.respell(altered->column_name);
   } else if (auto* dropped = qsql::get_if<Operation::DropColumn>(&operation.kind)) {
     for (qsql::Ident& column : dropped->column_names) {
       const std::string declared = column.value;
-      if (TableColumnClasses* classes = section.column_classes.find(table)) classes->forget(declared);
-      section.unordered_columns.drop(table, declared);
+      if (TableRecord* record = section.records.find(table)) record->drop_column(declared);
       section.tables.drop_column(table, column);
       columns.respell(column);
       columns.forget(declared);
     }
-  } else if (const auto* renamed_table = qsql::get_if<Operation::RenameTable>(&operation.kind)) {
-    section.unordered_columns.rename_table(table, new_table_name(renamed_table->table_name));
+  } else if (const qsql::ObjectName* new_name = new_table_name(operation)) {
+    // The statements after name the table by its new name alone.
+    section.tables.rename_table(table, *new_name);
+    section.records.rename_table(table, *new_name);
+    section.identities.record_renamed_table(table, *new_name);
+    const qsql::Ident* old_part = last_name_part(table);
+    const qsql::Ident* new_part = last_name_part(*new_name);
+    if (old_part != nullptr && new_part != nullptr) {
+      section.names.rename_made(section.names.relation_name(TableKey(old_part->value)),
+                                section.names.relation_name(TableKey(new_part->value)));
+    }
   }
 }
 

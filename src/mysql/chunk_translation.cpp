@@ -105,7 +105,12 @@ Rewritten rewritten(qsql::Statement& statement, std::uint64_t line, std::size_t&
   }
   if (auto* drop = qsql::get_if<qsql::Box<qsql::Drop>>(&statement.kind)) {
     if ((*drop)->object_type == qsql::ObjectType::Table) {
-      for (const qsql::ObjectName& name : (*drop)->names) section.foreign_keys.drop_table(name);
+      for (const qsql::ObjectName& name : (*drop)->names) {
+        section.foreign_keys.drop_table(name);
+        if (const qsql::Ident* last = last_name_part(name)) {
+          section.names.drop_made(section.names.relation_name(TableKey(last->value)));
+        }
+      }
     }
     // A table's or view's name is written with the rest of the section's.
     if ((*drop)->object_type != qsql::ObjectType::Table && (*drop)->object_type != qsql::ObjectType::View) {

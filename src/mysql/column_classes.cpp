@@ -2,53 +2,30 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "ast/ident.h"
 #include "mysql/derived_column_classes.h"
 #include "mysql/table_names.h"
+#include "mysql/table_records.h"
 #include "mysql/view_read_names.h"
 
 namespace qlint {
 
-void TableColumnClasses::record(std::string_view column, const qsql::DataType& type) {
-  columns_.emplace_back(ColumnKey(column), type_class_of(type));
-}
-
-void TableColumnClasses::rename(std::string_view column, std::string_view renamed) {
-  const ColumnKey key(column);
-  for (auto& entry : columns_) {
-    if (entry.first == key) entry.first = ColumnKey(renamed);
-  }
-}
-
-void TableColumnClasses::forget(std::string_view column) {
-  const ColumnKey key(column);
-  std::erase_if(columns_, [&](const auto& entry) { return entry.first == key; });
-}
-
-void TableColumnClasses::record(std::string_view column, const TypeClass& type) {
-  columns_.emplace_back(ColumnKey(column), type);
-}
-
-TypeClass TableColumnClasses::of(std::string_view column) const {
-  const ColumnKey key(column);
-  const auto found =
-      std::find_if(columns_.begin(), columns_.end(), [&](const auto& entry) { return entry.first == key; });
-  return found != columns_.end() ? found->second : TypeClass{};
-}
-
 void ColumnClassIndex::record(const qsql::ObjectName& table, TableColumnClasses columns) {
-  tables_.insert_or_assign(TableKey(table), std::move(columns));
+  TableRecord& record = records_.at(table);
+  record.classes = std::move(columns);
+  record.declared = true;
 }
 
 const TableColumnClasses* ColumnClassIndex::find(const qsql::ObjectName& table) const {
-  const auto found = tables_.find(TableKey(table));
-  return found != tables_.end() ? &found->second : nullptr;
+  const TableRecord* record = std::as_const(records_).find(table);
+  return record != nullptr && record->declared ? &record->classes : nullptr;
 }
 
 TableColumnClasses* ColumnClassIndex::find(const qsql::ObjectName& table) {
-  const auto found = tables_.find(TableKey(table));
-  return found != tables_.end() ? &found->second : nullptr;
+  TableRecord* record = records_.find(table);
+  return record != nullptr && record->declared ? &record->classes : nullptr;
 }
 
 ReadColumns::ReadColumns(std::string_view table, const TableColumnClasses& columns)

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "mysql/name_model.h"
+#include "mysql/table_column_classes.h"
 #include "mysql/type_class.h"
 
 namespace qsql {
@@ -24,28 +25,13 @@ struct Query;
 
 namespace qlint {
 
-// One table's columns, keyed as MySQL compares column names.
-class TableColumnClasses {
- public:
-  // The column's type as the translation wrote it.
-  void record(std::string_view column, const qsql::DataType& type);
-  // A column computed by a query, such as a derived table's.
-  void record(std::string_view column, const TypeClass& type);
-  // An ALTER TABLE's changes: the column known by another name, or gone.
-  void rename(std::string_view column, std::string_view renamed);
-  void forget(std::string_view column);
-  TypeClass of(std::string_view column) const;
-  // Each column with its class, in the order recorded: what a wildcard
-  // reads.
-  const std::vector<std::pair<ColumnKey, TypeClass>>& columns() const { return columns_; }
+class TableRecords;
 
- private:
-  std::vector<std::pair<ColumnKey, TypeClass>> columns_;
-};
-
-// The tables of a database section whose CREATE TABLE was translated.
+// The classes of the columns of the tables of a database section whose
+// CREATE TABLE was translated, as their records hold them.
 class ColumnClassIndex {
  public:
+  explicit ColumnClassIndex(TableRecords& records) : records_(records) {}
   void record(const qsql::ObjectName& table, TableColumnClasses columns);
   // Null for a table the section does not declare, or one of another
   // database.
@@ -53,7 +39,7 @@ class ColumnClassIndex {
   TableColumnClasses* find(const qsql::ObjectName& table);
 
  private:
-  std::unordered_map<TableKey, TableColumnClasses> tables_;
+  TableRecords& records_;
 };
 
 // The tables an expression reads, each by the name its columns are

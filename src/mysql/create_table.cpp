@@ -174,12 +174,11 @@ std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, Da
     diagnostics.push_back(column_name_cut_renamed(moved.declared, base_name, moved.written));
   }
   judge_table_forms(table, base_name, diagnostics);
+  section.records.create(table.name);
   section.unordered_columns.record(table.name, table.columns);
-  section.unwritten_columns.forget_table(table.name);
   const qsql::ObjectName mysql_name = table.name;
   TableColumnClasses classes = translated_classes(table.columns, seed, targets);
   const ReadColumns read(base_name, classes);
-  section.column_types.forget_table(table.name);
   const GeneratedColumns generated(table.columns);
   for (qsql::ColumnDef& column : table.columns) {
     const std::size_t first = diagnostics.size();

@@ -4,7 +4,8 @@
 // USE statement; a table of one database never meets a table of another. So
 // every whole-file decision of the translation (which tables came earlier,
 // which columns are identities, what a key references, which names are
-// taken) is made within one section.
+// taken) is made within one section, but for the names themselves: every
+// section is written into one schema, whose namespace they all share.
 
 #include <deque>
 #include <string>
@@ -18,6 +19,7 @@
 #include "mysql/lost_tables.h"
 #include "mysql/referenced_tables.h"
 #include "mysql/relation_names.h"
+#include "mysql/table_records.h"
 #include "mysql/unordered_keys.h"
 #include "mysql/unwritten_columns.h"
 #include "mysql/view_stand_ins.h"
@@ -28,6 +30,8 @@
 namespace qlint {
 
 struct DatabaseSection {
+  explicit DatabaseSection(RelationNames& schema_names) : names(schema_names) {}
+
   // As the USE statement named it; empty before any USE.
   std::string database;
   IdentityColumns identities;
@@ -35,13 +39,16 @@ struct DatabaseSection {
   ReferencedTables tables;
   LostTables lost;
   LeftOutSequences sequences;
-  RelationNames names;
-  ColumnClassIndex column_classes;
+  // The schema's, shared with every other section.
+  RelationNames& names;
   WrittenTables written_tables;
   WaitingRelations waiting;
-  UnorderedColumns unordered_columns;
-  UnwrittenColumns unwritten_columns;
-  WrittenColumnTypes column_types;
+  // One record per table; the indexes below read and write it.
+  TableRecords records;
+  ColumnClassIndex column_classes{records};
+  UnorderedColumns unordered_columns{records};
+  UnwrittenColumns unwritten_columns{records};
+  WrittenColumnTypes column_types{records};
   ViewStandIns view_stand_ins;
 };
 
@@ -57,7 +64,7 @@ class DatabaseSections {
   void enter(std::string_view database) {
     const auto [found, inserted] = by_name_.try_emplace(std::string(database), nullptr);
     if (inserted) {
-      found->second = &sections_.emplace_back();
+      found->second = &sections_.emplace_back(names_);
       found->second->database = database;
     }
     current_ = found->second;
@@ -65,8 +72,10 @@ class DatabaseSections {
   DatabaseSection& current() { return *current_; }
   std::string_view current_database() const { return current_->database; }
   std::deque<DatabaseSection>& all() { return sections_; }
+  RelationNames& names() { return names_; }
 
  private:
+  RelationNames names_;
   std::deque<DatabaseSection> sections_;
   std::unordered_map<std::string, DatabaseSection*> by_name_;
   DatabaseSection* current_ = nullptr;

@@ -163,7 +163,7 @@ class FirstPass {
   // The whole translation in input order, after the second pass, with the
   // foreign keys that waited for every table.
   Translation finish() && {
-    edits_.move_displaced_indexes(sections_.all());
+    edits_.move_displaced_indexes(sections_.names());
     Translation out = translate_waiting_chunks(std::move(early_), std::move(waiting_), edits_.withdrawn());
     append_deferred_foreign_keys(sections_.all(), out);
     return out;
@@ -195,6 +195,13 @@ class FirstPass {
         record_relation((*table)->name, "Table", true, section, chunk);
       } else if (const auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statement.kind)) {
         record_relation((*view)->name, "View", true, section, chunk);
+      } else if (const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind)) {
+        // RENAME TO gives the table a name in the schema's namespace too.
+        for (const qsql::AlterTableOperation& operation : (*alter)->operations) {
+          if (const qsql::ObjectName* renamed = new_table_name(operation)) {
+            record_relation(*renamed, "Table", true, section, chunk);
+          }
+        }
       } else if (const auto* drop = qsql::get_if<qsql::Box<qsql::Drop>>(&statement.kind)) {
         const bool view = (*drop)->object_type == qsql::ObjectType::View;
         if (!view && (*drop)->object_type != qsql::ObjectType::Table) continue;
@@ -210,6 +217,9 @@ class FirstPass {
     note_relation_of_two_databases(name, kind, creates, chunk);
     const qsql::Ident* last = last_name_part(name);
     if (last == nullptr) return;
+    if (const std::string* made = section.names.made_by_postgres(*last)) {
+      add_early_finding(name_made_by_postgres(kind, last->value, *made), chunk);
+    }
     if (const std::optional<std::string> moved = section.names.record_relation(*last)) {
       add_early_finding(name_cut_renamed(kind, last->value, *moved), chunk);
     }

@@ -25,13 +25,19 @@ void IdentityColumns::record(const qsql::CreateTable& table) {
 }
 
 void IdentityColumns::record_column(const qsql::ObjectName& table, std::string_view column) {
-  entries_.insert(entry(table, column));
-  tables_.insert(TableKey(table));
+  if (entries_.insert(entry(table, column)).second) tables_[TableKey(table)].emplace_back(column);
 }
 
 void IdentityColumns::record_renamed(const qsql::ObjectName& table, std::string_view column,
                                      std::string_view renamed) {
-  if (contains(table, column)) entries_.insert(entry(table, renamed));
+  if (contains(table, column)) record_column(table, renamed);
+}
+
+void IdentityColumns::record_renamed_table(const qsql::ObjectName& table, const qsql::ObjectName& renamed) {
+  const auto found = tables_.find(TableKey(table));
+  if (found == tables_.end()) return;
+  const std::vector<ColumnKey> columns = found->second;
+  for (const ColumnKey& column : columns) record_column(renamed, column.text());
 }
 
 bool IdentityColumns::has_identity(const qsql::ObjectName& table) const { return tables_.contains(TableKey(table)); }

@@ -36,6 +36,8 @@ class IdentityColumns {
   // A column renamed by ALTER TABLE ... RENAME COLUMN is an identity by its
   // new name too; a statement before the rename still names it by the old.
   void record_renamed(const qsql::ObjectName& table, std::string_view column, std::string_view renamed);
+  // So is a column of a table RENAME TO renamed, by the table's new name.
+  void record_renamed_table(const qsql::ObjectName& table, const qsql::ObjectName& renamed);
 
   // MySQL gives a table one AUTO_INCREMENT column at the most.
   bool has_identity(const qsql::ObjectName& table) const;
@@ -53,7 +55,8 @@ class IdentityColumns {
 
  private:
   std::unordered_set<TableColumnKey> entries_;
-  std::unordered_set<TableKey> tables_;
+  // By table, its identity columns by each name they had.
+  std::unordered_map<TableKey, std::vector<ColumnKey>> tables_;
   std::unordered_map<TableColumnKey, std::string> key_targets_;
 };
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "lexer/location.h"
 
@@ -65,6 +66,18 @@ struct TableColumnKey {
 // ".". A column reference is a bare or qualified name.
 std::string dotted_name(const qsql::ObjectName& name);
 std::string dotted_name(const qsql::Expr& column);
+
+// A table's entry in an index keyed by table, moved to the name a RENAME TO
+// gives it; an entry the new name held goes, as PostgreSQL's table does.
+template <typename Index>
+void move_table_entry(Index& index, const TableKey& table, const TableKey& renamed) {
+  if (index.empty() || table == renamed) return;
+  auto moved = index.extract(table);
+  index.erase(renamed);
+  if (moved.empty()) return;
+  moved.key() = renamed;
+  index.insert(std::move(moved));
+}
 
 // The name PostgreSQL is to read as `name`: bare where PostgreSQL reads the
 // bare word as `name`, in double quotes otherwise.

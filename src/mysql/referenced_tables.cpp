@@ -265,6 +265,13 @@ void ReferencedTables::drop_column(const qsql::ObjectName& table, const qsql::Id
   std::erase(shape.unsigned_bigints, key);
 }
 
+void ReferencedTables::rename_table(const qsql::ObjectName& table, const qsql::ObjectName& renamed) {
+  const TableKey key(table);
+  const TableKey renamed_key(renamed);
+  move_table_entry(tables_, key, renamed_key);
+  if (edited_ && (edited_->table == key || edited_->table == renamed_key)) edited_.reset();
+}
+
 void ReferencedTables::record_view(const qsql::ObjectName& view) { views_.insert(TableKey(view)); }
 
 bool ReferencedTables::declares(const qsql::ObjectName& table) const {

@@ -91,6 +91,9 @@ class ReferencedTables {
                                            qsql::Ident& column);
   // With the column go the keys it was part of, as PostgreSQL drops them.
   void drop_column(const qsql::ObjectName& table, const qsql::Ident& column);
+  // The table is found by the name RENAME TO gives it, with its columns and
+  // keys, and no longer by the old.
+  void rename_table(const qsql::ObjectName& table, const qsql::ObjectName& renamed);
 
   // Whether PostgreSQL can build a foreign key to these columns of the
   // table (its primary key when there are none): true when the table is not

@@ -14,6 +14,11 @@ std::optional<std::string> RelationNames::record_relation(const qsql::Ident& nam
   return moved;
 }
 
+const std::string* RelationNames::made_by_postgres(const qsql::Ident& name) const {
+  const auto found = taken_.find(cut_to_longest_name(name.value));
+  return found != taken_.end() && found->second.kind == Kind::Made ? &found->second.whole : nullptr;
+}
+
 std::string RelationNames::relation_name(const TableKey& mysql) const {
   const auto found = moved_.find(mysql);
   return found == moved_.end() ? cut_to_longest_name(mysql.text()) : found->second;
@@ -34,7 +39,8 @@ std::optional<std::string> RelationNames::take_whole_name(Kind kind, const std::
     return std::nullopt;
   }
   // PostgreSQL keeps a table's constraints apart from the relations: a
-  // relation takes the name over, as the one to keep unique.
+  // relation takes the name over, as the one to keep unique. It takes over a
+  // name PostgreSQL made too, told by the caller.
   if (holder.kind != kind) {
     if (kind == Kind::Relation) holder = Holder{kind, name};
     return std::nullopt;
@@ -43,6 +49,79 @@ std::optional<std::string> RelationNames::take_whole_name(Kind kind, const std::
   std::string moved = free_variant(cut);
   taken_.emplace(moved, Holder{kind, name});
   return moved;
+}
+
+namespace {
+
+// `name` shortened to at most `bytes` bytes, never inside a character.
+std::string_view clipped(std::string_view name, std::size_t bytes) {
+  if (name.size() <= bytes) return name;
+  while (bytes > 0 && (static_cast<unsigned char>(name[bytes]) & 0xC0) == 0x80) --bytes;
+  return name.substr(0, bytes);
+}
+
+// PostgreSQL's own name of an object made without one: it shortens the
+// longer of the table's name and the addition, a byte at a time, until the
+// whole keeps 63 bytes.
+std::string made_name(std::string_view table, std::string_view addition, std::string_view label) {
+  const std::size_t overhead = label.size() + 1 + (addition.empty() ? 0 : 1);
+  const std::size_t room = kLongestName > overhead ? kLongestName - overhead : 0;
+  std::size_t table_bytes = table.size();
+  std::size_t addition_bytes = addition.size();
+  while (table_bytes + addition_bytes > room) {
+    if (table_bytes > addition_bytes) {
+      --table_bytes;
+    } else {
+      --addition_bytes;
+    }
+  }
+  std::string name(clipped(table, table_bytes));
+  if (!addition.empty()) {
+    name += '_';
+    name += clipped(addition, addition_bytes);
+  }
+  name += '_';
+  name += label;
+  return name;
+}
+
+}  // namespace
+
+void RelationNames::claim_made(std::string_view table, std::string_view addition, std::string_view label,
+                               std::string what) {
+  std::string name = made_name(table, addition, label);
+  for (std::size_t number = 1;; ++number) {
+    const auto found = taken_.find(name);
+    // The same object made again, its table dropped and created anew, takes
+    // its name again; a constraint's name is no relation's; and the
+    // statement's own indexes, written after its table, move off the name.
+    const Holder* holder = found == taken_.end() ? nullptr : &found->second;
+    if (holder == nullptr || holder->kind == Kind::Constraint ||
+        (holder->kind == Kind::Made && holder->whole == what) ||
+        (holder->kind == Kind::Index && holder->statement == statement_)) {
+      break;
+    }
+    name = made_name(table, addition, fmt::format("{}{}", label, number));
+  }
+  made_[std::string(table)].push_back(name);
+  taken_.insert_or_assign(std::move(name), Holder{Kind::Made, std::move(what)});
+}
+
+void RelationNames::rename_made(const std::string& table, const std::string& renamed) {
+  auto moved = made_.extract(table);
+  if (moved.empty()) return;
+  moved.key() = renamed;
+  made_.insert(std::move(moved));
+}
+
+void RelationNames::drop_made(const std::string& table) {
+  const auto found = made_.find(table);
+  if (found == made_.end()) return;
+  for (const std::string& name : found->second) {
+    const auto held = taken_.find(name);
+    if (held != taken_.end() && held->second.kind == Kind::Made) taken_.erase(held);
+  }
+  made_.erase(found);
 }
 
 void RelationNames::begin_statement(StatementId statement) {

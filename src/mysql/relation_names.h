@@ -1,11 +1,13 @@
 #pragma once
 
-// PostgreSQL keeps tables, views and indexes, the indexes of PRIMARY KEY and
-// UNIQUE constraints among them, in one namespace per schema, and cuts every
-// name to 63 bytes; MySQL keeps index names per table. The names one database
-// section takes, as PostgreSQL reads them, so that each index name the
-// translation writes is one that no other table, view, index or constraint of
-// the section takes.
+// PostgreSQL keeps tables, views, sequences and indexes, the indexes of
+// PRIMARY KEY and UNIQUE constraints among them, in one namespace per schema,
+// and cuts every name to 63 bytes; MySQL keeps index names per table. The
+// names the output takes, as PostgreSQL reads them, the names PostgreSQL
+// gives the keys and identity sequences it makes without one among them, so
+// that each index name the translation writes is one that no other table,
+// view, index or constraint takes, and a table or view that would take a name
+// PostgreSQL made is told.
 
 #include <cstddef>
 #include <cstdint>
@@ -42,6 +44,10 @@ class RelationNames {
   // is displaced. When PostgreSQL's cut makes it another table's or view's
   // name, it moves to a name of its own, which is returned.
   std::optional<std::string> record_relation(const qsql::Ident& name);
+  // What PostgreSQL named so by itself (such as "the primary key of table
+  // `t`"), when `name` is a name it gives an object made without one; null
+  // otherwise. A table or view of that name is refused where it comes after.
+  const std::string* made_by_postgres(const qsql::Ident& name) const;
   // The name a table or view is written with: its MySQL text cut as
   // PostgreSQL cuts it, or the name it moved to.
   std::string relation_name(const TableKey& mysql) const;
@@ -63,15 +69,30 @@ class RelationNames {
   // its own: the statement going out confirms what its translation claimed.
   std::string confirm_index(std::string_view wanted, std::string_view table);
 
+  // The name PostgreSQL gives an object of the table `table` (its written
+  // name) that a statement makes without one: the table's name, `addition`
+  // (a column's, several joined by "_"; none for a primary key) and `label`
+  // ("pkey", "key", "seq") joined by "_", each shortened as PostgreSQL
+  // shortens them to keep 63 bytes, and numbered after the label where the
+  // name is taken. `what` says what the object is, for a finding.
+  void claim_made(std::string_view table, std::string_view addition, std::string_view label, std::string what);
+  // A dropped table takes with it what PostgreSQL made for it, and its names
+  // are free again; `table` as the table is written.
+  void drop_made(const std::string& table);
+  // What PostgreSQL made for a table keeps its names when RENAME TO renames
+  // the table, and goes with the table by its new name.
+  void rename_made(const std::string& table, const std::string& renamed);
+
   // The index names displaced since the last call, in input order.
   std::vector<DisplacedIndex> take_displaced();
 
  private:
-  enum class Kind : std::uint8_t { Relation, Index, Constraint };
+  enum class Kind : std::uint8_t { Relation, Index, Constraint, Made };
 
   struct Holder {
     Kind kind = Kind::Relation;
-    // The whole name, before the cut, of a relation or a constraint.
+    // The whole name, before the cut, of a relation or a constraint; what
+    // PostgreSQL made, for a name it made.
     std::string whole;
     std::size_t statement = 0;
     StatementId statement_id{};
@@ -90,6 +111,8 @@ class RelationNames {
   // equal up to the cut are numbered without counting up from 2 each time.
   std::unordered_map<std::string, std::size_t> last_variant_;
   std::unordered_map<TableKey, std::string> moved_;
+  // By table, as written, the names PostgreSQL made for it.
+  std::unordered_map<std::string, std::vector<std::string>> made_;
   std::vector<DisplacedIndex> displaced_;
   std::size_t statement_ = 0;
   StatementId statement_id_{};

@@ -54,6 +54,13 @@ const qsql::Ident* last_name_part(const qsql::ObjectName& name) {
   return nullptr;
 }
 
+const qsql::ObjectName* new_table_name(const qsql::AlterTableOperation& operation) {
+  const auto* renamed = qsql::get_if<qsql::AlterTableOperation::RenameTable>(&operation.kind);
+  if (renamed == nullptr) return nullptr;
+  if (const auto* as = qsql::get_if<qsql::RenameTableNameKind::As>(&renamed->table_name.kind)) return &as->name;
+  return &qsql::get<qsql::RenameTableNameKind::To>(renamed->table_name.kind).name;
+}
+
 std::string base_name_of(const qsql::ObjectName& name) {
   const qsql::Ident* last = last_name_part(name);
   return last == nullptr ? std::string() : last->value;

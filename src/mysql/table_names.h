@@ -12,6 +12,7 @@
 #include <string_view>
 
 namespace qsql {
+struct AlterTableOperation;
 struct Ident;
 struct ObjectName;
 struct Statement;
@@ -24,6 +25,11 @@ class RelationNames;
 // The name's last identifier, its name without database; null when it has
 // none.
 const qsql::Ident* last_name_part(const qsql::ObjectName& name);
+
+// The name an ALTER TABLE's RENAME TO or RENAME AS gives its table; null for
+// any other operation.
+const qsql::ObjectName* new_table_name(const qsql::AlterTableOperation& operation);
+
 // Its text, or empty.
 std::string base_name_of(const qsql::ObjectName& name);
 

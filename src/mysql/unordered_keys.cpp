@@ -1,6 +1,7 @@
 #include "mysql/unordered_keys.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -9,6 +10,7 @@
 #include "ast/constraint.h"
 #include "mysql/column_types.h"
 #include "mysql/constraints.h"
+#include "mysql/table_records.h"
 #include "rules/mysql_translation.h"
 #include "util/variant.h"
 
@@ -20,62 +22,23 @@ void UnorderedColumns::record(const qsql::ObjectName& table, const std::vector<q
     const std::string_view type = unordered_type_name(column.data_type);
     if (!type.empty()) unordered.emplace_back(ColumnKey(column.name.value), type);
   }
-  if (unordered.empty()) {
-    if (!tables_.empty()) tables_.erase(TableKey(table));
-    return;
-  }
-  tables_.insert_or_assign(TableKey(table), std::move(unordered));
+  records_.at(table).unordered = std::move(unordered);
 }
 
 void UnorderedColumns::record_added(const qsql::ObjectName& table, const qsql::ColumnDef& column) {
   const std::string_view type = unordered_type_name(column.data_type);
-  if (!type.empty()) tables_[TableKey(table)].emplace_back(ColumnKey(column.name.value), type);
-}
-
-void UnorderedColumns::rename(const qsql::ObjectName& table, std::string_view column, std::string_view renamed) {
-  if (tables_.empty()) return;
-  const auto found = tables_.find(TableKey(table));
-  if (found == tables_.end()) return;
-  const ColumnKey old_key(column);
-  for (auto& [unordered, type] : found->second) {
-    if (unordered == old_key) unordered = ColumnKey(renamed);
-  }
-}
-
-void UnorderedColumns::restate(const qsql::ObjectName& table, std::string_view column, const qsql::DataType& type) {
-  drop(table, column);
-  const std::string_view unordered = unordered_type_name(type);
-  if (!unordered.empty()) tables_[TableKey(table)].emplace_back(ColumnKey(column), unordered);
-}
-
-void UnorderedColumns::drop(const qsql::ObjectName& table, std::string_view column) {
-  if (tables_.empty()) return;
-  const auto found = tables_.find(TableKey(table));
-  if (found == tables_.end()) return;
-  const ColumnKey key(column);
-  std::erase_if(found->second, [&](const auto& unordered) { return unordered.first == key; });
-  if (found->second.empty()) tables_.erase(found);
-}
-
-void UnorderedColumns::rename_table(const qsql::ObjectName& table, const qsql::ObjectName& renamed) {
-  if (tables_.empty()) return;
-  auto moved = tables_.extract(TableKey(table));
-  tables_.erase(TableKey(renamed));
-  if (moved.empty()) return;
-  moved.key() = TableKey(renamed);
-  tables_.insert(std::move(moved));
+  if (!type.empty()) records_.at(table).unordered.emplace_back(ColumnKey(column.name.value), type);
 }
 
 std::optional<UnorderedColumn> UnorderedColumns::first_in(const qsql::ObjectName& table,
                                                           const std::vector<qsql::IndexColumn>& key) const {
-  if (tables_.empty()) return std::nullopt;
-  const auto found = tables_.find(TableKey(table));
-  if (found == tables_.end()) return std::nullopt;
+  const TableRecord* record = std::as_const(records_).find(table);
+  if (record == nullptr || record->unordered.empty()) return std::nullopt;
   for (const qsql::IndexColumn& part : key) {
     const qsql::Ident* name = key_column(part);
     if (name == nullptr) continue;
     const ColumnKey column(name->value);
-    for (const auto& [unordered, type] : found->second) {
+    for (const auto& [unordered, type] : record->unordered) {
       if (unordered == column) return UnorderedColumn{name->value, type};
     }
   }

@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -32,21 +31,17 @@ struct UnorderedColumn {
   std::string_view type;
 };
 
-// The columns of a database section's tables that btree cannot order.
+class TableRecords;
+
+// The columns of a database section's tables that btree cannot order, as
+// the tables' records hold them.
 class UnorderedColumns {
  public:
-  // The table's columns, as MySQL declares them; a table created again
-  // forgets its earlier columns.
+  explicit UnorderedColumns(TableRecords& records) : records_(records) {}
+  // The table's columns, as MySQL declares them.
   void record(const qsql::ObjectName& table, const std::vector<qsql::ColumnDef>& columns);
   // A column ALTER TABLE adds to the table.
   void record_added(const qsql::ObjectName& table, const qsql::ColumnDef& column);
-  // An ALTER TABLE's later statements find the column by its new name only,
-  // and a restated column by its new type; `column` and `renamed` are MySQL's
-  // names.
-  void rename(const qsql::ObjectName& table, std::string_view column, std::string_view renamed);
-  void restate(const qsql::ObjectName& table, std::string_view column, const qsql::DataType& type);
-  void drop(const qsql::ObjectName& table, std::string_view column);
-  void rename_table(const qsql::ObjectName& table, const qsql::ObjectName& renamed);
   // The first column of the key's parts that btree cannot order; none when
   // the table has no such column or the key names none of them (an
   // expression is not looked into).
@@ -54,7 +49,7 @@ class UnorderedColumns {
                                           const std::vector<qsql::IndexColumn>& key) const;
 
  private:
-  std::unordered_map<TableKey, std::vector<std::pair<ColumnKey, std::string_view>>> tables_;
+  TableRecords& records_;
 };
 
 // Takes a PRIMARY KEY or UNIQUE option off a column whose type btree cannot

@@ -1,6 +1,7 @@
 #include "mysql/unwritten_columns.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -8,6 +9,7 @@
 #include "ast/alter_table.h"
 #include "ast/constraint.h"
 #include "ast/expr.h"
+#include "mysql/table_records.h"
 #include "util/variant.h"
 #include "visit/visit.h"
 
@@ -52,32 +54,23 @@ class NamedColumns final : public qsql::Visitor {
 
 void UnwrittenColumns::record(const qsql::ObjectName& table, const std::vector<qsql::AlterTableOperation>& operations,
                               bool loads) {
-  const TableKey table_key(table);
   for (const qsql::AlterTableOperation& operation : operations) {
     for (const qsql::Ident* name : new_names(operation)) {
       ColumnKey key(name->value);
       // A dropped column is gone either way: no later statement of MySQL's
       // names it.
       if (!loads && !qsql::holds_alternative<qsql::AlterTableOperation::DropColumn>(operation.kind)) {
-        tables_[table_key].insert(std::move(key));
-        continue;
+        records_.at(table).unwritten.insert(std::move(key));
+      } else if (TableRecord* record = records_.find(table)) {
+        record->unwritten.erase(key);
       }
-      const auto found = tables_.find(table_key);
-      if (found == tables_.end()) continue;
-      found->second.erase(key);
-      if (found->second.empty()) tables_.erase(found);
     }
   }
 }
 
-void UnwrittenColumns::forget_table(const qsql::ObjectName& table) {
-  if (!tables_.empty()) tables_.erase(TableKey(table));
-}
-
 bool UnwrittenColumns::contains(const qsql::ObjectName& table, std::string_view column) const {
-  if (tables_.empty()) return false;
-  const auto found = tables_.find(TableKey(table));
-  return found != tables_.end() && found->second.contains(ColumnKey(column));
+  const TableRecord* record = std::as_const(records_).find(table);
+  return record != nullptr && record->unwritten.contains(ColumnKey(column));
 }
 
 std::string UnwrittenColumns::named_by_key(const qsql::ObjectName& table,
@@ -95,7 +88,8 @@ std::string UnwrittenColumns::named_by_expression(const qsql::ObjectName& table,
 std::string UnwrittenColumns::named_by(const qsql::ObjectName& table,
                                        const std::vector<const qsql::Expr*>& expressions) const {
   std::string named;
-  if (tables_.empty()) return named;
+  const TableRecord* record = std::as_const(records_).find(table);
+  if (record == nullptr || record->unwritten.empty()) return named;
   std::vector<ColumnKey> met;
   for (const qsql::Expr* expr : expressions) {
     NamedColumns walk;

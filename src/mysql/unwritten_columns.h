@@ -10,8 +10,6 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "mysql/name_model.h"
@@ -29,13 +27,15 @@ namespace qlint {
 inline constexpr std::string_view kUnwrittenColumn =
     "only an ALTER TABLE passed on untranslated makes it, so the table PostgreSQL holds lacks it";
 
+class TableRecords;
+
+// Such columns as the tables' records hold them.
 class UnwrittenColumns {
  public:
+  explicit UnwrittenColumns(TableRecords& records) : records_(records) {}
   // The columns the statement adds or gives a new name: unwritten when it is
   // passed on untranslated, written again when it loads.
   void record(const qsql::ObjectName& table, const std::vector<qsql::AlterTableOperation>& operations, bool loads);
-  // A table created anew has the columns its CREATE TABLE declares.
-  void forget_table(const qsql::ObjectName& table);
   bool contains(const qsql::ObjectName& table, std::string_view column) const;
   // Such columns of `table` that the key's columns and expressions, or the
   // expression, name, bare or qualified, each once, as written there, as
@@ -46,7 +46,7 @@ class UnwrittenColumns {
  private:
   std::string named_by(const qsql::ObjectName& table, const std::vector<const qsql::Expr*>& expressions) const;
 
-  std::unordered_map<TableKey, std::unordered_set<ColumnKey>> tables_;
+  TableRecords& records_;
 };
 
 }  // namespace qlint

@@ -7,10 +7,9 @@
 
 #include <cstdint>
 #include <string_view>
-#include <unordered_map>
 
-#include "ast/data_type.h"
 #include "mysql/name_model.h"
+#include "mysql/table_records.h"
 
 namespace qsql {
 struct ObjectName;
@@ -18,16 +17,10 @@ struct ObjectName;
 
 namespace qlint {
 
-struct WrittenColumnType {
-  qsql::DataType type;
-  // The bytes of the column's MySQL BIT type; zero for any other type.
-  std::uint64_t bit_bytes = 0;
-};
-
+// The written types as the tables' records hold them.
 class WrittenColumnTypes {
  public:
-  // A table created anew has the columns its CREATE TABLE declares.
-  void forget_table(const qsql::ObjectName& table);
+  explicit WrittenColumnTypes(TableRecords& records) : records_(records) {}
   // `column` as MySQL declared it; `type` as it was written.
   void record(const qsql::ObjectName& table, std::string_view column, const qsql::DataType& type,
               std::uint64_t bit_bytes);
@@ -35,7 +28,7 @@ class WrittenColumnTypes {
   const WrittenColumnType* find(const qsql::ObjectName& table, std::string_view column) const;
 
  private:
-  std::unordered_map<TableColumnKey, WrittenColumnType> columns_;
+  TableRecords& records_;
 };
 
 }  // namespace qlint

@@ -2,10 +2,13 @@
 
 #include <optional>
 
+#include <fmt/format.h>
+
 #include "ast/alter_table.h"
 #include "ast/ast_statements.h"
 #include "ast/create_index.h"
 #include "ast/create_table.h"
+#include "mysql/constraints.h"
 #include "mysql/identity_columns.h"
 #include "mysql/name_model.h"
 #include "mysql/relation_names.h"
@@ -52,13 +55,86 @@ void claim_constraint(qsql::TableConstraint& constraint, std::string_view table,
   }
 }
 
+// The columns of a key as PostgreSQL names its index after them: their
+// names joined by "_", an expression's as "expr".
+std::string key_addition(const std::vector<qsql::IndexColumn>& columns) {
+  std::string addition;
+  for (const qsql::IndexColumn& column : columns) {
+    if (!addition.empty()) addition += '_';
+    const qsql::Ident* name = key_column(column);
+    addition += name != nullptr ? postgres_name(*name) : "expr";
+    if (addition.size() >= kLongestName) break;
+  }
+  return addition;
+}
+
+// The names PostgreSQL gives what the statement makes without a name (a
+// primary key's and an unnamed UNIQUE's index, an identity's sequence)
+// take their places in the schema's namespace, in the order PostgreSQL makes
+// them: each column's sequence, then the keys.
+class MadeNames {
+ public:
+  MadeNames(std::string_view table, RelationNames& names) : table_(table), names_(names) {}
+
+  void column(const qsql::ColumnDef& column) {
+    const std::string name = postgres_name(column.name);
+    for (const qsql::ColumnOptionDef& option : column.options) {
+      const auto* generated = qsql::get_if<qsql::ColumnOption::Generated>(&option.option.kind);
+      if (generated != nullptr && !generated->generation_expr) {
+        names_.claim_made(table_, name, "seq", fmt::format("the sequence of identity column `{}` of table `{}`",
+                                                            name, table_));
+      }
+    }
+  }
+
+  void column_keys(const qsql::ColumnDef& column) {
+    const std::string name = postgres_name(column.name);
+    for (const qsql::ColumnOptionDef& option : column.options) {
+      if (option.name) continue;
+      if (qsql::holds_alternative<qsql::Box<qsql::PrimaryKeyConstraint>>(option.option.kind)) {
+        primary_key();
+      } else if (qsql::holds_alternative<qsql::Box<qsql::UniqueConstraint>>(option.option.kind)) {
+        unique(name);
+      }
+    }
+  }
+
+  void table_key(const qsql::TableConstraint& constraint) {
+    if (const auto* primary = qsql::get_if<qsql::PrimaryKeyConstraint>(&constraint.kind)) {
+      if (!primary->name) primary_key();
+    } else if (const auto* key = qsql::get_if<qsql::UniqueConstraint>(&constraint.kind)) {
+      if (!key->name) unique(key_addition(key->columns));
+    }
+  }
+
+ private:
+  void primary_key() { names_.claim_made(table_, {}, "pkey", fmt::format("the primary key of table `{}`", table_)); }
+  void unique(const std::string& columns) {
+    names_.claim_made(table_, columns, "key",
+                      fmt::format("the UNIQUE key on `{}` of table `{}`", columns, table_));
+  }
+
+  std::string table_;
+  RelationNames& names_;
+};
+
+// The table's name as the schema holds it.
+std::string written_table_name(const qsql::ObjectName& table, const RelationNames& names) {
+  const qsql::Ident* last = last_name_part(table);
+  return last == nullptr ? base_name_of(table) : names.relation_name(TableKey(last->value));
+}
+
 }  // namespace
 
 void claim_written_index_names(qsql::Statement& statement, RelationNames& names,
                                std::vector<Diagnostic>& diagnostics) {
   if (auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
     const std::string base = base_name_of((*table)->name);
+    MadeNames made(written_table_name((*table)->name, names), names);
+    for (const qsql::ColumnDef& column : (*table)->columns) made.column(column);
+    for (const qsql::ColumnDef& column : (*table)->columns) made.column_keys(column);
     for (qsql::TableConstraint& constraint : (*table)->constraints) {
+      made.table_key(constraint);
       claim_constraint(constraint, base, names, diagnostics);
     }
   } else if (auto* index = qsql::get_if<qsql::Box<qsql::CreateIndex>>(&statement.kind)) {
@@ -71,9 +147,14 @@ void claim_written_index_names(qsql::Statement& statement, RelationNames& names,
     }
   } else if (auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind)) {
     const std::string base = base_name_of((*alter)->name);
+    MadeNames made(written_table_name((*alter)->name, names), names);
     for (qsql::AlterTableOperation& operation : (*alter)->operations) {
       if (auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind)) {
+        made.table_key(add->constraint);
         claim_constraint(add->constraint, base, names, diagnostics);
+      } else if (const auto* column = qsql::get_if<qsql::AlterTableOperation::AddColumn>(&operation.kind)) {
+        made.column(column->column_def);
+        made.column_keys(column->column_def);
       }
     }
   }

@@ -10,7 +10,8 @@
 #include "chunks/statement_preview.h"
 #include "mysql/auto_increment.h"
 #include "mysql/create_table.h"
-#include "mysql/database_section.h"
+#include "mysql/relation_names.h"
+#include "mysql/written_tables.h"
 #include "mysql/rendered_edits.h"
 #include "mysql/requote.h"
 #include "mysql/requote_text.h"
@@ -101,21 +102,19 @@ void WrittenTableEdits::replace_widened_finding(const WrittenTable& table, std::
   found = std::move(finding);
 }
 
-void WrittenTableEdits::move_displaced_indexes(std::deque<DatabaseSection>& sections) {
-  for (DatabaseSection& section : sections) {
-    for (const DisplacedIndex& displaced : section.names.take_displaced()) {
-      section.names.begin_statement(displaced.statement);
-      const std::string renamed = section.names.claim_index(displaced.name, displaced.table);
-      // A statement that wrote nothing has no name to clash.
-      const ChunkRange chunks = written_.chunks_of(displaced.statement);
-      if (chunks.first < chunks.end && !rename_index_of_statement(displaced, renamed)) {
-        const StatementChunk& chunk = written_.chunks[chunks.first];
-        written_.diagnostics.push_back(written_statement_unchanged(
-            chunk.line,
-            fmt::format("rename index `{}` to `{}`, a name table `{}` does not take", displaced.name, renamed,
-                        displaced.table),
-            chunk.text.view()));
-      }
+void WrittenTableEdits::move_displaced_indexes(RelationNames& names) {
+  for (const DisplacedIndex& displaced : names.take_displaced()) {
+    names.begin_statement(displaced.statement);
+    const std::string renamed = names.claim_index(displaced.name, displaced.table);
+    // A statement that wrote nothing has no name to clash.
+    const ChunkRange chunks = written_.chunks_of(displaced.statement);
+    if (chunks.first < chunks.end && !rename_index_of_statement(displaced, renamed)) {
+      const StatementChunk& chunk = written_.chunks[chunks.first];
+      written_.diagnostics.push_back(written_statement_unchanged(
+          chunk.line,
+          fmt::format("rename index `{}` to `{}`, a name table `{}` does not take", displaced.name, renamed,
+                      displaced.table),
+          chunk.text.view()));
     }
   }
 }

@@ -9,7 +9,6 @@
 // change is a finding of its own.
 
 #include <cstddef>
-#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -26,7 +25,7 @@ namespace qlint {
 
 class ReferencedTables;
 class WrittenTables;
-struct DatabaseSection;
+class RelationNames;
 struct DisplacedIndex;
 struct WrittenTable;
 struct RestatedIdentity;
@@ -52,7 +51,7 @@ class WrittenTableEdits {
 
   // Each index written before a table of its name was known moves to a name
   // of its own.
-  void move_displaced_indexes(std::deque<DatabaseSection>& sections);
+  void move_displaced_indexes(RelationNames& names);
 
   // The places among the written findings of those an edit undid.
   const std::unordered_set<std::size_t>& withdrawn() const { return withdrawn_; }

@@ -178,6 +178,16 @@ Diagnostic view_column_cut_renamed(std::string_view column, std::string_view vie
                      "another column of the table it selects from");
 }
 
+Diagnostic name_made_by_postgres(std::string_view kind, std::string_view name, std::string_view made) {
+  return new_diagnostic(
+      RuleId::MysqlIndexRenamed, 0,
+      fmt::format("{} `{}` takes the name PostgreSQL gave {}, made before it without a name of its own: PostgreSQL "
+                  "keeps both in one namespace and refuses the {}.",
+                  kind, name, made, qsql::ascii_lower(kind)),
+      "Rename the table or view, or give the earlier key or identity sequence a name of its own by hand.",
+      FixResult{FixResult::Unfixable{}});
+}
+
 Diagnostic relation_of_two_databases(std::string_view kind, std::string_view name, std::string_view database,
                                      std::string_view owner_kind, std::string_view owner_database) {
   const std::string owner = qsql::ascii_lower(owner_kind);

@@ -44,6 +44,9 @@ Diagnostic column_name_cut_renamed(std::string_view column, std::string_view tab
 // database `database` names has the name of the table or view (`owner_kind`)
 // that database `owner_database` created earlier in the file, and the output
 // holds one namespace.
+// A table or view that takes, where it comes, a name PostgreSQL gave `made`
+// (what it made without a name) before it.
+Diagnostic name_made_by_postgres(std::string_view kind, std::string_view name, std::string_view made);
 Diagnostic relation_of_two_databases(std::string_view kind, std::string_view name, std::string_view database,
                                      std::string_view owner_kind, std::string_view owner_database);
 // A foreign key left out of table `table` of database `database`: it
