@@ -67,9 +67,9 @@ class Server:
                        capture_output=True)
         shutil.rmtree(self.dir, ignore_errors=True)
 
-    def psql(self, database, *args, input_text=None):
+    def psql(self, database, *args, input_text=None, timeout=None):
         return subprocess.run(["psql", "-X", "-h", self.dir, "-p", self.port, "-U", SERVER_USER, "-d", database]
-                              + list(args), input=input_text, text=True, capture_output=True)
+                              + list(args), input=input_text, text=True, capture_output=True, timeout=timeout)
 
     def fresh_database(self):
         self.databases += 1

@@ -88,11 +88,11 @@ class MariaDb:
             self.process.kill()
         shutil.rmtree(self.dir, ignore_errors=True)
 
-    def client(self, database, sql):
+    def client(self, database, sql, timeout=None):
         """Runs a script as the mysql client does, going on after errors."""
         args = ["mariadb", "--no-defaults", "-S", self.socket, "-u", "root", "--force", "-B", "-N",
                 "--default-character-set=utf8mb4"] + ([database] if database else [])
-        return subprocess.run(args, input=sql, text=True, capture_output=True, errors="replace")
+        return subprocess.run(args, input=sql, text=True, capture_output=True, errors="replace", timeout=timeout)
 
     def rows(self, database, query):
         result = self.client(database, query)
