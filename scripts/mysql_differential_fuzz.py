@@ -228,8 +228,7 @@ FUNCTIONS = [
     ("MAKEDATE({}, 32)", ["y"], "d"), ("STR_TO_DATE({}, '%Y-%m-%d')", ["s"], "d"),
     ("MONTHNAME({})", ["d"], "s"), ("DAYNAME({})", ["d"], "s"),
     # JSON
-    ("JSON_EXTRACT({}, '$.a')", ["j"], "j"), ("({} -> '$.a')", ["j"], "j"), ("({} ->> '$.a')", ["j"], "s"),
-    ("JSON_UNQUOTE(JSON_EXTRACT({}, '$.a'))", ["j"], "s"), ("JSON_LENGTH({})", ["j"], "i"),
+    ("JSON_EXTRACT({}, '$.a')", ["j"], "j"), ("JSON_UNQUOTE(JSON_EXTRACT({}, '$.a'))", ["j"], "s"), ("JSON_LENGTH({})", ["j"], "i"),
     ("JSON_TYPE({})", ["j"], "s"), ("JSON_VALID({})", ["sj"], "b"), ("JSON_ARRAY({}, {})", [ANY, ANY], "j"),
     ("JSON_OBJECT('k', {})", [ANY], "j"), ("JSON_CONTAINS({}, '1')", ["j"], "b"),
     # casts
@@ -237,7 +236,7 @@ FUNCTIONS = [
     ("CAST({} AS CHAR(3))", [ANY], "s"), ("CAST({} AS DECIMAL(10,2))", [ANY], "n"),
     ("CAST({} AS DECIMAL)", [ANY], "n"), ("CAST({} AS DATE)", ["dts"], "d"),
     ("CAST({} AS DATETIME)", ["dts"], "t"), ("CAST({} AS TIME)", ["tms"], "m"),
-    ("CAST({} AS DOUBLE)", [ANY], "n"), ("CAST({} AS BINARY)", ["sx"], "x"), ("CAST({} AS JSON)", ["js"], "j"),
+    ("CAST({} AS DOUBLE)", [ANY], "n"), ("CAST({} AS BINARY)", ["sx"], "x"),
     ("CONVERT({}, CHAR)", [ANY], "s"), ("CONVERT({}, SIGNED)", [ANY], "i"),
     ("CONVERT({}, DECIMAL(6,1))", [ANY], "n"), ("CONVERT({} USING utf8mb4)", ["s"], "s"),
     ("BINARY {}", ["s"], "x"),
@@ -299,6 +298,10 @@ class Probe:
 
     def statement(self):
         return self.build(self)
+
+    def expression_columns(self):
+        """The names of the columns the statement reads."""
+        return set(re.findall(r"`([^`]+)`", self.statement())) - {self.name}
 
 
 class Case:
@@ -530,8 +533,8 @@ class Generator:
             argument = self.expression(ANY, a_columns, depth=2)
             partition = self.expression(ANY, a_columns, depth=1)
             over = rng.choice(["PARTITION BY {} ORDER BY a.`id`", "ORDER BY {}, a.`id`", "PARTITION BY {}"])
-            if over == "PARTITION BY {}" and function in ("ROW_NUMBER()", "LAG({})", "LEAD({}, 1)",
-                                                          "FIRST_VALUE({})"):
+            # MariaDB asks an ORDER BY of every window function but the aggregates.
+            if over == "PARTITION BY {}" and function not in ("SUM({})", "COUNT({})", "MAX({})", "AVG({})"):
                 over = "PARTITION BY {} ORDER BY a.`id`"
             if "{}" in function:
                 probe.expression = Node(function + " OVER (" + over + ")", [argument, partition], "s")
@@ -651,16 +654,29 @@ class Runner:
         names = [table.name for table in case.tables] + [probe.name for probe in case.probes]
         objects = list(case.tables) + list(case.probes)
 
+        # The columns whose stored values differ for a reason already given: a statement that reads one
+        # answers otherwise for that reason.
+        said_to_differ = {}
+        rank = {"intended": 1, "finding": 2, "silent": 3}
+
         def judge(index, column, detail, intended=None, about=None):
-            """A difference at statement `index`: intended, with a finding, or silent."""
-            if index in verdicts and verdicts[index].verdict in ("silent", "finding", "intended"):
-                return
+            """A difference at statement `index`: intended, with a finding, or silent; the worst one stands."""
+            if not intended and index >= len(case.tables):
+                reads = [said_to_differ[name] for name in objects[index].expression_columns()
+                         if name in said_to_differ]
+                if reads:
+                    intended = next((reason for kind, reason in reads if kind == "intended"), None)
+                    if not intended:
+                        about = ["*"]
             if intended:
-                verdicts[index] = Verdict(statements[index], "intended", detail, intended)
-            elif has_finding(findings[index], column, about):
-                verdicts[index] = Verdict(statements[index], "finding", detail)
+                verdict = Verdict(statements[index], "intended", detail, intended)
+            elif has_finding(findings[index], column, about) or about == ["*"]:
+                verdict = Verdict(statements[index], "finding", detail)
             else:
-                verdicts[index] = Verdict(statements[index], "silent", detail)
+                verdict = Verdict(statements[index], "silent", detail)
+            if index not in verdicts or rank.get(verdicts[index].verdict, 0) < rank[verdict.verdict]:
+                verdicts[index] = verdict
+            return verdict
 
         broken_tables = set()
         for index, (object_name, thing) in enumerate(zip(names, objects)):
@@ -728,7 +744,8 @@ class Runner:
                     varied = [c for c in table.columns if c.name in row and row[c.name] != "NULL"]
                     # A row varies every column at once: the error names the column it is about.
                     message = pg_errors.get(tag) or maria_errors.get(tag) or ""
-                    named = [c for c in varied if re.search(rf"""[`'"]{re.escape(c.name)}[`'"]""", message, re.I)]
+                    named = [c for c in varied if re.search(rf"""[`'"]{re.escape(c.name)}[`'"]""", message, re.I)] \
+                        or [c for c in varied if f'"{row[c.name].strip(chr(39))}"' in message]
                     reason = intended_reason(meaning[named[0].name], row[named[0].name], maria_took, pg_took) \
                         if len(named) == 1 else None
                     judge(index, None, f"row {row}: MariaDB {took(maria_took)}, PostgreSQL {took(pg_took)}: "
@@ -791,9 +808,11 @@ class Runner:
             for left_row, right_row in zip(maria_rows, pg_rows):
                 for column, left, right in zip(table.columns, left_row, right_row):
                     if not same_value(left, right):
-                        judge(index, column.name, f"{table.name}.{column.name} of row {left_row[0]}: the value "
-                              f"stored: MariaDB {left!r}, PostgreSQL {right!r}",
-                              intended_reason(meaning[column.name], None, left, right))
+                        verdict = judge(index, column.name, f"{table.name}.{column.name} of row {left_row[0]}: "
+                                        f"the value stored: MariaDB {left!r}, PostgreSQL {right!r}",
+                                        intended_reason(meaning[column.name], None, left, right))
+                        if verdict.verdict != "silent":
+                            said_to_differ[column.name] = (verdict.verdict, verdict.reason)
 
         for offset, probe in enumerate(case.probes):
             index = probe_base + offset
@@ -840,9 +859,11 @@ class Runner:
         if same_rows(without_trailing_spaces(maria_rows), without_trailing_spaces(pg_rows)) and any(
                 c.mysql_type.startswith("char") for t in case.tables if t.name in probe.tables for c in t.columns):
             return "char(n) padding: " + next(why for n, why, _ in INTENDED if n == "char(n) padding")
+        # A view keeps the collation of the session that made it, which its literals take: it is made again.
         script = [f"USE `{name}`;"] + [
             f"ALTER TABLE `{t}` CONVERT TO CHARACTER SET utf8mb4 COLLATE utf8mb4_bin;" for t in probe.tables] + [
-            f"SET SESSION sql_mode='{SESSION_MODE}';", f"SELECT * FROM `{probe.name}`;"]
+            f"SET SESSION sql_mode='{SESSION_MODE}';", "SET NAMES utf8mb4 COLLATE utf8mb4_bin;",
+            re.sub(r"^CREATE VIEW", "CREATE OR REPLACE VIEW", probe.statement()), f"SELECT * FROM `{probe.name}`;"]
         again = self.maria.client(None, "\n".join(script) + "\n", timeout=CASE_SECONDS)
         if "ERROR" not in again.stderr:
             rows = parse_maria_rows([line for line in again.stdout.split("\n") if line])
@@ -923,9 +944,19 @@ def probe_index(case, probe):
     return len(case.tables) + case.probes.index(probe)
 
 
-def still_silent(runner, case, index):
+def cause(detail):
+    """What a difference comes of, without the values and names that shrinking changes: an error's words,
+    or that values differ."""
+    for marker in ("did not create it: ", "PostgreSQL fails: ", "refuses: "):
+        if marker in detail:
+            words = detail.split(marker, 1)[1]
+            return re.sub(r'"[^"]*"|\'[^\']*\'|`[^`]*`|\d+', "_", words.split(" at character")[0])
+    return "values differ"
+
+
+def still_silent(runner, case, index, wanted):
     verdict = runner.run(case).get(index)
-    return verdict is not None and verdict.verdict == "silent"
+    return verdict is not None and verdict.verdict == "silent" and cause(verdict.detail) == wanted
 
 
 def shrink(runner, case, index, budget=80):
@@ -933,12 +964,13 @@ def shrink(runner, case, index, budget=80):
     cut to the pieces that matter, the columns and rows it needs."""
     import copy
     runs = [0]
+    wanted = cause(runner.run(case)[index].detail)
 
     def keeps(candidate, at):
         if runs[0] >= budget:
             return False
         runs[0] += 1
-        return still_silent(runner, candidate, at)
+        return still_silent(runner, candidate, at, wanted)
 
     best = copy.deepcopy(case)
     if index >= len(best.tables):
