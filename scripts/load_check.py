@@ -52,19 +52,29 @@ class Server:
         self.dir = tempfile.mkdtemp(prefix="quelvo-load-")
         shutil.chown(self.dir, SERVER_USER)
         self.data = os.path.join(self.dir, "data")
+        try:
+            self.start()
+        except BaseException:
+            self.__exit__()
+            raise
+        return self
+
+    def start(self):
         with socket.socket() as probe:
             probe.bind(("127.0.0.1", 0))
             self.port = str(probe.getsockname()[1])
         run(as_server_user([f"{PG_BIN}/initdb", "-D", self.data, "-A", "trust", "-E", "UTF8",
                             "--locale", "C.UTF-8"]))
         run(as_server_user([f"{PG_BIN}/pg_ctl", "-D", self.data, "-w", "-l", os.path.join(self.dir, "log"),
-                            "-o", f"-p {self.port} -k {self.dir} -c listen_addresses=''", "start"]))
+                            "-o", f"-p {self.port} -k {self.dir} -c listen_addresses='' "
+                            # A throw-away cluster: nothing in it needs to outlive a crash.
+                            "-c fsync=off -c synchronous_commit=off -c full_page_writes=off", "start"]))
         self.databases = 0
-        return self
 
     def __exit__(self, *exc):
-        subprocess.run(as_server_user([f"{PG_BIN}/pg_ctl", "-D", self.data, "-m", "immediate", "stop"]),
-                       capture_output=True)
+        if os.path.exists(os.path.join(self.data, "postmaster.pid")):
+            subprocess.run(as_server_user([f"{PG_BIN}/pg_ctl", "-D", self.data, "-m", "immediate", "stop"]),
+                           capture_output=True, timeout=60)
         shutil.rmtree(self.dir, ignore_errors=True)
 
     def psql(self, database, *args, input_text=None, timeout=None):

@@ -552,10 +552,19 @@ class Verdict:
         self.statement, self.verdict, self.detail, self.reason = statement, verdict, detail, reason
 
 
+class TranslationFailed(Exception):
+    pass
+
+
 def translate(binary, script):
-    result = subprocess.run([binary, "--fix", "--format", "json", "--dialect", "mysql", "-"], input=script,
-                            text=True, capture_output=True, timeout=CASE_SECONDS)
-    report = json.loads(result.stdout)["files"][0]
+    try:
+        result = subprocess.run([binary, "--fix", "--format", "json", "--dialect", "mysql", "-"], input=script,
+                                text=True, capture_output=True, timeout=CASE_SECONDS)
+        report = json.loads(result.stdout)["files"][0]
+    except subprocess.TimeoutExpired:
+        raise TranslationFailed(f"no answer in {CASE_SECONDS} s")
+    except (ValueError, KeyError, IndexError):
+        raise TranslationFailed(f"exit code {result.returncode}: {result.stderr[-300:]}")
     return report["fixed_sql"] or "", report["diagnostics"]
 
 
@@ -618,6 +627,9 @@ class Runner:
             return self._run(case, name)
         except subprocess.TimeoutExpired:
             return {index: Verdict(statement, "not judged", "timed out")
+                    for index, statement in enumerate(case.script())}
+        except TranslationFailed as failure:
+            return {index: Verdict(statement, "silent", f"quelvo-lint failed: {failure}")
                     for index, statement in enumerate(case.script())}
         finally:
             self.maria.client(None, f"DROP DATABASE IF EXISTS `{name}`", timeout=CASE_SECONDS)
@@ -684,7 +696,7 @@ class Runner:
                 verdicts[index] = Verdict(statements[index], "not judged", "MariaDB: " + maria_refused[index][:160])
                 broken_tables.add(object_name)
             elif any(table in broken_tables for table in getattr(thing, "tables", [])):
-                verdicts[index] = Verdict(statements[index], "not judged", "reads a table not judged")
+                verdicts[index] = Verdict(statements[index], "not judged", "reads a table a server did not create")
             elif object_name.lower() not in pg_relations:
                 judge(index, None, "PostgreSQL did not create it: "
                       + pg_load_errors.get(object_name.lower(), "(no error at its statement)")[:200])
@@ -1125,6 +1137,11 @@ def main():
                     again = runner.run(small).get(small_index)
                     print("   shrunk" + (f": {again.detail}" if again else "") + "\n"
                           + "\n".join("      " + line for line in reproduction(small, small_index, verdict).split("\n")))
+    classes = collections.defaultdict(list)
+    for seed, case, index, verdict in silent:
+        classes[cause(verdict.detail)].append(f"--seed {seed} --case {case.number}")
+    for what, where in sorted(classes.items(), key=lambda item: -len(item[1])):
+        print(f"   silent ({len(where)}): {what} [first: {where[0]}]")
     for reason, count in intended.most_common():
         print(f"   intended ({count}): {reason}")
     for reason, count in unjudged.most_common(8):
