@@ -355,7 +355,8 @@ class Generator:
         if rng.random() < 0.15:
             gen_type, gen_kind, _ = rng.choice([t for t in TYPES if t[1] in "insd"])
             column = ColumnSpec(self.column_name(used), gen_type, gen_kind, [], True)
-            column.generated = self.expression(gen_kind if gen_kind != "d" else "d", columns[1:], depth=2)
+            # Shallow: a table neither server creates leaves every statement that reads it unjudged.
+            column.generated = self.expression(gen_kind, columns[1:], depth=1)
             column.generated_storage = "STORED"
             columns.append(column)
         keys = ["PRIMARY KEY (`id`)"]
@@ -365,8 +366,10 @@ class Generator:
         if rng.random() < 0.15:
             check_columns = [c for c in columns[1:] if not c.generated]
             if check_columns:
-                keys.append(f"CONSTRAINT `{name}_chk` CHECK ({self.expression('b', check_columns, depth=2).render()})")
+                keys.append(f"CONSTRAINT `{name}_chk` CHECK ({self.expression('b', check_columns, depth=1).render()})")
         engine = rng.choice(["InnoDB"] * 6 + ["MyISAM", "MEMORY"])
+        if engine == "MEMORY" and any(c.generated for c in columns):
+            engine = "InnoDB"
         if engine == "MEMORY" and any(c.kind in "sxj" and ("text" in c.mysql_type or "blob" in c.mysql_type
                                                           or c.kind == "j") for c in columns):
             engine = "InnoDB"
