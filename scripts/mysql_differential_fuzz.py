@@ -33,11 +33,16 @@ CI never runs it.
 import argparse
 import collections
 import concurrent.futures
+import contextlib
+import copy
 import json
 import os
 import random
 import re
+import shutil
+import signal
 import subprocess
+import tempfile
 import sys
 import threading
 
@@ -977,7 +982,6 @@ def still_silent(runner, case, index, wanted):
 def shrink(runner, case, index, budget=80):
     """The smallest case found that keeps statement `index` silent: one statement of its kind, an expression
     cut to the pieces that matter, the columns and rows it needs."""
-    import copy
     runs = [0]
     wanted = cause(runner.run(case)[index].detail)
 
@@ -1086,7 +1090,28 @@ def cases_of(seed, count=None, statements=None):
         number += 1
 
 
+@contextlib.contextmanager
+def stopping(pool):
+    """A pool that, when the run is interrupted, drops the cases it has not begun rather than waiting for them."""
+    try:
+        yield pool
+    except BaseException:
+        pool.shutdown(wait=True, cancel_futures=True)
+        raise
+    pool.shutdown(wait=True)
+
+
+@contextlib.contextmanager
+def cleaned(directory):
+    try:
+        yield
+    finally:
+        shutil.rmtree(directory, ignore_errors=True)
+
+
 def main():
+    # A run stopped by a signal still stops its servers and removes their directories.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--seed", type=int, action="append", help="a seed (repeat for several; default 1)")
     parser.add_argument("--cases", type=int, help="cases per seed")
@@ -1112,9 +1137,12 @@ def main():
     intended = collections.Counter()
     unjudged = collections.Counter()
     silent = []
-    with MariaDb() as maria, Server() as server:
-        runner = Runner(maria, Postgres(server), args.binary)
-        with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+    # A copy of the binary serves the run, so that a build that replaces it meanwhile changes no verdict.
+    binary_dir = tempfile.mkdtemp(prefix="quelvo-fuzz-")
+    binary = shutil.copy2(args.binary, os.path.join(binary_dir, "quelvo-lint"))
+    with cleaned(binary_dir), MariaDb() as maria, Server() as server:
+        runner = Runner(maria, Postgres(server), binary)
+        with stopping(concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs)) as pool:
             futures = [(seed, case, pool.submit(runner.run, case)) for seed, case in all_cases()]
             for seed, case, future in futures:
                 verdicts = future.result()

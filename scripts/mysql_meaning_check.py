@@ -35,6 +35,7 @@ import json
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -728,6 +729,8 @@ def view_difference(maria, server, database, schema, view, in_postgres, padding_
 
 
 def main():
+    # A run stopped by a signal still stops its servers and removes their directories.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("files", nargs="+")
     parser.add_argument("--lint", default=os.path.join(REPO, "build", "quelvo-lint"), help="the quelvo-lint binary")
