@@ -43,15 +43,16 @@ def as_server_user(args):
     return ["runuser", "-u", SERVER_USER, "--"] + args
 
 
-class Server:
-    """A throw-away PostgreSQL 15 cluster on a Unix socket in its own directory."""
+class ThrowAwayServer:
+    """A server in a directory of its own, owned by `user`: `start` starts it there, `__exit__` stops it and
+    removes the directory, after a start that failed half-way too."""
+
+    def __init__(self, prefix, user):
+        self.prefix, self.user = prefix, user
 
     def __enter__(self):
-        if not os.path.exists(os.path.join(PG_BIN, "postgres")):
-            run(["apt-get", "install", "-y", "postgresql-15"])
-        self.dir = tempfile.mkdtemp(prefix="quelvo-load-")
-        shutil.chown(self.dir, SERVER_USER)
-        self.data = os.path.join(self.dir, "data")
+        self.dir = tempfile.mkdtemp(prefix=self.prefix)
+        shutil.chown(self.dir, self.user)
         try:
             self.start()
         except BaseException:
@@ -59,7 +60,17 @@ class Server:
             raise
         return self
 
+
+class Server(ThrowAwayServer):
+    """A throw-away PostgreSQL 15 cluster on a Unix socket in its own directory."""
+
+    def __init__(self):
+        super().__init__("quelvo-load-", SERVER_USER)
+
     def start(self):
+        if not os.path.exists(os.path.join(PG_BIN, "postgres")):
+            run(["apt-get", "install", "-y", "postgresql-15"])
+        self.data = os.path.join(self.dir, "data")
         with socket.socket() as probe:
             probe.bind(("127.0.0.1", 0))
             self.port = str(probe.getsockname()[1])

@@ -597,6 +597,15 @@ class Side:
         self.tags.append(tag)
 
 
+def sides(name):
+    """The scripts of a case's round trip to each server, in the case's database and with its time limits."""
+    maria_side, pg_side = Side(), Side()
+    maria_side.add(None, f"USE `{name}`;")
+    maria_side.add(None, f"SET SESSION sql_mode='{SESSION_MODE}', SESSION max_statement_time={STATEMENT_SECONDS};")
+    pg_side.add(None, f"SET search_path TO {name}; SET statement_timeout = '{STATEMENT_SECONDS}s';")
+    return maria_side, pg_side
+
+
 def sections(stdout):
     """A script's output, split at the marker lines it selects."""
     found, current = {}, None
@@ -711,10 +720,7 @@ class Runner:
                 broken_tables.add(object_name)
 
         # The rows: the DEFAULT row and the generated rows of every base table, each insert on its own line.
-        maria_side, pg_side = Side(), Side()
-        maria_side.add(None, f"USE `{name}`;")
-        maria_side.add(None, f"SET SESSION sql_mode='{SESSION_MODE}', SESSION max_statement_time={STATEMENT_SECONDS};")
-        pg_side.add(None, f"SET search_path TO {name}; SET statement_timeout = '{STATEMENT_SECONDS}s';")
+        maria_side, pg_side = sides(name)
         live = [(index, table) for index, table in enumerate(case.tables) if table.name not in broken_tables]
         for index, table in live:
             maria_side.add(("default", index), f"INSERT INTO `{table.name}` () VALUES ();")
@@ -727,13 +733,7 @@ class Runner:
                 columns = [c for c in table.columns if c.name in row]
                 maria_side.add(("row", index, row["id"]), insert(table.name, columns, row, True))
                 pg_side.add(("row", index, row["id"]), insert(table.name, columns, row, False))
-        maria_out = self.maria.client(None, "\n".join(maria_side.lines) + "\n", timeout=CASE_SECONDS)
-        pg_out = self.pg.script("\n".join(pg_side.lines) + "\n")
-        maria_errors = {maria_side.tags[line - 1]: message
-                        for line, message in mariadb_errors(maria_out.stderr).items() if line <= len(maria_side.tags)}
-        pg_errors = {pg_side.tags[line - 1]: message
-                     for line, message in postgres_errors(pg_out.stderr).items() if line <= len(pg_side.tags)}
-        maria_sections, pg_sections = sections(maria_out.stdout), sections(pg_out.stdout)
+        maria_errors, pg_errors, maria_sections, pg_sections = self.exchange(maria_side, pg_side)
 
         kept_rows = {}
         for index, table in live:
@@ -774,10 +774,7 @@ class Runner:
             kept_rows[table.name] = kept
 
         # What each table stores, the rows both took, paired by id; then the probes.
-        maria_side, pg_side = Side(), Side()
-        maria_side.add(None, f"USE `{name}`;")
-        maria_side.add(None, f"SET SESSION sql_mode='{SESSION_MODE}', SESSION max_statement_time={STATEMENT_SECONDS};")
-        pg_side.add(None, f"SET search_path TO {name}; SET statement_timeout = '{STATEMENT_SECONDS}s';")
+        maria_side, pg_side = sides(name)
         for index, table in live:
             kept_ids = {row["id"] for row in kept_rows[table.name]}
             dropped = [row["id"] for row in case.rows[table.name] if row["id"] not in kept_ids]
@@ -813,13 +810,7 @@ class Runner:
                 for side in (maria_side, pg_side):
                     side.add(None, f"SELECT '@@probe {index}';")
                     side.add(None, f"SELECT * FROM {quoted(probe.name, side is maria_side)} ORDER BY id;")
-        maria_out = self.maria.client(None, "\n".join(maria_side.lines) + "\n", timeout=CASE_SECONDS)
-        pg_out = self.pg.script("\n".join(pg_side.lines) + "\n")
-        maria_errors = {maria_side.tags[line - 1]: message
-                        for line, message in mariadb_errors(maria_out.stderr).items() if line <= len(maria_side.tags)}
-        pg_errors = {pg_side.tags[line - 1]: message
-                     for line, message in postgres_errors(pg_out.stderr).items() if line <= len(pg_side.tags)}
-        maria_sections, pg_sections = sections(maria_out.stdout), sections(pg_out.stdout)
+        maria_errors, pg_errors, maria_sections, pg_sections = self.exchange(maria_side, pg_side)
 
         for index, table in live:
             meaning = {c.name: c.meaning_column() for c in table.columns}
@@ -873,6 +864,17 @@ class Runner:
         for index, statement in enumerate(statements):
             verdicts.setdefault(index, Verdict(statement, "agree"))
         return verdicts
+
+    def exchange(self, maria_side, pg_side):
+        """Runs each side's script: the errors of each by the tag of the line that raised it, and what each
+        selected after each marker."""
+        maria_out = self.maria.client(None, "\n".join(maria_side.lines) + "\n", timeout=CASE_SECONDS)
+        pg_out = self.pg.script("\n".join(pg_side.lines) + "\n")
+        maria_errors = {maria_side.tags[line - 1]: message
+                        for line, message in mariadb_errors(maria_out.stderr).items() if line <= len(maria_side.tags)}
+        pg_errors = {pg_side.tags[line - 1]: message
+                     for line, message in postgres_errors(pg_out.stderr).items() if line <= len(pg_side.tags)}
+        return maria_errors, pg_errors, sections(maria_out.stdout), sections(pg_out.stdout)
 
     def view_reason(self, case, probe, name, maria_rows, pg_rows):
         """An intended reason for a view that differs: collations, or CHAR(n)'s padding."""

@@ -38,11 +38,10 @@ import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from load_check import REPO, Server, run, set_aside_async, statement_spans  # noqa: E402
+from load_check import REPO, Server, ThrowAwayServer, run, set_aside_async, statement_spans  # noqa: E402
 
 MARIADB_SERVER = "/usr/sbin/mariadbd"
 MARIADB_USER = "mysql"
@@ -53,24 +52,17 @@ SYSTEM_SCHEMAS = ("mysql", "information_schema", "performance_schema", "sys")
 SESSION_MODE = "STRICT_ALL_TABLES,NO_ZERO_IN_DATE,NO_ZERO_DATE,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION"
 
 
-class MariaDb:
+class MariaDb(ThrowAwayServer):
     """A throw-away MariaDB server on a Unix socket in its own directory."""
 
-    def __enter__(self):
-        if not os.path.exists(MARIADB_SERVER):
-            run(["apt-get", "install", "-y", "mariadb-server"])
-        self.dir = tempfile.mkdtemp(prefix="quelvo-mariadb-")
-        shutil.chown(self.dir, MARIADB_USER)
-        self.socket = os.path.join(self.dir, "socket")
+    def __init__(self):
+        super().__init__("quelvo-mariadb-", MARIADB_USER)
         self.process = None
-        try:
-            self.start()
-        except BaseException:
-            self.__exit__()
-            raise
-        return self
 
     def start(self):
+        if not os.path.exists(MARIADB_SERVER):
+            run(["apt-get", "install", "-y", "mariadb-server"])
+        self.socket = os.path.join(self.dir, "socket")
         data = os.path.join(self.dir, "data")
         for attempt in range(3):
             # Servers that other runs install at the same moment now and then make one install fail.
