@@ -304,6 +304,9 @@ class Probe:
     def statement(self):
         return self.build(self)
 
+    def expression_kind(self):
+        return self.expression.kind if self.expression is not None and len(self.expression.kind) == 1 else "s"
+
     def expression_columns(self):
         """The names of the columns the statement reads."""
         return set(re.findall(r"`([^`]+)`", self.statement())) - {self.name}
@@ -427,7 +430,11 @@ class Generator:
         rows = {table.name: self.rows(table, rng.randint(3, 8)) for table in tables}
         probes = []
         for index in range(1, rng.randint(6, 12) + 1):
-            probes.append(self.probe(index, tables))
+            views = [p for p in probes if p.kind == "view" and p.extra["shape"] in ("select", "over a view")]
+            if views and rng.random() < 0.15:
+                probes.append(self.view_over_view(f"v{index}", rng.choice(views)))
+            else:
+                probes.append(self.probe(index, tables))
         return Case(number, tables, rows, probes)
 
     def probe(self, index, tables):
@@ -465,6 +472,22 @@ class Generator:
             mysql_type, value_kind, _ = rng.choice(TYPES)
             probe.extra.update({"type": mysql_type, "storage": rng.choice(["VIRTUAL", "STORED"])})
             probe.expression = self.expression(value_kind if rng.random() < 0.6 else ANY, columns, depth=3)
+        return probe
+
+    def view_over_view(self, name, inner):
+        """A view that reads an earlier view's id and e."""
+        rng = self.rng
+        columns = [ColumnSpec("id", "int", "i", [], False), ColumnSpec("e", "", inner.expression_kind(), [], True)]
+        for column in columns:
+            column.reference = f"a.`{column.name}`"
+        probe = Probe("view", name, [inner.name], None)
+        probe.extra = {"shape": "over a view"}
+        probe.expression = self.expression(ANY, columns, depth=2)
+        grouped = rng.random() < 0.3
+        probe.build = lambda p: (
+            f"CREATE VIEW `{p.name}` AS SELECT {p.expression.render()} AS `g`, COUNT(*) AS `e` "
+            f"FROM `{inner.name}` a GROUP BY {p.expression.render()};" if grouped else
+            f"CREATE VIEW `{p.name}` AS SELECT a.`id` AS `id`, {p.expression.render()} AS `e` FROM `{inner.name}` a;")
         return probe
 
     def view(self, name, tables):
@@ -995,13 +1018,17 @@ def shrink(runner, case, index, budget=80):
 
     best = copy.deepcopy(case)
     if index >= len(best.tables):
-        probe = best.probes[index - len(best.tables)]
+        # The statement stands last: no statement reads one written after it.
+        best.probes = best.probes[:index - len(best.tables) + 1]
         candidate = copy.deepcopy(best)
-        kept = candidate.probes[index - len(best.tables)]
-        candidate.probes = [kept]
-        candidate.tables = [t for t in candidate.tables if t.name in kept.tables]
+        needed = {candidate.probes[-1].name}
+        for probe in reversed(candidate.probes):
+            if probe.name in needed:
+                needed |= set(probe.tables)
+        candidate.probes = [probe for probe in candidate.probes if probe.name in needed]
+        candidate.tables = [t for t in candidate.tables if t.name in needed]
         candidate.rows = {t.name: candidate.rows[t.name] for t in candidate.tables}
-        if keeps(candidate, probe_index(candidate, kept)):
+        if keeps(candidate, len(candidate.tables) + len(candidate.probes) - 1):
             best = candidate
     else:
         candidate = copy.deepcopy(best)
