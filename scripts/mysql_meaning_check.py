@@ -368,6 +368,8 @@ def same_value(left, right):
     pairs = {("1", "t"), ("0", "f")}
     if (left, right) in pairs:
         return True
+    if float_shown_alike(left, right):
+        return True
     try:
         return decimal.Decimal(left) == decimal.Decimal(right)
     except decimal.InvalidOperation:
@@ -386,6 +388,22 @@ def same_value(left, right):
         return json.loads(left) == json.loads(right)
     except ValueError:
         return False
+
+
+def float_shown_alike(left, right):
+    """Whether MariaDB's `left` is PostgreSQL's REAL `right` as MariaDB shows a FLOAT: to six significant
+    digits, where PostgreSQL writes the shortest text that reads back as the same single-precision value
+    (at most nine digits). A double that PostgreSQL writes with more digits is another value."""
+    number = r"-?(\d+\.?\d*|\.\d+)(e[-+]?\d+)?"
+    if not (re.fullmatch(number, left, re.I) and re.fullmatch(number, right, re.I)):
+        return False
+
+    def digits(text):
+        return len(re.sub(r"^0+", "", re.sub(r"e.*|[-.]", "", text, flags=re.I)).rstrip("0")) or 1
+
+    if digits(left) > 6 or digits(right) > 9:
+        return False
+    return f"{float(left):.6g}" == f"{float(right):.6g}" and float(left) != float(right)
 
 
 def now_like(value):
