@@ -481,9 +481,10 @@ class Generator:
         for column in columns:
             column.reference = f"a.`{column.name}`"
         probe = Probe("view", name, [inner.name], None)
-        probe.extra = {"shape": "over a view"}
         probe.expression = self.expression(ANY, columns, depth=2)
         grouped = rng.random() < 0.3
+        # A grouped one has no id for a view over it to read.
+        probe.extra = {"shape": "grouped over a view" if grouped else "over a view"}
         probe.build = lambda p: (
             f"CREATE VIEW `{p.name}` AS SELECT {p.expression.render()} AS `g`, COUNT(*) AS `e` "
             f"FROM `{inner.name}` a GROUP BY {p.expression.render()};" if grouped else
