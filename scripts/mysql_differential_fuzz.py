@@ -790,8 +790,8 @@ class Runner:
                     message = pg_errors.get(tag) or maria_errors.get(tag) or ""
                     named = [c for c in varied if re.search(rf"""[`'"]{re.escape(c.name)}[`'"]""", message, re.I)] \
                         or [c for c in varied if f'"{row[c.name].strip(chr(39))}"' in message]
-                    reason = intended_reason(meaning[named[0].name], row[named[0].name], maria_took, pg_took) \
-                        if len(named) == 1 else None
+                    reasons = {intended_reason(meaning[c.name], row[c.name], maria_took, pg_took) for c in named}
+                    reason = reasons.pop() if len(reasons) == 1 else None
                     judge(index, None, f"row {row}: MariaDB {took(maria_took)}, PostgreSQL {took(pg_took)}: "
                           + (pg_errors.get(tag) or maria_errors.get(tag) or "")[:200], reason,
                           about=[c.name for c in varied])
