@@ -738,6 +738,7 @@ class Runner:
                 broken_tables.add(object_name)
             elif any(table in broken_tables for table in getattr(thing, "tables", [])):
                 verdicts[index] = Verdict(statements[index], "not judged", "reads a table a server did not create")
+                broken_tables.add(object_name)
             elif object_name.lower() not in pg_relations:
                 judge(index, None, "PostgreSQL did not create it: "
                       + pg_load_errors.get(object_name.lower(), "(no error at its statement)")[:200])
