@@ -710,6 +710,8 @@ class Runner:
         # The columns whose stored values differ for a reason already given: a statement that reads one
         # answers otherwise for that reason.
         said_to_differ = {}
+        # Likewise the views whose answers differ for a reason given: a view over one answers otherwise too.
+        views_said_to_differ = {}
         rank = {"intended": 1, "finding": 2, "silent": 3}
 
         def judge(index, column, detail, intended=None, about=None):
@@ -717,6 +719,7 @@ class Runner:
             if not intended and index >= len(case.tables):
                 reads = [said_to_differ[name] for name in objects[index].expression_columns()
                          if name in said_to_differ]
+                reads += [views_said_to_differ[name] for name in objects[index].tables if name in views_said_to_differ]
                 if reads:
                     intended = next((reason for kind, reason in reads if kind == "intended"), None)
                     if not intended:
@@ -867,7 +870,9 @@ class Runner:
                 if not same_rows(maria_rows, pg_rows):
                     detail = rows_detail(maria_rows, pg_rows)
                     reason = self.view_reason(case, probe, name, maria_rows, pg_rows)
-                    judge(index, None, detail, reason)
+                    verdict = judge(index, None, detail, reason)
+                    if verdict.verdict != "silent":
+                        views_said_to_differ[probe.name] = (verdict.verdict, verdict.reason)
                 continue
             for tag in sorted({t for t in maria_side.tags if t and t[0] == "insert" and t[1] == index}):
                 maria_took, pg_took = tag not in maria_errors, tag not in pg_errors
