@@ -4,17 +4,19 @@ PostgreSQL, and says where the answers differ with no finding at the statement.
 
   scripts/mysql_meaning_check.py FILE...
 
-For each file it starts from a throw-away MariaDB server (a private data
-directory and socket, stopped at the end) and a throw-away PostgreSQL 15
-cluster, loads the script into MariaDB and `quelvo-lint --fix --dialect mysql`'s
-translation of it into PostgreSQL, and then, for every table both hold:
+One throw-away MariaDB server (a private data directory and socket) and one
+throw-away PostgreSQL 15 cluster serve the whole run, and are stopped at its
+end. Each file is loaded into MariaDB, and `quelvo-lint --fix --dialect
+mysql`'s translation of it into a fresh PostgreSQL database, both dropped after
+the file; then, for every table both hold, in the engine the script gave it:
   - inserts the table's DEFAULT row (every column left out) into both and
     compares whether each accepts it, and the values it gets;
   - tries rows that vary one column at a time around a row both accept (NULL,
     zero, negatives, boundary numbers, fractions, mixed-case and accented text,
     long strings, dates and times with fractions of a second), and compares
     whether each accepts them: a CHECK, a type's range or precision, an ENUM;
-  - fills the table with the rows both accept,
+  - fills the table with the rows both accept, and compares what each stored,
+    row by row as a unique key pairs them,
 and then compares every view's rows.
 
 A difference at a statement where the translation gave no finding about it is
