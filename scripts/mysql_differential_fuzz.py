@@ -999,7 +999,7 @@ def probe_index(case, probe):
 def cause(detail):
     """What a difference comes of, without the values and names that shrinking changes: an error's words,
     or that values differ."""
-    for marker in ("did not create it: ", "PostgreSQL fails: ", "refuses: "):
+    for marker in ("did not create it: ", "PostgreSQL fails: ", "refuses: ", "accepts: "):
         if marker in detail:
             words = detail.split(marker, 1)[1]
             return re.sub(r'"[^"]*"|\'[^\']*\'|`[^`]*`|\d+', "_", words.split(" at character")[0])
