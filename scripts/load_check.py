@@ -43,14 +43,33 @@ def as_server_user(args):
     return ["runuser", "-u", SERVER_USER, "--"] + args
 
 
-class Server:
-    """A throw-away PostgreSQL 15 cluster on a Unix socket in its own directory."""
+class ThrowAwayServer:
+    """A server in a directory of its own, owned by `user`: `start` starts it there, `__exit__` stops it and
+    removes the directory, after a start that failed half-way too."""
+
+    def __init__(self, prefix, user):
+        self.prefix, self.user = prefix, user
 
     def __enter__(self):
+        self.dir = tempfile.mkdtemp(prefix=self.prefix)
+        shutil.chown(self.dir, self.user)
+        try:
+            self.start()
+        except BaseException:
+            self.__exit__()
+            raise
+        return self
+
+
+class Server(ThrowAwayServer):
+    """A throw-away PostgreSQL 15 cluster on a Unix socket in its own directory."""
+
+    def __init__(self):
+        super().__init__("quelvo-load-", SERVER_USER)
+
+    def start(self):
         if not os.path.exists(os.path.join(PG_BIN, "postgres")):
             run(["apt-get", "install", "-y", "postgresql-15"])
-        self.dir = tempfile.mkdtemp(prefix="quelvo-load-")
-        shutil.chown(self.dir, SERVER_USER)
         self.data = os.path.join(self.dir, "data")
         with socket.socket() as probe:
             probe.bind(("127.0.0.1", 0))
@@ -58,18 +77,20 @@ class Server:
         run(as_server_user([f"{PG_BIN}/initdb", "-D", self.data, "-A", "trust", "-E", "UTF8",
                             "--locale", "C.UTF-8"]))
         run(as_server_user([f"{PG_BIN}/pg_ctl", "-D", self.data, "-w", "-l", os.path.join(self.dir, "log"),
-                            "-o", f"-p {self.port} -k {self.dir} -c listen_addresses=''", "start"]))
+                            "-o", f"-p {self.port} -k {self.dir} -c listen_addresses='' "
+                            # A throw-away cluster: nothing in it needs to outlive a crash.
+                            "-c fsync=off -c synchronous_commit=off -c full_page_writes=off", "start"]))
         self.databases = 0
-        return self
 
     def __exit__(self, *exc):
-        subprocess.run(as_server_user([f"{PG_BIN}/pg_ctl", "-D", self.data, "-m", "immediate", "stop"]),
-                       capture_output=True)
+        if os.path.exists(os.path.join(self.data, "postmaster.pid")):
+            subprocess.run(as_server_user([f"{PG_BIN}/pg_ctl", "-D", self.data, "-m", "immediate", "stop"]),
+                           capture_output=True, timeout=60)
         shutil.rmtree(self.dir, ignore_errors=True)
 
-    def psql(self, database, *args, input_text=None):
+    def psql(self, database, *args, input_text=None, timeout=None):
         return subprocess.run(["psql", "-X", "-h", self.dir, "-p", self.port, "-U", SERVER_USER, "-d", database]
-                              + list(args), input=input_text, text=True, capture_output=True)
+                              + list(args), input=input_text, text=True, capture_output=True, timeout=timeout)
 
     def fresh_database(self):
         self.databases += 1

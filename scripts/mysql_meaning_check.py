@@ -4,17 +4,19 @@ PostgreSQL, and says where the answers differ with no finding at the statement.
 
   scripts/mysql_meaning_check.py FILE...
 
-For each file it starts from a throw-away MariaDB server (a private data
-directory and socket, stopped at the end) and a throw-away PostgreSQL 15
-cluster, loads the script into MariaDB and `quelvo-lint --fix --dialect mysql`'s
-translation of it into PostgreSQL, and then, for every table both hold:
+One throw-away MariaDB server (a private data directory and socket) and one
+throw-away PostgreSQL 15 cluster serve the whole run, and are stopped at its
+end. Each file is loaded into MariaDB, and `quelvo-lint --fix --dialect
+mysql`'s translation of it into a fresh PostgreSQL database, both dropped after
+the file; then, for every table both hold, in the engine the script gave it:
   - inserts the table's DEFAULT row (every column left out) into both and
     compares whether each accepts it, and the values it gets;
   - tries rows that vary one column at a time around a row both accept (NULL,
     zero, negatives, boundary numbers, fractions, mixed-case and accented text,
     long strings, dates and times with fractions of a second), and compares
     whether each accepts them: a CHECK, a type's range or precision, an ENUM;
-  - fills the table with the rows both accept,
+  - fills the table with the rows both accept, and compares what each stored,
+    row by row as a unique key pairs them,
 and then compares every view's rows.
 
 A difference at a statement where the translation gave no finding about it is
@@ -35,13 +37,13 @@ import json
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from load_check import REPO, Server, run, set_aside_async, statement_spans  # noqa: E402
+from load_check import REPO, Server, ThrowAwayServer, run, set_aside_async, statement_spans  # noqa: E402
 
 MARIADB_SERVER = "/usr/sbin/mariadbd"
 MARIADB_USER = "mysql"
@@ -52,24 +54,37 @@ SYSTEM_SCHEMAS = ("mysql", "information_schema", "performance_schema", "sys")
 SESSION_MODE = "STRICT_ALL_TABLES,NO_ZERO_IN_DATE,NO_ZERO_DATE,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION"
 
 
-class MariaDb:
+class MariaDb(ThrowAwayServer):
     """A throw-away MariaDB server on a Unix socket in its own directory."""
 
-    def __enter__(self):
+    def __init__(self):
+        super().__init__("quelvo-mariadb-", MARIADB_USER)
+        self.process = None
+
+    def start(self):
         if not os.path.exists(MARIADB_SERVER):
             run(["apt-get", "install", "-y", "mariadb-server"])
-        self.dir = tempfile.mkdtemp(prefix="quelvo-mariadb-")
-        shutil.chown(self.dir, MARIADB_USER)
         self.socket = os.path.join(self.dir, "socket")
         data = os.path.join(self.dir, "data")
-        run(["mariadb-install-db", "--no-defaults", f"--datadir={data}", f"--user={MARIADB_USER}",
-             "--skip-test-db", "--auth-root-authentication-method=socket"])
+        for attempt in range(3):
+            # Servers that other runs install at the same moment now and then make one install fail.
+            installed = subprocess.run(["mariadb-install-db", "--no-defaults", f"--datadir={data}",
+                                        f"--user={MARIADB_USER}", "--skip-test-db",
+                                        "--auth-root-authentication-method=socket"], text=True, capture_output=True)
+            if installed.returncode == 0:
+                break
+            shutil.rmtree(data, ignore_errors=True)
+            time.sleep(1 + attempt)
+        else:
+            raise RuntimeError("mariadb-install-db failed: " + (installed.stderr or installed.stdout)[-2000:])
         self.process = subprocess.Popen(
             [MARIADB_SERVER, "--no-defaults", f"--datadir={data}", f"--socket={self.socket}", "--skip-networking",
              f"--user={MARIADB_USER}", f"--pid-file={os.path.join(self.dir, 'pid')}",
              f"--log-error={os.path.join(self.dir, 'log')}", "--character-set-server=utf8mb4",
              # As MySQL 8: a TIMESTAMP column set to NULL holds NULL, not the current time.
-             "--explicit-defaults-for-timestamp=1"],
+             "--explicit-defaults-for-timestamp=1",
+             # A throw-away server: nothing in it needs to outlive a crash.
+             "--innodb-flush-log-at-trx-commit=0", "--innodb-doublewrite=0", "--skip-log-bin"],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         for _ in range(300):
             if subprocess.run(["mariadb-admin", "--no-defaults", "-S", self.socket, "ping"],
@@ -77,22 +92,24 @@ class MariaDb:
                 break
             time.sleep(0.1)
         else:
-            raise RuntimeError("MariaDB did not start: see " + os.path.join(self.dir, "log"))
-        return self
+            raise RuntimeError("MariaDB did not start: " + open(os.path.join(self.dir, "log")).read()[-2000:])
 
     def __exit__(self, *exc):
-        subprocess.run(["mariadb-admin", "--no-defaults", "-S", self.socket, "shutdown"], capture_output=True)
-        try:
-            self.process.wait(timeout=30)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
+        if self.process:
+            subprocess.run(["mariadb-admin", "--no-defaults", "-S", self.socket, "shutdown"], capture_output=True,
+                           timeout=60)
+            try:
+                self.process.wait(timeout=30)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
         shutil.rmtree(self.dir, ignore_errors=True)
 
-    def client(self, database, sql):
+    def client(self, database, sql, timeout=None):
         """Runs a script as the mysql client does, going on after errors."""
         args = ["mariadb", "--no-defaults", "-S", self.socket, "-u", "root", "--force", "-B", "-N",
                 "--default-character-set=utf8mb4"] + ([database] if database else [])
-        return subprocess.run(args, input=sql, text=True, capture_output=True, errors="replace")
+        return subprocess.run(args, input=sql, text=True, capture_output=True, errors="replace", timeout=timeout)
 
     def rows(self, database, query):
         result = self.client(database, query)
@@ -136,12 +153,11 @@ def pg_rows(server, database, query):
     return pg_query(server, database, query)[0]
 
 
-def pg_script(server, database, sql):
-    path = os.path.join(server.dir, "rows.sql")
-    with open(path, "w") as out:
-        out.write(sql)
-    os.chmod(path, 0o644)
-    return server.psql(database, "-q", "-v", "VERBOSITY=terse", "-f", path)
+def pg_script(server, database, sql, rows=False):
+    """Runs a script through psql, going on after errors; with `rows`, what it selects is printed as
+    pg_query reads it."""
+    shape = ["-A", "-t", "-F", "\t", "-P", "null=\\N"] if rows else []
+    return server.psql(database, "-q", "-v", "VERBOSITY=terse", *shape, "-f", "-", input_text=sql)
 
 
 def quelvo_translate(binary, path):
@@ -191,14 +207,18 @@ def mariadb_tables(maria):
                   "ORDER BY c.table_schema, c.table_name, c.ordinal_position"):
         tables.setdefault((schema, table), []).append(
             Column(name, data_type, column_type, nullable, extra, precision, scale, length))
-    keys = collections.defaultdict(set)
-    for schema, table, column in maria.rows(None, "SELECT table_schema, table_name, column_name "
-                                                  "FROM information_schema.statistics WHERE non_unique = 0 "
-                                                  f"AND table_schema NOT IN ('{schemas}')"):
-        keys[(schema, table)].add(column.lower())
+    keys = collections.defaultdict(lambda: collections.defaultdict(list))
+    for schema, table, index, column in maria.rows(
+            None, "SELECT table_schema, table_name, index_name, column_name FROM information_schema.statistics "
+                  f"WHERE non_unique = 0 AND table_schema NOT IN ('{schemas}') "
+                  "ORDER BY table_schema, table_name, index_name = 'PRIMARY' DESC, index_name, seq_in_index"):
+        keys[(schema, table)][index].append(column.lower())
     views = maria.rows(None, f"SELECT table_schema, table_name FROM information_schema.views "
                              f"WHERE table_schema NOT IN ('{schemas}')")
-    return tables, keys, views
+    transactional = {(schema, table) for schema, table, engine in maria.rows(
+        None, "SELECT table_schema, table_name, engine FROM information_schema.tables "
+              f"WHERE table_type = 'BASE TABLE' AND table_schema NOT IN ('{schemas}')") if engine == "InnoDB"}
+    return tables, keys, views, transactional
 
 
 def postgres_relations(server, database):
@@ -350,6 +370,8 @@ def same_value(left, right):
     pairs = {("1", "t"), ("0", "f")}
     if (left, right) in pairs:
         return True
+    if float_shown_alike(left, right):
+        return True
     try:
         return decimal.Decimal(left) == decimal.Decimal(right)
     except decimal.InvalidOperation:
@@ -368,6 +390,22 @@ def same_value(left, right):
         return json.loads(left) == json.loads(right)
     except ValueError:
         return False
+
+
+def float_shown_alike(left, right):
+    """Whether MariaDB's `left` is PostgreSQL's REAL `right` as MariaDB shows a FLOAT: to six significant
+    digits, where PostgreSQL writes the shortest text that reads back as the same single-precision value
+    (at most nine digits). A double that PostgreSQL writes with more digits is another value."""
+    number = r"-?(\d+\.?\d*|\.\d+)(e[-+]?\d+)?"
+    if not (re.fullmatch(number, left, re.I) and re.fullmatch(number, right, re.I)):
+        return False
+
+    def digits(text):
+        return len(re.sub(r"^0+", "", re.sub(r"e.*|[-.]", "", text, flags=re.I)).rstrip("0")) or 1
+
+    if digits(left) > 6 or digits(right) > 9:
+        return False
+    return f"{float(left):.6g}" == f"{float(right):.6g}" and float(left) != float(right)
 
 
 def now_like(value):
@@ -478,7 +516,7 @@ def check_file(maria, server, binary, path, tally):
     database = server.fresh_database()
     server.load(database, set_aside_async(translation))
 
-    tables, unique_columns, views = mariadb_tables(maria)
+    tables, unique_keys, views, transactional = mariadb_tables(maria)
     pg_tables, pg_views = postgres_relations(server, database)
     shared = []
     for (schema, table), columns in tables.items():
@@ -488,13 +526,12 @@ def check_file(maria, server, binary, path, tally):
         for column in columns:
             column.pg_name = by_lower.get(column.name.lower())
         shared.append((schema, table, columns))
-        # Rows are judged as loaded: InnoDB takes back what a test row wrote.
-        maria.client(schema, f"ALTER TABLE `{table}` ENGINE=InnoDB")
 
     print(f"== {path}: MariaDB tables {len(tables)}, PostgreSQL tables {len(pg_tables)}, compared {len(shared)}; "
           f"views {len(views)} / {len(pg_views)}")
     for schema, table, columns in shared:
-        check_table(maria, server, database, statements, tally, schema, table, columns, unique_columns[(schema, table)])
+        check_table(maria, server, database, statements, tally, schema, table, columns,
+                    list(unique_keys[(schema, table)].values()), (schema, table) in transactional)
     differing = [(schema, view, detail) for schema, view in views
                  for detail in [view_difference(maria, server, database, schema, view, view in pg_views)] if detail]
     if differing:
@@ -517,6 +554,7 @@ def check_file(maria, server, binary, path, tally):
             continue
         tally.difference(statements, span, None, f"view {view}", detail, reason)
     drop_user_databases(maria)
+    server.psql("postgres", "-c", f"DROP DATABASE {database}")
 
 
 def drop_user_databases(maria):
@@ -533,15 +571,19 @@ def insert_text(dialect, table, columns, values):
     return f'INSERT INTO "{table}" ({names}) VALUES ({", ".join(untyped(value) for value in values)})'
 
 
-def check_table(maria, server, database, statements, tally, schema, table, columns, unique):
+def check_table(maria, server, database, statements, tally, schema, table, columns, unique_keys, transactional):
     span = statements.creating("TABLE", table)
     writable = [column for column in columns if not column.generated and column.pg_name]
+    unique = {name for key in unique_keys for name in key}
+    maria_mode = f"SET SESSION sql_mode='{SESSION_MODE}'; SET FOREIGN_KEY_CHECKS=0;"
+    pg_mode = "SET session_replication_role = replica;"
 
-    # The DEFAULT row.
-    maria_default = maria.client(schema, f"SET SESSION sql_mode='{SESSION_MODE}'; "
-                                         f"INSERT INTO `{table}` () VALUES (); SELECT * FROM `{table}`")
-    pg_default = pg_script(server, database, f'SET session_replication_role = replica;\n'
-                                             f'INSERT INTO "{table}" DEFAULT VALUES;\n')
+    # The DEFAULT row: inserted, read back and taken out again in one round trip to each server.
+    maria_default = maria.client(schema, f"{maria_mode}\nINSERT INTO `{table}` () VALUES ();\n"
+                                         f"SELECT '{ROWS_MARK}'; SELECT * FROM `{table}`; DELETE FROM `{table}`;\n")
+    pg_default = pg_script(server, database, f'{pg_mode}\nINSERT INTO "{table}" DEFAULT VALUES;\n'
+                                             f"SELECT '{ROWS_MARK}'; SELECT * FROM \"{table}\"; "
+                                             f'DELETE FROM "{table}";\n', rows=True)
     maria_took = "ERROR" not in maria_default.stderr
     pg_took = "ERROR" not in pg_default.stderr
     if maria_took != pg_took:
@@ -550,8 +592,8 @@ def check_table(maria, server, database, statements, tally, schema, table, colum
                          f"{'accepts' if pg_took else 'refuses'} it: "
                          + (pg_default.stderr.strip() or maria_default.stderr.strip())[:200])
     elif maria_took:
-        maria_row = maria.rows(schema, f"SELECT * FROM `{table}`")
-        pg_row = pg_rows(server, database, f'SELECT * FROM "{table}"')
+        maria_row = rows_after_mark(maria_default.stdout, mariadb_row)
+        pg_row = rows_after_mark(pg_default.stdout, postgres_row)
         if maria_row and pg_row:
             for column, left, right in zip(columns, maria_row[0], pg_row[0]):
                 if "auto_increment" in column.extra or (now_like(left) and now_like(right)):
@@ -560,8 +602,6 @@ def check_table(maria, server, database, statements, tally, schema, table, colum
                     tally.difference(statements, span, column, f"{table}.{column.name}: the DEFAULT value",
                                      f"MariaDB {left!r}, PostgreSQL {right!r}",
                                      intended_reason(column, None, left, right))
-    maria.client(schema, f"SET FOREIGN_KEY_CHECKS=0; DELETE FROM `{table}`")
-    pg_script(server, database, f'SET session_replication_role = replica;\nDELETE FROM "{table}";\n')
 
     # Rows varying one column at a time around a base row.
     tries = {column.name: candidates(column) for column in writable}
@@ -590,11 +630,14 @@ def check_table(maria, server, database, statements, tally, schema, table, colum
                 values.append(base[column.name])
         return values
 
-    maria_lines = [f"SET SESSION sql_mode='{SESSION_MODE}'; SET FOREIGN_KEY_CHECKS=0;"]
-    pg_lines = ["SET session_replication_role = replica;"]
+    # Each row is tried alone and taken back: by ROLLBACK, or, in a table of an engine without
+    # transactions (MEMORY, MyISAM), by deleting it, so that the table keeps its own engine.
+    take_back = "ROLLBACK;" if transactional else f"ROLLBACK; DELETE FROM `{table}`;"
+    maria_lines = [maria_mode]
+    pg_lines = [pg_mode]
     for number, (column, value) in enumerate(rows):
         values = row_values(number, column, value)
-        maria_lines.append(f"START TRANSACTION; {insert_text('mariadb', table, writable, values)}; ROLLBACK;")
+        maria_lines.append(f"START TRANSACTION; {insert_text('mariadb', table, writable, values)}; {take_back}")
         pg_lines.append(f"BEGIN; {insert_text('postgres', table, writable, values)}; ROLLBACK;")
     maria_refused = mariadb_errors(maria.client(schema, "\n".join(maria_lines) + "\n").stderr)
     pg_refused = postgres_errors(pg_script(server, database, "\n".join(pg_lines) + "\n").stderr)
@@ -611,32 +654,64 @@ def check_table(maria, server, database, statements, tally, schema, table, colum
                              f"{'accepts' if pg_ok else 'refuses'}: {why[:200]}",
                              intended_reason(column, value, maria_ok, pg_ok))
 
-    # The rows both accept fill the table for the views.
-    maria.client(schema, f"SET SESSION sql_mode='{SESSION_MODE}'; SET FOREIGN_KEY_CHECKS=0;\n" + "".join(
-        insert_text("mariadb", table, writable, values) + ";\n" for values in both))
-    pg_script(server, database, "SET session_replication_role = replica;\n" + "".join(
-        insert_text("postgres", table, writable, values) + ";\n" for values in both))
+    # The rows both accept fill the table for the views, and are read back in the same round trip.
+    maria_filled = maria.client(schema, maria_mode + "\n" + "".join(
+        insert_text("mariadb", table, writable, values) + ";\n" for values in both)
+        + f"SELECT '{ROWS_MARK}'; SELECT * FROM `{table}`;\n")
+    pg_filled = pg_script(server, database, pg_mode + "\n" + "".join(
+        insert_text("postgres", table, writable, values) + ";\n" for values in both)
+        + f"SELECT '{ROWS_MARK}'; SELECT * FROM \"{table}\";\n", rows=True)
+    maria_stored = rows_after_mark(maria_filled.stdout, mariadb_row)
+    pg_stored = rows_after_mark(pg_filled.stdout, postgres_row)
 
-    # What each stored: a type that rounds, cuts or keeps fractions otherwise.
-    maria_stored = maria.rows(schema, f"SELECT * FROM `{table}`")
-    pg_stored = pg_rows(server, database, f'SELECT * FROM "{table}"')
+    # What each stored: a type that rounds, cuts or keeps fractions otherwise. Rows are paired by a unique
+    # key, which each row of its own takes; a value that differs elsewhere in the row is then compared
+    # with its own row's value, never with whichever row happens to look closest.
+    key = next((key for key in unique_keys if all(name in {c.name.lower() for c in writable} for name in key)), None)
+    key_at = [at for name in key for at, column in enumerate(columns) if column.name.lower() == name] if key else []
     unmatched = list(pg_stored)
     for row in maria_stored:
         match = next((other for other in unmatched if same_rows([row], [other])), None)
-        if match is not None:
-            unmatched.remove(match)
+        if match is None and key_at:
+            match = next((other for other in unmatched
+                          if all(same_key_value(columns[at], row[at], other[at]) for at in key_at)), None)
+        if match is None and not key_at:
+            match = max(unmatched, key=lambda other: sum(same_value(a, b) for a, b in zip(row, other)), default=None)
+        if match is None:
+            tally.difference(statements, span, None, f"{table}: a row stored", f"MariaDB {row!r}, PostgreSQL none")
             continue
-        keys = [at for at, column in enumerate(columns) if column.name.lower() in unique]
-        closest = max(unmatched, key=lambda other: (all(same_value(row[at], other[at]) for at in keys),
-                                                     sum(same_value(a, b) for a, b in zip(row, other))), default=None)
-        if closest is None:
-            continue
-        unmatched.remove(closest)
-        for column, left, right in zip(columns, row, closest):
+        unmatched.remove(match)
+        for column, left, right in zip(columns, row, match):
             if not same_value(left, right):
                 tally.difference(statements, span, column, f"{table}.{column.name}: the value stored",
                                  f"MariaDB {left!r}, PostgreSQL {right!r}",
                                  intended_reason(column, None, left, right), table=table)
+
+
+# Selected before the rows a script reads back, so that they are told from what came before.
+ROWS_MARK = "@@rows"
+
+
+def rows_after_mark(stdout, parse):
+    lines = stdout.split("\n")
+    if ROWS_MARK not in lines:
+        return []
+    return [parse(line) for line in lines[lines.index(ROWS_MARK) + 1:] if line]
+
+
+def mariadb_row(line):
+    return tuple(unescape_mariadb(field) for field in line.split("\t"))
+
+
+def postgres_row(line):
+    return tuple(None if field == "\\N" else field for field in line.split("\t"))
+
+
+def same_key_value(column, left, right):
+    """Whether two values of a key column are the same key: CHAR(n) pads a value with spaces in PostgreSQL."""
+    if column.data_type == "char" and left is not None and right is not None:
+        return same_value(left.rstrip(" "), right.rstrip(" "))
+    return same_value(left, right)
 
 
 NOT_CREATED = "not created in PostgreSQL"
@@ -666,6 +741,8 @@ def view_difference(maria, server, database, schema, view, in_postgres, padding_
 
 
 def main():
+    # A run stopped by a signal still stops its servers and removes their directories.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("files", nargs="+")
     parser.add_argument("--lint", default=os.path.join(REPO, "build", "quelvo-lint"), help="the quelvo-lint binary")
