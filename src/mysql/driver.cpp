@@ -219,6 +219,10 @@ class FirstPass {
     if (last == nullptr) return;
     if (const std::string* made = section.names.made_by_postgres(*last)) {
       add_early_finding(name_made_by_postgres(kind, last->value, *made), chunk);
+      // mysqldump drops each table before it creates it: the DROP fails on
+      // PostgreSQL's object as the CREATE does, and leaves the name to the
+      // CREATE, which is told at its own statement.
+      if (!creates) return;
     }
     if (const std::optional<std::string> moved = section.names.record_relation(*last)) {
       add_early_finding(name_cut_renamed(kind, last->value, *moved), chunk);
