@@ -10,6 +10,7 @@
 #include "ast/query.h"
 #include "ast/select.h"
 #include "mysql/expression_catalogue.h"
+#include "mysql/query_walk.h"
 #include "mysql/referenced_tables.h"
 #include "mysql/table_names.h"
 #include "mysql/unwritten_columns.h"
@@ -28,13 +29,6 @@ std::vector<qsql::SelectItem*> select_items(qsql::Query& query) {
     for (qsql::SelectItem& item : (*select)->projection) items.push_back(&item);
   }
   return items;
-}
-
-// The expression of an item, or null for a wildcard.
-qsql::Expr* item_expr(qsql::SelectItem& item) {
-  if (auto* plain = qsql::get_if<qsql::SelectItem::UnnamedExpr>(&item.kind)) return &plain->expr;
-  if (auto* aliased = qsql::get_if<qsql::SelectItem::ExprWithAlias>(&item.kind)) return &aliased->expr;
-  return nullptr;
 }
 
 // The column an expression names, its last part when qualified.
@@ -115,7 +109,9 @@ class ViewColumnRespeller final : public qsql::VisitorMut {
     for (const ReadScope& scope : scopes_) {
       owners.take(scope);
       for (qsql::SelectItem* item : select_items(*scope.query)) {
-        if (auto* column = qsql::get_if<qsql::Ident>(&item_expr(*item)->kind)) item_columns_.insert(column);
+        qsql::Expr* expr = item_expr(*item);
+        if (expr == nullptr) continue;
+        if (auto* column = qsql::get_if<qsql::Ident>(&expr->kind)) item_columns_.insert(column);
       }
     }
   }
