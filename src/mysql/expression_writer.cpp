@@ -812,6 +812,24 @@ qsql::Expr* join_condition(qsql::Join& join) {
       join.join_operator.kind);
 }
 
+void gather_join_conditions(qsql::TableWithJoins& from, std::vector<qsql::Expr*>& conditions);
+
+// MySQL writes a view's joins in parentheses, whose conditions are truth
+// places as well.
+void gather_join_conditions(qsql::TableFactor& factor, std::vector<qsql::Expr*>& conditions) {
+  if (auto* nested = qsql::get_if<qsql::TableFactor::NestedJoin>(&factor.kind)) {
+    gather_join_conditions(*nested->table_with_joins, conditions);
+  }
+}
+
+void gather_join_conditions(qsql::TableWithJoins& from, std::vector<qsql::Expr*>& conditions) {
+  gather_join_conditions(from.relation, conditions);
+  for (qsql::Join& join : from.joins) {
+    gather_join_conditions(join.relation, conditions);
+    if (qsql::Expr* condition = join_condition(join)) conditions.push_back(condition);
+  }
+}
+
 }  // namespace
 
 ExpressionPieces write_expression_for_postgres(qsql::Expr& expr, const ExpressionContext& context) {
@@ -828,11 +846,9 @@ ExpressionPieces write_query_for_postgres(qsql::Query& query, const ReadColumns&
   for (ReadScope& scope : scopes_of(query)) {
     writer.unite_branches(*scope.query->body);
     for (qsql::Select* select : selects_of(*scope.query->body)) {
-      for (qsql::TableWithJoins& from : select->from) {
-        for (qsql::Join& join : from.joins) {
-          if (qsql::Expr* condition = join_condition(join)) writer.as_truth_value(*condition, "ON");
-        }
-      }
+      std::vector<qsql::Expr*> conditions;
+      for (qsql::TableWithJoins& from : select->from) gather_join_conditions(from, conditions);
+      for (qsql::Expr* condition : conditions) writer.as_truth_value(*condition, "ON");
       if (select->selection) writer.as_truth_value(*select->selection, "WHERE");
       if (select->having) writer.as_truth_value(*select->having, "HAVING");
       writer.as_grouped(*select);
