@@ -162,7 +162,7 @@ TEST(ExpressionCatalogue, SaysWhatMeansOtherwise) {
 TEST(ExpressionCatalogue, WritesBooleansAndNumbersAsMysqlReadsThem) {
   const std::vector<PieceCase> cases = {
       {"flag = 1, flag IN (0, 1), flag BETWEEN 0 AND 1, flag + 1",
-       "(flag)::INTEGER = 1, (flag)::INTEGER IN (0, 1), (flag)::INTEGER BETWEEN 0 AND 1, (flag)::BIGINT + 1", "",
+       "(flag)::INTEGER = 1, (flag)::INTEGER IN (0, 1), (flag)::INTEGER BETWEEN 0 AND 1, (flag)::INTEGER + 1", "",
        ""},
       {"sum(flag), avg(a = b), max(flag), sum(state = 'done')",
        "sum((flag)::INTEGER), avg((a = b)::INTEGER), max((flag)::INTEGER), sum((state = 'done')::INTEGER)", "",

@@ -347,5 +347,94 @@ INSTANTIATE_TEST_SUITE_P(
                    0}),
     [](const auto& info) { return info.param.name; });
 
+// Operators and truth tests the differential fuzzer found PostgreSQL refusing
+// or reading otherwise, without a word: each is now written in PostgreSQL's
+// terms or named.
+INSTANTIATE_TEST_SUITE_P(
+    FoundByTheFuzzerOperators, MysqlSignature,
+    ::testing::Values(
+        ScriptCase{"BooleansInABitOperationAreIntegers",
+                   "CREATE TABLE `c` (`id` int NOT NULL, `on` tinyint(1) NOT NULL, `n` int, "
+                   "CONSTRAINT `c_chk` CHECK ((`on` & 10)), "
+                   "`g` tinyint GENERATED ALWAYS AS ((TRUE & FALSE)) STORED);\n"
+                   "CREATE VIEW `v` AS select (`c`.`n` & 6) AS `a`, (-7 & 10) AS `m` from `c`;\n",
+                   "CREATE TABLE c (id INT NOT NULL, \"on\" BOOLEAN NOT NULL, n INT, g SMALLINT GENERATED ALWAYS "
+                   "AS (((true)::INTEGER & (false)::INTEGER)) STORED, CONSTRAINT c_chk CHECK "
+                   "(((\"on\")::INTEGER & 10) <> 0));\n\n"
+                   "CREATE VIEW v AS SELECT (c.n & 6) AS a, (-7 & 10) AS m FROM c;\n",
+                   {},
+                   0},
+        ScriptCase{"ABitOperationThatMayBeNegative",
+                   "CREATE TABLE `c` (`id` int NOT NULL, `n` int);\n"
+                   "CREATE VIEW `v` AS select (`c`.`n` | 6) AS `b` from `c`;\n",
+                   "CREATE TABLE c (id INT NOT NULL, n INT);\n\n"
+                   "CREATE VIEW v AS SELECT (c.n | 6) AS b FROM c;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   3,
+                   {"| (MySQL computes & and | on 64 unsigned bits, PostgreSQL on signed integers: a negative "
+                    "operand gives another value)"}},
+        ScriptCase{"ABitOperationOfANegativeNumberOrANonInteger",
+                   "CREATE TABLE `f` (`id` int, `r` double, `s` varchar(9));\n"
+                   "CREATE VIEW `v` AS select (`f`.`r` & 1) AS `a` from `f`;\n"
+                   "CREATE VIEW `w` AS select (-7 | 10) AS `b` from `f`;\n"
+                   "CREATE VIEW `x` AS select (`f`.`s` | `f`.`id`) AS `c` from `f`;\n",
+                   "CREATE TABLE f (id INT, r DOUBLE PRECISION, s VARCHAR(9));\n\n"
+                   "CREATE VIEW v AS SELECT (f.r & 1) AS a FROM f;\n\n"
+                   "CREATE VIEW w AS SELECT (-7 | 10) AS b FROM f;\n\n"
+                   "CREATE VIEW x AS SELECT (f.s | f.id) AS c FROM f;\n",
+                   {"mysql_expression_unfaithful@2", "mysql_expression_unfaithful@3",
+                    "mysql_expression_unfaithful@4"},
+                   1,
+                   {"& (MySQL computes & and | of any numbers as 64-bit integers, PostgreSQL of integers alone, "
+                    "not of double precision and integer)",
+                    "| (MySQL computes & and | on 64 unsigned bits, PostgreSQL on signed integers: a negative "
+                    "operand gives another value)",
+                    "| (MySQL computes & and | of any numbers as 64-bit integers, PostgreSQL of integers alone, "
+                    "not of text and integer)"}},
+        ScriptCase{"ANumberTestedForTruthIsComparedWithZero",
+                   "CREATE TABLE `t` (`id` int, `q` tinyint(4), `r` double, `s` varchar(9), "
+                   "CONSTRAINT `t_chk` CHECK ((`q` IS TRUE)));\n"
+                   "CREATE VIEW `v` AS select (`t`.`r` IS NOT TRUE) AS `a`, (1.5 IS FALSE) AS `b`, "
+                   "(`t`.`q` IS NOT UNKNOWN) AS `c` from `t`;\n"
+                   "CREATE VIEW `w` AS select (`t`.`s` IS TRUE) AS `d` from `t`;\n",
+                   "CREATE TABLE t (id INT, q SMALLINT, r DOUBLE PRECISION, s VARCHAR(9), CONSTRAINT t_chk "
+                   "CHECK (((q <> 0) IS TRUE)));\n\n"
+                   "CREATE VIEW v AS SELECT ((t.r <> 0) IS NOT TRUE) AS a, ((1.5 <> 0) IS FALSE) AS b, "
+                   "((t.q <> 0) IS NOT UNKNOWN) AS c FROM t;\n\n"
+                   "CREATE VIEW w AS SELECT (t.s IS TRUE) AS d FROM t;\n",
+                   {"mysql_expression_unfaithful@3"},
+                   1,
+                   {"IS TRUE (MySQL takes a string or a number as a truth value, PostgreSQL does not)"}},
+        ScriptCase{"ABitOperationInATruthPlaceOrAmongBooleans",
+                   "CREATE TABLE `t` (`id` int, `k` bigint, CONSTRAINT `t_chk` CHECK ((`k` & 1)));\n"
+                   "CREATE VIEW `v` AS select `a`.`id` AS `id` from (`t` `a` join `t` `b` on((`a`.`k` & 4))) "
+                   "where ((`a`.`k` & 2) and (not true));\n"
+                   "CREATE VIEW `w` AS select ifnull((`t`.`id` <> `t`.`k`), (`t`.`k` & 2)) AS `e` from `t`;\n",
+                   "CREATE TABLE t (id INT, k BIGINT, CONSTRAINT t_chk CHECK ((k & 1) <> 0));\n\n"
+                   "CREATE VIEW v AS SELECT a.id AS id FROM (t a JOIN t b ON ((a.k & 4)) <> 0) WHERE "
+                   "((a.k & 2) <> 0 AND (NOT true));\n\n"
+                   "CREATE VIEW w AS SELECT COALESCE((t.id <> t.k)::INTEGER, (t.k & 2)) AS e FROM t;\n",
+                   {},
+                   0},
+        ScriptCase{"ABooleanInIntegerArithmeticIsAnIntegerFirst",
+                   "CREATE TABLE `d` (`id` int, `c` decimal(5,0) DEFAULT (((NULL LIKE '%1%') + 42)), "
+                   "`e` decimal(20,6) DEFAULT ((FALSE - 42)));\n"
+                   "CREATE VIEW `v` AS select ((`d`.`id` > 1) + `d`.`id`) AS `s` from `d`;\n",
+                   "CREATE TABLE d (id INT, c DECIMAL(5,0) DEFAULT (((NULL LIKE '%1%')::INTEGER + 42)), "
+                   "e DECIMAL(20,6) DEFAULT (((false)::INTEGER - 42)));\n\n"
+                   "CREATE VIEW v AS SELECT (((d.id > 1)::INTEGER)::BIGINT + d.id) AS s FROM d;\n",
+                   {},
+                   0},
+        ScriptCase{"PiIsShownWithSixDecimalPlaces",
+                   "CREATE TABLE `t` (`id` int);\n"
+                   "CREATE VIEW `v` AS select `t`.`id` AS `id`, pi() AS `p` from `t`;\n",
+                   "CREATE TABLE t (id INT);\n\n"
+                   "CREATE VIEW v AS SELECT t.id AS id, pi() AS p FROM t;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   3,
+                   {"pi() (MySQL shows PI() with six decimal places (3.141593), PostgreSQL with all of a "
+                    "double's (3.141592653589793))"}}),
+    [](const auto& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace qlint::testing

@@ -142,6 +142,8 @@ constexpr Verdict kQuotientScaleOrZero{
     F::Differs,
     "MySQL's quotient has four decimal places more than the dividend, PostgreSQL's as many as its own rule gives "
     "(1.0 / 3 is 0.33333, not 0.33333333333333333333); MySQL's division by zero is NULL, PostgreSQL's an error"};
+constexpr Verdict kNoBitwise{F::None, "MySQL computes & and | of any numbers as 64-bit integers, PostgreSQL of "
+                                      "integers alone, not of {} and {}"};
 constexpr Verdict kRemainderOfZero{F::Differs,
                                    "MySQL's remainder of a division by zero is NULL, PostgreSQL's an error"};
 
@@ -229,6 +231,43 @@ Verdict remainder_verdict(const Operand& dividend, const Operand& divisor) {
   return divides_by_nonzero_literal(divisor) ? kSame : kRemainderOfZero;
 }
 
+// & and |: MySQL computes them on 64 unsigned bits of any number, PostgreSQL
+// on signed integers alone. Their bits agree; the value differs where the
+// result is negative to PostgreSQL, which & of a number that cannot be
+// negative never is.
+enum class BitSign : std::uint8_t { NonNegative, Negative, Either };
+
+BitSign bit_sign(const Operand& operand) {
+  if (operand.sign == LiteralSign::Negative) return BitSign::Negative;
+  if (operand.sign != LiteralSign::NotALiteral || operand.type.is(K::Boolean) || operand.type.is(K::Null)) {
+    return BitSign::NonNegative;
+  }
+  return BitSign::Either;
+}
+
+Verdict bitwise_verdict(const qsql::BinaryOperator& op, const Operand& left, const Operand& right) {
+  const auto integral = [](const TypeClass& type) {
+    return type.is(K::Integer) || type.is(K::Boolean) || type.is(K::Null);
+  };
+  if (!integral(left.type) || !integral(right.type) || (left.type.is(K::Null) && right.type.is(K::Null))) {
+    return kNoBitwise.naming(left.type, right.type);
+  }
+  const BitSign one = bit_sign(left);
+  const BitSign other = bit_sign(right);
+  const bool masked = qsql::holds_alternative<B::BitwiseAnd>(op.kind);
+  if (masked ? one == BitSign::NonNegative || other == BitSign::NonNegative
+             : one == BitSign::NonNegative && other == BitSign::NonNegative) {
+    return kSame;
+  }
+  if (masked ? one == BitSign::Negative && other == BitSign::Negative
+             : one == BitSign::Negative || other == BitSign::Negative) {
+    return {F::None, "MySQL computes & and | on 64 unsigned bits, PostgreSQL on signed integers: a negative operand "
+                     "gives another value"};
+  }
+  return {F::Differs, "MySQL computes & and | on 64 unsigned bits, PostgreSQL on signed integers: a negative "
+                      "operand gives another value"};
+}
+
 // Operators of MySQL's: their rows.
 constexpr Verdict operator_row(Kind<B::Plus>) { return kByPart; }
 constexpr Verdict operator_row(Kind<B::Minus>) { return kByPart; }
@@ -249,8 +288,8 @@ constexpr Verdict operator_row(Kind<B::NotEq>) { return kSame; }
 constexpr Verdict operator_row(Kind<B::And>) { return kSame; }
 constexpr Verdict operator_row(Kind<B::Or>) { return kSame; }
 constexpr Verdict operator_row(Kind<B::Xor>) { return {F::None, "PostgreSQL has no logical XOR"}; }
-constexpr Verdict operator_row(Kind<B::BitwiseOr>) { return kSame; }
-constexpr Verdict operator_row(Kind<B::BitwiseAnd>) { return kSame; }
+constexpr Verdict operator_row(Kind<B::BitwiseOr>) { return kByPart; }
+constexpr Verdict operator_row(Kind<B::BitwiseAnd>) { return kByPart; }
 constexpr Verdict operator_row(Kind<B::BitwiseXor>) { return {F::None, "PostgreSQL reads ^ as a power"}; }
 constexpr Verdict operator_row(Kind<B::MyIntegerDivide>) { return {F::None, "PostgreSQL has no DIV operator"}; }
 constexpr Verdict operator_row(Kind<B::Regexp>) {
@@ -494,7 +533,9 @@ constexpr auto kFunctions = std::to_array<FunctionRow>({
     {"nullif", kSame, true, A::Anything, R::FirstArgument, Reads::Compared},
     {"octet_length", kSame, true, A::Text, R::Integer},
     {"percent_rank", kSame, false, A::Nothing, R::Approximate, Reads::InWindow},
-    {"pi", kSame, true, A::Nothing, R::Approximate},
+    {"pi", {F::Differs, "MySQL shows PI() with six decimal places (3.141593), PostgreSQL with all of a double's "
+                        "(3.141592653589793)"},
+     true, A::Nothing, R::Approximate},
     {"power", kSame, true, A::Numbers, R::Approximate},
     {"radians", kSame, true, A::Numbers, R::Approximate},
     {"rank", kSame, false, A::Nothing, R::BigInteger, Reads::InWindow},
@@ -619,6 +660,9 @@ std::string_view kind_name(const qsql::Expr& expr) { return kind_row(expr).name;
 Verdict binary_operator_verdict(const qsql::BinaryOperator& op, const Operand& left, const Operand& right) {
   if (qsql::holds_alternative<B::Divide>(op.kind)) return division_verdict(left, right);
   if (qsql::holds_alternative<B::Modulo>(op.kind)) return remainder_verdict(left, right);
+  if (qsql::holds_alternative<B::BitwiseAnd>(op.kind) || qsql::holds_alternative<B::BitwiseOr>(op.kind)) {
+    return bitwise_verdict(op, left, right);
+  }
   if (qsql::holds_alternative<B::Plus>(op.kind) || qsql::holds_alternative<B::Minus>(op.kind) ||
       qsql::holds_alternative<B::Multiply>(op.kind)) {
     return integer_arithmetic_verdict(left.type, right.type);

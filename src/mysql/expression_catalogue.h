@@ -121,6 +121,8 @@ Verdict kind_verdict(const qsql::Expr& expr);
 // The name of an expression's kind, for a finding that names the piece.
 std::string_view kind_name(const qsql::Expr& expr);
 
+// The verdict on & and | reads a boolean operand as the integer a number
+// place casts it to.
 Verdict binary_operator_verdict(const qsql::BinaryOperator& op, const Operand& left, const Operand& right);
 Verdict unary_operator_verdict(qsql::UnaryOperator op);
 Verdict literal_verdict(const qsql::Value& value);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -97,6 +98,8 @@ bool is_comparison(const qsql::BinaryOperator& op) {
 bool is_arithmetic(const qsql::BinaryOperator& op) {
   return is_operator<B::Plus, B::Minus, B::Multiply, B::Divide, B::Modulo>(op);
 }
+
+bool is_bitwise(const qsql::BinaryOperator& op) { return is_operator<B::BitwiseAnd, B::BitwiseOr>(op); }
 
 // The sign of a number written as a literal, a minus before it included.
 LiteralSign sign_of(const qsql::Expr& expr) {
@@ -208,9 +211,8 @@ using E = qsql::Expr;
 // of them.
 template <class Kind>
 concept WhollyJudgedKind =
-    is_any_of<Kind, E::CompoundFieldAccess, E::JsonAccess, E::IsFalse, E::IsNotFalse, E::IsTrue, E::IsNotTrue,
-              E::IsNull, E::IsNotNull, E::IsUnknown, E::IsNotUnknown, E::IsDistinctFrom, E::IsNotDistinctFrom,
-              E::IsNormalized, E::InUnnest, qsql::Box<E::ILike>, qsql::Box<E::SimilarTo>, E::RLike, E::AnyOp,
+    is_any_of<Kind, E::CompoundFieldAccess, E::JsonAccess, E::IsNull, E::IsNotNull, E::IsDistinctFrom,
+              E::IsNotDistinctFrom, E::IsNormalized, E::InUnnest, qsql::Box<E::ILike>, qsql::Box<E::SimilarTo>, E::RLike, E::AnyOp,
               E::AllOp, qsql::Box<E::Convert>, E::AtTimeZone, qsql::Box<E::Extract>, E::Overlay, E::Collate,
               E::Nested, E::Exists, qsql::Box<qsql::Query>, E::GroupingSets, E::Cube, E::Rollup, E::Tuple,
               E::Struct, E::Named, E::Dictionary, qsql::Map, qsql::Array, qsql::Box<qsql::Interval>,
@@ -234,6 +236,16 @@ concept UnclassedKind =
               E::Dictionary, qsql::Map, qsql::Array, qsql::Box<qsql::Interval>, qsql::Box<E::MatchAgainst>,
               qsql::Box<E::Wildcard>, qsql::Box<E::QualifiedWildcard>, E::OuterJoin, E::Prior,
               qsql::Box<qsql::LambdaFunction>, qsql::MemberOf>;
+
+template <class Kind>
+constexpr std::string_view truth_test_name() {
+  if constexpr (std::is_same_v<Kind, E::IsTrue>) return "IS TRUE";
+  if constexpr (std::is_same_v<Kind, E::IsNotTrue>) return "IS NOT TRUE";
+  if constexpr (std::is_same_v<Kind, E::IsFalse>) return "IS FALSE";
+  if constexpr (std::is_same_v<Kind, E::IsNotFalse>) return "IS NOT FALSE";
+  if constexpr (std::is_same_v<Kind, E::IsUnknown>) return "IS UNKNOWN";
+  return "IS NOT UNKNOWN";
+}
 
 class PieceWriter final : public qsql::VisitorMut {
  public:
@@ -348,7 +360,9 @@ class PieceWriter final : public qsql::VisitorMut {
   // taken.
   void judge_as_integer(qsql::Expr& expr, const Verdict& verdict, std::string_view piece) {
     if (verdict.rewrite != Rewrite::BooleanAsInteger) return take(piece, verdict);
-    cast_in_place(expr, qsql::DataType{qsql::DataType::Integer{}}, kInteger);
+    // A boolean is 0 or 1: one digit, which adds to a short number without
+    // overflowing.
+    cast_in_place(expr, qsql::DataType{qsql::DataType::Integer{}}, {K::Integer, 0, kInteger.bytes, 1});
   }
 
   void cast_in_place(qsql::Expr& expr, qsql::DataType type, const TypeClass& type_class) {
@@ -470,6 +484,18 @@ class PieceWriter final : public qsql::VisitorMut {
     take_one_type(results, "CASE");
   }
 
+  // MySQL tests a number for truth as it reads one anywhere; PostgreSQL
+  // tests booleans alone, and reads IS tighter than <>.
+  template <class Kind>
+    requires is_any_of<Kind, E::IsTrue, E::IsNotTrue, E::IsFalse, E::IsNotFalse, E::IsUnknown, E::IsNotUnknown>
+  void write_kind(qsql::Expr&, Kind& test) {
+    as_truth_value(*test.expr, truth_test_name<Kind>());
+    if (qsql::holds_alternative<qsql::Expr::BinaryOp>(test.expr->kind)) {
+      test.expr = parenthesized(std::move(*test.expr));
+      classes_[&*test.expr] = {K::Boolean};
+    }
+  }
+
   void write_kind(qsql::Expr&, qsql::Expr::InList& in) {
     for (qsql::Expr& item : in.list) compare(*in.expr, item, "IN (...)");
   }
@@ -518,18 +544,18 @@ class PieceWriter final : public qsql::VisitorMut {
       as_number(*op.right, text);
     }
     const Verdict verdict = binary_operator_verdict(op.op, operand(*op.left), operand(*op.right));
+    // The verdict reads a boolean as the integer MySQL makes of it.
+    if (is_bitwise(op.op)) {
+      for (qsql::Expr* operand : {&*op.left, &*op.right}) {
+        if (class_of(*operand).is(K::Boolean)) as_number(*operand, text);
+      }
+    }
     if (verdict.rewrite == Rewrite::InBigint) {
       // A literal is cast where nothing else is: (1)::BIGINT reads worse.
       const bool left_written_out = sign_of(*op.left) != LiteralSign::NotALiteral;
       qsql::Expr& widened = left_written_out && sign_of(*op.right) == LiteralSign::NotALiteral ? *op.right : *op.left;
-      // MySQL writes no :: cast: one here is the walk's own, of a boolean,
-      // which may as well be cast to BIGINT at once.
-      if (auto* cast = qsql::get_if<qsql::Box<qsql::Expr::Cast>>(&widened.kind);
-          cast != nullptr && (*cast)->kind == qsql::CastKind::DoubleColon) {
-        (*cast)->data_type = qsql::DataType{qsql::DataType::BigInt{}};
-        classes_[&widened] = kBigInteger;
-        return;
-      }
+      // A boolean the walk cast to INTEGER stays so: PostgreSQL casts no
+      // boolean to BIGINT.
       return cast_in_place(widened, qsql::DataType{qsql::DataType::BigInt{}}, kBigInteger);
     }
     if (verdict.rewrite == Rewrite::IsNotDistinctFrom) {
@@ -735,6 +761,13 @@ class PieceWriter final : public qsql::VisitorMut {
   // the operands'; a floating-point operand a floating-point number.
   TypeClass operator_class(const qsql::Expr::BinaryOp& op) const {
     if (is_operator<B::StringConcat>(op.op)) return {K::Text};
+    if (is_bitwise(op.op)) {
+      const TypeClass left = class_of(*op.left);
+      const TypeClass right = class_of(*op.right);
+      const auto integral = [](const TypeClass& type) { return type.is(K::Integer) || type.is(K::Null); };
+      if (!integral(left) || !integral(right) || (left.is(K::Null) && right.is(K::Null))) return {};
+      return {K::Integer, 0, std::max(left.bytes, right.bytes)};
+    }
     if (!is_arithmetic(op.op)) return {K::Boolean};
     const TypeClass left = class_of(*op.left);
     const TypeClass right = class_of(*op.right);
@@ -779,6 +812,24 @@ qsql::Expr* join_condition(qsql::Join& join) {
       join.join_operator.kind);
 }
 
+void gather_join_conditions(qsql::TableWithJoins& from, std::vector<qsql::Expr*>& conditions);
+
+// MySQL writes a view's joins in parentheses, whose conditions are truth
+// places as well.
+void gather_join_conditions(qsql::TableFactor& factor, std::vector<qsql::Expr*>& conditions) {
+  if (auto* nested = qsql::get_if<qsql::TableFactor::NestedJoin>(&factor.kind)) {
+    gather_join_conditions(*nested->table_with_joins, conditions);
+  }
+}
+
+void gather_join_conditions(qsql::TableWithJoins& from, std::vector<qsql::Expr*>& conditions) {
+  gather_join_conditions(from.relation, conditions);
+  for (qsql::Join& join : from.joins) {
+    gather_join_conditions(join.relation, conditions);
+    if (qsql::Expr* condition = join_condition(join)) conditions.push_back(condition);
+  }
+}
+
 }  // namespace
 
 ExpressionPieces write_expression_for_postgres(qsql::Expr& expr, const ExpressionContext& context) {
@@ -795,11 +846,9 @@ ExpressionPieces write_query_for_postgres(qsql::Query& query, const ReadColumns&
   for (ReadScope& scope : scopes_of(query)) {
     writer.unite_branches(*scope.query->body);
     for (qsql::Select* select : selects_of(*scope.query->body)) {
-      for (qsql::TableWithJoins& from : select->from) {
-        for (qsql::Join& join : from.joins) {
-          if (qsql::Expr* condition = join_condition(join)) writer.as_truth_value(*condition, "ON");
-        }
-      }
+      std::vector<qsql::Expr*> conditions;
+      for (qsql::TableWithJoins& from : select->from) gather_join_conditions(from, conditions);
+      for (qsql::Expr* condition : conditions) writer.as_truth_value(*condition, "ON");
       if (select->selection) writer.as_truth_value(*select->selection, "WHERE");
       if (select->having) writer.as_truth_value(*select->having, "HAVING");
       writer.as_grouped(*select);
