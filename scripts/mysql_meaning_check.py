@@ -38,6 +38,7 @@ import os
 import re
 import shutil
 import signal
+import struct
 import subprocess
 import sys
 import time
@@ -350,7 +351,22 @@ INTENDED = [
                    "PostgreSQL's a time of day",
      lambda column, value, maria, pg: column is not None and column.data_type == "time"
      and maria is True and pg is False),
+    ("float precision", "FLOAT stays FLOAT, which PostgreSQL holds in double precision: a value keeps the digits "
+                        "MySQL's single precision rounds away",
+     lambda column, value, maria, pg: column is not None and column.data_type == "float" and value is None
+     and same_in_single_precision(maria, pg)),
 ]
+
+
+def same_in_single_precision(maria, pg):
+    """Whether a FLOAT MariaDB holds is PostgreSQL's double rounded to single precision."""
+    try:
+        shown, whole = float(maria), float(pg)
+    except (TypeError, ValueError):
+        return False
+    single = struct.unpack("f", struct.pack("f", whole))[0]
+    # MariaDB shows a FLOAT to six significant digits.
+    return shown == float(f"{single:.6g}") or abs(shown - single) <= 1e-6 * max(1.0, abs(single))
 
 
 def intended_reason(column, value, maria, pg):
