@@ -312,7 +312,7 @@ static_assert(every_unary_operator_has_a_row(), "every prefix operator has its r
 
 using V = qsql::Value;
 
-constexpr Verdict kTextNotAValue{F::None, "MySQL reads any string as a {} leniently, PostgreSQL refuses this one"};
+constexpr Verdict kTextNotAValue{F::None, "MySQL reads any string as a value of type {} leniently, PostgreSQL refuses this one"};
 
 constexpr Verdict kNoLiteral{F::None, "not a MySQL literal PostgreSQL reads alike"};
 
