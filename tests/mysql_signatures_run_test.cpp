@@ -377,6 +377,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "View `v3` kept as written: PostgreSQL has no faithful form of CAST(... AS TIME) (MySQL reads any "
                     "string as a value of type time leniently, PostgreSQL refuses this one); CAST(... AS DATE) (MySQL "
                     "casts any value of type text to date"}},
+        ScriptCase{"AStringWrittenOutIsANumberOnlyAsAWholeOne",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `p` decimal(20,6), PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v1` AS select ('a_c' + `t`.`p`) AS `e` from `t`;\n"
+                   "CREATE VIEW `v2` AS select ('5' + `t`.`p`) AS `e`, ('-2' * `t`.`id`) AS `f` from `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, p DECIMAL(20,6), PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW v1 AS SELECT ('a_c' + t.p) AS e FROM t;\n\n"
+                   "CREATE VIEW v2 AS SELECT ('5' + t.p) AS e, ('-2' * t.id) AS f FROM t;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   1,
+                   {"View `v1` kept as written: PostgreSQL has no faithful form of + (MySQL reads any string as a "
+                    "value of type integer leniently, PostgreSQL refuses this one)"}},
         // mysqldump writes a number's default as a quoted string: those stay.
         ScriptCase{"ADefaultWrittenOutIsKeptOnlyAsAValueOfItsColumn",
                    "CREATE TABLE `d` (`id` int NOT NULL, `a` int DEFAULT 'abc', `b` int DEFAULT '0', "

@@ -312,7 +312,8 @@ static_assert(every_unary_operator_has_a_row(), "every prefix operator has its r
 
 using V = qsql::Value;
 
-constexpr Verdict kTextNotAValue{F::None, "MySQL reads any string as a value of type {} leniently, PostgreSQL refuses this one"};
+constexpr Verdict kTextNotAValue{F::None,
+                                 "MySQL reads any string as a value of type {} leniently, PostgreSQL refuses this one"};
 
 constexpr Verdict kNoLiteral{F::None, "not a MySQL literal PostgreSQL reads alike"};
 
@@ -660,13 +661,21 @@ Verdict cast_type_verdict(const qsql::DataType& type) {
   return {F::None, "it names a MySQL type PostgreSQL has not, or reads otherwise"};
 }
 
+Verdict written_out_verdict(std::string_view text, const TypeClass& type) {
+  if (text_reads_alike(text, type)) return kSame;
+  return kTextNotAValue.naming(type);
+}
+
+namespace {
+
 // A string read as a date or time: MySQL gives NULL, or what it makes of
 // the text's start, where PostgreSQL refuses a text that is not one.
 Verdict text_cast_verdict(const Operand& text, const TypeClass& to) {
-  if (text.text_literal && text_reads_alike(text.text, to)) return kSame;
-  if (text.text_literal) return kTextNotAValue.naming(to);
+  if (text.text_literal) return written_out_verdict(text.text, to);
   return kCastsAString.naming(text.type, to);
 }
+
+}  // namespace
 
 Verdict cast_verdict(const Operand& value, const qsql::DataType& type) {
   const TypeClass& from = value.type;
@@ -800,8 +809,8 @@ Verdict comparison_verdict(const Operand& left, const Operand& right) {
   if (left.text_literal || right.text_literal) {
     const Operand& text = left.text_literal ? left : right;
     const Operand& typed = left.text_literal ? right : left;
-    if (typed.type.is(K::Bytes) || text_reads_alike(text.text, typed.type)) return kSame;
-    return kTextNotAValue.naming(typed.type);
+    if (typed.type.is(K::Bytes)) return kSame;
+    return written_out_verdict(text.text, typed.type);
   }
   return kNoComparison.naming(left.type, right.type);
 }
@@ -923,8 +932,8 @@ Verdict text_place_verdict(const TypeClass& operand, bool takes_any_type) {
 Verdict assignment_verdict(const Operand& value, const TypeClass& column) {
   if (value.type.is(K::Null) || column.is(K::Unknown)) return kSame;
   if (value.text_literal) {
-    if (column.is(K::Bytes) || column.is(K::Json) || text_reads_alike(value.text, column)) return kSame;
-    return kTextNotAValue.naming(column);
+    if (column.is(K::Bytes) || column.is(K::Json)) return kSame;
+    return written_out_verdict(value.text, column);
   }
   if (value.type.is(K::Unknown)) {
     return {F::None, "MySQL stores a value of any type in its column, and its type is not known here"};

@@ -145,6 +145,10 @@ Verdict substring_verdict(const Operand& start, const Operand* length);
 Verdict number_place_verdict(const TypeClass& operand);
 Verdict truth_place_verdict(const TypeClass& operand);
 
+// A string written out where a value of the class is read: Same only where
+// both engines read its text as the same value, as MySQL reads any string.
+Verdict written_out_verdict(std::string_view text, const TypeClass& type);
+
 // Two operands compared, by = < BETWEEN IN and their kin: MySQL compares
 // values of any two types, PostgreSQL those of one family alone (numbers,
 // text, booleans, dates with timestamps, times, bytes), a string written out

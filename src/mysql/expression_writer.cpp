@@ -372,8 +372,11 @@ class PieceWriter final : public qsql::VisitorMut {
   // Where MySQL reads the expression as a number: a boolean is cast to one.
   void as_number(qsql::Expr& expr, std::string_view piece) {
     TypeClass type = class_of(expr);
-    // A string literal is read as a number by both.
-    if (type.is(K::Text) && is_string_literal(expr)) return;
+    // A string written out is read as a number by both, alike where it is a
+    // whole number, which every number's type reads.
+    if (type.is(K::Text) && is_string_literal(expr)) {
+      return take(piece, written_out_verdict(string_literal_text(expr), kInteger));
+    }
     judge_as_integer(expr, number_place_verdict(type), piece);
   }
 
