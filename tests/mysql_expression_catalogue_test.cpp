@@ -67,8 +67,8 @@ TEST(ExpressionCatalogue, KeepsWhatMeansTheSame) {
       {"left(s, 2), right(s, 0), lpad(s, 5, '0'), rpad(s, 3), repeat(s, 3), repeat(s, -1), substring(s, 2, 0)",
        "left(s, 2), right(s, 0), lpad(s, 5, '0'), rpad(s, 3), repeat(s, 3), repeat(s, -1), SUBSTRING(s, 2, 0)", "",
        ""},
-      {"t.a, N'x', NULL, TRUE, CAST(price AS DECIMAL(10,2)), CAST(s AS DATE)",
-       "t.a, N'x', NULL, true, CAST(price AS DECIMAL(10,2)), CAST(s AS DATE)", "", ""},
+      {"t.a, N'x', NULL, TRUE, CAST(price AS DECIMAL(10,2)), CAST(day AS DATE)",
+       "t.a, N'x', NULL, true, CAST(price AS DECIMAL(10,2)), CAST(day AS DATE)", "", ""},
   };
   for (const PieceCase& c : cases) check_pieces(c);
 }
@@ -331,7 +331,8 @@ TEST(ExpressionSignatures, HoldForTheClassesTheyTakeAlone) {
   const TypeClass null{TypeClassKind::Null};
   const TypeClass unknown{};
   const TypeClass money = type_class_of(T{T::Decimal{P{P::PrecisionAndScale{12, 2}}}});
-  const Operand written_out{text, LiteralSign::NotALiteral, true, true};
+  const Operand written_out{text, LiteralSign::NotALiteral, true, true, "2024-02-29"};
+  const Operand no_date_written_out{text, LiteralSign::NotALiteral, true, true, "2024-02-30"};
   const auto compared = [](const TypeClass& one, const TypeClass& other) {
     return comparison_verdict(Operand{one}, Operand{other});
   };
@@ -344,7 +345,8 @@ TEST(ExpressionSignatures, HoldForTheClassesTheyTakeAlone) {
       {"a date with a timestamp", compared(date, timestamp), F::Same},
       {"a time with a time", compared(time, time), F::Same},
       {"bytes with bytes", compared(bytes, bytes), F::Same},
-      {"a string written out with a date", comparison_verdict(Operand{date}, written_out), F::Same},
+      {"a date written out with a date", comparison_verdict(Operand{date}, written_out), F::Same},
+      {"but no day the month lacks", comparison_verdict(Operand{date}, no_date_written_out), F::None},
       {"NULL with anything", compared(null, json), F::Same},
       {"a boolean with a number, as a number", compared(boolean, kInteger), F::Rewritten,
        Rewrite::BooleanAsInteger},
@@ -384,18 +386,19 @@ TEST(ExpressionSignatures, HoldForTheClassesTheyTakeAlone) {
       {"but no floating-point number", argument_verdict("concat", 0, real), F::None},
       {"COUNT takes any value", argument_verdict("count", 0, unknown), F::Same},
       {"LAG takes a value of a class known", argument_verdict("lag", 0, unknown), F::None},
-      {"an INT fits MySQL's DECIMAL", cast_verdict(kInteger, T{T::Decimal{}}), F::Same},
-      {"a DECIMAL(12,2) fits DECIMAL(10,0)", cast_verdict(money, T{T::Decimal{}}), F::Same},
-      {"a BIGINT does not", cast_verdict(kBigInteger, T{T::Decimal{}}), F::None},
-      {"nor an INT DECIMAL(10,2)", cast_verdict(kInteger, T{T::Decimal{P{P::PrecisionAndScale{10, 2}}}}), F::None},
-      {"no string casts to a number alike", cast_verdict(text, T{T::Decimal{}}), F::None},
-      {"a boolean is written as text as a number", cast_verdict(boolean, T{T::Char{}}), F::Rewritten,
+      {"an INT fits MySQL's DECIMAL", cast_verdict({kInteger}, T{T::Decimal{}}), F::Same},
+      {"a DECIMAL(12,2) fits DECIMAL(10,0)", cast_verdict({money}, T{T::Decimal{}}), F::Same},
+      {"a BIGINT does not", cast_verdict({kBigInteger}, T{T::Decimal{}}), F::None},
+      {"nor an INT DECIMAL(10,2)", cast_verdict({kInteger}, T{T::Decimal{P{P::PrecisionAndScale{10, 2}}}}), F::None},
+      {"no string casts to a number alike", cast_verdict({text}, T{T::Decimal{}}), F::None},
+      {"a boolean is written as text as a number", cast_verdict({boolean}, T{T::Char{}}), F::Rewritten,
        Rewrite::BooleanAsInteger},
-      {"no floating-point number is written as text alike", cast_verdict(real, T{T::Char{}}), F::None},
-      {"text casts to a date", cast_verdict(text, T{T::Date{}}), F::Same},
-      {"a timestamp to a time", cast_verdict(timestamp, T{T::Time{}}), F::Same},
-      {"no number to a date", cast_verdict(kInteger, T{T::Date{}}), F::None},
-      {"no class not known to any type", cast_verdict(unknown, T{T::Char{}}), F::None},
+      {"no floating-point number is written as text alike", cast_verdict({real}, T{T::Char{}}), F::None},
+      {"a date written out casts to a date", cast_verdict(written_out, T{T::Date{}}), F::Same},
+      {"but no other text", cast_verdict({text}, T{T::Date{}}), F::None},
+      {"a timestamp to a time", cast_verdict({timestamp}, T{T::Time{}}), F::Same},
+      {"no number to a date", cast_verdict({kInteger}, T{T::Date{}}), F::None},
+      {"no class not known to any type", cast_verdict({unknown}, T{T::Char{}}), F::None},
   };
   for (const SignatureCase& c : cases) {
     EXPECT_EQ(c.verdict.faithfulness, c.expected) << c.signature << ": " << verdict_note(c.verdict);

@@ -436,5 +436,128 @@ INSTANTIATE_TEST_SUITE_P(
                     "double's (3.141592653589793))"}}),
     [](const auto& info) { return info.param.name; });
 
+// Statements the differential fuzzer found PostgreSQL refusing without a
+// finding: a string written out that is no value of the type it meets, a
+// value stored in a column of another type, a literal in GROUP BY, a string
+// a window function takes its type from, text cased without a collation.
+INSTANTIATE_TEST_SUITE_P(
+    FoundByTheFuzzerLiterals, MysqlSignature,
+    ::testing::Values(
+        ScriptCase{"AStringWrittenOutMeetsATimeOrDateOnlyAsOne",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `name` varchar(20), PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v1` AS select (TIME '12:30:00' = '[1, 2, 3]') AS `g` from `t`;\n"
+                   "CREATE VIEW `v2` AS select `t`.`id` AS `id` from `t` where (DATE '1999-12-31' <> '01:02:03');\n"
+                   "CREATE VIEW `v3` AS select CAST('' AS TIME) AS `e`, CAST(upper(`t`.`name`) AS DATE) AS `f` "
+                   "from `t`;\n"
+                   "CREATE VIEW `v4` AS select (TIME '12:30:00' = '12:30:00') AS `a`, CAST('2024-02-29' AS DATE) "
+                   "AS `b`, (TIMESTAMP '2000-01-01 00:00:00' < '2000-01-01 10:00:00') AS `c` from `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, name VARCHAR(20), PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW v1 AS SELECT (TIME '12:30:00' = '[1, 2, 3]') AS g FROM t;\n\n"
+                   "CREATE VIEW v2 AS SELECT t.id AS id FROM t WHERE (DATE '1999-12-31' <> '01:02:03');\n\n"
+                   "CREATE VIEW v3 AS SELECT CAST('' AS TIME) AS e, CAST(upper(t.name) AS DATE) AS f FROM t;\n\n"
+                   "CREATE VIEW v4 AS SELECT (TIME '12:30:00' = '12:30:00') AS a, CAST('2024-02-29' AS DATE) AS b, "
+                   "(TIMESTAMP '2000-01-01 00:00:00' < '2000-01-01 10:00:00') AS c FROM t;\n",
+                   {"mysql_expression_unfaithful@2", "mysql_expression_unfaithful@3", "mysql_expression_unfaithful@4"},
+                   1,
+                   {"View `v1` kept as written: PostgreSQL has no faithful form of = (MySQL reads any string as a "
+                    "value of type time leniently, PostgreSQL refuses this one)",
+                    "View `v2` kept as written: PostgreSQL has no faithful form of <> (MySQL reads any string as a "
+                    "value of type date leniently, PostgreSQL refuses this one)",
+                    "View `v3` kept as written: PostgreSQL has no faithful form of CAST(... AS TIME) (MySQL reads any "
+                    "string as a value of type time leniently, PostgreSQL refuses this one); CAST(... AS DATE) (MySQL "
+                    "casts any value of type text to date"}},
+        ScriptCase{"AStringWrittenOutIsANumberOnlyAsAWholeOne",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `p` decimal(20,6), PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v1` AS select ('a_c' + `t`.`p`) AS `e` from `t`;\n"
+                   "CREATE VIEW `v2` AS select ('5' + `t`.`p`) AS `e`, ('-2' * `t`.`id`) AS `f` from `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, p DECIMAL(20,6), PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW v1 AS SELECT ('a_c' + t.p) AS e FROM t;\n\n"
+                   "CREATE VIEW v2 AS SELECT ('5' + t.p) AS e, ('-2' * t.id) AS f FROM t;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   1,
+                   {"View `v1` kept as written: PostgreSQL has no faithful form of + (MySQL reads any string as a "
+                    "value of type integer leniently, PostgreSQL refuses this one)"}},
+        // mysqldump writes a number's default as a quoted string: those stay.
+        ScriptCase{"ADefaultWrittenOutIsKeptOnlyAsAValueOfItsColumn",
+                   "CREATE TABLE `d` (`id` int NOT NULL, `a` int DEFAULT 'abc', `b` int DEFAULT '0', "
+                   "`c` decimal(5,2) DEFAULT '0.00', `e` datetime DEFAULT '2020-01-01 00:00:00', "
+                   "`f` time DEFAULT ('10'), `g` timestamp(3) NULL DEFAULT ('01:02:03'), "
+                   "`h` date DEFAULT (CAST('x,y' AS DATE)), `k` date DEFAULT '2024-02-30', PRIMARY KEY (`id`));\n",
+                   "CREATE TABLE d (id INT NOT NULL, a INT, b INT DEFAULT '0', c DECIMAL(5,2) DEFAULT '0.00', "
+                   "e TIMESTAMP(0) DEFAULT '2020-01-01 00:00:00', f TIME(0), g TIMESTAMP(3) NULL, h DATE, k DATE, "
+                   "PRIMARY KEY (id));\n",
+                   {"mysql_invalid_default_dropped@1", "mysql_invalid_default_dropped@1",
+                    "mysql_invalid_default_dropped@1", "mysql_invalid_default_dropped@1",
+                    "mysql_invalid_default_dropped@1"},
+                   3,
+                   {"Column `a`: the DEFAULT was removed because it cannot be represented",
+                    "Column `f`: the DEFAULT was removed because it cannot be represented",
+                    "Column `g`: the DEFAULT was removed because it cannot be represented",
+                    "Column `h`: the DEFAULT was removed: it uses CAST(... AS DATE) (MySQL reads any string as a "
+                    "value of type date leniently, PostgreSQL refuses this one)",
+                    "Column `k`: the DEFAULT was removed because it cannot be represented"}},
+        ScriptCase{"ADefaultIsStoredAsItsColumnsType",
+                   "CREATE TABLE `d` (`id` int NOT NULL, `a` int DEFAULT (FALSE), `b` int(11) DEFAULT "
+                   "((NULL IS NULL)), `c` json DEFAULT (LOWER('a_c')), `e` varchar(10) DEFAULT (1 = 1), "
+                   "PRIMARY KEY (`id`));\n",
+                   "CREATE TABLE d (id INT NOT NULL, a INT DEFAULT (0), b INT DEFAULT ((NULL IS NULL))::INTEGER, "
+                   "c JSON, e VARCHAR(10) DEFAULT (1 = 1)::INTEGER, PRIMARY KEY (id));\n",
+                   {"mysql_invalid_default_dropped@1"},
+                   3,
+                   {"Column `c`: the DEFAULT was removed: it uses (LOWER('a_c')) (MySQL converts a value of type "
+                    "text to its column's type json, PostgreSQL stores none such there)"}},
+        ScriptCase{"AGeneratedColumnIsComputedAsItsType",
+                   "CREATE TABLE `g` (`id` int NOT NULL, `note` tinytext, `code` blob, "
+                   "`b` blob GENERATED ALWAYS AS (`note`) STORED, `i` int GENERATED ALWAYS AS (`code`) STORED, "
+                   "`s` tinyint GENERATED ALWAYS AS (TIME '12:30:00') STORED, "
+                   "`y` year GENERATED ALWAYS AS ('{\"a\": 1}') STORED, "
+                   "`k` int GENERATED ALWAYS AS ((`id` > 1)) STORED, PRIMARY KEY (`id`));\n",
+                   "CREATE TABLE g (id INT NOT NULL, note TEXT, code BYTEA, b BYTEA GENERATED ALWAYS AS (note) "
+                   "STORED, i INT GENERATED ALWAYS AS (code) STORED, s SMALLINT GENERATED ALWAYS AS "
+                   "(TIME '12:30:00') STORED, y INTEGER GENERATED ALWAYS AS ('{\"a\": 1}') STORED, "
+                   "k INT GENERATED ALWAYS AS ((id > 1)::INTEGER) STORED, PRIMARY KEY (id));\n",
+                   {"mysql_expression_unfaithful@1", "mysql_expression_unfaithful@1", "mysql_expression_unfaithful@1",
+                    "mysql_expression_unfaithful@1"},
+                   1,
+                   {"Generated column `b` of table `g` kept as written: PostgreSQL has no faithful form of `note` "
+                    "(MySQL converts a value of type text to its column's type bytea, PostgreSQL stores none such "
+                    "there)",
+                    "of `code` (MySQL converts a value of type bytea to its column's type integer",
+                    "of TIME '12:30:00' (MySQL converts a value of type time to its column's type smallint",
+                    "Generated column `y` of table `g` kept as written",
+                    "(MySQL reads any string as a value of type integer leniently, PostgreSQL refuses this one)"}},
+        ScriptCase{"ALiteralGroupedByIsCastWhereNotAPlace",
+                   "CREATE TABLE `t` (`id` int NOT NULL, PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS select '2000-01-01' AS `g`, count(0) AS `e` from `t` "
+                   "group by '2000-01-01', 1.5, NULL, 1;\n",
+                   "CREATE TABLE t (id INT NOT NULL, PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW v AS SELECT '2000-01-01' AS g, count(0) AS e FROM t GROUP BY ('2000-01-01')::TEXT, "
+                   "(1.5)::TEXT, (NULL)::TEXT, 1;\n",
+                   {},
+                   0},
+        ScriptCase{"AWindowFunctionTakesTheTypeOfAStringWrittenOut",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `name` varchar(20), PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS select first_value('x,y') OVER (ORDER BY '2.5', `t`.`id`) AS `e`, "
+                   "lead('abc',1) OVER (PARTITION BY 12.345 ORDER BY `t`.`id`) AS `f`, "
+                   "lag(`t`.`name`,1,'z') OVER (ORDER BY `t`.`id`) AS `h` from `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, name VARCHAR(20), PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW v AS SELECT first_value(('x,y')::TEXT) OVER (ORDER BY '2.5' NULLS FIRST, t.id "
+                   "NULLS FIRST) AS e, lead(('abc')::TEXT, 1) OVER (PARTITION BY 12.345 ORDER BY t.id NULLS FIRST) "
+                   "AS f, lag(t.name, 1, 'z') OVER (ORDER BY t.id NULLS FIRST) AS h FROM t;\n",
+                   {},
+                   0},
+        ScriptCase{"TextCasedInAGeneratedColumnReadsAColumn",
+                   "CREATE TABLE `c` (`id` int NOT NULL, `name` varchar(5), "
+                   "`k` varchar(5) GENERATED ALWAYS AS (upper('x,y')) STORED, "
+                   "`n` varchar(5) GENERATED ALWAYS AS (upper(`name`)) STORED, PRIMARY KEY (`id`));\n",
+                   "CREATE TABLE c (id INT NOT NULL, name VARCHAR(5), k VARCHAR(5) GENERATED ALWAYS AS "
+                   "(upper('x,y')) STORED, n VARCHAR(5) GENERATED ALWAYS AS (upper(name)) STORED, PRIMARY KEY (id));\n",
+                   {"mysql_expression_unfaithful@1"},
+                   1,
+                   {"Generated column `k` of table `c` kept as written: PostgreSQL has no faithful form of upper() "
+                    "(PostgreSQL compares text in a generated column by the collation of a column it reads, and "
+                    "strings written out alone have none)"}}),
+    [](const auto& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace qlint::testing

@@ -14,7 +14,8 @@
 #include "mysql/referenced_tables.h"
 #include "mysql/requote.h"
 #include "mysql/statement_catalogue.h"
-#include "mysql/time_texts.h"
+#include "mysql/type_class.h"
+#include "mysql/value_texts.h"
 #include "rules/mysql_translation.h"
 #include "util/variant.h"
 
@@ -127,17 +128,14 @@ std::optional<Value> boolean_default(const Value& value) {
       value.kind);
 }
 
-// A zero year, month or day in the date part.
-bool is_zero_date(std::string_view text) {
-  const std::string_view date = text.substr(0, 10);
-  const bool zero_day = date.size() >= 3 && date.substr(date.size() - 3) == "-00";
-  return date.starts_with("0000-") || date.find("-00-") != std::string_view::npos || zero_day;
-}
-
 // Converts a literal default as its type reads it; false when the type
 // cannot hold it.
-bool fix_default(qsql::Expr& expr, TypeGroup group, std::uint64_t bit_bytes) {
-  auto* literal = qsql::get_if<qsql::ValueWithSpan>(&expr.kind);
+bool fix_default(qsql::Expr& expr, const qsql::DataType& type, std::uint64_t bit_bytes) {
+  const TypeGroup group = type_group(type);
+  // Parentheses make no expression of a literal.
+  qsql::Expr* written = &expr;
+  while (auto* nested = qsql::get_if<qsql::Expr::Nested>(&written->kind)) written = &*nested->expr;
+  auto* literal = qsql::get_if<qsql::ValueWithSpan>(&written->kind);
   const Value* value = literal == nullptr ? nullptr : &literal->value;
   std::optional<Value> fixed;
   switch (group) {
@@ -154,9 +152,16 @@ bool fix_default(qsql::Expr& expr, TypeGroup group, std::uint64_t bit_bytes) {
       if (value == nullptr || qsql::holds_alternative<Value::Null>(value->kind)) return true;
       const auto* text = qsql::get_if<Value::SingleQuotedString>(&value->kind);
       if (text == nullptr) return false;
-      return group == TypeGroup::Time ? time_of_day_text(text->value) : !is_zero_date(text->value);
+      return text_reads_alike(text->value, type_class_of(type));
     }
     case TypeGroup::Numeric: {
+      if (const auto* text = value == nullptr ? nullptr : qsql::get_if<Value::SingleQuotedString>(&value->kind)) {
+        return text_reads_alike(text->value, type_class_of(type));
+      }
+      if (const auto* truth = value == nullptr ? nullptr : qsql::get_if<Value::Boolean>(&value->kind)) {
+        fixed = Value{Value::Number{truth->value ? "1" : "0", false}};
+        break;
+      }
       const auto* hex = value == nullptr ? nullptr : qsql::get_if<Value::HexStringLiteral>(&value->kind);
       if (hex == nullptr) return true;
       const std::optional<std::uint64_t> number = parse_hex_u64(hex->value);
@@ -226,7 +231,7 @@ void write_option_expressions(std::vector<qsql::ColumnOptionDef>& options, const
     } else if (auto* generated = qsql::get_if<qsql::ColumnOption::Generated>(&def.option.kind)) {
       if (!generated->generation_expr) return false;
       const ExpressionPieces pieces =
-          write_expression_for_postgres(**generated->generation_expr, {ExpressionPlace::Computed, &read});
+          write_expression_for_postgres(**generated->generation_expr, {ExpressionPlace::Computed, &read, &type});
       const std::string what = fmt::format("Generated column `{}` of table `{}`", column, table);
       if (!pieces.unfaithful.empty()) diagnostics.push_back(kept_untranslated(what, pieces.unfaithful));
       differs(what, pieces);
@@ -305,7 +310,7 @@ bool fix_column_defaults(std::vector<qsql::ColumnOptionDef>& options, const qsql
 }
 
 bool fix_default_value(qsql::Expr& value, const qsql::DataType& type, std::uint64_t bit_bytes) {
-  return fix_default(value, type_group(type), bit_bytes);
+  return fix_default(value, type, bit_bytes);
 }
 
 std::string bytes_to_hex_literal(std::string_view digits, std::uint64_t bytes) {

@@ -11,6 +11,7 @@
 #include "ast/function.h"
 #include "ast/lambda.h"
 #include "ast/operator.h"
+#include "mysql/value_texts.h"
 #include "ast/query.h"
 #include "ast/value.h"
 #include "mysql/kind_lists.h"
@@ -349,6 +350,9 @@ constexpr bool every_unary_operator_has_a_row() {
 static_assert(every_unary_operator_has_a_row(), "every prefix operator has its row in the catalogue");
 
 using V = qsql::Value;
+
+constexpr Verdict kTextNotAValue{F::None,
+                                 "MySQL reads any string as a value of type {} leniently, PostgreSQL refuses this one"};
 
 constexpr Verdict kNoLiteral{F::None, "not a MySQL literal PostgreSQL reads alike"};
 
@@ -701,7 +705,24 @@ Verdict cast_type_verdict(const qsql::DataType& type) {
   return {F::None, "it names a MySQL type PostgreSQL has not, or reads otherwise"};
 }
 
-Verdict cast_verdict(const TypeClass& from, const qsql::DataType& type) {
+Verdict written_out_verdict(std::string_view text, const TypeClass& type) {
+  if (text_reads_alike(text, type)) return kSame;
+  return kTextNotAValue.naming(type);
+}
+
+namespace {
+
+// A string read as a date or time: MySQL gives NULL, or what it makes of
+// the text's start, where PostgreSQL refuses a text that is not one.
+Verdict text_cast_verdict(const Operand& text, const TypeClass& to) {
+  if (text.text_literal) return written_out_verdict(text.text, to);
+  return kCastsAString.naming(text.type, to);
+}
+
+}  // namespace
+
+Verdict cast_verdict(const Operand& value, const qsql::DataType& type) {
+  const TypeClass& from = value.type;
   if (from.is(K::Null)) return kSame;
   if (from.is(K::Unknown)) return {F::None, "MySQL casts a value of any type, and its type is not known here"};
   const TypeClass to = type_class_of(type);
@@ -720,10 +741,12 @@ Verdict cast_verdict(const TypeClass& from, const qsql::DataType& type) {
     }
     case K::Date:
     case K::Timestamp:
-      if (from.is(K::Text) || from.is(K::Date) || from.is(K::Timestamp)) return kSame;
+      if (from.is(K::Text)) return text_cast_verdict(value, to);
+      if (from.is(K::Date) || from.is(K::Timestamp)) return kSame;
       return kNoCast.naming(from, to);
     case K::Time:
-      if (from.is(K::Text) || from.is(K::Time) || from.is(K::Timestamp)) return kSame;
+      if (from.is(K::Text)) return text_cast_verdict(value, to);
+      if (from.is(K::Time) || from.is(K::Timestamp)) return kSame;
       return kNoCast.naming(from, to);
     case K::Integer:
     case K::Approximate:
@@ -824,8 +847,15 @@ Verdict comparison_verdict(const Operand& left, const Operand& right) {
     return {F::None, "MySQL compares a string with a number as numbers, PostgreSQL does not compare them"};
   }
   if (one == Family::Json || other == Family::Json) return kNoComparison.naming(left.type, right.type);
-  // A string written out is read as the type it is compared with, in both.
-  if (one == other || left.text_literal || right.text_literal) return kSame;
+  if (one == other) return kSame;
+  // A string written out is read as the type it is compared with: alike
+  // only where its text is a value of that type to both.
+  if (left.text_literal || right.text_literal) {
+    const Operand& text = left.text_literal ? left : right;
+    const Operand& typed = left.text_literal ? right : left;
+    if (typed.type.is(K::Bytes)) return kSame;
+    return written_out_verdict(text.text, typed.type);
+  }
   return kNoComparison.naming(left.type, right.type);
 }
 
@@ -943,6 +973,48 @@ Verdict text_place_verdict(const TypeClass& operand, bool takes_any_type) {
   return {F::None, "MySQL reads a number, date or JSON value as its text here, and PostgreSQL takes text alone"};
 }
 
+Verdict assignment_verdict(const Operand& value, const TypeClass& column) {
+  if (value.type.is(K::Null) || column.is(K::Unknown)) return kSame;
+  if (value.text_literal) {
+    if (column.is(K::Bytes) || column.is(K::Json)) return kSame;
+    return written_out_verdict(value.text, column);
+  }
+  if (value.type.is(K::Unknown)) {
+    return {F::None, "MySQL stores a value of any type in its column, and its type is not known here"};
+  }
+  bool assigned = false;
+  switch (column.kind) {
+    case K::Text:
+      return text_place_verdict(value.type, true);
+    case K::Integer:
+    case K::Exact:
+    case K::Approximate:
+      if (value.type.is(K::Boolean)) return number_place_verdict(value.type);
+      assigned = value.type.is_number();
+      break;
+    case K::Date:
+    case K::Timestamp:
+      assigned = value.type.is(K::Date) || value.type.is(K::Timestamp);
+      break;
+    case K::Time:
+      assigned = value.type.is(K::Time) || value.type.is(K::Timestamp);
+      break;
+    case K::Boolean:
+    case K::Bytes:
+    case K::Json:
+      assigned = value.type.is(column.kind);
+      break;
+    case K::Null:
+    case K::Unknown:
+      assigned = true;
+      break;
+  }
+  if (assigned) return kSame;
+  return Verdict{F::None, "MySQL converts a value of type {} to its column's type {}, PostgreSQL stores none such "
+                          "there"}
+      .naming(value.type, column);
+}
+
 Verdict argument_verdict(std::string_view name, std::size_t index, const TypeClass& argument) {
   const FunctionRow* row = function_row(name);
   if (row == nullptr) return kSame;
@@ -988,10 +1060,26 @@ bool compares_its_arguments(std::string_view name) {
   return row != nullptr && row->reads == Reads::Compared;
 }
 
+bool infers_type_from_given(std::string_view name) {
+  const FunctionRow* row = function_row(name);
+  return row != nullptr && row->result == R::FirstArgument && row->reads == Reads::InWindow;
+}
+
+// The functions whose PostgreSQL form compares or cases text by its
+// collation, sorted.
+constexpr auto kCollated =
+    std::to_array<std::string_view>({"greatest", "lcase", "least", "lower", "nullif", "replace", "ucase", "upper"});
+static_assert(std::is_sorted(kCollated.begin(), kCollated.end()), "the functions are sorted by name");
+
+bool reads_collation(std::string_view name) {
+  return std::binary_search(kCollated.begin(), kCollated.end(), qsql::ascii_lower(name));
+}
+
 bool may_give_argument(std::string_view name, std::size_t index) {
   const FunctionRow* row = function_row(name);
   if (row == nullptr) return false;
-  return row->result == R::Common || (row->takes == Takes::Offset && (index == 0 || index == 2));
+  if (row->result == R::Common || (row->takes == Takes::Offset && (index == 0 || index == 2))) return true;
+  return index == 0 && infers_type_from_given(name);
 }
 
 TypeClass function_result(std::string_view name, std::span<const Operand> arguments) {

@@ -132,8 +132,9 @@ Verdict cast_type_verdict(const qsql::DataType& type);
 // the type's digits where PostgreSQL refuses the query, reads strings and
 // dates as numbers, and writes floating-point numbers and booleans as text
 // otherwise. Same where both give the same value, or the verdict on the
-// value: a boolean written as text is cast to an integer first.
-Verdict cast_verdict(const TypeClass& from, const qsql::DataType& type);
+// value: a boolean written as text is cast to an integer first. A string
+// becomes a date or time alike only written out as one.
+Verdict cast_verdict(const Operand& value, const qsql::DataType& type);
 
 // SUBSTRING(s, start[, length]) and SUBSTR: MySQL counts a negative start
 // from the end and gives an empty string for a start of 0 or a negative
@@ -145,6 +146,10 @@ Verdict substring_verdict(const Operand& start, const Operand* length);
 // NOT, WHERE, HAVING, WHEN, CHECK): by the operand's class.
 Verdict number_place_verdict(const TypeClass& operand);
 Verdict truth_place_verdict(const TypeClass& operand);
+
+// A string written out where a value of the class is read: Same only where
+// both engines read its text as the same value, as MySQL reads any string.
+Verdict written_out_verdict(std::string_view text, const TypeClass& type);
 
 // Two operands compared, by = < BETWEEN IN and their kin: MySQL compares
 // values of any two types, PostgreSQL those of one family alone (numbers,
@@ -189,6 +194,14 @@ Verdict function_verdict(std::string_view name, std::span<const Operand> argumen
 // characters than MySQL, and reads no boolean as text.
 Verdict text_place_verdict(const TypeClass& operand, bool takes_any_type);
 
+// A DEFAULT or a generated column's value stored in its column of class
+// `column`: MySQL converts any value to the column's type, PostgreSQL only
+// where it has an assignment cast (numbers among themselves, a date to a
+// timestamp and back, a number or date to text) and a string written out
+// where its text is a value of the type. Same; the verdict on a boolean
+// stored as a number or text; or none, naming both types.
+Verdict assignment_verdict(const Operand& value, const TypeClass& column);
+
 // The verdict on an argument of a call of the function, by its place
 // (`index`, from 0) and class, against the classes its row says PostgreSQL's
 // function takes there: numbers, text, values it orders, or any value.
@@ -200,8 +213,18 @@ bool compares_its_arguments(std::string_view name);
 
 // Whether a call may give its argument at `index` (from 0): COALESCE and
 // GREATEST any of theirs, LAG and LEAD their first or their default, which
-// PostgreSQL takes of one type alone.
+// PostgreSQL takes of one type alone, FIRST_VALUE its first.
 bool may_give_argument(std::string_view name, std::size_t index);
+
+// Whether PostgreSQL's function gives back a value of any type it is given
+// (FIRST_VALUE, LAG), and so must know the type: a string written out has
+// none until it is cast.
+bool infers_type_from_given(std::string_view name);
+
+// Whether PostgreSQL's function compares or cases text by its collation
+// (UPPER, REPLACE, GREATEST), which text written out alone has none of in a
+// generated column.
+bool reads_collation(std::string_view name);
 
 // The class of what a call of the listed function gives; unknown for a name
 // not listed.

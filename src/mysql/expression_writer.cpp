@@ -82,6 +82,10 @@ constexpr Verdict kTimeBeyondTheDay{Faithfulness::None,
                                     "MySQL reads a time below 0 or beyond 24 hours, which PostgreSQL's dates and "
                                     "times cannot hold"};
 
+constexpr Verdict kNoCollation{Faithfulness::None,
+                               "PostgreSQL compares text in a generated column by the collation of a column it "
+                               "reads, and strings written out alone have none"};
+
 constexpr Verdict kNotImmutable{Faithfulness::None,
                                 "PostgreSQL computes a generated column or an index expression from immutable "
                                 "functions alone, and this one is not"};
@@ -311,13 +315,27 @@ class PieceWriter final : public qsql::VisitorMut {
     take(piece, deduplicated_verdict(class_of(expr)));
   }
 
+  // PostgreSQL reads a literal in GROUP BY as a select item's place and
+  // refuses one that is not an integer, where MySQL groups by the value,
+  // one for all rows: so does the value cast, which is no literal.
+  void group_by_constant(qsql::Expr& expr) {
+    qsql::Expr* value = &expr;
+    while (auto* nested = qsql::get_if<qsql::Expr::Nested>(&value->kind)) value = &*nested->expr;
+    const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&value->kind);
+    if (literal == nullptr) return;
+    const auto* number = qsql::get_if<qsql::Value::Number>(&literal->value.kind);
+    if (number != nullptr && number->value.find_first_not_of("0123456789") == std::string::npos) return;
+    cast_in_place(*value, qsql::DataType{qsql::DataType::Text{}}, {K::Text});
+  }
+
   // The values a SELECT groups by, or tells apart with DISTINCT.
   void as_grouped(qsql::Select& select) {
-    if (const auto* grouped = qsql::get_if<qsql::GroupByExpr::Expressions>(&select.group_by.kind)) {
-      for (const qsql::Expr& expr : grouped->exprs) {
+    if (auto* grouped = qsql::get_if<qsql::GroupByExpr::Expressions>(&select.group_by.kind)) {
+      for (qsql::Expr& expr : grouped->exprs) {
         const std::optional<std::size_t> place = item_place(select, expr);
         const qsql::Expr* item = place ? item_expr(select.projection[*place]) : &expr;
         if (item != nullptr) as_grouped(*item, "GROUP BY");
+        if (!place) group_by_constant(expr);
       }
     }
     if (select.distinct && !qsql::holds_alternative<qsql::Distinct::All>(select.distinct->kind)) {
@@ -325,6 +343,21 @@ class PieceWriter final : public qsql::VisitorMut {
         if (const qsql::Expr* expr = item_expr(item)) as_grouped(*expr, "DISTINCT");
       }
     }
+  }
+
+  // The expression's value stored in its column, as its type. A DEFAULT
+  // written as a literal alone is its column's type's to convert.
+  void store(qsql::Expr& expr, const qsql::DataType& column) {
+    const qsql::Expr* value = &expr;
+    while (const auto* nested = qsql::get_if<qsql::Expr::Nested>(&value->kind)) value = &*nested->expr;
+    if (context_.place == ExpressionPlace::Default && qsql::holds_alternative<qsql::ValueWithSpan>(value->kind)) {
+      return;
+    }
+    // One kept as written is rewritten nowhere.
+    if (!pieces_.unfaithful.empty()) return;
+    Operand stored = operand(*value);
+    stored.type = class_of(expr);
+    judge_as_integer(expr, assignment_verdict(stored, type_class_of(column)), cut_short(qsql::to_string(expr)));
   }
 
   ExpressionPieces pieces() && { return std::move(pieces_); }
@@ -351,8 +384,11 @@ class PieceWriter final : public qsql::VisitorMut {
   // Where MySQL reads the expression as a number: a boolean is cast to one.
   void as_number(qsql::Expr& expr, std::string_view piece) {
     TypeClass type = class_of(expr);
-    // A string literal is read as a number by both.
-    if (type.is(K::Text) && is_string_literal(expr)) return;
+    // A string written out is read as a number by both, alike where it is a
+    // whole number, which every number's type reads.
+    if (type.is(K::Text) && is_string_literal(expr)) {
+      return take(piece, written_out_verdict(string_literal_text(expr), kInteger));
+    }
     judge_as_integer(expr, number_place_verdict(type), piece);
   }
 
@@ -387,6 +423,9 @@ class PieceWriter final : public qsql::VisitorMut {
     }
     judge_time_text(left, right);
     judge_time_text(right, left);
+    if (context_.place == ExpressionPlace::Computed && class_of(left).is(K::Text) && class_of(right).is(K::Text)) {
+      without_collation({&left, &right}, piece);
+    }
     const Verdict verdict = comparison_verdict(operand(left), operand(right));
     if (verdict.rewrite != Rewrite::BooleanAsInteger) return take(piece, verdict);
     judge_as_integer(class_of(left).is(K::Boolean) ? left : right, verdict, piece);
@@ -573,7 +612,7 @@ class PieceWriter final : public qsql::VisitorMut {
     }
     // What is cast is judged by its class first: a boolean written as text
     // is cast to an integer before.
-    judge_as_integer(*cast.expr, cast_verdict(class_of(*cast.expr), cast.data_type), piece);
+    judge_as_integer(*cast.expr, cast_verdict(operand(*cast.expr), cast.data_type), piece);
     const Verdict verdict = cast_type_verdict(cast.data_type);
     if (context_.place == ExpressionPlace::Computed && verdict.faithfulness == Faithfulness::Same &&
         !is_immutable_cast(cast.data_type)) {
@@ -594,6 +633,29 @@ class PieceWriter final : public qsql::VisitorMut {
       default:
         take(piece, verdict);
     }
+  }
+
+  // Strings written out, of which a function takes its type: cast to TEXT,
+  // their type in MySQL, where nothing else given has one.
+  void type_written_out(const std::vector<qsql::Expr*>& given) {
+    const auto untyped = [this](const qsql::Expr* value) {
+      return is_string_literal(*value) || class_of(*value).is(K::Null);
+    };
+    if (!std::all_of(given.begin(), given.end(), untyped)) return;
+    for (qsql::Expr* value : given) {
+      if (is_string_literal(*value)) cast_in_place(*value, qsql::DataType{qsql::DataType::Text{}}, {K::Text});
+    }
+  }
+
+  // Text compared or cased in a generated column takes its collation from a
+  // column it reads: strings written out alone have none there.
+  void without_collation(const std::vector<qsql::Expr*>& texts, std::string_view piece) {
+    const auto written_out = [](const qsql::Expr* value) {
+      while (const auto* nested = qsql::get_if<qsql::Expr::Nested>(&value->kind)) value = &*nested->expr;
+      return is_string_literal(*value);
+    };
+    if (texts.empty() || !std::all_of(texts.begin(), texts.end(), written_out)) return;
+    take(piece, kNoCollation);
   }
 
   // DECIMAL(p), NUMERIC(p) or DEC(p)'s p; none when not written.
@@ -661,6 +723,10 @@ class PieceWriter final : public qsql::VisitorMut {
       if (may_give_argument(name->value, at)) given.push_back(arguments[at]);
     }
     if (!given.empty()) take_one_type(given, piece);
+    if (infers_type_from_given(name->value)) type_written_out(given);
+    if (context_.place == ExpressionPlace::Computed && reads_collation(name->value)) {
+      without_collation(arguments, piece);
+    }
     // A window compares what it partitions by and orders what it sorts by.
     if (const auto* window = call.over ? qsql::get_if<qsql::WindowSpec>(&call.over->kind) : nullptr) {
       for (const qsql::Expr& part : window->partition_by) take("PARTITION BY", deduplicated_verdict(class_of(part)));
@@ -836,6 +902,8 @@ ExpressionPieces write_expression_for_postgres(qsql::Expr& expr, const Expressio
   PieceWriter writer(context, &expr);
   (void)qsql::visit(expr, writer);
   if (context.place == ExpressionPlace::Check) writer.as_truth_value(expr, "CHECK");
+  const bool stored = context.place == ExpressionPlace::Default || context.place == ExpressionPlace::Computed;
+  if (stored && context.column_type != nullptr) writer.store(expr, *context.column_type);
   return std::move(writer).pieces();
 }
 

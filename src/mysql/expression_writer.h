@@ -38,8 +38,9 @@ struct ExpressionContext {
   ExpressionPlace place = ExpressionPlace::Elsewhere;
   // The columns the expression may name; none known when null.
   const ReadColumns* columns = nullptr;
-  // A DEFAULT's column's type as the translation writes it; a DEFAULT
-  // without it has its literal judged as any other.
+  // A DEFAULT's or generated column's column's type as the translation
+  // writes it, which the value is stored as; a DEFAULT without it has its
+  // literal judged as any other.
   const qsql::DataType* column_type = nullptr;
 };
 

@@ -59,7 +59,37 @@ std::optional<Clock> clock_of(std::string_view text) {
   return clock;
 }
 
+bool leap_year(unsigned year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+// "YYYY-MM-DD" at the front of `text`, taken off it.
+bool take_date(std::string_view& text) {
+  if (text.size() < 10 || text[4] != '-' || text[7] != '-') return false;
+  std::string_view year_text = text.substr(0, 4);
+  std::string_view month_text = text.substr(5, 2);
+  std::string_view day_text = text.substr(8, 2);
+  const std::optional<unsigned> year = take_number(year_text, 4);
+  const std::optional<unsigned> month = take_number(month_text, 2);
+  const std::optional<unsigned> day = take_number(day_text, 2);
+  if (!year || !month || !day || !year_text.empty() || !month_text.empty() || !day_text.empty()) return false;
+  constexpr unsigned kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (*year == 0 || *month == 0 || *month > 12 || *day == 0) return false;
+  const unsigned days = kDays[*month - 1] + (*month == 2 && leap_year(*year) ? 1 : 0);
+  if (*day > days) return false;
+  text.remove_prefix(10);
+  return true;
+}
+
 }  // namespace
+
+bool date_text(std::string_view text) { return take_date(text) && text.empty(); }
+
+bool date_time_text(std::string_view text) {
+  if (!take_date(text)) return false;
+  if (text.empty()) return true;
+  if (!take(text, ' ')) return false;
+  // Both read hours of two digits alone in a date and time.
+  return text.size() >= 5 && text[2] == ':' && time_of_day_text(text) && !text.starts_with("24");
+}
 
 bool time_of_day_text(std::string_view text) {
   const std::optional<Clock> clock = clock_of(text);

@@ -17,4 +17,12 @@ bool time_of_day_text(std::string_view text);
 // any type: a negative one, or one of more than 24 hours.
 bool time_beyond_the_day(std::string_view text);
 
+// Whether both read the text as the same date: "YYYY-MM-DD", a day the
+// month has, of a year from 1 to 9999. MySQL reads other texts leniently
+// (or as a zero date), PostgreSQL refuses them.
+bool date_text(std::string_view text);
+
+// The same of a date and time: a date, then " hh:mm:ss[.f]" within the day.
+bool date_time_text(std::string_view text);
+
 }  // namespace qlint
