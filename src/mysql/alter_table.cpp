@@ -79,6 +79,7 @@ TableColumnClasses with_column(const ReadColumns& read, std::string_view table, 
 void translate_added_column(qsql::ColumnDef& column, const ColumnSpellings& columns, const ReadColumns& read,
                             std::string_view table, std::vector<Diagnostic>& diagnostics) {
   const std::uint64_t bit_bytes = bit_byte_count(column.data_type);
+  keep_generated_year_as_written(column.data_type, column.options, column.name.value, table, diagnostics);
   drop_year_default_read_otherwise(column.data_type, column.options, column.name.value, diagnostics);
   add_enum_default(column.data_type, column.options);
   map_column_type(column.data_type, column.name.value, diagnostics);

@@ -11,6 +11,7 @@
 #include "ast/data_type.h"
 #include "mysql/column_classes.h"
 #include "mysql/expression_writer.h"
+#include "mysql/json_text.h"
 #include "mysql/referenced_tables.h"
 #include "mysql/requote.h"
 #include "mysql/statement_catalogue.h"
@@ -25,7 +26,7 @@ namespace {
 
 using qsql::Value;
 
-enum class TypeGroup : std::uint8_t { Bytea, Boolean, DateTime, Time, Numeric, Other };
+enum class TypeGroup : std::uint8_t { Bytea, Boolean, DateTime, Time, Numeric, Json, Other };
 
 TypeGroup type_group(const qsql::DataType& type) {
   using T = qsql::DataType;
@@ -33,6 +34,7 @@ TypeGroup type_group(const qsql::DataType& type) {
   if (qsql::holds_alternative<T::Bytea>(kind)) return TypeGroup::Bytea;
   if (qsql::holds_alternative<T::Boolean>(kind)) return TypeGroup::Boolean;
   if (qsql::holds_alternative<T::Time>(kind)) return TypeGroup::Time;
+  if (qsql::holds_alternative<T::JSON>(kind)) return TypeGroup::Json;
   if (qsql::holds_alternative<T::Date>(kind) || qsql::holds_alternative<T::Timestamp>(kind)) {
     return TypeGroup::DateTime;
   }
@@ -167,6 +169,14 @@ bool fix_default(qsql::Expr& expr, const qsql::DataType& type, std::uint64_t bit
       const std::optional<std::uint64_t> number = parse_hex_u64(hex->value);
       if (number) fixed = Value{Value::Number{std::to_string(*number), false}};
       break;
+    }
+    case TypeGroup::Json: {
+      // MySQL stores a number or boolean given to a JSON column as its
+      // JSON value, where PostgreSQL's json takes text alone, and refuses
+      // text that is not JSON.
+      if (value == nullptr || qsql::holds_alternative<Value::Null>(value->kind)) return true;
+      const auto* text = qsql::get_if<Value::SingleQuotedString>(&value->kind);
+      return text != nullptr && is_json_text(text->value);
     }
     case TypeGroup::Other:
       return true;

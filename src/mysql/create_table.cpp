@@ -130,6 +130,7 @@ void translate_column(qsql::ColumnDef& column, const AutoIncrementSeed& seed, co
   drop_unordered_column_keys(column, table, diagnostics);
   columns.respell(column.name);
   const std::uint64_t bit_bytes = bit_byte_count(column.data_type);
+  keep_generated_year_as_written(column.data_type, column.options, label, table, diagnostics);
   translate_column_type(column, label, seed, targets, diagnostics);
   translate_column_options(column.options, column.data_type, bit_bytes, label, columns, read, table, diagnostics);
 }

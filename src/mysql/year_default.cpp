@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "ast/column.h"
 #include "ast/data_type.h"
 #include "ast/expr.h"
@@ -43,6 +45,20 @@ void drop_year_default_read_otherwise(const qsql::DataType& written, std::vector
     return default_ != nullptr && !stored_alike(default_->expr);
   });
   if (dropped != 0) diagnostics.push_back(invalid_default_dropped(column));
+}
+
+void keep_generated_year_as_written(const qsql::DataType& written, const std::vector<qsql::ColumnOptionDef>& options,
+                                    std::string_view column, std::string_view table,
+                                    std::vector<Diagnostic>& diagnostics) {
+  if (!is_mysql_year(written)) return;
+  const bool generated = std::any_of(options.begin(), options.end(), [](const qsql::ColumnOptionDef& def) {
+    const auto* value = qsql::get_if<qsql::ColumnOption::Generated>(&def.option.kind);
+    return value != nullptr && value->generation_expr;
+  });
+  if (!generated) return;
+  diagnostics.push_back(kept_untranslated(fmt::format("Generated column `{}` of table `{}`", column, table),
+                                          "a generated YEAR column (MySQL reads the number it computes as a year, "
+                                          "PostgreSQL's INTEGER keeps the number)"));
 }
 
 }  // namespace qlint

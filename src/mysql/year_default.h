@@ -1,6 +1,7 @@
 #pragma once
 
-// The DEFAULT of a YEAR column, which the translation writes as an INTEGER.
+// The DEFAULT or generated value of a YEAR column, which the translation
+// writes as an INTEGER.
 
 #include <string_view>
 #include <vector>
@@ -22,5 +23,13 @@ namespace qlint {
 // as MySQL wrote it.
 void drop_year_default_read_otherwise(const qsql::DataType& written, std::vector<qsql::ColumnOptionDef>& options,
                                       std::string_view column, std::vector<Diagnostic>& diagnostics);
+
+// MySQL reads the number a generated YEAR column computes as a year too
+// (3 is stored 2003, a number past 2155 refused), where PostgreSQL's INTEGER
+// keeps it: the column stays as written, with its finding about `column` of
+// `table`.
+void keep_generated_year_as_written(const qsql::DataType& written, const std::vector<qsql::ColumnOptionDef>& options,
+                                    std::string_view column, std::string_view table,
+                                    std::vector<Diagnostic>& diagnostics);
 
 }  // namespace qlint
