@@ -517,9 +517,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "(TIME '12:30:00') STORED, y INTEGER GENERATED ALWAYS AS ('{\"a\": 1}') STORED, "
                    "k INT GENERATED ALWAYS AS ((id > 1)::INTEGER) STORED, PRIMARY KEY (id));\n",
                    {"mysql_expression_unfaithful@1", "mysql_expression_unfaithful@1", "mysql_expression_unfaithful@1",
-                    "mysql_expression_unfaithful@1"},
+                    "mysql_expression_unfaithful@1", "mysql_expression_unfaithful@1"},
                    1,
-                   {"Generated column `b` of table `g` kept as written: PostgreSQL has no faithful form of `note` "
+                   {"Generated column `y` of table `g` kept as written: PostgreSQL has no faithful form of a "
+                    "generated YEAR column",
+                    "Generated column `b` of table `g` kept as written: PostgreSQL has no faithful form of `note` "
                     "(MySQL converts a value of type text to its column's type bytea, PostgreSQL stores none such "
                     "there)",
                     "of `code` (MySQL converts a value of type bytea to its column's type integer",

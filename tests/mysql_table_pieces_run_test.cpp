@@ -183,5 +183,42 @@ INSTANTIATE_TEST_SUITE_P(
                     "View `w` kept as written: PostgreSQL has no faithful form of DISTINCT"}}),
     [](const auto& info) { return info.param.name; });
 
+// Differences between MySQL and PostgreSQL on the same rows.
+INSTANTIATE_TEST_SUITE_P(
+    FoundByTheFuzzer, TablePiece,
+    ::testing::Values(
+        // PostgreSQL's json takes text alone, and only JSON text.
+        ScriptCase{"AJsonColumnKeepsADefaultOfJsonTextAlone",
+                   "CREATE TABLE t (a JSON DEFAULT (FALSE), b JSON DEFAULT (1), "
+                   "c JSON DEFAULT ('1999-12-31 23:59:59'), d JSON DEFAULT ('{\"k\": [1, 2]}'), "
+                   "e JSON DEFAULT NULL, f JSON DEFAULT (\"\\\"x\\\"\"));\n",
+                   "CREATE TABLE t (a JSON, b JSON, c JSON, d JSON DEFAULT ('{\"k\": [1, 2]}'), "
+                   "e JSON DEFAULT NULL, f JSON DEFAULT ('\"x\"'));\n",
+                   {"mysql_invalid_default_dropped@1", "mysql_invalid_default_dropped@1",
+                    "mysql_invalid_default_dropped@1"},
+                   3,
+                   {std::string("Column `a`: ") + kDefaultDropped, std::string("Column `b`: ") + kDefaultDropped,
+                    std::string("Column `c`: ") + kDefaultDropped}},
+        ScriptCase{"AnAddedJsonColumnToo", "CREATE TABLE t (a INT);\nALTER TABLE t ADD COLUMN j JSON DEFAULT ('');\n",
+                   "CREATE TABLE t (a INT);\n\nALTER TABLE t ADD COLUMN j JSON;\n",
+                   {"mysql_invalid_default_dropped@2"}, 3},
+        // MySQL stores 3 in a YEAR as 2003, PostgreSQL's INTEGER as 3.
+        ScriptCase{"AGeneratedYearColumnIsKeptAsWritten",
+                   "CREATE TABLE t (a INT, y YEAR GENERATED ALWAYS AS (ROUND(3, 1)) STORED, z YEAR DEFAULT 2000);\n",
+                   "CREATE TABLE t (a INT, y INTEGER GENERATED ALWAYS AS (ROUND(3, 1)) STORED, "
+                   "z INTEGER DEFAULT 2000);\n",
+                   {"mysql_expression_unfaithful@1"},
+                   1,
+                   "Generated column `y` of table `t` kept as written: PostgreSQL has no faithful form of a "
+                   "generated YEAR column (MySQL reads the number it computes as a year, PostgreSQL's INTEGER "
+                   "keeps the number), so it will not load as MySQL meant it."},
+        ScriptCase{"AnAddedGeneratedYearColumnToo",
+                   "CREATE TABLE t (a INT);\nALTER TABLE t ADD COLUMN y YEAR AS (a) STORED;\n",
+                   "CREATE TABLE t (a INT);\n\nALTER TABLE t ADD COLUMN y INTEGER GENERATED ALWAYS AS (a) STORED;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   1,
+                   "Generated column `y` of table `t` kept as written"}),
+    [](const auto& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace qlint::testing
