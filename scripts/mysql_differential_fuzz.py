@@ -874,11 +874,19 @@ class Runner:
                     if verdict.verdict != "silent":
                         views_said_to_differ[probe.name] = (verdict.verdict, verdict.reason)
                 continue
-            for tag in sorted({t for t in maria_side.tags if t and t[0] == "insert" and t[1] == index}):
-                maria_took, pg_took = tag not in maria_errors, tag not in pg_errors
+            column = ColumnSpec("c", probe.extra.get("type", "int"), "s", [], True).meaning_column()
+            inserts = sorted({t for t in maria_side.tags if t and t[0] == "insert" and t[1] == index})
+            pg_took_rows = {tag: tag not in pg_errors for tag in inserts}
+            differences = []
+            for tag in inserts:
+                maria_took, pg_took = tag not in maria_errors, pg_took_rows[tag]
                 if maria_took != pg_took:
-                    judge(index, None, f"row {tag[2]}: MariaDB {took(maria_took)}, PostgreSQL {took(pg_took)}: "
-                          + (pg_errors.get(tag) or maria_errors.get(tag) or "")[:200], about=[probe.name, "g", "c"])
+                    message = pg_errors.get(tag) or maria_errors.get(tag) or ""
+                    # A generated column's type narrower than PostgreSQL's refuses a number it computes.
+                    out_of_range = probe.kind == "generated" and "Out of range value" in message
+                    differences.append((f"row {tag[2]}: MariaDB {took(maria_took)}, PostgreSQL {took(pg_took)}: "
+                                        + message[:200],
+                                        intended_reason(column, None, maria_took, pg_took) if out_of_range else None))
             maria_rows = parse_maria_rows(maria_sections.get(f"probe {index}", []))
             pg_rows = parse_pg_rows(pg_sections.get(f"probe {index}", []))
             pg_by_id = {row[0]: row for row in pg_rows}
@@ -887,10 +895,13 @@ class Runner:
                 if right_row is None:
                     continue
                 if not same_value(left_row[-1], right_row[-1]):
-                    column = ColumnSpec("c", probe.extra.get("type", "int"), "s", [], True).meaning_column()
-                    judge(index, None, f"row {left_row[0]}: MariaDB {left_row[-1]!r}, PostgreSQL {right_row[-1]!r}",
-                          intended_reason(column, None, left_row[-1], right_row[-1]),
-                          about=[probe.name, "g", "c"])
+                    differences.append((f"row {left_row[0]}: MariaDB {left_row[-1]!r}, PostgreSQL {right_row[-1]!r}",
+                                        intended_reason(column, None, left_row[-1], right_row[-1])))
+            if any(reason is None for _, reason in differences) and probe.kind in ("check", "generated") \
+                    and self.agrees_under_binary_collations(probe, name, inserts, maria_side, pg_took_rows, pg_rows):
+                differences = [(detail, reason or COLLATIONS) for detail, reason in differences]
+            for detail, reason in differences:
+                judge(index, None, detail, reason, about=[probe.name, "g", "c"])
         for index, statement in enumerate(statements):
             verdicts.setdefault(index, Verdict(statement, "agree"))
         return verdicts
@@ -906,6 +917,34 @@ class Runner:
                      for line, message in postgres_errors(pg_out.stderr).items() if line <= len(pg_side.tags)}
         return maria_errors, pg_errors, sections(maria_out.stdout), sections(pg_out.stdout)
 
+    def agrees_under_binary_collations(self, probe, name, inserts, maria_side, pg_took_rows, pg_rows):
+        """Whether MariaDB, its table made again under binary collations, takes and stores the probe's rows as
+        PostgreSQL does: its CHECK or generated column then differs by MySQL's collations alone."""
+        again = Side()
+        again.add(None, f"USE `{name}`;")
+        again.add(None, f"SET SESSION sql_mode='{SESSION_MODE}', SESSION max_statement_time={STATEMENT_SECONDS};")
+        # The literals of a CHECK or generated column take the collation of the session that made the table.
+        again.add(None, "SET NAMES utf8mb4 COLLATE utf8mb4_bin;")
+        again.add(None, f"DROP TABLE `{probe.name}`;")
+        again.add(None, re.sub(r";$", " DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_bin;", probe.statement()))
+        for tag in inserts:
+            again.add(tag, maria_side.lines[maria_side.tags.index(tag)])
+        again.add(None, "SELECT '@@probe';")
+        again.add(None, f"SELECT * FROM `{probe.name}` ORDER BY id;")
+        out = self.maria.client(None, "\n".join(again.lines) + "\n", timeout=CASE_SECONDS)
+        errors = {again.tags[line - 1]: message
+                  for line, message in mariadb_errors(out.stderr).items() if line <= len(again.tags)}
+        if any(tag is None for tag in errors):
+            return False
+        if any((tag not in errors) != pg_took for tag, pg_took in pg_took_rows.items()):
+            return False
+        pg_by_id = {row[0]: row for row in pg_rows}
+        for left_row in parse_maria_rows(sections(out.stdout).get("probe", [])):
+            right_row = pg_by_id.get(left_row[0])
+            if right_row is not None and not same_value(left_row[-1], right_row[-1]):
+                return False
+        return True
+
     def view_reason(self, case, probe, name, maria_rows, pg_rows):
         """An intended reason for a view that differs: collations, or CHAR(n)'s padding."""
         if same_rows(without_trailing_spaces(maria_rows), without_trailing_spaces(pg_rows)) and any(
@@ -920,8 +959,11 @@ class Runner:
         if "ERROR" not in again.stderr:
             rows = parse_maria_rows([line for line in again.stdout.split("\n") if line])
             if same_rows(rows, pg_rows) or same_rows(without_trailing_spaces(rows), without_trailing_spaces(pg_rows)):
-                return "collations dropped: PostgreSQL compares text byte for byte, as MySQL's _bin collations do"
+                return COLLATIONS
         return None
+
+
+COLLATIONS = "collations dropped: PostgreSQL compares text byte for byte, as MySQL's _bin collations do"
 
 
 def without_trailing_spaces(rows):

@@ -333,6 +333,10 @@ INTENDED = [
     ("unsigned range", "no range check for unsigned types: a signed type takes negative values, and an "
                        "AUTO_INCREMENT's BIGINT identity stops at 2^63 - 1",
      lambda column, value, maria, pg: column is not None and column.unsigned),
+    ("integer range", "TINYINT is SMALLINT, MEDIUMINT and YEAR INTEGER: the wider type takes values MySQL "
+                      "refuses",
+     lambda column, value, maria, pg: column is not None and maria is False and pg is True
+     and column.data_type in ("tinyint", "mediumint", "year") and not column.boolean),
     ("tinyint(1) as boolean", "TINYINT(1) is BOOLEAN: 0 and 1 alone",
      lambda column, value, maria, pg: column is not None and column.boolean),
     ("enum values", "an ENUM is a VARCHAR(255), its members unchecked (reported at the column)",
