@@ -590,12 +590,13 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"ADecimalIsRaisedInDoublePrecision",
                    "CREATE TABLE `t` (`id` int NOT NULL, `p` decimal(20,4), PRIMARY KEY (`id`));\n"
                    "CREATE VIEW `v` AS select power(`t`.`p`,2) AS `w`, exp(`t`.`p`) AS `x`, power(`t`.`id`,2) AS "
-                   "`y`, round(`t`.`p`,2) AS `z` from `t`;\n",
+                   "`y`, round(`t`.`p`,2) AS `z`, log(2,`t`.`p`) AS `b` from `t`;\n",
                    "CREATE TABLE t (id INT NOT NULL, p DECIMAL(20,4), PRIMARY KEY (id));\n\n"
                    "CREATE VIEW v AS SELECT power((t.p)::DOUBLE PRECISION, 2) AS w, exp((t.p)::DOUBLE PRECISION) AS "
-                   "x, power(t.id, 2) AS y, round(t.p, 2) AS z FROM t;\n",
-                   {},
-                   0},
+                   "x, power(t.id, 2) AS y, round(t.p, 2) AS z, log(2, t.p) AS b FROM t;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   3,
+                   {"log() (MySQL's LOG() of one argument is the natural logarithm, PostgreSQL's of base 10)"}},
         ScriptCase{"EveryBooleanBetweenMeetsAmongNumbersIsCast",
                    "CREATE TABLE `t` (`id` int NOT NULL, `label` int, `payload` varchar(20), PRIMARY KEY (`id`));\n"
                    "CREATE VIEW `v` AS select `t`.`id` AS `id` from `t` where (('2024-02-29 10:00:56' <> "

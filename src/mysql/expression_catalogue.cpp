@@ -885,7 +885,9 @@ Verdict computed_argument_verdict(std::string_view name, std::size_t index, cons
   if (rounds && index == 0 && argument.is(K::Integer)) {
     return {F::Rewritten, "the integer rounded as a NUMERIC", Rewrite::AsNumeric};
   }
-  if (row->result == R::Approximate && argument.is(K::Exact)) {
+  // PostgreSQL's LOG() of a base takes NUMERIC alone; the row warns of
+  // LOG() as it is.
+  if (row->result == R::Approximate && argument.is(K::Exact) && row->name != "log") {
     return {F::Rewritten, "the number computed as DOUBLE PRECISION", Rewrite::AsDouble};
   }
   return kSame;
