@@ -52,7 +52,7 @@ void check_pieces(const PieceCase& c) {
 TEST(ExpressionCatalogue, KeepsWhatMeansTheSame) {
   const std::vector<PieceCase> cases = {
       // MySQL adds, subtracts and multiplies integers in BIGINT.
-      {"a + 1, b - c * 2, d % 3, -e", "(a)::BIGINT + 1, b - (c)::BIGINT * 2, d % 3, -e", "", ""},
+      {"a + 1, b - c * 2, d % 3, -e", "(a)::BIGINT + 1, b - (c)::BIGINT * 2, d % 3, -(e)::BIGINT", "", ""},
       {"a = 1 AND b <> 2 OR NOT flag", "a = 1 AND b <> 2 OR NOT flag", "", ""},
       {"a IN (1, 2), b BETWEEN 1 AND 2, c IS NULL, s LIKE 'x%'", "a IN (1, 2), b BETWEEN 1 AND 2, c IS NULL, "
                                                                  "s LIKE 'x%'", "", ""},
@@ -146,7 +146,7 @@ TEST(ExpressionCatalogue, SaysWhatMeansOtherwise) {
       // Outside its domain MySQL's function is NULL; a positive literal, or
       // 0 for ACOS and ASIN, is inside.
       {"sqrt(a), ln(ratio), log10(0), acos(a), sqrt(2), ln(2.5), asin(0)",
-       "sqrt(a), ln(ratio), log10(0), acos(a), sqrt(2), ln(2.5), asin(0)", "",
+       "sqrt(a), ln(ratio), log10(0), acos(a), sqrt(2), ln((2.5)::DOUBLE PRECISION), asin(0)", "",
        "sqrt() (MySQL gives NULL outside the function's domain (the square root of a negative number, the logarithm "
        "of 0), PostgreSQL raises an error); ln() (MySQL gives NULL outside the function's domain (the square root of "
        "a negative number, the logarithm of 0), PostgreSQL raises an error); log10() (MySQL gives NULL outside the "

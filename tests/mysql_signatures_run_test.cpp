@@ -561,5 +561,54 @@ INSTANTIATE_TEST_SUITE_P(
                     "strings written out alone have none)"}}),
     [](const auto& info) { return info.param.name; });
 
+// Statements the differential fuzzer found PostgreSQL refusing, or showing
+// other digits, without a finding: an integer rounded, an INT or SMALLINT
+// negated, POWER() of a decimal, a boolean among numbers in BETWEEN.
+INSTANTIATE_TEST_SUITE_P(
+    FoundByTheFuzzerNumbers, MysqlSignature,
+    ::testing::Values(
+        ScriptCase{"AnIntegerIsRoundedAsAnExactNumber",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `n` bigint, PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS select round(floor(false),1) AS `a`, round((`t`.`n` * `t`.`n`)) AS `r`, "
+                   "ceiling(`t`.`id`) AS `c` from `t`;\n"
+                   "CREATE VIEW `w` AS select (true & ceiling(`t`.`id`)) AS `b` from `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, n BIGINT, PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW v AS SELECT round(FLOOR(((false)::INTEGER)::NUMERIC), 1) AS a, "
+                   "round((t.n * t.n)::NUMERIC) AS r, ceiling((t.id)::NUMERIC) AS c FROM t;\n\n"
+                   "CREATE VIEW w AS SELECT ((true)::INTEGER & ceiling((t.id)::NUMERIC)) AS b FROM t;\n",
+                   {"mysql_expression_unfaithful@3"},
+                   1,
+                   {"View `w` kept as written: PostgreSQL has no faithful form of & (MySQL computes & and | of any "
+                    "numbers as 64-bit integers, PostgreSQL of integers alone, not of boolean and numeric)"}},
+        ScriptCase{"AnIntOrSmallintIsNegatedAsABigint",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `s` smallint, `n` bigint, PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS select (- `t`.`s`) AS `m`, (- `t`.`id`) AS `k`, (- `t`.`n`) AS `q`, "
+                   "-(5) AS `l` from `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, s SMALLINT, n BIGINT, PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW v AS SELECT (-(t.s)::BIGINT) AS m, (-(t.id)::BIGINT) AS k, (-t.n) AS q, -(5) AS l "
+                   "FROM t;\n",
+                   {},
+                   0},
+        ScriptCase{"ADecimalIsRaisedInDoublePrecision",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `p` decimal(20,4), PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS select power(`t`.`p`,2) AS `w`, exp(`t`.`p`) AS `x`, power(`t`.`id`,2) AS "
+                   "`y`, round(`t`.`p`,2) AS `z`, log(2,`t`.`p`) AS `b` from `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, p DECIMAL(20,4), PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW v AS SELECT power((t.p)::DOUBLE PRECISION, 2) AS w, exp((t.p)::DOUBLE PRECISION) AS "
+                   "x, power(t.id, 2) AS y, round(t.p, 2) AS z, log(2, t.p) AS b FROM t;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   3,
+                   {"log() (MySQL's LOG() of one argument is the natural logarithm, PostgreSQL's of base 10)"}},
+        ScriptCase{"EveryBooleanBetweenMeetsAmongNumbersIsCast",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `label` int, `payload` varchar(20), PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS select `t`.`id` AS `id` from `t` where (('2024-02-29 10:00:56' <> "
+                   "`t`.`payload`) between (`t`.`id` <=> `t`.`label`) and (true & `t`.`label`));\n",
+                   "CREATE TABLE t (id INT NOT NULL, label INT, payload VARCHAR(20), PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW v AS SELECT t.id AS id FROM t WHERE (('2024-02-29 10:00:56' <> t.payload)::INTEGER "
+                   "BETWEEN (t.id IS NOT DISTINCT FROM t.label)::INTEGER AND ((true)::INTEGER & t.label));\n",
+                   {},
+                   0}),
+    [](const auto& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace qlint::testing

@@ -434,6 +434,8 @@ enum class Reads : std::uint8_t {
   Anything,
   // ROUND(x, n): PostgreSQL rounds to n places a NUMERIC alone.
   RoundedNumbers,
+  // FLOOR, CEIL: whole numbers, of the argument's type in MySQL.
+  WholeNumbers,
   // LEFT and RIGHT: the second argument is a count of characters.
   Length,
   // LPAD and RPAD: a count of characters, then what pads.
@@ -487,8 +489,8 @@ constexpr auto kFunctions = std::to_array<FunctionRow>({
     {"asin", kOutsideTheDomain, true, A::Numbers, R::Approximate, Reads::BoundedArgument},
     {"atan", kSame, true, A::Numbers, R::Approximate, Reads::OneOrTwoArguments},
     {"avg", kSame, false, A::Numbers, R::Average},
-    {"ceil", kSame, true, A::Numbers, R::FirstArgument},
-    {"ceiling", kSame, true, A::Numbers, R::FirstArgument},
+    {"ceil", kSame, true, A::Numbers, R::FirstArgument, Reads::WholeNumbers},
+    {"ceiling", kSame, true, A::Numbers, R::FirstArgument, Reads::WholeNumbers},
     {"char_length", kSame, true, A::Text, R::Integer},
     {"character_length", kSame, true, A::Text, R::Integer},
     {"coalesce", kSame, true, A::Anything, R::Common},
@@ -507,7 +509,7 @@ constexpr auto kFunctions = std::to_array<FunctionRow>({
     {"dense_rank", kSame, false, A::Nothing, R::BigInteger, Reads::InWindow},
     {"exp", kSame, true, A::Numbers, R::Approximate},
     {"first_value", kSame, false, A::Known, R::FirstArgument, Reads::InWindow},
-    {"floor", kSame, true, A::Numbers, R::FirstArgument},
+    {"floor", kSame, true, A::Numbers, R::FirstArgument, Reads::WholeNumbers},
     {"greatest", kNullIgnored, true, A::Anything, R::Common},
     {"ifnull", renamed("COALESCE"), true, A::Anything, R::Common},
     {"lag", kSame, false, A::Offset, R::FirstArgument, Reads::InWindow},
@@ -869,6 +871,28 @@ Verdict integer_arithmetic_verdict(const TypeClass& left, const TypeClass& right
   return {F::Rewritten, "the integers computed as BIGINT", Rewrite::InBigint};
 }
 
+Verdict negation_verdict(const Operand& operand) {
+  const TypeClass& type = operand.type;
+  if (!type.is(K::Integer) || type.bytes >= kBigInteger.bytes || type.precision != 0) return kSame;
+  return {F::Rewritten, "the integer negated as a BIGINT", Rewrite::InBigint};
+}
+
+Verdict computed_argument_verdict(std::string_view name, std::size_t index, const TypeClass& argument) {
+  const FunctionRow* row = function_row(name);
+  if (row == nullptr || row->takes != Takes::Numbers) return kSame;
+  const bool rounds = row->reads == Reads::RoundedNumbers || row->reads == Reads::WholeNumbers;
+  // ROUND's second argument is a count of places, an integer to both.
+  if (rounds && index == 0 && argument.is(K::Integer)) {
+    return {F::Rewritten, "the integer rounded as a NUMERIC", Rewrite::AsNumeric};
+  }
+  // PostgreSQL's LOG() of a base takes NUMERIC alone; the row warns of
+  // LOG() as it is.
+  if (row->result == R::Approximate && argument.is(K::Exact) && row->name != "log") {
+    return {F::Rewritten, "the number computed as DOUBLE PRECISION", Rewrite::AsDouble};
+  }
+  return kSame;
+}
+
 Verdict choice_verdict(std::span<const TypeClass> values) {
   const auto any = [&](const auto& holds) { return std::any_of(values.begin(), values.end(), holds); };
   const auto of_family = [](Family family) {
@@ -930,6 +954,7 @@ Verdict function_verdict(std::string_view name, std::span<const Operand> argumen
     case Reads::OneOrTwoArguments:
       if (arguments.size() == 2) return renamed("ATAN2");
       break;
+    case Reads::WholeNumbers:
     case Reads::Compared:
     case Reads::Anything:
       break;

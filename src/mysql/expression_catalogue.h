@@ -70,6 +70,13 @@ enum class Rewrite : std::uint8_t {
   // Integers added, subtracted or multiplied, which MySQL computes in 64
   // bits: the first operand cast to BIGINT, so PostgreSQL does too.
   InBigint,
+  // An integer rounded, which MySQL keeps exact and PostgreSQL would round
+  // as a floating-point number: the integer cast to NUMERIC.
+  AsNumeric,
+  // An exact number given to a function MySQL computes in floating point,
+  // where PostgreSQL would compute in NUMERIC: the number cast to DOUBLE
+  // PRECISION.
+  AsDouble,
 };
 
 struct Verdict {
@@ -163,6 +170,13 @@ Verdict comparison_verdict(const Operand& left, const Operand& right);
 // or numbers written out too short to overflow, or the rewrite that casts
 // to BIGINT.
 Verdict integer_arithmetic_verdict(const TypeClass& left, const TypeClass& right);
+// -x of an integer, which MySQL computes in 64 bits: -32768 of a SMALLINT
+// overflows in PostgreSQL's own width.
+Verdict negation_verdict(const Operand& operand);
+// An argument of a function, in the type the function computes in: MySQL
+// rounds an integer as an exact number, and computes POWER(), EXP() and the
+// like in floating point; PostgreSQL picks its form by the argument's type.
+Verdict computed_argument_verdict(std::string_view name, std::size_t index, const TypeClass& argument);
 
 // Values of which one is taken, as CASE, COALESCE and a set operation's
 // branches take one: MySQL takes values of any types, as a string where

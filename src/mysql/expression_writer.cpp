@@ -465,7 +465,11 @@ class PieceWriter final : public qsql::VisitorMut {
   void write_kind(qsql::Expr&, qsql::Expr::UnaryOp& unary) {
     take(qsql::to_sql(unary.op), unary_operator_verdict(unary.op));
     if (unary.op == qsql::UnaryOperator::Not) as_truth_value(*unary.expr, "NOT");
-    if (unary.op == qsql::UnaryOperator::Minus) as_number(*unary.expr, "-");
+    if (unary.op != qsql::UnaryOperator::Minus) return;
+    as_number(*unary.expr, "-");
+    if (negation_verdict(operand(*unary.expr)).rewrite == Rewrite::InBigint) {
+      cast_in_place(*unary.expr, qsql::DataType{qsql::DataType::BigInt{}}, kBigInteger);
+    }
   }
 
   void write_kind(qsql::Expr&, qsql::Box<qsql::Expr::Cast>& cast) { write_cast(*cast); }
@@ -504,8 +508,27 @@ class PieceWriter final : public qsql::VisitorMut {
     if (trim.trim_what) take("TRIM()", text_place_verdict(class_of(**trim.trim_what), false));
   }
 
-  void write_kind(qsql::Expr&, qsql::Box<qsql::Expr::Ceil>& ceil) { as_number(*ceil->expr, "CEIL()"); }
-  void write_kind(qsql::Expr&, qsql::Box<qsql::Expr::Floor>& floor) { as_number(*floor->expr, "FLOOR()"); }
+  void write_kind(qsql::Expr&, qsql::Box<qsql::Expr::Ceil>& ceil) {
+    as_number(*ceil->expr, "CEIL()");
+    in_computed_type(*ceil->expr, "ceil", 0);
+  }
+
+  void write_kind(qsql::Expr&, qsql::Box<qsql::Expr::Floor>& floor) {
+    as_number(*floor->expr, "FLOOR()");
+    in_computed_type(*floor->expr, "floor", 0);
+  }
+
+  // An argument cast to the type MySQL computes the function in.
+  void in_computed_type(qsql::Expr& argument, std::string_view function, std::size_t index) {
+    switch (computed_argument_verdict(function, index, class_of(argument)).rewrite) {
+      case Rewrite::AsNumeric:
+        return cast_in_place(argument, qsql::DataType{qsql::DataType::Numeric{}}, {K::Exact, 0});
+      case Rewrite::AsDouble:
+        return cast_in_place(argument, qsql::DataType{qsql::DataType::DoublePrecision{}}, {K::Approximate});
+      default:
+        return;
+    }
+  }
 
   // The operands MySQL reads as truth values, or compares, and the values
   // of which one is taken.
@@ -544,8 +567,11 @@ class PieceWriter final : public qsql::VisitorMut {
   }
 
   void write_kind(qsql::Expr&, qsql::Expr::Between& between) {
+    const bool boolean = class_of(*between.expr).is(K::Boolean);
     compare(*between.expr, *between.low, "BETWEEN");
     compare(*between.expr, *between.high, "BETWEEN");
+    // A boolean the high bound made a number meets the low bound as one.
+    if (boolean && !class_of(*between.expr).is(K::Boolean)) compare(*between.expr, *between.low, "BETWEEN");
   }
 
   void write_kind(qsql::Expr&, qsql::Box<qsql::Expr::Like>& like) {
@@ -716,6 +742,7 @@ class PieceWriter final : public qsql::VisitorMut {
     const std::vector<qsql::Expr*> arguments = call_arguments(call);
     for (std::size_t at = 0; at < arguments.size(); ++at) {
       judge_as_integer(*arguments[at], argument_verdict(name->value, at, class_of(*arguments[at])), piece);
+      in_computed_type(*arguments[at], name->value, at);
     }
     if (compares_its_arguments(name->value) && arguments.size() == 2) compare(*arguments[0], *arguments[1], piece);
     std::vector<qsql::Expr*> given;
