@@ -92,7 +92,9 @@ TEST_P(MaskedSecrets, NoReportShowsTheSecret) {
       for (const std::string& preview : previews) EXPECT_EQ(preview, c.preview) << run;
     }
   }
-  if (postgres) EXPECT_NE(read_file(dir / "fixed.sql").find(c.secret), std::string::npos);
+  if (postgres) {
+    EXPECT_NE(read_file(dir / "fixed.sql").find(c.secret), std::string::npos);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -71,7 +71,7 @@ qsql::Expr prefix_expression(qsql::Expr prefix, const qsql::DataType& type) {
     return qsql::Expr{qsql::Expr::Substring{qsql::Box<qsql::Expr>(qsql::Expr{std::move(column)}),
                                             qsql::Box<qsql::Expr>(std::move(first)), std::move(count)}};
   }
-  call.name = qsql::ObjectName{{qsql::ObjectNamePart{qsql::Ident("left")}}};
+  call.name = qsql::ObjectName{{qsql::ObjectNamePart{qsql::Ident{"left", std::nullopt, {}}}}};
   arguments.insert(arguments.begin(), qsql::FunctionArg{qsql::FunctionArg::Unnamed{qsql::FunctionArgExpr{
                                           qsql::Box<qsql::Expr>(qsql::Expr{std::move(column)})}}});
   return prefix;

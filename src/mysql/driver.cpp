@@ -140,7 +140,7 @@ class FirstPass {
       section.waiting.record_created(parsed.value());
       for (const std::size_t replaced : stand_in.replaced) waiting_[replaced].stand_in = StandIn::Replaced;
       waiting_.push_back(WaitingChunk{&section, std::move(chunk), std::move(parsed.value()), first_table,
-                                      early_.chunks.size(), early_.diagnostics.size(), stand_in.stand_in});
+                                      early_.chunks.size(), early_.diagnostics.size(), stand_in.stand_in, {}});
       return;
     }
     if (parsed.ok() && first_routine_kind(parsed.value()).empty()) section.waiting.forget_created(parsed.value());

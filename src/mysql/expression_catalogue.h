@@ -111,6 +111,11 @@ std::string verdict_note(const Verdict& verdict);
 enum class LiteralSign : std::uint8_t { NotALiteral, Negative, Zero, Positive };
 
 struct Operand {
+  Operand() = default;
+  Operand(TypeClass type, LiteralSign sign = LiteralSign::NotALiteral, bool filled_text = false,
+          bool text_literal = false, std::string_view text = {})
+      : type(type), sign(sign), filled_text(filled_text), text_literal(text_literal), text(text) {}
+
   TypeClass type;
   LiteralSign sign = LiteralSign::NotALiteral;
   // A string literal of one character or more.

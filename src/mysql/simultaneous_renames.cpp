@@ -59,7 +59,7 @@ void order_simultaneous_renames(std::vector<qsql::AlterTableOperation>& operatio
     if (at == pending.size()) {
       // Every name is another's: the first column steps aside.
       Rename aside = pending.front();
-      aside.new_column_name = qsql::Ident{passing_name(aside, held)};
+      aside.new_column_name = qsql::Ident{passing_name(aside, held), std::nullopt, {}};
       held.insert(ColumnKey(aside.new_column_name.value));
       pending.front().old_column_name = aside.new_column_name;
       ordered.push_back(std::move(aside));
