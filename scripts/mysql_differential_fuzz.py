@@ -897,7 +897,7 @@ class Runner:
                 if not same_value(left_row[-1], right_row[-1]):
                     differences.append((f"row {left_row[0]}: MariaDB {left_row[-1]!r}, PostgreSQL {right_row[-1]!r}",
                                         intended_reason(column, None, left_row[-1], right_row[-1])))
-            if any(reason is None for _, reason in differences) and probe.kind in ("check", "generated") \
+            if any(reason is None for _, reason in differences) and probe.kind in ("check", "generated", "default") \
                     and self.agrees_under_binary_collations(probe, name, inserts, maria_side, pg_took_rows, pg_rows):
                 differences = [(detail, reason or COLLATIONS) for detail, reason in differences]
             for detail, reason in differences:
@@ -919,11 +919,11 @@ class Runner:
 
     def agrees_under_binary_collations(self, probe, name, inserts, maria_side, pg_took_rows, pg_rows):
         """Whether MariaDB, its table made again under binary collations, takes and stores the probe's rows as
-        PostgreSQL does: its CHECK or generated column then differs by MySQL's collations alone."""
+        PostgreSQL does: its CHECK, DEFAULT or generated column then differs by MySQL's collations alone."""
         again = Side()
         again.add(None, f"USE `{name}`;")
         again.add(None, f"SET SESSION sql_mode='{SESSION_MODE}', SESSION max_statement_time={STATEMENT_SECONDS};")
-        # The literals of a CHECK or generated column take the collation of the session that made the table.
+        # The literals of a CHECK, DEFAULT or generated column take the collation of the session that made the table.
         again.add(None, "SET NAMES utf8mb4 COLLATE utf8mb4_bin;")
         again.add(None, f"DROP TABLE `{probe.name}`;")
         again.add(None, re.sub(r";$", " DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_bin;", probe.statement()))
