@@ -130,6 +130,11 @@ bool is_string_literal(const qsql::Expr& expr) {
   return literal != nullptr && qsql::holds_alternative<qsql::Value::SingleQuotedString>(literal->value.kind);
 }
 
+bool is_null_literal(const qsql::Expr& expr) {
+  const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&expr.kind);
+  return literal != nullptr && qsql::holds_alternative<qsql::Value::Null>(literal->value.kind);
+}
+
 std::string_view string_literal_text(const qsql::Expr& expr) {
   if (!is_string_literal(expr)) return {};
   return qsql::get<qsql::Value::SingleQuotedString>(qsql::get<qsql::ValueWithSpan>(expr.kind).value.kind).value;
@@ -743,6 +748,16 @@ class PieceWriter final : public qsql::VisitorMut {
     for (std::size_t at = 0; at < arguments.size(); ++at) {
       judge_as_integer(*arguments[at], argument_verdict(name->value, at, class_of(*arguments[at])), piece);
       in_computed_type(*arguments[at], name->value, at);
+    }
+    if (negates_argument(name->value) && arguments.size() == 1 &&
+        negation_verdict(operand(*arguments[0])).rewrite == Rewrite::InBigint) {
+      cast_in_place(*arguments[0], qsql::DataType{qsql::DataType::BigInt{}}, kBigInteger);
+    }
+    // PostgreSQL finds no one aggregate or window function for an argument
+    // of no type.
+    if ((is_aggregate_function(name->value) || call.over.has_value()) && qsql::ascii_lower(name->value) != "count" &&
+        std::any_of(arguments.begin(), arguments.end(), [](const qsql::Expr* argument) { return is_null_literal(*argument); })) {
+      return take(piece, {Faithfulness::None, "PostgreSQL cannot tell the type of a bare NULL it is given"});
     }
     if (compares_its_arguments(name->value) && arguments.size() == 2) compare(*arguments[0], *arguments[1], piece);
     std::vector<qsql::Expr*> given;
