@@ -611,7 +611,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 // Statements the differential fuzzer found last: a bare NULL whose type
-// PostgreSQL must infer, NULLIF's resolved type, ABS of an INT or SMALLINT.
+// PostgreSQL must infer, NULLIF's resolved type, ABS of an INT or SMALLINT,
+// text cased in a generated column from strings written out alone.
 INSTANTIATE_TEST_SUITE_P(
     FoundByTheFuzzerLastly, MysqlSignature,
     ::testing::Values(
@@ -661,7 +662,28 @@ INSTANTIATE_TEST_SUITE_P(
                    "CREATE VIEW v AS SELECT abs((t.s)::BIGINT) AS a, abs((t.id)::BIGINT) AS b, abs(t.n) AS c, "
                    "abs(-5) AS d FROM t;\n",
                    {},
-                   0}),
+                   0},
+        ScriptCase{"TextComputedFromStringsAloneHasNoCollationInAGeneratedColumn",
+                   "CREATE TABLE `g` (`id` int NOT NULL, `a` varchar(255) GENERATED ALWAYS AS "
+                   "(lower(cast('[1, 2, 3]' as char(3)))) STORED, PRIMARY KEY (`id`));\n"
+                   "CREATE TABLE `h` (`id` int NOT NULL, `b` text GENERATED ALWAYS AS (lower(rpad('Abc',4,'.'))) "
+                   "STORED, PRIMARY KEY (`id`));\n"
+                   "CREATE TABLE `k` (`id` int NOT NULL, `n` varchar(10), `c` varchar(255) GENERATED ALWAYS AS "
+                   "(lower(rpad(`n`,4,'.'))) STORED, PRIMARY KEY (`id`));\n",
+                   "CREATE TABLE g (id INT NOT NULL, a VARCHAR(255) GENERATED ALWAYS AS "
+                   "(lower(CAST('[1, 2, 3]' AS VARCHAR(3)))) STORED, PRIMARY KEY (id));\n\n"
+                   "CREATE TABLE h (id INT NOT NULL, b TEXT GENERATED ALWAYS AS (lower(rpad('Abc', 4, '.'))) STORED, "
+                   "PRIMARY KEY (id));\n\n"
+                   "CREATE TABLE k (id INT NOT NULL, n VARCHAR(10), c VARCHAR(255) GENERATED ALWAYS AS "
+                   "(lower(rpad(n, 4, '.'))) STORED, PRIMARY KEY (id));\n",
+                   {"mysql_expression_unfaithful@1", "mysql_expression_unfaithful@2"},
+                   1,
+                   {"Generated column `a` of table `g` kept as written: PostgreSQL has no faithful form of lower() "
+                    "(PostgreSQL compares text in a generated column by the collation of a column it reads, and "
+                    "strings written out alone have none)",
+                    "Generated column `b` of table `h` kept as written: PostgreSQL has no faithful form of lower() "
+                    "(PostgreSQL compares text in a generated column by the collation of a column it reads, and "
+                    "strings written out alone have none)"}}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
