@@ -610,5 +610,81 @@ INSTANTIATE_TEST_SUITE_P(
                    0}),
     [](const auto& info) { return info.param.name; });
 
+// Statements the differential fuzzer found last: a bare NULL whose type
+// PostgreSQL must infer, NULLIF's resolved type, ABS of an INT or SMALLINT,
+// text cased in a generated column from strings written out alone.
+INSTANTIATE_TEST_SUITE_P(
+    FoundByTheFuzzerLastly, MysqlSignature,
+    ::testing::Values(
+        ScriptCase{"ABareNullViewColumnIsTextAndNullifTakesTheResolvedType",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `flag` tinytext, `at` timestamp, PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS select `t`.`id` AS `id`, NULL AS `e` from `t`;\n"
+                   "CREATE VIEW `w` AS select (`v`.`e` in (-3.75,`v`.`id`)) AS `g` from `v`;\n"
+                   "CREATE VIEW `x` AS select (nullif(NULL,`t`.`flag`) + false) AS `a`, "
+                   "reverse(nullif('2024-02-29',`t`.`at`)) AS `b` from `t`;\n"
+                   "CREATE VIEW `y` AS select reverse(nullif(`t`.`flag`,'x')) AS `c` from `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, flag TEXT, at TIMESTAMP(0), PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW v AS SELECT t.id AS id, NULL AS e FROM t;\n\n"
+                   "CREATE VIEW w AS SELECT (v.e IN (-3.75, v.id)) AS g FROM v;\n\n"
+                   "CREATE VIEW x AS SELECT (nullif(NULL, t.flag) + (false)::INTEGER) AS a, "
+                   "reverse(nullif('2024-02-29', t.at)) AS b FROM t;\n\n"
+                   "CREATE VIEW y AS SELECT reverse(nullif(t.flag, 'x')) AS c FROM t;\n",
+                   {"mysql_expression_unfaithful@3", "mysql_expression_unfaithful@4"},
+                   1,
+                   {"View `w` kept as written: PostgreSQL has no faithful form of IN (...) (MySQL compares a string "
+                    "with a number as numbers, PostgreSQL does not compare them)",
+                    "View `x` kept as written: PostgreSQL has no faithful form of + (MySQL reads a string as a "
+                    "number here, PostgreSQL does not); reverse() (MySQL reads a number, date or JSON value as its "
+                    "text here, and PostgreSQL takes text alone)"}},
+        ScriptCase{"ABareNullInAnAggregateOrWindowFunctionHasNoType",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `n` smallint, PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS select sum(NULL) AS `s` from `t`;\n"
+                   "CREATE VIEW `w` AS select first_value(NULL) over (order by `t`.`n`,`t`.`id`) AS `f` from `t`;\n"
+                   "CREATE VIEW `x` AS select count(NULL) AS `c` from `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, n SMALLINT, PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW v AS SELECT sum(NULL) AS s FROM t;\n\n"
+                   "CREATE VIEW w AS SELECT first_value(NULL) OVER (ORDER BY t.n NULLS FIRST, t.id NULLS FIRST) AS "
+                   "f FROM t;\n\n"
+                   "CREATE VIEW x AS SELECT count(NULL) AS c FROM t;\n",
+                   {"mysql_expression_unfaithful@2", "mysql_expression_unfaithful@3"},
+                   1,
+                   {"View `v` kept as written: PostgreSQL has no faithful form of sum() (PostgreSQL cannot tell the "
+                    "type of a bare NULL it is given)",
+                    "View `w` kept as written: PostgreSQL has no faithful form of first_value() (PostgreSQL cannot "
+                    "tell the type of a bare NULL it is given)"}},
+        ScriptCase{"AnIntOrSmallintIsMadeAbsoluteAsABigint",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `s` smallint, `n` bigint, `q` double GENERATED ALWAYS AS "
+                   "(abs(`s`)) STORED, PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS select abs(`t`.`s`) AS `a`, abs(`t`.`id`) AS `b`, abs(`t`.`n`) AS `c`, "
+                   "abs(-5) AS `d` from `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, s SMALLINT, n BIGINT, q DOUBLE PRECISION GENERATED ALWAYS AS "
+                   "(abs((s)::BIGINT)) STORED, PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW v AS SELECT abs((t.s)::BIGINT) AS a, abs((t.id)::BIGINT) AS b, abs(t.n) AS c, "
+                   "abs(-5) AS d FROM t;\n",
+                   {},
+                   0},
+        ScriptCase{"TextComputedFromStringsAloneHasNoCollationInAGeneratedColumn",
+                   "CREATE TABLE `g` (`id` int NOT NULL, `a` varchar(255) GENERATED ALWAYS AS "
+                   "(lower(cast('[1, 2, 3]' as char(3)))) STORED, PRIMARY KEY (`id`));\n"
+                   "CREATE TABLE `h` (`id` int NOT NULL, `b` text GENERATED ALWAYS AS (lower(rpad('Abc',4,'.'))) "
+                   "STORED, PRIMARY KEY (`id`));\n"
+                   "CREATE TABLE `k` (`id` int NOT NULL, `n` varchar(10), `c` varchar(255) GENERATED ALWAYS AS "
+                   "(lower(rpad(`n`,4,'.'))) STORED, PRIMARY KEY (`id`));\n",
+                   "CREATE TABLE g (id INT NOT NULL, a VARCHAR(255) GENERATED ALWAYS AS "
+                   "(lower(CAST('[1, 2, 3]' AS VARCHAR(3)))) STORED, PRIMARY KEY (id));\n\n"
+                   "CREATE TABLE h (id INT NOT NULL, b TEXT GENERATED ALWAYS AS (lower(rpad('Abc', 4, '.'))) STORED, "
+                   "PRIMARY KEY (id));\n\n"
+                   "CREATE TABLE k (id INT NOT NULL, n VARCHAR(10), c VARCHAR(255) GENERATED ALWAYS AS "
+                   "(lower(rpad(n, 4, '.'))) STORED, PRIMARY KEY (id));\n",
+                   {"mysql_expression_unfaithful@1", "mysql_expression_unfaithful@2"},
+                   1,
+                   {"Generated column `a` of table `g` kept as written: PostgreSQL has no faithful form of lower() "
+                    "(PostgreSQL compares text in a generated column by the collation of a column it reads, and "
+                    "strings written out alone have none)",
+                    "Generated column `b` of table `h` kept as written: PostgreSQL has no faithful form of lower() "
+                    "(PostgreSQL compares text in a generated column by the collation of a column it reads, and "
+                    "strings written out alone have none)"}}),
+    [](const auto& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace qlint::testing

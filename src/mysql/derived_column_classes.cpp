@@ -144,7 +144,9 @@ ComputedList computed_list(const qsql::Select& select, const std::vector<TypeCla
       if (columns == nullptr) return list;
       for (const auto& [column, type] : columns->columns()) list.emplace_back(column.text(), type);
     } else {
-      list.emplace_back(item_name(item), classes[at]);
+      // PostgreSQL makes a column of a bare NULL a TEXT one, and later
+      // readers compare it as such.
+      list.emplace_back(item_name(item), classes[at].is(TypeClassKind::Null) ? TypeClass{TypeClassKind::Text} : classes[at]);
     }
   }
   return list;

@@ -398,6 +398,9 @@ enum class Result : std::uint8_t {
   FirstArgument,
   // The class its arguments share: COALESCE, GREATEST.
   Common,
+  // NULLIF: the type PostgreSQL resolves its two arguments to, where MySQL
+  // gives its first argument's.
+  Resolved,
   // MySQL's SUM of integers or decimals is a decimal of their scale.
   Sum,
   // MySQL's AVG of integers or decimals has four decimal places more.
@@ -452,6 +455,8 @@ enum class Reads : std::uint8_t {
   InWindow,
   // NULLIF: its two arguments are compared.
   Compared,
+  // ABS: a negative argument is negated, which MySQL does in BIGINT.
+  Negated,
 };
 
 struct FunctionRow {
@@ -484,7 +489,7 @@ using A = Takes;
 // (IF, JSON_VALID, GROUP_CONCAT, ...) are not listed: like any name not here,
 // they have no faithful form.
 constexpr auto kFunctions = std::to_array<FunctionRow>({
-    {"abs", kSame, true, A::Numbers, R::FirstArgument},
+    {"abs", kSame, true, A::Numbers, R::FirstArgument, Reads::Negated},
     {"acos", kOutsideTheDomain, true, A::Numbers, R::Approximate, Reads::BoundedArgument},
     {"asin", kOutsideTheDomain, true, A::Numbers, R::Approximate, Reads::BoundedArgument},
     {"atan", kSame, true, A::Numbers, R::Approximate, Reads::OneOrTwoArguments},
@@ -536,7 +541,7 @@ constexpr auto kFunctions = std::to_array<FunctionRow>({
     {"now", kTimestamp, false, A::Nothing, R::Timestamp},
     {"nth_value", kSame, false, A::Known, R::FirstArgument, Reads::InWindow},
     {"ntile", kSame, false, A::Numbers, R::Integer, Reads::InWindow},
-    {"nullif", kSame, true, A::Anything, R::FirstArgument, Reads::Compared},
+    {"nullif", kSame, true, A::Anything, R::Resolved, Reads::Compared},
     {"octet_length", kSame, true, A::Text, R::Integer},
     {"percent_rank", kSame, false, A::Nothing, R::Approximate, Reads::InWindow},
     {"pi", {F::Differs, "MySQL shows PI() with six decimal places (3.141593), PostgreSQL with all of a double's "
@@ -956,6 +961,7 @@ Verdict function_verdict(std::string_view name, std::span<const Operand> argumen
       break;
     case Reads::WholeNumbers:
     case Reads::Compared:
+    case Reads::Negated:
     case Reads::Anything:
       break;
   }
@@ -1126,11 +1132,26 @@ TypeClass function_result(std::string_view name, std::span<const Operand> argume
     case R::Timestamp:
       return {K::Timestamp};
     case R::FirstArgument:
+      if (row->reads == Reads::Negated && !arguments.empty() &&
+          negation_verdict(arguments.front()).rewrite == Rewrite::InBigint) {
+        return kBigInteger;
+      }
       return first_class(arguments);
     case R::Common: {
       TypeClass shared{K::Null};
       for (const Operand& argument : arguments) shared = common_class(shared, argument.type);
       return shared;
+    }
+    case R::Resolved: {
+      // A string written out or a NULL takes the other's type; two of them
+      // are TEXT.
+      const auto untyped = [](const Operand& argument) {
+        return argument.text_literal || argument.type.is(K::Null);
+      };
+      if (arguments.size() != 2) return first_class(arguments);
+      if (!untyped(arguments[0])) return arguments[0].type;
+      if (!untyped(arguments[1])) return arguments[1].type;
+      return {K::Text};
     }
     case R::Sum:
       return aggregate_class(first_class(arguments), 0);
@@ -1140,6 +1161,11 @@ TypeClass function_result(std::string_view name, std::span<const Operand> argume
       break;
   }
   return {};
+}
+
+bool negates_argument(std::string_view name) {
+  const FunctionRow* row = function_row(name);
+  return row != nullptr && row->reads == Reads::Negated;
 }
 
 bool is_immutable_function(std::string_view name) {

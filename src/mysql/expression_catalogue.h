@@ -249,6 +249,9 @@ bool reads_collation(std::string_view name);
 // not listed.
 TypeClass function_result(std::string_view name, std::span<const Operand> arguments);
 
+// ABS: its argument is negated when negative, as MySQL does in BIGINT.
+bool negates_argument(std::string_view name);
+
 // Whether PostgreSQL's function of that name, or the form the catalogue
 // writes it as, is immutable: only such a function may compute a generated
 // column or an index expression. False for a name not listed.

@@ -130,6 +130,28 @@ bool is_string_literal(const qsql::Expr& expr) {
   return literal != nullptr && qsql::holds_alternative<qsql::Value::SingleQuotedString>(literal->value.kind);
 }
 
+// Whether an expression names a column anywhere below it.
+class ColumnFinder final : public qsql::Visitor {
+ public:
+  qsql::VisitFlow pre_visit_expr(const qsql::Expr& expr) override {
+    found = qsql::holds_alternative<qsql::Ident>(expr.kind) ||
+            qsql::holds_alternative<qsql::Expr::CompoundIdentifier>(expr.kind);
+    return found ? qsql::VisitFlow::Break : qsql::VisitFlow::Continue;
+  }
+  bool found = false;
+};
+
+bool reads_no_column(const qsql::Expr& expr) {
+  ColumnFinder finder;
+  (void)qsql::visit(expr, finder);
+  return !finder.found;
+}
+
+bool is_null_literal(const qsql::Expr& expr) {
+  const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&expr.kind);
+  return literal != nullptr && qsql::holds_alternative<qsql::Value::Null>(literal->value.kind);
+}
+
 std::string_view string_literal_text(const qsql::Expr& expr) {
   if (!is_string_literal(expr)) return {};
   return qsql::get<qsql::Value::SingleQuotedString>(qsql::get<qsql::ValueWithSpan>(expr.kind).value.kind).value;
@@ -674,11 +696,11 @@ class PieceWriter final : public qsql::VisitorMut {
   }
 
   // Text compared or cased in a generated column takes its collation from a
-  // column it reads: strings written out alone have none there.
+  // column it reads: text computed from strings written out alone has none
+  // there.
   void without_collation(const std::vector<qsql::Expr*>& texts, std::string_view piece) {
-    const auto written_out = [](const qsql::Expr* value) {
-      while (const auto* nested = qsql::get_if<qsql::Expr::Nested>(&value->kind)) value = &*nested->expr;
-      return is_string_literal(*value);
+    const auto written_out = [this](const qsql::Expr* value) {
+      return (is_string_literal(*value) || class_of(*value).is(K::Text)) && reads_no_column(*value);
     };
     if (texts.empty() || !std::all_of(texts.begin(), texts.end(), written_out)) return;
     take(piece, kNoCollation);
@@ -743,6 +765,16 @@ class PieceWriter final : public qsql::VisitorMut {
     for (std::size_t at = 0; at < arguments.size(); ++at) {
       judge_as_integer(*arguments[at], argument_verdict(name->value, at, class_of(*arguments[at])), piece);
       in_computed_type(*arguments[at], name->value, at);
+    }
+    if (negates_argument(name->value) && arguments.size() == 1 &&
+        negation_verdict(operand(*arguments[0])).rewrite == Rewrite::InBigint) {
+      cast_in_place(*arguments[0], qsql::DataType{qsql::DataType::BigInt{}}, kBigInteger);
+    }
+    // PostgreSQL finds no one aggregate or window function for an argument
+    // of no type.
+    if ((is_aggregate_function(name->value) || call.over.has_value()) && qsql::ascii_lower(name->value) != "count" &&
+        std::any_of(arguments.begin(), arguments.end(), [](const qsql::Expr* argument) { return is_null_literal(*argument); })) {
+      return take(piece, {Faithfulness::None, "PostgreSQL cannot tell the type of a bare NULL it is given"});
     }
     if (compares_its_arguments(name->value) && arguments.size() == 2) compare(*arguments[0], *arguments[1], piece);
     std::vector<qsql::Expr*> given;
