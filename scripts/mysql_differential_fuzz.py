@@ -51,7 +51,7 @@ from load_check import REPO  # noqa: E402
 from load_check import Server, set_aside_async, statement_spans  # noqa: E402
 from mysql_meaning_check import (  # noqa: E402
     INTENDED, SESSION_MODE, UNRELATED_FINDINGS, Column, MariaDb, for_mariadb, intended_reason, mariadb_errors,
-    now_like, postgres_errors, same_rows, same_value, unescape_mariadb, untyped)
+    now_like, postgres_errors, same_in_single_precision, same_rows, same_value, unescape_mariadb, untyped)
 
 CASE_SECONDS = 60
 STATEMENT_SECONDS = 10
@@ -946,10 +946,15 @@ class Runner:
         return True
 
     def view_reason(self, case, probe, name, maria_rows, pg_rows):
-        """An intended reason for a view that differs: collations, or CHAR(n)'s padding."""
+        """An intended reason for a view that differs: collations, CHAR(n)'s padding, or FLOAT's precision."""
+        read = [c for t in case.tables if t.name in probe.tables for c in t.columns]
         if same_rows(without_trailing_spaces(maria_rows), without_trailing_spaces(pg_rows)) and any(
-                c.mysql_type.startswith("char") for t in case.tables if t.name in probe.tables for c in t.columns):
+                c.mysql_type.startswith("char") for c in read):
             return "char(n) padding: " + next(why for n, why, _ in INTENDED if n == "char(n) padding")
+        # A UNION widens MySQL's single-precision FLOAT to double and shows the digits the rounding left.
+        if same_rows_in_single_precision(maria_rows, pg_rows) and any(
+                c.mysql_type.split("(")[0].lower() == "float" for c in read):
+            return "float precision: " + next(why for n, why, _ in INTENDED if n == "float precision")
         # A view keeps the collation of the session that made it, which its literals take: it is made again.
         script = [f"USE `{name}`;"] + [
             f"ALTER TABLE `{t}` CONVERT TO CHARACTER SET utf8mb4 COLLATE utf8mb4_bin;" for t in probe.tables] + [
@@ -964,6 +969,18 @@ class Runner:
 
 
 COLLATIONS = "collations dropped: PostgreSQL compares text byte for byte, as MySQL's _bin collations do"
+
+
+def same_rows_in_single_precision(maria_rows, pg_rows):
+    """Whether the rows pair up, a value of MariaDB's allowed to be PostgreSQL's rounded to single precision."""
+    remaining = list(pg_rows)
+    for row in maria_rows:
+        at = next((at for at, other in enumerate(remaining) if len(row) == len(other) and all(
+            same_value(a, b) or same_in_single_precision(a, b) for a, b in zip(row, other))), None)
+        if at is None:
+            return False
+        del remaining[at]
+    return not remaining
 
 
 def without_trailing_spaces(rows):
