@@ -783,6 +783,12 @@ class Runner:
                                   f"MariaDB {left!r}, PostgreSQL {right!r}",
                                   intended_reason(meaning[column.name], None, left, right))
             kept = []
+            differing = [("row", index, row["id"]) for row in case.rows[table.name]
+                         if (("row", index, row["id"]) in maria_errors) != (("row", index, row["id"]) in pg_errors)]
+            binary_alike = self.rows_alike_under_binary_collations(
+                statements[index], name, {tag: maria_side.lines[maria_side.tags.index(tag)] for tag in differing},
+                {tag: tag not in pg_errors for tag in differing}) if differing and "CHECK (" in statements[index] \
+                else set()
             for row in case.rows[table.name]:
                 tag = ("row", index, row["id"])
                 maria_took, pg_took = tag not in maria_errors, tag not in pg_errors
@@ -796,6 +802,8 @@ class Runner:
                         or [c for c in varied if f'"{row[c.name].strip(chr(39))}"' in message]
                     reasons = {intended_reason(meaning[c.name], row[c.name], maria_took, pg_took) for c in named}
                     reason = reasons.pop() if len(reasons) == 1 else None
+                    if reason is None and tag in binary_alike:
+                        reason = COLLATIONS
                     judge(index, None, f"row {row}: MariaDB {took(maria_took)}, PostgreSQL {took(pg_took)}: "
                           + (pg_errors.get(tag) or maria_errors.get(tag) or "")[:200], reason,
                           about=[c.name for c in varied])
@@ -944,6 +952,28 @@ class Runner:
             if right_row is not None and not same_value(left_row[-1], right_row[-1]):
                 return False
         return True
+
+    def rows_alike_under_binary_collations(self, statement, name, inserts, pg_took):
+        """The rows (by tag) that MariaDB, the table made again apart under binary collations, takes or refuses as
+        PostgreSQL does: its CHECK then differs by MySQL's collations alone."""
+        scratch = f"{name}_bin"
+        again = Side()
+        again.add(None, f"CREATE DATABASE `{scratch}`;")
+        again.add(None, f"USE `{scratch}`;")
+        again.add(None, f"SET SESSION sql_mode='{SESSION_MODE}', SESSION max_statement_time={STATEMENT_SECONDS};")
+        # The literals of a CHECK take the collation of the session that made the table.
+        again.add(None, "SET NAMES utf8mb4 COLLATE utf8mb4_bin;")
+        again.add(None, re.sub(r"( DEFAULT CHARSET=\w+)?( COLLATE=\w+)?;$", " DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_bin;",
+                               statement))
+        for tag, line in inserts.items():
+            again.add(tag, line)
+        again.add(None, f"DROP DATABASE `{scratch}`;")
+        out = self.maria.client(None, "\n".join(again.lines) + "\n", timeout=CASE_SECONDS)
+        errors = {again.tags[line - 1]: message
+                  for line, message in mariadb_errors(out.stderr).items() if line <= len(again.tags)}
+        if any(tag is None for tag in errors):
+            return set()
+        return {tag for tag in inserts if (tag not in errors) == pg_took[tag]}
 
     def view_reason(self, case, probe, name, maria_rows, pg_rows):
         """An intended reason for a view that differs: collations, CHAR(n)'s padding, or FLOAT's precision."""
