@@ -686,5 +686,20 @@ INSTANTIATE_TEST_SUITE_P(
                     "strings written out alone have none)"}}),
     [](const auto& info) { return info.param.name; });
 
+// Statements the differential fuzzer found at last: a negated literal in
+// GROUP BY, which PostgreSQL reads as a constant.
+INSTANTIATE_TEST_SUITE_P(
+    FoundByTheFuzzerAtLast, MysqlSignature,
+    ::testing::Values(ScriptCase{"ANegatedLiteralInGroupByIsCastAsAnyConstant",
+                                 "CREATE TABLE `t` (`id` int NOT NULL, PRIMARY KEY (`id`));\n"
+                                 "CREATE VIEW `v` AS select (- 0.1) AS `g`, count(0) AS `e` from `t` group by "
+                                 "(- 0.1), -(3), +2;\n",
+                                 "CREATE TABLE t (id INT NOT NULL, PRIMARY KEY (id));\n\n"
+                                 "CREATE VIEW v AS SELECT (-0.1) AS g, count(0) AS e FROM t GROUP BY "
+                                 "((-0.1)::TEXT), (-(3))::TEXT, +2;\n",
+                                 {},
+                                 0}),
+    [](const auto& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace qlint::testing

@@ -339,14 +339,23 @@ class PieceWriter final : public qsql::VisitorMut {
 
   // PostgreSQL reads a literal in GROUP BY as a select item's place and
   // refuses one that is not an integer, where MySQL groups by the value,
-  // one for all rows: so does the value cast, which is no literal.
+  // one for all rows: so does the value cast, which is no literal. PostgreSQL
+  // folds a minus into the literal it negates, and no negative place exists.
   void group_by_constant(qsql::Expr& expr) {
     qsql::Expr* value = &expr;
     while (auto* nested = qsql::get_if<qsql::Expr::Nested>(&value->kind)) value = &*nested->expr;
-    const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&value->kind);
+    const qsql::Expr* operand = value;
+    bool negated = false;
+    while (const auto* unary = qsql::get_if<qsql::Expr::UnaryOp>(&operand->kind)) {
+      if (unary->op != qsql::UnaryOperator::Minus) return;
+      negated = true;
+      operand = &*unary->expr;
+      while (const auto* nested = qsql::get_if<qsql::Expr::Nested>(&operand->kind)) operand = &*nested->expr;
+    }
+    const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&operand->kind);
     if (literal == nullptr) return;
     const auto* number = qsql::get_if<qsql::Value::Number>(&literal->value.kind);
-    if (number != nullptr && number->value.find_first_not_of("0123456789") == std::string::npos) return;
+    if (!negated && number != nullptr && number->value.find_first_not_of("0123456789") == std::string::npos) return;
     cast_in_place(*value, qsql::DataType{qsql::DataType::Text{}}, {K::Text});
   }
 
