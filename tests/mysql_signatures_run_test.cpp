@@ -687,10 +687,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 // Statements the differential fuzzer found at last: a negated literal in
-// GROUP BY, which PostgreSQL reads as a constant.
+// GROUP BY, which PostgreSQL reads as a constant; a CASE operand written as
+// a string, which PostgreSQL reads as text.
 INSTANTIATE_TEST_SUITE_P(
     FoundByTheFuzzerAtLast, MysqlSignature,
-    ::testing::Values(ScriptCase{"ANegatedLiteralInGroupByIsCastAsAnyConstant",
+    ::testing::Values(ScriptCase{"ACaseOperandWrittenAsAStringIsText",
+                                 "CREATE TABLE `t` (`id` int NOT NULL, `b` tinyblob, PRIMARY KEY (`id`));\n"
+                                 "CREATE VIEW `v` AS select case '10:00:00' when `t`.`b` then 'one' else 'other' "
+                                 "end AS `e` from `t`;\n"
+                                 "CREATE VIEW `w` AS select case `t`.`b` when 'x' then 1 end AS `f` from `t`;\n",
+                                 "CREATE TABLE t (id INT NOT NULL, b BYTEA, PRIMARY KEY (id));\n\n"
+                                 "CREATE VIEW v AS SELECT CASE '10:00:00' WHEN t.b THEN 'one' ELSE 'other' END AS e "
+                                 "FROM t;\n\n"
+                                 "CREATE VIEW w AS SELECT CASE t.b WHEN 'x' THEN 1 END AS f FROM t;\n",
+                                 {"mysql_expression_unfaithful@2"},
+                                 1,
+                                 {"View `v` kept as written: PostgreSQL has no faithful form of CASE (PostgreSQL "
+                                  "compares no text with bytea)"}},
+                      ScriptCase{"ANegatedLiteralInGroupByIsCastAsAnyConstant",
                                  "CREATE TABLE `t` (`id` int NOT NULL, PRIMARY KEY (`id`));\n"
                                  "CREATE VIEW `v` AS select (- 0.1) AS `g`, count(0) AS `e` from `t` group by "
                                  "(- 0.1), -(3), +2;\n",

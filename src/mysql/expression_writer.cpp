@@ -442,13 +442,15 @@ class PieceWriter final : public qsql::VisitorMut {
   }
 
   // Two operands compared: a boolean compared with a number is cast to one.
-  void compare(qsql::Expr& left, qsql::Expr& right, std::string_view piece) {
+  // PostgreSQL reads a CASE operand written as a string as text before it
+  // meets the values compared with it: there, the string does not adapt.
+  void compare(qsql::Expr& left, qsql::Expr& right, std::string_view piece, bool left_adapts = true) {
     // Rows are compared value by value, in both.
     auto* left_row = qsql::get_if<qsql::Expr::Tuple>(&left.kind);
     auto* right_row = qsql::get_if<qsql::Expr::Tuple>(&right.kind);
     if (left_row != nullptr && right_row != nullptr && left_row->exprs.size() == right_row->exprs.size()) {
       for (std::size_t at = 0; at < left_row->exprs.size(); ++at) {
-        compare(left_row->exprs[at], right_row->exprs[at], piece);
+        compare(left_row->exprs[at], right_row->exprs[at], piece, left_adapts);
       }
       return;
     }
@@ -457,7 +459,9 @@ class PieceWriter final : public qsql::VisitorMut {
     if (context_.place == ExpressionPlace::Computed && class_of(left).is(K::Text) && class_of(right).is(K::Text)) {
       without_collation({&left, &right}, piece);
     }
-    const Verdict verdict = comparison_verdict(operand(left), operand(right));
+    Operand left_operand = operand(left);
+    left_operand.text_literal = left_operand.text_literal && left_adapts;
+    const Verdict verdict = comparison_verdict(left_operand, operand(right));
     if (verdict.rewrite != Rewrite::BooleanAsInteger) return take(piece, verdict);
     judge_as_integer(class_of(left).is(K::Boolean) ? left : right, verdict, piece);
   }
@@ -567,7 +571,7 @@ class PieceWriter final : public qsql::VisitorMut {
     std::vector<qsql::Expr*> results;
     for (qsql::CaseWhen& when : choice->conditions) {
       if (choice->operand) {
-        compare(**choice->operand, *when.condition, "CASE");
+        compare(**choice->operand, *when.condition, "CASE", false);
       } else {
         as_truth_value(*when.condition, "CASE WHEN");
       }
