@@ -665,13 +665,13 @@ INSTANTIATE_TEST_SUITE_P(
                    0},
         ScriptCase{"TextComputedFromStringsAloneHasNoCollationInAGeneratedColumn",
                    "CREATE TABLE `g` (`id` int NOT NULL, `a` varchar(255) GENERATED ALWAYS AS "
-                   "(lower(cast('[1, 2, 3]' as char(3)))) STORED, PRIMARY KEY (`id`));\n"
+                   "(lower(cast('[1, 2]' as char(6)))) STORED, PRIMARY KEY (`id`));\n"
                    "CREATE TABLE `h` (`id` int NOT NULL, `b` text GENERATED ALWAYS AS (lower(rpad('Abc',4,'.'))) "
                    "STORED, PRIMARY KEY (`id`));\n"
                    "CREATE TABLE `k` (`id` int NOT NULL, `n` varchar(10), `c` varchar(255) GENERATED ALWAYS AS "
                    "(lower(rpad(`n`,4,'.'))) STORED, PRIMARY KEY (`id`));\n",
                    "CREATE TABLE g (id INT NOT NULL, a VARCHAR(255) GENERATED ALWAYS AS "
-                   "(lower(CAST('[1, 2, 3]' AS VARCHAR(3)))) STORED, PRIMARY KEY (id));\n\n"
+                   "(lower(CAST('[1, 2]' AS VARCHAR(6)))) STORED, PRIMARY KEY (id));\n\n"
                    "CREATE TABLE h (id INT NOT NULL, b TEXT GENERATED ALWAYS AS (lower(rpad('Abc', 4, '.'))) STORED, "
                    "PRIMARY KEY (id));\n\n"
                    "CREATE TABLE k (id INT NOT NULL, n VARCHAR(10), c VARCHAR(255) GENERATED ALWAYS AS "
@@ -688,10 +688,31 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Statements the differential fuzzer found at last: a negated literal in
 // GROUP BY, which PostgreSQL reads as a constant; a CASE operand written as
-// a string, which PostgreSQL reads as text.
+// a string, which PostgreSQL reads as text; a value cast to CHAR(n) where
+// MySQL stores it, which it refuses to cut short.
 INSTANTIATE_TEST_SUITE_P(
     FoundByTheFuzzerAtLast, MysqlSignature,
-    ::testing::Values(ScriptCase{"ACaseOperandWrittenAsAStringIsText",
+    ::testing::Values(ScriptCase{"AStoredCastToCharOfALongerValueHasNoFaithfulForm",
+                                 "CREATE TABLE `g` (`id` int NOT NULL, `a` char(10) GENERATED ALWAYS AS (CAST(2.25 AS "
+                                 "CHAR(3))) STORED, `b` char(10) GENERATED ALWAYS AS (CAST(2.5 AS CHAR(3))) STORED, "
+                                 "PRIMARY KEY (`id`));\n"
+                                 "CREATE TABLE `h` (`id` int NOT NULL, `c` varchar(10) DEFAULT (CAST('abcd' AS "
+                                 "CHAR(3))), `d` varchar(10) DEFAULT (CAST('\xC3\xA9\xC3\xA9' AS CHAR(2))), "
+                                 "PRIMARY KEY (`id`));\n"
+                                 "CREATE VIEW `v` AS select cast(`h`.`id` as char(2)) AS `x` from `h`;\n",
+                                 "CREATE TABLE g (id INT NOT NULL, a CHAR(10) GENERATED ALWAYS AS (CAST(2.25 AS "
+                                 "CHAR(3))) STORED, b CHAR(10) GENERATED ALWAYS AS (CAST(2.5 AS VARCHAR(3))) STORED, "
+                                 "PRIMARY KEY (id));\n\n"
+                                 "CREATE TABLE h (id INT NOT NULL, c VARCHAR(10), d VARCHAR(10) DEFAULT (CAST("
+                                 "'\xC3\xA9\xC3\xA9' AS VARCHAR(2))), PRIMARY KEY (id));\n\n"
+                                 "CREATE VIEW v AS SELECT CAST(h.id AS VARCHAR(2)) AS x FROM h;\n",
+                                 {"mysql_expression_unfaithful@1", "mysql_invalid_default_dropped@2"},
+                                 1,
+                                 {"Generated column `a` of table `g` kept as written: PostgreSQL has no faithful form "
+                                  "of CAST(... AS CHAR(3)) (MySQL refuses to store a value longer than the CHAR(n) it "
+                                  "is cast to, PostgreSQL cuts it short)",
+                                  "Column `c`: the DEFAULT was removed: it uses CAST(... AS CHAR(3))"}},
+                      ScriptCase{"ACaseOperandWrittenAsAStringIsText",
                                  "CREATE TABLE `t` (`id` int NOT NULL, `b` tinyblob, PRIMARY KEY (`id`));\n"
                                  "CREATE VIEW `v` AS select case '10:00:00' when `t`.`b` then 'one' else 'other' "
                                  "end AS `e` from `t`;\n"

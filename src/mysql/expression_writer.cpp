@@ -1,6 +1,7 @@
 #include "mysql/expression_writer.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
@@ -76,6 +77,9 @@ std::vector<qsql::Expr*> call_arguments(qsql::Function& call) {
   return arguments;
 }
 
+constexpr Verdict kLongerWhenStored{Faithfulness::None,
+                                    "MySQL refuses to store a value longer than the CHAR(n) it is cast to, "
+                                    "PostgreSQL cuts it short"};
 constexpr Verdict kColumnInDefault{Faithfulness::None, "PostgreSQL's DEFAULT reads no column"};
 
 constexpr Verdict kTimeBeyondTheDay{Faithfulness::None,
@@ -155,6 +159,20 @@ bool is_null_literal(const qsql::Expr& expr) {
 std::string_view string_literal_text(const qsql::Expr& expr) {
   if (!is_string_literal(expr)) return {};
   return qsql::get<qsql::Value::SingleQuotedString>(qsql::get<qsql::ValueWithSpan>(expr.kind).value.kind).value;
+}
+
+// The characters a literal's text has, as both write it; none where the
+// value is not written out so (an exponent, say, MySQL writes in full).
+std::optional<std::uint64_t> written_characters(const qsql::Expr& expr) {
+  if (is_string_literal(expr)) {
+    const std::string_view text = string_literal_text(expr);
+    return static_cast<std::uint64_t>(
+        std::count_if(text.begin(), text.end(), [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
+  }
+  const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&expr.kind);
+  const auto* number = literal == nullptr ? nullptr : qsql::get_if<qsql::Value::Number>(&literal->value.kind);
+  if (number == nullptr || number->value.find_first_not_of("0123456789.") != std::string::npos) return std::nullopt;
+  return number->value.size();
 }
 
 // An operand PostgreSQL reads whole before an operator: a name, a literal, a
@@ -666,6 +684,20 @@ class PieceWriter final : public qsql::VisitorMut {
     take(text, verdict);
   }
 
+  bool stored_place() const {
+    return context_.place == ExpressionPlace::Default || context_.place == ExpressionPlace::Computed;
+  }
+
+  // Whether the value, as text, cannot be longer than the length a cast
+  // gives it.
+  static bool fits(const qsql::Expr& expr, const std::optional<qsql::CharacterLength>& length) {
+    if (!length) return true;
+    const auto* most = qsql::get_if<qsql::CharacterLength::IntegerLength>(&length->kind);
+    if (most == nullptr) return true;
+    const std::optional<std::uint64_t> written = written_characters(expr);
+    return written && *written <= most->length;
+  }
+
   void write_cast(qsql::Expr::Cast& cast) {
     const std::string piece = fmt::format("CAST(... AS {})", qsql::to_string(cast.data_type));
     if (cast.kind != qsql::CastKind::Cast || cast.array || cast.format) {
@@ -684,9 +716,12 @@ class PieceWriter final : public qsql::VisitorMut {
       case Rewrite::CastToText:
         cast.data_type = T{T::Text{}};
         return;
-      case Rewrite::CastToVarchar:
-        cast.data_type = T{T::Varchar{qsql::get<T::Char>(cast.data_type.kind).length}};
+      case Rewrite::CastToVarchar: {
+        const auto& length = qsql::get<T::Char>(cast.data_type.kind).length;
+        if (stored_place() && !fits(*cast.expr, length)) return take(piece, kLongerWhenStored);
+        cast.data_type = T{T::Varchar{length}};
         return;
+      }
       case Rewrite::CastToWholeDecimal:
         cast.data_type = T{T::Decimal{qsql::NumericPrecision{
             qsql::NumericPrecision::PrecisionAndScale{written_precision(cast.data_type).value_or(10), 0}}}};
