@@ -689,10 +689,24 @@ INSTANTIATE_TEST_SUITE_P(
 // Statements the differential fuzzer found at last: a negated literal in
 // GROUP BY, which PostgreSQL reads as a constant; a CASE operand written as
 // a string, which PostgreSQL reads as text; a value cast to CHAR(n) where
-// MySQL stores it, which it refuses to cut short.
+// MySQL stores it, which it refuses to cut short; a time with a fraction of
+// a second read as text.
 INSTANTIATE_TEST_SUITE_P(
     FoundByTheFuzzerAtLast, MysqlSignature,
-    ::testing::Values(ScriptCase{"AStoredCastToCharOfALongerValueHasNoFaithfulForm",
+    ::testing::Values(ScriptCase{"ATimeWithAFractionReadAsTextDiffers",
+                                 "CREATE TABLE `t` (`id` int NOT NULL, `k` datetime(6) NOT NULL, `m` datetime, "
+                                 "PRIMARY KEY (`id`));\n"
+                                 "CREATE VIEW `v` AS select concat_ws('-',`t`.`id`,`t`.`k`) AS `e`, "
+                                 "concat_ws('-',`t`.`m`) AS `f` from `t`;\n",
+                                 "CREATE TABLE t (id INT NOT NULL, k TIMESTAMP(6) NOT NULL, m TIMESTAMP(0), PRIMARY "
+                                 "KEY (id));\n\n"
+                                 "CREATE VIEW v AS SELECT concat_ws('-', t.id, t.k) AS e, concat_ws('-', t.m) AS f "
+                                 "FROM t;\n",
+                                 {"mysql_expression_unfaithful@2"},
+                                 3,
+                                 {"View `v`: concat_ws() (MySQL writes every digit of a time's fraction of a "
+                                  "second, PostgreSQL drops the trailing zeros). Check"}},
+                      ScriptCase{"AStoredCastToCharOfALongerValueHasNoFaithfulForm",
                                  "CREATE TABLE `g` (`id` int NOT NULL, `a` char(10) GENERATED ALWAYS AS (CAST(2.25 AS "
                                  "CHAR(3))) STORED, `b` char(10) GENERATED ALWAYS AS (CAST(2.5 AS CHAR(3))) STORED, "
                                  "PRIMARY KEY (`id`));\n"
