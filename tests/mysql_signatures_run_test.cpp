@@ -665,13 +665,13 @@ INSTANTIATE_TEST_SUITE_P(
                    0},
         ScriptCase{"TextComputedFromStringsAloneHasNoCollationInAGeneratedColumn",
                    "CREATE TABLE `g` (`id` int NOT NULL, `a` varchar(255) GENERATED ALWAYS AS "
-                   "(lower(cast('[1, 2, 3]' as char(3)))) STORED, PRIMARY KEY (`id`));\n"
+                   "(lower(cast('[1, 2]' as char(6)))) STORED, PRIMARY KEY (`id`));\n"
                    "CREATE TABLE `h` (`id` int NOT NULL, `b` text GENERATED ALWAYS AS (lower(rpad('Abc',4,'.'))) "
                    "STORED, PRIMARY KEY (`id`));\n"
                    "CREATE TABLE `k` (`id` int NOT NULL, `n` varchar(10), `c` varchar(255) GENERATED ALWAYS AS "
                    "(lower(rpad(`n`,4,'.'))) STORED, PRIMARY KEY (`id`));\n",
                    "CREATE TABLE g (id INT NOT NULL, a VARCHAR(255) GENERATED ALWAYS AS "
-                   "(lower(CAST('[1, 2, 3]' AS VARCHAR(3)))) STORED, PRIMARY KEY (id));\n\n"
+                   "(lower(CAST('[1, 2]' AS VARCHAR(6)))) STORED, PRIMARY KEY (id));\n\n"
                    "CREATE TABLE h (id INT NOT NULL, b TEXT GENERATED ALWAYS AS (lower(rpad('Abc', 4, '.'))) STORED, "
                    "PRIMARY KEY (id));\n\n"
                    "CREATE TABLE k (id INT NOT NULL, n VARCHAR(10), c VARCHAR(255) GENERATED ALWAYS AS "
@@ -684,6 +684,70 @@ INSTANTIATE_TEST_SUITE_P(
                     "Generated column `b` of table `h` kept as written: PostgreSQL has no faithful form of lower() "
                     "(PostgreSQL compares text in a generated column by the collation of a column it reads, and "
                     "strings written out alone have none)"}}),
+    [](const auto& info) { return info.param.name; });
+
+// Statements the differential fuzzer found at last: a negated literal in
+// GROUP BY, which PostgreSQL reads as a constant; a CASE operand written as
+// a string, which PostgreSQL reads as text; a value cast to CHAR(n) where
+// MySQL stores it, which it refuses to cut short; a time with a fraction of
+// a second read as text.
+INSTANTIATE_TEST_SUITE_P(
+    FoundByTheFuzzerAtLast, MysqlSignature,
+    ::testing::Values(ScriptCase{"ATimeWithAFractionReadAsTextDiffers",
+                                 "CREATE TABLE `t` (`id` int NOT NULL, `k` datetime(6) NOT NULL, `m` datetime, "
+                                 "PRIMARY KEY (`id`));\n"
+                                 "CREATE VIEW `v` AS select concat_ws('-',`t`.`id`,`t`.`k`) AS `e`, "
+                                 "concat_ws('-',`t`.`m`) AS `f` from `t`;\n",
+                                 "CREATE TABLE t (id INT NOT NULL, k TIMESTAMP(6) NOT NULL, m TIMESTAMP(0), PRIMARY "
+                                 "KEY (id));\n\n"
+                                 "CREATE VIEW v AS SELECT concat_ws('-', t.id, t.k) AS e, concat_ws('-', t.m) AS f "
+                                 "FROM t;\n",
+                                 {"mysql_expression_unfaithful@2"},
+                                 3,
+                                 {"View `v`: concat_ws() (MySQL writes every digit of a time's fraction of a "
+                                  "second, PostgreSQL drops the trailing zeros). Check"}},
+                      ScriptCase{"AStoredCastToCharOfALongerValueHasNoFaithfulForm",
+                                 "CREATE TABLE `g` (`id` int NOT NULL, `a` char(10) GENERATED ALWAYS AS (CAST(2.25 AS "
+                                 "CHAR(3))) STORED, `b` char(10) GENERATED ALWAYS AS (CAST(2.5 AS CHAR(3))) STORED, "
+                                 "PRIMARY KEY (`id`));\n"
+                                 "CREATE TABLE `h` (`id` int NOT NULL, `c` varchar(10) DEFAULT (CAST('abcd' AS "
+                                 "CHAR(3))), `d` varchar(10) DEFAULT (CAST('\xC3\xA9\xC3\xA9' AS CHAR(2))), "
+                                 "PRIMARY KEY (`id`));\n"
+                                 "CREATE VIEW `v` AS select cast(`h`.`id` as char(2)) AS `x` from `h`;\n",
+                                 "CREATE TABLE g (id INT NOT NULL, a CHAR(10) GENERATED ALWAYS AS (CAST(2.25 AS "
+                                 "CHAR(3))) STORED, b CHAR(10) GENERATED ALWAYS AS (CAST(2.5 AS VARCHAR(3))) STORED, "
+                                 "PRIMARY KEY (id));\n\n"
+                                 "CREATE TABLE h (id INT NOT NULL, c VARCHAR(10), d VARCHAR(10) DEFAULT (CAST("
+                                 "'\xC3\xA9\xC3\xA9' AS VARCHAR(2))), PRIMARY KEY (id));\n\n"
+                                 "CREATE VIEW v AS SELECT CAST(h.id AS VARCHAR(2)) AS x FROM h;\n",
+                                 {"mysql_expression_unfaithful@1", "mysql_invalid_default_dropped@2"},
+                                 1,
+                                 {"Generated column `a` of table `g` kept as written: PostgreSQL has no faithful form "
+                                  "of CAST(... AS CHAR(3)) (MySQL refuses to store a value longer than the CHAR(n) it "
+                                  "is cast to, PostgreSQL cuts it short)",
+                                  "Column `c`: the DEFAULT was removed: it uses CAST(... AS CHAR(3))"}},
+                      ScriptCase{"ACaseOperandWrittenAsAStringIsText",
+                                 "CREATE TABLE `t` (`id` int NOT NULL, `b` tinyblob, PRIMARY KEY (`id`));\n"
+                                 "CREATE VIEW `v` AS select case '10:00:00' when `t`.`b` then 'one' else 'other' "
+                                 "end AS `e` from `t`;\n"
+                                 "CREATE VIEW `w` AS select case `t`.`b` when 'x' then 1 end AS `f` from `t`;\n",
+                                 "CREATE TABLE t (id INT NOT NULL, b BYTEA, PRIMARY KEY (id));\n\n"
+                                 "CREATE VIEW v AS SELECT CASE '10:00:00' WHEN t.b THEN 'one' ELSE 'other' END AS e "
+                                 "FROM t;\n\n"
+                                 "CREATE VIEW w AS SELECT CASE t.b WHEN 'x' THEN 1 END AS f FROM t;\n",
+                                 {"mysql_expression_unfaithful@2"},
+                                 1,
+                                 {"View `v` kept as written: PostgreSQL has no faithful form of CASE (PostgreSQL "
+                                  "compares no text with bytea)"}},
+                      ScriptCase{"ANegatedLiteralInGroupByIsCastAsAnyConstant",
+                                 "CREATE TABLE `t` (`id` int NOT NULL, PRIMARY KEY (`id`));\n"
+                                 "CREATE VIEW `v` AS select (- 0.1) AS `g`, count(0) AS `e` from `t` group by "
+                                 "(- 0.1), -(3), +2;\n",
+                                 "CREATE TABLE t (id INT NOT NULL, PRIMARY KEY (id));\n\n"
+                                 "CREATE VIEW v AS SELECT (-0.1) AS g, count(0) AS e FROM t GROUP BY "
+                                 "((-0.1)::TEXT), (-(3))::TEXT, +2;\n",
+                                 {},
+                                 0}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

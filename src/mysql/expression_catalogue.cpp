@@ -982,11 +982,16 @@ Verdict text_place_verdict(const TypeClass& operand, bool takes_any_type) {
     case K::Boolean:
       if (takes_any_type) return {F::Rewritten, "the boolean as an integer", Rewrite::BooleanAsInteger};
       return {F::None, "MySQL reads a boolean as the number 1 or 0 here, and PostgreSQL reads neither as text"};
+    case K::Time:
+    case K::Timestamp:
+      if (takes_any_type && operand.scale > 0) {
+        return {F::Differs, "MySQL writes every digit of a time's fraction of a second, PostgreSQL drops the "
+                            "trailing zeros"};
+      }
+      [[fallthrough]];
     case K::Integer:
     case K::Exact:
     case K::Date:
-    case K::Time:
-    case K::Timestamp:
       if (takes_any_type) return kSame;
       break;
     case K::Approximate:

@@ -1,6 +1,7 @@
 #include "mysql/expression_writer.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
@@ -76,6 +77,9 @@ std::vector<qsql::Expr*> call_arguments(qsql::Function& call) {
   return arguments;
 }
 
+constexpr Verdict kLongerWhenStored{Faithfulness::None,
+                                    "MySQL refuses to store a value longer than the CHAR(n) it is cast to, "
+                                    "PostgreSQL cuts it short"};
 constexpr Verdict kColumnInDefault{Faithfulness::None, "PostgreSQL's DEFAULT reads no column"};
 
 constexpr Verdict kTimeBeyondTheDay{Faithfulness::None,
@@ -155,6 +159,20 @@ bool is_null_literal(const qsql::Expr& expr) {
 std::string_view string_literal_text(const qsql::Expr& expr) {
   if (!is_string_literal(expr)) return {};
   return qsql::get<qsql::Value::SingleQuotedString>(qsql::get<qsql::ValueWithSpan>(expr.kind).value.kind).value;
+}
+
+// The characters a literal's text has, as both write it; none where the
+// value is not written out so (an exponent, say, MySQL writes in full).
+std::optional<std::uint64_t> written_characters(const qsql::Expr& expr) {
+  if (is_string_literal(expr)) {
+    const std::string_view text = string_literal_text(expr);
+    return static_cast<std::uint64_t>(
+        std::count_if(text.begin(), text.end(), [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
+  }
+  const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&expr.kind);
+  const auto* number = literal == nullptr ? nullptr : qsql::get_if<qsql::Value::Number>(&literal->value.kind);
+  if (number == nullptr || number->value.find_first_not_of("0123456789.") != std::string::npos) return std::nullopt;
+  return number->value.size();
 }
 
 // An operand PostgreSQL reads whole before an operator: a name, a literal, a
@@ -339,14 +357,23 @@ class PieceWriter final : public qsql::VisitorMut {
 
   // PostgreSQL reads a literal in GROUP BY as a select item's place and
   // refuses one that is not an integer, where MySQL groups by the value,
-  // one for all rows: so does the value cast, which is no literal.
+  // one for all rows: so does the value cast, which is no literal. PostgreSQL
+  // folds a minus into the literal it negates, and no negative place exists.
   void group_by_constant(qsql::Expr& expr) {
     qsql::Expr* value = &expr;
     while (auto* nested = qsql::get_if<qsql::Expr::Nested>(&value->kind)) value = &*nested->expr;
-    const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&value->kind);
+    const qsql::Expr* operand = value;
+    bool negated = false;
+    while (const auto* unary = qsql::get_if<qsql::Expr::UnaryOp>(&operand->kind)) {
+      if (unary->op != qsql::UnaryOperator::Minus) return;
+      negated = true;
+      operand = &*unary->expr;
+      while (const auto* nested = qsql::get_if<qsql::Expr::Nested>(&operand->kind)) operand = &*nested->expr;
+    }
+    const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&operand->kind);
     if (literal == nullptr) return;
     const auto* number = qsql::get_if<qsql::Value::Number>(&literal->value.kind);
-    if (number != nullptr && number->value.find_first_not_of("0123456789") == std::string::npos) return;
+    if (!negated && number != nullptr && number->value.find_first_not_of("0123456789") == std::string::npos) return;
     cast_in_place(*value, qsql::DataType{qsql::DataType::Text{}}, {K::Text});
   }
 
@@ -433,13 +460,15 @@ class PieceWriter final : public qsql::VisitorMut {
   }
 
   // Two operands compared: a boolean compared with a number is cast to one.
-  void compare(qsql::Expr& left, qsql::Expr& right, std::string_view piece) {
+  // PostgreSQL reads a CASE operand written as a string as text before it
+  // meets the values compared with it: there, the string does not adapt.
+  void compare(qsql::Expr& left, qsql::Expr& right, std::string_view piece, bool left_adapts = true) {
     // Rows are compared value by value, in both.
     auto* left_row = qsql::get_if<qsql::Expr::Tuple>(&left.kind);
     auto* right_row = qsql::get_if<qsql::Expr::Tuple>(&right.kind);
     if (left_row != nullptr && right_row != nullptr && left_row->exprs.size() == right_row->exprs.size()) {
       for (std::size_t at = 0; at < left_row->exprs.size(); ++at) {
-        compare(left_row->exprs[at], right_row->exprs[at], piece);
+        compare(left_row->exprs[at], right_row->exprs[at], piece, left_adapts);
       }
       return;
     }
@@ -448,7 +477,9 @@ class PieceWriter final : public qsql::VisitorMut {
     if (context_.place == ExpressionPlace::Computed && class_of(left).is(K::Text) && class_of(right).is(K::Text)) {
       without_collation({&left, &right}, piece);
     }
-    const Verdict verdict = comparison_verdict(operand(left), operand(right));
+    Operand left_operand = operand(left);
+    left_operand.text_literal = left_operand.text_literal && left_adapts;
+    const Verdict verdict = comparison_verdict(left_operand, operand(right));
     if (verdict.rewrite != Rewrite::BooleanAsInteger) return take(piece, verdict);
     judge_as_integer(class_of(left).is(K::Boolean) ? left : right, verdict, piece);
   }
@@ -558,7 +589,7 @@ class PieceWriter final : public qsql::VisitorMut {
     std::vector<qsql::Expr*> results;
     for (qsql::CaseWhen& when : choice->conditions) {
       if (choice->operand) {
-        compare(**choice->operand, *when.condition, "CASE");
+        compare(**choice->operand, *when.condition, "CASE", false);
       } else {
         as_truth_value(*when.condition, "CASE WHEN");
       }
@@ -653,6 +684,20 @@ class PieceWriter final : public qsql::VisitorMut {
     take(text, verdict);
   }
 
+  bool stored_place() const {
+    return context_.place == ExpressionPlace::Default || context_.place == ExpressionPlace::Computed;
+  }
+
+  // Whether the value, as text, cannot be longer than the length a cast
+  // gives it.
+  static bool fits(const qsql::Expr& expr, const std::optional<qsql::CharacterLength>& length) {
+    if (!length) return true;
+    const auto* most = qsql::get_if<qsql::CharacterLength::IntegerLength>(&length->kind);
+    if (most == nullptr) return true;
+    const std::optional<std::uint64_t> written = written_characters(expr);
+    return written && *written <= most->length;
+  }
+
   void write_cast(qsql::Expr::Cast& cast) {
     const std::string piece = fmt::format("CAST(... AS {})", qsql::to_string(cast.data_type));
     if (cast.kind != qsql::CastKind::Cast || cast.array || cast.format) {
@@ -671,9 +716,12 @@ class PieceWriter final : public qsql::VisitorMut {
       case Rewrite::CastToText:
         cast.data_type = T{T::Text{}};
         return;
-      case Rewrite::CastToVarchar:
-        cast.data_type = T{T::Varchar{qsql::get<T::Char>(cast.data_type.kind).length}};
+      case Rewrite::CastToVarchar: {
+        const auto& length = qsql::get<T::Char>(cast.data_type.kind).length;
+        if (stored_place() && !fits(*cast.expr, length)) return take(piece, kLongerWhenStored);
+        cast.data_type = T{T::Varchar{length}};
         return;
+      }
       case Rewrite::CastToWholeDecimal:
         cast.data_type = T{T::Decimal{qsql::NumericPrecision{
             qsql::NumericPrecision::PrecisionAndScale{written_precision(cast.data_type).value_or(10), 0}}}};

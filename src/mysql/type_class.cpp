@@ -59,8 +59,12 @@ TypeClass type_class_of(const qsql::DataType& type) {
     return {K::Text};
   }
   if (is_one_of<T::Date>(type)) return {K::Date};
-  if (is_one_of<T::Time>(type)) return {K::Time};
-  if (is_one_of<T::Timestamp>(type)) return {K::Timestamp};
+  if (const auto* time = qsql::get_if<T::Time>(&type.kind)) {
+    return {K::Time, static_cast<std::int64_t>(time->precision.value_or(0))};
+  }
+  if (const auto* stamp = qsql::get_if<T::Timestamp>(&type.kind)) {
+    return {K::Timestamp, static_cast<std::int64_t>(stamp->precision.value_or(0))};
+  }
   if (is_one_of<T::Bytea>(type)) return {K::Bytes};
   if (is_one_of<T::JSON, T::JSONB>(type)) return {K::Json};
   return {};
@@ -96,7 +100,7 @@ TypeClass common_class(const TypeClass& one, const TypeClass& other) {
     return {one.kind, scale, std::max(one.bytes, other.bytes), bounded ? whole + scale : 0};
   }
   if ((one.is(K::Date) && other.is(K::Timestamp)) || (one.is(K::Timestamp) && other.is(K::Date))) {
-    return {K::Timestamp};
+    return {K::Timestamp, std::max(one.scale, other.scale)};
   }
   if (!one.is_number() || !other.is_number()) return {};
   if (one.is(K::Approximate) || other.is(K::Approximate)) return {K::Approximate};

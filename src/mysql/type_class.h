@@ -43,7 +43,8 @@ enum class TypeClassKind : std::uint8_t {
 
 struct TypeClass {
   TypeClassKind kind = TypeClassKind::Unknown;
-  // Digits after the decimal point, of an exact number.
+  // Digits after the decimal point, of an exact number or of a time's
+  // fraction of a second.
   std::int64_t scale = 0;
   // Bytes of an integer: 2, 4 or 8. PostgreSQL computes integers in the
   // width of the wider operand, and MySQL always in 8.
