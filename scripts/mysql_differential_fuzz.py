@@ -796,11 +796,12 @@ class Runner:
                     kept.append(row)
                 elif maria_took != pg_took:
                     varied = [c for c in table.columns if c.name in row and row[c.name] != "NULL"]
-                    # A row varies every column at once: the error names the column it is about.
+                    # A row varies every column at once: the error names the column it is about, which
+                    # may be a generated one the row does not give.
                     message = pg_errors.get(tag) or maria_errors.get(tag) or ""
-                    named = [c for c in varied if re.search(rf"""[`'"]{re.escape(c.name)}[`'"]""", message, re.I)] \
+                    named = [c for c in table.columns if re.search(rf"""[`'"]{re.escape(c.name)}[`'"]""", message, re.I)] \
                         or [c for c in varied if f'"{row[c.name].strip(chr(39))}"' in message]
-                    reasons = {intended_reason(meaning[c.name], row[c.name], maria_took, pg_took) for c in named}
+                    reasons = {intended_reason(meaning[c.name], row.get(c.name), maria_took, pg_took) for c in named}
                     reason = reasons.pop() if len(reasons) == 1 else None
                     if reason is None and tag in binary_alike:
                         reason = COLLATIONS

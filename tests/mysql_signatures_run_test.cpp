@@ -607,6 +607,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "CREATE VIEW v AS SELECT t.id AS id FROM t WHERE (('2024-02-29 10:00:56' <> t.payload)::INTEGER "
                    "BETWEEN (t.id IS NOT DISTINCT FROM t.label)::INTEGER AND ((true)::INTEGER & t.label));\n",
                    {},
+                   0},
+        ScriptCase{"EveryBooleanOfAnInListAmongNumbersIsCast",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `f` tinyint(1), PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS select (`t`.`f` in (false,2)) AS `a`, (false in (false,12.345)) AS `b` "
+                   "from `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, f BOOLEAN, PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW v AS SELECT ((t.f)::INTEGER IN ((false)::INTEGER, 2)) AS a, ((false)::INTEGER IN "
+                   "((false)::INTEGER, 12.345)) AS b FROM t;\n",
+                   {},
                    0}),
     [](const auto& info) { return info.param.name; });
 
@@ -748,6 +757,79 @@ INSTANTIATE_TEST_SUITE_P(
                                  "((-0.1)::TEXT), (-(3))::TEXT, +2;\n",
                                  {},
                                  0}),
+    [](const auto& info) { return info.param.name; });
+
+// A bare NULL has the type PostgreSQL resolves for it, not the type of
+// whatever MySQL meets it with: TEXT as a CASE operand, DOUBLE PRECISION in a
+// function of numbers, none for a minus, and the type of the rest of an IN
+// list.
+INSTANTIATE_TEST_SUITE_P(
+    ABareNull, MysqlSignature,
+    ::testing::Values(
+        ScriptCase{"IsReadAsPostgresqlResolvesIt",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `s` timestamp NOT NULL, PRIMARY KEY (`id`));\n"
+                   "CREATE TABLE `g` (`id` int NOT NULL, `s` timestamp NOT NULL, `c` tinyint(1) GENERATED ALWAYS "
+                   "AS ((CASE NULL WHEN `s` THEN 'one' END IS NULL)) STORED, PRIMARY KEY (`id`));\n"
+                   "CREATE TABLE `d` (`id` int NOT NULL, `a` int DEFAULT (- NULL), `b` decimal(20,6) DEFAULT "
+                   "(ROUND(SIGN(NULL), 1)), `c` int DEFAULT ((NULL IN (42, '1999-12-31'))), `e` int DEFAULT "
+                   "(MOD(NULL, 2) + 1), PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS select `t`.`id` AS `id`, dense_rank() OVER (ORDER BY (- NULL)) AS `r` "
+                   "from `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, s TIMESTAMP(0) NOT NULL, PRIMARY KEY (id));\n\n"
+                   "CREATE TABLE g (id INT NOT NULL, s TIMESTAMP(0) NOT NULL, c BOOLEAN GENERATED ALWAYS AS ((CASE "
+                   "NULL WHEN s THEN 'one' END IS NULL)) STORED, PRIMARY KEY (id));\n\n"
+                   "CREATE TABLE d (id INT NOT NULL, a INT, b DECIMAL(20,6), c INT, e INT DEFAULT (MOD(NULL, 2) + "
+                   "1), PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW v AS SELECT t.id AS id, dense_rank() OVER (ORDER BY (-NULL) NULLS FIRST) AS r FROM "
+                   "t;\n",
+                   {"mysql_expression_unfaithful@2", "mysql_invalid_default_dropped@3",
+                    "mysql_invalid_default_dropped@3", "mysql_invalid_default_dropped@3",
+                    "mysql_expression_unfaithful@4"},
+                   1,
+                   {"Generated column `c` of table `g` kept as written: PostgreSQL has no faithful form of CASE "
+                    "(PostgreSQL compares no text with timestamp)",
+                    "Column `a`: the DEFAULT was removed: it uses - (PostgreSQL cannot tell the type of a bare NULL "
+                    "it is given)",
+                    "Column `b`: the DEFAULT was removed: it uses ROUND() (PostgreSQL rounds a floating-point "
+                    "number to whole numbers alone)",
+                    "Column `c`: the DEFAULT was removed: it uses IN (...)"}},
+        ScriptCase{"OfCeilIsANumberTestedForTruth",
+                   "CREATE TABLE `t` (`id` int NOT NULL, PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS select `t`.`id` AS `id` from `t` where ceil(NULL);\n",
+                   "CREATE TABLE t (id INT NOT NULL, PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW v AS SELECT t.id AS id FROM t WHERE (CEIL(NULL)) <> 0;\n",
+                   {},
+                   0}),
+    [](const auto& info) { return info.param.name; });
+
+// MySQL reads a YEAR and an ENUM column otherwise than the INTEGER and
+// VARCHAR they are written as: a YEAR compared with a constant from 1 to 99
+// reads it as a year, and an ENUM may be ordered by its members' places.
+INSTANTIATE_TEST_SUITE_P(
+    AColumnOfItsDeclaredType, MysqlSignature,
+    ::testing::Values(ScriptCase{
+        "IsReadAsMysqlReadsIt",
+        "CREATE TABLE `y` (`id` int NOT NULL, `born` year(4), PRIMARY KEY (`id`), CONSTRAINT `y_chk` CHECK ((`born` "
+        "BETWEEN `born` AND TRUE)), CONSTRAINT `y_old` CHECK ((`born` > 1900)), CONSTRAINT `y_zero` CHECK ((`born` "
+        "<> '0')));\n"
+        "CREATE TABLE `e` (`id` int NOT NULL, `size` enum('small','Medium','LARGE') NOT NULL, PRIMARY KEY (`id`));\n"
+        "CREATE VIEW `v` AS select `e`.`id` AS `id`, row_number() OVER (ORDER BY `e`.`size`) AS `r`, (select "
+        "max(`e`.`size`) from `e`) AS `m` from `e`;\n"
+        "CREATE VIEW `w` AS select `y`.`id` AS `id` from `y` where (`y`.`born` = `y`.`id`) or (`y`.`born` in (2024, "
+        "69));\n",
+        "CREATE TABLE y (id INT NOT NULL, born INTEGER, PRIMARY KEY (id), CONSTRAINT y_old CHECK ((born > 1900)));\n\n"
+        "CREATE TABLE e (id INT NOT NULL, size VARCHAR(255) NOT NULL DEFAULT 'small', PRIMARY KEY (id));\n\n"
+        "CREATE VIEW v AS SELECT e.id AS id, row_number() OVER (ORDER BY e.size NULLS FIRST) AS r, (SELECT "
+        "max(e.size) FROM e) AS m FROM e;\n\n"
+        "CREATE VIEW w AS SELECT y.id AS id FROM y WHERE (y.born = y.id) OR (y.born IN (2024, 69));\n",
+        {"mysql_expression_unfaithful@1", "mysql_expression_unfaithful@1", "mysql_enum_to_varchar@2",
+         "mysql_expression_unfaithful@3", "mysql_expression_unfaithful@4"},
+        1,
+        {"CHECK `y_chk` of table `y` was removed, and the table kept: it uses true (MySQL reads a constant from 1 to "
+         "99 compared with a YEAR as a year, 1 as 2001)",
+         "View `v`: ORDER BY (MySQL may order an ENUM or SET by its members' places in the list, PostgreSQL orders "
+         "the text); max() (MySQL may order",
+         "View `w` kept as written: PostgreSQL has no faithful form of 69 (MySQL reads a constant from 1 to 99"}}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

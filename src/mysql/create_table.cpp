@@ -23,6 +23,7 @@
 #include "mysql/requote.h"
 #include "mysql/statement_catalogue.h"
 #include "mysql/table_names.h"
+#include "mysql/type_class.h"
 #include "mysql/year_default.h"
 #include "rules/mysql_translation.h"
 
@@ -118,7 +119,7 @@ TableColumnClasses translated_classes(const std::vector<qsql::ColumnDef>& column
   for (const qsql::ColumnDef& column : columns) {
     qsql::ColumnDef typed = column;
     translate_column_type(typed, column.name.value, seed, targets, said_at_the_column);
-    classes.record(column.name.value, typed.data_type);
+    classes.record(column.name.value, column_class_of(column.data_type, typed.data_type));
   }
   return classes;
 }

@@ -594,6 +594,19 @@ TypeClass first_class(std::span<const Operand> arguments) {
   return arguments.empty() ? TypeClass{} : arguments.front().type;
 }
 
+// A function of numbers gives its first argument's type; PostgreSQL reads a
+// bare NULL there as DOUBLE PRECISION, its preferred number, unless another
+// argument names the type: MOD's second, or ROUND's count of places, which
+// only its NUMERIC form takes.
+TypeClass numbers_result(const FunctionRow& row, std::span<const Operand> arguments) {
+  if (row.takes != Takes::Numbers || arguments.empty() || !arguments.front().type.is(K::Null)) {
+    return first_class(arguments);
+  }
+  if (arguments.size() == 1) return {K::Approximate};
+  if (row.reads == Reads::RoundedNumbers) return {K::Exact};
+  return arguments[1].type;
+}
+
 // MySQL sums and averages integers and decimals to a decimal, floating-point
 // numbers to a floating-point number.
 TypeClass aggregate_class(const TypeClass& argument, std::int64_t more_places) {
@@ -929,6 +942,10 @@ Verdict deduplicated_verdict(const TypeClass& values) {
 }
 
 Verdict ordering_verdict(const TypeClass& values) {
+  if (values.mysql == MysqlReading::MemberPlaces) {
+    return {F::Differs, "MySQL may order an ENUM or SET by its members' places in the list, PostgreSQL orders the "
+                        "text"};
+  }
   return values.is(K::Json) ? kNotOrdered.naming(values) : kSame;
 }
 
@@ -1078,7 +1095,7 @@ Verdict argument_verdict(std::string_view name, std::size_t index, const TypeCla
                          "argument's type is not known here"};
       }
       if (argument.is(K::Json) || argument.is(K::Bytes)) return kNotOrdered.naming(argument);
-      return kSame;
+      return ordering_verdict(argument);
     case Takes::Offset:
       if (index == 1) return number();
       [[fallthrough]];
@@ -1141,7 +1158,7 @@ TypeClass function_result(std::string_view name, std::span<const Operand> argume
           negation_verdict(arguments.front()).rewrite == Rewrite::InBigint) {
         return kBigInteger;
       }
-      return first_class(arguments);
+      return numbers_result(*row, arguments);
     case R::Common: {
       TypeClass shared{K::Null};
       for (const Operand& argument : arguments) shared = common_class(shared, argument.type);

@@ -1,6 +1,7 @@
 #include "mysql/expression_writer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -90,6 +91,9 @@ constexpr Verdict kNoCollation{Faithfulness::None,
                                "PostgreSQL compares text in a generated column by the collation of a column it "
                                "reads, and strings written out alone have none"};
 
+constexpr Verdict kYearConstant{Faithfulness::None,
+                                "MySQL reads a constant from 1 to 99 compared with a YEAR as a year, 1 as 2001"};
+constexpr Verdict kBareNull{Faithfulness::None, "PostgreSQL cannot tell the type of a bare NULL it is given"};
 constexpr Verdict kNotImmutable{Faithfulness::None,
                                 "PostgreSQL computes a generated column or an index expression from immutable "
                                 "functions alone, and this one is not"};
@@ -129,6 +133,30 @@ LiteralSign sign_of(const qsql::Expr& expr) {
   return negated ? LiteralSign::Negative : LiteralSign::Positive;
 }
 
+// The number a literal writes, a minus before it included, or a string
+// literal's text read as one; none for another expression.
+std::optional<double> written_number(const qsql::Expr& expr) {
+  const qsql::Expr* operand = &expr;
+  double sign = 1;
+  while (const auto* nested = qsql::get_if<qsql::Expr::Nested>(&operand->kind)) operand = &*nested->expr;
+  if (const auto* unary = qsql::get_if<qsql::Expr::UnaryOp>(&operand->kind);
+      unary != nullptr && unary->op == qsql::UnaryOperator::Minus) {
+    sign = -1;
+    operand = &*unary->expr;
+  }
+  const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&operand->kind);
+  if (literal == nullptr) return std::nullopt;
+  const std::string* text = nullptr;
+  if (const auto* number = qsql::get_if<qsql::Value::Number>(&literal->value.kind)) text = &number->value;
+  if (const auto* string = qsql::get_if<qsql::Value::SingleQuotedString>(&literal->value.kind)) text = &string->value;
+  double value = 0;
+  if (text == nullptr ||
+      std::from_chars(text->data(), text->data() + text->size(), value).ptr != text->data() + text->size()) {
+    return std::nullopt;
+  }
+  return sign * value;
+}
+
 bool is_string_literal(const qsql::Expr& expr) {
   const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&expr.kind);
   return literal != nullptr && qsql::holds_alternative<qsql::Value::SingleQuotedString>(literal->value.kind);
@@ -152,7 +180,9 @@ bool reads_no_column(const qsql::Expr& expr) {
 }
 
 bool is_null_literal(const qsql::Expr& expr) {
-  const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&expr.kind);
+  const qsql::Expr* inner = &expr;
+  while (const auto* nested = qsql::get_if<qsql::Expr::Nested>(&inner->kind)) inner = &*nested->expr;
+  const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&inner->kind);
   return literal != nullptr && qsql::holds_alternative<qsql::Value::Null>(literal->value.kind);
 }
 
@@ -474,14 +504,30 @@ class PieceWriter final : public qsql::VisitorMut {
     }
     judge_time_text(left, right);
     judge_time_text(right, left);
+    judge_year_constant(left, right);
+    judge_year_constant(right, left);
     if (context_.place == ExpressionPlace::Computed && class_of(left).is(K::Text) && class_of(right).is(K::Text)) {
       without_collation({&left, &right}, piece);
     }
     Operand left_operand = operand(left);
     left_operand.text_literal = left_operand.text_literal && left_adapts;
+    // A CASE's bare NULL operand is read as TEXT, as its string would be.
+    if (!left_adapts && is_null_literal(left)) left_operand = Operand{TypeClass{K::Text}};
     const Verdict verdict = comparison_verdict(left_operand, operand(right));
     if (verdict.rewrite != Rewrite::BooleanAsInteger) return take(piece, verdict);
     judge_as_integer(class_of(left).is(K::Boolean) ? left : right, verdict, piece);
+  }
+
+  // MySQL reads a constant from 1 to 99 compared with a YEAR as a year, 1
+  // as 2001 and 70 as 1970, and a string '0' as 2000; PostgreSQL's INTEGER
+  // reads the number.
+  void judge_year_constant(const qsql::Expr& year, const qsql::Expr& constant) {
+    if (class_of(year).mysql != MysqlReading::Year || !reads_no_column(constant) || is_null_literal(constant)) return;
+    if (const std::optional<double> value = written_number(constant)) {
+      const bool read_as_year = is_string_literal(constant) ? *value >= 0 && *value < 100 : *value > 0 && *value < 100;
+      if (!read_as_year) return;
+    }
+    take(cut_short(qsql::to_string(constant)), kYearConstant);
   }
 
   // A string compared with a date or time is read as one, in both; a time
@@ -519,6 +565,9 @@ class PieceWriter final : public qsql::VisitorMut {
     take(qsql::to_sql(unary.op), unary_operator_verdict(unary.op));
     if (unary.op == qsql::UnaryOperator::Not) as_truth_value(*unary.expr, "NOT");
     if (unary.op != qsql::UnaryOperator::Minus) return;
+    // PostgreSQL negates integers and numbers alike, and so none it does not
+    // know the type of.
+    if (is_null_literal(*unary.expr)) return take("-", kBareNull);
     as_number(*unary.expr, "-");
     if (negation_verdict(operand(*unary.expr)).rewrite == Rewrite::InBigint) {
       cast_in_place(*unary.expr, qsql::DataType{qsql::DataType::BigInt{}}, kBigInteger);
@@ -611,9 +660,26 @@ class PieceWriter final : public qsql::VisitorMut {
     }
   }
 
+  // PostgreSQL reads the list and what it is sought in as values of one
+  // type: where the value sought has none of its own, a string written out
+  // in the list is read as the type of the list's others.
   void write_kind(qsql::Expr&, qsql::Expr::InList& in) {
+    const bool boolean = class_of(*in.expr).is(K::Boolean);
     for (qsql::Expr& item : in.list) compare(*in.expr, item, "IN (...)");
+    // A boolean a number in the list made a number meets the booleans
+    // before it as one.
+    if (boolean && !class_of(*in.expr).is(K::Boolean)) {
+      for (qsql::Expr& item : in.list) compare(*in.expr, item, "IN (...)");
+    }
+    if (!is_untyped(*in.expr)) return;
+    const auto typed = std::find_if(in.list.begin(), in.list.end(), [this](const qsql::Expr& item) { return !is_untyped(item); });
+    if (typed == in.list.end()) return;
+    for (qsql::Expr& item : in.list) {
+      if (is_string_literal(item)) compare(*typed, item, "IN (...)");
+    }
   }
+
+  bool is_untyped(const qsql::Expr& expr) const { return is_string_literal(expr) || is_null_literal(expr); }
 
   void write_kind(qsql::Expr&, qsql::Expr::InSubquery& in) {
     if (qsql::Expr* item = single_item(*in.subquery)) compare(*in.expr, *item, "IN (SELECT ...)");
@@ -822,7 +888,7 @@ class PieceWriter final : public qsql::VisitorMut {
     // of no type.
     if ((is_aggregate_function(name->value) || call.over.has_value()) && qsql::ascii_lower(name->value) != "count" &&
         std::any_of(arguments.begin(), arguments.end(), [](const qsql::Expr* argument) { return is_null_literal(*argument); })) {
-      return take(piece, {Faithfulness::None, "PostgreSQL cannot tell the type of a bare NULL it is given"});
+      return take(piece, kBareNull);
     }
     if (compares_its_arguments(name->value) && arguments.size() == 2) compare(*arguments[0], *arguments[1], piece);
     std::vector<qsql::Expr*> given;
@@ -891,8 +957,13 @@ class PieceWriter final : public qsql::VisitorMut {
     return shared;
   }
 
-  TypeClass kind_class(const qsql::Box<qsql::Expr::Ceil>& ceil) const { return class_of(*ceil->expr); }
-  TypeClass kind_class(const qsql::Box<qsql::Expr::Floor>& floor) const { return class_of(*floor->expr); }
+  // CEIL and FLOOR give what their functions give.
+  TypeClass kind_class(const qsql::Box<qsql::Expr::Ceil>& ceil) const { return call_class("ceil", *ceil->expr); }
+  TypeClass kind_class(const qsql::Box<qsql::Expr::Floor>& floor) const { return call_class("floor", *floor->expr); }
+  TypeClass call_class(std::string_view function, const qsql::Expr& argument) const {
+    const Operand given = operand(argument);
+    return function_result(function, std::span<const Operand>(&given, 1));
+  }
   TypeClass kind_class(const qsql::Expr::Substring&) const { return {K::Text}; }
   TypeClass kind_class(const qsql::Expr::Trim&) const { return {K::Text}; }
   TypeClass kind_class(const qsql::Expr::Prefixed&) const { return {K::Text}; }

@@ -4,6 +4,7 @@
 
 #include "ast/data_type.h"
 #include "ast/value.h"
+#include "mysql/column_types.h"
 #include "util/variant.h"
 
 namespace qlint {
@@ -68,6 +69,13 @@ TypeClass type_class_of(const qsql::DataType& type) {
   if (is_one_of<T::Bytea>(type)) return {K::Bytes};
   if (is_one_of<T::JSON, T::JSONB>(type)) return {K::Json};
   return {};
+}
+
+TypeClass column_class_of(const qsql::DataType& declared, const qsql::DataType& written) {
+  TypeClass type = type_class_of(written);
+  if (is_mysql_year(declared)) type.mysql = MysqlReading::Year;
+  if (is_one_of<qsql::DataType::Enum, qsql::DataType::Set>(declared)) type.mysql = MysqlReading::MemberPlaces;
+  return type;
 }
 
 TypeClass literal_class(const qsql::Value& value) {
