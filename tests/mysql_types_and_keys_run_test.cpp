@@ -76,6 +76,23 @@ INSTANTIATE_TEST_SUITE_P(
                    3}),
     [](const auto& info) { return info.param.name; });
 
+// PostgreSQL's key constraints take their columns without a direction, as
+// MySQL Workbench writes them.
+INSTANTIATE_TEST_SUITE_P(
+    KeyDirections, TypesAndKeys,
+    ::testing::Values(ScriptCase{"AreLeftOutOfPrimaryAndUniqueKeysDescWithAFinding",
+                                 "CREATE TABLE a (id INT NOT NULL, n VARCHAR(20), m INT, PRIMARY KEY (id ASC), "
+                                 "UNIQUE KEY n_u (n ASC), UNIQUE INDEX m_u (m DESC));\n"
+                                 "ALTER TABLE a ADD UNIQUE INDEX u2 (m ASC, n ASC);\n",
+                                 "CREATE TABLE a (id INT NOT NULL, n VARCHAR(20), m INT, PRIMARY KEY (id), "
+                                 "CONSTRAINT a_n_u UNIQUE (n), CONSTRAINT a_m_u UNIQUE (m), CONSTRAINT a_u2 UNIQUE (m, "
+                                 "n));\n",
+                                 {"mysql_index_renamed@1", "mysql_index_renamed@1", "index_sort_direction@1",
+                                  "mysql_index_renamed@2", "alter_add_unique_collapse@2"},
+                                 3,
+                                 "Removed DESC index-key direction; Quelvo does not support descending index keys"}),
+    [](const auto& info) { return info.param.name; });
+
 // PostgreSQL refuses a CREATE TABLE with ORDER BY; MySQL's reading of one
 // orders the rows stored, which PostgreSQL keeps in no order.
 INSTANTIATE_TEST_SUITE_P(

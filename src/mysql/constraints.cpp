@@ -136,6 +136,15 @@ Diagnostic dropped_fulltext_or_spatial_key(const qsql::FullTextOrSpatialConstrai
   return fulltext_or_spatial_key_dropped(key.fulltext ? "FULLTEXT" : "SPATIAL", named, base_name);
 }
 
+// PostgreSQL's key constraint takes no direction: ASC is its order, and DESC
+// orders the index alone, which the key is not.
+void drop_key_direction(qsql::IndexColumn& column, std::vector<Diagnostic>& diagnostics) {
+  std::optional<qsql::OrderBySort>& sort = column.column.options.sort;
+  if (!sort) return;
+  if (qsql::holds_alternative<qsql::OrderBySort::Desc>(sort->kind)) diagnostics.push_back(key_descending_dropped());
+  sort.reset();
+}
+
 // MySQL's index method and options (USING BTREE, COMMENT) do not carry over
 // to a key constraint, as they do not to a lifted index.
 template <class Key>
@@ -144,6 +153,7 @@ void adjust_key_columns(Key& key, const TableContext& context) {
   key.index_options.clear();
   if (key.name) requote_identifier(*key.name);
   for (qsql::IndexColumn& column : key.columns) {
+    drop_key_direction(column, context.diagnostics);
     write_key_expression(column, context.base_name, context.read, context.diagnostics);
     if (write_key_prefix(column, context.columns, context.section.column_types, context.table, true)) {
       context.diagnostics.push_back(index_prefix_dropped());

@@ -121,6 +121,13 @@ Diagnostic binary_collation_dropped(std::string_view column) {
                   column));
 }
 
+Diagnostic key_descending_dropped() {
+  return new_diagnostic(RuleId::IndexSortDirection, 0, "Index key sort direction DESC is not supported in Quelvo.",
+                        "Remove explicit ASC or DESC. NULLS FIRST/LAST may be retained.",
+                        FixResult{FixResult::FixedWithWarning{
+                            "Removed DESC index-key direction; Quelvo does not support descending index keys"}});
+}
+
 Diagnostic index_prefix_dropped() {
   return mysql_diagnostic(
       RuleId::MysqlIndexPrefixDropped, "Index prefix length dropped inside a PRIMARY KEY/UNIQUE constraint.",

@@ -26,6 +26,9 @@ Diagnostic on_update_dropped(std::string_view column);
 Diagnostic invalid_default_dropped(std::string_view column);
 Diagnostic binary_collation_dropped(std::string_view column);
 Diagnostic index_prefix_dropped();
+// A DESC key column of a PRIMARY KEY or UNIQUE constraint, which PostgreSQL
+// writes without a direction.
+Diagnostic key_descending_dropped();
 Diagnostic secondary_index_renamed(std::string_view index, std::string_view table, std::string_view new_name);
 Diagnostic unique_constraint_renamed(std::string_view constraint, std::string_view table,
                                      std::string_view new_name);
