@@ -715,25 +715,29 @@ INSTANTIATE_TEST_SUITE_P(
                                  3,
                                  {"View `v`: concat_ws() (MySQL writes every digit of a time's fraction of a "
                                   "second, PostgreSQL drops the trailing zeros). Check"}},
-                      ScriptCase{"AStoredCastToCharOfALongerValueHasNoFaithfulForm",
+                      ScriptCase{"AStoredOrCheckedCastToCharOfALongerValueHasNoFaithfulForm",
                                  "CREATE TABLE `g` (`id` int NOT NULL, `a` char(10) GENERATED ALWAYS AS (CAST(2.25 AS "
                                  "CHAR(3))) STORED, `b` char(10) GENERATED ALWAYS AS (CAST(2.5 AS CHAR(3))) STORED, "
                                  "PRIMARY KEY (`id`));\n"
                                  "CREATE TABLE `h` (`id` int NOT NULL, `c` varchar(10) DEFAULT (CAST('abcd' AS "
                                  "CHAR(3))), `d` varchar(10) DEFAULT (CAST('\xC3\xA9\xC3\xA9' AS CHAR(2))), "
                                  "PRIMARY KEY (`id`));\n"
-                                 "CREATE VIEW `v` AS select cast(`h`.`id` as char(2)) AS `x` from `h`;\n",
+                                 "CREATE VIEW `v` AS select cast(`h`.`id` as char(2)) AS `x` from `h`;\n"
+                                 "CREATE TABLE `c` (`id` int NOT NULL, `d` decimal(20,6) NOT NULL, PRIMARY KEY "
+                                 "(`id`), CONSTRAINT `c_chk` CHECK ((CAST(`d` AS CHAR(3)) NOT LIKE 'a%')));\n",
                                  "CREATE TABLE g (id INT NOT NULL, a CHAR(10) GENERATED ALWAYS AS (CAST(2.25 AS "
                                  "CHAR(3))) STORED, b CHAR(10) GENERATED ALWAYS AS (CAST(2.5 AS VARCHAR(3))) STORED, "
                                  "PRIMARY KEY (id));\n\n"
                                  "CREATE TABLE h (id INT NOT NULL, c VARCHAR(10), d VARCHAR(10) DEFAULT (CAST("
                                  "'\xC3\xA9\xC3\xA9' AS VARCHAR(2))), PRIMARY KEY (id));\n\n"
-                                 "CREATE VIEW v AS SELECT CAST(h.id AS VARCHAR(2)) AS x FROM h;\n",
-                                 {"mysql_expression_unfaithful@1", "mysql_invalid_default_dropped@2"},
+                                 "CREATE VIEW v AS SELECT CAST(h.id AS VARCHAR(2)) AS x FROM h;\n\n"
+                                 "CREATE TABLE c (id INT NOT NULL, d DECIMAL(20,6) NOT NULL, PRIMARY KEY (id));\n",
+                                 {"mysql_expression_unfaithful@1", "mysql_invalid_default_dropped@2",
+                                  "mysql_expression_unfaithful@4"},
                                  1,
                                  {"Generated column `a` of table `g` kept as written: PostgreSQL has no faithful form "
-                                  "of CAST(... AS CHAR(3)) (MySQL refuses to store a value longer than the CHAR(n) it "
-                                  "is cast to, PostgreSQL cuts it short)",
+                                  "of CAST(... AS CHAR(3)) (MySQL refuses the row where a value is longer than the "
+                                  "CHAR(n) it is cast to, PostgreSQL cuts it short)",
                                   "Column `c`: the DEFAULT was removed: it uses CAST(... AS CHAR(3))"}},
                       ScriptCase{"ACaseOperandWrittenAsAStringIsText",
                                  "CREATE TABLE `t` (`id` int NOT NULL, `b` tinyblob, PRIMARY KEY (`id`));\n"
@@ -829,7 +833,24 @@ INSTANTIATE_TEST_SUITE_P(
          "99 compared with a YEAR as a year, 1 as 2001)",
          "View `v`: ORDER BY (MySQL may order an ENUM or SET by its members' places in the list, PostgreSQL orders "
          "the text); max() (MySQL may order",
-         "View `w` kept as written: PostgreSQL has no faithful form of 69 (MySQL reads a constant from 1 to 99"}}),
+         "View `w` kept as written: PostgreSQL has no faithful form of 69 (MySQL reads a constant from 1 to 99"}},
+                      ScriptCase{
+        "InAnotherCharacterSetHasOtherBytes",
+        "CREATE TABLE `t1` (`id` int NOT NULL, `kind` mediumtext, `u` varchar(10) CHARACTER SET utf8mb4, `g` longtext "
+        "GENERATED ALWAYS AS (MD5(`kind`)) STORED, `h` char(32) GENERATED ALWAYS AS (MD5(`u`)) STORED, PRIMARY KEY "
+        "(`id`)) ENGINE=InnoDB DEFAULT CHARSET=latin1;\n"
+        "CREATE TABLE `t2` (`id` int NOT NULL, `kind` text, `l` varchar(5) COLLATE latin1_bin, PRIMARY KEY (`id`)) "
+        "ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;\n"
+        "CREATE VIEW `v` AS select md5(`t2`.`kind`) AS `a`, octet_length(upper(`t2`.`l`)) AS `b` from `t2`;\n",
+        "CREATE TABLE t1 (id INT NOT NULL, kind TEXT, u VARCHAR(10), g TEXT GENERATED ALWAYS AS (MD5(kind)) STORED, h "
+        "CHAR(32) GENERATED ALWAYS AS (MD5(u)) STORED, PRIMARY KEY (id));\n\n"
+        "CREATE TABLE t2 (id INT NOT NULL, kind TEXT, l VARCHAR(5), PRIMARY KEY (id));\n\n"
+        "CREATE VIEW v AS SELECT md5(t2.kind) AS a, octet_length(upper(t2.l)) AS b FROM t2;\n",
+        {"mysql_expression_unfaithful@1", "mysql_expression_unfaithful@3"},
+        3,
+        {"Generated column `g` of table `t1`: MD5() (MySQL reads the bytes of text in its column's character set, "
+         "PostgreSQL in UTF-8, which differ for every character past ASCII)",
+         "View `v`: octet_length() (MySQL reads the bytes"}}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

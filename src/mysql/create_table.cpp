@@ -9,6 +9,7 @@
 #include "ast/ast_statements.h"
 #include "ast/create_table.h"
 #include "mysql/auto_increment.h"
+#include "mysql/character_sets.h"
 #include "mysql/column_findings.h"
 #include "mysql/column_defaults.h"
 #include "mysql/unordered_keys.h"
@@ -113,13 +114,14 @@ void translate_column_type(qsql::ColumnDef& column, std::string_view label, cons
 // all known before any expression of the table is judged: a CHECK or DEFAULT
 // may name a column declared after it.
 TableColumnClasses translated_classes(const std::vector<qsql::ColumnDef>& columns, const AutoIncrementSeed& seed,
-                                      const IdentityTargets& targets) {
+                                      const IdentityTargets& targets, std::string_view character_set) {
   TableColumnClasses classes;
   std::vector<Diagnostic> said_at_the_column;
   for (const qsql::ColumnDef& column : columns) {
     qsql::ColumnDef typed = column;
     translate_column_type(typed, column.name.value, seed, targets, said_at_the_column);
-    classes.record(column.name.value, column_class_of(column.data_type, typed.data_type));
+    classes.record(column.name.value,
+                   column_class_of(column.data_type, holds_other_bytes(column, character_set), typed.data_type));
   }
   return classes;
 }
@@ -179,7 +181,8 @@ std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, Da
   section.records.create(table.name);
   section.unordered_columns.record(table.name, table.columns);
   const qsql::ObjectName mysql_name = table.name;
-  TableColumnClasses classes = translated_classes(table.columns, seed, targets);
+  TableColumnClasses classes =
+      translated_classes(table.columns, seed, targets, declared_character_set(table.table_options));
   const ReadColumns read(base_name, classes);
   const GeneratedColumns generated(table.columns);
   for (qsql::ColumnDef& column : table.columns) {
@@ -206,7 +209,7 @@ std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, Da
 
 void translate_restated_column(qsql::ColumnDef& column, const AutoIncrementSeed& seed, const ColumnSpellings& columns,
                                std::string_view table, std::vector<Diagnostic>& diagnostics) {
-  const TableColumnClasses classes = translated_classes({column}, seed, IdentityTargets{});
+  const TableColumnClasses classes = translated_classes({column}, seed, IdentityTargets{}, {});
   const ReadColumns read(table, classes);
   translate_column(column, seed, IdentityTargets{}, columns, read, table, diagnostics);
 }

@@ -457,6 +457,8 @@ enum class Reads : std::uint8_t {
   Compared,
   // ABS: a negative argument is negated, which MySQL does in BIGINT.
   Negated,
+  // MD5, OCTET_LENGTH: the bytes of a string, in its character set.
+  Bytes,
 };
 
 struct FunctionRow {
@@ -535,14 +537,14 @@ constexpr auto kFunctions = std::to_array<FunctionRow>({
     {"lpad", kSame, true, A::Padded, R::Text, Reads::PaddedLength},
     {"ltrim", kSame, true, A::Text, R::Text},
     {"max", kSame, false, A::Ordered, R::FirstArgument},
-    {"md5", kSame, true, A::Text, R::Text},
+    {"md5", kSame, true, A::Text, R::Text, Reads::Bytes},
     {"min", kSame, false, A::Ordered, R::FirstArgument},
     {"mod", kByPart, true, A::Numbers, R::FirstArgument},
     {"now", kTimestamp, false, A::Nothing, R::Timestamp},
     {"nth_value", kSame, false, A::Known, R::FirstArgument, Reads::InWindow},
     {"ntile", kSame, false, A::Numbers, R::Integer, Reads::InWindow},
     {"nullif", kSame, true, A::Anything, R::Resolved, Reads::Compared},
-    {"octet_length", kSame, true, A::Text, R::Integer},
+    {"octet_length", kSame, true, A::Text, R::Integer, Reads::Bytes},
     {"percent_rank", kSame, false, A::Nothing, R::Approximate, Reads::InWindow},
     {"pi", {F::Differs, "MySQL shows PI() with six decimal places (3.141593), PostgreSQL with all of a double's "
                         "(3.141592653589793)"},
@@ -942,7 +944,7 @@ Verdict deduplicated_verdict(const TypeClass& values) {
 }
 
 Verdict ordering_verdict(const TypeClass& values) {
-  if (values.mysql == MysqlReading::MemberPlaces) {
+  if (values.mysql.member_places) {
     return {F::Differs, "MySQL may order an ENUM or SET by its members' places in the list, PostgreSQL orders the "
                         "text"};
   }
@@ -975,6 +977,13 @@ Verdict function_verdict(std::string_view name, std::span<const Operand> argumen
       break;
     case Reads::OneOrTwoArguments:
       if (arguments.size() == 2) return renamed("ATAN2");
+      break;
+    case Reads::Bytes:
+      if (std::any_of(arguments.begin(), arguments.end(),
+                      [](const Operand& argument) { return argument.type.mysql.other_bytes; })) {
+        return {F::Differs, "MySQL reads the bytes of text in its column's character set, PostgreSQL in UTF-8, "
+                            "which differ for every character past ASCII"};
+      }
       break;
     case Reads::WholeNumbers:
     case Reads::Compared:
@@ -1145,8 +1154,13 @@ TypeClass function_result(std::string_view name, std::span<const Operand> argume
       return kBigInteger;
     case R::Approximate:
       return {K::Approximate};
-    case R::Text:
-      return {K::Text};
+    case R::Text: {
+      // Text computed from a column's is in its character set.
+      TypeClass text{K::Text};
+      text.mysql.other_bytes = std::any_of(arguments.begin(), arguments.end(),
+                                           [](const Operand& argument) { return argument.type.mysql.other_bytes; });
+      return text;
+    }
     case R::Date:
       return {K::Date};
     case R::Time:

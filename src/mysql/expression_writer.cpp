@@ -79,8 +79,8 @@ std::vector<qsql::Expr*> call_arguments(qsql::Function& call) {
 }
 
 constexpr Verdict kLongerWhenStored{Faithfulness::None,
-                                    "MySQL refuses to store a value longer than the CHAR(n) it is cast to, "
-                                    "PostgreSQL cuts it short"};
+                                    "MySQL refuses the row where a value is longer than the CHAR(n) it is cast "
+                                    "to, PostgreSQL cuts it short"};
 constexpr Verdict kColumnInDefault{Faithfulness::None, "PostgreSQL's DEFAULT reads no column"};
 
 constexpr Verdict kTimeBeyondTheDay{Faithfulness::None,
@@ -522,7 +522,7 @@ class PieceWriter final : public qsql::VisitorMut {
   // as 2001 and 70 as 1970, and a string '0' as 2000; PostgreSQL's INTEGER
   // reads the number.
   void judge_year_constant(const qsql::Expr& year, const qsql::Expr& constant) {
-    if (class_of(year).mysql != MysqlReading::Year || !reads_no_column(constant) || is_null_literal(constant)) return;
+    if (!class_of(year).mysql.year_constants || !reads_no_column(constant) || is_null_literal(constant)) return;
     if (const std::optional<double> value = written_number(constant)) {
       const bool read_as_year = is_string_literal(constant) ? *value >= 0 && *value < 100 : *value > 0 && *value < 100;
       if (!read_as_year) return;
@@ -750,8 +750,11 @@ class PieceWriter final : public qsql::VisitorMut {
     take(text, verdict);
   }
 
+  // Where MySQL's strict mode refuses the row a value cut short is part of:
+  // what a column stores, and a CHECK.
   bool stored_place() const {
-    return context_.place == ExpressionPlace::Default || context_.place == ExpressionPlace::Computed;
+    return context_.place == ExpressionPlace::Default || context_.place == ExpressionPlace::Computed ||
+           context_.place == ExpressionPlace::Check;
   }
 
   // Whether the value, as text, cannot be longer than the length a cast

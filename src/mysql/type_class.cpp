@@ -71,10 +71,11 @@ TypeClass type_class_of(const qsql::DataType& type) {
   return {};
 }
 
-TypeClass column_class_of(const qsql::DataType& declared, const qsql::DataType& written) {
+TypeClass column_class_of(const qsql::DataType& declared, bool other_bytes, const qsql::DataType& written) {
   TypeClass type = type_class_of(written);
-  if (is_mysql_year(declared)) type.mysql = MysqlReading::Year;
-  if (is_one_of<qsql::DataType::Enum, qsql::DataType::Set>(declared)) type.mysql = MysqlReading::MemberPlaces;
+  type.mysql.year_constants = is_mysql_year(declared);
+  type.mysql.member_places = is_one_of<qsql::DataType::Enum, qsql::DataType::Set>(declared);
+  type.mysql.other_bytes = other_bytes && type.is(K::Text);
   return type;
 }
 
@@ -105,7 +106,9 @@ TypeClass common_class(const TypeClass& one, const TypeClass& other) {
     const std::int64_t whole = std::max(one.precision - one.scale, other.precision - other.scale);
     const std::int64_t scale = std::max(one.scale, other.scale);
     const bool bounded = one.precision != 0 && other.precision != 0;
-    return {one.kind, scale, std::max(one.bytes, other.bytes), bounded ? whole + scale : 0};
+    TypeClass shared{one.kind, scale, std::max(one.bytes, other.bytes), bounded ? whole + scale : 0};
+    shared.mysql.other_bytes = one.mysql.other_bytes || other.mysql.other_bytes;
+    return shared;
   }
   if ((one.is(K::Date) && other.is(K::Timestamp)) || (one.is(K::Timestamp) && other.is(K::Date))) {
     return {K::Timestamp, std::max(one.scale, other.scale)};

@@ -42,13 +42,17 @@ enum class TypeClassKind : std::uint8_t {
 };
 
 // What MySQL reads of a column otherwise than its written type says.
-enum class MysqlReading : std::uint8_t {
-  AsWritten,
-  // A YEAR, which reads a constant from 1 to 99 it is compared with as a
-  // year: 1 is 2001, 70 is 1970.
-  Year,
-  // An ENUM or SET, which MySQL may sort by its members' places in the list.
-  MemberPlaces,
+struct MysqlReading {
+  // A YEAR reads a constant from 1 to 99 it is compared with as a year: 1
+  // is 2001, 70 is 1970.
+  bool year_constants = false;
+  // An ENUM or SET may be sorted by its members' places in the list.
+  bool member_places = false;
+  // Text held in a character set other than UTF-8 (latin1, say), whose
+  // bytes past ASCII are not PostgreSQL's.
+  bool other_bytes = false;
+
+  bool operator==(const MysqlReading&) const = default;
 };
 
 struct TypeClass {
@@ -62,9 +66,9 @@ struct TypeClass {
   // Digits in all, of an exact number whose type says or a number written
   // as a literal; 0 where neither says.
   std::int64_t precision = 0;
-  // Of a column's value as it is; a value computed from it is read as
-  // written.
-  MysqlReading mysql = MysqlReading::AsWritten;
+  // Of a column's value as it is, and its character set of what text
+  // computed from it; a value computed otherwise is read as written.
+  MysqlReading mysql{};
 
   bool is(TypeClassKind other) const { return kind == other; }
   bool is_number() const {
@@ -91,9 +95,9 @@ std::string_view type_class_name(const TypeClass& type);
 // The class of a type as the translation writes it for PostgreSQL.
 TypeClass type_class_of(const qsql::DataType& type);
 
-// The class of a column MySQL declares of type `declared`, written as
-// `written`.
-TypeClass column_class_of(const qsql::DataType& declared, const qsql::DataType& written);
+// The class of a column MySQL declares of type `declared`, in a character
+// set other than UTF-8 or not, written as `written`.
+TypeClass column_class_of(const qsql::DataType& declared, bool other_bytes, const qsql::DataType& written);
 
 // The class MySQL gives a literal: a number with a decimal point is exact,
 // one with an exponent approximate.
