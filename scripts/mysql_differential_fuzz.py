@@ -872,7 +872,10 @@ class Runner:
                                               "MariaDB: " + maria_errors[("view", index)][:160])
                     continue
                 if ("view", index) in pg_errors:
-                    judge(index, None, "PostgreSQL fails: " + pg_errors[("view", index)][:200])
+                    verdict = judge(index, None, "PostgreSQL fails: " + pg_errors[("view", index)][:200])
+                    # A view over this one fails with it, for the reason given here.
+                    if verdict.verdict != "silent":
+                        views_said_to_differ[probe.name] = (verdict.verdict, verdict.reason)
                     continue
                 maria_rows = parse_maria_rows(maria_sections.get(f"view {index}", []))
                 pg_rows = parse_pg_rows(pg_sections.get(f"view {index}", []))
@@ -987,8 +990,10 @@ class Runner:
                 c.mysql_type.split("(")[0].lower() == "float" for c in read):
             return "float precision: " + next(why for n, why, _ in INTENDED if n == "float precision")
         # A view keeps the collation of the session that made it, which its literals take: it is made again.
+        tables = {t.name for t in case.tables}
         script = [f"USE `{name}`;"] + [
-            f"ALTER TABLE `{t}` CONVERT TO CHARACTER SET utf8mb4 COLLATE utf8mb4_bin;" for t in probe.tables] + [
+            f"ALTER TABLE `{t}` CONVERT TO CHARACTER SET utf8mb4 COLLATE utf8mb4_bin;" for t in probe.tables
+            if t in tables] + [
             f"SET SESSION sql_mode='{SESSION_MODE}';", "SET NAMES utf8mb4 COLLATE utf8mb4_bin;",
             re.sub(r"^CREATE VIEW", "CREATE OR REPLACE VIEW", probe.statement()), f"SELECT * FROM `{probe.name}`;"]
         again = self.maria.client(None, "\n".join(script) + "\n", timeout=CASE_SECONDS)

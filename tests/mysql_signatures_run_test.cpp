@@ -850,7 +850,15 @@ INSTANTIATE_TEST_SUITE_P(
         3,
         {"Generated column `g` of table `t1`: MD5() (MySQL reads the bytes of text in its column's character set, "
          "PostgreSQL in UTF-8, which differ for every character past ASCII)",
-         "View `v`: octet_length() (MySQL reads the bytes"}}),
+         "View `v`: octet_length() (MySQL reads the bytes"}},
+                      ScriptCase{
+        "OfTextTakesABooleanDefaultAsTheNumberMysqlStores",
+        "CREATE TABLE `d` (`id` int NOT NULL, `c` char(1) DEFAULT (TRUE), `d` varchar(3) DEFAULT (FALSE), `e` int "
+        "DEFAULT TRUE, PRIMARY KEY (`id`));\n",
+        "CREATE TABLE d (id INT NOT NULL, c CHAR(1) DEFAULT (true)::INTEGER, d VARCHAR(3) DEFAULT (false)::INTEGER, e "
+        "INT DEFAULT 1, PRIMARY KEY (id));\n",
+        {},
+        0}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

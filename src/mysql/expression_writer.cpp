@@ -425,11 +425,13 @@ class PieceWriter final : public qsql::VisitorMut {
   }
 
   // The expression's value stored in its column, as its type. A DEFAULT
-  // written as a literal alone is its column's type's to convert.
+  // written as a literal alone is its column's type's to convert, but for
+  // a boolean stored as text, which MySQL writes as 1 or 0.
   void store(qsql::Expr& expr, const qsql::DataType& column) {
     const qsql::Expr* value = &expr;
     while (const auto* nested = qsql::get_if<qsql::Expr::Nested>(&value->kind)) value = &*nested->expr;
-    if (context_.place == ExpressionPlace::Default && qsql::holds_alternative<qsql::ValueWithSpan>(value->kind)) {
+    if (context_.place == ExpressionPlace::Default && qsql::holds_alternative<qsql::ValueWithSpan>(value->kind) &&
+        !(class_of(*value).is(K::Boolean) && type_class_of(column).is(K::Text))) {
       return;
     }
     // One kept as written is rewritten nowhere.
