@@ -608,6 +608,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "BETWEEN (t.id IS NOT DISTINCT FROM t.label)::INTEGER AND ((true)::INTEGER & t.label));\n",
                    {},
                    0},
+        ScriptCase{"TheSignOfAnIntegerIsADoubleToPostgresql",
+                   "CREATE TABLE `t1` (`id` bigint NOT NULL, `p` decimal(5,2), PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS SELECT (FALSE & SIGN(a.`id`)) AS `g` FROM `t1` a;\n"
+                   "CREATE VIEW `w` AS SELECT (SIGN(a.`p`) | 1) AS `h`, SIGN(a.`id`) AS `i` FROM `t1` a;\n",
+                   "CREATE TABLE t1 (id BIGINT NOT NULL, p DECIMAL(5,2), PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW v AS SELECT ((false)::INTEGER & SIGN(a.id)) AS g FROM t1 a;\n\n"
+                   "CREATE VIEW w AS SELECT (SIGN(a.p) | 1) AS h, SIGN(a.id) AS i FROM t1 a;\n",
+                   {"mysql_expression_unfaithful@2", "mysql_expression_unfaithful@3"},
+                   1,
+                   {"of integers alone, not of boolean and double precision", "of integers alone, not of numeric"}},
         ScriptCase{"EveryBooleanOfAnInListAmongNumbersIsCast",
                    "CREATE TABLE `t` (`id` int NOT NULL, `f` tinyint(1), PRIMARY KEY (`id`));\n"
                    "CREATE VIEW `v` AS select (`t`.`f` in (false,2)) AS `a`, (false in (false,12.345)) AS `b` "

@@ -405,6 +405,9 @@ enum class Result : std::uint8_t {
   Sum,
   // MySQL's AVG of integers or decimals has four decimal places more.
   Average,
+  // SIGN: PostgreSQL's has a NUMERIC form and a DOUBLE PRECISION one, which
+  // an integer takes.
+  ExactOrApproximate,
 };
 
 // The classes PostgreSQL's function takes, by the argument's place.
@@ -560,7 +563,7 @@ constexpr auto kFunctions = std::to_array<FunctionRow>({
     {"row_number", kSame, false, A::Nothing, R::BigInteger, Reads::InWindow},
     {"rpad", kSame, true, A::Padded, R::Text, Reads::PaddedLength},
     {"rtrim", kSame, true, A::Text, R::Text},
-    {"sign", kSame, true, A::Numbers, R::FirstArgument},
+    {"sign", kSame, true, A::Numbers, R::ExactOrApproximate},
     {"sin", kSame, true, A::Numbers, R::Approximate},
     {"sqrt", kOutsideTheDomain, true, A::Numbers, R::Approximate, Reads::PositiveArgument},
     {"substr", kByPart, true, A::TextThenCounts, R::Text},
@@ -1193,6 +1196,8 @@ TypeClass function_result(std::string_view name, std::span<const Operand> argume
       return aggregate_class(first_class(arguments), 0);
     case R::Average:
       return aggregate_class(first_class(arguments), 4);
+    case R::ExactOrApproximate:
+      return first_class(arguments).is(K::Exact) ? first_class(arguments) : TypeClass{K::Approximate};
     case R::Unknown:
       break;
   }
