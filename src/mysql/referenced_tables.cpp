@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include <fmt/format.h>
-
 #include "ast/alter_table.h"
 #include "ast/ast_statements.h"
 #include "ast/create_table.h"
@@ -14,7 +12,6 @@
 #include "mysql/identity_columns.h"
 #include "mysql/relation_names.h"
 #include "mysql/requote.h"
-#include "rules/name_match.h"
 #include "util/variant.h"
 
 namespace qlint {
@@ -65,54 +62,7 @@ std::optional<std::string> key_of(const std::vector<qsql::IndexColumn>& parts) {
   return joined_key(std::move(columns));
 }
 
-// `whole` cut and numbered from _2 on, as a table's name moves: the first
-// such name none of `taken` is. A table holds a few thousand columns at the
-// most, so counting up from 2 each time stays cheap.
-std::string free_column_name(const std::string& whole, const std::unordered_set<std::string>& taken) {
-  for (std::size_t number = 2;; ++number) {
-    const std::string suffix = fmt::format("_{}", number);
-    std::string candidate = cut_to_longest_name(whole, suffix.size()) + suffix;
-    if (!taken.contains(candidate)) return candidate;
-  }
-}
-
 }  // namespace
-
-ColumnSpellings::ColumnSpellings(const qsql::CreateTable& table) {
-  std::unordered_set<std::string> taken;
-  for (const qsql::ColumnDef& column : table.columns) {
-    const auto [spelled, fresh] = columns_.try_emplace(ColumnKey(column.name.value));
-    if (!fresh) continue;
-    std::string written = postgres_name(column.name);
-    if (taken.contains(written)) {
-      written = free_column_name(normalized_ident_name(column.name), taken);
-      moved_.push_back(MovedColumn{column.name.value, written});
-    }
-    taken.insert(written);
-    spelled->second = postgres_spelling(std::move(written), column.name.span);
-  }
-}
-
-void ColumnSpellings::respell(qsql::Ident& reference) const {
-  const ColumnKey key(reference.value);
-  const auto found = columns_.find(key);
-  if (found != columns_.end()) {
-    reference.value = found->second.value;
-    reference.quote_style = found->second.quote_style;
-  } else if (others_as_keyed_ && reference.quote_style) {
-    reference = postgres_spelling(key.text(), reference.span);
-  } else if (others_as_keyed_) {
-    // Bare, it reads as its key already; bare, it may also be a word such
-    // as CURRENT_DATE, which quoting would make a name.
-    reference.value = key.text();
-  }
-}
-
-void ColumnSpellings::learn(std::string_view name, const qsql::Ident& written) {
-  columns_.insert_or_assign(ColumnKey(name), qsql::Ident{written.value, written.quote_style, {}});
-}
-
-void ColumnSpellings::forget(std::string_view name) { columns_.erase(ColumnKey(name)); }
 
 void ReferencedTables::record_column_keys(const std::vector<qsql::ColumnOptionDef>& options,
                                           const ColumnKey& column, Shape& shape) {
@@ -142,9 +92,9 @@ void ReferencedTables::record(const qsql::CreateTable& table) {
   const ColumnSpellings spellings(table);
   for (const qsql::ColumnDef& column : table.columns) {
     ColumnKey key(column.name.value);
-    if (const std::string& written = spellings.columns_.at(key).value; written != key.text()) {
-      shape.spelled.push_back(SpelledColumn{key, written});
-    }
+    qsql::Ident written = column.name;
+    spellings.respell(written);
+    if (written.value != key.text()) shape.spelled.push_back(SpelledColumn{key, std::move(written.value)});
     if (qsql::holds_alternative<qsql::DataType::BigIntUnsigned>(column.data_type.kind) &&
         !has_auto_increment(column.options)) {
       shape.unsigned_bigints.push_back(key);
@@ -187,16 +137,12 @@ ReferencedTables::EditedColumns& ReferencedTables::edited_columns(const TableKey
 
 std::optional<MovedColumn> ReferencedTables::spell_new_column(Shape& shape, EditedColumns& edited,
                                                               const ColumnKey& key, qsql::Ident& column) {
-  std::string written = postgres_name(column);
+  WrittenColumnName written = spell_column(column, edited.written);
   std::optional<MovedColumn> moved;
-  if (edited.written.contains(written)) {
-    written = free_column_name(normalized_ident_name(column), edited.written);
-    moved = MovedColumn{column.value, written};
-  }
+  if (written.moved) moved = MovedColumn{column.value, written.name};
   edited.keys.insert(key);
-  edited.written.insert(written);
-  if (written != key.text()) shape.spelled.push_back(SpelledColumn{key, written});
-  column = postgres_spelling(std::move(written), column.span);
+  if (written.name != key.text()) shape.spelled.push_back(SpelledColumn{key, written.name});
+  column = postgres_spelling(std::move(written.name), column.span);
   return moved;
 }
 
@@ -319,14 +265,8 @@ void ReferencedTables::respell(const qsql::ObjectName& table, qsql::Ident& colum
 }
 
 ColumnSpellings ReferencedTables::spellings_of(const qsql::ObjectName& table) const {
-  ColumnSpellings spellings;
   const auto found = tables_.find(TableKey(table));
-  if (found == tables_.end()) return spellings;
-  for (const SpelledColumn& column : found->second.spelled) {
-    spellings.columns_.try_emplace(column.key, postgres_spelling(column.written));
-  }
-  spellings.others_as_keyed_ = true;
-  return spellings;
+  return found != tables_.end() ? ColumnSpellings(found->second.spelled) : ColumnSpellings();
 }
 
 bool ReferencedTables::is_plain_unsigned_bigint(const qsql::ObjectName& table, std::string_view column) const {

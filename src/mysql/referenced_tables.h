@@ -16,6 +16,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "mysql/column_spellings.h"
 #include "mysql/name_model.h"
 
 namespace qsql {
@@ -28,41 +29,6 @@ struct TableConstraint;
 }  // namespace qsql
 
 namespace qlint {
-
-// A column PostgreSQL's cut would have made an earlier column of its table:
-// its MySQL name, and the name it is written with instead.
-struct MovedColumn {
-  std::string declared;
-  std::string written;
-};
-
-// The columns of one table, each spelled as declared: the declaration's name
-// as PostgreSQL reads it, cut to 63 bytes, quoted where it must be; a name
-// the cut makes an earlier column's moves to a name of its own, numbered as a
-// table's is.
-class ColumnSpellings {
- public:
-  explicit ColumnSpellings(const qsql::CreateTable& table);
-  // Writes a reference to a column of the table as the column's declaration
-  // is written; a name the table does not declare is left alone.
-  void respell(qsql::Ident& reference) const;
-  // An ALTER TABLE's changes, for its operations after: the column `name`
-  // is written as `written`, or is no longer found by that name.
-  void learn(std::string_view name, const qsql::Ident& written);
-  void forget(std::string_view name);
-  // The columns that moved, in declaration order.
-  const std::vector<MovedColumn>& moved() const { return moved_; }
-
- private:
-  friend class ReferencedTables;
-  ColumnSpellings() = default;
-
-  std::unordered_map<ColumnKey, qsql::Ident> columns_;
-  std::vector<MovedColumn> moved_;
-  // Set for a table known only by the spellings that differ from their key:
-  // any other name is written as its key.
-  bool others_as_keyed_ = false;
-};
 
 // A declared table's columns and the columns of its primary key.
 struct DeclaredColumns {
@@ -121,11 +87,6 @@ class ReferencedTables {
   bool is_plain_unsigned_bigint(const qsql::ObjectName& table, std::string_view column) const;
 
  private:
-  struct SpelledColumn {
-    ColumnKey key;
-    std::string written;
-  };
-
   struct Shape {
     // Each key's column keys, sorted, joined by NUL.
     std::vector<std::string> unique_keys;
