@@ -7,7 +7,7 @@
 #include "ast/ast_statements.h"
 #include "chunks/mysql_dialect.h"
 #include "mysql/query_catalogue.h"
-#include "mysql/referenced_tables.h"
+#include "mysql/table_records.h"
 #include "parser/parser.h"
 #include "util/writer.h"
 
@@ -22,17 +22,17 @@ struct QueryPieceCase {
   std::vector<std::string> pieces;
 };
 
-ReferencedTables declared_tables() {
-  ReferencedTables tables;
+TableRecords declared_tables() {
+  TableRecords tables;
   for (const char* table : {"CREATE TABLE t (a int PRIMARY KEY, b int)", "CREATE TABLE u (x int, y int)"}) {
     qsql::Result<std::vector<qsql::Statement>> parsed = qsql::Parser::parse_sql(mysql_dialect(), table);
-    tables.record(*qsql::get<qsql::Box<qsql::CreateTable>>(parsed.value().front().kind));
+    tables.declare(*qsql::get<qsql::Box<qsql::CreateTable>>(parsed.value().front().kind));
   }
   return tables;
 }
 
 void check_query_pieces(const QueryPieceCase& c) {
-  static const ReferencedTables tables = declared_tables();
+  static const TableRecords tables = declared_tables();
   qsql::Result<std::vector<qsql::Statement>> parsed = qsql::Parser::parse_sql(mysql_dialect(), "SELECT " + c.mysql);
   ASSERT_TRUE(parsed.ok() && parsed.value().size() == 1) << c.mysql;
   auto* query = qsql::get_if<qsql::Box<qsql::Query>>(&parsed.value().front().kind);

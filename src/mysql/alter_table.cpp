@@ -23,10 +23,10 @@
 #include "mysql/database_section.h"
 #include "mysql/unordered_keys.h"
 #include "mysql/identity_columns.h"
-#include "mysql/referenced_tables.h"
 #include "mysql/requote.h"
 #include "mysql/simultaneous_renames.h"
 #include "mysql/table_names.h"
+#include "mysql/table_records.h"
 #include "mysql/year_default.h"
 #include "rules/mysql_translation.h"
 #include "rules/name_match.h"
@@ -213,11 +213,11 @@ std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, Data
   // A statement passed on untranslated keeps its renames as written.
   if (std::none_of(alter.operations.begin(), alter.operations.end(),
                    [](const qsql::AlterTableOperation& operation) { return !mysql_only_operation(operation).empty(); })) {
-    const std::optional<DeclaredColumns> declared = section.tables.columns_of(alter.name);
+    const std::optional<DeclaredColumns> declared = section.records.columns_of(alter.name);
     order_simultaneous_renames(alter.operations, declared ? declared->columns : std::vector<ColumnKey>{});
   }
   // As the statement's operations before the one at hand left the table.
-  ColumnSpellings columns = section.tables.spellings_of(alter.name);
+  ColumnSpellings columns = section.records.spellings_of(alter.name);
   const ReadColumns read = ReadColumns::of_table(alter.name, section.column_classes);
   const TableContext context{alter.name, base_name, columns, read, section, diagnostics};
   std::vector<qsql::Statement> lifted;

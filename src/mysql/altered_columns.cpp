@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "ast/alter_table.h"
+#include "mysql/column_spellings.h"
 #include "mysql/database_section.h"
-#include "mysql/referenced_tables.h"
 #include "mysql/table_names.h"
 #include "mysql/table_records.h"
 #include "rules/mysql_translation.h"
@@ -24,12 +24,11 @@ void report_moved_column(const std::optional<MovedColumn>& moved, const qsql::Ob
 // are written, `old` as declared and `renamed` as a new column's name.
 void follow_rename(qsql::Ident& old, qsql::Ident& renamed, const qsql::ObjectName& table, ColumnSpellings& columns,
                    DatabaseSection& section, std::vector<Diagnostic>& diagnostics) {
-  const qsql::Ident declared_old = old;
+  const std::string declared_old = old.value;
   const std::string declared = renamed.value;
-  if (TableRecord* record = section.records.find(table)) record->rename_column(old.value, declared);
+  report_moved_column(section.records.rename_column(table, declared_old, renamed), table, diagnostics);
   columns.respell(old);
-  columns.forget(declared_old.value);
-  report_moved_column(section.tables.rename_column(table, declared_old, renamed), table, diagnostics);
+  columns.forget(declared_old);
   columns.learn(declared, renamed);
 }
 
@@ -39,34 +38,30 @@ void follow_column_changes(qsql::AlterTableOperation& operation, const qsql::Obj
                            ColumnSpellings& columns, DatabaseSection& section, std::vector<Diagnostic>& diagnostics) {
   using Operation = qsql::AlterTableOperation;
   if (auto* added = qsql::get_if<Operation::AddColumn>(&operation.kind)) {
-    qsql::Ident& name = added->column_def.name;
-    const std::string declared = name.value;
-    section.records.at(table).reclassify(declared, added->column_def.data_type);
-    report_moved_column(section.tables.add_column(table, name), table, diagnostics);
-    columns.learn(declared, name);
+    const std::string declared = added->column_def.name.value;
+    report_moved_column(section.records.add_column(table, added->column_def), table, diagnostics);
+    columns.learn(declared, added->column_def.name);
   } else if (auto* renamed = qsql::get_if<Operation::RenameColumn>(&operation.kind)) {
     section.identities.record_renamed(table, renamed->old_column_name.value, renamed->new_column_name.value);
     follow_rename(renamed->old_column_name, renamed->new_column_name, table, columns, section, diagnostics);
   } else if (auto* changed = qsql::get_if<Operation::ChangeColumn>(&operation.kind)) {
     const std::string declared = changed->new_name.value;
     follow_rename(changed->old_name, changed->new_name, table, columns, section, diagnostics);
-    section.records.at(table).retype_column(declared, changed->data_type);
+    section.records.retype_column(table, declared, changed->data_type);
   } else if (auto* modified = qsql::get_if<Operation::ModifyColumn>(&operation.kind)) {
-    section.records.at(table).retype_column(modified->col_name.value, modified->data_type);
+    section.records.retype_column(table, modified->col_name.value, modified->data_type);
     columns.respell(modified->col_name);
   } else if (auto* altered = qsql::get_if<Operation::AlterColumn>(&operation.kind)) {
     columns.respell(altered->column_name);
   } else if (auto* dropped = qsql::get_if<Operation::DropColumn>(&operation.kind)) {
     for (qsql::Ident& column : dropped->column_names) {
       const std::string declared = column.value;
-      if (TableRecord* record = section.records.find(table)) record->drop_column(declared);
-      section.tables.drop_column(table, column);
+      section.records.drop_column(table, declared);
       columns.respell(column);
       columns.forget(declared);
     }
   } else if (const qsql::ObjectName* new_name = new_table_name(operation)) {
     // The statements after name the table by its new name alone.
-    section.tables.rename_table(table, *new_name);
     section.records.rename_table(table, *new_name);
     section.identities.record_renamed_table(table, *new_name);
     const qsql::Ident* old_part = last_name_part(table);

@@ -128,16 +128,16 @@ Rewritten rewritten(qsql::Statement& statement, std::uint64_t line, std::size_t&
     std::vector<qsql::Statement> lifted = translate_alter_table(**alter, section, out.diagnostics);
     return {!emptied(**alter), std::move(lifted)};
   } else if (auto* index = qsql::get_if<qsql::Box<qsql::CreateIndex>>(&statement.kind)) {
-    const IndexSection read{section.names,        section.tables,
+    const IndexSection read{section.names,        section.records,
                             section.column_classes, section.unordered_columns,
                             section.unwritten_columns, section.column_types};
     return {translate_create_index(**index, read, out.diagnostics), {}};
   } else if (auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statement.kind)) {
-    const QuerySection read{section.database, section.tables, section.names, section.column_classes,
+    const QuerySection read{section.database, section.records, section.names, section.column_classes,
                             section.unwritten_columns};
     translate_create_view(**view, read, out.diagnostics);
   } else if (auto* query = qsql::get_if<qsql::Box<qsql::Query>>(&statement.kind)) {
-    const QuerySection read{section.database, section.tables, section.names, section.column_classes,
+    const QuerySection read{section.database, section.records, section.names, section.column_classes,
                             section.unwritten_columns};
     translate_query_statement(**query, read, out.diagnostics);
   } else if (const auto* call = qsql::get_if<qsql::Box<qsql::Function>>(&statement.kind)) {

@@ -186,7 +186,7 @@ void adjust_foreign_key(qsql::ForeignKeyConstraint& key, const TableContext& con
   }
   for (qsql::Ident& column : key.referred_columns) {
     requote_identifier(column);
-    context.section.tables.respell(key.foreign_table, column);
+    context.section.records.respell(key.foreign_table, column);
   }
 }
 

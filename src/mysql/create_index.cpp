@@ -6,8 +6,8 @@
 #include "ast/create_index.h"
 #include "mysql/constraints.h"
 #include "mysql/column_classes.h"
-#include "mysql/referenced_tables.h"
 #include "mysql/relation_names.h"
+#include "mysql/table_records.h"
 #include "mysql/table_names.h"
 #include "mysql/unordered_keys.h"
 #include "mysql/unwritten_columns.h"
@@ -40,7 +40,7 @@ bool translate_create_index(qsql::CreateIndex& index, const IndexSection& sectio
     diagnostics.push_back(secondary_index_renamed(name->value, table, lifted.value));
     index.name = qsql::ObjectName{{qsql::ObjectNamePart{std::move(lifted)}}};
   }
-  const ColumnSpellings columns = section.tables.spellings_of(index.table_name);
+  const ColumnSpellings columns = section.records.spellings_of(index.table_name);
   const ReadColumns read = ReadColumns::of_table(index.table_name, section.column_classes);
   for (qsql::IndexColumn& column : index.columns) {
     write_key_expression(column, base_name_of(index.table_name), read, diagnostics);

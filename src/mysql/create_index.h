@@ -14,8 +14,8 @@ struct CreateIndex;
 namespace qlint {
 
 class ColumnClassIndex;
-class ReferencedTables;
 class RelationNames;
+class TableRecords;
 class UnorderedColumns;
 class UnwrittenColumns;
 class WrittenColumnTypes;
@@ -24,7 +24,7 @@ class WrittenColumnTypes;
 // it writes: its name is claimed in the section's names.
 struct IndexSection {
   RelationNames& names;
-  const ReferencedTables& tables;
+  const TableRecords& records;
   const ColumnClassIndex& column_classes;
   const UnorderedColumns& unordered_columns;
   const UnwrittenColumns& unwritten_columns;

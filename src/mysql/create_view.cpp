@@ -7,8 +7,8 @@
 #include "ast/ast_statements.h"
 #include "mysql/column_classes.h"
 #include "mysql/derived_column_classes.h"
-#include "mysql/referenced_tables.h"
 #include "mysql/table_names.h"
+#include "mysql/table_records.h"
 #include "rules/mysql_translation.h"
 
 namespace qlint {
@@ -45,7 +45,7 @@ void translate_create_view(qsql::CreateView& view, const QuerySection& section, 
   for (const RenamedViewColumn& column : written.renamed_outputs) {
     diagnostics.push_back(view_column_cut_renamed(column.mysql, base_name_of(view.name), column.written));
   }
-  section.tables.record_view(view.name);
+  section.records.declare_view(view.name);
   report_query_pieces(fmt::format("View `{}`", base_name_of(view.name)), written.pieces, diagnostics);
 }
 

@@ -17,7 +17,6 @@
 #include "mysql/identity_columns.h"
 #include "mysql/left_out_sequences.h"
 #include "mysql/lost_tables.h"
-#include "mysql/referenced_tables.h"
 #include "mysql/relation_names.h"
 #include "mysql/table_records.h"
 #include "mysql/unordered_keys.h"
@@ -36,7 +35,6 @@ struct DatabaseSection {
   std::string database;
   IdentityColumns identities;
   ForeignKeyDeferral foreign_keys;
-  ReferencedTables tables;
   LostTables lost;
   LeftOutSequences sequences;
   // The schema's, shared with every other section.

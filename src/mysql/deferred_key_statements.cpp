@@ -19,7 +19,7 @@ void append_deferred_foreign_keys(std::deque<DatabaseSection>& sections, Transla
       auto& alter = *qsql::get<qsql::Box<qsql::AlterTable>>(deferred.statement.kind);
       auto& add = qsql::get<qsql::AlterTableOperation::AddConstraint>(alter.operations.front().kind);
       auto& key = qsql::get<qsql::ForeignKeyConstraint>(add.constraint.kind);
-      for (qsql::Ident& column : key.referred_columns) section.tables.respell(key.foreign_table, column);
+      for (qsql::Ident& column : key.referred_columns) section.records.respell(key.foreign_table, column);
       const std::size_t mark = out.diagnostics.size();
       const bool loads = key_loads(key, alter.name, section, out.diagnostics);
       if (loads) claim_written_index_names(deferred.statement, section.names, out.diagnostics);

@@ -110,7 +110,7 @@ class FirstPass {
         parsed.ok() ? created_tables(parsed.value()) : std::vector<const qsql::CreateTable*>{};
     for (const qsql::CreateTable* table : tables) {
       section.identities.record(*table);
-      section.tables.record(*table);
+      section.records.declare(*table);
     }
     const std::size_t first_table = section.foreign_keys.tables_recorded();
     // A routine's tables are never created: the routine is left out whole.
@@ -122,21 +122,21 @@ class FirstPass {
                                [&](const qsql::ObjectName& table, const RestatedIdentity& restated) {
                                  return fold_into_waiting_table(table, restated, section) ||
                                         edits_.fold_into_written_table(table, restated, chunk,
-                                                                       section.written_tables, section.tables);
+                                                                       section.written_tables, section.records);
                                });
     }
     if (parsed.ok()) {
-      record_keys_added_later(parsed.value(), section.tables, section.identities,
+      record_keys_added_later(parsed.value(), section.records, section.identities,
                               [&](const qsql::ObjectName& table, const qsql::Ident& column, const std::string& target) {
                                 edits_.retype_to_identity(table, column, target, chunk, section.written_tables,
-                                                          section.tables);
+                                                          section.records);
                               });
     }
     const StandInPart stand_in =
         parsed.ok() ? section.view_stand_ins.read(parsed.value(), waiting_.size()) : StandInPart{};
     if (stand_in.waits || waits(tables, section) ||
         (parsed.ok() && first_routine_kind(parsed.value()).empty() &&
-         section.waiting.wait(parsed.value(), section.tables))) {
+         section.waiting.wait(parsed.value(), section.records))) {
       section.waiting.record_created(parsed.value());
       for (const std::size_t replaced : stand_in.replaced) waiting_[replaced].stand_in = StandIn::Replaced;
       waiting_.push_back(WaitingChunk{&section, std::move(chunk), std::move(parsed.value()), first_table,
@@ -152,7 +152,7 @@ class FirstPass {
   static void record_added_keys(const std::vector<qsql::Statement>& statements, DatabaseSection& section) {
     for (const qsql::Statement& statement : statements) {
       if (const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind)) {
-        section.tables.record_added_keys(**alter);
+        section.records.add_keys(**alter);
       }
     }
   }

@@ -90,7 +90,7 @@ bool key_loads(const qsql::ForeignKeyConstraint& key, const qsql::Ident* name,
                                                         database->value));
     return false;
   }
-  if (section.tables.accepts_key(key.foreign_table, key.referred_columns)) return true;
+  if (section.records.accepts_key(key.foreign_table, key.referred_columns)) return true;
   diagnostics.push_back(foreign_key_without_unique_target(key_label(name, columns), base_name_of(table),
                                                           base_name_of(key.foreign_table),
                                                           column_list(key.referred_columns)));
@@ -113,7 +113,7 @@ void defer_keys_not_yet_loadable(qsql::CreateTable& table, DatabaseSection& sect
                              diagnostics)) {
       return true;
     }
-    if (section.tables.accepts_key(key->foreign_table, key->referred_columns)) return false;
+    if (section.records.accepts_key(key->foreign_table, key->referred_columns)) return false;
     section.foreign_keys.defer_key(table.name, std::move(constraint), line);
     return true;
   });
@@ -139,9 +139,9 @@ void adjust_added_foreign_keys(qsql::AlterTable& alter, DatabaseSection& section
                              diagnostics)) {
       return true;
     }
-    for (qsql::Ident& column : key->columns) section.tables.respell(alter.name, column);
-    for (qsql::Ident& column : key->referred_columns) section.tables.respell(key->foreign_table, column);
-    if (section.tables.accepts_key(key->foreign_table, key->referred_columns)) return false;
+    for (qsql::Ident& column : key->columns) section.records.respell(alter.name, column);
+    for (qsql::Ident& column : key->referred_columns) section.records.respell(key->foreign_table, column);
+    if (section.records.accepts_key(key->foreign_table, key->referred_columns)) return false;
     section.foreign_keys.defer_key(alter.name, std::move(add->constraint), line);
     return true;
   });

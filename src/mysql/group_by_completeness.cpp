@@ -13,8 +13,8 @@
 #include "mysql/expression_catalogue.h"
 #include "mysql/name_model.h"
 #include "mysql/query_walk.h"
-#include "mysql/referenced_tables.h"
 #include "mysql/table_names.h"
+#include "mysql/table_records.h"
 #include "util/ascii.h"
 #include "util/variant.h"
 #include "util/writer.h"
@@ -40,10 +40,10 @@ struct GroupedSource {
   std::optional<DeclaredColumns> columns;
 };
 
-void gather_sources(const qsql::TableWithJoins& from, const ReferencedTables& tables,
+void gather_sources(const qsql::TableWithJoins& from, const TableRecords& tables,
                     std::vector<GroupedSource>& sources);
 
-void gather_sources(const qsql::TableFactor& factor, const ReferencedTables& tables,
+void gather_sources(const qsql::TableFactor& factor, const TableRecords& tables,
                     std::vector<GroupedSource>& sources) {
   if (const auto* table = qsql::get_if<qsql::TableFactor::Table>(&factor.kind)) {
     const TableKey qualifier(table->alias ? table->alias->name.value : base_name_of(table->name));
@@ -57,7 +57,7 @@ void gather_sources(const qsql::TableFactor& factor, const ReferencedTables& tab
   }
 }
 
-void gather_sources(const qsql::TableWithJoins& from, const ReferencedTables& tables,
+void gather_sources(const qsql::TableWithJoins& from, const TableRecords& tables,
                     std::vector<GroupedSource>& sources) {
   gather_sources(from.relation, tables, sources);
   for (const qsql::Join& join : from.joins) gather_sources(join.relation, tables, sources);
@@ -193,7 +193,7 @@ class ExpressionsInOrder final : public qsql::Visitor {
 // outer query's columns, which it reads once a group. An aggregate in the
 // subquery is of its own rows, or of the outer query's groups: either way
 // its columns are no single row's.
-void outer_references(const qsql::Query& query, std::vector<GroupedSource> inner, const ReferencedTables& tables,
+void outer_references(const qsql::Query& query, std::vector<GroupedSource> inner, const TableRecords& tables,
                       std::vector<const qsql::Expr*>& outer) {
   for (const qsql::Select* select : selects_of(*query.body)) {
     for (const qsql::TableWithJoins& from : select->from) gather_sources(from, tables, inner);
@@ -216,7 +216,7 @@ void outer_references(const qsql::Query& query, std::vector<GroupedSource> inner
 
 class GroupingCheck {
  public:
-  GroupingCheck(const qsql::Select& select, const ReferencedTables& tables) : select_(select), tables_(tables) {
+  GroupingCheck(const qsql::Select& select, const TableRecords& tables) : select_(select), tables_(tables) {
     for (const qsql::TableWithJoins& from : select.from) gather_sources(from, tables, sources_);
     if (const auto* grouped = qsql::get_if<qsql::GroupByExpr::Expressions>(&select.group_by.kind)) {
       for (const qsql::Expr& expr : grouped->exprs) group(expr);
@@ -367,7 +367,7 @@ class GroupingCheck {
   }
 
   const qsql::Select& select_;
-  const ReferencedTables& tables_;
+  const TableRecords& tables_;
   std::vector<GroupedSource> sources_;
   std::vector<ColumnReference> grouped_columns_;
   std::vector<qsql::Expr> grouped_exprs_;
@@ -378,7 +378,7 @@ class GroupingCheck {
 }  // namespace
 
 std::vector<std::string> ungrouped_columns(const qsql::Select& select, const qsql::OrderBy* order_by,
-                                           const ReferencedTables& tables) {
+                                           const TableRecords& tables) {
   GroupingCheck check(select, tables);
   for (const qsql::SelectItem& item : select.projection) {
     if (const auto* unnamed = qsql::get_if<qsql::SelectItem::UnnamedExpr>(&item.kind)) check.add(unnamed->expr);

@@ -17,7 +17,7 @@ struct Select;
 
 namespace qlint {
 
-class ReferencedTables;
+class TableRecords;
 
 // The columns and wildcards of a SELECT that PostgreSQL refuses for its
 // grouping, each as "column `t.c`" or "`t.*`", in the order written; none
@@ -25,6 +25,6 @@ class ReferencedTables;
 // the SELECT is its body. `tables` are the section's, for the primary keys;
 // a column whose table is not known is fixed by none.
 std::vector<std::string> ungrouped_columns(const qsql::Select& select, const qsql::OrderBy* order_by,
-                                           const ReferencedTables& tables);
+                                           const TableRecords& tables);
 
 }  // namespace qlint

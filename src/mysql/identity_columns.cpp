@@ -5,7 +5,7 @@
 #include "ast/create_table.h"
 #include "mysql/auto_increment.h"
 #include "mysql/name_model.h"
-#include "mysql/referenced_tables.h"
+#include "mysql/table_records.h"
 #include "util/variant.h"
 
 namespace qlint {
@@ -56,7 +56,7 @@ bool IdentityColumns::contains(const qsql::ObjectName& table, std::string_view c
   return entries_.contains(entry(table, column));
 }
 
-void record_keys_added_later(const std::vector<qsql::Statement>& statements, const ReferencedTables& tables,
+void record_keys_added_later(const std::vector<qsql::Statement>& statements, const TableRecords& tables,
                              IdentityColumns& identities, const RetypeToIdentity& retype) {
   for (const qsql::Statement& statement : statements) {
     const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind);

@@ -60,7 +60,7 @@ class IdentityColumns {
   std::unordered_map<TableColumnKey, std::string> key_targets_;
 };
 
-class ReferencedTables;
+class TableRecords;
 
 // Takes `column` of the written `table` to the BIGINT of the identity
 // `target` ("table.column") its foreign key references.
@@ -72,7 +72,7 @@ using RetypeToIdentity =
 // inside the table would have. A table still waiting reads it from
 // `identities` when it is translated; one written already is rewritten by
 // `retype`.
-void record_keys_added_later(const std::vector<qsql::Statement>& statements, const ReferencedTables& tables,
+void record_keys_added_later(const std::vector<qsql::Statement>& statements, const TableRecords& tables,
                              IdentityColumns& identities, const RetypeToIdentity& retype);
 
 }  // namespace qlint

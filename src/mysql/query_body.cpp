@@ -7,7 +7,7 @@
 #include "ast/ast_statements.h"
 #include "mysql/column_classes.h"
 #include "mysql/query_catalogue.h"
-#include "mysql/referenced_tables.h"
+#include "mysql/table_records.h"
 #include "mysql/unwritten_columns.h"
 #include "mysql/view_table_spellings.h"
 #include "mysql/view_tables.h"
@@ -32,15 +32,14 @@ void append_pieces(std::string& pieces, const std::string& more) {
 
 ExpressionPieces judge_query_body(qsql::Query& body, const QuerySection& section, bool columns_named) {
   drop_own_database_in_body(body, section.database);
-  const ReferencedTables& tables = section.tables;
   ExpressionPieces pieces;
-  for (const QueryPiece& piece : judge_view_query(body, tables, section.database, columns_named)) {
+  for (const QueryPiece& piece : judge_view_query(body, section.records, section.database, columns_named)) {
     if (piece.verdict.faithfulness == Faithfulness::None) add_piece(pieces.unfaithful, piece.piece, piece.verdict.note);
     if (piece.verdict.faithfulness == Faithfulness::Differs) {
       add_piece(pieces.differing, piece.piece, piece.verdict.note);
     }
   }
-  for (const UndeclaredTable& table : undeclared_tables(body, tables)) {
+  for (const UndeclaredTable& table : undeclared_tables(body, section.records)) {
     add_piece(pieces.unfaithful, fmt::format("table `{}`", table.name),
               table.of_another_database
                   ? "a table of another database, which the output does not hold"
@@ -53,7 +52,7 @@ ExpressionPieces judge_query_body(qsql::Query& body, const QuerySection& section
 WrittenBody write_query_body(qsql::Query& body, const ReadColumns& read, const QuerySection& section,
                              const ExpressionPieces& judged) {
   std::string unwritten;
-  RespelledColumns respelled = respell_view_columns(body, section.tables, section.unwritten_columns);
+  RespelledColumns respelled = respell_view_columns(body, section.records, section.unwritten_columns);
   for (const std::string& column : respelled.unwritten) {
     add_piece(unwritten, fmt::format("column `{}`", column), kUnwrittenColumn);
   }

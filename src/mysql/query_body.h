@@ -21,15 +21,15 @@ namespace qlint {
 
 class ColumnClassIndex;
 class ReadColumns;
-class ReferencedTables;
 class RelationNames;
+class TableRecords;
 class UnwrittenColumns;
 
 // What a query's translation reads of its database section, and the index a
 // view's writes: a view is recorded among the section's tables and views.
 struct QuerySection {
   std::string_view database;
-  ReferencedTables& tables;
+  TableRecords& records;
   const RelationNames& names;
   ColumnClassIndex& column_classes;
   const UnwrittenColumns& unwritten_columns;

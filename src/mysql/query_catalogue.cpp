@@ -238,7 +238,7 @@ bool names_a_column(const qsql::Expr& expr) {
 // The walk of one view's body: the structure of each query, met once each.
 class QueryJudge {
  public:
-  QueryJudge(const ReferencedTables& tables, std::string_view database, const qsql::Select* naming)
+  QueryJudge(const TableRecords& tables, std::string_view database, const qsql::Select* naming)
       : tables_(tables), database_(database), naming_(naming) {}
 
   void query(qsql::Query& query) {
@@ -474,7 +474,7 @@ class QueryJudge {
     if (spec.window_frame->end_bound) take(row_of(spec.window_frame->end_bound->kind));
   }
 
-  const ReferencedTables& tables_;
+  const TableRecords& tables_;
   std::string_view database_;
   const qsql::Select* naming_;
   std::vector<QueryPiece> pieces_;
@@ -528,7 +528,7 @@ qsql::Select* naming_select(qsql::SetExpr& body) {
   return const_cast<qsql::Select*>(naming_select(std::as_const(body)));
 }
 
-std::vector<QueryPiece> judge_view_query(qsql::Query& body, const ReferencedTables& tables, std::string_view database,
+std::vector<QueryPiece> judge_view_query(qsql::Query& body, const TableRecords& tables, std::string_view database,
                                          bool columns_named) {
   QueryJudge judge(tables, database, columns_named ? nullptr : naming_select(*body.body));
   judge.query(body);

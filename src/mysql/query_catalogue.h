@@ -22,7 +22,7 @@ struct SetExpr;
 
 namespace qlint {
 
-class ReferencedTables;
+class TableRecords;
 
 // A piece met in a view's body with a verdict other than "the same", as a
 // finding names it.
@@ -48,7 +48,7 @@ struct QueryPiece {
 const qsql::Select* naming_select(const qsql::SetExpr& body);
 qsql::Select* naming_select(qsql::SetExpr& body);
 
-std::vector<QueryPiece> judge_view_query(qsql::Query& body, const ReferencedTables& tables, std::string_view database,
+std::vector<QueryPiece> judge_view_query(qsql::Query& body, const TableRecords& tables, std::string_view database,
                                          bool columns_named);
 
 }  // namespace qlint

@@ -6,7 +6,7 @@
 
 #include "ast/expr.h"
 #include "ast/ident.h"
-#include "mysql/referenced_tables.h"
+#include "mysql/column_spellings.h"
 #include "util/variant.h"
 #include "visit/visit.h"
 

@@ -11,8 +11,8 @@
 #include "ast/select.h"
 #include "mysql/expression_catalogue.h"
 #include "mysql/query_walk.h"
-#include "mysql/referenced_tables.h"
 #include "mysql/table_names.h"
+#include "mysql/table_records.h"
 #include "mysql/unwritten_columns.h"
 #include "mysql/view_read_names.h"
 #include "util/variant.h"
@@ -102,7 +102,7 @@ class BareNameOwners final : public qsql::VisitorMut {
 
 class ViewColumnRespeller final : public qsql::VisitorMut {
  public:
-  ViewColumnRespeller(const std::vector<ReadScope>& scopes, const ReferencedTables& tables,
+  ViewColumnRespeller(const std::vector<ReadScope>& scopes, const TableRecords& tables,
                       const UnwrittenColumns& unwritten)
       : scopes_(scopes), tables_(tables), unwritten_(unwritten) {
     BareNameOwners owners(owners_);
@@ -165,7 +165,7 @@ class ViewColumnRespeller final : public qsql::VisitorMut {
   }
 
   const std::vector<ReadScope>& scopes_;
-  const ReferencedTables& tables_;
+  const TableRecords& tables_;
   const UnwrittenColumns& unwritten_;
   std::unordered_map<const qsql::Ident*, const ReadScope*> owners_;
   // The bare names that are a select item alone: MySQL reads no alias there.
@@ -175,7 +175,7 @@ class ViewColumnRespeller final : public qsql::VisitorMut {
 
 }  // namespace
 
-RespelledColumns respell_view_columns(qsql::Query& body, const ReferencedTables& tables,
+RespelledColumns respell_view_columns(qsql::Query& body, const TableRecords& tables,
                                       const UnwrittenColumns& unwritten) {
   const std::vector<ReadScope> scopes = scopes_of(body);
   const std::vector<OutputNamedAsColumn> outputs = outputs_named_as_columns(body);

@@ -13,7 +13,7 @@ struct Query;
 
 namespace qlint {
 
-class ReferencedTables;
+class TableRecords;
 class UnwrittenColumns;
 
 // An output column of the view that takes the spelling of the column it
@@ -38,7 +38,7 @@ struct RespelledColumns {
 // alias has the column's name. An output column named as the column it
 // selects takes the column's spelling too: PostgreSQL would cut the long
 // name onto another's.
-RespelledColumns respell_view_columns(qsql::Query& body, const ReferencedTables& tables,
+RespelledColumns respell_view_columns(qsql::Query& body, const TableRecords& tables,
                                       const UnwrittenColumns& unwritten);
 
 }  // namespace qlint

@@ -4,8 +4,8 @@
 
 #include "ast/ast_queries.h"
 #include "mysql/name_model.h"
-#include "mysql/referenced_tables.h"
 #include "mysql/table_names.h"
+#include "mysql/table_records.h"
 #include "mysql/view_read_names.h"
 
 namespace qlint {
@@ -17,7 +17,7 @@ void drop_own_database_in_body(qsql::Query& body, std::string_view database) {
   }
 }
 
-std::vector<UndeclaredTable> undeclared_tables(qsql::Query& body, const ReferencedTables& tables) {
+std::vector<UndeclaredTable> undeclared_tables(qsql::Query& body, const TableRecords& tables) {
   const std::vector<ReadName> read = names_read_by(body);
   std::vector<UndeclaredTable> undeclared;
   for (const ReadName& name : read) {

@@ -15,7 +15,7 @@ struct Query;
 
 namespace qlint {
 
-class ReferencedTables;
+class TableRecords;
 
 // In database `database`'s section, a view's `database`.t reads the
 // section's own table t: the qualifier goes, as the output holds no schema
@@ -31,6 +31,6 @@ struct UndeclaredTable {
 
 // The tables the body reads that `tables` does not declare, each once, in
 // the order met; a common table is no table.
-std::vector<UndeclaredTable> undeclared_tables(qsql::Query& body, const ReferencedTables& tables);
+std::vector<UndeclaredTable> undeclared_tables(qsql::Query& body, const TableRecords& tables);
 
 }  // namespace qlint

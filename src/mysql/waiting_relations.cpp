@@ -41,7 +41,7 @@ void WaitingRelations::forget_created(const std::vector<qsql::Statement>& statem
   }
 }
 
-bool WaitingRelations::wait(std::vector<qsql::Statement>& statements, const ReferencedTables& tables) const {
+bool WaitingRelations::wait(std::vector<qsql::Statement>& statements, const TableRecords& tables) const {
   if (!any_) return false;
   const bool reads_undeclared = std::any_of(statements.begin(), statements.end(), [&](qsql::Statement& statement) {
     auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statement.kind);

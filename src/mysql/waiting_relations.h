@@ -19,7 +19,7 @@ struct Statement;
 
 namespace qlint {
 
-class ReferencedTables;
+class TableRecords;
 
 class WaitingRelations {
  public:
@@ -38,7 +38,7 @@ class WaitingRelations {
   // waiting view counts as declared) does not wait: it is kept as written at
   // once, while what came before it is known. Read with the names as MySQL
   // wrote them.
-  bool wait(std::vector<qsql::Statement>& statements, const ReferencedTables& tables) const;
+  bool wait(std::vector<qsql::Statement>& statements, const TableRecords& tables) const;
 
  private:
   bool names_key_target(const qsql::Statement& statement) const;

@@ -15,9 +15,9 @@
 #include "mysql/rendered_edits.h"
 #include "mysql/requote.h"
 #include "mysql/requote_text.h"
-#include "mysql/referenced_tables.h"
 #include "mysql/restated_identities.h"
 #include "mysql/table_names.h"
+#include "mysql/table_records.h"
 #include "rules/mysql_translation.h"
 
 namespace qlint {
@@ -37,7 +37,7 @@ constexpr RuleId kColumnDeclarationRules[] = {
 
 bool WrittenTableEdits::fold_into_written_table(const qsql::ObjectName& name, const RestatedIdentity& restated,
                                                 const StatementChunk& source, const WrittenTables& written_tables,
-                                                const ReferencedTables& tables) {
+                                                const TableRecords& tables) {
   const WrittenTable* written = written_tables.find(name);
   if (written == nullptr) return false;
   qsql::ColumnDef column = restated.column;
@@ -67,7 +67,7 @@ void WrittenTableEdits::withdraw_column_findings(const WrittenTable& table, std:
 
 void WrittenTableEdits::retype_to_identity(const qsql::ObjectName& table, const qsql::Ident& column,
                                            const std::string& target, const StatementChunk& source,
-                                           const WrittenTables& written_tables, const ReferencedTables& tables) {
+                                           const WrittenTables& written_tables, const TableRecords& tables) {
   const WrittenTable* written = written_tables.find(table);
   if (written == nullptr) return;
   qsql::Ident spelled = column;

@@ -23,7 +23,7 @@ struct ObjectName;
 
 namespace qlint {
 
-class ReferencedTables;
+class TableRecords;
 class WrittenTables;
 class RelationNames;
 struct DisplacedIndex;
@@ -41,13 +41,13 @@ class WrittenTableEdits {
   // column.
   bool fold_into_written_table(const qsql::ObjectName& table, const RestatedIdentity& restated,
                                const StatementChunk& source, const WrittenTables& written_tables,
-                               const ReferencedTables& tables);
+                               const TableRecords& tables);
 
   // The column of a written table takes the BIGINT type of the identity
   // `target` its foreign key, at `source`, references.
   void retype_to_identity(const qsql::ObjectName& table, const qsql::Ident& column, const std::string& target,
                           const StatementChunk& source, const WrittenTables& written_tables,
-                          const ReferencedTables& tables);
+                          const TableRecords& tables);
 
   // Each index written before a table of its name was known moves to a name
   // of its own.
