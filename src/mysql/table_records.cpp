@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ast/alter_table.h"
 #include "ast/column.h"
 #include "ast/create_table.h"
 #include "ast/data_type.h"
