@@ -48,6 +48,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "ALTER TABLE t RENAME COLUMN b TO c;\n\nALTER TABLE t RENAME COLUMN a TO b;\n",
                    {},
                    0},
+        // MySQL refuses renames that give one name twice, which no order
+        // means: they are written in the order given, and the translation
+        // ends.
+        ScriptCase{"RenamesGivingOneNameTwiceKeepTheirOrder",
+                   "CREATE TABLE t (a int, b int);\n"
+                   "ALTER TABLE t RENAME COLUMN a TO c, RENAME COLUMN c TO b, RENAME COLUMN b TO c;\n",
+                   "CREATE TABLE t (a INT, b INT);\n\nALTER TABLE t RENAME COLUMN a TO c;\n\n"
+                   "ALTER TABLE t RENAME COLUMN c TO b_2;\n\nALTER TABLE t RENAME COLUMN b_2 TO c;\n",
+                   {"mysql_index_renamed@2"},
+                   3},
         // The key's column takes the identity's BIGINT: NUMERIC(20,0) could
         // not reference it.
         ScriptCase{"AnIdentityIsKnownByItsTablesNewName",

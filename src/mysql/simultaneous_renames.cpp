@@ -38,6 +38,19 @@ bool renamed_away(const std::vector<Rename>& pending, std::size_t at, const Colu
   return false;
 }
 
+// Whether no two renames take one column or give one name: MySQL refuses a
+// statement that does, which no order of its renames would mean, and only
+// where they are one to one does a ring's name stepping aside free the
+// next rename.
+bool one_to_one(const std::vector<Rename>& renames) {
+  std::unordered_set<ColumnKey> old_names;
+  std::unordered_set<ColumnKey> new_names;
+  return std::all_of(renames.begin(), renames.end(), [&](const Rename& rename) {
+    return old_names.insert(ColumnKey(rename.old_column_name.value)).second &&
+           new_names.insert(ColumnKey(rename.new_column_name.value)).second;
+  });
+}
+
 }  // namespace
 
 void order_simultaneous_renames(std::vector<qsql::AlterTableOperation>& operations,
@@ -46,7 +59,7 @@ void order_simultaneous_renames(std::vector<qsql::AlterTableOperation>& operatio
   for (const qsql::AlterTableOperation& operation : operations) {
     if (const auto* rename = qsql::get_if<Rename>(&operation.kind)) pending.push_back(*rename);
   }
-  if (pending.size() < 2) return;
+  if (pending.size() < 2 || !one_to_one(pending)) return;
   std::unordered_set<ColumnKey> held(columns.begin(), columns.end());
   for (const Rename& rename : pending) {
     held.insert(ColumnKey(rename.old_column_name.value));
