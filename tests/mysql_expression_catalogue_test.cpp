@@ -27,12 +27,13 @@ struct PieceCase {
 TableColumnClasses table_columns() {
   using T = qsql::DataType;
   TableColumnClasses columns;
-  for (const char* integer : {"a", "b", "c", "d", "e", "hits", "views", "n"}) columns.record(integer, T{T::Int{}});
-  columns.record("flag", T{T::Boolean{}});
-  columns.record("price", T{T::Decimal{qsql::NumericPrecision{qsql::NumericPrecision::PrecisionAndScale{10, 2}}}});
-  columns.record("ratio", T{T::DoublePrecision{}});
-  for (const char* text : {"s", "p", "name", "state", "doc", "user"}) columns.record(text, T{T::Text{}});
-  columns.record("day", T{T::Date{}});
+  const auto record = [&columns](const char* name, const T& type) { columns.record(name, type_class_of(type)); };
+  for (const char* integer : {"a", "b", "c", "d", "e", "hits", "views", "n"}) record(integer, T{T::Int{}});
+  record("flag", T{T::Boolean{}});
+  record("price", T{T::Decimal{qsql::NumericPrecision{qsql::NumericPrecision::PrecisionAndScale{10, 2}}}});
+  record("ratio", T{T::DoublePrecision{}});
+  for (const char* text : {"s", "p", "name", "state", "doc", "user"}) record(text, T{T::Text{}});
+  record("day", T{T::Date{}});
   return columns;
 }
 

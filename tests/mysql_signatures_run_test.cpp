@@ -862,6 +862,25 @@ INSTANTIATE_TEST_SUITE_P(
          "PostgreSQL in UTF-8, which differ for every character past ASCII)",
          "View `v`: octet_length() (MySQL reads the bytes"}},
                       ScriptCase{
+        "AddedOrRestatedByAlterTableIsReadAsMysqlReadsItToo",
+        "CREATE TABLE `o` (`id` int NOT NULL, `n` int, PRIMARY KEY (`id`));\n"
+        "ALTER TABLE `o` ADD COLUMN `size` enum('small','LARGE'), ADD COLUMN `t` varchar(9) CHARACTER SET latin1;\n"
+        "ALTER TABLE `o` CHANGE `n` `born` year;\n"
+        "CREATE VIEW `v` AS select `o`.`id` AS `id`, row_number() OVER (ORDER BY `o`.`size`) AS `r`, md5(`o`.`t`) AS "
+        "`m` from `o`;\n"
+        "CREATE VIEW `w` AS select `o`.`id` AS `id` from `o` where (`o`.`born` < 70);\n",
+        "CREATE TABLE o (id INT NOT NULL, n INT, PRIMARY KEY (id));\n\n"
+        "ALTER TABLE o ADD COLUMN size VARCHAR(255), ADD COLUMN t VARCHAR(9);\n\n"
+        "ALTER TABLE o CHANGE COLUMN n born INTEGER;\n\n"
+        "CREATE VIEW v AS SELECT o.id AS id, row_number() OVER (ORDER BY o.size NULLS FIRST) AS r, md5(o.t) AS m FROM "
+        "o;\n\n"
+        "CREATE VIEW w AS SELECT o.id AS id FROM o WHERE (o.born < 70);\n",
+        {"mysql_enum_to_varchar@2", "parse_error@3", "mysql_expression_unfaithful@4", "mysql_expression_unfaithful@5"},
+        1,
+        {"View `v`: ORDER BY (MySQL may order an ENUM or SET by its members' places in the list, PostgreSQL orders "
+         "the text); md5() (MySQL reads the bytes",
+         "View `w` kept as written: PostgreSQL has no faithful form of 70 (MySQL reads a constant from 1 to 99"}},
+                      ScriptCase{
         "OfTextTakesABooleanDefaultAsTheNumberMysqlStores",
         "CREATE TABLE `d` (`id` int NOT NULL, `c` char(1) DEFAULT (TRUE), `d` varchar(3) DEFAULT (FALSE), `e` int "
         "DEFAULT TRUE, PRIMARY KEY (`id`));\n",

@@ -14,6 +14,7 @@
 #include "ast/ast_statements.h"
 #include "ast/constraint.h"
 #include "mysql/altered_columns.h"
+#include "mysql/character_sets.h"
 #include "mysql/column_classes.h"
 #include "mysql/column_defaults.h"
 #include "mysql/column_types.h"
@@ -27,6 +28,7 @@
 #include "mysql/simultaneous_renames.h"
 #include "mysql/table_names.h"
 #include "mysql/table_records.h"
+#include "mysql/type_class.h"
 #include "mysql/year_default.h"
 #include "rules/mysql_translation.h"
 #include "rules/name_match.h"
@@ -67,23 +69,42 @@ std::string_view mysql_only_operation(const qsql::AlterTableOperation& operation
 // The classes of the table's columns `read` knows, with `column` of the type
 // it was translated to: its own CHECK may read it, as a CREATE TABLE
 // column's does.
-TableColumnClasses with_column(const ReadColumns& read, std::string_view table, const qsql::ColumnDef& column) {
+TableColumnClasses with_column(const ReadColumns& read, std::string_view table, const qsql::ColumnDef& column,
+                               const MysqlReading& reading) {
   const TableColumnClasses* known = read.table(TableKey(table));
   TableColumnClasses classes = known != nullptr ? *known : TableColumnClasses{};
   classes.forget(column.name.value);
-  classes.record(column.name.value, column.data_type);
+  classes.record(column.name.value, column_class_of(reading, column.data_type));
   return classes;
+}
+
+// What MySQL reads otherwise of the column an operation declares, by the
+// type it declares and an added column's own character set; the table's
+// is not known here.
+MysqlReading declared_reading(const qsql::AlterTableOperation& operation) {
+  using Operation = qsql::AlterTableOperation;
+  if (const auto* added = qsql::get_if<Operation::AddColumn>(&operation.kind)) {
+    return mysql_reading_of(added->column_def.data_type, holds_other_bytes(added->column_def, {}));
+  }
+  if (const auto* changed = qsql::get_if<Operation::ChangeColumn>(&operation.kind)) {
+    return mysql_reading_of(changed->data_type, false);
+  }
+  if (const auto* modified = qsql::get_if<Operation::ModifyColumn>(&operation.kind)) {
+    return mysql_reading_of(modified->data_type, false);
+  }
+  return {};
 }
 
 // An added column's type and options as a CREATE TABLE's column takes them.
 void translate_added_column(qsql::ColumnDef& column, const ColumnSpellings& columns, const ReadColumns& read,
                             std::string_view table, std::vector<Diagnostic>& diagnostics) {
   const std::uint64_t bit_bytes = bit_byte_count(column.data_type);
+  const MysqlReading reading = mysql_reading_of(column.data_type, holds_other_bytes(column, {}));
   keep_generated_year_as_written(column.data_type, column.options, column.name.value, table, diagnostics);
   drop_year_default_read_otherwise(column.data_type, column.options, column.name.value, diagnostics);
   add_enum_default(column.data_type, column.options);
   map_column_type(column.data_type, column.name.value, diagnostics);
-  const TableColumnClasses classes = with_column(read, table, column);
+  const TableColumnClasses classes = with_column(read, table, column, reading);
   translate_column_options(column.options, column.data_type, bit_bytes, column.name.value, columns,
                            ReadColumns(table, classes), table, diagnostics);
 }
@@ -233,12 +254,13 @@ std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, Data
       section.unordered_columns.record_added(alter.name, added->column_def);
       drop_unordered_column_keys(added->column_def, context.base_name, diagnostics);
     }
+    const MysqlReading reading = declared_reading(operation);
     translate_definitions(operation, columns, read, context.base_name, diagnostics);
     if (added != nullptr) {
       section.column_types.record(alter.name, added->column_def.name.value, added->column_def.data_type, bit_bytes);
     }
     if (!keeps_set_default(operation, read, section.column_types, alter.name, diagnostics)) continue;
-    follow_column_changes(operation, alter.name, columns, section, diagnostics);
+    follow_column_changes(operation, alter.name, reading, columns, section, diagnostics);
     if (renames_onto_itself(operation)) continue;
     auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind);
     if (add == nullptr || translate_table_constraint(add->constraint, context, lifted)) {

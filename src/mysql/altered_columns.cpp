@@ -35,11 +35,12 @@ void follow_rename(qsql::Ident& old, qsql::Ident& renamed, const qsql::ObjectNam
 }  // namespace
 
 void follow_column_changes(qsql::AlterTableOperation& operation, const qsql::ObjectName& table,
-                           ColumnSpellings& columns, DatabaseSection& section, std::vector<Diagnostic>& diagnostics) {
+                           const MysqlReading& reading, ColumnSpellings& columns, DatabaseSection& section,
+                           std::vector<Diagnostic>& diagnostics) {
   using Operation = qsql::AlterTableOperation;
   if (auto* added = qsql::get_if<Operation::AddColumn>(&operation.kind)) {
     const std::string declared = added->column_def.name.value;
-    report_moved_column(section.records.add_column(table, added->column_def), table, diagnostics);
+    report_moved_column(section.records.add_column(table, added->column_def, reading), table, diagnostics);
     columns.learn(declared, added->column_def.name);
   } else if (auto* renamed = qsql::get_if<Operation::RenameColumn>(&operation.kind)) {
     section.identities.record_renamed(table, renamed->old_column_name.value, renamed->new_column_name.value);
@@ -47,9 +48,9 @@ void follow_column_changes(qsql::AlterTableOperation& operation, const qsql::Obj
   } else if (auto* changed = qsql::get_if<Operation::ChangeColumn>(&operation.kind)) {
     const std::string declared = changed->new_name.value;
     follow_rename(changed->old_name, changed->new_name, table, columns, section, diagnostics);
-    section.records.retype_column(table, declared, changed->data_type);
+    section.records.retype_column(table, declared, changed->data_type, reading);
   } else if (auto* modified = qsql::get_if<Operation::ModifyColumn>(&operation.kind)) {
-    section.records.retype_column(table, modified->col_name.value, modified->data_type);
+    section.records.retype_column(table, modified->col_name.value, modified->data_type, reading);
     columns.respell(modified->col_name);
   } else if (auto* altered = qsql::get_if<Operation::AlterColumn>(&operation.kind)) {
     columns.respell(altered->column_name);

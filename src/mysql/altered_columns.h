@@ -18,15 +18,17 @@ namespace qlint {
 
 class ColumnSpellings;
 struct DatabaseSection;
+struct MysqlReading;
 
 // Writes the columns the operation names as `columns`, the table's
 // spellings before it, declare them, and a name it gives a column as a
 // CREATE TABLE's column is written: one PostgreSQL's cut would make another
 // column's of the table moves to a name of its own, with a finding. The
 // spellings, the section's indexes and the classes of the table's columns
-// (a restated column's type, translated already, is its class) then hold
-// the change.
+// (a restated column's type, translated already, is its class, read by
+// MySQL as `reading`, of the type it declared, says) then hold the change.
 void follow_column_changes(qsql::AlterTableOperation& operation, const qsql::ObjectName& table,
-                           ColumnSpellings& columns, DatabaseSection& section, std::vector<Diagnostic>& diagnostics);
+                           const MysqlReading& reading, ColumnSpellings& columns, DatabaseSection& section,
+                           std::vector<Diagnostic>& diagnostics);
 
 }  // namespace qlint

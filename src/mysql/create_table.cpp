@@ -121,7 +121,8 @@ TableColumnClasses translated_classes(const std::vector<qsql::ColumnDef>& column
     qsql::ColumnDef typed = column;
     translate_column_type(typed, column.name.value, seed, targets, said_at_the_column);
     classes.record(column.name.value,
-                   column_class_of(column.data_type, holds_other_bytes(column, character_set), typed.data_type));
+                   column_class_of(mysql_reading_of(column.data_type, holds_other_bytes(column, character_set)),
+                                   typed.data_type));
   }
   return classes;
 }

@@ -4,10 +4,6 @@
 
 namespace qlint {
 
-void TableColumnClasses::record(std::string_view column, const qsql::DataType& type) {
-  columns_.emplace_back(ColumnKey(column), type_class_of(type));
-}
-
 void TableColumnClasses::rename(std::string_view column, std::string_view renamed) {
   const ColumnKey key(column);
   for (auto& entry : columns_) {

@@ -19,8 +19,6 @@ namespace qlint {
 // One table's columns, keyed as MySQL compares column names.
 class TableColumnClasses {
  public:
-  // The column's type as the translation wrote it.
-  void record(std::string_view column, const qsql::DataType& type);
   // A column computed by a query, such as a derived table's.
   void record(std::string_view column, const TypeClass& type);
   // An ALTER TABLE's changes: the column known by another name, or gone.

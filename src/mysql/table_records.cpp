@@ -14,10 +14,11 @@ namespace {
 
 // The column's class is its written type's from here on: an added column,
 // or one declared anew.
-void reclassify(TableRecord& record, std::string_view column, const qsql::DataType& written) {
+void reclassify(TableRecord& record, std::string_view column, const qsql::DataType& written,
+                const MysqlReading& reading) {
   if (!record.declared) return;
   record.classes.forget(column);
-  record.classes.record(column, written);
+  record.classes.record(column, column_class_of(reading, written));
 }
 
 // The column's class, written type and order follow it to its new name.
@@ -70,9 +71,10 @@ TableRecord* TableRecords::find(const qsql::ObjectName& table) {
   return found != tables_.end() ? &found->second : nullptr;
 }
 
-std::optional<MovedColumn> TableRecords::add_column(const qsql::ObjectName& table, qsql::ColumnDef& column) {
+std::optional<MovedColumn> TableRecords::add_column(const qsql::ObjectName& table, qsql::ColumnDef& column,
+                                                    const MysqlReading& reading) {
   TableRecord& record = at(table);
-  reclassify(record, column.name.value, column.data_type);
+  reclassify(record, column.name.value, column.data_type, reading);
   if (!record.shape) return std::nullopt;
   return record.shape->add_column(names_of(TableKey(table), *record.shape), column.name);
 }
@@ -87,9 +89,9 @@ std::optional<MovedColumn> TableRecords::rename_column(const qsql::ObjectName& t
 }
 
 void TableRecords::retype_column(const qsql::ObjectName& table, std::string_view column,
-                                 const qsql::DataType& written) {
+                                 const qsql::DataType& written, const MysqlReading& reading) {
   TableRecord& record = at(table);
-  reclassify(record, column, written);
+  reclassify(record, column, written, reading);
   const ColumnKey key(column);
   std::erase_if(record.unordered, [&](const auto& entry) { return entry.first == key; });
   const std::string_view type = unordered_type_name(written);

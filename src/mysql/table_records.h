@@ -22,6 +22,7 @@
 #include "mysql/name_model.h"
 #include "mysql/table_column_classes.h"
 #include "mysql/table_shape.h"
+#include "mysql/type_class.h"
 
 namespace qsql {
 struct AlterTable;
@@ -83,12 +84,15 @@ class TableRecords {
   // the statements after it name as they are now. A new name is written into
   // the column as a CREATE TABLE's column is: one PostgreSQL's cut would
   // make another column's of the table moves to a name of its own, returned.
-  // An added column's class is its written type's.
-  std::optional<MovedColumn> add_column(const qsql::ObjectName& table, qsql::ColumnDef& column);
+  // An added column's class is its written type's, read by MySQL as
+  // `reading` says.
+  std::optional<MovedColumn> add_column(const qsql::ObjectName& table, qsql::ColumnDef& column,
+                                        const MysqlReading& reading);
   // The column `old` (its MySQL name) is known as `column` from here on.
   std::optional<MovedColumn> rename_column(const qsql::ObjectName& table, std::string_view old, qsql::Ident& column);
   // A column declared anew (CHANGE, MODIFY) with the type written.
-  void retype_column(const qsql::ObjectName& table, std::string_view column, const qsql::DataType& written);
+  void retype_column(const qsql::ObjectName& table, std::string_view column, const qsql::DataType& written,
+                     const MysqlReading& reading);
   // With the column go the keys it was part of, as PostgreSQL drops them.
   void drop_column(const qsql::ObjectName& table, std::string_view column);
   // The table is found by the name RENAME TO gives it, with its columns and

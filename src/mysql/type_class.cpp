@@ -71,11 +71,18 @@ TypeClass type_class_of(const qsql::DataType& type) {
   return {};
 }
 
-TypeClass column_class_of(const qsql::DataType& declared, bool other_bytes, const qsql::DataType& written) {
+MysqlReading mysql_reading_of(const qsql::DataType& declared, bool other_bytes) {
+  MysqlReading reading;
+  reading.year_constants = is_mysql_year(declared);
+  reading.member_places = is_one_of<qsql::DataType::Enum, qsql::DataType::Set>(declared);
+  reading.other_bytes = other_bytes;
+  return reading;
+}
+
+TypeClass column_class_of(const MysqlReading& reading, const qsql::DataType& written) {
   TypeClass type = type_class_of(written);
-  type.mysql.year_constants = is_mysql_year(declared);
-  type.mysql.member_places = is_one_of<qsql::DataType::Enum, qsql::DataType::Set>(declared);
-  type.mysql.other_bytes = other_bytes && type.is(K::Text);
+  type.mysql = reading;
+  type.mysql.other_bytes = reading.other_bytes && type.is(K::Text);
   return type;
 }
 

@@ -95,9 +95,12 @@ std::string_view type_class_name(const TypeClass& type);
 // The class of a type as the translation writes it for PostgreSQL.
 TypeClass type_class_of(const qsql::DataType& type);
 
-// The class of a column MySQL declares of type `declared`, in a character
-// set other than UTF-8 or not, written as `written`.
-TypeClass column_class_of(const qsql::DataType& declared, bool other_bytes, const qsql::DataType& written);
+// What MySQL reads otherwise of a column it declares of type `declared`, in
+// a character set other than UTF-8 or not.
+MysqlReading mysql_reading_of(const qsql::DataType& declared, bool other_bytes);
+
+// The class of a column MySQL reads so, written as `written`.
+TypeClass column_class_of(const MysqlReading& reading, const qsql::DataType& written);
 
 // The class MySQL gives a literal: a number with a decimal point is exact,
 // one with an exponent approximate.
