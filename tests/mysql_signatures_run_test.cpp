@@ -472,7 +472,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "CREATE VIEW `v2` AS select ('5' + `t`.`p`) AS `e`, ('-2' * `t`.`id`) AS `f` from `t`;\n",
                    "CREATE TABLE t (id INT NOT NULL, p DECIMAL(20,6), PRIMARY KEY (id));\n\n"
                    "CREATE VIEW v1 AS SELECT ('a_c' + t.p) AS e FROM t;\n\n"
-                   "CREATE VIEW v2 AS SELECT ('5' + t.p) AS e, ('-2' * t.id) AS f FROM t;\n",
+                   "CREATE VIEW v2 AS SELECT ('5' + t.p) AS e, (('-2')::BIGINT * t.id) AS f FROM t;\n",
                    {"mysql_expression_unfaithful@2"},
                    1,
                    {"View `v1` kept as written: PostgreSQL has no faithful form of + (MySQL reads any string as a "
@@ -608,6 +608,23 @@ INSTANTIATE_TEST_SUITE_P(
                    "BETWEEN (t.id IS NOT DISTINCT FROM t.label)::INTEGER AND ((true)::INTEGER & t.label));\n",
                    {},
                    0},
+        ScriptCase{"AStringWrittenOutTakesTheTypeOfTheIntegerItMeets",
+                   "CREATE TABLE `t2` (`id` int NOT NULL, `born` smallint DEFAULT 0, `d` json, PRIMARY KEY "
+                   "(`id`));\n"
+                   "CREATE VIEW `v4` AS SELECT a.`id` AS `id`, ('10' + a.`born`) AS `e`, (a.`born` * '3') AS `f` "
+                   "FROM `t2` a;\n"
+                   "CREATE VIEW `v5` AS SELECT ('1' + '2') AS `g` FROM `t2` a;\n"
+                   "CREATE VIEW `v6` AS SELECT COUNT(DISTINCT a.`d`) AS `e`, COUNT(DISTINCT a.`born`) AS `f` FROM "
+                   "`t2` a;\n",
+                   "CREATE TABLE t2 (id INT NOT NULL, born SMALLINT DEFAULT 0, d JSON, PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW v4 AS SELECT a.id AS id, (('10')::BIGINT + a.born) AS e, ((a.born)::BIGINT * '3') AS "
+                   "f FROM t2 a;\n\n"
+                   "CREATE VIEW v5 AS SELECT ('1' + '2') AS g FROM t2 a;\n\n"
+                   "CREATE VIEW v6 AS SELECT COUNT(DISTINCT a.d) AS e, COUNT(DISTINCT a.born) AS f FROM t2 a;\n",
+                   {"mysql_expression_unfaithful@3", "mysql_expression_unfaithful@4"},
+                   1,
+                   {"PostgreSQL cannot tell the type of two strings written out alone",
+                    "COUNT() (PostgreSQL has no equality of json values, which it needs here)"}},
         ScriptCase{"TheSignOfAnIntegerIsADoubleToPostgresql",
                    "CREATE TABLE `t1` (`id` bigint NOT NULL, `p` decimal(5,2), PRIMARY KEY (`id`));\n"
                    "CREATE VIEW `v` AS SELECT (FALSE & SIGN(a.`id`)) AS `g` FROM `t1` a;\n"

@@ -694,7 +694,13 @@ Verdict binary_operator_verdict(const qsql::BinaryOperator& op, const Operand& l
   }
   if (qsql::holds_alternative<B::Plus>(op.kind) || qsql::holds_alternative<B::Minus>(op.kind) ||
       qsql::holds_alternative<B::Multiply>(op.kind)) {
-    return integer_arithmetic_verdict(left.type, right.type);
+    // PostgreSQL reads a string written out as the type of the number it
+    // meets, and finds no one operator for two.
+    if (left.text_literal && right.text_literal) {
+      return {F::None, "PostgreSQL cannot tell the type of two strings written out alone"};
+    }
+    return integer_arithmetic_verdict(left.text_literal ? right.type : left.type,
+                                      right.text_literal ? left.type : right.type);
   }
   return qsql::visit([](const auto& kind) { return operator_row(Kind<std::decay_t<decltype(kind)>>{}); }, op.kind);
 }

@@ -905,6 +905,11 @@ class PieceWriter final : public qsql::VisitorMut {
     if (context_.place == ExpressionPlace::Computed && reads_collation(name->value)) {
       without_collation(arguments, piece);
     }
+    // COUNT(DISTINCT x) and its kin compare what they count once.
+    if (const auto* list = qsql::get_if<qsql::FunctionArgumentList>(&call.args.kind);
+        list != nullptr && list->duplicate_treatment == qsql::DuplicateTreatment::Distinct) {
+      for (const qsql::Expr* argument : arguments) take(piece, deduplicated_verdict(class_of(*argument)));
+    }
     // A window compares what it partitions by and orders what it sorts by.
     if (const auto* window = call.over ? qsql::get_if<qsql::WindowSpec>(&call.over->kind) : nullptr) {
       for (const qsql::Expr& part : window->partition_by) take("PARTITION BY", deduplicated_verdict(class_of(part)));
