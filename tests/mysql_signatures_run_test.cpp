@@ -742,6 +742,20 @@ INSTANTIATE_TEST_SUITE_P(
                                  3,
                                  {"View `v`: concat_ws() (MySQL writes every digit of a time's fraction of a "
                                   "second, PostgreSQL drops the trailing zeros). Check"}},
+                      ScriptCase{"ATimeWithAFractionCastToATimeWithoutOneDiffers",
+                                 "CREATE TABLE `t` (`id` int NOT NULL, `l` datetime(3), `m` datetime, PRIMARY KEY "
+                                 "(`id`));\n"
+                                 "CREATE VIEW `v` AS select cast(`t`.`l` as time) AS `e` from `t`;\n"
+                                 "CREATE VIEW `w` AS select cast(`t`.`m` as time) AS `f`, cast(`t`.`l` as date) AS "
+                                 "`g` from `t`;\n",
+                                 "CREATE TABLE t (id INT NOT NULL, l TIMESTAMP(3), m TIMESTAMP(0), PRIMARY KEY "
+                                 "(id));\n\n"
+                                 "CREATE VIEW v AS SELECT CAST(t.l AS TIME) AS e FROM t;\n\n"
+                                 "CREATE VIEW w AS SELECT CAST(t.m AS TIME) AS f, CAST(t.l AS DATE) AS g FROM t;\n",
+                                 {"mysql_expression_unfaithful@2"},
+                                 3,
+                                 {"View `v`: CAST(... AS TIME) (MySQL keeps the digits of a second's fraction its "
+                                  "type writes, none unless written"}},
                       ScriptCase{"AStoredOrCheckedCastToCharOfALongerValueHasNoFaithfulForm",
                                  "CREATE TABLE `g` (`id` int NOT NULL, `a` char(10) GENERATED ALWAYS AS (CAST(2.25 AS "
                                  "CHAR(3))) STORED, `b` char(10) GENERATED ALWAYS AS (CAST(2.5 AS CHAR(3))) STORED, "

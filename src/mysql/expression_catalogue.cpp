@@ -752,6 +752,16 @@ Verdict text_cast_verdict(const Operand& text, const TypeClass& to) {
 
 }  // namespace
 
+// A time with a fraction of a second cast to a time or timestamp: MySQL
+// keeps the digits the type writes (none unless written), rounding the rest
+// (MariaDB cuts them), where PostgreSQL's type without a precision keeps
+// them all, and rounds to one written.
+Verdict fraction_cast_verdict(const TypeClass& from, const TypeClass& to) {
+  if (to.is(K::Date) || from.scale <= to.scale) return kSame;
+  return {F::Differs, "MySQL keeps the digits of a second's fraction its type writes, none unless written, and rounds "
+                      "or cuts the rest; PostgreSQL keeps every digit unless a precision is written"};
+}
+
 Verdict cast_verdict(const Operand& value, const qsql::DataType& type) {
   const TypeClass& from = value.type;
   if (from.is(K::Null)) return kSame;
@@ -773,11 +783,11 @@ Verdict cast_verdict(const Operand& value, const qsql::DataType& type) {
     case K::Date:
     case K::Timestamp:
       if (from.is(K::Text)) return text_cast_verdict(value, to);
-      if (from.is(K::Date) || from.is(K::Timestamp)) return kSame;
+      if (from.is(K::Date) || from.is(K::Timestamp)) return fraction_cast_verdict(from, to);
       return kNoCast.naming(from, to);
     case K::Time:
       if (from.is(K::Text)) return text_cast_verdict(value, to);
-      if (from.is(K::Time) || from.is(K::Timestamp)) return kSame;
+      if (from.is(K::Time) || from.is(K::Timestamp)) return fraction_cast_verdict(from, to);
       return kNoCast.naming(from, to);
     case K::Integer:
     case K::Approximate:
