@@ -133,6 +133,38 @@ INSTANTIATE_TEST_SUITE_P(
                    0}),
     [](const auto& info) { return info.param.name; });
 
+// HeidiSQL writes a view's stand-in as a table of the view's own types with
+// ENGINE=MyISAM alone, and later drops it before the view's body: then it is
+// a stand-in. A table of that shape no view replaces is a table.
+INSTANTIATE_TEST_SUITE_P(
+    OtherToolsStandIns, ViewOrder,
+    ::testing::Values(
+        ScriptCase{"AMyisamTableAViewReplacesIsAStandIn",
+                   std::string(kTable) +
+                       "CREATE TABLE `a_stats` (\n\t`id` INT(11) NOT NULL,\n\t`s` INT(11) NULL\n) ENGINE=MyISAM;\n"
+                       "CREATE TABLE `z_scored` (\n\t`id` INT(11) NOT NULL,\n\t`s` INT(11) NULL\n) ENGINE=MyISAM;\n"
+                       "DROP TABLE IF EXISTS `a_stats`;\n"
+                       "CREATE ALGORITHM=UNDEFINED SQL SECURITY DEFINER VIEW `a_stats` AS " + reads("z_scored") + ";\n"
+                       "DROP TABLE IF EXISTS `z_scored`;\n"
+                       "CREATE ALGORITHM=UNDEFINED SQL SECURITY DEFINER VIEW `z_scored` AS " + kReadsTable + ";\n",
+                   "CREATE TABLE t (id INT NOT NULL, v INT);\n\n"
+                   "CREATE VIEW z_scored AS SELECT t.id AS id, t.v AS s FROM t;\n\n"
+                   "CREATE VIEW a_stats AS SELECT z_scored.id AS id, max(z_scored.s) AS s FROM z_scored GROUP BY "
+                   "z_scored.id;\n",
+                   {"unsupported_temp_view@11", "unsupported_temp_view@13"},
+                   3},
+        ScriptCase{"AMyisamTableNoViewReplacesIsATable",
+                   "CREATE TABLE `log` (`at` datetime NOT NULL, `msg` varchar(200) COLLATE latin1_bin) "
+                   "ENGINE=MyISAM;\n"
+                   "CREATE VIEW `recent` AS select `log`.`msg` AS `msg` from `log`;\n"
+                   "CREATE TABLE `other` (`id` int NOT NULL, PRIMARY KEY (`id`));\n",
+                   "CREATE TABLE log (at TIMESTAMP(0) NOT NULL, msg VARCHAR(200));\n\n"
+                   "CREATE VIEW recent AS SELECT log.msg AS msg FROM log;\n\n"
+                   "CREATE TABLE other (id INT NOT NULL, PRIMARY KEY (id));\n",
+                   {},
+                   0}),
+    [](const auto& info) { return info.param.name; });
+
 // Two columns equal in their first 63 bytes: the second is renamed apart in
 // its table, and a view that selects it under its own name reads it, and
 // names its output so, rather than the name PostgreSQL would cut onto the

@@ -7,6 +7,8 @@
 #include "ast/ast_statements.h"
 #include "ast/column.h"
 #include "ast/create_table.h"
+#include "ast/table_options.h"
+#include "util/ascii.h"
 #include "util/variant.h"
 
 namespace qlint {
@@ -42,12 +44,40 @@ bool stand_in_table(const qsql::CreateTable& table) {
   });
 }
 
+// Other tools (HeidiSQL) write a view's stand-in as a table of the view's
+// own column types, with no key and no option but ENGINE=MyISAM, where a
+// table in earnest names its character set too. It may be a table all the
+// same: only a view's body that comes after its DROP makes it a stand-in.
+bool possible_stand_in_table(const qsql::CreateTable& table) {
+  if (table.columns.empty() || !table.constraints.empty() || table.like || table.query) return false;
+  const auto* plain = qsql::get_if<qsql::CreateTableOptions::Plain>(&table.table_options.kind);
+  if (plain == nullptr || plain->options.size() != 1) return false;
+  const auto* engine = qsql::get_if<qsql::SqlOption::NamedParenthesizedList>(&plain->options.front().kind);
+  return engine != nullptr && qsql::ascii_eq_ignore_case(engine->key.value, "engine") && engine->name &&
+         qsql::ascii_eq_ignore_case(engine->name->value, "myisam") && engine->values.empty() &&
+         std::all_of(table.columns.begin(), table.columns.end(), [](const qsql::ColumnDef& column) {
+           return std::all_of(column.options.begin(), column.options.end(), [](const qsql::ColumnOptionDef& def) {
+             using O = qsql::ColumnOption;
+             return qsql::holds_alternative<O::Null>(def.option.kind) ||
+                    qsql::holds_alternative<O::NotNull>(def.option.kind) ||
+                    qsql::holds_alternative<O::Collation>(def.option.kind);
+           });
+         });
+}
+
+struct StandInName {
+  TableKey name;
+  // Written as any table, and read as one, when no body replaces it.
+  bool possible = false;
+};
+
 // The name the statement creates as a stand-in would, or none.
-std::optional<TableKey> stand_in_name(const qsql::Statement& statement) {
+std::optional<StandInName> stand_in_name(const qsql::Statement& statement) {
   if (const auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statement.kind)) {
-    if (stand_in_view(**view)) return TableKey((*view)->name);
+    if (stand_in_view(**view)) return StandInName{TableKey((*view)->name)};
   } else if (const auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
-    if (stand_in_table(**table)) return TableKey((*table)->name);
+    if (stand_in_table(**table)) return StandInName{TableKey((*table)->name)};
+    if (possible_stand_in_table(**table)) return StandInName{TableKey((*table)->name), true};
   }
   return std::nullopt;
 }
@@ -66,9 +96,9 @@ StandInPart ViewStandIns::read(const std::vector<qsql::Statement>& statements, s
       return part;
     }
   }
-  if (std::optional<TableKey> name = stand_in_name(statement)) {
-    open_[std::move(*name)] = {place};
-    return {true, StandIn::Unreplaced, {}};
+  if (std::optional<StandInName> stand_in = stand_in_name(statement)) {
+    open_[std::move(stand_in->name)] = {place};
+    return {true, stand_in->possible ? StandIn::None : StandIn::Unreplaced, {}};
   }
   // A table made of the name in earnest ends its stand-in.
   if (const auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
