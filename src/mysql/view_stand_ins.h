@@ -2,7 +2,8 @@
 
 // mysqldump writes a stand-in for every view before any view's body: MySQL
 // 8 a view of the same columns that answers 1 in each (MariaDB NULL), 5.7 a
-// table of TINYINT NOT NULL columns. Later in the same section, after DROP
+// table of TINYINT NOT NULL columns; HeidiSQL a keyless table of the view's
+// own types with ENGINE=MyISAM alone. Later in the same section, after DROP
 // VIEW IF EXISTS (5.7: and DROP TABLE IF EXISTS), comes the view's real
 // body. Written to PostgreSQL as they stand, a view whose body reads a view
 // later in name order is refused its DROP and CREATE, and answers from the
