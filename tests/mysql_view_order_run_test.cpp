@@ -153,6 +153,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "z_scored.id;\n",
                    {"unsupported_temp_view@11", "unsupported_temp_view@13"},
                    3},
+        // MySQL refuses the second table, then replaces the first by the
+        // view: written as they stand, PostgreSQL does too.
+        ScriptCase{"TwoTablesOfOneNameAreNoStandIns",
+                   "CREATE TABLE `h` (`x` int) ENGINE=MyISAM;\nCREATE TABLE `h` (`x` int) ENGINE=MyISAM;\n"
+                   "DROP TABLE IF EXISTS `h`;\nCREATE VIEW `h` AS SELECT 1 AS `x`;\n",
+                   "CREATE TABLE h (x INT);\n\nCREATE TABLE h (x INT);\n\nDROP TABLE IF EXISTS h;\n\n"
+                   "CREATE VIEW h AS SELECT 1 AS x;\n",
+                   {},
+                   0},
         ScriptCase{"AMyisamTableNoViewReplacesIsATable",
                    "CREATE TABLE `log` (`at` datetime NOT NULL, `msg` varchar(200) COLLATE latin1_bin) "
                    "ENGINE=MyISAM;\n"

@@ -97,6 +97,9 @@ StandInPart ViewStandIns::read(const std::vector<qsql::Statement>& statements, s
     }
   }
   if (std::optional<StandInName> stand_in = stand_in_name(statement)) {
+    // A second of one name is no stand-in, and the first no longer is one:
+    // both are written as they stand, as MySQL reads them.
+    if (open_.erase(stand_in->name) != 0) return {};
     open_[std::move(stand_in->name)] = {place};
     return {true, stand_in->possible ? StandIn::None : StandIn::Unreplaced, {}};
   }
