@@ -912,6 +912,19 @@ INSTANTIATE_TEST_SUITE_P(
          "the text); md5() (MySQL reads the bytes",
          "View `w` kept as written: PostgreSQL has no faithful form of 70 (MySQL reads a constant from 1 to 99"}},
                       ScriptCase{
+        "OfYearAmongOtherIntegersInAUnionTakesTheirType",
+        "CREATE TABLE `t1` (`id` int NOT NULL, `amount` year(4), PRIMARY KEY (`id`));\n"
+        "CREATE TABLE `t2` (`id` int NOT NULL, `qty` tinyint unsigned, PRIMARY KEY (`id`));\n"
+        "CREATE VIEW `v6` AS SELECT a.`amount` AS `e` FROM `t1` a UNION ALL SELECT b.`qty` FROM `t2` b;\n"
+        "CREATE VIEW `v7` AS SELECT a.`amount` AS `e` FROM `t1` a UNION ALL SELECT b.`amount` FROM `t1` b;\n",
+        "CREATE TABLE t1 (id INT NOT NULL, amount INTEGER, PRIMARY KEY (id));\n\n"
+        "CREATE TABLE t2 (id INT NOT NULL, qty SMALLINT, PRIMARY KEY (id));\n\n"
+        "CREATE VIEW v6 AS SELECT a.amount AS e FROM t1 a UNION ALL SELECT b.qty FROM t2 b;\n\n"
+        "CREATE VIEW v7 AS SELECT a.amount AS e FROM t1 a UNION ALL SELECT b.amount FROM t1 b;\n",
+        {"mysql_expression_unfaithful@3"},
+        3,
+        {"View `v6`: UNION (MySQL gives a YEAR among integers of another type that type, which may cut it short"}},
+                      ScriptCase{
         "OfTextTakesABooleanDefaultAsTheNumberMysqlStores",
         "CREATE TABLE `d` (`id` int NOT NULL, `c` char(1) DEFAULT (TRUE), `d` varchar(3) DEFAULT (FALSE), `e` int "
         "DEFAULT TRUE, PRIMARY KEY (`id`));\n",

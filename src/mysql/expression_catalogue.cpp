@@ -957,6 +957,17 @@ Verdict choice_verdict(std::span<const TypeClass> values) {
   return kSame;
 }
 
+Verdict set_branches_verdict(std::span<const TypeClass> branches) {
+  const bool year = std::any_of(branches.begin(), branches.end(),
+                                [](const TypeClass& branch) { return branch.mysql.year_constants; });
+  const bool other_integer = std::any_of(branches.begin(), branches.end(), [](const TypeClass& branch) {
+    return branch.is(K::Integer) && !branch.mysql.year_constants;
+  });
+  if (!year || !other_integer) return kSame;
+  return {F::Differs, "MySQL gives a YEAR among integers of another type that type, which may cut it short (a "
+                      "TINYINT's makes 2024 255)"};
+}
+
 Verdict deduplicated_verdict(const TypeClass& values) {
   if (values.is(K::Json)) return {F::None, "PostgreSQL has no equality of json values, which it needs here"};
   return kSame;

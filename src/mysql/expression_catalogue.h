@@ -191,6 +191,10 @@ Verdict computed_argument_verdict(std::string_view name, std::size_t index, cons
 // boolean among numbers; or none, naming two types that differ.
 Verdict choice_verdict(std::span<const TypeClass> values);
 
+// The values of one column of a set operation's branches, beyond
+// choice_verdict: MySQL's type of a YEAR and another integer is the other's.
+Verdict set_branches_verdict(std::span<const TypeClass> branches);
+
 // Values compared to give each once (by UNION, INTERSECT and EXCEPT
 // without ALL, of the class their branches share, by SELECT DISTINCT, or a
 // window's PARTITION BY): PostgreSQL compares no JSON.

@@ -363,8 +363,11 @@ class PieceWriter final : public qsql::VisitorMut {
     const std::string_view piece = qsql::to_sql(operation->op);
     for (const std::vector<qsql::Expr*>& column : columns) {
       take_one_type(column, piece);
+      std::vector<TypeClass> branches;
+      for (const qsql::Expr* value : column) branches.push_back(class_of(*value));
+      take(piece, set_branches_verdict(branches));
       TypeClass shared{K::Null};
-      for (const qsql::Expr* value : column) shared = common_class(shared, class_of(*value));
+      for (const TypeClass& branch : branches) shared = common_class(shared, branch);
       if (removes_duplicates(body)) take(piece, deduplicated_verdict(shared));
       // The column a later view reads is of the class the branches share.
       if (!column.empty()) classes_[column.front()] = shared;
