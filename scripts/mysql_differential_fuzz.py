@@ -990,10 +990,9 @@ class Runner:
                 c.mysql_type.split("(")[0].lower() == "float" for c in read):
             return "float precision: " + next(why for n, why, _ in INTENDED if n == "float precision")
         # A view keeps the collation of the session that made it, which its literals take: it is made again.
-        tables = {t.name for t in case.tables}
+        # Every table, so that a view over views reads them under binary collations too.
         script = [f"USE `{name}`;"] + [
-            f"ALTER TABLE `{t}` CONVERT TO CHARACTER SET utf8mb4 COLLATE utf8mb4_bin;" for t in probe.tables
-            if t in tables] + [
+            f"ALTER TABLE `{t.name}` CONVERT TO CHARACTER SET utf8mb4 COLLATE utf8mb4_bin;" for t in case.tables] + [
             f"SET SESSION sql_mode='{SESSION_MODE}';", "SET NAMES utf8mb4 COLLATE utf8mb4_bin;",
             re.sub(r"^CREATE VIEW", "CREATE OR REPLACE VIEW", probe.statement()), f"SELECT * FROM `{probe.name}`;"]
         again = self.maria.client(None, "\n".join(script) + "\n", timeout=CASE_SECONDS)

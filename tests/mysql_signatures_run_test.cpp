@@ -925,6 +925,19 @@ INSTANTIATE_TEST_SUITE_P(
         3,
         {"View `v6`: UNION (MySQL gives a YEAR among integers of another type that type, which may cut it short"}},
                       ScriptCase{
+        "OfCharIsMatchedByLikeWithItsPaddingInPostgresql",
+        "CREATE TABLE `t2` (`id` bigint NOT NULL, `price` char(3) NOT NULL, `v` varchar(3), PRIMARY KEY (`id`), "
+        "CONSTRAINT `t2_chk` CHECK ((`price` LIKE `price`)), CONSTRAINT `t2_v` CHECK ((`v` LIKE `price`)));\n"
+        "CREATE VIEW `w` AS select `t2`.`id` AS `id` from `t2` where (`t2`.`price` like (`t2`.`v`)) and "
+        "upper(`t2`.`price`) like `t2`.`v`;\n",
+        "CREATE TABLE t2 (id BIGINT NOT NULL, price CHAR(3) NOT NULL, v VARCHAR(3), PRIMARY KEY (id), CONSTRAINT "
+        "t2_chk CHECK ((price LIKE price)), CONSTRAINT t2_v CHECK ((v LIKE price)));\n\n"
+        "CREATE VIEW w AS SELECT t2.id AS id FROM t2 WHERE (t2.price LIKE (t2.v)) AND upper(t2.price) LIKE t2.v;\n",
+        {"mysql_expression_unfaithful@1", "mysql_expression_unfaithful@2"},
+        3,
+        {"CHECK `t2_chk` of table `t2`: LIKE (PostgreSQL matches a CHAR(n) with the spaces that pad it to n, MySQL "
+         "without them: 'ab' is not LIKE 'ab' in a CHAR(3))"}},
+                      ScriptCase{
         "OfTextTakesABooleanDefaultAsTheNumberMysqlStores",
         "CREATE TABLE `d` (`id` int NOT NULL, `c` char(1) DEFAULT (TRUE), `d` varchar(3) DEFAULT (FALSE), `e` int "
         "DEFAULT TRUE, PRIMARY KEY (`id`));\n",

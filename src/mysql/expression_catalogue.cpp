@@ -1030,6 +1030,12 @@ Verdict function_verdict(std::string_view name, std::span<const Operand> argumen
   return row->verdict;
 }
 
+Verdict matched_verdict(const TypeClass& value) {
+  if (!value.padded) return kSame;
+  return {F::Differs, "PostgreSQL matches a CHAR(n) with the spaces that pad it to n, MySQL without them: 'ab' is "
+                      "not LIKE 'ab' in a CHAR(3)"};
+}
+
 Verdict text_place_verdict(const TypeClass& operand, bool takes_any_type) {
   switch (operand.kind) {
     case K::Text:

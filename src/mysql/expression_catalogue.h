@@ -210,6 +210,10 @@ Verdict ordering_verdict(const TypeClass& values);
 // translation leaves out: None.
 Verdict function_verdict(std::string_view name, std::span<const Operand> arguments, bool windowed);
 
+// The value LIKE matches: PostgreSQL matches a CHAR(n) with the spaces that
+// pad it.
+Verdict matched_verdict(const TypeClass& value);
+
 // Where MySQL reads an operand as a string (CONCAT, UPPER, LIKE): a boolean
 // is the number 1 or 0 there. PostgreSQL writes a number or a date as text
 // where it takes a value of any type (`takes_any_type`: CONCAT and

@@ -700,6 +700,7 @@ class PieceWriter final : public qsql::VisitorMut {
 
   void write_kind(qsql::Expr&, qsql::Box<qsql::Expr::Like>& like) {
     take("LIKE", text_place_verdict(class_of(*like->expr), false));
+    take("LIKE", matched_verdict(class_of(*like->expr)));
     take("LIKE", text_place_verdict(class_of(*like->pattern), false));
   }
 

@@ -56,9 +56,12 @@ TypeClass type_class_of(const qsql::DataType& type) {
   if (const auto* dec = qsql::get_if<T::Dec>(&type.kind)) return exact_class(dec->precision);
   if (is_one_of<T::Float, T::Real, T::Double, T::DoublePrecision, T::Float4, T::Float8>(type)) return {K::Approximate};
   if (is_one_of<T::Boolean, T::Bool>(type)) return {K::Boolean};
-  if (is_one_of<T::Char, T::Character, T::Varchar, T::CharacterVarying, T::CharVarying, T::Nvarchar, T::Text>(type)) {
-    return {K::Text};
+  if (is_one_of<T::Char, T::Character>(type)) {
+    TypeClass text{K::Text};
+    text.padded = true;
+    return text;
   }
+  if (is_one_of<T::Varchar, T::CharacterVarying, T::CharVarying, T::Nvarchar, T::Text>(type)) return {K::Text};
   if (is_one_of<T::Date>(type)) return {K::Date};
   if (const auto* time = qsql::get_if<T::Time>(&type.kind)) {
     return {K::Time, static_cast<std::int64_t>(time->precision.value_or(0))};

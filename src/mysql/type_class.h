@@ -66,6 +66,9 @@ struct TypeClass {
   // Digits in all, of an exact number whose type says or a number written
   // as a literal; 0 where neither says.
   std::int64_t precision = 0;
+  // A CHAR(n), which PostgreSQL's LIKE reads with the spaces that pad it to
+  // n, where MySQL reads it without them.
+  bool padded = false;
   // Of a column's value as it is, and its character set of what text
   // computed from it; a value computed otherwise is read as written.
   MysqlReading mysql{};
