@@ -625,6 +625,21 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    {"PostgreSQL cannot tell the type of two strings written out alone",
                     "COUNT() (PostgreSQL has no equality of json values, which it needs here)"}},
+        ScriptCase{"UnsignedProductsExponentsAndStringsStoredAsJson",
+                   "CREATE TABLE `j` (`id` int NOT NULL, `g` json GENERATED ALWAYS AS ('2024-02-29') STORED, `h` "
+                   "json GENERATED ALWAYS AS ('[1]') STORED, PRIMARY KEY (`id`));\n"
+                   "CREATE TABLE `t1` (`id` int NOT NULL, `k` int unsigned, PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS select (`t1`.`k` * `t1`.`k`) AS `p`, (`t1`.`k` + 1) AS `s`, (1e3 / 7) AS "
+                   "`q` from `t1`;\n",
+                   "CREATE TABLE j (id INT NOT NULL, g JSON GENERATED ALWAYS AS ('2024-02-29') STORED, h JSON "
+                   "GENERATED ALWAYS AS ('[1]') STORED, PRIMARY KEY (id));\n\n"
+                   "CREATE TABLE t1 (id INT NOT NULL, k BIGINT, PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW v AS SELECT (t1.k * t1.k) AS p, (t1.k + 1) AS s, ((1e3)::DOUBLE PRECISION / 7) AS q "
+                   "FROM t1;\n",
+                   {"mysql_expression_unfaithful@1", "mysql_unsigned_widened@2", "mysql_expression_unfaithful@3"},
+                   1,
+                   {"'2024-02-29' (the string is no JSON, which PostgreSQL's json column refuses)",
+                    "View `v`: * (MySQL computes with an unsigned integer in 64 unsigned bits"}},
         ScriptCase{"TheSignOfAnIntegerIsADoubleToPostgresql",
                    "CREATE TABLE `t1` (`id` bigint NOT NULL, `p` decimal(5,2), PRIMARY KEY (`id`));\n"
                    "CREATE VIEW `v` AS SELECT (FALSE & SIGN(a.`id`)) AS `g` FROM `t1` a;\n"

@@ -14,6 +14,7 @@
 #include "mysql/value_texts.h"
 #include "ast/query.h"
 #include "ast/value.h"
+#include "mysql/json_text.h"
 #include "mysql/kind_lists.h"
 #include "util/ascii.h"
 #include "util/variant.h"
@@ -699,6 +700,17 @@ Verdict binary_operator_verdict(const qsql::BinaryOperator& op, const Operand& l
     if (left.text_literal && right.text_literal) {
       return {F::None, "PostgreSQL cannot tell the type of two strings written out alone"};
     }
+    // A number written out of no sign added to an unsigned integer is as
+    // far from 0 and from 2^63 in both.
+    const auto written_out_sum = [&](const Operand& other) {
+      return qsql::holds_alternative<B::Plus>(op.kind) &&
+             (other.sign == LiteralSign::Zero || other.sign == LiteralSign::Positive) && other.type.is(K::Integer);
+    };
+    if ((left.type.mysql.unsigned_integer && !written_out_sum(right)) ||
+        (right.type.mysql.unsigned_integer && !written_out_sum(left))) {
+      return {F::Differs, "MySQL computes with an unsigned integer in 64 unsigned bits: PostgreSQL's BIGINT refuses "
+                          "a result past 2^63 - 1, and MySQL one below 0"};
+    }
     return integer_arithmetic_verdict(left.text_literal ? right.type : left.type,
                                       right.text_literal ? left.type : right.type);
   }
@@ -1074,7 +1086,12 @@ Verdict text_place_verdict(const TypeClass& operand, bool takes_any_type) {
 Verdict assignment_verdict(const Operand& value, const TypeClass& column) {
   if (value.type.is(K::Null) || column.is(K::Unknown)) return kSame;
   if (value.text_literal) {
-    if (column.is(K::Bytes) || column.is(K::Json)) return kSame;
+    if (column.is(K::Bytes)) return kSame;
+    if (column.is(K::Json)) {
+      return is_json_text(value.text)
+                 ? kSame
+                 : Verdict{F::None, "the string is no JSON, which PostgreSQL's json column refuses"};
+    }
     return written_out_verdict(value.text, column);
   }
   if (value.type.is(K::Unknown)) {

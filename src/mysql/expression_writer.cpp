@@ -582,7 +582,14 @@ class PieceWriter final : public qsql::VisitorMut {
   void write_kind(qsql::Expr&, qsql::Box<qsql::Expr::Cast>& cast) { write_cast(*cast); }
 
   void write_kind(qsql::Expr& expr, qsql::ValueWithSpan& literal) {
-    write_literal(literal, &expr == root_ && context_.place == ExpressionPlace::Default);
+    const bool column_default = &expr == root_ && context_.place == ExpressionPlace::Default;
+    write_literal(literal, column_default);
+    // MySQL reads a number with an exponent as a DOUBLE, PostgreSQL as a
+    // NUMERIC, which it computes in other digits: it is cast to MySQL's type.
+    const auto* number = qsql::get_if<qsql::Value::Number>(&literal.value.kind);
+    if (!column_default && number != nullptr && number->value.find_first_of("eE") != std::string::npos) {
+      cast_in_place(expr, qsql::DataType{qsql::DataType::DoublePrecision{}}, {K::Approximate});
+    }
   }
 
   void write_kind(qsql::Expr& expr, qsql::Expr::Prefixed&) { write_introduced(expr); }

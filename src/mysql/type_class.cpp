@@ -78,6 +78,11 @@ MysqlReading mysql_reading_of(const qsql::DataType& declared, bool other_bytes) 
   MysqlReading reading;
   reading.year_constants = is_mysql_year(declared);
   reading.member_places = is_one_of<qsql::DataType::Enum, qsql::DataType::Set>(declared);
+  using T = qsql::DataType;
+  reading.unsigned_integer =
+      is_one_of<T::TinyIntUnsigned, T::Int2Unsigned, T::SmallIntUnsigned, T::MediumIntUnsigned, T::IntUnsigned,
+                T::Int4Unsigned, T::IntegerUnsigned, T::BigIntUnsigned, T::Int8Unsigned, T::Unsigned,
+                T::UnsignedInteger>(declared);
   reading.other_bytes = other_bytes;
   return reading;
 }

@@ -51,6 +51,8 @@ struct MysqlReading {
   // Text held in a character set other than UTF-8 (latin1, say), whose
   // bytes past ASCII are not PostgreSQL's.
   bool other_bytes = false;
+  // An unsigned integer, which MySQL computes with in 64 unsigned bits.
+  bool unsigned_integer = false;
 
   bool operator==(const MysqlReading&) const = default;
 };
