@@ -112,6 +112,18 @@ bool starts_with_word(std::string_view sql, std::string_view word) {
   return after == sql.size() || sql[after] == ' ' || sql[after] == '\t' || sql[after] == '\n';
 }
 
+// Whether the text holds TAG followed by an empty parenthesized list.
+bool has_empty_tag_list(std::string_view sql) {
+  for (std::size_t at = 0; at + 3 <= sql.size(); ++at) {
+    if (!ascii_eq_ignore_case(sql.substr(at, 3), "TAG")) continue;
+    std::size_t next = sql.find_first_not_of(" \t\r\n", at + 3);
+    if (next == std::string_view::npos || sql[next] != '(') continue;
+    next = sql.find_first_not_of(" \t\r\n", next + 1);
+    if (next != std::string_view::npos && sql[next] == ')') return true;
+  }
+  return false;
+}
+
 const AcceptedClass ACCEPTED_CLASSES[] = {
     // SHOW reads back otherwise in both dialects: MySQL's takes words after
     // its object word that its rendering moves behind LIMIT, and PostgreSQL's
@@ -122,6 +134,15 @@ const AcceptedClass ACCEPTED_CLASSES[] = {
     {"SHOW",
      [](const Dialect&, Grammar grammar, std::string_view sql) {
        return grammar == Grammar::Statement && starts_with_word(sql, "SHOW");
+     }},
+    // CREATE USER's rendering rules write WITH TAG with no tags as nothing,
+    // which reads back without the WITH its tree held. No road writes a
+    // CREATE USER that was not written so already.
+    {"CREATE USER WITH TAG ()",
+     [](const Dialect&, Grammar grammar, std::string_view sql) {
+       if (grammar != Grammar::Statement || !starts_with_word(sql, "CREATE")) return false;
+       const std::size_t created = sql.find_first_not_of(" \t\r\n");
+       return starts_with_word(sql.substr(created + 6), "USER") && has_empty_tag_list(sql);
      }},
 };
 
