@@ -600,6 +600,12 @@ TypeClass first_class(std::span<const Operand> arguments) {
   return arguments.empty() ? TypeClass{} : arguments.front().type;
 }
 
+// Whether an argument is text MySQL holds in other bytes than UTF-8's.
+bool any_in_other_bytes(std::span<const Operand> arguments) {
+  return std::any_of(arguments.begin(), arguments.end(),
+                     [](const Operand& argument) { return argument.type.mysql.other_bytes; });
+}
+
 // A function of numbers gives its first argument's type; PostgreSQL reads a
 // bare NULL there as DOUBLE PRECISION, its preferred number, unless another
 // argument names the type: MOD's second, or ROUND's count of places, which
@@ -1021,8 +1027,7 @@ Verdict function_verdict(std::string_view name, std::span<const Operand> argumen
       if (arguments.size() == 2) return renamed("ATAN2");
       break;
     case Reads::Bytes:
-      if (std::any_of(arguments.begin(), arguments.end(),
-                      [](const Operand& argument) { return argument.type.mysql.other_bytes; })) {
+      if (any_in_other_bytes(arguments)) {
         return {F::Differs, "MySQL reads the bytes of text in its column's character set, PostgreSQL in UTF-8, "
                             "which differ for every character past ASCII"};
       }
@@ -1210,8 +1215,7 @@ TypeClass function_result(std::string_view name, std::span<const Operand> argume
     case R::Text: {
       // Text computed from a column's is in its character set.
       TypeClass text{K::Text};
-      text.mysql.other_bytes = std::any_of(arguments.begin(), arguments.end(),
-                                           [](const Operand& argument) { return argument.type.mysql.other_bytes; });
+      text.mysql.other_bytes = any_in_other_bytes(arguments);
       return text;
     }
     case R::Date:

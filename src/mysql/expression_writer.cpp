@@ -113,48 +113,58 @@ bool is_arithmetic(const qsql::BinaryOperator& op) {
 
 bool is_bitwise(const qsql::BinaryOperator& op) { return is_operator<B::BitwiseAnd, B::BitwiseOr>(op); }
 
-// The sign of a number written as a literal, a minus before it included.
-LiteralSign sign_of(const qsql::Expr& expr) {
-  const qsql::Expr* operand = &expr;
+// The expression without the parentheses around it.
+const qsql::Expr& unparenthesized(const qsql::Expr& expr) {
+  const qsql::Expr* inner = &expr;
+  while (const auto* nested = qsql::get_if<qsql::Expr::Nested>(&inner->kind)) inner = &*nested->expr;
+  return *inner;
+}
+
+// A literal written alone or after a minus, in parentheses or not.
+struct SignedLiteral {
+  const qsql::ValueWithSpan* literal = nullptr;
   bool negated = false;
-  while (const auto* nested = qsql::get_if<qsql::Expr::Nested>(&operand->kind)) operand = &*nested->expr;
+};
+
+SignedLiteral signed_literal(const qsql::Expr& expr) {
+  const qsql::Expr* operand = &unparenthesized(expr);
+  bool negated = false;
   if (const auto* unary = qsql::get_if<qsql::Expr::UnaryOp>(&operand->kind);
       unary != nullptr && unary->op == qsql::UnaryOperator::Minus) {
     negated = true;
     operand = &*unary->expr;
   }
-  const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&operand->kind);
-  const auto* number = literal == nullptr ? nullptr : qsql::get_if<qsql::Value::Number>(&literal->value.kind);
+  return {qsql::get_if<qsql::ValueWithSpan>(&operand->kind), negated};
+}
+
+// The sign of a number written as a literal, a minus before it included.
+LiteralSign sign_of(const qsql::Expr& expr) {
+  const SignedLiteral written = signed_literal(expr);
+  const auto* number =
+      written.literal == nullptr ? nullptr : qsql::get_if<qsql::Value::Number>(&written.literal->value.kind);
   if (number == nullptr) return LiteralSign::NotALiteral;
   const std::string& digits = number->value;
   const std::size_t exponent = digits.find_first_of("eE");
   const std::string_view mantissa = std::string_view(digits).substr(0, exponent);
   if (mantissa.find_first_not_of("0.") == std::string_view::npos) return LiteralSign::Zero;
-  return negated ? LiteralSign::Negative : LiteralSign::Positive;
+  return written.negated ? LiteralSign::Negative : LiteralSign::Positive;
 }
 
 // The number a literal writes, a minus before it included, or a string
 // literal's text read as one; none for another expression.
 std::optional<double> written_number(const qsql::Expr& expr) {
-  const qsql::Expr* operand = &expr;
-  double sign = 1;
-  while (const auto* nested = qsql::get_if<qsql::Expr::Nested>(&operand->kind)) operand = &*nested->expr;
-  if (const auto* unary = qsql::get_if<qsql::Expr::UnaryOp>(&operand->kind);
-      unary != nullptr && unary->op == qsql::UnaryOperator::Minus) {
-    sign = -1;
-    operand = &*unary->expr;
-  }
-  const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&operand->kind);
-  if (literal == nullptr) return std::nullopt;
+  const SignedLiteral written = signed_literal(expr);
+  if (written.literal == nullptr) return std::nullopt;
   const std::string* text = nullptr;
-  if (const auto* number = qsql::get_if<qsql::Value::Number>(&literal->value.kind)) text = &number->value;
-  if (const auto* string = qsql::get_if<qsql::Value::SingleQuotedString>(&literal->value.kind)) text = &string->value;
-  double value = 0;
+  const qsql::Value& value = written.literal->value;
+  if (const auto* number = qsql::get_if<qsql::Value::Number>(&value.kind)) text = &number->value;
+  if (const auto* string = qsql::get_if<qsql::Value::SingleQuotedString>(&value.kind)) text = &string->value;
+  double read = 0;
   if (text == nullptr ||
-      std::from_chars(text->data(), text->data() + text->size(), value).ptr != text->data() + text->size()) {
+      std::from_chars(text->data(), text->data() + text->size(), read).ptr != text->data() + text->size()) {
     return std::nullopt;
   }
-  return sign * value;
+  return written.negated ? -read : read;
 }
 
 bool is_string_literal(const qsql::Expr& expr) {
@@ -180,9 +190,7 @@ bool reads_no_column(const qsql::Expr& expr) {
 }
 
 bool is_null_literal(const qsql::Expr& expr) {
-  const qsql::Expr* inner = &expr;
-  while (const auto* nested = qsql::get_if<qsql::Expr::Nested>(&inner->kind)) inner = &*nested->expr;
-  const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&inner->kind);
+  const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&unparenthesized(expr).kind);
   return literal != nullptr && qsql::holds_alternative<qsql::Value::Null>(literal->value.kind);
 }
 
@@ -431,8 +439,7 @@ class PieceWriter final : public qsql::VisitorMut {
   // written as a literal alone is its column's type's to convert, but for
   // a boolean stored as text, which MySQL writes as 1 or 0.
   void store(qsql::Expr& expr, const qsql::DataType& column) {
-    const qsql::Expr* value = &expr;
-    while (const auto* nested = qsql::get_if<qsql::Expr::Nested>(&value->kind)) value = &*nested->expr;
+    const qsql::Expr* value = &unparenthesized(expr);
     if (context_.place == ExpressionPlace::Default && qsql::holds_alternative<qsql::ValueWithSpan>(value->kind) &&
         !(class_of(*value).is(K::Boolean) && type_class_of(column).is(K::Text))) {
       return;
