@@ -689,6 +689,13 @@ Verdict count_verdict(std::span<const Operand> arguments) {
 
 }  // namespace
 
+std::vector<std::string_view> catalogued_function_names() {
+  std::vector<std::string_view> names;
+  names.reserve(kFunctions.size());
+  for (const FunctionRow& row : kFunctions) names.push_back(row.name);
+  return names;
+}
+
 Verdict kind_verdict(const qsql::Expr& expr) { return kind_row(expr).verdict; }
 
 std::string_view kind_name(const qsql::Expr& expr) { return kind_row(expr).name; }

@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "mysql/type_class.h"
 
@@ -252,6 +253,10 @@ bool infers_type_from_given(std::string_view name);
 // (UPPER, REPLACE, GREATEST), which text written out alone has none of in a
 // generated column.
 bool reads_collation(std::string_view name);
+
+// The name of every function listed, lower case, sorted: what a developer's
+// sweep of the catalogue must cover.
+std::vector<std::string_view> catalogued_function_names();
 
 // The class of what a call of the listed function gives; unknown for a name
 // not listed.
