@@ -24,9 +24,9 @@ struct PieceCase {
 };
 
 // a to e, hits and views are integers.
-TableColumnClasses table_columns() {
+TableColumns table_columns() {
   using T = qsql::DataType;
-  TableColumnClasses columns;
+  TableColumns columns;
   const auto record = [&columns](const char* name, const T& type) { columns.record(name, type_class_of(type)); };
   for (const char* integer : {"a", "b", "c", "d", "e", "hits", "views", "n"}) record(integer, T{T::Int{}});
   record("flag", T{T::Boolean{}});
@@ -38,7 +38,7 @@ TableColumnClasses table_columns() {
 }
 
 void check_pieces(const PieceCase& c) {
-  const TableColumnClasses columns = table_columns();
+  const TableColumns columns = table_columns();
   const ReadColumns read("t", columns);
   qsql::Result<std::vector<qsql::Statement>> parsed = qsql::Parser::parse_sql(mysql_dialect(), "SELECT " + c.mysql);
   ASSERT_TRUE(parsed.ok() && parsed.value().size() == 1) << c.mysql;

@@ -69,12 +69,11 @@ std::string_view mysql_only_operation(const qsql::AlterTableOperation& operation
 // The classes of the table's columns `read` knows, with `column` of the type
 // it was translated to: its own CHECK may read it, as a CREATE TABLE
 // column's does.
-TableColumnClasses with_column(const ReadColumns& read, std::string_view table, const qsql::ColumnDef& column,
+TableColumns with_column(const ReadColumns& read, std::string_view table, const qsql::ColumnDef& column,
                                const MysqlReading& reading) {
-  const TableColumnClasses* known = read.table(TableKey(table));
-  TableColumnClasses classes = known != nullptr ? *known : TableColumnClasses{};
-  classes.forget(column.name.value);
-  classes.record(column.name.value, column_class_of(reading, column.data_type));
+  const TableColumns* known = read.table(TableKey(table));
+  TableColumns classes = known != nullptr ? *known : TableColumns{};
+  classes.reclassify(column.name.value, column_class_of(reading, column.data_type));
   return classes;
 }
 
@@ -104,7 +103,7 @@ void translate_added_column(qsql::ColumnDef& column, const ColumnSpellings& colu
   drop_year_default_read_otherwise(column.data_type, column.options, column.name.value, diagnostics);
   add_enum_default(column.data_type, column.options);
   map_column_type(column.data_type, column.name.value, diagnostics);
-  const TableColumnClasses classes = with_column(read, table, column, reading);
+  const TableColumns classes = with_column(read, table, column, reading);
   translate_column_options(column.options, column.data_type, bit_bytes, column.name.value, columns,
                            ReadColumns(table, classes), table, diagnostics);
 }

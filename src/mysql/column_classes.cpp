@@ -12,46 +12,46 @@
 
 namespace qlint {
 
-void ColumnClassIndex::record(const qsql::ObjectName& table, TableColumnClasses columns) {
+void ColumnClassIndex::record(const qsql::ObjectName& table, TableColumns columns) {
   TableRecord& record = records_.at(table);
-  record.classes = std::move(columns);
+  record.columns.reclassify_all(columns);
   record.declared = true;
 }
 
-const TableColumnClasses* ColumnClassIndex::find(const qsql::ObjectName& table) const {
+const TableColumns* ColumnClassIndex::find(const qsql::ObjectName& table) const {
   const TableRecord* record = std::as_const(records_).find(table);
-  return record != nullptr && record->declared ? &record->classes : nullptr;
+  return record != nullptr && record->declared ? &record->columns : nullptr;
 }
 
-TableColumnClasses* ColumnClassIndex::find(const qsql::ObjectName& table) {
+TableColumns* ColumnClassIndex::find(const qsql::ObjectName& table) {
   TableRecord* record = records_.find(table);
-  return record != nullptr && record->declared ? &record->classes : nullptr;
+  return record != nullptr && record->declared ? &record->columns : nullptr;
 }
 
-ReadColumns::ReadColumns(std::string_view table, const TableColumnClasses& columns)
+ReadColumns::ReadColumns(std::string_view table, const TableColumns& columns)
     : tables_{Read{TableKey(table), &columns}} {}
 
 ReadColumns ReadColumns::of_view(qsql::Query& body, const ColumnClassIndex& index) {
   ReadColumns read;
   for (const ReadName& name : names_read_by(body)) {
     if (name.kind != ReadName::Kind::Table) continue;
-    if (const TableColumnClasses* columns = index.find(*name.table)) read.tables_.push_back(Read{name.qualifier, columns});
+    if (const TableColumns* columns = index.find(*name.table)) read.tables_.push_back(Read{name.qualifier, columns});
   }
   add_derived_column_classes(body, read);
   return read;
 }
 
 ReadColumns ReadColumns::of_table(const qsql::ObjectName& table, const ColumnClassIndex& index) {
-  const TableColumnClasses* columns = index.find(table);
+  const TableColumns* columns = index.find(table);
   return columns != nullptr ? ReadColumns(base_name_of(table), *columns) : ReadColumns();
 }
 
-void ReadColumns::add(const TableKey& qualifier, TableColumnClasses columns) {
-  computed_.push_back(std::make_unique<TableColumnClasses>(std::move(columns)));
+void ReadColumns::add(const TableKey& qualifier, TableColumns columns) {
+  computed_.push_back(std::make_unique<TableColumns>(std::move(columns)));
   tables_.push_back(Read{qualifier, computed_.back().get()});
 }
 
-const TableColumnClasses* ReadColumns::table(const TableKey& qualifier) const {
+const TableColumns* ReadColumns::table(const TableKey& qualifier) const {
   const auto found =
       std::find_if(tables_.begin(), tables_.end(), [&](const Read& read) { return read.qualifier == qualifier; });
   return found != tables_.end() ? found->columns : nullptr;
@@ -59,7 +59,7 @@ const TableColumnClasses* ReadColumns::table(const TableKey& qualifier) const {
 
 TypeClass ReadColumns::of(const qsql::Ident* qualifier, const qsql::Ident& column) const {
   if (qualifier != nullptr) {
-    const TableColumnClasses* columns = table(TableKey(qualifier->value));
+    const TableColumns* columns = table(TableKey(qualifier->value));
     return columns != nullptr ? columns->of(column.value) : TypeClass{};
   }
   std::optional<TypeClass> held;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "mysql/name_model.h"
-#include "mysql/table_column_classes.h"
+#include "mysql/table_columns.h"
 #include "mysql/type_class.h"
 
 namespace qsql {
@@ -32,11 +32,11 @@ class TableRecords;
 class ColumnClassIndex {
  public:
   explicit ColumnClassIndex(TableRecords& records) : records_(records) {}
-  void record(const qsql::ObjectName& table, TableColumnClasses columns);
+  void record(const qsql::ObjectName& table, TableColumns columns);
   // Null for a table the section does not declare, or one of another
   // database.
-  const TableColumnClasses* find(const qsql::ObjectName& table) const;
-  TableColumnClasses* find(const qsql::ObjectName& table);
+  const TableColumns* find(const qsql::ObjectName& table) const;
+  TableColumns* find(const qsql::ObjectName& table);
 
  private:
   TableRecords& records_;
@@ -49,7 +49,7 @@ class ReadColumns {
   ReadColumns() = default;
   // A table's own expressions, which name its columns bare or qualified by
   // its name.
-  ReadColumns(std::string_view table, const TableColumnClasses& columns);
+  ReadColumns(std::string_view table, const TableColumns& columns);
 
   // The tables a view's body reads, its subqueries' included, and its
   // derived tables and common tables: a bare name is looked for in each of
@@ -63,20 +63,20 @@ class ReadColumns {
   // name that tables of different classes hold is unknown.
   TypeClass of(const qsql::Ident* qualifier, const qsql::Ident& column) const;
   // The columns of the table read by that name; null where none is known.
-  const TableColumnClasses* table(const TableKey& qualifier) const;
+  const TableColumns* table(const TableKey& qualifier) const;
 
   // A table the query computes, a derived table or a common table, read by
   // the name its columns are qualified with.
-  void add(const TableKey& qualifier, TableColumnClasses columns);
+  void add(const TableKey& qualifier, TableColumns columns);
 
  private:
   struct Read {
     TableKey qualifier;
-    const TableColumnClasses* columns;
+    const TableColumns* columns;
   };
   std::vector<Read> tables_;
   // The columns of the tables the query computes, which `tables_` points at.
-  std::vector<std::unique_ptr<TableColumnClasses>> computed_;
+  std::vector<std::unique_ptr<TableColumns>> computed_;
 };
 
 }  // namespace qlint

@@ -113,9 +113,9 @@ void translate_column_type(qsql::ColumnDef& column, std::string_view label, cons
 // The classes of the table's columns as the translation writes their types,
 // all known before any expression of the table is judged: a CHECK or DEFAULT
 // may name a column declared after it.
-TableColumnClasses translated_classes(const std::vector<qsql::ColumnDef>& columns, const AutoIncrementSeed& seed,
+TableColumns translated_classes(const std::vector<qsql::ColumnDef>& columns, const AutoIncrementSeed& seed,
                                       const IdentityTargets& targets, std::string_view character_set) {
-  TableColumnClasses classes;
+  TableColumns classes;
   std::vector<Diagnostic> said_at_the_column;
   for (const qsql::ColumnDef& column : columns) {
     qsql::ColumnDef typed = column;
@@ -182,7 +182,7 @@ std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, Da
   section.records.create(table.name);
   section.unordered_columns.record(table.name, table.columns);
   const qsql::ObjectName mysql_name = table.name;
-  TableColumnClasses classes =
+  TableColumns classes =
       translated_classes(table.columns, seed, targets, declared_character_set(table.table_options));
   const ReadColumns read(base_name, classes);
   const GeneratedColumns generated(table.columns);
@@ -210,7 +210,7 @@ std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, Da
 
 void translate_restated_column(qsql::ColumnDef& column, const AutoIncrementSeed& seed, const ColumnSpellings& columns,
                                std::string_view table, std::vector<Diagnostic>& diagnostics) {
-  const TableColumnClasses classes = translated_classes({column}, seed, IdentityTargets{}, {});
+  const TableColumns classes = translated_classes({column}, seed, IdentityTargets{}, {});
   const ReadColumns read(table, classes);
   translate_column(column, seed, IdentityTargets{}, columns, read, table, diagnostics);
 }

@@ -48,7 +48,7 @@ std::optional<ComputedList> factor_columns(const qsql::TableFactor& factor, cons
   if (const auto* nested = qsql::get_if<qsql::TableFactor::NestedJoin>(&factor.kind)) {
     return joined_columns(*nested->table_with_joins, read);
   }
-  const TableColumnClasses* columns = nullptr;
+  const TableColumns* columns = nullptr;
   if (const auto* table = qsql::get_if<qsql::TableFactor::Table>(&factor.kind)) {
     columns = read.table(TableKey(table->alias ? table->alias->name.value : base_name_of(table->name)));
   } else if (const auto* derived = qsql::get_if<qsql::TableFactor::Derived>(&factor.kind);
@@ -57,7 +57,7 @@ std::optional<ComputedList> factor_columns(const qsql::TableFactor& factor, cons
   }
   if (columns == nullptr) return std::nullopt;
   ComputedList list;
-  for (const auto& [column, type] : columns->columns()) list.emplace_back(column.text(), type);
+  for (const auto& [column, type] : columns->classes()) list.emplace_back(column.text(), type);
   return list;
 }
 
@@ -140,9 +140,9 @@ ComputedList computed_list(const qsql::Select& select, const std::vector<TypeCla
       }
     } else if (const auto* qualified = qsql::get_if<qsql::SelectItem::QualifiedWildcard>(&item.kind)) {
       const auto* table = qsql::get_if<qsql::ObjectName>(&qualified->qualifier.kind);
-      const TableColumnClasses* columns = table != nullptr ? read.table(TableKey(base_name_of(*table))) : nullptr;
+      const TableColumns* columns = table != nullptr ? read.table(TableKey(base_name_of(*table))) : nullptr;
       if (columns == nullptr) return list;
-      for (const auto& [column, type] : columns->columns()) list.emplace_back(column.text(), type);
+      for (const auto& [column, type] : columns->classes()) list.emplace_back(column.text(), type);
     } else {
       // PostgreSQL makes a column of a bare NULL a TEXT one, and later
       // readers compare it as such.
@@ -154,9 +154,9 @@ ComputedList computed_list(const qsql::Select& select, const std::vector<TypeCla
 
 // The columns of a computed table: named by its own column list where it has
 // one (`names`), else by its select items.
-TableColumnClasses computed_columns(const qsql::Query& query, const std::vector<std::string>& names,
+TableColumns computed_columns(const qsql::Query& query, const std::vector<std::string>& names,
                                     const ReadColumns& read) {
-  TableColumnClasses columns;
+  TableColumns columns;
   const qsql::Select* select = naming_select(*query.body);
   if (select == nullptr) return columns;
   const auto list = computed_list(*select, select_item_classes(query, read), read);
@@ -167,7 +167,7 @@ TableColumnClasses computed_columns(const qsql::Query& query, const std::vector<
   return columns;
 }
 
-TableColumnClasses computed_columns(const qsql::Query& query, const qsql::TableAlias& alias, const ReadColumns& read) {
+TableColumns computed_columns(const qsql::Query& query, const qsql::TableAlias& alias, const ReadColumns& read) {
   std::vector<std::string> names;
   for (const qsql::TableAliasColumnDef& column : alias.columns) names.push_back(column.name.value);
   return computed_columns(query, names, read);
@@ -231,7 +231,7 @@ void add_query_here(const qsql::Query& query, ReadColumns& read) {
 
 void add_derived_column_classes(const qsql::Query& body, ReadColumns& read) { add_query(body, read); }
 
-TableColumnClasses view_column_classes(const qsql::CreateView& view, const ReadColumns& read) {
+TableColumns view_column_classes(const qsql::CreateView& view, const ReadColumns& read) {
   std::vector<std::string> names;
   for (const qsql::ViewColumnDef& column : view.columns) names.push_back(column.name.value);
   return computed_columns(*view.query, names, read);

@@ -13,7 +13,7 @@ struct Query;
 namespace qlint {
 
 class ReadColumns;
-class TableColumnClasses;
+class TableColumns;
 
 // Adds to `read` each derived table of a FROM and each common table of the
 // body, those inside them first, by its alias or name, with the classes of
@@ -26,6 +26,6 @@ void add_derived_column_classes(const qsql::Query& body, ReadColumns& read);
 // The columns of a view, named by its column list or its select items, with
 // the classes of its select list read over `read`: a later view reads it as
 // it reads a table.
-TableColumnClasses view_column_classes(const qsql::CreateView& view, const ReadColumns& read);
+TableColumns view_column_classes(const qsql::CreateView& view, const ReadColumns& read);
 
 }  // namespace qlint

@@ -16,24 +16,7 @@ namespace {
 // or one declared anew.
 void reclassify(TableRecord& record, std::string_view column, const qsql::DataType& written,
                 const MysqlReading& reading) {
-  if (!record.declared) return;
-  record.classes.forget(column);
-  record.classes.record(column, column_class_of(reading, written));
-}
-
-// The column's class, written type and order follow it to its new name.
-void rename_written_column(TableRecord& record, std::string_view column, std::string_view renamed) {
-  const ColumnKey old_key(column);
-  const ColumnKey new_key(renamed);
-  if (old_key == new_key) return;
-  record.classes.rename(column, renamed);
-  if (auto moved = record.written_types.extract(old_key); !moved.empty()) {
-    moved.key() = new_key;
-    record.written_types.insert_or_assign(new_key, std::move(moved.mapped()));
-  }
-  for (auto& [key, type] : record.unordered) {
-    if (key == old_key) key = new_key;
-  }
+  if (record.declared) record.columns.reclassify(column, column_class_of(reading, written));
 }
 
 }  // namespace
@@ -83,7 +66,7 @@ std::optional<MovedColumn> TableRecords::rename_column(const qsql::ObjectName& t
                                                        qsql::Ident& column) {
   TableRecord* record = find(table);
   if (record == nullptr) return std::nullopt;
-  rename_written_column(*record, old, column.value);
+  if (ColumnKey(old) != ColumnKey(column.value)) record->columns.rename(old, column.value);
   if (!record->shape) return std::nullopt;
   return record->shape->rename_column(names_of(TableKey(table), *record->shape), old, column);
 }
@@ -92,19 +75,18 @@ void TableRecords::retype_column(const qsql::ObjectName& table, std::string_view
                                  const qsql::DataType& written, const MysqlReading& reading) {
   TableRecord& record = at(table);
   reclassify(record, column, written, reading);
-  const ColumnKey key(column);
-  std::erase_if(record.unordered, [&](const auto& entry) { return entry.first == key; });
   const std::string_view type = unordered_type_name(written);
-  if (!type.empty()) record.unordered.emplace_back(key, type);
+  const ColumnKey key(column);
+  if (ColumnRecord* retyped = type.empty() ? record.columns.find(key) : &record.columns.at(key)) {
+    retyped->unordered_type = type;
+  }
 }
 
 void TableRecords::drop_column(const qsql::ObjectName& table, std::string_view column) {
   TableRecord* record = find(table);
   if (record == nullptr) return;
   const ColumnKey key(column);
-  record->classes.forget(column);
-  record->written_types.erase(key);
-  std::erase_if(record->unordered, [&](const auto& entry) { return entry.first == key; });
+  record->columns.forget(column);
   // A column the table lacks changes nothing, not even which table's names
   // are kept.
   if (record->shape && record->shape->has_column(key)) {

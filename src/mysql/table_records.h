@@ -1,10 +1,10 @@
 #pragma once
 
-// Each table of a database section has one record: its columns, each keyed
-// as MySQL finds it, with the name PostgreSQL reads it by, the class of the
-// type the translation wrote, that type, whether btree can order it, and
-// whether only an ALTER TABLE passed on untranslated made it; and the
-// table's keys. A rename, a restated type, a drop and the table's RENAME TO
+// Each table of a database section has one record: one record per column,
+// keyed as MySQL finds it, with the class of the type the translation wrote,
+// that type, whether btree can order it, and whether only an ALTER TABLE
+// passed on untranslated made it; and the table's shape as declared: the
+// names PostgreSQL reads its columns by, and its keys. A rename, a restated type, a drop and the table's RENAME TO
 // change the record in one place, so that every later statement reads one
 // truth; and each record is found by its table, so that a statement costs
 // what it touches.
@@ -20,7 +20,7 @@
 #include "ast/data_type.h"
 #include "mysql/column_spellings.h"
 #include "mysql/name_model.h"
-#include "mysql/table_column_classes.h"
+#include "mysql/table_columns.h"
 #include "mysql/table_shape.h"
 #include "mysql/type_class.h"
 
@@ -34,13 +34,6 @@ struct ObjectName;
 
 namespace qlint {
 
-// The type a column was written with for PostgreSQL.
-struct WrittenColumnType {
-  qsql::DataType type;
-  // The bytes of the column's MySQL BIT type; zero for any other type.
-  std::uint64_t bit_bytes = 0;
-};
-
 struct TableRecord {
   // As the section's CREATE TABLE declares the table, read when the first
   // pass reads the statement, and as the ALTER TABLEs after it change it: a
@@ -51,13 +44,9 @@ struct TableRecord {
   // Set once a translated CREATE TABLE declared the table: an ALTER TABLE of
   // a table the section does not declare leaves its other marks alone.
   bool declared = false;
-  // In declared order: what a wildcard reads.
-  TableColumnClasses classes;
-  std::unordered_map<ColumnKey, WrittenColumnType> written_types;
-  // The columns btree cannot order, each with its type's name.
-  std::vector<std::pair<ColumnKey, std::string_view>> unordered;
-  // The columns only an ALTER TABLE passed on untranslated makes.
-  std::unordered_set<ColumnKey> unwritten;
+  // As the translation wrote them, in declared order: what a wildcard
+  // reads.
+  TableColumns columns;
 };
 
 class TableRecords {

@@ -17,30 +17,23 @@
 namespace qlint {
 
 void UnorderedColumns::record(const qsql::ObjectName& table, const std::vector<qsql::ColumnDef>& columns) {
-  std::vector<std::pair<ColumnKey, std::string_view>> unordered;
-  for (const qsql::ColumnDef& column : columns) {
-    const std::string_view type = unordered_type_name(column.data_type);
-    if (!type.empty()) unordered.emplace_back(ColumnKey(column.name.value), type);
-  }
-  records_.at(table).unordered = std::move(unordered);
+  for (const qsql::ColumnDef& column : columns) record_added(table, column);
 }
 
 void UnorderedColumns::record_added(const qsql::ObjectName& table, const qsql::ColumnDef& column) {
   const std::string_view type = unordered_type_name(column.data_type);
-  if (!type.empty()) records_.at(table).unordered.emplace_back(ColumnKey(column.name.value), type);
+  if (!type.empty()) records_.at(table).columns.at(ColumnKey(column.name.value)).unordered_type = type;
 }
 
 std::optional<UnorderedColumn> UnorderedColumns::first_in(const qsql::ObjectName& table,
                                                           const std::vector<qsql::IndexColumn>& key) const {
   const TableRecord* record = std::as_const(records_).find(table);
-  if (record == nullptr || record->unordered.empty()) return std::nullopt;
+  if (record == nullptr) return std::nullopt;
   for (const qsql::IndexColumn& part : key) {
     const qsql::Ident* name = key_column(part);
     if (name == nullptr) continue;
-    const ColumnKey column(name->value);
-    for (const auto& [unordered, type] : record->unordered) {
-      if (unordered == column) return UnorderedColumn{name->value, type};
-    }
+    const ColumnRecord* column = record->columns.find(ColumnKey(name->value));
+    if (column != nullptr && !column->unordered_type.empty()) return UnorderedColumn{name->value, column->unordered_type};
   }
   return std::nullopt;
 }

@@ -56,13 +56,13 @@ void UnwrittenColumns::record(const qsql::ObjectName& table, const std::vector<q
                               bool loads) {
   for (const qsql::AlterTableOperation& operation : operations) {
     for (const qsql::Ident* name : new_names(operation)) {
-      ColumnKey key(name->value);
+      const ColumnKey key(name->value);
       // A dropped column is gone either way: no later statement of MySQL's
       // names it.
       if (!loads && !qsql::holds_alternative<qsql::AlterTableOperation::DropColumn>(operation.kind)) {
-        records_.at(table).unwritten.insert(std::move(key));
+        records_.at(table).columns.at(key).unwritten = true;
       } else if (TableRecord* record = records_.find(table)) {
-        record->unwritten.erase(key);
+        if (ColumnRecord* column = record->columns.find(key)) column->unwritten = false;
       }
     }
   }
@@ -70,7 +70,9 @@ void UnwrittenColumns::record(const qsql::ObjectName& table, const std::vector<q
 
 bool UnwrittenColumns::contains(const qsql::ObjectName& table, std::string_view column) const {
   const TableRecord* record = std::as_const(records_).find(table);
-  return record != nullptr && record->unwritten.contains(ColumnKey(column));
+  if (record == nullptr) return false;
+  const ColumnRecord* found = record->columns.find(ColumnKey(column));
+  return found != nullptr && found->unwritten;
 }
 
 std::string UnwrittenColumns::named_by_key(const qsql::ObjectName& table,
@@ -89,7 +91,10 @@ std::string UnwrittenColumns::named_by(const qsql::ObjectName& table,
                                        const std::vector<const qsql::Expr*>& expressions) const {
   std::string named;
   const TableRecord* record = std::as_const(records_).find(table);
-  if (record == nullptr || record->unwritten.empty()) return named;
+  if (record == nullptr || std::none_of(record->columns.records().begin(), record->columns.records().end(),
+                                       [](const ColumnRecord& column) { return column.unwritten; })) {
+    return named;
+  }
   std::vector<ColumnKey> met;
   for (const qsql::Expr* expr : expressions) {
     NamedColumns walk;

@@ -1,0 +1,78 @@
+#pragma once
+
+// One table's columns, one record each, keyed as MySQL compares column
+// names: what the translation wrote of the column and what a query over the
+// table reads of it. A rename, a restated type and a drop change the one
+// record; a query computes only the class of its columns.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "ast/data_type.h"
+#include "mysql/name_model.h"
+#include "mysql/type_class.h"
+
+namespace qlint {
+
+// The type a column was written with for PostgreSQL.
+struct WrittenColumnType {
+  qsql::DataType type;
+  // The bytes of the column's MySQL BIT type; zero for any other type.
+  std::uint64_t bit_bytes = 0;
+};
+
+struct ColumnRecord {
+  ColumnKey key;
+  // The class of the type the translation wrote, or a query computes: what
+  // an expression reads. None for a column of a table no translated CREATE
+  // TABLE declared, which only an ALTER TABLE names.
+  std::optional<TypeClass> type_class;
+  std::optional<WrittenColumnType> written_type;
+  // The name of its type where btree cannot order it; empty where it can.
+  std::string_view unordered_type;
+  // Set where only an ALTER TABLE passed on untranslated makes the column.
+  bool unwritten = false;
+};
+
+class TableColumns {
+ public:
+  // A column computed by a query, such as a derived table's, after the
+  // others: a query may compute two of one name, of which the first is read.
+  void record(std::string_view column, const TypeClass& type);
+  // The classes of a translated CREATE TABLE's or a view's columns, in their
+  // order, in place of any recorded before; the columns' other facts stay.
+  void reclassify_all(const TableColumns& classes);
+  // The column's class is its written type's from here on, as the last
+  // column declared: an added column, or one declared anew.
+  void reclassify(std::string_view column, const TypeClass& type);
+  // An ALTER TABLE's changes: the column known by another name, or gone.
+  void rename(std::string_view column, std::string_view renamed);
+  void forget(std::string_view column);
+
+  TypeClass of(std::string_view column) const;
+  // Each column that has a class, with it, in the order recorded: what a
+  // wildcard reads.
+  std::vector<std::pair<ColumnKey, TypeClass>> classes() const;
+
+  // Null for a column no statement recorded.
+  const ColumnRecord* find(const ColumnKey& column) const;
+  ColumnRecord* find(const ColumnKey& column);
+  // The column's record, begun empty for a column none recorded.
+  ColumnRecord& at(const ColumnKey& column);
+  bool empty() const { return records_.empty(); }
+  const std::vector<ColumnRecord>& records() const { return records_; }
+
+ private:
+  void reindex();
+
+  std::vector<ColumnRecord> records_;
+  // Where each key's first record is: a table may have thousands of
+  // columns, and its CREATE TABLE records each.
+  std::unordered_map<ColumnKey, std::size_t> at_;
+};
+
+}  // namespace qlint
