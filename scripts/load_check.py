@@ -9,10 +9,11 @@ the fixed SQL loses.
 
 For a pg_dump file it lists the errors the fixed file raises that the input did
 not (save on statements the tool reported unfixable), and the tables, columns,
-primary keys and row counts of the input that the fixed database lacks (save
-those of tables the tool reported unfixable). For a mysqldump file it lists the
-tables of the translation that were not created and that the tool did not
-report unfixable. The Quelvo-only ASYNC word is set aside before loading.
+primary keys and rows (their count and a digest of their texts) of the input
+that the fixed database lacks (save those of tables the tool reported
+unfixable). For a mysqldump file it lists the tables of the translation that
+were not created and that the tool did not report unfixable. The Quelvo-only
+ASYNC word is set aside before loading.
 
 The server runs as the `postgres` user in a temporary directory, on a free
 port, and is stopped at the end; postgresql-15 is installed with apt-get when
@@ -139,9 +140,12 @@ def catalogue(server, database, with_rows):
                                  "WHERE k.contype = 'p'")
     counts = []
     if with_rows:
+        # A digest of the rows' texts beside their count: the same count of
+        # other values (ids numbered otherwise) is a loss too.
         for schema, table in tables:
-            count = server.rows(database, f'SELECT count(*) FROM ONLY "{schema}"."{table}"')
-            counts.append((schema, table, count[0][0] if count else "?"))
+            count = server.rows(database, "SELECT count(*), md5(coalesce(string_agg(r::text, E'\\n' ORDER BY r::text), "
+                                          f"'')) FROM ONLY \"{schema}\".\"{table}\" r")
+            counts.append((schema, table) + (count[0] if count else ("?", "?")))
     return {"tables": set(tables), "columns": set(columns), "primary keys": set(keys), "rows": set(counts)}
 
 
@@ -198,7 +202,7 @@ def check_pg(server, binary, path):
     excused = unfixable_spans(source, unfixable)
     excused_texts = [re.sub(r"\s+", " ", text.rstrip(";")) for _, _, text in excused]
     excused_tables = {name for name in (table_name_of(text) for _, _, text in excused) if name}
-    with_rows = bool(re.search(r"^COPY .* FROM stdin;$", source, flags=re.M))
+    with_rows = bool(re.search(r"^(COPY .* FROM stdin;$|INSERT INTO )", source, flags=re.M))
 
     input_db, fixed_db = server.fresh_database(), server.fresh_database()
     input_errors = server.load(input_db, source)

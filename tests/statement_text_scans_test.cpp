@@ -73,7 +73,22 @@ INSTANTIATE_TEST_SUITE_P(
         AddGeneratedCase{"EmptySequenceName",
                          "ALTER TABLE t ALTER COLUMN id ADD GENERATED ALWAYS AS IDENTITY (SEQUENCE NAME )",
                          std::nullopt},
-        AddGeneratedCase{"OtherStatement", "ALTER SEQUENCE s OWNED BY t.id", std::nullopt}),
+        AddGeneratedCase{"OtherStatement", "ALTER SEQUENCE s OWNED BY t.id", std::nullopt},
+        // The other options go with the fold, so they must be options an
+        // identity takes, in one parenthesised list.
+        AddGeneratedCase{"OptionNoSequenceHas",
+                         "ALTER TABLE t ALTER COLUMN id ADD GENERATED ALWAYS AS IDENTITY (SEQUENCE NAME q RESTART 5)",
+                         std::nullopt},
+        AddGeneratedCase{"SequenceType",
+                         "ALTER TABLE t ALTER COLUMN id ADD GENERATED ALWAYS AS IDENTITY (SEQUENCE NAME q AS integer)",
+                         std::nullopt},
+        AddGeneratedCase{"OwnedBy",
+                         "ALTER TABLE t ALTER COLUMN id ADD GENERATED ALWAYS AS IDENTITY (SEQUENCE NAME q OWNED BY t.id)",
+                         std::nullopt},
+        AddGeneratedCase{"AnotherOperationAfterTheList",
+                         "ALTER TABLE t ALTER COLUMN id ADD GENERATED ALWAYS AS IDENTITY (SEQUENCE NAME q), "
+                         "ALTER COLUMN id SET NOT NULL",
+                         std::nullopt}),
     [](const auto& info) { return info.param.name; });
 
 struct SetCompressionCase {

@@ -7,11 +7,12 @@
 #include <utility>
 
 #include "ast/ast_statements.h"
+#include "chunks/parse_postgres.h"
 #include "rules/alter_column_scan.h"
-#include "rules/cache_option.h"
 #include "rules/chunk_finding.h"
 #include "rules/chunk_list.h"
 #include "rules/default_sequence_name.h"
+#include "rules/inline_identity.h"
 #include "rules/name_index.h"
 #include "rules/name_match.h"
 #include "rules/rendered_chunk.h"
@@ -37,9 +38,9 @@ std::int64_t cache_value(std::string_view options) {
   return value;
 }
 
-// The name after SEQUENCE NAME: up to white space or ")" outside double
-// quotes.
-std::string_view sequence_name_text(std::string_view source, std::size_t start) {
+// Where the name after SEQUENCE NAME ends: at white space or ")" outside
+// double quotes.
+std::size_t sequence_name_end(std::string_view source, std::size_t start) {
   bool quoted = false;
   std::size_t end = start;
   while (end < source.size()) {
@@ -51,7 +52,23 @@ std::string_view sequence_name_text(std::string_view source, std::size_t start) 
     }
     end += length;
   }
-  return trim_white_space(source.substr(start, end - start));
+  return end;
+}
+
+// The options of the parenthesised list around SEQUENCE NAME, read as the
+// CREATE SEQUENCE they describe; none when they are not sequence options an
+// identity takes (AS and OWNED BY are not).
+std::optional<std::vector<qsql::SequenceOptions>> other_sequence_options(std::string_view before_name,
+                                                                         std::string_view after_name) {
+  const std::string list = std::string(before_name) + " " + std::string(after_name);
+  std::string_view inner = trim_white_space(list);
+  if (!inner.starts_with('(') || !inner.ends_with(')')) return std::nullopt;
+  inner = inner.substr(1, inner.size() - 2);
+  qsql::Result<std::vector<qsql::Statement>> parsed = parse_postgres("CREATE SEQUENCE s " + std::string(inner));
+  if (!parsed.ok() || parsed.value().size() != 1) return std::nullopt;
+  auto* create = qsql::get_if<qsql::Box<qsql::CreateSequence>>(&parsed.value().front().kind);
+  if (create == nullptr || (*create)->data_type || (*create)->owned_by) return std::nullopt;
+  return std::move((*create)->sequence_options);
 }
 
 struct TableRecord {
@@ -113,7 +130,8 @@ Diagnostic identity_finding(const IdentityAlter& alter, const StatementChunk& ch
 }
 
 // Every column of that name, in every CREATE TABLE of the chunk, loses its
-// GENERATED options and gets the identity with the ALTER's CACHE alone.
+// GENERATED options and gets the identity with the ALTER's options; the
+// identity counts in the column's type, as the ALTER's would.
 bool add_identity(std::vector<qsql::Statement>& statements, const IdentityAlter& alter) {
   bool changed = false;
   for (qsql::Statement& statement : statements) {
@@ -124,7 +142,8 @@ bool add_identity(std::vector<qsql::Statement>& statements, const IdentityAlter&
       std::erase_if(column.options, [](const qsql::ColumnOptionDef& option) {
         return qsql::holds_alternative<qsql::ColumnOption::Generated>(option.option.kind);
       });
-      column.options.push_back(inline_identity(alter.generated_as, alter.cache));
+      column.options.push_back(
+          inline_identity(alter.generated_as, alter.sequence_options, &column.data_type, column.data_type, alter.cache));
       changed = true;
     }
   }
@@ -132,13 +151,6 @@ bool add_identity(std::vector<qsql::Statement>& statements, const IdentityAlter&
 }
 
 }  // namespace
-
-qsql::ColumnOptionDef inline_identity(qsql::GeneratedAs generated_as, std::int64_t cache) {
-  // The parser marks every GENERATED it reads as written with its keyword.
-  qsql::ColumnOption::Generated identity{generated_as, std::vector{cache_option(cache)}, std::nullopt, std::nullopt,
-                                         true};
-  return qsql::ColumnOptionDef{std::nullopt, qsql::ColumnOption{std::move(identity)}};
-}
 
 std::optional<IdentityAlter> scan_add_generated(std::string_view text, std::size_t chunk) {
   std::optional<AlterColumnScan> scan = scan_alter_column(text);
@@ -162,15 +174,22 @@ std::optional<IdentityAlter> scan_add_generated(std::string_view text, std::size
   const std::size_t options_start = lower.size() - options.size();
   const std::size_t name_at = options.find("sequence name ");
   if (name_at == std::string_view::npos) return std::nullopt;
-  const std::string_view name = sequence_name_text(scan->source, options_start + name_at + 14);
+  const std::string_view source = scan->source;
+  const std::size_t name_start = options_start + name_at + 14;
+  const std::size_t name_end = sequence_name_end(source, name_start);
+  const std::string_view name = trim_white_space(source.substr(name_start, name_end - name_start));
   if (name.empty()) return std::nullopt;
+  std::optional<std::vector<qsql::SequenceOptions>> others = other_sequence_options(
+      source.substr(options_start, name_at), source.substr(name_end));
+  if (!others) return std::nullopt;
   return IdentityAlter{std::move(column),
                        std::move(scan->schema),
                        std::move(scan->table),
                        split_qualified_name(name).name,
                        cache_value(options),
                        chunk,
-                       generated_as};
+                       generated_as,
+                       std::move(*others)};
 }
 
 // Every recognised ALTER whose table an earlier CREATE TABLE defines with the

@@ -13,15 +13,11 @@
 #include <vector>
 
 #include "ast/column.h"
+#include "ast/sequence_options.h"
 #include "chunks/diagnostic.h"
 #include "chunks/parsed_chunk.h"
 
 namespace qlint {
-
-// The inline identity a fold gives a column: GENERATED ... AS IDENTITY
-// ( CACHE n ), as the parser reads its rendering, so that the folded table is
-// the parse of its new text.
-qsql::ColumnOptionDef inline_identity(qsql::GeneratedAs generated_as, std::int64_t cache);
 
 struct IdentityAlter {
   // Normalized as an identifier.
@@ -34,10 +30,13 @@ struct IdentityAlter {
   std::int64_t cache = 1;
   std::size_t chunk = 0;
   qsql::GeneratedAs generated_as = qsql::GeneratedAs::ByDefault;
+  // Every option but SEQUENCE NAME, as written.
+  std::vector<qsql::SequenceOptions> sequence_options;
 };
 
 // Recognises the statement by its text; one without a SEQUENCE NAME option is
-// not pg_dump's and is left alone.
+// not pg_dump's and is left alone, and so is one whose other options are not
+// a list of sequence options (they could not go with the fold).
 std::optional<IdentityAlter> scan_add_generated(std::string_view text, std::size_t chunk);
 
 struct IdentityFold {

@@ -43,4 +43,11 @@ qsql::Expr i64_literal(std::int64_t n) {
   return qsql::Expr{qsql::ValueWithSpan{qsql::Value{qsql::Value::Number{std::to_string(n), false}}, {}}};
 }
 
+qsql::Expr i64_as_parsed(std::int64_t n) {
+  if (n >= 0) return i64_literal(n);
+  const std::uint64_t digits = std::uint64_t{0} - static_cast<std::uint64_t>(n);
+  qsql::Expr magnitude{qsql::ValueWithSpan{qsql::Value{qsql::Value::Number{std::to_string(digits), false}}, {}}};
+  return qsql::Expr{qsql::Expr::UnaryOp{qsql::UnaryOperator::Minus, qsql::Box<qsql::Expr>(std::move(magnitude))}};
+}
+
 }  // namespace qlint

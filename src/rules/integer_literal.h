@@ -17,4 +17,8 @@ std::optional<std::int64_t> expr_as_i64(const qsql::Expr& expr);
 // The plain decimal literal of n, as a program-made expression (no span).
 qsql::Expr i64_literal(std::int64_t n);
 
+// n as the parser reads its decimal text: a negative number is a minus
+// before its digits.
+qsql::Expr i64_as_parsed(std::int64_t n);
+
 }  // namespace qlint

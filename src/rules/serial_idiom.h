@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "ast/data_type.h"
+#include "ast/sequence_options.h"
 #include "chunks/diagnostic.h"
 #include "chunks/parsed_chunk.h"
 #include "rules/name_match.h"
@@ -33,6 +35,9 @@ struct SerialPair {
   // The chunk of another statement that sets or drops the column's default,
   // which PostgreSQL refuses on an identity column: nothing is folded.
   std::optional<std::size_t> other_default_chunk;
+  // The CREATE SEQUENCE's options and AS type, which the identity takes on.
+  std::vector<qsql::SequenceOptions> sequence_options;
+  std::optional<qsql::DataType> sequence_type;
 };
 
 // One pair per recognised ALTER TABLE whose CREATE TABLE (with the column)
