@@ -5,7 +5,7 @@
 #include "chunks/mysql_dialect.h"
 #include "mysql/conditional_comments.h"
 #include "mysql/delimiter_commands.h"
-#include "mysql/requote.h"
+#include "mysql/output_quoting.h"
 #include "mysql/requote_text.h"
 
 namespace qlint::testing {

@@ -5,10 +5,8 @@
 #include <utility>
 
 #include "ast/ident.h"
-#include "mysql/derived_column_classes.h"
 #include "mysql/table_names.h"
 #include "mysql/table_records.h"
-#include "mysql/view_read_names.h"
 
 namespace qlint {
 
@@ -31,19 +29,13 @@ TableColumns* ColumnClassIndex::find(const qsql::ObjectName& table) {
 ReadColumns::ReadColumns(std::string_view table, const TableColumns& columns)
     : tables_{Read{TableKey(table), &columns}} {}
 
-ReadColumns ReadColumns::of_view(qsql::Query& body, const ColumnClassIndex& index) {
-  ReadColumns read;
-  for (const ReadName& name : names_read_by(body)) {
-    if (name.kind != ReadName::Kind::Table) continue;
-    if (const TableColumns* columns = index.find(*name.table)) read.tables_.push_back(Read{name.qualifier, columns});
-  }
-  add_derived_column_classes(body, read);
-  return read;
-}
-
 ReadColumns ReadColumns::of_table(const qsql::ObjectName& table, const ColumnClassIndex& index) {
   const TableColumns* columns = index.find(table);
   return columns != nullptr ? ReadColumns(base_name_of(table), *columns) : ReadColumns();
+}
+
+void ReadColumns::add_table(const TableKey& qualifier, const TableColumns& columns) {
+  tables_.push_back(Read{qualifier, &columns});
 }
 
 void ReadColumns::add(const TableKey& qualifier, TableColumns columns) {

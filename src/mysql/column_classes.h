@@ -51,10 +51,6 @@ class ReadColumns {
   // its name.
   ReadColumns(std::string_view table, const TableColumns& columns);
 
-  // The tables a view's body reads, its subqueries' included, and its
-  // derived tables and common tables: a bare name is looked for in each of
-  // them.
-  static ReadColumns of_view(qsql::Query& body, const ColumnClassIndex& index);
   // A table's columns for a statement after its CREATE TABLE; none known
   // for a table the section does not declare.
   static ReadColumns of_table(const qsql::ObjectName& table, const ColumnClassIndex& index);
@@ -65,6 +61,9 @@ class ReadColumns {
   // The columns of the table read by that name; null where none is known.
   const TableColumns* table(const TableKey& qualifier) const;
 
+  // A table of the section, read by the name its columns are qualified
+  // with.
+  void add_table(const TableKey& qualifier, const TableColumns& columns);
   // A table the query computes, a derived table or a common table, read by
   // the name its columns are qualified with.
   void add(const TableKey& qualifier, TableColumns columns);

@@ -6,6 +6,7 @@
 #include "ast/create_index.h"
 #include "mysql/database_section.h"
 #include "mysql/expression_writer.h"
+#include "mysql/key_parts.h"
 #include "mysql/name_model.h"
 #include "mysql/requote.h"
 #include "mysql/statement_catalogue.h"
@@ -18,20 +19,6 @@
 namespace qlint {
 
 namespace {
-
-// The column of a prefix key col(N): a call of one plain name on one number.
-const qsql::Ident* prefix_column(const qsql::Expr& expr) {
-  const auto* call = qsql::get_if<qsql::Box<qsql::Function>>(&expr.kind);
-  if (call == nullptr || (*call)->name.parts.size() != 1) return nullptr;
-  const auto* name = qsql::get_if<qsql::Ident>(&(*call)->name.parts.front().kind);
-  const auto* list = qsql::get_if<qsql::FunctionArgumentList>(&(*call)->args.kind);
-  if (name == nullptr || list == nullptr || list->args.size() != 1) return nullptr;
-  const auto* unnamed = qsql::get_if<qsql::FunctionArg::Unnamed>(&list->args.front().kind);
-  const auto* argument = unnamed == nullptr ? nullptr : qsql::get_if<qsql::Box<qsql::Expr>>(&unnamed->arg.kind);
-  if (argument == nullptr) return nullptr;
-  const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&(**argument).kind);
-  return literal != nullptr && qsql::holds_alternative<qsql::Value::Number>(literal->value.kind) ? name : nullptr;
-}
 
 // PostgreSQL refuses a btree entry of more than 2704 bytes: 8 of the entry's
 // own and 4 of the value's length, and at most 4 bytes a character, leave
@@ -275,12 +262,6 @@ void write_key_expression(qsql::IndexColumn& column, std::string_view table, con
 
 std::string index_label(const qsql::Ident* name) {
   return name != nullptr ? fmt::format("Index `{}`", name->value) : std::string("An index");
-}
-
-const qsql::Ident* key_column(const qsql::IndexColumn& column) {
-  const qsql::Expr& expr = column.column.expr;
-  if (const auto* name = qsql::get_if<qsql::Ident>(&expr.kind)) return name;
-  return prefix_column(expr);
 }
 
 bool write_key_prefix(qsql::IndexColumn& column, const ColumnSpellings& columns, const WrittenColumnTypes& types,

@@ -67,10 +67,6 @@ qsql::Ident schema_wide_name(std::string_view base_name, std::string_view name, 
 // name.
 std::string index_label(const qsql::Ident* name);
 
-// The column a key part names, written plain or as a col(N) prefix; null for
-// any other expression.
-const qsql::Ident* key_column(const qsql::IndexColumn& column);
-
 // A key part that is an expression, such as MySQL 8's functional key parts,
 // written by the catalogue of MySQL expressions: one that holds a piece of no
 // faithful form stays as written, with an unfixable finding; `table` names

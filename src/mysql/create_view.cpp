@@ -39,7 +39,7 @@ void translate_create_view(qsql::CreateView& view, const QuerySection& section, 
   }
   const ExpressionPieces judged = judge_query_body(*view.query, section, !view.columns.empty());
   // The columns first: a table's columns are found by its MySQL text.
-  const ReadColumns read = ReadColumns::of_view(*view.query, section.column_classes);
+  const ReadColumns read = view_read_columns(*view.query, section.column_classes);
   section.column_classes.record(view.name, view_column_classes(view, read));
   const WrittenBody written = write_query_body(*view.query, read, section, judged);
   for (const RenamedViewColumn& column : written.renamed_outputs) {

@@ -17,6 +17,7 @@
 #include "mysql/name_model.h"
 #include "mysql/query_catalogue.h"
 #include "mysql/table_names.h"
+#include "mysql/view_read_names.h"
 #include "util/stack_guard.h"
 #include "util/variant.h"
 
@@ -229,7 +230,15 @@ void add_query_here(const qsql::Query& query, ReadColumns& read) {
 
 }  // namespace
 
-void add_derived_column_classes(const qsql::Query& body, ReadColumns& read) { add_query(body, read); }
+ReadColumns view_read_columns(qsql::Query& body, const ColumnClassIndex& index) {
+  ReadColumns read;
+  for (const ReadName& name : names_read_by(body)) {
+    if (name.kind != ReadName::Kind::Table) continue;
+    if (const TableColumns* columns = index.find(*name.table)) read.add_table(name.qualifier, *columns);
+  }
+  add_query(body, read);
+  return read;
+}
 
 TableColumns view_column_classes(const qsql::CreateView& view, const ReadColumns& read) {
   std::vector<std::string> names;

@@ -12,16 +12,18 @@ struct Query;
 
 namespace qlint {
 
+class ColumnClassIndex;
 class ReadColumns;
 class TableColumns;
 
-// Adds to `read` each derived table of a FROM and each common table of the
-// body, those inside them first, by its alias or name, with the classes of
-// its select list read over `read`. A wildcard's columns are those of the
-// tables it reads, with their classes, a join's USING or NATURAL columns
-// once and first; the list ends at a wildcard over a table whose columns
-// are not known.
-void add_derived_column_classes(const qsql::Query& body, ReadColumns& read);
+// The tables a view's body reads, its subqueries' included, whose columns
+// the section knows; and each derived table of a FROM and each common table
+// of the body, those inside them first, by its alias or name, with the
+// classes of its select list read over the tables before it. A wildcard's
+// columns are those of the tables it reads, with their classes, a join's
+// USING or NATURAL columns once and first; the list ends at a wildcard over a
+// table whose columns are not known. A bare name is looked for in each.
+ReadColumns view_read_columns(qsql::Query& body, const ColumnClassIndex& index);
 
 // The columns of a view, named by its column list or its select items, with
 // the classes of its select list read over `read`: a later view reads it as

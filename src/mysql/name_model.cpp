@@ -2,7 +2,7 @@
 
 #include "ast/expr.h"
 #include "ast/ident.h"
-#include "mysql/requote.h"
+#include "mysql/output_quoting.h"
 #include "util/ascii.h"
 
 namespace qlint {

@@ -6,6 +6,7 @@
 
 #include "ast/ast_statements.h"
 #include "mysql/column_classes.h"
+#include "mysql/derived_column_classes.h"
 #include "mysql/query_catalogue.h"
 #include "mysql/table_records.h"
 #include "mysql/unwritten_columns.h"
@@ -74,7 +75,7 @@ void translate_query_statement(qsql::Query& query, const QuerySection& section,
   // The rows a script's query returns are shown, not kept: the names of its
   // columns change nothing the script creates.
   const ExpressionPieces judged = judge_query_body(query, section, true);
-  const ReadColumns read = ReadColumns::of_view(query, section.column_classes);
+  const ReadColumns read = view_read_columns(query, section.column_classes);
   report_query_pieces("Query", write_query_body(query, read, section, judged).pieces, diagnostics);
 }
 

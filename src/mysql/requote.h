@@ -3,9 +3,6 @@
 // MySQL dumps quote names in backticks; the output writes a name bare where
 // that is safe and in double quotes otherwise.
 
-#include <optional>
-#include <string_view>
-
 namespace qsql {
 struct Expr;
 struct Ident;
@@ -15,16 +12,6 @@ struct ObjectName;
 namespace qlint {
 
 class ColumnSpellings;
-
-// Whether `text` must stay quoted: anything but a lower-case ASCII name that
-// is not a reserved word.
-bool needs_quoting(std::string_view text);
-
-// The quoting of a name the translation makes itself, or of a backtick name:
-// none when bare is safe, the double quote otherwise. The output is read by
-// PostgreSQL, which takes a backtick for an operator character, so no name
-// keeps one; the rendering doubles any double quote inside.
-std::optional<char> output_quote_style(std::string_view text);
 
 // A backtick-quoted identifier takes its output quoting; a bare reserved word
 // is written quoted, in lower case as PostgreSQL would fold it; any other is

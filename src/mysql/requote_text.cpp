@@ -4,7 +4,7 @@
 #include "chunks/mysql_dialect.h"
 #include "lexer/location_cursor.h"
 #include "lexer/tokenizer.h"
-#include "mysql/requote.h"
+#include "mysql/output_quoting.h"
 #include "util/writer.h"
 
 namespace qlint {

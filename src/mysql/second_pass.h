@@ -11,27 +11,10 @@
 #include <unordered_set>
 #include <vector>
 
-#include "ast/ast_statements.h"
 #include "mysql/translation.h"
-#include "mysql/view_stand_ins.h"
+#include "mysql/waiting_chunk.h"
 
 namespace qlint {
-
-struct DatabaseSection;
-
-// A chunk, parsed, waiting for the second pass, its tables' first place, and
-// how much the chunks before it made in the first.
-struct WaitingChunk {
-  DatabaseSection* section = nullptr;
-  StatementChunk chunk;
-  std::vector<qsql::Statement> statements;
-  std::size_t first_table = 0;
-  std::size_t chunks_before = 0;
-  std::size_t diagnostics_before = 0;
-  StandIn stand_in = StandIn::None;
-  // What its place among the views says of it, at its statement.
-  std::vector<Diagnostic> order_findings;
-};
 
 // The whole translation in input order: what the first pass made, less the
 // findings a later statement withdrew, with each waiting chunk translated.

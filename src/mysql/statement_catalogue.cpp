@@ -11,7 +11,7 @@
 #include "ast/create_table.h"
 #include "ast/table_options.h"
 #include "mysql/auto_increment.h"
-#include "mysql/constraints.h"
+#include "mysql/key_parts.h"
 #include "util/variant.h"
 
 namespace qlint {

@@ -7,8 +7,7 @@
 #include "ast/create_table.h"
 #include "ast/data_type.h"
 #include "mysql/auto_increment.h"
-#include "mysql/constraints.h"
-#include "mysql/identity_columns.h"
+#include "mysql/key_parts.h"
 #include "util/variant.h"
 
 namespace qlint {

@@ -6,10 +6,10 @@
 #include <fmt/format.h>
 
 #include "ast/column.h"
-#include "ast/data_type.h"
 #include "ast/constraint.h"
+#include "ast/data_type.h"
 #include "mysql/column_types.h"
-#include "mysql/constraints.h"
+#include "mysql/key_parts.h"
 #include "mysql/table_records.h"
 #include "rules/mysql_translation.h"
 #include "util/variant.h"

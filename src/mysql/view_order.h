@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "mysql/second_pass.h"
+#include "mysql/waiting_chunk.h"
 
 namespace qlint {
 
