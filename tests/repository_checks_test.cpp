@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -72,6 +74,59 @@ TEST(IncludeRoots, NoIncludeOfAnAreaStepsAroundThem) {
     ASSERT_TRUE(std::filesystem::is_directory(root)) << root;
     EXPECT_EQ(relative_includes(root), std::vector<std::string>{}) << "include through the area's root instead";
   }
+}
+
+// The MySQL road's modules (a header and its source) sit in layers: names
+// and types at the bottom, tables and views above them, the driver on top. A
+// module that includes, through its header or its source, one that reaches
+// it back ties them into one, and the layers blur.
+
+// Each module of the folder with the modules of the folder it includes.
+std::map<std::string, std::set<std::string>> module_includes(const std::filesystem::path& folder,
+                                                             std::string_view prefix) {
+  std::map<std::string, std::set<std::string>> includes;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string module = entry.path().stem().string();
+    std::set<std::string>& included = includes[module];
+    std::ifstream in(entry.path());
+    std::string line;
+    while (std::getline(in, line)) {
+      const std::optional<std::string> path = included_path(line);
+      if (!path || !path->starts_with(prefix)) continue;
+      const std::string target = std::filesystem::path(*path).stem().string();
+      if (target != module) included.insert(target);
+    }
+  }
+  return includes;
+}
+
+// The modules that reach themselves through the modules they include.
+std::vector<std::string> modules_in_circles(const std::map<std::string, std::set<std::string>>& includes) {
+  std::vector<std::string> circled;
+  for (const auto& [module, direct] : includes) {
+    std::set<std::string> seen;
+    std::vector<std::string> next(direct.begin(), direct.end());
+    while (!next.empty()) {
+      const std::string at = next.back();
+      next.pop_back();
+      if (!seen.insert(at).second) continue;
+      if (const auto found = includes.find(at); found != includes.end()) {
+        next.insert(next.end(), found->second.begin(), found->second.end());
+      }
+    }
+    if (seen.contains(module)) circled.push_back(module);
+  }
+  return circled;
+}
+
+TEST(ModuleLayers, FindsAModuleThatReachesItselfAndNoneInTheMysqlRoad) {
+  const std::map<std::string, std::set<std::string>> tied{
+      {"low", {}}, {"middle", {"low", "top"}}, {"top", {"middle"}}, {"beside", {"top"}}};
+  EXPECT_EQ(modules_in_circles(tied), (std::vector<std::string>{"middle", "top"}));
+  const std::filesystem::path folder = std::filesystem::path(QUELVO_README).parent_path() / "src" / "mysql";
+  ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
+  EXPECT_EQ(modules_in_circles(module_includes(folder, "mysql/")), std::vector<std::string>{})
+      << "a lower module includes one above it";
 }
 
 // The README's example run, held to the program: the lint report and the
