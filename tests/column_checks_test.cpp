@@ -115,7 +115,20 @@ INSTANTIATE_TEST_SUITE_P(
                  {identity_type(1, "a", "SMALLINT"), bad_cache("identity_cache", 1, "2"), bad_cache("identity_cache", 1, "3")},
                  "CREATE TABLE t (a BIGINT GENERATED ALWAYS AS IDENTITY ( CACHE 1 INCREMENT BY 1 CACHE 1 ))"},
         RuleCase{"StoredGeneratedIsNoIdentity", "CREATE TABLE t (a INT, b INT GENERATED ALWAYS AS (a + 1) STORED)", {},
-                 "CREATE TABLE t (a INT, b INT GENERATED ALWAYS AS (a + 1) STORED)"}),
+                 "CREATE TABLE t (a INT, b INT GENERATED ALWAYS AS (a + 1) STORED)"},
+        // A cycling identity wraps round where its old type ends; one that
+        // does not cycle stops there, as the old type did, and one whose
+        // bound is written keeps it.
+        RuleCase{"CyclingIdentityKeepsWhereItWrapsRound",
+                 "CREATE TABLE t (a INTEGER GENERATED ALWAYS AS IDENTITY ( CYCLE CACHE 1 ), b SMALLINT GENERATED "
+                 "ALWAYS AS IDENTITY ( INCREMENT BY -1 CYCLE CACHE 1 ), c SMALLINT GENERATED ALWAYS AS IDENTITY ( "
+                 "INCREMENT BY -1 CACHE 1 ), d INTEGER GENERATED ALWAYS AS IDENTITY ( MAXVALUE 9 CYCLE CACHE 1 ))",
+                 {identity_type(1, "a", "INTEGER"), identity_type(1, "b", "SMALLINT"), identity_type(1, "c", "SMALLINT"),
+                  identity_type(1, "d", "INTEGER")},
+                 "CREATE TABLE t (a BIGINT GENERATED ALWAYS AS IDENTITY ( CYCLE CACHE 1 MAXVALUE 2147483647 ), b BIGINT "
+                 "GENERATED ALWAYS AS IDENTITY ( INCREMENT BY -1 CYCLE CACHE 1 MINVALUE -32768 ), c BIGINT GENERATED "
+                 "ALWAYS AS IDENTITY ( INCREMENT BY -1 CACHE 1 ), d BIGINT GENERATED ALWAYS AS IDENTITY ( MAXVALUE 9 "
+                 "CYCLE CACHE 1 ))"}),
     rule_case_name);
 
 INSTANTIATE_TEST_SUITE_P(

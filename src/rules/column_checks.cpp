@@ -11,6 +11,7 @@
 #include "ast/sequence_options.h"
 #include "rules/collate_options.h"
 #include "rules/foreign_key_check.h"
+#include "rules/inline_identity.h"
 #include "rules/rule_report.h"
 #include "rules/sequence_checks.h"
 #include "util/ascii.h"
@@ -118,11 +119,19 @@ void check_numeric_bounds(const qsql::ColumnDef& column, const std::string& name
          "Use NUMERIC precision from 1 through 1000 and scale from -1000 through 1000.", unfixable());
 }
 
-void widen_identity_type(qsql::ColumnDef& column, const std::string& name, std::string_view statement_text,
-                         std::vector<Diagnostic>& diagnostics) {
+void widen_identity_type(qsql::ColumnDef& column, qsql::ColumnOption::Generated& identity, const std::string& name,
+                         std::string_view statement_text, std::vector<Diagnostic>& diagnostics) {
   if (is_bigint(column.data_type)) return;
   const std::string type_text = qsql::to_string(column.data_type);
-  column.data_type = qsql::DataType{qsql::DataType::BigInt{}};
+  qsql::DataType bigint{qsql::DataType::BigInt{}};
+  // A cycling identity wraps round where its old type ends, not where BIGINT
+  // does.
+  if (identity.sequence_options) {
+    if (auto bound = type_wrap_bound(*identity.sequence_options, column.data_type, bigint)) {
+      identity.sequence_options->push_back(std::move(*bound));
+    }
+  }
+  column.data_type = std::move(bigint);
   report(diagnostics, RuleId::IdentityType, line_of(statement_text, name),
          fmt::format("Identity column `{}` must use BIGINT type in Quelvo. Found: {}.", name, type_text),
          "Use BIGINT GENERATED { ALWAYS | BY DEFAULT } AS IDENTITY (CACHE ...).",
@@ -145,7 +154,7 @@ void check_identity_options(qsql::ColumnDef& column, const std::string& name, st
              NO_ADD_COLUMN_IDENTITY, unfixable());
       return;
     }
-    widen_identity_type(column, name, statement_text, diagnostics);
+    widen_identity_type(column, *generated, name, statement_text, diagnostics);
     if (generated->sequence_options) {
       check_cache_value(RuleId::IdentityCache, *generated->sequence_options, statement_text, diagnostics);
     }

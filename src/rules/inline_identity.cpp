@@ -78,12 +78,33 @@ SequenceSettings settings_of(const std::vector<qsql::SequenceOptions>& options) 
   return settings;
 }
 
+bool is_descending(const SequenceSettings& settings) {
+  return settings.increment && settings.increment->number && *settings.increment->number < 0;
+}
+
 // A 64-bit integer in plain decimal; any other value as it was written.
 qsql::Expr value_expr(const WrittenValue& value) { return value.number ? i64_as_parsed(*value.number) : value.expr; }
 
-// One bound of the identity: the sequence's own where it differs from the
-// identity's, written, or nothing. A bound that only the sequence's type
-// sets matters where the sequence wraps round, and is written only then.
+// Where a cycling sequence wraps round, when its type sets the bound, and the
+// identity, counting in a wider type, would wrap round elsewhere: the highest
+// value counting up, the lowest counting down.
+struct WrapBound {
+  bool highest = false;
+  std::int64_t value = 0;
+};
+
+std::optional<WrapBound> wrap_bound_of(const SequenceSettings& settings, CountingRange own, CountingRange identity) {
+  if (!settings.cycle) return std::nullopt;
+  if (is_descending(settings)) {
+    if (settings.lowest || own.lowest == identity.lowest) return std::nullopt;
+    return WrapBound{false, own.lowest};
+  }
+  if (settings.highest || own.highest == identity.highest) return std::nullopt;
+  return WrapBound{true, own.highest};
+}
+
+// One bound of the identity: the one the sequence was written with where it
+// differs from the identity's own, written, or nothing.
 struct IdentityBound {
   std::optional<qsql::Expr> written;
   // Where the identity's counting ends: unknown when the written value is
@@ -91,14 +112,9 @@ struct IdentityBound {
   std::optional<std::int64_t> value;
 };
 
-IdentityBound identity_bound(const std::optional<WrittenValue>& given, std::int64_t by_type, bool wraps_there,
-                             std::int64_t identity_default) {
-  if (given) {
-    if (given->number == identity_default) return {std::nullopt, identity_default};
-    return {value_expr(*given), given->number};
-  }
-  if (wraps_there && by_type != identity_default) return {i64_as_parsed(by_type), by_type};
-  return {std::nullopt, identity_default};
+IdentityBound identity_bound(const std::optional<WrittenValue>& given, std::int64_t identity_default) {
+  if (!given || given->number == identity_default) return {std::nullopt, identity_default};
+  return {value_expr(*given), given->number};
 }
 
 }  // namespace
@@ -108,15 +124,15 @@ qsql::ColumnOptionDef inline_identity(qsql::GeneratedAs generated_as,
                                       const qsql::DataType* sequence_type, const qsql::DataType& column_type,
                                       std::int64_t cache) {
   const SequenceSettings settings = settings_of(sequence);
-  const CountingRange own = counting_range(sequence_type);
   const CountingRange identity = counting_range(&column_type);
-  const bool descending = settings.increment && settings.increment->number && *settings.increment->number < 0;
+  const bool descending = is_descending(settings);
   // A sequence counting up starts at its lowest value, and ends at its
   // type's highest by default; counting down, the other way round.
-  const IdentityBound lowest = identity_bound(settings.lowest, own.lowest, settings.cycle && descending,
-                                              descending ? identity.lowest : 1);
-  const IdentityBound highest = identity_bound(settings.highest, own.highest, settings.cycle && !descending,
-                                               descending ? -1 : identity.highest);
+  IdentityBound lowest = identity_bound(settings.lowest, descending ? identity.lowest : 1);
+  IdentityBound highest = identity_bound(settings.highest, descending ? -1 : identity.highest);
+  if (const auto wrap = wrap_bound_of(settings, counting_range(sequence_type), identity)) {
+    (wrap->highest ? highest : lowest) = IdentityBound{i64_as_parsed(wrap->value), wrap->value};
+  }
   const std::optional<std::int64_t> identity_start = descending ? highest.value : lowest.value;
 
   std::vector<qsql::SequenceOptions> options;
@@ -133,6 +149,15 @@ qsql::ColumnOptionDef inline_identity(qsql::GeneratedAs generated_as,
   // The parser marks every GENERATED it reads as written with its keyword.
   qsql::ColumnOption::Generated generated{generated_as, std::move(options), std::nullopt, std::nullopt, true};
   return qsql::ColumnOptionDef{std::nullopt, qsql::ColumnOption{std::move(generated)}};
+}
+
+std::optional<qsql::SequenceOptions> type_wrap_bound(const std::vector<qsql::SequenceOptions>& options,
+                                                     const qsql::DataType& counted_in,
+                                                     const qsql::DataType& counts_in) {
+  const auto wrap = wrap_bound_of(settings_of(options), counting_range(&counted_in), counting_range(&counts_in));
+  if (!wrap) return std::nullopt;
+  if (wrap->highest) return qsql::SequenceOptions{qsql::SequenceOptions::MaxValue{i64_as_parsed(wrap->value)}};
+  return qsql::SequenceOptions{qsql::SequenceOptions::MinValue{i64_as_parsed(wrap->value)}};
 }
 
 }  // namespace qlint
