@@ -411,9 +411,9 @@ INSTANTIATE_TEST_SUITE_P(
                         "number, the logarithm of 0), PostgreSQL raises an error)"}},
         ScriptCase{"ACastToDecimalKeepsMysqlsScaleOfZero",
                    "CREATE TABLE s (price decimal(10,2));\n"
-                   "CREATE VIEW y AS SELECT CAST(price AS DECIMAL) AS a, CAST(price AS DECIMAL(8)) AS b FROM s;\n",
+                   "CREATE VIEW y AS SELECT CAST(price AS DECIMAL) AS a, CAST(price AS DECIMAL(9)) AS b FROM s;\n",
                    "CREATE TABLE s (price DECIMAL(10,2));\n\n"
-                   "CREATE VIEW y AS SELECT CAST(price AS DECIMAL(10,0)) AS a, CAST(price AS DECIMAL(8,0)) AS b FROM "
+                   "CREATE VIEW y AS SELECT CAST(price AS DECIMAL(10,0)) AS a, CAST(price AS DECIMAL(9,0)) AS b FROM "
                    "s;\n",
                    {},
                    0},

@@ -471,12 +471,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "CREATE VIEW `v1` AS select ('a_c' + `t`.`p`) AS `e` from `t`;\n"
                    "CREATE VIEW `v2` AS select ('5' + `t`.`p`) AS `e`, ('-2' * `t`.`id`) AS `f` from `t`;\n",
                    "CREATE TABLE t (id INT NOT NULL, p DECIMAL(20,6), PRIMARY KEY (id));\n\n"
-                   "CREATE VIEW v1 AS SELECT ('a_c' + t.p) AS e FROM t;\n\n"
-                   "CREATE VIEW v2 AS SELECT ('5' + t.p) AS e, (('-2')::BIGINT * t.id) AS f FROM t;\n",
+                   "CREATE VIEW v1 AS SELECT ('a_c' + (t.p)::DOUBLE PRECISION) AS e FROM t;\n\n"
+                   "CREATE VIEW v2 AS SELECT ('5' + (t.p)::DOUBLE PRECISION) AS e, ('-2' * (t.id)::DOUBLE PRECISION) "
+                   "AS f FROM t;\n",
                    {"mysql_expression_unfaithful@2"},
                    1,
                    {"View `v1` kept as written: PostgreSQL has no faithful form of + (MySQL reads any string as a "
-                    "value of type integer leniently, PostgreSQL refuses this one)"}},
+                    "value of type double precision leniently, PostgreSQL refuses this one)"}},
         // mysqldump writes a number's default as a quoted string: those stay.
         ScriptCase{"ADefaultWrittenOutIsKeptOnlyAsAValueOfItsColumn",
                    "CREATE TABLE `d` (`id` int NOT NULL, `a` int DEFAULT 'abc', `b` int DEFAULT '0', "
@@ -608,7 +609,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "BETWEEN (t.id IS NOT DISTINCT FROM t.label)::INTEGER AND ((true)::INTEGER & t.label));\n",
                    {},
                    0},
-        ScriptCase{"AStringWrittenOutTakesTheTypeOfTheIntegerItMeets",
+        ScriptCase{"AStringWrittenOutMeetsAnIntegerAsMysqlsDouble",
                    "CREATE TABLE `t2` (`id` int NOT NULL, `born` smallint DEFAULT 0, `d` json, PRIMARY KEY "
                    "(`id`));\n"
                    "CREATE VIEW `v4` AS SELECT a.`id` AS `id`, ('10' + a.`born`) AS `e`, (a.`born` * '3') AS `f` "
@@ -617,8 +618,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "CREATE VIEW `v6` AS SELECT COUNT(DISTINCT a.`d`) AS `e`, COUNT(DISTINCT a.`born`) AS `f` FROM "
                    "`t2` a;\n",
                    "CREATE TABLE t2 (id INT NOT NULL, born SMALLINT DEFAULT 0, d JSON, PRIMARY KEY (id));\n\n"
-                   "CREATE VIEW v4 AS SELECT a.id AS id, (('10')::BIGINT + a.born) AS e, ((a.born)::BIGINT * '3') AS "
-                   "f FROM t2 a;\n\n"
+                   "CREATE VIEW v4 AS SELECT a.id AS id, ('10' + (a.born)::DOUBLE PRECISION) AS e, "
+                   "((a.born)::DOUBLE PRECISION * '3') AS f FROM t2 a;\n\n"
                    "CREATE VIEW v5 AS SELECT ('1' + '2') AS g FROM t2 a;\n\n"
                    "CREATE VIEW v6 AS SELECT COUNT(DISTINCT a.d) AS e, COUNT(DISTINCT a.born) AS f FROM t2 a;\n",
                    {"mysql_expression_unfaithful@3", "mysql_expression_unfaithful@4"},
@@ -814,7 +815,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "(- 0.1), -(3), +2;\n",
                                  "CREATE TABLE t (id INT NOT NULL, PRIMARY KEY (id));\n\n"
                                  "CREATE VIEW v AS SELECT (-0.1) AS g, count(0) AS e FROM t GROUP BY "
-                                 "((-0.1)::TEXT), (-(3))::TEXT, +2;\n",
+                                 "((-0.1)::TEXT), (-(3))::TEXT, 2;\n",
                                  {},
                                  0}),
     [](const auto& info) { return info.param.name; });

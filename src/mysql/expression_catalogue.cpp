@@ -146,6 +146,7 @@ constexpr Verdict kQuotientScaleOrZero{
     "(1.0 / 3 is 0.33333, not 0.33333333333333333333); MySQL's division by zero is NULL, PostgreSQL's an error"};
 constexpr Verdict kNoBitwise{F::None, "MySQL computes & and | of any numbers as 64-bit integers, PostgreSQL of "
                                       "integers alone, not of {} and {}"};
+constexpr Verdict kBareNull{F::None, "PostgreSQL cannot tell the type of a bare NULL it is given"};
 constexpr Verdict kRemainderOfZero{F::Differs,
                                    "MySQL's remainder of a division by zero is NULL, PostgreSQL's an error"};
 
@@ -324,6 +325,7 @@ constexpr Verdict unary_row(qsql::UnaryOperator op) {
     case U::BitwiseNot:
       return {F::None, "MySQL's ~ inverts 64 unsigned bits"};
     case U::Plus:
+      return {F::Rewritten, "the operand alone", Rewrite::OperandAlone};
     case U::Minus:
     case U::Not:
       return kSame;
@@ -708,57 +710,56 @@ Verdict binary_operator_verdict(const qsql::BinaryOperator& op, const Operand& l
   }
   if (qsql::holds_alternative<B::Plus>(op.kind) || qsql::holds_alternative<B::Minus>(op.kind) ||
       qsql::holds_alternative<B::Multiply>(op.kind)) {
-    // PostgreSQL reads a string written out as the type of the number it
-    // meets, and finds no one operator for two.
-    if (left.text_literal && right.text_literal) {
+    // PostgreSQL reads a string written out or a bare NULL as the type of
+    // the number it meets, and finds no one operator for two.
+    const auto untyped = [](const Operand& operand) { return operand.text_literal || operand.type.is(K::Null); };
+    if (untyped(left) && untyped(right)) {
+      if (left.type.is(K::Null) || right.type.is(K::Null)) return kBareNull;
       return {F::None, "PostgreSQL cannot tell the type of two strings written out alone"};
     }
-    // A number written out of no sign added to an unsigned integer is as
-    // far from 0 and from 2^63 in both.
-    const auto written_out_sum = [&](const Operand& other) {
-      return qsql::holds_alternative<B::Plus>(op.kind) &&
-             (other.sign == LiteralSign::Zero || other.sign == LiteralSign::Positive) && other.type.is(K::Integer);
+    // MySQL computes a string with a number in floating point, where
+    // PostgreSQL reads the string as the number's type.
+    if (left.text_literal || right.text_literal) {
+      const Operand& number = left.text_literal ? right : left;
+      if (number.type.is_number() && !number.type.is(K::Approximate)) {
+        return {F::Rewritten, "the number computed as DOUBLE PRECISION", Rewrite::AsDouble};
+      }
+      return kSame;
+    }
+    // A number of at most 18 digits, of no sign, added to an unsigned
+    // integer narrower than BIGINT is as far from 0 and from 2^63 in both.
+    const auto written_out_sum = [&](const Operand& unsigned_operand, const Operand& other) {
+      return qsql::holds_alternative<B::Plus>(op.kind) && unsigned_operand.type.is(K::Integer) &&
+             (other.sign == LiteralSign::Zero || other.sign == LiteralSign::Positive) && other.type.is(K::Integer) &&
+             other.type.precision != 0 && other.type.precision <= 18;
     };
-    if ((left.type.mysql.unsigned_integer && !written_out_sum(right)) ||
-        (right.type.mysql.unsigned_integer && !written_out_sum(left))) {
+    const Operand* unsigned_operand = left.type.mysql.unsigned_integer    ? &left
+                                      : right.type.mysql.unsigned_integer ? &right
+                                                                          : nullptr;
+    if (unsigned_operand != nullptr &&
+        !written_out_sum(*unsigned_operand, unsigned_operand == &left ? right : left)) {
+      if (unsigned_operand->type.is(K::Exact)) {
+        return {F::Differs, "MySQL computes with a BIGINT UNSIGNED in 64 unsigned bits and refuses a result past "
+                            "2^64 - 1 or below 0, which PostgreSQL's NUMERIC(20,0) gives"};
+      }
       return {F::Differs, "MySQL computes with an unsigned integer in 64 unsigned bits: PostgreSQL's BIGINT refuses "
                           "a result past 2^63 - 1, and MySQL one below 0"};
     }
-    return integer_arithmetic_verdict(left.text_literal ? right.type : left.type,
-                                      right.text_literal ? left.type : right.type);
+    return integer_arithmetic_verdict(left.type, right.type);
   }
   return qsql::visit([](const auto& kind) { return operator_row(Kind<std::decay_t<decltype(kind)>>{}); }, op.kind);
 }
 
 Verdict unary_operator_verdict(qsql::UnaryOperator op) { return unary_row(op); }
 
-Verdict literal_verdict(const qsql::Value& value) {
-  return qsql::visit([](const auto& kind) { return literal_row(Kind<std::decay_t<decltype(kind)>>{}); }, value.kind);
+Verdict bare_null_verdict() { return kBareNull; }
+
+Verdict quantified_verdict() {
+  return {F::None, "MySQL compares with ANY and ALL the values of a subquery of one column alone"};
 }
 
-Verdict cast_type_verdict(const qsql::DataType& type) {
-  using T = qsql::DataType;
-  const auto& kind = type.kind;
-  // MySQL's CHAR cast makes a string of any length, or of at most n
-  // characters, unpadded; PostgreSQL's a single character, or n padded with
-  // blanks.
-  if (const auto* character = qsql::get_if<T::Char>(&kind)) {
-    return character->length ? Verdict{F::Rewritten, "VARCHAR(n)", Rewrite::CastToVarchar}
-                             : Verdict{F::Rewritten, "TEXT", Rewrite::CastToText};
-  }
-  if (qsql::holds_alternative<T::Decimal>(kind) || qsql::holds_alternative<T::Numeric>(kind) ||
-      qsql::holds_alternative<T::Dec>(kind)) {
-    const auto& precision = qsql::holds_alternative<T::Decimal>(kind) ? qsql::get<T::Decimal>(kind).precision
-                            : qsql::holds_alternative<T::Numeric>(kind) ? qsql::get<T::Numeric>(kind).precision
-                                                                        : qsql::get<T::Dec>(kind).precision;
-    if (qsql::holds_alternative<qsql::NumericPrecision::PrecisionAndScale>(precision.kind)) return kSame;
-    return {F::Rewritten, "DECIMAL(p,0), of precision 10 unless written", Rewrite::CastToWholeDecimal};
-  }
-  if (qsql::holds_alternative<T::Date>(kind) || qsql::holds_alternative<T::Time>(kind) ||
-      qsql::holds_alternative<T::Timestamp>(kind)) {
-    return kSame;
-  }
-  return {F::None, "it names a MySQL type PostgreSQL has not, or reads otherwise"};
+Verdict literal_verdict(const qsql::Value& value) {
+  return qsql::visit([](const auto& kind) { return literal_row(Kind<std::decay_t<decltype(kind)>>{}); }, value.kind);
 }
 
 Verdict written_out_verdict(std::string_view text, const TypeClass& type) {
@@ -787,11 +788,55 @@ Verdict fraction_cast_verdict(const TypeClass& from, const TypeClass& to) {
                       "or cuts the rest; PostgreSQL keeps every digit unless a precision is written"};
 }
 
-Verdict cast_verdict(const Operand& value, const qsql::DataType& type) {
+namespace {
+
+// The row of a type named by CAST(... AS type) or a typed literal: how
+// PostgreSQL writes the type, the class of what the cast gives, and whether
+// the cast is immutable whatever it casts.
+struct CastTarget {
+  Verdict verdict;
+  TypeClass type;
+  bool immutable = true;
+};
+
+CastTarget cast_target(const qsql::DataType& type) {
+  using T = qsql::DataType;
+  const auto& kind = type.kind;
+  // MySQL's CHAR cast makes a string of any length, or of at most n
+  // characters, unpadded; PostgreSQL's a single character, or n padded with
+  // blanks.
+  if (const auto* character = qsql::get_if<T::Char>(&kind)) {
+    return {character->length ? Verdict{F::Rewritten, "VARCHAR(n)", Rewrite::CastToVarchar}
+                              : Verdict{F::Rewritten, "TEXT", Rewrite::CastToText},
+            {K::Text}};
+  }
+  if (qsql::holds_alternative<T::Decimal>(kind) || qsql::holds_alternative<T::Numeric>(kind) ||
+      qsql::holds_alternative<T::Dec>(kind)) {
+    const auto& precision = qsql::holds_alternative<T::Decimal>(kind) ? qsql::get<T::Decimal>(kind).precision
+                            : qsql::holds_alternative<T::Numeric>(kind) ? qsql::get<T::Numeric>(kind).precision
+                                                                        : qsql::get<T::Dec>(kind).precision;
+    if (qsql::holds_alternative<qsql::NumericPrecision::PrecisionAndScale>(precision.kind)) {
+      return {kSame, type_class_of(type)};
+    }
+    return {{F::Rewritten, "DECIMAL(p,0), of precision 10 unless written", Rewrite::CastToWholeDecimal},
+            type_class_of(type)};
+  }
+  // A text read as a date or time depends on the session's settings.
+  if (qsql::holds_alternative<T::Date>(kind) || qsql::holds_alternative<T::Time>(kind) ||
+      qsql::holds_alternative<T::Timestamp>(kind)) {
+    return {kSame, type_class_of(type), false};
+  }
+  return {{F::None, "it names a MySQL type PostgreSQL has not, or reads otherwise"}, {}};
+}
+
+// The value cast to a target of class `to`: MySQL clips a number beyond the
+// type's digits where PostgreSQL refuses the query, reads strings and dates
+// as numbers, and writes floating-point numbers and booleans as text
+// otherwise.
+Verdict cast_value_verdict(const Operand& value, const TypeClass& to) {
   const TypeClass& from = value.type;
   if (from.is(K::Null)) return kSame;
   if (from.is(K::Unknown)) return {F::None, "MySQL casts a value of any type, and its type is not known here"};
-  const TypeClass to = type_class_of(type);
   switch (to.kind) {
     case K::Text:
       return text_place_verdict(from, true);
@@ -799,10 +844,13 @@ Verdict cast_verdict(const Operand& value, const qsql::DataType& type) {
       if (from.is(K::Boolean)) return number_place_verdict(from);
       if (from.is(K::Text)) return kCastsAString.naming(from, to);
       if (!from.is_number()) return kNoCast.naming(from, to);
-      // MySQL's DECIMAL is DECIMAL(10,0) unless written.
+      // MySQL's DECIMAL is DECIMAL(10,0) unless written. A value rounded to
+      // fewer places may carry into one more whole digit: 9999999999.99 is
+      // 10000000000 to DECIMAL(10,0).
       const std::int64_t precision = to.precision != 0 ? to.precision : 10;
       const std::optional<std::int64_t> digits = whole_digits(from);
-      if (digits && *digits <= precision - to.scale) return kSame;
+      const std::int64_t carry = from.scale > to.scale ? 1 : 0;
+      if (digits && *digits + carry <= precision - to.scale) return kSame;
       return kClipped.naming(from, to);
     }
     case K::Date:
@@ -823,8 +871,21 @@ Verdict cast_verdict(const Operand& value, const qsql::DataType& type) {
     case K::Unknown:
       break;
   }
-  // The type's own verdict says.
-  return kSame;
+  return kNoCast.naming(from, to);
+}
+
+}  // namespace
+
+CastVerdicts cast_verdicts(const Operand& value, const qsql::DataType& type) {
+  const CastTarget target = cast_target(type);
+  if (target.verdict.faithfulness == F::None) return {target.verdict, target.verdict, target.immutable};
+  return {cast_value_verdict(value, target.type), target.verdict, target.immutable};
+}
+
+Verdict typed_literal_verdict(std::string_view text, const qsql::DataType& type) {
+  const CastVerdicts verdicts = cast_verdicts(Operand{{K::Text}, LiteralSign::NotALiteral, !text.empty(), true, text}, type);
+  if (verdicts.target.faithfulness != F::Same) return {F::None, "PostgreSQL reads no such typed literal"};
+  return verdicts.value;
 }
 
 std::string verdict_note(const Verdict& verdict) {
@@ -892,6 +953,8 @@ Verdict truth_place_verdict(const TypeClass& operand) {
 Verdict comparison_verdict(const Operand& left, const Operand& right) {
   const Family one = family_of(left.type);
   const Family other = family_of(right.type);
+  // PostgreSQL has no equality of json, not even with a bare NULL.
+  if (one == Family::Json || other == Family::Json) return kNoComparison.naming(left.type, right.type);
   if (one == Family::Null || other == Family::Null) return kSame;
   if (one == Family::Boolean || other == Family::Boolean) {
     const Operand& boolean = one == Family::Boolean ? left : right;
@@ -912,14 +975,15 @@ Verdict comparison_verdict(const Operand& left, const Operand& right) {
   if ((one == Family::Text && other == Family::Number) || (one == Family::Number && other == Family::Text)) {
     return {F::None, "MySQL compares a string with a number as numbers, PostgreSQL does not compare them"};
   }
-  if (one == Family::Json || other == Family::Json) return kNoComparison.naming(left.type, right.type);
   if (one == other) return kSame;
   // A string written out is read as the type it is compared with: alike
   // only where its text is a value of that type to both.
   if (left.text_literal || right.text_literal) {
     const Operand& text = left.text_literal ? left : right;
     const Operand& typed = left.text_literal ? right : left;
-    if (typed.type.is(K::Bytes)) return kSame;
+    if (typed.type.mysql.bit_number) {
+      return {F::None, "MySQL compares a BIT with a string as the number its bits make, PostgreSQL compares bytes"};
+    }
     return written_out_verdict(text.text, typed.type);
   }
   return kNoComparison.naming(left.type, right.type);
@@ -1004,6 +1068,16 @@ Verdict ordering_verdict(const TypeClass& values) {
                         "text"};
   }
   return values.is(K::Json) ? kNotOrdered.naming(values) : kSame;
+}
+
+Verdict sort_key_verdict(const Operand& key, bool literal) {
+  if (!literal || (key.type.is(K::Integer) && key.sign != LiteralSign::NotALiteral)) {
+    return ordering_verdict(key.type);
+  }
+  if (key.type.is(K::Null) || key.text_literal || key.type.is(K::Exact) || key.type.is(K::Approximate)) {
+    return {F::Rewritten, "left out: MySQL sorts nothing by a constant", Rewrite::Dropped};
+  }
+  return {F::None, "PostgreSQL refuses a constant of this kind in ORDER BY"};
 }
 
 Verdict function_verdict(std::string_view name, std::span<const Operand> arguments, bool windowed) {
@@ -1273,12 +1347,6 @@ bool negates_argument(std::string_view name) {
 bool is_immutable_function(std::string_view name) {
   const FunctionRow* row = function_row(name);
   return row != nullptr && row->immutable;
-}
-
-bool is_immutable_cast(const qsql::DataType& type) {
-  using T = qsql::DataType;
-  return !qsql::holds_alternative<T::Date>(type.kind) && !qsql::holds_alternative<T::Time>(type.kind) &&
-         !qsql::holds_alternative<T::Timestamp>(type.kind);
 }
 
 bool is_mysql_user_word(std::string_view name) {

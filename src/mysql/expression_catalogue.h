@@ -50,6 +50,11 @@ enum class Rewrite : std::uint8_t {
   // A call PostgreSQL writes as the keyword the verdict names, with a
   // precision at most.
   Keyword,
+  // +x, which MySQL reads as x whatever its type: x.
+  OperandAlone,
+  // A piece that means nothing in MySQL and that PostgreSQL refuses: left
+  // out.
+  Dropped,
   // a <=> b: a IS NOT DISTINCT FROM b.
   IsNotDistinctFrom,
   // CAST(x AS CHAR), which makes a string of any length: TEXT.
@@ -138,16 +143,31 @@ std::string_view kind_name(const qsql::Expr& expr);
 // place casts it to.
 Verdict binary_operator_verdict(const qsql::BinaryOperator& op, const Operand& left, const Operand& right);
 Verdict unary_operator_verdict(qsql::UnaryOperator op);
+// A bare NULL where PostgreSQL must know a type: negated, given to an
+// aggregate or a window function, or beside a string written out.
+Verdict bare_null_verdict();
+// ANY or ALL of what is not a subquery of one column, which MySQL does not
+// read; of one, the comparison's verdict holds.
+Verdict quantified_verdict();
 Verdict literal_verdict(const qsql::Value& value);
-// A type named by CAST(... AS type) or a typed literal.
-Verdict cast_type_verdict(const qsql::DataType& type);
-// CAST of a value of class `from` to the type: MySQL clips a number beyond
-// the type's digits where PostgreSQL refuses the query, reads strings and
-// dates as numbers, and writes floating-point numbers and booleans as text
-// otherwise. Same where both give the same value, or the verdict on the
-// value: a boolean written as text is cast to an integer first. A string
-// becomes a date or time alike only written out as one.
-Verdict cast_verdict(const Operand& value, const qsql::DataType& type);
+// CAST of a value to a type, from one row per type the cast names.
+struct CastVerdicts {
+  // What becomes of the value: MySQL clips a number beyond the type's digits
+  // where PostgreSQL refuses the query, reads strings and dates as numbers,
+  // and writes floating-point numbers and booleans as text otherwise. Same
+  // where both give the same value, or the verdict on the value: a boolean
+  // written as text is cast to an integer first. A string becomes a date or
+  // time alike only written out as one.
+  Verdict value;
+  // How PostgreSQL writes the type: as MySQL does, rewritten, or not at all.
+  Verdict target;
+  // Whether the cast is immutable whatever it casts: a text read as a date
+  // or time depends on the session's settings.
+  bool immutable = true;
+};
+CastVerdicts cast_verdicts(const Operand& value, const qsql::DataType& type);
+// DATE '...', TIME '...' and TIMESTAMP '...': as a CAST of the same text.
+Verdict typed_literal_verdict(std::string_view text, const qsql::DataType& type);
 
 // SUBSTRING(s, start[, length]) and SUBSTR: MySQL counts a negative start
 // from the end and gives an empty string for a start of 0 or a negative
@@ -204,6 +224,12 @@ Verdict deduplicated_verdict(const TypeClass& values);
 // Values sorted, by a query's or a window's ORDER BY: PostgreSQL orders no
 // JSON.
 Verdict ordering_verdict(const TypeClass& values);
+// A key of a query's ORDER BY, a `literal` written alone (after a minus or
+// in parentheses) or not: both read a whole number written out as a select
+// item's place; PostgreSQL refuses any other literal, and MySQL sorts
+// nothing by NULL, a string or a number with a point or an exponent: that
+// key is dropped. Any other key is sorted.
+Verdict sort_key_verdict(const Operand& key, bool literal);
 
 // The verdict on a call of the function of that name, compared without
 // case, with these arguments, in a window (with OVER) or not. A name not
@@ -269,9 +295,6 @@ bool negates_argument(std::string_view name);
 // writes it as, is immutable: only such a function may compute a generated
 // column or an index expression. False for a name not listed.
 bool is_immutable_function(std::string_view name);
-// Whether a cast to the type is immutable whatever it casts: a text read as
-// a date or time depends on the session's settings.
-bool is_immutable_cast(const qsql::DataType& type);
 
 // A bare word MySQL reads as a call of the current user (CURRENT_USER,
 // SESSION_USER): PostgreSQL reads it as the role alone, without MySQL's

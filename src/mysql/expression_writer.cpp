@@ -93,7 +93,6 @@ constexpr Verdict kNoCollation{Faithfulness::None,
 
 constexpr Verdict kYearConstant{Faithfulness::None,
                                 "MySQL reads a constant from 1 to 99 compared with a YEAR as a year, 1 as 2001"};
-constexpr Verdict kBareNull{Faithfulness::None, "PostgreSQL cannot tell the type of a bare NULL it is given"};
 constexpr Verdict kNotImmutable{Faithfulness::None,
                                 "PostgreSQL computes a generated column or an index expression from immutable "
                                 "functions alone, and this one is not"};
@@ -118,6 +117,10 @@ const qsql::Expr& unparenthesized(const qsql::Expr& expr) {
   const qsql::Expr* inner = &expr;
   while (const auto* nested = qsql::get_if<qsql::Expr::Nested>(&inner->kind)) inner = &*nested->expr;
   return *inner;
+}
+
+qsql::Expr& unparenthesized_mut(qsql::Expr& expr) {
+  return const_cast<qsql::Expr&>(unparenthesized(std::as_const(expr)));
 }
 
 // A literal written alone or after a minus, in parentheses or not.
@@ -294,8 +297,8 @@ using E = qsql::Expr;
 template <class Kind>
 concept WhollyJudgedKind =
     is_any_of<Kind, E::CompoundFieldAccess, E::JsonAccess, E::IsNull, E::IsNotNull, E::IsDistinctFrom,
-              E::IsNotDistinctFrom, E::IsNormalized, E::InUnnest, qsql::Box<E::ILike>, qsql::Box<E::SimilarTo>, E::RLike, E::AnyOp,
-              E::AllOp, qsql::Box<E::Convert>, E::AtTimeZone, qsql::Box<E::Extract>, E::Overlay, E::Collate,
+              E::IsNotDistinctFrom, E::IsNormalized, E::InUnnest, qsql::Box<E::ILike>, qsql::Box<E::SimilarTo>, E::RLike,
+              qsql::Box<E::Convert>, E::AtTimeZone, qsql::Box<E::Extract>, E::Overlay, E::Collate,
               E::Nested, E::Exists, qsql::Box<qsql::Query>, E::GroupingSets, E::Cube, E::Rollup, E::Tuple,
               E::Struct, E::Named, E::Dictionary, qsql::Map, qsql::Array, qsql::Box<qsql::Interval>,
               qsql::Box<E::MatchAgainst>, qsql::Box<E::Wildcard>, qsql::Box<E::QualifiedWildcard>, E::OuterJoin,
@@ -382,12 +385,19 @@ class PieceWriter final : public qsql::VisitorMut {
     }
   }
 
-  // A query's ORDER BY orders its values.
+  // A query's ORDER BY orders its values; a key MySQL sorts nothing by is
+  // dropped, and the ORDER BY with the last.
   void sort(qsql::Query& query) {
     if (!query.order_by) return;
-    if (auto* sorted = qsql::get_if<qsql::OrderByKind::Expressions>(&query.order_by->kind.kind)) {
-      for (const qsql::OrderByExpr& key : sorted->exprs) take("ORDER BY", ordering_verdict(class_of(key.expr)));
-    }
+    auto* sorted = qsql::get_if<qsql::OrderByKind::Expressions>(&query.order_by->kind.kind);
+    if (sorted == nullptr) return;
+    std::erase_if(sorted->exprs, [this](const qsql::OrderByExpr& key) {
+      const Verdict verdict =
+          sort_key_verdict(operand(key.expr), signed_literal(key.expr).literal != nullptr);
+      take("ORDER BY", verdict);
+      return verdict.rewrite == Rewrite::Dropped;
+    });
+    if (sorted->exprs.empty() && !query.order_by->interpolate) query.order_by.reset();
   }
 
   // PostgreSQL groups rows, and sets apart the distinct ones, by their
@@ -475,10 +485,10 @@ class PieceWriter final : public qsql::VisitorMut {
   // Where MySQL reads the expression as a number: a boolean is cast to one.
   void as_number(qsql::Expr& expr, std::string_view piece) {
     TypeClass type = class_of(expr);
-    // A string written out is read as a number by both, alike where it is a
-    // whole number, which every number's type reads.
+    // MySQL reads a string written out as a floating-point number, which
+    // PostgreSQL reads alike where its text is a plain decimal.
     if (type.is(K::Text) && is_string_literal(expr)) {
-      return take(piece, written_out_verdict(string_literal_text(expr), kInteger));
+      return take(piece, written_out_verdict(string_literal_text(expr), {K::Approximate}));
     }
     judge_as_integer(expr, number_place_verdict(type), piece);
   }
@@ -573,14 +583,25 @@ class PieceWriter final : public qsql::VisitorMut {
 
   void write_kind(qsql::Expr& expr, qsql::Expr::BinaryOp&) { write_binary_operator(expr); }
 
-  void write_kind(qsql::Expr&, qsql::Expr::UnaryOp& unary) {
-    take(qsql::to_sql(unary.op), unary_operator_verdict(unary.op));
+  void write_kind(qsql::Expr& expr, qsql::Expr::UnaryOp& unary) {
+    const Verdict verdict = unary_operator_verdict(unary.op);
+    if (verdict.rewrite == Rewrite::OperandAlone) {
+      qsql::Expr operand = std::move(*unary.expr);
+      expr = std::move(operand);
+      return;
+    }
+    take(qsql::to_sql(unary.op), verdict);
     if (unary.op == qsql::UnaryOperator::Not) as_truth_value(*unary.expr, "NOT");
     if (unary.op != qsql::UnaryOperator::Minus) return;
     // PostgreSQL negates integers and numbers alike, and so none it does not
     // know the type of.
-    if (is_null_literal(*unary.expr)) return take("-", kBareNull);
+    if (is_null_literal(*unary.expr)) return take("-", bare_null_verdict());
     as_number(*unary.expr, "-");
+    // PostgreSQL finds no one minus for a string written out alone: it is
+    // cast to the floating-point number MySQL negates.
+    if (is_string_literal(*unary.expr)) {
+      return cast_in_place(*unary.expr, qsql::DataType{qsql::DataType::DoublePrecision{}}, {K::Approximate});
+    }
     if (negation_verdict(operand(*unary.expr)).rewrite == Rewrite::InBigint) {
       cast_in_place(*unary.expr, qsql::DataType{qsql::DataType::BigInt{}}, kBigInteger);
     }
@@ -602,11 +623,11 @@ class PieceWriter final : public qsql::VisitorMut {
   void write_kind(qsql::Expr& expr, qsql::Expr::Prefixed&) { write_introduced(expr); }
 
   // A typed literal names its type in place: one PostgreSQL writes otherwise
-  // in a cast has no faithful form here.
+  // in a cast has no faithful form here, and its text is judged as a cast's.
   void write_kind(qsql::Expr&, qsql::Box<qsql::TypedString>& typed) {
-    if (cast_type_verdict(typed->data_type).faithfulness != Faithfulness::Same) {
-      take(cut_short(qsql::to_string(*typed)), {Faithfulness::None, "PostgreSQL reads no such typed literal"});
-    }
+    const auto* text = qsql::get_if<qsql::Value::SingleQuotedString>(&typed->value.value.kind);
+    take(cut_short(qsql::to_string(*typed)),
+         text != nullptr ? typed_literal_verdict(text->value, typed->data_type) : literal_verdict(typed->value.value));
   }
 
   void write_kind(qsql::Expr&, qsql::Box<qsql::Function>& call) { write_call(*call); }
@@ -704,6 +725,17 @@ class PieceWriter final : public qsql::VisitorMut {
     if (qsql::Expr* item = single_item(*in.subquery)) compare(*in.expr, *item, "IN (SELECT ...)");
   }
 
+  // x = ANY (SELECT ...) and ALL compare x with the subquery's values.
+  template <class Kind>
+    requires is_any_of<Kind, E::AnyOp, E::AllOp>
+  void write_kind(qsql::Expr&, Kind& quantified) {
+    constexpr std::string_view piece = std::is_same_v<Kind, E::AnyOp> ? "ANY" : "ALL";
+    auto* subquery = qsql::get_if<qsql::Box<qsql::Query>>(&unparenthesized_mut(*quantified.right).kind);
+    qsql::Expr* item = subquery != nullptr ? single_item(**subquery) : nullptr;
+    if (item == nullptr) return take(piece, quantified_verdict());
+    compare(*quantified.left, *item, piece);
+  }
+
   void write_kind(qsql::Expr&, qsql::Expr::Between& between) {
     const bool boolean = class_of(*between.expr).is(K::Boolean);
     compare(*between.expr, *between.low, "BETWEEN");
@@ -762,6 +794,10 @@ class PieceWriter final : public qsql::VisitorMut {
       // boolean to BIGINT.
       return cast_in_place(widened, qsql::DataType{qsql::DataType::BigInt{}}, kBigInteger);
     }
+    if (verdict.rewrite == Rewrite::AsDouble) {
+      qsql::Expr& number = is_string_literal(*op.left) ? *op.right : *op.left;
+      return cast_in_place(number, qsql::DataType{qsql::DataType::DoublePrecision{}}, {K::Approximate});
+    }
     if (verdict.rewrite == Rewrite::IsNotDistinctFrom) {
       qsql::Expr rewritten{qsql::Expr::IsNotDistinctFrom{std::move(op.left), std::move(op.right)}};
       expr = std::move(rewritten);
@@ -794,10 +830,11 @@ class PieceWriter final : public qsql::VisitorMut {
     }
     // What is cast is judged by its class first: a boolean written as text
     // is cast to an integer before.
-    judge_as_integer(*cast.expr, cast_verdict(operand(*cast.expr), cast.data_type), piece);
-    const Verdict verdict = cast_type_verdict(cast.data_type);
+    const CastVerdicts verdicts = cast_verdicts(operand(*cast.expr), cast.data_type);
+    judge_as_integer(*cast.expr, verdicts.value, piece);
+    const Verdict& verdict = verdicts.target;
     if (context_.place == ExpressionPlace::Computed && verdict.faithfulness == Faithfulness::Same &&
-        !is_immutable_cast(cast.data_type)) {
+        !verdicts.immutable) {
       return take(piece, kNotImmutable);
     }
     using T = qsql::DataType;
@@ -911,7 +948,7 @@ class PieceWriter final : public qsql::VisitorMut {
     // of no type.
     if ((is_aggregate_function(name->value) || call.over.has_value()) && qsql::ascii_lower(name->value) != "count" &&
         std::any_of(arguments.begin(), arguments.end(), [](const qsql::Expr* argument) { return is_null_literal(*argument); })) {
-      return take(piece, kBareNull);
+      return take(piece, bare_null_verdict());
     }
     if (compares_its_arguments(name->value) && arguments.size() == 2) compare(*arguments[0], *arguments[1], piece);
     std::vector<qsql::Expr*> given;
@@ -964,7 +1001,10 @@ class PieceWriter final : public qsql::VisitorMut {
   TypeClass kind_class(const qsql::Expr::BinaryOp& op) const { return operator_class(op); }
 
   TypeClass kind_class(const qsql::Expr::UnaryOp& unary) const {
-    return unary.op == qsql::UnaryOperator::Not ? TypeClass{K::Boolean} : class_of(*unary.expr);
+    if (unary.op == qsql::UnaryOperator::Not) return {K::Boolean};
+    const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&unary.expr->kind);
+    if (unary.op == qsql::UnaryOperator::Minus && literal != nullptr) return negated_literal_class(literal->value);
+    return class_of(*unary.expr);
   }
 
   TypeClass kind_class(const qsql::Box<qsql::Expr::Cast>& cast) const { return type_class_of(cast->data_type); }
@@ -1040,9 +1080,16 @@ class PieceWriter final : public qsql::VisitorMut {
       if (!integral(left) || !integral(right) || (left.is(K::Null) && right.is(K::Null))) return {};
       return {K::Integer, 0, std::max(left.bytes, right.bytes)};
     }
-    if (!is_arithmetic(op.op)) return {K::Boolean};
-    const TypeClass left = class_of(*op.left);
-    const TypeClass right = class_of(*op.right);
+    if (is_comparison(op.op) || is_operator<B::And, B::Or, B::Xor, B::Regexp>(op.op)) return {K::Boolean};
+    // MySQL's DIV and ^ give a BIGINT, though PostgreSQL has no form of them.
+    if (is_operator<B::MyIntegerDivide, B::BitwiseXor>(op.op)) return kBigInteger;
+    if (!is_arithmetic(op.op)) return {};
+    // MySQL computes a string written out as a floating-point number.
+    const auto computed = [this](const qsql::Expr& operand) {
+      return is_string_literal(operand) ? TypeClass{K::Approximate} : class_of(operand);
+    };
+    const TypeClass left = computed(*op.left);
+    const TypeClass right = computed(*op.right);
     if (!left.is_number() || !right.is_number()) return {};
     if (left.is(K::Approximate) || right.is(K::Approximate)) return {K::Approximate};
     if (is_operator<B::Divide>(op.op)) return {K::Exact, left.scale + 4};
@@ -1118,16 +1165,18 @@ ExpressionPieces write_query_for_postgres(qsql::Query& query, const ReadColumns&
   PieceWriter writer(context, nullptr);
   (void)qsql::visit(query, writer);
   for (ReadScope& scope : scopes_of(query)) {
-    writer.unite_branches(*scope.query->body);
-    for (qsql::Select* select : selects_of(*scope.query->body)) {
-      std::vector<qsql::Expr*> conditions;
-      for (qsql::TableWithJoins& from : select->from) gather_join_conditions(from, conditions);
-      for (qsql::Expr* condition : conditions) writer.as_truth_value(*condition, "ON");
-      if (select->selection) writer.as_truth_value(*select->selection, "WHERE");
-      if (select->having) writer.as_truth_value(*select->having, "HAVING");
-      writer.as_grouped(*select);
+    for (qsql::Query* within : queries_within(*scope.query)) {
+      writer.unite_branches(*within->body);
+      for (qsql::Select* select : selects_of(*within->body)) {
+        std::vector<qsql::Expr*> conditions;
+        for (qsql::TableWithJoins& from : select->from) gather_join_conditions(from, conditions);
+        for (qsql::Expr* condition : conditions) writer.as_truth_value(*condition, "ON");
+        if (select->selection) writer.as_truth_value(*select->selection, "WHERE");
+        if (select->having) writer.as_truth_value(*select->having, "HAVING");
+        writer.as_grouped(*select);
+      }
+      writer.sort(*within);
     }
-    writer.sort(*scope.query);
   }
   return std::move(writer).pieces();
 }
@@ -1137,7 +1186,9 @@ std::vector<TypeClass> select_item_classes(const qsql::Query& query, const ReadC
   const ExpressionContext context{ExpressionPlace::Elsewhere, &columns, nullptr};
   PieceWriter writer(context, nullptr);
   (void)qsql::visit(read, writer);
-  for (ReadScope& scope : scopes_of(read)) writer.unite_branches(*scope.query->body);
+  for (ReadScope& scope : scopes_of(read)) {
+    for (qsql::Query* within : queries_within(*scope.query)) writer.unite_branches(*within->body);
+  }
   std::vector<TypeClass> classes;
   qsql::Select* select = naming_select(*read.body);
   if (select == nullptr) return classes;

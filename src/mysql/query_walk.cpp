@@ -5,6 +5,7 @@
 #include "ast/expr.h"
 #include "ast/query.h"
 #include "ast/select.h"
+#include "ast/table_ref.h"
 #include "util/variant.h"
 
 namespace qlint {
@@ -30,7 +31,37 @@ Expr* expression_of(Item& item) {
   return nullptr;
 }
 
+void gather_queries(qsql::Query& query, std::vector<qsql::Query*>& queries);
+
+void gather_queries(qsql::TableFactor& factor, std::vector<qsql::Query*>& queries) {
+  if (auto* derived = qsql::get_if<qsql::TableFactor::Derived>(&factor.kind)) {
+    gather_queries(*derived->subquery, queries);
+  } else if (auto* nested = qsql::get_if<qsql::TableFactor::NestedJoin>(&factor.kind)) {
+    gather_queries(nested->table_with_joins->relation, queries);
+    for (qsql::Join& join : nested->table_with_joins->joins) gather_queries(join.relation, queries);
+  }
+}
+
+void gather_queries(qsql::Query& query, std::vector<qsql::Query*>& queries) {
+  queries.push_back(&query);
+  if (query.with) {
+    for (qsql::Cte& common : query.with->cte_tables) gather_queries(*common.query, queries);
+  }
+  for (qsql::Select* select : selects_of(*query.body)) {
+    for (qsql::TableWithJoins& from : select->from) {
+      gather_queries(from.relation, queries);
+      for (qsql::Join& join : from.joins) gather_queries(join.relation, queries);
+    }
+  }
+}
+
 }  // namespace
+
+std::vector<qsql::Query*> queries_within(qsql::Query& query) {
+  std::vector<qsql::Query*> queries;
+  gather_queries(query, queries);
+  return queries;
+}
 
 std::vector<const qsql::Select*> selects_of(const qsql::SetExpr& body) {
   std::vector<const qsql::Select*> selects;

@@ -10,6 +10,7 @@
 
 namespace qsql {
 struct Expr;
+struct Query;
 struct Select;
 struct SelectItem;
 struct SetExpr;
@@ -21,6 +22,10 @@ namespace qlint {
 // queries' included, in the order written.
 std::vector<const qsql::Select*> selects_of(const qsql::SetExpr& body);
 std::vector<qsql::Select*> selects_of(qsql::SetExpr& body);
+
+// The query, and the queries its FROM clauses and common tables hold, at any
+// depth, each before those it holds; not the subqueries of its expressions.
+std::vector<qsql::Query*> queries_within(qsql::Query& query);
 
 // The expression of a select item; null for a wildcard.
 const qsql::Expr* item_expr(const qsql::SelectItem& item);

@@ -24,9 +24,9 @@ TypeClass exact_class(const qsql::NumericPrecision& precision) {
   return {K::Exact};
 }
 
-// PostgreSQL reads a whole number as the narrowest of INTEGER, BIGINT and
-// NUMERIC that holds it.
-TypeClass whole_literal_class(std::string_view digits) {
+// PostgreSQL reads a whole number, with the minus written before it, as the
+// narrowest of INTEGER, BIGINT and NUMERIC that holds it.
+TypeClass whole_literal_class(std::string_view digits, bool negated = false) {
   const std::size_t first = std::min(digits.find_first_not_of('0'), digits.size());
   const std::string_view significant = digits.substr(first);
   const auto at_most = [&](std::string_view largest) {
@@ -34,8 +34,10 @@ TypeClass whole_literal_class(std::string_view digits) {
   };
   // A literal's own digits bound it more closely than its type.
   const auto written = static_cast<std::int64_t>(std::max<std::size_t>(significant.size(), 1));
-  if (at_most("2147483647")) return {K::Integer, 0, kInteger.bytes, written};
-  if (at_most("9223372036854775807")) return {K::Integer, 0, kBigInteger.bytes, written};
+  if (at_most(negated ? "2147483648" : "2147483647")) return {K::Integer, 0, kInteger.bytes, written};
+  if (at_most(negated ? "9223372036854775808" : "9223372036854775807")) {
+    return {K::Integer, 0, kBigInteger.bytes, written};
+  }
   return {K::Exact, 0, 0, written};
 }
 
@@ -83,6 +85,8 @@ MysqlReading mysql_reading_of(const qsql::DataType& declared, bool other_bytes) 
       is_one_of<T::TinyIntUnsigned, T::Int2Unsigned, T::SmallIntUnsigned, T::MediumIntUnsigned, T::IntUnsigned,
                 T::Int4Unsigned, T::IntegerUnsigned, T::BigIntUnsigned, T::Int8Unsigned, T::Unsigned,
                 T::UnsignedInteger>(declared);
+  const auto* bit = qsql::get_if<T::Bit>(&declared.kind);
+  reading.bit_number = bit != nullptr && bit->length.value_or(1) > 1;
   reading.other_bytes = other_bytes;
   return reading;
 }
@@ -112,6 +116,14 @@ TypeClass literal_class(const qsql::Value& value) {
   if (qsql::holds_alternative<V::Boolean>(value.kind)) return {K::Boolean};
   if (qsql::holds_alternative<V::Null>(value.kind)) return {K::Null};
   return {};
+}
+
+TypeClass negated_literal_class(const qsql::Value& value) {
+  const auto* number = qsql::get_if<qsql::Value::Number>(&value.kind);
+  if (number != nullptr && number->value.find_first_not_of("0123456789") == std::string::npos) {
+    return whole_literal_class(number->value, true);
+  }
+  return literal_class(value);
 }
 
 TypeClass common_class(const TypeClass& one, const TypeClass& other) {

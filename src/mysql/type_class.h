@@ -53,6 +53,9 @@ struct MysqlReading {
   bool other_bytes = false;
   // An unsigned integer, which MySQL computes with in 64 unsigned bits.
   bool unsigned_integer = false;
+  // A BIT(n) of more than one bit, held as bytes, which MySQL compares with
+  // a string or a number as the number its bits make.
+  bool bit_number = false;
 
   bool operator==(const MysqlReading&) const = default;
 };
@@ -110,6 +113,10 @@ TypeClass column_class_of(const MysqlReading& reading, const qsql::DataType& wri
 // The class MySQL gives a literal: a number with a decimal point is exact,
 // one with an exponent approximate.
 TypeClass literal_class(const qsql::Value& value);
+// The class PostgreSQL gives a literal with a minus written before it, which
+// it reads as part of the number: -2147483648 is an INTEGER, which MySQL
+// reads as a BIGINT.
+TypeClass negated_literal_class(const qsql::Value& value);
 
 // The class both of two values take where either may stand, as in CASE or
 // COALESCE: integers make the wider integer, an integer and an exact number

@@ -44,7 +44,10 @@ bool text_reads_alike(std::string_view text, const TypeClass& type) {
       return time_of_day_text(text);
     case TypeClassKind::Timestamp:
       return date_time_text(text);
+    // PostgreSQL reads a backslash in bytes' text as an escape; MySQL reads
+    // a BIT's text as a number.
     case TypeClassKind::Bytes:
+      return !type.mysql.bit_number && text.find('\\') == std::string_view::npos;
     case TypeClassKind::Json:
     case TypeClassKind::Unknown:
       break;

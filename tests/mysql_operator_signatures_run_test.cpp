@@ -1,0 +1,216 @@
+// Operators, literals, casts, comparisons and sort keys whose MySQL meaning
+// depends on the types they meet, through the built binary: each is written
+// in the exact PostgreSQL form of MySQL's meaning, or its statement is kept
+// as written, or warned of, with what differs.
+#include <gtest/gtest.h>
+
+#include "mysql_test_support.h"
+
+namespace qlint::testing {
+namespace {
+
+class MysqlOperatorSignature : public ::testing::TestWithParam<ScriptCase> {};
+
+TEST_P(MysqlOperatorSignature, IsWrittenForItsOperandsOrNamed) { expect_script_run(GetParam()); }
+
+// MySQL sorts by a constant as by nothing, where PostgreSQL refuses a literal
+// that names no select item's place; and a sort or a truth value inside a
+// derived table is judged as the view's own.
+INSTANTIATE_TEST_SUITE_P(
+    SortKeys, MysqlOperatorSignature,
+    ::testing::Values(
+        ScriptCase{"OrderByNullSaysNoOrder",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `i` int, PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `w` AS SELECT `i`, count(0) AS `cnt` FROM `t` GROUP BY `i` ORDER BY NULL;\n",
+                   "CREATE TABLE t (id INT NOT NULL, i INT, PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW w AS SELECT i, count(0) AS cnt FROM t GROUP BY i;\n",
+                   {},
+                   0},
+        ScriptCase{"OnlyTheConstantKeysLeave",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `i` int, PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `w` AS SELECT `id`, `i` FROM `t` ORDER BY 'x', 2, (NULL), 1.5, `id`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, i INT, PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW w AS SELECT id, i FROM t ORDER BY 2 NULLS FIRST, id NULLS FIRST;\n",
+                   {},
+                   0},
+        ScriptCase{"JsonSortedInADerivedTable",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `js` json, PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `w` AS SELECT `x`.`id` FROM (SELECT `id`, `js` FROM `t` ORDER BY `js`) `x`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, js JSON, PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW w AS SELECT x.id FROM (SELECT id, js FROM t ORDER BY js NULLS FIRST) x;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   1,
+                   {"View `w` kept as written: PostgreSQL has no faithful form of ORDER BY (PostgreSQL orders "
+                    "no values of type json)"}},
+        ScriptCase{"ANumberAsTheTruthOfADerivedTablesWhere",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `i` int, PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `w` AS SELECT `x`.`id` FROM (SELECT `id` FROM `t` WHERE `i`) `x`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, i INT, PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW w AS SELECT x.id FROM (SELECT id FROM t WHERE i <> 0) x;\n",
+                   {},
+                   0}),
+    [](const auto& info) { return info.param.name; });
+
+// MySQL compares a BIT with a string as a number; bytes with a string as
+// bytes, which PostgreSQL reads alike but for a backslash, its escape; JSON
+// with nothing, not even NULL, in PostgreSQL; and the values of ANY and ALL
+// as any comparison's.
+INSTANTIATE_TEST_SUITE_P(
+    Comparisons, MysqlOperatorSignature,
+    ::testing::Values(
+        ScriptCase{"ABitComparedWithAString",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `bt` bit(4), PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS SELECT `id`, (`bt` = '10') AS `e` FROM `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, bt BYTEA, PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW v AS SELECT id, (bt = '10') AS e FROM t;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   1,
+                   {"View `v` kept as written: PostgreSQL has no faithful form of = (MySQL compares a BIT with a "
+                    "string as the number its bits make, PostgreSQL compares bytes)"}},
+        ScriptCase{"BytesComparedWithAStringButItsBackslash",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `vb` varbinary(10), PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS SELECT `id`, (`vb` = 'xy') AS `e` FROM `t`;\n"
+                   "CREATE VIEW `w` AS SELECT `id`, (`vb` = 'x\\\\y') AS `e` FROM `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, vb BYTEA, PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW v AS SELECT id, (vb = 'xy') AS e FROM t;\n\n"
+                   "CREATE VIEW w AS SELECT id, (vb = 'x\\y') AS e FROM t;\n",
+                   {"mysql_expression_unfaithful@3"},
+                   1,
+                   {"View `w` kept as written: PostgreSQL has no faithful form of = (MySQL reads any string as a "
+                    "value of type bytea leniently, PostgreSQL refuses this one)"}},
+        ScriptCase{"JsonComparedWithNull",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `js` json, PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS SELECT `id`, `js` = NULL AS `b`, `js` IN (NULL) AS `c` FROM `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, js JSON, PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW v AS SELECT id, js = NULL AS b, js IN (NULL) AS c FROM t;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   1,
+                   {"= (PostgreSQL compares no json with NULL); IN (...) (PostgreSQL compares no json with NULL)"}},
+        ScriptCase{"AnyAndAllCompareTheirSubquerysValues",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `i` int, `s` varchar(20), `d` date, PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `an` AS SELECT `id` FROM `t` WHERE `s` = ANY (SELECT `d` FROM `t`);\n"
+                   "CREATE VIEW `al` AS SELECT `id` FROM `t` WHERE `i` > ALL (SELECT `s` FROM `t`);\n"
+                   "CREATE VIEW `same` AS SELECT `id` FROM `t` WHERE `i` >= ALL (SELECT `id` FROM `t`);\n",
+                   "CREATE TABLE t (id INT NOT NULL, i INT, s VARCHAR(20), d DATE, PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW an AS SELECT id FROM t WHERE s = ANY(SELECT d FROM t);\n\n"
+                   "CREATE VIEW al AS SELECT id FROM t WHERE i > ALL(SELECT s FROM t);\n\n"
+                   "CREATE VIEW same AS SELECT id FROM t WHERE i >= ALL(SELECT id FROM t);\n",
+                   {"mysql_expression_unfaithful@2", "mysql_expression_unfaithful@3"},
+                   1,
+                   {"View `an` kept as written: PostgreSQL has no faithful form of ANY (PostgreSQL compares no "
+                    "text with date)",
+                    "View `al` kept as written: PostgreSQL has no faithful form of ALL (MySQL compares a string "
+                    "with a number as numbers, PostgreSQL does not compare them)"}}),
+    [](const auto& info) { return info.param.name; });
+
+// MySQL reads +x as x whatever its type; computes a string written out with
+// a number as a floating-point number, with an unsigned integer in 64
+// unsigned bits, and a negated literal as the BIGINT it reads; and PostgreSQL
+// finds no operator for two operands of no type.
+INSTANTIATE_TEST_SUITE_P(
+    Arithmetic, MysqlOperatorSignature,
+    ::testing::Values(
+        ScriptCase{"APlusBeforeAnyValueIsDropped",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `s` varchar(20), `d` date, `f` tinyint(1), "
+                   "`vb` varbinary(10), `js` json, PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS SELECT `id`, + `s` AS `a`, + `d` AS `b`, + ' 7 ' AS `c`, + `f` AS `e`, "
+                   "+ `vb` AS `g`, + `js` AS `h`, +(`id` + 1) AS `k` FROM `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, s VARCHAR(20), d DATE, f BOOLEAN, vb BYTEA, js JSON, "
+                   "PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW v AS SELECT id, s AS a, d AS b, ' 7 ' AS c, f AS e, vb AS g, js AS h, "
+                   "((id)::BIGINT + 1) AS k FROM t;\n",
+                   {},
+                   0},
+        ScriptCase{"AStringWrittenOutIsComputedAsADouble",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `b` bigint, `p` decimal(20,6), `r` double, "
+                   "PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS SELECT `id`, `b` + '10' AS `a`, `p` * '2' AS `c`, `r` - '1' AS `e`, "
+                   "-'5' AS `g` FROM `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, b BIGINT, p DECIMAL(20,6), r DOUBLE PRECISION, "
+                   "PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW v AS SELECT id, (b)::DOUBLE PRECISION + '10' AS a, (p)::DOUBLE PRECISION * '2' AS c, "
+                   "r - '1' AS e, -('5')::DOUBLE PRECISION AS g FROM t;\n",
+                   {},
+                   0},
+        ScriptCase{"AnUnsignedIntegerPlusALargeLiteral",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `ui` int unsigned, PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS SELECT `id`, `ui` + 9223372036854775000 AS `a` FROM `t`;\n"
+                   "CREATE VIEW `w` AS SELECT `id`, `ui` + 1000 AS `a` FROM `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, ui BIGINT, PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW v AS SELECT id, ui + 9223372036854775000 AS a FROM t;\n\n"
+                   "CREATE VIEW w AS SELECT id, ui + 1000 AS a FROM t;\n",
+                   {"mysql_unsigned_widened@1", "mysql_expression_unfaithful@2"},
+                   3,
+                   {"View `v`: + (MySQL computes with an unsigned integer in 64 unsigned bits: PostgreSQL's "
+                    "BIGINT refuses a result past 2^63 - 1, and MySQL one below 0)"}},
+        ScriptCase{"ABigintUnsignedPlusOne",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `ub` bigint unsigned, PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS SELECT `id`, `ub` + 1 AS `a` FROM `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, ub NUMERIC(20,0), PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW v AS SELECT id, ub + 1 AS a FROM t;\n",
+                   {"mysql_unsigned_widened@1", "mysql_expression_unfaithful@2"},
+                   3,
+                   {"View `v`: + (MySQL computes with a BIGINT UNSIGNED in 64 unsigned bits and refuses a result "
+                    "past 2^64 - 1 or below 0, which PostgreSQL's NUMERIC(20,0) gives)"}},
+        ScriptCase{"ANullBesideAStringWrittenOut",
+                   "CREATE TABLE `t` (`id` int NOT NULL, PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS SELECT `id`, '10' + NULL AS `a` FROM `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW v AS SELECT id, '10' + NULL AS a FROM t;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   1,
+                   {"View `v` kept as written: PostgreSQL has no faithful form of + (PostgreSQL cannot tell the "
+                    "type of a bare NULL it is given)"}},
+        // MySQL's DIV gives an integer: no boolean to cast to one.
+        ScriptCase{"AnOperatorWithoutAFormIsNoBoolean",
+                   "CREATE TABLE `m` (`id` int NOT NULL, `i` int, PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS SELECT `id`, -(`i` DIV 2) AS `a` FROM `m`;\n",
+                   "CREATE TABLE m (id INT NOT NULL, i INT, PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW v AS SELECT id, -(i DIV 2) AS a FROM m;\n",
+                   {"mysql_expression_unfaithful@2", "parse_error@2"},
+                   1,
+                   {"View `v` kept as written: PostgreSQL has no faithful form of DIV (PostgreSQL has no DIV "
+                    "operator), so it will not load as MySQL meant it."}},
+        ScriptCase{"TheLeastIntegerWrittenOutIsAnIntegerToPostgresql",
+                   "CREATE TABLE `t` (`id` int NOT NULL, PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS SELECT `id`, -2147483648 - 1 AS `a`, -2147483648 * `id` AS `b` FROM `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW v AS SELECT id, (-2147483648)::BIGINT - 1 AS a, -2147483648 * (id)::BIGINT AS b "
+                   "FROM t;\n",
+                   {},
+                   0}),
+    [](const auto& info) { return info.param.name; });
+
+// A typed literal's text is read as a cast of it is; a cast to DECIMAL may
+// round a value into one more whole digit, which MySQL clips and PostgreSQL
+// refuses.
+INSTANTIATE_TEST_SUITE_P(
+    LiteralsAndCasts, MysqlOperatorSignature,
+    ::testing::Values(
+        ScriptCase{"ATypedLiteralPostgresqlReadsOtherwise",
+                   "CREATE TABLE `t` (`id` int NOT NULL, PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS SELECT `id`, DATE '24-02-29' AS `a` FROM `t`;\n"
+                   "CREATE VIEW `w` AS SELECT `id`, DATE '2024-02-29' AS `a`, TIME '10:00' AS `b`, "
+                   "TIMESTAMP '2024-02-29 10:00:00' AS `c` FROM `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW v AS SELECT id, DATE '24-02-29' AS a FROM t;\n\n"
+                   "CREATE VIEW w AS SELECT id, DATE '2024-02-29' AS a, TIME '10:00' AS b, "
+                   "TIMESTAMP '2024-02-29 10:00:00' AS c FROM t;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   1,
+                   {"View `v` kept as written: PostgreSQL has no faithful form of DATE '24-02-29' (MySQL reads "
+                    "any string as a value of type date leniently, PostgreSQL refuses this one)"}},
+        ScriptCase{"ACastToDecimalThatRoundsIntoAnotherDigit",
+                   "CREATE TABLE `s` (`id` int NOT NULL, `price` decimal(10,2), PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `y` AS SELECT `id`, CAST(`price` AS DECIMAL(8)) AS `b` FROM `s`;\n",
+                   "CREATE TABLE s (id INT NOT NULL, price DECIMAL(10,2), PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW y AS SELECT id, CAST(price AS DECIMAL(8,0)) AS b FROM s;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   1,
+                   {"View `y` kept as written: PostgreSQL has no faithful form of CAST(... AS DECIMAL(8)) (MySQL "
+                    "clips a value of type numeric beyond the digits of the numeric it is cast to, PostgreSQL "
+                    "refuses the query)"}}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace qlint::testing
