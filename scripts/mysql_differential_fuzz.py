@@ -605,6 +605,10 @@ def pg_literal(value):
 
 
 def pg_table_literal(value):
+    # A value may carry PostgreSQL's own spelling, where its column's type is written otherwise there (a BIT(n)'s
+    # bits as BYTEA or BOOLEAN).
+    if hasattr(value, "pg"):
+        return value.pg
     # A typed literal as MySQL writes it is a string for PostgreSQL's column to read.
     match = re.fullmatch(r"(?:DATE|TIME|TIMESTAMP) ('.*')", value)
     return match.group(1) if match else pg_literal(value)
@@ -651,8 +655,11 @@ def parse_pg_rows(lines):
 
 
 class Runner:
-    def __init__(self, maria, pg, binary):
+    def __init__(self, maria, pg, binary, carry_stored_differences=True):
         self.maria, self.pg, self.binary = maria, pg, binary
+        # Whether a statement that reads a column whose stored values differ for a reason given is taken to
+        # differ for that reason; the catalogue sweep judges each statement on its own.
+        self.carry_stored_differences = carry_stored_differences
         self.lock = threading.Lock()
         self.serial = 0
 
@@ -716,7 +723,7 @@ class Runner:
 
         def judge(index, column, detail, intended=None, about=None):
             """A difference at statement `index`: intended, with a finding, or silent; the worst one stands."""
-            if not intended and index >= len(case.tables):
+            if not intended and index >= len(case.tables) and self.carry_stored_differences:
                 reads = [said_to_differ[name] for name in objects[index].expression_columns()
                          if name in said_to_differ]
                 reads += [views_said_to_differ[name] for name in objects[index].tables if name in views_said_to_differ]

@@ -387,7 +387,8 @@ def same_value(left, right):
         return left is None and right is None
     if left == right:
         return True
-    pairs = {("1", "t"), ("0", "f")}
+    # A BIT(1) is the byte 1 or 0 to MariaDB's client, a BOOLEAN in the translation.
+    pairs = {("1", "t"), ("0", "f"), ("\x01", "t"), ("\x00", "f")}
     if (left, right) in pairs:
         return True
     if float_shown_alike(left, right):
