@@ -56,6 +56,8 @@ from mysql_meaning_check import MariaDb  # noqa: E402
 
 # Statements per batch: a database of that many views drops at once.
 BATCH = 40
+# Runs a silent class's shrinking may take: its case is cut to the statement, its columns and its rows first.
+SHRINK_RUNS = 30
 
 
 # ---------------------------------------------------------------- the table of every type
@@ -106,10 +108,12 @@ COLUMNS = [
     ("vl", "varchar(20) CHARACTER SET latin1", "s", TEXTS),
     ("tx", "text", "s", ["'abbab'", "''", "'Mixed Case'", "'trail  '", "'ünïcödé €'"]),
     ("tl", "text CHARACTER SET latin1", "s", ["'abbab'", "''", "'Mixed Case'", "'trail  '"]),
-    ("bn", "binary(4)", "x", ["'ab'", "'abcd'", "''"]),
+    # Whole: MySQL pads a shorter value with zero bytes, which the BYTEA it becomes does not (said at the table).
+    ("bn", "binary(4)", "x", ["'abcd'", "'ABCD'", "'1234'"]),
     ("vb", "varbinary(16)", "x", ["'abc'", "''", "'ABC'", "'10'"]),
     ("bl", "blob", "x", ["'abc'", "''"]),
-    ("bt", "bit(8)", "i", [bits("1010"), bits("0"), bits("11111111")]),
+    # Bytes MariaDB's client writes as text: no 0x80 and above, which it cannot show.
+    ("bt", "bit(8)", "i", [bits("1010"), bits("0"), bits("1111111")]),
     ("b1", "bit(1)", "b", [bits("1", True), bits("0", True)]),
     ("dt", "date", "d", ["'2024-02-29'", "'1970-01-01'", "'1000-01-01'", "'9999-12-31'"]),
     ("tm", "time", "m", ["'10:00:56'", "'00:00:00'", "'23:59:59'", ("'838:59:59'",), ("'-838:59:59'",)]),
@@ -193,8 +197,10 @@ class Entry:
         self.aliases = aliases or ["a"] * len(natural)
 
 
+# A truth value is stored as MySQL computes it, a number: a TINYINT(1) would be a BOOLEAN, whose every
+# difference the meaning check takes as intended.
 INT, DEC, DBL, TXT, DAY, STAMP, TIMEOF, TRUTH = ("bigint", "decimal(40,10)", "double", "varchar(255)", "date",
-                                                  "datetime(6)", "time(6)", "tinyint(1)")
+                                                  "datetime(6)", "time(6)", "tinyint")
 
 
 def fn(name, form, natural, stored=TXT, shape="select", owner="sig"):
@@ -305,10 +311,10 @@ def operator_entries():
         ops("a literal", "{}", ["7"], TXT, alternatives=[list(LITERALS)]),
         ops("a literal in arithmetic", "({} + {})", ["bi", "'10'"], DBL,
             alternatives=[ARGUMENTS, list(LITERALS) + ["'10'"]]),
-        ops("UNION", "{} AS `e` FROM `t` a UNION SELECT {}", ["i", "d2"], shape="union"),
-        ops("UNION ALL", "{} AS `e` FROM `t` a UNION ALL SELECT {}", ["i", "d2"], shape="union"),
-        ops("INTERSECT", "{} AS `e` FROM `t` a INTERSECT SELECT {}", ["i", "d2"], shape="union"),
-        ops("EXCEPT", "{} AS `e` FROM `t` a EXCEPT SELECT {}", ["i", "d2"], shape="union"),
+        ops("UNION", "{} AS `e`, 0 AS `k` FROM `t` a UNION SELECT {}, 0", ["i", "d2"], shape="union"),
+        ops("UNION ALL", "{} AS `e`, 0 AS `k` FROM `t` a UNION ALL SELECT {}, 0", ["i", "d2"], shape="union"),
+        ops("INTERSECT", "{} AS `e`, 0 AS `k` FROM `t` a INTERSECT SELECT {}, 0", ["i", "d2"], shape="union"),
+        ops("EXCEPT", "{} AS `e`, 0 AS `k` FROM `t` a EXCEPT SELECT {}, 0", ["i", "d2"], shape="union"),
         ops("ORDER BY", "{}", ["i"], shape="order"),
         ops("ORDER BY NULL", "{}", ["i"], shape="order null"),
         ops("ORDER BY a constant", "{}", ["i"], shape="order constant"),
@@ -356,6 +362,7 @@ def calls(entry):
 
 
 def view_text(entry, name, expression):
+    # Every view has a second column: a row of one empty string is an empty line, which the reading drops.
     shape = entry.shape
     if shape == "union":
         return f"CREATE VIEW `{name}` AS SELECT {expression} FROM `t` a;"
@@ -365,7 +372,7 @@ def view_text(entry, name, expression):
         return (f"CREATE VIEW `{name}` AS SELECT {expression} AS `g`, COUNT(*) AS `n` FROM `t` a "
                 f"GROUP BY {expression};")
     if shape == "distinct":
-        return f"CREATE VIEW `{name}` AS SELECT DISTINCT {expression} AS `e` FROM `t` a;"
+        return f"CREATE VIEW `{name}` AS SELECT DISTINCT {expression} AS `e`, 0 AS `k` FROM `t` a;"
     if shape == "order":
         return (f"CREATE VIEW `{name}` AS SELECT a.`id` AS `id`, {expression} AS `e` FROM `t` a "
                 f"ORDER BY {expression}, a.`id` LIMIT 4;")
@@ -375,7 +382,7 @@ def view_text(entry, name, expression):
     if shape == "order constant":
         return f"CREATE VIEW `{name}` AS SELECT a.`id` AS `id`, {expression} AS `e` FROM `t` a ORDER BY 'x';"
     if shape == "order derived":
-        return (f"CREATE VIEW `{name}` AS SELECT d.`e` AS `e` FROM (SELECT {expression} AS `e` FROM `t` a "
+        return (f"CREATE VIEW `{name}` AS SELECT d.`e` AS `e`, 0 AS `k` FROM (SELECT {expression} AS `e` FROM `t` a "
                 f"ORDER BY {expression}) d;")
     return f"CREATE VIEW `{name}` AS SELECT a.`id` AS `id`, {expression} AS `e` FROM `t` a;"
 
@@ -430,7 +437,8 @@ def every_probe(entries):
     sweep = Sweep(table)
     number = 0
     for entry in entries:
-        row_wise = entry.shape == "select" and "a.`id`" not in entry.form and " OVER " not in entry.form
+        # MySQL stores no subquery and no window: those are views alone.
+        row_wise = entry.shape == "select" and all(word not in entry.form for word in (" OVER ", "SELECT"))
         defaulted = set()
         for arguments in calls(entry):
             number += 1
@@ -516,7 +524,7 @@ def main():
     counts = collections.defaultdict(collections.Counter)
     intended = collections.Counter()
     unjudged = collections.Counter()
-    table_verdicts = []
+    table_verdicts = collections.Counter()
     silent = collections.OrderedDict()
     binary_dir = tempfile.mkdtemp(prefix="quelvo-sweep-")
     binary = shutil.copy2(args.binary, os.path.join(binary_dir, "quelvo-lint"))
@@ -528,7 +536,7 @@ def main():
             for chunk, case, future in work:
                 verdicts = future.result()
                 if verdicts[0].verdict != "agree":
-                    table_verdicts.append(verdicts[0])
+                    table_verdicts[verdicts[0].verdict + ": " + verdicts[0].detail] += 1
                 for offset, (entry, arguments, probe) in enumerate(chunk):
                     verdict = verdicts[offset + 1]
                     counts[entry.name][verdict.verdict] += 1
@@ -537,7 +545,7 @@ def main():
                     elif verdict.verdict == "not judged":
                         unjudged[(entry.name, unjudged_class(verdict.detail))] += 1
                     elif verdict.verdict == "silent":
-                        key = (entry.name, probe.kind, cause(verdict.detail))
+                        key = (entry.name, fault_class(cause(verdict.detail)))
                         silent.setdefault(key, []).append((case, offset + 1, verdict, arguments, entry))
                     if args.verbose and verdict.verdict not in ("agree", "silent"):
                         print(f"-- {verdict.verdict} [{entry.name}]: {verdict.statement}\n   {verdict.detail}"
@@ -549,8 +557,10 @@ def main():
                     shrinks[key] = pool.submit(shrink_one, runner, case, index)
             for key, found in silent.items():
                 case, index, verdict, arguments, entry = found[0]
-                name, kind, why = key
-                print(f"== silent [{entry.owner}] {name} ({kind}, {len(found)} calls; first with "
+                name, why = key
+                kinds = ", ".join(sorted({c.probes[i - 1].kind for c, i, _, _, _ in found}))
+                owner = entry.owner if "view" in kinds else "defaults"
+                print(f"== silent [{owner}] {name} ({kinds}; {len(found)} statements; first with "
                       f"{', '.join(arguments) or 'no arguments'}): {why}\n   {verdict.statement}\n"
                       f"   {verdict.detail}")
                 others = sorted({", ".join(a) for _, _, _, a, _ in found[1:]})
@@ -561,8 +571,8 @@ def main():
                     print("   shrunk" + (f": {again.detail}" if again else "") + "\n"
                           + "\n".join("      " + line for line in
                                       reproduction(small, small_index, verdict).split("\n")))
-    for verdict in table_verdicts:
-        print(f"== the table of every type: {verdict.verdict}: {verdict.detail}")
+    for verdict, count in table_verdicts.items():
+        print(f"== the table of every type ({count} batches): {verdict}")
     for (name, reason), count in sorted(intended.items()):
         print(f"   intended ({count}) [{name}]: {reason}")
     for (name, reason), count in sorted(unjudged.items()):
@@ -582,6 +592,15 @@ def main():
     sys.exit(1 if silent else 0)
 
 
+def fault_class(why):
+    """A cause without the types it names: a call or an operator PostgreSQL lacks for any of them is one
+    fault."""
+    why = re.sub(r"^(function \w+)\(.*\)( does not exist)", r"\1(...)\2", why)
+    why = re.sub(r"^operator does not exist: .+ ([^\w\s]+) .+$", r"operator does not exist: _ \1 _", why)
+    why = re.sub(r"^operator does not exist: ([^\w\s]+) .+$", r"operator does not exist: \1 _", why)
+    return re.sub(r"^(invalid input syntax for type [\w ]+): .*$", r"\1: _", why)
+
+
 def unjudged_class(detail):
     detail = re.sub(r"expression .* cannot be used", "expression _ cannot be used", detail)
     return re.sub(r"'[^']*'|`[^`]*`|\d+", "_", detail)[:80]
@@ -594,7 +613,7 @@ def shrink_one(runner, case, index):
         small, index = case, index
     else:
         index = 1
-    small, index = shrink(runner, small, index)
+    small, index = shrink(runner, small, index, budget=SHRINK_RUNS)
     return small, index, runner.run(small).get(index)
 
 
