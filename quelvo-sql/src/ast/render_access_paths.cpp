@@ -28,7 +28,8 @@ void Subscript::fmt(Writer& w) const {
 
 // A dot key opens the path with ":" and continues it with ".". The key is a
 // name of its own, so that ":" and a name never read back as a parameter, and
-// a key read as a digit-led word after "." stays glued to it.
+// a key read as a digit-led word after "." stays glued to it, as it does after
+// a double-quoted key where the reader takes one as a name.
 void JsonPath::fmt(Writer& w) const {
   for (std::size_t i = 0; i < path.size(); ++i) {
     struct Render {
@@ -41,7 +42,7 @@ void JsonPath::fmt(Writer& w) const {
         } else if (*dot.quote_style == '`') {
           w.put_word(QuotedText{dot.key, '`'});
         } else {
-          w.put(QuotedText{dot.key, '"'});
+          put_double_quoted(w, dot.key);
         }
       }
       void operator()(const JsonPathElem::Bracket& b) const { w.fill("[{}]", b.key); }

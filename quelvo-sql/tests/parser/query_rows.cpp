@@ -22,6 +22,10 @@ std::span<const RoundTripRow> query_rows() {
       // a backslash in a string still escapes
       {mysql_ansi_quotes(), "SELECT \"t\".1e5, \"a\\b\".c AS \"d\\\", 'e\\\\f' FROM \"t\"", ""},
       {mysql_ansi_quotes(), "SELECT INT \"a\\b\".1e5 \"c\"", "SELECT INT \"a\\b\".1e5 AS \"c\""},
+      // A double-quoted key of a path is such a name too: a digit-led key
+      // after its "." stays glued, where a number would take a blank
+      {mysql_ansi_quotes(), "SELECT a:\"t\".1e15", "SELECT a: \"t\".1e15"},
+      {mysql_ansi_quotes(), "SELECT a:b.\"c\".3e1", "SELECT a: b.\"c\".3e1"},
       {postgres(), "SELECT a AS from, b AS limit", ""},
       {postgres(), "SELECT \"from\"", ""},
       {postgres(), "SELECT top", ""},
