@@ -11,6 +11,11 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "test_support.h"
 
@@ -349,6 +354,60 @@ TEST(PipedInput, IsNotItsOwnOutput) {
             "Error: output path '/dev/stdin' is the same as input '/dev/stdin'. Use a different output path.\n");
   EXPECT_EQ(dir.entries(), std::vector<std::string>{});
 }
+
+// An input that is no file (a pipe), or that is read through an open
+// descriptor's name, has nothing beside it: without -o its fix goes to
+// standard output, or into the JSON document, as standard input's does, and
+// nothing is made beside its name in /dev or /proc.
+struct StreamInputCase {
+  std::string name;
+  std::string input;
+  // Standard input is the file in.sql, as "< in.sql" makes it, not a pipe.
+  bool from_file;
+  bool json;
+  friend void PrintTo(const StreamInputCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class StreamInput : public ::testing::TestWithParam<StreamInputCase> {};
+
+TEST_P(StreamInput, IsFixedToStandardOutput) {
+  const StreamInputCase& c = GetParam();
+  TempDir dir;
+  write_file(dir / "in.sql", "CREATE SEQUENCE s;\n");
+  hand_to_unprivileged_user(dir);
+  std::vector<std::string> args = {"--fix", c.input};
+  if (c.json) args.insert(args.begin(), {"--format", "json"});
+  // A file is opened for the unprivileged user, who may not make files in
+  // /dev; a pipe the tests make opens by its name for their own user only.
+  const RunResult result = run_quelvo_lint(
+      {.args = args,
+       .stdin_data = c.from_file ? std::nullopt : std::optional<std::string>("CREATE SEQUENCE s;\n"),
+       .stdin_file = c.from_file ? std::optional<std::string>(dir / "in.sql") : std::nullopt,
+       .cwd = dir.path(),
+       .unprivileged = c.from_file});
+  EXPECT_EQ(result.exit_code, 0) << result.out << result.err;
+  const std::string fixed = "CREATE SEQUENCE s CACHE 1;\n";
+  if (c.json) {
+    const nlohmann::json file = nlohmann::json::parse(result.out)["files"][0];
+    EXPECT_EQ(file["fixed_sql"], fixed) << result.out;
+    EXPECT_TRUE(file["error"].is_null()) << result.out;
+    EXPECT_TRUE(file["output_file"].is_null()) << result.out;
+  } else {
+    EXPECT_EQ(result.out, fixed);
+    EXPECT_EQ(result.err, c.input + ":1: FIXED — Added CACHE 1 to CREATE SEQUENCE\n");
+  }
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"in.sql"});
+  EXPECT_FALSE(fs::exists(fs::path(c.input).parent_path() / (fs::path(c.input).filename().string() + "-fixed")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, StreamInput,
+    ::testing::Values(StreamInputCase{"DevStdinOfAFile", "/dev/stdin", true, false},
+                      StreamInputCase{"DevFdOfAFile", "/dev/fd/0", true, false},
+                      StreamInputCase{"ProcFdOfAFileAsJson", "/proc/self/fd/0", true, true},
+                      StreamInputCase{"DevFdOfAPipe", "/dev/fd/0", false, false},
+                      StreamInputCase{"ProcFdOfAPipeAsJson", "/proc/self/fd/0", false, true}),
+    [](const auto& info) { return info.param.name; });
 
 // The input is a FIFO whose directory is removed while the program reads it:
 // the path it was read by leads nowhere when the fix is written.

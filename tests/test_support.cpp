@@ -153,6 +153,8 @@ RunResult run_quelvo_lint(const RunOptions& options) {
   if (options.stdin_is_terminal) {
     terminal = open_terminal();
     child_in = open(ptsname(terminal), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  } else if (options.stdin_file) {
+    child_in = open(options.stdin_file->c_str(), O_RDONLY | O_CLOEXEC);
   } else if (options.stdin_data) {
     const Pipe in = make_pipe();
     child_in = in.read;

@@ -20,6 +20,8 @@ struct RunOptions {
   std::vector<std::string> args{};
   // Piped to standard input; without it standard input is /dev/null.
   std::optional<std::string> stdin_data{};
+  // Opened as standard input instead, as the shell's "< file" does.
+  std::optional<std::string> stdin_file{};
   bool stdin_is_terminal = false;
   std::string cwd{};
   StdoutMode stdout_mode = StdoutMode::Capture;

@@ -174,6 +174,16 @@ bool is_descriptor_alias(const std::string& dest_path) {
   return directory && directory->starts_with("/proc/");
 }
 
+// An input read through an open descriptor's name (/dev/stdin, /dev/fd/N,
+// /proc/self/fd/N, a process substitution), or that is no file at all (a
+// pipe, a terminal, a device), has nothing beside it where a fixed file could
+// go: beside its name lie /dev or /proc, which are no place for one.
+bool has_nothing_beside(const std::string& input_path) {
+  struct stat input {};
+  if (stat(input_path.c_str(), &input) != 0) return false;
+  return (!S_ISREG(input.st_mode) && !S_ISDIR(input.st_mode)) || is_descriptor_alias(input_path);
+}
+
 // A device or a FIFO is not ours to replace: renaming over it would swap a
 // node the system owns for a regular file. A FIFO without a reader fails
 // instead of waiting for one.
@@ -190,7 +200,7 @@ std::optional<std::string> write_in_place(const std::string& dest_path, const Fi
 
 FixDest compute_fix_dest(const InputSource& input, const Args& args) {
   if (args.output) return FixDest{FixDest::Path{*args.output}};
-  if (input.is_stdin()) {
+  if (input.is_stdin() || has_nothing_beside(std::get<InputSource::Path>(input.kind).path)) {
     if (args.format == OutputFormat::Json) return FixDest{FixDest::Json{}};
     return FixDest{FixDest::Stdout{}};
   }

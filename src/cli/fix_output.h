@@ -31,8 +31,10 @@ struct FixDest {
   bool operator==(const FixDest&) const = default;
 };
 
-// -o when given; standard output or the JSON document for standard input;
-// otherwise "<stem>-fixed.<ext>" beside the input.
+// -o when given; standard output or the JSON document for standard input and
+// for an input read through a descriptor's name (/dev/stdin, /dev/fd/N) or
+// that is no file (a pipe, a terminal); otherwise "<stem>-fixed.<ext>" beside
+// the input.
 FixDest compute_fix_dest(const InputSource& input, const Args& args);
 
 // Whether writing `dest_path` would replace the input file: the same entry,
