@@ -1,7 +1,11 @@
 // The program end to end on inputs a hostile or unlucky user may hand it: a
-// byte-order mark, terminal escape sequences, lone carriage returns, more
-// text than memory allows.
+// byte-order mark, terminal escape sequences, lone carriage returns, NUL
+// bytes, more text than memory allows.
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "test_support.h"
 
@@ -92,6 +96,64 @@ TEST(LoneCarriageReturn, EndsALineForTheFindingsLineNumbers) {
             "cr.sql:5: FIXED — Added CACHE 1 to CREATE SEQUENCE\n"
             "Fixed output written to: cr-fixed.sql\n");
 }
+
+// PostgreSQL refuses a statement that holds a NUL byte, wherever it stands,
+// though the reading takes one in a literal or a comment: every road says so
+// at the statement, and a fix keeps it as written beside the rest.
+struct NulByteCase {
+  std::string name;
+  std::vector<std::string> args;
+  std::string script;
+  int exit_code;
+  std::string err;
+  // The fixed script, where the road writes one.
+  std::optional<std::string> fixed;
+  friend void PrintTo(const NulByteCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const std::string NUL_REFUSED =
+    "ERROR — Failed to parse SQL: sql parser error: the statement holds a NUL byte (0x00), which PostgreSQL refuses "
+    "in any statement\n  → Fix the SQL syntax and try again.\n";
+
+class NulByte : public ::testing::TestWithParam<NulByteCase> {};
+
+TEST_P(NulByte, IsAFindingAtItsStatement) {
+  const NulByteCase& c = GetParam();
+  TempDir dir;
+  write_file(dir / "nul.sql", c.script);
+  std::vector<std::string> args = c.args;
+  args.push_back("nul.sql");
+  const RunResult result = run_quelvo_lint({.args = args, .cwd = dir.path()});
+  EXPECT_EQ(result.exit_code, c.exit_code);
+  EXPECT_EQ(result.err, c.err);
+  if (c.fixed) EXPECT_EQ(read_file(dir / "out.sql"), *c.fixed);
+}
+
+using std::string_literals::operator""s;
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, NulByte,
+    ::testing::Values(
+        NulByteCase{"InALiteralAndInAComment", {},
+                    "SELECT 1;\nSELECT 'a\0b';\nCREATE TABLE t (a int /* \0 */);\n"s, 1,
+                    "nul.sql:2: " + NUL_REFUSED + "  | SELECT 'a\\x00b'\nnul.sql:3: " + NUL_REFUSED +
+                        "  | CREATE TABLE t (a int /* \\x00 */)\n\n2 issue(s) found.\n"},
+        NulByteCase{"KeptAsWrittenByTheFix", {"--fix", "-o", "out.sql"}, "CREATE SEQUENCE s;\nSELECT 'a\0b';\n"s, 1,
+                    "nul.sql:1: FIXED — Added CACHE 1 to CREATE SEQUENCE\nnul.sql:2: " +
+                        std::string(NUL_REFUSED).insert(5, " (unfixable)") +
+                        "  | SELECT 'a\\x00b'\nPartial fix written to: out.sql (1 unfixable error(s) remain)\n\n"
+                        "Fix complete: 1 file(s) had unfixable errors and require manual review.\n",
+                    "CREATE SEQUENCE s CACHE 1;\n\nSELECT 'a\0b';\n"s},
+        // MySQL reads "\0" in a string as the byte, which PostgreSQL would
+        // then be given.
+        NulByteCase{"InAMysqlDefault", {"--fix", "--dialect", "mysql", "-o", "out.sql"},
+                    "CREATE TABLE u (a varchar(5) DEFAULT 'a\\0b');\n", 1,
+                    "nul.sql:1: " + std::string(NUL_REFUSED).insert(5, " (unfixable)") +
+                        "  | CREATE TABLE u (a VARCHAR(5) DEFAULT 'a\\x00b')\n"
+                        "Partial fix written to: out.sql (1 unfixable error(s) remain)\n\n"
+                        "Fix complete: 1 file(s) had unfixable errors and require manual review.\n",
+                    "CREATE TABLE u (a VARCHAR(5) DEFAULT 'a\0b');\n"s}),
+    [](const auto& info) { return info.param.name; });
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr bool ADDRESS_SPACE_CAN_BE_LIMITED = false;

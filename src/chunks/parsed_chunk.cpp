@@ -23,6 +23,15 @@ ParsedChunk kept_or_released(StatementChunk chunk, ChunkParse statements, KeepsT
   return parsed;
 }
 
+// PostgreSQL refuses a statement that holds a NUL byte, wherever it stands,
+// though our tokenizer reads one inside a literal or a comment: such a
+// statement can only be kept as written, with a finding that says why.
+std::optional<qsql::ParserError> nul_byte_error(std::string_view text) {
+  if (text.find('\0') == std::string_view::npos) return std::nullopt;
+  return qsql::ParserError::tokenizer(
+      "the statement holds a NUL byte (0x00), which PostgreSQL refuses in any statement");
+}
+
 }  // namespace
 
 CheckedAhead::CheckedAhead(const CheckedAhead& other)
@@ -57,11 +66,13 @@ void CheckedAhead::keep_classes(const std::vector<StatementClass>& classes) {
 
 ChunkParse parse_chunk_statements(const StatementChunk& chunk, const qsql::Dialect& dialect) {
   if (chunk.meta_command) return std::vector<qsql::Statement>{};
+  if (std::optional<qsql::ParserError> error = nul_byte_error(chunk.text)) return std::move(*error);
   return qsql::Parser::parse_sql(dialect, chunk.text);
 }
 
 ChunkParse parse_chunk_statements(const StatementChunk& chunk, qsql::TokenRange tokens, const qsql::Dialect& dialect) {
   if (chunk.meta_command) return std::vector<qsql::Statement>{};
+  if (std::optional<qsql::ParserError> error = nul_byte_error(chunk.text)) return std::move(*error);
   return qsql::Parser::parse_tokens(dialect, tokens);
 }
 
