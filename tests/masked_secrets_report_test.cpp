@@ -1,10 +1,12 @@
 // A secret in a statement never reaches a report, in text or JSON, on the
-// lint road or either fix road, whatever its form; the report shows the
-// statement with the secret masked, and the fixed file keeps the secret.
+// lint road (from a file or standard input) or either fix road, whatever its
+// form; the report shows the statement with the secret masked, and the fixed
+// file keeps the secret.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -37,6 +39,8 @@ struct SecretCase {
 struct Road {
   std::vector<std::string> args;
   bool previews;
+  // The script comes on standard input ("-") rather than from the file.
+  bool from_stdin = false;
 };
 
 // The non-empty previews a report shows, from its JSON or its text.
@@ -69,7 +73,8 @@ TEST_P(MaskedSecrets, NoReportShowsTheSecret) {
   TempDir dir;
   write_file(dir / "script.sql", c.sql);
   const bool postgres = c.script == Script::PostgreSql;
-  std::vector<Road> roads = {{{"script.sql"}, postgres || c.previewed_on_other_road}};
+  std::vector<Road> roads = {{{"script.sql"}, postgres || c.previewed_on_other_road},
+                             {{"-"}, postgres || c.previewed_on_other_road, true}};
   if (postgres) {
     roads.push_back({{"--fix", "-o", "fixed.sql", "script.sql"}, true});
   } else {
@@ -79,7 +84,9 @@ TEST_P(MaskedSecrets, NoReportShowsTheSecret) {
     for (const bool json : {false, true}) {
       std::vector<std::string> args = road.args;
       if (json) args.insert(args.begin(), {"--format", "json"});
-      const RunResult result = run_quelvo_lint({.args = args, .cwd = dir.path()});
+      const RunResult result = run_quelvo_lint(
+          {.args = args, .stdin_data = road.from_stdin ? std::optional<std::string>(c.sql) : std::nullopt,
+           .cwd = dir.path()});
       const std::string run = ::testing::PrintToString(args);
       EXPECT_EQ(result.out.find(c.secret), std::string::npos) << run << "\n" << result.out;
       EXPECT_EQ(result.err.find(c.secret), std::string::npos) << run << "\n" << result.err;
@@ -151,7 +158,50 @@ INSTANTIATE_TEST_SUITE_P(
         // file does not tokenize: the lint road previews nothing.
         SecretCase{"IdentifiedByBackslashEscape", Script::MySql,
                    "CREATE USER 'e'@'%' IDENTIFIED BY 'ab\\'Sekret16';\n", "Sekret16",
-                   "CREATE USER 'e'@'%' IDENTIFIED BY '********'", false}),
+                   "CREATE USER 'e'@'%' IDENTIFIED BY '********'", false},
+        // A comment inside a statement is previewed with it.
+        SecretCase{"PasswordKeyInABlockComment", Script::PostgreSql,
+                   "CREATE TABLE t (a int[] /* password=Sekret17 */);\n", "Sekret17",
+                   "CREATE TABLE t (a int[] /* password=******** */)"},
+        SecretCase{"PgpasswordInALineComment", Script::PostgreSql,
+                   "CREATE TABLE t (a int[]\n  -- PGPASSWORD=Sekret18\n);\n", "Sekret18",
+                   "CREATE TABLE t (a int[] -- PGPASSWORD=******** )"},
+        SecretCase{"UriInAComment", Script::PostgreSql,
+                   "CREATE TABLE t (a int[] /* postgresql://u:Sekret19@h/db */);\n", "Sekret19",
+                   "CREATE TABLE t (a int[] /* postgresql://u:********@h/db */)"},
+        // The credentials a command line's options give, in the message that
+        // names the command and in the preview.
+        SecretCase{"CurlUserInACopyProgram", Script::PostgreSql,
+                   "COPY t FROM PROGRAM 'curl -u bob:Sekret20 http://h/f';\n", "Sekret20",
+                   "COPY t FROM PROGRAM 'curl -u bob:******** http://h/f'"},
+        SecretCase{"CurlLongUserInACopyProgram", Script::PostgreSql,
+                   "COPY t FROM PROGRAM 'curl --user u:Sekret21 http://h/f';\n", "Sekret21",
+                   "COPY t FROM PROGRAM 'curl --user u:******** http://h/f'"},
+        SecretCase{"MysqlPasswordInACopyProgram", Script::PostgreSql,
+                   "COPY t FROM PROGRAM 'mysql -u root -pSekret22 -e x';\n", "Sekret22",
+                   "COPY t FROM PROGRAM 'mysql -u root -p******** -e x'"},
+        SecretCase{"SshpassInACopyProgram", Script::PostgreSql,
+                   "COPY t FROM PROGRAM 'sshpass -p Sekret23 ssh h cat f';\n", "Sekret23",
+                   "COPY t FROM PROGRAM 'sshpass -p ******** ssh h cat f'"},
+        SecretCase{"AuthorizationHeaderInACopyProgram", Script::PostgreSql,
+                   "COPY t FROM PROGRAM 'curl -H \"Authorization: Bearer Sekret24\" http://h/f';\n", "Sekret24",
+                   "COPY t FROM PROGRAM 'curl -H \"Authorization: Bearer ********\" http://h/f'"},
+        SecretCase{"CurlUserInACopyMetaCommand", Script::PostgreSql,
+                   "\\copy t from program 'curl -u bob:Sekret25 http://h/f'\n", "Sekret25",
+                   "\\copy t from program 'curl -u bob:******** http://h/f'"},
+        // The statement an EXECUTE runs, its quotes doubled within a body.
+        SecretCase{"PasswordInAStatementADoBlockExecutes", Script::PostgreSql,
+                   "DO $$ BEGIN EXECUTE 'ALTER ROLE u PASSWORD ''Sekret26'''; END $$;\n", "Sekret26",
+                   "DO $$ BEGIN EXECUTE 'ALTER ROLE u PASSWORD ********'; END $$"},
+        SecretCase{"SetenvAfterAnotherMetaCommand", Script::PostgreSql,
+                   "\\c d u h 5432 \\setenv PGPASSWORD Sekret27\n", "Sekret27",
+                   "\\c d u h 5432 \\setenv PGPASSWORD '********'"},
+        SecretCase{"PwdKeyInAnOdbcConnectionString", Script::PostgreSql,
+                   "CREATE TEMP VIEW v AS SELECT f('Uid=u;Pwd=Sekret28;');\n", "Sekret28",
+                   "CREATE TEMP VIEW v AS SELECT f('Uid=u;Pwd=********')"},
+        SecretCase{"JsonPasswordValue", Script::PostgreSql,
+                   "CREATE TEMP VIEW v AS SELECT '{\"password\": \"Sekret29\"}'::jsonb;\n", "Sekret29",
+                   "CREATE TEMP VIEW v AS SELECT '{\"password\": ********}'::jsonb"}),
     [](const ::testing::TestParamInfo<SecretCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -162,6 +162,63 @@ TEST(SecretMasking, MasksSecretsWrittenInsideLiteralsAndCommands) {
   }
 }
 
+// A comment inside a statement, the command line a COPY ... PROGRAM or a
+// meta-command runs, and SQL written inside a literal (the statement an
+// EXECUTE runs) hold secrets too; each is masked where it stands and the rest
+// stays readable.
+TEST(SecretMasking, MasksSecretsInCommentsCommandLinesAndSqlWithinLiterals) {
+  const MaskCase cases[] = {
+      {"CREATE TABLE t (a int[] /* password=hunter2 */)", "CREATE TABLE t (a int[] /* password=******** */)"},
+      {"CREATE TABLE t (a int[]\n  -- PGPASSWORD=hunter2\n)", "CREATE TABLE t (a int[]\n  -- PGPASSWORD=********\n)"},
+      {"SELECT 1 /* postgresql://u:hunter2@h/db */", "SELECT 1 /* postgresql://u:********@h/db */"},
+      {"SELECT 1 # password=hunter2", "SELECT 1 # password=********"},
+      // The options of curl, the MySQL clients and sshpass that give a
+      // password, and an Authorization header of any program.
+      {"COPY t FROM PROGRAM 'curl -u bob:hunter2 http://h/f'", "COPY t FROM PROGRAM 'curl -u bob:******** http://h/f'"},
+      {"COPY t FROM PROGRAM 'curl -s --user u:pw http://h'", "COPY t FROM PROGRAM 'curl -s --user u:******** http://h'"},
+      {"COPY t FROM PROGRAM 'curl --user=u:pw -ubob:pw2 http://h'",
+       "COPY t FROM PROGRAM 'curl --user=u:******** -ubob:******** http://h'"},
+      {"COPY t FROM PROGRAM 'mysql -u root -pPW -e ''select 1'''",
+       "COPY t FROM PROGRAM 'mysql -u root -p******** -e ''select 1'''"},
+      {"COPY t FROM PROGRAM '/usr/bin/mariadb-dump -pPW d | gzip'",
+       "COPY t FROM PROGRAM '/usr/bin/mariadb-dump -p******** d | gzip'"},
+      {"COPY t FROM PROGRAM 'sshpass -p PW ssh h cat f'", "COPY t FROM PROGRAM 'sshpass -p ******** ssh h cat f'"},
+      {"COPY t TO PROGRAM 'sudo -u postgres sh -c ''sshpass -pPW scp /dev/stdin h:f'''",
+       "COPY t TO PROGRAM 'sudo -u postgres sh -c ''sshpass -p******** scp /dev/stdin h:f'''"},
+      {"COPY t FROM PROGRAM 'curl -H \"Authorization: Bearer TOKEN\" http://h'",
+       "COPY t FROM PROGRAM 'curl -H \"Authorization: Bearer ********\" http://h'"},
+      {"SELECT 'Authorization: dG9rZW4='", "SELECT 'Authorization: ********'"},
+      {"\\copy t from program 'curl -u bob:pw http://h'", "\\copy t from program 'curl -u bob:******** http://h'"},
+      {"\\! sshpass -p PW scp f h:", "\\! sshpass -p ******** scp f h:"},
+      // psql ends a meta-command's arguments at the next backslash.
+      {"\\c d u h 5432 \\setenv PGPASSWORD hunter2", "\\c d u h 5432 \\setenv PGPASSWORD '********'"},
+      {"\\setenv PGPASSWORD pw \\c d", "\\setenv PGPASSWORD '********' \\c d"},
+      {"DO $$ BEGIN EXECUTE 'ALTER ROLE u PASSWORD ''hunter2'''; END $$",
+       "DO $$ BEGIN EXECUTE 'ALTER ROLE u PASSWORD ********'; END $$"},
+      {"DO $$ BEGIN EXECUTE format('CREATE USER %I IDENTIFIED BY ''pw''', n); END $$ /* # */",
+       "DO $$ BEGIN EXECUTE format('CREATE USER %I IDENTIFIED BY ********', n); END $$ /* # */"},
+      {"SELECT dblink_connect('Driver=d;Uid=u;Pwd=pw;')", "SELECT dblink_connect('Driver=d;Uid=u;Pwd=********')"},
+      {"SELECT 'PWD = pw'", "SELECT 'PWD = ********'"},
+      {"SELECT '{\"user\": \"u\", \"password\": \"pw\"}'::jsonb",
+       "SELECT '{\"user\": \"u\", \"password\": ********}'::jsonb"},
+      {"SELECT '{\"password\":12345,\"a\":1}'", "SELECT '{\"password\":********,\"a\":1}'"},
+      // No credential: a prompt, a port, options outside a command line, a
+      // literal that is no SQL.
+      {"COPY t FROM PROGRAM 'mysql -u root -p d'", "COPY t FROM PROGRAM 'mysql -u root -p d'"},
+      {"COPY t FROM PROGRAM 'psql -p 5432 -U bob d'", "COPY t FROM PROGRAM 'psql -p 5432 -U bob d'"},
+      {"SELECT '-u a:b', 'sshpass -p x'", "SELECT '-u a:b', 'sshpass -p x'"},
+      {"SELECT 'pwd', 'cd $PWD', '{\"password_hint\": \"x\"}'",
+       "SELECT 'pwd', 'cd $PWD', '{\"password_hint\": \"x\"}'"},
+      {"SELECT 'it''s a password' -- the password field", "SELECT 'it''s a password' -- the password field"},
+  };
+  for (const MaskCase& c : cases) {
+    EXPECT_EQ(mask_secrets(c.sql), c.masked) << c.sql;
+  }
+  EXPECT_EQ(mask_secrets_in_message("COPY with PROGRAM 'curl -u bob:hunter2 x' is not supported.",
+                                    "COPY t FROM PROGRAM 'curl -u bob:hunter2 x'"),
+            "COPY with PROGRAM 'curl -u bob:******** x' is not supported.");
+}
+
 // The tokenizer stops at the first text it cannot read; what follows is
 // masked from the point where a secret was due, or from the first word that
 // introduces one.
@@ -223,6 +280,10 @@ TEST(SecretMasking, PreCheckMissesNoSecret) {
       {"\\c host=db", "\\c '********'"},
       {"SELECT 'mysql://u:pw@h'", "SELECT 'mysql://u:********@h'"},
       {"\\setenv PgPassword x", "\\setenv PgPassword '********'"},
+      {"copy t from program 'curl -u a:b'", "copy t from program 'curl -u a:********'"},
+      {"\\! sshpass -p x", "\\! sshpass -p ********"},
+      {"SELECT 'Uid=u;PwD=x'", "SELECT 'Uid=u;PwD=********'"},
+      {"SELECT 'AUTHORIZATION: Basic x'", "SELECT 'AUTHORIZATION: Basic ********'"},
   };
   for (const MaskCase& c : secrets) {
     EXPECT_TRUE(may_hold_secrets(c.sql)) << c.sql;

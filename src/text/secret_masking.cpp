@@ -43,6 +43,8 @@ bool is_string_literal(const Token& token) {
 constexpr std::string_view SCRAM_VERIFIER_PREFIX = "SCRAM-SHA-256$";
 constexpr std::string_view MD5_VERIFIER_PREFIX = "md5";
 constexpr std::string_view PASSWORD_WORD = "password";
+constexpr std::string_view PWD_WORD = "pwd";
+constexpr std::string_view AUTHORIZATION_WORD = "authorization";
 constexpr std::string_view URI_SEPARATOR = "://";
 
 // A stored password verifier, as pg_dumpall writes it: secret wherever it
@@ -234,13 +236,23 @@ std::size_t secret_word_length(std::string_view text, std::size_t at) {
 // other byte is passed over at once.
 constexpr std::array<bool, 256> kMayBeginSecret = [] {
   std::array<bool, 256> table{};
-  for (unsigned char c : std::string_view("pPiIsScCm\\:")) table[c] = true;
+  for (unsigned char c : std::string_view("pPiIsScCmaA\\:")) table[c] = true;
   return table;
 }();
 
-// The meta-commands that take a connection string are \c and \connect.
+// The words that may put a secret inside a text: a command line's after
+// PROGRAM, a connection string's "pwd" key, an Authorization header.
+bool may_begin_embedded_secret(std::string_view text, std::size_t at) {
+  for (const std::string_view word : {std::string_view("program"), PWD_WORD, AUTHORIZATION_WORD}) {
+    if (qsql::ascii_eq_ignore_case(text.substr(at, word.size()), word)) return true;
+  }
+  return false;
+}
+
+// The meta-commands that take a connection string are \c and \connect; a
+// command line is run by \! and \copy.
 bool may_begin_connect_command(std::string_view text, std::size_t at) {
-  return text[at] == '\\' && at + 1 < text.size() && qsql::ascii_lower(text[at + 1]) == 'c';
+  return text[at] == '\\' && at + 1 < text.size() && (qsql::ascii_lower(text[at + 1]) == 'c' || text[at + 1] == '!');
 }
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
@@ -261,23 +273,31 @@ struct FoundSecrets {
   std::size_t unread_from = SIZE_MAX;
 };
 
+// Whether a piece of text is a shell command line, whose options may carry
+// credentials too.
+enum class Piece : std::uint8_t { Text, Command };
+
 // Secrets written inside a piece of text that is not SQL itself (a
-// literal's contents, a meta-command's line, a message): a URI's password
-// (scheme://user:password@host) and the value of a key whose name ends in
-// "password" (password=..., sslpassword=..., PGPASSWORD=...), as libpq's
-// connection strings and the shell write them. The piece keeps its quoting:
-// a doubled quote or a backslash escape is read as one character, and only
-// whole ones are masked.
+// literal's contents, a comment, a meta-command's line, a message): a URI's
+// password (scheme://user:password@host), the value of a key whose name ends
+// in "password" or "pwd" (password=..., sslpassword=..., PGPASSWORD=...,
+// Pwd=..., a JSON "password": ...), as libpq's, ODBC's connection strings,
+// JSON and the shell write them, and an HTTP Authorization header's
+// credentials. In a command line, the credentials its options give too. The
+// piece keeps its quoting: a doubled quote or a backslash escape is read as
+// one character, and only whole ones are masked.
 class EmbeddedSecrets {
  public:
   // `cut` tells that the piece ends where reading stopped, not where its text
   // does: a URI's password then runs to its end.
-  EmbeddedSecrets(std::string_view text, std::size_t begin, std::size_t end, bool cut)
-      : text_(text), begin_(begin), end_(end), cut_(cut) {}
+  EmbeddedSecrets(std::string_view text, std::size_t begin, std::size_t end, bool cut, Piece piece = Piece::Text)
+      : text_(text), begin_(begin), end_(end), cut_(cut), piece_(piece) {}
 
   void find(std::vector<ByteRange>& ranges) const {
     find_uri_passwords(ranges);
     find_password_keys(ranges);
+    find_authorization_headers(ranges);
+    if (piece_ == Piece::Command) find_command_credentials(ranges);
   }
 
  private:
@@ -319,28 +339,154 @@ class EmbeddedSecrets {
     }
   }
 
+  // The length of a key word that names a password ("password", or ODBC's
+  // "pwd") at `at`, or 0.
+  std::size_t password_key_length(std::size_t at) const {
+    if (qsql::ascii_lower(text_[at]) != 'p') return 0;
+    for (const std::string_view word : {PASSWORD_WORD, PWD_WORD}) {
+      if (at + word.size() <= end_ && qsql::ascii_eq_ignore_case(text_.substr(at, word.size()), word)) {
+        return word.size();
+      }
+    }
+    return 0;
+  }
+
+  std::size_t skip_blanks_in_piece(std::size_t at) const {
+    while (at < end_ && is_blank(text_[at])) ++at;
+    return at;
+  }
+
   void find_password_keys(std::vector<ByteRange>& ranges) const {
     // Within a URI's query, "&" and "#" end a value.
     const std::size_t uri = find_in_piece(URI_SEPARATOR, begin_);
-    for (std::size_t at = begin_; at + PASSWORD_WORD.size() <= end_;) {
-      if (qsql::ascii_lower(text_[at]) != 'p' ||
-          !qsql::ascii_eq_ignore_case(text_.substr(at, PASSWORD_WORD.size()), PASSWORD_WORD)) {
+    for (std::size_t at = begin_; at < end_;) {
+      const std::size_t key = password_key_length(at);
+      if (key == 0) {
         ++at;
         continue;
       }
-      std::size_t value = at + PASSWORD_WORD.size();
+      // A JSON key is quoted and takes its value after ":".
+      const bool json = at > begin_ && text_[at - 1] == '"' && at + key < end_ && text_[at + key] == '"';
+      std::size_t value = at + key + (json ? 1 : 0);
       at = value;
-      while (value < end_ && is_blank(text_[value])) ++value;
-      if (value == end_ || text_[value] != '=') continue;
-      ++value;
-      while (value < end_ && is_blank(text_[value])) ++value;
+      value = skip_blanks_in_piece(value);
+      if (value == end_ || text_[value] != (json ? ':' : '=')) continue;
+      value = skip_blanks_in_piece(value + 1);
       if (value == end_) continue;
-      const std::size_t value_end = is_quote(text_[value]) ? quoted_value_end(value)
-                                                           : plain_value_end(value, uri < value);
+      const std::size_t value_end =
+          is_quote(text_[value]) ? quoted_value_end(value)
+                                 : plain_value_end(value, json ? ",}]" : uri < value ? "&#" : "");
       if (value_end > value) ranges.push_back({value, value_end, true});
       at = std::max(value_end, at);
     }
   }
+
+  // Authorization: [scheme] credentials, as a header of curl's -H or wget's
+  // --header gives it: the credentials are masked, the scheme kept.
+  void find_authorization_headers(std::vector<ByteRange>& ranges) const {
+    for (std::size_t at = begin_; at + AUTHORIZATION_WORD.size() <= end_; ++at) {
+      if (qsql::ascii_lower(text_[at]) != 'a' ||
+          !qsql::ascii_eq_ignore_case(text_.substr(at, AUTHORIZATION_WORD.size()), AUTHORIZATION_WORD)) {
+        continue;
+      }
+      std::size_t value = skip_blanks_in_piece(at + AUTHORIZATION_WORD.size());
+      if (value == end_ || text_[value] != ':') continue;
+      value = skip_blanks_in_piece(value + 1);
+      std::size_t value_end = plain_value_end(value, "");
+      const std::size_t second = skip_blanks_in_piece(value_end);
+      if (value_end > value && second > value_end && second < end_ && !is_quote(text_[second])) {
+        value = second;
+        value_end = plain_value_end(value, "");
+      }
+      if (value_end > value) ranges.push_back({value, value_end, true});
+      at = std::max(value_end, at + 1) - 1;
+    }
+  }
+
+  // A word of a command line: from its first to its last character that is
+  // no quote, blank or separator of commands.
+  struct CommandWord {
+    ByteRange range;
+    // Whether a separator (";", "|", "&", "(") ends the command after it.
+    bool ends_command = false;
+  };
+
+  static bool separates_commands(char c) { return c == ';' || c == '|' || c == '&' || c == '(' || c == '`'; }
+
+  std::optional<CommandWord> next_command_word(std::size_t& at) const {
+    while (at < end_ && (is_space(text_[at]) || is_quote(text_[at]))) ++at;
+    if (at == end_) return std::nullopt;
+    CommandWord word{{at, at, true}};
+    while (at < end_ && !is_space(text_[at]) && !separates_commands(text_[at])) ++at;
+    std::size_t last = at;
+    while (last > word.range.begin && is_quote(text_[last - 1])) --last;
+    word.range.end = last;
+    if (at < end_ && separates_commands(text_[at])) {
+      word.ends_command = true;
+      while (at < end_ && separates_commands(text_[at])) ++at;
+    }
+    return word;
+  }
+
+  std::string_view word_text(const ByteRange& range) const {
+    return text_.substr(range.begin, range.end - range.begin);
+  }
+
+  // The programs whose -p gives the password: MySQL's and MariaDB's clients
+  // glued to it (-pSECRET), sshpass glued or as the next word.
+  enum class Program : std::uint8_t { Other, MySqlClient, Sshpass };
+
+  static Program program_named(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    if (name.starts_with("mysql") || name.starts_with("mariadb")) return Program::MySqlClient;
+    if (name == "sshpass") return Program::Sshpass;
+    return Program::Other;
+  }
+
+  // The user's password after the first ":" of a curl-style user option's
+  // value (user:password).
+  void push_user_password(std::vector<ByteRange>& ranges, ByteRange value) const {
+    const std::size_t colon = find_byte(':', value.begin, value.end);
+    if (colon + 1 < value.end) ranges.push_back({colon + 1, value.end, true});
+  }
+
+  // Each simple command of the line, to a separator: its program is the
+  // last word that names one whose -p gives a password (sudo, env, ssh or
+  // sh -c may stand before it).
+  void find_command_credentials(std::vector<ByteRange>& ranges) const {
+    Program program = Program::Other;
+    enum class Pending : std::uint8_t { None, UserValue, PasswordValue } pending = Pending::None;
+    std::size_t at = begin_;
+    while (const std::optional<CommandWord> word = next_command_word(at)) {
+      const std::string_view text = word_text(word->range);
+      const Pending taken = std::exchange(pending, Pending::None);
+      if (taken == Pending::UserValue) {
+        push_user_password(ranges, word->range);
+      } else if (taken == Pending::PasswordValue) {
+        if (word->range.end > word->range.begin) ranges.push_back({word->range.begin, word->range.end, true});
+      } else if (text == "-u" || text == "--user" || text == "-U" || text == "--proxy-user") {
+        pending = Pending::UserValue;
+      } else if (text.starts_with("--user=") || text.starts_with("--proxy-user=")) {
+        push_user_password(ranges, {word->range.begin + text.find('=') + 1, word->range.end});
+      } else if (text.starts_with("-u") && text.size() > 2 && text[2] != '-') {
+        push_user_password(ranges, {word->range.begin + 2, word->range.end});
+      } else if (text.starts_with("-p") && program != Program::Other) {
+        if (text.size() > 2) {
+          ranges.push_back({word->range.begin + 2, word->range.end, true});
+        } else if (program == Program::Sshpass) {
+          pending = Pending::PasswordValue;
+        }
+      } else if (const Program named = program_named(text); named != Program::Other) {
+        program = named;
+      }
+      if (word->ends_command) {
+        program = Program::Other;
+        pending = Pending::None;
+      }
+    }
+  }
+
 
   // A character of the piece, from `at`: a backslash escape or a doubled
   // quote is one.
@@ -370,13 +516,14 @@ class EmbeddedSecrets {
     return end_;
   }
 
-  // A value without quotes runs to a blank or a lone quote.
-  std::size_t plain_value_end(std::size_t value, bool in_uri_query) const {
+  // A value without quotes runs to a blank, a lone quote or one of `enders`
+  // (within a URI's query "&" and "#", within JSON "," and a closing bracket).
+  std::size_t plain_value_end(std::size_t value, std::string_view enders) const {
     std::size_t at = value;
     while (at < end_ && !is_space(text_[at])) {
       const std::size_t length = character_length(at);
       if (length == 1 && is_quote(text_[at])) break;
-      if (in_uri_query && (text_[at] == '&' || text_[at] == '#')) break;
+      if (enders.find(text_[at]) != std::string_view::npos) break;
       at += length;
     }
     return std::min(at, end_);
@@ -386,6 +533,7 @@ class EmbeddedSecrets {
   std::size_t begin_;
   std::size_t end_;
   bool cut_;
+  Piece piece_;
 };
 
 // The contents of a literal token, from its opening quote or dollar tag to
@@ -439,14 +587,35 @@ class MetaCommandLine {
   std::size_t last_ = line_.size();
 };
 
-// The secrets of a meta-command line that begins at `backslash`, up to the
-// end of its line. A \connect (or \c) whose first argument is a connection
-// string has every argument from there masked, as psql may read any of them
-// as part of it; a \setenv of a variable named as a password has its value
-// masked; in any other, a URI's password or a password key's value.
-void find_meta_command_secrets(std::string_view text, std::size_t backslash, FoundSecrets& found) {
-  std::string_view line = text.substr(backslash, line_end(text, backslash) - backslash);
-  if (line.ends_with('\r')) line.remove_suffix(1);
+// Where the next meta-command of a meta-command's line begins: psql ends a
+// command's arguments at a backslash outside quotes, save those of \copy and
+// \!, which take the rest of the line whole. The line's end when there is none.
+std::size_t next_meta_command(std::string_view line) {
+  std::size_t command_end = 1;
+  while (command_end < line.size() && !is_blank(line[command_end]) && line[command_end] != '\\') ++command_end;
+  const std::string_view command = line.substr(0, command_end);
+  if (command == "\\!" || qsql::ascii_eq_ignore_case(command, "\\copy")) return line.size();
+  std::optional<char> quote;
+  for (std::size_t at = command_end; at < line.size(); ++at) {
+    if (quote) {
+      if (line[at] == *quote) quote.reset();
+    } else if (is_quote(line[at])) {
+      quote = line[at];
+    } else if (line[at] == '\\') {
+      return at;
+    }
+  }
+  return line.size();
+}
+
+// The secrets of one meta-command, `line` from its backslash at `backslash`
+// to the next command on its line or the line's end. A \connect (or \c)
+// whose first argument is a connection string has every argument from there
+// masked, as psql may read any of them as part of it; a \setenv of a variable
+// named as a password has its value masked; any other is read as a command
+// line (\! and \copy ... program run one) for the secrets written in it.
+void find_one_command_secrets(std::string_view text, std::size_t backslash, std::string_view line,
+                              FoundSecrets& found) {
   MetaCommandLine arguments(line);
   const std::string_view command = arguments.text(arguments.next());
   std::optional<ByteRange> masked;
@@ -462,11 +631,22 @@ void find_meta_command_secrets(std::string_view text, std::size_t backslash, Fou
     }
   }
   if (!masked) {
-    EmbeddedSecrets(text, backslash, backslash + line.size(), false).find(found.ranges);
+    EmbeddedSecrets(text, backslash, backslash + line.size(), false, Piece::Command).find(found.ranges);
     return;
   }
   found.ranges.push_back({backslash + masked->begin, backslash + masked->end});
   found.token_texts.emplace_back(line.substr(masked->begin, masked->end - masked->begin));
+}
+
+// The secrets of the meta-commands of the line that begins at `backslash`.
+void find_meta_command_secrets(std::string_view text, std::size_t backslash, FoundSecrets& found) {
+  std::string_view line = text.substr(backslash, line_end(text, backslash) - backslash);
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  for (std::size_t at = 0; at < line.size();) {
+    const std::size_t next = at + next_meta_command(line.substr(at));
+    find_one_command_secrets(text, backslash + at, line.substr(at, next - at), found);
+    at = next;
+  }
 }
 
 // Whether a backslash at `at` stands where psql reads a meta-command: at a
@@ -504,8 +684,54 @@ std::optional<std::size_t> secret_start_in_tail(std::string_view text, std::size
   return start;
 }
 
-// The secrets of `sql` as `dialect` reads it.
-void find_secrets_as(std::string_view sql, const qsql::Dialect& dialect, FoundSecrets& found) {
+const qsql::PostgreSqlDialect kPostgreSql;
+const qsql::MySqlDialect kMySql;
+
+bool is_comment(const Token& token) {
+  const std::optional<qsql::Whitespace> whitespace = token.whitespace();
+  if (!whitespace) return false;
+  const qsql::Whitespace::Kind kind = whitespace->kind;
+  return kind == qsql::Whitespace::Kind::SingleLineComment || kind == qsql::Whitespace::Kind::MultiLineComment;
+}
+
+// Literals whose text is SQL in turn (a routine's body, the statement an
+// EXECUTE runs, and a literal within those) are read as SQL as deep as this.
+constexpr int NESTED_READINGS = 4;
+
+void find_secrets_as(std::string_view sql, const qsql::Dialect& dialect, int depth, FoundSecrets& found);
+
+// The secrets of a literal's text read as SQL, its doubled quotes undone, as
+// EXECUTE or a routine's language reads it. Only what the readings read whole
+// counts: a literal that is no SQL gives no secret on a guess. Each secret is
+// masked within the literal, whose quotes stay.
+void find_secrets_in_literal_sql(std::string_view sql, ByteRange contents, std::optional<char> quote, int depth,
+                                 FoundSecrets& found) {
+  if (depth >= NESTED_READINGS || !may_hold_secrets(sql.substr(contents.begin, contents.end - contents.begin))) {
+    return;
+  }
+  std::string text;
+  // Where each byte of `text`, and its end, stands in `sql`.
+  std::vector<std::size_t> source;
+  for (std::size_t at = contents.begin; at < contents.end; ++at) {
+    source.push_back(at);
+    text.push_back(sql[at]);
+    if (sql[at] == quote && at + 1 < contents.end && sql[at + 1] == *quote) ++at;
+  }
+  source.push_back(contents.end);
+  for (const qsql::Dialect* reading : {static_cast<const qsql::Dialect*>(&kPostgreSql),
+                                       static_cast<const qsql::Dialect*>(&kMySql)}) {
+    FoundSecrets inner;
+    find_secrets_as(text, *reading, depth + 1, inner);
+    for (std::size_t at = 0; at < std::min(inner.unread_from, inner.ranges.size()); ++at) {
+      found.ranges.push_back({source[inner.ranges[at].begin], source[inner.ranges[at].end], true});
+    }
+    for (std::string& token_text : inner.token_texts) found.token_texts.push_back(std::move(token_text));
+  }
+}
+
+// The secrets of `sql` as `dialect` reads it, `depth` readings within a
+// literal's text.
+void find_secrets_as(std::string_view sql, const qsql::Dialect& dialect, int depth, FoundSecrets& found) {
   qsql::TokenList tokens;
   const std::optional<qsql::TokenizerError> error =
       qsql::Tokenizer(dialect, sql, false).tokenize_with_location_into_buf(tokens);
@@ -514,8 +740,15 @@ void find_secrets_as(std::string_view sql, const qsql::Dialect& dialect, FoundSe
   std::size_t read_to = 0;
   // The line of a meta-command: its tokens are psql's, not SQL.
   std::optional<std::uint64_t> meta_command_line;
+  // COPY ... PROGRAM names a command line for the server's shell.
+  bool after_program = false;
   for (const TokenWithSpan& token : tokens) {
-    if (token.token.is_whitespace() || token.span.start.line == meta_command_line) continue;
+    if (token.span.start.line == meta_command_line) continue;
+    if (is_comment(token.token)) {
+      EmbeddedSecrets(sql, cursor.offset(token.span.start), cursor.offset(token.span.end), false)
+          .find(found.ranges);
+    }
+    if (token.token.is_whitespace()) continue;
     const std::size_t begin = cursor.offset(token.span.start);
     if (token.token.kind == TokenKind::Backslash && begins_command(sql, begin)) {
       find_meta_command_secrets(sql, begin, found);
@@ -525,13 +758,19 @@ void find_secrets_as(std::string_view sql, const qsql::Dialect& dialect, FoundSe
     }
     const std::size_t end = cursor.offset(token.span.end);
     read_to = end;
+    const bool names_command = std::exchange(after_program, token.token.is_keyword(Keyword::PROGRAM));
     if (scanner.is_secret(token.token)) {
       found.ranges.push_back({begin, end});
       found.token_texts.push_back(to_string(token));
     } else if (is_string_literal(token.token)) {
       const ByteRange contents = literal_contents(sql, token.token, begin, end);
-      if (token.token.kind == TokenKind::DollarQuotedString) found.dollar_quoted.push_back(contents);
-      EmbeddedSecrets(sql, contents.begin, contents.end, false).find(found.ranges);
+      const bool dollar_quoted = token.token.kind == TokenKind::DollarQuotedString;
+      if (dollar_quoted) found.dollar_quoted.push_back(contents);
+      EmbeddedSecrets(sql, contents.begin, contents.end, false, names_command ? Piece::Command : Piece::Text)
+          .find(found.ranges);
+      std::optional<char> quote;
+      if (contents.begin > begin && !dollar_quoted) quote = sql[contents.begin - 1];
+      find_secrets_in_literal_sql(sql, contents, quote, depth, found);
     }
   }
   if (!error) return;
@@ -562,9 +801,6 @@ std::vector<ByteRange> joined_ranges(std::vector<ByteRange> ranges) {
   return result;
 }
 
-const qsql::PostgreSqlDialect kPostgreSql;
-const qsql::MySqlDialect kMySql;
-
 // Whether `range` begins within one of the `bodies` and runs past its end.
 bool leaves_body(const std::vector<ByteRange>& bodies, const ByteRange& range) {
   const auto after = std::upper_bound(bodies.begin(), bodies.end(), range.begin,
@@ -584,10 +820,10 @@ bool leaves_body(const std::vector<ByteRange>& bodies, const ByteRange& range) {
 FoundSecrets find_secrets(std::string_view sql) {
   FoundSecrets found;
   if (!may_hold_secrets(sql)) return found;
-  find_secrets_as(sql, kPostgreSql, found);
+  find_secrets_as(sql, kPostgreSql, 0, found);
   const bool read_whole = found.unread_from == SIZE_MAX;
   FoundSecrets as_mysql;
-  find_secrets_as(sql, kMySql, as_mysql);
+  find_secrets_as(sql, kMySql, 0, as_mysql);
   for (std::size_t at = 0; at < as_mysql.ranges.size(); ++at) {
     const ByteRange& range = as_mysql.ranges[at];
     if (read_whole && at >= as_mysql.unread_from) break;
@@ -629,7 +865,10 @@ bool may_hold_secrets(std::string_view sql) {
   for (std::size_t at = 0; at < sql.size(); ++at) {
     const char c = sql[at];
     if (!kMayBeginSecret[static_cast<unsigned char>(c)]) continue;
-    if (secret_word_length(sql, at) != 0 || may_begin_connect_command(sql, at)) return true;
+    if (secret_word_length(sql, at) != 0 || may_begin_connect_command(sql, at) ||
+        may_begin_embedded_secret(sql, at)) {
+      return true;
+    }
     if (c == ':' && sql.substr(at).starts_with(URI_SEPARATOR)) return true;
     if (c == 'S' && sql.substr(at).starts_with(SCRAM_VERIFIER_PREFIX)) return true;
     if (c == 'm' && sql.substr(at).starts_with(MD5_VERIFIER_PREFIX)) return true;
@@ -657,7 +896,7 @@ std::string mask_secrets_in_message(std::string_view message, std::string_view s
   // A secret inside a literal is found again in the message by its own form,
   // however the message quotes the literal.
   std::vector<ByteRange> inside;
-  EmbeddedSecrets(masked, 0, masked.size(), false).find(inside);
+  EmbeddedSecrets(masked, 0, masked.size(), false, Piece::Command).find(inside);
   return masked_ranges(masked, joined_ranges(std::move(inside)));
 }
 
