@@ -16,6 +16,7 @@
 #include "ast/value.h"
 #include "mysql/json_text.h"
 #include "mysql/kind_lists.h"
+#include "mysql/time_texts.h"
 #include "util/ascii.h"
 #include "util/variant.h"
 
@@ -72,8 +73,8 @@ constexpr KindRow row(Kind<E::RLike>) {
   return {"REGEXP",
           {F::None, "MySQL's regular expressions are not PostgreSQL's, and compare without regard to case"}};
 }
-constexpr KindRow row(Kind<E::AnyOp>) { return {"ANY", kSame}; }
-constexpr KindRow row(Kind<E::AllOp>) { return {"ALL", kSame}; }
+constexpr KindRow row(Kind<E::AnyOp>) { return {"ANY", kByPart}; }
+constexpr KindRow row(Kind<E::AllOp>) { return {"ALL", kByPart}; }
 constexpr KindRow row(Kind<E::UnaryOp>) { return {"a prefix operator", kByPart}; }
 constexpr KindRow row(Kind<qsql::Box<E::Convert>>) {
   return {"CONVERT()", {F::None, "CONVERT names MySQL character sets and types"}};
@@ -882,6 +883,55 @@ CastVerdicts cast_verdicts(const Operand& value, const qsql::DataType& type) {
   return {cast_value_verdict(value, target.type), target.verdict, target.immutable};
 }
 
+Verdict cast_form_verdict(bool mysql_cast) { return mysql_cast ? kSame : Verdict{F::None, "not a MySQL cast"}; }
+
+Verdict cut_cast_verdict(bool stored, bool fits) {
+  if (!stored || fits) return kSame;
+  return {F::None, "MySQL refuses the row where a value is longer than the CHAR(n) it is cast to, PostgreSQL cuts it "
+                   "short"};
+}
+
+Verdict computed_verdict(bool immutable) {
+  if (immutable) return kSame;
+  return {F::None, "PostgreSQL computes a generated column or an index expression from immutable functions alone, and "
+                   "this one is not"};
+}
+
+Verdict collation_verdict(bool written_out_alone) {
+  if (!written_out_alone) return kSame;
+  return {F::None, "PostgreSQL compares text in a generated column by the collation of a column it reads, and strings "
+                   "written out alone have none"};
+}
+
+Verdict time_text_verdict(std::string_view text, const TypeClass& other) {
+  if (!other.is_temporal() || !time_beyond_the_day(text)) return kSame;
+  return {F::None, "MySQL reads a time below 0 or beyond 24 hours, which PostgreSQL's dates and times cannot hold"};
+}
+
+Verdict year_constant_verdict(const TypeClass& year, std::optional<double> value, bool text) {
+  if (!year.mysql.year_constants) return kSame;
+  if (value && !(text ? *value >= 0 && *value < 100 : *value > 0 && *value < 100)) return kSame;
+  return {F::None, "MySQL reads a constant from 1 to 99 compared with a YEAR as a year, 1 as 2001"};
+}
+
+Verdict column_verdict(bool in_default) {
+  return in_default ? Verdict{F::None, "PostgreSQL's DEFAULT reads no column"} : kSame;
+}
+
+Verdict user_word_verdict() { return {F::None, "PostgreSQL's is the role alone, without MySQL's @host"}; }
+
+Verdict introducer_verdict(std::string_view prefix, bool text) {
+  if (text && qsql::ascii_lower(prefix) != "_binary") {
+    return {F::Rewritten, "the string alone", Rewrite::OperandAlone};
+  }
+  return {F::None, "PostgreSQL's strings are text in the database's encoding, not bytes"};
+}
+
+Verdict bytes_as_text_verdict(bool spells_text) {
+  if (spells_text) return {F::Rewritten, "the text its bytes spell", Rewrite::BytesAsText};
+  return {F::None, "its bytes are no text PostgreSQL stores in the column"};
+}
+
 Verdict typed_literal_verdict(std::string_view text, const qsql::DataType& type) {
   const CastVerdicts verdicts = cast_verdicts(Operand{{K::Text}, LiteralSign::NotALiteral, !text.empty(), true, text}, type);
   if (verdicts.target.faithfulness != F::Same) return {F::None, "PostgreSQL reads no such typed literal"};
@@ -1374,7 +1424,7 @@ Verdict default_literal_verdict(const qsql::Value& value, const qsql::DataType& 
       qsql::holds_alternative<V::HexStringLiteral>(value.kind) ||
       qsql::holds_alternative<V::SingleQuotedByteStringLiteral>(value.kind);
   const TypeClass type = type_class_of(column);
-  if (bytes && type.is(K::Text)) return {F::Rewritten, "the text its bytes spell", Rewrite::BytesAsText};
+  if (bytes && type.is(K::Text)) return bytes_as_text_verdict(true);
   if (qsql::holds_alternative<V::HexStringLiteral>(value.kind) && type.is_number()) return kSame;
   return literal_verdict(value);
 }

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -50,7 +51,8 @@ enum class Rewrite : std::uint8_t {
   // A call PostgreSQL writes as the keyword the verdict names, with a
   // precision at most.
   Keyword,
-  // +x, which MySQL reads as x whatever its type: x.
+  // +x, which MySQL reads as x whatever its type, and a string after a
+  // character set introducer: the operand alone.
   OperandAlone,
   // A piece that means nothing in MySQL and that PostgreSQL refuses: left
   // out.
@@ -166,6 +168,40 @@ struct CastVerdicts {
   bool immutable = true;
 };
 CastVerdicts cast_verdicts(const Operand& value, const qsql::DataType& type);
+// A cast written otherwise than MySQL's CAST(x AS type): a `::`, an array or
+// a format, which no MySQL reading makes.
+Verdict cast_form_verdict(bool mysql_cast);
+// CAST(x AS CHAR(n)) of a value that may be longer than n (`fits` not):
+// MySQL refuses the row where the value is `stored` or checked, PostgreSQL
+// cuts it short.
+Verdict cut_cast_verdict(bool stored, bool fits);
+// A function or cast in a generated column or an index expression, which
+// PostgreSQL computes from immutable ones alone.
+Verdict computed_verdict(bool immutable);
+// Text compared or cased in a generated column, which takes its collation
+// from a column it reads: text computed from strings written out alone has
+// none there.
+Verdict collation_verdict(bool written_out_alone);
+// A string compared with a value of class `other`: one read as a date or
+// time, which MySQL reads below 0 or beyond 24 hours and PostgreSQL refuses.
+Verdict time_text_verdict(std::string_view text, const TypeClass& other);
+// A constant that reads no column, compared with a value of class `year`:
+// MySQL reads one from 1 to 99 compared with a YEAR as a year, 1 as 2001
+// and 70 as 1970, and a string '0' as 2000; PostgreSQL's INTEGER reads the
+// number. `value` is the number it writes, where it writes one, and `text`
+// whether it is a string.
+Verdict year_constant_verdict(const TypeClass& year, std::optional<double> value, bool text);
+// A column named in an expression, `in_default` of a column or elsewhere.
+Verdict column_verdict(bool in_default);
+// CURRENT_USER or SESSION_USER, which MySQL reads as user@host.
+Verdict user_word_verdict();
+// A character set introducer before a string literal (`text`) or not: it
+// names the bytes' encoding, which PostgreSQL takes from the database, so
+// the string alone means the same, unless its bytes are binary.
+Verdict introducer_verdict(std::string_view prefix, bool text);
+// MySQL's 0x41 or b'01000001' where its column reads text: the text its
+// bytes spell, where they spell text PostgreSQL stores.
+Verdict bytes_as_text_verdict(bool spells_text);
 // DATE '...', TIME '...' and TIMESTAMP '...': as a CAST of the same text.
 Verdict typed_literal_verdict(std::string_view text, const qsql::DataType& type);
 

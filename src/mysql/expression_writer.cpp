@@ -27,7 +27,6 @@
 #include "mysql/query_catalogue.h"
 #include "mysql/query_walk.h"
 #include "mysql/requote.h"
-#include "mysql/time_texts.h"
 #include "mysql/view_read_names.h"
 #include "text/secret_masking.h"
 #include "text/utf8.h"
@@ -77,25 +76,6 @@ std::vector<qsql::Expr*> call_arguments(qsql::Function& call) {
   }
   return arguments;
 }
-
-constexpr Verdict kLongerWhenStored{Faithfulness::None,
-                                    "MySQL refuses the row where a value is longer than the CHAR(n) it is cast "
-                                    "to, PostgreSQL cuts it short"};
-constexpr Verdict kColumnInDefault{Faithfulness::None, "PostgreSQL's DEFAULT reads no column"};
-
-constexpr Verdict kTimeBeyondTheDay{Faithfulness::None,
-                                    "MySQL reads a time below 0 or beyond 24 hours, which PostgreSQL's dates and "
-                                    "times cannot hold"};
-
-constexpr Verdict kNoCollation{Faithfulness::None,
-                               "PostgreSQL compares text in a generated column by the collation of a column it "
-                               "reads, and strings written out alone have none"};
-
-constexpr Verdict kYearConstant{Faithfulness::None,
-                                "MySQL reads a constant from 1 to 99 compared with a YEAR as a year, 1 as 2001"};
-constexpr Verdict kNotImmutable{Faithfulness::None,
-                                "PostgreSQL computes a generated column or an index expression from immutable "
-                                "functions alone, and this one is not"};
 
 template <class... Ops>
 bool is_operator(const qsql::BinaryOperator& op) {
@@ -544,23 +524,19 @@ class PieceWriter final : public qsql::VisitorMut {
   // as 2001 and 70 as 1970, and a string '0' as 2000; PostgreSQL's INTEGER
   // reads the number.
   void judge_year_constant(const qsql::Expr& year, const qsql::Expr& constant) {
-    if (!class_of(year).mysql.year_constants || !reads_no_column(constant) || is_null_literal(constant)) return;
-    if (const std::optional<double> value = written_number(constant)) {
-      const bool read_as_year = is_string_literal(constant) ? *value >= 0 && *value < 100 : *value > 0 && *value < 100;
-      if (!read_as_year) return;
-    }
-    take(cut_short(qsql::to_string(constant)), kYearConstant);
+    if (!reads_no_column(constant) || is_null_literal(constant)) return;
+    take(cut_short(qsql::to_string(constant)),
+         year_constant_verdict(class_of(year), written_number(constant), is_string_literal(constant)));
   }
 
   // A string compared with a date or time is read as one, in both; a time
   // beyond the day PostgreSQL refuses.
   void judge_time_text(const qsql::Expr& text, const qsql::Expr& other) {
-    if (!class_of(other).is_temporal()) return;
     const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&text.kind);
     const auto* string =
         literal == nullptr ? nullptr : qsql::get_if<qsql::Value::SingleQuotedString>(&literal->value.kind);
-    if (string != nullptr && time_beyond_the_day(string->value)) {
-      take(cut_short(qsql::to_string(literal->value)), kTimeBeyondTheDay);
+    if (string != nullptr) {
+      take(cut_short(qsql::to_string(literal->value)), time_text_verdict(string->value, class_of(other)));
     }
   }
 
@@ -578,7 +554,7 @@ class PieceWriter final : public qsql::VisitorMut {
   void write_kind(qsql::Expr&, qsql::Ident& name) { write_name(name); }
 
   void write_kind(qsql::Expr& expr, qsql::Expr::CompoundIdentifier&) {
-    if (context_.place == ExpressionPlace::Default) take(qsql::to_string(expr), kColumnInDefault);
+    take(qsql::to_string(expr), column_verdict(context_.place == ExpressionPlace::Default));
   }
 
   void write_kind(qsql::Expr& expr, qsql::Expr::BinaryOp&) { write_binary_operator(expr); }
@@ -758,11 +734,8 @@ class PieceWriter final : public qsql::VisitorMut {
   // the word (a bare `user` would be the current role).
   void write_name(qsql::Ident& name) {
     if (name.quote_style) return;
-    if (is_mysql_user_word(name.value)) {
-      return take(qsql::ascii_upper(name.value),
-                  {Faithfulness::None, "PostgreSQL's is the role alone, without MySQL's @host"});
-    }
-    if (context_.place == ExpressionPlace::Default) take(name.value, kColumnInDefault);
+    if (is_mysql_user_word(name.value)) return take(qsql::ascii_upper(name.value), user_word_verdict());
+    take(name.value, column_verdict(context_.place == ExpressionPlace::Default));
     requote_identifier(name);
   }
 
@@ -825,17 +798,16 @@ class PieceWriter final : public qsql::VisitorMut {
 
   void write_cast(qsql::Expr::Cast& cast) {
     const std::string piece = fmt::format("CAST(... AS {})", qsql::to_string(cast.data_type));
-    if (cast.kind != qsql::CastKind::Cast || cast.array || cast.format) {
-      return take(piece, {Faithfulness::None, "not a MySQL cast"});
-    }
+    const Verdict form = cast_form_verdict(cast.kind == qsql::CastKind::Cast && !cast.array && !cast.format);
+    if (form.faithfulness != Faithfulness::Same) return take(piece, form);
     // What is cast is judged by its class first: a boolean written as text
     // is cast to an integer before.
     const CastVerdicts verdicts = cast_verdicts(operand(*cast.expr), cast.data_type);
     judge_as_integer(*cast.expr, verdicts.value, piece);
     const Verdict& verdict = verdicts.target;
-    if (context_.place == ExpressionPlace::Computed && verdict.faithfulness == Faithfulness::Same &&
-        !verdicts.immutable) {
-      return take(piece, kNotImmutable);
+    if (context_.place == ExpressionPlace::Computed && verdict.faithfulness == Faithfulness::Same) {
+      const Verdict computed = computed_verdict(verdicts.immutable);
+      if (computed.faithfulness != Faithfulness::Same) return take(piece, computed);
     }
     using T = qsql::DataType;
     switch (verdict.rewrite) {
@@ -844,7 +816,8 @@ class PieceWriter final : public qsql::VisitorMut {
         return;
       case Rewrite::CastToVarchar: {
         const auto& length = qsql::get<T::Char>(cast.data_type.kind).length;
-        if (stored_place() && !fits(*cast.expr, length)) return take(piece, kLongerWhenStored);
+        const Verdict cut = cut_cast_verdict(stored_place(), fits(*cast.expr, length));
+        if (cut.faithfulness != Faithfulness::Same) return take(piece, cut);
         cast.data_type = T{T::Varchar{length}};
         return;
       }
@@ -876,8 +849,8 @@ class PieceWriter final : public qsql::VisitorMut {
     const auto written_out = [this](const qsql::Expr* value) {
       return (is_string_literal(*value) || class_of(*value).is(K::Text)) && reads_no_column(*value);
     };
-    if (texts.empty() || !std::all_of(texts.begin(), texts.end(), written_out)) return;
-    take(piece, kNoCollation);
+    if (texts.empty()) return;
+    take(piece, collation_verdict(std::all_of(texts.begin(), texts.end(), written_out)));
   }
 
   // DECIMAL(p), NUMERIC(p) or DEC(p)'s p; none when not written.
@@ -907,8 +880,7 @@ class PieceWriter final : public qsql::VisitorMut {
         literal.value = qsql::Value{qsql::Value::SingleQuotedString{std::move(*bytes)}};
         return;
       }
-      return take(cut_short(qsql::to_string(literal.value)),
-                  {Faithfulness::None, "its bytes are no text PostgreSQL stores in the column"});
+      return take(cut_short(qsql::to_string(literal.value)), bytes_as_text_verdict(false));
     }
     take(cut_short(qsql::to_string(literal.value)), verdict);
   }
@@ -920,10 +892,8 @@ class PieceWriter final : public qsql::VisitorMut {
     auto& introduced = qsql::get<qsql::Expr::Prefixed>(expr.kind);
     const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&introduced.value->kind);
     const bool text = literal != nullptr && qsql::holds_alternative<qsql::Value::SingleQuotedString>(literal->value.kind);
-    if (!text || qsql::ascii_lower(introduced.prefix.value) == "_binary") {
-      return take(introduced.prefix.value + " introducer",
-                  {Faithfulness::None, "PostgreSQL's strings are text in the database's encoding, not bytes"});
-    }
+    const Verdict verdict = introducer_verdict(introduced.prefix.value, text);
+    if (verdict.rewrite != Rewrite::OperandAlone) return take(introduced.prefix.value + " introducer", verdict);
     qsql::Expr string = std::move(*introduced.value);
     expr = std::move(string);
   }
@@ -975,7 +945,7 @@ class PieceWriter final : public qsql::VisitorMut {
     const Verdict verdict = function_verdict(name->value, operands, call.over.has_value());
     if (context_.place == ExpressionPlace::Computed && verdict.faithfulness != Faithfulness::None &&
         !is_immutable_function(name->value)) {
-      return take(piece, kNotImmutable);
+      return take(piece, computed_verdict(false));
     }
     if (verdict.rewrite == Rewrite::Keyword && !is_plain_call(call)) {
       return take(piece, {Faithfulness::None, "PostgreSQL's form takes a precision at most"});
