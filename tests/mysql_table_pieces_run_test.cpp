@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
     SetValues, TablePiece,
     ::testing::Values(ScriptCase{
         "ASetSaysItKeepsTheValueAsWritten", "CREATE TABLE t (s SET('a','b') DEFAULT 'b,a');\n",
-        "CREATE TABLE t (s TEXT DEFAULT 'b,a');\n", {"mysql_set_to_text@1"}, 3,
+        "CREATE TABLE t (s TEXT DEFAULT 'a,b');\n", {"mysql_set_to_text@1"}, 3,
         "a value is kept as written, where MySQL stores each member once, in the order the SET declares them "
         "('b,a' is stored 'a,b')"}),
     [](const auto& info) { return info.param.name; });

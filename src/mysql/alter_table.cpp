@@ -101,7 +101,7 @@ void translate_added_column(qsql::ColumnDef& column, const ColumnSpellings& colu
   const MysqlReading reading = mysql_reading_of(column.data_type, holds_other_bytes(column, {}));
   keep_generated_year_as_written(column.data_type, column.options, column.name.value, table, diagnostics);
   drop_year_default_read_otherwise(column.data_type, column.options, column.name.value, diagnostics);
-  add_enum_default(column.data_type, column.options);
+  write_member_default(column.data_type, column.options, column.name.value, diagnostics);
   map_column_type(column.data_type, column.name.value, diagnostics);
   const TableColumns classes = with_column(read, table, column, reading);
   translate_column_options(column.options, column.data_type, bit_bytes, column.name.value, columns,
@@ -141,8 +141,8 @@ void translate_definitions(qsql::AlterTableOperation& operation, const ColumnSpe
 // column's own is, its literal read by the column's written `type` (null for
 // a column no translated statement declared: its literal is judged as any
 // other). One with a piece of no faithful form leaves, with a warning, and
-// so does a literal the type cannot hold. Answers whether the operation
-// stays.
+// so does a literal the type cannot hold, and one of an ENUM or SET column
+// but NULL. Answers whether the operation stays.
 bool keeps_set_default(qsql::AlterTableOperation& operation, const ReadColumns& read,
                        const WrittenColumnTypes& types, const qsql::ObjectName& table,
                        std::vector<Diagnostic>& diagnostics) {
@@ -150,6 +150,10 @@ bool keeps_set_default(qsql::AlterTableOperation& operation, const ReadColumns& 
   auto* set = alter == nullptr ? nullptr : qsql::get_if<qsql::AlterColumnOperation::SetDefault>(&alter->op.kind);
   if (set == nullptr) return true;
   const std::string& column = alter->column_name.value;
+  if (!keeps_member_default_set_apart(read.of(nullptr, alter->column_name).mysql.member_places, set->value, column,
+                                      diagnostics)) {
+    return false;
+  }
   const WrittenColumnType* type = types.find(table, column);
   const ExpressionPieces pieces = write_expression_for_postgres(
       set->value, {ExpressionPlace::Default, &read, type != nullptr ? &type->type : nullptr});

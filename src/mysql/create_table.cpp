@@ -105,7 +105,7 @@ void translate_column_type(qsql::ColumnDef& column, std::string_view label, cons
     diagnostics.push_back(unsigned_matched_to_identity(label, target->second));
   } else {
     drop_year_default_read_otherwise(column.data_type, column.options, label, diagnostics);
-    add_enum_default(column.data_type, column.options);
+    write_member_default(column.data_type, column.options, label, diagnostics);
     map_column_type(column.data_type, label, diagnostics);
   }
 }

@@ -1220,7 +1220,10 @@ Verdict text_place_verdict(const TypeClass& operand, bool takes_any_type) {
 }
 
 Verdict assignment_verdict(const Operand& value, const TypeClass& column) {
-  if (value.type.is(K::Null) || column.is(K::Unknown)) return kSame;
+  if (value.type.is(K::Null)) return kSame;
+  if (column.is(K::Unknown)) {
+    return {F::None, "MySQL converts a value to its column's type, and the column's type is not known here"};
+  }
   if (value.text_literal) {
     if (column.is(K::Bytes)) return kSame;
     if (column.is(K::Json)) {
@@ -1237,8 +1240,12 @@ Verdict assignment_verdict(const Operand& value, const TypeClass& column) {
   switch (column.kind) {
     case K::Text:
       return text_place_verdict(value.type, true);
-    case K::Integer:
     case K::Exact:
+      if (value.type.is(K::Approximate)) {
+        return {F::Rewritten, "the number cast to text and then to NUMERIC", Rewrite::ByShortestDigits};
+      }
+      [[fallthrough]];
+    case K::Integer:
     case K::Approximate:
       if (value.type.is(K::Boolean)) return number_place_verdict(value.type);
       assigned = value.type.is_number();
@@ -1257,7 +1264,6 @@ Verdict assignment_verdict(const Operand& value, const TypeClass& column) {
       break;
     case K::Null:
     case K::Unknown:
-      assigned = true;
       break;
   }
   if (assigned) return kSame;

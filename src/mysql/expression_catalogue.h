@@ -85,6 +85,12 @@ enum class Rewrite : std::uint8_t {
   // where PostgreSQL would compute in NUMERIC: the number cast to DOUBLE
   // PRECISION.
   AsDouble,
+  // A floating-point number stored as an exact number: MySQL converts the
+  // shortest digits that read back as the number, PostgreSQL's cast keeps
+  // 15 significant digits (6 of a REAL). PostgreSQL writes a floating-point
+  // number as those shortest digits (unless a session lowers
+  // extra_float_digits below 1): the number cast to text, then to NUMERIC.
+  ByShortestDigits,
 };
 
 struct Verdict {
@@ -289,7 +295,9 @@ Verdict text_place_verdict(const TypeClass& operand, bool takes_any_type);
 // where it has an assignment cast (numbers among themselves, a date to a
 // timestamp and back, a number or date to text) and a string written out
 // where its text is a value of the type. Same; the verdict on a boolean
-// stored as a number or text; or none, naming both types.
+// stored as a number or text; the rewrite of a floating-point number stored
+// as an exact one; or none, naming both types, and none for a column whose
+// class is not known.
 Verdict assignment_verdict(const Operand& value, const TypeClass& column);
 
 // The verdict on an argument of a call of the function, by its place

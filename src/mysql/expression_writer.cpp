@@ -438,7 +438,13 @@ class PieceWriter final : public qsql::VisitorMut {
     if (!pieces_.unfaithful.empty()) return;
     Operand stored = operand(*value);
     stored.type = class_of(expr);
-    judge_as_integer(expr, assignment_verdict(stored, type_class_of(column)), cut_short(qsql::to_string(expr)));
+    const TypeClass column_class = type_class_of(column);
+    const Verdict verdict = assignment_verdict(stored, column_class);
+    if (verdict.rewrite == Rewrite::ByShortestDigits) {
+      cast_in_place(expr, qsql::DataType{qsql::DataType::Text{}}, {K::Text});
+      return cast_in_place(expr, qsql::DataType{qsql::DataType::Numeric{}}, column_class);
+    }
+    judge_as_integer(expr, verdict, cut_short(qsql::to_string(expr)));
   }
 
   ExpressionPieces pieces() && { return std::move(pieces_); }

@@ -1,6 +1,7 @@
 #include "mysql/year_default.h"
 
 #include <algorithm>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -29,10 +30,13 @@ bool stored_alike(const qsql::Expr& value) {
   const qsql::Value& held = literal->value;
   if (qsql::holds_alternative<qsql::Value::Null>(held.kind)) return true;
   if (const auto* number = qsql::get_if<qsql::Value::Number>(&held.kind)) {
-    return number->value == "0" || four_digit_year(number->value);
+    const bool zero = number->value.find_first_not_of('0') == std::string::npos;
+    return zero || four_digit_year(number->value);
   }
+  // '0000' is YEAR's zero, which MySQL stores as 0 and the INTEGER reads as
+  // 0; '0' and '00' are 2000 to MySQL.
   const auto* text = qsql::get_if<qsql::Value::SingleQuotedString>(&held.kind);
-  return text != nullptr && four_digit_year(text->value);
+  return text != nullptr && (text->value == "0000" || four_digit_year(text->value));
 }
 
 }  // namespace

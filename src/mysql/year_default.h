@@ -18,7 +18,8 @@ namespace qlint {
 // MySQL stores a value of 1 to 99 given to a YEAR as a year of its own
 // choosing (1 + 1 is 2002, '0' is 2000), where PostgreSQL's INTEGER keeps
 // the number. A DEFAULT stays only where both store the same number: NULL,
-// the number 0, or a year from 1901 to 2155 written with its four digits.
+// the number 0 or the text '0000' (YEAR's zero), or a year from 1901 to 2155
+// written with its four digits.
 // Any other leaves, with its finding about `column`. `written` is the type
 // as MySQL wrote it.
 void drop_year_default_read_otherwise(const qsql::DataType& written, std::vector<qsql::ColumnOptionDef>& options,
