@@ -13,17 +13,17 @@ namespace qlint {
 void ColumnClassIndex::record(const qsql::ObjectName& table, TableColumns columns) {
   TableRecord& record = records_.at(table);
   record.columns.reclassify_all(columns);
-  record.declared = true;
+  record.translated = true;
 }
 
 const TableColumns* ColumnClassIndex::find(const qsql::ObjectName& table) const {
   const TableRecord* record = std::as_const(records_).find(table);
-  return record != nullptr && record->declared ? &record->columns : nullptr;
+  return record != nullptr && record->translated ? &record->columns : nullptr;
 }
 
 TableColumns* ColumnClassIndex::find(const qsql::ObjectName& table) {
   TableRecord* record = records_.find(table);
-  return record != nullptr && record->declared ? &record->columns : nullptr;
+  return record != nullptr && record->translated ? &record->columns : nullptr;
 }
 
 ReadColumns::ReadColumns(std::string_view table, const TableColumns& columns)

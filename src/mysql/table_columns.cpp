@@ -7,7 +7,7 @@ namespace qlint {
 void TableColumns::record(std::string_view column, const TypeClass& type) {
   ColumnKey key(column);
   at_.try_emplace(key, records_.size());
-  records_.push_back(ColumnRecord{std::move(key), type, std::nullopt, {}, false});
+  records_.push_back(ColumnRecord{.key = std::move(key), .type_class = type});
 }
 
 void TableColumns::reclassify_all(const TableColumns& classes) {
@@ -22,7 +22,7 @@ void TableColumns::reclassify_all(const TableColumns& classes) {
       records_.push_back(std::move(kept[found->second]));
       records_.back().type_class = column.type_class;
     } else {
-      records_.push_back(ColumnRecord{column.key, column.type_class, std::nullopt, {}, false});
+      records_.push_back(ColumnRecord{.key = column.key, .type_class = column.type_class});
     }
   }
   for (std::size_t at = 0; at < kept.size(); ++at) {
@@ -62,6 +62,25 @@ void TableColumns::forget(std::string_view column) {
   reindex();
 }
 
+void TableColumns::forget_declaration() {
+  for (ColumnRecord& record : records_) {
+    record.declared = false;
+    record.spelling.clear();
+    record.plain_unsigned_bigint = false;
+  }
+}
+
+void TableColumns::forget_translation() {
+  std::erase_if(records_, [](const ColumnRecord& record) { return !record.declared; });
+  for (ColumnRecord& record : records_) {
+    record.type_class.reset();
+    record.written_type.reset();
+    record.unordered_type = {};
+    record.unwritten = false;
+  }
+  reindex();
+}
+
 TypeClass TableColumns::of(std::string_view column) const {
   const ColumnRecord* record = find(ColumnKey(column));
   return record != nullptr && record->type_class ? *record->type_class : TypeClass{};
@@ -89,7 +108,7 @@ ColumnRecord* TableColumns::find(const ColumnKey& column) {
 ColumnRecord& TableColumns::at(const ColumnKey& column) {
   if (ColumnRecord* found = find(column)) return *found;
   at_.emplace(column, records_.size());
-  return records_.emplace_back(ColumnRecord{column, std::nullopt, std::nullopt, {}, false});
+  return records_.emplace_back(ColumnRecord{.key = column});
 }
 
 void TableColumns::reindex() {

@@ -1,12 +1,14 @@
 #pragma once
 
 // One table's columns, one record each, keyed as MySQL compares column
-// names: what the translation wrote of the column and what a query over the
-// table reads of it. A rename, a restated type and a drop change the one
-// record; a query computes only the class of its columns.
+// names: how the section declares the column, what the translation wrote of
+// it and what a query over the table reads of it. A rename, a restated type
+// and a drop change the one record; a query computes only the class of its
+// columns.
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -27,6 +29,17 @@ struct WrittenColumnType {
 
 struct ColumnRecord {
   ColumnKey key;
+  // Set where the section's CREATE TABLE declares the column, as the first
+  // pass reads it, or an ALTER TABLE after it adds it: a statement that
+  // waits for the second pass sees the column as the whole first pass left
+  // it.
+  bool declared = false;
+  // Of a declared column, the name PostgreSQL reads it by, where it differs
+  // from its key.
+  std::string spelling;
+  // A declared unsigned BIGINT and no AUTO_INCREMENT column: the one kind a
+  // key to an identity changes.
+  bool plain_unsigned_bigint = false;
   // The class of the type the translation wrote, or a query computes: what
   // an expression reads. None for a column of a table no translated CREATE
   // TABLE declared, which only an ALTER TABLE names.
@@ -52,6 +65,11 @@ class TableColumns {
   // An ALTER TABLE's changes: the column known by another name, or gone.
   void rename(std::string_view column, std::string_view renamed);
   void forget(std::string_view column);
+  // A table declared anew: no column holds its earlier declaration.
+  void forget_declaration();
+  // A table translated anew: each column keeps only what its declaration
+  // says, and a column none declares goes.
+  void forget_translation();
 
   TypeClass of(std::string_view column) const;
   // Each column that has a class, with it, in the order recorded: what a

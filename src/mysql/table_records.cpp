@@ -6,7 +6,9 @@
 #include "ast/column.h"
 #include "ast/create_table.h"
 #include "ast/data_type.h"
+#include "mysql/auto_increment.h"
 #include "mysql/column_types.h"
+#include "util/variant.h"
 
 namespace qlint {
 
@@ -16,7 +18,7 @@ namespace {
 // or one declared anew.
 void reclassify(TableRecord& record, std::string_view column, const qsql::DataType& written,
                 const MysqlReading& reading) {
-  if (record.declared) record.columns.reclassify(column, column_class_of(reading, written));
+  if (record.translated) record.columns.reclassify(column, column_class_of(reading, written));
 }
 
 }  // namespace
@@ -24,21 +26,33 @@ void reclassify(TableRecord& record, std::string_view column, const qsql::DataTy
 void TableRecords::declare(const qsql::CreateTable& table) {
   const TableKey key(table.name);
   if (edited_ && edited_->table == key) edited_.reset();
-  tables_[key].shape.emplace(table);
+  TableRecord& record = tables_[key];
+  record.keys.emplace(table);
+  record.columns.forget_declaration();
+  const ColumnSpellings spellings(table);
+  for (const qsql::ColumnDef& column : table.columns) {
+    ColumnRecord& declared = record.columns.at(ColumnKey(column.name.value));
+    if (declared.declared) continue;
+    declared.declared = true;
+    qsql::Ident written = column.name;
+    spellings.respell(written);
+    if (written.value != declared.key.text()) declared.spelling = std::move(written.value);
+    declared.plain_unsigned_bigint = qsql::holds_alternative<qsql::DataType::BigIntUnsigned>(column.data_type.kind) &&
+                                     !has_auto_increment(column.options);
+  }
 }
 
 void TableRecords::declare_view(const qsql::ObjectName& view) { views_.insert(TableKey(view)); }
 
 void TableRecords::add_keys(const qsql::AlterTable& alter) {
   TableRecord* record = find(alter.name);
-  if (record != nullptr && record->shape) record->shape->add_keys(alter);
+  if (record != nullptr && record->keys) record->keys->add_keys(alter);
 }
 
 TableRecord& TableRecords::create(const qsql::ObjectName& table) {
   TableRecord& record = tables_[TableKey(table)];
-  std::optional<TableShape> shape = std::move(record.shape);
-  record = TableRecord{};
-  record.shape = std::move(shape);
+  record.translated = false;
+  record.columns.forget_translation();
   return record;
 }
 
@@ -58,17 +72,34 @@ std::optional<MovedColumn> TableRecords::add_column(const qsql::ObjectName& tabl
                                                     const MysqlReading& reading) {
   TableRecord& record = at(table);
   reclassify(record, column.name.value, column.data_type, reading);
-  if (!record.shape) return std::nullopt;
-  return record.shape->add_column(names_of(TableKey(table), *record.shape), column.name);
+  if (!record.keys) return std::nullopt;
+  // A column the table has already is left alone.
+  Names& names = names_of(TableKey(table), record);
+  const ColumnKey key(column.name.value);
+  if (names.keys.contains(key)) return std::nullopt;
+  return spell_new_column(names, record.columns.at(key), column.name);
 }
 
 std::optional<MovedColumn> TableRecords::rename_column(const qsql::ObjectName& table, std::string_view old,
                                                        qsql::Ident& column) {
   TableRecord* record = find(table);
   if (record == nullptr) return std::nullopt;
-  if (ColumnKey(old) != ColumnKey(column.value)) record->columns.rename(old, column.value);
-  if (!record->shape) return std::nullopt;
-  return record->shape->rename_column(names_of(TableKey(table), *record->shape), old, column);
+  const ColumnKey old_key(old);
+  const ColumnKey key(column.value);
+  ColumnRecord* renamed = record->columns.find(old_key);
+  // Nothing is spelled for a column the table does not declare.
+  if (!record->keys || renamed == nullptr || !renamed->declared) {
+    if (old_key != key) record->columns.rename(old, column.value);
+    return std::nullopt;
+  }
+  Names& names = names_of(TableKey(table), *record);
+  forget_spelling(names, *renamed);
+  record->keys->rename_column(old_key, key);
+  if (old_key != key) {
+    record->columns.rename(old, column.value);
+    renamed = record->columns.find(key);
+  }
+  return spell_new_column(names, *renamed, column);
 }
 
 void TableRecords::retype_column(const qsql::ObjectName& table, std::string_view column,
@@ -86,12 +117,14 @@ void TableRecords::drop_column(const qsql::ObjectName& table, std::string_view c
   TableRecord* record = find(table);
   if (record == nullptr) return;
   const ColumnKey key(column);
-  record->columns.forget(column);
   // A column the table lacks changes nothing, not even which table's names
   // are kept.
-  if (record->shape && record->shape->has_column(key)) {
-    record->shape->drop_column(names_of(TableKey(table), *record->shape), key);
+  ColumnRecord* dropped = record->columns.find(key);
+  if (record->keys && dropped != nullptr && dropped->declared) {
+    forget_spelling(names_of(TableKey(table), *record), *dropped);
+    record->keys->drop_column(key);
   }
+  record->columns.forget(column);
 }
 
 void TableRecords::rename_table(const qsql::ObjectName& table, const qsql::ObjectName& renamed) {
@@ -104,42 +137,90 @@ void TableRecords::rename_table(const qsql::ObjectName& table, const qsql::Objec
 bool TableRecords::declares(const qsql::ObjectName& table) const {
   const TableKey key(table);
   const auto found = tables_.find(key);
-  return (found != tables_.end() && found->second.shape) || views_.contains(key);
+  return (found != tables_.end() && found->second.keys) || views_.contains(key);
 }
 
 bool TableRecords::accepts_key(const qsql::ObjectName& table, const std::vector<qsql::Ident>& columns) const {
-  const TableShape* shape = shape_of(table);
-  return shape == nullptr || shape->accepts_key(columns);
+  const TableRecord* record = declared(table);
+  if (record == nullptr) return true;
+  std::vector<std::string> keys;
+  for (const qsql::Ident& column : columns) {
+    const auto& all = record->columns.records();
+    const auto written = std::find_if(all.begin(), all.end(), [&](const ColumnRecord& known) {
+      return known.declared && !known.spelling.empty() && known.spelling == column.value;
+    });
+    keys.push_back(written == all.end() ? ColumnKey(column.value).text() : written->key.text());
+  }
+  return record->keys->accepts(std::move(keys));
 }
 
 void TableRecords::respell(const qsql::ObjectName& table, qsql::Ident& column) const {
-  if (const TableShape* shape = shape_of(table)) shape->respell(column);
+  const TableRecord* record = declared(table);
+  if (record == nullptr) return;
+  ColumnKey key(column.value);
+  const ColumnRecord* known = record->columns.find(key);
+  const bool spelled = known != nullptr && known->declared && !known->spelling.empty();
+  column = postgres_spelling(spelled ? known->spelling : key.text(), column.span);
 }
 
 ColumnSpellings TableRecords::spellings_of(const qsql::ObjectName& table) const {
-  const TableShape* shape = shape_of(table);
-  return shape != nullptr ? shape->spellings() : ColumnSpellings();
+  const TableRecord* record = declared(table);
+  if (record == nullptr) return ColumnSpellings();
+  std::vector<SpelledColumn> spelled;
+  for (const ColumnRecord& column : record->columns.records()) {
+    if (column.declared && !column.spelling.empty()) spelled.push_back(SpelledColumn{column.key, column.spelling});
+  }
+  return ColumnSpellings(spelled);
 }
 
 std::optional<DeclaredColumns> TableRecords::columns_of(const qsql::ObjectName& table) const {
-  const TableShape* shape = shape_of(table);
-  if (shape == nullptr) return std::nullopt;
-  return shape->declared_columns();
+  const TableRecord* record = declared(table);
+  if (record == nullptr) return std::nullopt;
+  DeclaredColumns declared_columns{{}, record->keys->primary_key()};
+  for (const ColumnRecord& column : record->columns.records()) {
+    if (column.declared) declared_columns.columns.push_back(column.key);
+  }
+  return declared_columns;
 }
 
 bool TableRecords::is_plain_unsigned_bigint(const qsql::ObjectName& table, std::string_view column) const {
-  const TableShape* shape = shape_of(table);
-  return shape != nullptr && shape->is_plain_unsigned_bigint(column);
+  const TableRecord* record = declared(table);
+  if (record == nullptr) return false;
+  const ColumnRecord* found = record->columns.find(ColumnKey(column));
+  return found != nullptr && found->declared && found->plain_unsigned_bigint;
 }
 
-const TableShape* TableRecords::shape_of(const qsql::ObjectName& table) const {
+const TableRecord* TableRecords::declared(const qsql::ObjectName& table) const {
   const TableRecord* record = find(table);
-  return record != nullptr && record->shape ? &*record->shape : nullptr;
+  return record != nullptr && record->keys ? record : nullptr;
 }
 
-TableShape::Names& TableRecords::names_of(const TableKey& table, const TableShape& shape) {
+TableRecords::Names& TableRecords::names_of(const TableKey& table, const TableRecord& record) {
   if (edited_ && edited_->table == table) return edited_->names;
-  return edited_.emplace(EditedTable{table, shape.names()}).names;
+  Names names;
+  for (const ColumnRecord& column : record.columns.records()) {
+    if (!column.declared) continue;
+    names.keys.insert(column.key);
+    names.written.insert(column.spelling.empty() ? column.key.text() : column.spelling);
+  }
+  return edited_.emplace(EditedTable{table, std::move(names)}).names;
+}
+
+std::optional<MovedColumn> TableRecords::spell_new_column(Names& names, ColumnRecord& record, qsql::Ident& column) {
+  WrittenColumnName written = spell_column(column, names.written);
+  std::optional<MovedColumn> moved;
+  if (written.moved) moved = MovedColumn{column.value, written.name};
+  names.keys.insert(record.key);
+  record.declared = true;
+  record.spelling = written.name != record.key.text() ? written.name : std::string();
+  column = postgres_spelling(std::move(written.name), column.span);
+  return moved;
+}
+
+void TableRecords::forget_spelling(Names& names, ColumnRecord& record) {
+  names.written.erase(record.spelling.empty() ? record.key.text() : record.spelling);
+  record.spelling.clear();
+  names.keys.erase(record.key);
 }
 
 }  // namespace qlint

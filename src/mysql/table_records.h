@@ -1,28 +1,26 @@
 #pragma once
 
-// Each table of a database section has one record: one record per column,
-// keyed as MySQL finds it, with the class of the type the translation wrote,
-// that type, whether btree can order it, and whether only an ALTER TABLE
-// passed on untranslated made it; and the table's shape as declared: the
-// names PostgreSQL reads its columns by, and its keys. A rename, a restated type, a drop and the table's RENAME TO
-// change the record in one place, so that every later statement reads one
-// truth; and each record is found by its table, so that a statement costs
-// what it touches.
+// Each table of a database section has one record: its keys, and one record
+// per column, keyed as MySQL finds it, with the name PostgreSQL reads it by,
+// the class of the type the translation wrote, that type, whether btree can
+// order it, and whether only an ALTER TABLE passed on untranslated made it.
+// A rename, a restated type, a drop and the table's RENAME TO change the
+// record in one place, so that every later statement reads one truth; and
+// each record is found by its table, so that a statement costs what it
+// touches.
 
-#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
-#include "ast/data_type.h"
 #include "mysql/column_spellings.h"
 #include "mysql/name_model.h"
 #include "mysql/table_columns.h"
-#include "mysql/table_shape.h"
-#include "mysql/type_class.h"
+#include "mysql/table_keys.h"
 
 namespace qsql {
 struct AlterTable;
@@ -34,24 +32,30 @@ struct ObjectName;
 
 namespace qlint {
 
+// A declared table's columns and the columns of its primary key.
+struct DeclaredColumns {
+  std::vector<ColumnKey> columns;
+  std::vector<ColumnKey> primary_key;
+};
+
 struct TableRecord {
-  // As the section's CREATE TABLE declares the table, read when the first
-  // pass reads the statement, and as the ALTER TABLEs after it change it: a
+  // As the section's CREATE TABLE declares them, read when the first pass
+  // reads the statement, and as the ALTER TABLEs after it change them: a
   // statement whose translation waits for the second pass sees the table as
   // the whole first pass left it. None for a table the section does not
   // declare.
-  std::optional<TableShape> shape;
+  std::optional<TableKeys> keys;
   // Set once a translated CREATE TABLE declared the table: an ALTER TABLE of
   // a table the section does not declare leaves its other marks alone.
-  bool declared = false;
-  // As the translation wrote them, in declared order: what a wildcard
-  // reads.
+  bool translated = false;
+  // In declared order: what a wildcard reads. Each column as the section
+  // declares it and as the translation wrote it.
   TableColumns columns;
 };
 
 class TableRecords {
  public:
-  // The table's shape, as its CREATE TABLE declares it.
+  // The table's columns and keys, as its CREATE TABLE declares them.
   void declare(const qsql::CreateTable& table);
   // A view of the section, which a later view may read as it reads a table.
   void declare_view(const qsql::ObjectName& view);
@@ -60,7 +64,8 @@ class TableRecords {
   // declares.
   void add_keys(const qsql::AlterTable& alter);
   // A table translated anew has the columns its CREATE TABLE declares, and
-  // no mark of an earlier table of its name; its shape stays as declared.
+  // no mark of an earlier table of its name; its columns and keys stay as
+  // declared.
   TableRecord& create(const qsql::ObjectName& table);
   // The table's record, begun empty for a table the section does not
   // declare.
@@ -91,28 +96,48 @@ class TableRecords {
   // Whether the section declares a table or view of that name before here,
   // matched as MySQL matches table names: byte for byte.
   bool declares(const qsql::ObjectName& table) const;
-  // As the table's shape answers; a table the section does not declare
-  // accepts any key, keeps every name as written, and has no declared
-  // columns and no unsigned BIGINT.
+  // A table the section does not declare accepts any key, keeps every name
+  // as written, and has no declared columns and no unsigned BIGINT.
+  //
+  // Whether PostgreSQL can build a foreign key to these columns (the primary
+  // key when there are none): the table has a primary key or unique key on
+  // exactly them. The columns may be written already: a name the
+  // translation gave a column stands for that column.
   bool accepts_key(const qsql::ObjectName& table, const std::vector<qsql::Ident>& columns) const;
+  // Writes a reference to a column as its declaration is written.
   void respell(const qsql::ObjectName& table, qsql::Ident& column) const;
+  // For statements that change the table after its CREATE TABLE.
   ColumnSpellings spellings_of(const qsql::ObjectName& table) const;
   std::optional<DeclaredColumns> columns_of(const qsql::ObjectName& table) const;
+  // Whether the column is an unsigned BIGINT and no AUTO_INCREMENT column:
+  // the one kind a key to an identity changes.
   bool is_plain_unsigned_bigint(const qsql::ObjectName& table, std::string_view column) const;
 
  private:
-  const TableShape* shape_of(const qsql::ObjectName& table) const;
+  // The keys of the table's declared columns and the names they are written
+  // with, among which a column an ALTER TABLE adds or renames is spelled.
+  struct Names {
+    std::unordered_set<ColumnKey> keys;
+    std::unordered_set<std::string> written;
+  };
+
+  // The record of a table the section declares; null for any other.
+  const TableRecord* declared(const qsql::ObjectName& table) const;
   // The names of the columns of the table an ALTER TABLE changed last, kept
   // from one change to the next: one statement may add thousands of
   // columns.
-  TableShape::Names& names_of(const TableKey& table, const TableShape& shape);
+  Names& names_of(const TableKey& table, const TableRecord& record);
+  // Spells a name new to the table among the names its other columns are
+  // written with, records the spelling and writes it into `column`.
+  static std::optional<MovedColumn> spell_new_column(Names& names, ColumnRecord& record, qsql::Ident& column);
+  static void forget_spelling(Names& names, ColumnRecord& record);
 
   // Node-based, so that the classes a reader points at stay put.
   std::unordered_map<TableKey, TableRecord> tables_;
   std::unordered_set<TableKey> views_;
   struct EditedTable {
     TableKey table;
-    TableShape::Names names;
+    Names names;
   };
   std::optional<EditedTable> edited_;
 };

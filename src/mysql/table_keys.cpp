@@ -1,0 +1,129 @@
+#include "mysql/table_keys.h"
+
+#include <algorithm>
+
+#include "ast/alter_table.h"
+#include "ast/ast_statements.h"
+#include "ast/create_table.h"
+#include "ast/data_type.h"
+#include "mysql/auto_increment.h"
+#include "mysql/key_parts.h"
+#include "util/variant.h"
+
+namespace qlint {
+
+namespace {
+
+std::vector<std::string> split_joined(std::string_view joined) {
+  std::vector<std::string> names;
+  for (std::size_t end = joined.find('\0'); end != std::string_view::npos; end = joined.find('\0')) {
+    names.emplace_back(joined.substr(0, end));
+    joined.remove_prefix(end + 1);
+  }
+  return names;
+}
+
+bool holds_name(std::string_view joined, const ColumnKey& column) {
+  for (std::size_t at = 0; at < joined.size();) {
+    const std::size_t end = joined.find('\0', at);
+    if (joined.substr(at, end - at) == column.text()) return true;
+    at = end + 1;
+  }
+  return false;
+}
+
+std::string joined_key(std::vector<std::string> columns) {
+  std::sort(columns.begin(), columns.end());
+  std::string key;
+  for (const std::string& column : columns) {
+    key += column;
+    key += '\0';
+  }
+  return key;
+}
+
+// The key's column keys, or nothing when a part is an expression.
+std::optional<std::string> key_of(const std::vector<qsql::IndexColumn>& parts) {
+  std::vector<std::string> columns;
+  for (const qsql::IndexColumn& part : parts) {
+    const qsql::Ident* column = key_column(part);
+    if (column == nullptr) return std::nullopt;
+    columns.push_back(ColumnKey(column->value).text());
+  }
+  return joined_key(std::move(columns));
+}
+
+}  // namespace
+
+TableKeys::TableKeys(const qsql::CreateTable& table) {
+  for (const qsql::ColumnDef& column : table.columns) {
+    const ColumnKey key(column.name.value);
+    add_column_keys(column.options, key);
+    if (is_serial(column.data_type)) unique_keys_.push_back(joined_key({key.text()}));
+  }
+  for (const qsql::TableConstraint& constraint : table.constraints) add_table_key(constraint);
+}
+
+void TableKeys::add_column_keys(const std::vector<qsql::ColumnOptionDef>& options, const ColumnKey& column) {
+  for (const qsql::ColumnOptionDef& option : options) {
+    if (qsql::holds_alternative<qsql::Box<qsql::PrimaryKeyConstraint>>(option.option.kind)) {
+      primary_key_ = joined_key({column.text()});
+      unique_keys_.push_back(*primary_key_);
+    } else if (qsql::holds_alternative<qsql::Box<qsql::UniqueConstraint>>(option.option.kind)) {
+      unique_keys_.push_back(joined_key({column.text()}));
+    }
+  }
+}
+
+void TableKeys::add_table_key(const qsql::TableConstraint& constraint) {
+  std::optional<std::string> key;
+  if (const auto* primary = qsql::get_if<qsql::PrimaryKeyConstraint>(&constraint.kind)) {
+    key = key_of(primary->columns);
+    primary_key_ = key;
+  } else if (const auto* unique = qsql::get_if<qsql::UniqueConstraint>(&constraint.kind)) {
+    key = key_of(unique->columns);
+  }
+  if (key) unique_keys_.push_back(std::move(*key));
+}
+
+void TableKeys::add_keys(const qsql::AlterTable& alter) {
+  for (const qsql::AlterTableOperation& operation : alter.operations) {
+    if (const auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind)) {
+      add_table_key(add->constraint);
+    } else if (const auto* column = qsql::get_if<qsql::AlterTableOperation::AddColumn>(&operation.kind)) {
+      add_column_keys(column->column_def.options, ColumnKey(column->column_def.name.value));
+    }
+  }
+}
+
+void TableKeys::rename_column(const ColumnKey& old, const ColumnKey& renamed) {
+  const auto rekey = [&](std::string& joined) {
+    if (!holds_name(joined, old)) return;
+    std::vector<std::string> keys = split_joined(joined);
+    std::replace(keys.begin(), keys.end(), old.text(), renamed.text());
+    joined = joined_key(std::move(keys));
+  };
+  for (std::string& unique : unique_keys_) rekey(unique);
+  if (primary_key_) rekey(*primary_key_);
+}
+
+void TableKeys::drop_column(const ColumnKey& column) {
+  std::erase_if(unique_keys_, [&](const std::string& unique) { return holds_name(unique, column); });
+  if (primary_key_ && holds_name(*primary_key_, column)) primary_key_.reset();
+}
+
+bool TableKeys::accepts(std::vector<std::string> columns) const {
+  if (columns.empty()) return primary_key_.has_value();
+  const std::string key = joined_key(std::move(columns));
+  return std::find(unique_keys_.begin(), unique_keys_.end(), key) != unique_keys_.end();
+}
+
+std::vector<ColumnKey> TableKeys::primary_key() const {
+  std::vector<ColumnKey> keys;
+  if (primary_key_) {
+    for (const std::string& name : split_joined(*primary_key_)) keys.emplace_back(name);
+  }
+  return keys;
+}
+
+}  // namespace qlint

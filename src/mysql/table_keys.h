@@ -1,0 +1,47 @@
+#pragma once
+
+// The keys of a table as MySQL declares it, by the keys of their columns: a
+// foreign key to the table may reference its primary key or a unique key,
+// and PostgreSQL builds one only to the columns of such a key.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "mysql/name_model.h"
+
+namespace qsql {
+struct AlterTable;
+struct ColumnOptionDef;
+struct CreateTable;
+struct TableConstraint;
+}  // namespace qsql
+
+namespace qlint {
+
+class TableKeys {
+ public:
+  explicit TableKeys(const qsql::CreateTable& table);
+  // The PRIMARY KEY and UNIQUE keys an ALTER TABLE adds, which a foreign key
+  // may reference as one its CREATE TABLE declares.
+  void add_keys(const qsql::AlterTable& alter);
+  // The column `old` is known as `renamed` in each of its keys.
+  void rename_column(const ColumnKey& old, const ColumnKey& renamed);
+  // With the column go the keys it was part of, as PostgreSQL drops them.
+  void drop_column(const ColumnKey& column);
+
+  // Whether the table has a primary key or unique key on exactly these
+  // columns (the primary key when there are none).
+  bool accepts(std::vector<std::string> columns) const;
+  std::vector<ColumnKey> primary_key() const;
+
+ private:
+  void add_column_keys(const std::vector<qsql::ColumnOptionDef>& options, const ColumnKey& column);
+  void add_table_key(const qsql::TableConstraint& constraint);
+
+  // Each key's column keys, sorted, joined by NUL.
+  std::vector<std::string> unique_keys_;
+  std::optional<std::string> primary_key_;
+};
+
+}  // namespace qlint
