@@ -639,15 +639,15 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    0},
         // PostgreSQL changes a view's query by CREATE OR REPLACE VIEW alone:
-        // ALTER VIEW ... AS is named, and leaves.
-        ScriptCase{"AnAlteredViewsQueryIsNamed",
+        // MySQL's ALTER VIEW ... AS is translated as one, its query as a
+        // view's.
+        ScriptCase{"AnAlteredViewsQueryIsTranslated",
                    "CREATE TABLE t (id int, flag tinyint(1));\nCREATE VIEW v AS SELECT id FROM t;\n"
                    "ALTER VIEW `v` AS SELECT id FROM t WHERE flag = 1;\n",
                    "CREATE TABLE t (id INT, flag BOOLEAN);\n\nCREATE VIEW v AS SELECT id FROM t;\n\n"
-                   "ALTER VIEW v AS SELECT id FROM t WHERE flag = 1;\n",
-                   {"unsupported_alter_view_as_query@3"},
-                   1,
-                   {"ALTER VIEW ... AS is not supported in Quelvo."}},
+                   "CREATE OR REPLACE VIEW v AS SELECT id FROM t WHERE (flag)::INTEGER = 1;\n",
+                   {},
+                   0},
         ScriptCase{"AViewReadsTheViewsBeforeItAndItsCommonTables",
                    "CREATE TABLE t (id int);\nCREATE VIEW a AS SELECT id FROM t;\n"
                    "CREATE VIEW b AS WITH near AS (SELECT id FROM a) SELECT id FROM near;\n",

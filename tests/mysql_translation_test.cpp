@@ -47,8 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "/*!40101 SET @OLD_SQL_MODE=@@SQL_MODE, SQL_MODE='NO_AUTO_VALUE_ON_ZERO' */;\n"
                  "/*!50001 DROP VIEW IF EXISTS `v`*/;\n",
                  "DROP VIEW IF EXISTS v;\n", {}},
-        FlowCase{"DropNamesAreRequoted", "DROP TABLE IF EXISTS `users`, `Order`, `app`.`x`;",
-                 "DROP TABLE IF EXISTS users, \"Order\", app.x;\n", {}},
+        // A name with its database names that database's table.
+        FlowCase{"DropNamesAreRequoted", "DROP TABLE IF EXISTS `users`, `Order`;\nDROP TABLE `app`.`x`;",
+                 "DROP TABLE IF EXISTS users, \"Order\";\n\nDROP TABLE x;\n", {}},
         FlowCase{"PassedOnStatementsAreRequotedToo", "ALTER TABLE `users` ADD COLUMN `user` INT;",
                  "ALTER TABLE users ADD COLUMN \"user\" INT;\n", {}},
         FlowCase{"LiftedIndexesFollowTheirTableOnItsLine",
@@ -106,9 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "parent(id), CONSTRAINT fk_c FOREIGN KEY (c) REFERENCES child(id));\n\n"
                  "CREATE VIEW v AS SELECT 1 AS one;\n\n"
                  "ALTER TABLE child ADD CONSTRAINT fk_p FOREIGN KEY (p) REFERENCES parent(id) ON DELETE CASCADE NOT "
-                 "VALID;\n\n"
-                 "ALTER TABLE child ADD CONSTRAINT fk_x FOREIGN KEY (p) REFERENCES elsewhere.x(id) NOT VALID;\n",
-                 {"foreign_key_not_valid@1", "foreign_key_not_valid@1"}},
+                 "VALID;\n",
+                 // elsewhere.x is another database's table, which the one
+                 // schema does not hold apart.
+                 {"foreign_key@1", "foreign_key_not_valid@1"}},
         // A table is translated once the whole file is read, other statements
         // at once: each still comes out, and is reported, where it stood.
         FlowCase{"TablesKeepTheirPlaceAmongTheOtherStatements",

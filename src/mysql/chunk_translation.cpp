@@ -61,6 +61,13 @@ std::string_view first_routine_kind(const std::vector<qsql::Statement>& statemen
   return {};
 }
 
+std::string leading_words_of(const StatementChunk& source) {
+  qsql::TokenizerResult<qsql::TokenList> tokenized =
+      qsql::Tokenizer(mysql_dialect(), source.text, false).tokenize_with_location();
+  if (!tokenized.ok()) return "MySQL";
+  return leading_words(qsql::TokenRange(tokenized.value()));
+}
+
 namespace {
 
 // How a finding names a data statement.
@@ -70,15 +77,6 @@ std::string_view data_statement_kind(const qsql::Statement& statement) {
   if (qsql::holds_alternative<qsql::Box<qsql::Delete>>(statement.kind)) return "DELETE";
   if (qsql::holds_alternative<qsql::Box<qsql::Merge>>(statement.kind)) return "MERGE";
   return "LOAD DATA";
-}
-
-// How a finding names a statement of MySQL's alone: its first word, as the
-// statement is written.
-std::string leading_words_of(const StatementChunk& source) {
-  qsql::TokenizerResult<qsql::TokenList> tokenized =
-      qsql::Tokenizer(mysql_dialect(), source.text, false).tokenize_with_location();
-  if (!tokenized.ok()) return "MySQL";
-  return leading_words(qsql::TokenRange(tokenized.value()));
 }
 
 // A statement rewritten in place: whether it is still written, and what was
@@ -167,9 +165,20 @@ void leave_out_with_lost_table(const qsql::Statement& statement, std::string_vie
   diagnostics.push_back(left_out_with_lost_table(RuleId::ParseError, what, lost));
 }
 
+// DROP USER and DROP ROLE share the DROP statement's kind, and the fate of
+// the account statements.
+StatementFate fate_of_statement(const qsql::Statement& statement) {
+  if (const auto* drop = qsql::get_if<qsql::Box<qsql::Drop>>(&statement.kind)) {
+    if ((*drop)->object_type == qsql::ObjectType::User || (*drop)->object_type == qsql::ObjectType::Role) {
+      return StatementFate::AccountLeftOut;
+    }
+  }
+  return fate_of(statement);
+}
+
 void translate_statement(qsql::Statement statement, const StatementChunk& source, std::size_t& next_table,
                          DatabaseSection& section, Translation& out) {
-  switch (fate_of(statement)) {
+  switch (fate_of_statement(statement)) {
     case StatementFate::Dropped:
       return;
     case StatementFate::DataLeftOut:
@@ -180,6 +189,12 @@ void translate_statement(qsql::Statement statement, const StatementChunk& source
       return;
     case StatementFate::MysqlAlone:
       out.diagnostics.push_back(mysql_statement_left_out(leading_words_of(source), source.line, source.text));
+      return;
+    case StatementFate::PreparedLeftOut:
+      out.diagnostics.push_back(prepared_statement_left_out(source.line, leading_words_of(source), source.text));
+      return;
+    case StatementFate::AccountLeftOut:
+      out.diagnostics.push_back(account_statement_left_out(source.line, leading_words_of(source), source.text));
       return;
     case StatementFate::Translated:
     case StatementFate::Query:
@@ -294,6 +309,8 @@ void handle_unparsed(const StatementChunk& chunk, const qsql::ParserError& error
     out.diagnostics.push_back(std::move(finding));
   } else if (const std::string_view kind = data_statement_word(tokens); !kind.empty()) {
     out.diagnostics.push_back(data_statement_dropped(kind, chunk.line, chunk.text));
+  } else if (sets_password(tokens)) {
+    out.diagnostics.push_back(account_statement_left_out(chunk.line, "SET PASSWORD", chunk.text));
   } else if (!is_dropped_session_statement(tokens) && !is_key_maintenance_switch(tokens)) {
     if (const std::optional<std::string> sequence = created_sequence_key(tokens)) {
       section.sequences.record(own_table_key(*sequence, section.database));
@@ -341,6 +358,11 @@ void translate_chunk(StatementChunk chunk, ChunkParse parsed, std::size_t first_
   }
   if (!parsed.ok()) {
     handle_unparsed(chunk, parsed.error(), split_tokens, section, out);
+    return;
+  }
+  // SET PASSWORD reads as a SET of a variable, which is dropped unreported.
+  if (split_tokens && sets_password(*split_tokens)) {
+    out.diagnostics.push_back(account_statement_left_out(chunk.line, "SET PASSWORD", chunk.text));
     return;
   }
   if (const std::string_view kind = first_routine_kind(parsed.value()); !kind.empty()) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,5 +38,9 @@ void append_rendered(const std::vector<qsql::Statement>& statements, std::uint64
 // The findings from `mark` on belong to the statement at `line` whose text
 // is `text`: they share its one preview.
 void place_findings(std::vector<Diagnostic>& findings, std::size_t mark, std::uint64_t line, std::string_view text);
+
+// How a finding names a statement: its first word, and the second too after
+// CREATE, ALTER or DROP, as the statement is written.
+std::string leading_words_of(const StatementChunk& source);
 
 }  // namespace qlint

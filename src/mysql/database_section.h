@@ -59,13 +59,15 @@ class DatabaseSections {
   DatabaseSections(const DatabaseSections&) = delete;
   DatabaseSections& operator=(const DatabaseSections&) = delete;
 
-  void enter(std::string_view database) {
+  void enter(std::string_view database) { current_ = &of(database); }
+  // The section of `database`, met here first when no statement met it yet.
+  DatabaseSection& of(std::string_view database) {
     const auto [found, inserted] = by_name_.try_emplace(std::string(database), nullptr);
     if (inserted) {
       found->second = &sections_.emplace_back(names_);
       found->second->database = database;
     }
-    current_ = found->second;
+    return *found->second;
   }
   DatabaseSection& current() { return *current_; }
   std::string_view current_database() const { return current_->database; }

@@ -29,8 +29,11 @@
 #include "mysql/restated_identities.h"
 #include "mysql/second_pass.h"
 #include "mysql/sql_mode.h"
+#include "mysql/statement_database.h"
+#include "mysql/statement_synonyms.h"
 #include "mysql/table_names.h"
 #include "mysql/unparsed_chunk.h"
+#include "mysql/view_tables.h"
 #include "mysql/written_table_edits.h"
 #include "rules/mysql_translation.h"
 #include "rules/whole_file_passes.h"
@@ -70,7 +73,7 @@ std::optional<std::string> used_database(qsql::TokenRange tokens) {
 // for each table, and a refused SET built error texts for every form it tried.
 bool dropped_unread(qsql::TokenRange tokens) {
   const qsql::Keyword first = keyword_at(tokens, 0);
-  if (!opens_session_statement(first)) return false;
+  if (!opens_session_statement(first) || sets_password(tokens)) return false;
   // Not every LOCK is LOCK TABLES; the others are left to the parser.
   return first != qsql::Keyword::LOCK || keyword_at(tokens, 1) == qsql::Keyword::TABLES;
 }
@@ -102,9 +105,31 @@ class FirstPass {
   // `split_tokens` are the chunk's tokens as the split read them, valid during
   // the call; a chunk read apart from the split has none.
   void take(StatementChunk chunk, ChunkParse parsed, std::optional<qsql::TokenRange> split_tokens) {
-    DatabaseSection& section = sections_.current();
+    if (parsed.ok()) read_synonyms(parsed.value());
+    DatabaseSection* chosen = &sections_.current();
+    if (parsed.ok()) {
+      const SectionChoice choice = read_in_section(parsed.value(), sections_.current_database());
+      chosen = &sections_.of(choice.database);
+      if (choice.across) {
+        leave_out_across_databases(parsed.value(), *choice.across, *chosen, chunk);
+        return;
+      }
+    } else if (split_tokens && looks_like_create_table(*split_tokens)) {
+      // A table the MySQL reading refused is lost in its own database's
+      // section.
+      if (const std::optional<std::string> key = created_table_key(*split_tokens)) {
+        chosen = &sections_.of(database_of_created_key(*key, sections_.current_database()));
+      }
+    }
+    DatabaseSection& section = *chosen;
     if (parsed.ok() && !section.database.empty()) {
-      for (qsql::Statement& statement : parsed.value()) drop_own_database(statement, section.database);
+      for (qsql::Statement& statement : parsed.value()) {
+        drop_own_database(statement, section.database);
+        // So that a view over a lost view of the section is told so.
+        if (auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statement.kind)) {
+          drop_own_database_in_body(*(*view)->query, section.database);
+        }
+      }
     }
     const std::vector<const qsql::CreateTable*> tables =
         parsed.ok() ? created_tables(parsed.value()) : std::vector<const qsql::CreateTable*>{};
@@ -155,6 +180,24 @@ class FirstPass {
         section.records.add_keys(**alter);
       }
     }
+  }
+
+  // Statements that name tables of two databases no one section reads
+  // together are left out, and what they create is lost in its section.
+  void leave_out_across_databases(std::vector<qsql::Statement>& statements,
+                                  const std::pair<DatabaseTable, DatabaseTable>& across, DatabaseSection& section,
+                                  const StatementChunk& chunk) {
+    for (qsql::Statement& statement : statements) {
+      drop_own_database(statement, section.database);
+      if (const auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
+        section.lost.record(TableKey((*table)->name));
+      } else if (const auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statement.kind)) {
+        section.lost.record(TableKey((*view)->name));
+      }
+    }
+    early_.diagnostics.push_back(statement_across_databases(chunk.line, leading_words_of(chunk), across.first.table,
+                                                            across.first.database, across.second.table,
+                                                            across.second.database, chunk.text));
   }
 
   // The statements from here on belong to that database's section.
@@ -214,7 +257,7 @@ class FirstPass {
 
   void record_relation(const qsql::ObjectName& name, std::string_view kind, bool creates, DatabaseSection& section,
                        const StatementChunk& chunk) {
-    note_relation_of_two_databases(name, kind, creates, chunk);
+    note_relation_of_two_databases(name, kind, creates, section.database, chunk);
     const qsql::Ident* last = last_name_part(name);
     if (last == nullptr) return;
     if (const std::string* made = section.names.made_by_postgres(*last)) {
@@ -240,9 +283,8 @@ class FirstPass {
   // names it would meet there. Each database that names another's is told
   // once, at its first statement that does.
   void note_relation_of_two_databases(const qsql::ObjectName& name, std::string_view kind, bool creates,
-                                      const StatementChunk& chunk) {
-    const std::string_view database = sections_.current_database();
-    if (database.empty() || name.parts.size() != 1) return;
+                                      std::string_view database, const StatementChunk& chunk) {
+    if (name.parts.size() != 1) return;
     const TableKey key(name);
     const auto owner = first_database_of_relation_.find(key);
     if (owner == first_database_of_relation_.end()) {
@@ -270,7 +312,7 @@ class FirstPass {
     std::string database;
     std::string_view kind;
   };
-  // Each table or view name of a named database.
+  // Each table or view name of a database.
   std::unordered_map<TableKey, RelationOwner> first_database_of_relation_;
   // Each name, with a database that named another's relation of that name.
   std::unordered_set<std::string> databases_told_;

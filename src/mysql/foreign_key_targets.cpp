@@ -34,10 +34,10 @@ std::string key_label(const qsql::Ident* name, const std::vector<qsql::Ident>& c
 }
 
 // The database a key's table is named in when it is not the section's own:
-// the output has no place for it. Before any USE the section's own database
-// is not known.
+// the output has no place for it. A name with a database never names a table
+// of the section before any USE.
 const qsql::Ident* other_database(const qsql::ObjectName& table, const DatabaseSection& section) {
-  if (table.parts.size() != 2 || section.database.empty()) return nullptr;
+  if (table.parts.size() != 2) return nullptr;
   const auto* database = qsql::get_if<qsql::Ident>(&table.parts.front().kind);
   return database != nullptr && database->value != section.database ? database : nullptr;
 }

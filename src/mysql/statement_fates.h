@@ -35,6 +35,15 @@ enum class StatementFate : std::uint8_t {
   // changing anything the script creates: left out with a warning, so that
   // what is written loads.
   MysqlAlone,
+  // A statement prepared from a string, or run or let go by its name: what it
+  // runs is a text the translation never reads. Left out with an unfixable
+  // finding.
+  PreparedLeftOut,
+  // An account or its privileges: MySQL's accounts are a user at a host, its
+  // privileges given on databases, neither of which PostgreSQL's roles are.
+  // Left out with an unfixable finding, as an account the MySQL reading
+  // refuses is.
+  AccountLeftOut,
 };
 
 // One fate and the kinds that have it, by their place among the kinds; a
@@ -49,8 +58,8 @@ struct FateRow {
 // clang-format off
 using StatementFates = std::tuple<
     FateRow<StatementFate::Translated,
-            qsql::CreateTable, qsql::AlterTable, qsql::CreateIndex, qsql::CreateView, qsql::Drop,
-            qsql::RenameTableStatement, qsql::Function>,
+            qsql::CreateTable, qsql::AlterTable, qsql::CreateIndex, qsql::CreateView, qsql::AlterView,
+            qsql::Drop, qsql::RenameTableStatement, qsql::Function>,
     FateRow<StatementFate::Query,
             qsql::Query>,
     FateRow<StatementFate::Dropped,
@@ -65,17 +74,21 @@ using StatementFates = std::tuple<
             qsql::ShowProcessList, qsql::ShowSchemas, qsql::ShowCharset, qsql::ShowObjects, qsql::ShowTables,
             qsql::ShowViews, qsql::ShowCollation, qsql::Kill, qsql::ExplainTable, qsql::Explain,
             qsql::OptimizeTable, qsql::ResetStatement>,
+    FateRow<StatementFate::PreparedLeftOut,
+            qsql::Prepare, qsql::Execute, qsql::Deallocate>,
+    FateRow<StatementFate::AccountLeftOut,
+            qsql::CreateUser, qsql::AlterUser, qsql::CreateRole, qsql::AlterRole, qsql::Grant, qsql::Revoke>,
     // PostgreSQL's own statements, and those of other dialects, which the
     // MySQL reading yields only where PostgreSQL reads them too.
     FateRow<StatementFate::PassedOn,
             qsql::Truncate, qsql::Msck, qsql::Install, qsql::Load, qsql::Directory, qsql::CaseStatement, qsql::IfStatement,
             qsql::WhileStatement, qsql::RaiseStatement, qsql::Copy, qsql::CopyIntoSnowflake, qsql::OpenStatement,
-            qsql::Close, qsql::CreateVirtualTable, qsql::CreateRole, qsql::CreateSecret,
+            qsql::Close, qsql::CreateVirtualTable, qsql::CreateSecret,
             qsql::CreateServerStatement, qsql::CreatePolicy, qsql::CreateConnector, qsql::CreateOperator,
             qsql::CreateOperatorFamily, qsql::CreateOperatorClass, qsql::AlterSchema, qsql::AlterIndex,
-            qsql::AlterView, qsql::AlterFunction, qsql::AlterType, qsql::AlterViewOperation, qsql::AlterSequence,
+            qsql::AlterFunction, qsql::AlterType, qsql::AlterViewOperation, qsql::AlterSequence,
             qsql::CreateStatistics, qsql::AlterStatistics, qsql::AlterCollation, qsql::AlterOperator,
-            qsql::AlterOperatorFamily, qsql::AlterOperatorClass, qsql::AlterRole, qsql::AlterPolicy,
+            qsql::AlterOperatorFamily, qsql::AlterOperatorClass, qsql::AlterPolicy,
             qsql::AlterConnector, qsql::AlterSession, qsql::AttachDatabase, qsql::AttachDuckDBDatabase,
             qsql::DetachDuckDBDatabase, qsql::DropFunction, qsql::DropRoutine, qsql::DropDomain,
             qsql::DropProcedure, qsql::DropSecret, qsql::DropPolicy, qsql::DropConnector, qsql::DeclareStatement,
@@ -83,13 +96,12 @@ using StatementFates = std::tuple<
             qsql::DropOperatorFamily, qsql::DropOperatorClass, qsql::FetchStatement, qsql::Discard,
             qsql::StartTransaction, qsql::Comment, qsql::CommentRoutine, qsql::AlterDefaultPrivileges,
             qsql::Commit, qsql::Rollback, qsql::CreateSchema, qsql::CreateDatabase, qsql::DropTrigger,
-            qsql::CreateMacro, qsql::CreateStage, qsql::Assert, qsql::Grant, qsql::TavroKeyraGrant,
-            qsql::DenyStatement, qsql::Revoke, qsql::TavroKeyraRevoke, qsql::Deallocate, qsql::Execute,
-            qsql::Prepare, qsql::Savepoint, qsql::ReleaseSavepoint, qsql::Cache, qsql::UNCache,
+            qsql::CreateMacro, qsql::CreateStage, qsql::Assert, qsql::TavroKeyraGrant,
+            qsql::DenyStatement, qsql::TavroKeyraRevoke, qsql::Savepoint, qsql::ReleaseSavepoint, qsql::Cache, qsql::UNCache,
             qsql::CreateSequence, qsql::CreateDomain, qsql::CreateType, qsql::Pragma, qsql::Lock, qsql::Unload,
             qsql::LISTEN, qsql::UNLISTEN, qsql::NOTIFY, qsql::List, qsql::Remove, qsql::RaisError,
             qsql::ThrowStatement, qsql::PrintStatement, qsql::WaitForStatement, qsql::ReturnStatement,
-            qsql::ExportData, qsql::CreateUser, qsql::AlterUser, qsql::VacuumStatement>>;
+            qsql::ExportData, qsql::VacuumStatement>>;
 // clang-format on
 
 inline constexpr KindTable<StatementFate> FATE_TABLE =

@@ -1,5 +1,7 @@
 #include "mysql/table_names.h"
 
+#include <functional>
+
 #include "ast/alter_table.h"
 #include "ast/ast_statements.h"
 #include "ast/create_index.h"
@@ -12,37 +14,45 @@ namespace qlint {
 
 namespace {
 
-// Calls `visit` with each table and view name the statement holds.
-template <typename Visit>
-void for_each_table_name(qsql::Statement& statement, const Visit& visit) {
-  const auto referenced = [&](qsql::TableConstraint& constraint) {
-    if (auto* key = qsql::get_if<qsql::ForeignKeyConstraint>(&constraint.kind)) visit(key->foreign_table);
+// Calls `visit` with the names of the table or view the statement creates,
+// changes, indexes or drops, and with the names its foreign keys
+// reference (`referenced`).
+template <typename Own, typename Referenced>
+void visit_table_names(qsql::Statement& statement, const Own& own, const Referenced& referenced) {
+  const auto key_of = [&](qsql::TableConstraint& constraint) {
+    if (auto* key = qsql::get_if<qsql::ForeignKeyConstraint>(&constraint.kind)) referenced(key->foreign_table);
   };
   if (auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
-    visit((*table)->name);
-    for (qsql::TableConstraint& constraint : (*table)->constraints) referenced(constraint);
+    own((*table)->name);
+    for (qsql::TableConstraint& constraint : (*table)->constraints) key_of(constraint);
     for (qsql::ColumnDef& column : (*table)->columns) {
       for (qsql::ColumnOptionDef& option : column.options) {
         if (auto* key = qsql::get_if<qsql::Box<qsql::ForeignKeyConstraint>>(&option.option.kind)) {
-          visit((*key)->foreign_table);
+          referenced((*key)->foreign_table);
         }
       }
     }
   } else if (auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind)) {
-    visit((*alter)->name);
+    own((*alter)->name);
     for (qsql::AlterTableOperation& operation : (*alter)->operations) {
       if (auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind)) {
-        referenced(add->constraint);
+        key_of(add->constraint);
       }
     }
   } else if (auto* index = qsql::get_if<qsql::Box<qsql::CreateIndex>>(&statement.kind)) {
-    visit((*index)->table_name);
+    own((*index)->table_name);
   } else if (auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statement.kind)) {
-    visit((*view)->name);
+    own((*view)->name);
   } else if (auto* drop = qsql::get_if<qsql::Box<qsql::Drop>>(&statement.kind)) {
     if ((*drop)->object_type != qsql::ObjectType::Table && (*drop)->object_type != qsql::ObjectType::View) return;
-    for (qsql::ObjectName& name : (*drop)->names) visit(name);
+    for (qsql::ObjectName& name : (*drop)->names) own(name);
   }
+}
+
+// Calls `visit` with each table and view name the statement holds.
+template <typename Visit>
+void for_each_table_name(qsql::Statement& statement, const Visit& visit) {
+  visit_table_names(statement, visit, visit);
 }
 
 }  // namespace
@@ -93,6 +103,15 @@ void drop_own_database(qsql::ObjectName& name, std::string_view database) {
 
 void drop_own_database(qsql::Statement& statement, std::string_view database) {
   for_each_table_name(statement, [&](qsql::ObjectName& name) { drop_own_database(name, database); });
+}
+
+void for_each_own_table_name(qsql::Statement& statement, const std::function<void(qsql::ObjectName&)>& visit) {
+  visit_table_names(statement, visit, [](qsql::ObjectName&) {});
+}
+
+void for_each_referenced_table_name(qsql::Statement& statement,
+                                    const std::function<void(qsql::ObjectName&)>& visit) {
+  visit_table_names(statement, [](qsql::ObjectName&) {}, visit);
 }
 
 }  // namespace qlint

@@ -8,6 +8,7 @@
 // that text, in double quotes otherwise, and under the name the section moved
 // it to when PostgreSQL's 63-byte cut made it another's.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -51,5 +52,12 @@ void write_table_names(qsql::Statement& statement, const RelationNames& names);
 void drop_own_database(qsql::ObjectName& name, std::string_view database);
 // The same for every table name the statement holds.
 void drop_own_database(qsql::Statement& statement, std::string_view database);
+
+// The names of the table or view the statement creates, changes, indexes or
+// drops.
+void for_each_own_table_name(qsql::Statement& statement, const std::function<void(qsql::ObjectName&)>& visit);
+// The names of the tables its foreign keys reference.
+void for_each_referenced_table_name(qsql::Statement& statement,
+                                    const std::function<void(qsql::ObjectName&)>& visit);
 
 }  // namespace qlint

@@ -77,6 +77,11 @@ bool is_dropped_session_statement(qsql::TokenRange tokens) {
   return !first.empty() && opens_session_statement(first.front().keyword);
 }
 
+bool sets_password(qsql::TokenRange tokens) {
+  const std::vector<qsql::Word> first = words_of(tokens, 2);
+  return first.size() == 2 && first.front().keyword == Keyword::SET && first.back().keyword == Keyword::PASSWORD;
+}
+
 bool is_key_maintenance_switch(qsql::TokenRange tokens) {
   const std::vector<const qsql::Token*> significant = significant_tokens(tokens);
   const auto keyword_at = [&significant](std::size_t at) { return keyword_of(*significant[at]); };

@@ -31,6 +31,10 @@ bool opens_session_statement(qsql::Keyword first);
 
 bool is_dropped_session_statement(qsql::TokenRange tokens);
 
+// SET PASSWORD: an account's statement, though it begins as a session
+// setting does.
+bool sets_password(qsql::TokenRange tokens);
+
 // ALTER TABLE name DISABLE KEYS or ENABLE KEYS: mysqldump's wrapper around a
 // table's rows, which means nothing outside MySQL.
 bool is_key_maintenance_switch(qsql::TokenRange tokens);

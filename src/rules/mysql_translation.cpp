@@ -195,14 +195,20 @@ Diagnostic name_made_by_postgres(std::string_view kind, std::string_view name, s
       FixResult{FixResult::Unfixable{}});
 }
 
+std::string database_phrase(std::string_view database) {
+  return database.empty() ? std::string("the default database (before any USE)")
+                          : fmt::format("database `{}`", database);
+}
+
 Diagnostic relation_of_two_databases(std::string_view kind, std::string_view name, std::string_view database,
                                      std::string_view owner_kind, std::string_view owner_database) {
   const std::string owner = qsql::ascii_lower(owner_kind);
   return new_diagnostic(
       RuleId::UnsupportedCreateDatabase, 0,
-      fmt::format("{} `{}` of database `{}` has the name of {} `{}` of database `{}`: the translation writes every "
-                  "database into one schema, so its statements act on the other database's {} (a DROP {} drops it).",
-                  kind, name, database, owner, name, owner_database, owner, qsql::ascii_upper(owner_kind)),
+      fmt::format("{} `{}` of {} has the name of {} `{}` of {}: the translation writes every database into one "
+                  "schema, so its statements act on the other database's {} (a DROP {} drops it).",
+                  kind, name, database_phrase(database), owner, name, database_phrase(owner_database), owner,
+                  qsql::ascii_upper(owner_kind)),
       "Translate each database's dump on its own, into a database or schema of its own.",
       FixResult{FixResult::Unfixable{}});
 }
@@ -211,9 +217,9 @@ Diagnostic foreign_key_to_other_database(std::string_view key, std::string_view 
                                          std::string_view referenced, std::string_view other) {
   return new_diagnostic(
       RuleId::ForeignKey, 0,
-      fmt::format("Foreign key {} of table `{}` of database `{}` references table `{}` of database `{}`: the "
-                  "translation writes every database into one schema, so the key was left out and the table kept.",
-                  key, table, database, referenced, other),
+      fmt::format("Foreign key {} of table `{}` of {} references table `{}` of {}: the translation writes every "
+                  "database into one schema, so the key was left out and the table kept.",
+                  key, table, database_phrase(database), referenced, database_phrase(other)),
       "Translate each database's dump on its own and add the key across the databases by hand.",
       FixResult{FixResult::Unfixable{}});
 }
@@ -419,6 +425,36 @@ Diagnostic mysql_statement_left_out(std::string_view what, std::uint64_t line, s
           what)}});
   diagnostic.preview = preview_statement(statement);
   return diagnostic;
+}
+
+Diagnostic prepared_statement_left_out(std::uint64_t line, std::string_view what, std::string_view statement) {
+  return unfixable_left_out(
+      line,
+      fmt::format("{} statement left out of the translation: the statement it prepares or runs is a string, which "
+                  "the translation does not read.",
+                  what),
+      "Translate the prepared statement's text by hand and write it as a statement of its own.", statement);
+}
+
+Diagnostic account_statement_left_out(std::uint64_t line, std::string_view what, std::string_view statement) {
+  return unfixable_left_out(
+      line,
+      fmt::format("{} statement left out of the translation: a MySQL account is a user at a host, with privileges "
+                  "on databases, and a PostgreSQL role is neither.",
+                  what),
+      "Create the roles and grant their privileges by hand in PostgreSQL.", statement);
+}
+
+Diagnostic statement_across_databases(std::uint64_t line, std::string_view what, std::string_view table,
+                                      std::string_view database, std::string_view other_table,
+                                      std::string_view other_database, std::string_view statement) {
+  return unfixable_left_out(
+      line,
+      fmt::format("{} statement left out of the translation: it names `{}` of {} and `{}` of {}, and the "
+                  "translation reads each statement within one database.",
+                  what, table, database_phrase(database), other_table, database_phrase(other_database)),
+      "Name each table with the database it belongs to, or translate each database's statements on their own.",
+      statement);
 }
 
 Diagnostic routine_left_out(std::uint64_t line, std::string_view kind, std::string_view statement) {

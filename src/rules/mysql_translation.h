@@ -4,6 +4,7 @@
 // the driver fills both in from the statement's chunk.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "chunks/diagnostic.h"
@@ -42,6 +43,10 @@ Diagnostic name_cut_renamed(std::string_view kind, std::string_view name, std::s
 // `new_name` in its table.
 Diagnostic view_column_cut_renamed(std::string_view column, std::string_view view, std::string_view new_name);
 Diagnostic column_name_cut_renamed(std::string_view column, std::string_view table, std::string_view new_name);
+
+// How a finding names a database: "database `d`", or the database in use
+// before any USE when `database` is empty.
+std::string database_phrase(std::string_view database);
 
 // A table or view (`kind` "Table" or "View") `name` that a statement of
 // database `database` names has the name of the table or view (`owner_kind`)
@@ -138,6 +143,18 @@ Diagnostic statement_left_out(std::uint64_t line, std::string_view what, std::st
 // server (SHOW, DESCRIBE, KILL, ...), left out: `what` names it by its
 // leading words.
 Diagnostic mysql_statement_left_out(std::string_view what, std::uint64_t line, std::string_view statement);
+// PREPARE, EXECUTE or DEALLOCATE (`what`), left out: what it runs is a
+// string.
+Diagnostic prepared_statement_left_out(std::uint64_t line, std::string_view what, std::string_view statement);
+// A statement about accounts or their privileges (`what`: "CREATE USER",
+// "GRANT", "SET PASSWORD", ...), left out.
+Diagnostic account_statement_left_out(std::uint64_t line, std::string_view what, std::string_view statement);
+// A statement left out because it names `table` of `database` and
+// `other_table` of `other_database`, which no one database's section reads
+// together; an empty database is the one in use before any USE.
+Diagnostic statement_across_databases(std::uint64_t line, std::string_view what, std::string_view table,
+                                      std::string_view database, std::string_view other_table,
+                                      std::string_view other_database, std::string_view statement);
 // A stored routine, left out whole: `kind` is "PROCEDURE", "FUNCTION",
 // "TRIGGER" or "EVENT".
 Diagnostic routine_left_out(std::uint64_t line, std::string_view kind, std::string_view statement);

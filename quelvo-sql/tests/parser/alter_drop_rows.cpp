@@ -201,6 +201,7 @@ std::span<const RoundTripRow> alter_drop_rows() {
       {postgres(), "DROP COLLATION c", ""},
       {postgres(), "DROP SCHEMA s", ""},
       {postgres(), "DROP DATABASE d", ""},
+      {mysql(), "DROP SCHEMA IF EXISTS `d`", "DROP DATABASE IF EXISTS `d`"},
       {postgres(), "DROP ROLE r1, r2", ""},
       {postgres(), "DROP STATISTICS s", ""},
       {postgres(), "DROP STAGE s", ""},

@@ -103,6 +103,8 @@ std::span<const RoundTripRow> create_other_rows() {
                 "utf8mb4_0900_ai_ci",
        "CREATE DATABASE IF NOT EXISTS `d` DEFAULT CHARACTER SET utf8mb4 DEFAULT COLLATE "
        "utf8mb4_0900_ai_ci"},
+      {mysql(), "CREATE SCHEMA IF NOT EXISTS `d` DEFAULT CHARACTER SET utf8",
+       "CREATE DATABASE IF NOT EXISTS `d` DEFAULT CHARACTER SET utf8"},
       {mysql(), "CREATE DATABASE d CHARSET = latin1 CHARSET b COLLATE = `c`",
        "CREATE DATABASE d DEFAULT CHARACTER SET b DEFAULT COLLATE `c`"},
       // The character set and collation keep their quotes

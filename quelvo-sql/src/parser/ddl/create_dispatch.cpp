@@ -129,7 +129,10 @@ Result<Statement> parse_other_form(Parser& p, const CreateModifiers& m,
     return payload_statement(parse_create_index(p, true));
   }
   if (p.parse_keyword(Keyword::VIRTUAL)) return parse_create_virtual_table(p);
-  if (p.parse_keyword(Keyword::SCHEMA)) return parse_create_schema(p);
+  // MySQL's schema is its database, SCHEMA a synonym of DATABASE.
+  if (p.parse_keyword(Keyword::SCHEMA)) {
+    return p.is_dialect(DialectTypeId::MySql) ? parse_create_database(p) : parse_create_schema(p);
+  }
   if (p.parse_keyword(Keyword::DATABASE)) return parse_create_database(p);
   if (p.parse_keyword(Keyword::ROLE)) return parse_create_role(p);
   if (p.parse_keyword(Keyword::SEQUENCE)) return parse_create_sequence(p, m.temporary);

@@ -70,6 +70,8 @@ Result<Statement> parse_drop_operator_kind(Parser& p) {
 Result<Statement> parse_drop(Parser& p) {
   const bool temporary = p.is_dialect(DialectTypeId::MySql) && p.parse_keyword(Keyword::TEMPORARY);
   if (std::optional<ObjectType> kind = parse_keyword_phrase(p, kCommonKinds)) {
+    // MySQL's schema is its database.
+    if (*kind == ObjectType::Schema && p.is_dialect(DialectTypeId::MySql)) kind = ObjectType::Database;
     return parse_common_drop(p, *kind, temporary);
   }
   const std::optional<Keyword> own = p.parse_one_of_keywords(

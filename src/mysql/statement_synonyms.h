@@ -1,0 +1,19 @@
+#pragma once
+
+// MySQL statements that are another kind's other spelling, read as that kind
+// before anything of the translation reads them, so that they are judged,
+// named and written as it is.
+
+#include <vector>
+
+namespace qsql {
+struct Statement;
+}  // namespace qsql
+
+namespace qlint {
+
+// ALTER VIEW v AS ... replaces the view's definition, as CREATE OR REPLACE
+// VIEW does.
+void read_synonyms(std::vector<qsql::Statement>& statements);
+
+}  // namespace qlint
