@@ -52,6 +52,7 @@ from load_check import Server  # noqa: E402
 from mysql_differential_fuzz import (  # noqa: E402
     Case, ColumnSpec, Node, Postgres, Probe, Runner, Table, cause, cleaned, default_binary, reproduction, shrink,
     stopping)
+from mysql_meaning_check import same_rows, same_value  # noqa: E402
 from mysql_meaning_check import MariaDb  # noqa: E402
 
 # Statements per batch: a database of that many views drops at once.
@@ -296,7 +297,7 @@ def operator_entries():
     ]
     for target, stored in (("SIGNED", INT), ("UNSIGNED", INT), ("CHAR", TXT), ("CHAR(3)", TXT),
                            ("DECIMAL", DEC), ("DECIMAL(10,2)", DEC), ("DOUBLE", DBL), ("FLOAT", DBL),
-                           ("DATE", DAY), ("DATETIME", STAMP), ("DATETIME(3)", STAMP), ("TIME", TIMEOF),
+                           ("DATE", DAY), ("DATETIME", STAMP), ("DATETIME(3)", STAMP), ("TIME", TIMEOF), ("TIME(3)", TIMEOF),
                            ("BINARY", TXT), ("JSON", "json"), ("NCHAR", TXT)):
         entries.append(ops(f"CAST AS {target}", f"CAST({{}} AS {target})", ["vc"], stored))
     entries.append(ops("CONVERT(, SIGNED)", "CONVERT({}, SIGNED)", ["vc"], INT))
@@ -414,8 +415,10 @@ class Sweep:
             kept = [c for c in p.extra["table"].columns[1:] if f"`{c.name}`" in used]
             body = ", ".join(["`id` int NOT NULL"] + [c.definition(with_extras=False) for c in kept])
             if p.kind == "check":
-                return (f"CREATE TABLE `{p.name}` ({body}, PRIMARY KEY (`id`), CONSTRAINT `{p.name}_chk` "
-                        f"CHECK ({p.expression.render()}));")
+                # The last column is the one whose stored values are compared: one the CHECK reads may differ
+                # for its own type's reasons (CHAR(n)'s padding).
+                return (f"CREATE TABLE `{p.name}` ({body}, `k` int DEFAULT 0, PRIMARY KEY (`id`), "
+                        f"CONSTRAINT `{p.name}_chk` CHECK ({p.expression.render()}));")
             return (f"CREATE TABLE `{p.name}` ({body}, `g` {p.extra['type']} GENERATED ALWAYS AS "
                     f"({p.expression.render()}) STORED, PRIMARY KEY (`id`));")
         probe.build = build
@@ -466,6 +469,61 @@ def batches(table, rows, probes, size):
 
 # ---------------------------------------------------------------- the run
 
+class SweepRunner(Runner):
+    """The fuzzer's runner, judging each statement on its own: a view reads the columns it names alone, where
+    the table of every type has a column of each type (a FLOAT's or a CHAR(n)'s reasons would stand for
+    every view)."""
+
+    def __init__(self, maria, pg, binary):
+        super().__init__(maria, pg, binary, carry_stored_differences=False)
+
+    def columns_read(self, case, probe):
+        named = set(re.findall(r"`([^`]+)`", probe.statement()))
+        return [c for c in super().columns_read(case, probe) if c.name in named]
+
+    def view_reason(self, case, probe, name, maria_rows, pg_rows):
+        if re.search(r"CUME_DIST|PERCENT_RANK", probe.statement()):
+            shown = [tuple(ten_places(value) for value in row) for row in pg_rows]
+            if same_rows(maria_rows, shown):
+                return MARIADB_TEN_PLACES
+            # Asked again under binary collations, MariaDB's rows are compared with PostgreSQL's as it shows them.
+            pg_rows = shown
+        if re.search(r"\b(ANY|ALL|IN) \(SELECT", probe.statement()) and unknown_answered(maria_rows, pg_rows):
+            return MARIADB_OUT_OF_RANGE
+        return super().view_reason(case, probe, name, maria_rows, pg_rows)
+
+
+# MySQL 8 writes CUME_DIST() and PERCENT_RANK() with a double's every digit, as PostgreSQL does.
+MARIADB_TEN_PLACES = "MariaDB's own: it shows CUME_DIST() and PERCENT_RANK() to ten decimal places"
+
+
+# MySQL 8 and PostgreSQL answer NULL where no value matches and the subquery gives a NULL.
+MARIADB_OUT_OF_RANGE = ("MariaDB's own: IN, = ANY and <> ALL of a value beyond the range of the subquery's column "
+                        "type answer false or true where the subquery gives a NULL")
+
+
+def unknown_answered(maria_rows, pg_rows):
+    """Whether the rows, paired by their first value, differ only where PostgreSQL answers NULL and MariaDB 0
+    or 1."""
+    pg_by_id = {row[0]: row for row in pg_rows}
+    if len(maria_rows) != len(pg_rows) or len(pg_by_id) != len(pg_rows):
+        return False
+    for row in maria_rows:
+        other = pg_by_id.get(row[0])
+        if other is None or len(other) != len(row):
+            return False
+        for left, right in zip(row, other):
+            if not (same_value(left, right) or (right is None and left in ("0", "1"))):
+                return False
+    return True
+
+
+def ten_places(value):
+    if value is None or not re.fullmatch(r"-?\d+\.\d{11,}", value):
+        return value
+    return f"{float(value):.10f}"
+
+
 def catalogued_names(binary, names_program):
     program = names_program or os.path.join(os.path.dirname(binary), "bench", "catalogue_function_names")
     if not os.path.exists(program):
@@ -481,10 +539,12 @@ def minimal_case(case, index):
     used = set(re.findall(r"`([^`]+)`", small.probes[0].statement()))
     small.tables[0].columns = [c for c in small.tables[0].columns if c.name == "id" or c.name in used]
     names = [c.name for c in small.tables[0].columns[1:]]
+    # Rows alike in what the statement reads are one row, unless it reads the id too.
+    by_id = "`id`" in small.probes[0].expression.render()
     seen, rows = set(), []
     for row in case.rows["t"]:
         key = tuple(row.get(name) for name in names)
-        if key not in seen:
+        if by_id or key not in seen:
             seen.add(key)
             rows.append({name: row[name] for name in ["id"] + names})
     small.rows = {"t": rows}
@@ -529,7 +589,7 @@ def main():
     binary_dir = tempfile.mkdtemp(prefix="quelvo-sweep-")
     binary = shutil.copy2(args.binary, os.path.join(binary_dir, "quelvo-lint"))
     with cleaned(binary_dir), MariaDb() as maria, Server() as server:
-        runner = Runner(maria, Postgres(server), binary, carry_stored_differences=False)
+        runner = SweepRunner(maria, Postgres(server), binary)
         with stopping(concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs)) as pool:
             work = [(chunk, case, pool.submit(runner.run, case))
                     for chunk, case in batches(table, rows, probes, args.batch)]
@@ -595,7 +655,7 @@ def main():
 def fault_class(why):
     """A cause without the types it names: a call or an operator PostgreSQL lacks for any of them is one
     fault."""
-    why = re.sub(r"^(function \w+)\(.*\)( does not exist)", r"\1(...)\2", why)
+    why = re.sub(r"^(function [\w.]+)\(.*\)( does not exist)", r"\1(...)\2", why)
     why = re.sub(r"^operator does not exist: .+ ([^\w\s]+) .+$", r"operator does not exist: _ \1 _", why)
     why = re.sub(r"^operator does not exist: ([^\w\s]+) .+$", r"operator does not exist: \1 _", why)
     return re.sub(r"^(invalid input syntax for type [\w ]+): .*$", r"\1: _", why)

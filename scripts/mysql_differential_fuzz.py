@@ -986,9 +986,13 @@ class Runner:
             return set()
         return {tag for tag in inserts if (tag not in errors) == pg_took[tag]}
 
+    def columns_read(self, case, probe):
+        """The columns a view may read: every column of the tables it reads."""
+        return [c for t in case.tables if t.name in probe.tables for c in t.columns]
+
     def view_reason(self, case, probe, name, maria_rows, pg_rows):
         """An intended reason for a view that differs: collations, CHAR(n)'s padding, or FLOAT's precision."""
-        read = [c for t in case.tables if t.name in probe.tables for c in t.columns]
+        read = self.columns_read(case, probe)
         if same_rows(without_trailing_spaces(maria_rows), without_trailing_spaces(pg_rows)) and any(
                 c.mysql_type.startswith("char") for c in read):
             return "char(n) padding: " + next(why for n, why, _ in INTENDED if n == "char(n) padding")
