@@ -85,7 +85,30 @@ INSTANTIATE_TEST_SUITE_P(
                     "index_async@4"},
                    1,
                    "PostgreSQL has no faithful form of column `c` (only an ALTER TABLE passed on untranslated makes "
-                   "it"}),
+                   "it"},
+        // Each column is one record: its type btree cannot order, its
+        // spelling and its keys go with it to its new name, and leave with
+        // it when it is dropped.
+        ScriptCase{"ARenamedColumnKeepsTheTypeBtreeCannotOrder",
+                   "CREATE TABLE t (g json, x int);\nALTER TABLE t RENAME COLUMN g TO h;\nCREATE INDEX i ON t (h);\n",
+                   "CREATE TABLE t (g JSON, x INT);\n\nALTER TABLE t RENAME COLUMN g TO h;\n",
+                   {"mysql_type_unfaithful@3"},
+                   1,
+                   "it keys column `h` of type json"},
+        ScriptCase{"ARenamedKeyColumnIsReferencedByItsNewSpelling",
+                   "CREATE TABLE t (`Ab` int PRIMARY KEY, x int);\nALTER TABLE t RENAME COLUMN `Ab` TO `Cd`;\n"
+                   "CREATE TABLE c (r int, FOREIGN KEY (r) REFERENCES t (`Cd`));\n",
+                   "CREATE TABLE t (\"Ab\" INT PRIMARY KEY, x INT);\n\nALTER TABLE t RENAME COLUMN \"Ab\" TO \"Cd\";\n\n"
+                   "CREATE TABLE c (r INT, FOREIGN KEY (r) REFERENCES t(\"Cd\"));\n",
+                   {},
+                   0},
+        ScriptCase{"ADroppedColumnAddedAgainHasOnlyItsNewTypeAndSpelling",
+                   "CREATE TABLE t (`F` tinyint(1), x int);\nALTER TABLE t DROP COLUMN `F`;\n"
+                   "ALTER TABLE t ADD COLUMN `f` int;\nALTER TABLE t ALTER COLUMN `F` SET DEFAULT 1;\n",
+                   "CREATE TABLE t (\"F\" BOOLEAN, x INT);\n\nALTER TABLE t DROP COLUMN \"F\";\n\n"
+                   "ALTER TABLE t ADD COLUMN f INT;\n\nALTER TABLE t ALTER COLUMN f SET DEFAULT 1;\n",
+                   {},
+                   0}),
     [](const auto& info) { return info.param.name; });
 
 // A table whose translation waits for the second pass (its key to an
