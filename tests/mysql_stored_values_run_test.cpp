@@ -119,5 +119,39 @@ INSTANTIATE_TEST_SUITE_P(
                    "converts a value to its column's type, and the column's type is not known here)"}),
     [](const auto& info) { return info.param.name; });
 
+// What a generated column computes, as the rows stored show it.
+INSTANTIATE_TEST_SUITE_P(
+    GeneratedColumns, StoredValue,
+    ::testing::Values(
+        // A date or timestamp written as text depends on the session's
+        // DateStyle, which PostgreSQL computes no generated column from; a
+        // time's text does not.
+        ScriptCase{"ADateCastToTextIsNotImmutable",
+                   "CREATE TABLE g (dt DATE, tm TIME, a VARCHAR(20) AS (CAST(dt AS CHAR)) STORED);\n"
+                   "CREATE TABLE h (tm TIME, b VARCHAR(20) AS (CAST(tm AS CHAR)) STORED);\n",
+                   "CREATE TABLE g (dt DATE, tm TIME(0), a VARCHAR(20) GENERATED ALWAYS AS (CAST(dt AS CHAR)) "
+                   "STORED);\n\n"
+                   "CREATE TABLE h (tm TIME(0), b VARCHAR(20) GENERATED ALWAYS AS (CAST(tm AS TEXT)) STORED);\n",
+                   {"mysql_expression_unfaithful@1"},
+                   1,
+                   "Generated column `a` of table `g` kept as written: PostgreSQL has no faithful form of CAST(... "
+                   "AS CHAR) (PostgreSQL computes a generated column or an index expression from immutable "
+                   "functions alone, and this one is not)"},
+        // MySQL gives 0 where PostgreSQL raises an underflow (EXP(-32768),
+        // POWER(1e-300, 2)), and DEGREES() differs in its last digit.
+        ScriptCase{"AFunctionComputedOtherwiseIsSaid",
+                   "CREATE TABLE g (si SMALLINT, db DOUBLE, a DOUBLE AS (EXP(si)) STORED, "
+                   "b DOUBLE AS (POWER(db, 2)) STORED, c DOUBLE AS (DEGREES(si)) STORED);\n",
+                   "CREATE TABLE g (si SMALLINT, db DOUBLE PRECISION, a DOUBLE PRECISION GENERATED ALWAYS AS "
+                   "(EXP(si)) STORED, b DOUBLE PRECISION GENERATED ALWAYS AS (POWER(db, 2)) STORED, c DOUBLE "
+                   "PRECISION GENERATED ALWAYS AS (DEGREES(si)) STORED);\n",
+                   {"mysql_expression_unfaithful@1", "mysql_expression_unfaithful@1",
+                    "mysql_expression_unfaithful@1"},
+                   3,
+                   {"EXP() (MySQL gives 0 where the result is too small for a double, PostgreSQL raises an error)",
+                    "DEGREES() (MySQL multiplies by 180/pi, PostgreSQL divides by pi/180: the last digit may "
+                    "differ)"}}),
+    [](const auto& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace qlint::testing

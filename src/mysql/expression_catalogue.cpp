@@ -485,6 +485,9 @@ constexpr Verdict kTime{F::Rewritten, "CURRENT_TIME", Rewrite::Keyword, "CURRENT
 constexpr Verdict kNoTimeForm{F::None, "PostgreSQL has no function of that name and meaning"};
 constexpr Verdict kNullIgnored{F::Differs, "MySQL's result is NULL when an argument is NULL; PostgreSQL skips it"};
 
+constexpr Verdict kUnderflow{F::Differs, "MySQL gives 0 where the result is too small for a double, PostgreSQL "
+                                         "raises an error"};
+
 constexpr Verdict renamed(std::string_view name) { return {F::Rewritten, name, Rewrite::Renamed, name}; }
 
 constexpr Verdict kOutsideTheDomain{
@@ -519,9 +522,13 @@ constexpr auto kFunctions = std::to_array<FunctionRow>({
     {"current_time", kTime, false, A::Nothing, R::Time},
     {"current_timestamp", kTimestamp, false, A::Nothing, R::Timestamp},
     {"curtime", kTime, false, A::Nothing, R::Time},
-    {"degrees", kSame, true, A::Numbers, R::Approximate},
+    {"degrees",
+     {F::Differs, "MySQL multiplies by 180/pi, PostgreSQL divides by pi/180: the last digit may differ"},
+     true,
+     A::Numbers,
+     R::Approximate},
     {"dense_rank", kSame, false, A::Nothing, R::BigInteger, Reads::InWindow},
-    {"exp", kSame, true, A::Numbers, R::Approximate},
+    {"exp", kUnderflow, true, A::Numbers, R::Approximate},
     {"first_value", kSame, false, A::Known, R::FirstArgument, Reads::InWindow},
     {"floor", kSame, true, A::Numbers, R::FirstArgument, Reads::WholeNumbers},
     {"greatest", kNullIgnored, true, A::Anything, R::Common},
@@ -556,7 +563,7 @@ constexpr auto kFunctions = std::to_array<FunctionRow>({
     {"pi", {F::Differs, "MySQL shows PI() with six decimal places (3.141593), PostgreSQL with all of a double's "
                         "(3.141592653589793)"},
      true, A::Nothing, R::Approximate},
-    {"power", kSame, true, A::Numbers, R::Approximate},
+    {"power", kUnderflow, true, A::Numbers, R::Approximate},
     {"radians", kSame, true, A::Numbers, R::Approximate},
     {"rank", kSame, false, A::Nothing, R::BigInteger, Reads::InWindow},
     {"repeat", kSame, true, A::TextThenCounts, R::Text, Reads::Count},
@@ -880,7 +887,11 @@ Verdict cast_value_verdict(const Operand& value, const TypeClass& to) {
 CastVerdicts cast_verdicts(const Operand& value, const qsql::DataType& type) {
   const CastTarget target = cast_target(type);
   if (target.verdict.faithfulness == F::None) return {target.verdict, target.verdict, target.immutable};
-  return {cast_value_verdict(value, target.type), target.verdict, target.immutable};
+  // A date or timestamp written as text depends on the session's DateStyle
+  // (a time does not).
+  const bool dated = value.type.is(K::Date) || value.type.is(K::Timestamp);
+  const bool immutable = target.immutable && !(target.type.is(K::Text) && dated);
+  return {cast_value_verdict(value, target.type), target.verdict, immutable};
 }
 
 Verdict cast_form_verdict(bool mysql_cast) { return mysql_cast ? kSame : Verdict{F::None, "not a MySQL cast"}; }

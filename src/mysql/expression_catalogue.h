@@ -169,8 +169,9 @@ struct CastVerdicts {
   Verdict value;
   // How PostgreSQL writes the type: as MySQL does, rewritten, or not at all.
   Verdict target;
-  // Whether the cast is immutable whatever it casts: a text read as a date
-  // or time depends on the session's settings.
+  // Whether the cast of this value is immutable: a text read as a date or
+  // time, and a date or timestamp written as text, depend on the session's
+  // settings.
   bool immutable = true;
 };
 CastVerdicts cast_verdicts(const Operand& value, const qsql::DataType& type);

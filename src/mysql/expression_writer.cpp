@@ -811,7 +811,7 @@ class PieceWriter final : public qsql::VisitorMut {
     const CastVerdicts verdicts = cast_verdicts(operand(*cast.expr), cast.data_type);
     judge_as_integer(*cast.expr, verdicts.value, piece);
     const Verdict& verdict = verdicts.target;
-    if (context_.place == ExpressionPlace::Computed && verdict.faithfulness == Faithfulness::Same) {
+    if (context_.place == ExpressionPlace::Computed) {
       const Verdict computed = computed_verdict(verdicts.immutable);
       if (computed.faithfulness != Faithfulness::Same) return take(piece, computed);
     }
