@@ -201,7 +201,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "CREATE TEMP VIEW v AS SELECT f('Uid=u;Pwd=********')"},
         SecretCase{"JsonPasswordValue", Script::PostgreSql,
                    "CREATE TEMP VIEW v AS SELECT '{\"password\": \"Sekret29\"}'::jsonb;\n", "Sekret29",
-                   "CREATE TEMP VIEW v AS SELECT '{\"password\": ********}'::jsonb"}),
+                   "CREATE TEMP VIEW v AS SELECT '{\"password\": ********}'::jsonb"},
+        // MySQL's comments, "#" among them, which PostgreSQL reads as an
+        // operator; the lint road reads an ENUM column as one of a type.
+        SecretCase{"UriInAMysqlComment", Script::MySql,
+                   "CREATE TABLE u (a enum('x','y') /* postgresql://u:Sekret30@h/db */);\n", "Sekret30",
+                   "CREATE TABLE u (a enum('x','y') /* postgresql://u:********@h/db */)", false},
+        SecretCase{"PasswordKeyInAMysqlHashComment", Script::MySql,
+                   "CREATE TABLE t (a int unsigned # password=Sekret31\n);\n", "Sekret31",
+                   "CREATE TABLE t (a int unsigned # password=******** )"}),
     [](const ::testing::TestParamInfo<SecretCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -444,11 +444,20 @@ class EmbeddedSecrets {
     return Program::Other;
   }
 
-  // The user's password after the first ":" of a curl-style user option's
-  // value (user:password).
+  // The user's password in a user option's value: after its first ":"
+  // (curl's user:password), "," (lftp's) or "%" (smbclient's).
   void push_user_password(std::vector<ByteRange>& ranges, ByteRange value) const {
-    const std::size_t colon = find_byte(':', value.begin, value.end);
-    if (colon + 1 < value.end) ranges.push_back({colon + 1, value.end, true});
+    const std::string_view text = word_text(value);
+    const std::size_t separator = text.find_first_of(":,%");
+    if (separator != std::string_view::npos && separator + 1 < text.size()) {
+      ranges.push_back({value.begin + separator + 1, value.end, true});
+    }
+  }
+
+  // A long option that names a password and takes it as the next word
+  // (wget's --ftp-password PW); one written with "=" is a password key.
+  static bool is_password_option(std::string_view word) {
+    return word.starts_with("--") && ends_with_ignore_case(word, PASSWORD_WORD);
   }
 
   // Each simple command of the line, to a separator: its program is the
@@ -467,6 +476,8 @@ class EmbeddedSecrets {
         if (word->range.end > word->range.begin) ranges.push_back({word->range.begin, word->range.end, true});
       } else if (text == "-u" || text == "--user" || text == "-U" || text == "--proxy-user") {
         pending = Pending::UserValue;
+      } else if (is_password_option(text)) {
+        pending = Pending::PasswordValue;
       } else if (text.starts_with("--user=") || text.starts_with("--proxy-user=")) {
         push_user_password(ranges, {word->range.begin + text.find('=') + 1, word->range.end});
       } else if (text.starts_with("-u") && text.size() > 2 && text[2] != '-') {
