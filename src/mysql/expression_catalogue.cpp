@@ -767,6 +767,12 @@ Verdict quantified_verdict() {
 }
 
 Verdict literal_verdict(const qsql::Value& value) {
+  // MySQL reads a number with an exponent as a DOUBLE, PostgreSQL as a
+  // NUMERIC, which it computes in other digits.
+  if (const auto* number = qsql::get_if<V::Number>(&value.kind);
+      number != nullptr && number->value.find_first_of("eE") != std::string::npos) {
+    return {F::Rewritten, "the number as DOUBLE PRECISION", Rewrite::AsDouble};
+  }
   return qsql::visit([](const auto& kind) { return literal_row(Kind<std::decay_t<decltype(kind)>>{}); }, value.kind);
 }
 
@@ -1139,6 +1145,14 @@ Verdict sort_key_verdict(const Operand& key, bool literal) {
     return {F::Rewritten, "left out: MySQL sorts nothing by a constant", Rewrite::Dropped};
   }
   return {F::None, "PostgreSQL refuses a constant of this kind in ORDER BY"};
+}
+
+Verdict group_key_verdict(const qsql::Value& literal, bool negated) {
+  const auto* number = qsql::get_if<V::Number>(&literal.kind);
+  if (!negated && number != nullptr && number->value.find_first_not_of("0123456789") == std::string::npos) {
+    return kSame;
+  }
+  return {F::Rewritten, "the constant cast to TEXT, which PostgreSQL reads as no place", Rewrite::CastToText};
 }
 
 Verdict function_verdict(std::string_view name, std::span<const Operand> arguments, bool windowed) {

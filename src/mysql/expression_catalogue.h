@@ -157,6 +157,7 @@ Verdict bare_null_verdict();
 // ANY or ALL of what is not a subquery of one column, which MySQL does not
 // read; of one, the comparison's verdict holds.
 Verdict quantified_verdict();
+// A literal as MySQL reads it: a number with an exponent is a DOUBLE.
 Verdict literal_verdict(const qsql::Value& value);
 // CAST of a value to a type, from one row per type the cast names.
 struct CastVerdicts {
@@ -273,6 +274,12 @@ Verdict ordering_verdict(const TypeClass& values);
 // nothing by NULL, a string or a number with a point or an exponent: that
 // key is dropped. Any other key is sorted.
 Verdict sort_key_verdict(const Operand& key, bool literal);
+// A literal in GROUP BY, `negated` by a minus or not: both read a whole
+// number written out as a select item's place; PostgreSQL refuses any other
+// literal, where MySQL groups by the value, one for all rows, as PostgreSQL
+// does by the value cast to TEXT, which is no literal. PostgreSQL folds a
+// minus into the literal it negates, and no negative place exists.
+Verdict group_key_verdict(const qsql::Value& literal, bool negated);
 
 // The verdict on a call of the function of that name, compared without
 // case, with these arguments, in a window (with OVER) or not. A name not

@@ -386,10 +386,7 @@ class PieceWriter final : public qsql::VisitorMut {
     take(piece, deduplicated_verdict(class_of(expr)));
   }
 
-  // PostgreSQL reads a literal in GROUP BY as a select item's place and
-  // refuses one that is not an integer, where MySQL groups by the value,
-  // one for all rows: so does the value cast, which is no literal. PostgreSQL
-  // folds a minus into the literal it negates, and no negative place exists.
+  // A literal in GROUP BY, a minus before it or not, as the catalogue says.
   void group_by_constant(qsql::Expr& expr) {
     qsql::Expr* value = &expr;
     while (auto* nested = qsql::get_if<qsql::Expr::Nested>(&value->kind)) value = &*nested->expr;
@@ -402,9 +399,7 @@ class PieceWriter final : public qsql::VisitorMut {
       while (const auto* nested = qsql::get_if<qsql::Expr::Nested>(&operand->kind)) operand = &*nested->expr;
     }
     const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&operand->kind);
-    if (literal == nullptr) return;
-    const auto* number = qsql::get_if<qsql::Value::Number>(&literal->value.kind);
-    if (!negated && number != nullptr && number->value.find_first_not_of("0123456789") == std::string::npos) return;
+    if (literal == nullptr || group_key_verdict(literal->value, negated).rewrite != Rewrite::CastToText) return;
     cast_in_place(*value, qsql::DataType{qsql::DataType::Text{}}, {K::Text});
   }
 
@@ -591,13 +586,11 @@ class PieceWriter final : public qsql::VisitorMut {
 
   void write_kind(qsql::Expr&, qsql::Box<qsql::Expr::Cast>& cast) { write_cast(*cast); }
 
+  // A DEFAULT written as a literal alone is its column's type's to convert;
+  // elsewhere, a literal is cast to the type MySQL reads it as.
   void write_kind(qsql::Expr& expr, qsql::ValueWithSpan& literal) {
     const bool column_default = &expr == root_ && context_.place == ExpressionPlace::Default;
-    write_literal(literal, column_default);
-    // MySQL reads a number with an exponent as a DOUBLE, PostgreSQL as a
-    // NUMERIC, which it computes in other digits: it is cast to MySQL's type.
-    const auto* number = qsql::get_if<qsql::Value::Number>(&literal.value.kind);
-    if (!column_default && number != nullptr && number->value.find_first_of("eE") != std::string::npos) {
+    if (write_literal(literal, column_default).rewrite == Rewrite::AsDouble && !column_default) {
       cast_in_place(expr, qsql::DataType{qsql::DataType::DoublePrecision{}}, {K::Approximate});
     }
   }
@@ -871,24 +864,27 @@ class PieceWriter final : public qsql::VisitorMut {
     return written != nullptr ? std::optional(written->precision) : std::nullopt;
   }
 
-  void write_literal(qsql::ValueWithSpan& literal, bool column_default) {
+  Verdict write_literal(qsql::ValueWithSpan& literal, bool column_default) {
     const Verdict verdict = column_default && context_.column_type != nullptr
                                 ? default_literal_verdict(literal.value, *context_.column_type)
                                 : literal_verdict(literal.value);
     if (verdict.rewrite == Rewrite::SingleQuoted) {
       auto& quoted = qsql::get<qsql::Value::DoubleQuotedString>(literal.value.kind);
       literal.value = qsql::Value{qsql::Value::SingleQuotedString{std::move(quoted.value)}};
-      return;
+      return verdict;
     }
     if (verdict.rewrite == Rewrite::BytesAsText) {
       std::optional<std::string> bytes = literal_bytes(literal.value);
       if (bytes && is_valid_utf8(*bytes) && bytes->find('\0') == std::string::npos) {
         literal.value = qsql::Value{qsql::Value::SingleQuotedString{std::move(*bytes)}};
-        return;
+        return verdict;
       }
-      return take(cut_short(qsql::to_string(literal.value)), bytes_as_text_verdict(false));
+      const Verdict unspelt = bytes_as_text_verdict(false);
+      take(cut_short(qsql::to_string(literal.value)), unspelt);
+      return unspelt;
     }
     take(cut_short(qsql::to_string(literal.value)), verdict);
+    return verdict;
   }
 
   // A character set introducer names the bytes' encoding, which PostgreSQL
