@@ -100,7 +100,31 @@ INSTANTIATE_TEST_SUITE_P(
                    {"View `an` kept as written: PostgreSQL has no faithful form of ANY (PostgreSQL compares no "
                     "text with date)",
                     "View `al` kept as written: PostgreSQL has no faithful form of ALL (MySQL compares a string "
-                    "with a number as numbers, PostgreSQL does not compare them)"}}),
+                    "with a number as numbers, PostgreSQL does not compare them)"}},
+        ScriptCase{"ABooleanComparedWithASubquerysNumbers",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `i` int, `bo` tinyint(1), PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `b` AS SELECT `id`, (`bo` > ANY (SELECT `i` FROM `t`)) AS `e` FROM `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, i INT, bo BOOLEAN, PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW b AS SELECT id, ((bo)::INTEGER > ANY(SELECT i FROM t)) AS e FROM t;\n",
+                   {},
+                   0},
+        // MySQL decides a value beyond the subquery type's range unequal at
+        // once, NULLs or not; PostgreSQL's subquery of a bare NULL is TEXT.
+        ScriptCase{"AValueBeyondTheRangeOfASubquerysType",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `i` int, `iu` int unsigned, PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `a` AS SELECT `id`, (`iu` = ANY (SELECT `i` FROM `t`)) AS `e`, "
+                   "(`i` IN (SELECT `id` FROM `t`)) AS `f` FROM `t`;\n"
+                   "CREATE VIEW `c` AS SELECT `id`, (`i` IN (SELECT NULL FROM `t`)) AS `e` FROM `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, i INT, iu BIGINT, PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW a AS SELECT id, (iu = ANY(SELECT i FROM t)) AS e, (i IN (SELECT id FROM t)) AS f "
+                   "FROM t;\n\n"
+                   "CREATE VIEW c AS SELECT id, (i IN (SELECT NULL FROM t)) AS e FROM t;\n",
+                   {"mysql_unsigned_widened@1", "mysql_expression_unfaithful@2", "mysql_expression_unfaithful@3"},
+                   1,
+                   {"View `a`: ANY (MySQL may answer false, not NULL, where the value lies beyond the range of the "
+                    "subquery's type and the subquery gives a NULL)",
+                    "View `c` kept as written: PostgreSQL has no faithful form of IN (SELECT ...) (PostgreSQL "
+                    "cannot tell the type of a bare NULL it is given)"}}),
     [](const auto& info) { return info.param.name; });
 
 // MySQL reads +x as x whatever its type; computes a string written out with
@@ -200,6 +224,15 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    {"View `v` kept as written: PostgreSQL has no faithful form of DATE '24-02-29' (MySQL reads "
                     "any string as a value of type date leniently, PostgreSQL refuses this one)"}},
+        ScriptCase{"ABitCastToText",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `b1` bit(1), PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `d` AS SELECT `id`, CAST(`b1` AS CHAR) AS `e` FROM `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, b1 BOOLEAN, PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW d AS SELECT id, CAST(b1 AS TEXT) AS e FROM t;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   1,
+                   {"View `d` kept as written: PostgreSQL has no faithful form of CAST(... AS CHAR) (MySQL writes "
+                    "a BIT as text as its bytes, PostgreSQL as a number or in hexadecimal)"}},
         ScriptCase{"ACastToDecimalThatRoundsIntoAnotherDigit",
                    "CREATE TABLE `s` (`id` int NOT NULL, `price` decimal(10,2), PRIMARY KEY (`id`));\n"
                    "CREATE VIEW `y` AS SELECT `id`, CAST(`price` AS DECIMAL(8)) AS `b` FROM `s`;\n",

@@ -762,6 +762,17 @@ Verdict unary_operator_verdict(qsql::UnaryOperator op) { return unary_row(op); }
 
 Verdict bare_null_verdict() { return kBareNull; }
 
+Verdict subquery_comparison_verdict(const TypeClass& value, const TypeClass& item, bool bare_null) {
+  if (bare_null) return value.is(K::Text) || value.is(K::Null) ? kSame : kBareNull;
+  if (!value.is_number() || !item.is_number()) return kSame;
+  const std::optional<std::int64_t> value_digits = whole_digits(value);
+  const std::optional<std::int64_t> item_digits = whole_digits(item);
+  const bool signs_differ = value.mysql.unsigned_integer != item.mysql.unsigned_integer;
+  if (!item_digits || (!signs_differ && value_digits && *value_digits <= *item_digits)) return kSame;
+  return {F::Differs, "MySQL may answer false, not NULL, where the value lies beyond the range of the subquery's "
+                      "type and the subquery gives a NULL"};
+}
+
 Verdict quantified_verdict() {
   return {F::None, "MySQL compares with ANY and ALL the values of a subquery of one column alone"};
 }
@@ -853,6 +864,9 @@ Verdict cast_value_verdict(const Operand& value, const TypeClass& to) {
   if (from.is(K::Unknown)) return {F::None, "MySQL casts a value of any type, and its type is not known here"};
   switch (to.kind) {
     case K::Text:
+      if (from.mysql.bit_number) {
+        return {F::None, "MySQL writes a BIT as text as its bytes, PostgreSQL as a number or in hexadecimal"};
+      }
       return text_place_verdict(from, true);
     case K::Exact: {
       if (from.is(K::Boolean)) return number_place_verdict(from);
@@ -1048,7 +1062,7 @@ Verdict comparison_verdict(const Operand& left, const Operand& right) {
   if (left.text_literal || right.text_literal) {
     const Operand& text = left.text_literal ? left : right;
     const Operand& typed = left.text_literal ? right : left;
-    if (typed.type.mysql.bit_number) {
+    if (typed.type.is(K::Bytes) && typed.type.mysql.bit_number) {
       return {F::None, "MySQL compares a BIT with a string as the number its bits make, PostgreSQL compares bytes"};
     }
     return written_out_verdict(text.text, typed.type);

@@ -697,7 +697,14 @@ class PieceWriter final : public qsql::VisitorMut {
   bool is_untyped(const qsql::Expr& expr) const { return is_string_literal(expr) || is_null_literal(expr); }
 
   void write_kind(qsql::Expr&, qsql::Expr::InSubquery& in) {
-    if (qsql::Expr* item = single_item(*in.subquery)) compare(*in.expr, *item, "IN (SELECT ...)");
+    if (qsql::Expr* item = single_item(*in.subquery)) compare_with_subquery(*in.expr, *item, "IN (SELECT ...)");
+  }
+
+  // A value compared with a subquery's values, where a bare NULL is TEXT.
+  void compare_with_subquery(qsql::Expr& value, qsql::Expr& item, std::string_view piece) {
+    const bool bare_null = is_null_literal(item);
+    if (!bare_null) compare(value, item, piece);
+    take(piece, subquery_comparison_verdict(class_of(value), class_of(item), bare_null));
   }
 
   // x = ANY (SELECT ...) and ALL compare x with the subquery's values.
@@ -708,7 +715,7 @@ class PieceWriter final : public qsql::VisitorMut {
     auto* subquery = qsql::get_if<qsql::Box<qsql::Query>>(&unparenthesized_mut(*quantified.right).kind);
     qsql::Expr* item = subquery != nullptr ? single_item(**subquery) : nullptr;
     if (item == nullptr) return take(piece, quantified_verdict());
-    compare(*quantified.left, *item, piece);
+    compare_with_subquery(*quantified.left, *item, piece);
   }
 
   void write_kind(qsql::Expr&, qsql::Expr::Between& between) {

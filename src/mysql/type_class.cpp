@@ -85,8 +85,7 @@ MysqlReading mysql_reading_of(const qsql::DataType& declared, bool other_bytes) 
       is_one_of<T::TinyIntUnsigned, T::Int2Unsigned, T::SmallIntUnsigned, T::MediumIntUnsigned, T::IntUnsigned,
                 T::Int4Unsigned, T::IntegerUnsigned, T::BigIntUnsigned, T::Int8Unsigned, T::Unsigned,
                 T::UnsignedInteger>(declared);
-  const auto* bit = qsql::get_if<T::Bit>(&declared.kind);
-  reading.bit_number = bit != nullptr && bit->length.value_or(1) > 1;
+  reading.bit_number = qsql::holds_alternative<T::Bit>(declared.kind);
   reading.other_bytes = other_bytes;
   return reading;
 }

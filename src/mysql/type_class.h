@@ -53,8 +53,9 @@ struct MysqlReading {
   bool other_bytes = false;
   // An unsigned integer, which MySQL computes with in 64 unsigned bits.
   bool unsigned_integer = false;
-  // A BIT(n) of more than one bit, held as bytes, which MySQL compares with
-  // a string or a number as the number its bits make.
+  // A BIT(n), held as bytes (as a boolean, of one bit), which MySQL
+  // compares with a string or a number as the number its bits make, and
+  // writes as text as its bytes.
   bool bit_number = false;
 
   bool operator==(const MysqlReading&) const = default;
