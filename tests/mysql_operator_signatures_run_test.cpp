@@ -108,22 +108,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "CREATE VIEW b AS SELECT id, ((bo)::INTEGER > ANY(SELECT i FROM t)) AS e FROM t;\n",
                    {},
                    0},
-        // MySQL decides a value beyond the subquery type's range unequal at
-        // once, NULLs or not; PostgreSQL's subquery of a bare NULL is TEXT.
-        ScriptCase{"AValueBeyondTheRangeOfASubquerysType",
-                   "CREATE TABLE `t` (`id` int NOT NULL, `i` int, `iu` int unsigned, PRIMARY KEY (`id`));\n"
-                   "CREATE VIEW `a` AS SELECT `id`, (`iu` = ANY (SELECT `i` FROM `t`)) AS `e`, "
-                   "(`i` IN (SELECT `id` FROM `t`)) AS `f` FROM `t`;\n"
-                   "CREATE VIEW `c` AS SELECT `id`, (`i` IN (SELECT NULL FROM `t`)) AS `e` FROM `t`;\n",
-                   "CREATE TABLE t (id INT NOT NULL, i INT, iu BIGINT, PRIMARY KEY (id));\n\n"
-                   "CREATE VIEW a AS SELECT id, (iu = ANY(SELECT i FROM t)) AS e, (i IN (SELECT id FROM t)) AS f "
-                   "FROM t;\n\n"
-                   "CREATE VIEW c AS SELECT id, (i IN (SELECT NULL FROM t)) AS e FROM t;\n",
-                   {"mysql_unsigned_widened@1", "mysql_expression_unfaithful@2", "mysql_expression_unfaithful@3"},
+        // PostgreSQL's subquery of a bare NULL is TEXT.
+        ScriptCase{"ASubqueryOfABareNull",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `i` int, `s` varchar(5), PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `c` AS SELECT `id`, (`i` IN (SELECT NULL FROM `t`)) AS `e` FROM `t`;\n"
+                   "CREATE VIEW `d` AS SELECT `id`, (`s` = ANY (SELECT NULL FROM `t`)) AS `e` FROM `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, i INT, s VARCHAR(5), PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW c AS SELECT id, (i IN (SELECT NULL FROM t)) AS e FROM t;\n\n"
+                   "CREATE VIEW d AS SELECT id, (s = ANY(SELECT NULL FROM t)) AS e FROM t;\n",
+                   {"mysql_expression_unfaithful@2"},
                    1,
-                   {"View `a`: ANY (MySQL may answer false, not NULL, where the value lies beyond the range of the "
-                    "subquery's type and the subquery gives a NULL)",
-                    "View `c` kept as written: PostgreSQL has no faithful form of IN (SELECT ...) (PostgreSQL "
+                   {"View `c` kept as written: PostgreSQL has no faithful form of IN (SELECT ...) (PostgreSQL "
                     "cannot tell the type of a bare NULL it is given)"}}),
     [](const auto& info) { return info.param.name; });
 

@@ -762,15 +762,8 @@ Verdict unary_operator_verdict(qsql::UnaryOperator op) { return unary_row(op); }
 
 Verdict bare_null_verdict() { return kBareNull; }
 
-Verdict subquery_comparison_verdict(const TypeClass& value, const TypeClass& item, bool bare_null) {
-  if (bare_null) return value.is(K::Text) || value.is(K::Null) ? kSame : kBareNull;
-  if (!value.is_number() || !item.is_number()) return kSame;
-  const std::optional<std::int64_t> value_digits = whole_digits(value);
-  const std::optional<std::int64_t> item_digits = whole_digits(item);
-  const bool signs_differ = value.mysql.unsigned_integer != item.mysql.unsigned_integer;
-  if (!item_digits || (!signs_differ && value_digits && *value_digits <= *item_digits)) return kSame;
-  return {F::Differs, "MySQL may answer false, not NULL, where the value lies beyond the range of the subquery's "
-                      "type and the subquery gives a NULL"};
+Verdict subquery_null_verdict(const TypeClass& value) {
+  return value.is(K::Text) || value.is(K::Null) ? kSame : kBareNull;
 }
 
 Verdict quantified_verdict() {

@@ -155,11 +155,8 @@ Verdict unary_operator_verdict(qsql::UnaryOperator op);
 // aggregate or a window function, or beside a string written out.
 Verdict bare_null_verdict();
 // A value compared with the values of a subquery of one column (IN, ANY,
-// ALL), beyond comparison_verdict: PostgreSQL reads a `bare_null` the
-// subquery gives as TEXT; MySQL may answer false, not NULL, where the value
-// lies beyond the range of the subquery's type (a wider integer, or one of
-// another sign) and the subquery gives a NULL.
-Verdict subquery_comparison_verdict(const TypeClass& value, const TypeClass& item, bool bare_null);
+// ALL) that gives a bare NULL, which PostgreSQL reads as TEXT.
+Verdict subquery_null_verdict(const TypeClass& value);
 // ANY or ALL of what is not a subquery of one column, which MySQL does not
 // read; of one, the comparison's verdict holds.
 Verdict quantified_verdict();

@@ -702,9 +702,8 @@ class PieceWriter final : public qsql::VisitorMut {
 
   // A value compared with a subquery's values, where a bare NULL is TEXT.
   void compare_with_subquery(qsql::Expr& value, qsql::Expr& item, std::string_view piece) {
-    const bool bare_null = is_null_literal(item);
-    if (!bare_null) compare(value, item, piece);
-    take(piece, subquery_comparison_verdict(class_of(value), class_of(item), bare_null));
+    if (is_null_literal(item)) return take(piece, subquery_null_verdict(class_of(value)));
+    compare(value, item, piece);
   }
 
   // x = ANY (SELECT ...) and ALL compare x with the subquery's values.
