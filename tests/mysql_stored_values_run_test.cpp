@@ -110,6 +110,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "STORED, i INT GENERATED ALWAYS AS (d) STORED);\n",
                    {},
                    0},
+        // PostgreSQL reads a backslash in bytes' text as an escape.
+        ScriptCase{"AStringStoredAsBytesIsReadAsBytes",
+                   "CREATE TABLE b (g VARBINARY(10) AS ('a\\\\b') STORED);\n"
+                   "CREATE TABLE c (h BLOB AS ('ab') STORED);\n",
+                   "CREATE TABLE b (g BYTEA GENERATED ALWAYS AS ('a\\b') STORED);\n\n"
+                   "CREATE TABLE c (h BYTEA GENERATED ALWAYS AS ('ab') STORED);\n",
+                   {"mysql_expression_unfaithful@1"},
+                   1,
+                   "Generated column `g` of table `b` kept as written: PostgreSQL has no faithful form of 'a\\\\b' "
+                   "(MySQL reads any string as a value of type bytea leniently, PostgreSQL refuses this one)"},
         ScriptCase{"AValueStoredInAColumnOfATypeNotKnown",
                    "CREATE TABLE u (x DOUBLE, p POINT AS (x) STORED);\n",
                    "CREATE TABLE u (x DOUBLE PRECISION, p POINT GENERATED ALWAYS AS (x) STORED);\n",

@@ -1257,7 +1257,6 @@ Verdict assignment_verdict(const Operand& value, const TypeClass& column) {
     return {F::None, "MySQL converts a value to its column's type, and the column's type is not known here"};
   }
   if (value.text_literal) {
-    if (column.is(K::Bytes)) return kSame;
     if (column.is(K::Json)) {
       return is_json_text(value.text)
                  ? kSame
