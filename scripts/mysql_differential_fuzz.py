@@ -943,9 +943,9 @@ class Runner:
         again.add(None, f"USE `{name}`;")
         again.add(None, f"SET SESSION sql_mode='{SESSION_MODE}', SESSION max_statement_time={STATEMENT_SECONDS};")
         # The literals of a CHECK, DEFAULT or generated column take the collation of the session that made the table.
-        again.add(None, "SET NAMES utf8mb4 COLLATE utf8mb4_bin;")
+        again.add(None, "SET NAMES utf8mb4 COLLATE utf8mb4_nopad_bin;")
         again.add(None, f"DROP TABLE `{probe.name}`;")
-        again.add(None, re.sub(r";$", " DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_bin;", probe.statement()))
+        again.add(None, re.sub(r";$", " DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_nopad_bin;", probe.statement()))
         for tag in inserts:
             again.add(tag, maria_side.lines[maria_side.tags.index(tag)])
         again.add(None, "SELECT '@@probe';")
@@ -973,8 +973,8 @@ class Runner:
         again.add(None, f"USE `{scratch}`;")
         again.add(None, f"SET SESSION sql_mode='{SESSION_MODE}', SESSION max_statement_time={STATEMENT_SECONDS};")
         # The literals of a CHECK take the collation of the session that made the table.
-        again.add(None, "SET NAMES utf8mb4 COLLATE utf8mb4_bin;")
-        again.add(None, re.sub(r"( DEFAULT CHARSET=\w+)?( COLLATE=\w+)?;$", " DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_bin;",
+        again.add(None, "SET NAMES utf8mb4 COLLATE utf8mb4_nopad_bin;")
+        again.add(None, re.sub(r"( DEFAULT CHARSET=\w+)?( COLLATE=\w+)?;$", " DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_nopad_bin;",
                                statement))
         for tag, line in inserts.items():
             again.add(tag, line)
@@ -1003,8 +1003,8 @@ class Runner:
         # A view keeps the collation of the session that made it, which its literals take: it is made again.
         # Every table, so that a view over views reads them under binary collations too.
         script = [f"USE `{name}`;"] + [
-            f"ALTER TABLE `{t.name}` CONVERT TO CHARACTER SET utf8mb4 COLLATE utf8mb4_bin;" for t in case.tables] + [
-            f"SET SESSION sql_mode='{SESSION_MODE}';", "SET NAMES utf8mb4 COLLATE utf8mb4_bin;",
+            f"ALTER TABLE `{t.name}` CONVERT TO CHARACTER SET utf8mb4 COLLATE utf8mb4_nopad_bin;" for t in case.tables] + [
+            f"SET SESSION sql_mode='{SESSION_MODE}';", "SET NAMES utf8mb4 COLLATE utf8mb4_nopad_bin;",
             re.sub(r"^CREATE VIEW", "CREATE OR REPLACE VIEW", probe.statement()), f"SELECT * FROM `{probe.name}`;"]
         again = self.maria.client(None, "\n".join(script) + "\n", timeout=CASE_SECONDS)
         if "ERROR" not in again.stderr:
@@ -1014,7 +1014,10 @@ class Runner:
         return None
 
 
-COLLATIONS = "collations dropped: PostgreSQL compares text byte for byte, as MySQL's _bin collations do"
+# MySQL's collations but the _0900 ones ignore trailing spaces, _bin among them: the one MariaDB collation
+# that compares as PostgreSQL does is a NO PAD binary one.
+COLLATIONS = ("collations dropped: PostgreSQL compares text byte for byte, trailing spaces included, as MySQL's "
+              "binary NO PAD collations do")
 
 
 def same_rows_in_single_precision(maria_rows, pg_rows):

@@ -560,13 +560,14 @@ def check_file(maria, server, binary, path, tally):
         # translation drops: asked again under binary collations, a view that then agrees differs only
         # by them.
         for schema, table, _ in shared:
-            maria.client(schema, f"ALTER TABLE `{table}` CONVERT TO CHARACTER SET utf8mb4 COLLATE utf8mb4_bin")
+            maria.client(schema, f"ALTER TABLE `{table}` CONVERT TO CHARACTER SET utf8mb4 COLLATE utf8mb4_nopad_bin")
     padded_tables = {table for _, table, columns in shared if any(column.data_type == "char" for column in columns)}
     for schema, view, detail in differing:
         span = statements.creating("VIEW", view)
         reason = None
         if detail != NOT_CREATED and not view_difference(maria, server, database, schema, view, True):
-            reason = "collations dropped: PostgreSQL compares text byte for byte, as MySQL's _bin collations do"
+            reason = ("collations dropped: PostgreSQL compares text byte for byte, trailing spaces included, as "
+                      "MySQL's binary NO PAD collations do")
         elif (detail != NOT_CREATED and reads_a_table(span, padded_tables)
               and not view_difference(maria, server, database, schema, view, True, padding_aside=True)):
             reason = next(f"{name}: {why}" for name, why, _ in INTENDED if name == "char(n) padding")
