@@ -112,6 +112,12 @@ bool starts_with_word(std::string_view sql, std::string_view word) {
   return after == sql.size() || sql[after] == ' ' || sql[after] == '\t' || sql[after] == '\n';
 }
 
+bool is_create_user(Grammar grammar, std::string_view sql) {
+  if (grammar != Grammar::Statement || !starts_with_word(sql, "CREATE")) return false;
+  const std::size_t created = sql.find_first_not_of(" \t\r\n");
+  return starts_with_word(sql.substr(created + 6), "USER");
+}
+
 // Whether the text holds TAG followed by an empty parenthesized list.
 bool has_empty_tag_list(std::string_view sql) {
   for (std::size_t at = 0; at + 3 <= sql.size(); ++at) {
@@ -140,9 +146,16 @@ const AcceptedClass ACCEPTED_CLASSES[] = {
     // CREATE USER that was not written so already.
     {"CREATE USER WITH TAG ()",
      [](const Dialect&, Grammar grammar, std::string_view sql) {
-       if (grammar != Grammar::Statement || !starts_with_word(sql, "CREATE")) return false;
-       const std::size_t created = sql.find_first_not_of(" \t\r\n");
-       return starts_with_word(sql.substr(created + 6), "USER") && has_empty_tag_list(sql);
+       return is_create_user(grammar, sql) && has_empty_tag_list(sql);
+     }},
+    // CREATE USER's open option list ends at a ";", which it consumes, and
+    // the statement reads on: in CREATE USER u WITH ; TAG (...) the WITH
+    // is the options' and the list after TAG the tags'. The rendering rules
+    // write no ";", so WITH TAG reads back as the tags' WITH. A script is cut
+    // at its ";" before any statement is read, so no road meets one.
+    {"CREATE USER ... ; TAG",
+     [](const Dialect&, Grammar grammar, std::string_view sql) {
+       return is_create_user(grammar, sql) && sql.find(';') != std::string_view::npos;
      }},
 };
 
