@@ -110,6 +110,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "STORED, i INT GENERATED ALWAYS AS (d) STORED);\n",
                    {},
                    0},
+        // A number with an exponent is a double to MySQL, which it rounds
+        // half to even as an integer (2.5e0 is 2) and stores by its shortest
+        // digits as an exact number; to PostgreSQL it is a NUMERIC.
+        ScriptCase{"ADoubleWrittenAsADefaultIsStoredAsADouble",
+                   "CREATE TABLE x (a INT DEFAULT 2.5e0, c DECIMAL(20,18) DEFAULT 1.23456789012345678e0, "
+                   "e DOUBLE DEFAULT 1e0);\n",
+                   "CREATE TABLE x (a INT DEFAULT (2.5e0)::DOUBLE PRECISION, c DECIMAL(20,18) DEFAULT "
+                   "(((1.23456789012345678e0)::DOUBLE PRECISION)::TEXT)::NUMERIC, e DOUBLE PRECISION DEFAULT "
+                   "1e0);\n",
+                   {},
+                   0},
         // PostgreSQL reads a backslash in bytes' text as an escape.
         ScriptCase{"AStringStoredAsBytesIsReadAsBytes",
                    "CREATE TABLE b (g VARBINARY(10) AS ('a\\\\b') STORED);\n"

@@ -586,11 +586,16 @@ class PieceWriter final : public qsql::VisitorMut {
 
   void write_kind(qsql::Expr&, qsql::Box<qsql::Expr::Cast>& cast) { write_cast(*cast); }
 
-  // A DEFAULT written as a literal alone is its column's type's to convert;
-  // elsewhere, a literal is cast to the type MySQL reads it as.
+  // A DEFAULT written as a literal alone is its column's type's to convert,
+  // but for a double MySQL stores as an integer or exact number, as it
+  // stores a double; elsewhere, a literal is cast to the type MySQL reads it
+  // as.
   void write_kind(qsql::Expr& expr, qsql::ValueWithSpan& literal) {
     const bool column_default = &expr == root_ && context_.place == ExpressionPlace::Default;
-    if (write_literal(literal, column_default).rewrite == Rewrite::AsDouble && !column_default) {
+    const bool stored_exactly = column_default && context_.column_type != nullptr &&
+                                (type_class_of(*context_.column_type).is(K::Integer) ||
+                                 type_class_of(*context_.column_type).is(K::Exact));
+    if (write_literal(literal, column_default).rewrite == Rewrite::AsDouble && (!column_default || stored_exactly)) {
       cast_in_place(expr, qsql::DataType{qsql::DataType::DoublePrecision{}}, {K::Approximate});
     }
   }
