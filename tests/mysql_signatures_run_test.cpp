@@ -341,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "CREATE VIEW v AS SELECT m.id AS id FROM m WHERE m.id = m.p AND m.name = m.note AND "
                    "m.d = '2020-01-01' AND m.d < m.at AND m.r > m.p;\n\n"
                    "CREATE VIEW w AS SELECT (m.p + 1) AS a, (m.r * m.id) AS b, coalesce(m.name, "
-                   "'none') AS c, coalesce(m.id, m.p) AS e, coalesce(m.d, m.at) AS f FROM m;\n\n"
+                   "'none') AS c, (coalesce(m.id, m.p))::NUMERIC(65,2) AS e, coalesce(m.d, m.at) AS f FROM m;\n\n"
                    "CREATE VIEW u AS SELECT m.d AS x FROM m UNION SELECT m.at AS at FROM m;\n",
                    {},
                    0}),

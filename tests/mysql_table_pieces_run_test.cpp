@@ -205,8 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
         // MySQL stores 3 in a YEAR as 2003, PostgreSQL's INTEGER as 3.
         ScriptCase{"AGeneratedYearColumnIsKeptAsWritten",
                    "CREATE TABLE t (a INT, y YEAR GENERATED ALWAYS AS (ROUND(3, 1)) STORED, z YEAR DEFAULT 2000);\n",
-                   "CREATE TABLE t (a INT, y INTEGER GENERATED ALWAYS AS (ROUND((3)::NUMERIC, 1)) STORED, "
-                   "z INTEGER DEFAULT 2000);\n",
+                   "CREATE TABLE t (a INT, y INTEGER GENERATED ALWAYS AS ((ROUND((3)::NUMERIC, 1))::BIGINT) "
+                   "STORED, z INTEGER DEFAULT 2000);\n",
                    {"mysql_expression_unfaithful@1"},
                    1,
                    "Generated column `y` of table `t` kept as written: PostgreSQL has no faithful form of a "

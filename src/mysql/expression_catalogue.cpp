@@ -430,8 +430,11 @@ enum class Takes : std::uint8_t {
   // Values PostgreSQL orders (numbers, text, dates and times), a boolean
   // read as a number: MIN and MAX.
   Ordered,
-  // A value of any class, written as text: CONCAT, CONCAT_WS.
+  // A value of any class, written as text: CONCAT.
   Strings,
+  // A separator of text, then values of any class written as text:
+  // CONCAT_WS.
+  SeparatedStrings,
   // A value of a class known here: FIRST_VALUE, NTH_VALUE.
   Known,
   // A value of a class known here, a count, and a default of which the call
@@ -479,14 +482,17 @@ struct FunctionRow {
   Reads reads = Reads::Anything;
 };
 
-constexpr Verdict kTimestamp{F::Rewritten, "CURRENT_TIMESTAMP", Rewrite::Keyword, "CURRENT_TIMESTAMP"};
+constexpr Verdict kTimestamp{F::Rewritten, "LOCALTIMESTAMP(n)", Rewrite::LocalClock, "LOCALTIMESTAMP"};
 constexpr Verdict kDate{F::Rewritten, "CURRENT_DATE", Rewrite::Keyword, "CURRENT_DATE"};
-constexpr Verdict kTime{F::Rewritten, "CURRENT_TIME", Rewrite::Keyword, "CURRENT_TIME"};
+constexpr Verdict kTime{F::Rewritten, "LOCALTIME(n)", Rewrite::LocalClock, "LOCALTIME"};
 constexpr Verdict kNoTimeForm{F::None, "PostgreSQL has no function of that name and meaning"};
 constexpr Verdict kNullIgnored{F::Differs, "MySQL's result is NULL when an argument is NULL; PostgreSQL skips it"};
 
 constexpr Verdict kUnderflow{F::Differs, "MySQL gives 0 where the result is too small for a double, PostgreSQL "
                                          "raises an error"};
+
+constexpr Verdict kNoSuchFunction{F::None, "PostgreSQL has no function of that name and meaning, and the "
+                                           "translation leaves out every stored routine"};
 
 constexpr Verdict renamed(std::string_view name) { return {F::Rewritten, name, Rewrite::Renamed, name}; }
 
@@ -513,7 +519,7 @@ constexpr auto kFunctions = std::to_array<FunctionRow>({
     {"coalesce", kSame, true, A::Anything, R::Common},
     {"concat", {F::Differs, "MySQL's CONCAT() is NULL when an argument is NULL; PostgreSQL's skips it"}, false,
      A::Strings, R::Text},
-    {"concat_ws", kSame, false, A::Strings, R::Text},
+    {"concat_ws", kSame, false, A::SeparatedStrings, R::Text},
     {"cos", kSame, true, A::Numbers, R::Approximate},
     {"count", kSame, false, A::Anything, R::BigInteger},
     {"cume_dist", kSame, false, A::Nothing, R::Approximate, Reads::InWindow},
@@ -639,13 +645,50 @@ TypeClass aggregate_class(const TypeClass& argument, std::int64_t more_places) {
   return {};
 }
 
+bool written_out(const Operand& argument) { return argument.sign != LiteralSign::NotALiteral; }
+
+// Whether a count, a start or places written out is an INTEGER to
+// PostgreSQL: a whole number within 32 bits.
+bool fits_integer(const Operand& number) {
+  return written_out(number) && number.type.is(K::Integer) && number.type.bytes <= kInteger.bytes;
+}
+
+// The verdict on a count, a start or a length written out as a whole number
+// past INTEGER's range; none for another.
+std::optional<Verdict> count_beyond_integer(const Operand& count) {
+  const bool whole = count.type.is(K::Integer) || (count.type.is(K::Exact) && count.type.scale == 0);
+  if (!written_out(count) || !whole || count.sign != LiteralSign::Positive || fits_integer(count)) {
+    return std::nullopt;
+  }
+  return Verdict{F::None, "PostgreSQL takes a count of type INTEGER alone, and refuses one past 2147483647, which "
+                          "MySQL takes"};
+}
+
+// ROUND(x, places): PostgreSQL rounds to places of type INTEGER alone, and
+// MySQL gives an integer rounded as the integer, a decimal rounded by places
+// not written out in the decimal's own scale.
 Verdict rounding_verdict(std::span<const Operand> arguments) {
   if (arguments.size() < 2) return kSame;
   const TypeClass& rounded = arguments.front().type;
+  const Operand& places = arguments[1];
+  const bool integer_places =
+      places.type.is(K::Null) || places.type.is(K::Boolean) ||
+      (places.type.is(K::Integer) && (written_out(places) ? fits_integer(places) : places.type.bytes <= 4));
+  if (!integer_places) {
+    return Verdict{F::None, "PostgreSQL rounds to a count of places of type INTEGER alone, not of type {}"}.naming(
+        places.type);
+  }
   if (rounded.is(K::Approximate)) {
     return {F::None, "PostgreSQL rounds a floating-point number to whole numbers alone"};
   }
-  if (rounded.is(K::Integer) || rounded.is(K::Exact) || rounded.is(K::Null)) return kSame;
+  if (rounded.is(K::Integer)) {
+    return {F::Rewritten, "the rounded integer cast back to an integer, as MySQL gives it", Rewrite::AsMysqlResult};
+  }
+  if (rounded.is(K::Exact) && !written_out(places)) {
+    return {F::Rewritten, "the rounded decimal cast back to its own scale, as MySQL gives it",
+            Rewrite::AsMysqlResult};
+  }
+  if (rounded.is(K::Exact) || rounded.is(K::Null)) return kSame;
   return {F::None, "PostgreSQL rounds to decimal places a NUMERIC alone, and the rounded value's type is not known "
                    "here"};
 }
@@ -658,7 +701,7 @@ bool is_whole_literal(const Operand& operand) {
 // A count written as a whole number of 0 or more: the one kind of count whose
 // meaning is the same in both.
 bool is_count_literal(const Operand& count) {
-  return is_whole_literal(count) && count.sign != LiteralSign::Negative;
+  return fits_integer(count) && count.sign != LiteralSign::Negative;
 }
 
 constexpr Verdict kNegativeSubstringLength{
@@ -669,6 +712,7 @@ constexpr Verdict kNegativeSubstringLength{
 // PostgreSQL all but -n of them; PostgreSQL takes n as an integer alone.
 Verdict length_verdict(std::span<const Operand> arguments) {
   if (arguments.size() < 2) return {F::None, "not a call MySQL reads"};
+  if (const std::optional<Verdict> beyond = count_beyond_integer(arguments[1])) return *beyond;
   if (is_count_literal(arguments[1])) return kSame;
   return {F::None, "MySQL gives no characters for a negative length, PostgreSQL drops that many from the other "
                    "end; only a length written as a whole number of 0 or more means the same"};
@@ -678,6 +722,7 @@ Verdict length_verdict(std::span<const Operand> arguments) {
 // pad that has to pad, where PostgreSQL gives an empty string or s.
 Verdict padded_length_verdict(std::span<const Operand> arguments) {
   if (arguments.size() < 2) return {F::None, "not a call MySQL reads"};
+  if (const std::optional<Verdict> beyond = count_beyond_integer(arguments[1])) return *beyond;
   if (is_count_literal(arguments[1]) && (arguments.size() < 3 || arguments[2].filled_text)) return kSame;
   return {F::None, "MySQL gives NULL for a negative length or an empty pad, PostgreSQL an empty or unpadded "
                    "string; only a length written as a whole number of 0 or more, padded by a string written "
@@ -690,8 +735,9 @@ Verdict padded_length_verdict(std::span<const Operand> arguments) {
 Verdict count_verdict(std::span<const Operand> arguments) {
   if (arguments.size() < 2) return {F::None, "not a call MySQL reads"};
   const Operand& count = arguments[1];
-  if (is_whole_literal(count) || count.type.is(K::Null)) return kSame;
-  if (count.type.is(K::Integer)) {
+  if (const std::optional<Verdict> beyond = count_beyond_integer(count)) return *beyond;
+  if (fits_integer(count) || count.type.is(K::Null)) return kSame;
+  if (count.type.is(K::Integer) && count.type.bytes <= kInteger.bytes && !is_whole_literal(count)) {
     return {F::Differs, "MySQL gives NULL for a result longer than max_allowed_packet, PostgreSQL raises an error"};
   }
   return {F::None, "MySQL repeats by a count of any type, rounded, PostgreSQL by an integer alone"};
@@ -969,7 +1015,11 @@ std::string verdict_note(const Verdict& verdict) {
 }
 
 Verdict substring_verdict(const Operand& start, const Operand* length) {
-  if (!is_whole_literal(start) || start.sign != LiteralSign::Positive) {
+  if (const std::optional<Verdict> beyond = count_beyond_integer(start)) return *beyond;
+  if (length != nullptr) {
+    if (const std::optional<Verdict> beyond = count_beyond_integer(*length)) return *beyond;
+  }
+  if (!fits_integer(start) || start.sign != LiteralSign::Positive) {
     return {F::None,
             "MySQL counts a negative start from the end and gives no characters from 0, PostgreSQL counts from before "
             "the first character; only a positive start means the same"};
@@ -1164,10 +1214,7 @@ Verdict group_key_verdict(const qsql::Value& literal, bool negated) {
 
 Verdict function_verdict(std::string_view name, std::span<const Operand> arguments, bool windowed) {
   const FunctionRow* row = function_row(name);
-  if (row == nullptr) {
-    return {F::None, "PostgreSQL has no function of that name and meaning, and the translation leaves out every "
-                     "stored routine"};
-  }
+  if (row == nullptr) return kNoSuchFunction;
   switch (row->reads) {
     case Reads::InWindow:
       if (!windowed) return {F::None, "a window function, called without OVER"};
@@ -1205,7 +1252,8 @@ Verdict function_verdict(std::string_view name, std::span<const Operand> argumen
   if (row->verdict.faithfulness == F::ByPart) {
     if (arguments.size() < 2) return {F::None, "not a call MySQL reads"};
     if (row->name == "mod") return remainder_verdict(arguments[0], arguments[1]);
-    return substring_verdict(arguments[1], arguments.size() > 2 ? &arguments[2] : nullptr);
+    if (row->name == "substr") return substring_verdict(arguments[1], arguments.size() > 2 ? &arguments[2] : nullptr);
+    return {F::None, "PostgreSQL's function takes none of the types it is given here"};
   }
   return row->verdict;
 }
@@ -1305,7 +1353,7 @@ Verdict assignment_verdict(const Operand& value, const TypeClass& column) {
 
 Verdict argument_verdict(std::string_view name, std::size_t index, const TypeClass& argument) {
   const FunctionRow* row = function_row(name);
-  if (row == nullptr) return kSame;
+  if (row == nullptr) return kNoSuchFunction;
   const auto number = [&] { return number_place_verdict(argument); };
   const auto text = [&] { return text_place_verdict(argument, false); };
   switch (row->takes) {
@@ -1320,6 +1368,9 @@ Verdict argument_verdict(std::string_view name, std::size_t index, const TypeCla
       return index == 0 ? text() : number();
     case Takes::Padded:
       return index == 1 ? number() : text();
+    case Takes::SeparatedStrings:
+      if (index == 0) return text();
+      [[fallthrough]];
     case Takes::Strings:
       return text_place_verdict(argument, true);
     case Takes::Ordered:

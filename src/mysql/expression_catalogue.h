@@ -91,6 +91,13 @@ enum class Rewrite : std::uint8_t {
   // number as those shortest digits (unless a session lowers
   // extra_float_digits below 1): the number cast to text, then to NUMERIC.
   ByShortestDigits,
+  // A clock MySQL reads as a DATETIME or TIME of the precision asked,
+  // whole seconds unless asked: the keyword the verdict names (LOCALTIMESTAMP
+  // or LOCALTIME) with that precision.
+  LocalClock,
+  // A call whose value PostgreSQL gives in another type or scale than
+  // MySQL: the call cast to MySQL's result type.
+  AsMysqlResult,
 };
 
 struct Verdict {

@@ -22,6 +22,7 @@
 #include "ast/window.h"
 #include "mysql/column_classes.h"
 #include "mysql/expression_catalogue.h"
+#include "mysql/function_signatures.h"
 #include "mysql/name_model.h"
 #include "mysql/kind_lists.h"
 #include "mysql/query_catalogue.h"
@@ -213,6 +214,20 @@ qsql::Box<qsql::Expr> parenthesized(qsql::Expr expr) {
 
 qsql::Expr number_literal(std::string digits) {
   return qsql::Expr{qsql::ValueWithSpan{qsql::Value{qsql::Value::Number{std::move(digits), false}}, {}}};
+}
+
+qsql::FunctionArg unnamed_argument(qsql::Expr argument) {
+  return qsql::FunctionArg{qsql::FunctionArg::Unnamed{qsql::FunctionArgExpr{qsql::Box<qsql::Expr>(std::move(argument))}}};
+}
+
+// A call of the function of that name on one argument.
+qsql::Expr call_of(std::string_view function, qsql::Expr argument) {
+  qsql::Function call;
+  call.name = qsql::ObjectName{{qsql::ObjectNamePart{qsql::Ident{std::string(function), std::nullopt, {}}}}};
+  qsql::FunctionArgumentList list;
+  list.args.push_back(unnamed_argument(std::move(argument)));
+  call.args = qsql::FunctionArguments{std::move(list)};
+  return qsql::Expr{qsql::Box<qsql::Function>(std::move(call))};
 }
 
 unsigned hex_digit_value(char c) {
@@ -610,7 +625,9 @@ class PieceWriter final : public qsql::VisitorMut {
          text != nullptr ? typed_literal_verdict(text->value, typed->data_type) : literal_verdict(typed->value.value));
   }
 
-  void write_kind(qsql::Expr&, qsql::Box<qsql::Function>& call) { write_call(*call); }
+  void write_kind(qsql::Expr& expr, qsql::Box<qsql::Function>& call) {
+    if (std::optional<qsql::DataType> result = write_call(expr, *call)) cast_in_place(expr, std::move(*result), {});
+  }
 
   void write_kind(qsql::Expr&, qsql::Expr::Substring& substring) {
     take("SUBSTRING()", text_place_verdict(class_of(*substring.expr), false));
@@ -627,7 +644,9 @@ class PieceWriter final : public qsql::VisitorMut {
 
   void write_kind(qsql::Expr&, qsql::Expr::Trim& trim) {
     take("TRIM()", text_place_verdict(class_of(*trim.expr), false));
-    if (trim.trim_what) take("TRIM()", text_place_verdict(class_of(**trim.trim_what), false));
+    if (!trim.trim_what) return;
+    take("TRIM()", text_place_verdict(class_of(**trim.trim_what), false));
+    take("TRIM()", trim_verdict(operand(**trim.trim_what)));
   }
 
   void write_kind(qsql::Expr&, qsql::Box<qsql::Expr::Ceil>& ceil) {
@@ -654,7 +673,7 @@ class PieceWriter final : public qsql::VisitorMut {
 
   // The operands MySQL reads as truth values, or compares, and the values
   // of which one is taken.
-  void write_kind(qsql::Expr&, qsql::Box<qsql::Expr::Case>& choice) {
+  void write_kind(qsql::Expr& expr, qsql::Box<qsql::Expr::Case>& choice) {
     std::vector<qsql::Expr*> results;
     for (qsql::CaseWhen& when : choice->conditions) {
       if (choice->operand) {
@@ -666,6 +685,11 @@ class PieceWriter final : public qsql::VisitorMut {
     }
     if (choice->else_result) results.push_back(&**choice->else_result);
     take_one_type(results, "CASE");
+    std::vector<TypeClass> classes;
+    for (const qsql::Expr* result : results) classes.push_back(class_of(*result));
+    if (std::optional<qsql::DataType> shared = shared_decimal_type(classes)) {
+      cast_in_place(expr, std::move(*shared), {});
+    }
   }
 
   // MySQL tests a number for truth as it reads one anywhere; PostgreSQL
@@ -911,27 +935,42 @@ class PieceWriter final : public qsql::VisitorMut {
     expr = std::move(string);
   }
 
-  void write_call(qsql::Function& call) {
+  // The call is written, or named in a finding; the type its value is cast
+  // to, where MySQL's result has another type or scale than PostgreSQL's.
+  std::optional<qsql::DataType> write_call(const qsql::Expr& expr, qsql::Function& call) {
     const qsql::Ident* name = plain_function_name(call);
     if (name == nullptr) {
-      return take(dotted_name(call.name) + "()",
-                  {Faithfulness::None, "a stored function, left out of the translation with every routine"});
+      take(dotted_name(call.name) + "()",
+           {Faithfulness::None, "a stored function, left out of the translation with every routine"});
+      return std::nullopt;
     }
     const std::string piece = name->value + "()";
-    const std::vector<qsql::Expr*> arguments = call_arguments(call);
+    std::vector<qsql::Expr*> arguments = call_arguments(call);
+    // The verdict on the call reads its arguments' classes before any is
+    // cast to the type the function computes in: ROUND's result is MySQL's
+    // of the integer it was given.
+    std::vector<TypeClass> given_classes;
     for (std::size_t at = 0; at < arguments.size(); ++at) {
       judge_as_integer(*arguments[at], argument_verdict(name->value, at, class_of(*arguments[at])), piece);
+      if (prints_argument(name->value, at) && class_of(*arguments[at]).padded) {
+        const Operand padded = operand(*arguments[at]);
+        const TypeClass unpadded = function_result("rtrim", std::span<const Operand>(&padded, 1));
+        *arguments[at] = call_of("rtrim", std::move(*arguments[at]));
+        classes_[arguments[at]] = unpadded;
+      }
+      given_classes.push_back(class_of(*arguments[at]));
       in_computed_type(*arguments[at], name->value, at);
     }
     if (negates_argument(name->value) && arguments.size() == 1 &&
-        negation_verdict(operand(*arguments[0])).rewrite == Rewrite::InBigint) {
+        absolute_value_verdict(operand(*arguments[0])).rewrite == Rewrite::InBigint) {
       cast_in_place(*arguments[0], qsql::DataType{qsql::DataType::BigInt{}}, kBigInteger);
     }
     // PostgreSQL finds no one aggregate or window function for an argument
     // of no type.
     if ((is_aggregate_function(name->value) || call.over.has_value()) && qsql::ascii_lower(name->value) != "count" &&
         std::any_of(arguments.begin(), arguments.end(), [](const qsql::Expr* argument) { return is_null_literal(*argument); })) {
-      return take(piece, bare_null_verdict());
+      take(piece, bare_null_verdict());
+      return std::nullopt;
     }
     if (compares_its_arguments(name->value) && arguments.size() == 2) compare(*arguments[0], *arguments[1], piece);
     std::vector<qsql::Expr*> given;
@@ -954,21 +993,66 @@ class PieceWriter final : public qsql::VisitorMut {
       for (const qsql::OrderByExpr& key : window->order_by) take("ORDER BY", ordering_verdict(class_of(key.expr)));
     }
     std::vector<Operand> operands;
-    for (const qsql::Expr* argument : arguments) operands.push_back(operand(*argument));
+    for (std::size_t at = 0; at < arguments.size(); ++at) {
+      operands.push_back(operand(*arguments[at]));
+      // A value a walk above made another class (a boolean an integer
+      // among numbers) is read as that.
+      if (may_give_argument(name->value, at)) continue;
+      operands.back().type = given_classes[at];
+    }
     const Verdict verdict = function_verdict(name->value, operands, call.over.has_value());
     if (context_.place == ExpressionPlace::Computed && verdict.faithfulness != Faithfulness::None &&
         !is_immutable_function(name->value)) {
-      return take(piece, computed_verdict(false));
+      take(piece, computed_verdict(false));
+      return std::nullopt;
     }
-    if (verdict.rewrite == Rewrite::Keyword && !is_plain_call(call)) {
-      return take(piece, {Faithfulness::None, "PostgreSQL's form takes a precision at most"});
+    const bool keyword = verdict.rewrite == Rewrite::Keyword || verdict.rewrite == Rewrite::LocalClock;
+    if (keyword && !is_plain_call(call)) {
+      take(piece, {Faithfulness::None, "PostgreSQL's form takes a precision at most"});
+      return std::nullopt;
     }
-    if (verdict.rewrite != Rewrite::Renamed && verdict.rewrite != Rewrite::Keyword) return take(piece, verdict);
-    call.name.parts.front() = qsql::ObjectNamePart{qsql::Ident{std::string(verdict.name), std::nullopt, {}}};
+    if (verdict.rewrite == Rewrite::LocalClock) {
+      write_clock(expr, call, verdict.name);
+      return std::nullopt;
+    }
+    if (verdict.rewrite == Rewrite::AsMysqlResult) return mysql_result_type(name->value, operands);
+    if (verdict.rewrite != Rewrite::Renamed && verdict.rewrite != Rewrite::Keyword) {
+      take(piece, verdict);
+    } else {
+      rename_call(call, verdict.name, verdict.rewrite == Rewrite::Keyword);
+    }
+    // What is renamed gives what it gave: IFNULL's is COALESCE's.
+    if (verdict.faithfulness == Faithfulness::None) return std::nullopt;
+    return mysql_result_type(name->value, operands);
+  }
+
+  static void rename_call(qsql::Function& call, std::string_view name, bool keyword) {
+    call.name.parts.front() = qsql::ObjectNamePart{qsql::Ident{std::string(name), std::nullopt, {}}};
     const auto* list = qsql::get_if<qsql::FunctionArgumentList>(&call.args.kind);
-    if (verdict.rewrite == Rewrite::Keyword && list != nullptr && list->args.empty()) {
-      call.args = qsql::FunctionArguments{};
+    if (keyword && list != nullptr && list->args.empty()) call.args = qsql::FunctionArguments{};
+  }
+
+  // MySQL's clock is a DATETIME or TIME of the precision asked, whole
+  // seconds unless asked: PostgreSQL's local clock of that precision. A date
+  // or time column stores the clock with its time zone as its own local
+  // value alike, which the translation wrote before and writes still.
+  void write_clock(const qsql::Expr& expr, qsql::Function& call, std::string_view local) {
+    const bool time = local == "LOCALTIME";
+    const bool stored_whole = context_.place == ExpressionPlace::Default && root_ != nullptr &&
+                              &unparenthesized(*root_) == &expr && context_.column_type != nullptr &&
+                              type_class_of(*context_.column_type).is_temporal();
+    if (stored_whole) return rename_call(call, time ? "CURRENT_TIME" : "CURRENT_TIMESTAMP", true);
+    rename_call(call, local, false);
+    auto* list = qsql::get_if<qsql::FunctionArgumentList>(&call.args.kind);
+    std::int64_t precision = 0;
+    if (list == nullptr || list->args.empty()) {
+      qsql::FunctionArgumentList whole;
+      whole.args.push_back(unnamed_argument(number_literal("0")));
+      call.args = qsql::FunctionArguments{std::move(whole)};
+    } else {
+      precision = static_cast<std::int64_t>(written_number(*call_arguments(call).front()).value_or(6));
     }
+    clock_classes_[&call] = TypeClass{time ? K::Time : K::Timestamp, precision};
   }
 
   TypeClass kind_class(const qsql::Ident& name) const { return column_class(nullptr, name); }
@@ -994,6 +1078,7 @@ class PieceWriter final : public qsql::VisitorMut {
   TypeClass kind_class(const qsql::Box<qsql::TypedString>& typed) const { return type_class_of(typed->data_type); }
 
   TypeClass kind_class(qsql::Box<qsql::Function>& call) const {
+    if (const auto clock = clock_classes_.find(&*call); clock != clock_classes_.end()) return clock->second;
     const qsql::Ident* name = plain_function_name(*call);
     if (name == nullptr) return {};
     std::vector<Operand> operands;
@@ -1096,6 +1181,9 @@ class PieceWriter final : public qsql::VisitorMut {
   const ExpressionContext& context_;
   const qsql::Expr* root_;
   std::unordered_map<const qsql::Expr*, TypeClass> classes_;
+  // The local clocks written, whose class their name alone does not say:
+  // MySQL's LOCALTIME is PostgreSQL's LOCALTIMESTAMP.
+  std::unordered_map<const qsql::Function*, TypeClass> clock_classes_;
   ExpressionPieces pieces_;
   std::vector<std::string> seen_;
 };

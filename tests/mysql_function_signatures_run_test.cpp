@@ -1,0 +1,182 @@
+// Calls whose PostgreSQL function takes other types, or gives another type
+// or scale, than MySQL's, through the built binary: each is cast to MySQL's
+// result, rewritten to the form that reads its arguments as MySQL does, or
+// named with what PostgreSQL lacks.
+#include <gtest/gtest.h>
+
+#include "mysql_test_support.h"
+
+namespace qlint::testing {
+namespace {
+
+class MysqlFunctionSignature : public ::testing::TestWithParam<ScriptCase> {};
+
+TEST_P(MysqlFunctionSignature, IsWrittenWithMysqlsResultOrNamed) { expect_script_run(GetParam()); }
+
+// PostgreSQL's function takes one type where MySQL's takes any: a removal
+// string of several characters, a separator that is no text, a count or
+// places past INTEGER.
+INSTANTIATE_TEST_SUITE_P(
+    ArgumentTypes, MysqlFunctionSignature,
+    ::testing::Values(
+        ScriptCase{"TrimRemovesAStringOfOneCharacterAlone",
+                   "CREATE TABLE `t` (`s` varchar(20), `c` char(5));\n"
+                   "CREATE VIEW `two` AS select trim(leading 'ab' from `t`.`s`) AS `a` from `t`;\n"
+                   "CREATE VIEW `both` AS select trim('xy' from `t`.`s`) AS `a` from `t`;\n"
+                   "CREATE VIEW `named` AS select trim(trailing `t`.`c` from `t`.`s`) AS `a` from `t`;\n"
+                   "CREATE VIEW `one` AS select trim(leading 'a' from `t`.`s`) AS `a`, trim(trailing 'é' from "
+                   "`t`.`s`) AS `b`, trim(`t`.`s`) AS `c`, trim('' from `t`.`s`) AS `d` from `t`;\n",
+                   "CREATE TABLE t (s VARCHAR(20), c CHAR(5));\n\n"
+                   "CREATE VIEW two AS SELECT TRIM(LEADING 'ab' FROM t.s) AS a FROM t;\n\n"
+                   "CREATE VIEW \"both\" AS SELECT TRIM('xy' FROM t.s) AS a FROM t;\n\n"
+                   "CREATE VIEW named AS SELECT TRIM(TRAILING t.c FROM t.s) AS a FROM t;\n\n"
+                   "CREATE VIEW one AS SELECT TRIM(LEADING 'a' FROM t.s) AS a, TRIM(TRAILING 'é' FROM t.s) AS b, "
+                   "TRIM(t.s) AS c, TRIM('' FROM t.s) AS d FROM t;\n",
+                   {"mysql_expression_unfaithful@2", "mysql_expression_unfaithful@3",
+                    "mysql_expression_unfaithful@4"},
+                   1,
+                   "View `two` kept as written: PostgreSQL has no faithful form of TRIM() (MySQL removes the whole "
+                   "string, again and again, PostgreSQL any of its characters; only a string of one character "
+                   "written out means the same)"},
+        ScriptCase{"ConcatWsTakesASeparatorOfTextAlone",
+                   "CREATE TABLE `t` (`s` varchar(20), `n` int);\n"
+                   "CREATE VIEW `number` AS select concat_ws(1,`t`.`s`,`t`.`s`) AS `a` from `t`;\n"
+                   "CREATE VIEW `column` AS select concat_ws(`t`.`n`,`t`.`s`,`t`.`s`) AS `a` from `t`;\n"
+                   "CREATE VIEW `text` AS select concat_ws(',',`t`.`s`,`t`.`n`) AS `a` from `t`;\n",
+                   "CREATE TABLE t (s VARCHAR(20), n INT);\n\n"
+                   "CREATE VIEW number AS SELECT concat_ws(1, t.s, t.s) AS a FROM t;\n\n"
+                   "CREATE VIEW \"column\" AS SELECT concat_ws(t.n, t.s, t.s) AS a FROM t;\n\n"
+                   "CREATE VIEW text AS SELECT concat_ws(',', t.s, t.n) AS a FROM t;\n",
+                   {"mysql_expression_unfaithful@2", "mysql_expression_unfaithful@3"},
+                   1,
+                   "View `number` kept as written: PostgreSQL has no faithful form of concat_ws() (MySQL reads a "
+                   "number, date or JSON value as its text here, and PostgreSQL takes text alone)"},
+        ScriptCase{"RoundTakesPlacesOfTypeIntegerAlone",
+                   "CREATE TABLE `t` (`i` int, `k` int, `b` bigint, `d` decimal(10,3));\n"
+                   "CREATE VIEW `big` AS select round(`t`.`d`,`t`.`b`) AS `r` from `t`;\n"
+                   "CREATE VIEW `decimal` AS select round(`t`.`d`,1.5) AS `r` from `t`;\n"
+                   "CREATE VIEW `huge` AS select round(`t`.`d`,3000000000) AS `r` from `t`;\n",
+                   "CREATE TABLE t (i INT, k INT, b BIGINT, d DECIMAL(10,3));\n\n"
+                   "CREATE VIEW big AS SELECT round(t.d, t.b) AS r FROM t;\n\n"
+                   "CREATE VIEW decimal AS SELECT round(t.d, 1.5) AS r FROM t;\n\n"
+                   "CREATE VIEW huge AS SELECT round(t.d, 3000000000) AS r FROM t;\n",
+                   {"mysql_expression_unfaithful@2", "mysql_expression_unfaithful@3",
+                    "mysql_expression_unfaithful@4"},
+                   1,
+                   {"round() (PostgreSQL rounds to a count of places of type INTEGER alone, not of type bigint)",
+                    "round() (PostgreSQL rounds to a count of places of type INTEGER alone, not of type numeric)"}},
+        ScriptCase{"CountsPastIntegerAreNamed",
+                   "CREATE TABLE `t` (`s` varchar(20), `b` bigint);\n"
+                   "CREATE VIEW `l` AS select left(`t`.`s`,3000000000) AS `a` from `t`;\n"
+                   "CREATE VIEW `r` AS select right(`t`.`s`,2147483648) AS `a` from `t`;\n"
+                   "CREATE VIEW `lp` AS select lpad(`t`.`s`,9223372036854775807,'x') AS `a` from `t`;\n"
+                   "CREATE VIEW `rp` AS select rpad(`t`.`s`,3000000000,'x') AS `a` from `t`;\n"
+                   "CREATE VIEW `rep` AS select repeat(`t`.`s`,3000000000) AS `a` from `t`;\n"
+                   "CREATE VIEW `repb` AS select repeat(`t`.`s`,`t`.`b`) AS `a` from `t`;\n"
+                   "CREATE VIEW `sub` AS select substr(`t`.`s`,3000000000) AS `a` from `t`;\n"
+                   "CREATE VIEW `subl` AS select substring(`t`.`s`,2,3000000000) AS `a` from `t`;\n"
+                   "CREATE VIEW `fits` AS select left(`t`.`s`,2147483647) AS `a`, substr(`t`.`s`,2,3) AS `b`, "
+                   "repeat(`t`.`s`,2) AS `c` from `t`;\n",
+                   "CREATE TABLE t (s VARCHAR(20), b BIGINT);\n\n"
+                   "CREATE VIEW l AS SELECT left(t.s, 3000000000) AS a FROM t;\n\n"
+                   "CREATE VIEW r AS SELECT right(t.s, 2147483648) AS a FROM t;\n\n"
+                   "CREATE VIEW lp AS SELECT lpad(t.s, 9223372036854775807, 'x') AS a FROM t;\n\n"
+                   "CREATE VIEW rp AS SELECT rpad(t.s, 3000000000, 'x') AS a FROM t;\n\n"
+                   "CREATE VIEW rep AS SELECT repeat(t.s, 3000000000) AS a FROM t;\n\n"
+                   "CREATE VIEW repb AS SELECT repeat(t.s, t.b) AS a FROM t;\n\n"
+                   "CREATE VIEW sub AS SELECT SUBSTR(t.s, 3000000000) AS a FROM t;\n\n"
+                   "CREATE VIEW subl AS SELECT SUBSTRING(t.s, 2, 3000000000) AS a FROM t;\n\n"
+                   "CREATE VIEW fits AS SELECT left(t.s, 2147483647) AS a, SUBSTR(t.s, 2, 3) AS b, "
+                   "repeat(t.s, 2) AS c FROM t;\n",
+                   {"mysql_expression_unfaithful@2", "mysql_expression_unfaithful@3",
+                    "mysql_expression_unfaithful@4", "mysql_expression_unfaithful@5",
+                    "mysql_expression_unfaithful@6", "mysql_expression_unfaithful@7",
+                    "mysql_expression_unfaithful@8", "mysql_expression_unfaithful@9"},
+                   1,
+                   {"View `l` kept as written: PostgreSQL has no faithful form of left() (PostgreSQL takes a count "
+                    "of type INTEGER alone, and refuses one past 2147483647, which MySQL takes)",
+                    "View `repb` kept as written: PostgreSQL has no faithful form of repeat() (MySQL repeats by a "
+                    "count of any type, rounded, PostgreSQL by an integer alone)"}}));
+
+// MySQL's result has another type or scale than PostgreSQL's, or reads a
+// CHAR(n) without its padding: the call is cast to MySQL's type, or given
+// the value MySQL reads.
+INSTANTIATE_TEST_SUITE_P(
+    ResultTypes, MysqlFunctionSignature,
+    ::testing::Values(
+        ScriptCase{"ACharPrintedAsTextLosesItsPadding",
+                   "CREATE TABLE `t` (`c` char(5), `s` varchar(20));\n"
+                   "CREATE VIEW `v` AS select concat_ws('-',`t`.`c`,`t`.`s`) AS `b`, octet_length(`t`.`c`) AS `o`, "
+                   "concat_ws(`t`.`c`,`t`.`s`,`t`.`s`) AS `w`, char_length(`t`.`c`) AS `n` from `t`;\n"
+                   "CREATE VIEW `c` AS select concat(`t`.`c`,`t`.`s`) AS `a` from `t`;\n",
+                   "CREATE TABLE t (c CHAR(5), s VARCHAR(20));\n\n"
+                   "CREATE VIEW v AS SELECT concat_ws('-', rtrim(t.c), t.s) AS b, octet_length(rtrim(t.c)) AS o, "
+                   "concat_ws(t.c, t.s, t.s) AS w, char_length(t.c) AS n FROM t;\n\n"
+                   "CREATE VIEW c AS SELECT concat(rtrim(t.c), t.s) AS a FROM t;\n",
+                   {"mysql_expression_unfaithful@3"},
+                   3},
+        ScriptCase{"RoundGivesTheTypeItRounds",
+                   "CREATE TABLE `t` (`i` int, `k` int, `d` decimal(10,3));\n"
+                   "CREATE VIEW `whole` AS select round(`t`.`i`,1) AS `a`, round(`t`.`i`,`t`.`k`) AS `b`, "
+                   "round(`t`.`d`,`t`.`k`) AS `c`, round(`t`.`d`,2) AS `e`, round(`t`.`i`) AS `g` from `t`;\n",
+                   "CREATE TABLE t (i INT, k INT, d DECIMAL(10,3));\n\n"
+                   "CREATE VIEW whole AS SELECT (round((t.i)::NUMERIC, 1))::BIGINT AS a, (round((t.i)::NUMERIC, "
+                   "t.k))::BIGINT AS b, (round(t.d, t.k))::NUMERIC(65,3) AS c, round(t.d, 2) AS e, "
+                   "round((t.i)::NUMERIC) AS g FROM t;\n",
+                   {},
+                   0},
+        ScriptCase{"AChoiceAmongIntegersAndDecimalsHasTheLargestScale",
+                   "CREATE TABLE `t` (`i` int, `d` decimal(10,3), `e` decimal(8,1), `f` double);\n"
+                   "CREATE VIEW `v` AS select coalesce(`t`.`i`,2.50) AS `a`, ifnull(`t`.`i`,`t`.`d`) AS `b`, "
+                   "(case when (`t`.`i` > 0) then `t`.`i` else `t`.`d` end) AS `k` from `t`;\n"
+                   "CREATE VIEW `g` AS select greatest(`t`.`i`,2.50,1.5) AS `c`, least(`t`.`d`,`t`.`e`) AS `e` "
+                   "from `t`;\n"
+                   "CREATE VIEW `w` AS select coalesce(`t`.`d`,1.500) AS `a`, coalesce(`t`.`i`,`t`.`f`) AS `b`, "
+                   "coalesce(`t`.`i`,NULL) AS `c`, (case when (`t`.`i` > 0) then `t`.`d` else 2.125 end) AS `k` "
+                   "from `t`;\n",
+                   "CREATE TABLE t (i INT, d DECIMAL(10,3), e DECIMAL(8,1), f DOUBLE PRECISION);\n\n"
+                   "CREATE VIEW v AS SELECT (coalesce(t.i, 2.50))::NUMERIC(65,2) AS a, (COALESCE(t.i, "
+                   "t.d))::NUMERIC(65,3) AS b, ((CASE WHEN (t.i > 0) THEN t.i ELSE t.d END)::NUMERIC(65,3)) AS k "
+                   "FROM t;\n\n"
+                   "CREATE VIEW g AS SELECT (greatest(t.i, 2.50, 1.5))::NUMERIC(65,2) AS c, (least(t.d, "
+                   "t.e))::NUMERIC(65,3) AS e FROM t;\n\n"
+                   "CREATE VIEW w AS SELECT coalesce(t.d, 1.500) AS a, coalesce(t.i, t.f) AS b, coalesce(t.i, "
+                   "NULL) AS c, (CASE WHEN (t.i > 0) THEN t.d ELSE 2.125 END) AS k FROM t;\n",
+                   {"mysql_expression_unfaithful@3"},
+                   3},
+        ScriptCase{"AbsOfTheSmallestIntegerIsABigint",
+                   "CREATE TABLE `t` (`n` int);\n"
+                   "CREATE VIEW `v` AS select abs(-2147483648) AS `a`, abs(-5) AS `b`, abs(`t`.`n`) AS `c` "
+                   "from `t`;\n",
+                   "CREATE TABLE t (n INT);\n\n"
+                   "CREATE VIEW v AS SELECT abs((-2147483648)::BIGINT) AS a, abs(-5) AS b, abs((t.n)::BIGINT) AS c "
+                   "FROM t;\n",
+                   {},
+                   0}));
+
+// MySQL's clocks are a DATETIME or TIME of the precision asked, whole seconds
+// unless asked; a date or time column stores the clock as before.
+INSTANTIATE_TEST_SUITE_P(
+    Clocks, MysqlFunctionSignature,
+    ::testing::Values(
+        ScriptCase{"AClockIsLocalAndOfThePrecisionAsked",
+                   "CREATE TABLE `t` (`id` int);\n"
+                   "CREATE VIEW `v` AS select now() AS `a`, now(3) AS `b`, current_timestamp() AS `c`, localtime() "
+                   "AS `d`, localtimestamp AS `e`, curtime() AS `f`, current_time(2) AS `g` from `t`;\n",
+                   "CREATE TABLE t (id INT);\n\n"
+                   "CREATE VIEW v AS SELECT LOCALTIMESTAMP(0) AS a, LOCALTIMESTAMP(3) AS b, LOCALTIMESTAMP(0) AS c, "
+                   "LOCALTIMESTAMP(0) AS d, LOCALTIMESTAMP(0) AS e, LOCALTIME(0) AS f, LOCALTIME(2) AS g FROM t;\n",
+                   {},
+                   0},
+        ScriptCase{"AClockStoredAsTextIsWholeSeconds",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `v` varchar(20) DEFAULT (now()), `d` datetime DEFAULT "
+                   "CURRENT_TIMESTAMP, `d3` datetime(3) DEFAULT CURRENT_TIMESTAMP(3), `e` datetime DEFAULT (now()), "
+                   "`tm` time DEFAULT (curtime()), PRIMARY KEY (`id`));\n",
+                   "CREATE TABLE t (id INT NOT NULL, v VARCHAR(20) DEFAULT (LOCALTIMESTAMP(0)), d TIMESTAMP(0) "
+                   "DEFAULT CURRENT_TIMESTAMP, d3 TIMESTAMP(3) DEFAULT CURRENT_TIMESTAMP(3), e TIMESTAMP(0) DEFAULT "
+                   "(CURRENT_TIMESTAMP), tm TIME(0) DEFAULT (CURRENT_TIME), PRIMARY KEY (id));\n",
+                   {},
+                   0}));
+
+}  // namespace
+}  // namespace qlint::testing
