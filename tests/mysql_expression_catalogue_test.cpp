@@ -241,7 +241,7 @@ TEST(ExpressionCatalogue, NamesWhatDependsOnATypeOrValue) {
        "only a length written as a whole number of 0 or more, padded by a string written out, means the same); "
        "repeat() (MySQL repeats by a count of any type, rounded, PostgreSQL by an integer alone)",
        ""},
-      {"round(ratio, 1), round(avg(ratio), 2)", "round(ratio, 1), round(avg(ratio), 2)",
+      {"round(ratio, 1), round(avg(ratio), 2)", "round(ratio, 1), round((sum(ratio) / count(ratio)), 2)",
        "round() (PostgreSQL rounds a floating-point number to whole numbers alone)", ""},
       {"round(unknown_column, 1)", "round(unknown_column, 1)",
        "round() (MySQL reads a value of any type as a number here, and its type is not known); round() (PostgreSQL "

@@ -265,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "CREATE VIEW b AS WITH e AS (SELECT id, enabled AS on_ FROM u) SELECT SUM((on_)::INTEGER) AS n "
                    "FROM e;\n\n"
                    "CREATE VIEW c AS SELECT k.f FROM (SELECT enabled FROM u) k (f) WHERE (k.f)::INTEGER = 1;\n\n"
-                   "CREATE VIEW d AS SELECT ROUND(x.m, 1) AS r FROM (SELECT AVG(w) AS m FROM u) x;\n\n"
+                   "CREATE VIEW d AS SELECT ROUND(x.m, 1) AS r FROM (SELECT (SUM(w) / COUNT(w)) AS m FROM u) x;\n\n"
                    "CREATE VIEW e (i, on_) AS SELECT id, enabled FROM u;\n\n"
                    "CREATE VIEW f AS SELECT i FROM e WHERE (on_)::INTEGER = 1;\n",
                    {"mysql_expression_unfaithful@5"},
@@ -361,7 +361,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "CREATE VIEW z AS SELECT ROUND(AVG(weight), 1) AS w, ROUND(AVG(price), 1) AS p FROM s;\n",
                    "CREATE TABLE s (name VARCHAR(20), price DECIMAL(10,2), weight DOUBLE PRECISION);\n\n"
                    "CREATE VIEW x AS SELECT SUBSTRING(name, -3) AS tail, SUBSTR(name, 2) AS rest FROM s;\n\n"
-                   "CREATE VIEW z AS SELECT ROUND(AVG(weight), 1) AS w, ROUND(AVG(price), 1) AS p FROM s;\n",
+                   "CREATE VIEW z AS SELECT ROUND((SUM(weight) / COUNT(weight)), 1) AS w, ROUND(AVG(price), 1) AS p "
+                   "FROM s;\n",
                    {"mysql_expression_unfaithful@2", "mysql_expression_unfaithful@3", "mysql_expression_unfaithful@3"},
                    1,
                    {"View `x` kept as written: PostgreSQL has no faithful form of SUBSTRING() (MySQL counts a "
@@ -445,7 +446,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "CREATE VIEW h AS SELECT AVG(weight) AS w FROM a;\n",
                    "CREATE TABLE a (price DECIMAL(10,2), qty INT, weight DOUBLE PRECISION);\n\n"
                    "CREATE VIEW g AS SELECT AVG(price) AS p, AVG(qty) AS q FROM a;\n\n"
-                   "CREATE VIEW h AS SELECT AVG(weight) AS w FROM a;\n",
+                   "CREATE VIEW h AS SELECT (SUM(weight) / COUNT(weight)) AS w FROM a;\n",
                    {"mysql_expression_unfaithful@2"},
                    3,
                    "View `g`: AVG() (MySQL's average of exact numbers has four decimal places more than they have, "

@@ -96,7 +96,27 @@ INSTANTIATE_TEST_SUITE_P(
                    {"View `l` kept as written: PostgreSQL has no faithful form of left() (PostgreSQL takes a count "
                     "of type INTEGER alone, and refuses one past 2147483647, which MySQL takes)",
                     "View `repb` kept as written: PostgreSQL has no faithful form of repeat() (MySQL repeats by a "
-                    "count of any type, rounded, PostgreSQL by an integer alone)"}}));
+                    "count of any type, rounded, PostgreSQL by an integer alone)"}},
+        ScriptCase{"AWindowsCountIsAnInteger",
+                   "CREATE TABLE `t` (`id` int, `iu` int unsigned, `b` bigint);\n"
+                   "CREATE VIEW `n` AS select ntile(`t`.`iu`) over (order by `t`.`id`) AS `a` from `t`;\n"
+                   "CREATE VIEW `l` AS select lag(`t`.`id`,`t`.`b`) over (order by `t`.`id`) AS `a` from `t`;\n"
+                   "CREATE VIEW `h` AS select nth_value(`t`.`id`,3000000000) over (order by `t`.`id`) AS `a` "
+                   "from `t`;\n"
+                   "CREATE VIEW `ok` AS select ntile(4) over (order by `t`.`id`) AS `a`, lag(`t`.`id`,2) over "
+                   "(order by `t`.`id`) AS `b` from `t`;\n",
+                   "CREATE TABLE t (id INT, iu BIGINT, b BIGINT);\n\n"
+                   "CREATE VIEW n AS SELECT ntile(t.iu) OVER (ORDER BY t.id NULLS FIRST) AS a FROM t;\n\n"
+                   "CREATE VIEW l AS SELECT lag(t.id, t.b) OVER (ORDER BY t.id NULLS FIRST) AS a FROM t;\n\n"
+                   "CREATE VIEW h AS SELECT nth_value(t.id, 3000000000) OVER (ORDER BY t.id NULLS FIRST) AS a "
+                   "FROM t;\n\n"
+                   "CREATE VIEW ok AS SELECT ntile(4) OVER (ORDER BY t.id NULLS FIRST) AS a, lag(t.id, 2) OVER "
+                   "(ORDER BY t.id NULLS FIRST) AS b FROM t;\n",
+                   {"mysql_unsigned_widened@1", "mysql_expression_unfaithful@2",
+                    "mysql_expression_unfaithful@3", "mysql_expression_unfaithful@4"},
+                   1,
+                   "View `n` kept as written: PostgreSQL has no faithful form of ntile() (PostgreSQL takes a count "
+                   "of type INTEGER alone, not of type bigint)"}));
 
 // MySQL's result has another type or scale than PostgreSQL's, or reads a
 // CHAR(n) without its padding: the call is cast to MySQL's type, or given
@@ -144,6 +164,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "NULL) AS c, (CASE WHEN (t.i > 0) THEN t.d ELSE 2.125 END) AS k FROM t;\n",
                    {"mysql_expression_unfaithful@3"},
                    3},
+        ScriptCase{"AnAverageOfDoublesIsTheirSumOverTheirCount",
+                   "CREATE TABLE `t` (`id` int, `f` double);\n"
+                   "CREATE VIEW `v` AS select avg(`t`.`f`) AS `a`, avg(distinct `t`.`f`) AS `b`, AVG(`t`.`f`) over "
+                   "(partition by `t`.`id`) AS `w` from `t` group by `t`.`id`, `t`.`f`;\n",
+                   "CREATE TABLE t (id INT, f DOUBLE PRECISION);\n\n"
+                   "CREATE VIEW v AS SELECT (sum(t.f) / count(t.f)) AS a, (sum(DISTINCT t.f) / count(DISTINCT t.f)) "
+                   "AS b, (SUM(t.f) OVER (PARTITION BY t.id) / COUNT(t.f) OVER (PARTITION BY t.id)) AS w FROM t "
+                   "GROUP BY t.id, t.f;\n",
+                   {},
+                   0},
         ScriptCase{"AbsOfTheSmallestIntegerIsABigint",
                    "CREATE TABLE `t` (`n` int);\n"
                    "CREATE VIEW `v` AS select abs(-2147483648) AS `a`, abs(-5) AS `b`, abs(`t`.`n`) AS `c` "

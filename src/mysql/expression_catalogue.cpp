@@ -200,12 +200,16 @@ constexpr Verdict kChoiceNotKnown{F::None, "MySQL takes values of any types as o
 
 // MySQL's AVG of exact numbers is a decimal with four places more than they
 // have; PostgreSQL's numeric average keeps as many as its division gives. Of
-// floating-point numbers both give a double.
+// floating-point numbers both give a double, but PostgreSQL sums their
+// squares as well, which overflow past 1e154: its sum over its count does
+// not.
 Verdict average_verdict(const Operand& argument) {
   constexpr std::string_view kScale =
       "MySQL's average of exact numbers has four decimal places more than they have, PostgreSQL's as many as its "
       "division gives (the average of 1, 2 and 2 is 1.6667, not 1.6666666666666667)";
-  if (argument.type.is(K::Approximate)) return kSame;
+  if (argument.type.is(K::Approximate)) {
+    return {F::Rewritten, "the sum divided by the count", Rewrite::SumOverCount};
+  }
   if (argument.type.is_number() || argument.type.is(K::Boolean)) return {F::Differs, kScale};
   return {F::None, "MySQL's average of exact numbers has four decimal places more than they have, PostgreSQL's "
                    "as many as its division gives, and the argument's type is not known here"};
@@ -435,8 +439,10 @@ enum class Takes : std::uint8_t {
   // A separator of text, then values of any class written as text:
   // CONCAT_WS.
   SeparatedStrings,
-  // A value of a class known here: FIRST_VALUE, NTH_VALUE.
+  // A value of a class known here, then a count: FIRST_VALUE, NTH_VALUE.
   Known,
+  // A count of type INTEGER: NTILE.
+  Count,
   // A value of a class known here, a count, and a default of which the call
   // gives one with the value: LAG, LEAD.
   Offset,
@@ -562,7 +568,7 @@ constexpr auto kFunctions = std::to_array<FunctionRow>({
     {"mod", kByPart, true, A::Numbers, R::FirstArgument},
     {"now", kTimestamp, false, A::Nothing, R::Timestamp},
     {"nth_value", kSame, false, A::Known, R::FirstArgument, Reads::InWindow},
-    {"ntile", kSame, false, A::Numbers, R::Integer, Reads::InWindow},
+    {"ntile", kSame, false, A::Count, R::Integer, Reads::InWindow},
     {"nullif", kSame, true, A::Anything, R::Resolved, Reads::Compared},
     {"octet_length", kSame, true, A::Text, R::Integer, Reads::Bytes},
     {"percent_rank", kSame, false, A::Nothing, R::Approximate, Reads::InWindow},
@@ -1351,6 +1357,21 @@ Verdict assignment_verdict(const Operand& value, const TypeClass& column) {
       .naming(value.type, column);
 }
 
+namespace {
+
+// A count PostgreSQL's window function takes as an INTEGER alone: NTILE's
+// buckets, LAG's offset, NTH_VALUE's place. MySQL takes a count of any
+// integer type, or a number it rounds.
+Verdict integer_count_verdict(const TypeClass& argument) {
+  if ((argument.is(K::Integer) && argument.bytes > kInteger.bytes) || argument.is(K::Exact) ||
+      argument.is(K::Approximate)) {
+    return Verdict{F::None, "PostgreSQL takes a count of type INTEGER alone, not of type {}"}.naming(argument);
+  }
+  return number_place_verdict(argument);
+}
+
+}  // namespace
+
 Verdict argument_verdict(std::string_view name, std::size_t index, const TypeClass& argument) {
   const FunctionRow* row = function_row(name);
   if (row == nullptr) return kNoSuchFunction;
@@ -1382,10 +1403,11 @@ Verdict argument_verdict(std::string_view name, std::size_t index, const TypeCla
       }
       if (argument.is(K::Json) || argument.is(K::Bytes)) return kNotOrdered.naming(argument);
       return ordering_verdict(argument);
+    case Takes::Count:
+      return integer_count_verdict(argument);
     case Takes::Offset:
-      if (index == 1) return number();
-      [[fallthrough]];
     case Takes::Known:
+      if (index == 1) return integer_count_verdict(argument);
       if (index == 0 && argument.is(K::Unknown)) {
         return {F::None, "PostgreSQL takes a value of one type, and the argument's type is not known here"};
       }

@@ -98,6 +98,9 @@ enum class Rewrite : std::uint8_t {
   // A call whose value PostgreSQL gives in another type or scale than
   // MySQL: the call cast to MySQL's result type.
   AsMysqlResult,
+  // AVG of floating-point numbers: SUM over COUNT, with the call's window
+  // and filter.
+  SumOverCount,
 };
 
 struct Verdict {

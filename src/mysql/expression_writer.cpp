@@ -217,7 +217,8 @@ qsql::Expr number_literal(std::string digits) {
 }
 
 qsql::FunctionArg unnamed_argument(qsql::Expr argument) {
-  return qsql::FunctionArg{qsql::FunctionArg::Unnamed{qsql::FunctionArgExpr{qsql::Box<qsql::Expr>(std::move(argument))}}};
+  qsql::FunctionArgExpr given{qsql::Box<qsql::Expr>(std::move(argument))};
+  return qsql::FunctionArg{qsql::FunctionArg::Unnamed{std::move(given)}};
 }
 
 // A call of the function of that name on one argument.
@@ -937,7 +938,7 @@ class PieceWriter final : public qsql::VisitorMut {
 
   // The call is written, or named in a finding; the type its value is cast
   // to, where MySQL's result has another type or scale than PostgreSQL's.
-  std::optional<qsql::DataType> write_call(const qsql::Expr& expr, qsql::Function& call) {
+  std::optional<qsql::DataType> write_call(qsql::Expr& expr, qsql::Function& call) {
     const qsql::Ident* name = plain_function_name(call);
     if (name == nullptr) {
       take(dotted_name(call.name) + "()",
@@ -1016,6 +1017,10 @@ class PieceWriter final : public qsql::VisitorMut {
       return std::nullopt;
     }
     if (verdict.rewrite == Rewrite::AsMysqlResult) return mysql_result_type(name->value, operands);
+    if (verdict.rewrite == Rewrite::SumOverCount) {
+      average_as_quotient(expr, call);
+      return std::nullopt;
+    }
     if (verdict.rewrite != Rewrite::Renamed && verdict.rewrite != Rewrite::Keyword) {
       take(piece, verdict);
     } else {
@@ -1030,6 +1035,23 @@ class PieceWriter final : public qsql::VisitorMut {
     call.name.parts.front() = qsql::ObjectNamePart{qsql::Ident{std::string(name), std::nullopt, {}}};
     const auto* list = qsql::get_if<qsql::FunctionArgumentList>(&call.args.kind);
     if (keyword && list != nullptr && list->args.empty()) call.args = qsql::FunctionArguments{};
+  }
+
+  // The call is replaced: SUM over COUNT of what it averages, each over its
+  // window and filter.
+  void average_as_quotient(qsql::Expr& expr, const qsql::Function& call) {
+    // Written in the case AVG was.
+    const bool upper = qsql::get<qsql::Ident>(call.name.parts.front().kind).value == "AVG";
+    qsql::Function sum = call;
+    rename_call(sum, upper ? "SUM" : "sum", false);
+    qsql::Function count = call;
+    rename_call(count, upper ? "COUNT" : "count", false);
+    qsql::Expr dividend{qsql::Box<qsql::Function>(std::move(sum))};
+    qsql::Expr divisor{qsql::Box<qsql::Function>(std::move(count))};
+    qsql::Expr quotient{qsql::Expr::BinaryOp{qsql::Box<qsql::Expr>(std::move(dividend)), qsql::BinaryOperator{B::Divide{}},
+                                             qsql::Box<qsql::Expr>(std::move(divisor))}};
+    expr = qsql::Expr{qsql::Expr::Nested{qsql::Box<qsql::Expr>(std::move(quotient))}};
+    classes_[&*qsql::get<qsql::Expr::Nested>(expr.kind).expr] = {K::Approximate};
   }
 
   // MySQL's clock is a DATETIME or TIME of the precision asked, whole

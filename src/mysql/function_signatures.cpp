@@ -69,7 +69,8 @@ std::optional<qsql::DataType> mysql_result_type(std::string_view name, std::span
     for (const Operand& argument : arguments) values.push_back(argument.type);
     return shared_decimal_type(values);
   }
-  if (lowered != "round" || arguments.size() < 2 || function_verdict(name, arguments, false).rewrite != Rewrite::AsMysqlResult) {
+  if (lowered != "round" || arguments.size() < 2 ||
+      function_verdict(name, arguments, false).rewrite != Rewrite::AsMysqlResult) {
     return std::nullopt;
   }
   const TypeClass& rounded = arguments.front().type;
