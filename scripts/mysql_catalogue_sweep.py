@@ -51,7 +51,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from load_check import Server  # noqa: E402
 from mysql_differential_fuzz import (  # noqa: E402
     Case, ColumnSpec, Node, Postgres, Probe, Runner, Table, cause, cleaned, default_binary, reproduction, shrink,
-    stopping)
+    stopping, stored_probe_statement)
 from mysql_meaning_check import same_rows, same_value  # noqa: E402
 from mysql_meaning_check import MariaDb  # noqa: E402
 
@@ -409,19 +409,7 @@ class Sweep:
         probe = Probe(kind, name, ["t"], None)
         probe.expression = Node(entry.form.replace("a.`id`", "`id`"), children, "s")
         probe.extra = {"table": self.table, "type": entry.stored, "storage": "STORED"}
-
-        def build(p):
-            used = p.expression.columns()
-            kept = [c for c in p.extra["table"].columns[1:] if f"`{c.name}`" in used]
-            body = ", ".join(["`id` int NOT NULL"] + [c.definition(with_extras=False) for c in kept])
-            if p.kind == "check":
-                # The last column is the one whose stored values are compared: one the CHECK reads may differ
-                # for its own type's reasons (CHAR(n)'s padding).
-                return (f"CREATE TABLE `{p.name}` ({body}, `k` int DEFAULT 0, PRIMARY KEY (`id`), "
-                        f"CONSTRAINT `{p.name}_chk` CHECK ({p.expression.render()}));")
-            return (f"CREATE TABLE `{p.name}` ({body}, `g` {p.extra['type']} GENERATED ALWAYS AS "
-                    f"({p.expression.render()}) STORED, PRIMARY KEY (`id`));")
-        probe.build = build
+        probe.build = stored_probe_statement
         self.probes.append((entry, arguments, probe))
 
     def default(self, entry, arguments, name):

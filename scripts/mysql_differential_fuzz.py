@@ -453,18 +453,7 @@ class Generator:
             probe.extra = {"type": mysql_type, "not_null": rng.random() < 0.3}
             return probe
         columns = [c for c in table.columns[1:] if not c.generated]
-
-        def build(p):
-            used = p.expression.columns()
-            kept = [c for c in p.extra["table"].columns[1:] if not c.generated and f"`{c.name}`" in used]
-            body = ", ".join(["`id` int NOT NULL"] + [c.definition(with_extras=False) for c in kept])
-            if p.kind == "check":
-                return (f"CREATE TABLE `{p.name}` ({body}, PRIMARY KEY (`id`), CONSTRAINT `{p.name}_chk` "
-                        f"CHECK ({p.expression.render()}));")
-            return (f"CREATE TABLE `{p.name}` ({body}, `g` {p.extra['type']} GENERATED ALWAYS AS "
-                    f"({p.expression.render()}) {p.extra['storage']}, PRIMARY KEY (`id`));")
-
-        probe = Probe(kind, f"{kind[0]}{index}", [table.name], build)
+        probe = Probe(kind, f"{kind[0]}{index}", [table.name], stored_probe_statement)
         probe.extra = {"table": table}
         if kind == "check":
             probe.expression = self.expression("b", columns, depth=3)
@@ -575,6 +564,20 @@ class Generator:
             probe.build = lambda p: (f"CREATE VIEW `{p.name}` AS SELECT a.`id` AS `id`, {p.expression.render()} AS `e` "
                                      f"FROM `{first.name}` a;")
         return probe
+
+
+def stored_probe_statement(p):
+    """A table that holds a CHECK or a generated column over the columns of `p.extra["table"]` it reads."""
+    used = p.expression.columns()
+    kept = [c for c in p.extra["table"].columns[1:] if not c.generated and f"`{c.name}`" in used]
+    body = ", ".join(["`id` int NOT NULL"] + [c.definition(with_extras=False) for c in kept])
+    if p.kind == "check":
+        # The last column is the one whose stored values are compared: one the CHECK reads may differ for its
+        # own type's reasons (CHAR(n)'s padding).
+        return (f"CREATE TABLE `{p.name}` ({body}, `k` int DEFAULT 0, PRIMARY KEY (`id`), "
+                f"CONSTRAINT `{p.name}_chk` CHECK ({p.expression.render()}));")
+    return (f"CREATE TABLE `{p.name}` ({body}, `g` {p.extra['type']} GENERATED ALWAYS AS "
+            f"({p.expression.render()}) {p.extra['storage']}, PRIMARY KEY (`id`));")
 
 
 # ---------------------------------------------------------------- running a case
@@ -1218,7 +1221,7 @@ def reproduction(case, index, verdict):
             table = probe.extra["table"]
             used = probe.expression.columns()
             columns = ", ".join(f"`{c.name}`" for c in table.columns if c.name == "id" or f"`{c.name}`" in used)
-            lines.append(f"INSERT INTO `{probe.name}` SELECT {columns} FROM `{table.name}`;")
+            lines.append(f"INSERT INTO `{probe.name}` ({columns}) SELECT {columns} FROM `{table.name}`;")
     return "\n".join(lines)
 
 
