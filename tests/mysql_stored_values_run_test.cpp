@@ -158,6 +158,21 @@ INSTANTIATE_TEST_SUITE_P(
                    "Generated column `a` of table `g` kept as written: PostgreSQL has no faithful form of CAST(... "
                    "AS CHAR) (PostgreSQL computes a generated column or an index expression from immutable "
                    "functions alone, and this one is not)"},
+        // MySQL computes with a BIT and with a number past 2^63 - 1 (a
+        // BIGINT UNSIGNED) in 64 unsigned bits: -2147483648 + b'1' is out
+        // of its range.
+        ScriptCase{"UnsignedArithmeticIsSaid",
+                   "CREATE TABLE g (i INT, b1 BIT(1), bi BIGINT, a DECIMAL(40,10) AS (i + b1) STORED, "
+                   "b INT AS (b1 + 5) STORED, c DOUBLE AS (bi + 18446744073709551615) STORED);\n",
+                   "CREATE TABLE g (i INT, b1 BOOLEAN, bi BIGINT, a DECIMAL(40,10) GENERATED ALWAYS AS "
+                   "((i)::BIGINT + (b1)::INTEGER) STORED, b INT GENERATED ALWAYS AS ((b1)::INTEGER + 5) STORED, "
+                   "c DOUBLE PRECISION GENERATED ALWAYS AS (bi + 18446744073709551615) STORED);\n",
+                   {"mysql_expression_unfaithful@1", "mysql_expression_unfaithful@1"},
+                   3,
+                   {"Generated column `a` of table `g`: + (MySQL computes with an unsigned integer in 64 unsigned "
+                    "bits",
+                    "Generated column `c` of table `g`: + (MySQL computes with a BIGINT UNSIGNED in 64 unsigned "
+                    "bits"}},
         // MySQL gives 0 where PostgreSQL raises an underflow (EXP(-32768),
         // POWER(1e-300, 2)), and DEGREES() differs in its last digit.
         ScriptCase{"AFunctionComputedOtherwiseIsSaid",

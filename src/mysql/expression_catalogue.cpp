@@ -802,8 +802,11 @@ Verdict binary_operator_verdict(const qsql::BinaryOperator& op, const Operand& l
         return {F::Differs, "MySQL computes with a BIGINT UNSIGNED in 64 unsigned bits and refuses a result past "
                             "2^64 - 1 or below 0, which PostgreSQL's NUMERIC(20,0) gives"};
       }
-      return {F::Differs, "MySQL computes with an unsigned integer in 64 unsigned bits: PostgreSQL's BIGINT refuses "
-                          "a result past 2^63 - 1, and MySQL one below 0"};
+      // Computed in BIGINT still, as far as PostgreSQL can follow.
+      return {F::Differs,
+              "MySQL computes with an unsigned integer in 64 unsigned bits: PostgreSQL's BIGINT refuses a result past "
+              "2^63 - 1, and MySQL one below 0",
+              integer_arithmetic_verdict(left.type, right.type).rewrite};
     }
     return integer_arithmetic_verdict(left.type, right.type);
   }

@@ -495,8 +495,10 @@ class PieceWriter final : public qsql::VisitorMut {
   void judge_as_integer(qsql::Expr& expr, const Verdict& verdict, std::string_view piece) {
     if (verdict.rewrite != Rewrite::BooleanAsInteger) return take(piece, verdict);
     // A boolean is 0 or 1: one digit, which adds to a short number without
-    // overflowing.
-    cast_in_place(expr, qsql::DataType{qsql::DataType::Integer{}}, {K::Integer, 0, kInteger.bytes, 1});
+    // overflowing. A BIT(1) is an unsigned number to MySQL.
+    TypeClass integer{K::Integer, 0, kInteger.bytes, 1};
+    integer.mysql.unsigned_integer = class_of(expr).mysql.bit_number;
+    cast_in_place(expr, qsql::DataType{qsql::DataType::Integer{}}, integer);
   }
 
   void cast_in_place(qsql::Expr& expr, qsql::DataType type, const TypeClass& type_class) {
@@ -800,7 +802,8 @@ class PieceWriter final : public qsql::VisitorMut {
       qsql::Expr& widened = left_written_out && sign_of(*op.right) == LiteralSign::NotALiteral ? *op.right : *op.left;
       // A boolean the walk cast to INTEGER stays so: PostgreSQL casts no
       // boolean to BIGINT.
-      return cast_in_place(widened, qsql::DataType{qsql::DataType::BigInt{}}, kBigInteger);
+      cast_in_place(widened, qsql::DataType{qsql::DataType::BigInt{}}, kBigInteger);
+      return take(text, verdict);
     }
     if (verdict.rewrite == Rewrite::AsDouble) {
       qsql::Expr& number = is_string_literal(*op.left) ? *op.right : *op.left;

@@ -38,7 +38,10 @@ TypeClass whole_literal_class(std::string_view digits, bool negated = false) {
   if (at_most(negated ? "9223372036854775808" : "9223372036854775807")) {
     return {K::Integer, 0, kBigInteger.bytes, written};
   }
-  return {K::Exact, 0, 0, written};
+  // MySQL reads a literal up to 2^64 - 1 as a BIGINT UNSIGNED.
+  TypeClass exact{K::Exact, 0, 0, written};
+  exact.mysql.unsigned_integer = !negated && at_most("18446744073709551615");
+  return exact;
 }
 
 template <class... Kinds>
