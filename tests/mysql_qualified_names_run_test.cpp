@@ -164,6 +164,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "SET PASSWORD FOR 'u'@'localhost' = 'secret';\nSET PASSWORD = 'secret';\n", "",
                    {"parse_error@1", "parse_error@2"},
                    1,
+                   std::string("SET PASSWORD ") + kAccountLeftOut},
+        // Read apart from the split, under ANSI_QUOTES or another delimiter.
+        ScriptCase{"SetPasswordReadAgain",
+                   "SET sql_mode = 'ANSI_QUOTES';\nSET PASSWORD = 'secret';\nDELIMITER ;;\n"
+                   "SET PASSWORD = 'other';;\nDELIMITER ;\n",
+                   "",
+                   {"parse_error@2", "parse_error@4"},
+                   1,
                    std::string("SET PASSWORD ") + kAccountLeftOut}),
     [](const auto& info) { return info.param.name; });
 

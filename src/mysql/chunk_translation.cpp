@@ -336,6 +336,18 @@ std::uint64_t parsed_routine_line(const StatementChunk& chunk, std::optional<qsq
   return routine ? routine_line(chunk, tokens, *routine) : chunk.line;
 }
 
+// SET PASSWORD reads as a SET of a variable, which is dropped unreported. Its
+// tokens are read again only where the split has none of them: in a block of
+// another delimiter, or under ANSI_QUOTES.
+bool reads_as_set_password(const StatementChunk& chunk, const std::vector<qsql::Statement>& statements,
+                           std::optional<qsql::TokenRange> split_tokens) {
+  if (statements.empty() || !qsql::holds_alternative<qsql::Box<qsql::Set>>(statements.front().kind)) return false;
+  if (split_tokens) return sets_password(*split_tokens);
+  qsql::TokenizerResult<qsql::TokenList> tokenized =
+      qsql::Tokenizer(mysql_dialect(), chunk.text, true).tokenize_with_location();
+  return tokenized.ok() && sets_password(qsql::TokenRange(tokenized.value()));
+}
+
 // A psql meta-command, or a COPY ... FROM stdin, goes on as written, with the
 // rows that follow a COPY or \copy: psql reads the lines after one as rows, so
 // the command never goes without them, nor they without it. A meta-command is
@@ -360,8 +372,7 @@ void translate_chunk(StatementChunk chunk, ChunkParse parsed, std::size_t first_
     handle_unparsed(chunk, parsed.error(), split_tokens, section, out);
     return;
   }
-  // SET PASSWORD reads as a SET of a variable, which is dropped unreported.
-  if (split_tokens && sets_password(*split_tokens)) {
+  if (reads_as_set_password(chunk, parsed.value(), split_tokens)) {
     out.diagnostics.push_back(account_statement_left_out(chunk.line, "SET PASSWORD", chunk.text));
     return;
   }
