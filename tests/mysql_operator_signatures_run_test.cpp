@@ -101,6 +101,30 @@ INSTANTIATE_TEST_SUITE_P(
                     "text with date)",
                     "View `al` kept as written: PostgreSQL has no faithful form of ALL (MySQL compares a string "
                     "with a number as numbers, PostgreSQL does not compare them)"}},
+        // A join's USING list and a NATURAL JOIN compare the columns of one
+        // name, as ON a.k = b.k does.
+        ScriptCase{"TheColumnsAJoinMatchByName",
+                   "CREATE TABLE `a` (`id` int NOT NULL, `k` varchar(10), PRIMARY KEY (`id`));\n"
+                   "CREATE TABLE `b` (`id` int NOT NULL, `k` int, `js` json, PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS SELECT a.`id` FROM `a` JOIN `b` USING (`k`);\n"
+                   "CREATE VIEW `w` AS SELECT `k` FROM `a` NATURAL LEFT JOIN `b`;\n"
+                   "CREATE VIEW `x` AS SELECT b1.`id` FROM `b` b1 NATURAL JOIN `b` b2;\n"
+                   "CREATE VIEW `y` AS SELECT b1.`id` FROM `b` b1 JOIN `b` b2 USING (`id`);\n",
+                   "CREATE TABLE a (id INT NOT NULL, k VARCHAR(10), PRIMARY KEY (id));\n\n"
+                   "CREATE TABLE b (id INT NOT NULL, k INT, js JSON, PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW v AS SELECT a.id FROM a JOIN b USING(k);\n\n"
+                   "CREATE VIEW w AS SELECT k FROM a NATURAL LEFT JOIN b;\n\n"
+                   "CREATE VIEW x AS SELECT b1.id FROM b b1 NATURAL JOIN b b2;\n\n"
+                   "CREATE VIEW y AS SELECT b1.id FROM b b1 JOIN b b2 USING(id);\n",
+                   {"mysql_expression_unfaithful@3", "mysql_expression_unfaithful@4",
+                    "mysql_expression_unfaithful@5"},
+                   1,
+                   {"View `v` kept as written: PostgreSQL has no faithful form of USING (MySQL compares a string "
+                    "with a number as numbers, PostgreSQL does not compare them)",
+                    "View `w` kept as written: PostgreSQL has no faithful form of NATURAL JOIN (MySQL compares a "
+                    "string with a number as numbers, PostgreSQL does not compare them)",
+                    "View `x` kept as written: PostgreSQL has no faithful form of NATURAL JOIN (PostgreSQL "
+                    "compares no json with json)"}},
         ScriptCase{"ABooleanComparedWithASubquerysNumbers",
                    "CREATE TABLE `t` (`id` int NOT NULL, `i` int, `bo` tinyint(1), PRIMARY KEY (`id`));\n"
                    "CREATE VIEW `b` AS SELECT `id`, (`bo` > ANY (SELECT `i` FROM `t`)) AS `e` FROM `t`;\n",
@@ -171,6 +195,16 @@ INSTANTIATE_TEST_SUITE_P(
                    3,
                    {"View `v`: + (MySQL computes with a BIGINT UNSIGNED in 64 unsigned bits and refuses a result "
                     "past 2^64 - 1 or below 0, which PostgreSQL's NUMERIC(20,0) gives)"}},
+        // MySQL's YEAR is unsigned: 1901 - 2000 is out of its range.
+        ScriptCase{"AYearComputedWith",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `yr` year, PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `z` AS SELECT `id`, `yr` - 2000 AS `e`, `yr` + 1 AS `f` FROM `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, yr INTEGER, PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW z AS SELECT id, (yr)::BIGINT - 2000 AS e, (yr)::BIGINT + 1 AS f FROM t;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   3,
+                   {"View `z`: - (MySQL computes with an unsigned integer in 64 unsigned bits: PostgreSQL's BIGINT "
+                    "refuses a result past 2^63 - 1, and MySQL one below 0)"}},
         ScriptCase{"ANullBesideAStringWrittenOut",
                    "CREATE TABLE `t` (`id` int NOT NULL, PRIMARY KEY (`id`));\n"
                    "CREATE VIEW `v` AS SELECT `id`, '10' + NULL AS `a` FROM `t`;\n",
@@ -219,6 +253,15 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    {"View `v` kept as written: PostgreSQL has no faithful form of DATE '24-02-29' (MySQL reads "
                     "any string as a value of type date leniently, PostgreSQL refuses this one)"}},
+        ScriptCase{"ACaseOfABit",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `bt` bit(8), PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS SELECT `id`, CASE WHEN `id` > 3 THEN `bt` END AS `e` FROM `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, bt BYTEA, PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW v AS SELECT id, CASE WHEN id > 3 THEN bt END AS e FROM t;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   1,
+                   {"View `v` kept as written: PostgreSQL has no faithful form of CASE (MySQL's CASE gives a BIT as "
+                    "the number its bits make, PostgreSQL as its bytes)"}},
         ScriptCase{"ABitCastToText",
                    "CREATE TABLE `t` (`id` int NOT NULL, `b1` bit(1), PRIMARY KEY (`id`));\n"
                    "CREATE VIEW `d` AS SELECT `id`, CAST(`b1` AS CHAR) AS `e` FROM `t`;\n",

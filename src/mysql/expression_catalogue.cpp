@@ -1179,6 +1179,11 @@ Verdict choice_verdict(std::span<const TypeClass> values) {
   return kSame;
 }
 
+Verdict case_value_verdict(const TypeClass& value) {
+  if (!value.is(K::Bytes) || !value.mysql.bit_number) return kSame;
+  return {F::None, "MySQL's CASE gives a BIT as the number its bits make, PostgreSQL as its bytes"};
+}
+
 Verdict set_branches_verdict(std::span<const TypeClass> branches) {
   const bool year = std::any_of(branches.begin(), branches.end(),
                                 [](const TypeClass& branch) { return branch.mysql.year_constants; });

@@ -269,6 +269,10 @@ Verdict computed_argument_verdict(std::string_view name, std::size_t index, cons
 // boolean among numbers; or none, naming two types that differ.
 Verdict choice_verdict(std::span<const TypeClass> values);
 
+// A value CASE gives, beyond choice_verdict: MySQL's CASE gives a BIT of
+// more than one bit as a number.
+Verdict case_value_verdict(const TypeClass& value);
+
 // The values of one column of a set operation's branches, beyond
 // choice_verdict: MySQL's type of a YEAR and another integer is the other's.
 Verdict set_branches_verdict(std::span<const TypeClass> branches);

@@ -328,6 +328,19 @@ constexpr std::string_view truth_test_name() {
   return "IS NOT UNKNOWN";
 }
 
+// The condition of a join, where its kind has one.
+const qsql::JoinConstraint* join_constraint(const qsql::Join& join) {
+  return qsql::visit(
+      [](const auto& kind) -> const qsql::JoinConstraint* {
+        if constexpr (requires { kind.constraint; }) {
+          return &kind.constraint;
+        } else {
+          return nullptr;
+        }
+      },
+      join.join_operator.kind);
+}
+
 class PieceWriter final : public qsql::VisitorMut {
  public:
   PieceWriter(const ExpressionContext& context, const qsql::Expr* root) : context_(context), root_(root) {}
@@ -353,6 +366,28 @@ class PieceWriter final : public qsql::VisitorMut {
                                              qsql::BinaryOperator{B::NotEq{}}, number_literal("0")}};
     expr = std::move(compared);
     classes_[&expr] = {K::Boolean};
+  }
+
+  // A join's USING list, and a NATURAL JOIN's columns of one name, compare
+  // each column of the tables before the join with the joined table's, as
+  // an ON condition of = would.
+  void join_columns(const qsql::TableWithJoins& from) {
+    std::vector<const TableColumns*> before{columns_of(from.relation)};
+    for (const qsql::Join& join : from.joins) {
+      const TableColumns* joined = columns_of(join.relation);
+      const qsql::JoinConstraint* constraint = join_constraint(join);
+      if (joined != nullptr && constraint != nullptr) {
+        if (const auto* shared = qsql::get_if<qsql::JoinConstraint::Using>(&constraint->kind)) {
+          for (const qsql::ObjectName& name : shared->names) {
+            const auto* column = name.parts.empty() ? nullptr : qsql::get_if<qsql::Ident>(&name.parts.back().kind);
+            if (column != nullptr) join_column(before, *joined, ColumnKey(column->value), "USING");
+          }
+        } else if (qsql::holds_alternative<qsql::JoinConstraint::Natural>(constraint->kind)) {
+          for (const auto& [key, type] : joined->classes()) join_column(before, *joined, key, "NATURAL JOIN");
+        }
+      }
+      before.push_back(joined);
+    }
   }
 
   // The branches of a set operation give each column its values, of which
@@ -473,6 +508,38 @@ class PieceWriter final : public qsql::VisitorMut {
   }
 
 
+
+  // The columns of a table or derived table read by its name; null for
+  // another reference, or one not known.
+  const TableColumns* columns_of(const qsql::TableFactor& factor) const {
+    if (context_.columns == nullptr) return nullptr;
+    if (const auto* table = qsql::get_if<qsql::TableFactor::Table>(&factor.kind)) {
+      const auto* last =
+          table->name.parts.empty() ? nullptr : qsql::get_if<qsql::Ident>(&table->name.parts.back().kind);
+      if (table->alias) return context_.columns->table(TableKey(table->alias->name.value));
+      return last != nullptr ? context_.columns->table(TableKey(last->value)) : nullptr;
+    }
+    if (const auto* derived = qsql::get_if<qsql::TableFactor::Derived>(&factor.kind); derived && derived->alias) {
+      return context_.columns->table(TableKey(derived->alias->name.value));
+    }
+    return nullptr;
+  }
+
+  // A column of one name in a table before a join and in the joined one,
+  // compared where both classes are known.
+  void join_column(const std::vector<const TableColumns*>& before, const TableColumns& joined,
+                   const ColumnKey& column, std::string_view piece) {
+    const ColumnRecord* right = joined.find(column);
+    const ColumnRecord* left = nullptr;
+    for (const TableColumns* table : before) {
+      if (left == nullptr && table != nullptr) left = table->find(column);
+    }
+    if (left == nullptr || right == nullptr || !left->type_class || !right->type_class ||
+        left->type_class->is(K::Unknown) || right->type_class->is(K::Unknown)) {
+      return;
+    }
+    take(piece, comparison_verdict(Operand{*left->type_class}, Operand{*right->type_class}));
+  }
 
   Operand operand(const qsql::Expr& expr) const {
     const std::string_view text = string_literal_text(expr);
@@ -689,7 +756,10 @@ class PieceWriter final : public qsql::VisitorMut {
     if (choice->else_result) results.push_back(&**choice->else_result);
     take_one_type(results, "CASE");
     std::vector<TypeClass> classes;
-    for (const qsql::Expr* result : results) classes.push_back(class_of(*result));
+    for (const qsql::Expr* result : results) {
+      take("CASE", case_value_verdict(class_of(*result)));
+      classes.push_back(class_of(*result));
+    }
     if (std::optional<qsql::DataType> shared = shared_decimal_type(classes)) {
       cast_in_place(expr, std::move(*shared), {});
     }
@@ -1265,7 +1335,10 @@ ExpressionPieces write_query_for_postgres(qsql::Query& query, const ReadColumns&
       writer.unite_branches(*within->body);
       for (qsql::Select* select : selects_of(*within->body)) {
         std::vector<qsql::Expr*> conditions;
-        for (qsql::TableWithJoins& from : select->from) gather_join_conditions(from, conditions);
+        for (qsql::TableWithJoins& from : select->from) {
+          gather_join_conditions(from, conditions);
+          writer.join_columns(from);
+        }
         for (qsql::Expr* condition : conditions) writer.as_truth_value(*condition, "ON");
         if (select->selection) writer.as_truth_value(*select->selection, "WHERE");
         if (select->having) writer.as_truth_value(*select->having, "HAVING");

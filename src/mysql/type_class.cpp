@@ -87,7 +87,8 @@ MysqlReading mysql_reading_of(const qsql::DataType& declared, bool other_bytes) 
   reading.unsigned_integer =
       is_one_of<T::TinyIntUnsigned, T::Int2Unsigned, T::SmallIntUnsigned, T::MediumIntUnsigned, T::IntUnsigned,
                 T::Int4Unsigned, T::IntegerUnsigned, T::BigIntUnsigned, T::Int8Unsigned, T::Unsigned,
-                T::UnsignedInteger>(declared);
+                T::UnsignedInteger>(declared) ||
+      is_mysql_year(declared);
   reading.bit_number = qsql::holds_alternative<T::Bit>(declared.kind);
   reading.other_bytes = other_bytes;
   return reading;

@@ -51,7 +51,8 @@ struct MysqlReading {
   // Text held in a character set other than UTF-8 (latin1, say), whose
   // bytes past ASCII are not PostgreSQL's.
   bool other_bytes = false;
-  // An unsigned integer, which MySQL computes with in 64 unsigned bits.
+  // An unsigned integer, which MySQL computes with in 64 unsigned bits: a
+  // YEAR is one.
   bool unsigned_integer = false;
   // A BIT(n), held as bytes (as a boolean, of one bit), which MySQL
   // compares with a string or a number as the number its bits make, and
