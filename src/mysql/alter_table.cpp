@@ -70,11 +70,11 @@ std::string_view mysql_only_operation(const qsql::AlterTableOperation& operation
 // it was translated to: its own CHECK may read it, as a CREATE TABLE
 // column's does.
 TableColumns with_column(const ReadColumns& read, std::string_view table, const qsql::ColumnDef& column,
-                               const MysqlReading& reading) {
+                         const MysqlReading& reading) {
   const TableColumns* known = read.table(TableKey(table));
-  TableColumns classes = known != nullptr ? *known : TableColumns{};
-  classes.reclassify(column.name.value, column_class_of(reading, column.data_type));
-  return classes;
+  const TypeClass type = column_class_of(reading, column.data_type);
+  return known != nullptr ? known->with_class(column.name.value, type)
+                          : TableColumns().with_class(column.name.value, type);
 }
 
 // What MySQL reads otherwise of the column an operation declares, by the

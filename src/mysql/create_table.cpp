@@ -114,7 +114,7 @@ void translate_column_type(qsql::ColumnDef& column, std::string_view label, cons
 // all known before any expression of the table is judged: a CHECK or DEFAULT
 // may name a column declared after it.
 TableColumns translated_classes(const std::vector<qsql::ColumnDef>& columns, const AutoIncrementSeed& seed,
-                                      const IdentityTargets& targets, std::string_view character_set) {
+                                const IdentityTargets& targets, std::string_view character_set) {
   TableColumns classes;
   std::vector<Diagnostic> said_at_the_column;
   for (const qsql::ColumnDef& column : columns) {

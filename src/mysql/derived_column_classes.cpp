@@ -156,7 +156,7 @@ ComputedList computed_list(const qsql::Select& select, const std::vector<TypeCla
 // The columns of a computed table: named by its own column list where it has
 // one (`names`), else by its select items.
 TableColumns computed_columns(const qsql::Query& query, const std::vector<std::string>& names,
-                                    const ReadColumns& read) {
+                              const ReadColumns& read) {
   TableColumns columns;
   const qsql::Select* select = naming_select(*query.body);
   if (select == nullptr) return columns;

@@ -1,25 +1,42 @@
 #include "mysql/table_columns.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace qlint {
 
+namespace {
+
+// Fewer columns than this are looked for one by one.
+constexpr std::size_t kColumnsIndexedFrom = 16;
+constexpr std::size_t kNoColumnPosition = std::numeric_limits<std::size_t>::max();
+
+}  // namespace
+
+TableColumns& TableColumns::operator=(const TableColumns& other) {
+  records_ = other.records_;
+  forget_positions();
+  return *this;
+}
+
 void TableColumns::record(std::string_view column, const TypeClass& type) {
-  ColumnKey key(column);
-  at_.try_emplace(key, records_.size());
-  records_.push_back(ColumnRecord{.key = std::move(key), .type_class = type});
+  append(ColumnRecord{.key = ColumnKey(column), .type_class = type});
 }
 
 void TableColumns::reclassify_all(const TableColumns& classes) {
+  std::vector<std::size_t> from;
+  from.reserve(classes.records_.size());
+  for (const ColumnRecord& column : classes.records_) from.push_back(position_of(column.key));
   std::vector<ColumnRecord> kept = std::move(records_);
-  std::vector<bool> taken(kept.size(), false);
   records_.clear();
+  forget_positions();
   records_.reserve(std::max(kept.size(), classes.records_.size()));
-  for (const ColumnRecord& column : classes.records_) {
-    const auto found = at_.find(column.key);
-    if (found != at_.end() && !taken[found->second]) {
-      taken[found->second] = true;
-      records_.push_back(std::move(kept[found->second]));
+  std::vector<bool> taken(kept.size(), false);
+  for (std::size_t at = 0; at < classes.records_.size(); ++at) {
+    const ColumnRecord& column = classes.records_[at];
+    if (from[at] != kNoColumnPosition && !taken[from[at]]) {
+      taken[from[at]] = true;
+      records_.push_back(std::move(kept[from[at]]));
       records_.back().type_class = column.type_class;
     } else {
       records_.push_back(ColumnRecord{.key = column.key, .type_class = column.type_class});
@@ -30,36 +47,36 @@ void TableColumns::reclassify_all(const TableColumns& classes) {
     records_.push_back(std::move(kept[at]));
     records_.back().type_class.reset();
   }
-  reindex();
 }
 
 void TableColumns::reclassify(std::string_view column, const TypeClass& type) {
-  const ColumnKey key(column);
-  const auto found = at_.find(key);
-  if (found == at_.end()) {
+  const std::size_t at = position_of(ColumnKey(column));
+  if (at == kNoColumnPosition) {
     record(column, type);
     return;
   }
-  const auto moved = records_.begin() + static_cast<std::ptrdiff_t>(found->second);
-  std::rotate(moved, moved + 1, records_.end());
+  if (at + 1 != records_.size()) {
+    const auto moved = records_.begin() + static_cast<std::ptrdiff_t>(at);
+    std::rotate(moved, moved + 1, records_.end());
+    forget_positions();
+  }
   records_.back().type_class = type;
-  reindex();
 }
 
 void TableColumns::rename(std::string_view column, std::string_view renamed) {
   const ColumnKey key(column);
-  if (!at_.contains(key)) return;
+  if (position_of(key) == kNoColumnPosition) return;
   for (ColumnRecord& record : records_) {
     if (record.key == key) record.key = ColumnKey(renamed);
   }
-  reindex();
+  forget_positions();
 }
 
 void TableColumns::forget(std::string_view column) {
   const ColumnKey key(column);
-  if (!at_.contains(key)) return;
+  if (position_of(key) == kNoColumnPosition) return;
   std::erase_if(records_, [&](const ColumnRecord& record) { return record.key == key; });
-  reindex();
+  forget_positions();
 }
 
 void TableColumns::forget_declaration() {
@@ -78,7 +95,20 @@ void TableColumns::forget_translation() {
     record.unordered_type = {};
     record.unwritten = false;
   }
-  reindex();
+  forget_positions();
+}
+
+TableColumns TableColumns::with_class(std::string_view column, const TypeClass& type) const {
+  const ColumnKey key(column);
+  TableColumns classes;
+  classes.records_.reserve(records_.size() + 1);
+  for (const ColumnRecord& record : records_) {
+    if (record.type_class && record.key != key) {
+      classes.records_.push_back(ColumnRecord{.key = record.key, .type_class = record.type_class});
+    }
+  }
+  classes.records_.push_back(ColumnRecord{.key = key, .type_class = type});
+  return classes;
 }
 
 TypeClass TableColumns::of(std::string_view column) const {
@@ -96,24 +126,45 @@ std::vector<std::pair<ColumnKey, TypeClass>> TableColumns::classes() const {
 }
 
 const ColumnRecord* TableColumns::find(const ColumnKey& column) const {
-  const auto found = at_.find(column);
-  return found != at_.end() ? &records_[found->second] : nullptr;
+  const std::size_t at = position_of(column);
+  return at != kNoColumnPosition ? &records_[at] : nullptr;
 }
 
 ColumnRecord* TableColumns::find(const ColumnKey& column) {
-  const auto found = at_.find(column);
-  return found != at_.end() ? &records_[found->second] : nullptr;
+  const std::size_t at = position_of(column);
+  return at != kNoColumnPosition ? &records_[at] : nullptr;
 }
 
 ColumnRecord& TableColumns::at(const ColumnKey& column) {
   if (ColumnRecord* found = find(column)) return *found;
-  at_.emplace(column, records_.size());
-  return records_.emplace_back(ColumnRecord{.key = column});
+  return records_[append(ColumnRecord{.key = column})];
 }
 
-void TableColumns::reindex() {
+std::size_t TableColumns::append(ColumnRecord record) {
+  const std::size_t at = records_.size();
+  if (indexed_) at_.try_emplace(record.key, at);
+  records_.push_back(std::move(record));
+  return at;
+}
+
+std::size_t TableColumns::position_of(const ColumnKey& column) const {
+  if (!indexed_ && records_.size() < kColumnsIndexedFrom) {
+    for (std::size_t at = 0; at < records_.size(); ++at) {
+      if (records_[at].key == column) return at;
+    }
+    return kNoColumnPosition;
+  }
+  if (!indexed_) {
+    for (std::size_t at = 0; at < records_.size(); ++at) at_.try_emplace(records_[at].key, at);
+    indexed_ = true;
+  }
+  const auto found = at_.find(column);
+  return found != at_.end() ? found->second : kNoColumnPosition;
+}
+
+void TableColumns::forget_positions() {
   at_.clear();
-  for (std::size_t at = 0; at < records_.size(); ++at) at_.try_emplace(records_[at].key, at);
+  indexed_ = false;
 }
 
 }  // namespace qlint

@@ -53,6 +53,13 @@ struct ColumnRecord {
 
 class TableColumns {
  public:
+  TableColumns() = default;
+  // A copy finds its columns by an index of its own, built when first read.
+  TableColumns(const TableColumns& other) : records_(other.records_) {}
+  TableColumns& operator=(const TableColumns& other);
+  TableColumns(TableColumns&&) = default;
+  TableColumns& operator=(TableColumns&&) = default;
+
   // A column computed by a query, such as a derived table's, after the
   // others: a query may compute two of one name, of which the first is read.
   void record(std::string_view column, const TypeClass& type);
@@ -71,6 +78,11 @@ class TableColumns {
   // says, and a column none declares goes.
   void forget_translation();
 
+  // The classes of these columns, with `column` of `type` as the last
+  // declared, and nothing else of them: what an added or restated column's
+  // own expressions read.
+  TableColumns with_class(std::string_view column, const TypeClass& type) const;
+
   TypeClass of(std::string_view column) const;
   // Each column that has a class, with it, in the order recorded: what a
   // wildcard reads.
@@ -81,16 +93,20 @@ class TableColumns {
   ColumnRecord* find(const ColumnKey& column);
   // The column's record, begun empty for a column none recorded.
   ColumnRecord& at(const ColumnKey& column);
-  bool empty() const { return records_.empty(); }
   const std::vector<ColumnRecord>& records() const { return records_; }
 
  private:
-  void reindex();
+  std::size_t append(ColumnRecord record);
+  // Where the column's first record is; the largest size for none.
+  std::size_t position_of(const ColumnKey& column) const;
+  void forget_positions();
 
   std::vector<ColumnRecord> records_;
-  // Where each key's first record is: a table may have thousands of
-  // columns, and its CREATE TABLE records each.
-  std::unordered_map<ColumnKey, std::size_t> at_;
+  // Where each key's first record is, once a lookup needs it: a table may
+  // have thousands of columns, its CREATE TABLE records each, and one ALTER
+  // TABLE may add thousands, each read against a copy of the others.
+  mutable std::unordered_map<ColumnKey, std::size_t> at_;
+  mutable bool indexed_ = false;
 };
 
 }  // namespace qlint
