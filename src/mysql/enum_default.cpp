@@ -134,12 +134,17 @@ Stored stored_number(std::string_view digits, const std::vector<std::string_view
   return {Stored::Kind::Text, joined(held, members)};
 }
 
+// The literal a DEFAULT is, parentheses aside; null for an expression.
+const qsql::ValueWithSpan* literal_of(const qsql::Expr& value) {
+  const qsql::Expr* written = &value;
+  while (const auto* nested = qsql::get_if<qsql::Expr::Nested>(&written->kind)) written = &*nested->expr;
+  return qsql::get_if<qsql::ValueWithSpan>(&written->kind);
+}
+
 // What MySQL stores of the DEFAULT; null where it stores NULL.
 std::optional<Stored> stored_default(const qsql::Expr& value, const std::vector<std::string_view>& members,
                                      bool set) {
-  const qsql::Expr* written = &value;
-  while (const auto* nested = qsql::get_if<qsql::Expr::Nested>(&written->kind)) written = &*nested->expr;
-  const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&written->kind);
+  const qsql::ValueWithSpan* literal = literal_of(value);
   if (literal == nullptr) return not_known();
   const auto& kind = literal->value.kind;
   if (qsql::holds_alternative<qsql::Value::Null>(kind)) return std::nullopt;
@@ -213,9 +218,7 @@ void write_member_default(const qsql::DataType& written, std::vector<qsql::Colum
 bool keeps_member_default_set_apart(bool members, const qsql::Expr& value, std::string_view column,
                                     std::vector<Diagnostic>& diagnostics) {
   if (!members) return true;
-  const qsql::Expr* written = &value;
-  while (const auto* nested = qsql::get_if<qsql::Expr::Nested>(&written->kind)) written = &*nested->expr;
-  const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&written->kind);
+  const qsql::ValueWithSpan* literal = literal_of(value);
   if (literal != nullptr && qsql::holds_alternative<qsql::Value::Null>(literal->value.kind)) return true;
   diagnostics.push_back(default_left_out(column, "a DEFAULT set apart from its ENUM or SET column (MySQL stores the "
                                                  "members it names, spelled as the column declares them)"));
