@@ -215,7 +215,8 @@ def window(name, form, natural, stored=INT):
 def function_entries():
     numbers = lambda name, stored=DBL: fn(name, f"{name.upper()}({{}})", ["d2"], stored)  # noqa: E731
     text = lambda name, stored=TXT: fn(name, f"{name.upper()}({{}})", ["vc"], stored)  # noqa: E731
-    now = lambda name, stored=STAMP: fn(name, f"{name.upper()}()", [], stored)  # noqa: E731
+    # The current time is stored in whole seconds: the two servers read the clock a moment apart.
+    now = lambda name, stored="datetime": fn(name, f"{name.upper()}()", [], stored)  # noqa: E731
     return [
         numbers("abs", DEC), numbers("acos"), numbers("asin"), numbers("atan"),
         fn("atan", "ATAN({}, {})", ["db", "1"], DBL),
@@ -225,8 +226,8 @@ def function_entries():
         fn("concat_ws", "CONCAT_WS({}, {}, {})", ["'-'", "ch", "vc"]), numbers("cos"),
         fn("count", "COUNT({})", ["i"], INT, "aggregate"),
         window("cume_dist", "CUME_DIST() OVER (ORDER BY {})", ["i"], DBL),
-        now("curdate", DAY), now("current_date", DAY), now("current_time", TIMEOF), now("current_timestamp"),
-        now("curtime", TIMEOF), numbers("degrees"),
+        now("curdate", DAY), now("current_date", DAY), now("current_time", "time"), now("current_timestamp"),
+        now("curtime", "time"), numbers("degrees"),
         window("dense_rank", "DENSE_RANK() OVER (ORDER BY {})", ["i"]), numbers("exp"),
         window("first_value", "FIRST_VALUE({}) OVER (ORDER BY a.`id`)", ["i"], TXT), numbers("floor", DEC),
         fn("greatest", "GREATEST({}, {})", ["i", "d2"], DEC), fn("ifnull", "IFNULL({}, {})", ["i", "d2"], DEC),
@@ -253,7 +254,7 @@ def function_entries():
         numbers("sqrt"), fn("substr", "SUBSTR({}, {}, {})", ["vc", "2", "3"]),
         fn("sum", "SUM({})", ["i"], DEC, "aggregate"), now("sysdate"), numbers("tan"), text("ucase"),
         fn("unix_timestamp", "UNIX_TIMESTAMP({})", ["dtm"], DEC), text("upper"), now("utc_date", DAY),
-        now("utc_time", TIMEOF), now("utc_timestamp"),
+        now("utc_time", "time"), now("utc_timestamp"),
     ]
 
 
