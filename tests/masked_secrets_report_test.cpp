@@ -209,7 +209,28 @@ INSTANTIATE_TEST_SUITE_P(
                    "CREATE TABLE u (a enum('x','y') /* postgresql://u:********@h/db */)", false},
         SecretCase{"PasswordKeyInAMysqlHashComment", Script::MySql,
                    "CREATE TABLE t (a int unsigned # password=Sekret31\n);\n", "Sekret31",
-                   "CREATE TABLE t (a int unsigned # password=******** )"}),
+                   "CREATE TABLE t (a int unsigned # password=******** )"},
+        // The key an encryption function takes, and a value given to a user
+        // variable named as a password. PostgreSQL reads the last two
+        // statements whole: the lint road previews neither.
+        SecretCase{"AesDecryptKeyInAView", Script::MySql,
+                   "CREATE VIEW `vv` AS SELECT aes_decrypt(`v`, 'Sekret32') AS `p` FROM `t`;\n", "Sekret32",
+                   "CREATE VIEW `vv` AS SELECT aes_decrypt(`v`, '********') AS `p` FROM `t`"},
+        SecretCase{"AesEncryptKeyInADroppedDefault", Script::MySql,
+                   "CREATE TABLE `w` (`k` blob DEFAULT (aes_encrypt('x', 'Sekret33')));\n", "Sekret33",
+                   "CREATE TABLE `w` (`k` blob DEFAULT (aes_encrypt('x', '********')))"},
+        SecretCase{"PasswordVariableInAnEvent", Script::MySql,
+                   "CREATE EVENT e ON SCHEDULE EVERY 1 DAY DO SET @pw = 'Sekret34';\n", "Sekret34",
+                   "CREATE EVENT e ON SCHEDULE EVERY 1 DAY DO SET @pw = '********'"},
+        SecretCase{"QuotedPasswordVariableInAnEvent", Script::MySql,
+                   "CREATE EVENT e ON SCHEDULE EVERY 1 DAY DO SET @`db_password` := 'Sekret35';\n", "Sekret35",
+                   "CREATE EVENT e ON SCHEDULE EVERY 1 DAY DO SET @`db_password` := '********'"},
+        SecretCase{"DesAndEncodeKeysInAView", Script::MySql,
+                   "CREATE VIEW v AS SELECT DES_ENCRYPT(a, 'Sekret36'), ENCODE(b, 'Sekret36') FROM t;\n", "Sekret36",
+                   "CREATE VIEW v AS SELECT DES_ENCRYPT(a, '********'), ENCODE(b, '********') FROM t", false},
+        SecretCase{"DecodeOfDesDecryptInADroppedDefault", Script::MySql,
+                   "CREATE TABLE t (k blob DEFAULT (DECODE(DES_DECRYPT(1,'Sekret37'),'Sekret37')));\n", "Sekret37",
+                   "CREATE TABLE t (k blob DEFAULT (DECODE(DES_DECRYPT(1,'********'),'********')))", false}),
     [](const ::testing::TestParamInfo<SecretCase>& info) { return info.param.name; });
 
 }  // namespace

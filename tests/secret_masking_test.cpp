@@ -223,6 +223,45 @@ TEST(SecretMasking, MasksSecretsInCommentsCommandLinesAndSqlWithinLiterals) {
             "COPY with PROGRAM 'curl -u bob:******** x' is not supported.");
 }
 
+// The key argument of an encryption function's call, and a call within it,
+// and the value given to a user variable named as a password are secrets;
+// the data, a key read from a column, PostgreSQL's format names and other
+// variables stay readable.
+TEST(SecretMasking, MasksEncryptionKeysAndPasswordVariables) {
+  const MaskCase cases[] = {
+      {"SELECT AES_ENCRYPT('x', 'k1'), aes_decrypt(v, \"k2\")",
+       "SELECT AES_ENCRYPT('x', '********'), aes_decrypt(v, '********')"},
+      {"SELECT des_encrypt('x', 'k'), DES_DECRYPT(v, 'k'), ENCODE('x', 'k'), decode(v, 'k')",
+       "SELECT des_encrypt('x', '********'), DES_DECRYPT(v, '********'), ENCODE('x', '********'), "
+       "decode(v, '********')"},
+      {"SELECT aes_encrypt('x', sha2(concat('a', 'b'), 512), 'iv')",
+       "SELECT aes_encrypt('x', sha2(concat('********', '********'), 512), 'iv')"},
+      {"SELECT aes_encrypt(aes_decrypt(v, 'k1'), 'k2')",
+       "SELECT aes_encrypt(aes_decrypt(v, '********'), '********')"},
+      {"SELECT aes_encrypt(f('a', 'b'), _utf8mb4'k') FROM t", "SELECT aes_encrypt(f('a', 'b'), _utf8mb4'********') FROM t"},
+      {"SELECT pgp_sym_encrypt('d', 'k', 'cipher-algo=aes256'), pgp_sym_decrypt_bytea(c, 'k')",
+       "SELECT pgp_sym_encrypt('d', '********', 'cipher-algo=aes256'), pgp_sym_decrypt_bytea(c, '********')"},
+      {"SELECT encrypt('d', 'k', 'aes'), decrypt(c, E'k\\'', 'aes')",
+       "SELECT encrypt('d', '********', 'aes'), decrypt(c, '********', 'aes')"},
+      {"CREATE EVENT e ON SCHEDULE EVERY 1 DAY DO SET @pw = 'x'",
+       "CREATE EVENT e ON SCHEDULE EVERY 1 DAY DO SET @pw = '********'"},
+      {"SET @password := 'x', @other = 'y'", "SET @password := '********', @other = 'y'"},
+      {"SET @`db_pwd` = 'x'; SET @'Root_Password' = \"y\"",
+       "SET @`db_pwd` = '********'; SET @'Root_Password' = '********'"},
+      // No key, or none written here.
+      {"SELECT encode(b, 'base64'), decode('00', 'HEX'), encode(b, 'escape')",
+       "SELECT encode(b, 'base64'), decode('00', 'HEX'), encode(b, 'escape')"},
+      {"SELECT aes_encrypt('x', k), encrypt, 'a', f('b', 'c')", "SELECT aes_encrypt('x', k), encrypt, 'a', f('b', 'c')"},
+      {"SELECT aes_encrypt('x'); SELECT f('a', 'b')", "SELECT aes_encrypt('x'); SELECT f('a', 'b')"},
+      {"SET @pwd_hint = 'x', @user = 'y'; SELECT @pw, 'z'", "SET @pwd_hint = 'x', @user = 'y'; SELECT @pw, 'z'"},
+  };
+  for (const MaskCase& c : cases) {
+    EXPECT_EQ(mask_secrets(c.sql), c.masked) << c.sql;
+  }
+  EXPECT_EQ(mask_secrets_in_message("Expected: ), found: 'hunter2'", "SELECT aes_encrypt('x', 'hunter2' 'y'"),
+            "Expected: ), found: '********'");
+}
+
 // The tokenizer stops at the first text it cannot read; what follows is
 // masked from the point where a secret was due, or from the first word that
 // introduces one.
@@ -288,6 +327,10 @@ TEST(SecretMasking, PreCheckMissesNoSecret) {
       {"\\! sshpass -p x", "\\! sshpass -p ********"},
       {"SELECT 'Uid=u;PwD=x'", "SELECT 'Uid=u;PwD=********'"},
       {"SELECT 'AUTHORIZATION: Basic x'", "SELECT 'AUTHORIZATION: Basic ********'"},
+      {"SELECT Aes_Decrypt(v, 'k')", "SELECT Aes_Decrypt(v, '********')"},
+      {"SELECT DECODE(v,'k')", "SELECT DECODE(v,'********')"},
+      {"SET @Db_Pw = 'x'", "SET @Db_Pw = '********'"},
+      {"SET @`my_PASSWORD`='x'", "SET @`my_PASSWORD`='********'"},
   };
   for (const MaskCase& c : secrets) {
     EXPECT_TRUE(may_hold_secrets(c.sql)) << c.sql;
@@ -295,7 +338,8 @@ TEST(SecretMasking, PreCheckMissesNoSecret) {
   }
   for (std::string_view plain : {"", "SELECT 1", "CREATE TABLE public.t (id integer NOT NULL, name text)",
                                  "ALTER ROLE r PASWORD 'MD5a3556571e93b0d20722ba62be61e8c2d'",
-                                 "ALTER ROLE r PASWORD 'scram-sha-256$4096:abc'", "COMMENT ON ROLE r IS 'pass word'"}) {
+                                 "ALTER ROLE r PASWORD 'scram-sha-256$4096:abc'", "COMMENT ON ROLE r IS 'pass word'",
+                                 "SELECT encoded, decrypted_at, @user FROM t"}) {
     EXPECT_FALSE(may_hold_secrets(plain)) << plain;
     EXPECT_EQ(mask_secrets(plain), plain);
   }

@@ -44,6 +44,7 @@ constexpr std::string_view SCRAM_VERIFIER_PREFIX = "SCRAM-SHA-256$";
 constexpr std::string_view MD5_VERIFIER_PREFIX = "md5";
 constexpr std::string_view PASSWORD_WORD = "password";
 constexpr std::string_view PWD_WORD = "pwd";
+constexpr std::string_view PW_WORD = "pw";
 constexpr std::string_view AUTHORIZATION_WORD = "authorization";
 constexpr std::string_view URI_SEPARATOR = "://";
 
@@ -73,6 +74,39 @@ bool is_password_option_word(const Token& token) {
          ends_with_ignore_case(word->value, "_password");
 }
 
+// A name that says its value is a password: it ends in "password", ODBC's
+// "pwd" or the short "pw" (@pw, @db_password, PGPASSWORD).
+bool names_password(std::string_view name) {
+  return ends_with_ignore_case(name, PASSWORD_WORD) || ends_with_ignore_case(name, PWD_WORD) ||
+         ends_with_ignore_case(name, PW_WORD);
+}
+
+// The encryption functions whose second argument is the key (or a
+// passphrase): MySQL's AES_, DES_ and ENCODE/DECODE, pgcrypto's raw and
+// symmetric PGP ones.
+constexpr std::array<std::string_view, 12> KEY_FUNCTIONS = {
+    "aes_encrypt",     "aes_decrypt",           "des_encrypt",          "des_decrypt",
+    "encode",          "decode",                "encrypt",              "decrypt",
+    "pgp_sym_encrypt", "pgp_sym_decrypt",       "pgp_sym_encrypt_bytea", "pgp_sym_decrypt_bytea",
+};
+
+bool is_key_function(const Token& token) {
+  const std::optional<qsql::Word> word = token.word();
+  if (!word || word->quote_style) return false;
+  return std::any_of(KEY_FUNCTIONS.begin(), KEY_FUNCTIONS.end(),
+                     [&](std::string_view name) { return qsql::ascii_eq_ignore_case(word->value, name); });
+}
+
+// PostgreSQL's encode and decode take a format's name where MySQL's take the
+// key; a literal that names one is no secret.
+bool names_encoding_format(const Token& token) {
+  const std::string_view text = token.text().value_or("");
+  for (const std::string_view format : {"base64", "base64url", "base32hex", "escape", "hex"}) {
+    if (qsql::ascii_eq_ignore_case(text, format)) return true;
+  }
+  return false;
+}
+
 // A MySQL character set introducer (_utf8mb4'...'), which only says how the
 // literal after it is encoded.
 bool is_introducer(const Token& token) {
@@ -80,10 +114,66 @@ bool is_introducer(const Token& token) {
   return word && !word->quote_style && word->value.size() > 1 && word->value.front() == '_';
 }
 
+// Fed the significant tokens of a text in order, tells which literals stand
+// in the key argument of an encryption function's call, a call within it
+// included: aes_encrypt(x, sha2('key', 256)).
+class KeyArguments {
+ public:
+  bool is_key(const Token& token) {
+    const bool opens_call = std::exchange(after_function_, false) && token.kind == TokenKind::LParen;
+    switch (token.kind) {
+      case TokenKind::LParen:
+        ++depth_;
+        if (opens_call) calls_.push_back({depth_, 0});
+        return false;
+      case TokenKind::RParen:
+        if (!calls_.empty() && calls_.back().depth == depth_) calls_.pop_back();
+        if (depth_ > 0) --depth_;
+        return false;
+      case TokenKind::Comma:
+        if (!calls_.empty() && calls_.back().depth == depth_) ++calls_.back().argument;
+        return false;
+      case TokenKind::SemiColon:
+        calls_.clear();
+        depth_ = 0;
+        return false;
+      default:
+        break;
+    }
+    after_function_ = is_key_function(token);
+    return is_string_literal(token) && !names_encoding_format(token) &&
+           std::any_of(calls_.begin(), calls_.end(), [](const Call& call) { return call.argument == 1; });
+  }
+
+ private:
+  struct Call {
+    // The parentheses' depth within the call's own.
+    std::size_t depth;
+    // Which argument the call has reached, from 0.
+    std::size_t argument;
+  };
+
+  std::vector<Call> calls_;
+  std::size_t depth_ = 0;
+  bool after_function_ = false;
+};
+
 // Fed the significant tokens of a text in order, tells which are secrets.
 class SecretScanner {
  public:
   bool is_secret(const Token& token) {
+    const bool key = key_arguments_.is_key(token);
+    return is_account_secret(token) || key;
+  }
+
+  // Whether the next token would be a secret value: the text that could not
+  // be tokenized after this point is one.
+  bool awaits_secret() const {
+    return state_ != State::Idle && state_ != State::AfterSecret && state_ != State::AfterSecretValue;
+  }
+
+ private:
+  bool is_account_secret(const Token& token) {
     switch (state_) {
       case State::AfterPassword:
         if (token.kind == TokenKind::Eq || token.kind == TokenKind::LParen) return false;
@@ -122,6 +212,11 @@ class SecretScanner {
         }
         if (token.kind == TokenKind::Word || is_string_literal(token)) return false;
         break;
+      case State::AfterPasswordVariable:
+        if (token.kind == TokenKind::Eq || token.kind == TokenKind::Assignment) {
+          return expect(State::AfterConnection);
+        }
+        break;
       case State::AfterSecret:
         if (token.kind == TokenKind::LParen) return open_secret_options();
         if (token.kind != TokenKind::SemiColon) return false;
@@ -135,13 +230,6 @@ class SecretScanner {
     return is_secret_when_idle(token);
   }
 
-  // Whether the next token would be a secret value: the text that could not
-  // be tokenized after this point is one.
-  bool awaits_secret() const {
-    return state_ != State::Idle && state_ != State::AfterSecret && state_ != State::AfterSecretValue;
-  }
-
- private:
   enum class State : std::uint8_t {
     Idle,
     AfterPassword,
@@ -153,6 +241,7 @@ class SecretScanner {
     AfterSecret,
     InSecretOptions,
     AfterConnection,
+    AfterPasswordVariable,
   };
 
   static bool is_double_quoted_word(const Token& token) {
@@ -170,8 +259,21 @@ class SecretScanner {
     return true;
   }
 
+  // A user variable named as a password: MySQL reads @pw as one word,
+  // PostgreSQL as "@" and a name, and a quoted name (@'pw', @`pw`) follows
+  // "@" either way.
+  bool is_password_variable(const Token& token) const {
+    const std::optional<qsql::Word> word = token.word();
+    if (follows_at_sign_ && is_string_literal(token)) return names_password(token.text().value_or(""));
+    if (!word) return false;
+    if (follows_at_sign_) return names_password(word->value);
+    return !word->quote_style && word->value.starts_with('@') && names_password(word->value);
+  }
+
   bool is_secret_when_idle(const Token& token) {
     const bool opens_secret = token.is_keyword(Keyword::SECRET) && follows_create_words_;
+    const bool password_variable = is_password_variable(token);
+    follows_at_sign_ = token.kind == TokenKind::AtSign || token.text() == "@";
     follows_create_words_ = token.is_keyword(Keyword::CREATE) ||
                             token.is_keyword(Keyword::REPLACE) ||
                             token.is_keyword(Keyword::TEMPORARY) ||
@@ -184,6 +286,7 @@ class SecretScanner {
     // host and user even where it does not.
     if (token.is_keyword(Keyword::CONNECTION)) return expect(State::AfterConnection);
     if (opens_secret) return expect(State::AfterSecret);
+    if (password_variable) return expect(State::AfterPasswordVariable);
     return is_password_verifier(token);
   }
 
@@ -210,8 +313,10 @@ class SecretScanner {
     return !item_is_type_;
   }
 
+  KeyArguments key_arguments_;
   State state_ = State::Idle;
   bool follows_create_words_ = false;
+  bool follows_at_sign_ = false;
   std::size_t depth_ = 0;
   std::size_t item_length_ = 0;
   bool item_is_type_ = false;
@@ -236,7 +341,7 @@ std::size_t secret_word_length(std::string_view text, std::size_t at) {
 // other byte is passed over at once.
 constexpr std::array<bool, 256> kMayBeginSecret = [] {
   std::array<bool, 256> table{};
-  for (unsigned char c : std::string_view("pPiIsScCmaA\\:")) table[c] = true;
+  for (unsigned char c : std::string_view("pPiIsScCmaAdDeE@\\:")) table[c] = true;
   return table;
 }();
 
@@ -258,6 +363,24 @@ bool may_begin_connect_command(std::string_view text, std::size_t at) {
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 bool is_space(char c) { return is_blank(c) || c == '\n' || c == '\r'; }
 bool is_quote(char c) { return c == '\'' || c == '"'; }
+
+// An encryption function's name, whose call may hold a key, or a user
+// variable's named as a password, whose value is one.
+bool may_begin_key(std::string_view text, std::size_t at) {
+  if (text[at] == '@') {
+    std::size_t end = at + 1;
+    while (end < text.size() && is_quote(text[end])) ++end;
+    const std::size_t name = end;
+    while (end < text.size() && qsql::is_word_byte(text[end])) ++end;
+    return names_password(text.substr(name, end - name));
+  }
+  const char first = qsql::ascii_lower(text[at]);
+  return std::any_of(KEY_FUNCTIONS.begin(), KEY_FUNCTIONS.end(), [&](std::string_view name) {
+    const std::size_t end = at + name.size();
+    return name.front() == first && qsql::ascii_eq_ignore_case(text.substr(at, name.size()), name) &&
+           (end == text.size() || !qsql::is_word_byte(text[end]));
+  });
+}
 
 // What is found secret in a text.
 struct FoundSecrets {
@@ -637,7 +760,7 @@ void find_one_command_secrets(std::string_view text, std::size_t backslash, std:
     std::string_view name = arguments.text(arguments.next());
     while (!name.empty() && is_quote(name.back())) name.remove_suffix(1);
     const ByteRange value = arguments.next();
-    if (ends_with_ignore_case(name, PASSWORD_WORD) && value.begin < arguments.last()) {
+    if (names_password(name) && value.begin < arguments.last()) {
       masked = ByteRange{value.begin, arguments.last()};
     }
   }
@@ -869,7 +992,8 @@ std::string masked_ranges(std::string_view text, const std::vector<ByteRange>& r
 }  // namespace
 
 // A secret follows one of the words, which the tokenizer reads as keywords
-// only where they stand unquoted, in ASCII letters of either case, or it is a
+// only where they stand unquoted, in ASCII letters of either case, or an
+// encryption function's name or a password variable's "@", or it is a
 // literal that begins like a verifier, or a URI's password, after its "://";
 // and its text is the source's own.
 bool may_hold_secrets(std::string_view sql) {
@@ -877,7 +1001,7 @@ bool may_hold_secrets(std::string_view sql) {
     const char c = sql[at];
     if (!kMayBeginSecret[static_cast<unsigned char>(c)]) continue;
     if (secret_word_length(sql, at) != 0 || may_begin_connect_command(sql, at) ||
-        may_begin_embedded_secret(sql, at)) {
+        may_begin_embedded_secret(sql, at) || may_begin_key(sql, at)) {
       return true;
     }
     if (c == ':' && sql.substr(at).starts_with(URI_SEPARATOR)) return true;

@@ -32,10 +32,11 @@ bool may_hold_secrets_in_first(std::string_view sql, std::size_t length);
 
 // `sql` with each secret literal (the value after PASSWORD, a *_PASSWORD
 // option, IDENTIFIED BY and its REPLACE, IDENTIFIED WITH ... AS, SET PASSWORD
-// FOR ... =, a CONNECTION string, the option values of CREATE SECRET, and any
-// SCRAM or MD5 password verifier) replaced by kMaskedLiteral, the connection
-// string of a \connect too; and each secret inside any other literal or
-// meta-command (a URI's password, the value of password=, PGPASSWORD= and
+// FOR ... =, a CONNECTION string, the option values of CREATE SECRET, the
+// literals of an encryption function's key argument, the value assigned to a
+// user variable named as a password, and any SCRAM or MD5 password verifier)
+// replaced by kMaskedLiteral, the connection string of a \connect too; and
+// each secret inside any other literal or meta-command (a URI's password, the value of password=, PGPASSWORD= and
 // the like, a \setenv of a password variable) replaced by kMaskedText. Text
 // that holds no secret comes back unchanged.
 std::string mask_secrets(std::string_view sql);
