@@ -331,6 +331,7 @@ TEST(SecretMasking, PreCheckMissesNoSecret) {
       {"SELECT DECODE(v,'k')", "SELECT DECODE(v,'********')"},
       {"SET @Db_Pw = 'x'", "SET @Db_Pw = '********'"},
       {"SET @`my_PASSWORD`='x'", "SET @`my_PASSWORD`='********'"},
+      {"SET @`db_pw`:='x'", "SET @`db_pw`:='********'"},
   };
   for (const MaskCase& c : secrets) {
     EXPECT_TRUE(may_hold_secrets(c.sql)) << c.sql;

@@ -273,7 +273,7 @@ class SecretScanner {
   bool is_secret_when_idle(const Token& token) {
     const bool opens_secret = token.is_keyword(Keyword::SECRET) && follows_create_words_;
     const bool password_variable = is_password_variable(token);
-    follows_at_sign_ = token.kind == TokenKind::AtSign || token.text() == "@";
+    follows_at_sign_ = token.kind == TokenKind::AtSign;
     follows_create_words_ = token.is_keyword(Keyword::CREATE) ||
                             token.is_keyword(Keyword::REPLACE) ||
                             token.is_keyword(Keyword::TEMPORARY) ||
@@ -369,7 +369,7 @@ bool is_quote(char c) { return c == '\'' || c == '"'; }
 bool may_begin_key(std::string_view text, std::size_t at) {
   if (text[at] == '@') {
     std::size_t end = at + 1;
-    while (end < text.size() && is_quote(text[end])) ++end;
+    while (end < text.size() && (is_quote(text[end]) || text[end] == '`')) ++end;
     const std::size_t name = end;
     while (end < text.size() && qsql::is_word_byte(text[end])) ++end;
     return names_password(text.substr(name, end - name));
