@@ -86,7 +86,23 @@ INSTANTIATE_TEST_SUITE_P(
                                  "LOCK TABLES t WRITE;\nUNLOCK TABLES;\n",
                                  kWrittenTable, {}, 0},
                       ScriptCase{"RowsLeaveWithTheirFinding", script("INSERT INTO t VALUES (1);\n"), kWrittenTable,
-                                 {"mysql_data_statement_dropped@2"}, 1}),
+                                 {"mysql_data_statement_dropped@2"}, 1},
+                      // A session statement that runs on, for want of its
+                      // ";", into the statement after it is no session
+                      // statement: dropped quietly, it took that table with
+                      // it on exit 0.
+                      ScriptCase{"AUseEndedByItsLineAlone", script("use d\nCREATE TABLE u (b int);\n"),
+                                 kWrittenTable, {"parse_error@2"}, 1,
+                                 "USE statement left out of the translation: it does not parse as MySQL"},
+                      ScriptCase{"ASetWithoutItsSemicolon", script("SET NAMES utf8\nALTER TABLE t ADD b int;\n"),
+                                 kWrittenTable, {"parse_error@2"}, 1, "SET statement left out of the translation"},
+                      ScriptCase{"ASetRunningIntoRows", script("SET @x = 1\nINSERT INTO t VALUES (1);\n"),
+                                 kWrittenTable, {"parse_error@2"}, 1},
+                      // Words of the same spelling inside a session statement
+                      // begin nothing.
+                      ScriptCase{"ASetCallingReplaceIsStillASessionStatement",
+                                 script("SET @x = REPLACE('a', 'b', 'c');\nSET @y = INSERT('abc', 1, 1, 'z');\n"),
+                                 kWrittenTable, {}, 0}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -73,7 +73,7 @@ std::optional<std::string> used_database(qsql::TokenRange tokens) {
 // for each table, and a refused SET built error texts for every form it tried.
 bool dropped_unread(qsql::TokenRange tokens) {
   const qsql::Keyword first = keyword_at(tokens, 0);
-  if (!opens_session_statement(first) || sets_password(tokens)) return false;
+  if (!opens_session_statement(first) || sets_password(tokens) || runs_into_another_statement(tokens)) return false;
   // Not every LOCK is LOCK TABLES; the others are left to the parser.
   return first != qsql::Keyword::LOCK || keyword_at(tokens, 1) == qsql::Keyword::TABLES;
 }

@@ -74,7 +74,37 @@ bool opens_session_statement(Keyword first) {
 
 bool is_dropped_session_statement(qsql::TokenRange tokens) {
   const std::vector<qsql::Word> first = words_of(tokens, 1);
-  return !first.empty() && opens_session_statement(first.front().keyword);
+  return !first.empty() && opens_session_statement(first.front().keyword) && !runs_into_another_statement(tokens);
+}
+
+bool runs_into_another_statement(qsql::TokenRange tokens) {
+  const std::vector<const qsql::Token*> significant = significant_tokens(tokens);
+  for (std::size_t at = 1; at < significant.size(); ++at) {
+    const Keyword word = keyword_of(*significant[at]);
+    const Keyword next = at + 1 < significant.size() ? keyword_of(*significant[at + 1]) : Keyword::NoKeyword;
+    switch (word) {
+      case Keyword::CREATE:
+      case Keyword::ALTER:
+      case Keyword::DROP:
+      case Keyword::RENAME:
+      case Keyword::TRUNCATE:
+      case Keyword::GRANT:
+      case Keyword::REVOKE:
+      case Keyword::USE:
+        return true;
+      // INSERT and REPLACE are functions too, and DELETE a privilege's name.
+      case Keyword::INSERT:
+      case Keyword::REPLACE:
+        if (next == Keyword::INTO) return true;
+        break;
+      case Keyword::DELETE:
+        if (next == Keyword::FROM) return true;
+        break;
+      default:
+        break;
+    }
+  }
+  return false;
 }
 
 bool sets_password(qsql::TokenRange tokens) {

@@ -29,7 +29,14 @@ std::optional<std::string> created_sequence_key(qsql::TokenRange tokens);
 // drops even when they parse.
 bool opens_session_statement(qsql::Keyword first);
 
+// A session statement, unless it runs into another statement (below).
 bool is_dropped_session_statement(qsql::TokenRange tokens);
+
+// Whether a statement the split cut at its ";" runs on into a word that begins
+// another statement: the mysql client ends `use db` at its line, and a ";" left
+// out after a SET joins it to the statement that follows. Dropped as a session
+// statement, such a chunk would take that statement with it.
+bool runs_into_another_statement(qsql::TokenRange tokens);
 
 // SET PASSWORD: an account's statement, though it begins as a session
 // setting does.
