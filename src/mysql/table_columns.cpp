@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace qlint {
 
@@ -16,6 +17,16 @@ constexpr std::size_t kNoColumnPosition = std::numeric_limits<std::size_t>::max(
 TableColumns& TableColumns::operator=(const TableColumns& other) {
   records_ = other.records_;
   forget_positions();
+  return *this;
+}
+
+TableColumns::TableColumns(TableColumns&& other) noexcept
+    : records_(std::move(other.records_)), at_(std::move(other.at_)), indexed_(std::exchange(other.indexed_, false)) {}
+
+TableColumns& TableColumns::operator=(TableColumns&& other) noexcept {
+  records_ = std::move(other.records_);
+  at_ = std::move(other.at_);
+  indexed_ = std::exchange(other.indexed_, false);
   return *this;
 }
 
@@ -155,6 +166,7 @@ std::size_t TableColumns::position_of(const ColumnKey& column) const {
     return kNoColumnPosition;
   }
   if (!indexed_) {
+    at_.clear();
     for (std::size_t at = 0; at < records_.size(); ++at) at_.try_emplace(records_[at].key, at);
     indexed_ = true;
   }

@@ -57,8 +57,8 @@ class TableColumns {
   // A copy finds its columns by an index of its own, built when first read.
   TableColumns(const TableColumns& other) : records_(other.records_) {}
   TableColumns& operator=(const TableColumns& other);
-  TableColumns(TableColumns&&) = default;
-  TableColumns& operator=(TableColumns&&) = default;
+  TableColumns(TableColumns&& other) noexcept;
+  TableColumns& operator=(TableColumns&& other) noexcept;
 
   // A column computed by a query, such as a derived table's, after the
   // others: a query may compute two of one name, of which the first is read.
