@@ -42,6 +42,16 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    {"View `w` kept as written: PostgreSQL has no faithful form of ORDER BY (PostgreSQL orders "
                     "no values of type json)"}},
+        // MySQL's way of saying every row from the offset on.
+        ScriptCase{"ALimitPastTheLargestBigint",
+                   "CREATE TABLE `t` (`id` int NOT NULL, PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS SELECT `id` FROM `t` ORDER BY `id` LIMIT 2, 18446744073709551615;\n"
+                   "CREATE VIEW `w` AS SELECT `id` FROM `t` ORDER BY `id` LIMIT 9223372036854775807;\n",
+                   "CREATE TABLE t (id INT NOT NULL, PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW v AS SELECT id FROM t ORDER BY id NULLS FIRST OFFSET 2;\n\n"
+                   "CREATE VIEW w AS SELECT id FROM t ORDER BY id NULLS FIRST LIMIT 9223372036854775807;\n",
+                   {},
+                   0},
         ScriptCase{"ANumberAsTheTruthOfADerivedTablesWhere",
                    "CREATE TABLE `t` (`id` int NOT NULL, `i` int, PRIMARY KEY (`id`));\n"
                    "CREATE VIEW `w` AS SELECT `x`.`id` FROM (SELECT `id` FROM `t` WHERE `i`) `x`;\n",

@@ -1,6 +1,7 @@
 #include "mysql/query_catalogue.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -446,6 +447,21 @@ class QueryJudge {
     } else if (!qsql::get<qsql::LimitClause::LimitOffset>(limit.kind).limit_by.empty()) {
       take({"LIMIT ... BY", kNotMysql});
     }
+    auto& written = qsql::get<qsql::LimitClause::LimitOffset>(limit.kind);
+    if (written.limit && counts_every_row(*written.limit)) written.limit.reset();
+  }
+
+  // A count past 2^63 - 1, MySQL's way of saying every row from the offset
+  // on (LIMIT 2, 18446744073709551615), which PostgreSQL's BIGINT cannot
+  // hold: no count says the same.
+  static bool counts_every_row(const qsql::Expr& count) {
+    const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&count.kind);
+    const auto* number = literal == nullptr ? nullptr : qsql::get_if<qsql::Value::Number>(&literal->value.kind);
+    if (number == nullptr || number->value.find_first_not_of("0123456789") != std::string::npos) return false;
+    const std::string_view digits =
+        std::string_view(number->value).substr(std::min(number->value.find_first_not_of('0'), number->value.size()));
+    constexpr std::string_view kLargestBigint = "9223372036854775807";
+    return digits.size() > kLargestBigint.size() || (digits.size() == kLargestBigint.size() && digits > kLargestBigint);
   }
 
   void order_by(qsql::OrderBy& order) {
