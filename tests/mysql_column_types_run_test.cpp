@@ -133,6 +133,21 @@ INSTANTIATE_TEST_SUITE_P(
                    "CREATE TABLE t (a BYTEA, b BYTEA, c BYTEA);\n",
                    {"mysql_type_unfaithful@1", "mysql_type_unfaithful@1"}, 3,
                    "Column `b`: BINARY(1) became BYTEA; MySQL pads a shorter value with zero bytes to the column's length"},
+        // MySQL stores 1.2345 as 1.234 in a FLOAT(7,3) and refuses 10000;
+        // PostgreSQL's float keeps both whole. FLOAT(p) keeps no scale.
+        ScriptCase{"AFloatWithAScaleSaysItIsNoLongerRounded",
+                   "CREATE TABLE `f` (`id` int NOT NULL, `w` float(7,3), `d` double(10,2), `p` float(20), "
+                   "`u` float(5,2) unsigned, PRIMARY KEY (`id`));\n",
+                   "CREATE TABLE f (id INT NOT NULL, w FLOAT, d DOUBLE PRECISION, p FLOAT(20), u FLOAT, "
+                   "PRIMARY KEY (id));\n",
+                   {"mysql_type_unfaithful@1", "mysql_type_unfaithful@1", "mysql_type_unfaithful@1",
+                       "mysql_unsigned_widened@1"},
+                   3,
+                   {"Column `w`: MySQL's FLOAT(7,3) rounds each value it stores to the declared decimal places and "
+                       "refuses a value with more digits than the declared precision; PostgreSQL's float keeps the "
+                       "value whole and takes any size",
+                       "Column `d`: MySQL's DOUBLE(10,2) rounds each value",
+                       "Column `u`: MySQL's FLOAT(5,2) UNSIGNED rounds each value"}},
         ScriptCase{"YearIsStillAnInteger", "CREATE TABLE t (y YEAR(4));\n", "CREATE TABLE t (y INTEGER);\n", {}, 0}),
     [](const auto& info) { return info.param.name; });
 

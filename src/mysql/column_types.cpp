@@ -93,6 +93,14 @@ std::optional<DataType> mapped(const DataType& type, std::string_view column, st
     found.push_back(unsigned_widened(column, word));
     return std::optional<DataType>(std::move(to));
   };
+  // MySQL rounds what a FLOAT(M,D) or DOUBLE(M,D) stores to D places and
+  // refuses what passes M digits; PostgreSQL has no such float, and a NUMERIC
+  // would no longer be a float.
+  auto scale_dropped = [&](const qsql::NumericPrecision& precision) {
+    if (qsql::holds_alternative<qsql::NumericPrecision::PrecisionAndScale>(precision.kind)) {
+      found.push_back(float_scale_dropped(column, qsql::to_string(type)));
+    }
+  };
   auto untranslated = [&] {
     found.push_back(type_kept_untranslated(column, qsql::to_string(type)));
     return std::optional<DataType>();
@@ -133,11 +141,21 @@ std::optional<DataType> mapped(const DataType& type, std::string_view column, st
           [&](const DataType::DecUnsigned& t) {
             return widened(DataType{DataType::Dec{exact_precision(t.precision)}}, "DEC");
           },
-          [](const DataType::Float& t) -> Result { return plain_float(t.precision); },
-          [&](const DataType::FloatUnsigned& t) { return widened(plain_float(t.precision), "FLOAT"); },
+          [&](const DataType::Float& t) -> Result {
+            scale_dropped(t.precision);
+            return plain_float(t.precision);
+          },
+          [&](const DataType::FloatUnsigned& t) {
+            scale_dropped(t.precision);
+            return widened(plain_float(t.precision), "FLOAT");
+          },
           [&](const DataType::RealUnsigned&) { return widened(DataType{DataType::Real{}}, "REAL"); },
-          [](const DataType::Double&) -> Result { return DataType{DataType::DoublePrecision{}}; },
-          [&](const DataType::DoubleUnsigned&) {
+          [&](const DataType::Double& t) -> Result {
+            scale_dropped(t.precision);
+            return DataType{DataType::DoublePrecision{}};
+          },
+          [&](const DataType::DoubleUnsigned& t) {
+            scale_dropped(t.precision);
             return widened(DataType{DataType::DoublePrecision{}}, "DOUBLE PRECISION");
           },
           [&](const DataType::DoublePrecisionUnsigned&) {

@@ -521,6 +521,16 @@ Diagnostic fixed_binary_unpadded(std::string_view column, std::uint64_t length) 
                   column, length));
 }
 
+Diagnostic float_scale_dropped(std::string_view column, std::string_view type) {
+  return mysql_diagnostic(
+      RuleId::MysqlTypeUnfaithful, "FLOAT(M,D) or DOUBLE(M,D) lost its declared precision and scale.",
+      fmt::format("Column `{}`: MySQL's {} rounds each value it stores to the declared decimal places and refuses "
+                  "a value with more digits than the declared precision; PostgreSQL's float keeps the value whole "
+                  "and takes any size, so values read back and compare otherwise. Round the values on load, or add "
+                  "a CHECK, if the application relies on it.",
+                  column, type));
+}
+
 Diagnostic type_kept_untranslated(std::string_view column, std::string_view type) {
   return new_diagnostic(
       RuleId::MysqlTypeUnfaithful, 0,

@@ -181,6 +181,9 @@ Diagnostic key_on_unordered_type(std::string_view key, std::string_view table, s
 // BINARY(n) became BYTEA, which keeps a value as given where MySQL pads it
 // with zero bytes to n.
 Diagnostic fixed_binary_unpadded(std::string_view column, std::uint64_t length);
+// A FLOAT(M,D) or DOUBLE(M,D) (`type`, as written) became a float of
+// PostgreSQL's, which keeps neither the scale nor the precision.
+Diagnostic float_scale_dropped(std::string_view column, std::string_view type);
 // A column whose type (`type`, as written) has no faithful form in
 // PostgreSQL, kept as written.
 Diagnostic type_kept_untranslated(std::string_view column, std::string_view type);
