@@ -103,6 +103,80 @@ INSTANTIATE_TEST_SUITE_P(
         {"mysql_index_renamed@2", "mysql_index_renamed@4"},
         3}));
 
+// A view's output columns, MySQL names of 64 characters, are cut and moved
+// apart as a table's columns are; the statements that name them follow.
+const std::string kAlias(63, 'a');
+const std::string kAliasMoved = std::string(61, 'a') + "_2";
+const std::string kAliasMovedText = "Column `" + kAlias + "y` of view `v` was renamed to `" + kAliasMoved +
+                                    "`: PostgreSQL keeps the first 63 bytes of a name, and another column of the view "
+                                    "begins with the same 63 bytes.";
+
+// `count` two-byte characters.
+std::string accented(std::size_t count) {
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i) text += "\u00e9";
+  return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ViewColumnsCutApart, NameModel,
+    ::testing::Values(
+        ScriptCase{"AliasesEqualUpToTheCutMoveApartAndReadersFollow",
+                 "CREATE VIEW `v` AS SELECT 1 AS `" + kAlias + "x`, 2 AS `" + kAlias + "y`;\n"
+                     "CREATE VIEW `u` AS SELECT `" + kAlias + "Y`, `v`.`" + kAlias + "x` FROM `v`;\n",
+                 "CREATE VIEW v AS SELECT 1 AS " + kAlias + ", 2 AS " + kAliasMoved + ";\n\n"
+                     "CREATE VIEW u AS SELECT " + kAliasMoved + ", v." + kAlias + " FROM v;\n",
+                 {"mysql_index_renamed@1"},
+                 3,
+                 kAliasMovedText},
+        ScriptCase{"AColumnListMovesApart",
+                 "CREATE VIEW `v` (`" + kAlias + "x`, `" + kAlias + "y`) AS SELECT 1, 2;\n",
+                 "CREATE VIEW v (" + kAlias + ", " + kAliasMoved + ") AS SELECT 1, 2;\n",
+                 {"mysql_index_renamed@1"},
+                 3,
+                 kAliasMovedText},
+        // Each table's column is cut alone; the view selecting both would
+        // name two columns alike.
+        ScriptCase{"ColumnsSelectedAloneTakeAnAlias",
+                 "CREATE TABLE `a` (`" + kAlias + "x` int);\nCREATE TABLE `b` (`" + kAlias + "y` int);\n"
+                     "CREATE VIEW `v` AS SELECT `a`.`" + kAlias + "x`, `b`.`" + kAlias + "y` FROM `a` JOIN `b`;\n",
+                 "CREATE TABLE a (" + kAlias + " INT);\n\nCREATE TABLE b (" + kAlias + " INT);\n\n"
+                     "CREATE VIEW v AS SELECT a." + kAlias + ", b." + kAlias + " AS " + kAliasMoved +
+                     " FROM a CROSS JOIN b;\n",
+                 {"mysql_index_renamed@3"},
+                 3,
+                 kAliasMovedText},
+        ScriptCase{"TheFirstSelectOfAUnionNamesTheColumns",
+                 "CREATE VIEW `v` AS SELECT 1 AS `" + kAlias + "x`, 2 AS `" + kAlias + "y` UNION SELECT 3, 4;\n",
+                 "CREATE VIEW v AS SELECT 1 AS " + kAlias + ", 2 AS " + kAliasMoved + " UNION SELECT 3, 4;\n",
+                 {"mysql_index_renamed@1"},
+                 3},
+        // MySQL's ORDER BY reads the output column first.
+        ScriptCase{"AnOrderByFollowsTheMovedAlias",
+                 "CREATE TABLE `t` (`k` int);\nCREATE VIEW `v` AS SELECT `k` AS `" + kAlias + "x`, 2 AS `" + kAlias +
+                     "y` FROM `t` ORDER BY `" + kAlias + "y`, `" + kAlias + "X`;\n",
+                 "CREATE TABLE t (k INT);\n\nCREATE VIEW v AS SELECT k AS " + kAlias + ", 2 AS " + kAliasMoved +
+                     " FROM t ORDER BY " + kAliasMoved + " NULLS FIRST, " + kAlias + " NULLS FIRST;\n",
+                 {"mysql_index_renamed@2"},
+                 3},
+        // Alone, a long name is cut as a table's column is, with no
+        // finding: no other name is lost.
+        ScriptCase{"ALongAliasAloneIsCut",
+                 "CREATE VIEW `v` AS SELECT 3 AS `" + kAlias + "b`;\nCREATE VIEW `u` AS SELECT `" + kAlias +
+                     "b` FROM `v`;\n",
+                 "CREATE VIEW v AS SELECT 3 AS " + kAlias + ";\n\nCREATE VIEW u AS SELECT " + kAlias + " FROM v;\n",
+                 {},
+                 0},
+        // 64 bytes of two-byte characters are cut to 62, and the moved one
+        // to 60 and its number.
+        ScriptCase{"AMultibyteAliasIsCutOnACharacter",
+                 "CREATE VIEW `v` AS SELECT 1 AS `" + accented(31) + "x`, 2 AS `" + accented(32) + "`, 3 AS `" +
+                     accented(31) + "\u00e8`;\n",
+                 "CREATE VIEW v AS SELECT 1 AS \"" + accented(31) + "x\", 2 AS \"" + accented(31) + "\", 3 AS \"" +
+                     accented(30) + "_2\";\n",
+                 {"mysql_index_renamed@1"},
+                 3}));
+
 // MySQL finds a column in any case; PostgreSQL only by the spelling its
 // declaration took.
 INSTANTIATE_TEST_SUITE_P(

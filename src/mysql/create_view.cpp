@@ -9,6 +9,7 @@
 #include "mysql/derived_column_classes.h"
 #include "mysql/table_names.h"
 #include "mysql/table_records.h"
+#include "mysql/view_output_names.h"
 #include "rules/mysql_translation.h"
 
 namespace qlint {
@@ -41,11 +42,19 @@ void translate_create_view(qsql::CreateView& view, const QuerySection& section, 
   // The columns first: a table's columns are found by its MySQL text.
   const ReadColumns read = view_read_columns(*view.query, section.column_classes);
   section.column_classes.record(view.name, view_column_classes(view, read));
+  const ViewOutputNames outputs(view);
   const WrittenBody written = write_query_body(*view.query, read, section, judged);
   for (const RenamedViewColumn& column : written.renamed_outputs) {
     diagnostics.push_back(view_column_cut_renamed(column.mysql, base_name_of(view.name), column.written));
   }
-  section.records.declare_view(view.name);
+  std::vector<SpelledColumn> spelled;
+  for (const SpelledOutput& output : outputs.spell(view)) {
+    if (output.moved) {
+      diagnostics.push_back(view_output_cut_renamed(output.mysql, base_name_of(view.name), output.written));
+    }
+    spelled.push_back(SpelledColumn{ColumnKey(output.mysql), output.written});
+  }
+  section.records.declare_view(view.name, spelled);
   report_query_pieces(fmt::format("View `{}`", base_name_of(view.name)), written.pieces, diagnostics);
 }
 

@@ -42,7 +42,11 @@ void TableRecords::declare(const qsql::CreateTable& table) {
   }
 }
 
-void TableRecords::declare_view(const qsql::ObjectName& view) { views_.insert(TableKey(view)); }
+void TableRecords::declare_view(const qsql::ObjectName& view, const std::vector<SpelledColumn>& spelled) {
+  std::unordered_map<ColumnKey, std::string>& columns = views_[TableKey(view)];
+  columns.clear();
+  for (const SpelledColumn& column : spelled) columns.try_emplace(column.key, column.written);
+}
 
 void TableRecords::add_keys(const qsql::AlterTable& alter) {
   TableRecord* record = find(alter.name);
@@ -156,11 +160,21 @@ bool TableRecords::accepts_key(const qsql::ObjectName& table, const std::vector<
 
 void TableRecords::respell(const qsql::ObjectName& table, qsql::Ident& column) const {
   const TableRecord* record = declared(table);
-  if (record == nullptr) return;
+  if (record == nullptr) {
+    respell_view_column(table, column);
+    return;
+  }
   ColumnKey key(column.value);
   const ColumnRecord* known = record->columns.find(key);
   const bool spelled = known != nullptr && known->declared && !known->spelling.empty();
   column = postgres_spelling(spelled ? known->spelling : key.text(), column.span);
+}
+
+void TableRecords::respell_view_column(const qsql::ObjectName& view, qsql::Ident& column) const {
+  const auto found = views_.find(TableKey(view));
+  if (found == views_.end()) return;
+  const auto spelled = found->second.find(ColumnKey(column.value));
+  if (spelled != found->second.end()) column = postgres_spelling(spelled->second, column.span);
 }
 
 ColumnSpellings TableRecords::spellings_of(const qsql::ObjectName& table) const {

@@ -57,8 +57,9 @@ class TableRecords {
  public:
   // The table's columns and keys, as its CREATE TABLE declares them.
   void declare(const qsql::CreateTable& table);
-  // A view of the section, which a later view may read as it reads a table.
-  void declare_view(const qsql::ObjectName& view);
+  // A view of the section, which a later view may read as it reads a table,
+  // finding the columns `spelled` by their PostgreSQL names.
+  void declare_view(const qsql::ObjectName& view, const std::vector<SpelledColumn>& spelled);
   // The PRIMARY KEY and UNIQUE keys an ALTER TABLE adds to a table of the
   // section, which a foreign key may reference as one its CREATE TABLE
   // declares.
@@ -121,6 +122,9 @@ class TableRecords {
     std::unordered_set<std::string> written;
   };
 
+  // A reference to a column of a view of the section, written as the
+  // view's output column is.
+  void respell_view_column(const qsql::ObjectName& view, qsql::Ident& column) const;
   // The record of a table the section declares; null for any other.
   const TableRecord* declared(const qsql::ObjectName& table) const;
   // The names of the columns of the table an ALTER TABLE changed last, kept
@@ -134,7 +138,9 @@ class TableRecords {
 
   // Node-based, so that the classes a reader points at stay put.
   std::unordered_map<TableKey, TableRecord> tables_;
-  std::unordered_set<TableKey> views_;
+  // Each view's output columns whose PostgreSQL names are not their MySQL
+  // ones.
+  std::unordered_map<TableKey, std::unordered_map<ColumnKey, std::string>> views_;
   struct EditedTable {
     TableKey table;
     Names names;

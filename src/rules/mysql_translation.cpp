@@ -185,6 +185,10 @@ Diagnostic view_column_cut_renamed(std::string_view column, std::string_view vie
                      "another column of the table it selects from");
 }
 
+Diagnostic view_output_cut_renamed(std::string_view column, std::string_view view, std::string_view new_name) {
+  return cut_renamed(fmt::format("Column `{}` of view `{}`", column, view), new_name, "another column of the view");
+}
+
 Diagnostic name_made_by_postgres(std::string_view kind, std::string_view name, std::string_view made) {
   return new_diagnostic(
       RuleId::MysqlIndexRenamed, 0,

@@ -37,12 +37,15 @@ Diagnostic unique_constraint_renamed(std::string_view constraint, std::string_vi
 // "Constraint") whose name PostgreSQL's 63-byte cut made another's of the
 // section, written as `new_name`.
 Diagnostic name_cut_renamed(std::string_view kind, std::string_view name, std::string_view new_name);
-// A column of `table` whose name the cut made an earlier column's, written as
-// `new_name`.
 // An output column of a view named as the column it selects, which took
 // `new_name` in its table.
 Diagnostic view_column_cut_renamed(std::string_view column, std::string_view view, std::string_view new_name);
+// A column of `table` whose name the cut made an earlier column's, written as
+// `new_name`.
 Diagnostic column_name_cut_renamed(std::string_view column, std::string_view table, std::string_view new_name);
+// An output column of `view` whose name the cut made an earlier output
+// column's, written as `new_name`.
+Diagnostic view_output_cut_renamed(std::string_view column, std::string_view view, std::string_view new_name);
 
 // How a finding names a database: "database `d`", or the database in use
 // before any USE when `database` is empty.
