@@ -38,9 +38,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Read as session statements whatever follows their first words;
         // a quoted first word or a LOCK without TABLES is none.
         FlowCase{"SessionStatementsVanishEvenWhenTheyDoNotParse",
+                 "SET @a = 1 b;\nUSE db x;\nLOCK TABLES t WRITE x;\nUNLOCK x;\nset names;\n", "", {}},
+        // ... but one that runs on into another statement, for want of its
+        // ";", would take that statement with it: it is left out with its
+        // finding.
+        FlowCase{"SessionStatementsRunningIntoAnotherAreLeftOut",
                  "SET @a = 1 CREATE TABLE t (a INT);\nUSE db CREATE TABLE u (a INT);\n"
                  "LOCK TABLES t WRITE CREATE TABLE v (a INT);\nUNLOCK x;\nset names;\n",
-                 "", {}},
+                 "", {"parse_error@1", "parse_error@2", "parse_error@3"}},
         FlowCase{"OnlyTheWordsOfASessionStatementDropIt", "LOCK TABLE t;\n/* c */ LOCK t;\n`SET` a = 1;\n",
                  "LOCK TABLE t;\n\nLOCK TABLE t;\n", {"unsupported_lock_table@1", "unsupported_lock_table@2", "parse_error@3"}},
         FlowCase{"ConditionalCommentsAreRead",
