@@ -23,6 +23,7 @@
 #include "mysql/name_model.h"
 #include "mysql/requote.h"
 #include "mysql/statement_catalogue.h"
+#include "mysql/table_engines.h"
 #include "mysql/table_names.h"
 #include "mysql/type_class.h"
 #include "mysql/year_default.h"
@@ -175,6 +176,7 @@ std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, Da
   const ColumnSpellings columns(table);
   const AutoIncrementSeed seed = auto_increment_seed(table.table_options);
   const std::string base_name = base_name_of(table.name);
+  const std::vector<std::string> numbered_per_group = auto_increment_numbered_per_group(table);
   for (const MovedColumn& moved : columns.moved()) {
     diagnostics.push_back(column_name_cut_renamed(moved.declared, base_name, moved.written));
   }
@@ -197,6 +199,9 @@ std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, Da
     translate_column(column, seed, targets, columns, read, base_name, diagnostics);
     section.column_types.record(mysql_name, declared, column.data_type, bit_bytes);
     column_findings.record(declared, first, diagnostics);
+  }
+  for (const std::string& column : numbered_per_group) {
+    diagnostics.push_back(auto_increment_per_group(column, base_name));
   }
   std::vector<qsql::Statement> lifted =
       translate_table_constraints(table.constraints, table.name, base_name, columns, read, section,

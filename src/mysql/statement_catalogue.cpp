@@ -1,6 +1,8 @@
 #include "mysql/statement_catalogue.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -12,6 +14,7 @@
 #include "ast/table_options.h"
 #include "mysql/auto_increment.h"
 #include "mysql/key_parts.h"
+#include "mysql/table_engines.h"
 #include "util/variant.h"
 
 namespace qlint {
@@ -193,6 +196,21 @@ constexpr std::size_t kCreateTableClauses = decltype(std::declval<const qsql::Cr
     [](const auto&... clauses) { return std::integral_constant<std::size_t, sizeof...(clauses)>{}; }))::value;
 static_assert(kCreateTableClauses == 38, "every clause of CREATE TABLE has its verdict");
 
+// The engines whose table keeps no rows of its own: PostgreSQL would make a
+// plain table of it, empty and local.
+constexpr std::array kEnginesWithoutOwnRows{
+    std::pair<std::string_view, PartVerdict>{
+        "federated", {PartFate::None, "ENGINE=FEDERATED", "MySQL reads and writes the rows of a remote table"}},
+    std::pair<std::string_view, PartVerdict>{
+        "federatedx", {PartFate::None, "ENGINE=FEDERATED", "MySQL reads and writes the rows of a remote table"}},
+    std::pair<std::string_view, PartVerdict>{
+        "mrg_myisam", {PartFate::None, "ENGINE=MERGE", "MySQL reads the rows of the tables its UNION names"}},
+    std::pair<std::string_view, PartVerdict>{
+        "merge", {PartFate::None, "ENGINE=MERGE", "MySQL reads the rows of the tables its UNION names"}},
+    std::pair<std::string_view, PartVerdict>{
+        "blackhole", {PartFate::None, "ENGINE=BLACKHOLE", "MySQL keeps none of the rows written to it"}},
+};
+
 }  // namespace
 
 PartVerdict column_option_verdict(const qsql::ColumnOption& option) { return qsql::visit(OptionJudge{}, option.kind); }
@@ -214,6 +232,10 @@ std::vector<PartVerdict> table_form_verdicts(const qsql::CreateTable& table) {
   if (table.rare && (*table.rare)->order_by) {
     verdicts.push_back({PartFate::Dropped, "ORDER BY",
                         "PostgreSQL stores the rows in no order, and a query that wants them in one says so itself"});
+  }
+  const std::string engine = table_engine(table.table_options);
+  for (const auto& [name, verdict] : kEnginesWithoutOwnRows) {
+    if (engine == name) verdicts.push_back(verdict);
   }
   return verdicts;
 }

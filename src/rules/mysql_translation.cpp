@@ -95,6 +95,16 @@ Diagnostic auto_increment_to_identity(std::string_view column, const AutoIncreme
                           auto_increment_detail(column, seed));
 }
 
+Diagnostic auto_increment_per_group(std::string_view column, std::string_view table) {
+  return mysql_diagnostic(
+      RuleId::MysqlAutoIncrementToIdentity, "AUTO_INCREMENT numbered per group became an identity numbered across "
+      "the table.",
+      fmt::format("Column `{}` of table `{}`: MySQL numbers it afresh for each group of the columns before it in "
+                  "its key (1, 2 in one group, 1 again in the next); the identity counts across the table (1, 2, "
+                  "3), so rows inserted after the load are numbered otherwise.",
+                  column, table));
+}
+
 Diagnostic on_update_dropped(std::string_view column) {
   return mysql_diagnostic(RuleId::MysqlOnUpdateDropped, "ON UPDATE CURRENT_TIMESTAMP dropped (no Quelvo equivalent).",
                           fmt::format("Column `{}`: ON UPDATE CURRENT_TIMESTAMP was removed (DEFAULT "

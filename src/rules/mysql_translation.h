@@ -23,6 +23,9 @@ Diagnostic unsigned_matched_to_identity(std::string_view column, std::string_vie
 Diagnostic enum_to_varchar(std::string_view column);
 Diagnostic set_to_text(std::string_view column);
 Diagnostic auto_increment_to_identity(std::string_view column, const AutoIncrementSeed& seed);
+// An AUTO_INCREMENT column that MyISAM or Aria numbers per group of the
+// columns before it in its key; an identity counts across the table.
+Diagnostic auto_increment_per_group(std::string_view column, std::string_view table);
 Diagnostic on_update_dropped(std::string_view column);
 Diagnostic invalid_default_dropped(std::string_view column);
 Diagnostic binary_collation_dropped(std::string_view column);
