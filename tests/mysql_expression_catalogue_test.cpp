@@ -79,7 +79,9 @@ TEST(ExpressionCatalogue, RewritesWhatHasAnExactPostgresForm) {
       {"_utf8mb4'open', _latin1 \"x\"", "'open', 'x'", "", ""},
       {"\"web\", \"it's\"", "'web', 'it''s'", "", ""},
       {"current_timestamp(), now(3), curdate(), curtime(), localtime, CURRENT_DATE",
-       "LOCALTIMESTAMP(0), LOCALTIMESTAMP(3), CURRENT_DATE, LOCALTIME(0), LOCALTIMESTAMP(0), CURRENT_DATE", "",
+       "date_trunc('second', LOCALTIMESTAMP), date_trunc('milliseconds', LOCALTIMESTAMP), CURRENT_DATE, "
+       "(date_trunc('second', LOCALTIMESTAMP))::TIME, date_trunc('second', LOCALTIMESTAMP), CURRENT_DATE",
+       "",
        ""},
       {"ifnull(a, 0), lcase(s), ucase(p)", "COALESCE(a, 0), LOWER(s), UPPER(p)", "", ""},
       {"atan(ratio), atan(a, b)", "atan(ratio), ATAN2(a, b)", "", ""},

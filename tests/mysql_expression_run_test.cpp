@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                    0},
         ScriptCase{"TheCurrentTimeTakesPostgresForms",
                    "CREATE VIEW n AS SELECT current_timestamp() AS at, curdate() AS day;\n",
-                   "CREATE VIEW n AS SELECT LOCALTIMESTAMP(0) AS at, CURRENT_DATE AS day;\n",
+                   "CREATE VIEW n AS SELECT date_trunc('second', LOCALTIMESTAMP) AS at, CURRENT_DATE AS day;\n",
                    {},
                    0},
         ScriptCase{"MeaningsThatDifferAreSaid",

@@ -170,10 +170,19 @@ INSTANTIATE_TEST_SUITE_P(
                    "(partition by `t`.`id`) AS `w` from `t` group by `t`.`id`, `t`.`f`;\n",
                    "CREATE TABLE t (id INT, f DOUBLE PRECISION);\n\n"
                    "CREATE VIEW v AS SELECT (sum(t.f) / count(t.f)) AS a, (sum(DISTINCT t.f) / count(DISTINCT t.f)) "
-                   "AS b, (SUM(t.f) OVER (PARTITION BY t.id) / COUNT(t.f) OVER (PARTITION BY t.id)) AS w FROM t "
-                   "GROUP BY t.id, t.f;\n",
-                   {},
-                   0},
+                   "AS b, AVG(t.f) OVER (PARTITION BY t.id) AS w FROM t GROUP BY t.id, t.f;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   3,
+                   "AVG() (MySQL's moving average of floating-point numbers rounds otherwise than PostgreSQL's in "
+                   "the last digits"},
+        ScriptCase{"ABitPrintedAsTextIsItsBytes",
+                   "CREATE TABLE `t` (`id` int, `b` bit(1), `b8` bit(8));\n"
+                   "CREATE VIEW `v` AS select concat_ws('-', `t`.`b`) AS `c`, concat(`t`.`b8`) AS `d` from `t`;\n",
+                   "CREATE TABLE t (id INT, b BOOLEAN, b8 BYTEA);\n\n"
+                   "CREATE VIEW v AS SELECT concat_ws('-', t.b) AS c, concat(t.b8) AS d FROM t;\n",
+                   {"mysql_expression_unfaithful@2", "mysql_expression_unfaithful@2"},
+                   1,
+                   "MySQL reads a BIT as its bytes here, PostgreSQL as the number or truth value it holds"},
         ScriptCase{"AbsOfTheSmallestIntegerIsABigint",
                    "CREATE TABLE `t` (`n` int);\n"
                    "CREATE VIEW `v` AS select abs(-2147483648) AS `a`, abs(-5) AS `b`, abs(`t`.`n`) AS `c` "
@@ -185,7 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
                    0}));
 
 // MySQL's clocks are a DATETIME or TIME of the precision asked, whole seconds
-// unless asked; a date or time column stores the clock as before.
+// unless asked, their fraction cut where LOCALTIMESTAMP(n) would round it; a
+// date or time column stores the clock as before.
 INSTANTIATE_TEST_SUITE_P(
     Clocks, MysqlFunctionSignature,
     ::testing::Values(
@@ -194,15 +204,19 @@ INSTANTIATE_TEST_SUITE_P(
                    "CREATE VIEW `v` AS select now() AS `a`, now(3) AS `b`, current_timestamp() AS `c`, localtime() "
                    "AS `d`, localtimestamp AS `e`, curtime() AS `f`, current_time(2) AS `g` from `t`;\n",
                    "CREATE TABLE t (id INT);\n\n"
-                   "CREATE VIEW v AS SELECT LOCALTIMESTAMP(0) AS a, LOCALTIMESTAMP(3) AS b, LOCALTIMESTAMP(0) AS c, "
-                   "LOCALTIMESTAMP(0) AS d, LOCALTIMESTAMP(0) AS e, LOCALTIME(0) AS f, LOCALTIME(2) AS g FROM t;\n",
-                   {},
-                   0},
+                   "CREATE VIEW v AS SELECT date_trunc('second', LOCALTIMESTAMP) AS a, date_trunc('milliseconds', "
+                   "LOCALTIMESTAMP) AS b, date_trunc('second', LOCALTIMESTAMP) AS c, date_trunc('second', "
+                   "LOCALTIMESTAMP) AS d, date_trunc('second', LOCALTIMESTAMP) AS e, (date_trunc('second', "
+                   "LOCALTIMESTAMP))::TIME AS f, LOCALTIME(2) AS g FROM t;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   3,
+                   "MySQL cuts the fraction of a second to the digits asked, PostgreSQL rounds it"},
         ScriptCase{"AClockStoredAsTextIsWholeSeconds",
                    "CREATE TABLE `t` (`id` int NOT NULL, `v` varchar(20) DEFAULT (now()), `d` datetime DEFAULT "
                    "CURRENT_TIMESTAMP, `d3` datetime(3) DEFAULT CURRENT_TIMESTAMP(3), `e` datetime DEFAULT (now()), "
                    "`tm` time DEFAULT (curtime()), PRIMARY KEY (`id`));\n",
-                   "CREATE TABLE t (id INT NOT NULL, v VARCHAR(20) DEFAULT (LOCALTIMESTAMP(0)), d TIMESTAMP(0) "
+                   "CREATE TABLE t (id INT NOT NULL, v VARCHAR(20) DEFAULT (date_trunc('second', LOCALTIMESTAMP)), "
+                   "d TIMESTAMP(0) "
                    "DEFAULT CURRENT_TIMESTAMP, d3 TIMESTAMP(3) DEFAULT CURRENT_TIMESTAMP(3), e TIMESTAMP(0) DEFAULT "
                    "(CURRENT_TIMESTAMP), tm TIME(0) DEFAULT (CURRENT_TIME), PRIMARY KEY (id));\n",
                    {},

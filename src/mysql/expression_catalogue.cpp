@@ -203,11 +203,17 @@ constexpr Verdict kChoiceNotKnown{F::None, "MySQL takes values of any types as o
 // floating-point numbers both give a double, but PostgreSQL sums their
 // squares as well, which overflow past 1e154: its sum over its count does
 // not.
-Verdict average_verdict(const Operand& argument) {
+Verdict average_verdict(const Operand& argument, bool windowed) {
   constexpr std::string_view kScale =
       "MySQL's average of exact numbers has four decimal places more than they have, PostgreSQL's as many as its "
       "division gives (the average of 1, 2 and 2 is 1.6667, not 1.6666666666666667)";
   if (argument.type.is(K::Approximate)) {
+    // A window adds and takes away each row as its frame moves, and rounds
+    // its last digits otherwise than one sum does.
+    if (windowed) {
+      return {F::Differs, "MySQL's moving average of floating-point numbers rounds otherwise than PostgreSQL's in "
+                          "the last digits, and PostgreSQL's overflows past 1e154"};
+    }
     return {F::Rewritten, "the sum divided by the count", Rewrite::SumOverCount};
   }
   if (argument.type.is_number() || argument.type.is(K::Boolean)) return {F::Differs, kScale};
@@ -1262,7 +1268,7 @@ Verdict function_verdict(std::string_view name, std::span<const Operand> argumen
     case Reads::Anything:
       break;
   }
-  if (row->result == R::Average && !arguments.empty()) return average_verdict(arguments.front());
+  if (row->result == R::Average && !arguments.empty()) return average_verdict(arguments.front(), windowed);
   if (row->verdict.faithfulness == F::ByPart) {
     if (arguments.size() < 2) return {F::None, "not a call MySQL reads"};
     if (row->name == "mod") return remainder_verdict(arguments[0], arguments[1]);
@@ -1279,6 +1285,9 @@ Verdict matched_verdict(const TypeClass& value) {
 }
 
 Verdict text_place_verdict(const TypeClass& operand, bool takes_any_type) {
+  if (operand.mysql.bit_number) {
+    return {F::None, "MySQL reads a BIT as its bytes here, PostgreSQL as the number or truth value it holds"};
+  }
   switch (operand.kind) {
     case K::Text:
     case K::Null:

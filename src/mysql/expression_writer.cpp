@@ -1085,10 +1085,7 @@ class PieceWriter final : public qsql::VisitorMut {
       take(piece, {Faithfulness::None, "PostgreSQL's form takes a precision at most"});
       return std::nullopt;
     }
-    if (verdict.rewrite == Rewrite::LocalClock) {
-      write_clock(expr, call, verdict.name);
-      return std::nullopt;
-    }
+    if (verdict.rewrite == Rewrite::LocalClock) return write_clock(expr, call, verdict.name, piece);
     if (verdict.rewrite == Rewrite::AsMysqlResult) return mysql_result_type(name->value, operands);
     if (verdict.rewrite == Rewrite::SumOverCount) {
       average_as_quotient(expr, call);
@@ -1131,23 +1128,42 @@ class PieceWriter final : public qsql::VisitorMut {
   // seconds unless asked: PostgreSQL's local clock of that precision. A date
   // or time column stores the clock with its time zone as its own local
   // value alike, which the translation wrote before and writes still.
-  void write_clock(const qsql::Expr& expr, qsql::Function& call, std::string_view local) {
+  // MySQL's clock cuts the fraction of a second to the precision asked, where
+  // PostgreSQL's LOCALTIMESTAMP(n) rounds it: a second ahead, half the time,
+  // at 0. date_trunc cuts as MySQL does, to the units it has; a time is the
+  // time of day of that timestamp.
+  std::optional<qsql::DataType> write_clock(const qsql::Expr& expr, qsql::Function& call, std::string_view local,
+                                            const std::string& piece) {
     const bool time = local == "LOCALTIME";
     const bool stored_whole = context_.place == ExpressionPlace::Default && root_ != nullptr &&
                               &unparenthesized(*root_) == &expr && context_.column_type != nullptr &&
                               type_class_of(*context_.column_type).is_temporal();
-    if (stored_whole) return rename_call(call, time ? "CURRENT_TIME" : "CURRENT_TIMESTAMP", true);
-    rename_call(call, local, false);
-    auto* list = qsql::get_if<qsql::FunctionArgumentList>(&call.args.kind);
-    std::int64_t precision = 0;
-    if (list == nullptr || list->args.empty()) {
-      qsql::FunctionArgumentList whole;
-      whole.args.push_back(unnamed_argument(number_literal("0")));
-      call.args = qsql::FunctionArguments{std::move(whole)};
-    } else {
-      precision = static_cast<std::int64_t>(written_number(*call_arguments(call).front()).value_or(6));
+    if (stored_whole) {
+      rename_call(call, time ? "CURRENT_TIME" : "CURRENT_TIMESTAMP", true);
+      return std::nullopt;
     }
+    const std::vector<qsql::Expr*> arguments = call_arguments(call);
+    const std::int64_t precision =
+        arguments.empty() ? 0 : static_cast<std::int64_t>(written_number(*arguments.front()).value_or(6));
+    const std::string_view unit = precision == 0 ? "second" : precision == 3 ? "milliseconds" : precision == 6 ? "microseconds" : "";
+    if (unit.empty()) {
+      take(piece, {Faithfulness::Differs, "MySQL cuts the fraction of a second to the digits asked, PostgreSQL rounds "
+                                          "it"});
+      rename_call(call, local, false);
+      clock_classes_[&call] = TypeClass{time ? K::Time : K::Timestamp, precision};
+      return std::nullopt;
+    }
+    qsql::Function now;
+    now.name = qsql::ObjectName{{qsql::ObjectNamePart{qsql::Ident{"LOCALTIMESTAMP", std::nullopt, {}}}}};
+    qsql::FunctionArgumentList cut;
+    cut.args.push_back(unnamed_argument(qsql::Expr{qsql::ValueWithSpan{
+        qsql::Value{qsql::Value::SingleQuotedString{std::string(unit)}}, {}}}));
+    cut.args.push_back(unnamed_argument(qsql::Expr{qsql::Box<qsql::Function>(std::move(now))}));
+    call.name = qsql::ObjectName{{qsql::ObjectNamePart{qsql::Ident{"date_trunc", std::nullopt, {}}}}};
+    call.args = qsql::FunctionArguments{std::move(cut)};
     clock_classes_[&call] = TypeClass{time ? K::Time : K::Timestamp, precision};
+    if (time) return qsql::DataType{qsql::DataType::Time{}};
+    return std::nullopt;
   }
 
   TypeClass kind_class(const qsql::Ident& name) const { return column_class(nullptr, name); }
