@@ -8,6 +8,15 @@ namespace qlint {
 
 namespace {
 
+// A record that holds a column's class alone; the rest is set as the
+// translation learns it.
+ColumnRecord classed_record(ColumnKey key, std::optional<TypeClass> type) {
+  ColumnRecord record;
+  record.key = std::move(key);
+  record.type_class = std::move(type);
+  return record;
+}
+
 // Fewer columns than this are looked for one by one.
 constexpr std::size_t kColumnsIndexedFrom = 16;
 constexpr std::size_t kNoColumnPosition = std::numeric_limits<std::size_t>::max();
@@ -31,7 +40,7 @@ TableColumns& TableColumns::operator=(TableColumns&& other) noexcept {
 }
 
 void TableColumns::record(std::string_view column, const TypeClass& type) {
-  append(ColumnRecord{.key = ColumnKey(column), .type_class = type});
+  append(classed_record(ColumnKey(column), type));
 }
 
 void TableColumns::reclassify_all(const TableColumns& classes) {
@@ -50,7 +59,7 @@ void TableColumns::reclassify_all(const TableColumns& classes) {
       records_.push_back(std::move(kept[from[at]]));
       records_.back().type_class = column.type_class;
     } else {
-      records_.push_back(ColumnRecord{.key = column.key, .type_class = column.type_class});
+      records_.push_back(classed_record(column.key, column.type_class));
     }
   }
   for (std::size_t at = 0; at < kept.size(); ++at) {
@@ -115,10 +124,10 @@ TableColumns TableColumns::with_class(std::string_view column, const TypeClass& 
   classes.records_.reserve(records_.size() + 1);
   for (const ColumnRecord& record : records_) {
     if (record.type_class && record.key != key) {
-      classes.records_.push_back(ColumnRecord{.key = record.key, .type_class = record.type_class});
+      classes.records_.push_back(classed_record(record.key, record.type_class));
     }
   }
-  classes.records_.push_back(ColumnRecord{.key = key, .type_class = type});
+  classes.records_.push_back(classed_record(key, type));
   return classes;
 }
 
@@ -148,7 +157,7 @@ ColumnRecord* TableColumns::find(const ColumnKey& column) {
 
 ColumnRecord& TableColumns::at(const ColumnKey& column) {
   if (ColumnRecord* found = find(column)) return *found;
-  return records_[append(ColumnRecord{.key = column})];
+  return records_[append(classed_record(column, std::nullopt))];
 }
 
 std::size_t TableColumns::append(ColumnRecord record) {
