@@ -126,7 +126,9 @@ TEST_P(NulByte, IsAFindingAtItsStatement) {
   const RunResult result = run_quelvo_lint({.args = args, .cwd = dir.path()});
   EXPECT_EQ(result.exit_code, c.exit_code);
   EXPECT_EQ(result.err, c.err);
-  if (c.fixed) EXPECT_EQ(read_file(dir / "out.sql"), *c.fixed);
+  if (c.fixed) {
+    EXPECT_EQ(read_file(dir / "out.sql"), *c.fixed);
+  }
 }
 
 using std::string_literals::operator""s;
@@ -137,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
         NulByteCase{"InALiteralAndInAComment", {},
                     "SELECT 1;\nSELECT 'a\0b';\nCREATE TABLE t (a int /* \0 */);\n"s, 1,
                     "nul.sql:2: " + NUL_REFUSED + "  | SELECT 'a\\x00b'\nnul.sql:3: " + NUL_REFUSED +
-                        "  | CREATE TABLE t (a int /* \\x00 */)\n\n2 issue(s) found.\n"},
+                        "  | CREATE TABLE t (a int /* \\x00 */)\n\n2 issue(s) found.\n",
+                    std::nullopt},
         NulByteCase{"KeptAsWrittenByTheFix", {"--fix", "-o", "out.sql"}, "CREATE SEQUENCE s;\nSELECT 'a\0b';\n"s, 1,
                     "nul.sql:1: FIXED — Added CACHE 1 to CREATE SEQUENCE\nnul.sql:2: " +
                         std::string(NUL_REFUSED).insert(5, " (unfixable)") +
