@@ -16,6 +16,7 @@
 #include "mysql/expression_writer.h"
 #include "mysql/name_model.h"
 #include "mysql/query_catalogue.h"
+#include "mysql/query_walk.h"
 #include "mysql/table_names.h"
 #include "mysql/view_read_names.h"
 #include "util/stack_guard.h"
@@ -62,18 +63,6 @@ std::optional<ComputedList> factor_columns(const qsql::TableFactor& factor, cons
   return list;
 }
 
-const qsql::JoinConstraint* constraint_of(const qsql::Join& join) {
-  return qsql::visit(
-      [](const auto& kind) -> const qsql::JoinConstraint* {
-        if constexpr (requires { kind.constraint; }) {
-          return &kind.constraint;
-        } else {
-          return nullptr;
-        }
-      },
-      join.join_operator.kind);
-}
-
 const TypeClass* find_column(const ComputedList& list, const std::string& name) {
   const auto found = std::find_if(list.begin(), list.end(), [&](const auto& column) { return column.first == name; });
   return found != list.end() ? &found->second : nullptr;
@@ -107,7 +96,7 @@ std::optional<ComputedList> joined_columns(const qsql::TableWithJoins& from, con
     if (!list) return std::nullopt;
     const std::optional<ComputedList> right = factor_columns(join.relation, read);
     if (!right) return std::nullopt;
-    const std::vector<std::string> matched = matched_names(constraint_of(join), *list, *right);
+    const std::vector<std::string> matched = matched_names(join_constraint(join), *list, *right);
     ComputedList joined;
     for (const std::string& name : matched) {
       const TypeClass* on_left = find_column(*list, name);

@@ -328,19 +328,6 @@ constexpr std::string_view truth_test_name() {
   return "IS NOT UNKNOWN";
 }
 
-// The condition of a join, where its kind has one.
-const qsql::JoinConstraint* join_constraint(const qsql::Join& join) {
-  return qsql::visit(
-      [](const auto& kind) -> const qsql::JoinConstraint* {
-        if constexpr (requires { kind.constraint; }) {
-          return &kind.constraint;
-        } else {
-          return nullptr;
-        }
-      },
-      join.join_operator.kind);
-}
-
 class PieceWriter final : public qsql::VisitorMut {
  public:
   PieceWriter(const ExpressionContext& context, const qsql::Expr* root) : context_(context), root_(root) {}

@@ -90,4 +90,16 @@ std::optional<std::size_t> item_place(const qsql::Select& select, const qsql::Ex
   return place - 1;
 }
 
+const qsql::JoinConstraint* join_constraint(const qsql::Join& join) {
+  return qsql::visit(
+      [](const auto& kind) -> const qsql::JoinConstraint* {
+        if constexpr (requires { kind.constraint; }) {
+          return &kind.constraint;
+        } else {
+          return nullptr;
+        }
+      },
+      join.join_operator.kind);
+}
+
 }  // namespace qlint

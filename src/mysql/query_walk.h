@@ -10,6 +10,8 @@
 
 namespace qsql {
 struct Expr;
+struct Join;
+struct JoinConstraint;
 struct Query;
 struct Select;
 struct SelectItem;
@@ -30,6 +32,10 @@ std::vector<qsql::Query*> queries_within(qsql::Query& query);
 // The expression of a select item; null for a wildcard.
 const qsql::Expr* item_expr(const qsql::SelectItem& item);
 qsql::Expr* item_expr(qsql::SelectItem& item);
+
+// The condition of a join (ON or USING), where its kind has one; null for a
+// CROSS JOIN and its kin.
+const qsql::JoinConstraint* join_constraint(const qsql::Join& join);
 
 // The place, from 0, of the select item a whole number names where GROUP BY
 // and ORDER BY take one (GROUP BY 2 groups the second item); none for an
