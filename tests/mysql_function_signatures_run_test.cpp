@@ -175,6 +175,14 @@ INSTANTIATE_TEST_SUITE_P(
                    3,
                    "AVG() (MySQL's moving average of floating-point numbers rounds otherwise than PostgreSQL's in "
                    "the last digits"},
+        ScriptCase{"AMinOrMaxOfABitIsABit",
+                   "CREATE TABLE `t` (`id` int, `b1` bit(1));\n"
+                   "CREATE VIEW `v` AS select max(`t`.`b1`) AS `x`, min(`t`.`b1`) AS `y` from `t`;\n",
+                   "CREATE TABLE t (id INT, b1 BOOLEAN);\n\n"
+                   "CREATE VIEW v AS SELECT max((t.b1)::INTEGER) AS x, min((t.b1)::INTEGER) AS y FROM t;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   3,
+                   "MySQL gives a BIT, read as its bytes, PostgreSQL the number it holds"},
         ScriptCase{"ABitPrintedAsTextIsItsBytes",
                    "CREATE TABLE `t` (`id` int, `b` bit(1), `b8` bit(8));\n"
                    "CREATE VIEW `v` AS select concat_ws('-', `t`.`b`) AS `c`, concat(`t`.`b8`) AS `d` from `t`;\n",

@@ -77,6 +77,19 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    {"View `v` kept as written: PostgreSQL has no faithful form of = (MySQL compares a BIT with a "
                     "string as the number its bits make, PostgreSQL compares bytes)"}},
+        // b'0' and 0.00 are two rows of a UNION to MySQL, one to PostgreSQL;
+        // two BITs are one type to both.
+        ScriptCase{"ABitAmongValuesOfAnotherTypeInASetOperation",
+                   "CREATE TABLE `t` (`id` int, `d2` decimal(10,2), `b1` bit(1), `b2` bit(1));\n"
+                   "CREATE VIEW `u` AS select `t`.`b1` AS `e` from `t` union select `t`.`d2` from `t`;\n"
+                   "CREATE VIEW `w` AS select `t`.`b1` AS `e` from `t` union select `t`.`b2` from `t`;\n",
+                   "CREATE TABLE t (id INT, d2 DECIMAL(10,2), b1 BOOLEAN, b2 BOOLEAN);\n\n"
+                   "CREATE VIEW u AS SELECT (t.b1)::INTEGER AS e FROM t UNION SELECT t.d2 FROM t;\n\n"
+                   "CREATE VIEW w AS SELECT t.b1 AS e FROM t UNION SELECT t.b2 FROM t;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   1,
+                   {"MySQL takes a BIT among values of another type as the string of its bytes, PostgreSQL as the "
+                    "number it holds"}},
         ScriptCase{"BytesComparedWithAStringButItsBackslash",
                    "CREATE TABLE `t` (`id` int NOT NULL, `vb` varbinary(10), PRIMARY KEY (`id`));\n"
                    "CREATE VIEW `v` AS SELECT `id`, (`vb` = 'xy') AS `e` FROM `t`;\n"

@@ -1196,6 +1196,17 @@ Verdict set_branches_verdict(std::span<const TypeClass> branches) {
   const bool other_integer = std::any_of(branches.begin(), branches.end(), [](const TypeClass& branch) {
     return branch.is(K::Integer) && !branch.mysql.year_constants;
   });
+  // MySQL takes a BIT among values of another type as a string of its bytes,
+  // which equal no number: b'0' and 0.00 are two values to it.
+  const bool bit = std::any_of(branches.begin(), branches.end(),
+                               [](const TypeClass& branch) { return branch.mysql.bit_number; });
+  const bool not_bit = std::any_of(branches.begin(), branches.end(), [](const TypeClass& branch) {
+    return !branch.mysql.bit_number && !branch.is(K::Null);
+  });
+  if (bit && not_bit) {
+    return {F::None, "MySQL takes a BIT among values of another type as the string of its bytes, PostgreSQL as the "
+                     "number it holds"};
+  }
   if (!year || !other_integer) return kSame;
   return {F::Differs, "MySQL gives a YEAR among integers of another type that type, which may cut it short (a "
                       "TINYINT's makes 2024 255)"};
@@ -1269,6 +1280,10 @@ Verdict function_verdict(std::string_view name, std::span<const Operand> argumen
       break;
   }
   if (row->result == R::Average && !arguments.empty()) return average_verdict(arguments.front(), windowed);
+  // MySQL's MIN or MAX of a BIT is a BIT, whose bytes its client reads.
+  if (row->takes == Takes::Ordered && !arguments.empty() && arguments.front().type.mysql.bit_number) {
+    return {F::Differs, "MySQL gives a BIT, read as its bytes, PostgreSQL the number it holds"};
+  }
   if (row->verdict.faithfulness == F::ByPart) {
     if (arguments.size() < 2) return {F::None, "not a call MySQL reads"};
     if (row->name == "mod") return remainder_verdict(arguments[0], arguments[1]);

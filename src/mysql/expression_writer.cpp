@@ -391,10 +391,13 @@ class PieceWriter final : public qsql::VisitorMut {
     }
     const std::string_view piece = qsql::to_sql(operation->op);
     for (const std::vector<qsql::Expr*>& column : columns) {
+      // MySQL reads the branches as they were given, before any is cast.
+      std::vector<TypeClass> given;
+      for (const qsql::Expr* value : column) given.push_back(class_of(*value));
       take_one_type(column, piece);
+      take(piece, set_branches_verdict(given));
       std::vector<TypeClass> branches;
       for (const qsql::Expr* value : column) branches.push_back(class_of(*value));
-      take(piece, set_branches_verdict(branches));
       TypeClass shared{K::Null};
       for (const TypeClass& branch : branches) shared = common_class(shared, branch);
       if (removes_duplicates(body)) take(piece, deduplicated_verdict(shared));
@@ -549,9 +552,11 @@ class PieceWriter final : public qsql::VisitorMut {
   void judge_as_integer(qsql::Expr& expr, const Verdict& verdict, std::string_view piece) {
     if (verdict.rewrite != Rewrite::BooleanAsInteger) return take(piece, verdict);
     // A boolean is 0 or 1: one digit, which adds to a short number without
-    // overflowing. A BIT(1) is an unsigned number to MySQL.
+    // overflowing. A BIT(1) is an unsigned number to MySQL, and stays a BIT
+    // to what gives it back.
     TypeClass integer{K::Integer, 0, kInteger.bytes, 1};
     integer.mysql.unsigned_integer = class_of(expr).mysql.bit_number;
+    integer.mysql.bit_number = class_of(expr).mysql.bit_number;
     cast_in_place(expr, qsql::DataType{qsql::DataType::Integer{}}, integer);
   }
 
