@@ -74,11 +74,8 @@ std::vector<std::string> matched_names(const qsql::JoinConstraint* constraint, c
                                        const ComputedList& right) {
   std::vector<std::string> names;
   if (constraint == nullptr) return names;
-  if (const auto* listed = qsql::get_if<qsql::JoinConstraint::Using>(&constraint->kind)) {
-    for (const qsql::ObjectName& name : listed->names) {
-      const auto* ident = name.parts.empty() ? nullptr : qsql::get_if<qsql::Ident>(&name.parts.back().kind);
-      if (ident != nullptr) names.push_back(ColumnKey(ident->value).text());
-    }
+  if (const auto listed = using_columns(*constraint)) {
+    for (std::string_view column : *listed) names.push_back(ColumnKey(column).text());
   } else if (qsql::holds_alternative<qsql::JoinConstraint::Natural>(constraint->kind)) {
     for (const auto& column : left) {
       if (find_column(right, column.first) != nullptr) names.push_back(column.first);

@@ -889,12 +889,8 @@ CastTarget cast_target(const qsql::DataType& type) {
                               : Verdict{F::Rewritten, "TEXT", Rewrite::CastToText},
             {K::Text}};
   }
-  if (qsql::holds_alternative<T::Decimal>(kind) || qsql::holds_alternative<T::Numeric>(kind) ||
-      qsql::holds_alternative<T::Dec>(kind)) {
-    const auto& precision = qsql::holds_alternative<T::Decimal>(kind) ? qsql::get<T::Decimal>(kind).precision
-                            : qsql::holds_alternative<T::Numeric>(kind) ? qsql::get<T::Numeric>(kind).precision
-                                                                        : qsql::get<T::Dec>(kind).precision;
-    if (qsql::holds_alternative<qsql::NumericPrecision::PrecisionAndScale>(precision.kind)) {
+  if (const qsql::NumericPrecision* precision = exact_precision(type)) {
+    if (qsql::holds_alternative<qsql::NumericPrecision::PrecisionAndScale>(precision->kind)) {
       return {kSame, type_class_of(type)};
     }
     return {{F::Rewritten, "DECIMAL(p,0), of precision 10 unless written", Rewrite::CastToWholeDecimal},

@@ -221,15 +221,21 @@ qsql::FunctionArg unnamed_argument(qsql::Expr argument) {
   return qsql::FunctionArg{qsql::FunctionArg::Unnamed{std::move(given)}};
 }
 
-// A call of the function of that name on one argument.
-qsql::Expr call_of(std::string_view function, qsql::Expr argument) {
+// A call of the function of that name on its arguments; given none, the
+// word alone, as PostgreSQL writes LOCALTIMESTAMP.
+template <class... Arguments>
+qsql::Function call_of(std::string_view function, Arguments... arguments) {
   qsql::Function call;
   call.name = qsql::ObjectName{{qsql::ObjectNamePart{qsql::Ident{std::string(function), std::nullopt, {}}}}};
-  qsql::FunctionArgumentList list;
-  list.args.push_back(unnamed_argument(std::move(argument)));
-  call.args = qsql::FunctionArguments{std::move(list)};
-  return qsql::Expr{qsql::Box<qsql::Function>(std::move(call))};
+  if constexpr (sizeof...(arguments) > 0) {
+    qsql::FunctionArgumentList list;
+    (list.args.push_back(unnamed_argument(std::move(arguments))), ...);
+    call.args = qsql::FunctionArguments{std::move(list)};
+  }
+  return call;
 }
+
+qsql::Expr call_expr(qsql::Function call) { return qsql::Expr{qsql::Box<qsql::Function>(std::move(call))}; }
 
 unsigned hex_digit_value(char c) {
   if (c >= '0' && c <= '9') return static_cast<unsigned>(c - '0');
@@ -364,11 +370,8 @@ class PieceWriter final : public qsql::VisitorMut {
       const TableColumns* joined = columns_of(join.relation);
       const qsql::JoinConstraint* constraint = join_constraint(join);
       if (joined != nullptr && constraint != nullptr) {
-        if (const auto* shared = qsql::get_if<qsql::JoinConstraint::Using>(&constraint->kind)) {
-          for (const qsql::ObjectName& name : shared->names) {
-            const auto* column = name.parts.empty() ? nullptr : qsql::get_if<qsql::Ident>(&name.parts.back().kind);
-            if (column != nullptr) join_column(before, *joined, ColumnKey(column->value), "USING");
-          }
+        if (const auto shared = using_columns(*constraint)) {
+          for (std::string_view column : *shared) join_column(before, *joined, ColumnKey(column), "USING");
         } else if (qsql::holds_alternative<qsql::JoinConstraint::Natural>(constraint->kind)) {
           for (const auto& [key, type] : joined->classes()) join_column(before, *joined, key, "NATURAL JOIN");
         }
@@ -955,11 +958,7 @@ class PieceWriter final : public qsql::VisitorMut {
 
   // DECIMAL(p), NUMERIC(p) or DEC(p)'s p; none when not written.
   static std::optional<std::uint64_t> written_precision(const qsql::DataType& type) {
-    using T = qsql::DataType;
-    const qsql::NumericPrecision* precision = nullptr;
-    if (const auto* decimal = qsql::get_if<T::Decimal>(&type.kind)) precision = &decimal->precision;
-    if (const auto* numeric = qsql::get_if<T::Numeric>(&type.kind)) precision = &numeric->precision;
-    if (const auto* dec = qsql::get_if<T::Dec>(&type.kind)) precision = &dec->precision;
+    const qsql::NumericPrecision* precision = exact_precision(type);
     const auto* written = precision == nullptr ? nullptr
                                                : qsql::get_if<qsql::NumericPrecision::Precision>(&precision->kind);
     return written != nullptr ? std::optional(written->precision) : std::nullopt;
@@ -1021,7 +1020,7 @@ class PieceWriter final : public qsql::VisitorMut {
       if (prints_argument(name->value, at) && class_of(*arguments[at]).padded) {
         const Operand padded = operand(*arguments[at]);
         const TypeClass unpadded = function_result("rtrim", std::span<const Operand>(&padded, 1));
-        *arguments[at] = call_of("rtrim", std::move(*arguments[at]));
+        *arguments[at] = call_expr(call_of("rtrim", std::move(*arguments[at])));
         classes_[arguments[at]] = unpadded;
       }
       given_classes.push_back(class_of(*arguments[at]));
@@ -1117,13 +1116,11 @@ class PieceWriter final : public qsql::VisitorMut {
   }
 
   // MySQL's clock is a DATETIME or TIME of the precision asked, whole
-  // seconds unless asked: PostgreSQL's local clock of that precision. A date
-  // or time column stores the clock with its time zone as its own local
-  // value alike, which the translation wrote before and writes still.
-  // MySQL's clock cuts the fraction of a second to the precision asked, where
-  // PostgreSQL's LOCALTIMESTAMP(n) rounds it: a second ahead, half the time,
-  // at 0. date_trunc cuts as MySQL does, to the units it has; a time is the
-  // time of day of that timestamp.
+  // seconds unless asked, its fraction cut where PostgreSQL's
+  // LOCALTIMESTAMP(n) would round it (a second ahead, half the time, at 0):
+  // date_trunc of the local clock cuts as MySQL does, to the units it has,
+  // and a time is that timestamp's time of day. A date or time column's
+  // whole DEFAULT keeps CURRENT_TIMESTAMP, stored as its own local value.
   std::optional<qsql::DataType> write_clock(const qsql::Expr& expr, qsql::Function& call, std::string_view local,
                                             const std::string& piece) {
     const bool time = local == "LOCALTIME";
@@ -1137,7 +1134,10 @@ class PieceWriter final : public qsql::VisitorMut {
     const std::vector<qsql::Expr*> arguments = call_arguments(call);
     const std::int64_t precision =
         arguments.empty() ? 0 : static_cast<std::int64_t>(written_number(*arguments.front()).value_or(6));
-    const std::string_view unit = precision == 0 ? "second" : precision == 3 ? "milliseconds" : precision == 6 ? "microseconds" : "";
+    const std::string_view unit = precision == 0   ? "second"
+                                  : precision == 3 ? "milliseconds"
+                                  : precision == 6 ? "microseconds"
+                                                   : "";
     if (unit.empty()) {
       take(piece, {Faithfulness::Differs, "MySQL cuts the fraction of a second to the digits asked, PostgreSQL rounds "
                                           "it"});
@@ -1145,14 +1145,8 @@ class PieceWriter final : public qsql::VisitorMut {
       clock_classes_[&call] = TypeClass{time ? K::Time : K::Timestamp, precision};
       return std::nullopt;
     }
-    qsql::Function now;
-    now.name = qsql::ObjectName{{qsql::ObjectNamePart{qsql::Ident{"LOCALTIMESTAMP", std::nullopt, {}}}}};
-    qsql::FunctionArgumentList cut;
-    cut.args.push_back(unnamed_argument(qsql::Expr{qsql::ValueWithSpan{
-        qsql::Value{qsql::Value::SingleQuotedString{std::string(unit)}}, {}}}));
-    cut.args.push_back(unnamed_argument(qsql::Expr{qsql::Box<qsql::Function>(std::move(now))}));
-    call.name = qsql::ObjectName{{qsql::ObjectNamePart{qsql::Ident{"date_trunc", std::nullopt, {}}}}};
-    call.args = qsql::FunctionArguments{std::move(cut)};
+    qsql::Expr unit_text{qsql::ValueWithSpan{qsql::Value{qsql::Value::SingleQuotedString{std::string(unit)}}, {}}};
+    call = call_of("date_trunc", std::move(unit_text), call_expr(call_of("LOCALTIMESTAMP")));
     clock_classes_[&call] = TypeClass{time ? K::Time : K::Timestamp, precision};
     if (time) return qsql::DataType{qsql::DataType::Time{}};
     return std::nullopt;

@@ -102,4 +102,15 @@ const qsql::JoinConstraint* join_constraint(const qsql::Join& join) {
       join.join_operator.kind);
 }
 
+std::optional<std::vector<std::string_view>> using_columns(const qsql::JoinConstraint& constraint) {
+  const auto* listed = qsql::get_if<qsql::JoinConstraint::Using>(&constraint.kind);
+  if (listed == nullptr) return std::nullopt;
+  std::vector<std::string_view> names;
+  for (const qsql::ObjectName& name : listed->names) {
+    const auto* column = name.parts.empty() ? nullptr : qsql::get_if<qsql::Ident>(&name.parts.back().kind);
+    if (column != nullptr) names.push_back(column->value);
+  }
+  return names;
+}
+
 }  // namespace qlint

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace qsql {
@@ -36,6 +37,9 @@ qsql::Expr* item_expr(qsql::SelectItem& item);
 // The condition of a join (ON or USING), where its kind has one; null for a
 // CROSS JOIN and its kin.
 const qsql::JoinConstraint* join_constraint(const qsql::Join& join);
+
+// The columns a USING list names, as written; none for another condition.
+std::optional<std::vector<std::string_view>> using_columns(const qsql::JoinConstraint& constraint);
 
 // The place, from 0, of the select item a whole number names where GROUP BY
 // and ORDER BY take one (GROUP BY 2 groups the second item); none for an

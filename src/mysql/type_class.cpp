@@ -51,14 +51,20 @@ bool is_one_of(const qsql::DataType& type) {
 
 }  // namespace
 
+const qsql::NumericPrecision* exact_precision(const qsql::DataType& type) {
+  using T = qsql::DataType;
+  if (const auto* decimal = qsql::get_if<T::Decimal>(&type.kind)) return &decimal->precision;
+  if (const auto* numeric = qsql::get_if<T::Numeric>(&type.kind)) return &numeric->precision;
+  if (const auto* dec = qsql::get_if<T::Dec>(&type.kind)) return &dec->precision;
+  return nullptr;
+}
+
 TypeClass type_class_of(const qsql::DataType& type) {
   using T = qsql::DataType;
   if (is_one_of<T::SmallInt, T::Int2, T::TinyInt>(type)) return kSmallInteger;
   if (is_one_of<T::Int, T::Integer, T::Int4, T::MediumInt>(type)) return kInteger;
   if (is_one_of<T::BigInt, T::Int8>(type)) return kBigInteger;
-  if (const auto* decimal = qsql::get_if<T::Decimal>(&type.kind)) return exact_class(decimal->precision);
-  if (const auto* numeric = qsql::get_if<T::Numeric>(&type.kind)) return exact_class(numeric->precision);
-  if (const auto* dec = qsql::get_if<T::Dec>(&type.kind)) return exact_class(dec->precision);
+  if (const qsql::NumericPrecision* precision = exact_precision(type)) return exact_class(*precision);
   if (is_one_of<T::Float, T::Real, T::Double, T::DoublePrecision, T::Float4, T::Float8>(type)) return {K::Approximate};
   if (is_one_of<T::Boolean, T::Bool>(type)) return {K::Boolean};
   if (is_one_of<T::Char, T::Character>(type)) {

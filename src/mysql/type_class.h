@@ -12,6 +12,7 @@
 
 namespace qsql {
 struct DataType;
+struct NumericPrecision;
 struct Value;
 }  // namespace qsql
 
@@ -104,6 +105,10 @@ std::string_view type_class_name(const TypeClass& type);
 
 // The class of a type as the translation writes it for PostgreSQL.
 TypeClass type_class_of(const qsql::DataType& type);
+
+// What DECIMAL, NUMERIC or DEC writes of its precision and scale; null for
+// another type.
+const qsql::NumericPrecision* exact_precision(const qsql::DataType& type);
 
 // What MySQL reads otherwise of a column it declares of type `declared`, in
 // a character set other than UTF-8 or not.
