@@ -1464,6 +1464,11 @@ bool reads_collation(std::string_view name) {
   return std::binary_search(kCollated.begin(), kCollated.end(), qsql::ascii_lower(name));
 }
 
+bool gives_one_of_its_arguments(std::string_view name) {
+  const FunctionRow* row = function_row(name);
+  return row != nullptr && row->result == R::Common;
+}
+
 bool may_give_argument(std::string_view name, std::size_t index) {
   const FunctionRow* row = function_row(name);
   if (row == nullptr) return false;

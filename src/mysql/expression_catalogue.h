@@ -334,6 +334,10 @@ Verdict argument_verdict(std::string_view name, std::size_t index, const TypeCla
 // compares its operands.
 bool compares_its_arguments(std::string_view name);
 
+// Whether a call gives one of its arguments, of a type they share: COALESCE,
+// IFNULL, GREATEST, LEAST.
+bool gives_one_of_its_arguments(std::string_view name);
+
 // Whether a call may give its argument at `index` (from 0): COALESCE and
 // GREATEST any of theirs, LAG and LEAD their first or their default, which
 // PostgreSQL takes of one type alone, FIRST_VALUE its first.

@@ -32,6 +32,7 @@
 #include "text/secret_masking.h"
 #include "text/utf8.h"
 #include "util/ascii.h"
+#include "util/utf8.h"
 #include "util/variant.h"
 #include "util/writer.h"
 #include "visit/visit.h"
@@ -187,9 +188,7 @@ std::string_view string_literal_text(const qsql::Expr& expr) {
 // value is not written out so (an exponent, say, MySQL writes in full).
 std::optional<std::uint64_t> written_characters(const qsql::Expr& expr) {
   if (is_string_literal(expr)) {
-    const std::string_view text = string_literal_text(expr);
-    return static_cast<std::uint64_t>(
-        std::count_if(text.begin(), text.end(), [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
+    return static_cast<std::uint64_t>(qsql::utf8_character_count(string_literal_text(expr)));
   }
   const auto* literal = qsql::get_if<qsql::ValueWithSpan>(&expr.kind);
   const auto* number = literal == nullptr ? nullptr : qsql::get_if<qsql::Value::Number>(&literal->value.kind);
@@ -276,9 +275,7 @@ std::string cut_short(std::string text) {
   text = mask_secrets(text);
   constexpr std::size_t kLongest = 40;
   if (text.size() <= kLongest) return text;
-  std::size_t cut = kLongest;
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  text.resize(cut);
+  text.resize(qsql::utf8_character_boundary(text, kLongest));
   return text + "...";
 }
 

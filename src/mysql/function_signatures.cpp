@@ -1,13 +1,13 @@
 #include "mysql/function_signatures.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "ast/data_type.h"
 #include "util/ascii.h"
+#include "util/utf8.h"
 
 namespace qlint {
 
@@ -24,10 +24,6 @@ qsql::DataType decimal_of_scale(std::int64_t scale) {
   return qsql::DataType{qsql::DataType::Numeric{
       qsql::NumericPrecision{qsql::NumericPrecision::PrecisionAndScale{kDecimalDigits, scale}}}};
 }
-
-// The functions that give one of their arguments, of which MySQL's decimal
-// has the largest scale.
-constexpr auto kChoices = std::to_array<std::string_view>({"coalesce", "greatest", "ifnull", "least"});
 
 }  // namespace
 
@@ -59,17 +55,14 @@ std::optional<qsql::DataType> shared_decimal_type(std::span<const TypeClass> val
   return decimal_of_scale(largest);
 }
 
-
-
-
 std::optional<qsql::DataType> mysql_result_type(std::string_view name, std::span<const Operand> arguments) {
-  const std::string lowered = qsql::ascii_lower(name);
-  if (std::find(kChoices.begin(), kChoices.end(), lowered) != kChoices.end()) {
+  // MySQL's decimal of the values a call gives one of has the largest scale.
+  if (gives_one_of_its_arguments(name)) {
     std::vector<TypeClass> values;
     for (const Operand& argument : arguments) values.push_back(argument.type);
     return shared_decimal_type(values);
   }
-  if (lowered != "round" || arguments.size() < 2 ||
+  if (qsql::ascii_lower(name) != "round" || arguments.size() < 2 ||
       function_verdict(name, arguments, false).rewrite != Rewrite::AsMysqlResult) {
     return std::nullopt;
   }
@@ -81,11 +74,7 @@ std::optional<qsql::DataType> mysql_result_type(std::string_view name, std::span
 Verdict trim_verdict(const Operand& removed) {
   if (removed.type.is(K::Null)) return {F::Same};
   if (removed.text_literal) {
-    const std::string_view text = removed.text;
-    const auto characters = std::count_if(text.begin(), text.end(), [](char byte) {
-      return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-    });
-    if (characters <= 1) return {F::Same};
+    if (qsql::utf8_character_count(removed.text) <= 1) return {F::Same};
   }
   return {F::None, "MySQL removes the whole string, again and again, PostgreSQL any of its characters; only a "
                    "string of one character written out means the same"};

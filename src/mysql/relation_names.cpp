@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "ast/ident.h"
+#include "util/utf8.h"
 
 namespace qlint {
 
@@ -56,8 +57,7 @@ namespace {
 // `name` shortened to at most `bytes` bytes, never inside a character.
 std::string_view clipped(std::string_view name, std::size_t bytes) {
   if (name.size() <= bytes) return name;
-  while (bytes > 0 && (static_cast<unsigned char>(name[bytes]) & 0xC0) == 0x80) --bytes;
-  return name.substr(0, bytes);
+  return name.substr(0, qsql::utf8_character_boundary(name, bytes));
 }
 
 // PostgreSQL's own name of an object made without one: it shortens the

@@ -84,6 +84,13 @@ inline std::size_t refused_utf8_length(std::string_view text, std::size_t pos) {
 // Whether a byte continues a character: it is no character's first byte.
 constexpr bool is_utf8_continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
+// The characters of a text of UTF-8: the bytes that begin one.
+constexpr std::size_t utf8_character_count(std::string_view text) {
+  std::size_t characters = 0;
+  for (const char byte : text) characters += is_utf8_continuation(byte) ? 0 : 1;
+  return characters;
+}
+
 // The nearest offset at or before `at` where no character is cut: `at`
 // itself at the text's start or end, else the start of the character that
 // holds it.
