@@ -38,6 +38,7 @@ views blocks MariaDB for minutes. A full run takes about ten minutes with
 import argparse
 import collections
 import concurrent.futures
+import decimal
 import os
 import random
 import re
@@ -50,9 +51,9 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from load_check import Server  # noqa: E402
 from mysql_differential_fuzz import (  # noqa: E402
-    Case, ColumnSpec, Node, Postgres, Probe, Runner, Table, cause, cleaned, default_binary, reproduction, shrink,
-    stopping, stored_probe_statement)
-from mysql_meaning_check import same_rows, same_value  # noqa: E402
+    Case, ColumnSpec, Node, Postgres, Probe, Runner, Table, cause, cleaned, default_binary,
+    reproduction, shrink, stopping, stored_probe_statement)
+from mysql_meaning_check import SESSION_MODE, same_rows, same_value  # noqa: E402
 from mysql_meaning_check import MariaDb  # noqa: E402
 
 # Statements per batch: a database of that many views drops at once.
@@ -480,6 +481,27 @@ class SweepRunner(Runner):
         if re.search(r"\b(ANY|ALL|IN) \(SELECT", probe.statement()) and unknown_answered(maria_rows, pg_rows):
             return MARIADB_OUT_OF_RANGE
         return super().view_reason(case, probe, name, maria_rows, pg_rows)
+
+    def failure_reason(self, name, probe, message):
+        """MariaDB wraps an integer result just past BIGINT's range round to the other end (0 - -2^63 is -2^63),
+        where MySQL 8 and PostgreSQL refuse it: the same expression computed in DECIMAL shows the result out of
+        range, and MariaDB's answer another number."""
+        if "bigint out of range" not in message or probe.kind not in ("view", "generated"):
+            return None
+        expression = probe.expression.render()
+        exact = re.sub(r"((?:a\.)?`\w+`)", r"CAST(\1 AS DECIMAL(65,0))", expression)
+        source = "`t` a" if probe.kind == "view" else f"`{probe.name}`"
+        rows = self.maria.rows(name, f"SET SESSION sql_mode='{SESSION_MODE}'; "
+                                     f"SELECT {expression}, {exact} FROM {source};")
+        for given, computed in rows:
+            if (computed is not None and given is not None and given != computed
+                    and not -2 ** 63 <= decimal.Decimal(computed) < 2 ** 63):
+                return MARIADB_WRAPS
+        return None
+
+
+MARIADB_WRAPS = ("MariaDB's own: it wraps an integer result just past BIGINT's range round to the other end "
+                 "(0 - -2^63 is -2^63), where MySQL 8 and PostgreSQL refuse it")
 
 
 # MySQL 8 writes CUME_DIST() and PERCENT_RANK() with a double's every digit, as PostgreSQL does.

@@ -882,7 +882,8 @@ class Runner:
                                               "MariaDB: " + maria_errors[("view", index)][:160])
                     continue
                 if ("view", index) in pg_errors:
-                    verdict = judge(index, None, "PostgreSQL fails: " + pg_errors[("view", index)][:200])
+                    verdict = judge(index, None, "PostgreSQL fails: " + pg_errors[("view", index)][:200],
+                                    self.failure_reason(name, probe, pg_errors[("view", index)]))
                     # A view over this one fails with it, for the reason given here.
                     if verdict.verdict != "silent":
                         views_said_to_differ[probe.name] = (verdict.verdict, verdict.reason)
@@ -906,9 +907,10 @@ class Runner:
                     message = pg_errors.get(tag) or maria_errors.get(tag) or ""
                     # A generated column's type narrower than PostgreSQL's refuses a number it computes.
                     out_of_range = probe.kind == "generated" and "Out of range value" in message
+                    reason = (intended_reason(column, None, maria_took, pg_took) if out_of_range
+                              else self.failure_reason(name, probe, message) if maria_took else None)
                     differences.append((f"row {tag[2]}: MariaDB {took(maria_took)}, PostgreSQL {took(pg_took)}: "
-                                        + message[:200],
-                                        intended_reason(column, None, maria_took, pg_took) if out_of_range else None))
+                                        + message[:200], reason))
             maria_rows = parse_maria_rows(maria_sections.get(f"probe {index}", []))
             pg_rows = parse_pg_rows(pg_sections.get(f"probe {index}", []))
             pg_by_id = {row[0]: row for row in pg_rows}
@@ -992,6 +994,11 @@ class Runner:
     def columns_read(self, case, probe):
         """The columns a view may read: every column of the tables it reads."""
         return [c for t in case.tables if t.name in probe.tables for c in t.columns]
+
+    def failure_reason(self, name, probe, message):
+        """An intended reason for a statement PostgreSQL fails, with `message`, where MariaDB answers: none
+        here."""
+        return None
 
     def view_reason(self, case, probe, name, maria_rows, pg_rows):
         """An intended reason for a view that differs: collations, CHAR(n)'s padding, or FLOAT's precision."""

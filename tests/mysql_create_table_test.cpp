@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         ColumnCase{"DATE DEFAULT '2024-00-10'", "DATE", {kInvalidDefault}},
         ColumnCase{"DATETIME DEFAULT '2024-01-01 00:00:00'", "TIMESTAMP(0) DEFAULT '2024-01-01 00:00:00'", {}},
         ColumnCase{"TIMESTAMP DEFAULT CURRENT_TIMESTAMP ON UPDATE CURRENT_TIMESTAMP",
-                   "TIMESTAMP(0) DEFAULT CURRENT_TIMESTAMP", {"mysql_on_update_dropped"}},
+                   "TIMESTAMP(0) DEFAULT date_trunc('second', LOCALTIMESTAMP)", {"mysql_on_update_dropped"}},
         ColumnCase{"DATETIME NOT NULL DEFAULT '0000-00-00 00:00:00' ON UPDATE CURRENT_TIMESTAMP",
                    "TIMESTAMP(0) NOT NULL",
                    {kInvalidDefault, "mysql_on_update_dropped"}},
@@ -110,22 +110,27 @@ INSTANTIATE_TEST_SUITE_P(
                    {"mysql_expression_unfaithful"}}));
 
 // MariaDB writes the current time with empty parentheses, which PostgreSQL
-// does not read; MySQL's LOCALTIME is a date and time, PostgreSQL's a time. A
-// quoted name calls a function of the user's.
+// does not read; MySQL's LOCALTIME is a date and time, PostgreSQL's a time.
+// MySQL cuts the clock to the column's digits, where PostgreSQL's column
+// rounds it: only a DATE, or a column of every digit, takes the clock as it
+// is. A quoted name calls a function of the user's.
 INSTANTIATE_TEST_SUITE_P(
     CurrentTimeDefaults, Column,
     ::testing::Values(
         ColumnCase{"TIMESTAMP NOT NULL DEFAULT current_timestamp() ON UPDATE current_timestamp()",
-                   "TIMESTAMP(0) NOT NULL DEFAULT CURRENT_TIMESTAMP", {"mysql_on_update_dropped"}},
+                   "TIMESTAMP(0) NOT NULL DEFAULT date_trunc('second', LOCALTIMESTAMP)", {"mysql_on_update_dropped"}},
         ColumnCase{"TIMESTAMP(6) NULL DEFAULT current_timestamp(6)", "TIMESTAMP(6) NULL DEFAULT CURRENT_TIMESTAMP(6)",
                    {}},
-        ColumnCase{"DATETIME(3) DEFAULT NOW(3)", "TIMESTAMP(3) DEFAULT CURRENT_TIMESTAMP(3)", {}},
-        ColumnCase{"DATETIME DEFAULT now()", "TIMESTAMP(0) DEFAULT CURRENT_TIMESTAMP", {}},
-        ColumnCase{"DATETIME DEFAULT localtimestamp()", "TIMESTAMP(0) DEFAULT CURRENT_TIMESTAMP", {}},
-        ColumnCase{"DATETIME DEFAULT localtime", "TIMESTAMP(0) DEFAULT CURRENT_TIMESTAMP", {}},
+        ColumnCase{"DATETIME(3) DEFAULT NOW(3)", "TIMESTAMP(3) DEFAULT date_trunc('milliseconds', LOCALTIMESTAMP)", {}},
+        ColumnCase{"DATETIME DEFAULT now()", "TIMESTAMP(0) DEFAULT date_trunc('second', LOCALTIMESTAMP)", {}},
+        ColumnCase{"DATETIME DEFAULT localtimestamp()", "TIMESTAMP(0) DEFAULT date_trunc('second', LOCALTIMESTAMP)", {}},
+        ColumnCase{"DATETIME DEFAULT localtime", "TIMESTAMP(0) DEFAULT date_trunc('second', LOCALTIMESTAMP)", {}},
+        ColumnCase{"DATETIME(2) DEFAULT now(2)", "TIMESTAMP(2) DEFAULT LOCALTIMESTAMP(2)",
+                   {"mysql_expression_unfaithful"}},
+        ColumnCase{"DATE DEFAULT (now())", "DATE DEFAULT (CURRENT_TIMESTAMP)", {}},
         ColumnCase{"DATE DEFAULT curdate()", "DATE DEFAULT CURRENT_DATE", {}},
         ColumnCase{"DATE DEFAULT current_date()", "DATE DEFAULT CURRENT_DATE", {}},
-        ColumnCase{"TIME DEFAULT curtime()", "TIME(0) DEFAULT CURRENT_TIME", {}},
+        ColumnCase{"TIME DEFAULT curtime()", "TIME(0) DEFAULT (date_trunc('second', LOCALTIMESTAMP))::TIME", {}},
         // PostgreSQL reads no MySQL INTERVAL n unit, nor a stored function,
         // which the translation leaves out with every routine.
         ColumnCase{"DATE DEFAULT (curdate() + INTERVAL 1 DAY)", "DATE", {kInvalidDefault}},

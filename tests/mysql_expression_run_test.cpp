@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"DefaultsOfTheCurrentTimeTakeOneForm",
                    "CREATE TABLE c (d date DEFAULT (curdate()), t datetime DEFAULT current_timestamp(),"
                    " u datetime DEFAULT utc_timestamp());\n",
-                   "CREATE TABLE c (d DATE DEFAULT (CURRENT_DATE), t TIMESTAMP(0) DEFAULT CURRENT_TIMESTAMP, u "
+                   "CREATE TABLE c (d DATE DEFAULT (CURRENT_DATE), t TIMESTAMP(0) DEFAULT date_trunc('second', LOCALTIMESTAMP), u "
                    "TIMESTAMP(0));\n",
                    {"mysql_invalid_default_dropped@1"},
                    3,

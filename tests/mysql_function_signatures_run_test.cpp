@@ -224,9 +224,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "CURRENT_TIMESTAMP, `d3` datetime(3) DEFAULT CURRENT_TIMESTAMP(3), `e` datetime DEFAULT (now()), "
                    "`tm` time DEFAULT (curtime()), PRIMARY KEY (`id`));\n",
                    "CREATE TABLE t (id INT NOT NULL, v VARCHAR(20) DEFAULT (date_trunc('second', LOCALTIMESTAMP)), "
-                   "d TIMESTAMP(0) "
-                   "DEFAULT CURRENT_TIMESTAMP, d3 TIMESTAMP(3) DEFAULT CURRENT_TIMESTAMP(3), e TIMESTAMP(0) DEFAULT "
-                   "(CURRENT_TIMESTAMP), tm TIME(0) DEFAULT (CURRENT_TIME), PRIMARY KEY (id));\n",
+                   "d TIMESTAMP(0) DEFAULT date_trunc('second', LOCALTIMESTAMP), d3 TIMESTAMP(3) DEFAULT "
+                   "date_trunc('milliseconds', LOCALTIMESTAMP), e TIMESTAMP(0) DEFAULT (date_trunc('second', "
+                   "LOCALTIMESTAMP)), tm TIME(0) DEFAULT ((date_trunc('second', LOCALTIMESTAMP))::TIME), PRIMARY KEY "
+                   "(id));\n",
                    {},
                    0}));
 

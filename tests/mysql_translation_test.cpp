@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         FlowCase{"CurrentTimeCallsAreWrittenAsPostgresReadsThem",
                  "CREATE TABLE t (a timestamp NOT NULL DEFAULT current_timestamp() ON UPDATE current_timestamp(),\n"
                  "  b date DEFAULT curdate());",
-                 "CREATE TABLE t (a TIMESTAMP(0) NOT NULL DEFAULT CURRENT_TIMESTAMP, b DATE DEFAULT CURRENT_DATE);\n",
+                 "CREATE TABLE t (a TIMESTAMP(0) NOT NULL DEFAULT date_trunc('second', LOCALTIMESTAMP), b DATE DEFAULT CURRENT_DATE);\n",
                  {"mysql_on_update_dropped@1"}},
         FlowCase{"NoNameKeepsItsBackticks", "CREATE TABLE `a\\\"b` (`id` int); CREATE TABLE `c` (`id` int);\n"
                  "ALTER TABLE `a\\\"b` ADD COLUMN `x\\\"` INT;\nDROP TABLE `a\\\"b`;",

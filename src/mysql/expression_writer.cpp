@@ -42,6 +42,9 @@ namespace qlint {
 
 namespace {
 
+// The most digits of a second's fraction either engine keeps.
+constexpr std::int64_t kMicroseconds = 6;
+
 using K = TypeClassKind;
 using B = qsql::BinaryOperator;
 
@@ -1116,24 +1119,27 @@ class PieceWriter final : public qsql::VisitorMut {
   // seconds unless asked, its fraction cut where PostgreSQL's
   // LOCALTIMESTAMP(n) would round it (a second ahead, half the time, at 0):
   // date_trunc of the local clock cuts as MySQL does, to the units it has,
-  // and a time is that timestamp's time of day. A date or time column's
-  // whole DEFAULT keeps CURRENT_TIMESTAMP, stored as its own local value.
+  // and a time is that timestamp's time of day. A time or timestamp column
+  // rounds what it stores to its own digits too, so a column's whole
+  // DEFAULT keeps CURRENT_TIMESTAMP, stored as its own local value, only
+  // where every digit is kept.
   std::optional<qsql::DataType> write_clock(const qsql::Expr& expr, qsql::Function& call, std::string_view local,
                                             const std::string& piece) {
     const bool time = local == "LOCALTIME";
-    const bool stored_whole = context_.place == ExpressionPlace::Default && root_ != nullptr &&
-                              &unparenthesized(*root_) == &expr && context_.column_type != nullptr &&
-                              type_class_of(*context_.column_type).is_temporal();
-    if (stored_whole) {
+    const std::vector<qsql::Expr*> arguments = call_arguments(call);
+    const std::int64_t precision =
+        arguments.empty() ? 0 : static_cast<std::int64_t>(written_number(*arguments.front()).value_or(kMicroseconds));
+    const bool whole_default = context_.place == ExpressionPlace::Default && root_ != nullptr &&
+                               &unparenthesized(*root_) == &expr && context_.column_type != nullptr;
+    const TypeClass column = whole_default ? type_class_of(*context_.column_type) : TypeClass{};
+    // A DATE cuts the time of day in both.
+    if ((column.is(K::Date) && !time) || (column.is_temporal() && precision == kMicroseconds && column.scale == kMicroseconds)) {
       rename_call(call, time ? "CURRENT_TIME" : "CURRENT_TIMESTAMP", true);
       return std::nullopt;
     }
-    const std::vector<qsql::Expr*> arguments = call_arguments(call);
-    const std::int64_t precision =
-        arguments.empty() ? 0 : static_cast<std::int64_t>(written_number(*arguments.front()).value_or(6));
     const std::string_view unit = precision == 0   ? "second"
                                   : precision == 3 ? "milliseconds"
-                                  : precision == 6 ? "microseconds"
+                                  : precision == kMicroseconds ? "microseconds"
                                                    : "";
     if (unit.empty()) {
       take(piece, {Faithfulness::Differs, "MySQL cuts the fraction of a second to the digits asked, PostgreSQL rounds "
