@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "mysql/expression_catalogue.h"
+#include "mysql/function_catalogue.h"
 
 int main() {
   for (std::string_view name : qlint::catalogued_function_names()) {

@@ -198,29 +198,6 @@ constexpr Verdict kNoChoice{F::None, "MySQL takes values of any types as one, Po
 constexpr Verdict kChoiceNotKnown{F::None, "MySQL takes values of any types as one, PostgreSQL takes values of one "
                                            "type alone, and the type of one of them is not known here"};
 
-// MySQL's AVG of exact numbers is a decimal with four places more than they
-// have; PostgreSQL's numeric average keeps as many as its division gives. Of
-// floating-point numbers both give a double, but PostgreSQL sums their
-// squares as well, which overflow past 1e154: its sum over its count does
-// not.
-Verdict average_verdict(const Operand& argument, bool windowed) {
-  constexpr std::string_view kScale =
-      "MySQL's average of exact numbers has four decimal places more than they have, PostgreSQL's as many as its "
-      "division gives (the average of 1, 2 and 2 is 1.6667, not 1.6666666666666667)";
-  if (argument.type.is(K::Approximate)) {
-    // A window adds and takes away each row as its frame moves, and rounds
-    // its last digits otherwise than one sum does.
-    if (windowed) {
-      return {F::Differs, "MySQL's moving average of floating-point numbers rounds otherwise than PostgreSQL's in "
-                          "the last digits, and PostgreSQL's overflows past 1e154"};
-    }
-    return {F::Rewritten, "the sum divided by the count", Rewrite::SumOverCount};
-  }
-  if (argument.type.is_number() || argument.type.is(K::Boolean)) return {F::Differs, kScale};
-  return {F::None, "MySQL's average of exact numbers has four decimal places more than they have, PostgreSQL's "
-                   "as many as its division gives, and the argument's type is not known here"};
-}
-
 bool divides_by_nonzero_literal(const Operand& divisor) {
   return divisor.sign == LiteralSign::Positive || divisor.sign == LiteralSign::Negative;
 }
@@ -236,13 +213,6 @@ Verdict division_verdict(const Operand& dividend, const Operand& divisor) {
                         (divisor.type.is(K::Integer) || !divisor.type.is_number());
   if (integers) return by_zero ? kIntegerQuotientOrZero : kIntegerQuotient;
   return by_zero ? kQuotientScaleOrZero : kQuotientScale;
-}
-
-Verdict remainder_verdict(const Operand& dividend, const Operand& divisor) {
-  if (dividend.type.is(K::Approximate) || divisor.type.is(K::Approximate)) {
-    return {F::None, "PostgreSQL has no remainder of a floating-point number"};
-  }
-  return divides_by_nonzero_literal(divisor) ? kSame : kRemainderOfZero;
 }
 
 // & and |: MySQL computes them on 64 unsigned bits of any number, PostgreSQL
@@ -398,370 +368,13 @@ constexpr Verdict literal_row(Kind<L>) {
   return kNoLiteral;
 }
 
-// What a call gives, by the function's row: PostgreSQL's type.
-enum class Result : std::uint8_t {
-  Unknown,
-  Integer,
-  BigInteger,
-  Approximate,
-  Text,
-  Date,
-  Time,
-  Timestamp,
-  // The class of its first argument: ABS, ROUND, MIN, MAX.
-  FirstArgument,
-  // The class its arguments share: COALESCE, GREATEST.
-  Common,
-  // NULLIF: the type PostgreSQL resolves its two arguments to, where MySQL
-  // gives its first argument's.
-  Resolved,
-  // MySQL's SUM of integers or decimals is a decimal of their scale.
-  Sum,
-  // MySQL's AVG of integers or decimals has four decimal places more.
-  Average,
-  // SIGN: PostgreSQL's has a NUMERIC form and a DOUBLE PRECISION one, which
-  // an integer takes.
-  ExactOrApproximate,
-};
-
-// The classes PostgreSQL's function takes, by the argument's place.
-enum class Takes : std::uint8_t {
-  // No argument.
-  Nothing,
-  // A value of any class, or values the call compares or takes one of,
-  // which are judged as such.
-  Anything,
-  Numbers,
-  Text,
-  // A string, then counts: LEFT, REPEAT, SUBSTR.
-  TextThenCounts,
-  // A string, a count, a string: LPAD, RPAD.
-  Padded,
-  // Values PostgreSQL orders (numbers, text, dates and times), a boolean
-  // read as a number: MIN and MAX.
-  Ordered,
-  // A value of any class, written as text: CONCAT.
-  Strings,
-  // A separator of text, then values of any class written as text:
-  // CONCAT_WS.
-  SeparatedStrings,
-  // A value of a class known here, then a count: FIRST_VALUE, NTH_VALUE.
-  Known,
-  // A count of type INTEGER: NTILE.
-  Count,
-  // A value of a class known here, a count, and a default of which the call
-  // gives one with the value: LAG, LEAD.
-  Offset,
-};
-
-// How a function reads its arguments, besides their classes.
-enum class Reads : std::uint8_t {
-  Anything,
-  // ROUND(x, n): PostgreSQL rounds to n places a NUMERIC alone.
-  RoundedNumbers,
-  // FLOOR, CEIL: whole numbers, of the argument's type in MySQL.
-  WholeNumbers,
-  // LEFT and RIGHT: the second argument is a count of characters.
-  Length,
-  // LPAD and RPAD: a count of characters, then what pads.
-  PaddedLength,
-  // REPEAT: how many times, which PostgreSQL takes as an integer alone.
-  Count,
-  // SQRT, LN, LOG10: the row's verdict holds but for a positive literal.
-  PositiveArgument,
-  // ACOS, ASIN: the row's verdict holds but for a literal 0.
-  BoundedArgument,
-  // ATAN(x), or ATAN(y, x), PostgreSQL's ATAN2.
-  OneOrTwoArguments,
-  // Ranking and offset functions, which mean anything only in a window.
-  InWindow,
-  // NULLIF: its two arguments are compared.
-  Compared,
-  // ABS: a negative argument is negated, which MySQL does in BIGINT.
-  Negated,
-  // MD5, OCTET_LENGTH: the bytes of a string, in its character set.
-  Bytes,
-};
-
-struct FunctionRow {
-  std::string_view name;  // lower case
-  Verdict verdict;
-  // PostgreSQL's function (or form) is immutable: a generated column or an
-  // index expression may call it.
-  bool immutable = true;
-  Takes takes = Takes::Nothing;
-  Result result = Result::Unknown;
-  Reads reads = Reads::Anything;
-};
-
-constexpr Verdict kTimestamp{F::Rewritten, "LOCALTIMESTAMP(n)", Rewrite::LocalClock, "LOCALTIMESTAMP"};
-constexpr Verdict kDate{F::Rewritten, "CURRENT_DATE", Rewrite::Keyword, "CURRENT_DATE"};
-constexpr Verdict kTime{F::Rewritten, "LOCALTIME(n)", Rewrite::LocalClock, "LOCALTIME"};
-constexpr Verdict kNoTimeForm{F::None, "PostgreSQL has no function of that name and meaning"};
-constexpr Verdict kNullIgnored{F::Differs, "MySQL's result is NULL when an argument is NULL; PostgreSQL skips it"};
-
-constexpr Verdict kUnderflow{F::Differs, "MySQL gives 0 where the result is too small for a double, PostgreSQL "
-                                         "raises an error"};
-
-constexpr Verdict kNoSuchFunction{F::None, "PostgreSQL has no function of that name and meaning, and the "
-                                           "translation leaves out every stored routine"};
-
-constexpr Verdict renamed(std::string_view name) { return {F::Rewritten, name, Rewrite::Renamed, name}; }
-
-constexpr Verdict kOutsideTheDomain{
-    F::Differs, "MySQL gives NULL outside the function's domain (the square root of a negative number, the logarithm "
-                "of 0), PostgreSQL raises an error"};
-
-using R = Result;
-using A = Takes;
-
-// Sorted by name. Functions MySQL has and PostgreSQL has by no such name
-// (IF, JSON_VALID, GROUP_CONCAT, ...) are not listed: like any name not here,
-// they have no faithful form.
-constexpr auto kFunctions = std::to_array<FunctionRow>({
-    {"abs", kSame, true, A::Numbers, R::FirstArgument, Reads::Negated},
-    {"acos", kOutsideTheDomain, true, A::Numbers, R::Approximate, Reads::BoundedArgument},
-    {"asin", kOutsideTheDomain, true, A::Numbers, R::Approximate, Reads::BoundedArgument},
-    {"atan", kSame, true, A::Numbers, R::Approximate, Reads::OneOrTwoArguments},
-    {"avg", kSame, false, A::Numbers, R::Average},
-    {"ceil", kSame, true, A::Numbers, R::FirstArgument, Reads::WholeNumbers},
-    {"ceiling", kSame, true, A::Numbers, R::FirstArgument, Reads::WholeNumbers},
-    {"char_length", kSame, true, A::Text, R::Integer},
-    {"character_length", kSame, true, A::Text, R::Integer},
-    {"coalesce", kSame, true, A::Anything, R::Common},
-    {"concat", {F::Differs, "MySQL's CONCAT() is NULL when an argument is NULL; PostgreSQL's skips it"}, false,
-     A::Strings, R::Text},
-    {"concat_ws", kSame, false, A::SeparatedStrings, R::Text},
-    {"cos", kSame, true, A::Numbers, R::Approximate},
-    {"count", kSame, false, A::Anything, R::BigInteger},
-    {"cume_dist", kSame, false, A::Nothing, R::Approximate, Reads::InWindow},
-    {"curdate", kDate, false, A::Nothing, R::Date},
-    {"current_date", kDate, false, A::Nothing, R::Date},
-    {"current_time", kTime, false, A::Nothing, R::Time},
-    {"current_timestamp", kTimestamp, false, A::Nothing, R::Timestamp},
-    {"curtime", kTime, false, A::Nothing, R::Time},
-    {"degrees",
-     {F::Differs, "MySQL multiplies by 180/pi, PostgreSQL divides by pi/180: the last digit may differ"},
-     true,
-     A::Numbers,
-     R::Approximate},
-    {"dense_rank", kSame, false, A::Nothing, R::BigInteger, Reads::InWindow},
-    {"exp", kUnderflow, true, A::Numbers, R::Approximate},
-    {"first_value", kSame, false, A::Known, R::FirstArgument, Reads::InWindow},
-    {"floor", kSame, true, A::Numbers, R::FirstArgument, Reads::WholeNumbers},
-    {"greatest", kNullIgnored, true, A::Anything, R::Common},
-    {"ifnull", renamed("COALESCE"), true, A::Anything, R::Common},
-    {"lag", kSame, false, A::Offset, R::FirstArgument, Reads::InWindow},
-    {"last_value", kSame, false, A::Known, R::FirstArgument, Reads::InWindow},
-    {"lcase", renamed("LOWER"), true, A::Text, R::Text},
-    {"lead", kSame, false, A::Offset, R::FirstArgument, Reads::InWindow},
-    {"least", kNullIgnored, true, A::Anything, R::Common},
-    {"left", kSame, true, A::TextThenCounts, R::Text, Reads::Length},
-    {"length", {F::Differs, "MySQL's LENGTH() counts bytes, PostgreSQL's characters"}, true, A::Text, R::Integer},
-    {"ln", kOutsideTheDomain, true, A::Numbers, R::Approximate, Reads::PositiveArgument},
-    // MySQL's LOCALTIME is a date and time, PostgreSQL's a time of day.
-    {"localtime", kTimestamp, false, A::Nothing, R::Timestamp},
-    {"localtimestamp", kTimestamp, false, A::Nothing, R::Timestamp},
-    {"log", {F::Differs, "MySQL's LOG() of one argument is the natural logarithm, PostgreSQL's of base 10"}, true,
-     A::Numbers, R::Approximate},
-    {"log10", kOutsideTheDomain, true, A::Numbers, R::Approximate, Reads::PositiveArgument},
-    {"lower", kSame, true, A::Text, R::Text},
-    {"lpad", kSame, true, A::Padded, R::Text, Reads::PaddedLength},
-    {"ltrim", kSame, true, A::Text, R::Text},
-    {"max", kSame, false, A::Ordered, R::FirstArgument},
-    {"md5", kSame, true, A::Text, R::Text, Reads::Bytes},
-    {"min", kSame, false, A::Ordered, R::FirstArgument},
-    {"mod", kByPart, true, A::Numbers, R::FirstArgument},
-    {"now", kTimestamp, false, A::Nothing, R::Timestamp},
-    {"nth_value", kSame, false, A::Known, R::FirstArgument, Reads::InWindow},
-    {"ntile", kSame, false, A::Count, R::Integer, Reads::InWindow},
-    {"nullif", kSame, true, A::Anything, R::Resolved, Reads::Compared},
-    {"octet_length", kSame, true, A::Text, R::Integer, Reads::Bytes},
-    {"percent_rank", kSame, false, A::Nothing, R::Approximate, Reads::InWindow},
-    {"pi", {F::Differs, "MySQL shows PI() with six decimal places (3.141593), PostgreSQL with all of a double's "
-                        "(3.141592653589793)"},
-     true, A::Nothing, R::Approximate},
-    {"power", kUnderflow, true, A::Numbers, R::Approximate},
-    {"radians", kSame, true, A::Numbers, R::Approximate},
-    {"rank", kSame, false, A::Nothing, R::BigInteger, Reads::InWindow},
-    {"repeat", kSame, true, A::TextThenCounts, R::Text, Reads::Count},
-    {"replace", kSame, true, A::Text, R::Text},
-    {"reverse", kSame, true, A::Text, R::Text},
-    {"right", kSame, true, A::TextThenCounts, R::Text, Reads::Length},
-    {"round", kSame, true, A::Numbers, R::FirstArgument, Reads::RoundedNumbers},
-    {"row_number", kSame, false, A::Nothing, R::BigInteger, Reads::InWindow},
-    {"rpad", kSame, true, A::Padded, R::Text, Reads::PaddedLength},
-    {"rtrim", kSame, true, A::Text, R::Text},
-    {"sign", kSame, true, A::Numbers, R::ExactOrApproximate},
-    {"sin", kSame, true, A::Numbers, R::Approximate},
-    {"sqrt", kOutsideTheDomain, true, A::Numbers, R::Approximate, Reads::PositiveArgument},
-    {"substr", kByPart, true, A::TextThenCounts, R::Text},
-    {"sum", kSame, false, A::Numbers, R::Sum},
-    {"sysdate", kNoTimeForm},
-    {"tan", kSame, true, A::Numbers, R::Approximate},
-    {"ucase", renamed("UPPER"), true, A::Text, R::Text},
-    {"unix_timestamp", kNoTimeForm},
-    {"upper", kSame, true, A::Text, R::Text},
-    {"utc_date", kNoTimeForm},
-    {"utc_time", kNoTimeForm},
-    {"utc_timestamp", kNoTimeForm},
-});
-
-constexpr bool function_rows_sorted() {
-  for (std::size_t at = 1; at < kFunctions.size(); ++at) {
-    if (!(kFunctions[at - 1].name < kFunctions[at].name)) return false;
-  }
-  return true;
-}
-static_assert(function_rows_sorted(), "the function rows are sorted by name, each once");
-
-// The row of the function of that name, compared without case; null for a
-// name not listed.
-const FunctionRow* function_row(std::string_view name) {
-  const std::string lowered = qsql::ascii_lower(name);
-  const auto* found = std::lower_bound(kFunctions.begin(), kFunctions.end(), lowered,
-                                       [](const FunctionRow& row, std::string_view key) { return row.name < key; });
-  return found != kFunctions.end() && found->name == lowered ? found : nullptr;
-}
-
-TypeClass first_class(std::span<const Operand> arguments) {
-  return arguments.empty() ? TypeClass{} : arguments.front().type;
-}
-
-// Whether an argument is text MySQL holds in other bytes than UTF-8's.
-bool any_in_other_bytes(std::span<const Operand> arguments) {
-  return std::any_of(arguments.begin(), arguments.end(),
-                     [](const Operand& argument) { return argument.type.mysql.other_bytes; });
-}
-
-// A function of numbers gives its first argument's type; PostgreSQL reads a
-// bare NULL there as DOUBLE PRECISION, its preferred number, unless another
-// argument names the type: MOD's second, or ROUND's count of places, which
-// only its NUMERIC form takes.
-TypeClass numbers_result(const FunctionRow& row, std::span<const Operand> arguments) {
-  if (row.takes != Takes::Numbers || arguments.empty() || !arguments.front().type.is(K::Null)) {
-    return first_class(arguments);
-  }
-  if (arguments.size() == 1) return {K::Approximate};
-  if (row.reads == Reads::RoundedNumbers) return {K::Exact};
-  return arguments[1].type;
-}
-
-// MySQL sums and averages integers and decimals to a decimal, floating-point
-// numbers to a floating-point number.
-TypeClass aggregate_class(const TypeClass& argument, std::int64_t more_places) {
-  if (argument.is(K::Approximate)) return {K::Approximate};
-  if (argument.is(K::Integer) || argument.is(K::Exact) || argument.is(K::Boolean)) {
-    return {K::Exact, argument.scale + more_places};
-  }
-  return {};
-}
-
-bool written_out(const Operand& argument) { return argument.sign != LiteralSign::NotALiteral; }
-
-// Whether a count, a start or places written out is an INTEGER to
-// PostgreSQL: a whole number within 32 bits.
-bool fits_integer(const Operand& number) {
-  return written_out(number) && number.type.is(K::Integer) && number.type.bytes <= kInteger.bytes;
-}
-
-// The verdict on a count, a start or a length written out as a whole number
-// past INTEGER's range; none for another.
-std::optional<Verdict> count_beyond_integer(const Operand& count) {
-  const bool whole = count.type.is(K::Integer) || (count.type.is(K::Exact) && count.type.scale == 0);
-  if (!written_out(count) || !whole || count.sign != LiteralSign::Positive || fits_integer(count)) {
-    return std::nullopt;
-  }
-  return Verdict{F::None, "PostgreSQL takes a count of type INTEGER alone, and refuses one past 2147483647, which "
-                          "MySQL takes"};
-}
-
-// ROUND(x, places): PostgreSQL rounds to places of type INTEGER alone, and
-// MySQL gives an integer rounded as the integer, a decimal rounded by places
-// not written out in the decimal's own scale.
-Verdict rounding_verdict(std::span<const Operand> arguments) {
-  if (arguments.size() < 2) return kSame;
-  const TypeClass& rounded = arguments.front().type;
-  const Operand& places = arguments[1];
-  const bool integer_places =
-      places.type.is(K::Null) || places.type.is(K::Boolean) ||
-      (places.type.is(K::Integer) && (written_out(places) ? fits_integer(places) : places.type.bytes <= 4));
-  if (!integer_places) {
-    return Verdict{F::None, "PostgreSQL rounds to a count of places of type INTEGER alone, not of type {}"}.naming(
-        places.type);
-  }
-  if (rounded.is(K::Approximate)) {
-    return {F::None, "PostgreSQL rounds a floating-point number to whole numbers alone"};
-  }
-  if (rounded.is(K::Integer)) {
-    return {F::Rewritten, "the rounded integer cast back to an integer, as MySQL gives it", Rewrite::AsMysqlResult};
-  }
-  if (rounded.is(K::Exact) && !written_out(places)) {
-    return {F::Rewritten, "the rounded decimal cast back to its own scale, as MySQL gives it",
-            Rewrite::AsMysqlResult};
-  }
-  if (rounded.is(K::Exact) || rounded.is(K::Null)) return kSame;
-  return {F::None, "PostgreSQL rounds to decimal places a NUMERIC alone, and the rounded value's type is not known "
-                   "here"};
-}
-
-// A whole number written as a literal, a minus before it included.
-bool is_whole_literal(const Operand& operand) {
-  return operand.sign != LiteralSign::NotALiteral && operand.type.is(K::Integer);
-}
-
-// A count written as a whole number of 0 or more: the one kind of count whose
-// meaning is the same in both.
-bool is_count_literal(const Operand& count) {
-  return fits_integer(count) && count.sign != LiteralSign::Negative;
-}
-
-constexpr Verdict kNegativeSubstringLength{
-    F::None, "MySQL gives no characters for a negative length, PostgreSQL raises an error; only a length written "
-             "as a whole number of 0 or more means the same"};
-
-// LEFT(s, n), RIGHT(s, n): MySQL gives no characters for a negative n,
-// PostgreSQL all but -n of them; PostgreSQL takes n as an integer alone.
-Verdict length_verdict(std::span<const Operand> arguments) {
-  if (arguments.size() < 2) return {F::None, "not a call MySQL reads"};
-  if (const std::optional<Verdict> beyond = count_beyond_integer(arguments[1])) return *beyond;
-  if (is_count_literal(arguments[1])) return kSame;
-  return {F::None, "MySQL gives no characters for a negative length, PostgreSQL drops that many from the other "
-                   "end; only a length written as a whole number of 0 or more means the same"};
-}
-
-// LPAD(s, n, pad), RPAD: MySQL gives NULL for a negative n, or for an empty
-// pad that has to pad, where PostgreSQL gives an empty string or s.
-Verdict padded_length_verdict(std::span<const Operand> arguments) {
-  if (arguments.size() < 2) return {F::None, "not a call MySQL reads"};
-  if (const std::optional<Verdict> beyond = count_beyond_integer(arguments[1])) return *beyond;
-  if (is_count_literal(arguments[1]) && (arguments.size() < 3 || arguments[2].filled_text)) return kSame;
-  return {F::None, "MySQL gives NULL for a negative length or an empty pad, PostgreSQL an empty or unpadded "
-                   "string; only a length written as a whole number of 0 or more, padded by a string written "
-                   "out, means the same"};
-}
-
-// REPEAT(s, n): both give no characters for n below 1, but PostgreSQL takes
-// n as an integer alone, and raises an error where MySQL gives NULL for a
-// result longer than it sends.
-Verdict count_verdict(std::span<const Operand> arguments) {
-  if (arguments.size() < 2) return {F::None, "not a call MySQL reads"};
-  const Operand& count = arguments[1];
-  if (const std::optional<Verdict> beyond = count_beyond_integer(count)) return *beyond;
-  if (fits_integer(count) || count.type.is(K::Null)) return kSame;
-  if (count.type.is(K::Integer) && count.type.bytes <= kInteger.bytes && !is_whole_literal(count)) {
-    return {F::Differs, "MySQL gives NULL for a result longer than max_allowed_packet, PostgreSQL raises an error"};
-  }
-  return {F::None, "MySQL repeats by a count of any type, rounded, PostgreSQL by an integer alone"};
-}
-
 }  // namespace
 
-std::vector<std::string_view> catalogued_function_names() {
-  std::vector<std::string_view> names;
-  names.reserve(kFunctions.size());
-  for (const FunctionRow& row : kFunctions) names.push_back(row.name);
-  return names;
+Verdict remainder_verdict(const Operand& dividend, const Operand& divisor) {
+  if (dividend.type.is(K::Approximate) || divisor.type.is(K::Approximate)) {
+    return {F::None, "PostgreSQL has no remainder of a floating-point number"};
+  }
+  return divides_by_nonzero_literal(divisor) ? kSame : kRemainderOfZero;
 }
 
 Verdict kind_verdict(const qsql::Expr& expr) { return kind_row(expr).verdict; }
@@ -1025,20 +638,6 @@ std::string verdict_note(const Verdict& verdict) {
                      type_class_name(verdict.types[1]));
 }
 
-Verdict substring_verdict(const Operand& start, const Operand* length) {
-  if (const std::optional<Verdict> beyond = count_beyond_integer(start)) return *beyond;
-  if (length != nullptr) {
-    if (const std::optional<Verdict> beyond = count_beyond_integer(*length)) return *beyond;
-  }
-  if (!fits_integer(start) || start.sign != LiteralSign::Positive) {
-    return {F::None,
-            "MySQL counts a negative start from the end and gives no characters from 0, PostgreSQL counts from before "
-            "the first character; only a positive start means the same"};
-  }
-  if (length != nullptr && !is_count_literal(*length)) return kNegativeSubstringLength;
-  return kSame;
-}
-
 Verdict number_place_verdict(const TypeClass& operand) {
   switch (operand.kind) {
     case K::Integer:
@@ -1140,22 +739,6 @@ Verdict negation_verdict(const Operand& operand) {
   return {F::Rewritten, "the integer negated as a BIGINT", Rewrite::InBigint};
 }
 
-Verdict computed_argument_verdict(std::string_view name, std::size_t index, const TypeClass& argument) {
-  const FunctionRow* row = function_row(name);
-  if (row == nullptr || row->takes != Takes::Numbers) return kSame;
-  const bool rounds = row->reads == Reads::RoundedNumbers || row->reads == Reads::WholeNumbers;
-  // ROUND's second argument is a count of places, an integer to both.
-  if (rounds && index == 0 && argument.is(K::Integer)) {
-    return {F::Rewritten, "the integer rounded as a NUMERIC", Rewrite::AsNumeric};
-  }
-  // PostgreSQL's LOG() of a base takes NUMERIC alone; the row warns of
-  // LOG() as it is.
-  if (row->result == R::Approximate && argument.is(K::Exact) && row->name != "log") {
-    return {F::Rewritten, "the number computed as DOUBLE PRECISION", Rewrite::AsDouble};
-  }
-  return kSame;
-}
-
 Verdict choice_verdict(std::span<const TypeClass> values) {
   const auto any = [&](const auto& holds) { return std::any_of(values.begin(), values.end(), holds); };
   const auto of_family = [](Family family) {
@@ -1221,6 +804,16 @@ Verdict ordering_verdict(const TypeClass& values) {
   return values.is(K::Json) ? kNotOrdered.naming(values) : kSame;
 }
 
+Verdict ordered_place_verdict(const TypeClass& operand) {
+  if (operand.is(K::Boolean)) return number_place_verdict(operand);
+  if (operand.is(K::Unknown)) {
+    return {F::None, "PostgreSQL has no MIN or MAX of booleans, which MySQL reads as numbers, and the argument's type "
+                     "is not known here"};
+  }
+  if (operand.is(K::Json) || operand.is(K::Bytes)) return kNotOrdered.naming(operand);
+  return ordering_verdict(operand);
+}
+
 Verdict sort_key_verdict(const Operand& key, bool literal) {
   if (!literal || (key.type.is(K::Integer) && key.sign != LiteralSign::NotALiteral)) {
     return ordering_verdict(key.type);
@@ -1237,56 +830,6 @@ Verdict group_key_verdict(const qsql::Value& literal, bool negated) {
     return kSame;
   }
   return {F::Rewritten, "the constant cast to TEXT, which PostgreSQL reads as no place", Rewrite::CastToText};
-}
-
-Verdict function_verdict(std::string_view name, std::span<const Operand> arguments, bool windowed) {
-  const FunctionRow* row = function_row(name);
-  if (row == nullptr) return kNoSuchFunction;
-  switch (row->reads) {
-    case Reads::InWindow:
-      if (!windowed) return {F::None, "a window function, called without OVER"};
-      break;
-    case Reads::RoundedNumbers:
-      return rounding_verdict(arguments);
-    case Reads::Length:
-      return length_verdict(arguments);
-    case Reads::PaddedLength:
-      return padded_length_verdict(arguments);
-    case Reads::Count:
-      return count_verdict(arguments);
-    case Reads::PositiveArgument:
-      if (arguments.size() == 1 && arguments.front().sign == LiteralSign::Positive) return kSame;
-      break;
-    case Reads::BoundedArgument:
-      if (arguments.size() == 1 && arguments.front().sign == LiteralSign::Zero) return kSame;
-      break;
-    case Reads::OneOrTwoArguments:
-      if (arguments.size() == 2) return renamed("ATAN2");
-      break;
-    case Reads::Bytes:
-      if (any_in_other_bytes(arguments)) {
-        return {F::Differs, "MySQL reads the bytes of text in its column's character set, PostgreSQL in UTF-8, "
-                            "which differ for every character past ASCII"};
-      }
-      break;
-    case Reads::WholeNumbers:
-    case Reads::Compared:
-    case Reads::Negated:
-    case Reads::Anything:
-      break;
-  }
-  if (row->result == R::Average && !arguments.empty()) return average_verdict(arguments.front(), windowed);
-  // MySQL's MIN or MAX of a BIT is a BIT, whose bytes its client reads.
-  if (row->takes == Takes::Ordered && !arguments.empty() && arguments.front().type.mysql.bit_number) {
-    return {F::Differs, "MySQL gives a BIT, read as its bytes, PostgreSQL the number it holds"};
-  }
-  if (row->verdict.faithfulness == F::ByPart) {
-    if (arguments.size() < 2) return {F::None, "not a call MySQL reads"};
-    if (row->name == "mod") return remainder_verdict(arguments[0], arguments[1]);
-    if (row->name == "substr") return substring_verdict(arguments[1], arguments.size() > 2 ? &arguments[2] : nullptr);
-    return {F::None, "PostgreSQL's function takes none of the types it is given here"};
-  }
-  return row->verdict;
 }
 
 Verdict matched_verdict(const TypeClass& value) {
@@ -1383,179 +926,6 @@ Verdict assignment_verdict(const Operand& value, const TypeClass& column) {
   return Verdict{F::None, "MySQL converts a value of type {} to its column's type {}, PostgreSQL stores none such "
                           "there"}
       .naming(value.type, column);
-}
-
-namespace {
-
-// A count PostgreSQL's window function takes as an INTEGER alone: NTILE's
-// buckets, LAG's offset, NTH_VALUE's place. MySQL takes a count of any
-// integer type, or a number it rounds.
-Verdict integer_count_verdict(const TypeClass& argument) {
-  if ((argument.is(K::Integer) && argument.bytes > kInteger.bytes) || argument.is(K::Exact) ||
-      argument.is(K::Approximate)) {
-    return Verdict{F::None, "PostgreSQL takes a count of type INTEGER alone, not of type {}"}.naming(argument);
-  }
-  return number_place_verdict(argument);
-}
-
-}  // namespace
-
-Verdict argument_verdict(std::string_view name, std::size_t index, const TypeClass& argument) {
-  const FunctionRow* row = function_row(name);
-  if (row == nullptr) return kNoSuchFunction;
-  const auto number = [&] { return number_place_verdict(argument); };
-  const auto text = [&] { return text_place_verdict(argument, false); };
-  switch (row->takes) {
-    case Takes::Nothing:
-    case Takes::Anything:
-      return kSame;
-    case Takes::Numbers:
-      return number();
-    case Takes::Text:
-      return text();
-    case Takes::TextThenCounts:
-      return index == 0 ? text() : number();
-    case Takes::Padded:
-      return index == 1 ? number() : text();
-    case Takes::SeparatedStrings:
-      if (index == 0) return text();
-      [[fallthrough]];
-    case Takes::Strings:
-      return text_place_verdict(argument, true);
-    case Takes::Ordered:
-      if (index != 0) return kSame;
-      if (argument.is(K::Boolean)) return number();
-      if (argument.is(K::Unknown)) {
-        return {F::None, "PostgreSQL has no MIN or MAX of booleans, which MySQL reads as numbers, and the "
-                         "argument's type is not known here"};
-      }
-      if (argument.is(K::Json) || argument.is(K::Bytes)) return kNotOrdered.naming(argument);
-      return ordering_verdict(argument);
-    case Takes::Count:
-      return integer_count_verdict(argument);
-    case Takes::Offset:
-    case Takes::Known:
-      if (index == 1) return integer_count_verdict(argument);
-      if (index == 0 && argument.is(K::Unknown)) {
-        return {F::None, "PostgreSQL takes a value of one type, and the argument's type is not known here"};
-      }
-      return kSame;
-  }
-  return kSame;
-}
-
-bool compares_its_arguments(std::string_view name) {
-  const FunctionRow* row = function_row(name);
-  return row != nullptr && row->reads == Reads::Compared;
-}
-
-bool infers_type_from_given(std::string_view name) {
-  const FunctionRow* row = function_row(name);
-  return row != nullptr && row->result == R::FirstArgument && row->reads == Reads::InWindow;
-}
-
-// The functions whose PostgreSQL form compares or cases text by its
-// collation, sorted.
-constexpr auto kCollated =
-    std::to_array<std::string_view>({"greatest", "lcase", "least", "lower", "nullif", "replace", "ucase", "upper"});
-static_assert(std::is_sorted(kCollated.begin(), kCollated.end()), "the functions are sorted by name");
-
-bool reads_collation(std::string_view name) {
-  return std::binary_search(kCollated.begin(), kCollated.end(), qsql::ascii_lower(name));
-}
-
-bool gives_one_of_its_arguments(std::string_view name) {
-  const FunctionRow* row = function_row(name);
-  return row != nullptr && row->result == R::Common;
-}
-
-bool may_give_argument(std::string_view name, std::size_t index) {
-  const FunctionRow* row = function_row(name);
-  if (row == nullptr) return false;
-  if (row->result == R::Common || (row->takes == Takes::Offset && (index == 0 || index == 2))) return true;
-  return index == 0 && infers_type_from_given(name);
-}
-
-TypeClass function_result(std::string_view name, std::span<const Operand> arguments) {
-  const FunctionRow* row = function_row(name);
-  if (row == nullptr) return {};
-  switch (row->result) {
-    case R::Integer:
-      return kInteger;
-    case R::BigInteger:
-      return kBigInteger;
-    case R::Approximate:
-      return {K::Approximate};
-    case R::Text: {
-      // Text computed from a column's is in its character set.
-      TypeClass text{K::Text};
-      text.mysql.other_bytes = any_in_other_bytes(arguments);
-      return text;
-    }
-    case R::Date:
-      return {K::Date};
-    case R::Time:
-      return {K::Time};
-    case R::Timestamp:
-      return {K::Timestamp};
-    case R::FirstArgument:
-      if (row->reads == Reads::Negated && !arguments.empty() &&
-          negation_verdict(arguments.front()).rewrite == Rewrite::InBigint) {
-        return kBigInteger;
-      }
-      return numbers_result(*row, arguments);
-    case R::Common: {
-      TypeClass shared{K::Null};
-      for (const Operand& argument : arguments) shared = common_class(shared, argument.type);
-      return shared;
-    }
-    case R::Resolved: {
-      // A string written out or a NULL takes the other's type; two of them
-      // are TEXT.
-      const auto untyped = [](const Operand& argument) {
-        return argument.text_literal || argument.type.is(K::Null);
-      };
-      if (arguments.size() != 2) return first_class(arguments);
-      if (!untyped(arguments[0])) return arguments[0].type;
-      if (!untyped(arguments[1])) return arguments[1].type;
-      return {K::Text};
-    }
-    case R::Sum:
-      return aggregate_class(first_class(arguments), 0);
-    case R::Average:
-      return aggregate_class(first_class(arguments), 4);
-    case R::ExactOrApproximate:
-      return first_class(arguments).is(K::Exact) ? first_class(arguments) : TypeClass{K::Approximate};
-    case R::Unknown:
-      break;
-  }
-  return {};
-}
-
-bool negates_argument(std::string_view name) {
-  const FunctionRow* row = function_row(name);
-  return row != nullptr && row->reads == Reads::Negated;
-}
-
-bool is_immutable_function(std::string_view name) {
-  const FunctionRow* row = function_row(name);
-  return row != nullptr && row->immutable;
-}
-
-bool is_mysql_user_word(std::string_view name) {
-  const std::string lowered = qsql::ascii_lower(name);
-  return lowered == "current_user" || lowered == "session_user";
-}
-
-// MySQL's aggregates, sorted; ANY_VALUE is MySQL's own way of taking a
-// column of some row of the group.
-constexpr auto kAggregates = std::to_array<std::string_view>(
-    {"any_value", "avg", "bit_and", "bit_or", "bit_xor", "count", "group_concat", "json_arrayagg", "json_objectagg",
-     "max", "min", "std", "stddev", "stddev_pop", "stddev_samp", "sum", "var_pop", "var_samp", "variance"});
-static_assert(std::is_sorted(kAggregates.begin(), kAggregates.end()), "the aggregates are sorted by name");
-
-bool is_aggregate_function(std::string_view name) {
-  return std::binary_search(kAggregates.begin(), kAggregates.end(), qsql::ascii_lower(name));
 }
 
 Verdict default_literal_verdict(const qsql::Value& value, const qsql::DataType& column) {

@@ -1,10 +1,11 @@
 #pragma once
 
 // What each piece of a MySQL expression is in PostgreSQL: every kind of
-// expression, operator, literal form, cast type and function the translation
+// expression, operator, literal form, cast type and place the translation
 // writes is listed here, once, with its verdict, which may depend on the type
-// classes of what the piece is given. A piece that is not listed has no
-// faithful form: the translation writes only what it knows.
+// classes of what the piece is given; the functions are rows of their own
+// (`mysql/function_catalogue`). A piece that is not listed has no faithful
+// form: the translation writes only what it knows.
 
 #include <array>
 #include <cstddef>
@@ -125,6 +126,8 @@ struct Verdict {
   std::string_view name;
   // The classes the note names.
   std::array<TypeClass, 2> types{};
+
+  bool operator==(const Verdict&) const = default;
 };
 
 // The verdict's note, with the types it names.
@@ -160,6 +163,9 @@ std::string_view kind_name(const qsql::Expr& expr);
 // The verdict on & and | reads a boolean operand as the integer a number
 // place casts it to.
 Verdict binary_operator_verdict(const qsql::BinaryOperator& op, const Operand& left, const Operand& right);
+// x % y and MOD(x, y): PostgreSQL has no remainder of a floating-point
+// number, and raises an error where MySQL gives NULL for a divisor of 0.
+Verdict remainder_verdict(const Operand& dividend, const Operand& divisor);
 Verdict unary_operator_verdict(qsql::UnaryOperator op);
 // A bare NULL where PostgreSQL must know a type: negated, given to an
 // aggregate or a window function, or beside a string written out.
@@ -226,11 +232,6 @@ Verdict bytes_as_text_verdict(bool spells_text);
 // DATE '...', TIME '...' and TIMESTAMP '...': as a CAST of the same text.
 Verdict typed_literal_verdict(std::string_view text, const qsql::DataType& type);
 
-// SUBSTRING(s, start[, length]) and SUBSTR: MySQL counts a negative start
-// from the end and gives an empty string for a start of 0 or a negative
-// length, where PostgreSQL raises an error; `length` is null when not given.
-Verdict substring_verdict(const Operand& start, const Operand* length);
-
 // Where MySQL reads an operand as a number (arithmetic, a comparison with a
 // number, SUM and AVG) and where it reads one as a truth value (AND, OR,
 // NOT, WHERE, HAVING, WHEN, CHECK): by the operand's class.
@@ -256,11 +257,6 @@ Verdict integer_arithmetic_verdict(const TypeClass& left, const TypeClass& right
 // -x of an integer, which MySQL computes in 64 bits: -32768 of a SMALLINT
 // overflows in PostgreSQL's own width.
 Verdict negation_verdict(const Operand& operand);
-// An argument of a function, in the type the function computes in: MySQL
-// rounds an integer as an exact number, and computes POWER(), EXP() and the
-// like in floating point; PostgreSQL picks its form by the argument's type.
-Verdict computed_argument_verdict(std::string_view name, std::size_t index, const TypeClass& argument);
-
 // Values of which one is taken, as CASE, COALESCE and a set operation's
 // branches take one: MySQL takes values of any types, as a string where
 // their families differ, and a boolean among numbers as a number;
@@ -285,6 +281,9 @@ Verdict deduplicated_verdict(const TypeClass& values);
 // Values sorted, by a query's or a window's ORDER BY: PostgreSQL orders no
 // JSON.
 Verdict ordering_verdict(const TypeClass& values);
+// A value MIN or MAX takes, which PostgreSQL orders: a boolean is read as
+// the number it is, and no bytes or JSON are ordered.
+Verdict ordered_place_verdict(const TypeClass& operand);
 // A key of a query's ORDER BY, a `literal` written alone (after a minus or
 // in parentheses) or not: both read a whole number written out as a select
 // item's place; PostgreSQL refuses any other literal, and MySQL sorts
@@ -297,12 +296,6 @@ Verdict sort_key_verdict(const Operand& key, bool literal);
 // does by the value cast to TEXT, which is no literal. PostgreSQL folds a
 // minus into the literal it negates, and no negative place exists.
 Verdict group_key_verdict(const qsql::Value& literal, bool negated);
-
-// The verdict on a call of the function of that name, compared without
-// case, with these arguments, in a window (with OVER) or not. A name not
-// listed is a function PostgreSQL lacks or a stored routine, which the
-// translation leaves out: None.
-Verdict function_verdict(std::string_view name, std::span<const Operand> arguments, bool windowed);
 
 // The value LIKE matches: PostgreSQL matches a CHAR(n) with the spaces that
 // pad it.
@@ -324,60 +317,6 @@ Verdict text_place_verdict(const TypeClass& operand, bool takes_any_type);
 // as an exact one; or none, naming both types, and none for a column whose
 // class is not known.
 Verdict assignment_verdict(const Operand& value, const TypeClass& column);
-
-// The verdict on an argument of a call of the function, by its place
-// (`index`, from 0) and class, against the classes its row says PostgreSQL's
-// function takes there: numbers, text, values it orders, or any value.
-Verdict argument_verdict(std::string_view name, std::size_t index, const TypeClass& argument);
-
-// Whether a call compares its two arguments (NULLIF), as an operator
-// compares its operands.
-bool compares_its_arguments(std::string_view name);
-
-// Whether a call gives one of its arguments, of a type they share: COALESCE,
-// IFNULL, GREATEST, LEAST.
-bool gives_one_of_its_arguments(std::string_view name);
-
-// Whether a call may give its argument at `index` (from 0): COALESCE and
-// GREATEST any of theirs, LAG and LEAD their first or their default, which
-// PostgreSQL takes of one type alone, FIRST_VALUE its first.
-bool may_give_argument(std::string_view name, std::size_t index);
-
-// Whether PostgreSQL's function gives back a value of any type it is given
-// (FIRST_VALUE, LAG), and so must know the type: a string written out has
-// none until it is cast.
-bool infers_type_from_given(std::string_view name);
-
-// Whether PostgreSQL's function compares or cases text by its collation
-// (UPPER, REPLACE, GREATEST), which text written out alone has none of in a
-// generated column.
-bool reads_collation(std::string_view name);
-
-// The name of every function listed, lower case, sorted: what a developer's
-// sweep of the catalogue must cover.
-std::vector<std::string_view> catalogued_function_names();
-
-// The class of what a call of the listed function gives; unknown for a name
-// not listed.
-TypeClass function_result(std::string_view name, std::span<const Operand> arguments);
-
-// ABS: its argument is negated when negative, as MySQL does in BIGINT.
-bool negates_argument(std::string_view name);
-
-// Whether PostgreSQL's function of that name, or the form the catalogue
-// writes it as, is immutable: only such a function may compute a generated
-// column or an index expression. False for a name not listed.
-bool is_immutable_function(std::string_view name);
-
-// A bare word MySQL reads as a call of the current user (CURRENT_USER,
-// SESSION_USER): PostgreSQL reads it as the role alone, without MySQL's
-// "@host".
-bool is_mysql_user_word(std::string_view name);
-
-// Whether MySQL's function of that name, compared without case, is an
-// aggregate, whose call without OVER reads every row of its group, whatever
-// the verdict on the call (GROUP_CONCAT has no faithful form, and is one).
-bool is_aggregate_function(std::string_view name);
 
 // A literal standing alone as a DEFAULT, judged against its column's type
 // as the translation writes it. The literals that type's conversion takes

@@ -22,6 +22,7 @@
 #include "ast/window.h"
 #include "mysql/column_classes.h"
 #include "mysql/expression_catalogue.h"
+#include "mysql/function_catalogue.h"
 #include "mysql/function_signatures.h"
 #include "mysql/name_model.h"
 #include "mysql/kind_lists.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ast/data_type.h"
-#include "util/ascii.h"
+#include "mysql/function_catalogue.h"
 #include "util/utf8.h"
 
 namespace qlint {
@@ -25,7 +25,574 @@ qsql::DataType decimal_of_scale(std::int64_t scale) {
       qsql::NumericPrecision{qsql::NumericPrecision::PrecisionAndScale{kDecimalDigits, scale}}}};
 }
 
+constexpr Verdict kNoSuchFunction{F::None, "PostgreSQL has no function of that name and meaning, and the "
+                                           "translation leaves out every stored routine"};
+constexpr Verdict kNoSuchArity{F::None, "PostgreSQL's function of that name takes no call of this many arguments"};
+constexpr Verdict kPrecisionAtMost{F::None, "PostgreSQL's form takes a precision at most"};
+constexpr Verdict kNoSuchParameter{F::None, "PostgreSQL's function takes no argument of type {} there"};
+constexpr Verdict kValueOfNoKnownType{
+    F::None, "PostgreSQL takes a value of one type, and the argument's type is not known here"};
+constexpr Verdict kCountNotInteger{F::None, "PostgreSQL takes a count of type INTEGER alone, not of type {}"};
+constexpr Verdict kPlacesNotInteger{F::None,
+                                    "PostgreSQL rounds to a count of places of type INTEGER alone, not of type {}"};
+constexpr Verdict kRoundedDouble{F::None, "PostgreSQL rounds a floating-point number to whole numbers alone"};
+constexpr Verdict kRoundedNotKnown{F::None, "PostgreSQL rounds to decimal places a NUMERIC alone, and the rounded "
+                                            "value's type is not known here"};
+constexpr Verdict kAverageNotKnown{
+    F::None, "MySQL's average of exact numbers has four decimal places more than they have, PostgreSQL's as many as "
+             "its division gives, and the argument's type is not known here"};
+constexpr Verdict kAverageScale{
+    F::Differs, "MySQL's average of exact numbers has four decimal places more than they have, PostgreSQL's as many "
+                "as its division gives (the average of 1, 2 and 2 is 1.6667, not 1.6666666666666667)"};
+
+bool untyped(const Operand& argument) { return argument.text_literal || argument.type.is(K::Null); }
+
+bool is_number_parameter(PgType type) {
+  return type == PgType::SmallInt || type == PgType::Integer || type == PgType::BigInt ||
+         type == PgType::Numeric || type == PgType::Double;
+}
+
+// How PostgreSQL takes an argument for a parameter: as its own type, by an
+// implicit cast, as a string written out or a NULL that takes the
+// parameter's type, or not at all.
+enum class Match : std::uint8_t { None, Exact, Implicit, Untyped };
+
+// An integer's width as PostgreSQL's type says: 2, 4 or 8 bytes.
+std::uint8_t integer_width(const TypeClass& integer) {
+  if (integer.bytes <= kSmallInteger.bytes) return kSmallInteger.bytes;
+  return integer.bytes <= kInteger.bytes ? kInteger.bytes : kBigInteger.bytes;
+}
+
+Match integer_match(const TypeClass& argument, std::uint8_t width) {
+  if (!argument.is(K::Integer)) return Match::None;
+  const std::uint8_t own = integer_width(argument);
+  if (own == width) return Match::Exact;
+  return own < width ? Match::Implicit : Match::None;
+}
+
+Match match(PgType parameter, const Operand& argument) {
+  const TypeClass& type = argument.type;
+  const bool unknown = untyped(argument);
+  switch (parameter) {
+    case PgType::SmallInt:
+      return unknown ? Match::Untyped : integer_match(type, kSmallInteger.bytes);
+    case PgType::Integer:
+      return unknown ? Match::Untyped : integer_match(type, kInteger.bytes);
+    case PgType::BigInt:
+      return unknown ? Match::Untyped : integer_match(type, kBigInteger.bytes);
+    case PgType::Numeric:
+      if (unknown) return Match::Untyped;
+      if (type.is(K::Exact)) return Match::Exact;
+      return type.is(K::Integer) ? Match::Implicit : Match::None;
+    case PgType::Double:
+      if (unknown) return Match::Untyped;
+      if (type.is(K::Approximate)) return Match::Exact;
+      return type.is(K::Integer) || type.is(K::Exact) ? Match::Implicit : Match::None;
+    case PgType::Text:
+      if (unknown) return Match::Untyped;
+      if (!type.is(K::Text)) return Match::None;
+      return type.padded ? Match::Implicit : Match::Exact;
+    case PgType::PaddedChar:
+      if (unknown) return Match::Untyped;
+      return type.is(K::Text) && type.padded ? Match::Exact : Match::None;
+    case PgType::Ordered:
+      if (unknown) return Match::Untyped;
+      return type.is_number() || type.is(K::Text) || type.is_temporal() ? Match::Exact : Match::None;
+    case PgType::Polymorphic:
+      return type.is(K::Unknown) ? Match::None : Match::Exact;
+    case PgType::Common:
+    case PgType::Any:
+    case PgType::AnyAsText:
+      return Match::Exact;
+  }
+  return Match::None;
+}
+
+// The preferred type of its category, which PostgreSQL picks where several
+// forms take an argument by a cast.
+bool is_preferred(PgType parameter) { return parameter == PgType::Double || parameter == PgType::Text; }
+
+// What MySQL makes of an argument in the place a parameter of this type
+// stands: a boolean read as a number, a number read as text, and so on.
+Verdict place_verdict(PgType parameter, const TypeClass& argument) {
+  switch (parameter) {
+    case PgType::SmallInt:
+    case PgType::Integer:
+    case PgType::BigInt:
+    case PgType::Numeric:
+    case PgType::Double:
+      return number_place_verdict(argument);
+    case PgType::Text:
+    case PgType::PaddedChar:
+      return text_place_verdict(argument, false);
+    case PgType::AnyAsText:
+      return text_place_verdict(argument, true);
+    case PgType::Ordered:
+      return ordered_place_verdict(argument);
+    case PgType::Polymorphic:
+      return argument.is(K::Unknown) ? kValueOfNoKnownType : Verdict{F::Same};
+    case PgType::Common:
+    case PgType::Any:
+      break;
+  }
+  return {F::Same};
+}
+
+// The verdict on an argument of a type the parameter does not take.
+Verdict refusal_verdict(const Parameter& parameter, const TypeClass& argument) {
+  const Verdict place = place_verdict(parameter.type, argument);
+  switch (parameter.refusal) {
+    case Refusal::Count:
+      if (argument.is_number()) return kCountNotInteger.naming(argument);
+      break;
+    case Refusal::Places:
+      return kPlacesNotInteger.naming(argument);
+    case Refusal::Rounded:
+      return argument.is_number() ? kRoundedDouble : kRoundedNotKnown;
+    case Refusal::Averaged:
+      return kAverageNotKnown;
+    case Refusal::ByPlace:
+      break;
+  }
+  return place.faithfulness == F::None ? place : kNoSuchParameter.naming(argument);
+}
+
+bool takes_arity(const Signature& signature, std::size_t arguments) {
+  return signature.variadic ? arguments + 1 >= signature.count : arguments == signature.count;
+}
+
+// The parameter at `index` (from 0); null past the last, unless it repeats.
+const Parameter* parameter_at(const Signature& signature, std::size_t index) {
+  if (index < signature.count) return &signature.parameters[index];
+  return signature.variadic && signature.count > 0 ? &signature.parameters[signature.count - 1] : nullptr;
+}
+
+bool gives_one_of(PgType parameter) { return parameter == PgType::Common || parameter == PgType::Polymorphic; }
+
+// The signature a call resolves to, or the verdict on why none fits: the
+// first argument the first form of its number of arguments does not take.
+struct Resolution {
+  const Signature* signature = nullptr;
+  Verdict refusal;
+  // The refusal is the argument's place verdict, which the verdict on the
+  // argument says already.
+  bool said_by_argument = false;
+};
+
+Resolution resolve(const FunctionRow& row, std::span<const Operand> arguments) {
+  // A clock PostgreSQL writes as a keyword takes a precision at most.
+  const bool keyword = row.verdict.rewrite == Rewrite::Keyword || row.verdict.rewrite == Rewrite::LocalClock;
+  Resolution resolution{nullptr, keyword ? kPrecisionAtMost : kNoSuchArity};
+  bool refused = false;
+  int best_exact = -1;
+  int best_preferred = -1;
+  for (const Signature& signature : row.forms()) {
+    if (!takes_arity(signature, arguments.size())) continue;
+    int exact = 0;
+    int preferred = 0;
+    bool fits = true;
+    for (std::size_t at = 0; at < arguments.size() && fits; ++at) {
+      // The values a call gives one of are judged together by the walk, as
+      // CASE's are.
+      const Parameter& parameter = *parameter_at(signature, at);
+      const Match how = match(parameter.type, arguments[at]);
+      if (how == Match::None) {
+        if (!refused) {
+          resolution.refusal = refusal_verdict(parameter, arguments[at].type);
+          resolution.said_by_argument = resolution.refusal == place_verdict(parameter.type, arguments[at].type);
+        }
+        refused = true;
+        fits = false;
+      }
+      if (how == Match::Exact) ++exact;
+      if ((how == Match::Implicit || how == Match::Untyped) && is_preferred(parameter.type)) ++preferred;
+    }
+    if (!fits) continue;
+    if (exact > best_exact || (exact == best_exact && preferred > best_preferred)) {
+      resolution.signature = &signature;
+      best_exact = exact;
+      best_preferred = preferred;
+    }
+  }
+  return resolution;
+}
+
+// The signature a call is read by: the one it resolves to, or where none
+// fits, the first form of its number of arguments, or the first of all.
+const Signature* reading_signature(const FunctionRow& row, std::span<const Operand> arguments) {
+  if (const Signature* resolved = resolve(row, arguments).signature) return resolved;
+  const std::span<const Signature> forms = row.forms();
+  const auto taken = std::find_if(forms.begin(), forms.end(), [&](const Signature& signature) {
+    return takes_arity(signature, arguments.size());
+  });
+  if (taken != forms.end()) return &*taken;
+  return forms.empty() ? nullptr : &forms.front();
+}
+
+template <class Holds>
+bool any_parameter_at(std::string_view name, std::size_t index, const Holds& holds) {
+  const FunctionRow* row = function_row(name);
+  if (row == nullptr) return false;
+  return std::any_of(row->forms().begin(), row->forms().end(), [&](const Signature& signature) {
+    const Parameter* parameter = parameter_at(signature, index);
+    return parameter != nullptr && holds(*parameter);
+  });
+}
+
+TypeClass first_class(std::span<const Operand> arguments) {
+  return arguments.empty() ? TypeClass{} : arguments.front().type;
+}
+
+// Whether an argument is text MySQL holds in other bytes than UTF-8's.
+bool any_in_other_bytes(std::span<const Operand> arguments) {
+  return std::any_of(arguments.begin(), arguments.end(),
+                     [](const Operand& argument) { return argument.type.mysql.other_bytes; });
+}
+
+// The class of a number parameter's own type.
+TypeClass number_class(PgType parameter) {
+  switch (parameter) {
+    case PgType::SmallInt:
+      return kSmallInteger;
+    case PgType::Integer:
+      return kInteger;
+    case PgType::BigInt:
+      return kBigInteger;
+    case PgType::Numeric:
+      return {K::Exact};
+    default:
+      return {K::Approximate};
+  }
+}
+
+// The class of the type the first parameter resolves to: its argument's
+// own, or the parameter's where the argument is cast to it, or has no type
+// and no other argument of that parameter's type gives one.
+TypeClass first_parameter_class(const Signature& signature, std::span<const Operand> arguments) {
+  const PgType parameter = signature.parameters.front().type;
+  const Operand& first = arguments.front();
+  if (!is_number_parameter(parameter)) return first.type;
+  const Match how = match(parameter, first);
+  if (how == Match::Exact || how == Match::None) return first.type;
+  for (std::size_t at = 1; how == Match::Untyped && at < arguments.size(); ++at) {
+    if (parameter_at(signature, at)->type == parameter && match(parameter, arguments[at]) == Match::Exact) {
+      return arguments[at].type;
+    }
+  }
+  return number_class(parameter);
+}
+
+// MySQL sums and averages integers and decimals to a decimal, floating-point
+// numbers to a floating-point number.
+TypeClass aggregate_class(const TypeClass& argument, std::int64_t more_places) {
+  if (argument.is(K::Approximate)) return {K::Approximate};
+  if (argument.is(K::Integer) || argument.is(K::Exact) || argument.is(K::Boolean)) {
+    return {K::Exact, argument.scale + more_places};
+  }
+  return {};
+}
+
+bool written_out(const Operand& argument) { return argument.sign != LiteralSign::NotALiteral; }
+
+// Whether a count, a start or places written out is an INTEGER to
+// PostgreSQL: a whole number within 32 bits.
+bool fits_integer(const Operand& number) {
+  return written_out(number) && number.type.is(K::Integer) && number.type.bytes <= kInteger.bytes;
+}
+
+// The verdict on a count, a start or a length written out as a whole number
+// past INTEGER's range; none for another.
+std::optional<Verdict> count_beyond_integer(const Operand& count) {
+  const bool whole = count.type.is(K::Integer) || (count.type.is(K::Exact) && count.type.scale == 0);
+  if (!written_out(count) || !whole || count.sign != LiteralSign::Positive || fits_integer(count)) {
+    return std::nullopt;
+  }
+  return Verdict{F::None, "PostgreSQL takes a count of type INTEGER alone, and refuses one past 2147483647, which "
+                          "MySQL takes"};
+}
+
+// A whole number written as a literal, a minus before it included.
+bool is_whole_literal(const Operand& operand) {
+  return operand.sign != LiteralSign::NotALiteral && operand.type.is(K::Integer);
+}
+
+// A count written as a whole number of 0 or more: the one kind of count whose
+// meaning is the same in both.
+bool is_count_literal(const Operand& count) {
+  return fits_integer(count) && count.sign != LiteralSign::Negative;
+}
+
+constexpr Verdict kNegativeSubstringLength{
+    F::None, "MySQL gives no characters for a negative length, PostgreSQL raises an error; only a length written "
+             "as a whole number of 0 or more means the same"};
+
+// LEFT(s, n), RIGHT(s, n): MySQL gives no characters for a negative n,
+// PostgreSQL all but -n of them; PostgreSQL takes n as an integer alone.
+Verdict length_verdict(std::span<const Operand> arguments) {
+  if (arguments.size() < 2) return {F::None, "not a call MySQL reads"};
+  if (const std::optional<Verdict> beyond = count_beyond_integer(arguments[1])) return *beyond;
+  if (is_count_literal(arguments[1])) return {F::Same};
+  return {F::None, "MySQL gives no characters for a negative length, PostgreSQL drops that many from the other "
+                   "end; only a length written as a whole number of 0 or more means the same"};
+}
+
+// LPAD(s, n, pad), RPAD: MySQL gives NULL for a negative n, or for an empty
+// pad that has to pad, where PostgreSQL gives an empty string or s.
+Verdict padded_length_verdict(std::span<const Operand> arguments) {
+  if (arguments.size() < 2) return {F::None, "not a call MySQL reads"};
+  if (const std::optional<Verdict> beyond = count_beyond_integer(arguments[1])) return *beyond;
+  if (is_count_literal(arguments[1]) && (arguments.size() < 3 || arguments[2].filled_text)) return {F::Same};
+  return {F::None, "MySQL gives NULL for a negative length or an empty pad, PostgreSQL an empty or unpadded "
+                   "string; only a length written as a whole number of 0 or more, padded by a string written "
+                   "out, means the same"};
+}
+
+// REPEAT(s, n): both give no characters for n below 1, but PostgreSQL takes
+// n as an integer alone, and raises an error where MySQL gives NULL for a
+// result longer than it sends.
+Verdict count_verdict(std::span<const Operand> arguments) {
+  if (arguments.size() < 2) return {F::None, "not a call MySQL reads"};
+  const Operand& count = arguments[1];
+  if (const std::optional<Verdict> beyond = count_beyond_integer(count)) return *beyond;
+  if (fits_integer(count) || count.type.is(K::Null)) return {F::Same};
+  if (count.type.is(K::Integer) && count.type.bytes <= kInteger.bytes && !is_whole_literal(count)) {
+    return {F::Differs, "MySQL gives NULL for a result longer than max_allowed_packet, PostgreSQL raises an error"};
+  }
+  return {F::None, "MySQL repeats by a count of any type, rounded, PostgreSQL by an integer alone"};
+}
+
+// What the call reads of its arguments' values, where that decides: a
+// count, a start, a divisor, a literal within the domain, the number of
+// arguments, the bytes of a character set.
+std::optional<Verdict> value_reading(const FunctionRow& row, std::span<const Operand> arguments) {
+  switch (row.reads) {
+    case Reads::Length:
+      return length_verdict(arguments);
+    case Reads::PaddedLength:
+      return padded_length_verdict(arguments);
+    case Reads::Count:
+      return count_verdict(arguments);
+    case Reads::Substring:
+      if (arguments.size() < 2) break;
+      return substring_verdict(arguments[1], arguments.size() > 2 ? &arguments[2] : nullptr);
+    case Reads::Remainder:
+      if (arguments.size() != 2) break;
+      return remainder_verdict(arguments[0], arguments[1]);
+    case Reads::PositiveArgument:
+      if (arguments.size() == 1 && arguments.front().sign == LiteralSign::Positive) return Verdict{F::Same};
+      break;
+    case Reads::BoundedArgument:
+      if (arguments.size() == 1 && arguments.front().sign == LiteralSign::Zero) return Verdict{F::Same};
+      break;
+    case Reads::OneOrTwoArguments:
+      if (arguments.size() == 2) return Verdict{F::Rewritten, "ATAN2", Rewrite::Renamed, "ATAN2"};
+      break;
+    case Reads::Bytes:
+      if (any_in_other_bytes(arguments)) {
+        return Verdict{F::Differs, "MySQL reads the bytes of text in its column's character set, PostgreSQL in "
+                                   "UTF-8, which differ for every character past ASCII"};
+      }
+      break;
+    case Reads::Types:
+    case Reads::InWindow:
+    case Reads::Compared:
+    case Reads::Negated:
+      break;
+  }
+  return std::nullopt;
+}
+
+// ROUND(x, places): MySQL gives an integer rounded as the integer, a
+// decimal rounded by places not written out in the decimal's own scale.
+std::optional<Verdict> rounded_verdict(std::span<const Operand> arguments) {
+  const TypeClass& rounded = arguments.front().type;
+  if (rounded.is(K::Integer)) {
+    return Verdict{F::Rewritten, "the rounded integer cast back to an integer, as MySQL gives it",
+                   Rewrite::AsMysqlResult};
+  }
+  if (rounded.is(K::Exact) && !written_out(arguments[1])) {
+    return Verdict{F::Rewritten, "the rounded decimal cast back to its own scale, as MySQL gives it",
+                   Rewrite::AsMysqlResult};
+  }
+  if (rounded.is(K::Exact) || rounded.is(K::Null)) return std::nullopt;
+  return kRoundedNotKnown;
+}
+
+// MySQL's result beside PostgreSQL's, where the two differ: none where they
+// agree.
+std::optional<Verdict> mysql_result_verdict(const Signature& signature, std::span<const Operand> arguments,
+                                            bool windowed) {
+  switch (signature.mysql) {
+    case MysqlResult::Argument:
+      if (!arguments.empty() && arguments.front().type.mysql.bit_number) {
+        return Verdict{F::Differs, "MySQL gives a BIT, read as its bytes, PostgreSQL the number it holds"};
+      }
+      break;
+    case MysqlResult::Rounded:
+      return rounded_verdict(arguments);
+    case MysqlResult::FourMorePlaces:
+      return kAverageScale;
+    case MysqlResult::DoubleAverage:
+      // A window adds and takes away each row as its frame moves, and rounds
+      // its last digits otherwise than one sum does.
+      if (windowed) {
+        return Verdict{F::Differs, "MySQL's moving average of floating-point numbers rounds otherwise than "
+                                   "PostgreSQL's in the last digits, and PostgreSQL's overflows past 1e154"};
+      }
+      return Verdict{F::Rewritten, "the sum divided by the count", Rewrite::SumOverCount};
+    case MysqlResult::Postgres:
+    case MysqlResult::LargestScale:
+      break;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+Verdict function_verdict(std::string_view name, std::span<const Operand> arguments, bool windowed) {
+  const FunctionRow* row = function_row(name);
+  if (row == nullptr) return kNoSuchFunction;
+  if (row->verdict.faithfulness == F::None) return row->verdict;
+  if (row->reads == Reads::InWindow && !windowed) return {F::None, "a window function, called without OVER"};
+  const std::optional<Verdict> reading = value_reading(*row, arguments);
+  if (reading && reading->faithfulness == F::None) return *reading;
+  // An argument no form takes, which its own verdict names, leaves the
+  // verdict on what the function does besides.
+  const Resolution resolution = resolve(*row, arguments);
+  if (resolution.signature == nullptr && !resolution.said_by_argument) return resolution.refusal;
+  if (reading) return *reading;
+  if (resolution.signature != nullptr) {
+    if (std::optional<Verdict> result = mysql_result_verdict(*resolution.signature, arguments, windowed)) {
+      return *result;
+    }
+  }
+  return row->verdict;
+}
+
+Verdict argument_verdict(std::string_view name, std::size_t index, const TypeClass& argument) {
+  const FunctionRow* row = function_row(name);
+  if (row == nullptr) return kNoSuchFunction;
+  std::vector<const Parameter*> parameters;
+  for (const Signature& signature : row->forms()) {
+    if (const Parameter* parameter = parameter_at(signature, index)) parameters.push_back(parameter);
+  }
+  // A call of more arguments than any form takes is judged whole.
+  if (parameters.empty()) return {F::Same};
+  const Verdict place = place_verdict(parameters.front()->type, argument);
+  if (place.faithfulness != F::Same) return place;
+  const Operand given{argument};
+  const bool taken = std::any_of(parameters.begin(), parameters.end(), [&](const Parameter* parameter) {
+    return match(parameter->type, given) != Match::None;
+  });
+  const Refusal refusal = parameters.front()->refusal;
+  if (taken || (refusal != Refusal::Count && refusal != Refusal::Places)) return place;
+  return refusal_verdict(*parameters.front(), argument);
+}
+
+TypeClass function_result(std::string_view name, std::span<const Operand> arguments) {
+  const FunctionRow* row = function_row(name);
+  const Signature* signature = row == nullptr ? nullptr : reading_signature(*row, arguments);
+  if (signature == nullptr) return {};
+  switch (signature->pg) {
+    case PgResult::Integer:
+      return kInteger;
+    case PgResult::BigInt:
+      return kBigInteger;
+    case PgResult::Double:
+      return {K::Approximate};
+    case PgResult::Text: {
+      // Text computed from a column's is in its character set.
+      TypeClass text{K::Text};
+      text.mysql.other_bytes = any_in_other_bytes(arguments);
+      return text;
+    }
+    case PgResult::Date:
+      return {K::Date};
+    case PgResult::Time:
+      return {K::Time};
+    case PgResult::Timestamp:
+      return {K::Timestamp};
+    case PgResult::FirstParameter:
+      if (arguments.empty()) return {};
+      if (row->reads == Reads::Negated && negation_verdict(arguments.front()).rewrite == Rewrite::InBigint) {
+        return kBigInteger;
+      }
+      return first_parameter_class(*signature, arguments);
+    case PgResult::Common: {
+      TypeClass shared{K::Null};
+      for (const Operand& argument : arguments) shared = common_class(shared, argument.type);
+      return shared;
+    }
+    case PgResult::Compared: {
+      // A string written out or a NULL takes the other's type; two of them
+      // are TEXT.
+      if (arguments.size() != 2) return first_class(arguments);
+      if (!untyped(arguments[0])) return arguments[0].type;
+      if (!untyped(arguments[1])) return arguments[1].type;
+      return {K::Text};
+    }
+    case PgResult::Sum:
+      return aggregate_class(first_class(arguments), 0);
+    case PgResult::Average:
+      return aggregate_class(first_class(arguments), 4);
+  }
+  return {};
+}
+
+Verdict computed_argument_verdict(std::string_view name, std::size_t index, const TypeClass& argument) {
+  const FunctionRow* row = function_row(name);
+  if (row == nullptr) return {F::Same};
+  // ROUND's second argument is a count of places, an integer to both.
+  if (row->computes == Computes::Exactly && index == 0 && argument.is(K::Integer)) {
+    return {F::Rewritten, "the integer rounded as a NUMERIC", Rewrite::AsNumeric};
+  }
+  if (row->computes == Computes::InDouble && argument.is(K::Exact)) {
+    return {F::Rewritten, "the number computed as DOUBLE PRECISION", Rewrite::AsDouble};
+  }
+  return {F::Same};
+}
+
+Verdict substring_verdict(const Operand& start, const Operand* length) {
+  if (const std::optional<Verdict> beyond = count_beyond_integer(start)) return *beyond;
+  if (length != nullptr) {
+    if (const std::optional<Verdict> beyond = count_beyond_integer(*length)) return *beyond;
+  }
+  if (!fits_integer(start) || start.sign != LiteralSign::Positive) {
+    return {F::None,
+            "MySQL counts a negative start from the end and gives no characters from 0, PostgreSQL counts from before "
+            "the first character; only a positive start means the same"};
+  }
+  if (length != nullptr && !is_count_literal(*length)) return kNegativeSubstringLength;
+  return {F::Same};
+}
+
+bool compares_its_arguments(std::string_view name) {
+  const FunctionRow* row = function_row(name);
+  return row != nullptr && row->reads == Reads::Compared;
+}
+
+bool may_give_argument(std::string_view name, std::size_t index) {
+  return any_parameter_at(name, index, [](const Parameter& parameter) { return gives_one_of(parameter.type); });
+}
+
+bool infers_type_from_given(std::string_view name) {
+  return any_parameter_at(name, 0, [](const Parameter& parameter) { return parameter.type == PgType::Polymorphic; });
+}
+
+bool reads_collation(std::string_view name) {
+  const FunctionRow* row = function_row(name);
+  return row != nullptr && row->collated;
+}
+
+bool negates_argument(std::string_view name) {
+  const FunctionRow* row = function_row(name);
+  return row != nullptr && row->reads == Reads::Negated;
+}
+
+bool is_immutable_function(std::string_view name) {
+  const FunctionRow* row = function_row(name);
+  return row != nullptr && row->immutable;
+}
 
 std::optional<qsql::DataType> shared_decimal_type(std::span<const TypeClass> values) {
   std::int64_t largest = 0;
@@ -56,19 +623,29 @@ std::optional<qsql::DataType> shared_decimal_type(std::span<const TypeClass> val
 }
 
 std::optional<qsql::DataType> mysql_result_type(std::string_view name, std::span<const Operand> arguments) {
-  // MySQL's decimal of the values a call gives one of has the largest scale.
-  if (gives_one_of_its_arguments(name)) {
-    std::vector<TypeClass> values;
-    for (const Operand& argument : arguments) values.push_back(argument.type);
-    return shared_decimal_type(values);
+  const FunctionRow* row = function_row(name);
+  const Signature* signature = row == nullptr ? nullptr : resolve(*row, arguments).signature;
+  if (signature == nullptr) return std::nullopt;
+  switch (signature->mysql) {
+    case MysqlResult::LargestScale: {
+      std::vector<TypeClass> values;
+      for (const Operand& argument : arguments) values.push_back(argument.type);
+      return shared_decimal_type(values);
+    }
+    case MysqlResult::Rounded: {
+      const std::optional<Verdict> rounded = rounded_verdict(arguments);
+      if (!rounded || rounded->rewrite != Rewrite::AsMysqlResult) return std::nullopt;
+      const TypeClass& type = arguments.front().type;
+      if (type.is(K::Integer)) return qsql::DataType{qsql::DataType::BigInt{}};
+      return decimal_of_scale(type.scale);
+    }
+    case MysqlResult::Postgres:
+    case MysqlResult::Argument:
+    case MysqlResult::FourMorePlaces:
+    case MysqlResult::DoubleAverage:
+      break;
   }
-  if (qsql::ascii_lower(name) != "round" || arguments.size() < 2 ||
-      function_verdict(name, arguments, false).rewrite != Rewrite::AsMysqlResult) {
-    return std::nullopt;
-  }
-  const TypeClass& rounded = arguments.front().type;
-  if (rounded.is(K::Integer)) return qsql::DataType{qsql::DataType::BigInt{}};
-  return decimal_of_scale(rounded.scale);
+  return std::nullopt;
 }
 
 Verdict trim_verdict(const Operand& removed) {
@@ -92,10 +669,9 @@ Verdict absolute_value_verdict(const Operand& argument) {
 }
 
 bool prints_argument(std::string_view name, std::size_t index) {
-  const std::string lowered = qsql::ascii_lower(name);
-  // CONCAT_WS's separator is read as text, which is unpadded.
-  if (lowered == "concat_ws") return index > 0;
-  return lowered == "concat" || lowered == "octet_length";
+  return any_parameter_at(name, index, [](const Parameter& parameter) {
+    return parameter.type == PgType::PaddedChar || parameter.type == PgType::AnyAsText;
+  });
 }
 
 }  // namespace qlint

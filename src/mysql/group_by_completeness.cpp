@@ -10,7 +10,7 @@
 #include "ast/query.h"
 #include "ast/select.h"
 #include "ast/table_ref.h"
-#include "mysql/expression_catalogue.h"
+#include "mysql/function_catalogue.h"
 #include "mysql/name_model.h"
 #include "mysql/query_walk.h"
 #include "mysql/table_names.h"

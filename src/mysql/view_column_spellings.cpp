@@ -9,7 +9,7 @@
 #include "ast/expr.h"
 #include "ast/query.h"
 #include "ast/select.h"
-#include "mysql/expression_catalogue.h"
+#include "mysql/function_catalogue.h"
 #include "mysql/query_walk.h"
 #include "mysql/table_names.h"
 #include "mysql/table_records.h"

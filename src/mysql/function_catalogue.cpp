@@ -1,0 +1,258 @@
+#include "mysql/function_catalogue.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+
+#include "util/ascii.h"
+
+namespace qlint {
+
+namespace {
+
+using F = Faithfulness;
+using G = PgResult;
+using M = MysqlResult;
+
+using Pg = PgType;
+
+constexpr Parameter kCount{Pg::Integer, Refusal::Count};
+
+constexpr Signature takes(std::initializer_list<Parameter> parameters, PgResult pg,
+                          MysqlResult mysql = MysqlResult::Postgres) {
+  Signature signature;
+  for (const Parameter& parameter : parameters) signature.parameters[signature.count++] = parameter;
+  signature.pg = pg;
+  signature.mysql = mysql;
+  return signature;
+}
+
+// A signature whose last parameter is taken any number of times.
+constexpr Signature any_number_of(std::initializer_list<Parameter> parameters, PgResult pg,
+                                  MysqlResult mysql = MysqlResult::Postgres) {
+  Signature signature = takes(parameters, pg, mysql);
+  signature.variadic = true;
+  return signature;
+}
+
+struct Traits {
+  bool immutable = true;
+  bool collated = false;
+  Computes computes = Computes::AsGiven;
+  Reads reads = Reads::Types;
+};
+
+constexpr FunctionRow function(std::string_view name, Verdict verdict, Traits traits,
+                               std::initializer_list<Signature> signatures) {
+  FunctionRow row{name, verdict, traits.immutable, traits.collated, traits.computes, traits.reads};
+  for (const Signature& signature : signatures) row.signatures[row.signature_count++] = signature;
+  return row;
+}
+
+constexpr Verdict kAlike{F::Same, {}};
+constexpr Verdict kTimestamp{F::Rewritten, "LOCALTIMESTAMP(n)", Rewrite::LocalClock, "LOCALTIMESTAMP"};
+constexpr Verdict kDate{F::Rewritten, "CURRENT_DATE", Rewrite::Keyword, "CURRENT_DATE"};
+constexpr Verdict kTime{F::Rewritten, "LOCALTIME(n)", Rewrite::LocalClock, "LOCALTIME"};
+constexpr Verdict kNoTimeForm{F::None, "PostgreSQL has no function of that name and meaning"};
+constexpr Verdict kNullIgnored{F::Differs, "MySQL's result is NULL when an argument is NULL; PostgreSQL skips it"};
+constexpr Verdict kUnderflow{F::Differs, "MySQL gives 0 where the result is too small for a double, PostgreSQL "
+                                         "raises an error"};
+constexpr Verdict kOutsideTheDomain{
+    F::Differs, "MySQL gives NULL outside the function's domain (the square root of a negative number, the logarithm "
+                "of 0), PostgreSQL raises an error"};
+
+constexpr Verdict renamed(std::string_view name) { return {F::Rewritten, name, Rewrite::Renamed, name}; }
+
+// The forms of a function of numbers as PostgreSQL declares them.
+constexpr Signature kOfSmallInt = takes({Pg::SmallInt}, G::FirstParameter);
+constexpr Signature kOfInteger = takes({Pg::Integer}, G::FirstParameter);
+constexpr Signature kOfBigInt = takes({Pg::BigInt}, G::FirstParameter);
+constexpr Signature kOfNumeric = takes({Pg::Numeric}, G::FirstParameter);
+constexpr Signature kOfDouble = takes({Pg::Double}, G::FirstParameter);
+// A function PostgreSQL computes in DOUBLE PRECISION alone.
+constexpr Signature kDoubleOfDouble = takes({Pg::Double}, G::Double);
+constexpr Signature kTextOfText = takes({Pg::Text}, G::Text);
+// A clock, of a precision or not.
+constexpr Signature kNoPrecision = takes({}, G::Timestamp);
+constexpr Signature kPrecision = takes({Pg::Integer}, G::Timestamp);
+constexpr Signature kTimeNoPrecision = takes({}, G::Time);
+constexpr Signature kTimePrecision = takes({Pg::Integer}, G::Time);
+constexpr Signature sum_of(PgType number) { return takes({number}, G::Sum); }
+constexpr Signature average_of(PgType number) {
+  return takes({Parameter{number, Refusal::Averaged}}, G::Average, M::FourMorePlaces);
+}
+constexpr Signature kPolymorphicAlone = takes({Pg::Polymorphic}, G::FirstParameter);
+constexpr Signature kLagForms[] = {kPolymorphicAlone, takes({Pg::Polymorphic, kCount}, G::FirstParameter),
+                                   takes({Pg::Polymorphic, kCount, Pg::Polymorphic}, G::FirstParameter)};
+
+constexpr Traits kPure{};
+constexpr Traits kStable{.immutable = false};
+constexpr Traits kWindow{.immutable = false, .reads = Reads::InWindow};
+constexpr Traits kCollated{.collated = true};
+constexpr Traits kInDouble{.computes = Computes::InDouble};
+
+// Sorted by name. Functions MySQL has and PostgreSQL has by no such name
+// (IF, JSON_VALID, GROUP_CONCAT, ...) are not listed: like any name not here,
+// they have no faithful form.
+constexpr auto kFunctions = std::to_array<FunctionRow>({
+    function("abs", kAlike, {.reads = Reads::Negated}, {kOfSmallInt, kOfInteger, kOfBigInt, kOfNumeric, kOfDouble}),
+    function("acos", kOutsideTheDomain, {.computes = Computes::InDouble, .reads = Reads::BoundedArgument},
+             {kDoubleOfDouble}),
+    function("asin", kOutsideTheDomain, {.computes = Computes::InDouble, .reads = Reads::BoundedArgument},
+             {kDoubleOfDouble}),
+    function("atan", kAlike, {.computes = Computes::InDouble, .reads = Reads::OneOrTwoArguments},
+             {kDoubleOfDouble, takes({Pg::Double, Pg::Double}, G::Double)}),
+    function("avg", kAlike, kStable,
+             {average_of(Pg::SmallInt), average_of(Pg::Integer), average_of(Pg::BigInt), average_of(Pg::Numeric),
+              takes({Parameter{Pg::Double, Refusal::Averaged}}, G::Average, M::DoubleAverage)}),
+    function("ceil", kAlike, {.computes = Computes::Exactly}, {kOfNumeric, kOfDouble}),
+    function("ceiling", kAlike, {.computes = Computes::Exactly}, {kOfNumeric, kOfDouble}),
+    function("char_length", kAlike, kPure, {takes({Pg::Text}, G::Integer)}),
+    function("character_length", kAlike, kPure, {takes({Pg::Text}, G::Integer)}),
+    function("coalesce", kAlike, kPure, {any_number_of({Pg::Common}, G::Common, M::LargestScale)}),
+    function("concat", {F::Differs, "MySQL's CONCAT() is NULL when an argument is NULL; PostgreSQL's skips it"},
+             kStable, {any_number_of({Pg::AnyAsText}, G::Text)}),
+    function("concat_ws", kAlike, kStable, {any_number_of({Pg::Text, Pg::AnyAsText}, G::Text)}),
+    function("cos", kAlike, kInDouble, {kDoubleOfDouble}),
+    // COUNT(*) and COUNT(x); MySQL's COUNT(DISTINCT x, y) is judged as a
+    // DISTINCT over several arguments, which PostgreSQL's aggregates lack.
+    function("count", kAlike, kStable, {any_number_of({Pg::Any}, G::BigInt)}),
+    function("cume_dist", kAlike, kWindow, {takes({}, G::Double)}),
+    function("curdate", kDate, kStable, {takes({}, G::Date)}),
+    function("current_date", kDate, kStable, {takes({}, G::Date)}),
+    function("current_time", kTime, kStable, {kTimeNoPrecision, kTimePrecision}),
+    function("current_timestamp", kTimestamp, kStable, {kNoPrecision, kPrecision}),
+    function("curtime", kTime, kStable, {kTimeNoPrecision, kTimePrecision}),
+    function("degrees",
+             {F::Differs, "MySQL multiplies by 180/pi, PostgreSQL divides by pi/180: the last digit may differ"},
+             kInDouble, {kDoubleOfDouble}),
+    function("dense_rank", kAlike, kWindow, {takes({}, G::BigInt)}),
+    function("exp", kUnderflow, kInDouble, {kDoubleOfDouble, kOfNumeric}),
+    function("first_value", kAlike, kWindow, {kPolymorphicAlone}),
+    function("floor", kAlike, {.computes = Computes::Exactly}, {kOfNumeric, kOfDouble}),
+    function("greatest", kNullIgnored, kCollated, {any_number_of({Pg::Common}, G::Common, M::LargestScale)}),
+    function("ifnull", renamed("COALESCE"), kPure, {takes({Pg::Common, Pg::Common}, G::Common, M::LargestScale)}),
+    function("lag", kAlike, kWindow, {kLagForms[0], kLagForms[1], kLagForms[2]}),
+    function("last_value", kAlike, kWindow, {kPolymorphicAlone}),
+    function("lcase", renamed("LOWER"), kCollated, {kTextOfText}),
+    function("lead", kAlike, kWindow, {kLagForms[0], kLagForms[1], kLagForms[2]}),
+    function("least", kNullIgnored, kCollated, {any_number_of({Pg::Common}, G::Common, M::LargestScale)}),
+    function("left", kAlike, {.reads = Reads::Length}, {takes({Pg::Text, Pg::Integer}, G::Text)}),
+    function("length", {F::Differs, "MySQL's LENGTH() counts bytes, PostgreSQL's characters"}, kPure,
+             {takes({Pg::Text}, G::Integer)}),
+    function("ln", kOutsideTheDomain, {.computes = Computes::InDouble, .reads = Reads::PositiveArgument},
+             {kDoubleOfDouble, kOfNumeric}),
+    // MySQL's LOCALTIME is a date and time, PostgreSQL's a time of day.
+    function("localtime", kTimestamp, kStable, {kNoPrecision, kPrecision}),
+    function("localtimestamp", kTimestamp, kStable, {kNoPrecision, kPrecision}),
+    // PostgreSQL's LOG() of a base takes NUMERIC alone.
+    function("log", {F::Differs, "MySQL's LOG() of one argument is the natural logarithm, PostgreSQL's of base 10"},
+             kPure, {kDoubleOfDouble, kOfNumeric, takes({Pg::Numeric, Pg::Numeric}, G::FirstParameter)}),
+    function("log10", kOutsideTheDomain, {.computes = Computes::InDouble, .reads = Reads::PositiveArgument},
+             {kDoubleOfDouble, kOfNumeric}),
+    function("lower", kAlike, kCollated, {kTextOfText}),
+    function("lpad", kAlike, {.reads = Reads::PaddedLength},
+             {takes({Pg::Text, Pg::Integer}, G::Text), takes({Pg::Text, Pg::Integer, Pg::Text}, G::Text)}),
+    function("ltrim", kAlike, kPure, {kTextOfText}),
+    function("max", kAlike, kStable, {takes({Pg::Ordered}, G::FirstParameter, M::Argument)}),
+    function("md5", kAlike, {.reads = Reads::Bytes}, {kTextOfText}),
+    function("min", kAlike, kStable, {takes({Pg::Ordered}, G::FirstParameter, M::Argument)}),
+    function("mod", kAlike, {.reads = Reads::Remainder},
+             {takes({Pg::SmallInt, Pg::SmallInt}, G::FirstParameter), takes({Pg::Integer, Pg::Integer}, G::FirstParameter),
+              takes({Pg::BigInt, Pg::BigInt}, G::FirstParameter), takes({Pg::Numeric, Pg::Numeric}, G::FirstParameter)}),
+    function("now", kTimestamp, kStable, {kNoPrecision, kPrecision}),
+    function("nth_value", kAlike, kWindow, {takes({Pg::Polymorphic, kCount}, G::FirstParameter)}),
+    function("ntile", kAlike, kWindow, {takes({kCount}, G::Integer)}),
+    // Compared as an operator compares its operands, which the walk judges.
+    function("nullif", kAlike, {.collated = true, .reads = Reads::Compared}, {takes({Pg::Any, Pg::Any}, G::Compared)}),
+    function("octet_length", kAlike, {.reads = Reads::Bytes},
+             {takes({Pg::Text}, G::Integer), takes({Pg::PaddedChar}, G::Integer)}),
+    function("percent_rank", kAlike, kWindow, {takes({}, G::Double)}),
+    function("pi",
+             {F::Differs, "MySQL shows PI() with six decimal places (3.141593), PostgreSQL with all of a double's "
+                          "(3.141592653589793)"},
+             kPure, {takes({}, G::Double)}),
+    function("power", kUnderflow, kInDouble,
+             {takes({Pg::Double, Pg::Double}, G::Double), takes({Pg::Numeric, Pg::Numeric}, G::FirstParameter)}),
+    function("radians", kAlike, kInDouble, {kDoubleOfDouble}),
+    function("rank", kAlike, kWindow, {takes({}, G::BigInt)}),
+    function("repeat", kAlike, {.reads = Reads::Count}, {takes({Pg::Text, Pg::Integer}, G::Text)}),
+    function("replace", kAlike, kCollated, {takes({Pg::Text, Pg::Text, Pg::Text}, G::Text)}),
+    function("reverse", kAlike, kPure, {kTextOfText}),
+    function("right", kAlike, {.reads = Reads::Length}, {takes({Pg::Text, Pg::Integer}, G::Text)}),
+    function("round", kAlike, {.computes = Computes::Exactly},
+             {kOfNumeric, kOfDouble,
+              takes({Parameter{Pg::Numeric, Refusal::Rounded}, Parameter{Pg::Integer, Refusal::Places}}, G::FirstParameter,
+                    M::Rounded)}),
+    function("row_number", kAlike, kWindow, {takes({}, G::BigInt)}),
+    function("rpad", kAlike, {.reads = Reads::PaddedLength},
+             {takes({Pg::Text, Pg::Integer}, G::Text), takes({Pg::Text, Pg::Integer, Pg::Text}, G::Text)}),
+    function("rtrim", kAlike, kPure, {kTextOfText}),
+    function("sign", kAlike, kPure, {kOfNumeric, kDoubleOfDouble}),
+    function("sin", kAlike, kInDouble, {kDoubleOfDouble}),
+    function("sqrt", kOutsideTheDomain, {.computes = Computes::InDouble, .reads = Reads::PositiveArgument},
+             {kDoubleOfDouble, kOfNumeric}),
+    function("substr", kAlike, {.reads = Reads::Substring},
+             {takes({Pg::Text, Pg::Integer}, G::Text), takes({Pg::Text, Pg::Integer, Pg::Integer}, G::Text)}),
+    function("sum", kAlike, kStable,
+             {sum_of(Pg::SmallInt), sum_of(Pg::Integer), sum_of(Pg::BigInt), sum_of(Pg::Numeric), sum_of(Pg::Double)}),
+    function("sysdate", kNoTimeForm, kStable, {}),
+    function("tan", kAlike, kInDouble, {kDoubleOfDouble}),
+    function("ucase", renamed("UPPER"), kCollated, {kTextOfText}),
+    function("unix_timestamp", kNoTimeForm, kStable, {}),
+    function("upper", kAlike, kCollated, {kTextOfText}),
+    function("utc_date", kNoTimeForm, kStable, {}),
+    function("utc_time", kNoTimeForm, kStable, {}),
+    function("utc_timestamp", kNoTimeForm, kStable, {}),
+});
+
+constexpr bool function_rows_sorted() {
+  for (std::size_t at = 1; at < kFunctions.size(); ++at) {
+    if (!(kFunctions[at - 1].name < kFunctions[at].name)) return false;
+  }
+  return true;
+}
+static_assert(function_rows_sorted(), "the function rows are sorted by name, each once");
+
+// Every row PostgreSQL may read the call of has a signature to resolve it by.
+constexpr bool every_readable_row_has_a_signature() {
+  for (const FunctionRow& row : kFunctions) {
+    if (row.verdict.faithfulness != F::None && row.signature_count == 0) return false;
+  }
+  return true;
+}
+static_assert(every_readable_row_has_a_signature(), "a function PostgreSQL reads has its signatures");
+
+// MySQL's aggregates, sorted; ANY_VALUE is MySQL's own way of taking a
+// column of some row of the group.
+constexpr auto kAggregates = std::to_array<std::string_view>(
+    {"any_value", "avg", "bit_and", "bit_or", "bit_xor", "count", "group_concat", "json_arrayagg", "json_objectagg",
+     "max", "min", "std", "stddev", "stddev_pop", "stddev_samp", "sum", "var_pop", "var_samp", "variance"});
+static_assert(std::is_sorted(kAggregates.begin(), kAggregates.end()), "the aggregates are sorted by name");
+
+}  // namespace
+
+const FunctionRow* function_row(std::string_view name) {
+  const std::string lowered = qsql::ascii_lower(name);
+  const auto* found = std::lower_bound(kFunctions.begin(), kFunctions.end(), lowered,
+                                       [](const FunctionRow& row, std::string_view key) { return row.name < key; });
+  return found != kFunctions.end() && found->name == lowered ? found : nullptr;
+}
+
+std::vector<std::string_view> catalogued_function_names() {
+  std::vector<std::string_view> names;
+  names.reserve(kFunctions.size());
+  for (const FunctionRow& row : kFunctions) names.push_back(row.name);
+  return names;
+}
+
+bool is_mysql_user_word(std::string_view name) {
+  const std::string lowered = qsql::ascii_lower(name);
+  return lowered == "current_user" || lowered == "session_user";
+}
+
+bool is_aggregate_function(std::string_view name) {
+  return std::binary_search(kAggregates.begin(), kAggregates.end(), qsql::ascii_lower(name));
+}
+
+}  // namespace qlint
