@@ -15,7 +15,7 @@ TEST_P(MysqlFunctionSignature, IsWrittenWithMysqlsResultOrNamed) { expect_script
 
 // PostgreSQL's function takes one type where MySQL's takes any: a removal
 // string of several characters, a separator that is no text, a count or
-// places past INTEGER.
+// places past INTEGER, a base and its number of floating point.
 INSTANTIATE_TEST_SUITE_P(
     ArgumentTypes, MysqlFunctionSignature,
     ::testing::Values(
@@ -97,6 +97,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "of type INTEGER alone, and refuses one past 2147483647, which MySQL takes)",
                     "View `repb` kept as written: PostgreSQL has no faithful form of repeat() (MySQL repeats by a "
                     "count of any type, rounded, PostgreSQL by an integer alone)"}},
+        ScriptCase{"ALogarithmOfABaseTakesNumericAlone",
+                   "CREATE TABLE `t` (`f` double, `d` decimal(10,3));\n"
+                   "CREATE VIEW `doubles` AS select log(`t`.`f`,`t`.`f`) AS `a` from `t`;\n"
+                   "CREATE VIEW `decimals` AS select log(`t`.`d`,`t`.`d`) AS `a`, log(`t`.`f`) AS `b` from `t`;\n",
+                   "CREATE TABLE t (f DOUBLE PRECISION, d DECIMAL(10,3));\n\n"
+                   "CREATE VIEW doubles AS SELECT log(t.f, t.f) AS a FROM t;\n\n"
+                   "CREATE VIEW decimals AS SELECT log(t.d, t.d) AS a, log(t.f) AS b FROM t;\n",
+                   {"mysql_expression_unfaithful@2", "mysql_expression_unfaithful@3"},
+                   1,
+                   {"View `doubles` kept as written: PostgreSQL has no faithful form of log() (PostgreSQL's function "
+                    "takes no argument of type double precision there)",
+                    "View `decimals`: log() (MySQL's LOG() of one argument is the natural logarithm"}},
         ScriptCase{"AWindowsCountIsAnInteger",
                    "CREATE TABLE `t` (`id` int, `iu` int unsigned, `b` bigint);\n"
                    "CREATE VIEW `n` AS select ntile(`t`.`iu`) over (order by `t`.`id`) AS `a` from `t`;\n"

@@ -1074,7 +1074,7 @@ class PieceWriter final : public qsql::VisitorMut {
     }
     const bool keyword = verdict.rewrite == Rewrite::Keyword || verdict.rewrite == Rewrite::LocalClock;
     if (keyword && !is_plain_call(call)) {
-      take(piece, {Faithfulness::None, "PostgreSQL's form takes a precision at most"});
+      take(piece, keyword_form_verdict());
       return std::nullopt;
     }
     if (verdict.rewrite == Rewrite::LocalClock) return write_clock(expr, call, verdict.name, piece);

@@ -566,6 +566,8 @@ Verdict substring_verdict(const Operand& start, const Operand* length) {
   return {F::Same};
 }
 
+Verdict keyword_form_verdict() { return kPrecisionAtMost; }
+
 bool compares_its_arguments(std::string_view name) {
   const FunctionRow* row = function_row(name);
   return row != nullptr && row->reads == Reads::Compared;

@@ -53,6 +53,10 @@ Verdict computed_argument_verdict(std::string_view name, std::size_t index, cons
 // length, where PostgreSQL raises an error; `length` is null when not given.
 Verdict substring_verdict(const Operand& start, const Operand* length);
 
+// A clock PostgreSQL writes as a keyword, called otherwise than with a
+// precision at most: with more arguments, DISTINCT, FILTER or OVER.
+Verdict keyword_form_verdict();
+
 // Whether a call compares its two arguments (NULLIF), as an operator
 // compares its operands.
 bool compares_its_arguments(std::string_view name);
