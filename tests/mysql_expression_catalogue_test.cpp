@@ -9,8 +9,8 @@
 #include "chunks/mysql_dialect.h"
 #include "mysql/column_classes.h"
 #include "mysql/expression_catalogue.h"
-#include "mysql/function_signatures.h"
 #include "mysql/expression_writer.h"
+#include "mysql/function_signatures.h"
 #include "parser/parser.h"
 #include "util/writer.h"
 
