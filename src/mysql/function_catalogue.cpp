@@ -223,6 +223,42 @@ constexpr bool every_readable_row_has_a_signature() {
 }
 static_assert(every_readable_row_has_a_signature(), "a function PostgreSQL reads has its signatures");
 
+// The kind of place a parameter makes, whose verdict on an argument it
+// gives: a number, text, or its own.
+constexpr int place_kind(PgType type) {
+  switch (type) {
+    case PgType::SmallInt:
+    case PgType::Integer:
+    case PgType::BigInt:
+    case PgType::Numeric:
+    case PgType::Double:
+      return 0;
+    case PgType::Text:
+    case PgType::PaddedChar:
+      return 1;
+    default:
+      return 2 + static_cast<int>(type);
+  }
+}
+
+// The forms of a function take one kind of place at each position, which
+// the verdict on an argument there is given by.
+constexpr bool one_kind_of_place_per_position() {
+  for (const FunctionRow& row : kFunctions) {
+    for (std::size_t index = 0; index <= 3; ++index) {
+      int kind = -1;
+      for (const Signature& signature : row.forms()) {
+        const Parameter* parameter = signature.at(index);
+        if (parameter == nullptr) continue;
+        if (kind != -1 && kind != place_kind(parameter->type)) return false;
+        kind = place_kind(parameter->type);
+      }
+    }
+  }
+  return true;
+}
+static_assert(one_kind_of_place_per_position(), "a function's forms take one kind of place at each position");
+
 // MySQL's aggregates, sorted; ANY_VALUE is MySQL's own way of taking a
 // column of some row of the group.
 constexpr auto kAggregates = std::to_array<std::string_view>(

@@ -120,7 +120,12 @@ struct Signature {
   PgResult pg = PgResult::FirstParameter;
   MysqlResult mysql = MysqlResult::Postgres;
 
-  std::span<const Parameter> declared() const { return {parameters.data(), count}; }
+  // The parameter at `index` (from 0); null past the last, unless it
+  // repeats.
+  constexpr const Parameter* at(std::size_t index) const {
+    if (index < count) return &parameters[index];
+    return variadic && count > 0 ? &parameters[count - 1] : nullptr;
+  }
 };
 
 // What MySQL computes the function in, where PostgreSQL would pick another
@@ -179,7 +184,7 @@ struct FunctionRow {
   std::array<Signature, kMostSignatures> signatures{};
   std::uint8_t signature_count = 0;
 
-  std::span<const Signature> forms() const { return {signatures.data(), signature_count}; }
+  constexpr std::span<const Signature> forms() const { return {signatures.data(), signature_count}; }
 };
 
 // The row of the function of that name, compared without case; null for a

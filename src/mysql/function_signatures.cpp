@@ -161,12 +161,6 @@ bool takes_arity(const Signature& signature, std::size_t arguments) {
   return signature.variadic ? arguments + 1 >= signature.count : arguments == signature.count;
 }
 
-// The parameter at `index` (from 0); null past the last, unless it repeats.
-const Parameter* parameter_at(const Signature& signature, std::size_t index) {
-  if (index < signature.count) return &signature.parameters[index];
-  return signature.variadic && signature.count > 0 ? &signature.parameters[signature.count - 1] : nullptr;
-}
-
 bool gives_one_of(PgType parameter) { return parameter == PgType::Common || parameter == PgType::Polymorphic; }
 
 // The signature a call resolves to, or the verdict on why none fits: the
@@ -194,7 +188,7 @@ Resolution resolve(const FunctionRow& row, std::span<const Operand> arguments) {
     for (std::size_t at = 0; at < arguments.size() && fits; ++at) {
       // The values a call gives one of are judged together by the walk, as
       // CASE's are.
-      const Parameter& parameter = *parameter_at(signature, at);
+      const Parameter& parameter = *signature.at(at);
       const Match how = match(parameter.type, arguments[at]);
       if (how == Match::None) {
         if (!refused) {
@@ -234,7 +228,7 @@ bool any_parameter_at(std::string_view name, std::size_t index, const Holds& hol
   const FunctionRow* row = function_row(name);
   if (row == nullptr) return false;
   return std::any_of(row->forms().begin(), row->forms().end(), [&](const Signature& signature) {
-    const Parameter* parameter = parameter_at(signature, index);
+    const Parameter* parameter = signature.at(index);
     return parameter != nullptr && holds(*parameter);
   });
 }
@@ -275,7 +269,7 @@ TypeClass first_parameter_class(const Signature& signature, std::span<const Oper
   const Match how = match(parameter, first);
   if (how == Match::Exact || how == Match::None) return first.type;
   for (std::size_t at = 1; how == Match::Untyped && at < arguments.size(); ++at) {
-    if (parameter_at(signature, at)->type == parameter && match(parameter, arguments[at]) == Match::Exact) {
+    if (signature.at(at)->type == parameter && match(parameter, arguments[at]) == Match::Exact) {
       return arguments[at].type;
     }
   }
@@ -474,7 +468,7 @@ Verdict argument_verdict(std::string_view name, std::size_t index, const TypeCla
   if (row == nullptr) return kNoSuchFunction;
   std::vector<const Parameter*> parameters;
   for (const Signature& signature : row->forms()) {
-    if (const Parameter* parameter = parameter_at(signature, index)) parameters.push_back(parameter);
+    if (const Parameter* parameter = signature.at(index)) parameters.push_back(parameter);
   }
   // A call of more arguments than any form takes is judged whole.
   if (parameters.empty()) return {F::Same};
