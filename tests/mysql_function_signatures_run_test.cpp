@@ -187,6 +187,17 @@ INSTANTIATE_TEST_SUITE_P(
                    3,
                    "AVG() (MySQL's moving average of floating-point numbers rounds otherwise than PostgreSQL's in "
                    "the last digits"},
+        ScriptCase{"AMovingSumOfDoublesRoundsOtherwise",
+                   "CREATE TABLE `t` (`id` int, `i` int, `f` double);\n"
+                   "CREATE VIEW `v` AS select sum(`t`.`f`) over (partition by `t`.`id`) AS `w`, sum(`t`.`f`) AS `s`, "
+                   "sum(`t`.`i`) over (partition by `t`.`id`) AS `n` from `t` group by `t`.`id`, `t`.`i`, `t`.`f`;\n",
+                   "CREATE TABLE t (id INT, i INT, f DOUBLE PRECISION);\n\n"
+                   "CREATE VIEW v AS SELECT sum(t.f) OVER (PARTITION BY t.id) AS w, sum(t.f) AS s, sum(t.i) OVER "
+                   "(PARTITION BY t.id) AS n FROM t GROUP BY t.id, t.i, t.f;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   3,
+                   "View `v`: sum() (MySQL's moving sum of floating-point numbers rounds otherwise than PostgreSQL's "
+                   "in the last digits). Check what it computes"},
         ScriptCase{"AMinOrMaxOfABitIsABit",
                    "CREATE TABLE `t` (`id` int, `b1` bit(1));\n"
                    "CREATE VIEW `v` AS select max(`t`.`b1`) AS `x`, min(`t`.`b1`) AS `y` from `t`;\n",

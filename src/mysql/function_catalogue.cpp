@@ -77,7 +77,9 @@ constexpr Signature kNoPrecision = takes({}, G::Timestamp);
 constexpr Signature kPrecision = takes({Pg::Integer}, G::Timestamp);
 constexpr Signature kTimeNoPrecision = takes({}, G::Time);
 constexpr Signature kTimePrecision = takes({Pg::Integer}, G::Time);
-constexpr Signature sum_of(PgType number) { return takes({number}, G::Sum); }
+constexpr Signature sum_of(PgType number) {
+  return takes({number}, G::Sum, number == Pg::Double ? M::DoubleSum : M::Postgres);
+}
 constexpr Signature average_of(PgType number) {
   return takes({Parameter{number, Refusal::Averaged}}, G::Average, M::FourMorePlaces);
 }

@@ -110,6 +110,9 @@ enum class MysqlResult : std::uint8_t {
   // AVG of doubles: a double, which PostgreSQL's AVG overflows past 1e154
   // in summing squares too.
   DoubleAverage,
+  // SUM of doubles: a double, which a window adds and takes away row by row
+  // and rounds otherwise than PostgreSQL's in the last digits.
+  DoubleSum,
 };
 
 struct Signature {

@@ -434,6 +434,12 @@ std::optional<Verdict> mysql_result_verdict(const Signature& signature, std::spa
                                    "PostgreSQL's in the last digits, and PostgreSQL's overflows past 1e154"};
       }
       return Verdict{F::Rewritten, "the sum divided by the count", Rewrite::SumOverCount};
+    case MysqlResult::DoubleSum:
+      if (windowed) {
+        return Verdict{F::Differs, "MySQL's moving sum of floating-point numbers rounds otherwise than PostgreSQL's "
+                                   "in the last digits"};
+      }
+      break;
     case MysqlResult::Postgres:
     case MysqlResult::LargestScale:
       break;
@@ -639,6 +645,7 @@ std::optional<qsql::DataType> mysql_result_type(std::string_view name, std::span
     case MysqlResult::Argument:
     case MysqlResult::FourMorePlaces:
     case MysqlResult::DoubleAverage:
+    case MysqlResult::DoubleSum:
       break;
   }
   return std::nullopt;
