@@ -1021,7 +1021,32 @@ class Runner:
             rows = parse_maria_rows([line for line in again.stdout.split("\n") if line])
             if same_rows(rows, pg_rows) or same_rows(without_trailing_spaces(rows), without_trailing_spaces(pg_rows)):
                 return COLLATIONS
+        without_keys = self.rows_without_keys(case, probe, name)
+        if without_keys is not None and same_rows(without_keys, pg_rows):
+            return MARIADB_KEY_LOOKUP
         return None
+
+    def rows_without_keys(self, case, probe, name):
+        """The view's rows as MariaDB gives them over copies of the case's tables that have no keys, the views
+        before it made again over them; none where MariaDB refuses a statement of it."""
+        scratch = f"{name}_nokeys"
+        script = [f"CREATE DATABASE `{scratch}`;", f"USE `{scratch}`;", f"SET SESSION sql_mode='{SESSION_MODE}';"]
+        script += [f"CREATE TABLE `{t.name}` AS SELECT * FROM `{name}`.`{t.name}`;" for t in case.tables]
+        views = [p for p in case.probes[:case.probes.index(probe) + 1] if p.kind == "view"]
+        script += [p.statement() for p in views]
+        script += ["SELECT '@@rows';", f"SELECT * FROM `{probe.name}`;", f"DROP DATABASE `{scratch}`;"]
+        out = self.maria.client(None, "\n".join(script) + "\n", timeout=CASE_SECONDS)
+        if "ERROR" in out.stderr:
+            self.maria.client(None, f"DROP DATABASE IF EXISTS `{scratch}`;\n", timeout=CASE_SECONDS)
+            return None
+        return parse_maria_rows(sections(out.stdout).get("rows", []))
+
+
+# MariaDB looks a key up by a constant converted to the key's type (b.id = 1.5 finds the id 2 through the
+# primary key, in a join's ON), where it compares the values without the key, as MySQL 8 and PostgreSQL do.
+MARIADB_KEY_LOOKUP = ("MariaDB's own key lookup: it looks a key up by a constant converted to the key's type "
+                      "(b.id = 1.5 finds 2), where the same query over the table without its keys compares the "
+                      "values")
 
 
 # MySQL's collations but the _0900 ones ignore trailing spaces, _bin among them: the one MariaDB collation
