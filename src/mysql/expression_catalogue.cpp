@@ -391,8 +391,7 @@ Verdict binary_operator_verdict(const qsql::BinaryOperator& op, const Operand& l
       qsql::holds_alternative<B::Multiply>(op.kind)) {
     // PostgreSQL reads a string written out or a bare NULL as the type of
     // the number it meets, and finds no one operator for two.
-    const auto untyped = [](const Operand& operand) { return operand.text_literal || operand.type.is(K::Null); };
-    if (untyped(left) && untyped(right)) {
+    if (left.untyped() && right.untyped()) {
       if (left.type.is(K::Null) || right.type.is(K::Null)) return kBareNull;
       return {F::None, "PostgreSQL cannot tell the type of two strings written out alone"};
     }

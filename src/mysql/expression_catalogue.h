@@ -151,6 +151,10 @@ struct Operand {
   bool text_literal = false;
   // A string literal's text.
   std::string_view text;
+
+  // A string written out or a bare NULL, which PostgreSQL reads as the type
+  // it meets.
+  bool untyped() const { return text_literal || type.is(TypeClassKind::Null); }
 };
 
 // The verdict on an expression's kind. Every kind of the tree has one: a

@@ -44,8 +44,6 @@ constexpr Verdict kAverageScale{
     F::Differs, "MySQL's average of exact numbers has four decimal places more than they have, PostgreSQL's as many "
                 "as its division gives (the average of 1, 2 and 2 is 1.6667, not 1.6666666666666667)"};
 
-bool untyped(const Operand& argument) { return argument.text_literal || argument.type.is(K::Null); }
-
 bool is_number_parameter(PgType type) {
   return type == PgType::SmallInt || type == PgType::Integer || type == PgType::BigInt ||
          type == PgType::Numeric || type == PgType::Double;
@@ -71,7 +69,7 @@ Match integer_match(const TypeClass& argument, std::uint8_t width) {
 
 Match match(PgType parameter, const Operand& argument) {
   const TypeClass& type = argument.type;
-  const bool unknown = untyped(argument);
+  const bool unknown = argument.untyped();
   switch (parameter) {
     case PgType::SmallInt:
       return unknown ? Match::Untyped : integer_match(type, kSmallInteger.bytes);
@@ -526,8 +524,8 @@ TypeClass function_result(std::string_view name, std::span<const Operand> argume
       // A string written out or a NULL takes the other's type; two of them
       // are TEXT.
       if (arguments.size() != 2) return first_class(arguments);
-      if (!untyped(arguments[0])) return arguments[0].type;
-      if (!untyped(arguments[1])) return arguments[1].type;
+      if (!arguments[0].untyped()) return arguments[0].type;
+      if (!arguments[1].untyped()) return arguments[1].type;
       return {K::Text};
     }
     case PgResult::Sum:
