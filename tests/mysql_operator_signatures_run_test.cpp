@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
 // MySQL reads +x as x whatever its type; computes a string written out with
 // a number as a floating-point number, with an unsigned integer in 64
 // unsigned bits, and a negated literal as the BIGINT it reads; and PostgreSQL
-// finds no operator for two operands of no type.
+// finds no operator for two operands of no type, + - * / and % alike.
 INSTANTIATE_TEST_SUITE_P(
     Arithmetic, MysqlOperatorSignature,
     ::testing::Values(
@@ -247,6 +247,34 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    {"View `v` kept as written: PostgreSQL has no faithful form of DIV (PostgreSQL has no DIV "
                     "operator), so it will not load as MySQL meant it."}},
+        // Operands of no type alone fit every form of / and %, which
+        // PostgreSQL declares over intervals and money too: it refuses the
+        // operator as not unique.
+        ScriptCase{"AQuotientOrRemainderOfOperandsOfNoType",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `i` int, PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v1` AS SELECT NULL / NULL AS `q` FROM `t`;\n"
+                   "CREATE VIEW `v2` AS SELECT NULL % NULL AS `r` FROM `t`;\n"
+                   "CREATE VIEW `v3` AS SELECT '7' % '2' AS `r` FROM `t`;\n"
+                   "CREATE VIEW `v4` AS SELECT '7' / '2' AS `r` FROM `t`;\n"
+                   "CREATE VIEW `v5` AS SELECT `i` / NULL AS `r` FROM `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, i INT, PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW v1 AS SELECT NULL / NULL AS q FROM t;\n\n"
+                   "CREATE VIEW v2 AS SELECT NULL % NULL AS r FROM t;\n\n"
+                   "CREATE VIEW v3 AS SELECT '7' % '2' AS r FROM t;\n\n"
+                   "CREATE VIEW v4 AS SELECT '7' / '2' AS r FROM t;\n\n"
+                   "CREATE VIEW v5 AS SELECT i / NULL AS r FROM t;\n",
+                   {"mysql_expression_unfaithful@2", "mysql_expression_unfaithful@3", "mysql_expression_unfaithful@4",
+                    "mysql_expression_unfaithful@5", "mysql_expression_unfaithful@6"},
+                   1,
+                   {"View `v1` kept as written: PostgreSQL has no faithful form of / (PostgreSQL cannot tell the "
+                    "type of a bare NULL it is given)",
+                    "View `v2` kept as written: PostgreSQL has no faithful form of % (PostgreSQL cannot tell the "
+                    "type of a bare NULL it is given)",
+                    "View `v3` kept as written: PostgreSQL has no faithful form of % (PostgreSQL cannot tell the "
+                    "type of two strings written out alone)",
+                    "View `v4` kept as written: PostgreSQL has no faithful form of / (PostgreSQL cannot tell the "
+                    "type of two strings written out alone)",
+                    "View `v5`: / (PostgreSQL divides integers to an integer, MySQL to a decimal"}},
         ScriptCase{"TheLeastIntegerWrittenOutIsAnIntegerToPostgresql",
                    "CREATE TABLE `t` (`id` int NOT NULL, PRIMARY KEY (`id`));\n"
                    "CREATE VIEW `v` AS SELECT `id`, -2147483648 - 1 AS `a`, -2147483648 * `id` AS `b` FROM `t`;\n",

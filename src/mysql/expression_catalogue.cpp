@@ -131,22 +131,6 @@ KindRow kind_row(const qsql::Expr& expr) {
 
 using B = qsql::BinaryOperator;
 
-constexpr Verdict kDividedByZero{F::Differs, "MySQL's division by zero is NULL, PostgreSQL's an error"};
-constexpr Verdict kIntegerQuotient{
-    F::Differs, "PostgreSQL divides integers to an integer, MySQL to a decimal (7 / 2 is 3, not 3.5000)"};
-constexpr Verdict kIntegerQuotientOrZero{
-    F::Differs,
-    "PostgreSQL divides integers to an integer, MySQL to a decimal (7 / 2 is 3, not 3.5000); MySQL's division by "
-    "zero is NULL, PostgreSQL's an error"};
-constexpr Verdict kQuotientScale{
-    F::Differs, "MySQL's quotient has four decimal places more than the dividend, PostgreSQL's as many as its own "
-                "rule gives (1.0 / 3 is 0.33333, not 0.33333333333333333333)"};
-constexpr Verdict kQuotientScaleOrZero{
-    F::Differs,
-    "MySQL's quotient has four decimal places more than the dividend, PostgreSQL's as many as its own rule gives "
-    "(1.0 / 3 is 0.33333, not 0.33333333333333333333); MySQL's division by zero is NULL, PostgreSQL's an error"};
-constexpr Verdict kNoBitwise{F::None, "MySQL computes & and | of any numbers as 64-bit integers, PostgreSQL of "
-                                      "integers alone, not of {} and {}"};
 constexpr Verdict kBareNull{F::None, "PostgreSQL cannot tell the type of a bare NULL it is given"};
 constexpr Verdict kRemainderOfZero{F::Differs,
                                    "MySQL's remainder of a division by zero is NULL, PostgreSQL's an error"};
@@ -198,61 +182,9 @@ constexpr Verdict kNoChoice{F::None, "MySQL takes values of any types as one, Po
 constexpr Verdict kChoiceNotKnown{F::None, "MySQL takes values of any types as one, PostgreSQL takes values of one "
                                            "type alone, and the type of one of them is not known here"};
 
-bool divides_by_nonzero_literal(const Operand& divisor) {
-  return divisor.sign == LiteralSign::Positive || divisor.sign == LiteralSign::Negative;
-}
-
-// MySQL divides to a decimal whatever its operands, PostgreSQL as their type
-// says; and where PostgreSQL raises an error on a zero divisor, MySQL gives
-// NULL. A class not known may be an integer's.
-Verdict division_verdict(const Operand& dividend, const Operand& divisor) {
-  const bool by_zero = !divides_by_nonzero_literal(divisor);
-  const bool approximate = dividend.type.is(K::Approximate) || divisor.type.is(K::Approximate);
-  if (approximate) return by_zero ? kDividedByZero : kSame;
-  const bool integers = (dividend.type.is(K::Integer) || !dividend.type.is_number()) &&
-                        (divisor.type.is(K::Integer) || !divisor.type.is_number());
-  if (integers) return by_zero ? kIntegerQuotientOrZero : kIntegerQuotient;
-  return by_zero ? kQuotientScaleOrZero : kQuotientScale;
-}
-
-// & and |: MySQL computes them on 64 unsigned bits of any number, PostgreSQL
-// on signed integers alone. Their bits agree; the value differs where the
-// result is negative to PostgreSQL, which & of a number that cannot be
-// negative never is.
-enum class BitSign : std::uint8_t { NonNegative, Negative, Either };
-
-BitSign bit_sign(const Operand& operand) {
-  if (operand.sign == LiteralSign::Negative) return BitSign::Negative;
-  if (operand.sign != LiteralSign::NotALiteral || operand.type.is(K::Boolean) || operand.type.is(K::Null)) {
-    return BitSign::NonNegative;
-  }
-  return BitSign::Either;
-}
-
-Verdict bitwise_verdict(const qsql::BinaryOperator& op, const Operand& left, const Operand& right) {
-  const auto integral = [](const TypeClass& type) {
-    return type.is(K::Integer) || type.is(K::Boolean) || type.is(K::Null);
-  };
-  if (!integral(left.type) || !integral(right.type) || (left.type.is(K::Null) && right.type.is(K::Null))) {
-    return kNoBitwise.naming(left.type, right.type);
-  }
-  const BitSign one = bit_sign(left);
-  const BitSign other = bit_sign(right);
-  const bool masked = qsql::holds_alternative<B::BitwiseAnd>(op.kind);
-  if (masked ? one == BitSign::NonNegative || other == BitSign::NonNegative
-             : one == BitSign::NonNegative && other == BitSign::NonNegative) {
-    return kSame;
-  }
-  if (masked ? one == BitSign::Negative && other == BitSign::Negative
-             : one == BitSign::Negative || other == BitSign::Negative) {
-    return {F::None, "MySQL computes & and | on 64 unsigned bits, PostgreSQL on signed integers: a negative operand "
-                     "gives another value"};
-  }
-  return {F::Differs, "MySQL computes & and | on 64 unsigned bits, PostgreSQL on signed integers: a negative "
-                      "operand gives another value"};
-}
-
-// Operators of MySQL's: their rows.
+// Operators of MySQL's: their rows. The arithmetic and bitwise operators'
+// verdicts lie with their operands, by the forms of their rows in
+// `mysql/operator_catalogue`.
 constexpr Verdict operator_row(Kind<B::Plus>) { return kByPart; }
 constexpr Verdict operator_row(Kind<B::Minus>) { return kByPart; }
 constexpr Verdict operator_row(Kind<B::Multiply>) { return kByPart; }
@@ -274,8 +206,8 @@ constexpr Verdict operator_row(Kind<B::Or>) { return kSame; }
 constexpr Verdict operator_row(Kind<B::Xor>) { return {F::None, "PostgreSQL has no logical XOR"}; }
 constexpr Verdict operator_row(Kind<B::BitwiseOr>) { return kByPart; }
 constexpr Verdict operator_row(Kind<B::BitwiseAnd>) { return kByPart; }
-constexpr Verdict operator_row(Kind<B::BitwiseXor>) { return {F::None, "PostgreSQL reads ^ as a power"}; }
-constexpr Verdict operator_row(Kind<B::MyIntegerDivide>) { return {F::None, "PostgreSQL has no DIV operator"}; }
+constexpr Verdict operator_row(Kind<B::BitwiseXor>) { return kByPart; }
+constexpr Verdict operator_row(Kind<B::MyIntegerDivide>) { return kByPart; }
 constexpr Verdict operator_row(Kind<B::Regexp>) {
   return {F::None, "MySQL's regular expressions are not PostgreSQL's"};
 }
@@ -304,10 +236,10 @@ constexpr Verdict unary_row(qsql::UnaryOperator op) {
     case U::BangNot:
       return {F::None, "PostgreSQL has no prefix !"};
     case U::BitwiseNot:
-      return {F::None, "MySQL's ~ inverts 64 unsigned bits"};
+    case U::Minus:
+      return kByPart;
     case U::Plus:
       return {F::Rewritten, "the operand alone", Rewrite::OperandAlone};
-    case U::Minus:
     case U::Not:
       return kSame;
     case U::AtDashAt:
@@ -374,60 +306,14 @@ Verdict remainder_verdict(const Operand& dividend, const Operand& divisor) {
   if (dividend.type.is(K::Approximate) || divisor.type.is(K::Approximate)) {
     return {F::None, "PostgreSQL has no remainder of a floating-point number"};
   }
-  return divides_by_nonzero_literal(divisor) ? kSame : kRemainderOfZero;
+  return divisor.nonzero_literal() ? kSame : kRemainderOfZero;
 }
 
 Verdict kind_verdict(const qsql::Expr& expr) { return kind_row(expr).verdict; }
 
 std::string_view kind_name(const qsql::Expr& expr) { return kind_row(expr).name; }
 
-Verdict binary_operator_verdict(const qsql::BinaryOperator& op, const Operand& left, const Operand& right) {
-  if (qsql::holds_alternative<B::Divide>(op.kind)) return division_verdict(left, right);
-  if (qsql::holds_alternative<B::Modulo>(op.kind)) return remainder_verdict(left, right);
-  if (qsql::holds_alternative<B::BitwiseAnd>(op.kind) || qsql::holds_alternative<B::BitwiseOr>(op.kind)) {
-    return bitwise_verdict(op, left, right);
-  }
-  if (qsql::holds_alternative<B::Plus>(op.kind) || qsql::holds_alternative<B::Minus>(op.kind) ||
-      qsql::holds_alternative<B::Multiply>(op.kind)) {
-    // PostgreSQL reads a string written out or a bare NULL as the type of
-    // the number it meets, and finds no one operator for two.
-    if (left.untyped() && right.untyped()) {
-      if (left.type.is(K::Null) || right.type.is(K::Null)) return kBareNull;
-      return {F::None, "PostgreSQL cannot tell the type of two strings written out alone"};
-    }
-    // MySQL computes a string with a number in floating point, where
-    // PostgreSQL reads the string as the number's type.
-    if (left.text_literal || right.text_literal) {
-      const Operand& number = left.text_literal ? right : left;
-      if (number.type.is_number() && !number.type.is(K::Approximate)) {
-        return {F::Rewritten, "the number computed as DOUBLE PRECISION", Rewrite::AsDouble};
-      }
-      return kSame;
-    }
-    // A number of at most 18 digits, of no sign, added to an unsigned
-    // integer narrower than BIGINT is as far from 0 and from 2^63 in both.
-    const auto written_out_sum = [&](const Operand& unsigned_operand, const Operand& other) {
-      return qsql::holds_alternative<B::Plus>(op.kind) && unsigned_operand.type.is(K::Integer) &&
-             (other.sign == LiteralSign::Zero || other.sign == LiteralSign::Positive) && other.type.is(K::Integer) &&
-             other.type.precision != 0 && other.type.precision <= 18;
-    };
-    const Operand* unsigned_operand = left.type.mysql.unsigned_integer    ? &left
-                                      : right.type.mysql.unsigned_integer ? &right
-                                                                          : nullptr;
-    if (unsigned_operand != nullptr &&
-        !written_out_sum(*unsigned_operand, unsigned_operand == &left ? right : left)) {
-      if (unsigned_operand->type.is(K::Exact)) {
-        return {F::Differs, "MySQL computes with a BIGINT UNSIGNED in 64 unsigned bits and refuses a result past "
-                            "2^64 - 1 or below 0, which PostgreSQL's NUMERIC(20,0) gives"};
-      }
-      // Computed in BIGINT still, as far as PostgreSQL can follow.
-      return {F::Differs,
-              "MySQL computes with an unsigned integer in 64 unsigned bits: PostgreSQL's BIGINT refuses a result past "
-              "2^63 - 1, and MySQL one below 0",
-              integer_arithmetic_verdict(left.type, right.type).rewrite};
-    }
-    return integer_arithmetic_verdict(left.type, right.type);
-  }
+Verdict operator_verdict(const qsql::BinaryOperator& op) {
   return qsql::visit([](const auto& kind) { return operator_row(Kind<std::decay_t<decltype(kind)>>{}); }, op.kind);
 }
 
@@ -720,22 +606,6 @@ Verdict comparison_verdict(const Operand& left, const Operand& right) {
     return written_out_verdict(text.text, typed.type);
   }
   return kNoComparison.naming(left.type, right.type);
-}
-
-Verdict integer_arithmetic_verdict(const TypeClass& left, const TypeClass& right) {
-  if (!left.is(K::Integer) || !right.is(K::Integer) || std::max(left.bytes, right.bytes) >= kBigInteger.bytes) {
-    return kSame;
-  }
-  // Numbers written out of nine digits in all, such as 24 * 3600, add or
-  // multiply to less than 2^31.
-  if (left.precision != 0 && right.precision != 0 && left.precision + right.precision <= 9) return kSame;
-  return {F::Rewritten, "the integers computed as BIGINT", Rewrite::InBigint};
-}
-
-Verdict negation_verdict(const Operand& operand) {
-  const TypeClass& type = operand.type;
-  if (!type.is(K::Integer) || type.bytes >= kBigInteger.bytes || type.precision != 0) return kSame;
-  return {F::Rewritten, "the integer negated as a BIGINT", Rewrite::InBigint};
 }
 
 Verdict choice_verdict(std::span<const TypeClass> values) {

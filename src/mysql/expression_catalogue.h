@@ -155,6 +155,8 @@ struct Operand {
   // A string written out or a bare NULL, which PostgreSQL reads as the type
   // it meets.
   bool untyped() const { return text_literal || type.is(TypeClassKind::Null); }
+  // A number written out that is not 0: a divisor both divide by alike.
+  bool nonzero_literal() const { return sign == LiteralSign::Positive || sign == LiteralSign::Negative; }
 };
 
 // The verdict on an expression's kind. Every kind of the tree has one: a
@@ -164,12 +166,15 @@ Verdict kind_verdict(const qsql::Expr& expr);
 // The name of an expression's kind, for a finding that names the piece.
 std::string_view kind_name(const qsql::Expr& expr);
 
-// The verdict on & and | reads a boolean operand as the integer a number
-// place casts it to.
-Verdict binary_operator_verdict(const qsql::BinaryOperator& op, const Operand& left, const Operand& right);
+// The verdict of a binary operator's own row: of a comparison, a logical
+// operator, or one PostgreSQL lacks. An arithmetic or bitwise operator's
+// lies with its operands (ByPart), by its row in `mysql/operator_catalogue`.
+Verdict operator_verdict(const qsql::BinaryOperator& op);
 // x % y and MOD(x, y): PostgreSQL has no remainder of a floating-point
 // number, and raises an error where MySQL gives NULL for a divisor of 0.
 Verdict remainder_verdict(const Operand& dividend, const Operand& divisor);
+// The verdict of a prefix operator's own row: - and ~ lie with their
+// operand (ByPart), by their rows in `mysql/operator_catalogue`.
 Verdict unary_operator_verdict(qsql::UnaryOperator op);
 // A bare NULL where PostgreSQL must know a type: negated, given to an
 // aggregate or a window function, or beside a string written out.
@@ -253,14 +258,6 @@ Verdict written_out_verdict(std::string_view text, const TypeClass& type);
 // which is cast to one; or none, naming both types.
 Verdict comparison_verdict(const Operand& left, const Operand& right);
 
-// Integers added, subtracted or multiplied: MySQL computes in 64 bits,
-// PostgreSQL in the wider operand's width. Same where both are BIGINT-wide
-// or numbers written out too short to overflow, or the rewrite that casts
-// to BIGINT.
-Verdict integer_arithmetic_verdict(const TypeClass& left, const TypeClass& right);
-// -x of an integer, which MySQL computes in 64 bits: -32768 of a SMALLINT
-// overflows in PostgreSQL's own width.
-Verdict negation_verdict(const Operand& operand);
 // Values of which one is taken, as CASE, COALESCE and a set operation's
 // branches take one: MySQL takes values of any types, as a string where
 // their families differ, and a boolean among numbers as a number;

@@ -25,6 +25,7 @@
 #include "mysql/function_catalogue.h"
 #include "mysql/function_signatures.h"
 #include "mysql/name_model.h"
+#include "mysql/operator_catalogue.h"
 #include "mysql/kind_lists.h"
 #include "mysql/query_catalogue.h"
 #include "mysql/query_walk.h"
@@ -648,21 +649,24 @@ class PieceWriter final : public qsql::VisitorMut {
       expr = std::move(operand);
       return;
     }
-    take(qsql::to_sql(unary.op), verdict);
+    const std::string_view text = qsql::to_sql(unary.op);
+    take(text, verdict);
     if (unary.op == qsql::UnaryOperator::Not) as_truth_value(*unary.expr, "NOT");
-    if (unary.op != qsql::UnaryOperator::Minus) return;
-    // PostgreSQL negates integers and numbers alike, and so none it does not
-    // know the type of.
-    if (is_null_literal(*unary.expr)) return take("-", bare_null_verdict());
-    as_number(*unary.expr, "-");
-    // PostgreSQL finds no one minus for a string written out alone: it is
-    // cast to the floating-point number MySQL negates.
-    if (is_string_literal(*unary.expr)) {
+    if (verdict.faithfulness != Faithfulness::ByPart) return;
+    // - and ~ are judged by their rows: one with no faithful form whatever
+    // its operand is is said alone; else MySQL reads the operand as a
+    // number, and the form it then resolves to says what it is computed in.
+    const Verdict unread = prefix_operator_verdict(unary.op, operand(*unary.expr));
+    if (unread.faithfulness == Faithfulness::None) return take(text, unread);
+    as_number(*unary.expr, text);
+    const Verdict prefixed = prefix_operator_verdict(unary.op, operand(*unary.expr));
+    if (prefixed.rewrite == Rewrite::AsDouble) {
       return cast_in_place(*unary.expr, qsql::DataType{qsql::DataType::DoublePrecision{}}, {K::Approximate});
     }
-    if (negation_verdict(operand(*unary.expr)).rewrite == Rewrite::InBigint) {
-      cast_in_place(*unary.expr, qsql::DataType{qsql::DataType::BigInt{}}, kBigInteger);
+    if (prefixed.rewrite == Rewrite::InBigint) {
+      return cast_in_place(*unary.expr, qsql::DataType{qsql::DataType::BigInt{}}, kBigInteger);
     }
+    take(text, prefixed);
   }
 
   void write_kind(qsql::Expr&, qsql::Box<qsql::Expr::Cast>& cast) { write_cast(*cast); }
@@ -1236,35 +1240,13 @@ class PieceWriter final : public qsql::VisitorMut {
     return context_.columns != nullptr ? context_.columns->of(qualifier, column) : TypeClass{};
   }
 
-  // What arithmetic gives: integers an integer of the wider operand's width,
-  // as PostgreSQL computes it once the walk has cast where MySQL computes in
-  // BIGINT, but for MySQL's quotient; decimals a decimal whose scale follows
-  // the operands'; a floating-point operand a floating-point number.
+  // What an operator gives: a truth value of a comparison or a logical
+  // operator, text of ||, and what its row's form gives of an arithmetic or
+  // bitwise operator.
   TypeClass operator_class(const qsql::Expr::BinaryOp& op) const {
     if (is_operator<B::StringConcat>(op.op)) return {K::Text};
-    if (is_bitwise(op.op)) {
-      const TypeClass left = class_of(*op.left);
-      const TypeClass right = class_of(*op.right);
-      const auto integral = [](const TypeClass& type) { return type.is(K::Integer) || type.is(K::Null); };
-      if (!integral(left) || !integral(right) || (left.is(K::Null) && right.is(K::Null))) return {};
-      return {K::Integer, 0, std::max(left.bytes, right.bytes)};
-    }
     if (is_comparison(op.op) || is_operator<B::And, B::Or, B::Xor, B::Regexp>(op.op)) return {K::Boolean};
-    // MySQL's DIV and ^ give a BIGINT, though PostgreSQL has no form of them.
-    if (is_operator<B::MyIntegerDivide, B::BitwiseXor>(op.op)) return kBigInteger;
-    if (!is_arithmetic(op.op)) return {};
-    // MySQL computes a string written out as a floating-point number.
-    const auto computed = [this](const qsql::Expr& operand) {
-      return is_string_literal(operand) ? TypeClass{K::Approximate} : class_of(operand);
-    };
-    const TypeClass left = computed(*op.left);
-    const TypeClass right = computed(*op.right);
-    if (!left.is_number() || !right.is_number()) return {};
-    if (left.is(K::Approximate) || right.is(K::Approximate)) return {K::Approximate};
-    if (is_operator<B::Divide>(op.op)) return {K::Exact, left.scale + 4};
-    if (left.is(K::Integer) && right.is(K::Integer)) return {K::Integer, 0, std::max(left.bytes, right.bytes)};
-    if (is_operator<B::Multiply>(op.op)) return {K::Exact, left.scale + right.scale};
-    return {K::Exact, std::max(left.scale, right.scale)};
+    return binary_operator_result(op.op, operand(*op.left), operand(*op.right));
   }
 
   void take(std::string_view piece, const Verdict& verdict) {

@@ -18,15 +18,6 @@ using Pg = PgType;
 
 constexpr Parameter kCount{Pg::Integer, Refusal::Count};
 
-constexpr Signature takes(std::initializer_list<Parameter> parameters, PgResult pg,
-                          MysqlResult mysql = MysqlResult::Postgres) {
-  Signature signature;
-  for (const Parameter& parameter : parameters) signature.parameters[signature.count++] = parameter;
-  signature.pg = pg;
-  signature.mysql = mysql;
-  return signature;
-}
-
 // A signature whose last parameter is taken any number of times.
 constexpr Signature any_number_of(std::initializer_list<Parameter> parameters, PgResult pg,
                                   MysqlResult mysql = MysqlResult::Postgres) {

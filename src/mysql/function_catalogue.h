@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -90,6 +91,14 @@ enum class PgResult : std::uint8_t {
   // AVG: a decimal with four places more than the argument's, a double of
   // doubles, as MySQL gives it.
   Average,
+  // An operator's: the type its form takes, an integer of the form's width,
+  // a double, or a numeric of the larger scale of the two (+, -, %).
+  Operands,
+  // *'s numeric: the sum of the operands' scales.
+  ScalesAdded,
+  // /'s numeric: as many places as PostgreSQL's own rule gives, 16
+  // significant digits at least.
+  Quotient,
 };
 
 // MySQL's result beside PostgreSQL's.
@@ -105,7 +114,8 @@ enum class MysqlResult : std::uint8_t {
   // included (COALESCE, GREATEST), where PostgreSQL's numeric keeps each
   // value's own.
   LargestScale,
-  // AVG of exact numbers: a decimal with four places more than they have.
+  // A decimal with four places more than the value divided: AVG of exact
+  // numbers, and / of integers or decimals.
   FourMorePlaces,
   // AVG of doubles: a double, which PostgreSQL's AVG overflows past 1e154
   // in summing squares too.
@@ -113,6 +123,13 @@ enum class MysqlResult : std::uint8_t {
   // SUM of doubles: a double, which a window adds and takes away row by row
   // and rounds otherwise than PostgreSQL's in the last digits.
   DoubleSum,
+  // Integers computed in 64 bits, in 64 unsigned bits where one is
+  // unsigned; with a string written out, a DOUBLE.
+  Integers64,
+  // PostgreSQL's type and scale, but with a string written out, a DOUBLE.
+  StringAsDouble,
+  // Bits of 64 unsigned bits: & | ~.
+  UnsignedBits,
 };
 
 struct Signature {
@@ -130,6 +147,16 @@ struct Signature {
     return variadic && count > 0 ? &parameters[count - 1] : nullptr;
   }
 };
+
+// A signature of these parameters, giving PostgreSQL's result and MySQL's.
+constexpr Signature takes(std::initializer_list<Parameter> parameters, PgResult pg,
+                          MysqlResult mysql = MysqlResult::Postgres) {
+  Signature signature;
+  for (const Parameter& parameter : parameters) signature.parameters[signature.count++] = parameter;
+  signature.pg = pg;
+  signature.mysql = mysql;
+  return signature;
+}
 
 // What MySQL computes the function in, where PostgreSQL would pick another
 // form by the argument's type.

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "ast/data_type.h"
+#include "ast/operator.h"
 #include "mysql/function_catalogue.h"
+#include "mysql/operator_catalogue.h"
+#include "mysql/signature_resolution.h"
 #include "util/utf8.h"
 
 namespace qlint {
@@ -48,66 +51,6 @@ bool is_number_parameter(PgType type) {
   return type == PgType::SmallInt || type == PgType::Integer || type == PgType::BigInt ||
          type == PgType::Numeric || type == PgType::Double;
 }
-
-// How PostgreSQL takes an argument for a parameter: as its own type, by an
-// implicit cast, as a string written out or a NULL that takes the
-// parameter's type, or not at all.
-enum class Match : std::uint8_t { None, Exact, Implicit, Untyped };
-
-// An integer's width as PostgreSQL's type says: 2, 4 or 8 bytes.
-std::uint8_t integer_width(const TypeClass& integer) {
-  if (integer.bytes <= kSmallInteger.bytes) return kSmallInteger.bytes;
-  return integer.bytes <= kInteger.bytes ? kInteger.bytes : kBigInteger.bytes;
-}
-
-Match integer_match(const TypeClass& argument, std::uint8_t width) {
-  if (!argument.is(K::Integer)) return Match::None;
-  const std::uint8_t own = integer_width(argument);
-  if (own == width) return Match::Exact;
-  return own < width ? Match::Implicit : Match::None;
-}
-
-Match match(PgType parameter, const Operand& argument) {
-  const TypeClass& type = argument.type;
-  const bool unknown = argument.untyped();
-  switch (parameter) {
-    case PgType::SmallInt:
-      return unknown ? Match::Untyped : integer_match(type, kSmallInteger.bytes);
-    case PgType::Integer:
-      return unknown ? Match::Untyped : integer_match(type, kInteger.bytes);
-    case PgType::BigInt:
-      return unknown ? Match::Untyped : integer_match(type, kBigInteger.bytes);
-    case PgType::Numeric:
-      if (unknown) return Match::Untyped;
-      if (type.is(K::Exact)) return Match::Exact;
-      return type.is(K::Integer) ? Match::Implicit : Match::None;
-    case PgType::Double:
-      if (unknown) return Match::Untyped;
-      if (type.is(K::Approximate)) return Match::Exact;
-      return type.is(K::Integer) || type.is(K::Exact) ? Match::Implicit : Match::None;
-    case PgType::Text:
-      if (unknown) return Match::Untyped;
-      if (!type.is(K::Text)) return Match::None;
-      return type.padded ? Match::Implicit : Match::Exact;
-    case PgType::PaddedChar:
-      if (unknown) return Match::Untyped;
-      return type.is(K::Text) && type.padded ? Match::Exact : Match::None;
-    case PgType::Ordered:
-      if (unknown) return Match::Untyped;
-      return type.is_number() || type.is(K::Text) || type.is_temporal() ? Match::Exact : Match::None;
-    case PgType::Polymorphic:
-      return type.is(K::Unknown) ? Match::None : Match::Exact;
-    case PgType::Common:
-    case PgType::Any:
-    case PgType::AnyAsText:
-      return Match::Exact;
-  }
-  return Match::None;
-}
-
-// The preferred type of its category, which PostgreSQL picks where several
-// forms take an argument by a cast.
-bool is_preferred(PgType parameter) { return parameter == PgType::Double || parameter == PgType::Text; }
 
 // What MySQL makes of an argument in the place a parameter of this type
 // stands: a boolean read as a number, a number read as text, and so on.
@@ -154,15 +97,11 @@ Verdict refusal_verdict(const Parameter& parameter, const TypeClass& argument) {
   return place.faithfulness == F::None ? place : kNoSuchParameter.naming(argument);
 }
 
-bool takes_arity(const Signature& signature, std::size_t arguments) {
-  return signature.variadic ? arguments + 1 >= signature.count : arguments == signature.count;
-}
-
 bool gives_one_of(PgType parameter) { return parameter == PgType::Common || parameter == PgType::Polymorphic; }
 
 // The signature a call resolves to, or the verdict on why none fits: the
 // first argument the first form of its number of arguments does not take.
-struct Resolution {
+struct CallResolution {
   const Signature* signature = nullptr;
   Verdict refusal;
   // The refusal is the argument's place verdict, which the verdict on the
@@ -170,48 +109,23 @@ struct Resolution {
   bool said_by_argument = false;
 };
 
-Resolution resolve(const FunctionRow& row, std::span<const Operand> arguments) {
+CallResolution resolve_call(const FunctionRow& row, std::span<const Operand> arguments) {
   // A clock PostgreSQL writes as a keyword takes a precision at most.
   const bool keyword = row.verdict.rewrite == Rewrite::Keyword || row.verdict.rewrite == Rewrite::LocalClock;
-  Resolution resolution{nullptr, keyword ? kPrecisionAtMost : kNoSuchArity};
-  bool refused = false;
-  int best_exact = -1;
-  int best_preferred = -1;
-  for (const Signature& signature : row.forms()) {
-    if (!takes_arity(signature, arguments.size())) continue;
-    int exact = 0;
-    int preferred = 0;
-    bool fits = true;
-    for (std::size_t at = 0; at < arguments.size() && fits; ++at) {
-      // The values a call gives one of are judged together by the walk, as
-      // CASE's are.
-      const Parameter& parameter = *signature.at(at);
-      const Match how = match(parameter.type, arguments[at]);
-      if (how == Match::None) {
-        if (!refused) {
-          resolution.refusal = refusal_verdict(parameter, arguments[at].type);
-          resolution.said_by_argument = resolution.refusal == place_verdict(parameter.type, arguments[at].type);
-        }
-        refused = true;
-        fits = false;
-      }
-      if (how == Match::Exact) ++exact;
-      if ((how == Match::Implicit || how == Match::Untyped) && is_preferred(parameter.type)) ++preferred;
-    }
-    if (!fits) continue;
-    if (exact > best_exact || (exact == best_exact && preferred > best_preferred)) {
-      resolution.signature = &signature;
-      best_exact = exact;
-      best_preferred = preferred;
-    }
+  const Resolution resolution = resolve(row.forms(), arguments);
+  CallResolution call{resolution.signature, keyword ? kPrecisionAtMost : kNoSuchArity};
+  if (resolution.refusing != nullptr) {
+    const TypeClass& refused = arguments[resolution.refused].type;
+    call.refusal = refusal_verdict(*resolution.refusing, refused);
+    call.said_by_argument = call.refusal == place_verdict(resolution.refusing->type, refused);
   }
-  return resolution;
+  return call;
 }
 
 // The signature a call is read by: the one it resolves to, or where none
 // fits, the first form of its number of arguments, or the first of all.
 const Signature* reading_signature(const FunctionRow& row, std::span<const Operand> arguments) {
-  if (const Signature* resolved = resolve(row, arguments).signature) return resolved;
+  if (const Signature* resolved = resolve(row.forms(), arguments).signature) return resolved;
   const std::span<const Signature> forms = row.forms();
   const auto taken = std::find_if(forms.begin(), forms.end(), [&](const Signature& signature) {
     return takes_arity(signature, arguments.size());
@@ -240,22 +154,6 @@ bool any_in_other_bytes(std::span<const Operand> arguments) {
                      [](const Operand& argument) { return argument.type.mysql.other_bytes; });
 }
 
-// The class of a number parameter's own type.
-TypeClass number_class(PgType parameter) {
-  switch (parameter) {
-    case PgType::SmallInt:
-      return kSmallInteger;
-    case PgType::Integer:
-      return kInteger;
-    case PgType::BigInt:
-      return kBigInteger;
-    case PgType::Numeric:
-      return {K::Exact};
-    default:
-      return {K::Approximate};
-  }
-}
-
 // The class of the type the first parameter resolves to: its argument's
 // own, or the parameter's where the argument is cast to it, or has no type
 // and no other argument of that parameter's type gives one.
@@ -270,7 +168,7 @@ TypeClass first_parameter_class(const Signature& signature, std::span<const Oper
       return arguments[at].type;
     }
   }
-  return number_class(parameter);
+  return parameter_class(parameter);
 }
 
 // MySQL sums and averages integers and decimals to a decimal, floating-point
@@ -439,6 +337,10 @@ std::optional<Verdict> mysql_result_verdict(const Signature& signature, std::spa
       break;
     case MysqlResult::Postgres:
     case MysqlResult::LargestScale:
+    // An operator's, which no function row gives.
+    case MysqlResult::Integers64:
+    case MysqlResult::StringAsDouble:
+    case MysqlResult::UnsignedBits:
       break;
   }
   return std::nullopt;
@@ -455,7 +357,7 @@ Verdict function_verdict(std::string_view name, std::span<const Operand> argumen
   if (reading && reading->faithfulness == F::None) return *reading;
   // An argument no form takes, which its own verdict names, leaves the
   // verdict on what the function does besides.
-  const Resolution resolution = resolve(*row, arguments);
+  const CallResolution resolution = resolve_call(*row, arguments);
   if (resolution.signature == nullptr && !resolution.said_by_argument) return resolution.refusal;
   if (reading) return *reading;
   if (resolution.signature != nullptr) {
@@ -511,7 +413,8 @@ TypeClass function_result(std::string_view name, std::span<const Operand> argume
       return {K::Timestamp};
     case PgResult::FirstParameter:
       if (arguments.empty()) return {};
-      if (row->reads == Reads::Negated && negation_verdict(arguments.front()).rewrite == Rewrite::InBigint) {
+      if (row->reads == Reads::Negated &&
+          prefix_operator_verdict(qsql::UnaryOperator::Minus, arguments.front()).rewrite == Rewrite::InBigint) {
         return kBigInteger;
       }
       return first_parameter_class(*signature, arguments);
@@ -532,6 +435,11 @@ TypeClass function_result(std::string_view name, std::span<const Operand> argume
       return aggregate_class(first_class(arguments), 0);
     case PgResult::Average:
       return aggregate_class(first_class(arguments), 4);
+    // An operator's, which no function row gives.
+    case PgResult::Operands:
+    case PgResult::ScalesAdded:
+    case PgResult::Quotient:
+      break;
   }
   return {};
 }
@@ -623,7 +531,7 @@ std::optional<qsql::DataType> shared_decimal_type(std::span<const TypeClass> val
 
 std::optional<qsql::DataType> mysql_result_type(std::string_view name, std::span<const Operand> arguments) {
   const FunctionRow* row = function_row(name);
-  const Signature* signature = row == nullptr ? nullptr : resolve(*row, arguments).signature;
+  const Signature* signature = row == nullptr ? nullptr : resolve(row->forms(), arguments).signature;
   if (signature == nullptr) return std::nullopt;
   switch (signature->mysql) {
     case MysqlResult::LargestScale: {
@@ -643,6 +551,9 @@ std::optional<qsql::DataType> mysql_result_type(std::string_view name, std::span
     case MysqlResult::FourMorePlaces:
     case MysqlResult::DoubleAverage:
     case MysqlResult::DoubleSum:
+    case MysqlResult::Integers64:
+    case MysqlResult::StringAsDouble:
+    case MysqlResult::UnsignedBits:
       break;
   }
   return std::nullopt;
@@ -665,7 +576,7 @@ Verdict absolute_value_verdict(const Operand& argument) {
       type.precision == 10) {
     return {F::Rewritten, "the integer made positive as a BIGINT", Rewrite::InBigint};
   }
-  return negation_verdict(argument);
+  return prefix_operator_verdict(qsql::UnaryOperator::Minus, argument);
 }
 
 bool prints_argument(std::string_view name, std::size_t index) {

@@ -15,6 +15,8 @@
 #include <string_view>
 
 #include "mysql/expression_catalogue.h"
+// The operators' verdicts, which calls share: ABS negates as prefix - does.
+#include "mysql/operator_catalogue.h"
 #include "mysql/type_class.h"
 
 namespace qsql {

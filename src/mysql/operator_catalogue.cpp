@@ -1,0 +1,350 @@
+#include "mysql/operator_catalogue.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "ast/operator.h"
+#include "mysql/function_catalogue.h"
+#include "mysql/signature_resolution.h"
+#include "util/variant.h"
+
+namespace qlint {
+
+namespace {
+
+using F = Faithfulness;
+using K = TypeClassKind;
+using B = qsql::BinaryOperator;
+using G = PgResult;
+using M = MysqlResult;
+using Pg = PgType;
+
+// What the verdict on an operator reads of its operands besides the form
+// they resolve to.
+enum class OperandReads : std::uint8_t {
+  // The row's verdict holds: PostgreSQL has no form of MySQL's meaning.
+  Nothing,
+  // + - *: numbers written out too short to overflow, a number written out
+  // added to an unsigned integer.
+  Overflow,
+  // /: a divisor written out that is not 0.
+  Quotient,
+  // %: a divisor written out that is not 0, as MOD's.
+  Remainder,
+  // & |: the operands' signs.
+  Bits,
+  // Prefix -: a number written out.
+  Negated,
+};
+
+struct OperatorRow {
+  // Same where the form the operands resolve to decides, or PostgreSQL's
+  // lack of a form of MySQL's meaning.
+  Verdict verdict;
+  OperandReads reads = OperandReads::Nothing;
+  // What MySQL gives where PostgreSQL has no form of the operator.
+  TypeClass gives{};
+  std::array<Signature, kMostSignatures> signatures{};
+  std::uint8_t signature_count = 0;
+
+  constexpr std::span<const Signature> forms() const { return {signatures.data(), signature_count}; }
+};
+
+constexpr OperatorRow operator_row(Verdict verdict, OperandReads reads, std::initializer_list<Signature> forms) {
+  OperatorRow row{verdict, reads};
+  for (const Signature& form : forms) row.signatures[row.signature_count++] = form;
+  return row;
+}
+
+constexpr Verdict kAlike{F::Same, {}};
+constexpr Verdict kTwoStrings{F::None, "PostgreSQL cannot tell the type of two strings written out alone"};
+constexpr Verdict kInDouble{F::Rewritten, "the number computed as DOUBLE PRECISION", Rewrite::AsDouble};
+constexpr Verdict kNoBitwise{F::None, "MySQL computes & and | of any numbers as 64-bit integers, PostgreSQL of "
+                                      "integers alone, not of {} and {}"};
+constexpr Verdict kDividedByZero{F::Differs, "MySQL's division by zero is NULL, PostgreSQL's an error"};
+constexpr Verdict kIntegerQuotient{
+    F::Differs, "PostgreSQL divides integers to an integer, MySQL to a decimal (7 / 2 is 3, not 3.5000)"};
+constexpr Verdict kIntegerQuotientOrZero{
+    F::Differs,
+    "PostgreSQL divides integers to an integer, MySQL to a decimal (7 / 2 is 3, not 3.5000); MySQL's division by "
+    "zero is NULL, PostgreSQL's an error"};
+constexpr Verdict kQuotientScale{
+    F::Differs, "MySQL's quotient has four decimal places more than the dividend, PostgreSQL's as many as its own "
+                "rule gives (1.0 / 3 is 0.33333, not 0.33333333333333333333)"};
+constexpr Verdict kQuotientScaleOrZero{
+    F::Differs,
+    "MySQL's quotient has four decimal places more than the dividend, PostgreSQL's as many as its own rule gives "
+    "(1.0 / 3 is 0.33333, not 0.33333333333333333333); MySQL's division by zero is NULL, PostgreSQL's an error"};
+
+// The forms of an operator over two numbers of one type, as PostgreSQL
+// declares them, each giving its own type.
+constexpr Signature pair(PgType type, PgResult pg, MysqlResult mysql) { return takes({type, type}, pg, mysql); }
+
+constexpr OperatorRow kSum = operator_row(kAlike, OperandReads::Overflow,
+                                          {pair(Pg::SmallInt, G::Operands, M::Integers64),
+                                           pair(Pg::Integer, G::Operands, M::Integers64),
+                                           pair(Pg::BigInt, G::Operands, M::Integers64),
+                                           pair(Pg::Numeric, G::Operands, M::StringAsDouble),
+                                           pair(Pg::Double, G::Operands, M::Postgres)});
+constexpr OperatorRow kProduct = operator_row(kAlike, OperandReads::Overflow,
+                                              {pair(Pg::SmallInt, G::Operands, M::Integers64),
+                                               pair(Pg::Integer, G::Operands, M::Integers64),
+                                               pair(Pg::BigInt, G::Operands, M::Integers64),
+                                               pair(Pg::Numeric, G::ScalesAdded, M::StringAsDouble),
+                                               pair(Pg::Double, G::Operands, M::Postgres)});
+constexpr OperatorRow kQuotient = operator_row(kAlike, OperandReads::Quotient,
+                                               {pair(Pg::SmallInt, G::Operands, M::FourMorePlaces),
+                                                pair(Pg::Integer, G::Operands, M::FourMorePlaces),
+                                                pair(Pg::BigInt, G::Operands, M::FourMorePlaces),
+                                                pair(Pg::Numeric, G::Quotient, M::FourMorePlaces),
+                                                pair(Pg::Double, G::Operands, M::Postgres)});
+// PostgreSQL has no remainder of a floating-point number.
+constexpr OperatorRow kRemainder = operator_row(kAlike, OperandReads::Remainder,
+                                                {pair(Pg::SmallInt, G::Operands, M::Postgres),
+                                                 pair(Pg::Integer, G::Operands, M::Postgres),
+                                                 pair(Pg::BigInt, G::Operands, M::Postgres),
+                                                 pair(Pg::Numeric, G::Operands, M::Postgres)});
+constexpr OperatorRow kBits = operator_row(kAlike, OperandReads::Bits,
+                                           {pair(Pg::SmallInt, G::Operands, M::UnsignedBits),
+                                            pair(Pg::Integer, G::Operands, M::UnsignedBits),
+                                            pair(Pg::BigInt, G::Operands, M::UnsignedBits)});
+constexpr OperatorRow no_form(std::string_view note) {
+  OperatorRow row = operator_row({F::None, note}, OperandReads::Nothing, {});
+  row.gives = kBigInteger;
+  return row;
+}
+// MySQL's DIV and ^ give a BIGINT, of which PostgreSQL has no form.
+constexpr OperatorRow kIntegerQuotientRow = no_form("PostgreSQL has no DIV operator");
+constexpr OperatorRow kExclusiveBits = no_form("PostgreSQL reads ^ as a power");
+
+constexpr OperatorRow kNegation = operator_row(kAlike, OperandReads::Negated,
+                                               {takes({Pg::SmallInt}, G::Operands, M::Integers64),
+                                                takes({Pg::Integer}, G::Operands, M::Integers64),
+                                                takes({Pg::BigInt}, G::Operands, M::Integers64),
+                                                takes({Pg::Numeric}, G::Operands, M::StringAsDouble),
+                                                takes({Pg::Double}, G::Operands, M::Postgres)});
+constexpr OperatorRow kInvertedBits = operator_row({F::None, "MySQL's ~ inverts 64 unsigned bits"},
+                                                   OperandReads::Nothing,
+                                                   {takes({Pg::SmallInt}, G::Operands, M::UnsignedBits),
+                                                    takes({Pg::Integer}, G::Operands, M::UnsignedBits),
+                                                    takes({Pg::BigInt}, G::Operands, M::UnsignedBits)});
+
+// The row of a binary operator; null for one the expression catalogue
+// judges.
+const OperatorRow* binary_row(const qsql::BinaryOperator& op) {
+  const auto is = [&op]<class Op>(Op) { return qsql::holds_alternative<Op>(op.kind); };
+  if (is(B::Plus{}) || is(B::Minus{})) return &kSum;
+  if (is(B::Multiply{})) return &kProduct;
+  if (is(B::Divide{})) return &kQuotient;
+  if (is(B::Modulo{})) return &kRemainder;
+  if (is(B::BitwiseAnd{}) || is(B::BitwiseOr{})) return &kBits;
+  if (is(B::MyIntegerDivide{})) return &kIntegerQuotientRow;
+  if (is(B::BitwiseXor{})) return &kExclusiveBits;
+  return nullptr;
+}
+
+const OperatorRow* prefix_row(qsql::UnaryOperator op) {
+  if (op == qsql::UnaryOperator::Minus) return &kNegation;
+  if (op == qsql::UnaryOperator::BitwiseNot) return &kInvertedBits;
+  return nullptr;
+}
+
+const Signature* resolved(const OperatorRow& row, const Operand& left, const Operand& right) {
+  const std::array<Operand, 2> operands{left, right};
+  return resolve(row.forms(), operands).signature;
+}
+
+// Operands of no type alone fit every form of an operator, which PostgreSQL
+// declares over dates, intervals and money too: it finds no one form.
+Verdict untyped_verdict(const Operand& left, const Operand& right) {
+  return left.type.is(K::Null) || right.type.is(K::Null) ? bare_null_verdict() : kTwoStrings;
+}
+
+bool narrower_than_bigint(const Signature& form) { return form.parameters.front().type != Pg::BigInt; }
+
+// Integers of a form narrower than BIGINT, which MySQL computes in 64 bits:
+// the rewrite that casts to BIGINT, unless a NULL makes the value NULL or
+// both are numbers written out of nine digits in all, such as 24 * 3600,
+// which add or multiply to less than 2^31.
+Verdict narrow_integers_verdict(const Signature* form, const TypeClass& left, const TypeClass& right) {
+  if (form == nullptr || form->mysql != M::Integers64 || !narrower_than_bigint(*form) || left.is(K::Null) ||
+      right.is(K::Null)) {
+    return kAlike;
+  }
+  if (left.precision != 0 && right.precision != 0 && left.precision + right.precision <= 9) return kAlike;
+  return {F::Rewritten, "the integers computed as BIGINT", Rewrite::InBigint};
+}
+
+// + - *: MySQL computes a string written out with a number as a DOUBLE,
+// integers in 64 bits, and with an unsigned integer in 64 unsigned bits.
+Verdict overflow_verdict(const OperatorRow& row, bool added, const Operand& left, const Operand& right) {
+  if (left.untyped() && right.untyped()) return untyped_verdict(left, right);
+  const Signature* form = resolved(row, left, right);
+  // PostgreSQL reads the string as the form's type.
+  if (left.text_literal || right.text_literal) {
+    return form != nullptr && form->mysql != M::Postgres ? kInDouble : kAlike;
+  }
+  // A number of at most 18 digits, of no sign, added to an unsigned integer
+  // narrower than BIGINT is as far from 0 and from 2^63 in both.
+  const auto written_out_sum = [&](const Operand& unsigned_operand, const Operand& other) {
+    return added && unsigned_operand.type.is(K::Integer) &&
+           (other.sign == LiteralSign::Zero || other.sign == LiteralSign::Positive) && other.type.is(K::Integer) &&
+           other.type.precision != 0 && other.type.precision <= 18;
+  };
+  const Operand* unsigned_operand = left.type.mysql.unsigned_integer    ? &left
+                                    : right.type.mysql.unsigned_integer ? &right
+                                                                        : nullptr;
+  if (unsigned_operand != nullptr && !written_out_sum(*unsigned_operand, unsigned_operand == &left ? right : left)) {
+    if (unsigned_operand->type.is(K::Exact)) {
+      return {F::Differs, "MySQL computes with a BIGINT UNSIGNED in 64 unsigned bits and refuses a result past "
+                          "2^64 - 1 or below 0, which PostgreSQL's NUMERIC(20,0) gives"};
+    }
+    // Computed in BIGINT still, as far as PostgreSQL can follow.
+    return {F::Differs,
+            "MySQL computes with an unsigned integer in 64 unsigned bits: PostgreSQL's BIGINT refuses a result past "
+            "2^63 - 1, and MySQL one below 0",
+            narrow_integers_verdict(form, left.type, right.type).rewrite};
+  }
+  return narrow_integers_verdict(form, left.type, right.type);
+}
+
+// A value MySQL reads as a number where PostgreSQL has none may be an
+// integer's: its place's verdict says what it lacks.
+Operand as_number(const Operand& operand) {
+  if (operand.untyped() || operand.type.is_number()) return operand;
+  return Operand{kSmallInteger};
+}
+
+// /: MySQL divides to a decimal of four places more than the dividend's
+// whatever the operands, PostgreSQL as the form they resolve to; and where
+// PostgreSQL raises an error on a zero divisor, MySQL gives NULL.
+Verdict quotient_verdict(const OperatorRow& row, const Operand& dividend, const Operand& divisor) {
+  if (dividend.untyped() && divisor.untyped()) return untyped_verdict(dividend, divisor);
+  const bool by_zero = !divisor.nonzero_literal();
+  const Signature& form = *resolved(row, as_number(dividend), as_number(divisor));
+  if (form.mysql != M::FourMorePlaces) return by_zero ? kDividedByZero : kAlike;
+  if (form.pg != G::Quotient) return by_zero ? kIntegerQuotientOrZero : kIntegerQuotient;
+  return by_zero ? kQuotientScaleOrZero : kQuotientScale;
+}
+
+// An operand of & or | as MySQL reads it: a boolean is the integer a number
+// place casts it to; a string written out is text, which MySQL reads as a
+// number of any kind and PostgreSQL's integer does not.
+Operand bitwise_operand(const Operand& operand) {
+  if (operand.type.is(K::Boolean)) return Operand{kInteger, operand.sign};
+  if (operand.text_literal) return Operand{operand.type, operand.sign};
+  return operand;
+}
+
+// & and |: MySQL computes them on 64 unsigned bits of any number,
+// PostgreSQL on signed integers alone. Their bits agree; the value differs
+// where the result is negative to PostgreSQL, which & of a number that
+// cannot be negative never is.
+enum class BitSign : std::uint8_t { NonNegative, Negative, Either };
+
+BitSign bit_sign(const Operand& operand) {
+  if (operand.sign == LiteralSign::Negative) return BitSign::Negative;
+  if (operand.sign != LiteralSign::NotALiteral || operand.type.is(K::Boolean) || operand.type.is(K::Null)) {
+    return BitSign::NonNegative;
+  }
+  return BitSign::Either;
+}
+
+Verdict bits_verdict(const OperatorRow& row, bool masked, const Operand& left, const Operand& right) {
+  const Operand one = bitwise_operand(left);
+  const Operand other = bitwise_operand(right);
+  if ((one.untyped() && other.untyped()) || resolved(row, one, other) == nullptr) {
+    return kNoBitwise.naming(left.type, right.type);
+  }
+  const BitSign first = bit_sign(left);
+  const BitSign second = bit_sign(right);
+  if (masked ? first == BitSign::NonNegative || second == BitSign::NonNegative
+             : first == BitSign::NonNegative && second == BitSign::NonNegative) {
+    return kAlike;
+  }
+  if (masked ? first == BitSign::Negative && second == BitSign::Negative
+             : first == BitSign::Negative || second == BitSign::Negative) {
+    return {F::None, "MySQL computes & and | on 64 unsigned bits, PostgreSQL on signed integers: a negative operand "
+                     "gives another value"};
+  }
+  return {F::Differs, "MySQL computes & and | on 64 unsigned bits, PostgreSQL on signed integers: a negative "
+                      "operand gives another value"};
+}
+
+// The class of what the form gives, for operands as MySQL computes them.
+TypeClass form_class(const Signature& form, const TypeClass& left, const TypeClass& right) {
+  if (form.mysql == M::FourMorePlaces) return {K::Exact, left.scale + 4};
+  if (form.pg == G::ScalesAdded) return {K::Exact, left.scale + right.scale};
+  const PgType parameter = form.parameters.front().type;
+  if (parameter == Pg::Numeric) return {K::Exact, std::max(left.scale, right.scale)};
+  return parameter_class(parameter);
+}
+
+}  // namespace
+
+Verdict binary_operator_verdict(const qsql::BinaryOperator& op, const Operand& left, const Operand& right) {
+  const OperatorRow* row = binary_row(op);
+  if (row == nullptr) return operator_verdict(op);
+  switch (row->reads) {
+    case OperandReads::Overflow:
+      return overflow_verdict(*row, qsql::holds_alternative<B::Plus>(op.kind), left, right);
+    case OperandReads::Quotient:
+      return quotient_verdict(*row, left, right);
+    case OperandReads::Remainder:
+      if (left.untyped() && right.untyped()) return untyped_verdict(left, right);
+      return remainder_verdict(left, right);
+    case OperandReads::Bits:
+      return bits_verdict(*row, qsql::holds_alternative<B::BitwiseAnd>(op.kind), left, right);
+    case OperandReads::Nothing:
+    case OperandReads::Negated:
+      break;
+  }
+  return row->verdict;
+}
+
+TypeClass binary_operator_result(const qsql::BinaryOperator& op, const Operand& left, const Operand& right) {
+  const OperatorRow* row = binary_row(op);
+  if (row == nullptr) return {};
+  if (row->verdict.faithfulness == F::None) return row->gives;
+  if (row->reads == OperandReads::Bits) {
+    const Operand one{left.type};
+    const Operand other{right.type};
+    const Signature* form = one.untyped() && other.untyped() ? nullptr : resolved(*row, one, other);
+    return form != nullptr ? form_class(*form, left.type, right.type) : TypeClass{};
+  }
+  // MySQL computes a string written out as a floating-point number.
+  const auto computed = [](const Operand& operand) {
+    return operand.text_literal ? TypeClass{K::Approximate} : operand.type;
+  };
+  const TypeClass one = computed(left);
+  const TypeClass other = computed(right);
+  if (!one.is_number() || !other.is_number()) return {};
+  // PostgreSQL has no remainder of a floating-point number, which the
+  // verdict says: MySQL's is one.
+  const Signature* form = resolved(*row, Operand{one}, Operand{other});
+  return form != nullptr ? form_class(*form, one, other) : TypeClass{K::Approximate};
+}
+
+Verdict prefix_operator_verdict(qsql::UnaryOperator op, const Operand& operand) {
+  const OperatorRow* row = prefix_row(op);
+  if (row == nullptr) return unary_operator_verdict(op);
+  if (row->reads != OperandReads::Negated) return row->verdict;
+  // MySQL negates a string written out as a DOUBLE, where PostgreSQL finds
+  // no one form for it.
+  if (operand.text_literal) return {F::Rewritten, "the string negated as DOUBLE PRECISION", Rewrite::AsDouble};
+  if (operand.type.is(K::Null)) return bare_null_verdict();
+  const std::array<Operand, 1> operands{operand};
+  const Signature* form = resolve(row->forms(), operands).signature;
+  // A number written out is negated as written.
+  if (form == nullptr || form->mysql != M::Integers64 || !narrower_than_bigint(*form) || operand.type.precision != 0) {
+    return kAlike;
+  }
+  return {F::Rewritten, "the integer negated as a BIGINT", Rewrite::InBigint};
+}
+
+Verdict integer_arithmetic_verdict(const TypeClass& left, const TypeClass& right) {
+  return narrow_integers_verdict(resolved(kSum, Operand{left}, Operand{right}), left, right);
+}
+
+}  // namespace qlint
