@@ -275,6 +275,28 @@ INSTANTIATE_TEST_SUITE_P(
                     "View `v4` kept as written: PostgreSQL has no faithful form of / (PostgreSQL cannot tell the "
                     "type of two strings written out alone)",
                     "View `v5`: / (PostgreSQL divides integers to an integer, MySQL to a decimal"}},
+        // MySQL divides a string written out as a DOUBLE, where PostgreSQL
+        // reads it as the integer or decimal it meets; PostgreSQL has no
+        // remainder of a DOUBLE, and refuses a string that is no integer
+        // where it reads one.
+        ScriptCase{"AStringWrittenOutIsDividedAsADouble",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `i` int, `d` decimal(10,2), PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v1` AS SELECT `id`, '10.5' / 4 AS `r`, `d` / '2' AS `s` FROM `t`;\n"
+                   "CREATE VIEW `v2` AS SELECT `id`, '10' / `i` AS `r` FROM `t`;\n"
+                   "CREATE VIEW `v3` AS SELECT `id`, '10.5' % 3 AS `r`, '10' % 3 AS `s` FROM `t`;\n"
+                   "CREATE VIEW `v4` AS SELECT `id`, '10' % 3 AS `s`, `i` % '2' AS `t` FROM `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, i INT, d DECIMAL(10,2), PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW v1 AS SELECT id, '10.5' / (4)::DOUBLE PRECISION AS r, (d)::DOUBLE PRECISION / '2' "
+                   "AS s FROM t;\n\n"
+                   "CREATE VIEW v2 AS SELECT id, '10' / (i)::DOUBLE PRECISION AS r FROM t;\n\n"
+                   "CREATE VIEW v3 AS SELECT id, '10.5' % 3 AS r, '10' % 3 AS s FROM t;\n\n"
+                   "CREATE VIEW v4 AS SELECT id, '10' % 3 AS s, i % '2' AS t FROM t;\n",
+                   {"mysql_expression_unfaithful@2", "mysql_expression_unfaithful@3", "mysql_expression_unfaithful@4",
+                    "mysql_expression_unfaithful@5"},
+                   1,
+                   {"View `v2`: / (MySQL's division by zero is NULL, PostgreSQL's an error)",
+                    "View `v3` kept as written: PostgreSQL has no faithful form of % (MySQL reads any string as a "
+                    "value of type integer leniently, PostgreSQL refuses this one)"}},
         ScriptCase{"TheLeastIntegerWrittenOutIsAnIntegerToPostgresql",
                    "CREATE TABLE `t` (`id` int NOT NULL, PRIMARY KEY (`id`));\n"
                    "CREATE VIEW `v` AS SELECT `id`, -2147483648 - 1 AS `a`, -2147483648 * `id` AS `b` FROM `t`;\n",

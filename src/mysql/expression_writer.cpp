@@ -877,7 +877,8 @@ class PieceWriter final : public qsql::VisitorMut {
     }
     if (verdict.rewrite == Rewrite::AsDouble) {
       qsql::Expr& number = is_string_literal(*op.left) ? *op.right : *op.left;
-      return cast_in_place(number, qsql::DataType{qsql::DataType::DoublePrecision{}}, {K::Approximate});
+      cast_in_place(number, qsql::DataType{qsql::DataType::DoublePrecision{}}, {K::Approximate});
+      return take(text, verdict);
     }
     if (verdict.rewrite == Rewrite::IsNotDistinctFrom) {
       qsql::Expr rewritten{qsql::Expr::IsNotDistinctFrom{std::move(op.left), std::move(op.right)}};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 
 #include "ast/operator.h"
@@ -51,18 +52,20 @@ struct OperatorRow {
   constexpr std::span<const Signature> forms() const { return {signatures.data(), signature_count}; }
 };
 
-constexpr OperatorRow operator_row(Verdict verdict, OperandReads reads, std::initializer_list<Signature> forms) {
+constexpr OperatorRow operator_forms(Verdict verdict, OperandReads reads, std::initializer_list<Signature> forms) {
   OperatorRow row{verdict, reads};
   for (const Signature& form : forms) row.signatures[row.signature_count++] = form;
   return row;
 }
 
-constexpr Verdict kAlike{F::Same, {}};
+constexpr Verdict kComputedAlike{F::Same, {}};
 constexpr Verdict kTwoStrings{F::None, "PostgreSQL cannot tell the type of two strings written out alone"};
-constexpr Verdict kInDouble{F::Rewritten, "the number computed as DOUBLE PRECISION", Rewrite::AsDouble};
-constexpr Verdict kNoBitwise{F::None, "MySQL computes & and | of any numbers as 64-bit integers, PostgreSQL of "
-                                      "integers alone, not of {} and {}"};
+constexpr Verdict kStringAsDouble{F::Rewritten, "the number computed as DOUBLE PRECISION", Rewrite::AsDouble};
+constexpr Verdict kNoBitwise{F::None,
+                             "MySQL computes & and | of any numbers as 64-bit integers, PostgreSQL of "
+                             "integers alone, not of {} and {}"};
 constexpr Verdict kDividedByZero{F::Differs, "MySQL's division by zero is NULL, PostgreSQL's an error"};
+constexpr Verdict kDividedByZeroInDouble{F::Differs, kDividedByZero.note, Rewrite::AsDouble};
 constexpr Verdict kIntegerQuotient{
     F::Differs, "PostgreSQL divides integers to an integer, MySQL to a decimal (7 / 2 is 3, not 3.5000)"};
 constexpr Verdict kIntegerQuotientOrZero{
@@ -70,8 +73,9 @@ constexpr Verdict kIntegerQuotientOrZero{
     "PostgreSQL divides integers to an integer, MySQL to a decimal (7 / 2 is 3, not 3.5000); MySQL's division by "
     "zero is NULL, PostgreSQL's an error"};
 constexpr Verdict kQuotientScale{
-    F::Differs, "MySQL's quotient has four decimal places more than the dividend, PostgreSQL's as many as its own "
-                "rule gives (1.0 / 3 is 0.33333, not 0.33333333333333333333)"};
+    F::Differs,
+    "MySQL's quotient has four decimal places more than the dividend, PostgreSQL's as many as its own "
+    "rule gives (1.0 / 3 is 0.33333, not 0.33333333333333333333)"};
 constexpr Verdict kQuotientScaleOrZero{
     F::Differs,
     "MySQL's quotient has four decimal places more than the dividend, PostgreSQL's as many as its own rule gives "
@@ -79,67 +83,61 @@ constexpr Verdict kQuotientScaleOrZero{
 
 // The forms of an operator over two numbers of one type, as PostgreSQL
 // declares them, each giving its own type.
-constexpr Signature pair(PgType type, PgResult pg, MysqlResult mysql) { return takes({type, type}, pg, mysql); }
+constexpr Signature pair_of(PgType type, PgResult pg, MysqlResult mysql) { return takes({type, type}, pg, mysql); }
 
-constexpr OperatorRow kSum = operator_row(kAlike, OperandReads::Overflow,
-                                          {pair(Pg::SmallInt, G::Operands, M::Integers64),
-                                           pair(Pg::Integer, G::Operands, M::Integers64),
-                                           pair(Pg::BigInt, G::Operands, M::Integers64),
-                                           pair(Pg::Numeric, G::Operands, M::StringAsDouble),
-                                           pair(Pg::Double, G::Operands, M::Postgres)});
-constexpr OperatorRow kProduct = operator_row(kAlike, OperandReads::Overflow,
-                                              {pair(Pg::SmallInt, G::Operands, M::Integers64),
-                                               pair(Pg::Integer, G::Operands, M::Integers64),
-                                               pair(Pg::BigInt, G::Operands, M::Integers64),
-                                               pair(Pg::Numeric, G::ScalesAdded, M::StringAsDouble),
-                                               pair(Pg::Double, G::Operands, M::Postgres)});
-constexpr OperatorRow kQuotient = operator_row(kAlike, OperandReads::Quotient,
-                                               {pair(Pg::SmallInt, G::Operands, M::FourMorePlaces),
-                                                pair(Pg::Integer, G::Operands, M::FourMorePlaces),
-                                                pair(Pg::BigInt, G::Operands, M::FourMorePlaces),
-                                                pair(Pg::Numeric, G::Quotient, M::FourMorePlaces),
-                                                pair(Pg::Double, G::Operands, M::Postgres)});
+constexpr OperatorRow kAddedOrSubtracted = operator_forms(
+    kComputedAlike, OperandReads::Overflow,
+    {pair_of(Pg::SmallInt, G::Operands, M::Integers64), pair_of(Pg::Integer, G::Operands, M::Integers64),
+     pair_of(Pg::BigInt, G::Operands, M::Integers64), pair_of(Pg::Numeric, G::Operands, M::StringAsDouble),
+     pair_of(Pg::Double, G::Operands, M::Postgres)});
+constexpr OperatorRow kProduct = operator_forms(
+    kComputedAlike, OperandReads::Overflow,
+    {pair_of(Pg::SmallInt, G::Operands, M::Integers64), pair_of(Pg::Integer, G::Operands, M::Integers64),
+     pair_of(Pg::BigInt, G::Operands, M::Integers64), pair_of(Pg::Numeric, G::ScalesAdded, M::StringAsDouble),
+     pair_of(Pg::Double, G::Operands, M::Postgres)});
+constexpr OperatorRow kQuotient = operator_forms(
+    kComputedAlike, OperandReads::Quotient,
+    {pair_of(Pg::SmallInt, G::Operands, M::FourMorePlaces), pair_of(Pg::Integer, G::Operands, M::FourMorePlaces),
+     pair_of(Pg::BigInt, G::Operands, M::FourMorePlaces), pair_of(Pg::Numeric, G::Quotient, M::FourMorePlaces),
+     pair_of(Pg::Double, G::Operands, M::Postgres)});
 // PostgreSQL has no remainder of a floating-point number.
-constexpr OperatorRow kRemainder = operator_row(kAlike, OperandReads::Remainder,
-                                                {pair(Pg::SmallInt, G::Operands, M::Postgres),
-                                                 pair(Pg::Integer, G::Operands, M::Postgres),
-                                                 pair(Pg::BigInt, G::Operands, M::Postgres),
-                                                 pair(Pg::Numeric, G::Operands, M::Postgres)});
-constexpr OperatorRow kBits = operator_row(kAlike, OperandReads::Bits,
-                                           {pair(Pg::SmallInt, G::Operands, M::UnsignedBits),
-                                            pair(Pg::Integer, G::Operands, M::UnsignedBits),
-                                            pair(Pg::BigInt, G::Operands, M::UnsignedBits)});
+constexpr OperatorRow kRemainder =
+    operator_forms(kComputedAlike, OperandReads::Remainder,
+                   {pair_of(Pg::SmallInt, G::Operands, M::Postgres), pair_of(Pg::Integer, G::Operands, M::Postgres),
+                    pair_of(Pg::BigInt, G::Operands, M::Postgres), pair_of(Pg::Numeric, G::Operands, M::Postgres)});
+constexpr OperatorRow kBits = operator_forms(
+    kComputedAlike, OperandReads::Bits,
+    {pair_of(Pg::SmallInt, G::Operands, M::UnsignedBits), pair_of(Pg::Integer, G::Operands, M::UnsignedBits),
+     pair_of(Pg::BigInt, G::Operands, M::UnsignedBits)});
 constexpr OperatorRow no_form(std::string_view note) {
-  OperatorRow row = operator_row({F::None, note}, OperandReads::Nothing, {});
+  OperatorRow row = operator_forms({F::None, note}, OperandReads::Nothing, {});
   row.gives = kBigInteger;
   return row;
 }
 // MySQL's DIV and ^ give a BIGINT, of which PostgreSQL has no form.
-constexpr OperatorRow kIntegerQuotientRow = no_form("PostgreSQL has no DIV operator");
+constexpr OperatorRow kIntegerDivision = no_form("PostgreSQL has no DIV operator");
 constexpr OperatorRow kExclusiveBits = no_form("PostgreSQL reads ^ as a power");
 
-constexpr OperatorRow kNegation = operator_row(kAlike, OperandReads::Negated,
-                                               {takes({Pg::SmallInt}, G::Operands, M::Integers64),
-                                                takes({Pg::Integer}, G::Operands, M::Integers64),
-                                                takes({Pg::BigInt}, G::Operands, M::Integers64),
-                                                takes({Pg::Numeric}, G::Operands, M::StringAsDouble),
-                                                takes({Pg::Double}, G::Operands, M::Postgres)});
-constexpr OperatorRow kInvertedBits = operator_row({F::None, "MySQL's ~ inverts 64 unsigned bits"},
-                                                   OperandReads::Nothing,
-                                                   {takes({Pg::SmallInt}, G::Operands, M::UnsignedBits),
-                                                    takes({Pg::Integer}, G::Operands, M::UnsignedBits),
-                                                    takes({Pg::BigInt}, G::Operands, M::UnsignedBits)});
+constexpr OperatorRow kNegation = operator_forms(
+    kComputedAlike, OperandReads::Negated,
+    {takes({Pg::SmallInt}, G::Operands, M::Integers64), takes({Pg::Integer}, G::Operands, M::Integers64),
+     takes({Pg::BigInt}, G::Operands, M::Integers64), takes({Pg::Numeric}, G::Operands, M::StringAsDouble),
+     takes({Pg::Double}, G::Operands, M::Postgres)});
+constexpr OperatorRow kInvertedBits = operator_forms(
+    {F::None, "MySQL's ~ inverts 64 unsigned bits"}, OperandReads::Nothing,
+    {takes({Pg::SmallInt}, G::Operands, M::UnsignedBits), takes({Pg::Integer}, G::Operands, M::UnsignedBits),
+     takes({Pg::BigInt}, G::Operands, M::UnsignedBits)});
 
 // The row of a binary operator; null for one the expression catalogue
 // judges.
 const OperatorRow* binary_row(const qsql::BinaryOperator& op) {
   const auto is = [&op]<class Op>(Op) { return qsql::holds_alternative<Op>(op.kind); };
-  if (is(B::Plus{}) || is(B::Minus{})) return &kSum;
+  if (is(B::Plus{}) || is(B::Minus{})) return &kAddedOrSubtracted;
   if (is(B::Multiply{})) return &kProduct;
   if (is(B::Divide{})) return &kQuotient;
   if (is(B::Modulo{})) return &kRemainder;
   if (is(B::BitwiseAnd{}) || is(B::BitwiseOr{})) return &kBits;
-  if (is(B::MyIntegerDivide{})) return &kIntegerQuotientRow;
+  if (is(B::MyIntegerDivide{})) return &kIntegerDivision;
   if (is(B::BitwiseXor{})) return &kExclusiveBits;
   return nullptr;
 }
@@ -150,7 +148,7 @@ const OperatorRow* prefix_row(qsql::UnaryOperator op) {
   return nullptr;
 }
 
-const Signature* resolved(const OperatorRow& row, const Operand& left, const Operand& right) {
+const Signature* resolve_operands(const OperatorRow& row, const Operand& left, const Operand& right) {
   const std::array<Operand, 2> operands{left, right};
   return resolve(row.forms(), operands).signature;
 }
@@ -170,21 +168,42 @@ bool narrower_than_bigint(const Signature& form) { return form.parameters.front(
 Verdict narrow_integers_verdict(const Signature* form, const TypeClass& left, const TypeClass& right) {
   if (form == nullptr || form->mysql != M::Integers64 || !narrower_than_bigint(*form) || left.is(K::Null) ||
       right.is(K::Null)) {
-    return kAlike;
+    return kComputedAlike;
   }
-  if (left.precision != 0 && right.precision != 0 && left.precision + right.precision <= 9) return kAlike;
+  if (left.precision != 0 && right.precision != 0 && left.precision + right.precision <= 9) return kComputedAlike;
   return {F::Rewritten, "the integers computed as BIGINT", Rewrite::InBigint};
+}
+
+// A string written out with a number takes the type of the form they
+// resolve to, where MySQL computes both as a DOUBLE: whether that form is an
+// exact number's, whose type the string's text is read as.
+bool computes_string_in_double(const OperatorRow& row, const Operand& left, const Operand& right) {
+  const Signature* form = resolve_operands(row, left, right);
+  return form != nullptr && form->mysql != M::Postgres;
+}
+
+// A string written out in %, whose forms are exact numbers' alone: MySQL
+// computes it as a DOUBLE, PostgreSQL reads it as the form's type, and
+// refuses text that is no value of that type ('10.5' of an integer); none
+// where it is one, or no form takes the operands.
+std::optional<Verdict> remainder_text_verdict(const OperatorRow& row, const Operand& left, const Operand& right) {
+  if (!left.text_literal && !right.text_literal) return std::nullopt;
+  const Signature* form = resolve_operands(row, left, right);
+  if (form == nullptr) return std::nullopt;
+  const Verdict read = written_out_verdict((left.text_literal ? left : right).text,
+                                           parameter_class(form->parameters.front().type));
+  if (read.faithfulness == F::Same) return std::nullopt;
+  return read;
 }
 
 // + - *: MySQL computes a string written out with a number as a DOUBLE,
 // integers in 64 bits, and with an unsigned integer in 64 unsigned bits.
 Verdict overflow_verdict(const OperatorRow& row, bool added, const Operand& left, const Operand& right) {
   if (left.untyped() && right.untyped()) return untyped_verdict(left, right);
-  const Signature* form = resolved(row, left, right);
-  // PostgreSQL reads the string as the form's type.
   if (left.text_literal || right.text_literal) {
-    return form != nullptr && form->mysql != M::Postgres ? kInDouble : kAlike;
+    return computes_string_in_double(row, left, right) ? kStringAsDouble : kComputedAlike;
   }
+  const Signature* form = resolve_operands(row, left, right);
   // A number of at most 18 digits, of no sign, added to an unsigned integer
   // narrower than BIGINT is as far from 0 and from 2^63 in both.
   const auto written_out_sum = [&](const Operand& unsigned_operand, const Operand& other) {
@@ -197,8 +216,9 @@ Verdict overflow_verdict(const OperatorRow& row, bool added, const Operand& left
                                                                         : nullptr;
   if (unsigned_operand != nullptr && !written_out_sum(*unsigned_operand, unsigned_operand == &left ? right : left)) {
     if (unsigned_operand->type.is(K::Exact)) {
-      return {F::Differs, "MySQL computes with a BIGINT UNSIGNED in 64 unsigned bits and refuses a result past "
-                          "2^64 - 1 or below 0, which PostgreSQL's NUMERIC(20,0) gives"};
+      return {F::Differs,
+              "MySQL computes with a BIGINT UNSIGNED in 64 unsigned bits and refuses a result past "
+              "2^64 - 1 or below 0, which PostgreSQL's NUMERIC(20,0) gives"};
     }
     // Computed in BIGINT still, as far as PostgreSQL can follow.
     return {F::Differs,
@@ -211,7 +231,7 @@ Verdict overflow_verdict(const OperatorRow& row, bool added, const Operand& left
 
 // A value MySQL reads as a number where PostgreSQL has none may be an
 // integer's: its place's verdict says what it lacks.
-Operand as_number(const Operand& operand) {
+Operand read_as_number(const Operand& operand) {
   if (operand.untyped() || operand.type.is_number()) return operand;
   return Operand{kSmallInteger};
 }
@@ -222,8 +242,13 @@ Operand as_number(const Operand& operand) {
 Verdict quotient_verdict(const OperatorRow& row, const Operand& dividend, const Operand& divisor) {
   if (dividend.untyped() && divisor.untyped()) return untyped_verdict(dividend, divisor);
   const bool by_zero = !divisor.nonzero_literal();
-  const Signature& form = *resolved(row, as_number(dividend), as_number(divisor));
-  if (form.mysql != M::FourMorePlaces) return by_zero ? kDividedByZero : kAlike;
+  // PostgreSQL divides the string as the number's type, once the number is
+  // cast to DOUBLE PRECISION as a DOUBLE, as MySQL does.
+  if ((dividend.text_literal || divisor.text_literal) && computes_string_in_double(row, dividend, divisor)) {
+    return by_zero ? kDividedByZeroInDouble : kStringAsDouble;
+  }
+  const Signature& form = *resolve_operands(row, read_as_number(dividend), read_as_number(divisor));
+  if (form.mysql != M::FourMorePlaces) return by_zero ? kDividedByZero : kComputedAlike;
   if (form.pg != G::Quotient) return by_zero ? kIntegerQuotientOrZero : kIntegerQuotient;
   return by_zero ? kQuotientScaleOrZero : kQuotientScale;
 }
@@ -251,25 +276,32 @@ BitSign bit_sign(const Operand& operand) {
   return BitSign::Either;
 }
 
-Verdict bits_verdict(const OperatorRow& row, bool masked, const Operand& left, const Operand& right) {
+// The form & or | resolves to for operands as MySQL reads them; null where
+// none fits, or both are of no type.
+const Signature* bits_form(const OperatorRow& row, const Operand& left, const Operand& right) {
   const Operand one = bitwise_operand(left);
   const Operand other = bitwise_operand(right);
-  if ((one.untyped() && other.untyped()) || resolved(row, one, other) == nullptr) {
-    return kNoBitwise.naming(left.type, right.type);
-  }
+  if (one.untyped() && other.untyped()) return nullptr;
+  return resolve_operands(row, one, other);
+}
+
+Verdict bits_verdict(const OperatorRow& row, bool masked, const Operand& left, const Operand& right) {
+  if (bits_form(row, left, right) == nullptr) return kNoBitwise.naming(left.type, right.type);
   const BitSign first = bit_sign(left);
   const BitSign second = bit_sign(right);
   if (masked ? first == BitSign::NonNegative || second == BitSign::NonNegative
              : first == BitSign::NonNegative && second == BitSign::NonNegative) {
-    return kAlike;
+    return kComputedAlike;
   }
   if (masked ? first == BitSign::Negative && second == BitSign::Negative
              : first == BitSign::Negative || second == BitSign::Negative) {
-    return {F::None, "MySQL computes & and | on 64 unsigned bits, PostgreSQL on signed integers: a negative operand "
-                     "gives another value"};
+    return {F::None,
+            "MySQL computes & and | on 64 unsigned bits, PostgreSQL on signed integers: a negative operand "
+            "gives another value"};
   }
-  return {F::Differs, "MySQL computes & and | on 64 unsigned bits, PostgreSQL on signed integers: a negative "
-                      "operand gives another value"};
+  return {F::Differs,
+          "MySQL computes & and | on 64 unsigned bits, PostgreSQL on signed integers: a negative "
+          "operand gives another value"};
 }
 
 // The class of what the form gives, for operands as MySQL computes them.
@@ -293,6 +325,7 @@ Verdict binary_operator_verdict(const qsql::BinaryOperator& op, const Operand& l
       return quotient_verdict(*row, left, right);
     case OperandReads::Remainder:
       if (left.untyped() && right.untyped()) return untyped_verdict(left, right);
+      if (std::optional<Verdict> text = remainder_text_verdict(*row, left, right)) return *text;
       return remainder_verdict(left, right);
     case OperandReads::Bits:
       return bits_verdict(*row, qsql::holds_alternative<B::BitwiseAnd>(op.kind), left, right);
@@ -308,9 +341,7 @@ TypeClass binary_operator_result(const qsql::BinaryOperator& op, const Operand& 
   if (row == nullptr) return {};
   if (row->verdict.faithfulness == F::None) return row->gives;
   if (row->reads == OperandReads::Bits) {
-    const Operand one{left.type};
-    const Operand other{right.type};
-    const Signature* form = one.untyped() && other.untyped() ? nullptr : resolved(*row, one, other);
+    const Signature* form = bits_form(*row, left, right);
     return form != nullptr ? form_class(*form, left.type, right.type) : TypeClass{};
   }
   // MySQL computes a string written out as a floating-point number.
@@ -322,7 +353,7 @@ TypeClass binary_operator_result(const qsql::BinaryOperator& op, const Operand& 
   if (!one.is_number() || !other.is_number()) return {};
   // PostgreSQL has no remainder of a floating-point number, which the
   // verdict says: MySQL's is one.
-  const Signature* form = resolved(*row, Operand{one}, Operand{other});
+  const Signature* form = resolve_operands(*row, Operand{one}, Operand{other});
   return form != nullptr ? form_class(*form, one, other) : TypeClass{K::Approximate};
 }
 
@@ -338,13 +369,13 @@ Verdict prefix_operator_verdict(qsql::UnaryOperator op, const Operand& operand) 
   const Signature* form = resolve(row->forms(), operands).signature;
   // A number written out is negated as written.
   if (form == nullptr || form->mysql != M::Integers64 || !narrower_than_bigint(*form) || operand.type.precision != 0) {
-    return kAlike;
+    return kComputedAlike;
   }
   return {F::Rewritten, "the integer negated as a BIGINT", Rewrite::InBigint};
 }
 
 Verdict integer_arithmetic_verdict(const TypeClass& left, const TypeClass& right) {
-  return narrow_integers_verdict(resolved(kSum, Operand{left}, Operand{right}), left, right);
+  return narrow_integers_verdict(resolve_operands(kAddedOrSubtracted, Operand{left}, Operand{right}), left, right);
 }
 
 }  // namespace qlint
