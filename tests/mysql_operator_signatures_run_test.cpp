@@ -297,6 +297,23 @@ INSTANTIATE_TEST_SUITE_P(
                    {"View `v2`: / (MySQL's division by zero is NULL, PostgreSQL's an error)",
                     "View `v3` kept as written: PostgreSQL has no faithful form of % (MySQL reads any string as a "
                     "value of type integer leniently, PostgreSQL refuses this one)"}},
+        // PostgreSQL reads a string written out in a remainder as the
+        // integer or decimal it meets, where MySQL computes a DOUBLE.
+        ScriptCase{"AStringWrittenOutInARemainder",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `s` smallint, PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v1` AS SELECT `id`, '10.3' % 3.0 AS `r` FROM `t`;\n"
+                   "CREATE VIEW `v2` AS SELECT `id`, `s` % '70000' AS `r` FROM `t`;\n"
+                   "CREATE VIEW `v3` AS SELECT `id`, '32767' % 2 AS `r` FROM `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, s SMALLINT, PRIMARY KEY (id));\n\n"
+                   "CREATE VIEW v1 AS SELECT id, '10.3' % 3.0 AS r FROM t;\n\n"
+                   "CREATE VIEW v2 AS SELECT id, s % '70000' AS r FROM t;\n\n"
+                   "CREATE VIEW v3 AS SELECT id, '32767' % 2 AS r FROM t;\n",
+                   {"mysql_expression_unfaithful@2", "mysql_expression_unfaithful@3"},
+                   1,
+                   {"View `v1`: % (MySQL computes the remainder of a decimal and a string written out as a DOUBLE, "
+                    "PostgreSQL as a NUMERIC, whose last digits may differ)",
+                    "View `v2` kept as written: PostgreSQL has no faithful form of % (PostgreSQL reads the string as a "
+                    "smallint and refuses it past that type's range, where MySQL computes it as a DOUBLE)"}},
         ScriptCase{"TheLeastIntegerWrittenOutIsAnIntegerToPostgresql",
                    "CREATE TABLE `t` (`id` int NOT NULL, PRIMARY KEY (`id`));\n"
                    "CREATE VIEW `v` AS SELECT `id`, -2147483648 - 1 AS `a`, -2147483648 * `id` AS `b` FROM `t`;\n",

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -64,6 +66,15 @@ constexpr Verdict kStringAsDouble{F::Rewritten, "the number computed as DOUBLE P
 constexpr Verdict kNoBitwise{F::None,
                              "MySQL computes & and | of any numbers as 64-bit integers, PostgreSQL of "
                              "integers alone, not of {} and {}"};
+constexpr Verdict kRemainderInDouble{
+    F::Differs, "MySQL computes the remainder of a decimal and a string written out as a DOUBLE, PostgreSQL as a "
+                "NUMERIC, whose last digits may differ"};
+constexpr Verdict kRemainderInDoubleOrZero{
+    F::Differs, "MySQL computes the remainder of a decimal and a string written out as a DOUBLE, PostgreSQL as a "
+                "NUMERIC, whose last digits may differ; MySQL's remainder of a division by zero is NULL, "
+                "PostgreSQL's an error"};
+constexpr Verdict kIntegerTextBeyond{F::None, "PostgreSQL reads the string as a {} and refuses it past that type's "
+                                              "range, where MySQL computes it as a DOUBLE"};
 constexpr Verdict kDividedByZero{F::Differs, "MySQL's division by zero is NULL, PostgreSQL's an error"};
 constexpr Verdict kDividedByZeroInDouble{F::Differs, kDividedByZero.note, Rewrite::AsDouble};
 constexpr Verdict kIntegerQuotient{
@@ -182,18 +193,40 @@ bool computes_string_in_double(const OperatorRow& row, const Operand& left, cons
   return form != nullptr && form->mysql != M::Postgres;
 }
 
+// The largest integer up to which a DOUBLE holds every one: 2^53.
+constexpr std::int64_t kExactInDouble = std::int64_t{1} << 53;
+
+// Whether a string written out is an integer PostgreSQL reads as one of the
+// parameter's type, and MySQL's DOUBLE holds exactly.
+bool integer_text_fits(std::string_view text, PgType parameter) {
+  std::int64_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc{} || stop != end) return false;
+  const std::int64_t widest = parameter == Pg::SmallInt  ? std::numeric_limits<std::int16_t>::max()
+                              : parameter == Pg::Integer ? std::numeric_limits<std::int32_t>::max()
+                                                         : std::numeric_limits<std::int64_t>::max();
+  const std::int64_t most = std::min(widest, kExactInDouble);
+  return value <= most && value >= -most;
+}
+
 // A string written out in %, whose forms are exact numbers' alone: MySQL
-// computes it as a DOUBLE, PostgreSQL reads it as the form's type, and
-// refuses text that is no value of that type ('10.5' of an integer); none
-// where it is one, or no form takes the operands.
+// computes it as a DOUBLE, PostgreSQL reads it as the form's type. With a
+// decimal, PostgreSQL's remainder is exact and MySQL's DOUBLE may differ in
+// the last digits; with an integer, PostgreSQL refuses text that is no
+// integer of its width ('10.5', or '70000' of a SMALLINT). None where the
+// string is such an integer, or no form takes the operands.
 std::optional<Verdict> remainder_text_verdict(const OperatorRow& row, const Operand& left, const Operand& right) {
   if (!left.text_literal && !right.text_literal) return std::nullopt;
   const Signature* form = resolve_operands(row, left, right);
   if (form == nullptr) return std::nullopt;
-  const Verdict read = written_out_verdict((left.text_literal ? left : right).text,
-                                           parameter_class(form->parameters.front().type));
-  if (read.faithfulness == F::Same) return std::nullopt;
-  return read;
+  const std::string_view text = (left.text_literal ? left : right).text;
+  const PgType parameter = form->parameters.front().type;
+  if (parameter == Pg::Numeric) return right.nonzero_literal() ? kRemainderInDouble : kRemainderInDoubleOrZero;
+  const Verdict read = written_out_verdict(text, parameter_class(parameter));
+  if (read.faithfulness != F::Same) return read;
+  if (integer_text_fits(text, parameter)) return std::nullopt;
+  return kIntegerTextBeyond.naming(parameter_class(parameter));
 }
 
 // + - *: MySQL computes a string written out with a number as a DOUBLE,
