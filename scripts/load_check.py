@@ -62,6 +62,15 @@ class ThrowAwayServer:
         return self
 
 
+
+def output_lines(stdout):
+    """A client's lines of output. mariadb -B and psql -A -t write a row of one empty value as an empty line,
+    and nothing else as one but the newline that ends the output."""
+    lines = stdout.split("\n")
+    if lines[-1] == "":
+        lines.pop()
+    return lines
+
 class Server(ThrowAwayServer):
     """A throw-away PostgreSQL 15 cluster on a Unix socket in its own directory."""
 
@@ -120,7 +129,7 @@ class Server(ThrowAwayServer):
 
     def rows(self, database, query):
         result = self.psql(database, "-A", "-t", "-F", "\t", "-c", query)
-        return [tuple(line.split("\t")) for line in result.stdout.splitlines() if line]
+        return [tuple(line.split("\t")) for line in output_lines(result.stdout)]
 
 
 USER_TABLES = ("FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "

@@ -48,7 +48,7 @@ import threading
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from load_check import REPO  # noqa: E402
-from load_check import Server, set_aside_async, statement_spans  # noqa: E402
+from load_check import Server, output_lines, set_aside_async, statement_spans  # noqa: E402
 from mysql_meaning_check import (  # noqa: E402
     INTENDED, SESSION_MODE, UNRELATED_FINDINGS, Column, MariaDb, for_mariadb, intended_reason, mariadb_errors,
     now_like, postgres_errors, same_in_single_precision, same_rows, same_value, unescape_mariadb, untyped)
@@ -640,11 +640,11 @@ def sides(name):
 def sections(stdout):
     """A script's output, split at the marker lines it selects."""
     found, current = {}, None
-    for line in stdout.split("\n"):
+    for line in output_lines(stdout):
         if line.startswith("@@"):
             current = line[2:]
             found[current] = []
-        elif current is not None and line != "":
+        elif current is not None:
             found[current].append(line)
     return found
 
@@ -1018,7 +1018,7 @@ class Runner:
             re.sub(r"^CREATE VIEW", "CREATE OR REPLACE VIEW", probe.statement()), f"SELECT * FROM `{probe.name}`;"]
         again = self.maria.client(None, "\n".join(script) + "\n", timeout=CASE_SECONDS)
         if "ERROR" not in again.stderr:
-            rows = parse_maria_rows([line for line in again.stdout.split("\n") if line])
+            rows = parse_maria_rows(output_lines(again.stdout))
             if same_rows(rows, pg_rows) or same_rows(without_trailing_spaces(rows), without_trailing_spaces(pg_rows)):
                 return COLLATIONS
         without_keys = self.rows_without_keys(case, probe, name)
@@ -1130,7 +1130,7 @@ class Postgres:
 
     def rows(self, query):
         result = self.server.psql(self.fuzz_database, "-A", "-t", "-F", "\t", "-c", query, timeout=CASE_SECONDS)
-        return [tuple(line.split("\t")) for line in result.stdout.splitlines() if line]
+        return [tuple(line.split("\t")) for line in output_lines(result.stdout)]
 
 
 # ---------------------------------------------------------------- shrinking

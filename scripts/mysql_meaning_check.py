@@ -44,7 +44,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from load_check import REPO, Server, ThrowAwayServer, run, set_aside_async, statement_spans  # noqa: E402
+from load_check import REPO, Server, ThrowAwayServer, output_lines, run, set_aside_async, statement_spans  # noqa: E402
 
 MARIADB_SERVER = "/usr/sbin/mariadbd"
 MARIADB_USER = "mysql"
@@ -115,7 +115,7 @@ class MariaDb(ThrowAwayServer):
     def rows(self, database, query):
         result = self.client(database, query)
         return [tuple(unescape_mariadb(field) for field in line.split("\t"))
-                for line in result.stdout.split("\n") if line]
+                for line in output_lines(result.stdout)]
 
 
 def unescape_mariadb(field):
@@ -145,7 +145,7 @@ def pg_query(server, database, query):
     """The rows a query gives, and PostgreSQL's error, if any."""
     result = server.psql(database, "-A", "-t", "-F", "\t", "-P", "null=\\N", "-c", query)
     rows = [tuple(None if field == "\\N" else field for field in line.split("\t"))
-            for line in result.stdout.split("\n") if line]
+            for line in output_lines(result.stdout)]
     failed = result.returncode != 0 or "ERROR" in result.stderr
     return rows, result.stderr.strip() if failed else None
 
@@ -715,10 +715,10 @@ ROWS_MARK = "@@rows"
 
 
 def rows_after_mark(stdout, parse):
-    lines = stdout.split("\n")
+    lines = output_lines(stdout)
     if ROWS_MARK not in lines:
         return []
-    return [parse(line) for line in lines[lines.index(ROWS_MARK) + 1:] if line]
+    return [parse(line) for line in lines[lines.index(ROWS_MARK) + 1:]]
 
 
 def mariadb_row(line):
