@@ -314,10 +314,10 @@ def operator_entries():
         ops("a literal", "{}", ["7"], TXT, alternatives=[list(LITERALS)]),
         ops("a literal in arithmetic", "({} + {})", ["bi", "'10'"], DBL,
             alternatives=[ARGUMENTS, list(LITERALS) + ["'10'"]]),
-        ops("UNION", "{} AS `e`, 0 AS `k` FROM `t` a UNION SELECT {}, 0", ["i", "d2"], shape="union"),
-        ops("UNION ALL", "{} AS `e`, 0 AS `k` FROM `t` a UNION ALL SELECT {}, 0", ["i", "d2"], shape="union"),
-        ops("INTERSECT", "{} AS `e`, 0 AS `k` FROM `t` a INTERSECT SELECT {}, 0", ["i", "d2"], shape="union"),
-        ops("EXCEPT", "{} AS `e`, 0 AS `k` FROM `t` a EXCEPT SELECT {}, 0", ["i", "d2"], shape="union"),
+        ops("UNION", "{} AS `e` FROM `t` a UNION SELECT {}", ["i", "d2"], shape="union"),
+        ops("UNION ALL", "{} AS `e` FROM `t` a UNION ALL SELECT {}", ["i", "d2"], shape="union"),
+        ops("INTERSECT", "{} AS `e` FROM `t` a INTERSECT SELECT {}", ["i", "d2"], shape="union"),
+        ops("EXCEPT", "{} AS `e` FROM `t` a EXCEPT SELECT {}", ["i", "d2"], shape="union"),
         ops("ORDER BY", "{}", ["i"], shape="order"),
         ops("ORDER BY NULL", "{}", ["i"], shape="order null"),
         ops("ORDER BY a constant", "{}", ["i"], shape="order constant"),
@@ -365,17 +365,16 @@ def calls(entry):
 
 
 def view_text(entry, name, expression):
-    # Every view has a second column: a row of one empty string is an empty line, which the reading drops.
     shape = entry.shape
     if shape == "union":
         return f"CREATE VIEW `{name}` AS SELECT {expression} FROM `t` a;"
     if shape == "aggregate":
-        return f"CREATE VIEW `{name}` AS SELECT COUNT(*) AS `n`, {expression} AS `e` FROM `t` a;"
+        return f"CREATE VIEW `{name}` AS SELECT {expression} AS `e` FROM `t` a;"
     if shape == "group":
         return (f"CREATE VIEW `{name}` AS SELECT {expression} AS `g`, COUNT(*) AS `n` FROM `t` a "
                 f"GROUP BY {expression};")
     if shape == "distinct":
-        return f"CREATE VIEW `{name}` AS SELECT DISTINCT {expression} AS `e`, 0 AS `k` FROM `t` a;"
+        return f"CREATE VIEW `{name}` AS SELECT DISTINCT {expression} AS `e` FROM `t` a;"
     if shape == "order":
         return (f"CREATE VIEW `{name}` AS SELECT a.`id` AS `id`, {expression} AS `e` FROM `t` a "
                 f"ORDER BY {expression}, a.`id` LIMIT 4;")
@@ -385,7 +384,7 @@ def view_text(entry, name, expression):
     if shape == "order constant":
         return f"CREATE VIEW `{name}` AS SELECT a.`id` AS `id`, {expression} AS `e` FROM `t` a ORDER BY 'x';"
     if shape == "order derived":
-        return (f"CREATE VIEW `{name}` AS SELECT d.`e` AS `e`, 0 AS `k` FROM (SELECT {expression} AS `e` FROM `t` a "
+        return (f"CREATE VIEW `{name}` AS SELECT d.`e` AS `e` FROM (SELECT {expression} AS `e` FROM `t` a "
                 f"ORDER BY {expression}) d;")
     return f"CREATE VIEW `{name}` AS SELECT a.`id` AS `id`, {expression} AS `e` FROM `t` a;"
 
