@@ -39,7 +39,6 @@ struct KindRow {
   Verdict verdict;
 };
 
-constexpr Verdict kSame{F::Same, {}};
 constexpr Verdict kByPart{F::ByPart, {}};
 
 constexpr KindRow row(Kind<qsql::Ident>) { return {"a name", kByPart}; }

@@ -130,6 +130,9 @@ struct Verdict {
   bool operator==(const Verdict&) const = default;
 };
 
+// What both engines read alike.
+inline constexpr Verdict kSame{Faithfulness::Same};
+
 // The verdict's note, with the types it names.
 std::string verdict_note(const Verdict& verdict);
 

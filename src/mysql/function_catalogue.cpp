@@ -35,12 +35,9 @@ struct Traits {
 
 constexpr FunctionRow function(std::string_view name, Verdict verdict, Traits traits,
                                std::initializer_list<Signature> signatures) {
-  FunctionRow row{name, verdict, traits.immutable, traits.collated, traits.computes, traits.reads};
-  for (const Signature& signature : signatures) row.signatures[row.signature_count++] = signature;
-  return row;
+  return {name, verdict, traits.immutable, traits.collated, traits.computes, traits.reads, Forms(signatures)};
 }
 
-constexpr Verdict kAlike{F::Same, {}};
 constexpr Verdict kTimestamp{F::Rewritten, "LOCALTIMESTAMP(n)", Rewrite::LocalClock, "LOCALTIMESTAMP"};
 constexpr Verdict kDate{F::Rewritten, "CURRENT_DATE", Rewrite::Keyword, "CURRENT_DATE"};
 constexpr Verdict kTime{F::Rewritten, "LOCALTIME(n)", Rewrite::LocalClock, "LOCALTIME"};
@@ -88,29 +85,29 @@ constexpr Traits kInDouble{.computes = Computes::InDouble};
 // (IF, JSON_VALID, GROUP_CONCAT, ...) are not listed: like any name not here,
 // they have no faithful form.
 constexpr auto kFunctions = std::to_array<FunctionRow>({
-    function("abs", kAlike, {.reads = Reads::Negated}, {kOfSmallInt, kOfInteger, kOfBigInt, kOfNumeric, kOfDouble}),
+    function("abs", kSame, {.reads = Reads::Negated}, {kOfSmallInt, kOfInteger, kOfBigInt, kOfNumeric, kOfDouble}),
     function("acos", kOutsideTheDomain, {.computes = Computes::InDouble, .reads = Reads::BoundedArgument},
              {kDoubleOfDouble}),
     function("asin", kOutsideTheDomain, {.computes = Computes::InDouble, .reads = Reads::BoundedArgument},
              {kDoubleOfDouble}),
-    function("atan", kAlike, {.computes = Computes::InDouble, .reads = Reads::OneOrTwoArguments},
+    function("atan", kSame, {.computes = Computes::InDouble, .reads = Reads::OneOrTwoArguments},
              {kDoubleOfDouble, takes({Pg::Double, Pg::Double}, G::Double)}),
-    function("avg", kAlike, kStable,
+    function("avg", kSame, kStable,
              {average_of(Pg::SmallInt), average_of(Pg::Integer), average_of(Pg::BigInt), average_of(Pg::Numeric),
               takes({Parameter{Pg::Double, Refusal::Averaged}}, G::Average, M::DoubleAverage)}),
-    function("ceil", kAlike, {.computes = Computes::Exactly}, {kOfNumeric, kOfDouble}),
-    function("ceiling", kAlike, {.computes = Computes::Exactly}, {kOfNumeric, kOfDouble}),
-    function("char_length", kAlike, kPure, {takes({Pg::Text}, G::Integer)}),
-    function("character_length", kAlike, kPure, {takes({Pg::Text}, G::Integer)}),
-    function("coalesce", kAlike, kPure, {any_number_of({Pg::Common}, G::Common, M::LargestScale)}),
+    function("ceil", kSame, {.computes = Computes::Exactly}, {kOfNumeric, kOfDouble}),
+    function("ceiling", kSame, {.computes = Computes::Exactly}, {kOfNumeric, kOfDouble}),
+    function("char_length", kSame, kPure, {takes({Pg::Text}, G::Integer)}),
+    function("character_length", kSame, kPure, {takes({Pg::Text}, G::Integer)}),
+    function("coalesce", kSame, kPure, {any_number_of({Pg::Common}, G::Common, M::LargestScale)}),
     function("concat", {F::Differs, "MySQL's CONCAT() is NULL when an argument is NULL; PostgreSQL's skips it"},
              kStable, {any_number_of({Pg::AnyAsText}, G::Text)}),
-    function("concat_ws", kAlike, kStable, {any_number_of({Pg::Text, Pg::AnyAsText}, G::Text)}),
-    function("cos", kAlike, kInDouble, {kDoubleOfDouble}),
+    function("concat_ws", kSame, kStable, {any_number_of({Pg::Text, Pg::AnyAsText}, G::Text)}),
+    function("cos", kSame, kInDouble, {kDoubleOfDouble}),
     // COUNT(*) and COUNT(x); MySQL's COUNT(DISTINCT x, y) is judged as a
     // DISTINCT over several arguments, which PostgreSQL's aggregates lack.
-    function("count", kAlike, kStable, {any_number_of({Pg::Any}, G::BigInt)}),
-    function("cume_dist", kAlike, kWindow, {takes({}, G::Double)}),
+    function("count", kSame, kStable, {any_number_of({Pg::Any}, G::BigInt)}),
+    function("cume_dist", kSame, kWindow, {takes({}, G::Double)}),
     function("curdate", kDate, kStable, {takes({}, G::Date)}),
     function("current_date", kDate, kStable, {takes({}, G::Date)}),
     function("current_time", kTime, kStable, {kTimeNoPrecision, kTimePrecision}),
@@ -119,18 +116,18 @@ constexpr auto kFunctions = std::to_array<FunctionRow>({
     function("degrees",
              {F::Differs, "MySQL multiplies by 180/pi, PostgreSQL divides by pi/180: the last digit may differ"},
              kInDouble, {kDoubleOfDouble}),
-    function("dense_rank", kAlike, kWindow, {takes({}, G::BigInt)}),
+    function("dense_rank", kSame, kWindow, {takes({}, G::BigInt)}),
     function("exp", kUnderflow, kInDouble, {kDoubleOfDouble, kOfNumeric}),
-    function("first_value", kAlike, kWindow, {kPolymorphicAlone}),
-    function("floor", kAlike, {.computes = Computes::Exactly}, {kOfNumeric, kOfDouble}),
+    function("first_value", kSame, kWindow, {kPolymorphicAlone}),
+    function("floor", kSame, {.computes = Computes::Exactly}, {kOfNumeric, kOfDouble}),
     function("greatest", kNullIgnored, kCollated, {any_number_of({Pg::Common}, G::Common, M::LargestScale)}),
     function("ifnull", renamed("COALESCE"), kPure, {takes({Pg::Common, Pg::Common}, G::Common, M::LargestScale)}),
-    function("lag", kAlike, kWindow, {kLagForms[0], kLagForms[1], kLagForms[2]}),
-    function("last_value", kAlike, kWindow, {kPolymorphicAlone}),
+    function("lag", kSame, kWindow, {kLagForms[0], kLagForms[1], kLagForms[2]}),
+    function("last_value", kSame, kWindow, {kPolymorphicAlone}),
     function("lcase", renamed("LOWER"), kCollated, {kTextOfText}),
-    function("lead", kAlike, kWindow, {kLagForms[0], kLagForms[1], kLagForms[2]}),
+    function("lead", kSame, kWindow, {kLagForms[0], kLagForms[1], kLagForms[2]}),
     function("least", kNullIgnored, kCollated, {any_number_of({Pg::Common}, G::Common, M::LargestScale)}),
-    function("left", kAlike, {.reads = Reads::Length}, {takes({Pg::Text, Pg::Integer}, G::Text)}),
+    function("left", kSame, {.reads = Reads::Length}, {takes({Pg::Text, Pg::Integer}, G::Text)}),
     function("length", {F::Differs, "MySQL's LENGTH() counts bytes, PostgreSQL's characters"}, kPure,
              {takes({Pg::Text}, G::Integer)}),
     function("ln", kOutsideTheDomain, {.computes = Computes::InDouble, .reads = Reads::PositiveArgument},
@@ -143,57 +140,57 @@ constexpr auto kFunctions = std::to_array<FunctionRow>({
              kPure, {kDoubleOfDouble, kOfNumeric, takes({Pg::Numeric, Pg::Numeric}, G::FirstParameter)}),
     function("log10", kOutsideTheDomain, {.computes = Computes::InDouble, .reads = Reads::PositiveArgument},
              {kDoubleOfDouble, kOfNumeric}),
-    function("lower", kAlike, kCollated, {kTextOfText}),
-    function("lpad", kAlike, {.reads = Reads::PaddedLength},
+    function("lower", kSame, kCollated, {kTextOfText}),
+    function("lpad", kSame, {.reads = Reads::PaddedLength},
              {takes({Pg::Text, Pg::Integer}, G::Text), takes({Pg::Text, Pg::Integer, Pg::Text}, G::Text)}),
-    function("ltrim", kAlike, kPure, {kTextOfText}),
-    function("max", kAlike, kStable, {takes({Pg::Ordered}, G::FirstParameter, M::Argument)}),
-    function("md5", kAlike, {.reads = Reads::Bytes}, {kTextOfText}),
-    function("min", kAlike, kStable, {takes({Pg::Ordered}, G::FirstParameter, M::Argument)}),
-    function("mod", kAlike, {.reads = Reads::Remainder},
+    function("ltrim", kSame, kPure, {kTextOfText}),
+    function("max", kSame, kStable, {takes({Pg::Ordered}, G::FirstParameter, M::Argument)}),
+    function("md5", kSame, {.reads = Reads::Bytes}, {kTextOfText}),
+    function("min", kSame, kStable, {takes({Pg::Ordered}, G::FirstParameter, M::Argument)}),
+    function("mod", kSame, {.reads = Reads::Remainder},
              {takes({Pg::SmallInt, Pg::SmallInt}, G::FirstParameter), takes({Pg::Integer, Pg::Integer}, G::FirstParameter),
               takes({Pg::BigInt, Pg::BigInt}, G::FirstParameter), takes({Pg::Numeric, Pg::Numeric}, G::FirstParameter)}),
     function("now", kTimestamp, kStable, {kNoPrecision, kPrecision}),
-    function("nth_value", kAlike, kWindow, {takes({Pg::Polymorphic, kCount}, G::FirstParameter)}),
-    function("ntile", kAlike, kWindow, {takes({kCount}, G::Integer)}),
+    function("nth_value", kSame, kWindow, {takes({Pg::Polymorphic, kCount}, G::FirstParameter)}),
+    function("ntile", kSame, kWindow, {takes({kCount}, G::Integer)}),
     // Compared as an operator compares its operands, which the walk judges.
-    function("nullif", kAlike, {.collated = true, .reads = Reads::Compared}, {takes({Pg::Any, Pg::Any}, G::Compared)}),
-    function("octet_length", kAlike, {.reads = Reads::Bytes},
+    function("nullif", kSame, {.collated = true, .reads = Reads::Compared}, {takes({Pg::Any, Pg::Any}, G::Compared)}),
+    function("octet_length", kSame, {.reads = Reads::Bytes},
              {takes({Pg::Text}, G::Integer), takes({Pg::PaddedChar}, G::Integer)}),
-    function("percent_rank", kAlike, kWindow, {takes({}, G::Double)}),
+    function("percent_rank", kSame, kWindow, {takes({}, G::Double)}),
     function("pi",
              {F::Differs, "MySQL shows PI() with six decimal places (3.141593), PostgreSQL with all of a double's "
                           "(3.141592653589793)"},
              kPure, {takes({}, G::Double)}),
     function("power", kUnderflow, kInDouble,
              {takes({Pg::Double, Pg::Double}, G::Double), takes({Pg::Numeric, Pg::Numeric}, G::FirstParameter)}),
-    function("radians", kAlike, kInDouble, {kDoubleOfDouble}),
-    function("rank", kAlike, kWindow, {takes({}, G::BigInt)}),
-    function("repeat", kAlike, {.reads = Reads::Count}, {takes({Pg::Text, Pg::Integer}, G::Text)}),
-    function("replace", kAlike, kCollated, {takes({Pg::Text, Pg::Text, Pg::Text}, G::Text)}),
-    function("reverse", kAlike, kPure, {kTextOfText}),
-    function("right", kAlike, {.reads = Reads::Length}, {takes({Pg::Text, Pg::Integer}, G::Text)}),
-    function("round", kAlike, {.computes = Computes::Exactly},
+    function("radians", kSame, kInDouble, {kDoubleOfDouble}),
+    function("rank", kSame, kWindow, {takes({}, G::BigInt)}),
+    function("repeat", kSame, {.reads = Reads::Count}, {takes({Pg::Text, Pg::Integer}, G::Text)}),
+    function("replace", kSame, kCollated, {takes({Pg::Text, Pg::Text, Pg::Text}, G::Text)}),
+    function("reverse", kSame, kPure, {kTextOfText}),
+    function("right", kSame, {.reads = Reads::Length}, {takes({Pg::Text, Pg::Integer}, G::Text)}),
+    function("round", kSame, {.computes = Computes::Exactly},
              {kOfNumeric, kOfDouble,
               takes({Parameter{Pg::Numeric, Refusal::Rounded}, Parameter{Pg::Integer, Refusal::Places}}, G::FirstParameter,
                     M::Rounded)}),
-    function("row_number", kAlike, kWindow, {takes({}, G::BigInt)}),
-    function("rpad", kAlike, {.reads = Reads::PaddedLength},
+    function("row_number", kSame, kWindow, {takes({}, G::BigInt)}),
+    function("rpad", kSame, {.reads = Reads::PaddedLength},
              {takes({Pg::Text, Pg::Integer}, G::Text), takes({Pg::Text, Pg::Integer, Pg::Text}, G::Text)}),
-    function("rtrim", kAlike, kPure, {kTextOfText}),
-    function("sign", kAlike, kPure, {kOfNumeric, kDoubleOfDouble}),
-    function("sin", kAlike, kInDouble, {kDoubleOfDouble}),
+    function("rtrim", kSame, kPure, {kTextOfText}),
+    function("sign", kSame, kPure, {kOfNumeric, kDoubleOfDouble}),
+    function("sin", kSame, kInDouble, {kDoubleOfDouble}),
     function("sqrt", kOutsideTheDomain, {.computes = Computes::InDouble, .reads = Reads::PositiveArgument},
              {kDoubleOfDouble, kOfNumeric}),
-    function("substr", kAlike, {.reads = Reads::Substring},
+    function("substr", kSame, {.reads = Reads::Substring},
              {takes({Pg::Text, Pg::Integer}, G::Text), takes({Pg::Text, Pg::Integer, Pg::Integer}, G::Text)}),
-    function("sum", kAlike, kStable,
+    function("sum", kSame, kStable,
              {sum_of(Pg::SmallInt), sum_of(Pg::Integer), sum_of(Pg::BigInt), sum_of(Pg::Numeric), sum_of(Pg::Double)}),
     function("sysdate", kNoTimeForm, kStable, {}),
-    function("tan", kAlike, kInDouble, {kDoubleOfDouble}),
+    function("tan", kSame, kInDouble, {kDoubleOfDouble}),
     function("ucase", renamed("UPPER"), kCollated, {kTextOfText}),
     function("unix_timestamp", kNoTimeForm, kStable, {}),
-    function("upper", kAlike, kCollated, {kTextOfText}),
+    function("upper", kSame, kCollated, {kTextOfText}),
     function("utc_date", kNoTimeForm, kStable, {}),
     function("utc_time", kNoTimeForm, kStable, {}),
     function("utc_timestamp", kNoTimeForm, kStable, {}),
@@ -210,7 +207,7 @@ static_assert(function_rows_sorted(), "the function rows are sorted by name, eac
 // Every row PostgreSQL may read the call of has a signature to resolve it by.
 constexpr bool every_readable_row_has_a_signature() {
   for (const FunctionRow& row : kFunctions) {
-    if (row.verdict.faithfulness != F::None && row.signature_count == 0) return false;
+    if (row.verdict.faithfulness != F::None && row.forms.all().empty()) return false;
   }
   return true;
 }
@@ -219,19 +216,9 @@ static_assert(every_readable_row_has_a_signature(), "a function PostgreSQL reads
 // The kind of place a parameter makes, whose verdict on an argument it
 // gives: a number, text, or its own.
 constexpr int place_kind(PgType type) {
-  switch (type) {
-    case PgType::SmallInt:
-    case PgType::Integer:
-    case PgType::BigInt:
-    case PgType::Numeric:
-    case PgType::Double:
-      return 0;
-    case PgType::Text:
-    case PgType::PaddedChar:
-      return 1;
-    default:
-      return 2 + static_cast<int>(type);
-  }
+  if (is_number_parameter(type)) return 0;
+  if (type == PgType::Text || type == PgType::PaddedChar) return 1;
+  return 2 + static_cast<int>(type);
 }
 
 // The forms of a function take one kind of place at each position, which
@@ -240,7 +227,7 @@ constexpr bool one_kind_of_place_per_position() {
   for (const FunctionRow& row : kFunctions) {
     for (std::size_t index = 0; index <= 3; ++index) {
       int kind = -1;
-      for (const Signature& signature : row.forms()) {
+      for (const Signature& signature : row.forms.all()) {
         const Parameter* parameter = signature.at(index);
         if (parameter == nullptr) continue;
         if (kind != -1 && kind != place_kind(parameter->type)) return false;

@@ -148,6 +148,31 @@ struct Signature {
   }
 };
 
+// At most as many signatures as a function of numbers has forms.
+inline constexpr std::size_t kMostSignatures = 5;
+
+// The forms PostgreSQL declares of a function or an operator.
+class Forms {
+ public:
+  constexpr Forms() = default;
+  constexpr Forms(std::initializer_list<Signature> forms) {
+    for (const Signature& form : forms) forms_[count_++] = form;
+  }
+
+  constexpr std::span<const Signature> all() const { return {forms_.data(), count_}; }
+
+ private:
+  std::array<Signature, kMostSignatures> forms_{};
+  std::uint8_t count_ = 0;
+};
+
+// Whether a parameter takes a number: a number place's verdict is said of
+// its argument.
+constexpr bool is_number_parameter(PgType type) {
+  return type == PgType::SmallInt || type == PgType::Integer || type == PgType::BigInt ||
+         type == PgType::Numeric || type == PgType::Double;
+}
+
 // A signature of these parameters, giving PostgreSQL's result and MySQL's.
 constexpr Signature takes(std::initializer_list<Parameter> parameters, PgResult pg,
                           MysqlResult mysql = MysqlResult::Postgres) {
@@ -198,9 +223,6 @@ enum class Reads : std::uint8_t {
   Bytes,
 };
 
-// At most as many signatures as a function of numbers has forms.
-inline constexpr std::size_t kMostSignatures = 5;
-
 struct FunctionRow {
   std::string_view name;  // lower case
   Verdict verdict;
@@ -211,10 +233,7 @@ struct FunctionRow {
   bool collated = false;
   Computes computes = Computes::AsGiven;
   Reads reads = Reads::Types;
-  std::array<Signature, kMostSignatures> signatures{};
-  std::uint8_t signature_count = 0;
-
-  constexpr std::span<const Signature> forms() const { return {signatures.data(), signature_count}; }
+  Forms forms;
 };
 
 // The row of the function of that name, compared without case; null for a

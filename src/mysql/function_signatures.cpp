@@ -47,11 +47,6 @@ constexpr Verdict kAverageScale{
     F::Differs, "MySQL's average of exact numbers has four decimal places more than they have, PostgreSQL's as many "
                 "as its division gives (the average of 1, 2 and 2 is 1.6667, not 1.6666666666666667)"};
 
-bool is_number_parameter(PgType type) {
-  return type == PgType::SmallInt || type == PgType::Integer || type == PgType::BigInt ||
-         type == PgType::Numeric || type == PgType::Double;
-}
-
 // What MySQL makes of an argument in the place a parameter of this type
 // stands: a boolean read as a number, a number read as text, and so on.
 Verdict place_verdict(PgType parameter, const TypeClass& argument) {
@@ -70,12 +65,12 @@ Verdict place_verdict(PgType parameter, const TypeClass& argument) {
     case PgType::Ordered:
       return ordered_place_verdict(argument);
     case PgType::Polymorphic:
-      return argument.is(K::Unknown) ? kValueOfNoKnownType : Verdict{F::Same};
+      return argument.is(K::Unknown) ? kValueOfNoKnownType : kSame;
     case PgType::Common:
     case PgType::Any:
       break;
   }
-  return {F::Same};
+  return kSame;
 }
 
 // The verdict on an argument of a type the parameter does not take.
@@ -112,7 +107,7 @@ struct CallResolution {
 CallResolution resolve_call(const FunctionRow& row, std::span<const Operand> arguments) {
   // A clock PostgreSQL writes as a keyword takes a precision at most.
   const bool keyword = row.verdict.rewrite == Rewrite::Keyword || row.verdict.rewrite == Rewrite::LocalClock;
-  const Resolution resolution = resolve(row.forms(), arguments);
+  const Resolution resolution = resolve(row.forms.all(), arguments);
   CallResolution call{resolution.signature, keyword ? kPrecisionAtMost : kNoSuchArity};
   if (resolution.refusing != nullptr) {
     const TypeClass& refused = arguments[resolution.refused].type;
@@ -125,8 +120,8 @@ CallResolution resolve_call(const FunctionRow& row, std::span<const Operand> arg
 // The signature a call is read by: the one it resolves to, or where none
 // fits, the first form of its number of arguments, or the first of all.
 const Signature* reading_signature(const FunctionRow& row, std::span<const Operand> arguments) {
-  if (const Signature* resolved = resolve(row.forms(), arguments).signature) return resolved;
-  const std::span<const Signature> forms = row.forms();
+  if (const Signature* resolved = resolve(row.forms.all(), arguments).signature) return resolved;
+  const std::span<const Signature> forms = row.forms.all();
   const auto taken = std::find_if(forms.begin(), forms.end(), [&](const Signature& signature) {
     return takes_arity(signature, arguments.size());
   });
@@ -138,7 +133,7 @@ template <class Holds>
 bool any_parameter_at(std::string_view name, std::size_t index, const Holds& holds) {
   const FunctionRow* row = function_row(name);
   if (row == nullptr) return false;
-  return std::any_of(row->forms().begin(), row->forms().end(), [&](const Signature& signature) {
+  return std::any_of(row->forms.all().begin(), row->forms.all().end(), [&](const Signature& signature) {
     const Parameter* parameter = signature.at(index);
     return parameter != nullptr && holds(*parameter);
   });
@@ -220,7 +215,7 @@ constexpr Verdict kNegativeSubstringLength{
 Verdict length_verdict(std::span<const Operand> arguments) {
   if (arguments.size() < 2) return {F::None, "not a call MySQL reads"};
   if (const std::optional<Verdict> beyond = count_beyond_integer(arguments[1])) return *beyond;
-  if (is_count_literal(arguments[1])) return {F::Same};
+  if (is_count_literal(arguments[1])) return kSame;
   return {F::None, "MySQL gives no characters for a negative length, PostgreSQL drops that many from the other "
                    "end; only a length written as a whole number of 0 or more means the same"};
 }
@@ -230,7 +225,7 @@ Verdict length_verdict(std::span<const Operand> arguments) {
 Verdict padded_length_verdict(std::span<const Operand> arguments) {
   if (arguments.size() < 2) return {F::None, "not a call MySQL reads"};
   if (const std::optional<Verdict> beyond = count_beyond_integer(arguments[1])) return *beyond;
-  if (is_count_literal(arguments[1]) && (arguments.size() < 3 || arguments[2].filled_text)) return {F::Same};
+  if (is_count_literal(arguments[1]) && (arguments.size() < 3 || arguments[2].filled_text)) return kSame;
   return {F::None, "MySQL gives NULL for a negative length or an empty pad, PostgreSQL an empty or unpadded "
                    "string; only a length written as a whole number of 0 or more, padded by a string written "
                    "out, means the same"};
@@ -243,7 +238,7 @@ Verdict count_verdict(std::span<const Operand> arguments) {
   if (arguments.size() < 2) return {F::None, "not a call MySQL reads"};
   const Operand& count = arguments[1];
   if (const std::optional<Verdict> beyond = count_beyond_integer(count)) return *beyond;
-  if (fits_integer(count) || count.type.is(K::Null)) return {F::Same};
+  if (fits_integer(count) || count.type.is(K::Null)) return kSame;
   if (count.type.is(K::Integer) && count.type.bytes <= kInteger.bytes && !is_whole_literal(count)) {
     return {F::Differs, "MySQL gives NULL for a result longer than max_allowed_packet, PostgreSQL raises an error"};
   }
@@ -268,10 +263,10 @@ std::optional<Verdict> value_reading(const FunctionRow& row, std::span<const Ope
       if (arguments.size() != 2) break;
       return remainder_verdict(arguments[0], arguments[1]);
     case Reads::PositiveArgument:
-      if (arguments.size() == 1 && arguments.front().sign == LiteralSign::Positive) return Verdict{F::Same};
+      if (arguments.size() == 1 && arguments.front().sign == LiteralSign::Positive) return kSame;
       break;
     case Reads::BoundedArgument:
-      if (arguments.size() == 1 && arguments.front().sign == LiteralSign::Zero) return Verdict{F::Same};
+      if (arguments.size() == 1 && arguments.front().sign == LiteralSign::Zero) return kSame;
       break;
     case Reads::OneOrTwoArguments:
       if (arguments.size() == 2) return Verdict{F::Rewritten, "ATAN2", Rewrite::Renamed, "ATAN2"};
@@ -372,11 +367,11 @@ Verdict argument_verdict(std::string_view name, std::size_t index, const TypeCla
   const FunctionRow* row = function_row(name);
   if (row == nullptr) return kNoSuchFunction;
   std::vector<const Parameter*> parameters;
-  for (const Signature& signature : row->forms()) {
+  for (const Signature& signature : row->forms.all()) {
     if (const Parameter* parameter = signature.at(index)) parameters.push_back(parameter);
   }
   // A call of more arguments than any form takes is judged whole.
-  if (parameters.empty()) return {F::Same};
+  if (parameters.empty()) return kSame;
   const Verdict place = place_verdict(parameters.front()->type, argument);
   if (place.faithfulness != F::Same) return place;
   const Operand given{argument};
@@ -446,7 +441,7 @@ TypeClass function_result(std::string_view name, std::span<const Operand> argume
 
 Verdict computed_argument_verdict(std::string_view name, std::size_t index, const TypeClass& argument) {
   const FunctionRow* row = function_row(name);
-  if (row == nullptr) return {F::Same};
+  if (row == nullptr) return kSame;
   // ROUND's second argument is a count of places, an integer to both.
   if (row->computes == Computes::Exactly && index == 0 && argument.is(K::Integer)) {
     return {F::Rewritten, "the integer rounded as a NUMERIC", Rewrite::AsNumeric};
@@ -454,7 +449,7 @@ Verdict computed_argument_verdict(std::string_view name, std::size_t index, cons
   if (row->computes == Computes::InDouble && argument.is(K::Exact)) {
     return {F::Rewritten, "the number computed as DOUBLE PRECISION", Rewrite::AsDouble};
   }
-  return {F::Same};
+  return kSame;
 }
 
 Verdict substring_verdict(const Operand& start, const Operand* length) {
@@ -468,7 +463,7 @@ Verdict substring_verdict(const Operand& start, const Operand* length) {
             "the first character; only a positive start means the same"};
   }
   if (length != nullptr && !is_count_literal(*length)) return kNegativeSubstringLength;
-  return {F::Same};
+  return kSame;
 }
 
 Verdict keyword_form_verdict() { return kPrecisionAtMost; }
@@ -531,7 +526,7 @@ std::optional<qsql::DataType> shared_decimal_type(std::span<const TypeClass> val
 
 std::optional<qsql::DataType> mysql_result_type(std::string_view name, std::span<const Operand> arguments) {
   const FunctionRow* row = function_row(name);
-  const Signature* signature = row == nullptr ? nullptr : resolve(row->forms(), arguments).signature;
+  const Signature* signature = row == nullptr ? nullptr : resolve(row->forms.all(), arguments).signature;
   if (signature == nullptr) return std::nullopt;
   switch (signature->mysql) {
     case MysqlResult::LargestScale: {
@@ -560,9 +555,9 @@ std::optional<qsql::DataType> mysql_result_type(std::string_view name, std::span
 }
 
 Verdict trim_verdict(const Operand& removed) {
-  if (removed.type.is(K::Null)) return {F::Same};
+  if (removed.type.is(K::Null)) return kSame;
   if (removed.text_literal) {
-    if (qsql::utf8_character_count(removed.text) <= 1) return {F::Same};
+    if (qsql::utf8_character_count(removed.text) <= 1) return kSame;
   }
   return {F::None, "MySQL removes the whole string, again and again, PostgreSQL any of its characters; only a "
                    "string of one character written out means the same"};

@@ -48,19 +48,13 @@ struct OperatorRow {
   OperandReads reads = OperandReads::Nothing;
   // What MySQL gives where PostgreSQL has no form of the operator.
   TypeClass gives{};
-  std::array<Signature, kMostSignatures> signatures{};
-  std::uint8_t signature_count = 0;
-
-  constexpr std::span<const Signature> forms() const { return {signatures.data(), signature_count}; }
+  Forms forms;
 };
 
 constexpr OperatorRow operator_forms(Verdict verdict, OperandReads reads, std::initializer_list<Signature> forms) {
-  OperatorRow row{verdict, reads};
-  for (const Signature& form : forms) row.signatures[row.signature_count++] = form;
-  return row;
+  return {verdict, reads, {}, Forms(forms)};
 }
 
-constexpr Verdict kComputedAlike{F::Same, {}};
 constexpr Verdict kTwoStrings{F::None, "PostgreSQL cannot tell the type of two strings written out alone"};
 constexpr Verdict kStringAsDouble{F::Rewritten, "the number computed as DOUBLE PRECISION", Rewrite::AsDouble};
 constexpr Verdict kNoBitwise{F::None,
@@ -97,27 +91,27 @@ constexpr Verdict kQuotientScaleOrZero{
 constexpr Signature pair_of(PgType type, PgResult pg, MysqlResult mysql) { return takes({type, type}, pg, mysql); }
 
 constexpr OperatorRow kAddedOrSubtracted = operator_forms(
-    kComputedAlike, OperandReads::Overflow,
+    kSame, OperandReads::Overflow,
     {pair_of(Pg::SmallInt, G::Operands, M::Integers64), pair_of(Pg::Integer, G::Operands, M::Integers64),
      pair_of(Pg::BigInt, G::Operands, M::Integers64), pair_of(Pg::Numeric, G::Operands, M::StringAsDouble),
      pair_of(Pg::Double, G::Operands, M::Postgres)});
 constexpr OperatorRow kProduct = operator_forms(
-    kComputedAlike, OperandReads::Overflow,
+    kSame, OperandReads::Overflow,
     {pair_of(Pg::SmallInt, G::Operands, M::Integers64), pair_of(Pg::Integer, G::Operands, M::Integers64),
      pair_of(Pg::BigInt, G::Operands, M::Integers64), pair_of(Pg::Numeric, G::ScalesAdded, M::StringAsDouble),
      pair_of(Pg::Double, G::Operands, M::Postgres)});
 constexpr OperatorRow kQuotient = operator_forms(
-    kComputedAlike, OperandReads::Quotient,
+    kSame, OperandReads::Quotient,
     {pair_of(Pg::SmallInt, G::Operands, M::FourMorePlaces), pair_of(Pg::Integer, G::Operands, M::FourMorePlaces),
      pair_of(Pg::BigInt, G::Operands, M::FourMorePlaces), pair_of(Pg::Numeric, G::Quotient, M::FourMorePlaces),
      pair_of(Pg::Double, G::Operands, M::Postgres)});
 // PostgreSQL has no remainder of a floating-point number.
 constexpr OperatorRow kRemainder =
-    operator_forms(kComputedAlike, OperandReads::Remainder,
+    operator_forms(kSame, OperandReads::Remainder,
                    {pair_of(Pg::SmallInt, G::Operands, M::Postgres), pair_of(Pg::Integer, G::Operands, M::Postgres),
                     pair_of(Pg::BigInt, G::Operands, M::Postgres), pair_of(Pg::Numeric, G::Operands, M::Postgres)});
 constexpr OperatorRow kBits = operator_forms(
-    kComputedAlike, OperandReads::Bits,
+    kSame, OperandReads::Bits,
     {pair_of(Pg::SmallInt, G::Operands, M::UnsignedBits), pair_of(Pg::Integer, G::Operands, M::UnsignedBits),
      pair_of(Pg::BigInt, G::Operands, M::UnsignedBits)});
 constexpr OperatorRow no_form(std::string_view note) {
@@ -130,7 +124,7 @@ constexpr OperatorRow kIntegerDivision = no_form("PostgreSQL has no DIV operator
 constexpr OperatorRow kExclusiveBits = no_form("PostgreSQL reads ^ as a power");
 
 constexpr OperatorRow kNegation = operator_forms(
-    kComputedAlike, OperandReads::Negated,
+    kSame, OperandReads::Negated,
     {takes({Pg::SmallInt}, G::Operands, M::Integers64), takes({Pg::Integer}, G::Operands, M::Integers64),
      takes({Pg::BigInt}, G::Operands, M::Integers64), takes({Pg::Numeric}, G::Operands, M::StringAsDouble),
      takes({Pg::Double}, G::Operands, M::Postgres)});
@@ -161,7 +155,7 @@ const OperatorRow* prefix_row(qsql::UnaryOperator op) {
 
 const Signature* resolve_operands(const OperatorRow& row, const Operand& left, const Operand& right) {
   const std::array<Operand, 2> operands{left, right};
-  return resolve(row.forms(), operands).signature;
+  return resolve(row.forms.all(), operands).signature;
 }
 
 // Operands of no type alone fit every form of an operator, which PostgreSQL
@@ -179,9 +173,9 @@ bool narrower_than_bigint(const Signature& form) { return form.parameters.front(
 Verdict narrow_integers_verdict(const Signature* form, const TypeClass& left, const TypeClass& right) {
   if (form == nullptr || form->mysql != M::Integers64 || !narrower_than_bigint(*form) || left.is(K::Null) ||
       right.is(K::Null)) {
-    return kComputedAlike;
+    return kSame;
   }
-  if (left.precision != 0 && right.precision != 0 && left.precision + right.precision <= 9) return kComputedAlike;
+  if (left.precision != 0 && right.precision != 0 && left.precision + right.precision <= 9) return kSame;
   return {F::Rewritten, "the integers computed as BIGINT", Rewrite::InBigint};
 }
 
@@ -234,7 +228,7 @@ std::optional<Verdict> remainder_text_verdict(const OperatorRow& row, const Oper
 Verdict overflow_verdict(const OperatorRow& row, bool added, const Operand& left, const Operand& right) {
   if (left.untyped() && right.untyped()) return untyped_verdict(left, right);
   if (left.text_literal || right.text_literal) {
-    return computes_string_in_double(row, left, right) ? kStringAsDouble : kComputedAlike;
+    return computes_string_in_double(row, left, right) ? kStringAsDouble : kSame;
   }
   const Signature* form = resolve_operands(row, left, right);
   // A number of at most 18 digits, of no sign, added to an unsigned integer
@@ -281,7 +275,7 @@ Verdict quotient_verdict(const OperatorRow& row, const Operand& dividend, const 
     return by_zero ? kDividedByZeroInDouble : kStringAsDouble;
   }
   const Signature& form = *resolve_operands(row, read_as_number(dividend), read_as_number(divisor));
-  if (form.mysql != M::FourMorePlaces) return by_zero ? kDividedByZero : kComputedAlike;
+  if (form.mysql != M::FourMorePlaces) return by_zero ? kDividedByZero : kSame;
   if (form.pg != G::Quotient) return by_zero ? kIntegerQuotientOrZero : kIntegerQuotient;
   return by_zero ? kQuotientScaleOrZero : kQuotientScale;
 }
@@ -324,7 +318,7 @@ Verdict bits_verdict(const OperatorRow& row, bool masked, const Operand& left, c
   const BitSign second = bit_sign(right);
   if (masked ? first == BitSign::NonNegative || second == BitSign::NonNegative
              : first == BitSign::NonNegative && second == BitSign::NonNegative) {
-    return kComputedAlike;
+    return kSame;
   }
   if (masked ? first == BitSign::Negative && second == BitSign::Negative
              : first == BitSign::Negative || second == BitSign::Negative) {
@@ -399,10 +393,10 @@ Verdict prefix_operator_verdict(qsql::UnaryOperator op, const Operand& operand) 
   if (operand.text_literal) return {F::Rewritten, "the string negated as DOUBLE PRECISION", Rewrite::AsDouble};
   if (operand.type.is(K::Null)) return bare_null_verdict();
   const std::array<Operand, 1> operands{operand};
-  const Signature* form = resolve(row->forms(), operands).signature;
+  const Signature* form = resolve(row->forms.all(), operands).signature;
   // A number written out is negated as written.
   if (form == nullptr || form->mysql != M::Integers64 || !narrower_than_bigint(*form) || operand.type.precision != 0) {
-    return kComputedAlike;
+    return kSame;
   }
   return {F::Rewritten, "the integer negated as a BIGINT", Rewrite::InBigint};
 }

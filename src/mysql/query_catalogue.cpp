@@ -33,7 +33,6 @@ struct QueryRow {
   Verdict verdict;
 };
 
-constexpr Verdict kSameInPostgres{F::Same, {}};
 constexpr Verdict kByWhatItHolds{F::ByPart, {}};
 constexpr Verdict kNotAQuery{F::None, "a view's body is a query"};
 
@@ -66,7 +65,7 @@ QueryRow row(qsql::SetOperator op) {
     case qsql::SetOperator::Union:
     case qsql::SetOperator::Except:
     case qsql::SetOperator::Intersect:
-      return {qsql::to_sql(op), kSameInPostgres};
+      return {qsql::to_sql(op), kSame};
     case qsql::SetOperator::Minus:
       return {"MINUS", {F::Rewritten, "EXCEPT"}};
   }
@@ -78,7 +77,7 @@ QueryRow row(qsql::SetQuantifier quantifier) {
     case qsql::SetQuantifier::All:
     case qsql::SetQuantifier::Distinct:
     case qsql::SetQuantifier::None:
-      return {qsql::to_sql(quantifier), kSameInPostgres};
+      return {qsql::to_sql(quantifier), kSame};
     case qsql::SetQuantifier::ByName:
     case qsql::SetQuantifier::AllByName:
     case qsql::SetQuantifier::DistinctByName:
@@ -91,7 +90,7 @@ QueryRow row(qsql::WindowFrameUnits units) {
   switch (units) {
     case qsql::WindowFrameUnits::Rows:
     case qsql::WindowFrameUnits::Range:
-      return {qsql::to_sql(units), kSameInPostgres};
+      return {qsql::to_sql(units), kSame};
     case qsql::WindowFrameUnits::Groups:
       return {"GROUPS", {F::None, "MySQL has no GROUPS frames"}};
   }
@@ -100,20 +99,20 @@ QueryRow row(qsql::WindowFrameUnits units) {
 #pragma GCC diagnostic pop
 
 // The forms of LIMIT.
-constexpr QueryRow row(const qsql::LimitClause::LimitOffset&) { return {"LIMIT", kSameInPostgres}; }
+constexpr QueryRow row(const qsql::LimitClause::LimitOffset&) { return {"LIMIT", kSame}; }
 constexpr QueryRow row(const qsql::LimitClause::OffsetCommaLimit&) {
   return {"LIMIT offset, count", {F::Rewritten, "LIMIT count OFFSET offset"}};
 }
 
 // What DISTINCT a SELECT says.
-constexpr QueryRow row(const qsql::Distinct::All&) { return {"ALL", kSameInPostgres}; }
-constexpr QueryRow row(const qsql::Distinct::Distinct_&) { return {"DISTINCT", kSameInPostgres}; }
+constexpr QueryRow row(const qsql::Distinct::All&) { return {"ALL", kSame}; }
+constexpr QueryRow row(const qsql::Distinct::Distinct_&) { return {"DISTINCT", kSame}; }
 constexpr QueryRow row(const qsql::Distinct::On&) { return {"DISTINCT ON", {F::None, "MySQL has no DISTINCT ON"}}; }
 
 // The select items. An unnamed expression's column is named by MySQL after
 // its text, and by PostgreSQL otherwise; a column read alone keeps its name.
 constexpr QueryRow row(const qsql::SelectItem::UnnamedExpr&) { return {"an unnamed select item", kByWhatItHolds}; }
-constexpr QueryRow row(const qsql::SelectItem::ExprWithAlias&) { return {"a select item", kSameInPostgres}; }
+constexpr QueryRow row(const qsql::SelectItem::ExprWithAlias&) { return {"a select item", kSame}; }
 constexpr QueryRow row(const qsql::SelectItem::ExprWithAliases&) {
   return {"a select item of several aliases", {F::None, "MySQL names a select item once"}};
 }
@@ -131,7 +130,7 @@ constexpr QueryRow row(const qsql::TableFactor::JsonTable&) {
   return {"JSON_TABLE", {F::None, "PostgreSQL 15 has no JSON_TABLE"}};
 }
 constexpr QueryRow row(const qsql::TableFactor::OpenJsonTable&) { return {"OPENJSON", kNoTableForm}; }
-constexpr QueryRow row(const qsql::TableFactor::NestedJoin&) { return {"a join in parentheses", kSameInPostgres}; }
+constexpr QueryRow row(const qsql::TableFactor::NestedJoin&) { return {"a join in parentheses", kSame}; }
 constexpr QueryRow row(const qsql::TableFactor::Pivot&) { return {"PIVOT", kNoTableForm}; }
 constexpr QueryRow row(const qsql::TableFactor::Unpivot&) { return {"UNPIVOT", kNoTableForm}; }
 constexpr QueryRow row(const qsql::TableFactor::MatchRecognize&) { return {"MATCH_RECOGNIZE", kNoTableForm}; }
@@ -143,10 +142,10 @@ constexpr QueryRow row(const qsql::TableFactor::SemanticView&) { return {"SEMANT
 constexpr Verdict kNoJoin{F::None, "MySQL has no such join"};
 constexpr QueryRow row(const qsql::JoinOperator::Join&) { return {"JOIN", kByWhatItHolds}; }
 constexpr QueryRow row(const qsql::JoinOperator::Inner&) { return {"INNER JOIN", kByWhatItHolds}; }
-constexpr QueryRow row(const qsql::JoinOperator::Left&) { return {"LEFT JOIN", kSameInPostgres}; }
-constexpr QueryRow row(const qsql::JoinOperator::LeftOuter&) { return {"LEFT OUTER JOIN", kSameInPostgres}; }
-constexpr QueryRow row(const qsql::JoinOperator::Right&) { return {"RIGHT JOIN", kSameInPostgres}; }
-constexpr QueryRow row(const qsql::JoinOperator::RightOuter&) { return {"RIGHT OUTER JOIN", kSameInPostgres}; }
+constexpr QueryRow row(const qsql::JoinOperator::Left&) { return {"LEFT JOIN", kSame}; }
+constexpr QueryRow row(const qsql::JoinOperator::LeftOuter&) { return {"LEFT OUTER JOIN", kSame}; }
+constexpr QueryRow row(const qsql::JoinOperator::Right&) { return {"RIGHT JOIN", kSame}; }
+constexpr QueryRow row(const qsql::JoinOperator::RightOuter&) { return {"RIGHT OUTER JOIN", kSame}; }
 constexpr QueryRow row(const qsql::JoinOperator::FullOuter&) { return {"FULL OUTER JOIN", kNoJoin}; }
 constexpr QueryRow row(const qsql::JoinOperator::CrossJoin&) { return {"CROSS JOIN", kByWhatItHolds}; }
 constexpr QueryRow row(const qsql::JoinOperator::Semi&) { return {"SEMI JOIN", kNoJoin}; }
@@ -165,16 +164,16 @@ constexpr QueryRow row(const qsql::JoinOperator::ArrayJoin&) { return {"ARRAY JO
 constexpr QueryRow row(const qsql::JoinOperator::LeftArrayJoin&) { return {"LEFT ARRAY JOIN", kNoJoin}; }
 constexpr QueryRow row(const qsql::JoinOperator::InnerArrayJoin&) { return {"INNER ARRAY JOIN", kNoJoin}; }
 
-constexpr QueryRow row(const qsql::JoinConstraint::On&) { return {"ON", kSameInPostgres}; }
-constexpr QueryRow row(const qsql::JoinConstraint::Using&) { return {"USING", kSameInPostgres}; }
-constexpr QueryRow row(const qsql::JoinConstraint::Natural&) { return {"NATURAL", kSameInPostgres}; }
+constexpr QueryRow row(const qsql::JoinConstraint::On&) { return {"ON", kSame}; }
+constexpr QueryRow row(const qsql::JoinConstraint::Using&) { return {"USING", kSame}; }
+constexpr QueryRow row(const qsql::JoinConstraint::Natural&) { return {"NATURAL", kSame}; }
 constexpr QueryRow row(const qsql::JoinConstraint::None&) { return {"a join without a condition", kByWhatItHolds}; }
 
 // GROUP BY and its modifiers.
 constexpr QueryRow row(const qsql::GroupByExpr::All&) {
   return {"GROUP BY ALL", {F::None, "MySQL has no GROUP BY ALL"}};
 }
-constexpr QueryRow row(const qsql::GroupByExpr::Expressions&) { return {"GROUP BY", kSameInPostgres}; }
+constexpr QueryRow row(const qsql::GroupByExpr::Expressions&) { return {"GROUP BY", kSame}; }
 constexpr QueryRow row(const qsql::GroupByWithModifier::Rollup&) {
   return {"WITH ROLLUP", {F::None, "PostgreSQL reads no WITH ROLLUP"}};
 }
@@ -187,23 +186,23 @@ constexpr QueryRow row(const qsql::GroupByWithModifier::GroupingSets&) {
 }
 
 // The orders of a sort. PostgreSQL puts NULL where MySQL does when told.
-constexpr QueryRow row(const qsql::OrderBySort::Asc&) { return {"ASC", kSameInPostgres}; }
-constexpr QueryRow row(const qsql::OrderBySort::Desc&) { return {"DESC", kSameInPostgres}; }
+constexpr QueryRow row(const qsql::OrderBySort::Asc&) { return {"ASC", kSame}; }
+constexpr QueryRow row(const qsql::OrderBySort::Desc&) { return {"DESC", kSame}; }
 constexpr QueryRow row(const qsql::OrderBySort::Using&) {
   return {"ORDER BY ... USING", {F::None, "MySQL has no ORDER BY ... USING"}};
 }
 constexpr QueryRow row(const qsql::OrderByKind::All&) {
   return {"ORDER BY ALL", {F::None, "MySQL has no ORDER BY ALL"}};
 }
-constexpr QueryRow row(const qsql::OrderByKind::Expressions&) { return {"ORDER BY", kSameInPostgres}; }
+constexpr QueryRow row(const qsql::OrderByKind::Expressions&) { return {"ORDER BY", kSame}; }
 
 // The windows and their frames.
-constexpr QueryRow row(const qsql::WindowType::NamedWindow&) { return {"OVER name", kSameInPostgres}; }
+constexpr QueryRow row(const qsql::WindowType::NamedWindow&) { return {"OVER name", kSame}; }
 constexpr QueryRow row(const qsql::WindowSpec&) { return {"a window", kByWhatItHolds}; }
-constexpr QueryRow row(const qsql::NamedWindowExpr::NamedWindow&) { return {"WINDOW name AS name", kSameInPostgres}; }
-constexpr QueryRow row(const qsql::WindowFrameBound::CurrentRow&) { return {"CURRENT ROW", kSameInPostgres}; }
-constexpr QueryRow row(const qsql::WindowFrameBound::Preceding&) { return {"PRECEDING", kSameInPostgres}; }
-constexpr QueryRow row(const qsql::WindowFrameBound::Following&) { return {"FOLLOWING", kSameInPostgres}; }
+constexpr QueryRow row(const qsql::NamedWindowExpr::NamedWindow&) { return {"WINDOW name AS name", kSame}; }
+constexpr QueryRow row(const qsql::WindowFrameBound::CurrentRow&) { return {"CURRENT ROW", kSame}; }
+constexpr QueryRow row(const qsql::WindowFrameBound::Preceding&) { return {"PRECEDING", kSame}; }
+constexpr QueryRow row(const qsql::WindowFrameBound::Following&) { return {"FOLLOWING", kSame}; }
 
 // The clauses only other dialects write: present in a MySQL body, they
 // have no faithful form.
@@ -244,7 +243,7 @@ class QueryJudge {
 
   void query(qsql::Query& query) {
     if (query.with) {
-      if (query.with->recursive) take({"WITH RECURSIVE", kSameInPostgres});
+      if (query.with->recursive) take({"WITH RECURSIVE", kSame});
       for (qsql::Cte& common : query.with->cte_tables) {
         if (common.materialized) take({"MATERIALIZED", {F::None, "MySQL has no MATERIALIZED"}});
         if (common.from) take({"a common table's FROM", kNotMysql});
@@ -254,7 +253,7 @@ class QueryJudge {
     body(*query.body, query.order_by ? &*query.order_by : nullptr);
     if (query.order_by) order_by(*query.order_by);
     if (query.limit_clause) limit(*query.limit_clause);
-    if (query.fetch) take({"FETCH", kSameInPostgres});
+    if (query.fetch) take({"FETCH", kSame});
     if (!query.locks.empty()) {
       take({"FOR UPDATE", {F::None, "a view of PostgreSQL takes no row locks for its readers"}});
     }
