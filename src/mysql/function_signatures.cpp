@@ -50,13 +50,8 @@ constexpr Verdict kAverageScale{
 // What MySQL makes of an argument in the place a parameter of this type
 // stands: a boolean read as a number, a number read as text, and so on.
 Verdict place_verdict(PgType parameter, const TypeClass& argument) {
+  if (is_number_parameter(parameter)) return number_place_verdict(argument);
   switch (parameter) {
-    case PgType::SmallInt:
-    case PgType::Integer:
-    case PgType::BigInt:
-    case PgType::Numeric:
-    case PgType::Double:
-      return number_place_verdict(argument);
     case PgType::Text:
     case PgType::PaddedChar:
       return text_place_verdict(argument, false);
@@ -66,8 +61,7 @@ Verdict place_verdict(PgType parameter, const TypeClass& argument) {
       return ordered_place_verdict(argument);
     case PgType::Polymorphic:
       return argument.is(K::Unknown) ? kValueOfNoKnownType : kSame;
-    case PgType::Common:
-    case PgType::Any:
+    default:
       break;
   }
   return kSame;
