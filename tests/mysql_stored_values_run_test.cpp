@@ -121,6 +121,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "1e0);\n",
                    {},
                    0},
+        // Both read a number's text with an exponent as the number; one past
+        // a double's range PostgreSQL refuses.
+        ScriptCase{"AFloatingPointDefaultWrittenAsTextWithAnExponentIsKept",
+                   "CREATE TABLE t (a double NOT NULL DEFAULT '1e2', f float DEFAULT '-2.5E-3', "
+                   "g double DEFAULT '1e400');\nALTER TABLE t ALTER COLUMN a SET DEFAULT '1E2';\n",
+                   "CREATE TABLE t (a DOUBLE PRECISION NOT NULL DEFAULT '1e2', f FLOAT DEFAULT '-2.5E-3', "
+                   "g DOUBLE PRECISION);\n\nALTER TABLE t ALTER COLUMN a SET DEFAULT '1E2';\n",
+                   {"mysql_invalid_default_dropped@1"},
+                   3,
+                   "Column `g`: the DEFAULT was removed"},
         // PostgreSQL reads a backslash in bytes' text as an escape.
         ScriptCase{"AStringStoredAsBytesIsReadAsBytes",
                    "CREATE TABLE b (g VARBINARY(10) AS ('a\\\\b') STORED);\n"

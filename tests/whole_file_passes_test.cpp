@@ -504,6 +504,25 @@ INSTANTIATE_TEST_SUITE_P(
                   "ALTER TABLE t RENAME COLUMN b TO a;\nALTER TABLE t ADD PRIMARY KEY (a)",
                   "CREATE TABLE t (a int, b int);\n\nALTER TABLE t RENAME COLUMN a TO c;\n\n"
                   "ALTER TABLE t RENAME COLUMN b TO a;\n\nALTER TABLE t ADD PRIMARY KEY (a);\n"),
+        // A table has one primary key: a later one replaces the first, gone
+        // with its column or dropped, and beside it the table would fail.
+        untouched("SecondPrimaryKeyAfterItsColumnWent",
+                  "CREATE TABLE t (id int PRIMARY KEY, code int);\nALTER TABLE t DROP COLUMN id;\n"
+                  "ALTER TABLE t ADD PRIMARY KEY (code)",
+                  "CREATE TABLE t (id int PRIMARY KEY, code int);\n\nALTER TABLE t DROP COLUMN id;\n\n"
+                  "ALTER TABLE t ADD PRIMARY KEY (code);\n", {key_removal(2)}),
+        untouched("SecondPrimaryKeyAfterItWasDropped",
+                  "CREATE TABLE t (id int, code int, PRIMARY KEY (id));\nALTER TABLE t DROP CONSTRAINT t_pkey;\n"
+                  "ALTER TABLE t ADD PRIMARY KEY (code)",
+                  "CREATE TABLE t (id int, code int, PRIMARY KEY (id));\n\nALTER TABLE t DROP CONSTRAINT t_pkey;\n\n"
+                  "ALTER TABLE t ADD PRIMARY KEY (code);\n", {key_removal(2)}),
+        // Folded before the drop, the key added again would clash with the
+        // one dropped.
+        untouched("KeyAddedAgainAfterADrop",
+                  "CREATE TABLE t (a int, CONSTRAINT u UNIQUE (a));\nALTER TABLE t DROP CONSTRAINT u;\n"
+                  "ALTER TABLE t ADD CONSTRAINT u UNIQUE (a)",
+                  "CREATE TABLE t (a int, CONSTRAINT u UNIQUE (a));\n\nALTER TABLE t DROP CONSTRAINT u;\n\n"
+                  "ALTER TABLE t ADD CONSTRAINT u UNIQUE (a);\n"),
         untouched("ColumnRetyped",
                   "CREATE TABLE t (a json);\nALTER TABLE t ALTER COLUMN a TYPE int;\nALTER TABLE t ADD UNIQUE (a)",
                   "CREATE TABLE t (a json);\n\nALTER TABLE t ALTER COLUMN a TYPE int;\n\n"

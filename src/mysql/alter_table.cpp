@@ -220,6 +220,23 @@ bool renames_onto_itself(const qsql::AlterTableOperation& operation) {
          read_by_postgres(renamed->old_column_name) == read_by_postgres(renamed->new_column_name);
 }
 
+// MySQL's RENAME AS is its RENAME TO; PostgreSQL takes TO alone.
+void write_rename_to(qsql::AlterTableOperation& operation) {
+  auto* renamed = qsql::get_if<qsql::AlterTableOperation::RenameTable>(&operation.kind);
+  auto* as = renamed == nullptr ? nullptr : qsql::get_if<qsql::RenameTableNameKind::As>(&renamed->table_name.kind);
+  if (as != nullptr) renamed->table_name.kind = qsql::RenameTableNameKind::To{std::move(as->name)};
+}
+
+// An AUTO_INCREMENT column has no DEFAULT to drop, and MySQL keeps its
+// AUTO_INCREMENT; PostgreSQL refuses DROP DEFAULT on the identity it became,
+// and with it the whole statement.
+bool drops_identity_default(const qsql::AlterTableOperation& operation, const qsql::ObjectName& table,
+                            const IdentityColumns& identities) {
+  const auto* altered = qsql::get_if<qsql::AlterTableOperation::AlterColumn>(&operation.kind);
+  return altered != nullptr && qsql::holds_alternative<qsql::AlterColumnOperation::DropDefault>(altered->op.kind) &&
+         identities.contains(table, altered->column_name.value);
+}
+
 // Each operation word once, joined by ", ".
 void note_once(std::string& words, std::string_view word) {
   if (word.empty() || words.find(word) != std::string::npos) return;
@@ -249,7 +266,8 @@ std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, Data
   kept.reserve(alter.operations.size());
   std::string untranslated;
   for (qsql::AlterTableOperation& operation : alter.operations) {
-    if (is_mysql_setting(operation)) continue;
+    if (is_mysql_setting(operation) || drops_identity_default(operation, alter.name, section.identities)) continue;
+    write_rename_to(operation);
     note_once(untranslated, mysql_only_operation(operation));
     auto* added = qsql::get_if<qsql::AlterTableOperation::AddColumn>(&operation.kind);
     const std::uint64_t bit_bytes = added != nullptr ? bit_byte_count(added->column_def.data_type) : 0;

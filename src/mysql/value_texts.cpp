@@ -1,5 +1,10 @@
 #include "mysql/value_texts.h"
 
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
 #include "mysql/time_texts.h"
 #include "util/ascii.h"
 
@@ -24,6 +29,21 @@ bool decimal_text(std::string_view text, bool fraction) {
   return digits != 0;
 }
 
+// A decimal, with or without an exponent ("1e2", "-2.5E-3"), whose value a
+// double holds: PostgreSQL refuses one past its range, and MySQL reads both
+// forms as the same number.
+bool approximate_text(std::string_view text) {
+  const std::size_t exponent = text.find_first_of("eE");
+  if (exponent == std::string_view::npos) return decimal_text(text, true);
+  const std::string_view mantissa = text.substr(0, exponent);
+  const std::string_view power = text.substr(exponent + 1);
+  if (!decimal_text(mantissa, true) || !decimal_text(power, false)) return false;
+  const std::string whole(text);
+  errno = 0;
+  const double value = std::strtod(whole.c_str(), nullptr);
+  return errno != ERANGE && std::isfinite(value);
+}
+
 }  // namespace
 
 bool text_reads_alike(std::string_view text, const TypeClass& type) {
@@ -31,8 +51,9 @@ bool text_reads_alike(std::string_view text, const TypeClass& type) {
     case TypeClassKind::Integer:
       return decimal_text(text, false);
     case TypeClassKind::Exact:
-    case TypeClassKind::Approximate:
       return decimal_text(text, true);
+    case TypeClassKind::Approximate:
+      return approximate_text(text);
     case TypeClassKind::Boolean:
       return text == "0" || text == "1";
     case TypeClassKind::Text:

@@ -12,7 +12,8 @@
 namespace qlint {
 
 // Whether both engines read the text as the same value of the class: a
-// plain decimal for a number (no fraction for an integer), "YYYY-MM-DD" for
+// plain decimal for a number (no fraction for an integer; an exponent too
+// for a floating-point number, in its range), "YYYY-MM-DD" for
 // a date, "h:mm[:ss[.f]]" within the day for a time, a date with or without
 // "hh:mm:ss[.f]" for a date and time, '0' or '1' for a boolean, a text
 // without a backslash for bytes (but a BIT's). Any text is text; of another

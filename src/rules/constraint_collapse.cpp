@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "ast/alter_table.h"
 #include "ast/ast_statements.h"
@@ -84,6 +85,29 @@ std::vector<std::string> reshaped_columns(const qsql::AlterTableOperation& opera
   return {};
 }
 
+// Whether the operation drops a key: a key added after it may be the one
+// dropped, added anew, which folded before the drop would be dropped with it
+// or clash with the one dropped.
+bool drops_key(const qsql::AlterTableOperation& operation) {
+  return qsql::holds_alternative<qsql::AlterTableOperation::DropConstraint>(operation.kind) ||
+         qsql::holds_alternative<qsql::AlterTableOperation::DropPrimaryKey>(operation.kind);
+}
+
+// A table has one primary key: one added later replaces a key the table lost
+// since, and folded beside it would make the table fail at load.
+bool declares_primary_key(const qsql::CreateTable& table) {
+  const auto keyed = [](const qsql::ColumnDef& column) {
+    return std::any_of(column.options.begin(), column.options.end(), [](const qsql::ColumnOptionDef& option) {
+      return qsql::holds_alternative<qsql::Box<qsql::PrimaryKeyConstraint>>(option.option.kind);
+    });
+  };
+  return std::any_of(table.constraints.begin(), table.constraints.end(),
+                     [](const qsql::TableConstraint& constraint) {
+                       return qsql::holds_alternative<qsql::PrimaryKeyConstraint>(constraint.kind);
+                     }) ||
+         std::any_of(table.columns.begin(), table.columns.end(), keyed);
+}
+
 bool keys_any_of(const qsql::TableConstraint& constraint, const std::vector<std::string>& columns) {
   return std::any_of(key_columns(constraint).begin(), key_columns(constraint).end(), [&](const qsql::IndexColumn& key) {
     const std::optional<std::string> column = expr_identifier_normalized_name(key.column.expr);
@@ -114,14 +138,20 @@ std::vector<ConstraintCollapse> find_collapses(const std::vector<ParsedChunk>& c
   candidates.reserve(added.size());
   NameIndex tables(std::move(asked));
   std::vector<std::size_t> table_chunks;
-  // By table, as the tables' ALTER TABLEs left them so far.
+  // Of each table's CREATE TABLE, whether it declares a primary key already.
+  std::vector<bool> table_keyed;
+  // By table, as the tables' ALTER TABLEs left them so far: the columns
+  // reshaped, and whether a key was dropped.
   std::unordered_map<std::string, std::vector<std::string>> reshaped;
+  std::unordered_set<std::string> keys_dropped;
   auto next = added.begin();
   for (std::size_t n = 0; n < parsed.statements.size() && next != added.end(); ++n) {
     if (next->statement == n) {
       const auto table = tables.first(next->table.schema, name_key({next->table.table}));
       const auto table_reshaped = reshaped.find(next->table.table);
-      if (table && (table_reshaped == reshaped.end() || !keys_any_of(*next->constraint, table_reshaped->second))) {
+      const bool second_primary_key = &kind == &PRIMARY_KEY && table && table_keyed[*table];
+      if (table && !second_primary_key && !keys_dropped.contains(next->table.table) &&
+          (table_reshaped == reshaped.end() || !keys_any_of(*next->constraint, table_reshaped->second))) {
         candidates.push_back(ConstraintCollapse{*next->constraint, std::move(next->table), table_chunks[*table],
                                                 parsed.chunk_indices[n]});
       }
@@ -133,6 +163,7 @@ std::vector<ConstraintCollapse> find_collapses(const std::vector<ParsedChunk>& c
       if (!name || !tables.indexes_table(name->table)) continue;
       std::vector<std::string>& table_columns = reshaped[name->table];
       for (const qsql::AlterTableOperation& operation : (*alter)->operations) {
+        if (drops_key(operation)) keys_dropped.insert(name->table);
         std::vector<std::string> columns = reshaped_columns(operation);
         table_columns.insert(table_columns.end(), columns.begin(), columns.end());
       }
@@ -144,6 +175,7 @@ std::vector<ConstraintCollapse> find_collapses(const std::vector<ParsedChunk>& c
     if (!name || !tables.indexes_table(name->table)) continue;
     tables.add(name->schema, name_key({name->table}), table_chunks.size());
     table_chunks.push_back(parsed.chunk_indices[n]);
+    table_keyed.push_back(declares_primary_key(**create));
   }
   return candidates;
 }
