@@ -402,10 +402,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "argument is NULL; PostgreSQL's skips it); length() (MySQL's LENGTH() counts bytes"}}),
     [](const auto& info) { return info.param.name; });
 
-// A script that mixes MySQL's statements with PostgreSQL's COPY ... FROM stdin
-// or psql's \copy ... from stdin: psql reads the lines after either as rows up
-// to "\.", so the command, its rows and the end marker are written together as
-// written, or psql would read the next statements as rows.
+// A script that mixes MySQL's statements with PostgreSQL's COPY ... FROM
+// stdin: psql reads the lines after it as rows up to "\.", so the statement,
+// its rows and the end marker are written together as written, or psql would
+// read the next statements as rows.
 INSTANTIATE_TEST_SUITE_P(
     PostgresqlCopyBlocks, HandWrittenScript,
     ::testing::Values(
@@ -422,14 +422,111 @@ INSTANTIATE_TEST_SUITE_P(
         // and the run fails.
         ScriptCase{"ACopyNoParserReadsStaysWholeWithItsError", "COPY `t` FROM stdin;\n1\n\\.\nCREATE TABLE u (c INT);\n",
                    "COPY `t` FROM stdin;\n1\n\\.\n\nCREATE TABLE u (c INT);\n", {"parse_error@1", "parse_error@1"}, 1,
-                   "Failed to parse SQL"},
-        ScriptCase{"CopyMetaCommandsKeepTheirRowsHoweverWritten",
-                   "CREATE TABLE t (a INT);\n\\copy t from stdin\n1\n\\.\n  \\COPY t FROM stdin\n2\n\\.\n"
-                   "CREATE TABLE u (c INT); \\Copy u from stdin\n3\n\\.\n",
-                   "CREATE TABLE t (a INT);\n\n\\copy t from stdin\n1\n\\.\n\n\\COPY t FROM stdin\n2\n\\.\n\n"
-                   "CREATE TABLE u (c INT);\n\n\\Copy u from stdin\n3\n\\.\n",
-                   {"parse_error@2", "parse_error@5", "parse_error@8"}, 3,
-                   "Kept the psql meta-command \\\\COPY as written, for psql to run"}),
+                   "Failed to parse SQL"}),
+    [](const auto& info) { return info.param.name; });
+
+// The mysql client's own commands, in their long and short forms, read as the
+// client reads them: none reaches psql, whose own backslash commands mean
+// something else ("\d" describes, "\c" connects), and each that the
+// translation does not follow is reported where it stands.
+INSTANTIATE_TEST_SUITE_P(
+    MysqlClientCommands, HandWrittenScript,
+    ::testing::Values(
+        // Cut at each ";", the body's DROP TABLE would be written as a
+        // statement of its own.
+        ScriptCase{"AShortDelimiterKeepsARoutineWhole",
+                   "CREATE TABLE `victim` (`id` int NOT NULL, PRIMARY KEY (`id`));\n\\d ;;\n"
+                   "CREATE PROCEDURE p() BEGIN SELECT 1; DROP TABLE victim; END;;\n\\d ;\n",
+                   "CREATE TABLE victim (id INT NOT NULL, PRIMARY KEY (id));\n", {"parse_error@3"}, 1,
+                   "CREATE PROCEDURE statement left out of the translation"},
+        ScriptCase{"AShortDelimiterStandsAnywhereOnItsLine",
+                   "CREATE TABLE a (x int); \\d //\nCREATE PROCEDURE p() BEGIN DROP TABLE a; END//\n"
+                   "DELIMITER ;\nCREATE TABLE b (y int);\n",
+                   "CREATE TABLE a (x INT);\n\nCREATE TABLE b (y INT);\n", {"parse_error@2"}, 1,
+                   "CREATE PROCEDURE statement left out of the translation"},
+        ScriptCase{"GoAndEgoSendTheStatementAsTheDelimiterWould",
+                   "CREATE TABLE a (x int)\\g\nCREATE TABLE b (y int)\\G CREATE TABLE c (z int);\ngo\nEGO\n",
+                   "CREATE TABLE a (x INT);\n\nCREATE TABLE b (y INT);\n\nCREATE TABLE c (z INT);\n", {}, 0},
+        ScriptCase{"ClearDiscardsTheStatementTypedBeforeIt",
+                   "CREATE TABLE a (x int) \\c\nCREATE TABLE b (y int);\nclear\n",
+                   "CREATE TABLE b (y INT);\n", {"parse_error@1", "parse_error@3"}, 3,
+                   "The clear (\\\\c) command was removed: it discards the statement typed before it"},
+        // Nothing after the command runs, the statement it cuts short
+        // included.
+        ScriptCase{"QuitEndsTheScriptInEachForm", "CREATE TABLE a (x int);\nCREATE TABLE b (y int) \\q\nDROP TABLE a;\n",
+                   "CREATE TABLE a (x INT);\n", {"parse_error@2"}, 3,
+                   "The quit (\\\\q) command was removed: the client stops reading the script there"},
+        ScriptCase{"QuitAsALine", "CREATE TABLE a (x int);\nQuit\nDROP TABLE a;\n", "CREATE TABLE a (x INT);\n",
+                   {"parse_error@2"}, 3, "mysql client command quit (\\\\q) left out of the translation"},
+        ScriptCase{"ExitAsAStatementOfItsOwn", "CREATE TABLE a (x int); exit;\nDROP TABLE a;\n",
+                   "CREATE TABLE a (x INT);\n", {"parse_error@1"}, 3,
+                   "mysql client command exit (\\\\q) left out of the translation"},
+        // QUIT takes no argument: the line is a statement, which MySQL
+        // refuses, and the script goes on.
+        ScriptCase{"ACommandsWordWithAnArgumentItTakesNotIsText", "quit now;\nCREATE TABLE a (x int);\n",
+                   "CREATE TABLE a (x INT);\n", {"parse_error@1"}, 1, "QUIT statement left out of the translation"},
+        // Each USE enters its database: a table of the name the default
+        // database holds is told, in every form of the command. An argument
+        // stops short of the delimiter, which goes with the command: the
+        // statement it stands in runs on.
+        ScriptCase{"UseEntersItsDatabaseInEachForm",
+                   "CREATE TABLE t (x int);\n\\u other\nCREATE TABLE t (y int);\nuse `more`\nCREATE TABLE t (z int);\n"
+                   "CREATE TABLE u (a int \\u last;\n, b int);\nCREATE TABLE t (w int);\n",
+                   "CREATE TABLE t (x INT);\n\nCREATE TABLE t (y INT);\n\nCREATE TABLE t (z INT);\n\n"
+                   "CREATE TABLE u (a INT, b INT);\n\nCREATE TABLE t (w INT);\n",
+                   {"unsupported_create_database@3", "unsupported_create_database@5", "unsupported_create_database@8"},
+                   1, {"Table `t` of database `other`", "Table `t` of database `more`", "Table `t` of database `last`"}},
+        ScriptCase{"SourceAndSystemAreLeftOutAsErrors",
+                   "\\. /tmp/x.sql\nsource /tmp/y.sql\nSOURCE /tmp/z.sql;\n\\! rm -rf /tmp/w\nsystem ls;\n"
+                   "CREATE TABLE a (x int);\n",
+                   "CREATE TABLE a (x INT);\n",
+                   {"parse_error@1", "parse_error@2", "parse_error@3", "parse_error@4", "parse_error@5"}, 1,
+                   {"mysql client command source (\\\\.) left out of the translation: it runs the statements of the "
+                    "file it names, which are not translated, and psql has no command that does the same.",
+                    "mysql client command system (\\\\!) left out of the translation: it runs a shell command"}},
+        ScriptCase{"CommandsThatChangeWhatRunsAreErrors",
+                   "\\r shop localhost\n\\C utf8\n\\e\n\\x\nconnect shop\ncharset latin1\nresetconnection\n"
+                   "query_attributes n 1\nCREATE TABLE a (x int);\n",
+                   "CREATE TABLE a (x INT);\n",
+                   {"parse_error@1", "parse_error@2", "parse_error@3", "parse_error@4", "parse_error@5",
+                    "parse_error@6", "parse_error@7", "parse_error@8"},
+                   1,
+                   {"mysql client command connect (\\\\r)", "mysql client command charset (\\\\C)",
+                    "mysql client command edit (\\\\e)", "mysql client command resetconnection (\\\\x)",
+                    "mysql client command query_attributes left out"}},
+        ScriptCase{"CommandsThatChangeOnlyWhatTheClientShowsAreWarnings",
+                   "\\p\n\\s\n\\W\n\\w\n\\t\n\\T /tmp/out\n\\n\n\\P less\n\\R sql>\n\\h\n\\?\n\\#\n"
+                   "print\nstatus\nwarnings\nnowarning\nnotee\ntee /tmp/out\nnopager\npager less\nprompt sql>\nhelp\n"
+                   "?\nrehash\nssl_session_data_print\nCREATE TABLE a (x int);\n",
+                   "CREATE TABLE a (x INT);\n",
+                   {"parse_error@1",  "parse_error@2",  "parse_error@3",  "parse_error@4",  "parse_error@5",
+                    "parse_error@6",  "parse_error@7",  "parse_error@8",  "parse_error@9",  "parse_error@10",
+                    "parse_error@11", "parse_error@12", "parse_error@13", "parse_error@14", "parse_error@15",
+                    "parse_error@16", "parse_error@17", "parse_error@18", "parse_error@19", "parse_error@20",
+                    "parse_error@21", "parse_error@22", "parse_error@23", "parse_error@24", "parse_error@25"},
+                   3, {"The print (\\\\p) command was removed: it prints the statement being typed.",
+                       "The tee (\\\\T) command was removed"}},
+        // Inside a string, a quoted name or a comment a backslash is no
+        // command.
+        ScriptCase{"NoCommandInsideStringsNamesOrComments",
+                   "CREATE TABLE a (x varchar(9) DEFAULT 'a\\\\qb', `y\\q` int /* \\q */ -- \\q\n, z int) # \\q\n;\n"
+                   "CREATE TABLE b (c int);\n",
+                   "CREATE TABLE a (x VARCHAR(9) DEFAULT 'a\\qb', \"y\\q\" INT, z INT);\n\nCREATE TABLE b (c INT);\n", {},
+                   0},
+        // The client sends a backslash before a character that names no
+        // command as text, which MySQL refuses; psql's \copy is the client's
+        // \c, and its rows and end marker are text and \. (source).
+        ScriptCase{"ABackslashNamingNoCommandIsText", "\\z foo;\nCREATE TABLE a (x int);\n",
+                   "CREATE TABLE a (x INT);\n", {"parse_error@1"}, 1, "does not parse as MySQL"},
+        ScriptCase{"PsqlsCopyIsTheClientsClear",
+                   "CREATE TABLE t (a INT);\n\\copy t from stdin\n1\n\\.\nCREATE TABLE u (c INT);\n",
+                   "CREATE TABLE t (a INT);\n", {"parse_error@2", "parse_error@2", "parse_error@4"}, 1,
+                   {"The clear (\\\\c) command was removed", "mysql client command source (\\\\.) left out"}},
+        // Under another delimiter too: \g sends, \c discards, \q ends it all.
+        ScriptCase{"CommandsInsideABlockOfAnotherDelimiter",
+                   "DELIMITER ;;\nCREATE TABLE a (x int)\\g\nCREATE TABLE b (y int) \\c CREATE TABLE c (z int);;\n"
+                   "\\q\nCREATE TABLE d (w int);\n",
+                   "CREATE TABLE a (x INT);\n\nCREATE TABLE c (z INT);\n", {"parse_error@3", "parse_error@4"}, 3}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

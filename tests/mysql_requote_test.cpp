@@ -4,7 +4,7 @@
 
 #include "chunks/mysql_dialect.h"
 #include "mysql/conditional_comments.h"
-#include "mysql/delimiter_commands.h"
+#include "mysql/client_commands.h"
 #include "mysql/output_quoting.h"
 #include "mysql/requote_text.h"
 
@@ -63,16 +63,23 @@ TEST(OpenConditionalComments, KeepsEveryByteInPlace) {
   for (const TextCase& c : cases) EXPECT_EQ(open_conditional_comments(c.sql), c.requoted) << c.sql;
 }
 
-TEST(ReadDelimiterCommands, TakesOutWhatItReadsAndKeepsEveryOtherByteInPlace) {
-  const DelimitedText read = read_delimiter_commands(
+// What the reading takes apart, as chunks.
+std::vector<StatementChunk> apart_chunks(const ClientReading& read) {
+  std::vector<StatementChunk> chunks;
+  for (const ReadApart& apart : read.apart) chunks.push_back(apart.chunk);
+  return chunks;
+}
+
+TEST(ReadClientCommands, TakesOutWhatItReadsAndKeepsEveryOtherByteInPlace) {
+  const ClientReading read = read_client_commands(
       "SELECT 1;\nDELIMITER ;;\nCREATE PROCEDURE p() BEGIN SELECT 2; END;; SET a = 1 ;;\n\nDELIMITER ;\nSELECT 3;");
   EXPECT_EQ(read.plain, "SELECT 1;\n" + std::string(12, ' ') + "\n" + std::string(55, ' ') + "\n\n" +
                             std::string(11, ' ') + "\nSELECT 3;");
-  EXPECT_EQ(read.delimited, (std::vector<StatementChunk>{{3, "CREATE PROCEDURE p() BEGIN SELECT 2; END", {}, false},
+  EXPECT_EQ(apart_chunks(read), (std::vector<StatementChunk>{{3, "CREATE PROCEDURE p() BEGIN SELECT 2; END", {}, false},
                                                          {3, "SET a = 1", {}, false}}));
 }
 
-TEST(ReadDelimiterCommands, BlanksWhatItTakesOutOfTextsOfEverySize) {
+TEST(ReadClientCommands, BlanksWhatItTakesOutOfTextsOfEverySize) {
   // Texts short enough to sit inside their string object, and one long
   // enough that a block spans many steps of the walk.
   const std::string long_body(5000, 'x');
@@ -83,7 +90,25 @@ TEST(ReadDelimiterCommands, BlanksWhatItTakesOutOfTextsOfEverySize) {
        std::string(12, ' ') + "\n" + std::string(long_body.size() + 11, ' ') + "\n" + std::string(11, ' ') +
            "\nSELECT 1;"},
   };
-  for (const TextCase& c : cases) EXPECT_EQ(read_delimiter_commands(c.sql).plain, c.requoted) << c.sql;
+  for (const TextCase& c : cases) EXPECT_EQ(read_client_commands(c.sql).plain, c.requoted) << c.sql;
+}
+
+// What the split then reads of the client's commands: each leaves the plain
+// text, a short form that sends its statement leaves a ";" in its place, and
+// one that discards its statement, or the rest of the script, takes that
+// along.
+TEST(ReadClientCommands, LeavesTheSplitWhatTheClientSends) {
+  const std::vector<TextCase> cases = {
+      {"SELECT 1\\g SELECT 2\\G", "SELECT 1;  SELECT 2; "},
+      {"SELECT 1 \\c SELECT 2;", "            SELECT 2;"},
+      {"SELECT 1 \\u db; , 2;", "SELECT 1        , 2;"},
+      {"SELECT 1;\r\n\\q\r\nSELECT 2;", "SELECT 1;\r\n  \r\n         "},
+      {"SELECT 1;\nsource f.sql\nquit now;", "SELECT 1;\n            \nquit now;"},
+      {"SELECT '\\q', `\\q` /* \\q */ # \\q", "SELECT '\\q', `\\q` /* \\q */ # \\q"},
+      {"SELECT \\N, \\z, 1 \\\nFROM t;", "SELECT \\N, \\z, 1  \nFROM t;"},
+      {"COPY t FROM stdin;\n\\q\n\\.\n\\q", "COPY t FROM stdin;\n\\q\n\\.\n  "},
+  };
+  for (const TextCase& c : cases) EXPECT_EQ(read_client_commands(c.sql).plain, c.requoted) << c.sql;
 }
 
 struct DelimiterCase {
@@ -91,7 +116,7 @@ struct DelimiterCase {
   std::vector<std::string> delimited;  // the statements read under another delimiter
 };
 
-TEST(ReadDelimiterCommands, ReadsTheCommandAsTheClientDoes) {
+TEST(ReadClientCommands, ReadsTheCommandAsTheClientDoes) {
   const std::vector<DelimiterCase> cases = {
       {"DELIMITER $$\nSELECT 1; SELECT 2$$", {"SELECT 1; SELECT 2"}},
       {"delimiter '//'\nSELECT 1;//", {"SELECT 1;"}},
@@ -107,30 +132,36 @@ TEST(ReadDelimiterCommands, ReadsTheCommandAsTheClientDoes) {
       // A delimiter of letters ends a statement inside a word too.
       {"DELIMITER go\nSELECT 1go\nSELECT cargo", {"SELECT 1", "SELECT car"}},
       {"SELECT 1;\nSELECT 2;", {}},
+      {"\\d ;;\nSELECT 1; SELECT 2;; \\d ;\nSELECT 3;", {"SELECT 1; SELECT 2"}},
+      // A change of delimiter ends the statement it stands in.
+      {"DELIMITER ;;\nSELECT 1 \\d ;\nSELECT 2;", {"SELECT 1"}},
+      {"DELIMITER ;;\nSELECT 1\\g SELECT 2 \\c SELECT 3;;", {"SELECT 1", "SELECT 3"}},
   };
   for (const DelimiterCase& c : cases) {
     std::vector<std::string> texts;
-    for (const StatementChunk& chunk : read_delimiter_commands(c.sql).delimited) texts.emplace_back(chunk.text);
+    for (const ReadApart& apart : read_client_commands(c.sql).apart) {
+      if (apart.command == nullptr) texts.emplace_back(apart.chunk.text);
+    }
     EXPECT_EQ(texts, c.delimited) << c.sql;
   }
 }
 
 // Each statement read under another delimiter is at the line of its first
 // token, however many statements, blocks and empty lines come before it.
-TEST(ReadDelimiterCommands, PlacesEachStatementAtTheLineItBeginsOn) {
-  const DelimitedText read = read_delimiter_commands(
+TEST(ReadClientCommands, PlacesEachStatementAtTheLineItBeginsOn) {
+  const ClientReading read = read_client_commands(
       "DELIMITER ;;\nSELECT 1;;\n\nSELECT\n2;; SELECT 3;;\nDELIMITER ;\nSELECT 4;\nDELIMITER //\n\n  SELECT 5//");
-  EXPECT_EQ(read.delimited, (std::vector<StatementChunk>{{2, "SELECT 1", {}, false},
+  EXPECT_EQ(apart_chunks(read), (std::vector<StatementChunk>{{2, "SELECT 1", {}, false},
                                                          {4, "SELECT\n2", {}, false},
                                                          {5, "SELECT 3", {}, false},
                                                          {10, "SELECT 5", {}, false}}));
 }
 
-TEST(ReadDelimiterCommands, ATextWithoutTheCommandIsTakenAsItStands) {
+TEST(ReadClientCommands, ATextWithoutTheCommandIsTakenAsItStands) {
   for (const std::string sql : {"", "SELECT 1;\nSELECT 'a;b' -- c\n;", "CREATE TABLE delimite (a INT);"}) {
-    const DelimitedText read = read_delimiter_commands(sql);
+    const ClientReading read = read_client_commands(sql);
     EXPECT_EQ(read.plain, sql);
-    EXPECT_TRUE(read.delimited.empty()) << sql;
+    EXPECT_TRUE(read.apart.empty()) << sql;
   }
 }
 

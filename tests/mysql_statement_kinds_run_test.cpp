@@ -91,7 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // ";", into the statement after it is no session
                       // statement: dropped quietly, it took that table with
                       // it on exit 0.
+                      // USE on a line of its own is the mysql client's
+                      // command, which needs no ";".
                       ScriptCase{"AUseEndedByItsLineAlone", script("use d\nCREATE TABLE u (b int);\n"),
+                                 written("CREATE TABLE u (b INT);\n"), {}, 0},
+                      ScriptCase{"AUseRunningIntoAnotherStatement", script("use d CREATE TABLE u (b int);\n"),
                                  kWrittenTable, {"parse_error@2"}, 1,
                                  "USE statement left out of the translation: it does not parse as MySQL"},
                       ScriptCase{"ASetWithoutItsSemicolon", script("SET NAMES utf8\nALTER TABLE t ADD b int;\n"),

@@ -31,8 +31,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FlowCase{"Empty", "", "", {}},
         FlowCase{"OnlyComments", "-- MySQL dump\n/* nothing */\n", "", {}},
-        FlowCase{"MetaCommandLinesPassOn", "\\! echo hi\nDROP TABLE IF EXISTS `t`;\n",
-                 "\\! echo hi\n\nDROP TABLE IF EXISTS t;\n", {"parse_error@1"}},
+        // The mysql client's command, which psql would run too.
+        FlowCase{"ClientCommandLinesAreLeftOut", "\\! echo hi\nDROP TABLE IF EXISTS `t`;\n",
+                 "DROP TABLE IF EXISTS t;\n", {"parse_error@1"}},
         FlowCase{"SessionStatementsVanish",
                  "SET NAMES utf8mb4;\nUSE `db`;\nLOCK TABLES `t` WRITE;\nUNLOCK TABLES;\nSET @x = 1;\n", "", {}},
         // Read as session statements whatever follows their first words;

@@ -40,7 +40,7 @@ std::vector<StatementChunk> split_with_tokens(std::string_view text) {
   const qsql::PostgreSqlDialect dialect;
   std::vector<StatementChunk> handed;
   const std::optional<std::string> error =
-      split_statements(text, dialect, [&](StatementChunk chunk, qsql::TokenRange tokens) {
+      split_statements(text, dialect, ScriptClient::Psql, [&](StatementChunk chunk, qsql::TokenRange tokens) {
         qsql::TokenList alone;
         if (!chunk.meta_command) {
           EXPECT_FALSE(qsql::Tokenizer(dialect, chunk.text, true).tokenize_with_location_into_buf(alone));
@@ -308,7 +308,8 @@ TEST(Split, AStatementWhoseSemicolonBeginsTheNextPieceTakesOnlyItsOwnTokens) {
   std::vector<std::size_t> significant;
   std::vector<qsql::Token> last;
   const std::optional<std::string> error =
-      split_statements(text, qsql::PostgreSqlDialect{}, [&](StatementChunk, qsql::TokenRange tokens) {
+      split_statements(text, qsql::PostgreSqlDialect{}, ScriptClient::Psql,
+                       [&](StatementChunk, qsql::TokenRange tokens) {
         ASSERT_FALSE(tokens.empty());
         significant.push_back(static_cast<std::size_t>(std::count_if(
             tokens.begin(), tokens.end(), [](const qsql::TokenWithSpan& token) { return !token.token.is_whitespace(); })));
@@ -337,7 +338,8 @@ TEST(Split, HandedChunksViewTheTextAndListedOnesOwnTheirBytes) {
   };
   std::size_t handed = 0;
   const std::optional<std::string> error =
-      split_statements(text, qsql::PostgreSqlDialect{}, [&](StatementChunk chunk, qsql::TokenRange) {
+      split_statements(text, qsql::PostgreSqlDialect{}, ScriptClient::Psql,
+                       [&](StatementChunk chunk, qsql::TokenRange) {
         EXPECT_TRUE(within_text(chunk.text)) << chunk.text.view();
         if (!chunk.copy_data.empty()) {
           EXPECT_TRUE(within_text(chunk.copy_data));
@@ -356,7 +358,8 @@ TEST(Split, HandedChunksViewTheTextAndListedOnesOwnTheirBytes) {
 
 TEST(Split, HandingChunksOverEndsWithTheTokenizerError) {
   const std::optional<std::string> error =
-      split_statements("SELECT 1;\nSELECT 'open", qsql::PostgreSqlDialect{}, [](StatementChunk, qsql::TokenRange) {});
+      split_statements("SELECT 1;\nSELECT 'open", qsql::PostgreSqlDialect{}, ScriptClient::Psql,
+                       [](StatementChunk, qsql::TokenRange) {});
   EXPECT_EQ(error, "Unterminated string literal at Line: 2, Column: 8");
 }
 

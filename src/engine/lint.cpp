@@ -20,8 +20,8 @@ template <Road road>
 std::variant<std::vector<ParsedChunk>, std::string> split_and_parse(std::string_view sql) {
   std::vector<ParsedChunk> chunks;
   chunks.reserve(chunk_count_bound(sql));
-  std::optional<std::string> error =
-      split_statements(sql, postgres_dialect(), [&chunks](StatementChunk chunk, qsql::TokenRange tokens) {
+  std::optional<std::string> error = split_statements(
+      sql, postgres_dialect(), ScriptClient::Psql, [&chunks](StatementChunk chunk, qsql::TokenRange tokens) {
         chunks.push_back(parse_chunk(std::move(chunk), tokens, read_by_whole_file_passes<road>, check_ahead<road>));
       });
   if (error) return std::move(*error);

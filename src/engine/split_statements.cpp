@@ -55,9 +55,10 @@ struct OpenChunk {
 // the budget and twice as many backslash lines.
 class Splitter {
  public:
-  Splitter(std::string_view text, const qsql::Dialect& dialect, const ChunkSink* sink)
+  Splitter(std::string_view text, const qsql::Dialect& dialect, ScriptClient client, const ChunkSink* sink)
       : text_(text),
         dialect_(dialect),
+        client_(client),
         sink_(sink),
         lone_carriage_returns_(text),
         cursor_(text) {}
@@ -293,9 +294,10 @@ class Splitter {
   };
 
   // Reads the tokens into chunks. Stops just after the ";" of a COPY ... FROM
-  // stdin, where its data block starts, and at a backslash where a statement
-  // would begin, which starts a meta-command that runs to the line's end:
-  // psql reads one so after blanks and after a statement's ";" on its line.
+  // stdin, where its data block starts, and, in a psql script, at a backslash
+  // where a statement would begin, which starts a meta-command that runs to
+  // the line's end: psql reads one so after blanks and after a statement's
+  // ";" on its line.
   Stop walk(const qsql::TokenList& tokens, Position base) {
     for (std::size_t index = 0; index < tokens.size(); ++index) {
       const qsql::TokenWithSpan& token = tokens[index];
@@ -307,7 +309,7 @@ class Splitter {
         if (copy_data_follows) return stop_at_copy_data(tokens, index, base);
         continue;
       }
-      if (!open_.open && token.token.kind == qsql::TokenKind::Backslash) {
+      if (!open_.open && client_ == ScriptClient::Psql && token.token.kind == qsql::TokenKind::Backslash) {
         return stop_at(Stop::Kind::MetaCommand, token.span.start, base);
       }
       extend(tokens, index, base);
@@ -417,6 +419,7 @@ class Splitter {
 
   std::string_view text_;
   const qsql::Dialect& dialect_;
+  const ScriptClient client_;
   // Without a sink the chunks are gathered whole and their tokens dropped;
   // with one, `chunks_` holds only those of the current piece.
   const ChunkSink* sink_;
@@ -483,7 +486,7 @@ std::size_t chunk_count_bound(std::string_view text) {
 
 std::variant<std::vector<StatementChunk>, std::string> split_statements(std::string_view text,
                                                                         const qsql::Dialect& dialect) {
-  auto split = Splitter(text, dialect, nullptr).run();
+  auto split = Splitter(text, dialect, ScriptClient::Psql, nullptr).run();
   if (auto* chunks = std::get_if<std::vector<StatementChunk>>(&split)) {
     for (StatementChunk& chunk : *chunks) {
       chunk.text = SharedText(chunk.text.view());
@@ -494,8 +497,8 @@ std::variant<std::vector<StatementChunk>, std::string> split_statements(std::str
 }
 
 std::optional<std::string> split_statements(std::string_view text, const qsql::Dialect& dialect,
-                                            const ChunkSink& sink) {
-  auto split = Splitter(text, dialect, &sink).run();
+                                            ScriptClient client, const ChunkSink& sink) {
+  auto split = Splitter(text, dialect, client, &sink).run();
   if (auto* error = std::get_if<std::string>(&split)) return std::move(*error);
   return std::nullopt;
 }

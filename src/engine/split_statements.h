@@ -15,8 +15,14 @@
 
 namespace qlint {
 
-// The chunks in input order, or the tokenizer's error text; never a partial
-// list. The chunks own their bytes: the list may outlive `text`. A ";" inside
+// The client a script is written for. psql reads a backslash where a
+// statement would begin as a meta-command of its own, to its line's end; the
+// mysql client's commands are read before the split (on the MySQL road), and
+// a backslash they leave is SQL's.
+enum class ScriptClient : std::uint8_t { Psql, Mysql };
+
+// The chunks of a psql script in input order, or the tokenizer's error text;
+// never a partial list. The chunks own their bytes: the list may outlive `text`. A ";" inside
 // a literal, a quoted name or a comment cuts nothing; a COPY ... FROM stdin
 // takes its data block along untokenized, and a backslash where a statement
 // would begin starts a meta-command chunk of its own, to its line's end, which
@@ -39,10 +45,11 @@ std::size_t chunk_count_bound(std::string_view text);
 // call.
 using ChunkSink = std::function<void(StatementChunk chunk, qsql::TokenRange tokens)>;
 
-// The same chunks handed to `sink` one at a time as they are cut, so that no
-// more than a piece of the text's tokens is ever held; the tokenizer's error
-// text, if any, after the chunks before it were handed over.
+// The same chunks, of a script for `client`, handed to `sink` one at a time as
+// they are cut, so that no more than a piece of the text's tokens is ever
+// held; the tokenizer's error text, if any, after the chunks before it were
+// handed over.
 std::optional<std::string> split_statements(std::string_view text, const qsql::Dialect& dialect,
-                                            const ChunkSink& sink);
+                                            ScriptClient client, const ChunkSink& sink);
 
 }  // namespace qlint

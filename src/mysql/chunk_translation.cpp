@@ -348,23 +348,22 @@ bool reads_as_set_password(const StatementChunk& chunk, const std::vector<qsql::
   return tokenized.ok() && sets_password(qsql::TokenRange(tokenized.value()));
 }
 
-// A psql meta-command, or a COPY ... FROM stdin, goes on as written, with the
-// rows that follow a COPY or \copy: psql reads the lines after one as rows, so
-// the command never goes without them, nor they without it. A meta-command is
-// reported on the fix road as every one is; a COPY, here.
+// A COPY ... FROM stdin goes on as written, with the rows that follow it:
+// psql reads the lines after one as rows, so the statement never goes without
+// them, nor they without it.
 void pass_on_as_written(const StatementChunk& chunk, Translation& out) {
   // The split's chunks view the text it cut, which the fix road outlives.
   out.begin_statement();
-  out.chunks.push_back(StatementChunk{chunk.line, SharedText(chunk.text.view()), SharedText(chunk.copy_data.view()),
-                                      chunk.meta_command});
-  if (!chunk.meta_command) out.diagnostics.push_back(postgresql_copy_kept(chunk.line, chunk.text));
+  out.chunks.push_back(
+      StatementChunk{chunk.line, SharedText(chunk.text.view()), SharedText(chunk.copy_data.view()), false});
+  out.diagnostics.push_back(postgresql_copy_kept(chunk.line, chunk.text));
 }
 
 }  // namespace
 
 void translate_chunk(StatementChunk chunk, ChunkParse parsed, std::size_t first_table,
                      std::optional<qsql::TokenRange> split_tokens, DatabaseSection& section, Translation& out) {
-  if (chunk.meta_command || !chunk.copy_data.empty()) {
+  if (!chunk.copy_data.empty()) {
     pass_on_as_written(chunk, out);
     return;
   }

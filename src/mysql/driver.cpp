@@ -9,6 +9,8 @@
 #include <unordered_set>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "ast/ast_statements.h"
 #include "chunks/mysql_dialect.h"
 #include "chunks/parsed_chunk.h"
@@ -17,11 +19,11 @@
 #include "engine/split_statements.h"
 #include "lexer/tokenizer.h"
 #include "mysql/chunk_translation.h"
+#include "mysql/client_commands.h"
 #include "mysql/conditional_comments.h"
 #include "mysql/create_table.h"
 #include "mysql/database_section.h"
 #include "mysql/deferred_key_statements.h"
-#include "mysql/delimiter_commands.h"
 #include "mysql/driver.h"
 #include "mysql/identity_columns.h"
 #include "mysql/name_model.h"
@@ -203,6 +205,18 @@ class FirstPass {
   // The statements from here on belong to that database's section.
   void enter_section(std::string_view database) { sections_.enter(database); }
 
+  // A command of the mysql client: USE enters its database's section, and
+  // every other is left out with its finding.
+  void take_client_command(const ReadApart& command) {
+    const ClientCommand& read = *command.command;
+    if (read.role == ClientCommand::Role::Use) return enter_section(command.database);
+    const std::string named =
+        read.letter == 0 ? std::string(read.name) : fmt::format("{} (\\{})", read.name, read.letter);
+    early_.diagnostics.push_back(client_command_left_out(command.chunk.line, named, read.effect,
+                                                         read.role == ClientCommand::Role::Runs,
+                                                         command.chunk.text));
+  }
+
   // The whole translation in input order, after the second pass, with the
   // foreign keys that waited for every table.
   Translation finish() && {
@@ -321,14 +335,14 @@ class FirstPass {
   std::vector<WaitingChunk> waiting_;
 };
 
-// The statements in input order: those the client reads under another
-// delimiter than ";", and the splitter's chunks of the rest, each parsed from
-// the tokens the split read it from. A text the splitter cannot cut is one
+// The statements in input order: what the client reads apart (statements
+// under another delimiter than ";", and its own commands), and the splitter's
+// chunks of the rest, each parsed from the tokens the split read it from. A text the splitter cannot cut is one
 // chunk, so that its tokenizer failure is reported at line 1. Each statement
 // is read under the sql_mode the statements before it set, its REAL columns
 // too.
 Translation translate_text(std::string_view sql) {
-  DelimitedText read = read_delimiter_commands(open_conditional_comments(std::string(sql)));
+  ClientReading read = read_client_commands(open_conditional_comments(std::string(sql)));
   FirstPass pass;
   SqlMode mode;
   const qsql::Dialect* dialect = &mysql_dialect();
@@ -336,22 +350,26 @@ Translation translate_text(std::string_view sql) {
     if (parsed.ok()) read_real_under(mode, parsed.value());
     pass.take(std::move(chunk), std::move(parsed), tokens);
   };
-  std::size_t next_delimited = 0;
-  const auto take_delimited_before = [&](std::uint64_t line) {
-    for (; next_delimited < read.delimited.size() && read.delimited[next_delimited].line < line; ++next_delimited) {
-      StatementChunk& chunk = read.delimited[next_delimited];
-      ChunkParse parsed = parse_chunk_statements(chunk, *dialect);
-      take(std::move(chunk), std::move(parsed), std::nullopt);
+  std::size_t next_apart = 0;
+  const auto take_apart_before = [&](std::uint64_t line) {
+    for (; next_apart < read.apart.size() && read.apart[next_apart].chunk.line < line; ++next_apart) {
+      ReadApart& apart = read.apart[next_apart];
+      if (apart.command != nullptr) {
+        pass.take_client_command(apart);
+        continue;
+      }
+      ChunkParse parsed = parse_chunk_statements(apart.chunk, *dialect);
+      take(std::move(apart.chunk), std::move(parsed), std::nullopt);
     }
   };
-  const std::optional<std::string> error =
-      split_statements(read.plain, mysql_dialect(), [&](StatementChunk chunk, qsql::TokenRange tokens) {
-        take_delimited_before(chunk.line);
+  const std::optional<std::string> error = split_statements(
+      read.plain, mysql_dialect(), ScriptClient::Mysql, [&](StatementChunk chunk, qsql::TokenRange tokens) {
+        take_apart_before(chunk.line);
         if (const std::optional<SqlMode> set = set_sql_mode(tokens)) {
           mode = *set;
           dialect = &mysql_dialect(mode);
         }
-        if (!chunk.meta_command && dropped_unread(tokens)) {
+        if (dropped_unread(tokens)) {
           if (const std::optional<std::string> database = used_database(tokens)) pass.enter_section(*database);
           return;
         }
@@ -373,7 +391,7 @@ Translation translate_text(std::string_view sql) {
     whole.take(std::move(chunk), std::move(parsed), std::nullopt);
     return std::move(whole).finish();
   }
-  take_delimited_before(std::numeric_limits<std::uint64_t>::max());
+  take_apart_before(std::numeric_limits<std::uint64_t>::max());
   return std::move(pass).finish();
 }
 

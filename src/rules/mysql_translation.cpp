@@ -471,6 +471,26 @@ Diagnostic statement_across_databases(std::uint64_t line, std::string_view what,
       statement);
 }
 
+Diagnostic client_command_left_out(std::uint64_t line, std::string_view command, std::string_view effect,
+                                   bool changes_what_runs, std::string_view statement) {
+  if (changes_what_runs) {
+    return unfixable_left_out(
+        line,
+        fmt::format("mysql client command {} left out of the translation: {}, and psql has no command that does "
+                    "the same.",
+                    command, effect),
+        "Do by hand what the command did, where the load needs it.", statement);
+  }
+  Diagnostic diagnostic = new_diagnostic(
+      RuleId::ParseError, line,
+      fmt::format("mysql client command {} left out of the translation: psql has no command that does the same.",
+                  command),
+      "Check that the script means what the mysql client reads in it.",
+      FixResult{FixResult::FixedWithWarning{fmt::format("The {} command was removed: {}.", command, effect)}});
+  diagnostic.preview = preview_statement(statement);
+  return diagnostic;
+}
+
 Diagnostic routine_left_out(std::uint64_t line, std::string_view kind, std::string_view statement) {
   return unfixable_left_out(
       line,

@@ -161,6 +161,13 @@ Diagnostic account_statement_left_out(std::uint64_t line, std::string_view what,
 Diagnostic statement_across_databases(std::uint64_t line, std::string_view what, std::string_view table,
                                       std::string_view database, std::string_view other_table,
                                       std::string_view other_database, std::string_view statement);
+// A command of the mysql client, left out: `command` names it by its long
+// and short forms ("source (\\.)"), `effect` says what the client does with
+// it. One that changes what runs is an error; one that changes only what the
+// client shows, or that the translation follows (the statement CLEAR
+// discards, the script after QUIT), a warning.
+Diagnostic client_command_left_out(std::uint64_t line, std::string_view command, std::string_view effect,
+                                   bool changes_what_runs, std::string_view statement);
 // A stored routine, left out whole: `kind` is "PROCEDURE", "FUNCTION",
 // "TRIGGER" or "EVENT".
 Diagnostic routine_left_out(std::uint64_t line, std::string_view kind, std::string_view statement);
