@@ -291,7 +291,10 @@ TEST(ExpressionCatalogue, ANameNotListedHasNoFaithfulForm) {
   for (const std::string_view name : {"if", "group_concat", "date_format", "no_such_function"}) {
     EXPECT_EQ(function_verdict(name, {}, false).faithfulness, Faithfulness::None) << name;
   }
-  EXPECT_EQ(function_verdict("COALESCE", {}, false).faithfulness, Faithfulness::Same);
+  EXPECT_EQ(function_verdict("COALESCE", std::vector<Operand>{Operand{kInteger}}, false).faithfulness,
+            Faithfulness::Same);
+  // PostgreSQL finds no variadic function for a call that gives it nothing.
+  EXPECT_EQ(function_verdict("COALESCE", {}, false).faithfulness, Faithfulness::None);
   const Verdict today = function_verdict("CurDate", {}, false);
   EXPECT_EQ(today.rewrite, Rewrite::Keyword);
   EXPECT_EQ(today.name, "CURRENT_DATE");
@@ -418,7 +421,8 @@ TEST(ExpressionSignatures, GiveTheClassPostgresGives) {
   const Operand integer{kInteger};
   const Operand bigint{kBigInteger};
   EXPECT_EQ(function_result("char_length", std::vector<Operand>{Operand{{TypeClassKind::Text}}}), kInteger);
-  EXPECT_EQ(function_result("count", {}), kBigInteger);
+  // COUNT(*)'s wildcard is its one argument, of no class.
+  EXPECT_EQ(function_result("count", std::vector<Operand>{Operand{}}), kBigInteger);
   EXPECT_EQ(function_result("coalesce", std::vector<Operand>{integer, bigint}), kBigInteger);
   EXPECT_EQ(function_result("now", {}).kind, TypeClassKind::Timestamp);
   EXPECT_EQ(function_result("curdate", {}).kind, TypeClassKind::Date);

@@ -698,8 +698,9 @@ INSTANTIATE_TEST_SUITE_P(
                    kOrdersWritten + "CREATE VIEW v AS SELECT COUNT(DISTINCT cid, total) AS n FROM o;\n",
                    {"mysql_expression_unfaithful@2"},
                    1,
-                   {"View `v` kept as written: PostgreSQL has no faithful form of COUNT(DISTINCT ...) "
-                        "(PostgreSQL's aggregates take DISTINCT over one argument)"}},
+                   {"View `v` kept as written: PostgreSQL has no faithful form of COUNT() (PostgreSQL's function "
+                    "of that name takes no call of this many arguments); COUNT(DISTINCT ...) (PostgreSQL's aggregates "
+                    "take DISTINCT over one argument)"}},
         // MySQL names an unnamed column after its text; PostgreSQL
         // otherwise. Only the first SELECT of a union names the columns, and
         // a view's own column list names them all.

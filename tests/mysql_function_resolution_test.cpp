@@ -66,6 +66,40 @@ TEST(FunctionResolution, NamesWhatNoFormTakes) {
   }
 }
 
+// Arguments of no type that forms of several categories take, or several
+// forms of one category none of which is its preferred type, leave
+// PostgreSQL no one form: it refuses the call as not unique.
+TEST(FunctionResolution, RefusesACallSeveralFormsTakeAlike) {
+  const Operand written{TypeClass{K::Text}, LiteralSign::NotALiteral, true, true, "3"};
+  struct Case {
+    const char* what;
+    const char* name;
+    std::vector<Operand> arguments;
+    bool refused;
+  };
+  const std::vector<Case> cases = {
+      {"MOD of two NULLs: four forms of numbers, none preferred", "mod", {kNull, kNull}, true},
+      {"MOD of two strings", "mod", {written, written}, true},
+      {"SUM of a string: numbers and intervals", "sum", {written}, true},
+      {"AVG of a string", "avg", {written}, true},
+      {"MOD of a string and an integer: the integer's form", "mod", {written, kWhole}, false},
+      {"ABS of a string: DOUBLE PRECISION, the preferred", "abs", {written}, false},
+      {"ROUND of a NULL: DOUBLE PRECISION", "round", {kNull}, false},
+      {"OCTET_LENGTH of a string: TEXT before CHARACTER", "octet_length", {written}, false},
+      {"SUM of an integer", "sum", {kWhole}, false},
+  };
+  for (const Case& c : cases) {
+    const Verdict verdict = judged(c.name, c.arguments);
+    EXPECT_EQ(verdict.faithfulness == Faithfulness::None, c.refused) << c.what << ": " << verdict_note(verdict);
+    if (c.refused) {
+      EXPECT_EQ(verdict_note(verdict),
+                "PostgreSQL finds no one form of the function for arguments of no type, and refuses the call")
+          << c.what;
+    }
+  }
+  EXPECT_EQ(gives("octet_length", {written}), kInteger);
+}
+
 TEST(FunctionResolution, KnowsWhichArgumentsArePrintedWithTheirPadding) {
   EXPECT_TRUE(prints_argument("octet_length", 0));
   EXPECT_TRUE(prints_argument("concat", 4));

@@ -128,7 +128,44 @@ INSTANTIATE_TEST_SUITE_P(
                     "mysql_expression_unfaithful@3", "mysql_expression_unfaithful@4"},
                    1,
                    "View `n` kept as written: PostgreSQL has no faithful form of ntile() (PostgreSQL takes a count "
-                   "of type INTEGER alone, not of type bigint)"}));
+                   "of type INTEGER alone, not of type bigint)"},
+        // MySQL refuses a call of another number of arguments than its
+        // function takes, and PostgreSQL a call no form of its takes: each
+        // is named, typed or not, wherever it stands.
+        ScriptCase{"ACallOfAnotherNumberOfArgumentsIsNamed",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `i` int, `s` varchar(20), `d` int DEFAULT (round(1, 2, 3)), "
+                   "PRIMARY KEY (`id`), CHECK (mod(NULL, NULL, NULL) IS NULL));\n"
+                   "CREATE TABLE `f` (`id` int NOT NULL, `g` int AS (floor('1', 2)) STORED, PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `a` AS select abs('a','b') AS `x` from `t`;\n"
+                   "CREATE VIEW `s` AS select sign(NULL,NULL) AS `x`, ceiling('1',2) AS `y` from `t`;\n"
+                   "CREATE VIEW `c` AS select concat() AS `x`, concat_ws(`t`.`s`) AS `y` from `t`;\n"
+                   "CREATE VIEW `g` AS select greatest(`t`.`i`) AS `x` from `t`;\n"
+                   "CREATE VIEW `n` AS select count(`t`.`i`,`t`.`s`) AS `x` from `t`;\n"
+                   "CREATE VIEW `ok` AS select count(0) AS `x`, count(*) AS `y`, coalesce(`t`.`s`) AS `z` from `t` "
+                   "group by `t`.`s`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, i INT, s VARCHAR(20), d INT, PRIMARY KEY (id));\n\n"
+                   "CREATE TABLE f (id INT NOT NULL, g INT GENERATED ALWAYS AS (FLOOR('1', 2)) STORED, PRIMARY KEY "
+                   "(id));\n\n"
+                   "CREATE VIEW a AS SELECT abs('a', 'b') AS x FROM t;\n\n"
+                   "CREATE VIEW s AS SELECT sign(NULL, NULL) AS x, ceiling('1', 2) AS y FROM t;\n\n"
+                   "CREATE VIEW c AS SELECT concat() AS x, concat_ws(t.s) AS y FROM t;\n\n"
+                   "CREATE VIEW g AS SELECT greatest(t.i) AS x FROM t;\n\n"
+                   "CREATE VIEW n AS SELECT count(t.i, t.s) AS x FROM t;\n\n"
+                   "CREATE VIEW ok AS SELECT count(0) AS x, count(*) AS y, coalesce(t.s) AS z FROM t GROUP BY t.s;\n",
+                   {"mysql_invalid_default_dropped@1", "mysql_expression_unfaithful@1", "mysql_expression_unfaithful@2",
+                    "mysql_expression_unfaithful@3", "mysql_expression_unfaithful@4", "mysql_expression_unfaithful@5",
+                    "mysql_expression_unfaithful@6", "mysql_expression_unfaithful@7"},
+                   1,
+                   {"Generated column `g` of table `f` kept as written: PostgreSQL has no faithful form of FLOOR() "
+                    "(PostgreSQL's function of that name takes no call of this many arguments)",
+                    "abs() (PostgreSQL's function of that name takes no call of this many arguments)",
+                    "View `s` kept as written: PostgreSQL has no faithful form of sign() (PostgreSQL's function of that "
+                    "name takes no call of this many arguments)",
+                    "concat_ws() (PostgreSQL's function of that name takes no call of this many arguments)",
+                    "View `g` kept as written: PostgreSQL has no faithful form of greatest() (PostgreSQL's function of "
+                    "that name takes no call of this many arguments)",
+                    "View `n` kept as written: PostgreSQL has no faithful form of count() (PostgreSQL's function of "
+                    "that name takes no call of this many arguments)"}}));
 
 // MySQL's result has another type or scale than PostgreSQL's, or reads a
 // CHAR(n) without its padding: the call is cast to MySQL's type, or given

@@ -1,6 +1,7 @@
 #include "mysql/expression_writer.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 #include <string_view>
@@ -82,6 +83,24 @@ std::vector<qsql::Expr*> call_arguments(qsql::Function& call) {
     if (expr != nullptr) arguments.push_back(&**expr);
   }
   return arguments;
+}
+
+// A call's operands with a place of no class for each wildcard it is given
+// (COUNT(*)), at the wildcard's place among its arguments: a call of a
+// wildcard alone is a call of one argument, which COUNT() is not.
+std::vector<Operand> with_wildcards(const qsql::Function& call, std::vector<Operand> operands) {
+  const auto* list = qsql::get_if<qsql::FunctionArgumentList>(&call.args.kind);
+  if (list == nullptr) return operands;
+  std::size_t place = 0;
+  for (const qsql::FunctionArg& arg : list->args) {
+    const auto* unnamed = qsql::get_if<qsql::FunctionArg::Unnamed>(&arg.kind);
+    if (unnamed == nullptr) continue;
+    if (!qsql::holds_alternative<qsql::Box<qsql::Expr>>(unnamed->arg.kind)) {
+      operands.insert(operands.begin() + static_cast<std::ptrdiff_t>(std::min(place, operands.size())), Operand{});
+    }
+    ++place;
+  }
+  return operands;
 }
 
 template <class... Ops>
@@ -701,6 +720,11 @@ class PieceWriter final : public qsql::VisitorMut {
 
   void write_kind(qsql::Expr&, qsql::Expr::Substring& substring) {
     take("SUBSTRING()", text_place_verdict(class_of(*substring.expr), false));
+    // SUBSTR(s) without a start is no call MySQL reads.
+    if (!substring.substring_from) {
+      const Operand alone = operand(*substring.expr);
+      return take("SUBSTRING()", function_verdict("substr", std::span<const Operand>(&alone, 1), false));
+    }
     const Operand start = substring.substring_from ? operand(**substring.substring_from) : Operand{};
     const std::optional<Operand> length =
         substring.substring_for ? std::optional(operand(**substring.substring_for)) : std::nullopt;
@@ -719,14 +743,24 @@ class PieceWriter final : public qsql::VisitorMut {
     take("TRIM()", trim_verdict(operand(**trim.trim_what)));
   }
 
-  void write_kind(qsql::Expr&, qsql::Box<qsql::Expr::Ceil>& ceil) {
-    as_number(*ceil->expr, "CEIL()");
-    in_computed_type(*ceil->expr, "ceil", 0);
-  }
+  void write_kind(qsql::Expr&, qsql::Box<qsql::Expr::Ceil>& ceil) { to_whole(*ceil->expr, ceil->field, "ceil", "CEIL()"); }
 
   void write_kind(qsql::Expr&, qsql::Box<qsql::Expr::Floor>& floor) {
-    as_number(*floor->expr, "FLOOR()");
-    in_computed_type(*floor->expr, "floor", 0);
+    to_whole(*floor->expr, floor->field, "floor", "FLOOR()");
+  }
+
+  // CEIL and FLOOR of a number; one given places or a field as well
+  // (CEIL(x, 2), FLOOR(x TO DAY)) is a call of two arguments, which neither
+  // engine's function takes.
+  void to_whole(qsql::Expr& argument, const qsql::CeilFloorKind& field, std::string_view function,
+                std::string_view piece) {
+    const auto* unit = qsql::get_if<qsql::DateTimeField>(&field.kind);
+    if (unit == nullptr || !qsql::holds_alternative<qsql::DateTimeField::NoDateTime>(unit->kind)) {
+      const std::array<Operand, 2> both{operand(argument), Operand{}};
+      return take(piece, function_verdict(function, both, false));
+    }
+    as_number(argument, piece);
+    in_computed_type(argument, function, 0);
   }
 
   // An argument cast to the type MySQL computes the function in.
@@ -1071,6 +1105,7 @@ class PieceWriter final : public qsql::VisitorMut {
       if (may_give_argument(name->value, at)) continue;
       operands.back().type = given_classes[at];
     }
+    operands = with_wildcards(call, std::move(operands));
     const Verdict verdict = function_verdict(name->value, operands, call.over.has_value());
     if (context_.place == ExpressionPlace::Computed && verdict.faithfulness != Faithfulness::None &&
         !is_immutable_function(name->value)) {
@@ -1189,7 +1224,7 @@ class PieceWriter final : public qsql::VisitorMut {
     if (name == nullptr) return {};
     std::vector<Operand> operands;
     for (const qsql::Expr* argument : call_arguments(*call)) operands.push_back(operand(*argument));
-    return function_result(name->value, operands);
+    return function_result(name->value, with_wildcards(*call, std::move(operands)));
   }
 
   TypeClass kind_class(const qsql::Box<qsql::Expr::Case>& choice) const {

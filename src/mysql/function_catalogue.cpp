@@ -71,6 +71,11 @@ constexpr Signature sum_of(PgType number) {
 constexpr Signature average_of(PgType number) {
   return takes({Parameter{number, Refusal::Averaged}}, G::Average, M::FourMorePlaces);
 }
+// GREATEST and LEAST: MySQL takes two values at least, where PostgreSQL
+// takes one too.
+constexpr Signature kTwoOrMore = any_number_of({Pg::Common, Pg::Common}, G::Common, M::LargestScale);
+// SUM and AVG of an INTERVAL (and SUM of MONEY).
+constexpr Signature kOfOtherCategory = takes({Pg::OtherCategory}, G::FirstParameter);
 constexpr Signature kPolymorphicAlone = takes({Pg::Polymorphic}, G::FirstParameter);
 constexpr Signature kLagForms[] = {kPolymorphicAlone, takes({Pg::Polymorphic, kCount}, G::FirstParameter),
                                    takes({Pg::Polymorphic, kCount, Pg::Polymorphic}, G::FirstParameter)};
@@ -94,7 +99,7 @@ constexpr auto kFunctions = std::to_array<FunctionRow>({
              {kDoubleOfDouble, takes({Pg::Double, Pg::Double}, G::Double)}),
     function("avg", kSame, kStable,
              {average_of(Pg::SmallInt), average_of(Pg::Integer), average_of(Pg::BigInt), average_of(Pg::Numeric),
-              takes({Parameter{Pg::Double, Refusal::Averaged}}, G::Average, M::DoubleAverage)}),
+              takes({Parameter{Pg::Double, Refusal::Averaged}}, G::Average, M::DoubleAverage), kOfOtherCategory}),
     function("ceil", kSame, {.computes = Computes::Exactly}, {kOfNumeric, kOfDouble}),
     function("ceiling", kSame, {.computes = Computes::Exactly}, {kOfNumeric, kOfDouble}),
     function("char_length", kSame, kPure, {takes({Pg::Text}, G::Integer)}),
@@ -104,9 +109,10 @@ constexpr auto kFunctions = std::to_array<FunctionRow>({
              kStable, {any_number_of({Pg::AnyAsText}, G::Text)}),
     function("concat_ws", kSame, kStable, {any_number_of({Pg::Text, Pg::AnyAsText}, G::Text)}),
     function("cos", kSame, kInDouble, {kDoubleOfDouble}),
-    // COUNT(*) and COUNT(x); MySQL's COUNT(DISTINCT x, y) is judged as a
-    // DISTINCT over several arguments, which PostgreSQL's aggregates lack.
-    function("count", kSame, kStable, {any_number_of({Pg::Any}, G::BigInt)}),
+    // COUNT(*), whose wildcard is its argument, and COUNT(x); MySQL's
+    // COUNT(DISTINCT x, y) is judged as a DISTINCT over several arguments,
+    // which PostgreSQL's aggregates lack.
+    function("count", kSame, kStable, {takes({Pg::Any}, G::BigInt)}),
     function("cume_dist", kSame, kWindow, {takes({}, G::Double)}),
     function("curdate", kDate, kStable, {takes({}, G::Date)}),
     function("current_date", kDate, kStable, {takes({}, G::Date)}),
@@ -120,13 +126,13 @@ constexpr auto kFunctions = std::to_array<FunctionRow>({
     function("exp", kUnderflow, kInDouble, {kDoubleOfDouble, kOfNumeric}),
     function("first_value", kSame, kWindow, {kPolymorphicAlone}),
     function("floor", kSame, {.computes = Computes::Exactly}, {kOfNumeric, kOfDouble}),
-    function("greatest", kNullIgnored, kCollated, {any_number_of({Pg::Common}, G::Common, M::LargestScale)}),
+    function("greatest", kNullIgnored, kCollated, {kTwoOrMore}),
     function("ifnull", renamed("COALESCE"), kPure, {takes({Pg::Common, Pg::Common}, G::Common, M::LargestScale)}),
     function("lag", kSame, kWindow, {kLagForms[0], kLagForms[1], kLagForms[2]}),
     function("last_value", kSame, kWindow, {kPolymorphicAlone}),
     function("lcase", renamed("LOWER"), kCollated, {kTextOfText}),
     function("lead", kSame, kWindow, {kLagForms[0], kLagForms[1], kLagForms[2]}),
-    function("least", kNullIgnored, kCollated, {any_number_of({Pg::Common}, G::Common, M::LargestScale)}),
+    function("least", kNullIgnored, kCollated, {kTwoOrMore}),
     function("left", kSame, {.reads = Reads::Length}, {takes({Pg::Text, Pg::Integer}, G::Text)}),
     function("length", {F::Differs, "MySQL's LENGTH() counts bytes, PostgreSQL's characters"}, kPure,
              {takes({Pg::Text}, G::Integer)}),
@@ -185,7 +191,8 @@ constexpr auto kFunctions = std::to_array<FunctionRow>({
     function("substr", kSame, {.reads = Reads::Substring},
              {takes({Pg::Text, Pg::Integer}, G::Text), takes({Pg::Text, Pg::Integer, Pg::Integer}, G::Text)}),
     function("sum", kSame, kStable,
-             {sum_of(Pg::SmallInt), sum_of(Pg::Integer), sum_of(Pg::BigInt), sum_of(Pg::Numeric), sum_of(Pg::Double)}),
+             {sum_of(Pg::SmallInt), sum_of(Pg::Integer), sum_of(Pg::BigInt), sum_of(Pg::Numeric), sum_of(Pg::Double),
+              kOfOtherCategory}),
     function("sysdate", kNoTimeForm, kStable, {}),
     function("tan", kSame, kInDouble, {kDoubleOfDouble}),
     function("ucase", renamed("UPPER"), kCollated, {kTextOfText}),
@@ -216,7 +223,9 @@ static_assert(every_readable_row_has_a_signature(), "a function PostgreSQL reads
 // The kind of place a parameter makes, whose verdict on an argument it
 // gives: a number, text, or its own.
 constexpr int place_kind(PgType type) {
-  if (is_number_parameter(type)) return 0;
+  // A form over another category takes nothing the translation writes: the
+  // numbers beside it say the place.
+  if (is_number_parameter(type) || type == PgType::OtherCategory) return 0;
   if (type == PgType::Text || type == PgType::PaddedChar) return 1;
   return 2 + static_cast<int>(type);
 }

@@ -41,6 +41,10 @@ enum class PgType : std::uint8_t {
   Any,
   // "any" written as text by its type's output: CONCAT's.
   AnyAsText,
+  // A type of a category the translation writes no value of (INTERVAL,
+  // MONEY): its form takes an argument of no type alone, and leaves
+  // PostgreSQL no one form for it among the others (SUM('3')).
+  OtherCategory,
 };
 
 // What a parameter says when the argument's type does not cast to it, where
@@ -135,7 +139,8 @@ enum class MysqlResult : std::uint8_t {
 struct Signature {
   std::array<Parameter, 3> parameters{};
   std::uint8_t count = 0;
-  // The last parameter is taken any number of times, none included.
+  // The last parameter is taken any number of times, once at least: PostgreSQL
+  // finds no variadic function for a call that gives it nothing.
   bool variadic = false;
   PgResult pg = PgResult::FirstParameter;
   MysqlResult mysql = MysqlResult::Postgres;
@@ -148,8 +153,8 @@ struct Signature {
   }
 };
 
-// At most as many signatures as a function of numbers has forms.
-inline constexpr std::size_t kMostSignatures = 5;
+// At most as many signatures as an aggregate of numbers has forms.
+inline constexpr std::size_t kMostSignatures = 6;
 
 // The forms PostgreSQL declares of a function or an operator.
 class Forms {

@@ -31,6 +31,8 @@ constexpr Verdict kNoSuchFunction{F::None, "PostgreSQL has no function of that n
                                            "translation leaves out every stored routine"};
 constexpr Verdict kNoSuchArity{F::None, "PostgreSQL's function of that name takes no call of this many arguments"};
 constexpr Verdict kPrecisionAtMost{F::None, "PostgreSQL's form takes a precision at most"};
+constexpr Verdict kNotUnique{F::None, "PostgreSQL finds no one form of the function for arguments of no type, and "
+                                      "refuses the call"};
 constexpr Verdict kNoSuchParameter{F::None, "PostgreSQL's function takes no argument of type {} there"};
 constexpr Verdict kValueOfNoKnownType{
     F::None, "PostgreSQL takes a value of one type, and the argument's type is not known here"};
@@ -103,7 +105,8 @@ CallResolution resolve_call(const FunctionRow& row, std::span<const Operand> arg
   const bool keyword = row.verdict.rewrite == Rewrite::Keyword || row.verdict.rewrite == Rewrite::LocalClock;
   const Resolution resolution = resolve(row.forms.all(), arguments);
   CallResolution call{resolution.signature, keyword ? kPrecisionAtMost : kNoSuchArity};
-  if (resolution.refusing != nullptr) {
+  if (resolution.ambiguous) call.refusal = kNotUnique;
+  if (resolution.refusing != nullptr && !resolution.ambiguous) {
     const TypeClass& refused = arguments[resolution.refused].type;
     call.refusal = refusal_verdict(*resolution.refusing, refused);
     call.said_by_argument = call.refusal == place_verdict(resolution.refusing->type, refused);
@@ -112,15 +115,15 @@ CallResolution resolve_call(const FunctionRow& row, std::span<const Operand> arg
 }
 
 // The signature a call is read by: the one it resolves to, or where none
-// fits, the first form of its number of arguments, or the first of all.
+// fits, the first form of its number of arguments; none where no form takes
+// that many, whose call gives nothing PostgreSQL could read.
 const Signature* reading_signature(const FunctionRow& row, std::span<const Operand> arguments) {
   if (const Signature* resolved = resolve(row.forms.all(), arguments).signature) return resolved;
   const std::span<const Signature> forms = row.forms.all();
   const auto taken = std::find_if(forms.begin(), forms.end(), [&](const Signature& signature) {
     return takes_arity(signature, arguments.size());
   });
-  if (taken != forms.end()) return &*taken;
-  return forms.empty() ? nullptr : &forms.front();
+  return taken != forms.end() ? &*taken : nullptr;
 }
 
 template <class Holds>

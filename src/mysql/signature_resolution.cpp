@@ -1,5 +1,8 @@
 #include "mysql/signature_resolution.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace qlint {
 
 namespace {
@@ -22,6 +25,24 @@ Match integer_match(const TypeClass& argument, std::uint8_t width) {
 // The preferred type of its category, which PostgreSQL picks where several
 // forms take an argument by a cast.
 bool is_preferred(PgType parameter) { return parameter == PgType::Double || parameter == PgType::Text; }
+
+// The categories of PostgreSQL's types, among which an argument of no type
+// is given one: a value of any type (a polymorphic parameter) is a category
+// of its own.
+enum class Category : std::uint8_t { Number, Text, Other, AnyType };
+
+Category category(PgType parameter) {
+  if (is_number_parameter(parameter)) return Category::Number;
+  switch (parameter) {
+    case PgType::Text:
+    case PgType::PaddedChar:
+      return Category::Text;
+    case PgType::OtherCategory:
+      return Category::Other;
+    default:
+      return Category::AnyType;
+  }
+}
 
 }  // namespace
 
@@ -59,6 +80,8 @@ Match match(PgType parameter, const Operand& argument) {
     case PgType::Any:
     case PgType::AnyAsText:
       return Match::Exact;
+    case PgType::OtherCategory:
+      return unknown ? Match::Untyped : Match::None;
   }
   return Match::None;
 }
@@ -79,17 +102,20 @@ TypeClass parameter_class(PgType parameter) {
 }
 
 bool takes_arity(const Signature& signature, std::size_t arguments) {
-  return signature.variadic ? arguments + 1 >= signature.count : arguments == signature.count;
+  return signature.variadic ? arguments >= signature.count : arguments == signature.count;
 }
 
 Resolution resolve(std::span<const Signature> forms, std::span<const Operand> arguments) {
   Resolution resolution;
-  int best_exact = -1;
-  int best_preferred = -1;
+  struct Candidate {
+    const Signature* form;
+    int exact;
+    int preferred;
+  };
+  std::vector<Candidate> candidates;
   for (const Signature& signature : forms) {
     if (!takes_arity(signature, arguments.size())) continue;
-    int exact = 0;
-    int preferred = 0;
+    Candidate candidate{&signature, 0, 0};
     bool fits = true;
     for (std::size_t at = 0; at < arguments.size() && fits; ++at) {
       const Parameter& parameter = *signature.at(at);
@@ -101,16 +127,43 @@ Resolution resolve(std::span<const Signature> forms, std::span<const Operand> ar
         }
         fits = false;
       }
-      if (how == Match::Exact) ++exact;
-      if ((how == Match::Implicit || how == Match::Untyped) && is_preferred(parameter.type)) ++preferred;
+      if (how == Match::Exact) ++candidate.exact;
+      if (how == Match::Implicit && is_preferred(parameter.type)) ++candidate.preferred;
     }
-    if (!fits) continue;
-    if (exact > best_exact || (exact == best_exact && preferred > best_preferred)) {
-      resolution.signature = &signature;
-      best_exact = exact;
-      best_preferred = preferred;
+    if (fits) candidates.push_back(candidate);
+  }
+  // The forms with the most arguments taken as they are, then with the most
+  // cast to the preferred type of their category.
+  const auto keep_most = [&](int Candidate::*count) {
+    int most = -1;
+    for (const Candidate& candidate : candidates) most = std::max(most, candidate.*count);
+    std::erase_if(candidates, [&](const Candidate& candidate) { return candidate.*count < most; });
+  };
+  keep_most(&Candidate::exact);
+  keep_most(&Candidate::preferred);
+  // An argument of no type takes the category the forms left share, text
+  // where any takes text, and that category's preferred type where any
+  // takes it; forms of several other categories leave PostgreSQL no choice.
+  for (std::size_t at = 0; at < arguments.size() && candidates.size() > 1; ++at) {
+    if (!arguments[at].untyped()) continue;
+    const auto category_at = [at](const Candidate& candidate) { return category(candidate.form->at(at)->type); };
+    const auto text = std::find_if(candidates.begin(), candidates.end(),
+                                   [&](const Candidate& candidate) { return category_at(candidate) == Category::Text; });
+    const Category shared = text != candidates.end() ? Category::Text : category_at(candidates.front());
+    if (text == candidates.end() &&
+        std::any_of(candidates.begin(), candidates.end(),
+                    [&](const Candidate& candidate) { return category_at(candidate) != shared; })) {
+      break;
+    }
+    std::erase_if(candidates, [&](const Candidate& candidate) { return category_at(candidate) != shared; });
+    if (std::any_of(candidates.begin(), candidates.end(), [at](const Candidate& candidate) {
+          return is_preferred(candidate.form->at(at)->type);
+        })) {
+      std::erase_if(candidates, [at](const Candidate& candidate) { return !is_preferred(candidate.form->at(at)->type); });
     }
   }
+  if (candidates.size() == 1) resolution.signature = candidates.front().form;
+  resolution.ambiguous = candidates.size() > 1;
   return resolution;
 }
 

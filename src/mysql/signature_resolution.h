@@ -36,11 +36,17 @@ struct Resolution {
   // their number refused one.
   const Parameter* refusing = nullptr;
   std::size_t refused = 0;
+  // Several forms take the arguments alike (arguments of no type, which
+  // forms of several categories or of no preferred type take): PostgreSQL
+  // refuses the call as not unique.
+  bool ambiguous = false;
 };
 
 // The signature among `forms` the arguments resolve to: the one that takes
 // the most of them as they are, then the most by a cast to the preferred
-// type of their category, the first of them where several tie.
+// type of their category, then the one whose category an argument of no
+// type takes (text before any other, and that category's preferred type);
+// none where several remain.
 Resolution resolve(std::span<const Signature> forms, std::span<const Operand> arguments);
 
 }  // namespace qlint
