@@ -451,10 +451,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "CREATE TABLE a (x int) \\c\nCREATE TABLE b (y int);\nclear\n",
                    "CREATE TABLE b (y INT);\n", {"parse_error@1", "parse_error@3"}, 3,
                    "The clear (\\\\c) command was removed: it discards the statement typed before it"},
-        // Nothing after the command runs, the statement it cuts short
-        // included.
+        // Nothing after the command runs; the statement it cuts short is
+        // sent, as at the end of a script.
         ScriptCase{"QuitEndsTheScriptInEachForm", "CREATE TABLE a (x int);\nCREATE TABLE b (y int) \\q\nDROP TABLE a;\n",
-                   "CREATE TABLE a (x INT);\n", {"parse_error@2"}, 3,
+                   "CREATE TABLE a (x INT);\n\nCREATE TABLE b (y INT);\n", {"parse_error@2"}, 3,
                    "The quit (\\\\q) command was removed: the client stops reading the script there"},
         ScriptCase{"QuitAsALine", "CREATE TABLE a (x int);\nQuit\nDROP TABLE a;\n", "CREATE TABLE a (x INT);\n",
                    {"parse_error@2"}, 3, "mysql client command quit (\\\\q) left out of the translation"},

@@ -103,6 +103,7 @@ TEST(ReadClientCommands, LeavesTheSplitWhatTheClientSends) {
       {"SELECT 1 \\c SELECT 2;", "            SELECT 2;"},
       {"SELECT 1 \\u db; , 2;", "SELECT 1        , 2;"},
       {"SELECT 1;\r\n\\q\r\nSELECT 2;", "SELECT 1;\r\n  \r\n         "},
+      {"SELECT 1 \\q SELECT 2;", "SELECT 1 ;" + std::string(11, ' ')},
       {"SELECT 1;\nsource f.sql\nquit now;", "SELECT 1;\n            \nquit now;"},
       {"SELECT '\\q', `\\q` /* \\q */ # \\q", "SELECT '\\q', `\\q` /* \\q */ # \\q"},
       {"SELECT \\N, \\z, 1 \\\nFROM t;", "SELECT \\N, \\z, 1  \nFROM t;"},

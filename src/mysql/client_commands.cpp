@@ -19,8 +19,7 @@ namespace {
 using Role = ClientCommand::Role;
 
 constexpr std::string_view kStops =
-    "the client stops reading the script there, and nothing after it is translated, nor a statement it leaves "
-    "unfinished";
+    "the client stops reading the script there, and nothing after it is translated";
 
 // The mysql client's commands, as its help lists them.
 constexpr std::array kCommands = {
@@ -340,7 +339,8 @@ class ClientReader {
         discard_statement(from);
         break;
       case Role::Quit:
-        discard_statement(from);
+        // The client sends a statement left open, as at the end of a script.
+        send_statement(from);
         blank(from, text_.size());
         pos_ = text_.size();
         break;

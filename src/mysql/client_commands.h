@@ -29,7 +29,7 @@ struct ClientCommand {
     Go,
     // Discards the statement typed so far.
     Clear,
-    // Stops reading the script.
+    // Stops reading the script, and sends the statement typed so far.
     Quit,
     // Makes its argument the database in use.
     Use,
