@@ -9,8 +9,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -163,27 +165,181 @@ TEST_P(DirectoryDestination, IsRefusedAndLeftAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Paths, DirectoryDestination, ::testing::Values("out", "link"));
 
-struct NewFileModeCase {
+// How the input reaches the program.
+enum class Source : std::uint8_t { File, FileAsStandardInput, Pipe };
+
+struct OutputModeCase {
+  std::string name;
+  Source source;
+  unsigned input_mode;
   unsigned umask;
+  // -o names out.sql; else the destination is the one beside the input.
+  bool named;
+  // The destination is a file already, with this mode.
+  std::optional<unsigned> existing_mode;
   unsigned expected_mode;
+  friend void PrintTo(const OutputModeCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class NewOutputFile : public ::testing::TestWithParam<NewFileModeCase> {};
+class OutputMode : public ::testing::TestWithParam<OutputModeCase> {};
 
-TEST_P(NewOutputFile, GetsTheModeTheUmaskGivesANewFile) {
+// A fixed script holds what its input held (a role's password, say): a new
+// output is never more readable than the input, nor than the umask lets a new
+// file be; a file replaced keeps its own mode.
+TEST_P(OutputMode, IsTheInputsNarrowedByTheUmaskOrTheReplacedFilesOwn) {
+  const OutputModeCase& c = GetParam();
   TempDir dir;
-  write_file(dir / "schema.sql", SCRIPT_LEFT_AS_IS);
+  write_file(dir / "roles.sql", SCRIPT_LEFT_AS_IS);
+  fs::permissions(dir / "roles.sql", fs::perms(c.input_mode));
+  const std::string dest = c.named ? "out.sql" : "roles-fixed.sql";
+  if (c.existing_mode) {
+    write_file(dir / dest, "stale");
+    fs::permissions(dir / dest, fs::perms(*c.existing_mode));
+  }
   hand_to_unprivileged_user(dir);
+  std::vector<std::string> args = {"--fix"};
+  if (c.named) args.insert(args.end(), {"-o", dest});
+  args.push_back(c.source == Source::File ? "roles.sql" : "-");
   const RunResult result = run_quelvo_lint(
-      {.args = {"--fix", "schema.sql"}, .cwd = dir.path(), .umask = GetParam().umask, .unprivileged = true});
-  EXPECT_EQ(result.exit_code, 0);
-  EXPECT_EQ(file_mode(dir / "schema-fixed.sql"), GetParam().expected_mode);
-  EXPECT_EQ(read_file(dir / "schema-fixed.sql"), SCRIPT_LEFT_AS_IS);
+      {.args = args,
+       .stdin_data = c.source == Source::Pipe ? std::optional<std::string>(SCRIPT_LEFT_AS_IS) : std::nullopt,
+       .stdin_file = c.source == Source::FileAsStandardInput ? std::optional<std::string>(dir / "roles.sql")
+                                                             : std::nullopt,
+       .cwd = dir.path(),
+       .umask = c.umask,
+       .unprivileged = true});
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_EQ(result.err, "Fixed output written to: " + dest + "\n");
+  EXPECT_EQ(file_mode(dir / dest), c.expected_mode);
+  EXPECT_EQ(read_file(dir / dest), SCRIPT_LEFT_AS_IS);
+  EXPECT_EQ(file_mode(dir / "roles.sql"), c.input_mode);
 }
 
-INSTANTIATE_TEST_SUITE_P(Umasks, NewOutputFile,
-                         ::testing::Values(NewFileModeCase{022, 0644}, NewFileModeCase{077, 0600},
-                                           NewFileModeCase{002, 0664}, NewFileModeCase{0, 0666}));
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, OutputMode,
+    ::testing::Values(
+        OutputModeCase{"OwnerOnlyInput", Source::File, 0600, 022, false, std::nullopt, 0600},
+        OutputModeCase{"OwnerOnlyInputToANamedPath", Source::File, 0600, 022, true, std::nullopt, 0600},
+        OutputModeCase{"GroupReadableInput", Source::File, 0640, 022, false, std::nullopt, 0640},
+        OutputModeCase{"ReadOnlyInput", Source::File, 0400, 022, false, std::nullopt, 0400},
+        OutputModeCase{"InputReadableByAll", Source::File, 0644, 022, false, std::nullopt, 0644},
+        OutputModeCase{"UmaskNarrowerThanTheInput", Source::File, 0644, 077, false, std::nullopt, 0600},
+        OutputModeCase{"GroupWritableUnderItsUmask", Source::File, 0664, 002, true, std::nullopt, 0664},
+        OutputModeCase{"NoUmask", Source::File, 0666, 0, false, std::nullopt, 0666},
+        OutputModeCase{"ExecutableInputGivesNoExecuteBit", Source::File, 0755, 022, false, std::nullopt, 0644},
+        OutputModeCase{"OwnerOnlyFileAsStandardInput", Source::FileAsStandardInput, 0600, 022, true,
+                       std::nullopt, 0600},
+        OutputModeCase{"ReadableFileAsStandardInput", Source::FileAsStandardInput, 0644, 022, true,
+                       std::nullopt, 0644},
+        // Whose bytes a pipe carried is not known: its reader's alone.
+        OutputModeCase{"PipedStandardInput", Source::Pipe, 0644, 022, true, std::nullopt, 0600},
+        OutputModeCase{"ReplacedOutputMoreReadableThanTheInput", Source::File, 0600, 022, false, 0644, 0644},
+        OutputModeCase{"ReplacedNamedOutput", Source::File, 0600, 022, true, 0604, 0604}),
+    [](const auto& info) { return info.param.name; });
+
+// What stands at the name chosen beside the input is never followed nor
+// written into: a repository may hold a link there to a device or anywhere.
+// It is replaced by the fixed file, with the mode a new output gets, and what
+// it led to stays as it was.
+struct DefaultEntryCase {
+  std::string name;
+  // Makes roles-fixed.sql in the directory.
+  std::function<void(const TempDir&)> plant;
+  // Checks that what the entry led to is as it was.
+  std::function<void(const TempDir&)> left_alone;
+  friend void PrintTo(const DefaultEntryCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DefaultDestinationEntry : public ::testing::TestWithParam<DefaultEntryCase> {};
+
+TEST_P(DefaultDestinationEntry, IsReplacedByTheFixedFile) {
+  TempDir dir;
+  write_file(dir / "roles.sql", SCRIPT_LEFT_AS_IS);
+  fs::permissions(dir / "roles.sql", fs::perms(0600));
+  GetParam().plant(dir);
+  hand_to_unprivileged_user(dir);
+  const RunResult result =
+      run_quelvo_lint({.args = {"--fix", "roles.sql"}, .cwd = dir.path(), .unprivileged = true});
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_EQ(result.err, "Fixed output written to: roles-fixed.sql\n");
+  // Read only once it is a file: a FIFO left there would block the read.
+  ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(dir / "roles-fixed.sql")));
+  EXPECT_EQ(read_file(dir / "roles-fixed.sql"), SCRIPT_LEFT_AS_IS);
+  EXPECT_EQ(file_mode(dir / "roles-fixed.sql"), 0600u);
+  GetParam().left_alone(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, DefaultDestinationEntry,
+    ::testing::Values(
+        DefaultEntryCase{"ALinkToADevice", [](const TempDir& dir) { fs::create_symlink("/dev/null", dir / "roles-fixed.sql"); },
+                         [](const TempDir&) { EXPECT_TRUE(fs::is_character_file(fs::symlink_status("/dev/null"))); }},
+        DefaultEntryCase{"ALinkToAFifo",
+                         [](const TempDir& dir) {
+                           ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
+                           fs::create_symlink("pipe", dir / "roles-fixed.sql");
+                         },
+                         [](const TempDir& dir) { EXPECT_TRUE(fs::is_fifo(fs::symlink_status(dir / "pipe"))); }},
+        DefaultEntryCase{"AFifo",
+                         [](const TempDir& dir) { ASSERT_EQ(mkfifo((dir / "roles-fixed.sql").c_str(), 0600), 0); },
+                         [](const TempDir& dir) {
+                           EXPECT_EQ(dir.entries(), (std::vector<std::string>{"roles-fixed.sql", "roles.sql"}));
+                         }},
+        DefaultEntryCase{"ALinkToADirectory",
+                         [](const TempDir& dir) {
+                           write_file(dir / "out/keep", "kept\n");
+                           fs::create_directory_symlink("out", dir / "roles-fixed.sql");
+                         },
+                         [](const TempDir& dir) {
+                           EXPECT_EQ(dir.entries("out"), std::vector<std::string>{"keep"});
+                           EXPECT_EQ(read_file(dir / "out/keep"), "kept\n");
+                         }},
+        // The new file takes the input's mode, not that of the file the link
+        // led to.
+        DefaultEntryCase{"ALinkToAFileReadableByAll",
+                         [](const TempDir& dir) {
+                           write_file(dir / "shared.sql", "shared\n");
+                           fs::permissions(dir / "shared.sql", fs::perms(0644));
+                           fs::create_symlink("shared.sql", dir / "roles-fixed.sql");
+                         },
+                         [](const TempDir& dir) {
+                           EXPECT_EQ(read_file(dir / "shared.sql"), "shared\n");
+                           EXPECT_EQ(file_mode(dir / "shared.sql"), 0644u);
+                         }},
+        DefaultEntryCase{"ALinkToNothing",
+                         [](const TempDir& dir) { fs::create_symlink("missing.sql", dir / "roles-fixed.sql"); },
+                         [](const TempDir& dir) { EXPECT_FALSE(fs::exists(dir / "missing.sql")); }}),
+    [](const auto& info) { return info.param.name; });
+
+// A stream the user names is written into and stays what it is.
+struct NamedStreamCase {
+  std::string name;
+  std::string dest;
+  std::string expected_out;
+  friend void PrintTo(const NamedStreamCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class NamedStreamDestination : public ::testing::TestWithParam<NamedStreamCase> {};
+
+// The run keeps the test's user: standard output is the test's pipe, which
+// another user may not open again.
+TEST_P(NamedStreamDestination, IsWrittenInto) {
+  const NamedStreamCase& c = GetParam();
+  TempDir dir;
+  write_file(dir / "schema.sql", SCRIPT_LEFT_AS_IS);
+  const RunResult result = run_quelvo_lint({.args = {"--fix", "-o", c.dest, "schema.sql"}, .cwd = dir.path()});
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.err, "Fixed output written to: " + c.dest + "\n");
+  EXPECT_EQ(result.out, c.expected_out);
+  EXPECT_TRUE(fs::is_character_file(fs::symlink_status("/dev/null")));
+  EXPECT_TRUE(is_symlink("/dev/stdout"));
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"schema.sql"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, NamedStreamDestination,
+                         ::testing::Values(NamedStreamCase{"DevNull", "/dev/null", ""},
+                                           NamedStreamCase{"DevStdout", "/dev/stdout", SCRIPT_LEFT_AS_IS}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(ReplacedOutputFile, KeepsItsModeWhateverTheUmask) {
   TempDir dir;

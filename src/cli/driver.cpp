@@ -50,15 +50,15 @@ FixOutput run_fix_road(std::string_view text, const Args& args, const Engine& en
 
 // Refuses a destination that is the input itself, else writes the file.
 // Returns the error line, if any.
-std::optional<std::string> write_destination(const InputSource& input, const std::string& dest,
+std::optional<std::string> write_destination(const InputSource& input, const FixDest::Path& dest,
                                              const FixedScript& fixed_sql) {
-  const std::string shown_dest = to_utf8_lossy(dest);
+  const std::string shown_dest = to_utf8_lossy(dest.path);
   const auto* path = std::get_if<InputSource::Path>(&input.kind);
-  if (path != nullptr && output_is_input(path->path, dest)) {
+  if (path != nullptr && output_is_input(path->path, dest.path)) {
     return fmt::format("Error: output path '{}' is the same as input '{}'. Use a different output path.",
                        shown_dest, display_name(input));
   }
-  if (const std::optional<std::string> failure = write_fixed_output(dest, fixed_sql)) {
+  if (const std::optional<std::string> failure = write_fixed_output(dest, new_output_mode(input), fixed_sql)) {
     return fmt::format("Error writing '{}': {}", shown_dest, *failure);
   }
   return std::nullopt;
@@ -106,7 +106,7 @@ FileFixResult fix_text(const InputSource& input, const std::string& name, const 
   step = Step::Writing;
   FixDest dest = compute_fix_dest(input, args);
   if (const auto* path = std::get_if<FixDest::Path>(&dest.kind)) {
-    if (std::optional<std::string> error = write_destination(input, path->path, output.fixed_sql)) {
+    if (std::optional<std::string> error = write_destination(input, *path, output.fixed_sql)) {
       return FileFixResult{FileFixResult::WriteError{name, std::move(*error)}};
     }
   }

@@ -135,12 +135,11 @@ int write_all(int fd, const FixedScript& sql) {
   return error;
 }
 
-// What a file created with open(..., 0666) would get under the process's
-// file-creation mask.
-mode_t new_file_mode() {
+// The permission bits the process's file-creation mask leaves of `mode`.
+mode_t under_umask(mode_t mode) {
   const mode_t mask = umask(0);
   umask(mask);
-  return 0666 & ~mask;
+  return mode & ~mask;
 }
 
 // The destination is either left as it was or replaced whole by a fully
@@ -199,12 +198,12 @@ std::optional<std::string> write_in_place(const std::string& dest_path, const Fi
 }  // namespace
 
 FixDest compute_fix_dest(const InputSource& input, const Args& args) {
-  if (args.output) return FixDest{FixDest::Path{*args.output}};
+  if (args.output) return FixDest{FixDest::Path{*args.output, true}};
   if (input.is_stdin() || has_nothing_beside(std::get<InputSource::Path>(input.kind).path)) {
     if (args.format == OutputFormat::Json) return FixDest{FixDest::Json{}};
     return FixDest{FixDest::Stdout{}};
   }
-  return FixDest{FixDest::Path{sibling_fixed_path(std::get<InputSource::Path>(input.kind).path)}};
+  return FixDest{FixDest::Path{sibling_fixed_path(std::get<InputSource::Path>(input.kind).path), false}};
 }
 
 bool output_is_input(const std::string& input_path, const std::string& dest_path) {
@@ -282,20 +281,36 @@ std::optional<std::string> destination_collision(const std::vector<InputSource>&
   return std::nullopt;
 }
 
-std::optional<std::string> write_fixed_output(const std::string& dest_path, const FixedScript& sql) {
+mode_t new_output_mode(const InputSource& input) {
+  // What a pipe is made with: its reader alone may read what it carried.
+  constexpr mode_t STREAM_MODE = 0600;
+  constexpr mode_t NEW_FILE_MODE = 0666;
+  struct stat read_from {};
+  const int found = input.is_stdin() ? fstat(STDIN_FILENO, &read_from)
+                                     : stat(std::get<InputSource::Path>(input.kind).path.c_str(), &read_from);
+  const mode_t input_mode = found == 0 && S_ISREG(read_from.st_mode) ? read_from.st_mode : STREAM_MODE;
+  return under_umask(input_mode & NEW_FILE_MODE);
+}
+
+std::optional<std::string> write_fixed_output(const FixDest::Path& dest, mode_t new_mode, const FixedScript& sql) {
+  const std::string& dest_path = dest.path;
   struct stat entry {};
-  if (lstat(dest_path.c_str(), &entry) != 0) return replace_with_temporary(dest_path, sql, new_file_mode());
+  if (lstat(dest_path.c_str(), &entry) != 0) return replace_with_temporary(dest_path, sql, new_mode);
   if (S_ISREG(entry.st_mode)) return replace_with_temporary(dest_path, sql, entry.st_mode & 0777);
   if (S_ISDIR(entry.st_mode)) return std::string(std::strerror(EISDIR));
+  // A name chosen beside the input is never resolved: a link planted there
+  // (a repository may hold one, to a device or to anywhere) is replaced, as
+  // is a device or FIFO, never written through.
+  if (!dest.named_by_user) return replace_with_temporary(dest_path, sql, new_mode);
   if (!S_ISLNK(entry.st_mode)) return write_in_place(dest_path, sql, 0);
   struct stat target {};
-  if (stat(dest_path.c_str(), &target) != 0) return replace_with_temporary(dest_path, sql, new_file_mode());
+  if (stat(dest_path.c_str(), &target) != 0) return replace_with_temporary(dest_path, sql, new_mode);
   // Named through a link, a directory is still one: replacing the link would
   // put a file where the user reaches a directory.
   if (S_ISDIR(target.st_mode)) return std::string(std::strerror(EISDIR));
   if (!S_ISREG(target.st_mode)) return write_in_place(dest_path, sql, 0);
   if (is_descriptor_alias(dest_path)) return write_in_place(dest_path, sql, O_APPEND);
-  return replace_with_temporary(dest_path, sql, new_file_mode());
+  return replace_with_temporary(dest_path, sql, new_mode);
 }
 
 }  // namespace qlint

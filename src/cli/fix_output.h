@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +17,10 @@ namespace qlint {
 struct FixDest {
   struct Path {
     std::string path;
+    // Named with -o: what the user names is written into where it is a
+    // stream (a device, a FIFO, /dev/stdout). A name the tool chose beside
+    // the input is never resolved: whatever stands there is replaced.
+    bool named_by_user = false;
     bool operator==(const Path&) const = default;
   };
   // Written by the text report.
@@ -54,15 +60,25 @@ bool output_is_input(const std::string& input_path, const std::string& dest_path
 // anything.
 std::optional<std::string> destination_collision(const std::vector<InputSource>& files, const Args& args);
 
-// Writes the script `sql` to `dest_path`, the bytes `joined` gives. A regular
-// file, a path not there yet or a symbolic link to a regular file or to
-// nothing is replaced whole or left as it was: the bytes go to a fresh
+// The mode of an output file the run makes anew: never more readable than
+// the input it was fixed from (the permission bits of the file it was read
+// from, standard input's too; 0600 for a pipe, a terminal or another stream,
+// whose readers are not known), nor more than a new file gets under the
+// umask; no execute bit.
+mode_t new_output_mode(const InputSource& input);
+
+// Writes the script `sql` to the destination, the bytes `joined` gives. What
+// is replaced is replaced whole or left as it was: the bytes go to a fresh
 // temporary file in the destination's directory (cli/temporary_file), are
-// synced, and the file is renamed onto the destination. The new file gets the
-// mode of the file it replaces, or that of any new file under the umask. A
-// device or FIFO, or a link into /proc/<pid>/fd such as /dev/stdout, is opened
-// and written into; a directory, or a link to one, is refused. Returns the
-// failure's description, if any.
-std::optional<std::string> write_fixed_output(const std::string& dest_path, const FixedScript& sql);
+// synced, and the file is renamed onto the destination. A regular file or a
+// path not there yet is replaced; the new file keeps the mode of a regular
+// file it replaces and takes `new_mode` otherwise. At a name the tool chose,
+// whatever else stands there (a link, a device, a FIFO) is replaced too,
+// never resolved. At a name the user gave, a link to a regular file or to
+// nothing is replaced; a device or FIFO, a link to one, or a link into
+// /proc/<pid>/fd such as /dev/stdout, is opened and written into; a link to a
+// directory is refused. A directory is refused wherever it stands. Returns
+// the failure's description, if any.
+std::optional<std::string> write_fixed_output(const FixDest::Path& dest, mode_t new_mode, const FixedScript& sql);
 
 }  // namespace qlint
