@@ -33,7 +33,7 @@ const std::vector<Case>& cases() {
       // The Kelvin sign lowers to an ASCII "k".
       {"a\n\u212Aey key", "KEY", 2},
       // A carriage return ends a line alone or before a line feed.
-      {"a\rb\r\nc\n\"Mixed\" int[]", "\"Mixed\"", 4},
+      {"a\rb\r\nc\n\"Mixed\" int[]", "\"Mixed\"", 3},
       {"\"Mixed\"x\n\"Mixed\"", "\"Mixed\"", 2},
       {"a\n(\n  x int", "(\n  x", 2},
       {"a ::\nb ::", "::", 1},

@@ -61,7 +61,8 @@ TEST(MysqlReadingRun, DoubleQuotesFollowAnsiQuotes) {
 }
 
 // The same script with LF, CRLF and lone CR line ends: the same translation,
-// the routine left out whole with its finding on the same line.
+// the routine left out whole with its finding on its line, as psql and grep
+// number lines: a lone carriage return starts no new one.
 TEST(MysqlReadingRun, LineEndsOfEveryKindReadAlike) {
   const std::string script =
       "CREATE TABLE `users` (`id` bigint NOT NULL, PRIMARY KEY (`id`));\nDELIMITER ;;\nCREATE PROCEDURE `cleanup`()\n"
@@ -77,8 +78,9 @@ TEST(MysqlReadingRun, LineEndsOfEveryKindReadAlike) {
       EXPECT_EQ(read_file(dir / "ends-fixed.sql"),
                 with_table ? "CREATE TABLE users (id BIGINT NOT NULL, PRIMARY KEY (id));\n" : "")
           << ::testing::PrintToString(line_end);
-      EXPECT_NE(result.err.find(with_table ? "ends.sql:3: ERROR (unfixable) \u2014 CREATE PROCEDURE statement left out"
-                                           : "ends.sql:2: ERROR (unfixable) \u2014 CREATE PROCEDURE statement left out"),
+      const int line = line_end == "\r" ? 1 : with_table ? 3 : 2;
+      EXPECT_NE(result.err.find("ends.sql:" + std::to_string(line) +
+                                ": ERROR (unfixable) \u2014 CREATE PROCEDURE statement left out"),
                 std::string::npos)
           << ::testing::PrintToString(line_end) << result.err;
     }

@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadBytePositionCase{"FirstByte", "\xff", "line 1, column 1"},
                       BadBytePositionCase{"AfterLineFeeds", "SELECT 1;\n\nSELECT 'ab\x80\xff';", "line 3, column 11"},
                       BadBytePositionCase{"AfterCarriageReturnLineFeed", "SELECT 1;\r\nX\xc3", "line 2, column 2"},
-                      BadBytePositionCase{"AfterLoneCarriageReturns", "a\rb\r\r\xfe", "line 4, column 1"},
+                      BadBytePositionCase{"AfterLoneCarriageReturns", "a\rb\r\r\xfe", "line 1, column 6"},
                       BadBytePositionCase{"MultiByteCharactersCountOnce", "\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\xc0",
                                           "line 1, column 4"},
                       BadBytePositionCase{"TruncatedAtTheEnd", "SELECT 1;\n--\xe2\x82", "line 2, column 3"}),

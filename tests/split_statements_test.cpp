@@ -169,7 +169,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {meta_chunk(1, "\\restrict AbC123"), sql(3, "SET x = 1"), meta_chunk(5, "\\unrestrict AbC123")}},
         SplitCase{"LastLineWithoutLineFeed", "SELECT 1;\n\\unrestrict k", {sql(1, "SELECT 1"), meta_chunk(2, "\\unrestrict k")}},
         SplitCase{"ArgumentThatDoesNotTokenize", "\\echo 'unterminated\nSELECT 1;", {meta_chunk(1, "\\echo 'unterminated"), sql(2, "SELECT 1")}},
-        SplitCase{"InsideAStatementIsSql", "SELECT 1\n\\x\n;", {sql(1, "SELECT 1\n\\x")}},
+        // A ";" on a later line never joins the psql line: the line's end stays.
+        SplitCase{"InsideAStatementIsSql", "SELECT 1\n\\x\n;", {sql(1, "SELECT 1\n\\x\n")}},
+        SplitCase{"InsideAStatementWithTheSemicolonOnItsLine", "SELECT 1\n\\x;\n", {sql(1, "SELECT 1\n\\x")}},
+        SplitCase{"InsideAStatementWithCarriageReturnLineEnds", "SELECT 1\r\n\\x -- c\r\n\r\n;",
+                  {sql(1, "SELECT 1\r\n\\x -- c\r\n")}},
+        SplitCase{"InsideAStatementBeforeABlockCommentThatRunsOn", "SELECT 1\n\\x /* a\nb */\n;",
+                  {sql(1, "SELECT 1\n\\x")}},
+        SplitCase{"InsideAStatementAtTheEnd", "SELECT 1\n\\x\n", {sql(1, "SELECT 1\n\\x\n")}},
+        SplitCase{"InsideAStatementAtTheEndWithoutALineEnd", "SELECT 1\n\\x", {sql(1, "SELECT 1\n\\x")}},
         SplitCase{"InsideAStatementWithTheNextStatementOnItsLine",
                   "SELECT 1\n\\\\; CREATE TABLE t (id serial);\n\\x\n",
                   {sql(1, "SELECT 1\n\\\\"), sql(2, "CREATE TABLE t (id serial)"), meta_chunk(3, "\\x")}},
@@ -189,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"AfterAStatementWithAnArgumentThatDoesNotTokenize",
                   "SELECT 1;\\echo 'open\nSELECT 2;",
                   {sql(1, "SELECT 1"), meta_chunk(1, "\\echo 'open"), sql(2, "SELECT 2")}},
-        SplitCase{"InsideAStatementAfterBlanksIsSql", "SELECT 1\n  \\x\n;", {sql(1, "SELECT 1\n  \\x")}}),
+        SplitCase{"InsideAStatementAfterBlanksIsSql", "SELECT 1\n  \\x\n;", {sql(1, "SELECT 1\n  \\x\n")}}),
     [](const auto& info) { return info.param.name; });
 
 // The rows of a \copy ... from stdin are the rows of a COPY block however the

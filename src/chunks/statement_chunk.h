@@ -15,7 +15,9 @@ namespace qlint {
 struct StatementChunk {
   // 1-based line of the statement's first token.
   std::uint64_t line = 0;
-  // From the first token to the last, without the terminating ";".
+  // From the first token to the last, without the terminating ";"; where the
+  // last line is a psql meta-command, to that line's end, its line feed
+  // included, so that no ";" is ever written onto it.
   SharedText text;
   // The data block of a COPY ... FROM stdin: everything after the statement's
   // ";" up to and including the "\." line, written back byte for byte; of a

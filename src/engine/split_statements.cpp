@@ -9,7 +9,6 @@
 #include "lexer/tokenizer.h"
 #include "text/psql_script.h"
 #include "text/utf8.h"
-#include "util/line_ends.h"
 #include "util/utf8.h"
 
 namespace qlint {
@@ -39,6 +38,9 @@ struct OpenChunk {
   std::size_t carried_end = 0;
   // Where it ends in the text, when that is in an earlier piece.
   std::size_t end_offset = 0;
+  // The line of its last backslash, where psql runs a meta-command to the
+  // line's end; 0 when it holds none.
+  std::uint64_t psql_line = 0;
   // The tokenizer's own rule for when a data block follows.
   qsql::CopyDataWatch copy;
 };
@@ -60,7 +62,6 @@ class Splitter {
         dialect_(dialect),
         client_(client),
         sink_(sink),
-        lone_carriage_returns_(text),
         cursor_(text) {}
 
   std::variant<std::vector<StatementChunk>, std::string> run() {
@@ -109,8 +110,7 @@ class Splitter {
           next = copy_data_end(text_, end);
           rows = SharedText::lasting(text_.substr(end, next - end));
         }
-        chunks_.push_back(StatementChunk{cursor_.line_at(stop.offset) + lone_carriage_returns_.before(stop.offset),
-                                         SharedText::lasting(line), std::move(rows), true});
+        chunks_.push_back(StatementChunk{cursor_.line_at(stop.offset), SharedText::lasting(line), std::move(rows), true});
         if (sink_ != nullptr) cuts_.push_back(Cut{});
         hand_over(tokens, base);
         pos = search_from = next;
@@ -127,7 +127,7 @@ class Splitter {
         continue;
       }
       if (bound == text_.size()) {
-        close();
+        close(tokens, std::nullopt);
         hand_over(tokens, base);
         break;
       }
@@ -305,7 +305,7 @@ class Splitter {
       if (token.token.kind == qsql::TokenKind::SemiColon) {
         open_.copy.see(token.token);
         const bool copy_data_follows = open_.open && open_.copy.block_due();
-        close();
+        close(tokens, absolute(token.span.start, base).line);
         if (copy_data_follows) return stop_at_copy_data(tokens, index, base);
         continue;
       }
@@ -331,6 +331,7 @@ class Splitter {
     open_.end = absolute(token.span.end, base);
     open_.end_token = index + 1;
     open_.copy.see(token.token);
+    if (token.token.kind == qsql::TokenKind::Backslash) open_.psql_line = absolute(token.span.start, base).line;
   }
 
   // psql runs what follows a COPY's ";" on its line once it has read the data
@@ -353,7 +354,7 @@ class Splitter {
         break;
       }
       if (token.token.kind == qsql::TokenKind::SemiColon) {
-        close();
+        close(tokens, absolute(token.span.start, base).line);
         last_semicolon = index;
         continue;
       }
@@ -378,20 +379,57 @@ class Splitter {
     return Stop{kind, offset_of(location, base)};
   }
 
-  void close() {
+  // Ends the statement being read at its ";" on `semicolon_line`, or at the
+  // end of the text; `tokens` are the current piece's.
+  void close(const qsql::TokenList& tokens, std::optional<std::uint64_t> semicolon_line) {
     if (!open_.open) return;
     const std::size_t start = open_.start_offset;
-    const std::size_t end =
-        open_.end_token > 0 ? cursor_.offset(open_.end.line, open_.end.column) : open_.end_offset;
+    std::size_t end = open_.end_token > 0 ? cursor_.offset(open_.end.line, open_.end.column) : open_.end_offset;
+    if (open_.psql_line == open_.end.line && (!semicolon_line || *semicolon_line != open_.end.line)) {
+      end = keep_psql_line_end(tokens, end);
+    }
     const std::string_view text = text_.substr(start, end - start);
     if (!is_blank(text)) {
-      const std::uint64_t line = open_.start.line + lone_carriage_returns_.before(start);
-      chunks_.push_back(StatementChunk{line, SharedText::lasting(text), {}, false});
+      chunks_.push_back(StatementChunk{open_.start.line, SharedText::lasting(text), {}, false});
       if (sink_ != nullptr) {
         cuts_.push_back(Cut{open_.start, open_.first_token, open_.end_token, open_.carried, open_.carried_end});
       }
     }
     open_ = OpenChunk{};
+  }
+
+  // A statement whose last line psql reads as a meta-command keeps the rest
+  // of that line, its line end included: a ";" written after the command on
+  // its line would be read as the command's argument ("on;"), and the
+  // statement would run on into the next. Takes the statement's tokens on
+  // through that line's end, in the piece or in the carry list, and returns
+  // the statement's new end; where no line end follows (the end of the text,
+  // a block comment running on) it stays.
+  std::size_t keep_psql_line_end(const qsql::TokenList& tokens, std::size_t end) {
+    if (open_.end_token > 0) {
+      if (const std::optional<std::size_t> kept = through_line_end(tokens, open_.end_token)) {
+        open_.end_token = *kept;
+        return line_end(text_, end) + 1;
+      }
+    } else if (open_.carried && open_.carried_end > 0) {
+      if (const std::optional<std::size_t> kept = through_line_end(carry_, open_.carried_end)) {
+        open_.carried_end = *kept;
+        return line_end(text_, end) + 1;
+      }
+    }
+    return end;
+  }
+
+  // One past the white space after `list[last - 1]` that runs to the start of
+  // the next line, when only white space on its line lies between.
+  static std::optional<std::size_t> through_line_end(const qsql::TokenList& list, std::size_t last) {
+    const std::uint32_t line = list[last - 1].span.end.line;
+    for (std::size_t at = last; at < list.size() && list[at].token.is_whitespace(); ++at) {
+      const qsql::Location& token_end = list[at].span.end;
+      if (token_end.line == line + 1 && token_end.column == 1) return at + 1;
+      if (token_end.line != line) return std::nullopt;
+    }
+    return std::nullopt;
   }
 
   static std::string error_text(const qsql::TokenizerError& error, Position base) {
@@ -425,9 +463,6 @@ class Splitter {
   const ChunkSink* sink_;
   std::vector<Cut> cuts_;
   qsql::TokenList carry_;
-  // The tokenizer's lines end at line feeds only; a chunk's line counts the
-  // lone carriage returns before it too.
-  qsql::LoneCarriageReturns lone_carriage_returns_;
   qsql::LocationCursor cursor_;
   // No line feed lies in [feedless_from_, feedless_to_); one lies at
   // `feedless_to_` unless a search stopped short there.

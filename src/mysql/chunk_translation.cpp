@@ -9,7 +9,6 @@
 #include "ast/function.h"
 #include "chunks/mysql_dialect.h"
 #include "chunks/statement_preview.h"
-#include "lexer/location_cursor.h"
 #include "lexer/tokenizer.h"
 #include "mysql/alter_table.h"
 #include "mysql/create_index.h"
@@ -29,7 +28,6 @@
 #include "mysql/written_names.h"
 #include "rules/mysql_translation.h"
 #include "rules/rendered_chunk.h"
-#include "util/line_ends.h"
 
 namespace qlint {
 
@@ -253,14 +251,10 @@ void translate_statement(qsql::Statement statement, const StatementChunk& source
 
 // The line of a routine's first token: a block read under another delimiter
 // may hold a DROP ... IF EXISTS before it, and the finding names the routine.
-// The tokenizer counts its lines at line feeds alone, so the token's place is
-// found in the chunk's text and the line ends before it counted there, lone
-// carriage returns included.
 std::uint64_t routine_line(const StatementChunk& chunk, qsql::TokenRange tokens, const RoutineStart& routine) {
   const qsql::Location at = tokens[routine.first_token].span.start;
   if (at.is_empty()) return chunk.line;
-  const std::string_view text = chunk.text.view();
-  return chunk.line + qsql::line_ends_between(text, 0, qsql::LocationCursor(text).offset(at));
+  return chunk.line + at.line - 1;
 }
 
 // A name "database.t" in database's own section is the section's t.

@@ -408,9 +408,9 @@ class ClientReader {
   // the count goes back.
   std::uint64_t line_at(std::size_t offset) {
     if (offset >= counted_to_) {
-      line_ += qsql::line_ends_between(text_, counted_to_, offset);
+      line_ += qsql::line_feeds_between(text_, counted_to_, offset);
     } else {
-      line_ -= qsql::line_ends_between(text_, offset, counted_to_);
+      line_ -= qsql::line_feeds_between(text_, offset, counted_to_);
     }
     counted_to_ = offset;
     return line_;

@@ -49,7 +49,7 @@ std::optional<std::uint64_t> search_line(std::string_view haystack, std::string_
   if (lowered_keyword.empty()) return std::nullopt;
   for (std::size_t at = haystack.find(lowered_keyword); at != std::string_view::npos;
        at = haystack.find(lowered_keyword, at + 1)) {
-    if (stands_as_word(haystack, at, lowered_keyword.size())) return 1 + qsql::line_ends_between(haystack, 0, at);
+    if (stands_as_word(haystack, at, lowered_keyword.size())) return 1 + qsql::line_feeds_between(haystack, 0, at);
   }
   return std::nullopt;
 }
@@ -59,9 +59,8 @@ std::optional<std::uint64_t> search_line(std::string_view haystack, std::string_
 // stores every word), and more than that when it is short.
 constexpr std::size_t SEARCHES_BEFORE_INDEX = 32;
 
-// The line ends among `bytes`, which are followed by a word character, so a
-// carriage return at their end ends a line as it does in the whole text.
-std::uint64_t line_ends_in(std::string_view bytes) { return qsql::line_ends_between(bytes, 0, bytes.size()); }
+// The lines numbered among `bytes`.
+std::uint64_t line_ends_in(std::string_view bytes) { return qsql::line_feeds_between(bytes, 0, bytes.size()); }
 
 }  // namespace
 

@@ -13,9 +13,10 @@ struct TextPosition {
   bool operator==(const TextPosition&) const = default;
 };
 
-// Where the byte at `offset` stands. A line ends at a line feed, at a carriage
-// return and line feed pair, or at a lone carriage return, as files from any
-// system end their lines; each character up to `offset` counts one column.
+// Where the byte at `offset` stands, its line numbered as every reader of
+// lines numbers it (util/line_ends.h: a lone carriage return moves no line);
+// each character up to `offset` counts one column, a carriage return that
+// ends its line with a line feed none.
 TextPosition position_of(std::string_view text, std::size_t offset);
 
 }  // namespace qlint
