@@ -6,9 +6,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "test_support.h"
@@ -230,8 +234,292 @@ INSTANTIATE_TEST_SUITE_P(
                    "CREATE VIEW v AS SELECT DES_ENCRYPT(a, '********'), ENCODE(b, '********') FROM t", false},
         SecretCase{"DecodeOfDesDecryptInADroppedDefault", Script::MySql,
                    "CREATE TABLE t (k blob DEFAULT (DECODE(DES_DECRYPT(1,'Sekret37'),'Sekret37')));\n", "Sekret37",
-                   "CREATE TABLE t (k blob DEFAULT (DECODE(DES_DECRYPT(1,'********'),'********')))", false}),
+                   "CREATE TABLE t (k blob DEFAULT (DECODE(DES_DECRYPT(1,'********'),'********')))", false},
+        // A value is a secret by the name it is given to, in whatever shape
+        // a setting, header, option, variable or parameter gives it, and a
+        // message quotes no more of a token than a preview shows.
+        SecretCase{"SettingOfAQuotedDottedName", Script::PostgreSql,
+                   "ALTER DATABASE postgres SET \"app.settings.jwt_secret\" TO 'Sekret40';\n", "Sekret40",
+                   "ALTER DATABASE postgres SET \"app.settings.jwt_secret\" TO '********'"},
+        SecretCase{"SettingOfADottedName", Script::PostgreSql,
+                   "ALTER ROLE authenticator SET pgrst.jwt_secret = 'Sekret41';\n", "Sekret41",
+                   "ALTER ROLE authenticator SET pgrst.jwt_secret = '********'"},
+        SecretCase{"SettingThatNamesAPassphraseCommand", Script::PostgreSql,
+                   "ALTER SYSTEM SET ssl_passphrase_command = 'echo Sekret42';\n", "Sekret42",
+                   "ALTER SYSTEM SET ssl_passphrase_command = '********'"},
+        SecretCase{"HeaderOfARoutineBodyAMessageQuotes", Script::PostgreSql,
+                   "CREATE PROCEDURE p() LANGUAGE plpgsql AS $$ BEGIN PERFORM http_header('X-Shopify-Access-Token', 'shpat_Sekret43'); END $$ x;\n", "Sekret43",
+                   "CREATE PROCEDURE p() LANGUAGE plpgsql AS $$ BEGIN PERFORM http_header('X-Shopify…"},
+        SecretCase{"TokenPastThePreviewOfABodyAMessageQuotes", Script::PostgreSql,
+                   "CREATE PROCEDURE p() LANGUAGE plpgsql AS $$ BEGIN PERFORM 1; PERFORM 2; PERFORM 3; PERFORM 4; PERFORM 5; PERFORM 6; PERFORM f('Sekret44'); END $$ x;\n", "Sekret44",
+                   "CREATE PROCEDURE p() LANGUAGE plpgsql AS $$ BEGIN PERFORM 1; PERFORM 2; PERFORM …"},
+        SecretCase{"CommandLinePastThePreviewOfACopyMessage", Script::PostgreSql,
+                   "COPY t FROM PROGRAM 'curl -s https://example.com/exports/daily/customers.csv | filter --opt Sekret45';\n", "Sekret45",
+                   "COPY t FROM PROGRAM 'curl -s https://example.com/exports/daily/customers.csv | f…"},
+        SecretCase{"ApiKeyHeader", Script::PostgreSql,
+                   "COPY t FROM PROGRAM 'curl -H \"X-Api-Key: Sekret46\" https://h/f';\n", "Sekret46",
+                   "COPY t FROM PROGRAM 'curl -H \"X-Api-Key: ********\" https://h/f'"},
+        SecretCase{"PrivateTokenHeader", Script::PostgreSql,
+                   "COPY t FROM PROGRAM 'curl -H \"PRIVATE-TOKEN: Sekret47\" https://h/f';\n", "Sekret47",
+                   "COPY t FROM PROGRAM 'curl -H \"PRIVATE-TOKEN: ********\" https://h/f'"},
+        SecretCase{"QueryParameters", Script::PostgreSql,
+                   "COPY t FROM PROGRAM 'curl \"https://h/f?api_key=Sekret48a&access_token=Sekret48b&sig=Sekret48\"';\n", "Sekret48",
+                   "COPY t FROM PROGRAM 'curl \"https://h/f?api_key=********&access_token=********&si…"},
+        SecretCase{"AwsVariablesBeforeACommand", Script::PostgreSql,
+                   "COPY t FROM PROGRAM 'AWS_SECRET_ACCESS_KEY=Sekret49a AWS_SESSION_TOKEN=Sekret49 aws s3 cp s3://b/f -';\n", "Sekret49",
+                   "COPY t FROM PROGRAM 'AWS_SECRET_ACCESS_KEY=******** AWS_SESSION_TOKEN=******** a…"},
+        SecretCase{"CurlOauth2Bearer", Script::PostgreSql,
+                   "COPY t FROM PROGRAM 'curl --oauth2-bearer Sekret50 https://h/f';\n", "Sekret50",
+                   "COPY t FROM PROGRAM 'curl --oauth2-bearer ******** https://h/f'"},
+        SecretCase{"GpgPassphrase", Script::PostgreSql,
+                   "COPY t FROM PROGRAM 'gpg --batch --passphrase Sekret51 -d f.gpg';\n", "Sekret51",
+                   "COPY t FROM PROGRAM 'gpg --batch --passphrase ******** -d f.gpg'"},
+        SecretCase{"OpensslPass", Script::PostgreSql,
+                   "COPY t FROM PROGRAM 'openssl enc -d -aes256 -pass pass:Sekret52 -in f';\n", "Sekret52",
+                   "COPY t FROM PROGRAM 'openssl enc -d -aes256 -pass ******** -in f'"},
+        SecretCase{"OpensslK", Script::PostgreSql,
+                   "COPY t FROM PROGRAM 'openssl enc -d -aes256 -k Sekret53 -in f';\n", "Sekret53",
+                   "COPY t FROM PROGRAM 'openssl enc -d -aes256 -k ******** -in f'"},
+        SecretCase{"RedisCliA", Script::PostgreSql,
+                   "COPY t FROM PROGRAM 'redis-cli -a Sekret54 get k';\n", "Sekret54",
+                   "COPY t FROM PROGRAM 'redis-cli -a ******** get k'"},
+        SecretCase{"UnzipP", Script::PostgreSql,
+                   "COPY t FROM PROGRAM 'unzip -P Sekret55 -p f.zip';\n", "Sekret55",
+                   "COPY t FROM PROGRAM 'unzip -P ******** -p f.zip'"},
+        SecretCase{"SevenZipP", Script::PostgreSql,
+                   "COPY t FROM PROGRAM '7z x -pSekret56 -so f.7z';\n", "Sekret56",
+                   "COPY t FROM PROGRAM '7z x -p******** -so f.7z'"},
+        SecretCase{"SqlcmdP", Script::PostgreSql,
+                   "COPY t FROM PROGRAM 'sqlcmd -S h -U u -P Sekret57 -Q x';\n", "Sekret57",
+                   "COPY t FROM PROGRAM 'sqlcmd -S h -U u -P ******** -Q x'"},
+        SecretCase{"MongoexportP", Script::PostgreSql,
+                   "COPY t FROM PROGRAM 'mongoexport -u u -p Sekret58 -c c';\n", "Sekret58",
+                   "COPY t FROM PROGRAM 'mongoexport -u u -p ******** -c c'"},
+        SecretCase{"S3cmdSecretKey", Script::PostgreSql,
+                   "COPY t FROM PROGRAM 's3cmd --secret_key=Sekret59 get s3://b/f -';\n", "Sekret59",
+                   "COPY t FROM PROGRAM 's3cmd --secret_key=******** get s3://b/f -'"},
+        SecretCase{"AzAccountKey", Script::PostgreSql,
+                   "COPY t FROM PROGRAM 'az storage blob download --account-key Sekret60 -n f';\n", "Sekret60",
+                   "COPY t FROM PROGRAM 'az storage blob download --account-key ******** -n f'"},
+        SecretCase{"TokenAsAUrisUser", Script::PostgreSql,
+                   "COPY t FROM PROGRAM 'git clone https://Sekret61@github.com/o/r';\n", "Sekret61",
+                   "COPY t FROM PROGRAM 'git clone https://********@github.com/o/r'"},
+        SecretCase{"ApiKeyHeaderInAShellCommand", Script::PostgreSql,
+                   "\\! curl -H \"X-Api-Key: Sekret62\" https://h/f\n", "Sekret62",
+                   "\\! curl -H \"X-Api-Key: ********\" https://h/f"},
+        SecretCase{"BearerOptionInACopyMetaCommand", Script::PostgreSql,
+                   "\\copy t from program 'curl --oauth2-bearer Sekret63 https://h/f'\n", "Sekret63",
+                   "\\copy t from program 'curl --oauth2-bearer ******** https://h/f'"},
+        SecretCase{"PsqlVariableForAPassword", Script::PostgreSql,
+                   "\\set pw 'Sekret64'\n", "Sekret64",
+                   "\\set pw '********'"},
+        SecretCase{"PsqlVariableForAnApiKey", Script::PostgreSql,
+                   "\\set api_key Sekret65\n", "Sekret65",
+                   "\\set api_key '********'"},
+        SecretCase{"SetenvOfAnAwsSecret", Script::PostgreSql,
+                   "\\setenv AWS_SECRET_ACCESS_KEY Sekret66\n", "Sekret66",
+                   "\\setenv AWS_SECRET_ACCESS_KEY '********'"},
+        SecretCase{"ForeignServerOptions", Script::PostgreSql,
+                   "CREATE SERVER s FOREIGN DATA WRAPPER w OPTIONS (aws_secret_access_key 'Sekret67', api_key 'Sekret67');\n", "Sekret67",
+                   "CREATE SERVER s FOREIGN DATA WRAPPER w OPTIONS (aws_secret_access_key '********'…"},
+        SecretCase{"OracleServerWithoutAScheme", Script::PostgreSql,
+                   "CREATE SERVER o FOREIGN DATA WRAPPER f OPTIONS (dbserver '//scott:Sekret68@db');\n", "Sekret68",
+                   "CREATE SERVER o FOREIGN DATA WRAPPER f OPTIONS (dbserver '//scott:********@db')"},
+        SecretCase{"JsonKeys", Script::PostgreSql,
+                   "CREATE TABLE j (a int[], c jsonb DEFAULT '{\"api_key\": \"Sekret69\", \"token\": \"Sekret69\"}');\n", "Sekret69",
+                   "CREATE TABLE j (a int[], c jsonb DEFAULT '{\"api_key\": ********, \"token\": *******…"},
+        SecretCase{"JsonClientSecret", Script::PostgreSql,
+                   "CREATE TABLE j (a int[], c jsonb DEFAULT '{\"client_secret\": \"Sekret70\"}');\n", "Sekret70",
+                   "CREATE TABLE j (a int[], c jsonb DEFAULT '{\"client_secret\": ********}')"},
+        SecretCase{"PasswordAfterAColon", Script::PostgreSql,
+                   "CREATE TABLE k (a int[], c text DEFAULT 'password: Sekret71');\n", "Sekret71",
+                   "CREATE TABLE k (a int[], c text DEFAULT 'password: ********')"},
+        SecretCase{"ApiTokenInALineComment", Script::PostgreSql,
+                   "CREATE TABLE l (a int[]\n  -- api token: Sekret72\n);\n", "Sekret72",
+                   "CREATE TABLE l (a int[] -- api token: ******** )"},
+        SecretCase{"SecretInABlockComment", Script::PostgreSql,
+                   "CREATE TABLE m (a int[] /* secret: Sekret73 */);\n", "Sekret73",
+                   "CREATE TABLE m (a int[] /* secret: ******** */)"},
+        SecretCase{"PrivateKeyBlock", Script::PostgreSql,
+                   "CREATE TABLE n (a int[], k text DEFAULT '-----BEGIN PRIVATE KEY-----\nSekret74\n-----END PRIVATE KEY-----');\n", "Sekret74",
+                   "CREATE TABLE n (a int[], k text DEFAULT '-----BEGIN PRIVATE KEY-----********----…"},
+        SecretCase{"BearerTokenInALiteral", Script::PostgreSql,
+                   "CREATE TABLE o (a int[], h text DEFAULT 'Bearer Sekret75');\n", "Sekret75",
+                   "CREATE TABLE o (a int[], h text DEFAULT 'Bearer ********')"},
+        SecretCase{"CryptOfAPassword", Script::PostgreSql,
+                   "CREATE TEMP VIEW v AS SELECT crypt('Sekret76', gen_salt('bf'));\n", "Sekret76",
+                   "CREATE TEMP VIEW v AS SELECT crypt('********', gen_salt('bf'))"},
+        SecretCase{"HmacKey", Script::PostgreSql,
+                   "CREATE TEMP VIEW v AS SELECT hmac('d', 'Sekret77', 'sha256');\n", "Sekret77",
+                   "CREATE TEMP VIEW v AS SELECT hmac('d', '********', 'sha256')"},
+        SecretCase{"EncryptIvKey", Script::PostgreSql,
+                   "CREATE TEMP VIEW v AS SELECT encrypt_iv('d', 'Sekret78', 'iv', 'aes');\n", "Sekret78",
+                   "CREATE TEMP VIEW v AS SELECT encrypt_iv('d', '********', 'iv', 'aes')"},
+        SecretCase{"PgpPubDecryptPassword", Script::PostgreSql,
+                   "CREATE TEMP VIEW v AS SELECT pgp_pub_decrypt(m, dearmor(k), 'Sekret79');\n", "Sekret79",
+                   "CREATE TEMP VIEW v AS SELECT pgp_pub_decrypt(m, dearmor(k), '********')"},
+        SecretCase{"ApiKeyVariable", Script::MySql,
+                   "SET @api_key = 'Sekret80';\n", "Sekret80",
+                   "SET @api_key = '********'", true, false},
+        SecretCase{"SecretVariable", Script::MySql,
+                   "SET @secret = 'Sekret81';\n", "Sekret81",
+                   "SET @secret = '********'", true, false},
+        SecretCase{"PasswordVariableAssigned", Script::MySql,
+                   "SET @db_password := 'Sekret82';\n", "Sekret82",
+                   "SET @db_password := '********'", true, false},
+        SecretCase{"Ed25519Verifier", Script::MySql,
+                   "CREATE USER 'a'@'%' IDENTIFIED VIA ed25519 USING 'Sekret83ZmluZ2VycHJpbnQgb2YgYSBrZXkgaGVyZQ';\n", "Sekret83",
+                   "CREATE USER 'a'@'%' IDENTIFIED VIA ed25519 USING '********'"},
+        SecretCase{"NativePasswordVerifierAfterAnotherPlugin", Script::MySql,
+                   "CREATE USER b IDENTIFIED VIA unix_socket OR mysql_native_password USING '*ABCDEF0123456789ABCDEF0123456789ABCDEF01';\n", "*ABCDE",
+                   "CREATE USER b IDENTIFIED VIA unix_socket OR mysql_native_password USING '*******…"}),
     [](const ::testing::TestParamInfo<SecretCase>& info) { return info.param.name; });
+
+// The names a secret is given to, in the spellings scripts write them.
+constexpr std::string_view kSecretNames[] = {
+    "password",    "db_passwd", "MYSQL_PWD",  "pw",          "pass",         "gpg-passphrase",
+    "client_secret", "jwtSecret", "accessToken", "X-Api-Key", "aws_access_key", "PRIVATE_KEY",
+    "credentials", "auth",      "X-Goog-Signature", "sig",   "app.settings.jwt_secret"};
+
+// The shapes a value is given to a name in, within a literal, a comment or a
+// message: "{n}" stands for the name and "{v}" for the value.
+constexpr std::string_view kTextShapes[] = {"{n}={v}", "{n} = {v}", "{n}: {v}", "\"{n}\": \"{v}\"",
+                                            "https://h/f?x=1&{n}={v}"};
+// And within a command line.
+constexpr std::string_view kCommandShapes[] = {"tool --{n} {v} f", "tool --{n}={v} f", "env {n}={v} tool f",
+                                               "curl -H \"{n}: {v}\" https://h/f"};
+// And within SQL itself.
+constexpr std::string_view kSqlShapes[] = {"ALTER ROLE r SET \"{n}\" TO '{v}'", "ALTER ROLE r SET \"{n}\" = '{v}'",
+                                           "CREATE SERVER s FOREIGN DATA WRAPPER w OPTIONS (\"{n}\" '{v}')",
+                                           "CREATE TEMP VIEW v AS SELECT set_config('{n}', '{v}', false)"};
+
+// The places a report shows a piece of text in: a literal and a comment in
+// a statement's preview, a token a parse error quotes (and one it quotes
+// past the preview's length), a command line a refusal names, a psql
+// command's line; on the MySQL road a comment and a column's COMMENT.
+constexpr std::string_view kTextPlaces[] = {
+    "CREATE TABLE t (a int[], c text DEFAULT '{p}');", "CREATE TABLE t (a int[] /* {p} */);",
+    "CREATE TABLE t (a int '{p}');",
+    "CREATE TABLE t (a int 'a long literal whose start alone fills the preview and the message {p}');"};
+constexpr std::string_view kCommandPlaces[] = {"COPY t FROM PROGRAM '{p}';", "\\! {p}"};
+constexpr std::string_view kMySqlTextPlaces[] = {"CREATE TABLE u (a int unsigned /* {p} */);",
+                                                 "CREATE TABLE u (a int unsigned COMMENT '{p}');"};
+
+std::string filled(std::string_view shape, std::string_view mark, std::string_view text) {
+  std::string result(shape);
+  for (std::size_t at = result.find(mark); at != std::string::npos; at = result.find(mark, at + text.size())) {
+    result.replace(at, mark.size(), text);
+  }
+  return result;
+}
+
+// A script of one statement a line, and the values no report may show.
+struct GeneratedScript {
+  std::string text;
+  std::vector<std::string> values;
+
+  void add(std::string_view place, std::string_view shape, std::string_view name) {
+    std::string value = "Vq" + std::to_string(values.size()) + "Zx9";
+    text += filled(place, "{p}", filled(filled(shape, "{n}", name), "{v}", value)) + "\n";
+    values.push_back(std::move(value));
+  }
+};
+
+// The lines of a JSON report's findings that preview their statement.
+std::set<std::uint64_t> previewed_lines(const std::string& out) {
+  std::set<std::uint64_t> lines;
+  const nlohmann::json report = nlohmann::json::parse(out);
+  for (const nlohmann::json& file : report["files"]) {
+    for (const nlohmann::json& diagnostic : file["diagnostics"]) {
+      if (!diagnostic["statement_preview"].get<std::string>().empty()) {
+        lines.insert(diagnostic["line"].get<std::uint64_t>());
+      }
+    }
+  }
+  return lines;
+}
+
+// Every name crossed with every shape, in every place a report shows text,
+// through every road and format, from a file and from standard input: no
+// report shows a value, and every statement is previewed by some finding, so
+// that each piece of text did reach a report.
+TEST(MaskedSecretsEverywhere, NoNameInAnyShapeOrPlaceShowsItsValue) {
+  GeneratedScript postgres;
+  GeneratedScript mysql;
+  for (const std::string_view name : kSecretNames) {
+    for (const std::string_view shape : kTextShapes) {
+      for (const std::string_view place : kTextPlaces) postgres.add(place, shape, name);
+      for (const std::string_view place : kMySqlTextPlaces) mysql.add(place, shape, name);
+    }
+    for (const std::string_view shape : kCommandShapes) {
+      for (const std::string_view place : kCommandPlaces) postgres.add(place, shape, name);
+    }
+    for (const std::string_view shape : kSqlShapes) postgres.add("{p};", shape, name);
+    mysql.add("{p}", "SET @`{n}` = '{v}';", name);
+  }
+  TempDir dir;
+  for (const auto& [script, file, fix] :
+       {std::tuple{&postgres, "script.sql", std::vector<std::string>{"--fix", "-o", "fixed.sql"}},
+        std::tuple{&mysql, "mysql.sql", std::vector<std::string>{"--fix", "--dialect", "mysql", "-o", "fixed.sql"}}}) {
+    write_file(dir / file, script->text);
+    std::set<std::uint64_t> lines;
+    std::vector<std::vector<std::string>> runs = {{file}, {"-"}, fix};
+    runs.back().push_back(file);
+    for (std::vector<std::string> args : runs) {
+      for (const bool json : {false, true}) {
+        if (json) args.insert(args.begin(), {"--format", "json"});
+        const RunResult result = run_quelvo_lint(
+            {.args = args,
+             .stdin_data = args.back() == "-" ? std::optional<std::string>(script->text) : std::nullopt,
+             .cwd = dir.path()});
+        for (const std::string& value : script->values) {
+          EXPECT_EQ(result.out.find(value), std::string::npos) << ::testing::PrintToString(args) << " shows " << value;
+          EXPECT_EQ(result.err.find(value), std::string::npos) << ::testing::PrintToString(args) << " shows " << value;
+        }
+        if (json) lines.merge(previewed_lines(result.out));
+      }
+    }
+    for (std::uint64_t line = 1; line <= script->values.size(); ++line) {
+      EXPECT_TRUE(lines.contains(line)) << file << ":" << line << " has no finding that previews it";
+    }
+  }
+}
+
+// Names that merely hold such a word (a table api_tokens, a column
+// password_hash) are names, not values: previews and messages show them.
+TEST(MaskedSecretsEverywhere, NamesThatHoldTheWordsStayReadable) {
+  const struct {
+    const char* file;
+    std::string sql;
+    std::vector<std::string> args;
+    std::string named;
+  } cases[] = {
+      {"names.sql", "CREATE TABLE api_tokens (id int[], password_hash text, token_type text)",
+       {"--format", "json", "names.sql"}, "Column `id`"},
+      {"names.sql", "CREATE TABLE secrets (token int[], kind text DEFAULT 'Bearer')",
+       {"--format", "json", "names.sql"}, "Column `token`"},
+      {"names.sql", "ALTER TABLE api_tokens ADD COLUMN password_reset_tokens int[]",
+       {"--format", "json", "names.sql"}, "password_reset_tokens"},
+      {"names.sql", "CREATE TABLE `passwords` (`password_hash` text, `auth_token_id` int unsigned)",
+       {"--format", "json", "--fix", "--dialect", "mysql", "-o", "fixed.sql", "names.sql"}, "auth_token_id"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    write_file(dir / c.file, c.sql + ";\n");
+    const RunResult result = run_quelvo_lint({.args = c.args, .cwd = dir.path()});
+    const nlohmann::json report = nlohmann::json::parse(result.out);
+    bool named = false;
+    std::size_t previews = 0;
+    for (const nlohmann::json& diagnostic : report["files"][0]["diagnostics"]) {
+      EXPECT_EQ(diagnostic["statement_preview"].get<std::string>(), c.sql) << c.sql;
+      ++previews;
+      named = named || diagnostic["message"].get<std::string>().find(c.named) != std::string::npos ||
+              diagnostic["fix_result"].dump().find(c.named) != std::string::npos;
+    }
+    EXPECT_GT(previews, 0U) << c.sql;
+    EXPECT_TRUE(named) << c.sql << "\n" << result.out;
+  }
+}
 
 }  // namespace
 }  // namespace qlint::testing

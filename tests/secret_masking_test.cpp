@@ -2,6 +2,7 @@
 // statement parses or even tokenizes, and nothing else of the text changes.
 
 #include "text/secret_masking.h"
+#include "text/secret_names.h"
 
 #include <gtest/gtest.h>
 
@@ -307,6 +308,127 @@ TEST(SecretMasking, MasksTheSecretsThatAMessageQuotes) {
             "Expected: PUBLICATION, found: PUBLISH after '********'");
 }
 
+// A name says its value is a secret by how it ends, in any spelling; one
+// that only begins with such a word names something else.
+TEST(SecretNames, TellByHowANameEnds) {
+  for (const std::string_view name :
+       {"password", "DB_PASSWORD", "passwd", "MYSQL_PWD", "pw", "pass", "gpg-passphrase", "jwtSecret",
+        "app.settings.jwt_secret", "pgrst.jwt_secret", "ACCESS_TOKEN", "X-Api-Key", "apiKey", "aws_access_key",
+        "PRIVATE-KEY", "account-key", "secret_key", "credentials", "auth", "Proxy-Authorization", "X-Goog-Signature",
+        "sig", "oauth2-bearer", "ssl_passphrase_command", "@db_password", "--oauth2-bearer"}) {
+    EXPECT_TRUE(names_secret(name)) << name;
+  }
+  for (const std::string_view name : {"password_hash", "api_tokens", "token_type", "secret_id", "passive", "bypass",
+                                      "oauth", "design", "key", "KEY_ID", "primary_key", "author", "command", ""}) {
+    EXPECT_FALSE(names_secret(name)) << name;
+  }
+}
+
+// The value given to a name that says it is a secret is masked in every
+// shape a setting, an option, a variable, a header, a query parameter or a
+// command line gives it; so are a key block, a bearer token, a URI's user, a
+// verifier and a key function's key. Names, and values given to no such
+// name, stay readable.
+TEST(SecretMasking, MasksValuesByTheNamesTheyAreGivenTo) {
+  const MaskCase cases[] = {
+      // Settings, as PostgREST and Supabase set them up.
+      {"ALTER DATABASE postgres SET \"app.settings.jwt_secret\" TO 'k1'",
+       "ALTER DATABASE postgres SET \"app.settings.jwt_secret\" TO '********'"},
+      {"ALTER ROLE authenticator SET pgrst.jwt_secret = 'k1'", "ALTER ROLE authenticator SET pgrst.jwt_secret = '********'"},
+      {"ALTER SYSTEM SET ssl_passphrase_command = 'echo k1'", "ALTER SYSTEM SET ssl_passphrase_command = '********'"},
+      {"SELECT set_config('app.jwt_secret', 'k1', false)", "SELECT set_config('app.jwt_secret', '********', false)"},
+      {"PERFORM http_header('X-Shopify-Access-Token', 'shpat_1')", "PERFORM http_header('X-Shopify-Access-Token', '********')"},
+      // Foreign servers' options, and a user information without a scheme.
+      {"CREATE SERVER s FOREIGN DATA WRAPPER w OPTIONS (aws_secret_access_key 'k1', api_key 'k2', region 'eu')",
+       "CREATE SERVER s FOREIGN DATA WRAPPER w OPTIONS (aws_secret_access_key '********', api_key '********', region 'eu')"},
+      {"CREATE SERVER o FOREIGN DATA WRAPPER oracle_fdw OPTIONS (dbserver '//scott:tiger@db')",
+       "CREATE SERVER o FOREIGN DATA WRAPPER oracle_fdw OPTIONS (dbserver '//scott:********@db')"},
+      // User variables and psql's.
+      {"SET @api_key = 'k1', @secret = 'k2', @db_password := 'k3', @user = 'u'",
+       "SET @api_key = '********', @secret = '********', @db_password := '********', @user = 'u'"},
+      {"\\set pw 'k1'\nALTER ROLE r PASSWORD :'pw'", "\\set pw '********'\nALTER ROLE r PASSWORD :'pw'"},
+      {"\\set api_key k1", "\\set api_key '********'"},
+      {"\\setenv AWS_SECRET_ACCESS_KEY k1", "\\setenv AWS_SECRET_ACCESS_KEY '********'"},
+      {"\\set ECHO all", "\\set ECHO all"},
+      // Inside literals and comments.
+      {"SELECT '{\"api_key\": \"k1\", \"token\": \"k2\", \"client_secret\": \"k3\", \"user\": \"u\"}'",
+       "SELECT '{\"api_key\": ********, \"token\": ********, \"client_secret\": ********, \"user\": \"u\"}'"},
+      {"SELECT 'password: k1', 'a => 1, \"auth\" => \"k2\"'", "SELECT 'password: ********', 'a => 1, \"auth\" => ********'"},
+      {"SELECT 1 -- api token: k1\n/* secret: k2 */", "SELECT 1 -- api token: ********\n/* secret: ******** */"},
+      {"SELECT 'Bearer abc.def', 'X-Api-Key: k1'", "SELECT 'Bearer ********', 'X-Api-Key: ********'"},
+      {"SELECT '-----BEGIN RSA PRIVATE KEY-----\nMIIE\nk1\n-----END RSA PRIVATE KEY-----'",
+       "SELECT '-----BEGIN RSA PRIVATE KEY-----********-----END RSA PRIVATE KEY-----'"},
+      {"SELECT '-----BEGIN OPENSSH PRIVATE KEY-----\nb3Bl", "SELECT '-----BEGIN OPENSSH PRIVATE KEY-----********"},
+      {"SELECT '-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----'",
+       "SELECT '-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----'"},
+      // Command lines: headers, query parameters, variables before a
+      // command, options named as secrets and each program's password flags.
+      {"COPY t FROM PROGRAM 'curl -H \"PRIVATE-TOKEN: k1\" \"https://h/f?api_key=k2&access_token=k3&sig=k4&x=1\"'",
+       "COPY t FROM PROGRAM 'curl -H \"PRIVATE-TOKEN: ********\" "
+       "\"https://h/f?api_key=********&access_token=********&sig=********&x=1\"'"},
+      {"COPY t FROM PROGRAM 'AWS_SECRET_ACCESS_KEY=k1 AWS_SESSION_TOKEN=k2 AWS_REGION=eu aws s3 cp s3://b/f -'",
+       "COPY t FROM PROGRAM 'AWS_SECRET_ACCESS_KEY=******** AWS_SESSION_TOKEN=******** AWS_REGION=eu aws s3 cp s3://b/f -'"},
+      {"COPY t FROM PROGRAM 'curl --oauth2-bearer k1 https://h; gpg --passphrase k2 -d f; pg_dump --no-password -h h'",
+       "COPY t FROM PROGRAM 'curl --oauth2-bearer ******** https://h; gpg --passphrase ******** -d f; "
+       "pg_dump --no-password -h h'"},
+      {"COPY t FROM PROGRAM 'openssl enc -d -pass pass:k1 -in f | openssl enc -d -k k2'",
+       "COPY t FROM PROGRAM 'openssl enc -d -pass ******** -in f | openssl enc -d -k ********'"},
+      {"COPY t FROM PROGRAM 'redis-cli -a k1 get k; unzip -P k2 f.zip; 7z x -pk3 f.7z'",
+       "COPY t FROM PROGRAM 'redis-cli -a ******** get k; unzip -P ******** f.zip; 7z x -p******** f.7z'"},
+      {"COPY t FROM PROGRAM 'sqlcmd -U u -P k1 -Q x; mongoexport -u u -p k2; s3cmd --secret_key=k3 get f'",
+       "COPY t FROM PROGRAM 'sqlcmd -U u -P ******** -Q x; mongoexport -u u -p ********; s3cmd --secret_key=******** get f'"},
+      {"\\! az storage blob download --account-key k1 -n f && git clone https://ghp_k2@github.com/o/r",
+       "\\! az storage blob download --account-key ******** -n f && git clone https://********@github.com/o/r"},
+      // Verifiers as SHOW CREATE USER prints them, and pgcrypto's keys and
+      // passwords.
+      {"CREATE USER a IDENTIFIED VIA ed25519 USING 'ZmluZ2VycHJpbnQ'",
+       "CREATE USER a IDENTIFIED VIA ed25519 USING '********'"},
+      {"CREATE USER b IDENTIFIED VIA unix_socket OR mysql_native_password USING '*0123456789ABCDEF0123456789ABCDEF01234567'",
+       "CREATE USER b IDENTIFIED VIA unix_socket OR mysql_native_password USING '********'"},
+      {"CREATE USER c IDENTIFIED VIA ed25519 USING PASSWORD('k1')", "CREATE USER c IDENTIFIED VIA ed25519 USING PASSWORD('********')"},
+      {"UPDATE mysql.user SET x = '*0123456789ABCDEF0123456789ABCDEF01234567'", "UPDATE mysql.user SET x = '********'"},
+      {"SELECT crypt('k1', gen_salt('bf')), hmac(d, 'k2', 'sha256'), encrypt_iv(d, 'k3', 'iv', 'aes')",
+       "SELECT crypt('********', gen_salt('bf')), hmac(d, '********', 'sha256'), encrypt_iv(d, '********', 'iv', 'aes')"},
+      {"SELECT pgp_pub_decrypt(m, dearmor(k), 'k1'), pgp_pub_encrypt('d', k)",
+       "SELECT pgp_pub_decrypt(m, dearmor(k), '********'), pgp_pub_encrypt('d', k)"},
+      // Names that only hold such words, and values given to no secret's
+      // name, stay readable.
+      {"CREATE TABLE api_tokens (password_hash text, token_type text DEFAULT 'bearer', secret_id int)",
+       "CREATE TABLE api_tokens (password_hash text, token_type text DEFAULT 'bearer', secret_id int)"},
+      {"UPDATE users SET password_hash = 'h' WHERE token_type = 'bearer'",
+       "UPDATE users SET password_hash = 'h' WHERE token_type = 'bearer'"},
+      {"CREATE TABLE t (kind enum('password','token','other'))", "CREATE TABLE t (kind enum('password','token','other'))"},
+      {"SELECT 'postgresql://u@h/db', 'ssh://git@h/r', 'a//b'", "SELECT 'postgresql://u@h/db', 'ssh://git@h/r', 'a//b'"},
+  };
+  for (const MaskCase& c : cases) {
+    EXPECT_TRUE(may_hold_secrets(c.sql) || c.sql == c.masked) << c.sql;
+    EXPECT_EQ(mask_secrets(c.sql), c.masked) << c.sql;
+  }
+}
+
+// A message is the tool's own text: only what it quotes of the statement is
+// masked, a token it quotes whole is cut as a preview is, and a fragment too
+// short to be a secret masks nothing.
+TEST(SecretMasking, MasksOnlyWhatAMessageQuotes) {
+  // Read as PostgreSQL, the MySQL escape leaves text it cannot read, with
+  // "connections" in it.
+  const std::string_view tips = "INSERT INTO `tips` VALUES ('Close idle DB\\'connections','Don\\'t wait')";
+  EXPECT_EQ(mask_secrets_in_message("Failed to parse SQL: sql parser error: Expected: identifier, found: `", tips),
+            "Failed to parse SQL: sql parser error: Expected: identifier, found: `");
+  EXPECT_EQ(mask_secrets_in_message("Failed to parse SQL: sql parser error: found: s", "ALTER ROLE r PASSWORD 's'"),
+            "Failed to parse SQL: sql parser error: found: s");
+  EXPECT_EQ(mask_secrets_in_message("Expected: x, found: 'pw1' or pw1s", "ALTER ROLE r PASSWORD 'pw1' LOGIN"),
+            "Expected: x, found: '********' or pw1s");
+  // A long token is cut where a preview cuts, its secrets masked first.
+  const std::string body = "$$ BEGIN PERFORM http_header('X-Api-Key', 'k1'); " + std::string(60, 'x') + " 'k2' $$";
+  const std::string sql = "CREATE PROCEDURE p() AS " + body + " x";
+  const std::string cut = mask_secrets_in_message("Expected: an SQL statement, found: " + body + " at Line: 1", sql);
+  EXPECT_EQ(cut, "Expected: an SQL statement, found: $$ BEGIN PERFORM http_header('X-Api-Key', '********'); " +
+                     std::string(25, 'x') + "\u2026 at Line: 1");
+  EXPECT_EQ(mask_quotation("PROGRAM 'curl -u a:k1 " + std::string(100, 'x') + "'"),
+            "PROGRAM 'curl -u a:******** " + std::string(52, 'x') + "\u2026");
+}
+
 // The pre-check lets a caller skip the masking: it must answer yes for every
 // text that masking changes, however the secret is spelled, and no for the
 // texts of an ordinary dump.
@@ -332,6 +454,17 @@ TEST(SecretMasking, PreCheckMissesNoSecret) {
       {"SET @Db_Pw = 'x'", "SET @Db_Pw = '********'"},
       {"SET @`my_PASSWORD`='x'", "SET @`my_PASSWORD`='********'"},
       {"SET @`db_pw`:='x'", "SET @`db_pw`:='********'"},
+      {"SET \"App.JWT_Secret\" TO 'x'", "SET \"App.JWT_Secret\" TO '********'"},
+      {"SELECT f('Api-Key' , 'x')", "SELECT f('Api-Key' , '********')"},
+      {"SELECT 'api key: x'", "SELECT 'api key: ********'"},
+      {"SELECT 'Bearer x'", "SELECT 'Bearer ********'"},
+      {"\\setenv GITHUB_TOKEN x", "\\setenv GITHUB_TOKEN '********'"},
+      {"SELECT '//u:x@h'", "SELECT '//u:********@h'"},
+      {"SELECT '-----BEGIN PRIVATE KEY-----x'", "SELECT '-----BEGIN PRIVATE KEY-----********'"},
+      {"SELECT 'https://x@h'", "SELECT 'https://********@h'"},
+      {"CREATE USER a IDENTIFIED VIA b USING 'x'", "CREATE USER a IDENTIFIED VIA b USING '********'"},
+      {"SELECT '*0123456789ABCDEF0123456789ABCDEF01234567'", "SELECT '********'"},
+      {"SELECT HMAC(d, 'x', 'md5')", "SELECT HMAC(d, '********', 'md5')"},
   };
   for (const MaskCase& c : secrets) {
     EXPECT_TRUE(may_hold_secrets(c.sql)) << c.sql;
@@ -340,7 +473,9 @@ TEST(SecretMasking, PreCheckMissesNoSecret) {
   for (std::string_view plain : {"", "SELECT 1", "CREATE TABLE public.t (id integer NOT NULL, name text)",
                                  "ALTER ROLE r PASWORD 'MD5a3556571e93b0d20722ba62be61e8c2d'",
                                  "ALTER ROLE r PASWORD 'scram-sha-256$4096:abc'", "COMMENT ON ROLE r IS 'pass word'",
-                                 "SELECT encoded, decrypted_at, @user FROM t"}) {
+                                 "SELECT encoded, decrypted_at, @user FROM t",
+                                 "ALTER TABLE api_tokens ADD COLUMN token_type text, ADD COLUMN author int",
+                                 "ALTER TABLE t ADD PRIMARY KEY (id), ADD CONSTRAINT k UNIQUE (a)"}) {
     EXPECT_FALSE(may_hold_secrets(plain)) << plain;
     EXPECT_EQ(mask_secrets(plain), plain);
   }

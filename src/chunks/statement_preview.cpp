@@ -13,8 +13,7 @@ namespace qlint {
 
 namespace {
 
-constexpr std::size_t PREVIEW_CHARACTERS = 80;
-constexpr std::string_view CUT_MARK = "…";
+constexpr std::string_view CUT_MARK = PREVIEW_CUT_MARK;
 
 struct OneLine {
   SharedText text;

@@ -167,8 +167,9 @@ Verdict judge_copy(const qsql::Copy& copy) {
   const bool file = qsql::holds_alternative<qsql::CopyTarget::File>(copy.target.kind) ||
                     qsql::holds_alternative<qsql::CopyTarget::Program>(copy.target.kind);
   if (!file) return std::nullopt;
-  // A program's command line may carry a password or a connection URI.
-  return refused<RuleId::UnsupportedCopyFromFile>(mask_secrets(qsql::to_string(copy.target)));
+  // A program's command line may carry a password or a connection URI, and
+  // may be long.
+  return refused<RuleId::UnsupportedCopyFromFile>(mask_quotation(qsql::to_string(copy.target)));
 }
 
 Verdict judge_alter_function(const qsql::AlterFunction& alter) {

@@ -15,6 +15,7 @@
 #include "lexer/token_list.h"
 #include "lexer/tokenizer.h"
 #include "text/psql_script.h"
+#include "text/secret_names.h"
 #include "util/writer.h"
 
 namespace qlint {
@@ -43,17 +44,21 @@ bool is_string_literal(const Token& token) {
 constexpr std::string_view SCRAM_VERIFIER_PREFIX = "SCRAM-SHA-256$";
 constexpr std::string_view MD5_VERIFIER_PREFIX = "md5";
 constexpr std::string_view PASSWORD_WORD = "password";
-constexpr std::string_view PWD_WORD = "pwd";
-constexpr std::string_view PW_WORD = "pw";
 constexpr std::string_view AUTHORIZATION_WORD = "authorization";
 constexpr std::string_view URI_SEPARATOR = "://";
 
-// A stored password verifier, as pg_dumpall writes it: secret wherever it
-// stands, even where the statement around it is broken.
+// The hash MySQL's mysql_native_password stores: "*" and 40 hex digits.
+constexpr std::size_t NATIVE_PASSWORD_HASH_LENGTH = 41;
+
+// A stored password verifier, as pg_dumpall and SHOW CREATE USER write it:
+// secret wherever it stands, even where the statement around it is broken.
 bool is_password_verifier(const Token& token) {
   if (token.kind != TokenKind::SingleQuotedString) return false;
   const std::string_view text = token.text().value_or("");
   if (text.starts_with(SCRAM_VERIFIER_PREFIX)) return true;
+  if (text.size() == NATIVE_PASSWORD_HASH_LENGTH && text.front() == '*') {
+    return std::all_of(text.begin() + 1, text.end(), [](char c) { return qsql::is_hex_digit(c); });
+  }
   if (text.size() != 35 || !text.starts_with(MD5_VERIFIER_PREFIX)) return false;
   for (char c : text.substr(3)) {
     if (!qsql::is_hex_digit(c)) return false;
@@ -74,27 +79,46 @@ bool is_password_option_word(const Token& token) {
          ends_with_ignore_case(word->value, "_password");
 }
 
-// A name that says its value is a password: it ends in "password", ODBC's
-// "pwd" or the short "pw" (@pw, @db_password, PGPASSWORD).
-bool names_password(std::string_view name) {
-  return ends_with_ignore_case(name, PASSWORD_WORD) || ends_with_ignore_case(name, PWD_WORD) ||
-         ends_with_ignore_case(name, PW_WORD);
-}
-
-// The encryption functions whose second argument is the key (or a
-// passphrase): MySQL's AES_, DES_ and ENCODE/DECODE, pgcrypto's raw and
-// symmetric PGP ones.
-constexpr std::array<std::string_view, 12> KEY_FUNCTIONS = {
-    "aes_encrypt",     "aes_decrypt",           "des_encrypt",          "des_decrypt",
-    "encode",          "decode",                "encrypt",              "decrypt",
-    "pgp_sym_encrypt", "pgp_sym_decrypt",       "pgp_sym_encrypt_bytea", "pgp_sym_decrypt_bytea",
+// The functions that take a key, a password or a passphrase, and the
+// arguments (from 0) that hold it: MySQL's AES_, DES_ and ENCODE/DECODE,
+// pgcrypto's raw, symmetric and public-key PGP ones, its HMAC, and crypt(),
+// whose first argument is the password it hashes.
+struct KeyFunction {
+  std::string_view name;
+  std::uint8_t secret_arguments;  // a bit per argument
 };
 
-bool is_key_function(const Token& token) {
+constexpr std::uint8_t argument(unsigned at) { return static_cast<std::uint8_t>(1U << at); }
+
+constexpr std::array<KeyFunction, 18> KEY_FUNCTIONS = {{
+    {"aes_encrypt", argument(1)},
+    {"aes_decrypt", argument(1)},
+    {"des_encrypt", argument(1)},
+    {"des_decrypt", argument(1)},
+    {"encode", argument(1)},
+    {"decode", argument(1)},
+    {"encrypt", argument(1)},
+    {"decrypt", argument(1)},
+    {"encrypt_iv", argument(1)},
+    {"decrypt_iv", argument(1)},
+    {"hmac", argument(1)},
+    {"crypt", argument(0)},
+    {"pgp_sym_encrypt", argument(1)},
+    {"pgp_sym_decrypt", argument(1)},
+    {"pgp_sym_encrypt_bytea", argument(1)},
+    {"pgp_sym_decrypt_bytea", argument(1)},
+    {"pgp_pub_decrypt", argument(1) | argument(2)},
+    {"pgp_pub_decrypt_bytea", argument(1) | argument(2)},
+}};
+
+// The secret arguments of the function `token` names; 0 when it names none.
+std::uint8_t key_function_arguments(const Token& token) {
   const std::optional<qsql::Word> word = token.word();
-  if (!word || word->quote_style) return false;
-  return std::any_of(KEY_FUNCTIONS.begin(), KEY_FUNCTIONS.end(),
-                     [&](std::string_view name) { return qsql::ascii_eq_ignore_case(word->value, name); });
+  if (!word || word->quote_style) return 0;
+  for (const KeyFunction& function : KEY_FUNCTIONS) {
+    if (qsql::ascii_eq_ignore_case(word->value, function.name)) return function.secret_arguments;
+  }
+  return 0;
 }
 
 // PostgreSQL's encode and decode take a format's name where MySQL's take the
@@ -115,16 +139,16 @@ bool is_introducer(const Token& token) {
 }
 
 // Fed the significant tokens of a text in order, tells which literals stand
-// in the key argument of an encryption function's call, a call within it
-// included: aes_encrypt(x, sha2('key', 256)).
+// in the key argument of a key function's call, a call within it included:
+// aes_encrypt(x, sha2('key', 256)).
 class KeyArguments {
  public:
   bool is_key(const Token& token) {
-    const bool opens_call = std::exchange(after_function_, false) && token.kind == TokenKind::LParen;
+    const std::uint8_t opens = std::exchange(function_arguments_, 0);
     switch (token.kind) {
       case TokenKind::LParen:
         ++depth_;
-        if (opens_call) calls_.push_back({depth_, 0});
+        if (opens != 0) calls_.push_back({depth_, 0, opens});
         return false;
       case TokenKind::RParen:
         if (!calls_.empty() && calls_.back().depth == depth_) calls_.pop_back();
@@ -140,9 +164,11 @@ class KeyArguments {
       default:
         break;
     }
-    after_function_ = is_key_function(token);
+    function_arguments_ = key_function_arguments(token);
     return is_string_literal(token) && !names_encoding_format(token) &&
-           std::any_of(calls_.begin(), calls_.end(), [](const Call& call) { return call.argument == 1; });
+           std::any_of(calls_.begin(), calls_.end(), [](const Call& call) {
+             return call.argument < 8 && (call.secret_arguments & argument(call.argument)) != 0;
+           });
   }
 
  private:
@@ -151,11 +177,12 @@ class KeyArguments {
     std::size_t depth;
     // Which argument the call has reached, from 0.
     std::size_t argument;
+    std::uint8_t secret_arguments;
   };
 
   std::vector<Call> calls_;
   std::size_t depth_ = 0;
-  bool after_function_ = false;
+  std::uint8_t function_arguments_ = 0;
 };
 
 // Fed the significant tokens of a text in order, tells which are secrets.
@@ -163,20 +190,26 @@ class SecretScanner {
  public:
   bool is_secret(const Token& token) {
     const bool key = key_arguments_.is_key(token);
-    return is_account_secret(token) || key;
+    const bool secret = is_account_secret(token);
+    first_argument_ = token.kind == TokenKind::LParen && names_call_;
+    names_call_ = names_call(token);
+    return secret || key;
   }
 
   // Whether the next token would be a secret value: the text that could not
   // be tokenized after this point is one.
   bool awaits_secret() const {
-    return state_ != State::Idle && state_ != State::AfterSecret && state_ != State::AfterSecretValue;
+    return state_ != State::Idle && state_ != State::AfterSecret && state_ != State::AfterSecretValue &&
+           state_ != State::AfterSecretName && state_ != State::AfterSecretKey;
   }
 
  private:
   bool is_account_secret(const Token& token) {
     switch (state_) {
       case State::AfterPassword:
-        if (token.kind == TokenKind::Eq || token.kind == TokenKind::LParen) return false;
+        if (token.kind == TokenKind::Eq || token.kind == TokenKind::Assignment || token.kind == TokenKind::LParen) {
+          return false;
+        }
         if (token.is_keyword(Keyword::FOR)) return expect(State::AfterPasswordFor);
         [[fallthrough]];
       case State::AfterConnection:
@@ -199,23 +232,35 @@ class SecretScanner {
         // a line break).
         if (is_string_literal(token)) return true;
         // ALTER USER ... IDENTIFIED BY 'new' REPLACE 'old' names the old
-        // password too.
+        // password too; MariaDB's IDENTIFIED VIA a USING 'x' OR b USING 'y'
+        // gives a verifier to each plugin.
         if (token.is_keyword(Keyword::REPLACE)) return expect(State::AfterIdentifiedBy);
+        if (token.is_keyword(Keyword::OR) && after_identified_) return expect(State::AfterIdentifiedWith);
         break;
       case State::AfterIdentified:
         if (token.is_keyword(Keyword::BY)) return expect(State::AfterIdentifiedBy);
-        if (token.is_keyword(Keyword::WITH)) return expect(State::AfterIdentifiedWith);
+        if (token.is_keyword(Keyword::WITH) || is_unquoted_word(token, "via")) {
+          return expect(State::AfterIdentifiedWith);
+        }
         break;
       case State::AfterIdentifiedWith:
-        if (token.is_keyword(Keyword::BY) || token.is_keyword(Keyword::AS)) {
+        if (token.is_keyword(Keyword::BY) || token.is_keyword(Keyword::AS) || token.is_keyword(Keyword::USING)) {
           return expect(State::AfterIdentifiedBy);
         }
         if (token.kind == TokenKind::Word || is_string_literal(token)) return false;
         break;
-      case State::AfterPasswordVariable:
-        if (token.kind == TokenKind::Eq || token.kind == TokenKind::Assignment) {
+      case State::AfterSecretName:
+        // name = 'value', name := 'value', SET name TO 'value', and an
+        // option's name 'value'.
+        if (token.kind == TokenKind::Eq || token.kind == TokenKind::Assignment || token.is_keyword(Keyword::TO)) {
           return expect(State::AfterConnection);
         }
+        if (is_string_literal(token)) return take_secret();
+        break;
+      case State::AfterSecretKey:
+        // A call's first argument names what its second gives:
+        // http_header('X-Api-Key', '...'), set_config('app.jwt_secret', ...).
+        if (token.kind == TokenKind::Comma) return expect(State::AfterConnection);
         break;
       case State::AfterSecret:
         if (token.kind == TokenKind::LParen) return open_secret_options();
@@ -241,12 +286,25 @@ class SecretScanner {
     AfterSecret,
     InSecretOptions,
     AfterConnection,
-    AfterPasswordVariable,
+    AfterSecretName,
+    AfterSecretKey,
   };
 
   static bool is_double_quoted_word(const Token& token) {
     const std::optional<qsql::Word> word = token.word();
     return word && word->quote_style == '"';
+  }
+
+  static bool is_unquoted_word(const Token& token, std::string_view text) {
+    const std::optional<qsql::Word> word = token.word();
+    return word && !word->quote_style && qsql::ascii_eq_ignore_case(word->value, text);
+  }
+
+  // A word before "(" that calls a function; ENUM and SET list values, not
+  // a key and its value.
+  static bool names_call(const Token& token) {
+    const std::optional<qsql::Word> word = token.word();
+    return word && !word->quote_style && !token.is_keyword(Keyword::ENUM) && !token.is_keyword(Keyword::SET);
   }
 
   bool expect(State next) {
@@ -259,20 +317,18 @@ class SecretScanner {
     return true;
   }
 
-  // A user variable named as a password: MySQL reads @pw as one word,
-  // PostgreSQL as "@" and a name, and a quoted name (@'pw', @`pw`) follows
-  // "@" either way.
-  bool is_password_variable(const Token& token) const {
+  // A name whose value is a secret: a setting, an option or a user variable
+  // (MySQL reads @pw as one word, PostgreSQL as "@" and a name, and a quoted
+  // name, @'pw' or @`pw`, follows "@" either way).
+  bool is_secret_name(const Token& token) const {
+    if (follows_at_sign_ && is_string_literal(token)) return names_secret(token.text().value_or(""));
     const std::optional<qsql::Word> word = token.word();
-    if (follows_at_sign_ && is_string_literal(token)) return names_password(token.text().value_or(""));
-    if (!word) return false;
-    if (follows_at_sign_) return names_password(word->value);
-    return !word->quote_style && word->value.starts_with('@') && names_password(word->value);
+    return word && names_secret(word->value);
   }
 
   bool is_secret_when_idle(const Token& token) {
     const bool opens_secret = token.is_keyword(Keyword::SECRET) && follows_create_words_;
-    const bool password_variable = is_password_variable(token);
+    const bool secret_name = is_secret_name(token);
     follows_at_sign_ = token.kind == TokenKind::AtSign;
     follows_create_words_ = token.is_keyword(Keyword::CREATE) ||
                             token.is_keyword(Keyword::REPLACE) ||
@@ -281,12 +337,19 @@ class SecretScanner {
     if (token.is_keyword(Keyword::PASSWORD) || is_password_option_word(token)) {
       return expect(State::AfterPassword);
     }
-    if (token.is_keyword(Keyword::IDENTIFIED)) return expect(State::AfterIdentified);
+    if (token.is_keyword(Keyword::IDENTIFIED)) {
+      after_identified_ = true;
+      return expect(State::AfterIdentified);
+    }
+    if (token.kind == TokenKind::SemiColon) after_identified_ = false;
     // A subscription's connection string may hold a password, and names the
     // host and user even where it does not.
     if (token.is_keyword(Keyword::CONNECTION)) return expect(State::AfterConnection);
     if (opens_secret) return expect(State::AfterSecret);
-    if (password_variable) return expect(State::AfterPasswordVariable);
+    if (secret_name) return expect(State::AfterSecretName);
+    if (first_argument_ && is_string_literal(token) && names_secret(token.text().value_or(""))) {
+      return expect(State::AfterSecretKey);
+    }
     return is_password_verifier(token);
   }
 
@@ -317,6 +380,12 @@ class SecretScanner {
   State state_ = State::Idle;
   bool follows_create_words_ = false;
   bool follows_at_sign_ = false;
+  // The statement has named an account's IDENTIFIED clause.
+  bool after_identified_ = false;
+  // The token before is a word that a "(" would call.
+  bool names_call_ = false;
+  // The token is the first of a call's arguments.
+  bool first_argument_ = false;
   std::size_t depth_ = 0;
   std::size_t item_length_ = 0;
   bool item_is_type_ = false;
@@ -337,50 +406,78 @@ std::size_t secret_word_length(std::string_view text, std::size_t at) {
 }
 
 // The bytes that may begin a word that introduces a secret, a verifier, a
-// URI's "://" or a psql meta-command that may take a connection string; every
-// other byte is passed over at once.
+// URI's "//", a key block or a psql meta-command that may take a connection
+// string; every other byte is passed over at once.
 constexpr std::array<bool, 256> kMayBeginSecret = [] {
   std::array<bool, 256> table{};
-  for (unsigned char c : std::string_view("pPiIsScCmaAdDeE@\\:")) table[c] = true;
+  for (unsigned char c : std::string_view("pPiIsScCmaAdDeEhH@\\:/-*")) table[c] = true;
   return table;
 }();
 
-// The words that may put a secret inside a text: a command line's after
-// PROGRAM, a connection string's "pwd" key, an Authorization header.
+// The word that puts a command line inside a text: COPY's PROGRAM, whose
+// options may give credentials.
 bool may_begin_embedded_secret(std::string_view text, std::size_t at) {
-  for (const std::string_view word : {std::string_view("program"), PWD_WORD, AUTHORIZATION_WORD}) {
-    if (qsql::ascii_eq_ignore_case(text.substr(at, word.size()), word)) return true;
-  }
-  return false;
+  return qsql::ascii_eq_ignore_case(text.substr(at, 7), "program");
 }
 
 // The meta-commands that take a connection string are \c and \connect; a
-// command line is run by \! and \copy.
+// command line is run by \! and \copy; \set and \setenv give a variable
+// its value.
 bool may_begin_connect_command(std::string_view text, std::size_t at) {
-  return text[at] == '\\' && at + 1 < text.size() && (qsql::ascii_lower(text[at + 1]) == 'c' || text[at + 1] == '!');
+  if (text[at] != '\\' || at + 1 == text.size()) return false;
+  const char command = qsql::ascii_lower(text[at + 1]);
+  return command == 'c' || command == '!' || command == 's';
 }
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 bool is_space(char c) { return is_blank(c) || c == '\n' || c == '\r'; }
 bool is_quote(char c) { return c == '\'' || c == '"'; }
 
-// An encryption function's name, whose call may hold a key, or a user
-// variable's named as a password, whose value is one.
+// A key function's name, whose call may hold a key; a user variable's
+// value is a secret by its name, as any other.
 bool may_begin_key(std::string_view text, std::size_t at) {
-  if (text[at] == '@') {
-    std::size_t end = at + 1;
-    while (end < text.size() && (is_quote(text[end]) || text[end] == '`')) ++end;
-    const std::size_t name = end;
-    while (end < text.size() && qsql::is_word_byte(text[end])) ++end;
-    return names_password(text.substr(name, end - name));
-  }
   const char first = qsql::ascii_lower(text[at]);
-  return std::any_of(KEY_FUNCTIONS.begin(), KEY_FUNCTIONS.end(), [&](std::string_view name) {
+  return std::any_of(KEY_FUNCTIONS.begin(), KEY_FUNCTIONS.end(), [&](const KeyFunction& function) {
+    const std::string_view name = function.name;
     const std::size_t end = at + name.size();
     return name.front() == first && qsql::ascii_eq_ignore_case(text.substr(at, name.size()), name) &&
            (end == text.size() || !qsql::is_word_byte(text[end]));
   });
 }
+
+// Whether the run of name bytes at `at` (its first) names a secret, alone or
+// as the "key" of "api key", and stands where a value is given to it: before
+// "=", ":", a quote or TO, as a quoted key before "," (a call's name and
+// value), as a command line's long option, or as "Bearer"; where the run
+// ends goes to `end`.
+bool may_give_secret_at(std::string_view text, std::size_t at, std::size_t& end) {
+  end = at;
+  while (end < text.size() && is_name_byte(text[end])) ++end;
+  const std::string_view name = text.substr(at, end - at);
+  bool secret = names_secret(name);
+  if (!secret && qsql::ascii_eq_ignore_case(name, "key") && at >= 2 && is_blank(text[at - 1])) {
+    std::size_t previous = at - 1;
+    while (previous > 0 && is_name_byte(text[previous - 1])) --previous;
+    secret = qualifies_key(text.substr(previous, at - 1 - previous));
+  }
+  if (!secret) return false;
+  if (name.starts_with("--") || ends_with_ignore_case(name, "bearer")) return true;
+  std::size_t after = end;
+  const bool quoted = after < text.size() && (is_quote(text[after]) || text[after] == '`');
+  if (quoted) ++after;
+  while (after < text.size() && is_space(text[after])) ++after;
+  if (after == text.size()) return false;
+  const char next = text[after];
+  return next == '=' || next == ':' || is_quote(next) || next == '`' || (quoted && next == ',') ||
+         (qsql::ascii_eq_ignore_case(text.substr(after, 2), "to") &&
+          (after + 2 == text.size() || !qsql::is_word_byte(text[after + 2])));
+}
+
+// A token a message may quote whole, and the form it quotes it in.
+struct LongToken {
+  ByteRange written;
+  std::string quoted;
+};
 
 // What is found secret in a text.
 struct FoundSecrets {
@@ -394,6 +491,10 @@ struct FoundSecrets {
   // The ranges from here on were found in text the reading could not
   // tokenize; all of them when it could.
   std::size_t unread_from = SIZE_MAX;
+  // The tokens longer than a preview shows, which a message quoting one
+  // shows cut: their place in the text, as written, and as the tokenizer
+  // gives them back where that differs.
+  std::vector<LongToken> long_tokens;
 };
 
 // Whether a piece of text is a shell command line, whose options may carry
@@ -402,13 +503,14 @@ enum class Piece : std::uint8_t { Text, Command };
 
 // Secrets written inside a piece of text that is not SQL itself (a
 // literal's contents, a comment, a meta-command's line, a message): a URI's
-// password (scheme://user:password@host), the value of a key whose name ends
-// in "password" or "pwd" (password=..., sslpassword=..., PGPASSWORD=...,
-// Pwd=..., a JSON "password": ...), as libpq's, ODBC's connection strings,
-// JSON and the shell write them, and an HTTP Authorization header's
-// credentials. In a command line, the credentials its options give too. The
-// piece keeps its quoting: a doubled quote or a backslash escape is read as
-// one character, and only whole ones are masked.
+// user information (scheme://user:password@host, //user:password@host, and
+// the token an http URI takes as its user), the value given to a name that
+// says it is a secret in the shapes connection strings, JSON, headers,
+// query parameters, settings and the shell write (name=value, name: value,
+// "name": value, name => value), a bearer token, and a private key's block.
+// In a command line, the credentials its options give too. The piece keeps
+// its quoting: a doubled quote or a backslash escape is read as one
+// character, and only whole ones are masked.
 class EmbeddedSecrets {
  public:
   // `cut` tells that the piece ends where reading stopped, not where its text
@@ -417,9 +519,9 @@ class EmbeddedSecrets {
       : text_(text), begin_(begin), end_(end), cut_(cut), piece_(piece) {}
 
   void find(std::vector<ByteRange>& ranges) const {
-    find_uri_passwords(ranges);
-    find_password_keys(ranges);
-    find_authorization_headers(ranges);
+    find_uri_user_information(ranges);
+    find_named_values(ranges);
+    find_key_blocks(ranges);
     if (piece_ == Piece::Command) find_command_credentials(ranges);
   }
 
@@ -436,13 +538,34 @@ class EmbeddedSecrets {
     return at == std::string_view::npos ? to : at;
   }
 
+  // Whether the "//" at `at` begins a URI's authority: after a scheme's ":",
+  // or where a word begins (Oracle's //user:password@host).
+  bool begins_authority(std::size_t at) const {
+    if (at == begin_) return true;
+    const char before = text_[at - 1];
+    return before == ':' || is_space(before) || is_quote(before) || before == '=' || before == '(';
+  }
+
+  // Whether the URI whose "//" is at `at` is a web one (http, https,
+  // git+https), whose user alone is the token a service gives.
+  bool is_web_uri(std::size_t at) const {
+    if (at == begin_ || text_[at - 1] != ':') return false;
+    std::size_t scheme = at - 1;
+    while (scheme > begin_ && (qsql::is_ascii_letter(text_[scheme - 1]) || text_[scheme - 1] == '+')) --scheme;
+    const std::string_view name = text_.substr(scheme, at - 1 - scheme);
+    return ends_with_ignore_case(name, "http") || ends_with_ignore_case(name, "https");
+  }
+
   // libpq takes the user information up to the host's "@", before any "/",
   // "?" or "#"; a password written with one of them unencoded still runs to
   // the "@" after it, so that none of it shows.
-  void find_uri_passwords(std::vector<ByteRange>& ranges) const {
-    for (std::size_t at = find_in_piece(URI_SEPARATOR, begin_); at < end_;
-         at = find_in_piece(URI_SEPARATOR, at)) {
-      const std::size_t user = at + URI_SEPARATOR.size();
+  void find_uri_user_information(std::vector<ByteRange>& ranges) const {
+    for (std::size_t at = find_in_piece("//", begin_); at < end_; at = find_in_piece("//", at)) {
+      const std::size_t user = at + 2;
+      if (!begins_authority(at)) {
+        at = user;
+        continue;
+      }
       std::size_t word_end = user;
       while (word_end < end_ && !is_space(text_[word_end])) ++word_end;
       std::size_t authority_end = user;
@@ -450,28 +573,19 @@ class EmbeddedSecrets {
              text_[authority_end] != '#') {
         ++authority_end;
       }
-      std::size_t host = text_.substr(user, authority_end - user).rfind('@');
-      host = host == std::string_view::npos ? find_byte('@', authority_end, word_end) : user + host;
+      const std::size_t in_authority = text_.substr(user, authority_end - user).rfind('@');
+      const std::size_t host =
+          in_authority == std::string_view::npos ? find_byte('@', authority_end, word_end) : user + in_authority;
       const std::size_t colon = find_byte(':', user, host);
       if (host < word_end && colon + 1 < host) {
         ranges.push_back({colon + 1, host, true});
       } else if (host == end_ && cut_ && colon + 1 < end_) {
         ranges.push_back({colon + 1, end_, true});
+      } else if (in_authority != std::string_view::npos && colon == host && host > user && is_web_uri(at)) {
+        ranges.push_back({user, host, true});
       }
       at = std::max(word_end, user);
     }
-  }
-
-  // The length of a key word that names a password ("password", or ODBC's
-  // "pwd") at `at`, or 0.
-  std::size_t password_key_length(std::size_t at) const {
-    if (qsql::ascii_lower(text_[at]) != 'p') return 0;
-    for (const std::string_view word : {PASSWORD_WORD, PWD_WORD}) {
-      if (at + word.size() <= end_ && qsql::ascii_eq_ignore_case(text_.substr(at, word.size()), word)) {
-        return word.size();
-      }
-    }
-    return 0;
   }
 
   std::size_t skip_blanks_in_piece(std::size_t at) const {
@@ -479,50 +593,99 @@ class EmbeddedSecrets {
     return at;
   }
 
-  void find_password_keys(std::vector<ByteRange>& ranges) const {
-    // Within a URI's query, "&" and "#" end a value.
+  // Where the value given to the name that ends at `name_end` begins, after
+  // "=", "=>" or ":" (not "::" nor a URI's "://") and the blanks around
+  // them; `end_` when no value is given there.
+  std::size_t value_after(std::size_t name_end) const {
+    const std::size_t at = skip_blanks_in_piece(name_end);
+    if (at == end_) return end_;
+    const std::string_view rest = text_.substr(at, end_ - at);
+    std::size_t value = end_;
+    if (rest.starts_with("=>")) {
+      value = at + 2;
+    } else if (rest.starts_with('=') && !rest.starts_with("==")) {
+      value = at + 1;
+    } else if (rest.starts_with(':') && !rest.starts_with("::") && !rest.starts_with("://")) {
+      value = at + 1;
+    }
+    return value == end_ ? end_ : skip_blanks_in_piece(value);
+  }
+
+  // Each run of name bytes whose name says it is a secret, and the value
+  // given to it. A JSON key takes its value after its closing quote; within a
+  // URI's query "&" and "#" end a value, within JSON "," and a bracket. An
+  // Authorization header keeps its scheme and loses its credentials; a
+  // bearer token is masked wherever "Bearer" stands before it.
+  void find_named_values(std::vector<ByteRange>& ranges) const {
     const std::size_t uri = find_in_piece(URI_SEPARATOR, begin_);
+    std::string_view previous;
+    std::size_t previous_end = end_;
     for (std::size_t at = begin_; at < end_;) {
-      const std::size_t key = password_key_length(at);
-      if (key == 0) {
+      if (!is_name_byte(text_[at])) {
         ++at;
         continue;
       }
-      // A JSON key is quoted and takes its value after ":".
-      const bool json = at > begin_ && text_[at - 1] == '"' && at + key < end_ && text_[at + key] == '"';
-      std::size_t value = at + key + (json ? 1 : 0);
-      at = value;
-      value = skip_blanks_in_piece(value);
-      if (value == end_ || text_[value] != (json ? ':' : '=')) continue;
-      value = skip_blanks_in_piece(value + 1);
-      if (value == end_) continue;
-      const std::size_t value_end =
-          is_quote(text_[value]) ? quoted_value_end(value)
-                                 : plain_value_end(value, json ? ",}]" : uri < value ? "&#" : "");
-      if (value_end > value) ranges.push_back({value, value_end, true});
-      at = std::max(value_end, at);
+      const std::size_t name_begin = at;
+      while (at < end_ && is_name_byte(text_[at])) ++at;
+      const std::string_view name = text_.substr(name_begin, at - name_begin);
+      const bool key_of_two_words = qsql::ascii_eq_ignore_case(name, "key") && previous_end + 1 == name_begin &&
+                                    is_blank(text_[previous_end]) && qualifies_key(previous);
+      previous = name;
+      previous_end = at;
+      if (!key_of_two_words && !names_secret(name)) continue;
+      const bool json = name_begin > begin_ && text_[name_begin - 1] == '"' && at < end_ && text_[at] == '"';
+      const std::size_t value = value_after(json ? at + 1 : at);
+      if (value == end_) {
+        if (ends_with_ignore_case(name, "bearer") && at < end_ && is_blank(text_[at])) {
+          at = mask_plain_value(skip_blanks_in_piece(at), "", ranges);
+        }
+        continue;
+      }
+      if (is_quote(text_[value])) {
+        ranges.push_back({value, quoted_value_end(value), true});
+        at = std::max(at, ranges.back().end);
+        continue;
+      }
+      std::size_t credentials = value;
+      if (ends_with_ignore_case(name, AUTHORIZATION_WORD)) {
+        // Authorization: [scheme] credentials, as curl's -H or wget's
+        // --header gives it.
+        const std::size_t scheme_end = plain_value_end(value, "");
+        const std::size_t second = skip_blanks_in_piece(scheme_end);
+        if (scheme_end > value && second > scheme_end && second < end_ && !is_quote(text_[second])) {
+          credentials = second;
+        }
+      }
+      at = std::max(at, mask_plain_value(credentials, json ? ",}]" : uri < value ? "&#" : "", ranges));
     }
   }
 
-  // Authorization: [scheme] credentials, as a header of curl's -H or wget's
-  // --header gives it: the credentials are masked, the scheme kept.
-  void find_authorization_headers(std::vector<ByteRange>& ranges) const {
-    for (std::size_t at = begin_; at + AUTHORIZATION_WORD.size() <= end_; ++at) {
-      if (qsql::ascii_lower(text_[at]) != 'a' ||
-          !qsql::ascii_eq_ignore_case(text_.substr(at, AUTHORIZATION_WORD.size()), AUTHORIZATION_WORD)) {
+  // Masks the value without quotes at `value`; where it ends.
+  std::size_t mask_plain_value(std::size_t value, std::string_view enders, std::vector<ByteRange>& ranges) const {
+    const std::size_t value_end = plain_value_end(value, enders);
+    if (value_end > value) ranges.push_back({value, value_end, true});
+    return value_end;
+  }
+
+  // A private key's PEM block (-----BEGIN RSA PRIVATE KEY-----, OpenSSH's,
+  // PGP's PRIVATE KEY BLOCK): its body, up to its END line or, where that is
+  // missing, the piece's end.
+  void find_key_blocks(std::vector<ByteRange>& ranges) const {
+    constexpr std::string_view begin_mark = "-----BEGIN ";
+    constexpr std::string_view dashes = "-----";
+    for (std::size_t at = find_in_piece(begin_mark, begin_); at < end_; at = find_in_piece(begin_mark, at)) {
+      const std::size_t label = at + begin_mark.size();
+      const std::size_t label_end = find_in_piece(dashes, label);
+      at = label;
+      if (label_end == end_) continue;
+      const std::string_view label_text = text_.substr(label, label_end - label);
+      if (label_text.find("PRIVATE KEY") == std::string_view::npos || label_text.find('\n') != std::string_view::npos) {
         continue;
       }
-      std::size_t value = skip_blanks_in_piece(at + AUTHORIZATION_WORD.size());
-      if (value == end_ || text_[value] != ':') continue;
-      value = skip_blanks_in_piece(value + 1);
-      std::size_t value_end = plain_value_end(value, "");
-      const std::size_t second = skip_blanks_in_piece(value_end);
-      if (value_end > value && second > value_end && second < end_ && !is_quote(text_[second])) {
-        value = second;
-        value_end = plain_value_end(value, "");
-      }
-      if (value_end > value) ranges.push_back({value, value_end, true});
-      at = std::max(value_end, at + 1) - 1;
+      const std::size_t body = label_end + dashes.size();
+      const std::size_t body_end = find_in_piece("-----END", body);
+      if (body_end > body) ranges.push_back({body, body_end, true});
+      at = body_end;
     }
   }
 
@@ -555,16 +718,45 @@ class EmbeddedSecrets {
     return text_.substr(range.begin, range.end - range.begin);
   }
 
-  // The programs whose -p gives the password: MySQL's and MariaDB's clients
-  // glued to it (-pSECRET), sshpass glued or as the next word.
-  enum class Program : std::uint8_t { Other, MySqlClient, Sshpass };
+  // A short option that takes a password: glued to it (mysql -pSECRET, 7z
+  // -pSECRET), as the next word (redis-cli -a SECRET), or either.
+  struct PasswordFlag {
+    std::string_view flag;
+    bool glued;
+    bool next_word;
+  };
 
-  static Program program_named(std::string_view path) {
+  // The programs whose short options give a password, each with those
+  // options: the MySQL and MariaDB clients, sshpass, openssl (-pass pass:...,
+  // and -k), redis-cli, unzip, 7-Zip, sqlcmd and MongoDB's tools.
+  struct PasswordProgram {
+    std::string_view name;
+    // Whether the program's name only begins so (mysqldump, mongoexport).
+    bool prefix;
+    std::array<PasswordFlag, 4> flags;
+  };
+
+  static constexpr std::array<PasswordProgram, 9> kPasswordPrograms = {{
+      {"mysql", true, {{{"-p", true, false}}}},
+      {"mariadb", true, {{{"-p", true, false}}}},
+      {"sshpass", false, {{{"-p", true, true}}}},
+      {"openssl",
+       false,
+       {{{"-pass", false, true}, {"-passin", false, true}, {"-passout", false, true}, {"-k", false, true}}}},
+      {"redis-cli", false, {{{"-a", false, true}}}},
+      {"unzip", false, {{{"-P", false, true}}}},
+      {"7z", true, {{{"-p", true, false}}}},
+      {"sqlcmd", false, {{{"-P", true, true}}}},
+      {"mongo", true, {{{"-p", false, true}}}},
+  }};
+
+  static const PasswordProgram* program_named(std::string_view path) {
     const std::size_t slash = path.rfind('/');
     const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    if (name.starts_with("mysql") || name.starts_with("mariadb")) return Program::MySqlClient;
-    if (name == "sshpass") return Program::Sshpass;
-    return Program::Other;
+    for (const PasswordProgram& program : kPasswordPrograms) {
+      if (program.prefix ? name.starts_with(program.name) : name == program.name) return &program;
+    }
+    return nullptr;
   }
 
   // The user's password in a user option's value: after its first ":"
@@ -577,18 +769,23 @@ class EmbeddedSecrets {
     }
   }
 
-  // A long option that names a password and takes it as the next word
-  // (wget's --ftp-password PW); one written with "=" is a password key.
-  static bool is_password_option(std::string_view word) {
-    return word.starts_with("--") && ends_with_ignore_case(word, PASSWORD_WORD);
+  // A long option named as a secret that takes it as the next word (wget's
+  // --ftp-password PW, gpg's --passphrase, curl's --oauth2-bearer); one
+  // written with "=" gives a named value. --no-password takes none.
+  static bool is_secret_option(std::string_view word) {
+    return word.starts_with("--") && !word.starts_with("--no-") && word.find('=') == std::string_view::npos &&
+           names_secret(word);
   }
 
+  // What the next word of a command line gives.
+  enum class Pending : std::uint8_t { None, UserValue, PasswordValue };
+
   // Each simple command of the line, to a separator: its program is the
-  // last word that names one whose -p gives a password (sudo, env, ssh or
-  // sh -c may stand before it).
+  // last word that names one whose options give a password (sudo, env, ssh
+  // or sh -c may stand before it).
   void find_command_credentials(std::vector<ByteRange>& ranges) const {
-    Program program = Program::Other;
-    enum class Pending : std::uint8_t { None, UserValue, PasswordValue } pending = Pending::None;
+    const PasswordProgram* program = nullptr;
+    Pending pending = Pending::None;
     std::size_t at = begin_;
     while (const std::optional<CommandWord> word = next_command_word(at)) {
       const std::string_view text = word_text(word->range);
@@ -599,28 +796,40 @@ class EmbeddedSecrets {
         if (word->range.end > word->range.begin) ranges.push_back({word->range.begin, word->range.end, true});
       } else if (text == "-u" || text == "--user" || text == "-U" || text == "--proxy-user") {
         pending = Pending::UserValue;
-      } else if (is_password_option(text)) {
+      } else if (is_secret_option(text)) {
         pending = Pending::PasswordValue;
       } else if (text.starts_with("--user=") || text.starts_with("--proxy-user=")) {
         push_user_password(ranges, {word->range.begin + text.find('=') + 1, word->range.end});
       } else if (text.starts_with("-u") && text.size() > 2 && text[2] != '-') {
         push_user_password(ranges, {word->range.begin + 2, word->range.end});
-      } else if (text.starts_with("-p") && program != Program::Other) {
-        if (text.size() > 2) {
-          ranges.push_back({word->range.begin + 2, word->range.end, true});
-        } else if (program == Program::Sshpass) {
-          pending = Pending::PasswordValue;
-        }
-      } else if (const Program named = program_named(text); named != Program::Other) {
+      } else if (const std::optional<Pending> flag = password_flag(program, text, word->range, ranges)) {
+        pending = *flag;
+      } else if (const PasswordProgram* named = program_named(text)) {
         program = named;
       }
       if (word->ends_command) {
-        program = Program::Other;
+        program = nullptr;
         pending = Pending::None;
       }
     }
   }
 
+  // Whether `text` is one of the program's password options: what it leaves
+  // pending (the next word, or nothing when the password was glued to it and
+  // is masked here), or nothing when it is none.
+  std::optional<Pending> password_flag(const PasswordProgram* program, std::string_view text, ByteRange word,
+                                       std::vector<ByteRange>& ranges) const {
+    if (program == nullptr) return std::nullopt;
+    for (const PasswordFlag& flag : program->flags) {
+      if (flag.flag.empty() || !text.starts_with(flag.flag)) continue;
+      if (text.size() == flag.flag.size()) return flag.next_word ? Pending::PasswordValue : Pending::None;
+      if (flag.glued) {
+        ranges.push_back({word.begin + flag.flag.size(), word.end, true});
+        return Pending::None;
+      }
+    }
+    return std::nullopt;
+  }
 
   // A character of the piece, from `at`: a backslash escape or a doubled
   // quote is one.
@@ -745,8 +954,8 @@ std::size_t next_meta_command(std::string_view line) {
 // The secrets of one meta-command, `line` from its backslash at `backslash`
 // to the next command on its line or the line's end. A \connect (or \c)
 // whose first argument is a connection string has every argument from there
-// masked, as psql may read any of them as part of it; a \setenv of a variable
-// named as a password has its value masked; any other is read as a command
+// masked, as psql may read any of them as part of it; a \set or \setenv of a
+// variable named as a secret has its value masked; any other is read as a command
 // line (\! and \copy ... program run one) for the secrets written in it.
 void find_one_command_secrets(std::string_view text, std::size_t backslash, std::string_view line,
                               FoundSecrets& found) {
@@ -756,11 +965,11 @@ void find_one_command_secrets(std::string_view text, std::size_t backslash, std:
   if (is_connect_command(line)) {
     const ByteRange first = arguments.next();
     if (is_connection_string(arguments.text(first))) masked = ByteRange{first.begin, arguments.last()};
-  } else if (qsql::ascii_eq_ignore_case(command, "\\setenv")) {
+  } else if (qsql::ascii_eq_ignore_case(command, "\\setenv") || qsql::ascii_eq_ignore_case(command, "\\set")) {
     std::string_view name = arguments.text(arguments.next());
     while (!name.empty() && is_quote(name.back())) name.remove_suffix(1);
     const ByteRange value = arguments.next();
-    if (names_password(name) && value.begin < arguments.last()) {
+    if (names_secret(name) && value.begin < arguments.last()) {
       masked = ByteRange{value.begin, arguments.last()};
     }
   }
@@ -808,7 +1017,11 @@ std::optional<std::size_t> secret_start_in_tail(std::string_view text, std::size
   } else {
     for (std::size_t at = tail; at < text.size() && start == text.size(); ++at) {
       const std::size_t length = secret_word_length(text, at);
-      if (length == 0) continue;
+      // A word within a longer one (CONNECTIONS, PASSWORDS) is none of them.
+      if (length == 0 || (at > 0 && qsql::is_word_byte(text[at - 1])) ||
+          (at + length < text.size() && qsql::is_word_byte(text[at + length]))) {
+        continue;
+      }
       const std::size_t after = skip_blanks(text, at + length);
       if (after == text.size() || text[after] != '=') start = at + length;
     }
@@ -893,6 +1106,7 @@ void find_secrets_as(std::string_view sql, const qsql::Dialect& dialect, int dep
     const std::size_t end = cursor.offset(token.span.end);
     read_to = end;
     const bool names_command = std::exchange(after_program, token.token.is_keyword(Keyword::PROGRAM));
+    if (end - begin > PREVIEW_CHARACTERS) found.long_tokens.push_back({{begin, end}, to_string(token)});
     if (scanner.is_secret(token.token)) {
       found.ranges.push_back({begin, end});
       found.token_texts.push_back(to_string(token));
@@ -951,9 +1165,9 @@ bool leaves_body(const std::vector<ByteRange>& bodies, const ByteRange& range) {
 // in a dollar-quoted body is masked only while it ends there, never with the
 // quote that ends the body; where it cannot read on (a "#" or "/*" that
 // PostgreSQL reads otherwise) nothing is masked for it.
-FoundSecrets find_secrets(std::string_view sql) {
+FoundSecrets find_secrets(std::string_view sql, bool long_tokens = false) {
   FoundSecrets found;
-  if (!may_hold_secrets(sql)) return found;
+  if (!long_tokens && !may_hold_secrets(sql)) return found;
   find_secrets_as(sql, kPostgreSql, 0, found);
   const bool read_whole = found.unread_from == SIZE_MAX;
   FoundSecrets as_mysql;
@@ -964,15 +1178,34 @@ FoundSecrets find_secrets(std::string_view sql) {
     if (!leaves_body(found.dollar_quoted, range)) found.ranges.push_back(range);
   }
   for (std::string& text : as_mysql.token_texts) found.token_texts.push_back(std::move(text));
+  for (LongToken& token : as_mysql.long_tokens) found.long_tokens.push_back(std::move(token));
   found.ranges = joined_ranges(std::move(found.ranges));
   return found;
 }
 
+// A secret's text shorter than this is no secret a message can be told to
+// quote: a letter or two of the tool's own words would match it.
+constexpr std::size_t SHORTEST_QUOTED_SECRET = 3;
+
+// Whether `text` holds `piece` at `at` whole: not glued to a word on either
+// side where the piece itself begins or ends with a word's byte.
+bool stands_whole(std::string_view text, std::size_t at, std::string_view piece) {
+  const std::size_t end = at + piece.size();
+  const bool open_before = at == 0 || !qsql::is_word_byte(piece.front()) || !qsql::is_word_byte(text[at - 1]);
+  const bool open_after = end == text.size() || !qsql::is_word_byte(piece.back()) || !qsql::is_word_byte(text[end]);
+  return open_before && open_after;
+}
+
+// Each place where `text` quotes `secret` whole, masked.
 void replace_all(std::string& text, std::string_view secret) {
-  if (secret.empty()) return;
-  for (std::size_t at = text.find(secret); at != std::string::npos;
-       at = text.find(secret, at + kMaskedLiteral.size())) {
-    text.replace(at, secret.size(), kMaskedLiteral);
+  if (secret.size() < SHORTEST_QUOTED_SECRET) return;
+  for (std::size_t at = text.find(secret); at != std::string::npos;) {
+    if (stands_whole(text, at, secret)) {
+      text.replace(at, secret.size(), kMaskedLiteral);
+      at = text.find(secret, at + kMaskedLiteral.size());
+    } else {
+      at = text.find(secret, at + 1);
+    }
   }
 }
 
@@ -992,21 +1225,28 @@ std::string masked_ranges(std::string_view text, const std::vector<ByteRange>& r
 }  // namespace
 
 // A secret follows one of the words, which the tokenizer reads as keywords
-// only where they stand unquoted, in ASCII letters of either case, or an
-// encryption function's name or a password variable's "@", or it is a
-// literal that begins like a verifier, or a URI's password, after its "://";
-// and its text is the source's own.
+// only where they stand unquoted, in ASCII letters of either case, or a key
+// function's name, or a name that says it is a secret; or it is a literal
+// that begins like a verifier, a URI's user information, after its "//", or
+// a key block; and its text is the source's own.
 bool may_hold_secrets(std::string_view sql) {
   for (std::size_t at = 0; at < sql.size(); ++at) {
     const char c = sql[at];
+    if (is_name_byte(c) && (at == 0 || !is_name_byte(sql[at - 1]))) {
+      std::size_t end = at;
+      if (may_give_secret_at(sql, at, end)) return true;
+    }
     if (!kMayBeginSecret[static_cast<unsigned char>(c)]) continue;
     if (secret_word_length(sql, at) != 0 || may_begin_connect_command(sql, at) ||
         may_begin_embedded_secret(sql, at) || may_begin_key(sql, at)) {
       return true;
     }
-    if (c == ':' && sql.substr(at).starts_with(URI_SEPARATOR)) return true;
-    if (c == 'S' && sql.substr(at).starts_with(SCRAM_VERIFIER_PREFIX)) return true;
-    if (c == 'm' && sql.substr(at).starts_with(MD5_VERIFIER_PREFIX)) return true;
+    const std::string_view rest = sql.substr(at);
+    if (c == '/' && rest.starts_with("//")) return true;
+    if (c == '-' && rest.starts_with("-----BEGIN")) return true;
+    if (c == '*' && at > 0 && sql[at - 1] == '\'' && rest.size() > 1 && qsql::is_hex_digit(rest[1])) return true;
+    if (c == 'S' && rest.starts_with(SCRAM_VERIFIER_PREFIX)) return true;
+    if (c == 'm' && rest.starts_with(MD5_VERIFIER_PREFIX)) return true;
   }
   return false;
 }
@@ -1021,9 +1261,80 @@ bool may_hold_secrets_in_first(std::string_view sql, std::size_t length) {
 
 std::string mask_secrets(std::string_view sql) { return masked_ranges(sql, find_secrets(sql).ranges); }
 
+namespace {
+
+// The first PREVIEW_CHARACTERS characters of `text`, and the cut mark when
+// that is not all of it.
+std::string cut_to_preview(std::string_view text) {
+  std::size_t end = 0;
+  for (std::size_t characters = 0; end < text.size() && characters < PREVIEW_CHARACTERS; ++characters) {
+    std::size_t length = 1;
+    while (end + length < text.size() && (static_cast<unsigned char>(text[end + length]) & 0xC0) == 0x80) ++length;
+    end += length;
+  }
+  if (end == text.size()) return std::string(text);
+  return std::string(text.substr(0, end)) + std::string(PREVIEW_CUT_MARK);
+}
+
+// Where the parser's messages quote the token they found.
+constexpr std::string_view FOUND_MARK = "found: ";
+
+// `sql`'s text from `begin` to `end`, its secrets masked as mask_secrets
+// masks them.
+std::string masked_piece(std::string_view sql, const std::vector<ByteRange>& ranges, ByteRange piece) {
+  std::vector<ByteRange> within;
+  const auto first = std::lower_bound(ranges.begin(), ranges.end(), piece.begin,
+                                      [](const ByteRange& range, std::size_t at) { return range.end <= at; });
+  for (auto range = first; range != ranges.end() && range->begin < piece.end; ++range) {
+    within.push_back({std::max(range->begin, piece.begin) - piece.begin,
+                      std::min(range->end, piece.end) - piece.begin, range->inside_text});
+  }
+  return masked_ranges(sql.substr(piece.begin, piece.end - piece.begin), within);
+}
+
+// `message` with each long token it quotes after "found: " cut as a preview
+// cuts the statement, its secrets masked first. Each quotation is compared
+// with each long token once: the work is bounded by the statement's length.
+std::string cut_quoted_tokens(std::string_view message, std::string_view sql, const FoundSecrets& found) {
+  if (found.long_tokens.empty()) return std::string(message);
+  std::string cut;
+  std::size_t copied = 0;
+  for (std::size_t mark = message.find(FOUND_MARK); mark != std::string_view::npos;
+       mark = message.find(FOUND_MARK, copied)) {
+    const std::size_t quote = mark + FOUND_MARK.size();
+    const std::string_view rest = message.substr(quote);
+    std::size_t quoted_length = 0;
+    const LongToken* quoted = nullptr;
+    for (const LongToken& token : found.long_tokens) {
+      const std::string_view written = sql.substr(token.written.begin, token.written.end - token.written.begin);
+      for (const std::string_view form : {written, std::string_view(token.quoted)}) {
+        if (form.size() > quoted_length && rest.starts_with(form)) {
+          quoted_length = form.size();
+          quoted = &token;
+        }
+      }
+    }
+    cut.append(message.substr(copied, quote - copied));
+    copied = quote;
+    if (quoted == nullptr) continue;
+    cut.append(cut_to_preview(masked_piece(sql, found.ranges, quoted->written)));
+    copied = quote + quoted_length;
+  }
+  cut.append(message.substr(copied));
+  return cut;
+}
+
+}  // namespace
+
+// The message is the tool's own text: only what it quotes of the statement
+// is masked, a token it quotes whole (a secret, or a long one cut as a
+// preview is), and the secrets a quoted piece of text shows by its form.
 std::string mask_secrets_in_message(std::string_view message, std::string_view sql) {
-  const FoundSecrets found = find_secrets(sql);
-  std::string masked(message);
+  const std::size_t mark = message.find(FOUND_MARK);
+  const bool quotes_long_token =
+      mark != std::string_view::npos && message.size() - mark - FOUND_MARK.size() > PREVIEW_CHARACTERS;
+  const FoundSecrets found = find_secrets(sql, quotes_long_token);
+  std::string masked = cut_quoted_tokens(message, sql, found);
   for (const std::string& text : found.token_texts) replace_all(masked, text);
   for (const ByteRange& range : found.ranges) {
     if (!range.inside_text) replace_all(masked, sql.substr(range.begin, range.end - range.begin));
@@ -1034,5 +1345,7 @@ std::string mask_secrets_in_message(std::string_view message, std::string_view s
   EmbeddedSecrets(masked, 0, masked.size(), false, Piece::Command).find(inside);
   return masked_ranges(masked, joined_ranges(std::move(inside)));
 }
+
+std::string mask_quotation(std::string_view text) { return cut_to_preview(mask_secrets(text)); }
 
 }  // namespace qlint

@@ -16,6 +16,11 @@
 
 namespace qlint {
 
+// How much of a statement a report shows: its preview's first characters,
+// and the mark that says it was cut. A message quotes no more of a token.
+inline constexpr std::size_t PREVIEW_CHARACTERS = 80;
+inline constexpr std::string_view PREVIEW_CUT_MARK = "\u2026";
+
 // What a masked secret token reads as.
 inline constexpr std::string_view kMaskedLiteral = "'********'";
 // What a secret inside a literal or a meta-command's line reads as: a URI's
@@ -30,20 +35,29 @@ bool may_hold_secrets(std::string_view sql);
 // a caller that reads no further may skip it, however long the rest is.
 bool may_hold_secrets_in_first(std::string_view sql, std::size_t length);
 
-// `sql` with each secret literal (the value after PASSWORD, a *_PASSWORD
-// option, IDENTIFIED BY and its REPLACE, IDENTIFIED WITH ... AS, SET PASSWORD
-// FOR ... =, a CONNECTION string, the option values of CREATE SECRET, the
-// literals of an encryption function's key argument, the value assigned to a
-// user variable named as a password, and any SCRAM or MD5 password verifier)
-// replaced by kMaskedLiteral, the connection string of a \connect too; and
-// each secret inside any other literal or meta-command (a URI's password, the value of password=, PGPASSWORD= and
-// the like, a \setenv of a password variable) replaced by kMaskedText. Text
-// that holds no secret comes back unchanged.
+// `sql` with each secret masked: a secret token (the value after PASSWORD,
+// a *_PASSWORD option, IDENTIFIED BY, WITH, VIA ... USING or AS and its
+// REPLACE, SET PASSWORD FOR ... =, a CONNECTION string, the option values of
+// CREATE SECRET, a key function's key, password or passphrase argument, the
+// value given to a setting, option, user variable or key argument whose name
+// says it is a secret, and any SCRAM, MD5 or mysql_native_password verifier)
+// replaced by kMaskedLiteral, the connection string of a \connect and the
+// value of a \set or \setenv of a secret's name too; and each secret inside
+// any other literal, comment or meta-command (a URI's user information, a
+// value given to a secret's name in any shape text writes it, a bearer token,
+// a private key's block, the credentials a command line's options give)
+// replaced by kMaskedText. Text that holds no secret comes back unchanged.
 std::string mask_secrets(std::string_view sql);
 
 // `message`, which quotes pieces of `sql` (a parse error naming the token it
-// found, for instance), with each secret of `sql` masked as mask_secrets
-// masks it.
+// found, for instance), with each secret of `sql` it quotes masked as
+// mask_secrets masks it, and a token it quotes cut as a preview is cut. The
+// message's own words are kept: only a quoted piece that stands whole, and
+// is long enough to be a secret, is masked.
 std::string mask_secrets_in_message(std::string_view message, std::string_view sql);
+
+// A piece of input that a message quotes on its own (a COPY's command line):
+// masked as mask_secrets masks it, and cut as a preview is cut.
+std::string mask_quotation(std::string_view text);
 
 }  // namespace qlint

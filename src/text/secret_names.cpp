@@ -1,0 +1,87 @@
+#include "text/secret_names.h"
+
+#include <array>
+#include <cstddef>
+
+#include "util/ascii.h"
+
+namespace qlint {
+
+namespace {
+
+bool is_separator(char c) { return c == '_' || c == '-' || c == '.'; }
+
+// The words a secret's name may end with, written without separators.
+constexpr std::array<std::string_view, 16> kEndings = {
+    "password",   "passwd",   "pwd",        "pw",         "passphrase", "secret",
+    "token",      "apikey",   "accesskey",  "privatekey", "accountkey", "secretkey",
+    "credential", "credentials", "signature", "authorization",
+};
+
+// The words too short to be told apart inside a longer one (bypass, oauth,
+// design): they count only as the name's last word.
+constexpr std::array<std::string_view, 5> kLastWords = {"pass", "auth", "sig", "creds", "bearer"};
+
+// What a command that prints a secret is named after it.
+constexpr std::array<std::string_view, 2> kCommandWords = {"command", "cmd"};
+
+constexpr std::array<std::string_view, 5> kKeyQualifiers = {"api", "access", "private", "account", "secret"};
+
+// The length of `name`'s tail whose letters and digits, separators dropped,
+// spell `word` (lowered); 0 when they do not.
+std::size_t joined_ending(std::string_view name, std::string_view word) {
+  std::size_t at = name.size();
+  for (std::size_t left = word.size(); left > 0; --left) {
+    while (at > 0 && is_separator(name[at - 1])) --at;
+    if (at == 0 || qsql::ascii_lower(name[at - 1]) != word[left - 1]) return 0;
+    --at;
+  }
+  return name.size() - at;
+}
+
+bool ends_with_secret_word(std::string_view name) {
+  for (const std::string_view word : kEndings) {
+    if (joined_ending(name, word) != 0) return true;
+  }
+  std::size_t end = name.size();
+  while (end > 0 && is_separator(name[end - 1])) --end;
+  std::size_t begin = end;
+  while (begin > 0 && qsql::is_ascii_letter(name[begin - 1])) {
+    --begin;
+    // camelCase: an upper-case letter after a lower-case one begins a word.
+    const bool upper = name[begin] >= 'A' && name[begin] <= 'Z';
+    if (upper && begin > 0 && name[begin - 1] >= 'a' && name[begin - 1] <= 'z') break;
+  }
+  const std::string_view last = name.substr(begin, end - begin);
+  for (const std::string_view word : kLastWords) {
+    if (qsql::ascii_eq_ignore_case(last, word)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool is_name_byte(char c) { return qsql::is_ascii_letter(c) || qsql::is_ascii_digit(c) || is_separator(c); }
+
+bool names_secret(std::string_view name) {
+  std::size_t start = name.size();
+  while (start > 0 && is_name_byte(name[start - 1])) --start;
+  name.remove_prefix(start);
+  if (ends_with_secret_word(name)) return true;
+  for (const std::string_view word : kCommandWords) {
+    const std::size_t length = joined_ending(name, word);
+    if (length != 0 && length < name.size() && ends_with_secret_word(name.substr(0, name.size() - length))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool qualifies_key(std::string_view word) {
+  for (const std::string_view qualifier : kKeyQualifiers) {
+    if (qsql::ascii_eq_ignore_case(word, qualifier)) return true;
+  }
+  return false;
+}
+
+}  // namespace qlint
