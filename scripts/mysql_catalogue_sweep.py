@@ -5,6 +5,7 @@ rows of edge values.
 
   scripts/mysql_catalogue_sweep.py [--entry NAME]... [--binary PATH] [--jobs N]
                                    [--seed N] [--no-shrink] [--verbose]
+                                  [--nest [--inner NAME]...]
 
 An entry is a function the catalogue lists, an operator, a comparison, an
 aggregate, a window function, a CAST target, CASE and its kin, IN/ANY/ALL/
@@ -28,6 +29,13 @@ refuses the statement). It prints a line of counts per entry, "not swept: NAME"
 for every function the catalogue lists (build/bench/catalogue_function_names)
 that has no template here, and each class of silent statements (entry, kind of
 statement, cause) with the first one's input shrunk as the fuzzer shrinks.
+
+With --nest, single calls give way to calls nested in calls: every row-wise entry's call (with its natural
+arguments, and with a CHAR(n), a REAL, an unsigned integer or a decimal in its first place) is fed into every
+place of every entry swept, two levels deep, as a view, a generated column and a DEFAULT stored as each string and
+number type in turn, and a CHECK where it is a truth value: single calls never show the type a piece hands on to
+the piece above it. The whole nest is some 250,000 statements; --entry names the outer entries and --inner the
+inner ones to sweep a part of it.
 
 Statements go in small batches, a MariaDB database and a PostgreSQL schema of
 their own each, dropped as the run goes: dropping a database of thousands of
@@ -104,6 +112,8 @@ COLUMNS = [
     ("d0", "decimal(5,0)", "n", ["5", "99999", "-99999", "0"]),
     ("fl", "float", "n", ["1.5", "0", "-2.25", "16777216", "10000000000"]),
     ("db", "double", "n", ["2.5", "0", "0.1", "-2.5", "1e308", "1e-300", "9.223372036854776e18"]),
+    # FLOAT(p) of 24 binary digits at most: PostgreSQL's REAL, which it keeps where MySQL computes a DOUBLE.
+    ("fr", "float(10)", "n", ["0.1", "0", "-2.5", "0.7", "16777217"]),
     ("ch", "char(5)", "s", ["'ab'", "''", "'AbC'", "'déjà'", "' x '", "'abbab'"]),
     ("cl", "char(5) CHARACTER SET latin1", "s", ["'ab'", "''", "'AbC'", "'déjà'", "' x '"]),
     ("vc", "varchar(20)", "s", TEXTS),
@@ -343,7 +353,10 @@ ENTRIES = function_entries() + operator_entries()
 # ---------------------------------------------------------------- statements
 
 def leaf(argument, alias):
-    """A node for an argument: a column read under the alias (bare where `alias` is None), or a literal."""
+    """A node for an argument: a column read under the alias (bare where `alias` is None), a literal, or a call
+    nested in the place."""
+    if isinstance(argument, Nested):
+        return argument.node(alias)
     if argument in KIND_OF_COLUMN:
         return Node(f"{alias}.`{argument}`" if alias else f"`{argument}`", (), KIND_OF_COLUMN[argument])
     text, kind = LITERALS.get(argument) or HELPERS.get(argument) or (argument, "s")
@@ -389,6 +402,87 @@ def view_text(entry, name, expression):
     return f"CREATE VIEW `{name}` AS SELECT a.`id` AS `id`, {expression} AS `e` FROM `t` a;"
 
 
+# ---------------------------------------------------------------- nesting
+
+# The operands an inner call takes at its first place besides its natural one, by the natural one's kind: what a
+# piece hands on depends most on a CHAR(n)'s padding, a REAL's width, an unsigned integer's range and a decimal's
+# scale.
+NESTED_OPERANDS = {"s": ["ch", "cl"], "n": ["fr", "biu", "d2"], "i": ["biu", "fr", "d2", "ch"], "b": ["ch"]}
+# The types a nested call is stored as, in turn (a generated column, a DEFAULT): every string and number type.
+STORED_TYPES = ["varchar(255)", "char(20)", "text", "tinyint", "int", "bigint", "bigint unsigned", "decimal(40,10)",
+                "decimal(10,2)", "double", "float(10)"]
+
+
+def row_wise(entry):
+    """A call computed row by row, which MySQL may store: no aggregate, window, subquery or query piece."""
+    return entry.shape == "select" and all(word not in entry.form for word in (" OVER ", "SELECT", "a.`id`"))
+
+
+class Nested:
+    """An inner entry's call given as an outer entry's argument."""
+
+    def __init__(self, entry, arguments):
+        self.entry, self.arguments = entry, list(arguments)
+
+    def node(self, alias):
+        return Node(self.entry.form, [leaf(argument, alias) for argument in self.arguments], "s")
+
+    def reads_columns(self):
+        return any(reads_column(argument) for argument in self.arguments)
+
+    def literal(self):
+        """The call with a literal of each column's kind, as a DEFAULT takes it."""
+        return Nested(self.entry, [as_literal(argument) for argument in self.arguments])
+
+    def __str__(self):
+        return f"{self.entry.name}({', '.join(str(argument) for argument in self.arguments)})"
+
+    def __eq__(self, other):
+        return isinstance(other, Nested) and str(self) == str(other)
+
+    def __hash__(self):
+        return hash(str(self))
+
+
+def reads_column(argument):
+    return argument.reads_columns() if isinstance(argument, Nested) else argument in KIND_OF_COLUMN
+
+
+def as_literal(argument):
+    if isinstance(argument, Nested):
+        return argument.literal()
+    return LITERAL_FOR_KIND[KIND_OF_COLUMN[argument]] if argument in KIND_OF_COLUMN else argument
+
+
+def kind_of_argument(argument):
+    if argument in KIND_OF_COLUMN:
+        return KIND_OF_COLUMN[argument]
+    return (LITERALS.get(argument) or HELPERS.get(argument) or (argument, "s"))[1]
+
+
+def inner_calls(entries):
+    """Each row-wise entry as a call to nest: with its natural arguments, and with its first place given each of
+    NESTED_OPERANDS of the natural argument's kind."""
+    for entry in entries:
+        if not row_wise(entry) or not entry.natural or entry.name in ("a literal",):
+            continue
+        yield Nested(entry, entry.natural)
+        for operand in NESTED_OPERANDS.get(kind_of_argument(entry.natural[0]), []):
+            if operand != entry.natural[0]:
+                yield Nested(entry, [operand] + list(entry.natural[1:]))
+
+
+def nested_entries(outers, inners):
+    """Each outer entry with every inner call in each of its places in turn, two levels deep: the inner call's
+    result is what the outer piece reads, as PostgreSQL hands it on."""
+    nested = list(inner_calls(inners))
+    for outer in outers:
+        if not outer.natural or outer.shape not in ("select", "aggregate"):
+            continue
+        yield Entry(f"{outer.name} of a call", outer.owner, outer.form, outer.natural, outer.shape, outer.stored,
+                    outer.truth, alternatives=[nested] * len(outer.natural), aliases=outer.aliases)
+
+
 class Sweep:
     """The statements of one entry's call, each a probe; its entry and call kept beside it."""
 
@@ -404,49 +498,49 @@ class Sweep:
         probe.build = lambda p: view_text(entry, p.name, p.expression.render())
         self.probes.append((entry, arguments, probe))
 
-    def stored(self, entry, arguments, kind, name):
+    def stored(self, entry, arguments, kind, name, stored_type=None):
         """The call as a CHECK or a stored generated column over the table's columns."""
         children = [leaf(argument, None) for argument in arguments]
         probe = Probe(kind, name, ["t"], None)
         probe.expression = Node(entry.form.replace("a.`id`", "`id`"), children, "s")
-        probe.extra = {"table": self.table, "type": entry.stored, "storage": "STORED"}
+        probe.extra = {"table": self.table, "type": stored_type or entry.stored, "storage": "STORED"}
         probe.build = stored_probe_statement
         self.probes.append((entry, arguments, probe))
 
-    def default(self, entry, arguments, name):
-        literals = [argument if argument not in KIND_OF_COLUMN else LITERAL_FOR_KIND[KIND_OF_COLUMN[argument]]
-                    for argument in arguments]
+    def default(self, entry, arguments, name, stored_type=None):
+        literals = [as_literal(argument) for argument in arguments]
         probe = Probe("default", name, [], None)
         probe.expression = Node(entry.form, [leaf(argument, None) for argument in literals], "s")
-        probe.extra = {"type": entry.stored, "not_null": False}
+        probe.extra = {"type": stored_type or entry.stored, "not_null": False}
         probe.build = lambda p: (f"CREATE TABLE `{p.name}` (`id` int NOT NULL, `c` {p.extra['type']} "
                                  f"DEFAULT ({p.expression.render()}), PRIMARY KEY (`id`));")
         self.probes.append((entry, arguments, probe))
 
 
-def every_probe(entries):
+def every_probe(entries, nested=False):
+    """The statements of every entry's calls. A nested call is stored as each of STORED_TYPES in turn."""
     table = type_table()
     sweep = Sweep(table)
     number = 0
     for entry in entries:
         # MySQL stores no subquery and no window: those are views alone.
-        row_wise = entry.shape == "select" and all(word not in entry.form for word in (" OVER ", "SELECT"))
+        stores = entry.shape == "select" and all(word not in entry.form for word in (" OVER ", "SELECT"))
         defaulted = set()
         for arguments in calls(entry):
             number += 1
+            stored_type = STORED_TYPES[number % len(STORED_TYPES)] if nested else None
             sweep.view(entry, arguments, f"v{number}")
-            reads = any(argument in KIND_OF_COLUMN for argument in arguments)
-            if row_wise and reads:
-                sweep.stored(entry, arguments, "generated", f"g{number}")
+            reads = any(reads_column(argument) for argument in arguments)
+            if stores and reads:
+                sweep.stored(entry, arguments, "generated", f"g{number}", stored_type)
                 if entry.truth:
                     sweep.stored(entry, arguments, "check", f"c{number}")
-            if row_wise and entry.name not in ("a literal",):
+            if stores and entry.name not in ("a literal",):
                 # A DEFAULT reads no column: a column's place takes a literal of its kind, once.
-                literals = tuple(argument if argument not in KIND_OF_COLUMN else
-                                 LITERAL_FOR_KIND[KIND_OF_COLUMN[argument]] for argument in arguments)
+                literals = tuple(as_literal(argument) for argument in arguments)
                 if literals not in defaulted:
                     defaulted.add(literals)
-                    sweep.default(entry, arguments, f"d{number}")
+                    sweep.default(entry, arguments, f"d{number}", stored_type)
     return table, sweep.probes
 
 
@@ -579,6 +673,11 @@ def main():
     parser.add_argument("--batch", type=int, default=BATCH, help="statements per database")
     parser.add_argument("--no-shrink", action="store_true", help="print silent statements as written")
     parser.add_argument("--verbose", action="store_true", help="print every statement that is not agreed")
+    parser.add_argument("--nest", action="store_true",
+                        help="feed every row-wise entry's call into every place of the entries swept, two levels "
+                             "deep, instead of sweeping each entry's argument types")
+    parser.add_argument("--inner", action="append",
+                        help="with --nest, nest only this entry's calls (repeat for several; default: every entry)")
     args = parser.parse_args()
 
     names = catalogued_names(args.binary, args.names)
@@ -586,7 +685,10 @@ def main():
     entries = [entry for entry in ENTRIES if not args.entry or entry.name in args.entry]
     if args.entry and not entries:
         sys.exit(f"no entry named {', '.join(args.entry)}; entries: " + ", ".join(sorted(templated)))
-    table, probes = every_probe(entries)
+    if args.nest:
+        inners = [entry for entry in ENTRIES if not args.inner or entry.name in args.inner]
+        entries = list(nested_entries(entries, inners))
+    table, probes = every_probe(entries, nested=args.nest)
     rows = type_rows()
     if args.seed is not None:
         random.Random(args.seed).shuffle(probes)
@@ -631,9 +733,9 @@ def main():
                 kinds = ", ".join(sorted({c.probes[i - 1].kind for c, i, _, _, _ in found}))
                 owner = entry.owner if "view" in kinds else "defaults"
                 print(f"== silent [{owner}] {name} ({kinds}; {len(found)} statements; first with "
-                      f"{', '.join(arguments) or 'no arguments'}): {why}\n   {verdict.statement}\n"
+                      f"{', '.join(map(str, arguments)) or 'no arguments'}): {why}\n   {verdict.statement}\n"
                       f"   {verdict.detail}")
-                others = sorted({", ".join(a) for _, _, _, a, _ in found[1:]})
+                others = sorted({", ".join(map(str, a)) for _, _, _, a, _ in found[1:]})
                 if others:
                     print("   also with: " + "; ".join(others[:12]) + (" ..." if len(others) > 12 else ""))
                 if key in shrinks:

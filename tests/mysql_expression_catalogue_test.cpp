@@ -426,7 +426,9 @@ TEST(ExpressionSignatures, GiveTheClassPostgresGives) {
   EXPECT_EQ(function_result("coalesce", std::vector<Operand>{integer, bigint}), kBigInteger);
   EXPECT_EQ(function_result("now", {}).kind, TypeClassKind::Timestamp);
   EXPECT_EQ(function_result("curdate", {}).kind, TypeClassKind::Date);
-  EXPECT_EQ(function_result("sum", std::vector<Operand>{integer}).kind, TypeClassKind::Exact);
+  // PostgreSQL sums INTEGER to a BIGINT, and BIGINT to a NUMERIC.
+  EXPECT_EQ(function_result("sum", std::vector<Operand>{integer}), kBigInteger);
+  EXPECT_EQ(function_result("sum", std::vector<Operand>{bigint}).kind, TypeClassKind::Exact);
   // LAG gives its value or its default, never its offset.
   EXPECT_TRUE(may_give_argument("lag", 2));
   EXPECT_FALSE(may_give_argument("lag", 1));

@@ -31,7 +31,13 @@ TEST(FunctionResolution, GivesTheTypeOfTheFormResolved) {
   EXPECT_EQ(gives("mod", {kSmall, kSmall}), kSmallInteger);
   // An integer casts to NUMERIC and to DOUBLE PRECISION: the preferred.
   EXPECT_EQ(gives("sign", {kWhole}).kind, K::Approximate);
-  EXPECT_EQ(gives("sign", {kMoney}), kMoney.type);
+  // ROUND, CEIL, FLOOR and SIGN of a NUMERIC give no places.
+  for (const char* whole : {"sign", "round", "ceil", "floor"}) {
+    EXPECT_EQ(gives(whole, {kMoney}).kind, K::Exact) << whole;
+    EXPECT_EQ(gives(whole, {kMoney}).scale, 0) << whole;
+  }
+  // MOD of an integer and a decimal has the decimal's places.
+  EXPECT_EQ(gives("mod", {kWhole, kMoney}).scale, 2);
   // A bare NULL takes the preferred type, unless a form of more arguments
   // names it.
   EXPECT_EQ(gives("round", {kNull}).kind, K::Approximate);

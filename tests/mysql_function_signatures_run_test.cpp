@@ -159,8 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Generated column `g` of table `f` kept as written: PostgreSQL has no faithful form of FLOOR() "
                     "(PostgreSQL's function of that name takes no call of this many arguments)",
                     "abs() (PostgreSQL's function of that name takes no call of this many arguments)",
-                    "View `s` kept as written: PostgreSQL has no faithful form of sign() (PostgreSQL's function of that "
-                    "name takes no call of this many arguments)",
+                    "View `s` kept as written: PostgreSQL has no faithful form of sign() (PostgreSQL's function of "
+                    "that name takes no call of this many arguments)",
                     "concat_ws() (PostgreSQL's function of that name takes no call of this many arguments)",
                     "View `g` kept as written: PostgreSQL has no faithful form of greatest() (PostgreSQL's function of "
                     "that name takes no call of this many arguments)",
@@ -260,6 +260,120 @@ INSTANTIATE_TEST_SUITE_P(
                    "FROM t;\n",
                    {},
                    0}));
+
+// What a call or an operator hands on to the piece above it is the type
+// PostgreSQL gives it from the form it resolves to: the common type of
+// COALESCE, CASE and LAG's default, a CHAR(n)'s padding kept through them, a
+// REAL apart from a DOUBLE PRECISION, NULLIF's compared type, a whole
+// number's scale, and a call PostgreSQL finds no one form for refused.
+INSTANTIATE_TEST_SUITE_P(
+    TypesHandedOn, MysqlFunctionSignature,
+    ::testing::Values(
+        ScriptCase{"ACharKeepsItsPaddingThroughCoalesceAndCase",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `c` char(5), PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS select concat_ws(',',ifnull(`t`.`c`,''),'y') AS `a`, (coalesce(`t`.`c`,'x') "
+                   "like 'ab') AS `b`, octet_length(coalesce(`t`.`c`,'x')) AS `o`, concat_ws(',',(case when "
+                   "(`t`.`id` > 1) then `t`.`c` else '' end)) AS `k` from `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, c CHAR(5), PRIMARY KEY (id));\n"
+                   "\n"
+                   "CREATE VIEW v AS SELECT concat_ws(',', rtrim(COALESCE(t.c, '')), 'y') AS a, (coalesce(t.c, "
+                   "'x') LIKE 'ab') AS b, octet_length(rtrim(coalesce(t.c, 'x'))) AS o, concat_ws(',', rtrim((CASE "
+                   "WHEN (t.id > 1) THEN t.c ELSE '' END))) AS k FROM t;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   3,
+                   "View `v`: LIKE (PostgreSQL matches a CHAR(n) with the spaces that pad it to n"},
+        ScriptCase{"LagWithADefaultGivesTheCommonType",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `a` int, PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS select (lag(`t`.`a`,1,1.5) over (order by `t`.`id`) + 1) AS `l` from `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, a INT, PRIMARY KEY (id));\n"
+                   "\n"
+                   "CREATE VIEW v AS SELECT ((lag(t.a, 1, 1.5) OVER (ORDER BY t.id NULLS FIRST))::NUMERIC(65,1) + "
+                   "1) AS l FROM t;\n",
+                   {},
+                   0},
+        ScriptCase{"NullifGivesTheTypeItCompares",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `b` bigint, `x` double, `w` decimal(30,10), `a` int, "
+                   "PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS select nullif(`t`.`b`,`t`.`x`) AS `p`, nullif(`t`.`w`,`t`.`x`) AS `q`, "
+                   "nullif(`t`.`a`,`t`.`b`) AS `r` from `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, b BIGINT, x DOUBLE PRECISION, w DECIMAL(30,10), a INT, "
+                   "PRIMARY KEY (id));\n"
+                   "\n"
+                   "CREATE VIEW v AS SELECT nullif(t.b, t.x) AS p, nullif(t.w, t.x) AS q, nullif(t.a, t.b) AS r "
+                   "FROM t;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   3,
+                   "View `v`: nullif() (PostgreSQL gives the first value as the DOUBLE PRECISION it is compared as, "
+                   "MySQL in its own type: digits past a double's are lost)"},
+        ScriptCase{"ARemainderOfAStringIsTheIntegerPostgresComputes",
+                   "CREATE TABLE `t` (`id` int NOT NULL, PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS select (('10' % 7) / 2) AS `a`, (('10' % 7) + 2147483647) AS `b` from `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, PRIMARY KEY (id));\n"
+                   "\n"
+                   "CREATE VIEW v AS SELECT (('10' % 7) / 2) AS a, (('10' % 7)::BIGINT + 2147483647) AS b FROM t;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   3,
+                   "View `v`: / (PostgreSQL divides integers to an integer, MySQL to a decimal"},
+        ScriptCase{"RoundedAndWholeNumbersKeepTheirScale",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `a` int, `n` decimal(10,2), `u` bigint unsigned, `v` "
+                   "varchar(30) AS (coalesce(`n`,0)) STORED, `r` varchar(30) AS (round(`u`,1)) STORED, PRIMARY KEY "
+                   "(`id`));\n"
+                   "CREATE VIEW `x` AS select coalesce(ceil(`t`.`n`),1) AS `a`, round(`t`.`u`,1) AS `b`, "
+                   "coalesce(round(`t`.`n`),1) AS `c`, coalesce(mod(`t`.`a`,`t`.`n`),0.5) AS `d` from `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, a INT, n DECIMAL(10,2), u NUMERIC(20,0), v VARCHAR(30) "
+                   "GENERATED ALWAYS AS (coalesce(n, 0)) STORED, r VARCHAR(30) GENERATED ALWAYS AS ((round(u, "
+                   "1))::NUMERIC(65,0)) STORED, PRIMARY KEY (id));\n"
+                   "\n"
+                   "CREATE VIEW x AS SELECT coalesce(CEIL(t.n), 1) AS a, (round(t.u, 1))::NUMERIC(65,0) AS b, "
+                   "coalesce(round(t.n), 1) AS c, (coalesce(mod(t.a, t.n), 0.5))::NUMERIC(65,2) AS d FROM t;\n",
+                   {"mysql_unsigned_widened@1", "mysql_expression_unfaithful@2"},
+                   3},
+        ScriptCase{"ARealIsComputedInDoubleAsMysqlDoes",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `f` float(10), PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `s` AS select sum(`t`.`f`) AS `s`, max(`t`.`f`) AS `m` from `t`;\n"
+                   "CREATE VIEW `v` AS select abs(`t`.`f`) AS `a`, -(`t`.`f`) AS `n`, coalesce(`t`.`f`,0) AS `c`, "
+                   "coalesce(`t`.`f`,`t`.`f`) AS `d` from `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, f FLOAT(10), PRIMARY KEY (id));\n"
+                   "\n"
+                   "CREATE VIEW s AS SELECT sum((t.f)::DOUBLE PRECISION) AS s, max(t.f) AS m FROM t;\n"
+                   "\n"
+                   "CREATE VIEW v AS SELECT abs((t.f)::DOUBLE PRECISION) AS a, -(t.f)::DOUBLE PRECISION AS n, "
+                   "coalesce((t.f)::DOUBLE PRECISION, 0) AS c, coalesce(t.f, t.f) AS d FROM t;\n",
+                   {},
+                   0},
+        ScriptCase{"MinusOfABigintUnsignedIsNamed",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `u` bigint unsigned, `i` int unsigned, PRIMARY KEY "
+                   "(`id`));\n"
+                   "CREATE VIEW `v` AS select -(`t`.`u`) AS `n`, -(`t`.`i`) AS `m` from `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, u NUMERIC(20,0), i BIGINT, PRIMARY KEY (id));\n"
+                   "\n"
+                   "CREATE VIEW v AS SELECT -(t.u) AS n, -(t.i) AS m FROM t;\n",
+                   {"mysql_unsigned_widened@1", "mysql_unsigned_widened@1", "mysql_expression_unfaithful@2"},
+                   3,
+                   "View `v`: - (MySQL negates a BIGINT UNSIGNED as a BIGINT and refuses one past 2^63, which "
+                   "PostgreSQL's NUMERIC negates)"},
+        ScriptCase{"SmallerTypesHandedOn",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `a` int, `bl` blob, PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `b` AS select nullif('3',`t`.`bl`) AS `a` from `t`;\n"
+                   "CREATE VIEW `s` AS select round(sum(`t`.`a`)) AS `r`, (sum(`t`.`a`) / 2) AS `h` from `t`;\n"
+                   "CREATE VIEW `m` AS select mod(NULL,NULL) AS `m` from `t`;\n"
+                   "CREATE VIEW `q` AS select mod('3','3') AS `m`, avg('3') AS `a` from `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, a INT, bl BYTEA, PRIMARY KEY (id));\n"
+                   "\n"
+                   "CREATE VIEW b AS SELECT nullif('3', t.bl) AS a FROM t;\n"
+                   "\n"
+                   "CREATE VIEW s AS SELECT round((sum(t.a))::NUMERIC) AS r, (sum(t.a) / 2) AS h FROM t;\n"
+                   "\n"
+                   "CREATE VIEW m AS SELECT mod(NULL, NULL) AS m FROM t;\n"
+                   "\n"
+                   "CREATE VIEW q AS SELECT mod('3', '3') AS m, avg('3') AS a FROM t;\n",
+                   {"mysql_expression_unfaithful@2", "mysql_expression_unfaithful@3", "mysql_expression_unfaithful@4",
+                    "mysql_expression_unfaithful@5"},
+                   1,
+                   {"View `b`: nullif() (PostgreSQL gives the string written out as the bytes it is compared as, "
+                    "MySQL gives the string)",
+                    "View `m` kept as written: PostgreSQL has no faithful form of mod() (PostgreSQL finds no one "
+                    "form of the function for arguments of no type, and refuses the call)"}}));
 
 // MySQL's clocks are a DATETIME or TIME of the precision asked, whole seconds
 // unless asked, their fraction cut where LOCALTIMESTAMP(n) would round it; a

@@ -420,10 +420,9 @@ class PieceWriter final : public qsql::VisitorMut {
       for (const qsql::Expr* value : column) given.push_back(class_of(*value));
       take_one_type(column, piece);
       take(piece, set_branches_verdict(given));
-      std::vector<TypeClass> branches;
-      for (const qsql::Expr* value : column) branches.push_back(class_of(*value));
-      TypeClass shared{K::Null};
-      for (const TypeClass& branch : branches) shared = common_class(shared, branch);
+      std::vector<Operand> branches;
+      for (const qsql::Expr* value : column) branches.push_back(operand(*value));
+      const TypeClass shared = common_type(branches);
       if (removes_duplicates(body)) take(piece, deduplicated_verdict(shared));
       // The column a later view reads is of the class the branches share.
       if (!column.empty()) classes_[column.front()] = shared;
@@ -568,6 +567,8 @@ class PieceWriter final : public qsql::VisitorMut {
     if (type.is(K::Text) && is_string_literal(expr)) {
       return take(piece, written_out_verdict(string_literal_text(expr), {K::Approximate}));
     }
+    // MySQL computes a FLOAT in DOUBLE, where PostgreSQL keeps a REAL.
+    if (type.is_real()) return cast_in_place(expr, qsql::DataType{qsql::DataType::DoublePrecision{}}, {K::Approximate});
     judge_as_integer(expr, number_place_verdict(type), piece);
   }
 
@@ -647,9 +648,23 @@ class PieceWriter final : public qsql::VisitorMut {
     std::vector<TypeClass> classes;
     for (const qsql::Expr* value : values) classes.push_back(class_of(*value));
     const Verdict verdict = choice_verdict(classes);
-    if (verdict.rewrite != Rewrite::BooleanAsInteger) return take(piece, verdict);
+    if (verdict.rewrite != Rewrite::BooleanAsInteger) {
+      take(piece, verdict);
+    } else {
+      for (qsql::Expr* value : values) {
+        if (class_of(*value).is(K::Boolean)) judge_as_integer(*value, verdict, piece);
+      }
+    }
+    // MySQL takes a FLOAT among numbers of other types as a DOUBLE, where
+    // PostgreSQL keeps a REAL.
+    const bool other_numbers = std::any_of(values.begin(), values.end(), [this](const qsql::Expr* value) {
+      return !is_untyped(*value) && class_of(*value).is_number() && !class_of(*value).is_real();
+    });
+    if (!other_numbers) return;
     for (qsql::Expr* value : values) {
-      if (class_of(*value).is(K::Boolean)) judge_as_integer(*value, verdict, piece);
+      if (class_of(*value).is_real()) {
+        cast_in_place(*value, qsql::DataType{qsql::DataType::DoublePrecision{}}, {K::Approximate});
+      }
     }
   }
 
@@ -794,9 +809,17 @@ class PieceWriter final : public qsql::VisitorMut {
       take("CASE", case_value_verdict(class_of(*result)));
       classes.push_back(class_of(*result));
     }
-    if (std::optional<qsql::DataType> shared = shared_decimal_type(classes)) {
+    // MySQL stores the value taken in its own scale, as PostgreSQL does.
+    if (std::optional<qsql::DataType> shared = shared_decimal_type(classes); shared && !stored_whole(expr)) {
       cast_in_place(expr, std::move(*shared), {});
     }
+  }
+
+  // Whether the expression is the whole value a DEFAULT or a generated
+  // column stores.
+  bool stored_whole(const qsql::Expr& expr) const {
+    const bool stored = context_.place == ExpressionPlace::Default || context_.place == ExpressionPlace::Computed;
+    return stored && root_ != nullptr && &unparenthesized(*root_) == &expr;
   }
 
   // MySQL tests a number for truth as it reads one anywhere; PostgreSQL
@@ -1130,7 +1153,7 @@ class PieceWriter final : public qsql::VisitorMut {
     }
     // What is renamed gives what it gave: IFNULL's is COALESCE's.
     if (verdict.faithfulness == Faithfulness::None) return std::nullopt;
-    return mysql_result_type(name->value, operands);
+    return mysql_result_type(name->value, operands, stored_whole(expr));
   }
 
   static void rename_call(qsql::Function& call, std::string_view name, bool keyword) {
@@ -1227,11 +1250,12 @@ class PieceWriter final : public qsql::VisitorMut {
     return function_result(name->value, with_wildcards(*call, std::move(operands)));
   }
 
+  // PostgreSQL finds CASE's type from its ELSE first.
   TypeClass kind_class(const qsql::Box<qsql::Expr::Case>& choice) const {
-    TypeClass shared{K::Null};
-    for (const qsql::CaseWhen& when : choice->conditions) shared = common_class(shared, class_of(*when.result));
-    if (choice->else_result) shared = common_class(shared, class_of(**choice->else_result));
-    return shared;
+    std::vector<Operand> results;
+    if (choice->else_result) results.push_back(operand(**choice->else_result));
+    for (const qsql::CaseWhen& when : choice->conditions) results.push_back(operand(*when.result));
+    return common_type(results);
   }
 
   // CEIL and FLOOR give what their functions give.

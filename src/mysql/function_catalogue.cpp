@@ -56,6 +56,7 @@ constexpr Signature kOfSmallInt = takes({Pg::SmallInt}, G::FirstParameter);
 constexpr Signature kOfInteger = takes({Pg::Integer}, G::FirstParameter);
 constexpr Signature kOfBigInt = takes({Pg::BigInt}, G::FirstParameter);
 constexpr Signature kOfNumeric = takes({Pg::Numeric}, G::FirstParameter);
+constexpr Signature kWholeOfNumeric = takes({Pg::Numeric}, G::Whole);
 constexpr Signature kOfDouble = takes({Pg::Double}, G::FirstParameter);
 // A function PostgreSQL computes in DOUBLE PRECISION alone.
 constexpr Signature kDoubleOfDouble = takes({Pg::Double}, G::Double);
@@ -65,8 +66,11 @@ constexpr Signature kNoPrecision = takes({}, G::Timestamp);
 constexpr Signature kPrecision = takes({Pg::Integer}, G::Timestamp);
 constexpr Signature kTimeNoPrecision = takes({}, G::Time);
 constexpr Signature kTimePrecision = takes({Pg::Integer}, G::Time);
+// PostgreSQL sums SMALLINT and INTEGER to a BIGINT, where MySQL gives a
+// DECIMAL of the same value.
 constexpr Signature sum_of(PgType number) {
-  return takes({number}, G::Sum, number == Pg::Double ? M::DoubleSum : M::Postgres);
+  const bool narrow = number == Pg::SmallInt || number == Pg::Integer;
+  return takes({number}, narrow ? G::BigInt : G::Sum, number == Pg::Double ? M::DoubleSum : M::Postgres);
 }
 constexpr Signature average_of(PgType number) {
   return takes({Parameter{number, Refusal::Averaged}}, G::Average, M::FourMorePlaces);
@@ -77,8 +81,10 @@ constexpr Signature kTwoOrMore = any_number_of({Pg::Common, Pg::Common}, G::Comm
 // SUM and AVG of an INTERVAL (and SUM of MONEY).
 constexpr Signature kOfOtherCategory = takes({Pg::OtherCategory}, G::FirstParameter);
 constexpr Signature kPolymorphicAlone = takes({Pg::Polymorphic}, G::FirstParameter);
+// LAG and LEAD with a default give the common type of the value and the
+// default, as MySQL does, with the larger scale where MySQL's decimal has it.
 constexpr Signature kLagForms[] = {kPolymorphicAlone, takes({Pg::Polymorphic, kCount}, G::FirstParameter),
-                                   takes({Pg::Polymorphic, kCount, Pg::Polymorphic}, G::FirstParameter)};
+                                   takes({Pg::Common, kCount, Pg::Common}, G::Common, M::LargestScale)};
 
 constexpr Traits kPure{};
 constexpr Traits kStable{.immutable = false};
@@ -100,8 +106,8 @@ constexpr auto kFunctions = std::to_array<FunctionRow>({
     function("avg", kSame, kStable,
              {average_of(Pg::SmallInt), average_of(Pg::Integer), average_of(Pg::BigInt), average_of(Pg::Numeric),
               takes({Parameter{Pg::Double, Refusal::Averaged}}, G::Average, M::DoubleAverage), kOfOtherCategory}),
-    function("ceil", kSame, {.computes = Computes::Exactly}, {kOfNumeric, kOfDouble}),
-    function("ceiling", kSame, {.computes = Computes::Exactly}, {kOfNumeric, kOfDouble}),
+    function("ceil", kSame, {.computes = Computes::Exactly}, {kWholeOfNumeric, kOfDouble}),
+    function("ceiling", kSame, {.computes = Computes::Exactly}, {kWholeOfNumeric, kOfDouble}),
     function("char_length", kSame, kPure, {takes({Pg::Text}, G::Integer)}),
     function("character_length", kSame, kPure, {takes({Pg::Text}, G::Integer)}),
     function("coalesce", kSame, kPure, {any_number_of({Pg::Common}, G::Common, M::LargestScale)}),
@@ -125,7 +131,7 @@ constexpr auto kFunctions = std::to_array<FunctionRow>({
     function("dense_rank", kSame, kWindow, {takes({}, G::BigInt)}),
     function("exp", kUnderflow, kInDouble, {kDoubleOfDouble, kOfNumeric}),
     function("first_value", kSame, kWindow, {kPolymorphicAlone}),
-    function("floor", kSame, {.computes = Computes::Exactly}, {kOfNumeric, kOfDouble}),
+    function("floor", kSame, {.computes = Computes::Exactly}, {kWholeOfNumeric, kOfDouble}),
     function("greatest", kNullIgnored, kCollated, {kTwoOrMore}),
     function("ifnull", renamed("COALESCE"), kPure, {takes({Pg::Common, Pg::Common}, G::Common, M::LargestScale)}),
     function("lag", kSame, kWindow, {kLagForms[0], kLagForms[1], kLagForms[2]}),
@@ -154,8 +160,8 @@ constexpr auto kFunctions = std::to_array<FunctionRow>({
     function("md5", kSame, {.reads = Reads::Bytes}, {kTextOfText}),
     function("min", kSame, kStable, {takes({Pg::Ordered}, G::FirstParameter, M::Argument)}),
     function("mod", kSame, {.reads = Reads::Remainder},
-             {takes({Pg::SmallInt, Pg::SmallInt}, G::FirstParameter), takes({Pg::Integer, Pg::Integer}, G::FirstParameter),
-              takes({Pg::BigInt, Pg::BigInt}, G::FirstParameter), takes({Pg::Numeric, Pg::Numeric}, G::FirstParameter)}),
+             {takes({Pg::SmallInt, Pg::SmallInt}, G::Operands), takes({Pg::Integer, Pg::Integer}, G::Operands),
+              takes({Pg::BigInt, Pg::BigInt}, G::Operands), takes({Pg::Numeric, Pg::Numeric}, G::Operands)}),
     function("now", kTimestamp, kStable, {kNoPrecision, kPrecision}),
     function("nth_value", kSame, kWindow, {takes({Pg::Polymorphic, kCount}, G::FirstParameter)}),
     function("ntile", kSame, kWindow, {takes({kCount}, G::Integer)}),
@@ -177,14 +183,14 @@ constexpr auto kFunctions = std::to_array<FunctionRow>({
     function("reverse", kSame, kPure, {kTextOfText}),
     function("right", kSame, {.reads = Reads::Length}, {takes({Pg::Text, Pg::Integer}, G::Text)}),
     function("round", kSame, {.computes = Computes::Exactly},
-             {kOfNumeric, kOfDouble,
+             {kWholeOfNumeric, kOfDouble,
               takes({Parameter{Pg::Numeric, Refusal::Rounded}, Parameter{Pg::Integer, Refusal::Places}}, G::FirstParameter,
                     M::Rounded)}),
     function("row_number", kSame, kWindow, {takes({}, G::BigInt)}),
     function("rpad", kSame, {.reads = Reads::PaddedLength},
              {takes({Pg::Text, Pg::Integer}, G::Text), takes({Pg::Text, Pg::Integer, Pg::Text}, G::Text)}),
     function("rtrim", kSame, kPure, {kTextOfText}),
-    function("sign", kSame, kPure, {kOfNumeric, kDoubleOfDouble}),
+    function("sign", kSame, kPure, {kWholeOfNumeric, kDoubleOfDouble}),
     function("sin", kSame, kInDouble, {kDoubleOfDouble}),
     function("sqrt", kOutsideTheDomain, {.computes = Computes::InDouble, .reads = Reads::PositiveArgument},
              {kDoubleOfDouble, kOfNumeric}),
@@ -223,6 +229,8 @@ static_assert(every_readable_row_has_a_signature(), "a function PostgreSQL reads
 // The kind of place a parameter makes, whose verdict on an argument it
 // gives: a number, text, or its own.
 constexpr int place_kind(PgType type) {
+  // A value of any type given back, alone or of one type with others.
+  if (type == PgType::Common) type = PgType::Polymorphic;
   // A form over another category takes nothing the translation writes: the
   // numbers beside it say the place.
   if (is_number_parameter(type) || type == PgType::OtherCategory) return 0;

@@ -84,7 +84,11 @@ enum class PgResult : std::uint8_t {
   // argument's, or the preferred type of its category for a bare NULL;
   // with that argument's scale.
   FirstParameter,
-  // The common type of the arguments, with the largest scale among them.
+  // The first parameter's type, rounded to a whole number: ROUND, CEIL,
+  // FLOOR and SIGN of a NUMERIC give no places.
+  Whole,
+  // The common type of the arguments of the shared parameters, with the
+  // largest scale among them.
   Common,
   // NULLIF: the type its two arguments are compared as, where a string
   // written out or a NULL takes the other's type.
@@ -95,8 +99,9 @@ enum class PgResult : std::uint8_t {
   // AVG: a decimal with four places more than the argument's, a double of
   // doubles, as MySQL gives it.
   Average,
-  // An operator's: the type its form takes, an integer of the form's width,
-  // a double, or a numeric of the larger scale of the two (+, -, %).
+  // An operator's, and MOD's: the type its form takes, an integer of the
+  // form's width, a double, or a numeric of the larger scale of the two
+  // (+, -, %).
   Operands,
   // *'s numeric: the sum of the operands' scales.
   ScalesAdded,

@@ -136,6 +136,42 @@ bool any_parameter_at(std::string_view name, std::size_t index, const Holds& hol
   });
 }
 
+// The arguments a signature takes of one type shared among them, which
+// it gives back: COALESCE's, LAG's value and default.
+std::vector<Operand> shared_arguments(const Signature& signature, std::span<const Operand> arguments) {
+  std::vector<Operand> shared;
+  for (std::size_t at = 0; at < arguments.size(); ++at) {
+    if (signature.at(at) != nullptr && signature.at(at)->type == PgType::Common) shared.push_back(arguments[at]);
+  }
+  return shared;
+}
+
+// The type NULLIF's two arguments are compared as, which it gives back: a
+// string written out or a NULL takes the other's type, and two of them are
+// TEXT; two integers, or a date and a timestamp, keep the first's, which an
+// operator of the two types compares; an integer meets a decimal as a
+// decimal, and any number a floating-point one as DOUBLE PRECISION; a
+// CHAR(n) meets other text as text.
+TypeClass compared_class(const Operand& left, const Operand& right) {
+  if (left.untyped() && right.untyped()) return {K::Text};
+  if (left.untyped()) return right.type;
+  if (right.untyped()) return left.type;
+  const TypeClass& first = left.type;
+  const TypeClass& second = right.type;
+  if (first.is_number() && second.is_number()) {
+    if (first.is(K::Approximate)) return first;
+    if (second.is(K::Approximate)) return {K::Approximate};
+    if (first.is(K::Integer) && second.is(K::Exact)) return {K::Exact, 0, 0, first.precision};
+    return first;
+  }
+  if (first.is(K::Text) && second.is(K::Text) && first.padded && !second.padded) {
+    TypeClass text = first;
+    text.padded = false;
+    return text;
+  }
+  return first;
+}
+
 TypeClass first_class(std::span<const Operand> arguments) {
   return arguments.empty() ? TypeClass{} : arguments.front().type;
 }
@@ -174,6 +210,10 @@ TypeClass aggregate_class(const TypeClass& argument, std::int64_t more_places) {
 }
 
 bool written_out(const Operand& argument) { return argument.sign != LiteralSign::NotALiteral; }
+
+bool is_unsigned_bigint(const TypeClass& type) {
+  return type.is(K::Exact) && type.scale == 0 && type.mysql.unsigned_integer;
+}
 
 // Whether a count, a start or places written out is an INTEGER to
 // PostgreSQL: a whole number within 32 bits.
@@ -242,6 +282,23 @@ Verdict count_verdict(std::span<const Operand> arguments) {
   return {F::None, "MySQL repeats by a count of any type, rounded, PostgreSQL by an integer alone"};
 }
 
+// NULLIF gives its first argument as the type the two are compared as,
+// where MySQL gives it as its own: a string written out met by bytes is
+// those bytes, and an exact number met by a floating-point one a DOUBLE
+// PRECISION.
+std::optional<Verdict> compared_result_verdict(const Operand& first, const Operand& second) {
+  const TypeClass given = compared_class(first, second);
+  if (first.text_literal && given.is(K::Bytes)) {
+    return Verdict{F::Differs, "PostgreSQL gives the string written out as the bytes it is compared as, MySQL gives "
+                               "the string"};
+  }
+  if (!first.untyped() && first.type.is_number() && !first.type.is(K::Approximate) && given.is(K::Approximate)) {
+    return Verdict{F::Differs, "PostgreSQL gives the first value as the DOUBLE PRECISION it is compared as, MySQL "
+                               "in its own type: digits past a double's are lost"};
+  }
+  return std::nullopt;
+}
+
 // What the call reads of its arguments' values, where that decides: a
 // count, a start, a divisor, a literal within the domain, the number of
 // arguments, the bytes of a character set.
@@ -274,9 +331,11 @@ std::optional<Verdict> value_reading(const FunctionRow& row, std::span<const Ope
                                    "UTF-8, which differ for every character past ASCII"};
       }
       break;
+    case Reads::Compared:
+      if (arguments.size() == 2) return compared_result_verdict(arguments[0], arguments[1]);
+      break;
     case Reads::Types:
     case Reads::InWindow:
-    case Reads::Compared:
     case Reads::Negated:
       break;
   }
@@ -287,7 +346,8 @@ std::optional<Verdict> value_reading(const FunctionRow& row, std::span<const Ope
 // decimal rounded by places not written out in the decimal's own scale.
 std::optional<Verdict> rounded_verdict(std::span<const Operand> arguments) {
   const TypeClass& rounded = arguments.front().type;
-  if (rounded.is(K::Integer)) {
+  // A BIGINT UNSIGNED is MySQL's integer, written as a NUMERIC of no places.
+  if (rounded.is(K::Integer) || is_unsigned_bigint(rounded)) {
     return Verdict{F::Rewritten, "the rounded integer cast back to an integer, as MySQL gives it",
                    Rewrite::AsMysqlResult};
   }
@@ -410,25 +470,30 @@ TypeClass function_result(std::string_view name, std::span<const Operand> argume
         return kBigInteger;
       }
       return first_parameter_class(*signature, arguments);
-    case PgResult::Common: {
-      TypeClass shared{K::Null};
-      for (const Operand& argument : arguments) shared = common_class(shared, argument.type);
-      return shared;
+    case PgResult::Whole: {
+      if (arguments.empty()) return {};
+      TypeClass whole = first_parameter_class(*signature, arguments);
+      // Rounding may carry a digit into the whole part.
+      if (whole.precision != 0) whole.precision = whole.precision - whole.scale + 1;
+      whole.scale = 0;
+      return whole;
     }
-    case PgResult::Compared: {
-      // A string written out or a NULL takes the other's type; two of them
-      // are TEXT.
+    case PgResult::Operands:
+      // MOD of two numerics has the larger scale.
+      if (signature->parameters.front().type == PgType::Numeric && arguments.size() == 2) {
+        return {K::Exact, std::max(arguments[0].type.scale, arguments[1].type.scale)};
+      }
+      return first_parameter_class(*signature, arguments);
+    case PgResult::Common:
+      return common_type(shared_arguments(*signature, arguments));
+    case PgResult::Compared:
       if (arguments.size() != 2) return first_class(arguments);
-      if (!arguments[0].untyped()) return arguments[0].type;
-      if (!arguments[1].untyped()) return arguments[1].type;
-      return {K::Text};
-    }
+      return compared_class(arguments[0], arguments[1]);
     case PgResult::Sum:
       return aggregate_class(first_class(arguments), 0);
     case PgResult::Average:
       return aggregate_class(first_class(arguments), 4);
     // An operator's, which no function row gives.
-    case PgResult::Operands:
     case PgResult::ScalesAdded:
     case PgResult::Quotient:
       break;
@@ -444,6 +509,12 @@ Verdict computed_argument_verdict(std::string_view name, std::size_t index, cons
     return {F::Rewritten, "the integer rounded as a NUMERIC", Rewrite::AsNumeric};
   }
   if (row->computes == Computes::InDouble && argument.is(K::Exact)) {
+    return {F::Rewritten, "the number computed as DOUBLE PRECISION", Rewrite::AsDouble};
+  }
+  // MySQL computes a FLOAT it reads as a number in DOUBLE, where PostgreSQL
+  // keeps a REAL (SUM, ABS).
+  if (argument.is_real() &&
+      any_parameter_at(name, index, [](const Parameter& parameter) { return is_number_parameter(parameter.type); })) {
     return {F::Rewritten, "the number computed as DOUBLE PRECISION", Rewrite::AsDouble};
   }
   return kSame;
@@ -493,6 +564,19 @@ bool is_immutable_function(std::string_view name) {
   return row != nullptr && row->immutable;
 }
 
+TypeClass common_type(std::span<const Operand> values) {
+  TypeClass shared{K::Null};
+  bool text_written = false;
+  for (const Operand& value : values) {
+    if (value.untyped()) {
+      text_written = text_written || value.text_literal;
+      continue;
+    }
+    shared = common_class(shared, value.type);
+  }
+  return shared.is(K::Null) && text_written ? TypeClass{K::Text} : shared;
+}
+
 std::optional<qsql::DataType> shared_decimal_type(std::span<const TypeClass> values) {
   std::int64_t largest = 0;
   bool whole = false;
@@ -521,14 +605,16 @@ std::optional<qsql::DataType> shared_decimal_type(std::span<const TypeClass> val
   return decimal_of_scale(largest);
 }
 
-std::optional<qsql::DataType> mysql_result_type(std::string_view name, std::span<const Operand> arguments) {
+std::optional<qsql::DataType> mysql_result_type(std::string_view name, std::span<const Operand> arguments,
+                                                bool stored) {
   const FunctionRow* row = function_row(name);
   const Signature* signature = row == nullptr ? nullptr : resolve(row->forms.all(), arguments).signature;
   if (signature == nullptr) return std::nullopt;
   switch (signature->mysql) {
     case MysqlResult::LargestScale: {
+      if (stored) return std::nullopt;
       std::vector<TypeClass> values;
-      for (const Operand& argument : arguments) values.push_back(argument.type);
+      for (const Operand& argument : shared_arguments(*signature, arguments)) values.push_back(argument.type);
       return shared_decimal_type(values);
     }
     case MysqlResult::Rounded: {
@@ -536,7 +622,7 @@ std::optional<qsql::DataType> mysql_result_type(std::string_view name, std::span
       if (!rounded || rounded->rewrite != Rewrite::AsMysqlResult) return std::nullopt;
       const TypeClass& type = arguments.front().type;
       if (type.is(K::Integer)) return qsql::DataType{qsql::DataType::BigInt{}};
-      return decimal_of_scale(type.scale);
+      return decimal_of_scale(is_unsigned_bigint(type) ? 0 : type.scale);
     }
     case MysqlResult::Postgres:
     case MysqlResult::Argument:

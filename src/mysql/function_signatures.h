@@ -86,6 +86,13 @@ bool negates_argument(std::string_view name);
 // column or an index expression. False for a name not listed.
 bool is_immutable_function(std::string_view name);
 
+// The type PostgreSQL gives values of which one is taken (CASE, whose ELSE
+// comes first, COALESCE, GREATEST, LAG's value and default, a set
+// operation's branches): the first typed value's, moved along its category
+// to the type the others take (`common_class`); a string written out or a
+// NULL takes it, and strings written out alone are TEXT.
+TypeClass common_type(std::span<const Operand> values);
+
 // The type MySQL gives values of which one is taken (CASE, COALESCE,
 // GREATEST) where PostgreSQL gives them another scale: MySQL's decimal has
 // the largest scale among the values, an integer's included, PostgreSQL's
@@ -95,7 +102,11 @@ std::optional<qsql::DataType> shared_decimal_type(std::span<const TypeClass> val
 // MySQL's result type of a call of the function, compared without case,
 // with these arguments, where PostgreSQL's result has another type or scale
 // that a cast mends exactly; none where the two agree or no cast mends it.
-std::optional<qsql::DataType> mysql_result_type(std::string_view name, std::span<const Operand> arguments);
+// A value `stored` whole as its column's type is stored by MySQL in the
+// scale of the value taken (a column of text holds 0 of COALESCE(d, 0)), as
+// PostgreSQL's NUMERIC keeps it, where a query shows the largest scale.
+std::optional<qsql::DataType> mysql_result_type(std::string_view name, std::span<const Operand> arguments,
+                                                bool stored = false);
 
 // TRIM([BOTH | LEADING | TRAILING] removed FROM s): PostgreSQL strips any
 // character of `removed`, MySQL the whole string, again and again.

@@ -371,6 +371,13 @@ TypeClass binary_operator_result(const qsql::BinaryOperator& op, const Operand& 
     const Signature* form = bits_form(*row, left, right);
     return form != nullptr ? form_class(*form, left.type, right.type) : TypeClass{};
   }
+  // % has no form of a floating-point number: PostgreSQL reads a string
+  // written out as the type of the form the other operand resolves it to,
+  // and hands that on; what MySQL computes otherwise, the verdict says.
+  if (row->reads == OperandReads::Remainder && (left.text_literal || right.text_literal)) {
+    const Signature* form = resolve_operands(*row, left, right);
+    return form != nullptr ? form_class(*form, left.type, right.type) : TypeClass{};
+  }
   // MySQL computes a string written out as a floating-point number.
   const auto computed = [](const Operand& operand) {
     return operand.text_literal ? TypeClass{K::Approximate} : operand.type;
@@ -392,6 +399,10 @@ Verdict prefix_operator_verdict(qsql::UnaryOperator op, const Operand& operand) 
   // no one form for it.
   if (operand.text_literal) return {F::Rewritten, "the string negated as DOUBLE PRECISION", Rewrite::AsDouble};
   if (operand.type.is(K::Null)) return bare_null_verdict();
+  if (operand.type.mysql.unsigned_integer && operand.type.is(K::Exact)) {
+    return {F::Differs, "MySQL negates a BIGINT UNSIGNED as a BIGINT and refuses one past 2^63, which PostgreSQL's "
+                        "NUMERIC negates"};
+  }
   const std::array<Operand, 1> operands{operand};
   const Signature* form = resolve(row->forms.all(), operands).signature;
   // A number written out is negated as written.

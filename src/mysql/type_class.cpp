@@ -65,7 +65,13 @@ TypeClass type_class_of(const qsql::DataType& type) {
   if (is_one_of<T::Int, T::Integer, T::Int4, T::MediumInt>(type)) return kInteger;
   if (is_one_of<T::BigInt, T::Int8>(type)) return kBigInteger;
   if (const qsql::NumericPrecision* precision = exact_precision(type)) return exact_class(*precision);
-  if (is_one_of<T::Float, T::Real, T::Double, T::DoublePrecision, T::Float4, T::Float8>(type)) return {K::Approximate};
+  if (is_one_of<T::Real, T::Float4>(type)) return kReal;
+  // FLOAT(p) of 24 binary digits at most is a REAL.
+  if (const auto* single = qsql::get_if<T::Float>(&type.kind)) {
+    const auto* digits = qsql::get_if<qsql::NumericPrecision::Precision>(&single->precision.kind);
+    return digits != nullptr && digits->precision <= 24 ? kReal : TypeClass{K::Approximate};
+  }
+  if (is_one_of<T::Double, T::DoublePrecision, T::Float8>(type)) return {K::Approximate};
   if (is_one_of<T::Boolean, T::Bool>(type)) return {K::Boolean};
   if (is_one_of<T::Char, T::Character>(type)) {
     TypeClass text{K::Text};
@@ -143,6 +149,10 @@ TypeClass common_class(const TypeClass& one, const TypeClass& other) {
     const std::int64_t scale = std::max(one.scale, other.scale);
     const bool bounded = one.precision != 0 && other.precision != 0;
     TypeClass shared{one.kind, scale, std::max(one.bytes, other.bytes), bounded ? whole + scale : 0};
+    if (one.is(K::Approximate)) shared.bytes = one.is_real() && other.is_real() ? kReal.bytes : 0;
+    // Text of one type and another cast to each other both ways: the first
+    // stays.
+    shared.padded = one.padded;
     shared.mysql.other_bytes = one.mysql.other_bytes || other.mysql.other_bytes;
     return shared;
   }
@@ -150,7 +160,10 @@ TypeClass common_class(const TypeClass& one, const TypeClass& other) {
     return {K::Timestamp, std::max(one.scale, other.scale)};
   }
   if (!one.is_number() || !other.is_number()) return {};
-  if (one.is(K::Approximate) || other.is(K::Approximate)) return {K::Approximate};
+  // A REAL stays one beside an integer or an exact number.
+  if (one.is(K::Approximate) || other.is(K::Approximate)) {
+    return {K::Approximate, 0, (one.is(K::Approximate) ? one : other).bytes};
+  }
   return {K::Exact, std::max(one.scale, other.scale)};
 }
 
@@ -173,7 +186,7 @@ std::string_view type_class_name(const TypeClass& type) {
     case K::Exact:
       return "numeric";
     case K::Approximate:
-      return "double precision";
+      return type.is_real() ? "real" : "double precision";
     case K::Boolean:
       return "boolean";
     case K::Text:

@@ -69,7 +69,9 @@ struct TypeClass {
   // fraction of a second.
   std::int64_t scale = 0;
   // Bytes of an integer: 2, 4 or 8. PostgreSQL computes integers in the
-  // width of the wider operand, and MySQL always in 8.
+  // width of the wider operand, and MySQL always in 8. Of a floating-point
+  // number, 4 for a REAL, which PostgreSQL keeps through what MySQL computes
+  // in DOUBLE; 0 for a DOUBLE PRECISION.
   std::uint8_t bytes = 0;
   // Digits in all, of an exact number whose type says or a number written
   // as a literal; 0 where neither says.
@@ -85,6 +87,7 @@ struct TypeClass {
   bool is_number() const {
     return kind == TypeClassKind::Integer || kind == TypeClassKind::Exact || kind == TypeClassKind::Approximate;
   }
+  bool is_real() const { return kind == TypeClassKind::Approximate && bytes == 4; }
   bool is_temporal() const {
     return kind == TypeClassKind::Date || kind == TypeClassKind::Time || kind == TypeClassKind::Timestamp;
   }
@@ -95,6 +98,8 @@ struct TypeClass {
 constexpr TypeClass kSmallInteger{TypeClassKind::Integer, 0, 2};
 constexpr TypeClass kInteger{TypeClassKind::Integer, 0, 4};
 constexpr TypeClass kBigInteger{TypeClassKind::Integer, 0, 8};
+// PostgreSQL's REAL: FLOAT(p) of 24 binary digits at most.
+constexpr TypeClass kReal{TypeClassKind::Approximate, 0, 4};
 
 // The digits a value of the class may have before the decimal point; none
 // where the class does not bound them.
@@ -126,10 +131,12 @@ TypeClass literal_class(const qsql::Value& value);
 TypeClass negated_literal_class(const qsql::Value& value);
 
 // The class both of two values take where either may stand, as in CASE or
-// COALESCE: integers make the wider integer, an integer and an exact number
-// an exact number, any number and an approximate one an approximate one, a
-// date and a timestamp a timestamp; NULL takes the other's class. Values of
-// other classes share none: unknown.
+// COALESCE, `one` the type PostgreSQL found first: integers make the wider
+// integer, an integer and an exact number an exact number, any number and an
+// approximate one an approximate one (a REAL where no DOUBLE PRECISION is
+// among them), a date and a timestamp a timestamp; text stays the first's,
+// a CHAR(n) with its padding; NULL takes the other's class. Values of other
+// classes share none: unknown.
 TypeClass common_class(const TypeClass& one, const TypeClass& other);
 
 }  // namespace qlint
