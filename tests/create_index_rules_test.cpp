@@ -38,6 +38,18 @@ RuleFinding method_kept(std::uint64_t line, const std::string& method, const std
                          " and cannot be used by a btree index: rewrite the index without it, or leave the index out.",
                      not_fixed()};
 }
+// Another method's index whose keys btree would refuse rows of keeps its
+// method; with no table at hand, no key's type is known.
+RuleFinding method_kept_unknown(std::uint64_t line, const std::string& method, const std::string& table) {
+  const std::string message = "Quelvo does not support the USING clause in CREATE INDEX (found USING " + method +
+                              "). Remove it — btree is used automatically.";
+  return RuleFinding{"index_using", line, message,
+                     "The table `" + table + "`, whose column types are not known here, may hold values wider than a "
+                     "btree index entry takes (2704 bytes), which a " + method + " index takes: as a btree index it "
+                     "would refuse those rows, so the index keeps its method; rewrite the index over keys of bounded "
+                     "width, or leave the index out.",
+                     not_fixed()};
+}
 RuleFinding volatile_call(std::uint64_t line, const std::string& name) {
   return RuleFinding{"index_volatile_function", line,
                      "Index expression uses volatile function " + name + "(), which is not supported in Quelvo.",
@@ -70,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "CREATE INDEX ASYNC i ON t(a)"},
         RuleCase{"ClauseAndOptionReportedOnceBothGone", "CREATE INDEX ASYNC i ON t USING btree (a) USING hash",
                  {using_method(1, "BTREE")}, "CREATE INDEX ASYNC i ON t(a)"},
-        RuleCase{"GinWarns", "CREATE INDEX ASYNC i ON t\n  USING gin (a)", {using_method(2, "GIN")},
-                 "CREATE INDEX ASYNC i ON t(a)"},
+        RuleCase{"GinOfAnUnknownTableKeepsItsMethod", "CREATE INDEX ASYNC i ON t\n  USING gin (a)",
+                 {method_kept_unknown(2, "GIN", "t")}, "CREATE INDEX ASYNC i ON t USING GIN (a)"},
         RuleCase{"OperatorClassKeepsTheMethod", "CREATE INDEX ASYNC i ON t USING gin (doc jsonb_path_ops)",
                  {method_kept(1, "GIN", "Operator class", "jsonb_path_ops")},
                  "CREATE INDEX ASYNC i ON t USING GIN (doc jsonb_path_ops)"},
@@ -83,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "CREATE INDEX ASYNC i ON t USING brin (t) WITH (pages_per_range = 32)",
                  {method_kept(1, "BRIN", "Storage parameter", "pages_per_range")},
                  "CREATE INDEX ASYNC i ON t USING BRIN (t) WITH (pages_per_range = 32)"},
-        RuleCase{"FillfactorGoesWithTheKeys", "CREATE INDEX ASYNC i ON t USING hash (a) WITH (FILLFACTOR = 70)",
-                 {using_method(1, "HASH")}, "CREATE INDEX ASYNC i ON t(a) WITH (FILLFACTOR = 70)"},
+        RuleCase{"FillfactorWithAnUnknownTable", "CREATE INDEX ASYNC i ON t USING hash (a) WITH (FILLFACTOR = 70)",
+                 {method_kept_unknown(1, "HASH", "t")}, "CREATE INDEX ASYNC i ON t USING HASH (a) WITH (FILLFACTOR = 70)"},
         RuleCase{"BtreeOperatorClassStays", "CREATE INDEX ASYNC i ON t USING btree (a text_pattern_ops)",
                  {using_method(1, "BTREE")}, "CREATE INDEX ASYNC i ON t(a text_pattern_ops)"}),
     rule_case_name);
@@ -115,8 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     IndexOrder, RuleCases,
     ::testing::Values(RuleCase{"AsyncMethodThenKeys", "CREATE INDEX i ON t USING hash (a ASC)",
-                               {async(1, " Index: i"), using_method(1, "HASH"), direction(1, false)},
-                               "CREATE INDEX ASYNC i ON t(a)"}),
+                               {async(1, " Index: i"), method_kept_unknown(1, "HASH", "t"), direction(1, false)},
+                               "CREATE INDEX ASYNC i ON t USING HASH (a)"}),
     rule_case_name);
 
 }  // namespace

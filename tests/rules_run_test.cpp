@@ -178,5 +178,75 @@ TEST(RulesRun, FixRewritesWhatItCanAndKeepsTheRest) {
   EXPECT_EQ(read_file(run.dir / "pg_dump-fixed.sql"), FIXED_SCRIPT);
 }
 
+// Another method's index becomes a btree index only where every key has a
+// bounded width below a btree entry's: a btree index refuses a row whose key
+// is wider, where a hash, GIN or GiST index takes it, and a COPY of such a
+// table would then load no row.
+struct IndexMethodCase {
+  std::string name;
+  std::string index;
+  // The index as the fixed script writes it.
+  std::string fixed;
+  // A part of the finding's suggestion where the method stays.
+  std::string kept_because;
+  friend void PrintTo(const IndexMethodCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class IndexMethodRun : public ::testing::TestWithParam<IndexMethodCase> {};
+
+const std::string INDEXED_TABLE =
+    "CREATE TABLE docs (id bigint NOT NULL, body text, meta jsonb, words tsvector, tags text[], code varchar(20), "
+    "at timestamptz, price numeric(10,2), amount numeric, range tstzrange);\n";
+
+TEST_P(IndexMethodRun, KeepsTheMethodWhereBtreeWouldRefuseRows) {
+  const IndexMethodCase& c = GetParam();
+  const RunResult fixed = run_quelvo_lint({.args = {"--fix", "-"}, .stdin_data = INDEXED_TABLE + c.index + "\n"});
+  EXPECT_NE(fixed.out.find("\n" + c.fixed + ";\n"), std::string::npos) << fixed.out;
+  if (c.kept_because.empty()) {
+    EXPECT_NE(fixed.err.find("Quelvo only supports btree indexes"), std::string::npos) << fixed.err;
+  } else {
+    EXPECT_NE(fixed.err.find(c.kept_because + " may hold values wider than a btree index entry takes (2704 bytes)"),
+              std::string::npos)
+        << fixed.err;
+    EXPECT_EQ(fixed.err.find("Quelvo only supports btree indexes"), std::string::npos) << fixed.err;
+    EXPECT_EQ(fixed.exit_code, 1) << fixed.err;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, IndexMethodRun,
+    ::testing::Values(
+        IndexMethodCase{"HashOfText", "CREATE INDEX i ON docs USING hash (body);",
+                        "CREATE INDEX ASYNC i ON docs USING HASH (body)", "Column `body` of type TEXT"},
+        IndexMethodCase{"GinOfJsonb", "CREATE INDEX i ON docs USING gin (meta);",
+                        "CREATE INDEX ASYNC i ON docs USING GIN (meta)", "Column `meta` of type JSONB"},
+        IndexMethodCase{"GistOfTsvector", "CREATE INDEX i ON docs USING gist (words);",
+                        "CREATE INDEX ASYNC i ON docs USING GIST (words)", "Column `words` of type TSVECTOR"},
+        IndexMethodCase{"GinOfAnArray", "CREATE INDEX i ON docs USING gin (tags);",
+                        "CREATE INDEX ASYNC i ON docs USING GIN (tags)", "Column `tags` of type TEXT[]"},
+        IndexMethodCase{"HashOfNumericWithoutPrecision", "CREATE INDEX i ON docs USING hash (amount);",
+                        "CREATE INDEX ASYNC i ON docs USING HASH (amount)", "Column `amount` of type NUMERIC"},
+        IndexMethodCase{"GinOfAnExpression", "CREATE INDEX i ON docs USING gin (to_tsvector('english', body));",
+                        "CREATE INDEX ASYNC i ON docs USING GIN (to_tsvector('english', body))",
+                        "Key `to_tsvector('english', body)`"},
+        IndexMethodCase{"WideIncludedColumn", "CREATE INDEX i ON docs USING gist (range) INCLUDE (body);",
+                        "CREATE INDEX ASYNC i ON docs USING GIST (range) INCLUDE (body)", "Column `body` of type TEXT"},
+        IndexMethodCase{"ColumnNotInTheTable", "CREATE INDEX i ON docs USING hash (missing);",
+                        "CREATE INDEX ASYNC i ON docs USING HASH (missing)",
+                        "Column `missing`, whose type is not known here,"},
+        IndexMethodCase{"TableNotInTheScript", "CREATE INDEX i ON other USING hash (a);",
+                        "CREATE INDEX ASYNC i ON other USING HASH (a)",
+                        "The table `other`, whose column types are not known here,"},
+        // Keys of a bounded width: the method goes.
+        IndexMethodCase{"HashOfACharacterVaryingOfALength", "CREATE INDEX i ON docs USING hash (code);",
+                        "CREATE INDEX ASYNC i ON docs(code)", ""},
+        IndexMethodCase{"BrinOfATimestamp", "CREATE INDEX i ON docs USING brin (at);",
+                        "CREATE INDEX ASYNC i ON docs(at)", ""},
+        IndexMethodCase{"GistOfARangeAndANumericOfAPrecision", "CREATE INDEX i ON docs USING gist (range, price);",
+                        "CREATE INDEX ASYNC i ON docs(range, price)", ""},
+        IndexMethodCase{"FillfactorGoesWithTheKeys", "CREATE INDEX i ON docs USING hash (id) WITH (fillfactor = 70);",
+                        "CREATE INDEX ASYNC i ON docs(id) WITH (fillfactor = 70)", ""}),
+    [](const auto& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace qlint::testing
