@@ -174,6 +174,14 @@ void check_foreign_key_options(qsql::ColumnDef& column, std::string_view stateme
 
 bool has_serial_type(const qsql::ColumnDef& column) { return serial_type_text(column.data_type).has_value(); }
 
+bool has_own_sequence(const qsql::ColumnDef& column) {
+  return has_serial_type(column) ||
+         std::any_of(column.options.begin(), column.options.end(), [](const qsql::ColumnOptionDef& option) {
+           const auto* generated = qsql::get_if<qsql::ColumnOption::Generated>(&option.option.kind);
+           return generated != nullptr && is_identity(*generated) && !generated->generation_expr;
+         });
+}
+
 bool has_identity_from_serial(const qsql::ColumnDef& column) {
   return std::any_of(column.options.begin(), column.options.end(), [](const qsql::ColumnOptionDef& option) {
     const auto* generated = qsql::get_if<qsql::ColumnOption::Generated>(&option.option.kind);

@@ -27,6 +27,10 @@ void check_column_defs(qsql::ColumnDef& column, std::string_view statement_text,
 // identity column here.
 bool has_serial_type(const qsql::ColumnDef& column);
 
+// Whether PostgreSQL makes a sequence of the column's own: a SERIAL type or
+// an identity.
+bool has_own_sequence(const qsql::ColumnDef& column);
+
 // Whether the column's identity is the one a SERIAL type became here. A
 // serial counts with a sequence default, which the tables that inherit from
 // its table take along and share; PostgreSQL gives no child an identity.

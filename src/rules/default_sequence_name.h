@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -10,5 +11,11 @@ namespace qlint {
 // so that the whole stays within the 63-byte identifier limit, never in the
 // middle of a character.
 std::string default_sequence_name(std::string_view table, std::string_view column);
+
+// The name PostgreSQL gives it where other relations of the schema may hold
+// that name already: "seq" becomes "seq1", "seq2" and so on until `taken`
+// says no, the two names shortened for the longer ending.
+std::string free_sequence_name(std::string_view table, std::string_view column,
+                               const std::function<bool(const std::string&)>& taken);
 
 }  // namespace qlint

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <set>
 #include <utility>
 
 #include "ast/ast_statements.h"
@@ -11,7 +12,7 @@
 #include "rules/alter_column_scan.h"
 #include "rules/chunk_finding.h"
 #include "rules/chunk_list.h"
-#include "rules/default_sequence_name.h"
+#include "rules/created_relations.h"
 #include "rules/inline_identity.h"
 #include "rules/name_index.h"
 #include "rules/name_match.h"
@@ -108,8 +109,9 @@ class CreateTables {
   std::vector<std::size_t> chunks_;
 };
 
-Diagnostic identity_finding(const IdentityAlter& alter, const StatementChunk& chunk, bool done) {
-  const std::string expected = default_sequence_name(alter.table, alter.column);
+Diagnostic identity_finding(const IdentityFold& fold, const StatementChunk& chunk, bool done) {
+  const IdentityAlter& alter = fold.alter;
+  const std::string& expected = fold.identity_sequence;
   std::string detail = fmt::format("Folded the identity clause for `{}` into the CREATE TABLE definition.", alter.column);
   FixResult fix_result{FixResult::Fixed{detail}};
   if (alter.sequence_name != expected) {
@@ -148,6 +150,24 @@ bool add_identity(std::vector<qsql::Statement>& statements, const IdentityAlter&
     }
   }
   return changed;
+}
+
+// Each inline identity's sequence is named as PostgreSQL names it when its
+// table is created, in the order the tables are: after the relations the
+// script creates before it and the identities folded into earlier tables.
+void name_identity_sequences(std::vector<IdentityFold>& folds, const std::vector<ParsedChunk>& chunks) {
+  CreatedRelations created(statements_of_chunks(chunks));
+  const std::set<std::size_t> none;
+  std::vector<IdentityFold*> by_table;
+  for (IdentityFold& fold : folds) by_table.push_back(&fold);
+  std::stable_sort(by_table.begin(), by_table.end(),
+                   [](const IdentityFold* a, const IdentityFold* b) { return a->target_chunk < b->target_chunk; });
+  for (IdentityFold* fold : by_table) {
+    const NormalizedTableName table{fold->alter.schema, fold->alter.table};
+    QualifiedName identity = created.identity_sequence(table, fold->alter.column, fold->target_chunk, none);
+    created.add(identity.schema, identity.name, fold->target_chunk);
+    fold->identity_sequence = std::move(identity.name);
+  }
 }
 
 }  // namespace
@@ -209,18 +229,21 @@ std::vector<IdentityFold> find_identity_folds(const std::vector<ParsedChunk>& ch
   auto next = alters.begin();
   for (std::size_t n = 0; n < chunks.size() && next != alters.end(); ++n) {
     if (next->first == n) {
-      if (auto target = tables.latest_before(next->second)) folds.push_back(IdentityFold{std::move(next->second), *target});
+      if (auto target = tables.latest_before(next->second)) {
+        folds.push_back(IdentityFold{std::move(next->second), *target, {}});
+      }
       ++next;
     }
     tables.add(chunks[n], n);
   }
+  name_identity_sequences(folds, chunks);
   return folds;
 }
 
 void report_identity_folds(const std::vector<IdentityFold>& folds, const std::vector<ParsedChunk>& chunks,
                            std::vector<Diagnostic>& diagnostics) {
   for (const IdentityFold& fold : folds) {
-    diagnostics.push_back(identity_finding(fold.alter, chunks[fold.alter.chunk].chunk, false));
+    diagnostics.push_back(identity_finding(fold, chunks[fold.alter.chunk].chunk, false));
   }
 }
 
@@ -234,12 +257,11 @@ void fold_identity_clauses(const std::vector<IdentityFold>& folds, std::vector<P
     });
     if (!folded) continue;
     removed.push_back(fold.alter.chunk);
-    diagnostics.push_back(identity_finding(fold.alter, chunks[fold.alter.chunk].chunk, true));
+    diagnostics.push_back(identity_finding(fold, chunks[fold.alter.chunk].chunk, true));
     // The identity's own sequence lives in its table's schema.
-    const std::string expected = default_sequence_name(fold.alter.table, fold.alter.column);
-    if (fold.alter.sequence_name != expected) {
+    if (fold.alter.sequence_name != fold.identity_sequence) {
       renames.push_back(SequenceRename{QualifiedName{fold.alter.schema, fold.alter.sequence_name},
-                                       QualifiedName{fold.alter.schema, expected}});
+                                       QualifiedName{fold.alter.schema, fold.identity_sequence}});
     }
   }
   remove_chunks(chunks, std::move(removed));

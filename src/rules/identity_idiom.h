@@ -43,6 +43,9 @@ struct IdentityFold {
   IdentityAlter alter;
   // The CREATE TABLE that takes the identity.
   std::size_t target_chunk = 0;
+  // The name PostgreSQL gives the inline identity's sequence, after the
+  // relations of the schema created before its table.
+  std::string identity_sequence;
 };
 
 // Every recognised ALTER whose table an earlier CREATE TABLE defines with the

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 #include <unordered_map>
@@ -11,13 +12,16 @@
 #include "ast/ast_statements.h"
 #include "rules/chunk_finding.h"
 #include "rules/chunk_list.h"
+#include "rules/created_relations.h"
 #include "rules/default_changes.h"
-#include "rules/default_sequence_name.h"
 #include "rules/inline_identity.h"
 #include "rules/name_index.h"
 #include "rules/rendered_chunk.h"
 #include "rules/sequence_call.h"
 #include "rules/sequence_renames.h"
+#include "rules/widened_columns.h"
+#include "util/ascii.h"
+#include "util/writer.h"
 
 namespace qlint {
 
@@ -57,12 +61,21 @@ std::optional<std::size_t> other_default_change(const DefaultChanges& changes, c
 struct TableRecord {
   NormalizedTableName table;
   std::size_t chunk = 0;
+  const qsql::CreateTable* create = nullptr;
 };
 
 struct SequenceRecord {
   QualifiedName sequence;
   std::size_t chunk = 0;
   const qsql::CreateSequence* create = nullptr;
+};
+
+// A column of a CREATE TABLE whose DEFAULT calls nextval itself.
+struct InlineDraw {
+  std::optional<std::string> sequence_schema;
+  std::size_t chunk = 0;
+  NormalizedTableName table;
+  std::string column_normalized;
 };
 
 // The script's tables (by table and column name as written), sequences and
@@ -74,6 +87,8 @@ struct SerialRecords {
   NameIndex sequences_by_name;
   std::vector<SerialDefault> defaults;
   DefaultChanges default_changes;
+  // By the name of the sequence they draw from, without its schema.
+  std::unordered_map<std::string, std::vector<InlineDraw>> inline_draws;
 };
 
 // The columns the serial defaults name, as written, by normalized table name:
@@ -94,7 +109,23 @@ void add_table(SerialRecords& records, const AskedColumns& asked, const qsql::Cr
     records.tables_by_column.add(table->schema, name_key({table->table, column.name.value}), record);
     indexed = true;
   }
-  if (indexed) records.tables.push_back(TableRecord{std::move(*table), chunk});
+  if (indexed) records.tables.push_back(TableRecord{std::move(*table), chunk, &create});
+}
+
+void add_inline_draws(SerialRecords& records, const qsql::CreateTable& create, std::size_t chunk) {
+  std::optional<NormalizedTableName> table;
+  for (const qsql::ColumnDef& column : create.columns) {
+    for (const qsql::ColumnOptionDef& option : column.options) {
+      const auto* default_ = qsql::get_if<qsql::ColumnOption::Default>(&option.option.kind);
+      const std::string* sequence = default_ == nullptr ? nullptr : sequence_call_argument(default_->expr, "nextval");
+      if (sequence == nullptr) continue;
+      if (!table) table = normalized_table_name(create.name);
+      if (!table) return;
+      QualifiedName drawn = split_qualified_name(*sequence);
+      records.inline_draws[drawn.name].push_back(
+          InlineDraw{std::move(drawn.schema), chunk, *table, normalized_ident_name(column.name)});
+    }
+  }
 }
 
 void add_sequence(SerialRecords& records, const qsql::CreateSequence& create, std::size_t chunk) {
@@ -126,6 +157,7 @@ SerialRecords collect_records(const ChunkStatements& parsed) {
   for (std::size_t i = 0; i < parsed.statements.size(); ++i) {
     if (const auto* create = qsql::get_if<qsql::Box<qsql::CreateTable>>(&parsed.statements[i]->kind)) {
       add_table(records, asked, **create, parsed.chunk_indices[i]);
+      add_inline_draws(records, **create, parsed.chunk_indices[i]);
     }
   }
   return records;
@@ -287,18 +319,130 @@ Diagnostic redefaulted_finding(const SerialPair& pair, const std::vector<ParsedC
       FixResult{FixResult::Unfixable{}});
 }
 
+// The sequence and its default stay: the other table's CREATE TABLE would
+// name a sequence that is no longer there, and fail.
+Diagnostic drawn_inline_finding(const SerialPair& pair, const std::vector<ParsedChunk>& chunks) {
+  return chunk_finding(
+      RuleId::SerialSequenceIdiom, chunks[pair.table_chunk].chunk, main_message(pair.column),
+      fmt::format("The CREATE TABLE at line {} draws a column's DEFAULT from sequence `{}` too, which an identity "
+                  "column would take away from it, so the sequence is kept with every default that calls it.",
+                  chunks[*pair.inline_default_chunk].chunk.line, written(pair.sequence)),
+      FixResult{FixResult::Unfixable{}});
+}
+
+// The sequence and its default stay: the identity's sequence would take the
+// name first, and the later statement would fail.
+Diagnostic name_taken_finding(const SerialPair& pair, const std::vector<ParsedChunk>& chunks) {
+  return chunk_finding(
+      RuleId::SerialSequenceIdiom, chunks[pair.table_chunk].chunk, main_message(pair.column),
+      fmt::format("The statement at line {} creates `{}`, the name PostgreSQL would give the identity's sequence of "
+                  "`{}`, so the sequence is kept with its default; rename one of the two.",
+                  chunks[*pair.name_taken_chunk].chunk.line, written(pair.identity_sequence), pair.column),
+      FixResult{FixResult::Unfixable{}});
+}
+
 // The finding of a pair that is not folded, if it is one.
 std::optional<Diagnostic> kept_finding(const SerialPair& pair, const std::vector<ParsedChunk>& chunks) {
   if (pair.shared) return shared_finding(pair, chunks[pair.table_chunk].chunk);
   if (pair.other_default_chunk) return redefaulted_finding(pair, chunks);
+  if (pair.inline_default_chunk) return drawn_inline_finding(pair, chunks);
+  if (pair.name_taken_chunk) return name_taken_finding(pair, chunks);
   return std::nullopt;
+}
+
+// The chunk of a CREATE TABLE whose column, other than the serial's own,
+// draws from the serial's sequence in its DEFAULT.
+std::optional<std::size_t> other_inline_draw(const SerialRecords& records, const SerialDefault& serial,
+                                             const TableRecord& table) {
+  const auto draws = records.inline_draws.find(serial.sequence.name);
+  if (draws == records.inline_draws.end()) return std::nullopt;
+  for (const InlineDraw& draw : draws->second) {
+    if (draw.sequence_schema && serial.sequence.schema && *draw.sequence_schema != *serial.sequence.schema) continue;
+    if (draw.chunk == table.chunk && draw.column_normalized == serial.column_normalized) continue;
+    return draw.chunk;
+  }
+  return std::nullopt;
+}
+
+// Whether the pair is kept as written, for a reason found before its
+// identity's name is known.
+bool kept_before_naming(const SerialPair& pair) {
+  return pair.shared || pair.other_default_chunk || pair.inline_default_chunk;
+}
+
+// Each folded column's identity gets the name PostgreSQL will give its
+// sequence when its table is created, in the order the tables are, after the
+// relations the output creates before it: the folded sequences are gone and
+// the earlier identities' sequences are there. A pair whose name a later
+// statement creates is kept, which keeps its sequence too and may change the
+// names of the others: they are named again until no pair is kept anew.
+void name_identity_sequences(std::vector<SerialPair>& pairs, const ChunkStatements& parsed) {
+  const CreatedRelations created(parsed);
+  std::vector<SerialPair*> by_table;
+  for (SerialPair& pair : pairs) {
+    if (!kept_before_naming(pair)) by_table.push_back(&pair);
+  }
+  std::stable_sort(by_table.begin(), by_table.end(),
+                   [](const SerialPair* a, const SerialPair* b) { return a->table_chunk < b->table_chunk; });
+  for (bool named = false; !named;) {
+    std::set<std::size_t> left_out;
+    for (const SerialPair* pair : by_table) {
+      if (!pair->name_taken_chunk) left_out.insert(pair->sequence_chunk);
+    }
+    CreatedRelations output = created;
+    // A copy of a dump folds each copy's default into the same column.
+    std::map<std::pair<std::size_t, std::string>, QualifiedName> identities;
+    named = true;
+    for (SerialPair* pair : by_table) {
+      if (pair->name_taken_chunk) continue;
+      const std::pair<std::size_t, std::string> column{pair->table_chunk, pair->column};
+      if (const auto known = identities.find(column); known != identities.end()) {
+        pair->identity_sequence = known->second;
+        continue;
+      }
+      QualifiedName identity = output.identity_sequence(pair->table, pair->column_normalized,
+                                                        pair->table_chunk, left_out);
+      if (std::optional<std::size_t> later = output.created_after(identity, pair->table_chunk, left_out)) {
+        pair->name_taken_chunk = later;
+        pair->identity_sequence = std::move(identity);
+        named = false;
+        continue;
+      }
+      output.add(identity.schema, identity.name, pair->table_chunk);
+      pair->identity_sequence = identity;
+      identities.emplace(column, std::move(identity));
+    }
+  }
+}
+
+// The type of the column named as written, where it is not BIGINT.
+std::string widened_type(const qsql::CreateTable& create, const std::string& column) {
+  for (const qsql::ColumnDef& def : create.columns) {
+    if (def.name.value != column) continue;
+    std::string type = qsql::ascii_upper(qsql::to_string(def.data_type));
+    return type == "BIGINT" || type == "INT8" ? std::string() : type;
+  }
+  return {};
+}
+
+// The columns the folds of `pairs` make BIGINT, each once.
+std::vector<WidenedColumn> widened_columns(const std::vector<SerialPair>& pairs) {
+  std::vector<WidenedColumn> widened;
+  for (const SerialPair& pair : pairs) {
+    if (pair.widened_from.empty() || kept_before_naming(pair) || pair.name_taken_chunk) continue;
+    WidenedColumn column{pair.table, pair.column_normalized, pair.widened_from};
+    if (std::find(widened.begin(), widened.end(), column) == widened.end()) widened.push_back(std::move(column));
+  }
+  return widened;
 }
 
 }  // namespace
 
 std::vector<SerialPair> find_serial_pairs(const std::vector<ParsedChunk>& chunks) {
-  SerialRecords records = collect_records(statements_of_chunks(chunks));
+  const ChunkStatements parsed = statements_of_chunks(chunks);
+  SerialRecords records = collect_records(parsed);
   std::vector<SerialPair> pairs;
+  if (records.defaults.empty()) return pairs;
   // The columns each sequence fills: a copy of the script that sets the same
   // column's default again shares nothing.
   std::unordered_map<std::string, std::set<std::string>> columns_by_sequence;
@@ -311,16 +455,18 @@ std::vector<SerialPair> find_serial_pairs(const std::vector<ParsedChunk>& chunks
     const auto sequence = records.sequences_by_name.first(found.sequence.schema, name_key({found.sequence.name}));
     if (!table || !sequence) continue;
     const TableRecord& table_record = records.tables[*table];
-    QualifiedName identity_sequence{table_record.table.schema,
-                                    default_sequence_name(table_record.table.table, found.column_normalized)};
     const bool shared = columns_by_sequence[written(found.sequence)].size() > 1;
     const std::optional<std::size_t> other_default = other_default_change(records.default_changes, found);
+    const std::optional<std::size_t> inline_draw = other_inline_draw(records, found, table_record);
     const SequenceRecord& sequence_record = records.sequences[*sequence];
-    pairs.push_back(SerialPair{std::move(found.column), sequence_record.chunk, found.chunk, table_record.chunk,
-                               table_record.table, sequence_record.sequence, std::move(identity_sequence), shared,
-                               other_default, sequence_record.create->sequence_options,
+    std::string widened_from = widened_type(*table_record.create, found.column);
+    pairs.push_back(SerialPair{std::move(found.column), std::move(found.column_normalized), sequence_record.chunk,
+                               found.chunk, table_record.chunk, table_record.table, sequence_record.sequence,
+                               QualifiedName{}, shared, other_default, inline_draw, std::nullopt,
+                               std::move(widened_from), sequence_record.create->sequence_options,
                                sequence_record.create->data_type});
   }
+  name_identity_sequences(pairs, parsed);
   return pairs;
 }
 
@@ -340,6 +486,7 @@ void report_serial_pairs(const std::vector<SerialPair>& pairs, const std::vector
             "identity counter is NOT advanced to the max existing id, so reset it after loading data if the table "
             "is pre-populated."}}));
   }
+  report_widened_reads(widened_columns(pairs), chunks, RuleId::SerialSequenceIdiom, diagnostics);
 }
 
 void fold_serial_pairs(const std::vector<SerialPair>& pairs, std::vector<ParsedChunk>& chunks,
@@ -381,6 +528,7 @@ void fold_serial_pairs(const std::vector<SerialPair>& pairs, std::vector<ParsedC
   }
   remove_chunks(chunks, std::move(removed));
   rename_folded_sequences(chunks, renames, RuleId::SerialSequenceIdiom, diagnostics);
+  report_widened_reads(widened_columns(pairs), chunks, RuleId::SerialSequenceIdiom, diagnostics);
 }
 
 }  // namespace qlint

@@ -20,13 +20,16 @@ namespace qlint {
 struct SerialPair {
   // As written in the ALTER TABLE, quotes removed, letter case kept.
   std::string column;
+  std::string column_normalized;
   // The CREATE SEQUENCE's chunk, then the ALTER TABLE's.
   std::size_t sequence_chunk = 0;
   std::size_t default_chunk = 0;
   std::size_t table_chunk = 0;
   NormalizedTableName table;
   QualifiedName sequence;
-  // The sequence the service will give the identity column.
+  // The sequence PostgreSQL will give the identity column: its default name,
+  // or that name with a number where a relation of the schema holds it when
+  // the table is created.
   QualifiedName identity_sequence;
   // Another column's default draws from the same sequence too (pg_dump
   // writes one for each child of an inherited table): an identity column
@@ -35,6 +38,17 @@ struct SerialPair {
   // The chunk of another statement that sets or drops the column's default,
   // which PostgreSQL refuses on an identity column: nothing is folded.
   std::optional<std::size_t> other_default_chunk;
+  // The chunk of a CREATE TABLE whose column's DEFAULT calls nextval of the
+  // same sequence: the fold would take the sequence away from it, and that
+  // table would not load. Nothing is folded.
+  std::optional<std::size_t> inline_default_chunk;
+  // The chunk of a later statement that creates a relation of the name
+  // PostgreSQL gives the identity's sequence, which would then fail: nothing
+  // is folded.
+  std::optional<std::size_t> name_taken_chunk;
+  // The column's type as written, where the identity makes it BIGINT in its
+  // place; empty where it is BIGINT already.
+  std::string widened_from;
   // The CREATE SEQUENCE's options and AS type, which the identity takes on.
   std::vector<qsql::SequenceOptions> sequence_options;
   std::optional<qsql::DataType> sequence_type;

@@ -85,9 +85,11 @@ bool changes_owner(const qsql::AlterTableOperation& operation) {
 // with a CREATE TABLE, unless another ALTER TABLE sets or drops that default;
 // a fold also removes the sequence's wiring: ALTER SEQUENCE ... OWNED BY or
 // OWNER TO, and the ALTER TABLE ... OWNER TO that pg_dump writes for a
-// sequence's owner.
+// sequence's owner. A view that reads a column the fold widens is named
+// where that changes what PostgreSQL makes of it.
 bool serial_idiom_reads(Road road, const qsql::Statement& statement) {
   return is_statement<qsql::CreateTable>(statement) || is_statement<qsql::CreateSequence>(statement) ||
+         is_statement<qsql::CreateView>(statement) ||
          alters_table<alters_column<qsql::AlterColumnOperation::SetDefault>>(statement) ||
          alters_table<alters_column<qsql::AlterColumnOperation::DropDefault>>(statement) ||
          (road == Road::Fix &&
@@ -108,9 +110,10 @@ bool identity_checks_read(Road, const qsql::Statement& statement) {
 }
 
 // The identity fold reads its ALTER TABLEs as text, and folds them into the
-// tree of their CREATE TABLE.
+// tree of their CREATE TABLE; it names the identity's sequence after the
+// tables and sequences created before it.
 bool identity_fold_reads(Road, const qsql::Statement& statement) {
-  return is_statement<qsql::CreateTable>(statement);
+  return is_statement<qsql::CreateTable>(statement) || is_statement<qsql::CreateSequence>(statement);
 }
 
 // The SET COMPRESSION strip reads text alone.
