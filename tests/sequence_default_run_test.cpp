@@ -123,5 +123,37 @@ TEST(SequenceDefaultRun, TheSameDefaultSetAgainStillFolds) {
   EXPECT_EQ(fixed.out.find("SET DEFAULT"), std::string::npos) << fixed.out;
 }
 
+// PostgreSQL refuses OWNED BY, SET SCHEMA and DROP SEQUENCE on an identity
+// column's sequence: a SERIAL whose sequence a statement of its database
+// names so keeps its SERIAL, and the finding names that statement.
+TEST(SequenceDefaultRun, ASerialWhoseSequenceIsAlteredLaterStaysSerial) {
+  struct Case {
+    std::string later;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"ALTER SEQUENCE t_id_seq OWNED BY NONE;\n", true},
+      {"ALTER SEQUENCE public.t_id_seq OWNED BY public.t.id;\n", true},
+      {"ALTER SEQUENCE t_id_seq SET SCHEMA archive;\n", true},
+      {"DROP SEQUENCE t_id_seq CASCADE;\n", true},
+      // Options alone, another sequence, another schema's: the serial goes.
+      {"ALTER SEQUENCE t_id_seq RESTART WITH 5;\n", false},
+      {"ALTER SEQUENCE t_name_seq OWNED BY NONE;\n", false},
+      {"ALTER SEQUENCE other.t_id_seq OWNED BY NONE;\n", false},
+      {"DROP TABLE t_id_seq;\n", false},
+  };
+  for (const Case& c : cases) {
+    const std::string input = "CREATE TABLE public.t (\n    id serial PRIMARY KEY,\n    name text\n);\n" + c.later;
+    const std::string reason = "The statement at line 5 gives the sequence of `id` another owner or schema, or drops "
+                               "it, which PostgreSQL refuses on an identity column's sequence, so the column keeps its "
+                               "SERIAL.";
+    const RunResult linted = run_quelvo_lint({.args = {"-"}, .stdin_data = input});
+    const RunResult fixed = run_quelvo_lint({.args = {"--fix", "-"}, .stdin_data = input});
+    EXPECT_EQ(linted.err.find(reason) != std::string::npos, c.kept) << c.later << linted.err;
+    EXPECT_EQ(fixed.err.find(reason) != std::string::npos, c.kept) << c.later << fixed.err;
+    EXPECT_EQ(fixed.out.find("IDENTITY") == std::string::npos, c.kept) << c.later << fixed.out;
+  }
+}
+
 }  // namespace
 }  // namespace qlint::testing

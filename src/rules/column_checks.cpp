@@ -53,7 +53,7 @@ std::optional<std::string> serial_type_text(const qsql::DataType& type) {
 
 void check_serial(qsql::ColumnDef& column, const std::string& name, std::string_view statement_text,
                   std::vector<Diagnostic>& diagnostics, bool in_alter_add_column,
-                  std::optional<std::uint64_t> default_changed_at) {
+                  std::optional<SerialRefusedAt> refused_at) {
   const std::optional<std::string> serial = serial_type_text(column.data_type);
   if (!serial) return;
   const std::string& type_text = *serial;
@@ -63,11 +63,19 @@ void check_serial(qsql::ColumnDef& column, const std::string& name, std::string_
     report(diagnostics, RuleId::SerialType, line, std::move(message), NO_ADD_COLUMN_IDENTITY, unfixable());
     return;
   }
-  if (default_changed_at) {
+  if (refused_at && refused_at->names_sequence) {
+    report(diagnostics, RuleId::SerialType, line, std::move(message),
+           fmt::format("The statement at line {} gives the sequence of `{}` another owner or schema, or drops it, "
+                       "which PostgreSQL refuses on an identity column's sequence, so the column keeps its {}.",
+                       refused_at->line, name, type_text),
+           unfixable());
+    return;
+  }
+  if (refused_at) {
     report(diagnostics, RuleId::SerialType, line, std::move(message),
            fmt::format("The statement at line {} sets or drops the default of `{}`, which PostgreSQL refuses on an "
                        "identity column, so the column keeps its {}; declare it with the default it ends with.",
-                       *default_changed_at, name, type_text),
+                       refused_at->line, name, type_text),
            unfixable());
     return;
   }
@@ -192,10 +200,10 @@ bool has_identity_from_serial(const qsql::ColumnDef& column) {
 
 void check_column_defs(qsql::ColumnDef& column, std::string_view statement_text,
                        std::vector<Diagnostic>& diagnostics, bool in_alter_add_column,
-                       std::optional<std::uint64_t> default_changed_at) {
+                       std::optional<SerialRefusedAt> serial_refused_at) {
   // Placed by the name as rendered: keyword_line folds the letter case itself.
   const std::string name = qsql::to_string(column.name);
-  check_serial(column, name, statement_text, diagnostics, in_alter_add_column, default_changed_at);
+  check_serial(column, name, statement_text, diagnostics, in_alter_add_column, serial_refused_at);
   check_array(column, name, statement_text, diagnostics);
   check_numeric_bounds(column, name, statement_text, diagnostics);
   check_identity_options(column, name, statement_text, diagnostics, in_alter_add_column);

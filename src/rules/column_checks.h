@@ -13,15 +13,22 @@ struct ColumnDef;
 
 namespace qlint {
 
+// A statement of the database that PostgreSQL refuses on the identity a
+// SERIAL type would become: a SERIAL type then stays as written.
+struct SerialRefusedAt {
+  std::uint64_t line = 0;
+  // It changes the owner or schema of the column's sequence, or drops it;
+  // else it sets or drops the column's default.
+  bool names_sequence = false;
+};
+
 // One column of CREATE TABLE, or the column of ALTER TABLE ... ADD COLUMN
 // (`in_alter_add_column`): SERIAL types, arrays, NUMERIC sizes, identity
 // types and CACHE values, foreign keys and COLLATE options. Fixes what it can
-// in place. `default_changed_at` is the line of a statement that sets or drops
-// the column's default, which PostgreSQL refuses on an identity column: a
-// SERIAL type then stays as written.
+// in place.
 void check_column_defs(qsql::ColumnDef& column, std::string_view statement_text,
                        std::vector<Diagnostic>& diagnostics, bool in_alter_add_column,
-                       std::optional<std::uint64_t> default_changed_at);
+                       std::optional<SerialRefusedAt> serial_refused_at);
 
 // Whether the column is declared with a SERIAL type, which becomes an
 // identity column here.

@@ -227,15 +227,28 @@ void check_on_commit(qsql::CreateTable& table, std::string_view statement_text,
          fixed_with_warning("Removed ON COMMIT clause — temporary-table semantics are not preserved"));
 }
 
+// The first statement of the database that PostgreSQL would refuse on the
+// identity a SERIAL column becomes: one that sets or drops its default, else
+// one about its sequence.
+std::optional<SerialRefusedAt> serial_refused_at(const qsql::CreateTable& table, const qsql::ColumnDef& column,
+                                                 const KnownTables* tables) {
+  if (tables == nullptr || !has_serial_type(column)) return std::nullopt;
+  if (std::optional<std::uint64_t> line = tables->default_changed_at(table.name, column.name)) {
+    return SerialRefusedAt{*line, false};
+  }
+  if (std::optional<std::uint64_t> line = tables->serial_sequence_refused_at(table.name, column.name)) {
+    return SerialRefusedAt{*line, true};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void check_create_table(qsql::CreateTable& table, std::string_view statement_text,
                         std::vector<Diagnostic>& diagnostics, const KnownTables* tables) {
   for (qsql::ColumnDef& column : table.columns) {
-    const std::optional<std::uint64_t> default_changed_at =
-        tables != nullptr && has_serial_type(column) ? tables->default_changed_at(table.name, column.name)
-                                                     : std::nullopt;
-    check_column_defs(column, statement_text, diagnostics, /*in_alter_add_column=*/false, default_changed_at);
+    check_column_defs(column, statement_text, diagnostics, /*in_alter_add_column=*/false,
+                      serial_refused_at(table, column, tables));
   }
   for (qsql::TableConstraint& constraint : table.constraints) {
     if (auto* foreign_key = qsql::get_if<qsql::ForeignKeyConstraint>(&constraint.kind)) {

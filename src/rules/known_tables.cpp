@@ -8,6 +8,7 @@
 #include "chunks/significant_tokens.h"
 #include "dialect/keywords.h"
 #include "lexer/tokenizer.h"
+#include "rules/default_sequence_name.h"
 #include "rules/name_match.h"
 #include "util/ascii.h"
 
@@ -95,6 +96,7 @@ void KnownTables::clear() {
 
 void KnownTables::read_default_changes(const std::vector<ParsedChunk>& chunks, std::size_t first) {
   default_changes_ = DefaultChanges();
+  sequence_refusals_ = IdentitySequenceRefusals();
   for (std::size_t n = first; n < chunks.size(); ++n) {
     const ParsedChunk& parsed = chunks[n];
     if (starts_database(parsed.chunk)) {
@@ -106,6 +108,7 @@ void KnownTables::read_default_changes(const std::vector<ParsedChunk>& chunks, s
       if (const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind)) {
         default_changes_.add(**alter, parsed.chunk.line);
       }
+      sequence_refusals_.add(statement, parsed.chunk.line);
     }
   }
 }
@@ -116,6 +119,15 @@ std::optional<std::uint64_t> KnownTables::default_changed_at(const qsql::ObjectN
   std::optional<NormalizedTableName> name = normalized_table_name(table);
   if (!name) return std::nullopt;
   return default_changes_.first_change(*name, normalized_ident_name(column));
+}
+
+std::optional<std::uint64_t> KnownTables::serial_sequence_refused_at(const qsql::ObjectName& table,
+                                                                    const qsql::Ident& column) const {
+  asked_ = true;
+  std::optional<NormalizedTableName> name = normalized_table_name(table);
+  if (!name) return std::nullopt;
+  return sequence_refusals_.first_after(
+      QualifiedName{name->schema, default_sequence_name(name->table, normalized_ident_name(column))}, 0);
 }
 
 std::optional<std::size_t> KnownTables::latest(const qsql::ObjectName& table) const {

@@ -20,6 +20,7 @@
 #include "chunks/parsed_chunk.h"
 #include "chunks/statement_chunk.h"
 #include "rules/default_changes.h"
+#include "rules/identity_sequence_refusals.h"
 #include "rules/name_index.h"
 
 namespace qsql {
@@ -67,11 +68,17 @@ class KnownTables {
   const std::vector<qsql::ColumnDef>* columns_of(const qsql::ObjectName& table) const;
 
   // Reads the ALTER TABLEs of the database that starts at chunk `first`, up
-  // to the next \connect line, for the column defaults they set or drop.
+  // to the next \connect line, for the column defaults they set or drop, and
+  // its statements about sequences that an identity's sequence refuses.
   void read_default_changes(const std::vector<ParsedChunk>& chunks, std::size_t first);
   // The line of a statement of the database that sets or drops the column's
   // default, if one does.
   std::optional<std::uint64_t> default_changed_at(const qsql::ObjectName& table, const qsql::Ident& column) const;
+  // The line of a statement of the database that PostgreSQL refuses on the
+  // sequence of an identity on the column (OWNED BY, SET SCHEMA, DROP
+  // SEQUENCE), naming the sequence a SERIAL type makes for it, if one does.
+  std::optional<std::uint64_t> serial_sequence_refused_at(const qsql::ObjectName& table,
+                                                          const qsql::Ident& column) const;
 
   // Whether a check ever asked about a table: one that never did finds the
   // same whatever tables came before.
@@ -88,6 +95,7 @@ class KnownTables {
   NameIndex by_name_;
   // Placed by line.
   DefaultChanges default_changes_;
+  IdentitySequenceRefusals sequence_refusals_;
 };
 
 // Keeps `tables` in step with the script after one chunk's checks: a \connect

@@ -14,6 +14,7 @@
 #include "rules/chunk_list.h"
 #include "rules/created_relations.h"
 #include "rules/default_changes.h"
+#include "rules/identity_sequence_refusals.h"
 #include "rules/inline_identity.h"
 #include "rules/name_index.h"
 #include "rules/rendered_chunk.h"
@@ -87,6 +88,7 @@ struct SerialRecords {
   NameIndex sequences_by_name;
   std::vector<SerialDefault> defaults;
   DefaultChanges default_changes;
+  IdentitySequenceRefusals sequence_refusals;
   // By the name of the sequence they draw from, without its schema.
   std::unordered_map<std::string, std::vector<InlineDraw>> inline_draws;
 };
@@ -141,6 +143,7 @@ SerialRecords collect_records(const ChunkStatements& parsed) {
   for (std::size_t i = 0; i < parsed.statements.size(); ++i) {
     const auto& kind = parsed.statements[i]->kind;
     const std::size_t chunk = parsed.chunk_indices[i];
+    records.sequence_refusals.add(*parsed.statements[i], chunk);
     if (const auto* sequence = qsql::get_if<qsql::Box<qsql::CreateSequence>>(&kind)) {
       add_sequence(records, **sequence, chunk);
     } else if (const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&kind)) {
@@ -341,11 +344,23 @@ Diagnostic name_taken_finding(const SerialPair& pair, const std::vector<ParsedCh
       FixResult{FixResult::Unfixable{}});
 }
 
+// The sequence and its default stay: PostgreSQL refuses the later statement
+// on an identity's sequence.
+Diagnostic sequence_statement_finding(const SerialPair& pair, const std::vector<ParsedChunk>& chunks) {
+  return chunk_finding(
+      RuleId::SerialSequenceIdiom, chunks[pair.table_chunk].chunk, main_message(pair.column),
+      fmt::format("The statement at line {} gives sequence `{}` another owner or schema, or drops it, which "
+                  "PostgreSQL refuses on an identity column's sequence, so the sequence is kept with its default.",
+                  chunks[*pair.sequence_statement_chunk].chunk.line, written(pair.sequence)),
+      FixResult{FixResult::Unfixable{}});
+}
+
 // The finding of a pair that is not folded, if it is one.
 std::optional<Diagnostic> kept_finding(const SerialPair& pair, const std::vector<ParsedChunk>& chunks) {
   if (pair.shared) return shared_finding(pair, chunks[pair.table_chunk].chunk);
   if (pair.other_default_chunk) return redefaulted_finding(pair, chunks);
   if (pair.inline_default_chunk) return drawn_inline_finding(pair, chunks);
+  if (pair.sequence_statement_chunk) return sequence_statement_finding(pair, chunks);
   if (pair.name_taken_chunk) return name_taken_finding(pair, chunks);
   return std::nullopt;
 }
@@ -367,7 +382,7 @@ std::optional<std::size_t> other_inline_draw(const SerialRecords& records, const
 // Whether the pair is kept as written, for a reason found before its
 // identity's name is known.
 bool kept_before_naming(const SerialPair& pair) {
-  return pair.shared || pair.other_default_chunk || pair.inline_default_chunk;
+  return pair.shared || pair.other_default_chunk || pair.inline_default_chunk || pair.sequence_statement_chunk;
 }
 
 // Each folded column's identity gets the name PostgreSQL will give its
@@ -458,11 +473,13 @@ std::vector<SerialPair> find_serial_pairs(const std::vector<ParsedChunk>& chunks
     const bool shared = columns_by_sequence[written(found.sequence)].size() > 1;
     const std::optional<std::size_t> other_default = other_default_change(records.default_changes, found);
     const std::optional<std::size_t> inline_draw = other_inline_draw(records, found, table_record);
+    const std::optional<std::uint64_t> sequence_statement = records.sequence_refusals.first_after(
+        found.sequence, table_record.chunk, &found.table, &found.column_normalized);
     const SequenceRecord& sequence_record = records.sequences[*sequence];
     std::string widened_from = widened_type(*table_record.create, found.column);
     pairs.push_back(SerialPair{std::move(found.column), std::move(found.column_normalized), sequence_record.chunk,
                                found.chunk, table_record.chunk, table_record.table, sequence_record.sequence,
-                               QualifiedName{}, shared, other_default, inline_draw, std::nullopt,
+                               QualifiedName{}, shared, other_default, inline_draw, sequence_statement, std::nullopt,
                                std::move(widened_from), sequence_record.create->sequence_options,
                                sequence_record.create->data_type});
   }

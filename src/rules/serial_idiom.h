@@ -42,6 +42,10 @@ struct SerialPair {
   // same sequence: the fold would take the sequence away from it, and that
   // table would not load. Nothing is folded.
   std::optional<std::size_t> inline_default_chunk;
+  // The chunk of a later statement that PostgreSQL refuses on an identity's
+  // sequence (OWNED BY another column or NONE, SET SCHEMA, DROP SEQUENCE):
+  // nothing is folded.
+  std::optional<std::size_t> sequence_statement_chunk;
   // The chunk of a later statement that creates a relation of the name
   // PostgreSQL gives the identity's sequence, which would then fail: nothing
   // is folded.
