@@ -9,9 +9,9 @@ the fixed SQL loses.
 
 For a pg_dump file it lists the errors the fixed file raises that the input did
 not (save on statements the tool reported unfixable), and the tables, columns,
-primary keys and rows (their count and a digest of their texts) of the input
-that the fixed database lacks (save those of tables the tool reported
-unfixable). For a mysqldump file it lists the tables of the translation that
+primary keys, rows (their count and a digest of their texts) and the next id
+each identity or sequence default gives of the input that the fixed database
+lacks (save those of tables the tool reported unfixable). For a mysqldump file it lists the tables of the translation that
 were not created and that the tool did not report unfixable. The Quelvo-only
 ASYNC word is set aside before loading.
 
@@ -155,7 +155,28 @@ def catalogue(server, database, with_rows):
             count = server.rows(database, "SELECT count(*), md5(coalesce(string_agg(r::text, E'\\n' ORDER BY r::text), "
                                           f"'')) FROM ONLY \"{schema}\".\"{table}\" r")
             counts.append((schema, table) + (count[0] if count else ("?", "?")))
-    return {"tables": set(tables), "columns": set(columns), "primary keys": set(keys), "rows": set(counts)}
+    return {"tables": set(tables), "columns": set(columns), "primary keys": set(keys), "rows": set(counts),
+            "next ids": set(next_ids(server, database))}
+
+
+def next_ids(server, database):
+    """The id each identity or sequence default would give next, drawn column by column in one order: a counter
+    rewound, or one that another column's draws now advance, gives other ids."""
+    drawn = server.rows(database, "SELECT n.nspname, c.relname, a.attname, coalesce(pg_get_serial_sequence("
+                                  "quote_ident(n.nspname) || '.' || quote_ident(c.relname), a.attname), substring("
+                                  "pg_get_expr(d.adbin, d.adrelid) from 'nextval\\(''(.*)''::regclass\\)')) "
+                                  "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid "
+                                  "JOIN pg_namespace n ON n.oid = c.relnamespace "
+                                  "LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
+                                  "WHERE a.attnum > 0 AND NOT a.attisdropped AND c.relkind IN ('r', 'p') "
+                                  "AND n.nspname NOT IN ('pg_catalog', 'information_schema') "
+                                  "AND (a.attidentity <> '' OR pg_get_expr(d.adbin, d.adrelid) LIKE 'nextval(%') "
+                                  "ORDER BY 1, 2, 3")
+    ids = []
+    for schema, table, column, sequence in drawn:
+        value = server.rows(database, f"SELECT nextval('{sequence}')") if sequence else []
+        ids.append((schema, table, column, value[0][0] if value and value[0] else "?"))
+    return ids
 
 
 def quelvo_fix(binary, path, dialect):

@@ -1218,7 +1218,9 @@ struct KeptTree {
 
 // Each road keeps the trees its passes read and lets the others go before the
 // passes run; a serial fold, which only the fix road makes, also removes the
-// sequence's OWNER TO and OWNED BY.
+// sequence's OWNER TO. Both roads read the views a fold's widened column may
+// break, and the statements that keep a serial: OWNED BY, SET SCHEMA and DROP
+// SEQUENCE.
 TEST(ReadByWholeFilePasses, EachRoadKeepsWhatItsPassesRead) {
   const std::vector<KeptTree> cases = {
       {"CREATE TABLE t (id integer)", true, true},
@@ -1231,7 +1233,11 @@ TEST(ReadByWholeFilePasses, EachRoadKeepsWhatItsPassesRead) {
       {"ALTER TABLE t DROP COLUMN id", true, true},
       {"ALTER TABLE t OWNER TO u, DROP COLUMN id", true, true},
       {"ALTER TABLE t OWNER TO u", false, true},
-      {"ALTER SEQUENCE s OWNED BY t.id", false, true},
+      {"ALTER SEQUENCE s OWNED BY t.id", true, true},
+      {"ALTER SEQUENCE s SET SCHEMA archive", true, true},
+      {"DROP SEQUENCE s", true, true},
+      {"DROP TABLE t", false, false},
+      {"CREATE VIEW v AS SELECT id FROM t", true, true},
       {"ALTER TABLE ONLY t ADD CONSTRAINT f FOREIGN KEY (id) REFERENCES u (id)", false, false},
       {"ALTER TABLE t ADD CONSTRAINT c CHECK (id > 0)", false, false},
       {"ALTER TABLE t ALTER COLUMN id SET NOT NULL", false, false},
