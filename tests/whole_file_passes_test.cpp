@@ -359,6 +359,15 @@ Finding widened_read(std::uint64_t line, const std::string& table, const std::st
                  unfixable()};
 }
 
+Finding serial_type_read(std::uint64_t line, const std::string& table, const std::string& column,
+                         const std::string& type, const std::string& reading) {
+  return Finding{"serial_type", line,
+                 "View reads column `" + column + "` of `" + table + "` in `" + reading +
+                     "`; the fix makes the column BIGINT in place of " + type +
+                     ", for which PostgreSQL may refuse this or resolve it otherwise.",
+                 unfixable()};
+}
+
 const std::string SERIAL_T_WIRING =
     "ALTER SEQUENCE public.t_id_seq1 OWNED BY public.t.id;\n"
     "ALTER TABLE ONLY public.t ALTER COLUMN id SET DEFAULT nextval('public.t_id_seq1'::regclass);\n";
@@ -459,6 +468,19 @@ INSTANTIATE_TEST_SUITE_P(
                  "CREATE VIEW v1 AS SELECT f.id::boolean AS flag FROM public.f f;\n\n"
                  "CREATE VIEW v2 AS SELECT is_first(x.id), count(x.id), max(id), id FROM public.f x GROUP BY x.id;\n\n"
                  "CREATE VIEW v3 AS SELECT is_first(g.id) FROM public.g g;\n"},
+        // A SERIAL column becomes a BIGINT identity in the chunk loop; one
+        // that stays SERIAL (its default set again) reads as before.
+        PassCase{"ViewsReadingASerialTypeColumn",
+                 "CREATE TABLE f (id serial PRIMARY KEY, n smallserial);\n"
+                 "CREATE TABLE g (id serial);\nALTER TABLE g ALTER COLUMN id SET DEFAULT 7;\n"
+                 "CREATE VIEW v1 AS SELECT f.id::boolean, is_first(f.n), is_first(g.id) FROM f, g;",
+                 {serial_type_read(4, "f", "id", "INTEGER", "f.id::BOOLEAN"),
+                  serial_type_read(4, "f", "n", "SMALLINT", "is_first(f.n)")},
+                 {serial_type_read(4, "f", "id", "INTEGER", "f.id::BOOLEAN"),
+                  serial_type_read(4, "f", "n", "SMALLINT", "is_first(f.n)")},
+                 "CREATE TABLE f (id serial PRIMARY KEY, n smallserial);\n\nCREATE TABLE g (id serial);\n\n"
+                 "ALTER TABLE g ALTER COLUMN id SET DEFAULT 7;\n\n"
+                 "CREATE VIEW v1 AS SELECT f.id::boolean, is_first(f.n), is_first(g.id) FROM f, g;\n"},
         // A view of a BIGINT serial reads what it read.
         PassCase{"ViewOfAColumnThatWasBigint",
                  "CREATE TABLE f (id bigint NOT NULL);\nCREATE SEQUENCE f_id_seq;\n"

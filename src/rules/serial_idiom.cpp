@@ -12,8 +12,10 @@
 #include "ast/ast_statements.h"
 #include "rules/chunk_finding.h"
 #include "rules/chunk_list.h"
+#include "rules/column_checks.h"
 #include "rules/created_relations.h"
 #include "rules/default_changes.h"
+#include "rules/default_sequence_name.h"
 #include "rules/identity_sequence_refusals.h"
 #include "rules/inline_identity.h"
 #include "rules/name_index.h"
@@ -440,6 +442,50 @@ std::string widened_type(const qsql::CreateTable& create, const std::string& col
   return {};
 }
 
+// The narrower type a SERIAL type of the column stands for, which its
+// identity makes BIGINT; empty for any other type.
+std::string serial_type_widened(const qsql::ColumnDef& column) {
+  if (!has_serial_type(column)) return {};
+  const std::string type = qsql::ascii_upper(qsql::to_string(column.data_type));
+  if (type == "SERIAL" || type == "SERIAL4") return "INTEGER";
+  if (type == "SMALLSERIAL" || type == "SERIAL2") return "SMALLINT";
+  return {};
+}
+
+// The SERIAL columns of INTEGER or SMALLINT that become BIGINT identities:
+// those no statement of the database keeps as written, as the chunk loop
+// keeps them (a change of the default, a statement about the sequence).
+std::vector<WidenedColumn> widened_serial_types(const std::vector<ParsedChunk>& chunks) {
+  std::vector<WidenedColumn> widened;
+  const ChunkStatements parsed = statements_of_chunks(chunks);
+  DefaultChanges default_changes;
+  IdentitySequenceRefusals sequence_refusals;
+  for (std::size_t i = 0; i < parsed.statements.size(); ++i) {
+    // Placed after their chunk, so that the first chunk's place is not 0.
+    const std::uint64_t place = parsed.chunk_indices[i] + 1;
+    if (const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&parsed.statements[i]->kind)) {
+      default_changes.add(**alter, place);
+    }
+    sequence_refusals.add(*parsed.statements[i], place);
+  }
+  for (const qsql::Statement* statement : parsed.statements) {
+    const auto* create = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement->kind);
+    if (create == nullptr) continue;
+    for (const qsql::ColumnDef& column : (*create)->columns) {
+      std::string type = serial_type_widened(column);
+      if (type.empty()) continue;
+      std::optional<NormalizedTableName> table = normalized_table_name((*create)->name);
+      if (!table) break;
+      std::string name = normalized_ident_name(column.name);
+      const QualifiedName sequence{table->schema, default_sequence_name(table->table, name)};
+      if (default_changes.first_change(*table, name) || sequence_refusals.first_after(sequence, 0)) continue;
+      WidenedColumn serial{std::move(*table), std::move(name), std::move(type)};
+      if (std::find(widened.begin(), widened.end(), serial) == widened.end()) widened.push_back(std::move(serial));
+    }
+  }
+  return widened;
+}
+
 // The columns the folds of `pairs` make BIGINT, each once.
 std::vector<WidenedColumn> widened_columns(const std::vector<SerialPair>& pairs) {
   std::vector<WidenedColumn> widened;
@@ -504,11 +550,17 @@ void report_serial_pairs(const std::vector<SerialPair>& pairs, const std::vector
             "is pre-populated."}}));
   }
   report_widened_reads(widened_columns(pairs), chunks, RuleId::SerialSequenceIdiom, diagnostics);
+  report_widened_reads(widened_serial_types(chunks), chunks, RuleId::SerialType, diagnostics);
 }
 
 void fold_serial_pairs(const std::vector<SerialPair>& pairs, std::vector<ParsedChunk>& chunks,
                        std::vector<Diagnostic>& diagnostics) {
-  if (pairs.empty()) return;
+  // The SERIAL types are read before the folds remove any statement.
+  const std::vector<WidenedColumn> serial_types = widened_serial_types(chunks);
+  if (pairs.empty()) {
+    report_widened_reads(serial_types, chunks, RuleId::SerialType, diagnostics);
+    return;
+  }
   SequenceWiring wiring(statements_of_chunks(chunks));
   std::vector<std::size_t> removed;
   std::vector<SequenceRename> renames;
@@ -546,6 +598,7 @@ void fold_serial_pairs(const std::vector<SerialPair>& pairs, std::vector<ParsedC
   remove_chunks(chunks, std::move(removed));
   rename_folded_sequences(chunks, renames, RuleId::SerialSequenceIdiom, diagnostics);
   report_widened_reads(widened_columns(pairs), chunks, RuleId::SerialSequenceIdiom, diagnostics);
+  report_widened_reads(serial_types, chunks, RuleId::SerialType, diagnostics);
 }
 
 }  // namespace qlint

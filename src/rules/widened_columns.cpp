@@ -39,8 +39,8 @@ bool casts_from_integer_only(const qsql::DataType& type) {
 }
 
 // The widened columns a view may read by an expression: a column's name,
-// alone or after its table's name or an alias, among the columns of the
-// tables the view's text names.
+// alone or after its table's name or an alias the view gives it, among the
+// columns of the tables the view's text names.
 class WidenedReads : public qsql::Visitor {
  public:
   WidenedReads(const std::unordered_map<std::string, std::vector<const WidenedColumn*>>& by_column,
@@ -84,12 +84,17 @@ class WidenedReads : public qsql::Visitor {
     if (column == nullptr) return nullptr;
     const auto found = by_column_.find(normalized_ident_name(*column));
     if (found == by_column_.end()) return nullptr;
-    const WidenedColumn* read = nullptr;
+    // A qualifier names the table, or an alias the view gives it ("t x",
+    // "t AS x"); without one, the view names the table.
+    const std::string alias = qualifier == nullptr ? std::string() : qsql::ascii_lower(normalized_ident_name(*qualifier));
     for (const WidenedColumn* widened : found->second) {
-      if (qualifier != nullptr && normalized_ident_name(*qualifier) == widened->table.table) return widened;
-      if (read == nullptr && names_word(qsql::ascii_lower(widened->table.table))) read = widened;
+      const std::string table = qsql::ascii_lower(widened->table.table);
+      if (qualifier == nullptr ? names_word(table)
+                               : alias == table || names_word(table + " " + alias) || names_word(table + " as " + alias)) {
+        return widened;
+      }
     }
-    return read;
+    return nullptr;
   }
 
   // Whether the view's text holds the name as a word of its own.
