@@ -646,7 +646,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "CREATE TABLE t (id int, flag tinyint(1));\nCREATE VIEW v AS SELECT id FROM t;\n"
                    "ALTER VIEW `v` AS SELECT id FROM t WHERE flag = 1;\n",
                    "CREATE TABLE t (id INT, flag BOOLEAN);\n\nCREATE VIEW v AS SELECT id FROM t;\n\n"
-                   "CREATE OR REPLACE VIEW v AS SELECT id FROM t WHERE (flag)::INTEGER = 1;\n",
+                   "DROP VIEW v;\n\nCREATE VIEW v AS SELECT id FROM t WHERE (flag)::INTEGER = 1;\n",
                    {},
                    0},
         ScriptCase{"AViewReadsTheViewsBeforeItAndItsCommonTables",

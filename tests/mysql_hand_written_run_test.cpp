@@ -472,10 +472,9 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"UseEntersItsDatabaseInEachForm",
                    "CREATE TABLE t (x int);\n\\u other\nCREATE TABLE t (y int);\nuse `more`\nCREATE TABLE t (z int);\n"
                    "CREATE TABLE u (a int \\u last;\n, b int);\nCREATE TABLE t (w int);\n",
-                   "CREATE TABLE t (x INT);\n\nCREATE TABLE t (y INT);\n\nCREATE TABLE t (z INT);\n\n"
-                   "CREATE TABLE u (a INT, b INT);\n\nCREATE TABLE t (w INT);\n",
+                   "CREATE TABLE t (x INT);\n\nCREATE TABLE u (a INT, b INT);\n",
                    {"unsupported_create_database@3", "unsupported_create_database@5", "unsupported_create_database@8"},
-                   1, {"Table `t` of database `other`", "Table `t` of database `more`", "Table `t` of database `last`"}},
+                   1, {"not of database `other`", "not of database `more`", "not of database `last`"}},
         ScriptCase{"SourceAndSystemAreLeftOutAsErrors",
                    "\\. /tmp/x.sql\nsource /tmp/y.sql\nSOURCE /tmp/z.sql;\n\\! rm -rf /tmp/w\nsystem ls;\n"
                    "CREATE TABLE a (x int);\n",

@@ -172,9 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Index `i` on table `p` was left out: it names `p`"}}),
     [](const auto& info) { return info.param.name; });
 
-// The output holds every database in one schema: what one database's
-// statements name of another's is reported once, at the first statement
-// that names it.
+// The output holds every database in one schema: a statement of one
+// database that names a table or view another database created first would
+// act on that one, and is left out, with a finding at each.
 INSTANTIATE_TEST_SUITE_P(
     DatabaseSections, DependentStatements,
     ::testing::Values(
@@ -184,28 +184,67 @@ INSTANTIATE_TEST_SUITE_P(
                    "USE `a`;\nCREATE TABLE `v` (`id` int);\nUSE `b`;\nDROP TABLE IF EXISTS `v`;\n"
                    "/*!50001 DROP VIEW IF EXISTS `v`*/;\n/*!50001 CREATE VIEW `v` AS SELECT 1 AS `x`*/;\n"
                    "/*!50001 DROP VIEW IF EXISTS `v`*/;\n/*!50001 CREATE VIEW `v` AS select 2 AS `x`*/;\n",
-                   "CREATE TABLE v (id INT);\n\nDROP TABLE IF EXISTS v;\n\nDROP VIEW IF EXISTS v;\n\n"
-                   "CREATE VIEW v AS SELECT 2 AS x;\n",
-                   {"unsupported_create_database@4"},
+                   "CREATE TABLE v (id INT);\n",
+                   {"unsupported_create_database@4", "unsupported_create_database@5",
+                       "unsupported_create_database@6", "unsupported_create_database@7",
+                       "unsupported_create_database@8"},
                    1,
-                   {"Table `v` of database `b` has the name of table `v` of database `a`: the translation writes "
-                       "every database into one schema, so its statements act on the other database's table (a "
-                       "DROP TABLE drops it)."}},
+                   {"DROP TABLE was left out: `v` names another object in PostgreSQL than in MySQL here (it is the "
+                       "table of that name of database `a`, not of database `b`, as the translation writes every "
+                       "database into one schema), so PostgreSQL would act on that object or refuse the statement."}},
         ScriptCase{"AViewNamesAnotherDatabasesView",
                    "USE `a`;\nCREATE VIEW `w` AS SELECT 1 AS `x`;\nUSE `b`;\n"
                    "CREATE VIEW `w` AS SELECT 2 AS `x`;\n",
-                   "CREATE VIEW w AS SELECT 1 AS x;\n\nCREATE VIEW w AS SELECT 2 AS x;\n",
+                   "CREATE VIEW w AS SELECT 1 AS x;\n",
                    {"unsupported_create_database@4"},
                    1,
-                   {"View `w` of database `b` has the name of view `w` of database `a`: the translation writes "
-                       "every database into one schema, so its statements act on the other database's view (a DROP "
-                       "VIEW drops it)."}},
+                   {"View `w` was left out: `w` names another object in PostgreSQL than in MySQL here (it is the "
+                       "view of that name of database `a`"}},
         // A DROP alone would drop the other database's view.
         ScriptCase{"ADropNamesAnotherDatabasesView",
                    "USE `a`;\nCREATE VIEW `w` AS SELECT 1 AS `x`;\nUSE `b`;\nDROP VIEW IF EXISTS `w`;\n",
-                   "CREATE VIEW w AS SELECT 1 AS x;\n\nDROP VIEW IF EXISTS w;\n",
+                   "CREATE VIEW w AS SELECT 1 AS x;\n",
                    {"unsupported_create_database@4"},
                    1},
+        // MySQL reads a key's table without a database in its own table's
+        // database, whatever database is in use.
+        ScriptCase{"AKeyReadsItsTableInTheChildsDatabase",
+                   "CREATE TABLE clinic.room (id int NOT NULL, PRIMARY KEY (id));\n"
+                   "CREATE TABLE clinic.bed (id int NOT NULL, room_id int, PRIMARY KEY (id), "
+                   "FOREIGN KEY (room_id) REFERENCES room (id));\n"
+                   "CREATE TABLE clinic.cot (id int NOT NULL, room_id int);\n"
+                   "ALTER TABLE clinic.cot ADD CONSTRAINT cot_room FOREIGN KEY (room_id) REFERENCES room (id);\n",
+                   "CREATE TABLE room (id INT NOT NULL, PRIMARY KEY (id));\n\n"
+                   "CREATE TABLE bed (id INT NOT NULL, room_id INT, PRIMARY KEY (id), FOREIGN KEY (room_id) "
+                   "REFERENCES room(id));\n\nCREATE TABLE cot (id INT NOT NULL, room_id INT);\n\n"
+                   "ALTER TABLE cot ADD CONSTRAINT cot_room FOREIGN KEY (room_id) REFERENCES room(id) NOT VALID;\n",
+                   {"foreign_key_not_valid@4"},
+                   3},
+        // b.t was never created: written bare, the DROP drops a's t.
+        ScriptCase{"ADropOfAnotherDatabasesTableIsLeftOut",
+                   "USE a;\nCREATE TABLE t (id int);\nDROP TABLE IF EXISTS b.t;\n",
+                   "CREATE TABLE t (id INT);\n",
+                   {"unsupported_create_database@3"},
+                   1,
+                   "DROP TABLE was left out: `t` names another object in PostgreSQL than in MySQL here (it is the "
+                   "table of that name of database `a`"},
+        // Run with psql -d postgres, a DROP DATABASE written would drop the
+        // database the user loads into; the tables MySQL drops stand.
+        ScriptCase{"ADatabaseIsNeverDropped",
+                   "DROP DATABASE IF EXISTS x;\nCREATE DATABASE x;\nUSE x;\nCREATE TABLE t (id int);\n"
+                   "DROP SCHEMA IF EXISTS x;\nCREATE TABLE t (id int);\n",
+                   "CREATE DATABASE x;\n\nCREATE TABLE t (id INT);\n",
+                   {"unsupported_create_database@1", "unsupported_create_database@2", "unsupported_create_database@5",
+                       "parse_error@6"},
+                   1,
+                   {"DROP DATABASE `x` left out: a MySQL database is a part of the one schema the translation "
+                       "writes, never a PostgreSQL database to drop; no statement before it created a table of that "
+                       "database.",
+                       "DROP DATABASE `x` left out: a MySQL database is a part of the one schema the translation "
+                       "writes, never a PostgreSQL database to drop; MySQL drops its tables `t` here, which "
+                       "PostgreSQL keeps.",
+                       "Table `t` was left out: `t` names another object in PostgreSQL than in MySQL here (DROP "
+                       "DATABASE `x`, never written, dropped it in MySQL alone)"}},
         // Before a creates it, the name is b's own to drop; a DROP of a name
         // no database created touches nothing.
         ScriptCase{"OnlyANameAnotherDatabaseCreatedIsReported",
@@ -213,10 +252,111 @@ INSTANTIATE_TEST_SUITE_P(
                    "USE `b`;\nDROP TABLE IF EXISTS `u`;\nCREATE TABLE `u` (`id` int);\nUSE `a`;\n"
                    "CREATE TABLE `u` (`id` int);\n",
                    "DROP TABLE IF EXISTS t;\n\nDROP TABLE IF EXISTS u;\n\nCREATE TABLE t (id INT);\n\n"
-                   "DROP TABLE IF EXISTS u;\n\nCREATE TABLE u (id INT);\n\nCREATE TABLE u (id INT);\n",
+                   "DROP TABLE IF EXISTS u;\n\nCREATE TABLE u (id INT);\n",
                    {"unsupported_create_database@9"},
                    1,
-                   {"Table `u` of database `a` has the name of table `u` of database `b`"}}),
+                   {"Table `u` was left out: `u` names another object in PostgreSQL than in MySQL here (it is the "
+                       "table of that name of database `b`"}}),
+    [](const auto& info) { return info.param.name; });
+
+// A statement PostgreSQL refuses, or one never written, is followed: what it
+// would have renamed, dropped or added is known to every statement after it,
+// which does what MySQL did or says at its own line why not.
+INSTANTIATE_TEST_SUITE_P(
+    RefusedStatements, DependentStatements,
+    ::testing::Values(
+        // osTicket swaps a table in: PostgreSQL keeps both under their old
+        // names, so the DROP would fail and the ALTER and index would land on
+        // the old `event`.
+        ScriptCase{"WhatARefusedRenameWouldHaveRenamedIsLeftOut",
+                   "CREATE TABLE `event` (`id` int NOT NULL, `state` varchar(20) NOT NULL, PRIMARY KEY (`id`));\n"
+                   "CREATE TABLE `event_new` (`id` int NOT NULL, `kind` varchar(20) NOT NULL, PRIMARY KEY (`id`));\n"
+                   "RENAME TABLE `event` TO `event_old`;\nRENAME TABLE `event_new` TO `event`;\n"
+                   "DROP TABLE `event_old`;\nALTER TABLE `event` ADD COLUMN `note` varchar(200) NULL;\n"
+                   "CREATE INDEX `event_kind` ON `event` (`kind`);\n",
+                   "CREATE TABLE event (id INT NOT NULL, state VARCHAR(20) NOT NULL, PRIMARY KEY (id));\n\n"
+                   "CREATE TABLE event_new (id INT NOT NULL, kind VARCHAR(20) NOT NULL, PRIMARY KEY (id));\n\n"
+                   "RENAME TABLE event TO event_old;\n",
+                   {"parse_error@3", "parse_error@4", "parse_error@5", "parse_error@6", "parse_error@7"},
+                   1,
+                   {"DROP TABLE was left out: `event_old` names another object in PostgreSQL than in MySQL here "
+                       "(RENAME TABLE `event` TO `event_old`, which PostgreSQL refuses, renamed it in MySQL alone), "
+                       "so PostgreSQL would act on that object or refuse the statement.",
+                       "ALTER TABLE `event` was left out: `event` names another object",
+                       "Index `event_kind` on table `event` was left out: `event` names another object"}},
+        // Guacamole's chain: the key MySQL drops stands in PostgreSQL, with
+        // its ON DELETE CASCADE; the one added again would be refused.
+        ScriptCase{"AKeyARefusedDropLeavesStandingIsNotAddedAgain",
+                   "CREATE TABLE p (id int NOT NULL, PRIMARY KEY (id));\n"
+                   "CREATE TABLE h (id int NOT NULL, pid int NULL, PRIMARY KEY (id), CONSTRAINT h_ibfk_1 "
+                   "FOREIGN KEY (pid) REFERENCES p (id) ON DELETE CASCADE);\n"
+                   "ALTER TABLE h DROP FOREIGN KEY h_ibfk_1;\n"
+                   "ALTER TABLE h ADD CONSTRAINT h_ibfk_1 FOREIGN KEY (pid) REFERENCES p (id) ON DELETE SET NULL;\n",
+                   "CREATE TABLE p (id INT NOT NULL, PRIMARY KEY (id));\n\n"
+                   "CREATE TABLE h (id INT NOT NULL, pid INT NULL, PRIMARY KEY (id), CONSTRAINT h_ibfk_1 FOREIGN KEY "
+                   "(pid) REFERENCES p(id) ON DELETE CASCADE);\n\nALTER TABLE h DROP FOREIGN KEY h_ibfk_1;\n",
+                   {"parse_error@3", "foreign_key@4"},
+                   1,
+                   "Foreign key `h_ibfk_1` of table `h` was left out: PostgreSQL still holds the key of that name"},
+        // PostgreSQL would refuse the whole list over `c`, and keep `a`.
+        ScriptCase{"ADropListKeepsWhatPostgresCanDrop",
+                   "CREATE TABLE t (a int NOT NULL, b int);\nALTER TABLE t ADD c INT AFTER b;\n"
+                   "ALTER TABLE t DROP COLUMN a, DROP COLUMN c;\n",
+                   "CREATE TABLE t (a INT NOT NULL, b INT);\n\nALTER TABLE t ADD c INT AFTER b;\n\n"
+                   "ALTER TABLE t DROP COLUMN a;\n",
+                   {"parse_error@2", "parse_error@2", "parse_error@3"},
+                   1,
+                   {"DROP COLUMN `c` left out of ALTER TABLE `t`: only an ALTER TABLE passed on untranslated makes "
+                       "the column",
+                       "\"status\":\"fixed_with_warning\""}},
+        // MySQL keeps `ab` on (a); PostgreSQL drops it whole. A key of the
+        // one column, and a passed-on statement, drop nothing PostgreSQL
+        // would keep.
+        ScriptCase{"AUniqueKeyLosingAColumnIsNamed",
+                   "CREATE TABLE t (a int NOT NULL, b int NOT NULL, c int, UNIQUE KEY ab (a, b), UNIQUE KEY cc (c));\n"
+                   "ALTER TABLE t DROP COLUMN c;\nALTER TABLE t DROP COLUMN b;\n"
+                   "CREATE TABLE u (a int, b int, UNIQUE KEY (a, b));\nALTER TABLE u DROP COLUMN b, MODIFY a bigint;\n",
+                   "CREATE TABLE t (a INT NOT NULL, b INT NOT NULL, c INT, CONSTRAINT t_ab UNIQUE (a, b), "
+                   "CONSTRAINT t_cc UNIQUE (c));\n\nALTER TABLE t DROP COLUMN c;\n\nALTER TABLE t DROP COLUMN b;\n\n"
+                   "CREATE TABLE u (a INT, b INT, UNIQUE (a, b));\n\nALTER TABLE u DROP COLUMN b, MODIFY COLUMN a BIGINT;\n",
+                   {"mysql_index_renamed@1", "mysql_index_renamed@1", "mysql_expression_unfaithful@3",
+                       "parse_error@5"},
+                   1,
+                   "UNIQUE key `ab` of table `t` is dropped with column `b`: MySQL keeps the key on its other "
+                   "columns, PostgreSQL drops the whole key with the column"},
+        // A Laravel schema dump keeps the key to a table a migration dropped.
+        ScriptCase{"AKeyToATableNoStatementCreatesIsLeftOut",
+                   "CREATE TABLE `c` (`id` int NOT NULL, `gone_id` int, `p_id` int, PRIMARY KEY (`id`), "
+                   "CONSTRAINT `c_gone_fk` FOREIGN KEY (`gone_id`) REFERENCES `gone` (`id`), "
+                   "CONSTRAINT `c_p_fk` FOREIGN KEY (`p_id`) REFERENCES `p` (`id`));\n"
+                   "CREATE TABLE `p` (`id` int NOT NULL, PRIMARY KEY (`id`));\n"
+                   "CREATE TABLE `q` (`id` int NOT NULL, PRIMARY KEY (`id`));\n"
+                   "ALTER TABLE `c` ADD CONSTRAINT `c_q_fk` FOREIGN KEY (`id`) REFERENCES `q` (`id`);\n"
+                   "DROP TABLE `q`;\n",
+                   "CREATE TABLE c (id INT NOT NULL, gone_id INT, p_id INT, PRIMARY KEY (id));\n\n"
+                   "CREATE TABLE p (id INT NOT NULL, PRIMARY KEY (id));\n\n"
+                   "CREATE TABLE q (id INT NOT NULL, PRIMARY KEY (id));\n\n"
+                   "ALTER TABLE c ADD CONSTRAINT c_q_fk FOREIGN KEY (id) REFERENCES q(id) NOT VALID;\n\n"
+                   "DROP TABLE q;\n\n"
+                   "ALTER TABLE c ADD CONSTRAINT c_p_fk FOREIGN KEY (p_id) REFERENCES p(id) NOT VALID;\n",
+                   {"foreign_key@1", "foreign_key_not_valid@1", "foreign_key_not_valid@4"},
+                   1,
+                   "Foreign key `c_gone_fk` of table `c` was left out: it references table `gone`, which no "
+                   "statement of the script creates in its database"},
+        // MySQL replaces the view outright; PostgreSQL's CREATE OR REPLACE
+        // keeps the columns, and drops no view another reads.
+        ScriptCase{"AnAlteredViewIsReplacedWhereNoViewReadsIt",
+                   "CREATE TABLE t (a int, b int);\nCREATE VIEW v AS SELECT a, b FROM t;\n"
+                   "CREATE VIEW w AS SELECT a FROM v;\nALTER VIEW v (x) AS SELECT a FROM t;\n"
+                   "ALTER VIEW w AS SELECT b FROM t;\nALTER VIEW v AS SELECT a FROM t;\n",
+                   "CREATE TABLE t (a INT, b INT);\n\nCREATE VIEW v AS SELECT a, b FROM t;\n\n"
+                   "CREATE VIEW w AS SELECT a FROM v;\n\nCREATE OR REPLACE VIEW v (x) AS SELECT a FROM t;\n\n"
+                   "DROP VIEW w;\n\nCREATE VIEW w AS SELECT b FROM t;\n\nDROP VIEW v;\n\n"
+                   "CREATE VIEW v AS SELECT a FROM t;\n",
+                   {"parse_error@4"},
+                   1,
+                   "ALTER VIEW `v` written as CREATE OR REPLACE VIEW: views `w` read it, so PostgreSQL keeps its "
+                   "columns and refuses the statement where MySQL's new body changes"}),
     [](const auto& info) { return info.param.name; });
 
 // Findings that say what happened, and show what was written.

@@ -56,15 +56,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "CREATE TABLE visit (room INT);\n",
                    {"foreign_key@4", "foreign_key@5"},
                    1,
-                   {"Foreign key (owner) of table `bed` of database `clinic` references table `account` of "
-                    "database `crm`",
+                   // MySQL reads `account` in bed's database, clinic, where no
+                   // statement creates it.
+                   {"Foreign key (owner) of table `bed` was left out: `account` names another object in PostgreSQL "
+                    "than in MySQL here (it is the table of that name of database `crm`",
                     "Foreign key (room) of table `visit` of database `crm` references table `room` of database "
                     "`clinic`"}},
         ScriptCase{"TwoDatabasesTablesOfOneName", "CREATE TABLE a.t (x int);\nCREATE TABLE b.t (y int);\n",
-                   "CREATE TABLE t (x INT);\n\nCREATE TABLE t (y INT);\n",
+                   "CREATE TABLE t (x INT);\n",
                    {"unsupported_create_database@2"},
                    1,
-                   "Table `t` of database `b` has the name of table `t` of database `a`"},
+                   "Table `t` was left out: `t` names another object in PostgreSQL than in MySQL here (it is the "
+                   "table of that name of database `a`"},
         // The default database's accounts is no table of crm, and no one
         // section holds both: the view is left out, and so is what reads it.
         ScriptCase{"AStatementOverTwoDatabases",
@@ -108,12 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ScriptCase{"ItsTablesShareTheNamespace",
                                  "CREATE TABLE a (id int, keep int);\nUSE other;\nDROP TABLE IF EXISTS a;\n"
                                  "CREATE TABLE a (id int);\n",
-                                 "CREATE TABLE a (id INT, keep INT);\n\nDROP TABLE IF EXISTS a;\n\n"
-                                 "CREATE TABLE a (id INT);\n",
-                                 {"unsupported_create_database@3"},
+                                 "CREATE TABLE a (id INT, keep INT);\n",
+                                 {"unsupported_create_database@3", "unsupported_create_database@4"},
                                  1,
-                                 "Table `a` of database `other` has the name of table `a` of the default database "
-                                 "(before any USE)"},
+                                 "DROP TABLE was left out: `a` names another object in PostgreSQL than in MySQL "
+                                 "here (it is the table of that name of the default database (before any USE)"},
                       ScriptCase{"ItsOwnDatabaseAfterwardsIsAnother",
                                  "CREATE TABLE a (id int);\nUSE one;\nCREATE TABLE b (id int);\n",
                                  "CREATE TABLE a (id INT);\n\nCREATE TABLE b (id INT);\n", {}, 0}),
@@ -142,11 +144,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "CREATE DATABASE IF NOT EXISTS mydb DEFAULT CHARACTER SET utf8;\n\nCREATE DATABASE other;\n",
                    {"unsupported_create_database@1", "unsupported_create_database@2"},
                    1},
-        ScriptCase{"AlterViewIsCreateOrReplaceView",
+        ScriptCase{"AlterViewReplacesTheView",
                    "CREATE TABLE t (a int);\nCREATE VIEW v AS SELECT a FROM t;\n"
                    "ALTER VIEW v AS SELECT IFNULL(a, 0) AS a FROM t;\n",
                    "CREATE TABLE t (a INT);\n\nCREATE VIEW v AS SELECT a FROM t;\n\n"
-                   "CREATE OR REPLACE VIEW v AS SELECT COALESCE(a, 0) AS a FROM t;\n",
+                   "DROP VIEW v;\n\nCREATE VIEW v AS SELECT COALESCE(a, 0) AS a FROM t;\n",
                    {},
                    0},
         ScriptCase{"AccountStatementsAreLeftOut",

@@ -39,10 +39,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "USE `a`;\nCREATE TABLE `users` (`id` int PRIMARY KEY);\nUSE `b`;\n"
                   "CREATE TABLE `log` (`u` int, CONSTRAINT `fu` FOREIGN KEY (`u`) REFERENCES `users` (`id`));\n"
                   "CREATE TABLE `members` (`id` int PRIMARY KEY);\n",
+                  // MySQL reads b's `users`, which b never creates: a key to
+                  // a's would reference another table.
                   "CREATE TABLE users (id INT PRIMARY KEY);\n\nCREATE TABLE log (u INT);\n\n"
-                  "CREATE TABLE members (id INT PRIMARY KEY);\n\n"
-                  "ALTER TABLE log ADD CONSTRAINT fu FOREIGN KEY (u) REFERENCES users(id) NOT VALID;\n",
-                  {}},
+                  "CREATE TABLE members (id INT PRIMARY KEY);\n",
+                  {"dump.sql:4: ERROR (unfixable) \u2014 Foreign key `fu` of table `log` was left out: `users` names "
+                   "another object in PostgreSQL than in MySQL here (it is the table of that name of database `a`"}},
         NamesCase{"ASectionMetAgainGoesOnWhereItStopped",
                   "USE a;\nCREATE TABLE p (id int PRIMARY KEY);\nUSE b;\nCREATE TABLE q (id int);\nUSE a;\n"
                   "CREATE TABLE c (p int, FOREIGN KEY (p) REFERENCES p (id));\n",
@@ -275,11 +277,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "DROP TABLE IF EXISTS `users`;\nCREATE TABLE `users` (`id` int PRIMARY KEY);\n"
                   "CREATE TABLE `log` (`u` int, CONSTRAINT `fu` FOREIGN KEY (`u`) REFERENCES `a`.`users` (`id`));\n"
                   "USE `a`;\nCREATE TABLE `more` (`u` int, FOREIGN KEY (`u`) REFERENCES `a`.`users` (`id`));\n",
-                  "CREATE TABLE users (id INT PRIMARY KEY);\n\nDROP TABLE IF EXISTS users;\n\n"
                   "CREATE TABLE users (id INT PRIMARY KEY);\n\nCREATE TABLE log (u INT);\n\n"
                   "CREATE TABLE more (u INT, FOREIGN KEY (u) REFERENCES users(id));\n",
-                  {"dump.sql:4: ERROR (unfixable) \u2014 Table `users` of database `b` has the name of table "
-                   "`users` of database `a`",
+                  {"dump.sql:4: ERROR (unfixable) \u2014 DROP TABLE was left out: `users` names another object in "
+                   "PostgreSQL than in MySQL here (it is the table of that name of database `a`",
+                   "dump.sql:5: ERROR (unfixable) \u2014 Table `users` was left out: `users` names another object",
                    "dump.sql:6: ERROR (unfixable) \u2014 Foreign key `fu` of table `log` of database `b` "
                    "references table `users` of database `a`"}}),
     [](const auto& info) { return info.param.name; });

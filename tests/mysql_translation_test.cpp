@@ -161,9 +161,9 @@ INSTANTIATE_TEST_SUITE_P(
         FlowCase{"ReferencedTableNotInTheFile",
                  "CREATE TABLE `log` (`user_id` BIGINT UNSIGNED,\n"
                  "  CONSTRAINT `fk_u` FOREIGN KEY (`user_id`) REFERENCES `account` (`id`));\n",
-                 "CREATE TABLE log (user_id NUMERIC(20,0));\n\n"
-                 "ALTER TABLE log ADD CONSTRAINT fk_u FOREIGN KEY (user_id) REFERENCES account(id) NOT VALID;\n",
-                 {"mysql_unsigned_widened@1", "foreign_key_not_valid@1"}},
+                 // PostgreSQL would refuse the key, written after every table.
+                 "CREATE TABLE log (user_id NUMERIC(20,0));\n",
+                 {"mysql_unsigned_widened@1", "foreign_key@1"}},
         // A table translated at once must not miss the tables that wait
         // before it: `c`'s key to `a` stays in `c`, as `a` stands before it.
         FlowCase{"TablesAfterAWaitingOneSeeItAsCreated",

@@ -237,6 +237,24 @@ bool drops_identity_default(const qsql::AlterTableOperation& operation, const qs
          identities.contains(table, altered->column_name.value);
 }
 
+// A column only an ALTER TABLE passed on untranslated made is not in the
+// table PostgreSQL holds, which would refuse the whole statement over it:
+// its DROP leaves the list, the column its record, with a warning; both
+// sides end without it. Answers whether the operation drops a column still.
+bool drops_written_columns(qsql::AlterTableOperation& operation, const qsql::ObjectName& table,
+                           ColumnSpellings& columns, DatabaseSection& section, std::vector<Diagnostic>& diagnostics) {
+  auto* dropped = qsql::get_if<qsql::AlterTableOperation::DropColumn>(&operation.kind);
+  if (dropped == nullptr) return true;
+  std::erase_if(dropped->column_names, [&](const qsql::Ident& column) {
+    if (!section.unwritten_columns.contains(table, column.value)) return false;
+    diagnostics.push_back(unwritten_column_drop_left_out(column.value, base_name_of(table)));
+    section.records.drop_column(table, column.value);
+    columns.forget(column.value);
+    return true;
+  });
+  return !dropped->column_names.empty();
+}
+
 // Each operation word once, joined by ", ".
 void note_once(std::string& words, std::string_view word) {
   if (word.empty() || words.find(word) != std::string::npos) return;
@@ -251,9 +269,11 @@ void note_once(std::string& words, std::string_view word) {
 std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, DatabaseSection& section,
                                                    std::vector<Diagnostic>& diagnostics) {
   const std::string base_name = base_name_of(alter.name);
+  const bool translated =
+      std::none_of(alter.operations.begin(), alter.operations.end(),
+                   [](const qsql::AlterTableOperation& operation) { return !mysql_only_operation(operation).empty(); });
   // A statement passed on untranslated keeps its renames as written.
-  if (std::none_of(alter.operations.begin(), alter.operations.end(),
-                   [](const qsql::AlterTableOperation& operation) { return !mysql_only_operation(operation).empty(); })) {
+  if (translated) {
     const std::optional<DeclaredColumns> declared = section.records.columns_of(alter.name);
     order_simultaneous_renames(alter.operations, declared ? declared->columns : std::vector<ColumnKey>{});
   }
@@ -281,7 +301,8 @@ std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, Data
       section.column_types.record(alter.name, added->column_def.name.value, added->column_def.data_type, bit_bytes);
     }
     if (!keeps_set_default(operation, read, section.column_types, alter.name, diagnostics)) continue;
-    follow_column_changes(operation, alter.name, reading, columns, section, diagnostics);
+    if (translated && !drops_written_columns(operation, alter.name, columns, section, diagnostics)) continue;
+    follow_column_changes(operation, alter.name, reading, translated, columns, section, diagnostics);
     if (renames_onto_itself(operation)) continue;
     auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind);
     if (add == nullptr || translate_table_constraint(add->constraint, context, lifted)) {
@@ -290,6 +311,7 @@ std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, Data
   }
   section.unwritten_columns.record(alter.name, kept, untranslated.empty());
   if (!untranslated.empty()) {
+    section.records.keep_refused_key_drops(alter.name, kept);
     diagnostics.push_back(passed_on_untranslated(fmt::format("ALTER TABLE `{}`", base_name), untranslated));
     alter.operations = std::move(kept);
     return lifted;

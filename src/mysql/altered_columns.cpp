@@ -35,8 +35,8 @@ void follow_rename(qsql::Ident& old, qsql::Ident& renamed, const qsql::ObjectNam
 }  // namespace
 
 void follow_column_changes(qsql::AlterTableOperation& operation, const qsql::ObjectName& table,
-                           const MysqlReading& reading, ColumnSpellings& columns, DatabaseSection& section,
-                           std::vector<Diagnostic>& diagnostics) {
+                           const MysqlReading& reading, bool translated, ColumnSpellings& columns,
+                           DatabaseSection& section, std::vector<Diagnostic>& diagnostics) {
   using Operation = qsql::AlterTableOperation;
   if (auto* added = qsql::get_if<Operation::AddColumn>(&operation.kind)) {
     const std::string declared = added->column_def.name.value;
@@ -57,7 +57,9 @@ void follow_column_changes(qsql::AlterTableOperation& operation, const qsql::Obj
   } else if (auto* dropped = qsql::get_if<Operation::DropColumn>(&operation.kind)) {
     for (qsql::Ident& column : dropped->column_names) {
       const std::string declared = column.value;
-      section.records.drop_column(table, declared);
+      for (const std::string& key : section.records.drop_column(table, declared)) {
+        if (translated) diagnostics.push_back(unique_key_dropped_with_column(key, base_name_of(table), declared));
+      }
       columns.respell(column);
       columns.forget(declared);
     }

@@ -27,8 +27,10 @@ struct MysqlReading;
 // spellings, the section's indexes and the classes of the table's columns
 // (a restated column's type, translated already, is its class, read by
 // MySQL as `reading`, of the type it declared, says) then hold the change.
+// A UNIQUE key a dropped column leaves with other columns is named, where
+// the statement is `translated`: PostgreSQL drops it whole.
 void follow_column_changes(qsql::AlterTableOperation& operation, const qsql::ObjectName& table,
-                           const MysqlReading& reading, ColumnSpellings& columns, DatabaseSection& section,
-                           std::vector<Diagnostic>& diagnostics);
+                           const MysqlReading& reading, bool translated, ColumnSpellings& columns,
+                           DatabaseSection& section, std::vector<Diagnostic>& diagnostics);
 
 }  // namespace qlint

@@ -15,6 +15,7 @@
 #include "mysql/create_table.h"
 #include "mysql/create_view.h"
 #include "mysql/database_section.h"
+#include "mysql/displaced_tables.h"
 #include "mysql/foreign_key_targets.h"
 #include "mysql/pipes_read_as_or.h"
 #include "mysql/query_body.h"
@@ -150,17 +151,7 @@ Rewritten rewritten(qsql::Statement& statement, std::uint64_t line, std::size_t&
 // that names the table.
 void leave_out_with_lost_table(const qsql::Statement& statement, std::string_view lost,
                                std::vector<Diagnostic>& diagnostics) {
-  std::string what;
-  if (const auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statement.kind)) {
-    what = fmt::format("View `{}`", base_name_of((*view)->name));
-  } else if (const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind)) {
-    what = fmt::format("ALTER TABLE `{}`", base_name_of((*alter)->name));
-  } else if (const auto* index = qsql::get_if<qsql::Box<qsql::CreateIndex>>(&statement.kind)) {
-    const qsql::Ident* name = (*index)->name ? last_name_part(*(*index)->name) : nullptr;
-    what = name == nullptr ? fmt::format("An index on table `{}`", base_name_of((*index)->table_name))
-                           : fmt::format("Index `{}` on table `{}`", name->value, base_name_of((*index)->table_name));
-  }
-  diagnostics.push_back(left_out_with_lost_table(RuleId::ParseError, what, lost));
+  diagnostics.push_back(left_out_with_lost_table(RuleId::ParseError, statement_naming_tables(statement), lost));
 }
 
 // DROP USER and DROP ROLE share the DROP statement's kind, and the fate of

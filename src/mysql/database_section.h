@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "mysql/column_classes.h"
+#include "mysql/displaced_tables.h"
 #include "mysql/foreign_key_deferral.h"
 #include "mysql/identity_columns.h"
 #include "mysql/left_out_sequences.h"
@@ -21,6 +22,7 @@
 #include "mysql/table_records.h"
 #include "mysql/unordered_keys.h"
 #include "mysql/unwritten_columns.h"
+#include "mysql/view_readers.h"
 #include "mysql/view_stand_ins.h"
 #include "mysql/waiting_relations.h"
 #include "mysql/written_column_types.h"
@@ -36,6 +38,7 @@ struct DatabaseSection {
   IdentityColumns identities;
   ForeignKeyDeferral foreign_keys;
   LostTables lost;
+  DisplacedTables displaced;
   LeftOutSequences sequences;
   // The schema's, shared with every other section.
   RelationNames& names;
@@ -48,6 +51,7 @@ struct DatabaseSection {
   UnwrittenColumns unwritten_columns{records};
   WrittenColumnTypes column_types{records};
   ViewStandIns view_stand_ins;
+  ViewReaders view_readers;
 };
 
 // The database sections met so far, in the order first met, each by its

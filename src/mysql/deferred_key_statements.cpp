@@ -21,7 +21,8 @@ void append_deferred_foreign_keys(std::deque<DatabaseSection>& sections, Transla
       auto& key = qsql::get<qsql::ForeignKeyConstraint>(add.constraint.kind);
       for (qsql::Ident& column : key.referred_columns) section.records.respell(key.foreign_table, column);
       const std::size_t mark = out.diagnostics.size();
-      const bool loads = key_loads(key, alter.name, section, out.diagnostics);
+      const bool loads = key_loads(key, alter.name, section, out.diagnostics) &&
+                         references_standing_table(key, alter.name, section, out.diagnostics);
       if (loads) claim_written_index_names(deferred.statement, section.names, out.diagnostics);
       write_table_names(deferred.statement, section.names);
       // Its text is rendered for a preview only when a finding needs one, as

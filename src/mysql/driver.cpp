@@ -6,7 +6,6 @@
 #include <limits>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
 #include <fmt/format.h>
@@ -24,6 +23,7 @@
 #include "mysql/create_table.h"
 #include "mysql/database_section.h"
 #include "mysql/deferred_key_statements.h"
+#include "mysql/displaced_tables.h"
 #include "mysql/driver.h"
 #include "mysql/identity_columns.h"
 #include "mysql/name_model.h"
@@ -35,10 +35,12 @@
 #include "mysql/statement_synonyms.h"
 #include "mysql/table_names.h"
 #include "mysql/unparsed_chunk.h"
+#include "mysql/view_read_names.h"
 #include "mysql/view_tables.h"
 #include "mysql/written_table_edits.h"
 #include "rules/mysql_translation.h"
 #include "rules/whole_file_passes.h"
+#include "util/ascii.h"
 
 namespace qlint {
 
@@ -133,6 +135,7 @@ class FirstPass {
         }
       }
     }
+    if (parsed.ok()) follow_earlier_statements(parsed.value(), section, chunk);
     const std::vector<const qsql::CreateTable*> tables =
         parsed.ok() ? created_tables(parsed.value()) : std::vector<const qsql::CreateTable*>{};
     for (const qsql::CreateTable* table : tables) {
@@ -202,6 +205,109 @@ class FirstPass {
                                                             across.second.database, chunk.text));
   }
 
+  // What no statement writes, or PostgreSQL refuses, leaves names on other
+  // objects than MySQL's: each statement that names one is left out, in
+  // input order, before it records anything or waits.
+  void follow_earlier_statements(std::vector<qsql::Statement>& statements, DatabaseSection& section,
+                               const StatementChunk& chunk) {
+    const std::size_t mark = early_.diagnostics.size();
+    displace_names_of_other_databases(statements, section);
+    leave_out_database_drops(statements);
+    section.displaced.leave_out_statements_naming(statements, early_.diagnostics);
+    section.displaced.record_refused_renames(statements);
+    follow_view_readers(statements, section);
+    place_findings(early_.diagnostics, mark, chunk.line, chunk.text);
+  }
+
+  // PostgreSQL refuses to drop a view another view reads: ALTER VIEW of one,
+  // read as DROP VIEW and CREATE VIEW, is written CREATE OR REPLACE VIEW,
+  // which PostgreSQL runs only where the columns stay, with a finding. Each
+  // view's reads are known to the statements after it.
+  void follow_view_readers(std::vector<qsql::Statement>& statements, DatabaseSection& section) {
+    for (std::size_t at = 0; at < statements.size();) {
+      const auto* drop = qsql::get_if<qsql::Box<qsql::Drop>>(&statements[at].kind);
+      if (drop != nullptr && (*drop)->object_type == qsql::ObjectType::View) {
+        // The CREATE VIEW after it takes its place.
+        if (keeps_altered_view(statements, at, section)) {
+          statements.erase(statements.begin() + static_cast<std::ptrdiff_t>(at));
+          continue;
+        }
+        for (const qsql::ObjectName& name : (*drop)->names) section.view_readers.drop(TableKey(name));
+      } else if (auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statements[at].kind)) {
+        section.view_readers.record(TableKey((*view)->name), tables_read_by(*(*view)->query));
+      }
+      ++at;
+    }
+  }
+
+  // Whether the DROP VIEW at `at` and the CREATE VIEW after it, which an
+  // ALTER VIEW is read as, replace a view another view reads: the CREATE VIEW
+  // is made CREATE OR REPLACE VIEW, with its finding, and the DROP is to go.
+  bool keeps_altered_view(std::vector<qsql::Statement>& statements, std::size_t at, DatabaseSection& section) {
+    const auto& drop = *qsql::get<qsql::Box<qsql::Drop>>(statements[at].kind);
+    if (at + 1 == statements.size() || drop.names.size() != 1) return false;
+    auto* replaced = qsql::get_if<qsql::Box<qsql::CreateView>>(&statements[at + 1].kind);
+    if (replaced == nullptr || !(TableKey((*replaced)->name) == TableKey(drop.names.front()))) return false;
+    const std::vector<std::string> readers = section.view_readers.readers_of(TableKey((*replaced)->name));
+    if (readers.empty()) return false;
+    (*replaced)->or_replace = true;
+    std::string names;
+    for (const std::string& reader : readers) names += fmt::format("{}`{}`", names.empty() ? "" : ", ", reader);
+    early_.diagnostics.push_back(altered_view_keeps_columns(base_name_of((*replaced)->name), names));
+    return true;
+  }
+
+  // The output writes every database into one schema: a name another
+  // database's table or view took first is that object there, which a
+  // statement of this database, or a foreign key that MySQL reads as this
+  // database's table, would act on.
+  void displace_names_of_other_databases(std::vector<qsql::Statement>& statements, DatabaseSection& section) {
+    if (first_database_of_relation_.empty()) return;
+    const auto displace = [&](const qsql::ObjectName& name) {
+      if (name.parts.size() != 1) return;
+      const TableKey key(name);
+      const auto owner = first_database_of_relation_.find(key);
+      if (owner == first_database_of_relation_.end() || owner->second.database == section.database) return;
+      section.displaced.record(
+          key, Displacement{RuleId::UnsupportedCreateDatabase,
+                            fmt::format("it is the {} of that name of {}, not of {}, as the translation writes every "
+                                        "database into one schema",
+                                        qsql::ascii_lower(owner->second.kind), database_phrase(owner->second.database),
+                                        database_phrase(section.database))});
+    };
+    for (qsql::Statement& statement : statements) {
+      for_each_changed_table_name(statement, displace);
+      for_each_referenced_table_name(statement, displace);
+    }
+  }
+
+  // A MySQL database is a section of the one schema, never a PostgreSQL
+  // database: its DROP is never written, and the tables MySQL drops with it
+  // stand in PostgreSQL.
+  void leave_out_database_drops(std::vector<qsql::Statement>& statements) {
+    std::erase_if(statements, [&](const qsql::Statement& statement) {
+      const auto* drop = qsql::get_if<qsql::Box<qsql::Drop>>(&statement.kind);
+      if (drop == nullptr ||
+          ((*drop)->object_type != qsql::ObjectType::Database && (*drop)->object_type != qsql::ObjectType::Schema)) {
+        return false;
+      }
+      for (const qsql::ObjectName& name : (*drop)->names) {
+        const std::string database = base_name_of(name);
+        DatabaseSection& dropped = sections_.of(database);
+        std::string tables;
+        for (const std::string& table : dropped.records.standing_tables()) {
+          tables += fmt::format("{}`{}`", tables.empty() ? "" : ", ", table);
+          dropped.displaced.record(
+              TableKey(table),
+              Displacement{RuleId::ParseError,
+                           fmt::format("DROP DATABASE `{}`, never written, dropped it in MySQL alone", database)});
+        }
+        early_.diagnostics.push_back(database_drop_left_out(database, tables));
+      }
+      return true;
+    });
+  }
+
   // The statements from here on belong to that database's section.
   void enter_section(std::string_view database) { sections_.enter(database); }
 
@@ -264,6 +370,7 @@ class FirstPass {
         if (!view && (*drop)->object_type != qsql::ObjectType::Table) continue;
         for (const qsql::ObjectName& name : (*drop)->names) {
           record_relation(name, view ? "View" : "Table", false, section, chunk);
+          if (!view) section.records.drop_table(name);
         }
       }
     }
@@ -271,7 +378,7 @@ class FirstPass {
 
   void record_relation(const qsql::ObjectName& name, std::string_view kind, bool creates, DatabaseSection& section,
                        const StatementChunk& chunk) {
-    note_relation_of_two_databases(name, kind, creates, section.database, chunk);
+    note_owner_of_relation(name, kind, creates, section.database);
     const qsql::Ident* last = last_name_part(name);
     if (last == nullptr) return;
     if (const std::string* made = section.names.made_by_postgres(*last)) {
@@ -292,25 +399,12 @@ class FirstPass {
     place_findings(early_.diagnostics, early_.diagnostics.size() - 1, chunk.line, chunk.text);
   }
 
-  // The output writes every database into one schema: a table or view of
-  // one database and a DROP, table, view or view's stand-in of another that
-  // names it would meet there. Each database that names another's is told
-  // once, at its first statement that does.
-  void note_relation_of_two_databases(const qsql::ObjectName& name, std::string_view kind, bool creates,
-                                      std::string_view database, const StatementChunk& chunk) {
-    if (name.parts.size() != 1) return;
-    const TableKey key(name);
-    const auto owner = first_database_of_relation_.find(key);
-    if (owner == first_database_of_relation_.end()) {
-      if (creates) first_database_of_relation_.emplace(key, RelationOwner{std::string(database), kind});
-      return;
-    }
-    if (owner->second.database == database ||
-        !databases_told_.insert(key.text() + '\0' + std::string(database)).second) {
-      return;
-    }
-    add_early_finding(
-        relation_of_two_databases(kind, key.text(), database, owner->second.kind, owner->second.database), chunk);
+  // The database that creates a table or view of a name first owns the name
+  // in the one schema.
+  void note_owner_of_relation(const qsql::ObjectName& name, std::string_view kind, bool creates,
+                              std::string_view database) {
+    if (name.parts.size() != 1 || !creates) return;
+    first_database_of_relation_.try_emplace(TableKey(name), RelationOwner{std::string(database), kind});
   }
 
   static bool waits(const std::vector<const qsql::CreateTable*>& tables, const DatabaseSection& section) {
@@ -328,8 +422,6 @@ class FirstPass {
   };
   // Each table or view name of a database.
   std::unordered_map<TableKey, RelationOwner> first_database_of_relation_;
-  // Each name, with a database that named another's relation of that name.
-  std::unordered_set<std::string> databases_told_;
   Translation early_;
   WrittenTableEdits edits_{early_};
   std::vector<WaitingChunk> waiting_;

@@ -104,6 +104,14 @@ bool key_loads(const qsql::ForeignKeyConstraint& key, const qsql::ObjectName& ta
   return key_loads(key, key.name ? &*key.name : nullptr, key.columns, table, section, diagnostics);
 }
 
+bool references_standing_table(const qsql::ForeignKeyConstraint& key, const qsql::ObjectName& table,
+                               const DatabaseSection& section, std::vector<Diagnostic>& diagnostics) {
+  if (key.foreign_table.parts.size() != 1 || section.records.stands(key.foreign_table)) return true;
+  diagnostics.push_back(foreign_key_to_missing_table(key_label(key.name ? &*key.name : nullptr, key.columns),
+                                                     base_name_of(table), base_name_of(key.foreign_table)));
+  return false;
+}
+
 void defer_keys_not_yet_loadable(qsql::CreateTable& table, DatabaseSection& section, std::uint64_t line,
                                  std::vector<Diagnostic>& diagnostics) {
   std::erase_if(table.constraints, [&](qsql::TableConstraint& constraint) {
@@ -137,6 +145,11 @@ void adjust_added_foreign_keys(qsql::AlterTable& alter, DatabaseSection& section
     if (key == nullptr) return false;
     if (!names_nothing_lost(*key, key->name ? &*key->name : nullptr, key->columns, alter.name, section,
                              diagnostics)) {
+      return true;
+    }
+    // PostgreSQL refuses a second key of a name its table holds.
+    if (key->name && section.records.holds_undropped_key(alter.name, key->name->value)) {
+      diagnostics.push_back(foreign_key_still_standing(key->name->value, base_name_of(alter.name)));
       return true;
     }
     for (qsql::Ident& column : key->columns) section.records.respell(alter.name, column);

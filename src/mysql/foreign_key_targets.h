@@ -27,6 +27,13 @@ struct DatabaseSection;
 bool key_loads(const qsql::ForeignKeyConstraint& key, const qsql::ObjectName& table, const DatabaseSection& section,
                std::vector<Diagnostic>& diagnostics);
 
+// Whether the table the key of `table` references stands once the whole
+// section is read: a key written after every table that references a table
+// no statement of the section creates, or one a DROP TABLE dropped, would be
+// refused. A finding when it does not stand.
+bool references_standing_table(const qsql::ForeignKeyConstraint& key, const qsql::ObjectName& table,
+                               const DatabaseSection& section, std::vector<Diagnostic>& diagnostics);
+
 // Takes to the end of the section, at `line`, each key of the table that the
 // section does not yet show PostgreSQL can build: the key it references may be
 // added later. A key to a table that is lost, or to a column only an ALTER

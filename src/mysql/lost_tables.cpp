@@ -37,18 +37,8 @@ std::optional<std::string> LostTables::first_named_by(qsql::Statement& statement
 }
 
 std::optional<std::string> LostTables::first_read_by(qsql::Query& body) const {
-  const std::vector<ReadName> read = names_read_by(body);
-  // A common table of a WITH clause is named as a table is, and is none.
-  const auto common = [&](const TableKey& key) {
-    return std::any_of(read.begin(), read.end(), [&](const ReadName& name) {
-      return name.kind == ReadName::Kind::CommonTable && name.qualifier == key;
-    });
-  };
-  for (const ReadName& name : read) {
-    if (name.kind != ReadName::Kind::Table || !contains(*name.table)) continue;
-    const std::string base = base_name_of(*name.table);
-    if (name.table->parts.size() == 1 && common(TableKey(base))) continue;
-    return base;
+  for (const qsql::ObjectName* name : tables_read_by(body)) {
+    if (contains(*name)) return base_name_of(*name);
   }
   return std::nullopt;
 }

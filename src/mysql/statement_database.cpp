@@ -35,26 +35,6 @@ void for_each_own_name(qsql::Statement& statement, const Visit& visit) {
   }
 }
 
-// Calls `visit` with the name of every table the statement reads besides
-// its own: the tables its foreign keys reference, and those a view's body
-// reads, its common tables not.
-template <typename Visit>
-void for_each_read_name(qsql::Statement& statement, const Visit& visit) {
-  for_each_referenced_table_name(statement, visit);
-  auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statement.kind);
-  if (view == nullptr) return;
-  const std::vector<ReadName> read = names_read_by(*(*view)->query);
-  for (const ReadName& name : read) {
-    if (name.kind != ReadName::Kind::Table) continue;
-    const TableKey key(*name.table);
-    const bool common =
-        name.table->parts.size() == 1 && std::any_of(read.begin(), read.end(), [&](const ReadName& other) {
-          return other.kind == ReadName::Kind::CommonTable && other.qualifier == key;
-        });
-    if (!common) visit(*name.table);
-  }
-}
-
 }  // namespace
 
 SectionChoice read_in_section(std::vector<qsql::Statement>& statements, std::string_view current) {
@@ -72,15 +52,19 @@ SectionChoice read_in_section(std::vector<qsql::Statement>& statements, std::str
     });
   }
   if (choice.database == current) return choice;
+  // A view reads a name without a database in the database in use; a
+  // foreign key, in the database of its own table, which MySQL reads it in.
   for (qsql::Statement& statement : statements) {
-    for_each_read_name(statement, [&](qsql::ObjectName& name) {
-      if (name.parts.size() != 1) return;
+    auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statement.kind);
+    if (view == nullptr) continue;
+    for (qsql::ObjectName* name : tables_read_by(*(*view)->query)) {
+      if (name->parts.size() != 1) continue;
       if (current.empty()) {
-        if (!choice.across) choice.across.emplace(*first, DatabaseTable{base_name_of(name), {}});
-        return;
+        if (!choice.across) choice.across.emplace(*first, DatabaseTable{base_name_of(*name), {}});
+        continue;
       }
-      name.parts.insert(name.parts.begin(), qsql::ObjectNamePart{qsql::Ident{std::string(current), '`', {}}});
-    });
+      name->parts.insert(name->parts.begin(), qsql::ObjectNamePart{qsql::Ident{std::string(current), '`', {}}});
+    }
   }
   return choice;
 }

@@ -31,15 +31,16 @@ struct SectionChoice {
   std::string database;
   // Two tables the statements name, of two databases that no one section
   // reads together: their own tables of two databases, or an own table of
-  // one database and, without a database, a table of the database in use
-  // before any USE.
+  // one database and, without a database, a table a view reads of the
+  // database in use before any USE.
   std::optional<std::pair<DatabaseTable, DatabaseTable>> across;
 };
 
 // The section that reads `statements`, read in the section of `current`.
-// Where that is another database's, each table they reference without a
-// database (a foreign key's, a table a view reads) is written with
-// `current`, the database it belongs to, where that has a name.
+// Where that is another database's, each table a view reads without a
+// database is written with `current`, the database it belongs to, where
+// that has a name; a foreign key's stays the section's, as MySQL reads it in
+// the database of the key's own table.
 SectionChoice read_in_section(std::vector<qsql::Statement>& statements, std::string_view current);
 
 // The database of a name that a refused CREATE TABLE creates, as

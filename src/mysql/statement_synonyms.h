@@ -12,8 +12,9 @@ struct Statement;
 
 namespace qlint {
 
-// ALTER VIEW v AS ... replaces the view's definition, as CREATE OR REPLACE
-// VIEW does.
+// ALTER VIEW v AS ... replaces the view outright, its columns too: read as
+// DROP VIEW v and CREATE VIEW v AS ..., which PostgreSQL runs whatever the
+// columns become, where CREATE OR REPLACE VIEW keeps the old ones.
 void read_synonyms(std::vector<qsql::Statement>& statements);
 
 }  // namespace qlint

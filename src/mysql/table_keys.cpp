@@ -59,7 +59,7 @@ TableKeys::TableKeys(const qsql::CreateTable& table) {
   for (const qsql::ColumnDef& column : table.columns) {
     const ColumnKey key(column.name.value);
     add_column_keys(column.options, key);
-    if (is_serial(column.data_type)) unique_keys_.push_back(joined_key({key.text()}));
+    if (is_serial(column.data_type)) add_unique_key(joined_key({key.text()}), {});
   }
   for (const qsql::TableConstraint& constraint : table.constraints) add_table_key(constraint);
 }
@@ -68,22 +68,29 @@ void TableKeys::add_column_keys(const std::vector<qsql::ColumnOptionDef>& option
   for (const qsql::ColumnOptionDef& option : options) {
     if (qsql::holds_alternative<qsql::Box<qsql::PrimaryKeyConstraint>>(option.option.kind)) {
       primary_key_ = joined_key({column.text()});
-      unique_keys_.push_back(*primary_key_);
+      add_unique_key(*primary_key_, {});
     } else if (qsql::holds_alternative<qsql::Box<qsql::UniqueConstraint>>(option.option.kind)) {
-      unique_keys_.push_back(joined_key({column.text()}));
+      add_unique_key(joined_key({column.text()}), {});
     }
   }
 }
 
 void TableKeys::add_table_key(const qsql::TableConstraint& constraint) {
   std::optional<std::string> key;
+  std::string name;
   if (const auto* primary = qsql::get_if<qsql::PrimaryKeyConstraint>(&constraint.kind)) {
     key = key_of(primary->columns);
     primary_key_ = key;
   } else if (const auto* unique = qsql::get_if<qsql::UniqueConstraint>(&constraint.kind)) {
     key = key_of(unique->columns);
+    const std::optional<qsql::Ident>& named = unique->name ? unique->name : unique->index_name;
+    if (named) name = named->value;
   }
-  if (key) unique_keys_.push_back(std::move(*key));
+  if (key) add_unique_key(std::move(*key), std::move(name));
+}
+
+void TableKeys::add_unique_key(std::string columns, std::string name) {
+  unique_keys_.push_back(UniqueKey{std::move(columns), std::move(name)});
 }
 
 void TableKeys::add_keys(const qsql::AlterTable& alter) {
@@ -103,19 +110,35 @@ void TableKeys::rename_column(const ColumnKey& old, const ColumnKey& renamed) {
     std::replace(keys.begin(), keys.end(), old.text(), renamed.text());
     joined = joined_key(std::move(keys));
   };
-  for (std::string& unique : unique_keys_) rekey(unique);
+  for (UniqueKey& unique : unique_keys_) rekey(unique.columns);
   if (primary_key_) rekey(*primary_key_);
 }
 
-void TableKeys::drop_column(const ColumnKey& column) {
-  std::erase_if(unique_keys_, [&](const std::string& unique) { return holds_name(unique, column); });
+std::vector<std::string> TableKeys::drop_column(const ColumnKey& column) {
+  std::vector<std::string> narrowed;
+  std::erase_if(unique_keys_, [&](const UniqueKey& unique) {
+    if (!holds_name(unique.columns, column)) return false;
+    std::vector<std::string> columns = split_joined(unique.columns);
+    if (columns.size() > 1 && unique.columns != primary_key_) {
+      if (!unique.name.empty()) {
+        narrowed.push_back("`" + unique.name + "`");
+      } else {
+        std::string list;
+        for (const std::string& name : columns) list += (list.empty() ? "" : ", ") + name;
+        narrowed.push_back("(" + list + ")");
+      }
+    }
+    return true;
+  });
   if (primary_key_ && holds_name(*primary_key_, column)) primary_key_.reset();
+  return narrowed;
 }
 
 bool TableKeys::accepts(std::vector<std::string> columns) const {
   if (columns.empty()) return primary_key_.has_value();
   const std::string key = joined_key(std::move(columns));
-  return std::find(unique_keys_.begin(), unique_keys_.end(), key) != unique_keys_.end();
+  return std::any_of(unique_keys_.begin(), unique_keys_.end(),
+                     [&](const UniqueKey& unique) { return unique.columns == key; });
 }
 
 std::vector<ColumnKey> TableKeys::primary_key() const {

@@ -28,7 +28,10 @@ class TableKeys {
   // The column `old` is known as `renamed` in each of its keys.
   void rename_column(const ColumnKey& old, const ColumnKey& renamed);
   // With the column go the keys it was part of, as PostgreSQL drops them.
-  void drop_column(const ColumnKey& column);
+  // Returns each unique key but the primary key that held other columns
+  // too, which MySQL keeps on those: its name in backticks, or its columns in
+  // parentheses.
+  std::vector<std::string> drop_column(const ColumnKey& column);
 
   // Whether the table has a primary key or unique key on exactly these
   // columns (the primary key when there are none).
@@ -38,9 +41,15 @@ class TableKeys {
  private:
   void add_column_keys(const std::vector<qsql::ColumnOptionDef>& options, const ColumnKey& column);
   void add_table_key(const qsql::TableConstraint& constraint);
+  void add_unique_key(std::string columns, std::string name);
 
-  // Each key's column keys, sorted, joined by NUL.
-  std::vector<std::string> unique_keys_;
+  struct UniqueKey {
+    // The key's column keys, sorted, joined by NUL.
+    std::string columns;
+    // As the key names itself; empty for none.
+    std::string name;
+  };
+  std::vector<UniqueKey> unique_keys_;
   std::optional<std::string> primary_key_;
 };
 

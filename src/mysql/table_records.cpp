@@ -8,6 +8,7 @@
 #include "ast/data_type.h"
 #include "mysql/auto_increment.h"
 #include "mysql/column_types.h"
+#include "util/ascii.h"
 #include "util/variant.h"
 
 namespace qlint {
@@ -28,6 +29,8 @@ void TableRecords::declare(const qsql::CreateTable& table) {
   if (edited_ && edited_->table == key) edited_.reset();
   TableRecord& record = tables_[key];
   record.keys.emplace(table);
+  record.dropped = false;
+  record.undropped_foreign_keys.clear();
   record.columns.forget_declaration();
   const ColumnSpellings spellings(table);
   for (const qsql::ColumnDef& column : table.columns) {
@@ -58,6 +61,34 @@ TableRecord& TableRecords::create(const qsql::ObjectName& table) {
   record.translated = false;
   record.columns.forget_translation();
   return record;
+}
+
+void TableRecords::keep_refused_key_drops(const qsql::ObjectName& table,
+                                          const std::vector<qsql::AlterTableOperation>& operations) {
+  for (const qsql::AlterTableOperation& operation : operations) {
+    if (const auto* drop = qsql::get_if<qsql::AlterTableOperation::DropForeignKey>(&operation.kind)) {
+      at(table).undropped_foreign_keys.insert(qsql::ascii_lower(drop->name.value));
+    }
+  }
+}
+
+bool TableRecords::holds_undropped_key(const qsql::ObjectName& table, std::string_view key) const {
+  const TableRecord* record = find(table);
+  return record != nullptr && !record->undropped_foreign_keys.empty() &&
+         record->undropped_foreign_keys.contains(qsql::ascii_lower(key));
+}
+
+void TableRecords::drop_table(const qsql::ObjectName& table) {
+  if (TableRecord* record = find(table)) record->dropped = true;
+}
+
+std::vector<std::string> TableRecords::standing_tables() const {
+  std::vector<std::string> standing;
+  for (const auto& [table, record] : tables_) {
+    if (record.keys && !record.dropped) standing.push_back(table.text());
+  }
+  std::sort(standing.begin(), standing.end());
+  return standing;
 }
 
 TableRecord& TableRecords::at(const qsql::ObjectName& table) { return tables_[TableKey(table)]; }
@@ -117,18 +148,20 @@ void TableRecords::retype_column(const qsql::ObjectName& table, std::string_view
   }
 }
 
-void TableRecords::drop_column(const qsql::ObjectName& table, std::string_view column) {
+std::vector<std::string> TableRecords::drop_column(const qsql::ObjectName& table, std::string_view column) {
   TableRecord* record = find(table);
-  if (record == nullptr) return;
+  if (record == nullptr) return {};
   const ColumnKey key(column);
+  std::vector<std::string> narrowed;
   // A column the table lacks changes nothing, not even which table's names
   // are kept.
   ColumnRecord* dropped = record->columns.find(key);
   if (record->keys && dropped != nullptr && dropped->declared) {
     forget_spelling(names_of(TableKey(table), *record), *dropped);
-    record->keys->drop_column(key);
+    narrowed = record->keys->drop_column(key);
   }
   record->columns.forget(column);
+  return narrowed;
 }
 
 void TableRecords::rename_table(const qsql::ObjectName& table, const qsql::ObjectName& renamed) {
@@ -136,6 +169,11 @@ void TableRecords::rename_table(const qsql::ObjectName& table, const qsql::Objec
   const TableKey renamed_key(renamed);
   move_table_entry(tables_, key, renamed_key);
   if (edited_ && (edited_->table == key || edited_->table == renamed_key)) edited_.reset();
+}
+
+bool TableRecords::stands(const qsql::ObjectName& table) const {
+  const TableRecord* record = find(table);
+  return record != nullptr && record->keys && !record->dropped;
 }
 
 bool TableRecords::declares(const qsql::ObjectName& table) const {

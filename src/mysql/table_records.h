@@ -24,6 +24,7 @@
 
 namespace qsql {
 struct AlterTable;
+struct AlterTableOperation;
 struct ColumnDef;
 struct CreateTable;
 struct Ident;
@@ -48,6 +49,11 @@ struct TableRecord {
   // Set once a translated CREATE TABLE declared the table: an ALTER TABLE of
   // a table the section does not declare leaves its other marks alone.
   bool translated = false;
+  // A DROP TABLE dropped the table since its CREATE TABLE.
+  bool dropped = false;
+  // The foreign keys, in lower case, that an ALTER TABLE passed on
+  // untranslated drops: PostgreSQL still holds them.
+  std::unordered_set<std::string> undropped_foreign_keys;
   // In declared order: what a wildcard reads. Each column as the section
   // declares it and as the translation wrote it.
   TableColumns columns;
@@ -89,11 +95,27 @@ class TableRecords {
   void retype_column(const qsql::ObjectName& table, std::string_view column, const qsql::DataType& written,
                      const MysqlReading& reading);
   // With the column go the keys it was part of, as PostgreSQL drops them.
-  void drop_column(const qsql::ObjectName& table, std::string_view column);
+  // Returns the unique keys of other columns too that MySQL keeps on those
+  // (TableKeys::drop_column).
+  std::vector<std::string> drop_column(const qsql::ObjectName& table, std::string_view column);
+  // The foreign keys `operations` drop, where PostgreSQL refuses their
+  // statement: the table PostgreSQL holds keeps them.
+  void keep_refused_key_drops(const qsql::ObjectName& table, const std::vector<qsql::AlterTableOperation>& operations);
+  // Whether PostgreSQL still holds a foreign key of that name that MySQL
+  // dropped.
+  bool holds_undropped_key(const qsql::ObjectName& table, std::string_view key) const;
+  // A DROP TABLE drops the table, until a CREATE TABLE declares it again.
+  void drop_table(const qsql::ObjectName& table);
+  // The tables the section declares and has not dropped, by name, in byte
+  // order.
+  std::vector<std::string> standing_tables() const;
   // The table is found by the name RENAME TO gives it, with its columns and
   // keys, and no longer by the old.
   void rename_table(const qsql::ObjectName& table, const qsql::ObjectName& renamed);
 
+  // Whether the section declares the table, and no DROP TABLE dropped it
+  // since.
+  bool stands(const qsql::ObjectName& table) const;
   // Whether the section declares a table or view of that name before here,
   // matched as MySQL matches table names: byte for byte.
   bool declares(const qsql::ObjectName& table) const;

@@ -1,5 +1,7 @@
 #include "mysql/view_read_names.h"
 
+#include <algorithm>
+
 #include "ast/expr.h"
 #include "ast/query.h"
 #include "ast/select.h"
@@ -107,6 +109,22 @@ std::vector<ReadName> names_read_by(qsql::Query& body) {
     read.insert(read.end(), std::make_move_iterator(scope.names.begin()), std::make_move_iterator(scope.names.end()));
   }
   return read;
+}
+
+std::vector<qsql::ObjectName*> tables_read_by(qsql::Query& body) {
+  const std::vector<ReadName> read = names_read_by(body);
+  const auto common = [&](const TableKey& key) {
+    return std::any_of(read.begin(), read.end(), [&](const ReadName& name) {
+      return name.kind == ReadName::Kind::CommonTable && name.qualifier == key;
+    });
+  };
+  std::vector<qsql::ObjectName*> tables;
+  for (const ReadName& name : read) {
+    if (name.kind != ReadName::Kind::Table) continue;
+    if (name.table->parts.size() == 1 && common(TableKey(*name.table))) continue;
+    tables.push_back(name.table);
+  }
+  return tables;
 }
 
 }  // namespace qlint

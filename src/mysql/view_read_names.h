@@ -49,4 +49,8 @@ std::vector<ReadScope> scopes_of(qsql::Query& body);
 // The names the body reads from, in all its queries.
 std::vector<ReadName> names_read_by(qsql::Query& body);
 
+// The tables and views the body reads, as its FROM clauses name them; a
+// name without a database that a WITH clause gives a common table is none.
+std::vector<qsql::ObjectName*> tables_read_by(qsql::Query& body);
+
 }  // namespace qlint

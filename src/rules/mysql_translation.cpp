@@ -214,17 +214,56 @@ std::string database_phrase(std::string_view database) {
                           : fmt::format("database `{}`", database);
 }
 
-Diagnostic relation_of_two_databases(std::string_view kind, std::string_view name, std::string_view database,
-                                     std::string_view owner_kind, std::string_view owner_database) {
-  const std::string owner = qsql::ascii_lower(owner_kind);
+Diagnostic unique_key_dropped_with_column(std::string_view key, std::string_view table, std::string_view column) {
   return new_diagnostic(
-      RuleId::UnsupportedCreateDatabase, 0,
-      fmt::format("{} `{}` of {} has the name of {} `{}` of {}: the translation writes every database into one "
-                  "schema, so its statements act on the other database's {} (a DROP {} drops it).",
-                  kind, name, database_phrase(database), owner, name, database_phrase(owner_database), owner,
-                  qsql::ascii_upper(owner_kind)),
-      "Translate each database's dump on its own, into a database or schema of its own.",
+      RuleId::MysqlExpressionUnfaithful, 0,
+      fmt::format("UNIQUE key {} of table `{}` is dropped with column `{}`: MySQL keeps the key on its other "
+                  "columns, PostgreSQL drops the whole key with the column, and takes rows MySQL refuses as "
+                  "duplicates.",
+                  key, table, column),
+      "Add the UNIQUE key on the columns left by hand after the DROP COLUMN.", FixResult{FixResult::Unfixable{}});
+}
+
+Diagnostic foreign_key_still_standing(std::string_view key, std::string_view table) {
+  return new_diagnostic(
+      RuleId::ForeignKey, 0,
+      fmt::format("Foreign key `{}` of table `{}` was left out: PostgreSQL still holds the key of that name, as the "
+                  "ALTER TABLE that drops it was passed on untranslated (see the finding at its own statement), and "
+                  "would refuse a second.",
+                  key, table),
+      "Rewrite the DROP FOREIGN KEY as DROP CONSTRAINT by hand, then add this key.", FixResult{FixResult::Unfixable{}});
+}
+
+Diagnostic unwritten_column_drop_left_out(std::string_view column, std::string_view table) {
+  return new_diagnostic(
+      RuleId::ParseError, 0,
+      fmt::format("DROP COLUMN `{}` left out of ALTER TABLE `{}`: only an ALTER TABLE passed on untranslated makes "
+                  "the column, so the table PostgreSQL holds lacks it and would refuse the whole statement.",
+                  column, table),
+      "Nothing to do where that ALTER TABLE stays unwritten; rewrite both by hand otherwise.",
+      FixResult{FixResult::FixedWithWarning{fmt::format(
+          "The DROP of column `{}` was removed: PostgreSQL's table, like MySQL's after the drop, has no such column.",
+          column)}});
+}
+
+Diagnostic altered_view_keeps_columns(std::string_view view, std::string_view readers) {
+  return new_diagnostic(
+      RuleId::ParseError, 0,
+      fmt::format("ALTER VIEW `{}` written as CREATE OR REPLACE VIEW: views {} read it, so PostgreSQL keeps its "
+                  "columns and refuses the statement where MySQL's new body changes their names, types or order, or "
+                  "drops one.",
+                  view, readers),
+      "Drop the views that read it, replace it, and create them again by hand where its columns change.",
       FixResult{FixResult::Unfixable{}});
+}
+
+Diagnostic foreign_key_to_missing_table(std::string_view key, std::string_view table, std::string_view referenced) {
+  return new_diagnostic(
+      RuleId::ForeignKey, 0,
+      fmt::format("Foreign key {} of table `{}` was left out: it references table `{}`, which no statement of the "
+                  "script creates in its database (or a DROP TABLE dropped), so PostgreSQL would refuse it.",
+                  key, table, referenced),
+      fmt::format("Add the key by hand once table `{}` exists.", referenced), FixResult{FixResult::Unfixable{}});
 }
 
 Diagnostic foreign_key_to_other_database(std::string_view key, std::string_view table, std::string_view database,
@@ -256,6 +295,29 @@ Diagnostic left_out_with_lost_table(RuleId rule, std::string_view what, std::str
                   "finding at its own statement), so PostgreSQL would refuse it.",
                   what, lost),
       fmt::format("Write `{}` by hand in PostgreSQL's terms, then add this statement.", lost),
+      FixResult{FixResult::Unfixable{}});
+}
+
+Diagnostic left_out_with_displaced_table(RuleId rule, std::string_view what, std::string_view name,
+                                         std::string_view cause) {
+  return new_diagnostic(
+      rule, 0,
+      fmt::format("{} was left out: `{}` names another object in PostgreSQL than in MySQL here ({}), so PostgreSQL "
+                  "would act on that object or refuse the statement.",
+                  what, name, cause),
+      fmt::format("Write it by hand once `{}` is the same object in PostgreSQL as in MySQL.", name),
+      FixResult{FixResult::Unfixable{}});
+}
+
+Diagnostic database_drop_left_out(std::string_view database, std::string_view tables) {
+  return new_diagnostic(
+      RuleId::UnsupportedCreateDatabase, 0,
+      fmt::format("DROP DATABASE `{}` left out: a MySQL database is a part of the one schema the translation "
+                  "writes, never a PostgreSQL database to drop; {}.",
+                  database,
+                  tables.empty() ? std::string("no statement before it created a table of that database")
+                                 : fmt::format("MySQL drops its tables {} here, which PostgreSQL keeps", tables)),
+      "Drop by hand what is to go; statements after it that name a table it drops are left out.",
       FixResult{FixResult::Unfixable{}});
 }
 

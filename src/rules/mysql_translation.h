@@ -54,20 +54,37 @@ Diagnostic view_output_cut_renamed(std::string_view column, std::string_view vie
 // before any USE when `database` is empty.
 std::string database_phrase(std::string_view database);
 
-// A table or view (`kind` "Table" or "View") `name` that a statement of
-// database `database` names has the name of the table or view (`owner_kind`)
-// that database `owner_database` created earlier in the file, and the output
-// holds one namespace.
 // A table or view that takes, where it comes, a name PostgreSQL gave `made`
 // (what it made without a name) before it.
 Diagnostic name_made_by_postgres(std::string_view kind, std::string_view name, std::string_view made);
-Diagnostic relation_of_two_databases(std::string_view kind, std::string_view name, std::string_view database,
-                                     std::string_view owner_kind, std::string_view owner_database);
+
 // A foreign key left out of table `table` of database `database`: it
 // references `referenced` of database `other`, which the output has no place
 // for.
 Diagnostic foreign_key_to_other_database(std::string_view key, std::string_view table, std::string_view database,
                                          std::string_view referenced, std::string_view other);
+
+// A UNIQUE key of `table` (`key`, its name in backticks or its columns in
+// parentheses) that loses `column` to a DROP COLUMN: MySQL keeps it on its
+// other columns, PostgreSQL drops it whole.
+Diagnostic unique_key_dropped_with_column(std::string_view key, std::string_view table, std::string_view column);
+
+// A foreign key `key` of `table` left out: PostgreSQL still holds the key
+// of that name, as the ALTER TABLE that drops it was passed on untranslated.
+Diagnostic foreign_key_still_standing(std::string_view key, std::string_view table);
+// A DROP COLUMN of `column` of `table` taken out of its ALTER TABLE: only an
+// ALTER TABLE passed on untranslated made the column.
+Diagnostic unwritten_column_drop_left_out(std::string_view column, std::string_view table);
+
+// ALTER VIEW of `view`, written CREATE OR REPLACE VIEW: the views `readers`
+// (in backticks, joined by ", ") read it, and PostgreSQL drops no view
+// another reads.
+Diagnostic altered_view_keeps_columns(std::string_view view, std::string_view readers);
+
+// A foreign key (`key`, its name in backticks or its columns in
+// parentheses) of table `table` left out: it references `referenced`, which
+// no statement of the section creates, or one drops.
+Diagnostic foreign_key_to_missing_table(std::string_view key, std::string_view table, std::string_view referenced);
 
 // A foreign key left out of table `table`: PostgreSQL builds a key only to
 // columns that carry a primary key or unique constraint, and `referenced`'s
@@ -81,6 +98,14 @@ Diagnostic foreign_key_without_unique_target(std::string_view key, std::string_v
 // names it ("Foreign key `f` of table `t`", "Index `i` on table `t`", "View
 // `v`").
 Diagnostic left_out_with_lost_table(RuleId rule, std::string_view what, std::string_view lost);
+// A statement or foreign key (`what`) that names `name`, which stands for
+// another object in PostgreSQL than in MySQL, as `cause` says.
+Diagnostic left_out_with_displaced_table(RuleId rule, std::string_view what, std::string_view name,
+                                         std::string_view cause);
+// A DROP DATABASE or DROP SCHEMA of `database`, never written: `tables` are
+// the tables of its section MySQL drops, in backticks and joined by ", ",
+// empty for none.
+Diagnostic database_drop_left_out(std::string_view database, std::string_view tables);
 // A foreign key left out because it names a column the table PostgreSQL
 // holds lacks: `column` names it with why ("column `c` of table `t` (...)").
 Diagnostic left_out_with_unwritten_column(std::string_view what, std::string_view column);

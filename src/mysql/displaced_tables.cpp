@@ -1,0 +1,163 @@
+#include "mysql/displaced_tables.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "ast/alter_table.h"
+#include "ast/ast_statements.h"
+#include "ast/constraint.h"
+#include "ast/create_index.h"
+#include "ast/create_table.h"
+#include "mysql/table_names.h"
+#include "mysql/view_read_names.h"
+#include "rules/mysql_translation.h"
+#include "util/variant.h"
+
+namespace qlint {
+
+namespace {
+
+std::string key_label(const std::optional<qsql::Ident>& name, const std::vector<qsql::Ident>& columns) {
+  if (name) return fmt::format("`{}`", name->value);
+  std::string list;
+  for (const qsql::Ident& column : columns) list += (list.empty() ? "" : ", ") + column.value;
+  return "(" + list + ")";
+}
+
+}  // namespace
+
+void for_each_changed_table_name(qsql::Statement& statement,
+                                 const std::function<void(const qsql::ObjectName&)>& visit) {
+  for_each_own_table_name(statement, [&](qsql::ObjectName& name) { visit(name); });
+  if (auto* rename = qsql::get_if<qsql::Box<qsql::RenameTableStatement>>(&statement.kind)) {
+    for (qsql::RenameTable& renamed : (*rename)->renames) {
+      visit(renamed.old_name);
+      visit(renamed.new_name);
+    }
+  } else if (auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind)) {
+    for (const qsql::AlterTableOperation& operation : (*alter)->operations) {
+      if (const qsql::ObjectName* renamed = new_table_name(operation)) visit(*renamed);
+    }
+  }
+}
+
+void DisplacedTables::record(TableKey name, Displacement why) { names_.try_emplace(std::move(name), std::move(why)); }
+
+const Displacement* DisplacedTables::find(const TableKey& name) const {
+  if (names_.empty()) return nullptr;
+  const auto found = names_.find(name);
+  return found != names_.end() ? &found->second : nullptr;
+}
+
+const std::pair<const TableKey, Displacement>* DisplacedTables::first_named_by(qsql::Statement& statement) const {
+  const std::pair<const TableKey, Displacement>* first = nullptr;
+  const auto note = [&](const qsql::ObjectName& name) {
+    if (first != nullptr) return;
+    const auto found = names_.find(TableKey(name));
+    if (found != names_.end()) first = &*found;
+  };
+  for_each_changed_table_name(statement, note);
+  if (auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statement.kind)) {
+    for (const qsql::ObjectName* read : tables_read_by(*(*view)->query)) note(*read);
+  }
+  return first;
+}
+
+void DisplacedTables::take_out_keys(qsql::Statement& statement, std::vector<Diagnostic>& diagnostics) const {
+  const auto displaces = [&](const qsql::ForeignKeyConstraint& key, const std::string& what) {
+    const auto found = names_.find(TableKey(key.foreign_table));
+    if (found == names_.end()) return false;
+    diagnostics.push_back(left_out_with_displaced_table(RuleId::ForeignKey, what, found->first.text(),
+                                                        found->second.cause));
+    return true;
+  };
+  if (auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
+    const std::string base = base_name_of((*table)->name);
+    std::erase_if((*table)->constraints, [&](const qsql::TableConstraint& constraint) {
+      const auto* key = qsql::get_if<qsql::ForeignKeyConstraint>(&constraint.kind);
+      return key != nullptr &&
+             displaces(*key, fmt::format("Foreign key {} of table `{}`", key_label(key->name, key->columns), base));
+    });
+    for (qsql::ColumnDef& column : (*table)->columns) {
+      std::erase_if(column.options, [&](const qsql::ColumnOptionDef& option) {
+        const auto* key = qsql::get_if<qsql::Box<qsql::ForeignKeyConstraint>>(&option.option.kind);
+        return key != nullptr &&
+               displaces(**key, fmt::format("Foreign key ({}) of table `{}`", column.name.value, base));
+      });
+    }
+  } else if (auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind)) {
+    const std::string base = base_name_of((*alter)->name);
+    std::erase_if((*alter)->operations, [&](const qsql::AlterTableOperation& operation) {
+      const auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind);
+      const auto* key = add == nullptr ? nullptr : qsql::get_if<qsql::ForeignKeyConstraint>(&add->constraint.kind);
+      return key != nullptr &&
+             displaces(*key, fmt::format("Foreign key {} of table `{}`", key_label(key->name, key->columns), base));
+    });
+  }
+}
+
+void DisplacedTables::record_left_out(qsql::Statement& statement, std::string_view what) {
+  const std::string cause = fmt::format("{}, which would have made it what MySQL has, was left out", what);
+  std::vector<TableKey> changed;
+  for_each_changed_table_name(statement, [&](const qsql::ObjectName& name) { changed.emplace_back(name); });
+  for (TableKey& name : changed) record(std::move(name), Displacement{RuleId::ParseError, cause});
+}
+
+void DisplacedTables::leave_out_statements_naming(std::vector<qsql::Statement>& statements,
+                                                  std::vector<Diagnostic>& diagnostics) {
+  if (names_.empty()) return;
+  std::vector<qsql::Statement> kept;
+  kept.reserve(statements.size());
+  for (qsql::Statement& statement : statements) {
+    if (const auto* named = first_named_by(statement)) {
+      const std::string what = statement_naming_tables(statement);
+      diagnostics.push_back(
+          left_out_with_displaced_table(named->second.rule, what, named->first.text(), named->second.cause));
+      record_left_out(statement, what);
+      continue;
+    }
+    take_out_keys(statement, diagnostics);
+    kept.push_back(std::move(statement));
+  }
+  statements = std::move(kept);
+}
+
+void DisplacedTables::record_refused_renames(const std::vector<qsql::Statement>& statements) {
+  for (const qsql::Statement& statement : statements) {
+    const auto* rename = qsql::get_if<qsql::Box<qsql::RenameTableStatement>>(&statement.kind);
+    if (rename == nullptr) continue;
+    for (const qsql::RenameTable& renamed : (*rename)->renames) {
+      const std::string cause =
+          fmt::format("RENAME TABLE `{}` TO `{}`, which PostgreSQL refuses, renamed it in MySQL alone",
+                      dotted_name(renamed.old_name), dotted_name(renamed.new_name));
+      record(TableKey(renamed.old_name), Displacement{RuleId::ParseError, cause});
+      record(TableKey(renamed.new_name), Displacement{RuleId::ParseError, cause});
+    }
+  }
+}
+
+std::string statement_naming_tables(const qsql::Statement& statement) {
+  if (const auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statement.kind)) {
+    return fmt::format("View `{}`", base_name_of((*view)->name));
+  }
+  if (const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind)) {
+    return fmt::format("ALTER TABLE `{}`", base_name_of((*alter)->name));
+  }
+  if (const auto* index = qsql::get_if<qsql::Box<qsql::CreateIndex>>(&statement.kind)) {
+    const qsql::Ident* name = (*index)->name ? last_name_part(*(*index)->name) : nullptr;
+    return name == nullptr
+               ? fmt::format("An index on table `{}`", base_name_of((*index)->table_name))
+               : fmt::format("Index `{}` on table `{}`", name->value, base_name_of((*index)->table_name));
+  }
+  if (const auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
+    return fmt::format("Table `{}`", base_name_of((*table)->name));
+  }
+  if (const auto* drop = qsql::get_if<qsql::Box<qsql::Drop>>(&statement.kind)) {
+    return (*drop)->object_type == qsql::ObjectType::View ? "DROP VIEW" : "DROP TABLE";
+  }
+  return "RENAME TABLE";
+}
+
+}  // namespace qlint

@@ -1,0 +1,35 @@
+#pragma once
+
+// Which views of a section read each table or view. PostgreSQL keeps a
+// view's columns while another view reads it: it refuses to drop it, and to
+// replace it with other columns. MySQL does both and leaves the readers to
+// fail when read.
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "mysql/name_model.h"
+
+namespace qsql {
+struct ObjectName;
+}  // namespace qsql
+
+namespace qlint {
+
+class ViewReaders {
+ public:
+  // The view `view` reads `read`, and nothing it read before.
+  void record(const TableKey& view, const std::vector<qsql::ObjectName*>& read);
+  // The view is dropped: it reads nothing.
+  void drop(const TableKey& view);
+  // The views standing that read `view`, but itself, by name in byte order.
+  std::vector<std::string> readers_of(const TableKey& view) const;
+
+ private:
+  std::unordered_map<TableKey, std::unordered_set<TableKey>> readers_;
+  std::unordered_map<TableKey, std::vector<TableKey>> reads_;
+};
+
+}  // namespace qlint
