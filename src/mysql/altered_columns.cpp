@@ -27,6 +27,7 @@ void follow_rename(qsql::Ident& old, qsql::Ident& renamed, const qsql::ObjectNam
   const std::string declared_old = old.value;
   const std::string declared = renamed.value;
   report_moved_column(section.records.rename_column(table, declared_old, renamed), table, diagnostics);
+  section.foreign_keys.rename_column(table, declared_old, renamed);
   columns.respell(old);
   columns.forget(declared_old);
   columns.learn(declared, renamed);
@@ -66,6 +67,7 @@ void follow_column_changes(qsql::AlterTableOperation& operation, const qsql::Obj
   } else if (const qsql::ObjectName* new_name = new_table_name(operation)) {
     // The statements after name the table by its new name alone.
     section.records.rename_table(table, *new_name);
+    section.foreign_keys.rename_table(table, *new_name);
     section.identities.record_renamed_table(table, *new_name);
     const qsql::Ident* old_part = last_name_part(table);
     const qsql::Ident* new_part = last_name_part(*new_name);

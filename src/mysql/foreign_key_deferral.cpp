@@ -21,6 +21,19 @@ qsql::Statement add_constraint(const qsql::ObjectName& table, qsql::TableConstra
   return qsql::Statement{std::move(alter)};
 }
 
+qsql::AlterTable& alter_of(qsql::Statement& statement) { return *qsql::get<qsql::Box<qsql::AlterTable>>(statement.kind); }
+
+qsql::ForeignKeyConstraint& key_of(qsql::Statement& statement) {
+  auto& add = qsql::get<qsql::AlterTableOperation::AddConstraint>(alter_of(statement).operations.front().kind);
+  return qsql::get<qsql::ForeignKeyConstraint>(add.constraint.kind);
+}
+
+void rename_in(std::vector<qsql::Ident>& columns, const ColumnKey& column, const qsql::Ident& renamed) {
+  for (qsql::Ident& named : columns) {
+    if (ColumnKey(named.value) == column) named = renamed;
+  }
+}
+
 }  // namespace
 
 void ForeignKeyDeferral::record_created(const qsql::ObjectName& table) {
@@ -40,6 +53,9 @@ void ForeignKeyDeferral::take_forward_keys(qsql::CreateTable& table, std::size_t
     if (key == nullptr || TableKey(key->foreign_table) == own || created_before(TableKey(key->foreign_table))) {
       kept.push_back(std::move(constraint));
     } else {
+      const TableKey referenced(key->foreign_table);
+      naming_[own].push_back(deferred_.size());
+      if (referenced != own) naming_[referenced].push_back(deferred_.size());
       deferred_.push_back(
           Deferred{place, own, DeferredStatement{line, add_constraint(table.name, std::move(constraint))}});
     }
@@ -48,6 +64,12 @@ void ForeignKeyDeferral::take_forward_keys(qsql::CreateTable& table, std::size_t
 }
 
 void ForeignKeyDeferral::defer_key(const qsql::ObjectName& table, qsql::TableConstraint key, std::uint64_t line) {
+  const TableKey own(table);
+  naming_[own].push_back(deferred_.size());
+  if (const auto* foreign = qsql::get_if<qsql::ForeignKeyConstraint>(&key.kind)) {
+    const TableKey referenced(foreign->foreign_table);
+    if (referenced != own) naming_[referenced].push_back(deferred_.size());
+  }
   deferred_.push_back(Deferred{recorded_, TableKey(table), DeferredStatement{line, add_constraint(table, std::move(key))}});
 }
 
@@ -55,7 +77,45 @@ void ForeignKeyDeferral::drop_table(const qsql::ObjectName& table) {
   if (!deferred_.empty()) dropped_before_[TableKey(table)] = deferred_.size();
 }
 
+void ForeignKeyDeferral::rename_table(const qsql::ObjectName& table, const qsql::ObjectName& renamed) {
+  const TableKey key(table);
+  const TableKey renamed_key(renamed);
+  if (const auto created = created_.find(key); created != created_.end()) {
+    created_.try_emplace(renamed_key, created->second);
+  }
+  const auto naming = naming_.find(key);
+  if (naming == naming_.end() || key == renamed_key) return;
+  const std::vector<std::size_t> places = std::move(naming->second);
+  naming_.erase(naming);
+  std::vector<std::size_t>& renamed_places = naming_[renamed_key];
+  for (const std::size_t place : places) {
+    Deferred& deferred = deferred_[place];
+    if (deferred.table == key) {
+      deferred.table = renamed_key;
+      alter_of(deferred.statement.statement).name = renamed;
+    }
+    qsql::ForeignKeyConstraint& foreign = key_of(deferred.statement.statement);
+    if (TableKey(foreign.foreign_table) == key) foreign.foreign_table = renamed;
+    renamed_places.push_back(place);
+  }
+}
+
+void ForeignKeyDeferral::rename_column(const qsql::ObjectName& table, std::string_view column,
+                                       const qsql::Ident& renamed) {
+  const TableKey key(table);
+  const auto naming = naming_.find(key);
+  if (naming == naming_.end()) return;
+  const ColumnKey old(column);
+  for (const std::size_t place : naming->second) {
+    Deferred& deferred = deferred_[place];
+    qsql::ForeignKeyConstraint& foreign = key_of(deferred.statement.statement);
+    if (deferred.table == key) rename_in(foreign.columns, old, renamed);
+    if (TableKey(foreign.foreign_table) == key) rename_in(foreign.referred_columns, old, renamed);
+  }
+}
+
 std::vector<DeferredStatement> ForeignKeyDeferral::take_statements() {
+  naming_.clear();
   if (!dropped_before_.empty()) {
     std::vector<Deferred> kept;
     kept.reserve(deferred_.size());

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -51,6 +52,12 @@ class ForeignKeyDeferral {
   // whose columns may be others.
   void drop_table(const qsql::ObjectName& table);
 
+  // The keys taken so far are written where every statement of the section
+  // has run: a table or column renamed since is named by its new name, on
+  // either side of the key. `renamed` is the column as the rename writes it.
+  void rename_table(const qsql::ObjectName& table, const qsql::ObjectName& renamed);
+  void rename_column(const qsql::ObjectName& table, std::string_view column, const qsql::Ident& renamed);
+
   // The ALTER TABLE statements for the keys taken, in input order, each at the
   // line of its table.
   std::vector<DeferredStatement> take_statements();
@@ -66,6 +73,9 @@ class ForeignKeyDeferral {
   std::unordered_map<TableKey, std::size_t> created_;
   std::size_t recorded_ = 0;
   std::vector<Deferred> deferred_;
+  // By each table a key taken names, its own or the one it references, the
+  // places of those keys: a rename costs the keys it touches.
+  std::unordered_map<TableKey, std::vector<std::size_t>> naming_;
   // For each table dropped, how many keys were deferred when it last was:
   // those of its keys before that count are gone with it.
   std::unordered_map<TableKey, std::size_t> dropped_before_;
