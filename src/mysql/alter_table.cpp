@@ -14,6 +14,8 @@
 #include "ast/ast_statements.h"
 #include "ast/constraint.h"
 #include "mysql/altered_columns.h"
+#include "mysql/auto_increment.h"
+#include "mysql/column_findings.h"
 #include "mysql/character_sets.h"
 #include "mysql/column_classes.h"
 #include "mysql/column_defaults.h"
@@ -255,6 +257,18 @@ bool drops_written_columns(qsql::AlterTableOperation& operation, const qsql::Obj
   return !dropped->column_names.empty();
 }
 
+// An unsigned BIGINT column that a foreign key of the statement takes to an
+// identity is written with the identity's BIGINT: NUMERIC, its own mapping,
+// cannot reference it.
+void take_identity_type(qsql::ColumnDef& column, const qsql::ObjectName& table, const IdentityColumns& identities,
+                        std::vector<Diagnostic>& diagnostics) {
+  if (!qsql::holds_alternative<qsql::DataType::BigIntUnsigned>(column.data_type.kind)) return;
+  const std::string* target = identities.key_target(table, column.name.value);
+  if (target == nullptr) return;
+  column.data_type = qsql::DataType{qsql::DataType::BigInt{}};
+  diagnostics.push_back(unsigned_matched_to_identity(column.name.value, *target));
+}
+
 // Each operation word once, joined by ", ".
 void note_once(std::string& words, std::string_view word) {
   if (word.empty() || words.find(word) != std::string::npos) return;
@@ -267,7 +281,8 @@ void note_once(std::string& words, std::string_view word) {
 // PostgreSQL reads ADD KEY k (a) as a column named key of a type k, and has
 // no ADD INDEX: each such key is taken out of the statement.
 std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, DatabaseSection& section,
-                                                   std::vector<Diagnostic>& diagnostics) {
+                                                   std::vector<Diagnostic>& diagnostics,
+                                                   ColumnFindings& column_findings) {
   const std::string base_name = base_name_of(alter.name);
   const bool translated =
       std::none_of(alter.operations.begin(), alter.operations.end(),
@@ -291,7 +306,13 @@ std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, Data
     note_once(untranslated, mysql_only_operation(operation));
     auto* added = qsql::get_if<qsql::AlterTableOperation::AddColumn>(&operation.kind);
     const std::uint64_t bit_bytes = added != nullptr ? bit_byte_count(added->column_def.data_type) : 0;
+    const std::size_t first_finding = diagnostics.size();
+    const bool unsigned_bigint = added != nullptr &&
+                                 qsql::holds_alternative<qsql::DataType::BigIntUnsigned>(added->column_def.data_type.kind) &&
+                                 !has_auto_increment(added->column_def.options);
+    const std::string added_name = added != nullptr ? added->column_def.name.value : std::string();
     if (added != nullptr) {
+      take_identity_type(added->column_def, alter.name, section.identities, diagnostics);
       section.unordered_columns.record_added(alter.name, added->column_def);
       drop_unordered_column_keys(added->column_def, context.base_name, diagnostics);
     }
@@ -303,6 +324,10 @@ std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, Data
     if (!keeps_set_default(operation, read, section.column_types, alter.name, diagnostics)) continue;
     if (translated && !drops_written_columns(operation, alter.name, columns, section, diagnostics)) continue;
     follow_column_changes(operation, alter.name, reading, translated, columns, section, diagnostics);
+    if (added != nullptr) column_findings.record(added_name, first_finding, diagnostics);
+    if (unsigned_bigint && qsql::holds_alternative<qsql::DataType::Numeric>(added->column_def.data_type.kind)) {
+      section.records.mark_plain_unsigned_bigint(alter.name, added_name);
+    }
     if (renames_onto_itself(operation)) continue;
     auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind);
     if (add == nullptr || translate_table_constraint(add->constraint, context, lifted)) {

@@ -13,6 +13,7 @@ struct Statement;
 
 namespace qlint {
 
+class ColumnFindings;
 struct DatabaseSection;
 
 // Translates each key the statement adds as the same key inside a CREATE
@@ -28,7 +29,9 @@ struct DatabaseSection;
 // it: each operation after the first follows as an ALTER TABLE of its own,
 // before the lifted indexes. A RENAME COLUMN to the name PostgreSQL knows the
 // column by already leaves. The statement may be left with no operation.
+// The findings about each added column are recorded in `column_findings`.
 std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, DatabaseSection& section,
-                                                   std::vector<Diagnostic>& diagnostics);
+                                                   std::vector<Diagnostic>& diagnostics,
+                                                   ColumnFindings& column_findings);
 
 }  // namespace qlint

@@ -85,6 +85,19 @@ struct Rewritten {
   std::vector<qsql::Statement> lifted;
 };
 
+// The unsigned BIGINT columns the statement adds, which a key to an identity
+// added later may retype, by their MySQL names.
+std::vector<std::string> added_unsigned_bigints(const qsql::AlterTable& alter) {
+  std::vector<std::string> columns;
+  for (const qsql::AlterTableOperation& operation : alter.operations) {
+    const auto* added = qsql::get_if<qsql::AlterTableOperation::AddColumn>(&operation.kind);
+    if (added != nullptr && qsql::holds_alternative<qsql::DataType::BigIntUnsigned>(added->column_def.data_type.kind)) {
+      columns.push_back(added->column_def.name.value);
+    }
+  }
+  return columns;
+}
+
 // An ALTER TABLE whose every operation was a key that left it: nothing of it
 // remains to be written.
 bool emptied(const qsql::AlterTable& alter) { return alter.operations.empty(); }
@@ -122,7 +135,7 @@ Rewritten rewritten(qsql::Statement& statement, std::uint64_t line, std::size_t&
   } else if (auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind)) {
     // Keys PostgreSQL cannot build leave before the rest is split up.
     adjust_added_foreign_keys(**alter, section, line, out.diagnostics);
-    std::vector<qsql::Statement> lifted = translate_alter_table(**alter, section, out.diagnostics);
+    std::vector<qsql::Statement> lifted = translate_alter_table(**alter, section, out.diagnostics, column_findings);
     return {!emptied(**alter), std::move(lifted)};
   } else if (auto* index = qsql::get_if<qsql::Box<qsql::CreateIndex>>(&statement.kind)) {
     const IndexSection read{section.names,        section.records,
@@ -205,6 +218,14 @@ void translate_statement(qsql::Statement statement, const StatementChunk& source
     if (created) section.lost.record(std::move(*created));
     return;
   }
+  // The table an ALTER TABLE changes, by its MySQL name, and the unsigned
+  // BIGINT columns it adds.
+  std::optional<qsql::ObjectName> altered;
+  std::vector<std::string> added_unsigned;
+  if (const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind)) {
+    altered = (*alter)->name;
+    added_unsigned = added_unsigned_bigints(**alter);
+  }
   const StatementId statement_id = out.begin_statement();
   section.names.begin_statement(statement_id);
   if (reads_pipes_as_or(statement, source.text.view())) out.diagnostics.push_back(pipes_read_as_or());
@@ -219,6 +240,11 @@ void translate_statement(qsql::Statement statement, const StatementChunk& source
   }
   place_findings(out.diagnostics, mark, source.line, source.text);
   append_rendered(statements, source.line, source.text, out);
+  for (const std::string& column : added_unsigned) {
+    if (section.records.is_plain_unsigned_bigint(*altered, column)) {
+      section.written_tables.record_added_column(*altered, column, WrittenTable{statement_id, column_findings});
+    }
+  }
   if (!created) return;
   // A table's lifted indexes and left-out keys leave it standing; a column
   // kept as written does not, nor does anything unfixable in a view.

@@ -1,8 +1,10 @@
 #include "mysql/create_table.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -63,8 +65,8 @@ IdentityTargets identity_targets(const qsql::CreateTable& table, const IdentityC
   IdentityTargets targets;
   for_each_foreign_pair(table, [&](const std::string& column, const qsql::ForeignKeyConstraint& key,
                                    const std::string& referred) {
-    if (identities.contains(key.foreign_table, referred)) {
-      targets.emplace(ColumnKey(column), TableKey(key.foreign_table).text() + "." + referred);
+    if (std::optional<std::string> target = identities.bigint_source(key.foreign_table, referred)) {
+      targets.emplace(ColumnKey(column), std::move(*target));
     }
   });
   for (const qsql::ColumnDef& column : table.columns) {
@@ -162,7 +164,7 @@ bool translation_settled(const qsql::CreateTable& table, const IdentityColumns& 
   bool settled = true;
   for_each_foreign_pair(table, [&](const std::string& column, const qsql::ForeignKeyConstraint& key,
                                    const std::string& referred) {
-    if (settled && !identities.contains(key.foreign_table, referred) && may_take_identity_type(table, column)) {
+    if (settled && !identities.bigint_source(key.foreign_table, referred) && may_take_identity_type(table, column)) {
       settled = false;
     }
   });

@@ -178,11 +178,14 @@ class FirstPass {
   }
 
   // A key that ALTER TABLE adds counts from the statement on, for every
-  // foreign key still to be checked.
+  // foreign key still to be checked; so does a unique index, to say why a
+  // key over it is left out.
   static void record_added_keys(const std::vector<qsql::Statement>& statements, DatabaseSection& section) {
     for (const qsql::Statement& statement : statements) {
       if (const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind)) {
         section.records.add_keys(**alter);
+      } else if (const auto* index = qsql::get_if<qsql::Box<qsql::CreateIndex>>(&statement.kind)) {
+        section.records.add_unique_index(**index);
       }
     }
   }

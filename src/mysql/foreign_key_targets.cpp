@@ -91,6 +91,12 @@ bool key_loads(const qsql::ForeignKeyConstraint& key, const qsql::Ident* name,
     return false;
   }
   if (section.records.accepts_key(key.foreign_table, key.referred_columns)) return true;
+  if (const std::string* index = section.records.unique_index_on(key.foreign_table, key.referred_columns)) {
+    diagnostics.push_back(foreign_key_over_async_index(key_label(name, columns), base_name_of(table),
+                                                       base_name_of(key.foreign_table),
+                                                       column_list(key.referred_columns), *index));
+    return false;
+  }
   diagnostics.push_back(foreign_key_without_unique_target(key_label(name, columns), base_name_of(table),
                                                           base_name_of(key.foreign_table),
                                                           column_list(key.referred_columns)));

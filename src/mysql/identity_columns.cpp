@@ -1,5 +1,7 @@
 #include "mysql/identity_columns.h"
 
+#include <algorithm>
+
 #include "ast/alter_table.h"
 #include "ast/ast_statements.h"
 #include "ast/create_table.h"
@@ -16,11 +18,35 @@ TableColumnKey entry(const qsql::ObjectName& table, std::string_view column) {
   return TableColumnKey{TableKey(table), ColumnKey(column)};
 }
 
+// An unsigned BIGINT column that no AUTO_INCREMENT makes an identity.
+bool plain_unsigned_bigint(const qsql::ColumnDef& column) {
+  return qsql::holds_alternative<qsql::DataType::BigIntUnsigned>(column.data_type.kind) &&
+         !has_auto_increment(column.options);
+}
+
 }  // namespace
 
 void IdentityColumns::record(const qsql::CreateTable& table) {
+  const auto link = [&](std::string_view column, const qsql::ForeignKeyConstraint& key, std::size_t at) {
+    if (at < key.referred_columns.size()) {
+      references_.try_emplace(entry(table.name, column), entry(key.foreign_table, key.referred_columns[at].value));
+    }
+  };
   for (const qsql::ColumnDef& column : table.columns) {
     if (is_auto_increment_column(column)) record_column(table.name, column.name.value);
+    if (!plain_unsigned_bigint(column)) continue;
+    for (const qsql::ColumnOptionDef& option : column.options) {
+      if (const auto* key = qsql::get_if<qsql::Box<qsql::ForeignKeyConstraint>>(&option.option.kind)) {
+        link(column.name.value, **key, 0);
+      }
+    }
+    for (const qsql::TableConstraint& constraint : table.constraints) {
+      const auto* key = qsql::get_if<qsql::ForeignKeyConstraint>(&constraint.kind);
+      if (key == nullptr) continue;
+      for (std::size_t at = 0; at < key->columns.size(); ++at) {
+        if (ColumnKey(key->columns[at].value) == ColumnKey(column.name.value)) link(column.name.value, *key, at);
+      }
+    }
   }
 }
 
@@ -56,6 +82,33 @@ bool IdentityColumns::contains(const qsql::ObjectName& table, std::string_view c
   return entries_.contains(entry(table, column));
 }
 
+std::optional<std::string> IdentityColumns::bigint_source(const qsql::ObjectName& table,
+                                                          std::string_view column) const {
+  if (contains(table, column)) return TableKey(table).text() + "." + std::string(column);
+  TableColumnKey at = entry(table, column);
+  // A chain of keys may close on itself; it is no longer than the links.
+  for (std::size_t steps = 0; steps <= references_.size(); ++steps) {
+    if (entries_.contains(at)) return at.table.text() + "." + at.column.text();
+    if (const auto target = key_targets_.find(at); target != key_targets_.end()) return target->second;
+    const auto next = references_.find(at);
+    if (next == references_.end()) break;
+    at = next->second;
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+bool adds_plain_unsigned_bigint(const qsql::AlterTable& alter, std::string_view column) {
+  return std::any_of(alter.operations.begin(), alter.operations.end(), [&](const qsql::AlterTableOperation& operation) {
+    const auto* added = qsql::get_if<qsql::AlterTableOperation::AddColumn>(&operation.kind);
+    return added != nullptr && ColumnKey(added->column_def.name.value) == ColumnKey(column) &&
+           plain_unsigned_bigint(added->column_def);
+  });
+}
+
+}  // namespace
+
 void record_keys_added_later(const std::vector<qsql::Statement>& statements, const TableRecords& tables,
                              IdentityColumns& identities, const RetypeToIdentity& retype) {
   for (const qsql::Statement& statement : statements) {
@@ -66,16 +119,20 @@ void record_keys_added_later(const std::vector<qsql::Statement>& statements, con
       const auto* key = add == nullptr ? nullptr : qsql::get_if<qsql::ForeignKeyConstraint>(&add->constraint.kind);
       if (key == nullptr) continue;
       for (std::size_t at = 0; at < key->columns.size() && at < key->referred_columns.size(); ++at) {
-        const std::string& referred = key->referred_columns[at].value;
-        if (!identities.contains(key->foreign_table, referred)) continue;
+        std::optional<std::string> target =
+            identities.bigint_source(key->foreign_table, key->referred_columns[at].value);
+        if (!target) continue;
+        // A column the statement adds is written with the identity's type
+        // as the statement is translated.
+        const std::string& column = key->columns[at].value;
+        const bool added_here = adds_plain_unsigned_bigint(**alter, column);
         // An identity itself, declared so or restated by MODIFY, is BIGINT already.
-        if (!tables.is_plain_unsigned_bigint((*alter)->name, key->columns[at].value) ||
-            identities.contains((*alter)->name, key->columns[at].value)) {
+        if ((!added_here && !tables.is_plain_unsigned_bigint((*alter)->name, column)) ||
+            identities.contains((*alter)->name, column)) {
           continue;
         }
-        std::string target = TableKey(key->foreign_table).text() + "." + referred;
-        if (identities.record_key_target((*alter)->name, key->columns[at].value, target)) {
-          retype((*alter)->name, key->columns[at], target);
+        if (identities.record_key_target((*alter)->name, column, *target) && !added_here) {
+          retype((*alter)->name, key->columns[at], *target);
         }
       }
     }

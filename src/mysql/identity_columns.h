@@ -8,6 +8,7 @@
 // gathered from the whole file before any table is translated.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -27,7 +28,8 @@ namespace qlint {
 
 class IdentityColumns {
  public:
-  // Records the AUTO_INCREMENT columns of the table as MySQL wrote it.
+  // Records the AUTO_INCREMENT columns of the table as MySQL wrote it, and
+  // what each of its unsigned BIGINT columns references.
   void record(const qsql::CreateTable& table);
 
   // A column given AUTO_INCREMENT after its table (ALTER TABLE ... MODIFY).
@@ -53,11 +55,20 @@ class IdentityColumns {
   // The identity such a key takes the column to, or null.
   const std::string* key_target(const qsql::ObjectName& table, std::string_view column) const;
 
+  // The identity ("table.column") whose BIGINT a key from an unsigned BIGINT
+  // column to `column` of `table` takes: the column itself where it is an
+  // identity, or the identity its own key takes it to, through a chain of
+  // such keys (`c.bid` to `b.aid` to the identity `a.id`); none for another.
+  std::optional<std::string> bigint_source(const qsql::ObjectName& table, std::string_view column) const;
+
  private:
   std::unordered_set<TableColumnKey> entries_;
   // By table, its identity columns by each name they had.
   std::unordered_map<TableKey, std::vector<ColumnKey>> tables_;
   std::unordered_map<TableColumnKey, std::string> key_targets_;
+  // Each unsigned BIGINT column that is no identity, with the column its
+  // table's own foreign key references: a link of a chain.
+  std::unordered_map<TableColumnKey, TableColumnKey> references_;
 };
 
 class TableRecords;

@@ -40,18 +40,23 @@ bool replace_tokens(std::string& sql, const Find& find) {
 }
 
 // Tracks the depth of parentheses token by token; a column's declaration is
-// its name right after the table's "(" or a ",", at the first depth.
+// its name right after the table's "(" or a ",", at the first depth, or an
+// ALTER TABLE's after ADD or ADD COLUMN.
 class ColumnDeclarations {
  public:
   bool declares_at(const std::vector<const qsql::TokenWithSpan*>& words, std::size_t at, std::string_view column) {
     const qsql::Token& token = words[at]->token;
     if (token.kind == qsql::TokenKind::LParen) ++depth_;
     if (token.kind == qsql::TokenKind::RParen && depth_ > 0) --depth_;
-    if (depth_ != 1 || at == 0) return false;
+    if (at == 0) return false;
     const qsql::Token& before = words[at - 1]->token;
     const std::optional<qsql::Word> name = token.word();
-    return name && name->value == column &&
-           (before.kind == qsql::TokenKind::LParen || before.kind == qsql::TokenKind::Comma);
+    if (!name || name->value != column) return false;
+    if (depth_ == 0) {
+      return before.is_keyword(qsql::Keyword::ADD) ||
+             (before.is_keyword(qsql::Keyword::COLUMN) && at > 1 && words[at - 2]->token.is_keyword(qsql::Keyword::ADD));
+    }
+    return depth_ == 1 && (before.kind == qsql::TokenKind::LParen || before.kind == qsql::TokenKind::Comma);
   }
 
  private:

@@ -14,7 +14,8 @@ namespace qlint {
 bool rename_written_index(std::string& sql, std::string_view old_name, std::string_view new_name);
 
 // Writes BIGINT for the NUMERIC(p,s) type of column `column` (its name as rendered)
-// in the rendered CREATE TABLE `sql`; false when it declares no such column.
+// in the rendered CREATE TABLE or ALTER TABLE ... ADD COLUMN `sql`; false when
+// it declares no such column.
 bool retype_numeric_column_to_bigint(std::string& sql, std::string_view column);
 
 // Writes `definition` for the declaration of column `column` (its name as

@@ -4,6 +4,7 @@
 
 #include "ast/alter_table.h"
 #include "ast/ast_statements.h"
+#include "ast/create_index.h"
 #include "ast/create_table.h"
 #include "ast/data_type.h"
 #include "mysql/auto_increment.h"
@@ -103,6 +104,10 @@ void TableKeys::add_keys(const qsql::AlterTable& alter) {
   }
 }
 
+void TableKeys::add_unique_index(const qsql::CreateIndex& index, std::string name) {
+  if (std::optional<std::string> key = key_of(index.columns)) unique_indexes_.emplace_back(std::move(*key), std::move(name));
+}
+
 void TableKeys::rename_column(const ColumnKey& old, const ColumnKey& renamed) {
   const auto rekey = [&](std::string& joined) {
     if (!holds_name(joined, old)) return;
@@ -111,6 +116,7 @@ void TableKeys::rename_column(const ColumnKey& old, const ColumnKey& renamed) {
     joined = joined_key(std::move(keys));
   };
   for (UniqueKey& unique : unique_keys_) rekey(unique.columns);
+  for (auto& [unique, name] : unique_indexes_) rekey(unique);
   if (primary_key_) rekey(*primary_key_);
 }
 
@@ -130,6 +136,7 @@ std::vector<std::string> TableKeys::drop_column(const ColumnKey& column) {
     }
     return true;
   });
+  std::erase_if(unique_indexes_, [&](const auto& unique) { return holds_name(unique.first, column); });
   if (primary_key_ && holds_name(*primary_key_, column)) primary_key_.reset();
   return narrowed;
 }
@@ -139,6 +146,14 @@ bool TableKeys::accepts(std::vector<std::string> columns) const {
   const std::string key = joined_key(std::move(columns));
   return std::any_of(unique_keys_.begin(), unique_keys_.end(),
                      [&](const UniqueKey& unique) { return unique.columns == key; });
+}
+
+const std::string* TableKeys::unique_index_on(std::vector<std::string> columns) const {
+  if (columns.empty()) return nullptr;
+  const std::string key = joined_key(std::move(columns));
+  const auto found = std::find_if(unique_indexes_.begin(), unique_indexes_.end(),
+                                  [&](const auto& unique) { return unique.first == key; });
+  return found == unique_indexes_.end() ? nullptr : &found->second;
 }
 
 std::vector<ColumnKey> TableKeys::primary_key() const {

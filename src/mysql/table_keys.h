@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mysql/name_model.h"
@@ -13,6 +14,7 @@
 namespace qsql {
 struct AlterTable;
 struct ColumnOptionDef;
+struct CreateIndex;
 struct CreateTable;
 struct TableConstraint;
 }  // namespace qsql
@@ -25,6 +27,10 @@ class TableKeys {
   // The PRIMARY KEY and UNIQUE keys an ALTER TABLE adds, which a foreign key
   // may reference as one its CREATE TABLE declares.
   void add_keys(const qsql::AlterTable& alter);
+  // A UNIQUE index CREATE UNIQUE INDEX makes, named `index`: PostgreSQL
+  // takes a foreign key over one, but the index is written ASYNC, built in
+  // the background, and cannot serve a key added as it is built.
+  void add_unique_index(const qsql::CreateIndex& index, std::string name);
   // The column `old` is known as `renamed` in each of its keys.
   void rename_column(const ColumnKey& old, const ColumnKey& renamed);
   // With the column go the keys it was part of, as PostgreSQL drops them.
@@ -37,6 +43,8 @@ class TableKeys {
   // columns (the primary key when there are none).
   bool accepts(std::vector<std::string> columns) const;
   std::vector<ColumnKey> primary_key() const;
+  // The name of a unique index on exactly these columns, or null.
+  const std::string* unique_index_on(std::vector<std::string> columns) const;
 
  private:
   void add_column_keys(const std::vector<qsql::ColumnOptionDef>& options, const ColumnKey& column);
@@ -51,6 +59,8 @@ class TableKeys {
   };
   std::vector<UniqueKey> unique_keys_;
   std::optional<std::string> primary_key_;
+  // Each unique index's column keys, as above, and its name.
+  std::vector<std::pair<std::string, std::string>> unique_indexes_;
 };
 
 }  // namespace qlint

@@ -4,6 +4,7 @@
 
 #include "ast/alter_table.h"
 #include "ast/column.h"
+#include "ast/create_index.h"
 #include "ast/create_table.h"
 #include "ast/data_type.h"
 #include "mysql/auto_increment.h"
@@ -54,6 +55,12 @@ void TableRecords::declare_view(const qsql::ObjectName& view, const std::vector<
 void TableRecords::add_keys(const qsql::AlterTable& alter) {
   TableRecord* record = find(alter.name);
   if (record != nullptr && record->keys) record->keys->add_keys(alter);
+}
+
+void TableRecords::add_unique_index(const qsql::CreateIndex& index) {
+  TableRecord* record = find(index.table_name);
+  if (record == nullptr || !record->keys || !index.unique) return;
+  record->keys->add_unique_index(index, index.name ? dotted_name(*index.name) : std::string());
 }
 
 TableRecord& TableRecords::create(const qsql::ObjectName& table) {
@@ -113,6 +120,12 @@ std::optional<MovedColumn> TableRecords::add_column(const qsql::ObjectName& tabl
   const ColumnKey key(column.name.value);
   if (names.keys.contains(key)) return std::nullopt;
   return spell_new_column(names, record.columns.at(key), column.name);
+}
+
+void TableRecords::mark_plain_unsigned_bigint(const qsql::ObjectName& table, std::string_view column) {
+  TableRecord* record = find(table);
+  ColumnRecord* added = record == nullptr ? nullptr : record->columns.find(ColumnKey(column));
+  if (added != nullptr && added->declared) added->plain_unsigned_bigint = true;
 }
 
 std::optional<MovedColumn> TableRecords::rename_column(const qsql::ObjectName& table, std::string_view old,
@@ -185,15 +198,25 @@ bool TableRecords::declares(const qsql::ObjectName& table) const {
 bool TableRecords::accepts_key(const qsql::ObjectName& table, const std::vector<qsql::Ident>& columns) const {
   const TableRecord* record = declared(table);
   if (record == nullptr) return true;
+  return record->keys->accepts(column_keys(*record, columns));
+}
+
+const std::string* TableRecords::unique_index_on(const qsql::ObjectName& table,
+                                                 const std::vector<qsql::Ident>& columns) const {
+  const TableRecord* record = declared(table);
+  return record == nullptr ? nullptr : record->keys->unique_index_on(column_keys(*record, columns));
+}
+
+std::vector<std::string> TableRecords::column_keys(const TableRecord& record, const std::vector<qsql::Ident>& columns) {
   std::vector<std::string> keys;
   for (const qsql::Ident& column : columns) {
-    const auto& all = record->columns.records();
+    const auto& all = record.columns.records();
     const auto written = std::find_if(all.begin(), all.end(), [&](const ColumnRecord& known) {
       return known.declared && !known.spelling.empty() && known.spelling == column.value;
     });
     keys.push_back(written == all.end() ? ColumnKey(column.value).text() : written->key.text());
   }
-  return record->keys->accepts(std::move(keys));
+  return keys;
 }
 
 void TableRecords::respell(const qsql::ObjectName& table, qsql::Ident& column) const {

@@ -26,6 +26,7 @@ namespace qsql {
 struct AlterTable;
 struct AlterTableOperation;
 struct ColumnDef;
+struct CreateIndex;
 struct CreateTable;
 struct Ident;
 struct ObjectName;
@@ -70,6 +71,8 @@ class TableRecords {
   // section, which a foreign key may reference as one its CREATE TABLE
   // declares.
   void add_keys(const qsql::AlterTable& alter);
+  // The unique index a CREATE UNIQUE INDEX makes on a table of the section.
+  void add_unique_index(const qsql::CreateIndex& index);
   // A table translated anew has the columns its CREATE TABLE declares, and
   // no mark of an earlier table of its name; its columns and keys stay as
   // declared.
@@ -89,6 +92,9 @@ class TableRecords {
   // `reading` says.
   std::optional<MovedColumn> add_column(const qsql::ObjectName& table, qsql::ColumnDef& column,
                                         const MysqlReading& reading);
+  // The column an ALTER TABLE adds is an unsigned BIGINT and no
+  // AUTO_INCREMENT column, which a key to an identity added later changes.
+  void mark_plain_unsigned_bigint(const qsql::ObjectName& table, std::string_view column);
   // The column `old` (its MySQL name) is known as `column` from here on.
   std::optional<MovedColumn> rename_column(const qsql::ObjectName& table, std::string_view old, qsql::Ident& column);
   // A column declared anew (CHANGE, MODIFY) with the type written.
@@ -127,6 +133,9 @@ class TableRecords {
   // exactly them. The columns may be written already: a name the
   // translation gave a column stands for that column.
   bool accepts_key(const qsql::ObjectName& table, const std::vector<qsql::Ident>& columns) const;
+  // The name of a unique index CREATE UNIQUE INDEX made on exactly these
+  // columns, where no key covers them; null for none.
+  const std::string* unique_index_on(const qsql::ObjectName& table, const std::vector<qsql::Ident>& columns) const;
   // Writes a reference to a column as its declaration is written.
   void respell(const qsql::ObjectName& table, qsql::Ident& column) const;
   // For statements that change the table after its CREATE TABLE.
@@ -144,6 +153,9 @@ class TableRecords {
     std::unordered_set<std::string> written;
   };
 
+  // The keys of the columns as the table's keys hold them: a name the
+  // translation gave a column stands for that column.
+  static std::vector<std::string> column_keys(const TableRecord& record, const std::vector<qsql::Ident>& columns);
   // A reference to a column of a view of the section, written as the
   // view's output column is.
   void respell_view_column(const qsql::ObjectName& view, qsql::Ident& column) const;

@@ -68,7 +68,7 @@ void WrittenTableEdits::withdraw_column_findings(const WrittenTable& table, std:
 void WrittenTableEdits::retype_to_identity(const qsql::ObjectName& table, const qsql::Ident& column,
                                            const std::string& target, const StatementChunk& source,
                                            const WrittenTables& written_tables, const TableRecords& tables) {
-  const WrittenTable* written = written_tables.find(table);
+  const WrittenTable* written = written_tables.find(table, column.value);
   if (written == nullptr) return;
   qsql::Ident spelled = column;
   requote_identifier(spelled);

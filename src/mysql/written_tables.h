@@ -5,6 +5,7 @@
 // written_table_edits.h), so the translation of each keeps the statement that
 // wrote it and its findings about each column.
 
+#include <string_view>
 #include <unordered_map>
 
 #include "mysql/column_findings.h"
@@ -31,9 +32,16 @@ class WrittenTables {
   void record(TableKey table, WrittenTable written);
   // The table's, or null when the first pass wrote none of that name.
   const WrittenTable* find(const qsql::ObjectName& table) const;
+  // An unsigned BIGINT column an ALTER TABLE added, written by `written`: a
+  // key added to it later rewrites that statement, not the CREATE TABLE.
+  void record_added_column(const qsql::ObjectName& table, std::string_view column, WrittenTable written);
+  // The statement that wrote the column, where an ALTER TABLE added it;
+  // else the table's.
+  const WrittenTable* find(const qsql::ObjectName& table, std::string_view column) const;
 
  private:
   std::unordered_map<TableKey, WrittenTable> tables_;
+  std::unordered_map<TableColumnKey, WrittenTable> added_columns_;
 };
 
 }  // namespace qlint

@@ -288,6 +288,19 @@ Diagnostic foreign_key_without_unique_target(std::string_view key, std::string_v
                   key, table, columns, referenced));
 }
 
+Diagnostic foreign_key_over_async_index(std::string_view key, std::string_view table, std::string_view referenced,
+                                        std::string_view columns, std::string_view index) {
+  return mysql_diagnostic(
+      RuleId::ForeignKey,
+      "Foreign key left out: its referenced columns carry only a unique index, which is built ASYNC.",
+      fmt::format("Foreign key {} of table `{}` references ({}) of table `{}`, which no primary key or unique "
+                  "constraint covers; only the unique index `{}` does. PostgreSQL takes a key over a unique index, "
+                  "but the index is written CREATE UNIQUE INDEX ASYNC, built in the background, and cannot serve a "
+                  "key added while it is built, so the key was left out and the table kept. Declare the columns "
+                  "UNIQUE in the CREATE TABLE and then add the key, or check the references in application code.",
+                  key, table, columns, referenced, index));
+}
+
 Diagnostic left_out_with_lost_table(RuleId rule, std::string_view what, std::string_view lost) {
   return new_diagnostic(
       rule, 0,

@@ -93,6 +93,12 @@ Diagnostic foreign_key_to_missing_table(std::string_view key, std::string_view t
 Diagnostic foreign_key_without_unique_target(std::string_view key, std::string_view table,
                                              std::string_view referenced, std::string_view columns);
 
+// As foreign_key_without_unique_target, where only the unique index `index`
+// covers the columns: written ASYNC, built in the background, it cannot
+// serve a key added as it is built.
+Diagnostic foreign_key_over_async_index(std::string_view key, std::string_view table, std::string_view referenced,
+                                        std::string_view columns, std::string_view index);
+
 // A statement left out because it names `lost`, a table or view the
 // translation left out or wrote with an unfixable finding of its own: `what`
 // names it ("Foreign key `f` of table `t`", "Index `i` on table `t`", "View
