@@ -40,6 +40,7 @@ import threading
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from load_check import REPO, Server, set_aside_async  # noqa: E402
+from mysql_differential_fuzz import stopping  # noqa: E402
 from mysql_meaning_check import MariaDb, mariadb_errors, postgres_errors  # noqa: E402
 
 # Each common type: its MySQL text, a value both read alike, values MySQL refuses, and a DEFAULT.
@@ -93,6 +94,9 @@ class Case:
     def __init__(self, seed, number):
         self.random = random.Random(f"{seed}:{number}")
         self.tables, self.lines, self.serial = {}, [], 0
+        # Every table the script made, dropped ones too: a table PostgreSQL
+        # keeps may be one MySQL dropped.
+        self.every = []
         self.all_names = collections.defaultdict(set)
 
     def fresh(self, prefix):
@@ -128,6 +132,7 @@ class Case:
             parts.append(f"CONSTRAINT {name} FOREIGN KEY ({col.name}) REFERENCES {parent.name} ({column})")
             table.keys[name] = ([col.name], parent, [column])
         self.tables[table.name] = table
+        self.every.append(table)
         self.emit(f"CREATE TABLE {table.name} ({', '.join(parts)});", [table])
         return table
 
@@ -303,6 +308,7 @@ class Case:
             later.auto, later.primary = "id", ["id"]
             child = self.new_table(refer=(later, "id"))
             self.tables[later.name] = later
+            self.every.append(later)
             self.emit(f"CREATE TABLE {later.name} ({later.columns[0].sql()} AUTO_INCREMENT, PRIMARY KEY (id));",
                       [later, child])
             self.lines.append("SET FOREIGN_KEY_CHECKS=1;")
@@ -418,7 +424,10 @@ def findings_by_table(case, diagnostics, script):
     """By each name a table had, the findings at the statements that name it."""
     lines = script.split("\n")
     by_table = collections.defaultdict(list)
-    names = {name: table for table in case.final_and_gone for name in table.names}
+    names = collections.defaultdict(list)
+    for table in case.every:
+        for name in table.names:
+            names[name].append(table)
     for finding in diagnostics:
         statement = lines[finding["line"] - 1] if 0 < finding["line"] <= len(lines) else ""
         for word in set(re.findall(r"\w+", statement)):
@@ -441,7 +450,6 @@ def explains(findings, schema):
 def run_case(maria, server, binary, seed, number, lock):
     case = Case(seed, number)
     script = case.script()
-    case.final_and_gone = set()
     database = f"sc_{seed}_{number}"
     maria_run = maria.client(None, f"DROP DATABASE IF EXISTS {database}; CREATE DATABASE {database};")
     maria_run = maria.client(database, script)
@@ -458,13 +466,16 @@ def run_case(maria, server, binary, seed, number, lock):
         if refused:
             return "not judged", script, [("*", f"MariaDB refused line {line}: {text}")
                                           for line, text in refused.items()]
-        for table in case.tables.values():
-            case.final_and_gone.add(table)
         by_table, names = findings_by_table(case, report["diagnostics"], script)
 
         def explained(table, schema):
-            model = names.get(table)
-            return model is not None and any(explains(by_table[name], schema) for name in model.names)
+            """A finding about the table, or about a table its keys reference, whose fate its own follows."""
+            related = set()
+            for model in names.get(table, []):
+                related |= model.names
+                for _, parent, _ in model.keys.values():
+                    related |= parent.names
+            return any(explains(by_table[name], schema) for name in related)
 
         silent, said = [], []
         schema_apart = set()
@@ -511,7 +522,7 @@ def main():
     counts = collections.Counter()
     lock = threading.Lock()
     with MariaDb() as maria, Server() as server:
-        with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+        with stopping(concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs)) as pool:
             futures = {pool.submit(run_case, maria, server, args.binary, seed, number, lock): (seed, number)
                        for seed, number in work}
             for future in concurrent.futures.as_completed(futures):
