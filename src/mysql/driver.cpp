@@ -168,9 +168,11 @@ class FirstPass {
         (parsed.ok() && first_routine_kind(parsed.value()).empty() &&
          section.waiting.wait(parsed.value(), section.records))) {
       section.waiting.record_created(parsed.value());
+      record_waiting_columns(parsed.value(), section.identities);
       for (const std::size_t replaced : stand_in.replaced) waiting_[replaced].stand_in = StandIn::Replaced;
       waiting_.push_back(WaitingChunk{&section, std::move(chunk), std::move(parsed.value()), first_table,
-                                      early_.chunks.size(), early_.diagnostics.size(), stand_in.stand_in, {}});
+                                      section.foreign_keys.renames_read(), early_.chunks.size(),
+                                      early_.diagnostics.size(), stand_in.stand_in, {}});
       return;
     }
     if (parsed.ok() && first_routine_kind(parsed.value()).empty()) section.waiting.forget_created(parsed.value());
@@ -186,6 +188,17 @@ class FirstPass {
         section.records.add_keys(**alter);
       } else if (const auto* index = qsql::get_if<qsql::Box<qsql::CreateIndex>>(&statement.kind)) {
         section.records.add_unique_index(**index);
+      }
+    }
+  }
+
+  // The columns a waiting ALTER TABLE adds are not in its table's record
+  // until it is translated; a key to an identity read before then still
+  // finds them.
+  static void record_waiting_columns(const std::vector<qsql::Statement>& statements, IdentityColumns& identities) {
+    for (const qsql::Statement& statement : statements) {
+      if (const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind)) {
+        identities.record_waiting_alter(**alter);
       }
     }
   }

@@ -36,6 +36,18 @@ void rename_in(std::vector<qsql::Ident>& columns, const ColumnKey& column, const
 
 }  // namespace
 
+void ForeignKeyDeferral::follow(const Rename& rename, qsql::ObjectName& table, qsql::ForeignKeyConstraint& key) {
+  const bool own = TableKey(table) == rename.table;
+  const bool referenced = TableKey(key.foreign_table) == rename.table;
+  if (rename.renamed_table) {
+    if (own) table = *rename.renamed_table;
+    if (referenced) key.foreign_table = *rename.renamed_table;
+    return;
+  }
+  if (own) rename_in(key.columns, rename.column, rename.renamed_column);
+  if (referenced) rename_in(key.referred_columns, rename.column, rename.renamed_column);
+}
+
 void ForeignKeyDeferral::record_created(const qsql::ObjectName& table) {
   created_.try_emplace(TableKey(table), recorded_++);
 }
@@ -53,25 +65,34 @@ void ForeignKeyDeferral::take_forward_keys(qsql::CreateTable& table, std::size_t
     if (key == nullptr || TableKey(key->foreign_table) == own || created_before(TableKey(key->foreign_table))) {
       kept.push_back(std::move(constraint));
     } else {
-      const TableKey referenced(key->foreign_table);
-      naming_[own].push_back(deferred_.size());
-      if (referenced != own) naming_[referenced].push_back(deferred_.size());
-      deferred_.push_back(
-          Deferred{place, own, DeferredStatement{line, add_constraint(table.name, std::move(constraint))}});
+      defer(place, table.name, std::move(constraint), line);
     }
   }
   table.constraints = std::move(kept);
 }
 
 void ForeignKeyDeferral::defer_key(const qsql::ObjectName& table, qsql::TableConstraint key, std::uint64_t line) {
+  defer(recorded_, table, std::move(key), line);
+}
+
+void ForeignKeyDeferral::defer(std::size_t place, qsql::ObjectName table, qsql::TableConstraint key,
+                               std::uint64_t line) {
+  auto* foreign = qsql::get_if<qsql::ForeignKeyConstraint>(&key.kind);
+  if (waiting_after_ && foreign != nullptr) {
+    for (std::size_t at = *waiting_after_; at < first_pass_renames_.size(); ++at) {
+      follow(first_pass_renames_[at], table, *foreign);
+    }
+  }
   const TableKey own(table);
   naming_[own].push_back(deferred_.size());
-  if (const auto* foreign = qsql::get_if<qsql::ForeignKeyConstraint>(&key.kind)) {
+  if (foreign != nullptr) {
     const TableKey referenced(foreign->foreign_table);
     if (referenced != own) naming_[referenced].push_back(deferred_.size());
   }
-  deferred_.push_back(Deferred{recorded_, TableKey(table), DeferredStatement{line, add_constraint(table, std::move(key))}});
+  deferred_.push_back(Deferred{place, own, DeferredStatement{line, add_constraint(table, std::move(key))}});
 }
+
+void ForeignKeyDeferral::translate_waiting_chunk(std::size_t renames_before) { waiting_after_ = renames_before; }
 
 void ForeignKeyDeferral::drop_table(const qsql::ObjectName& table) {
   if (!deferred_.empty()) dropped_before_[TableKey(table)] = deferred_.size();
@@ -80,6 +101,7 @@ void ForeignKeyDeferral::drop_table(const qsql::ObjectName& table) {
 void ForeignKeyDeferral::rename_table(const qsql::ObjectName& table, const qsql::ObjectName& renamed) {
   const TableKey key(table);
   const TableKey renamed_key(renamed);
+  if (!waiting_after_) first_pass_renames_.push_back(Rename{key, renamed, {}, {}});
   if (const auto created = created_.find(key); created != created_.end()) {
     created_.try_emplace(renamed_key, created->second);
   }
@@ -103,6 +125,7 @@ void ForeignKeyDeferral::rename_table(const qsql::ObjectName& table, const qsql:
 void ForeignKeyDeferral::rename_column(const qsql::ObjectName& table, std::string_view column,
                                        const qsql::Ident& renamed) {
   const TableKey key(table);
+  if (!waiting_after_) first_pass_renames_.push_back(Rename{key, std::nullopt, ColumnKey(column), renamed});
   const auto naming = naming_.find(key);
   if (naming == naming_.end()) return;
   const ColumnKey old(column);

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -58,6 +59,14 @@ class ForeignKeyDeferral {
   void rename_table(const qsql::ObjectName& table, const qsql::ObjectName& renamed);
   void rename_column(const qsql::ObjectName& table, std::string_view column, const qsql::Ident& renamed);
 
+  // A chunk that waits for the second pass takes its keys there, after every
+  // rename of the first: the first pass keeps its renames, and a waiting
+  // chunk knows how many stood before it.
+  std::size_t renames_read() const { return first_pass_renames_.size(); }
+  // The second pass translates a chunk that waited where `renames_before`
+  // renames had been read: the keys it takes follow those read after it.
+  void translate_waiting_chunk(std::size_t renames_before);
+
   // The ALTER TABLE statements for the keys taken, in input order, each at the
   // line of its table.
   std::vector<DeferredStatement> take_statements();
@@ -69,6 +78,21 @@ class ForeignKeyDeferral {
     DeferredStatement statement;
   };
 
+  // A rename the first pass read: of the table to `renamed_table`, or of its
+  // `column` to `renamed_column`.
+  struct Rename {
+    TableKey table;
+    std::optional<qsql::ObjectName> renamed_table;
+    ColumnKey column;
+    qsql::Ident renamed_column;
+  };
+
+  // The key, of `table`, as the rename leaves it.
+  static void follow(const Rename& rename, qsql::ObjectName& table, qsql::ForeignKeyConstraint& key);
+  // Takes the key of `table` to the end, named as the renames of the first
+  // pass after the chunk translated left it.
+  void defer(std::size_t place, qsql::ObjectName table, qsql::TableConstraint key, std::uint64_t line);
+
   // Each table's first place.
   std::unordered_map<TableKey, std::size_t> created_;
   std::size_t recorded_ = 0;
@@ -79,6 +103,9 @@ class ForeignKeyDeferral {
   // For each table dropped, how many keys were deferred when it last was:
   // those of its keys before that count are gone with it.
   std::unordered_map<TableKey, std::size_t> dropped_before_;
+  std::vector<Rename> first_pass_renames_;
+  // In the second pass, how many of them stood before the chunk translated.
+  std::optional<std::size_t> waiting_after_;
 };
 
 }  // namespace qlint

@@ -82,6 +82,31 @@ bool IdentityColumns::contains(const qsql::ObjectName& table, std::string_view c
   return entries_.contains(entry(table, column));
 }
 
+void IdentityColumns::record_waiting_alter(const qsql::AlterTable& alter) {
+  using Operation = qsql::AlterTableOperation;
+  for (const Operation& operation : alter.operations) {
+    if (const auto* added = qsql::get_if<Operation::AddColumn>(&operation.kind)) {
+      if (plain_unsigned_bigint(added->column_def)) {
+        waiting_columns_.insert(entry(alter.name, added->column_def.name.value));
+      }
+    } else if (const auto* renamed = qsql::get_if<Operation::RenameColumn>(&operation.kind)) {
+      if (waiting_columns_.erase(entry(alter.name, renamed->old_column_name.value)) != 0) {
+        waiting_columns_.insert(entry(alter.name, renamed->new_column_name.value));
+      }
+    } else if (const auto* changed = qsql::get_if<Operation::ChangeColumn>(&operation.kind)) {
+      waiting_columns_.erase(entry(alter.name, changed->old_name.value));
+    } else if (const auto* modified = qsql::get_if<Operation::ModifyColumn>(&operation.kind)) {
+      waiting_columns_.erase(entry(alter.name, modified->col_name.value));
+    } else if (const auto* dropped = qsql::get_if<Operation::DropColumn>(&operation.kind)) {
+      for (const qsql::Ident& column : dropped->column_names) waiting_columns_.erase(entry(alter.name, column.value));
+    }
+  }
+}
+
+bool IdentityColumns::adds_waiting_unsigned_bigint(const qsql::ObjectName& table, std::string_view column) const {
+  return waiting_columns_.contains(entry(table, column));
+}
+
 std::optional<std::string> IdentityColumns::bigint_source(const qsql::ObjectName& table,
                                                           std::string_view column) const {
   if (contains(table, column)) return TableKey(table).text() + "." + std::string(column);
@@ -122,16 +147,17 @@ void record_keys_added_later(const std::vector<qsql::Statement>& statements, con
         std::optional<std::string> target =
             identities.bigint_source(key->foreign_table, key->referred_columns[at].value);
         if (!target) continue;
-        // A column the statement adds is written with the identity's type
-        // as the statement is translated.
+        // A column the statement adds, or a waiting one added, is written
+        // with the identity's type as its statement is translated.
         const std::string& column = key->columns[at].value;
-        const bool added_here = adds_plain_unsigned_bigint(**alter, column);
+        const bool typed_when_translated = adds_plain_unsigned_bigint(**alter, column) ||
+                                identities.adds_waiting_unsigned_bigint((*alter)->name, column);
         // An identity itself, declared so or restated by MODIFY, is BIGINT already.
-        if ((!added_here && !tables.is_plain_unsigned_bigint((*alter)->name, column)) ||
+        if ((!typed_when_translated && !tables.is_plain_unsigned_bigint((*alter)->name, column)) ||
             identities.contains((*alter)->name, column)) {
           continue;
         }
-        if (identities.record_key_target((*alter)->name, column, *target) && !added_here) {
+        if (identities.record_key_target((*alter)->name, column, *target) && !typed_when_translated) {
           retype((*alter)->name, key->columns[at], *target);
         }
       }

@@ -18,6 +18,7 @@
 #include "mysql/name_model.h"
 
 namespace qsql {
+struct AlterTable;
 struct CreateTable;
 struct Statement;
 struct Ident;
@@ -55,6 +56,13 @@ class IdentityColumns {
   // The identity such a key takes the column to, or null.
   const std::string* key_target(const qsql::ObjectName& table, std::string_view column) const;
 
+  // The unsigned BIGINT columns, no identities, that an ALTER TABLE waiting
+  // for the second pass adds, as the waiting statements after it leave
+  // them: the table record knows them only once they are translated, and a
+  // key to an identity read before that still takes them to BIGINT there.
+  void record_waiting_alter(const qsql::AlterTable& alter);
+  bool adds_waiting_unsigned_bigint(const qsql::ObjectName& table, std::string_view column) const;
+
   // The identity ("table.column") whose BIGINT a key from an unsigned BIGINT
   // column to `column` of `table` takes: the column itself where it is an
   // identity, or the identity its own key takes it to, through a chain of
@@ -69,6 +77,7 @@ class IdentityColumns {
   // Each unsigned BIGINT column that is no identity, with the column its
   // table's own foreign key references: a link of a chain.
   std::unordered_map<TableColumnKey, TableColumnKey> references_;
+  std::unordered_set<TableColumnKey> waiting_columns_;
 };
 
 class TableRecords;
@@ -80,9 +89,9 @@ using RetypeToIdentity =
 
 // A key declared apart from its table, by ALTER TABLE ... ADD FOREIGN KEY,
 // to an identity column takes an unsigned BIGINT column to BIGINT, as a key
-// inside the table would have. A table still waiting reads it from
-// `identities` when it is translated; one written already is rewritten by
-// `retype`.
+// inside the table would have. A table still waiting, or a column a waiting
+// ALTER TABLE adds, reads it from `identities` when it is translated; one
+// written already is rewritten by `retype`.
 void record_keys_added_later(const std::vector<qsql::Statement>& statements, const TableRecords& tables,
                              IdentityColumns& identities, const RetypeToIdentity& retype);
 

@@ -89,6 +89,7 @@ Translation translate_waiting_chunks(Translation first, std::vector<WaitingChunk
     order.move_up_to(chunk.chunks_before, chunk.diagnostics_before);
     const std::uint64_t line = chunk.chunk.line;
     const SharedText text = chunk.chunk.text;
+    chunk.section->foreign_keys.translate_waiting_chunk(chunk.renames_before);
     translate_chunk(std::move(chunk.chunk), std::move(chunk.statements), chunk.first_table, std::nullopt,
                     *chunk.section, out);
     const std::size_t mark = out.diagnostics.size();

@@ -15,13 +15,15 @@ namespace qlint {
 
 struct DatabaseSection;
 
-// A chunk, parsed, waiting for the second pass, its tables' first place, and
-// how much the chunks before it made in the first.
+// A chunk, parsed, waiting for the second pass, its tables' first place, how
+// many renames its section's keys had followed, and how much the chunks
+// before it made in the first.
 struct WaitingChunk {
   DatabaseSection* section = nullptr;
   StatementChunk chunk;
   std::vector<qsql::Statement> statements;
   std::size_t first_table = 0;
+  std::size_t renames_before = 0;
   std::size_t chunks_before = 0;
   std::size_t diagnostics_before = 0;
   StandIn stand_in = StandIn::None;

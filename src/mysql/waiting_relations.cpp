@@ -7,6 +7,7 @@
 #include "ast/ast_statements.h"
 #include "ast/constraint.h"
 #include "ast/create_table.h"
+#include "mysql/table_names.h"
 #include "mysql/view_tables.h"
 #include "util/variant.h"
 
@@ -21,6 +22,13 @@ void WaitingRelations::record_created(const std::vector<qsql::Statement>& statem
       relations_.record(TableKey((*view)->name));
       views_.insert(TableKey((*view)->name));
       any_ = true;
+    } else if (const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind)) {
+      for (const qsql::AlterTableOperation& operation : (*alter)->operations) {
+        if (const qsql::ObjectName* renamed = new_table_name(operation)) {
+          relations_.record(TableKey(*renamed));
+          any_ = true;
+        }
+      }
     }
   }
 }

@@ -23,7 +23,9 @@ class TableRecords;
 
 class WaitingRelations {
  public:
-  // The tables and views the statements create wait.
+  // The tables and views the statements create wait, and so does a table
+  // by the name a waiting RENAME TO gives it: what names it after is
+  // translated once the rename is followed.
   void record_created(const std::vector<qsql::Statement>& statements);
   // The tables and views the statements create, translated at once, are
   // there whatever became of a waiting one of the same name: what names them
