@@ -328,6 +328,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "coalesce(round(t.n), 1) AS c, (coalesce(mod(t.a, t.n), 0.5))::NUMERIC(65,2) AS d FROM t;\n",
                    {"mysql_unsigned_widened@1", "mysql_expression_unfaithful@2"},
                    3},
+        ScriptCase{"SignIsAnIntegerAsMysqlGivesIt",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `x` double, `n` decimal(10,2), PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS select (sign(`t`.`x`) / 3) AS `a`, (sign(`t`.`n`) + 1) AS `b` from `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, x DOUBLE PRECISION, n DECIMAL(10,2), PRIMARY KEY (id));\n"
+                   "\n"
+                   "CREATE VIEW v AS SELECT ((sign(t.x))::INTEGER / 3) AS a, (((sign(t.n))::INTEGER)::BIGINT + 1) AS b "
+                   "FROM t;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   3,
+                   "View `v`: / (PostgreSQL divides integers to an integer, MySQL to a decimal"},
         ScriptCase{"ARealIsComputedInDoubleAsMysqlDoes",
                    "CREATE TABLE `t` (`id` int NOT NULL, `f` float(10), PRIMARY KEY (`id`));\n"
                    "CREATE VIEW `s` AS select sum(`t`.`f`) AS `s`, max(`t`.`f`) AS `m` from `t`;\n"

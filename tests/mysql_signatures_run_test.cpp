@@ -641,16 +641,16 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    {"'2024-02-29' (the string is no JSON, which PostgreSQL's json column refuses)",
                     "View `v`: * (MySQL computes with an unsigned integer in 64 unsigned bits"}},
-        ScriptCase{"TheSignOfAnIntegerIsADoubleToPostgresql",
+        ScriptCase{"TheSignOfAnIntegerIsCastToTheIntegerMysqlGives",
                    "CREATE TABLE `t1` (`id` bigint NOT NULL, `p` decimal(5,2), PRIMARY KEY (`id`));\n"
                    "CREATE VIEW `v` AS SELECT (FALSE & SIGN(a.`id`)) AS `g` FROM `t1` a;\n"
                    "CREATE VIEW `w` AS SELECT (SIGN(a.`p`) | 1) AS `h`, SIGN(a.`id`) AS `i` FROM `t1` a;\n",
                    "CREATE TABLE t1 (id BIGINT NOT NULL, p DECIMAL(5,2), PRIMARY KEY (id));\n\n"
-                   "CREATE VIEW v AS SELECT ((false)::INTEGER & SIGN(a.id)) AS g FROM t1 a;\n\n"
-                   "CREATE VIEW w AS SELECT (SIGN(a.p) | 1) AS h, SIGN(a.id) AS i FROM t1 a;\n",
-                   {"mysql_expression_unfaithful@2", "mysql_expression_unfaithful@3"},
-                   1,
-                   {"of integers alone, not of boolean and double precision", "of integers alone, not of numeric"}},
+                   "CREATE VIEW v AS SELECT ((false)::INTEGER & (SIGN(a.id))::INTEGER) AS g FROM t1 a;\n\n"
+                   "CREATE VIEW w AS SELECT ((SIGN(a.p))::INTEGER | 1) AS h, (SIGN(a.id))::INTEGER AS i FROM t1 a;\n",
+                   {"mysql_expression_unfaithful@3"},
+                   3,
+                   "View `w`: | (MySQL computes & and | on 64 unsigned bits, PostgreSQL on signed integers"},
         ScriptCase{"EveryBooleanOfAnInListAmongNumbersIsCast",
                    "CREATE TABLE `t` (`id` int NOT NULL, `f` tinyint(1), PRIMARY KEY (`id`));\n"
                    "CREATE VIEW `v` AS select (`t`.`f` in (false,2)) AS `a`, (false in (false,12.345)) AS `b` "
@@ -833,14 +833,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "AS ((CASE NULL WHEN `s` THEN 'one' END IS NULL)) STORED, PRIMARY KEY (`id`));\n"
                    "CREATE TABLE `d` (`id` int NOT NULL, `a` int DEFAULT (- NULL), `b` decimal(20,6) DEFAULT "
                    "(ROUND(SIGN(NULL), 1)), `c` int DEFAULT ((NULL IN (42, '1999-12-31'))), `e` int DEFAULT "
-                   "(MOD(NULL, 2) + 1), PRIMARY KEY (`id`));\n"
+                   "(MOD(NULL, 2) + 1), `f` decimal(20,6) DEFAULT (ROUND(CEIL(NULL), 1)), PRIMARY KEY (`id`));\n"
                    "CREATE VIEW `v` AS select `t`.`id` AS `id`, dense_rank() OVER (ORDER BY (- NULL)) AS `r` "
                    "from `t`;\n",
                    "CREATE TABLE t (id INT NOT NULL, s TIMESTAMP(0) NOT NULL, PRIMARY KEY (id));\n\n"
                    "CREATE TABLE g (id INT NOT NULL, s TIMESTAMP(0) NOT NULL, c BOOLEAN GENERATED ALWAYS AS ((CASE "
                    "NULL WHEN s THEN 'one' END IS NULL)) STORED, PRIMARY KEY (id));\n\n"
-                   "CREATE TABLE d (id INT NOT NULL, a INT, b DECIMAL(20,6), c INT, e INT DEFAULT (MOD(NULL, 2) + "
-                   "1), PRIMARY KEY (id));\n\n"
+                   "CREATE TABLE d (id INT NOT NULL, a INT, b DECIMAL(20,6) DEFAULT ((ROUND(((SIGN(NULL))::INTEGER)"
+                   "::NUMERIC, 1))::BIGINT), c INT, e INT DEFAULT (MOD(NULL, 2) + 1), f DECIMAL(20,6), PRIMARY KEY "
+                   "(id));\n\n"
                    "CREATE VIEW v AS SELECT t.id AS id, dense_rank() OVER (ORDER BY (-NULL) NULLS FIRST) AS r FROM "
                    "t;\n",
                    {"mysql_expression_unfaithful@2", "mysql_invalid_default_dropped@3",
@@ -851,9 +852,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "(PostgreSQL compares no text with timestamp)",
                     "Column `a`: the DEFAULT was removed: it uses - (PostgreSQL cannot tell the type of a bare NULL "
                     "it is given)",
-                    "Column `b`: the DEFAULT was removed: it uses ROUND() (PostgreSQL rounds a floating-point "
-                    "number to whole numbers alone)",
-                    "Column `c`: the DEFAULT was removed: it uses IN (...)"}},
+                    "Column `c`: the DEFAULT was removed: it uses IN (...)",
+                    "Column `f`: the DEFAULT was removed: it uses ROUND() (PostgreSQL rounds a floating-point "
+                    "number to whole numbers alone)"}},
         ScriptCase{"OfCeilIsANumberTestedForTruth",
                    "CREATE TABLE `t` (`id` int NOT NULL, PRIMARY KEY (`id`));\n"
                    "CREATE VIEW `v` AS select `t`.`id` AS `id` from `t` where ceil(NULL);\n",

@@ -139,6 +139,10 @@ enum class MysqlResult : std::uint8_t {
   StringAsDouble,
   // Bits of 64 unsigned bits: & | ~.
   UnsignedBits,
+  // An INT whatever the number's type, where PostgreSQL gives a number of
+  // the argument's: SIGN's -1, 0 or 1, which a division above reads as an
+  // integer's.
+  WholeInt,
 };
 
 struct Signature {

@@ -389,6 +389,7 @@ std::optional<Verdict> mysql_result_verdict(const Signature& signature, std::spa
       break;
     case MysqlResult::Postgres:
     case MysqlResult::LargestScale:
+    case MysqlResult::WholeInt:
     // An operator's, which no function row gives.
     case MysqlResult::Integers64:
     case MysqlResult::StringAsDouble:
@@ -624,6 +625,8 @@ std::optional<qsql::DataType> mysql_result_type(std::string_view name, std::span
       if (type.is(K::Integer)) return qsql::DataType{qsql::DataType::BigInt{}};
       return decimal_of_scale(is_unsigned_bigint(type) ? 0 : type.scale);
     }
+    case MysqlResult::WholeInt:
+      return qsql::DataType{qsql::DataType::Integer{}};
     case MysqlResult::Postgres:
     case MysqlResult::Argument:
     case MysqlResult::FourMorePlaces:
