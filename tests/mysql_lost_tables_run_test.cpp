@@ -256,7 +256,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {"unsupported_create_database@9"},
                    1,
                    {"Table `u` was left out: `u` names another object in PostgreSQL than in MySQL here (it is the "
-                       "table of that name of database `b`"}}),
+                       "table of that name of database `b`"}},
+        // Once a drops its t, the name is free in the one schema for b's.
+        ScriptCase{"ADatabaseThatDropsItsTableFreesTheName",
+                   "USE a;\nCREATE TABLE t (id int);\nDROP TABLE t;\nUSE b;\nCREATE TABLE t (id int, v int);\n",
+                   "CREATE TABLE t (id INT);\n\nDROP TABLE t;\n\nCREATE TABLE t (id INT, v INT);\n",
+                   {},
+                   0}),
     [](const auto& info) { return info.param.name; });
 
 // A statement PostgreSQL refuses, or one never written, is followed: what it
@@ -284,6 +290,45 @@ INSTANTIATE_TEST_SUITE_P(
                        "so PostgreSQL would act on that object or refuse the statement.",
                        "ALTER TABLE `event` was left out: `event` names another object",
                        "Index `event_kind` on table `event` was left out: `event` names another object"}},
+        // A RENAME TO among operations only MySQL has goes with its refused
+        // statement.
+        ScriptCase{"WhatARefusedRenameToWouldHaveRenamedIsLeftOut",
+                   "CREATE TABLE a (id int NOT NULL, n int, PRIMARY KEY (id));\n"
+                   "ALTER TABLE a MODIFY n bigint, RENAME TO b;\nALTER TABLE b ADD COLUMN m int;\n"
+                   "CREATE TABLE a (x int);\n",
+                   "CREATE TABLE a (id INT NOT NULL, n INT, PRIMARY KEY (id));\n\n"
+                   "ALTER TABLE a MODIFY COLUMN n BIGINT, RENAME TO b;\n",
+                   {"parse_error@2", "parse_error@3", "parse_error@4"},
+                   1,
+                   {"ALTER TABLE `b` was left out: `b` names another object in PostgreSQL than in MySQL here (ALTER "
+                       "TABLE `a` ... RENAME TO `b`, which PostgreSQL refuses with the rest of its statement, renamed "
+                       "it in MySQL alone)",
+                       "Table `a` was left out: `a` names another object"}},
+        // The key MySQL dropped still references t3 in PostgreSQL, which
+        // refuses to drop it, and then to create it again; a DROP that takes
+        // the key's own table with it drops both.
+        ScriptCase{"ATableAKeyLeftStandingReferencesIsNotDropped",
+                   "CREATE TABLE t3 (id int NOT NULL, PRIMARY KEY (id));\n"
+                   "CREATE TABLE t1 (id int NOT NULL, c int, PRIMARY KEY (id), "
+                   "CONSTRAINT fk5 FOREIGN KEY (c) REFERENCES t3 (id));\n"
+                   "CREATE TABLE t2 (id int NOT NULL, PRIMARY KEY (id));\n"
+                   "CREATE TABLE t4 (c int, FOREIGN KEY (c) REFERENCES t2 (id));\n"
+                   "ALTER TABLE t1 DROP FOREIGN KEY fk5;\nALTER TABLE t4 DROP FOREIGN KEY t4_ibfk_1;\n"
+                   "DROP TABLE IF EXISTS t3;\nCREATE TABLE t3 (id int NOT NULL, v int, PRIMARY KEY (id));\n"
+                   "DROP TABLE t4, t2;\n",
+                   "CREATE TABLE t3 (id INT NOT NULL, PRIMARY KEY (id));\n\n"
+                   "CREATE TABLE t1 (id INT NOT NULL, c INT, PRIMARY KEY (id), CONSTRAINT fk5 FOREIGN KEY (c) "
+                   "REFERENCES t3(id));\n\nCREATE TABLE t2 (id INT NOT NULL, PRIMARY KEY (id));\n\n"
+                   "CREATE TABLE t4 (c INT, FOREIGN KEY (c) REFERENCES t2(id));\n\n"
+                   "ALTER TABLE t1 DROP FOREIGN KEY fk5;\n\nALTER TABLE t4 DROP FOREIGN KEY t4_ibfk_1;\n\n"
+                   "DROP TABLE t4, t2;\n",
+                   {"parse_error@5", "parse_error@6", "foreign_key@7", "parse_error@8"},
+                   1,
+                   {"Table `t3` was left out of DROP TABLE: PostgreSQL still holds foreign key `fk5` of table `t1`, "
+                       "which references it",
+                       "Table `t3` was left out: `t3` names another object in PostgreSQL than in MySQL here (DROP TABLE "
+                       "`t3`, which PostgreSQL refuses while foreign key `fk5` of table `t1` references it, dropped it "
+                       "in MySQL alone)"}},
         // Guacamole's chain: the key MySQL drops stands in PostgreSQL, with
         // its ON DELETE CASCADE; the one added again would be refused.
         ScriptCase{"AKeyARefusedDropLeavesStandingIsNotAddedAgain",
@@ -298,6 +343,21 @@ INSTANTIATE_TEST_SUITE_P(
                    {"parse_error@3", "foreign_key@4"},
                    1,
                    "Foreign key `h_ibfk_1` of table `h` was left out: PostgreSQL still holds the key of that name"},
+        // PostgreSQL still has the `c` MySQL dropped, and would refuse the
+        // whole statement over adding it again; `e`, which it never had, is
+        // added.
+        ScriptCase{"AColumnARefusedDropLeavesStandingIsNotAddedAgain",
+                   "CREATE TABLE t (a int NOT NULL, b int, c varchar(5));\n"
+                   "ALTER TABLE t DROP COLUMN c, MODIFY b bigint;\nALTER TABLE t ADD COLUMN c int, ADD COLUMN d int;\n"
+                   "ALTER TABLE t ADD COLUMN e int AFTER a;\nALTER TABLE t DROP COLUMN e, MODIFY a bigint NOT NULL;\n"
+                   "ALTER TABLE t ADD COLUMN e int;\n",
+                   "CREATE TABLE t (a INT NOT NULL, b INT, c VARCHAR(5));\n\n"
+                   "ALTER TABLE t DROP COLUMN c, MODIFY COLUMN b BIGINT;\n\nALTER TABLE t ADD COLUMN d INT;\n\n"
+                   "ALTER TABLE t ADD COLUMN e INT AFTER a;\n\n"
+                   "ALTER TABLE t DROP COLUMN e, MODIFY COLUMN a BIGINT NOT NULL;\n\nALTER TABLE t ADD COLUMN e INT;\n",
+                   {"parse_error@2", "parse_error@3", "parse_error@4", "parse_error@4", "parse_error@5"},
+                   1,
+                   "ADD COLUMN `c` left out of ALTER TABLE `t`: the table PostgreSQL holds still has the column"},
         // PostgreSQL would refuse the whole list over `c`, and keep `a`.
         ScriptCase{"ADropListKeepsWhatPostgresCanDrop",
                    "CREATE TABLE t (a int NOT NULL, b int);\nALTER TABLE t ADD c INT AFTER b;\n"
@@ -324,6 +384,15 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    "UNIQUE key `ab` of table `t` is dropped with column `b`: MySQL keeps the key on its other "
                    "columns, PostgreSQL drops the whole key with the column"},
+        // PostgreSQL never held a key its refused statement adds.
+        ScriptCase{"AUniqueKeyARefusedStatementAddsIsNotNamed",
+                   "CREATE TABLE w (a int NOT NULL, b int NOT NULL, c int);\n"
+                   "ALTER TABLE w ADD UNIQUE KEY ab (a, b), MODIFY c bigint;\nALTER TABLE w DROP COLUMN b;\n",
+                   "CREATE TABLE w (a INT NOT NULL, b INT NOT NULL, c INT);\n\n"
+                   "ALTER TABLE w ADD CONSTRAINT w_ab UNIQUE (a, b), MODIFY COLUMN c BIGINT;\n\n"
+                   "ALTER TABLE w DROP COLUMN b;\n",
+                   {"mysql_index_renamed@2", "parse_error@2", "at_unsupported_add_unique@2"},
+                   1},
         // A Laravel schema dump keeps the key to a table a migration dropped.
         ScriptCase{"AKeyToATableNoStatementCreatesIsLeftOut",
                    "CREATE TABLE `c` (`id` int NOT NULL, `gone_id` int, `p_id` int, PRIMARY KEY (`id`), "
@@ -356,6 +425,19 @@ INSTANTIATE_TEST_SUITE_P(
                    {"parse_error@4"},
                    1,
                    "ALTER VIEW `v` written as CREATE OR REPLACE VIEW: views `w` read it, so PostgreSQL keeps its "
+                   "columns and refuses the statement where MySQL's new body changes"},
+        // MySQL's CREATE OR REPLACE VIEW replaces a view as its ALTER VIEW
+        // does; one of no view standing is written as it is.
+        ScriptCase{"AReplacedViewIsDroppedWhereNoViewReadsIt",
+                   "CREATE TABLE t (a int, b int);\nCREATE VIEW v AS SELECT a, b FROM t;\n"
+                   "CREATE OR REPLACE VIEW v AS SELECT a FROM t;\nCREATE VIEW w AS SELECT a FROM v;\n"
+                   "CREATE OR REPLACE VIEW v AS SELECT b FROM t;\nCREATE OR REPLACE VIEW n AS SELECT a FROM t;\n",
+                   "CREATE TABLE t (a INT, b INT);\n\nCREATE VIEW v AS SELECT a, b FROM t;\n\nDROP VIEW v;\n\n"
+                   "CREATE VIEW v AS SELECT a FROM t;\n\nCREATE VIEW w AS SELECT a FROM v;\n\n"
+                   "CREATE OR REPLACE VIEW v AS SELECT b FROM t;\n\nCREATE OR REPLACE VIEW n AS SELECT a FROM t;\n",
+                   {"parse_error@5"},
+                   1,
+                   "CREATE OR REPLACE VIEW `v` written as it stands: views `w` read it, so PostgreSQL keeps its "
                    "columns and refuses the statement where MySQL's new body changes"}),
     [](const auto& info) { return info.param.name; });
 

@@ -257,6 +257,18 @@ bool drops_written_columns(qsql::AlterTableOperation& operation, const qsql::Obj
   return !dropped->column_names.empty();
 }
 
+// A column an ALTER TABLE passed on untranslated dropped is still in the
+// table PostgreSQL holds, which would refuse the whole statement over
+// adding it again: the ADD leaves the list, with its finding. Answers
+// whether the operation stays.
+bool adds_column_postgres_lacks(const qsql::AlterTableOperation& operation, const qsql::ObjectName& table,
+                                const DatabaseSection& section, std::vector<Diagnostic>& diagnostics) {
+  const auto* added = qsql::get_if<qsql::AlterTableOperation::AddColumn>(&operation.kind);
+  if (added == nullptr || !section.records.holds_undropped_column(table, added->column_def.name.value)) return true;
+  diagnostics.push_back(undropped_column_add_left_out(added->column_def.name.value, base_name_of(table)));
+  return false;
+}
+
 // An unsigned BIGINT column that a foreign key of the statement takes to an
 // identity is written with the identity's BIGINT: NUMERIC, its own mapping,
 // cannot reference it.
@@ -278,15 +290,18 @@ void note_once(std::string& words, std::string_view word) {
 
 }  // namespace
 
+bool passed_on_untranslated(const qsql::AlterTable& alter) {
+  return std::any_of(alter.operations.begin(), alter.operations.end(),
+                     [](const qsql::AlterTableOperation& operation) { return !mysql_only_operation(operation).empty(); });
+}
+
 // PostgreSQL reads ADD KEY k (a) as a column named key of a type k, and has
 // no ADD INDEX: each such key is taken out of the statement.
 std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, DatabaseSection& section,
                                                    std::vector<Diagnostic>& diagnostics,
                                                    ColumnFindings& column_findings) {
   const std::string base_name = base_name_of(alter.name);
-  const bool translated =
-      std::none_of(alter.operations.begin(), alter.operations.end(),
-                   [](const qsql::AlterTableOperation& operation) { return !mysql_only_operation(operation).empty(); });
+  const bool translated = !passed_on_untranslated(alter);
   // A statement passed on untranslated keeps its renames as written.
   if (translated) {
     const std::optional<DeclaredColumns> declared = section.records.columns_of(alter.name);
@@ -323,6 +338,7 @@ std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, Data
     }
     if (!keeps_set_default(operation, read, section.column_types, alter.name, diagnostics)) continue;
     if (translated && !drops_written_columns(operation, alter.name, columns, section, diagnostics)) continue;
+    if (translated && !adds_column_postgres_lacks(operation, alter.name, section, diagnostics)) continue;
     follow_column_changes(operation, alter.name, reading, translated, columns, section, diagnostics);
     if (added != nullptr) column_findings.record(added_name, first_finding, diagnostics);
     if (unsigned_bigint && qsql::holds_alternative<qsql::DataType::Numeric>(added->column_def.data_type.kind)) {

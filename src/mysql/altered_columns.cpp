@@ -58,9 +58,11 @@ void follow_column_changes(qsql::AlterTableOperation& operation, const qsql::Obj
   } else if (auto* dropped = qsql::get_if<Operation::DropColumn>(&operation.kind)) {
     for (qsql::Ident& column : dropped->column_names) {
       const std::string declared = column.value;
+      const bool held = !section.unwritten_columns.contains(table, declared);
       for (const std::string& key : section.records.drop_column(table, declared)) {
         if (translated) diagnostics.push_back(unique_key_dropped_with_column(key, base_name_of(table), declared));
       }
+      if (!translated && held) section.records.keep_refused_column_drop(table, declared);
       columns.respell(column);
       columns.forget(declared);
     }

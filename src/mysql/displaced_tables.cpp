@@ -10,7 +10,9 @@
 #include "ast/constraint.h"
 #include "ast/create_index.h"
 #include "ast/create_table.h"
+#include "mysql/alter_table.h"
 #include "mysql/table_names.h"
+#include "mysql/table_records.h"
 #include "mysql/view_read_names.h"
 #include "rules/mysql_translation.h"
 #include "util/variant.h"
@@ -125,17 +127,54 @@ void DisplacedTables::leave_out_statements_naming(std::vector<qsql::Statement>& 
 }
 
 void DisplacedTables::record_refused_renames(const std::vector<qsql::Statement>& statements) {
+  const auto displace_both = [&](const qsql::ObjectName& old_name, const qsql::ObjectName& new_name,
+                                 const std::string& cause) {
+    record(TableKey(old_name), Displacement{RuleId::ParseError, cause});
+    record(TableKey(new_name), Displacement{RuleId::ParseError, cause});
+  };
   for (const qsql::Statement& statement : statements) {
-    const auto* rename = qsql::get_if<qsql::Box<qsql::RenameTableStatement>>(&statement.kind);
-    if (rename == nullptr) continue;
-    for (const qsql::RenameTable& renamed : (*rename)->renames) {
-      const std::string cause =
-          fmt::format("RENAME TABLE `{}` TO `{}`, which PostgreSQL refuses, renamed it in MySQL alone",
-                      dotted_name(renamed.old_name), dotted_name(renamed.new_name));
-      record(TableKey(renamed.old_name), Displacement{RuleId::ParseError, cause});
-      record(TableKey(renamed.new_name), Displacement{RuleId::ParseError, cause});
+    if (const auto* rename = qsql::get_if<qsql::Box<qsql::RenameTableStatement>>(&statement.kind)) {
+      for (const qsql::RenameTable& renamed : (*rename)->renames) {
+        displace_both(renamed.old_name, renamed.new_name,
+                      fmt::format("RENAME TABLE `{}` TO `{}`, which PostgreSQL refuses, renamed it in MySQL alone",
+                                  dotted_name(renamed.old_name), dotted_name(renamed.new_name)));
+      }
+    } else if (const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind);
+               alter != nullptr && passed_on_untranslated(**alter)) {
+      for (const qsql::AlterTableOperation& operation : (*alter)->operations) {
+        const qsql::ObjectName* renamed = new_table_name(operation);
+        if (renamed == nullptr) continue;
+        displace_both((*alter)->name, *renamed,
+                      fmt::format("ALTER TABLE `{}` ... RENAME TO `{}`, which PostgreSQL refuses with the rest of its "
+                                  "statement, renamed it in MySQL alone",
+                                  dotted_name((*alter)->name), dotted_name(*renamed)));
+      }
     }
   }
+}
+
+void DisplacedTables::leave_out_drops_refused_for_keys(std::vector<qsql::Statement>& statements,
+                                                       const TableRecords& records,
+                                                       std::vector<Diagnostic>& diagnostics) {
+  std::erase_if(statements, [&](qsql::Statement& statement) {
+    auto* drop = qsql::get_if<qsql::Box<qsql::Drop>>(&statement.kind);
+    if (drop == nullptr || (*drop)->object_type != qsql::ObjectType::Table) return false;
+    const std::vector<qsql::ObjectName> dropped = (*drop)->names;
+    std::erase_if((*drop)->names, [&](const qsql::ObjectName& name) {
+      const std::vector<std::string> keys = records.keys_left_standing_to(name, dropped);
+      if (keys.empty()) return false;
+      std::string listed;
+      for (const std::string& key : keys) listed += (listed.empty() ? "" : ", ") + key;
+      diagnostics.push_back(drop_refused_for_standing_keys(base_name_of(name), listed));
+      record(TableKey(name),
+             Displacement{RuleId::ParseError,
+                          fmt::format("DROP TABLE `{}`, which PostgreSQL refuses while foreign key {} references it, "
+                                      "dropped it in MySQL alone",
+                                      dotted_name(name), listed)});
+      return true;
+    });
+    return (*drop)->names.empty();
+  });
 }
 
 std::string statement_naming_tables(const qsql::Statement& statement) {

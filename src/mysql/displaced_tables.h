@@ -3,7 +3,8 @@
 // A table name that stands for another object in PostgreSQL than in MySQL
 // from some statement on. A RENAME TABLE, which PostgreSQL refuses, leaves
 // the table under its old name there and none under the new; a DROP
-// DATABASE, never written, leaves its tables standing; a table of one
+// DATABASE, never written, leaves its tables standing, and so does a DROP
+// TABLE PostgreSQL refuses for a foreign key MySQL dropped and it keeps; a table of one
 // database has, in the one schema every database is written into, the name
 // another database's table took first. A later statement of the section
 // that names such a name, as its own table or one its view reads, would act
@@ -30,6 +31,8 @@ struct Statement;
 
 namespace qlint {
 
+class TableRecords;
+
 // Why a name is displaced: the rule of the findings of the statements left
 // out over it, and the reason they give.
 struct Displacement {
@@ -48,9 +51,16 @@ class DisplacedTables {
   // own or as one its view reads, and takes out each foreign key that
   // references one, with a finding each.
   void leave_out_statements_naming(std::vector<qsql::Statement>& statements, std::vector<Diagnostic>& diagnostics);
-  // The names the RENAME TABLE statements among `statements` name: PostgreSQL
-  // refuses the statement, and leaves each where it was.
+  // The names the RENAME TABLE statements among `statements` name, and
+  // those of a RENAME TO in an ALTER TABLE passed on untranslated:
+  // PostgreSQL refuses the statement, and leaves each where it was.
   void record_refused_renames(const std::vector<qsql::Statement>& statements);
+  // Takes out of each DROP TABLE among `statements` the tables a foreign key
+  // references that PostgreSQL still holds, MySQL having dropped it:
+  // PostgreSQL refuses the drop, and each stays there under its name. A DROP
+  // TABLE left with no table is left out.
+  void leave_out_drops_refused_for_keys(std::vector<qsql::Statement>& statements, const TableRecords& records,
+                                        std::vector<Diagnostic>& diagnostics);
 
  private:
   // The first displaced name among the statement's own and those its view

@@ -17,6 +17,7 @@
 #include "engine/fix_chunks.h"
 #include "engine/split_statements.h"
 #include "lexer/tokenizer.h"
+#include "mysql/alter_table.h"
 #include "mysql/chunk_translation.h"
 #include "mysql/client_commands.h"
 #include "mysql/conditional_comments.h"
@@ -185,7 +186,7 @@ class FirstPass {
   static void record_added_keys(const std::vector<qsql::Statement>& statements, DatabaseSection& section) {
     for (const qsql::Statement& statement : statements) {
       if (const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind)) {
-        section.records.add_keys(**alter);
+        section.records.add_keys(**alter, !passed_on_untranslated(**alter));
       } else if (const auto* index = qsql::get_if<qsql::Box<qsql::CreateIndex>>(&statement.kind)) {
         section.records.add_unique_index(**index);
       }
@@ -230,6 +231,7 @@ class FirstPass {
     displace_names_of_other_databases(statements, section);
     leave_out_database_drops(statements);
     section.displaced.leave_out_statements_naming(statements, early_.diagnostics);
+    section.displaced.leave_out_drops_refused_for_keys(statements, section.records, early_.diagnostics);
     section.displaced.record_refused_renames(statements);
     follow_view_readers(statements, section);
     place_findings(early_.diagnostics, mark, chunk.line, chunk.text);
@@ -243,17 +245,46 @@ class FirstPass {
     for (std::size_t at = 0; at < statements.size();) {
       const auto* drop = qsql::get_if<qsql::Box<qsql::Drop>>(&statements[at].kind);
       if (drop != nullptr && (*drop)->object_type == qsql::ObjectType::View) {
-        // The CREATE VIEW after it takes its place.
+        // The CREATE VIEW after it takes its place, said for already.
         if (keeps_altered_view(statements, at, section)) {
           statements.erase(statements.begin() + static_cast<std::ptrdiff_t>(at));
+          auto& view = *qsql::get<qsql::Box<qsql::CreateView>>(statements[at].kind);
+          section.view_readers.record(TableKey(view.name), tables_read_by(*view.query));
+          ++at;
           continue;
         }
         for (const qsql::ObjectName& name : (*drop)->names) section.view_readers.drop(TableKey(name));
       } else if (auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statements[at].kind)) {
+        if ((*view)->or_replace && section.view_readers.stands(TableKey((*view)->name))) {
+          at = replace_view(statements, at, section);
+          view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statements[at].kind);
+        }
         section.view_readers.record(TableKey((*view)->name), tables_read_by(*(*view)->query));
       }
       ++at;
     }
+  }
+
+  // MySQL's CREATE OR REPLACE VIEW of a view standing replaces it outright;
+  // PostgreSQL's keeps its columns, and refuses a body that changes them.
+  // Where no view reads it, it is written DROP VIEW and CREATE VIEW; where
+  // one does, PostgreSQL refuses the drop too, and it stays, with a finding.
+  // Returns where the CREATE VIEW is now.
+  std::size_t replace_view(std::vector<qsql::Statement>& statements, std::size_t at, DatabaseSection& section) {
+    auto& view = *qsql::get<qsql::Box<qsql::CreateView>>(statements[at].kind);
+    const std::vector<std::string> readers = section.view_readers.readers_of(TableKey(view.name));
+    if (!readers.empty()) {
+      std::string names;
+      for (const std::string& reader : readers) names += fmt::format("{}`{}`", names.empty() ? "" : ", ", reader);
+      early_.diagnostics.push_back(replaced_view_keeps_columns(base_name_of(view.name), names));
+      return at;
+    }
+    view.or_replace = false;
+    qsql::Drop drop;
+    drop.object_type = qsql::ObjectType::View;
+    drop.names.push_back(view.name);
+    statements.insert(statements.begin() + static_cast<std::ptrdiff_t>(at), qsql::Statement{std::move(drop)});
+    return at + 1;
   }
 
   // Whether the DROP VIEW at `at` and the CREATE VIEW after it, which an
@@ -387,6 +418,10 @@ class FirstPass {
         for (const qsql::ObjectName& name : (*drop)->names) {
           record_relation(name, view ? "View" : "Table", false, section, chunk);
           if (!view) section.records.drop_table(name);
+          // A view PostgreSQL keeps while another reads it keeps its name.
+          if (!view || section.view_readers.readers_of(TableKey(name)).empty()) {
+            release_owner_of_relation(name, section.database);
+          }
         }
       }
     }
@@ -421,6 +456,16 @@ class FirstPass {
                               std::string_view database) {
     if (name.parts.size() != 1 || !creates) return;
     first_database_of_relation_.try_emplace(TableKey(name), RelationOwner{std::string(database), kind});
+  }
+
+  // The owning database's DROP frees the name for the next database that
+  // creates an object of it.
+  void release_owner_of_relation(const qsql::ObjectName& name, std::string_view database) {
+    if (name.parts.size() != 1) return;
+    const auto owner = first_database_of_relation_.find(TableKey(name));
+    if (owner != first_database_of_relation_.end() && owner->second.database == database) {
+      first_database_of_relation_.erase(owner);
+    }
   }
 
   static bool waits(const std::vector<const qsql::CreateTable*>& tables, const DatabaseSection& section) {

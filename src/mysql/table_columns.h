@@ -49,6 +49,9 @@ struct ColumnRecord {
   std::string_view unordered_type;
   // Set where only an ALTER TABLE passed on untranslated makes the column.
   bool unwritten = false;
+  // Set where an ALTER TABLE passed on untranslated drops the column: the
+  // table PostgreSQL holds keeps it.
+  bool undropped = false;
 };
 
 class TableColumns {

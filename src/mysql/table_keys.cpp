@@ -94,7 +94,8 @@ void TableKeys::add_unique_key(std::string columns, std::string name) {
   unique_keys_.push_back(UniqueKey{std::move(columns), std::move(name)});
 }
 
-void TableKeys::add_keys(const qsql::AlterTable& alter) {
+void TableKeys::add_keys(const qsql::AlterTable& alter, bool written) {
+  const std::size_t known = unique_keys_.size();
   for (const qsql::AlterTableOperation& operation : alter.operations) {
     if (const auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind)) {
       add_table_key(add->constraint);
@@ -102,6 +103,8 @@ void TableKeys::add_keys(const qsql::AlterTable& alter) {
       add_column_keys(column->column_def.options, ColumnKey(column->column_def.name.value));
     }
   }
+  if (written) return;
+  for (std::size_t at = known; at < unique_keys_.size(); ++at) unique_keys_[at].written = false;
 }
 
 void TableKeys::add_unique_index(const qsql::CreateIndex& index, std::string name) {
@@ -125,7 +128,7 @@ std::vector<std::string> TableKeys::drop_column(const ColumnKey& column) {
   std::erase_if(unique_keys_, [&](const UniqueKey& unique) {
     if (!holds_name(unique.columns, column)) return false;
     std::vector<std::string> columns = split_joined(unique.columns);
-    if (columns.size() > 1 && unique.columns != primary_key_) {
+    if (columns.size() > 1 && unique.columns != primary_key_ && unique.written) {
       if (!unique.name.empty()) {
         narrowed.push_back("`" + unique.name + "`");
       } else {

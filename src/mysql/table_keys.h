@@ -25,8 +25,9 @@ class TableKeys {
  public:
   explicit TableKeys(const qsql::CreateTable& table);
   // The PRIMARY KEY and UNIQUE keys an ALTER TABLE adds, which a foreign key
-  // may reference as one its CREATE TABLE declares.
-  void add_keys(const qsql::AlterTable& alter);
+  // may reference as one its CREATE TABLE declares; `written` false when
+  // PostgreSQL refuses the statement and never holds them.
+  void add_keys(const qsql::AlterTable& alter, bool written);
   // A UNIQUE index CREATE UNIQUE INDEX makes, named `index`: PostgreSQL
   // takes a foreign key over one, but the index is written ASYNC, built in
   // the background, and cannot serve a key added as it is built.
@@ -34,9 +35,9 @@ class TableKeys {
   // The column `old` is known as `renamed` in each of its keys.
   void rename_column(const ColumnKey& old, const ColumnKey& renamed);
   // With the column go the keys it was part of, as PostgreSQL drops them.
-  // Returns each unique key but the primary key that held other columns
-  // too, which MySQL keeps on those: its name in backticks, or its columns in
-  // parentheses.
+  // Returns each unique key PostgreSQL holds but the primary key that held
+  // other columns too, which MySQL keeps on those: its name in backticks, or
+  // its columns in parentheses.
   std::vector<std::string> drop_column(const ColumnKey& column);
 
   // Whether the table has a primary key or unique key on exactly these
@@ -56,6 +57,8 @@ class TableKeys {
     std::string columns;
     // As the key names itself; empty for none.
     std::string name;
+    // Whether PostgreSQL holds the key too.
+    bool written = true;
   };
   std::vector<UniqueKey> unique_keys_;
   std::optional<std::string> primary_key_;

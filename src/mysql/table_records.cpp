@@ -2,13 +2,17 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "ast/alter_table.h"
 #include "ast/column.h"
+#include "ast/constraint.h"
 #include "ast/create_index.h"
 #include "ast/create_table.h"
 #include "ast/data_type.h"
 #include "mysql/auto_increment.h"
 #include "mysql/column_types.h"
+#include "mysql/table_names.h"
 #include "util/ascii.h"
 #include "util/variant.h"
 
@@ -23,6 +27,15 @@ void reclassify(TableRecord& record, std::string_view column, const qsql::DataTy
   if (record.translated) record.columns.reclassify(column, column_class_of(reading, written));
 }
 
+void note_foreign_key(TableRecord& record, const qsql::ObjectName& table, const qsql::TableConstraint& constraint) {
+  const auto* key = qsql::get_if<qsql::ForeignKeyConstraint>(&constraint.kind);
+  if (key == nullptr) return;
+  const std::string name = key->name ? qsql::ascii_lower(key->name->value)
+                                     : fmt::format("{}_ibfk_{}", qsql::ascii_lower(base_name_of(table)),
+                                                   ++record.unnamed_foreign_keys);
+  record.foreign_key_targets.insert_or_assign(name, TableKey(key->foreign_table));
+}
+
 }  // namespace
 
 void TableRecords::declare(const qsql::CreateTable& table) {
@@ -32,6 +45,9 @@ void TableRecords::declare(const qsql::CreateTable& table) {
   record.keys.emplace(table);
   record.dropped = false;
   record.undropped_foreign_keys.clear();
+  record.foreign_key_targets.clear();
+  record.unnamed_foreign_keys = 0;
+  for (const qsql::TableConstraint& constraint : table.constraints) note_foreign_key(record, table.name, constraint);
   record.columns.forget_declaration();
   const ColumnSpellings spellings(table);
   for (const qsql::ColumnDef& column : table.columns) {
@@ -52,9 +68,15 @@ void TableRecords::declare_view(const qsql::ObjectName& view, const std::vector<
   for (const SpelledColumn& column : spelled) columns.try_emplace(column.key, column.written);
 }
 
-void TableRecords::add_keys(const qsql::AlterTable& alter) {
+void TableRecords::add_keys(const qsql::AlterTable& alter, bool written) {
   TableRecord* record = find(alter.name);
-  if (record != nullptr && record->keys) record->keys->add_keys(alter);
+  if (record != nullptr) {
+    for (const qsql::AlterTableOperation& operation : alter.operations) {
+      const auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind);
+      if (add != nullptr) note_foreign_key(*record, alter.name, add->constraint);
+    }
+  }
+  if (record != nullptr && record->keys) record->keys->add_keys(alter, written);
 }
 
 void TableRecords::add_unique_index(const qsql::CreateIndex& index) {
@@ -74,15 +96,49 @@ void TableRecords::keep_refused_key_drops(const qsql::ObjectName& table,
                                           const std::vector<qsql::AlterTableOperation>& operations) {
   for (const qsql::AlterTableOperation& operation : operations) {
     if (const auto* drop = qsql::get_if<qsql::AlterTableOperation::DropForeignKey>(&operation.kind)) {
-      at(table).undropped_foreign_keys.insert(qsql::ascii_lower(drop->name.value));
+      TableRecord& record = at(table);
+      const std::string name = qsql::ascii_lower(drop->name.value);
+      const auto target = record.foreign_key_targets.find(name);
+      record.undropped_foreign_keys.insert_or_assign(
+          name, target == record.foreign_key_targets.end() ? std::nullopt : std::optional<TableKey>(target->second));
+      keys_left_standing_ = true;
     }
   }
+}
+
+std::vector<std::string> TableRecords::keys_left_standing_to(const qsql::ObjectName& table,
+                                                             const std::vector<qsql::ObjectName>& dropped_with) const {
+  std::vector<std::string> keys;
+  if (!keys_left_standing_) return keys;
+  const TableKey referenced(table);
+  for (const auto& [holder, record] : tables_) {
+    if (record.dropped || holder == referenced || record.undropped_foreign_keys.empty()) continue;
+    if (std::any_of(dropped_with.begin(), dropped_with.end(),
+                    [&](const qsql::ObjectName& name) { return TableKey(name) == holder; })) {
+      continue;
+    }
+    for (const auto& [key, target] : record.undropped_foreign_keys) {
+      if (target == referenced) keys.push_back(fmt::format("`{}` of table `{}`", key, holder.text()));
+    }
+  }
+  std::sort(keys.begin(), keys.end());
+  return keys;
 }
 
 bool TableRecords::holds_undropped_key(const qsql::ObjectName& table, std::string_view key) const {
   const TableRecord* record = find(table);
   return record != nullptr && !record->undropped_foreign_keys.empty() &&
          record->undropped_foreign_keys.contains(qsql::ascii_lower(key));
+}
+
+void TableRecords::keep_refused_column_drop(const qsql::ObjectName& table, std::string_view column) {
+  at(table).columns.at(ColumnKey(column)).undropped = true;
+}
+
+bool TableRecords::holds_undropped_column(const qsql::ObjectName& table, std::string_view column) const {
+  const TableRecord* record = find(table);
+  const ColumnRecord* found = record == nullptr ? nullptr : record->columns.find(ColumnKey(column));
+  return found != nullptr && found->undropped;
 }
 
 void TableRecords::drop_table(const qsql::ObjectName& table) {
@@ -181,6 +237,15 @@ void TableRecords::rename_table(const qsql::ObjectName& table, const qsql::Objec
   const TableKey key(table);
   const TableKey renamed_key(renamed);
   move_table_entry(tables_, key, renamed_key);
+  // MySQL's keys follow their table to its new name, as PostgreSQL's do.
+  for (auto& [holder, record] : tables_) {
+    for (auto& [name, target] : record.foreign_key_targets) {
+      if (target == key) target = renamed_key;
+    }
+    for (auto& [name, target] : record.undropped_foreign_keys) {
+      if (target == key) target = renamed_key;
+    }
+  }
   if (edited_ && (edited_->table == key || edited_->table == renamed_key)) edited_.reset();
 }
 

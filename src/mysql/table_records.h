@@ -52,9 +52,15 @@ struct TableRecord {
   bool translated = false;
   // A DROP TABLE dropped the table since its CREATE TABLE.
   bool dropped = false;
+  // The table each foreign key of the table references, by the key's name
+  // in lower case: MySQL names a key declared without a name
+  // `<table>_ibfk_<n>`, counting such keys.
+  std::unordered_map<std::string, TableKey> foreign_key_targets;
+  unsigned unnamed_foreign_keys = 0;
   // The foreign keys, in lower case, that an ALTER TABLE passed on
-  // untranslated drops: PostgreSQL still holds them.
-  std::unordered_set<std::string> undropped_foreign_keys;
+  // untranslated drops, with the table each references where it is known:
+  // PostgreSQL still holds them.
+  std::unordered_map<std::string, std::optional<TableKey>> undropped_foreign_keys;
   // In declared order: what a wildcard reads. Each column as the section
   // declares it and as the translation wrote it.
   TableColumns columns;
@@ -69,8 +75,9 @@ class TableRecords {
   void declare_view(const qsql::ObjectName& view, const std::vector<SpelledColumn>& spelled);
   // The PRIMARY KEY and UNIQUE keys an ALTER TABLE adds to a table of the
   // section, which a foreign key may reference as one its CREATE TABLE
-  // declares.
-  void add_keys(const qsql::AlterTable& alter);
+  // declares, and the foreign keys it adds; `written` false for a statement
+  // PostgreSQL refuses.
+  void add_keys(const qsql::AlterTable& alter, bool written);
   // The unique index a CREATE UNIQUE INDEX makes on a table of the section.
   void add_unique_index(const qsql::CreateIndex& index);
   // A table translated anew has the columns its CREATE TABLE declares, and
@@ -110,6 +117,15 @@ class TableRecords {
   // Whether PostgreSQL still holds a foreign key of that name that MySQL
   // dropped.
   bool holds_undropped_key(const qsql::ObjectName& table, std::string_view key) const;
+  // The foreign keys PostgreSQL still holds, MySQL having dropped them, that
+  // reference `table` from a table standing outside `dropped_with`, as "`k`
+  // of table `t`", in byte order: PostgreSQL refuses to drop the table.
+  std::vector<std::string> keys_left_standing_to(const qsql::ObjectName& table,
+                                                 const std::vector<qsql::ObjectName>& dropped_with) const;
+  // An ALTER TABLE passed on untranslated drops the column, which the table
+  // PostgreSQL holds keeps; whether it does.
+  void keep_refused_column_drop(const qsql::ObjectName& table, std::string_view column);
+  bool holds_undropped_column(const qsql::ObjectName& table, std::string_view column) const;
   // A DROP TABLE drops the table, until a CREATE TABLE declares it again.
   void drop_table(const qsql::ObjectName& table);
   // The tables the section declares and has not dropped, by name, in byte
@@ -180,6 +196,8 @@ class TableRecords {
     Names names;
   };
   std::optional<EditedTable> edited_;
+  // Whether any table holds a foreign key MySQL dropped.
+  bool keys_left_standing_ = false;
 };
 
 }  // namespace qlint

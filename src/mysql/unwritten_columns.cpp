@@ -60,7 +60,10 @@ void UnwrittenColumns::record(const qsql::ObjectName& table, const std::vector<q
       // A dropped column is gone either way: no later statement of MySQL's
       // names it.
       if (!loads && !qsql::holds_alternative<qsql::AlterTableOperation::DropColumn>(operation.kind)) {
-        records_.at(table).columns.at(key).unwritten = true;
+        // A column of the name that a refused statement dropped is still
+        // there.
+        ColumnRecord& column = records_.at(table).columns.at(key);
+        column.unwritten = !column.undropped;
       } else if (TableRecord* record = records_.find(table)) {
         if (ColumnRecord* column = record->columns.find(key)) column->unwritten = false;
       }

@@ -24,6 +24,8 @@ class ViewReaders {
   void record(const TableKey& view, const std::vector<qsql::ObjectName*>& read);
   // The view is dropped: it reads nothing.
   void drop(const TableKey& view);
+  // Whether a view of that name stands.
+  bool stands(const TableKey& view) const { return reads_.contains(view); }
   // The views standing that read `view`, but itself, by name in byte order.
   std::vector<std::string> readers_of(const TableKey& view) const;
 

@@ -234,6 +234,18 @@ Diagnostic foreign_key_still_standing(std::string_view key, std::string_view tab
       "Rewrite the DROP FOREIGN KEY as DROP CONSTRAINT by hand, then add this key.", FixResult{FixResult::Unfixable{}});
 }
 
+Diagnostic drop_refused_for_standing_keys(std::string_view table, std::string_view keys) {
+  return new_diagnostic(
+      RuleId::ForeignKey, 0,
+      fmt::format("Table `{}` was left out of DROP TABLE: PostgreSQL still holds foreign key {}, which references "
+                  "it, as the ALTER TABLE that drops the key was passed on untranslated (see the finding at its own "
+                  "statement), and would refuse the drop; the table stands there, and later statements on it are "
+                  "left out.",
+                  table, keys),
+      "Rewrite the DROP FOREIGN KEY as DROP CONSTRAINT by hand, then drop the table.",
+      FixResult{FixResult::Unfixable{}});
+}
+
 Diagnostic unwritten_column_drop_left_out(std::string_view column, std::string_view table) {
   return new_diagnostic(
       RuleId::ParseError, 0,
@@ -244,6 +256,27 @@ Diagnostic unwritten_column_drop_left_out(std::string_view column, std::string_v
       FixResult{FixResult::FixedWithWarning{fmt::format(
           "The DROP of column `{}` was removed: PostgreSQL's table, like MySQL's after the drop, has no such column.",
           column)}});
+}
+
+Diagnostic undropped_column_add_left_out(std::string_view column, std::string_view table) {
+  return new_diagnostic(
+      RuleId::ParseError, 0,
+      fmt::format("ADD COLUMN `{}` left out of ALTER TABLE `{}`: the table PostgreSQL holds still has the column, as "
+                  "the ALTER TABLE that drops it was passed on untranslated (see the finding at its own statement), "
+                  "and would refuse the whole statement; PostgreSQL's column keeps its old type and values.",
+                  column, table),
+      "Rewrite the ALTER TABLE that drops the column by hand, then add it.", FixResult{FixResult::Unfixable{}});
+}
+
+Diagnostic replaced_view_keeps_columns(std::string_view view, std::string_view readers) {
+  return new_diagnostic(
+      RuleId::ParseError, 0,
+      fmt::format("CREATE OR REPLACE VIEW `{}` written as it stands: views {} read it, so PostgreSQL keeps its "
+                  "columns and refuses the statement where MySQL's new body changes their names, types or order, or "
+                  "drops one.",
+                  view, readers),
+      "Drop the views that read it, replace it, and create them again by hand where its columns change.",
+      FixResult{FixResult::Unfixable{}});
 }
 
 Diagnostic altered_view_keeps_columns(std::string_view view, std::string_view readers) {

@@ -72,14 +72,24 @@ Diagnostic unique_key_dropped_with_column(std::string_view key, std::string_view
 // A foreign key `key` of `table` left out: PostgreSQL still holds the key
 // of that name, as the ALTER TABLE that drops it was passed on untranslated.
 Diagnostic foreign_key_still_standing(std::string_view key, std::string_view table);
+// Table `table` taken out of its DROP TABLE: `keys` ("`k` of table `t`",
+// joined), which PostgreSQL still holds as the ALTER TABLE that drops them was
+// passed on untranslated, reference it.
+Diagnostic drop_refused_for_standing_keys(std::string_view table, std::string_view keys);
 // A DROP COLUMN of `column` of `table` taken out of its ALTER TABLE: only an
 // ALTER TABLE passed on untranslated made the column.
 Diagnostic unwritten_column_drop_left_out(std::string_view column, std::string_view table);
+// An ADD COLUMN of `column` of `table` taken out of its ALTER TABLE: an ALTER
+// TABLE passed on untranslated dropped the column, which PostgreSQL keeps.
+Diagnostic undropped_column_add_left_out(std::string_view column, std::string_view table);
 
 // ALTER VIEW of `view`, written CREATE OR REPLACE VIEW: the views `readers`
 // (in backticks, joined by ", ") read it, and PostgreSQL drops no view
 // another reads.
 Diagnostic altered_view_keeps_columns(std::string_view view, std::string_view readers);
+// MySQL's CREATE OR REPLACE VIEW of a view `view` that the views `readers`
+// read, written as it stands.
+Diagnostic replaced_view_keeps_columns(std::string_view view, std::string_view readers);
 
 // A foreign key (`key`, its name in backticks or its columns in
 // parentheses) of table `table` left out: it references `referenced`, which
