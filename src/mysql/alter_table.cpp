@@ -26,6 +26,7 @@
 #include "mysql/database_section.h"
 #include "mysql/unordered_keys.h"
 #include "mysql/identity_columns.h"
+#include "mysql/mysql_only_operations.h"
 #include "mysql/requote.h"
 #include "mysql/simultaneous_renames.h"
 #include "mysql/table_names.h"
@@ -48,24 +49,6 @@ bool is_mysql_setting(const qsql::AlterTableOperation& operation) {
   return qsql::holds_alternative<qsql::AlterTableOperation::Algorithm>(operation.kind) ||
          qsql::holds_alternative<qsql::AlterTableOperation::Lock>(operation.kind) ||
          qsql::holds_alternative<qsql::AlterTableOperation::TableOptions>(operation.kind);
-}
-
-// The words of an operation only MySQL has, which the PostgreSQL reading takes
-// and PostgreSQL refuses when run; empty for any other.
-std::string_view mysql_only_operation(const qsql::AlterTableOperation& operation) {
-  using Operation = qsql::AlterTableOperation;
-  if (qsql::holds_alternative<Operation::ModifyColumn>(operation.kind)) return "MODIFY COLUMN";
-  if (qsql::holds_alternative<Operation::ChangeColumn>(operation.kind)) return "CHANGE COLUMN";
-  if (qsql::holds_alternative<Operation::DropIndex>(operation.kind)) return "DROP INDEX";
-  if (qsql::holds_alternative<Operation::DropPrimaryKey>(operation.kind)) return "DROP PRIMARY KEY";
-  if (qsql::holds_alternative<Operation::DropForeignKey>(operation.kind)) return "DROP FOREIGN KEY";
-  if (qsql::holds_alternative<Operation::AutoIncrement>(operation.kind)) return "AUTO_INCREMENT";
-  // PostgreSQL adds a column after the others, always.
-  if (const auto* added = qsql::get_if<Operation::AddColumn>(&operation.kind); added && added->column_position) {
-    return qsql::holds_alternative<qsql::MySQLColumnPosition::First>(added->column_position->kind) ? "FIRST"
-                                                                                                  : "AFTER";
-  }
-  return {};
 }
 
 // The classes of the table's columns `read` knows, with `column` of the type
@@ -289,11 +272,6 @@ void note_once(std::string& words, std::string_view word) {
 }
 
 }  // namespace
-
-bool passed_on_untranslated(const qsql::AlterTable& alter) {
-  return std::any_of(alter.operations.begin(), alter.operations.end(),
-                     [](const qsql::AlterTableOperation& operation) { return !mysql_only_operation(operation).empty(); });
-}
 
 // PostgreSQL reads ADD KEY k (a) as a column named key of a type k, and has
 // no ADD INDEX: each such key is taken out of the statement.

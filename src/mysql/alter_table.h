@@ -30,11 +30,6 @@ struct DatabaseSection;
 // before the lifted indexes. A RENAME COLUMN to the name PostgreSQL knows the
 // column by already leaves. The statement may be left with no operation.
 // The findings about each added column are recorded in `column_findings`.
-// Whether the statement holds an operation only MySQL has, which
-// translate_alter_table passes on untranslated: PostgreSQL refuses the whole
-// statement.
-bool passed_on_untranslated(const qsql::AlterTable& alter);
-
 std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, DatabaseSection& section,
                                                    std::vector<Diagnostic>& diagnostics,
                                                    ColumnFindings& column_findings);

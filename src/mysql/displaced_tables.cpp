@@ -10,7 +10,7 @@
 #include "ast/constraint.h"
 #include "ast/create_index.h"
 #include "ast/create_table.h"
-#include "mysql/alter_table.h"
+#include "mysql/mysql_only_operations.h"
 #include "mysql/table_names.h"
 #include "mysql/table_records.h"
 #include "mysql/view_read_names.h"
