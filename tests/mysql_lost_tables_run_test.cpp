@@ -358,6 +358,42 @@ INSTANTIATE_TEST_SUITE_P(
                    {"parse_error@2", "parse_error@3", "parse_error@4", "parse_error@4", "parse_error@5"},
                    1,
                    "ADD COLUMN `c` left out of ALTER TABLE `t`: the table PostgreSQL holds still has the column"},
+        // PostgreSQL refuses to drop a column a view names, or takes with a
+        // wildcard; once that view goes, the other column drops. The column
+        // it kept is not added again.
+        ScriptCase{"AColumnAViewReadsIsNotDropped",
+                   "CREATE TABLE p (id int PRIMARY KEY, published tinyint NOT NULL DEFAULT 0, title varchar(20), "
+                   "extra int);\nCREATE VIEW pub AS SELECT id, title FROM p WHERE published = 1;\n"
+                   "CREATE VIEW allp AS SELECT * FROM p;\nALTER TABLE p DROP COLUMN published, ADD COLUMN status int;\n"
+                   "DROP VIEW allp;\nALTER TABLE p DROP COLUMN extra;\nALTER TABLE p ADD COLUMN published int;\n",
+                   "CREATE TABLE p (id INT PRIMARY KEY, published SMALLINT NOT NULL DEFAULT 0, title VARCHAR(20), "
+                   "extra INT);\n\nCREATE VIEW pub AS SELECT id, title FROM p WHERE published = 1;\n\n"
+                   "CREATE VIEW allp AS SELECT * FROM p;\n\nALTER TABLE p ADD COLUMN status INT;\n\nDROP VIEW allp;\n\n"
+                   "ALTER TABLE p DROP COLUMN extra;\n",
+                   {"parse_error@4", "parse_error@7"},
+                   1,
+                   {"DROP COLUMN `published` left out of ALTER TABLE `p`: views `allp`, `pub` name the column or every "
+                       "column of a table they read",
+                       "ADD COLUMN `published` left out of ALTER TABLE `p`: the table PostgreSQL holds still has the "
+                       "column"}},
+        // PostgreSQL refuses to drop what a view reads: qv stays, and with it
+        // q, whose CREATE again would fail; a view no view reads drops, and
+        // then its table.
+        ScriptCase{"ATableOrViewAViewReadsIsNotDropped",
+                   "CREATE TABLE q (id int);\nCREATE VIEW qv AS SELECT id FROM q;\n"
+                   "CREATE VIEW qw AS SELECT id FROM qv;\nDROP VIEW qv;\nDROP TABLE q;\n"
+                   "CREATE TABLE q (id int, v int);\nDROP VIEW qw;\nCREATE TABLE s (id int);\n"
+                   "CREATE VIEW sv AS SELECT id FROM s;\nDROP VIEW sv;\nDROP TABLE s;\n",
+                   "CREATE TABLE q (id INT);\n\nCREATE VIEW qv AS SELECT id FROM q;\n\n"
+                   "CREATE VIEW qw AS SELECT id FROM qv;\n\nDROP VIEW qw;\n\nCREATE TABLE s (id INT);\n\n"
+                   "CREATE VIEW sv AS SELECT id FROM s;\n\nDROP VIEW sv;\n\nDROP TABLE s;\n",
+                   {"parse_error@4", "parse_error@5", "parse_error@6"},
+                   1,
+                   {"`qv` was left out of DROP VIEW: views `qw` read it, and PostgreSQL refuses to drop what a view "
+                       "reads",
+                       "`q` was left out of DROP TABLE: views `qv` read it",
+                       "Table `q` was left out: `q` names another object in PostgreSQL than in MySQL here (DROP TABLE "
+                       "`q`, which PostgreSQL refuses while views `qv` read it, dropped it in MySQL alone)"}},
         // PostgreSQL would refuse the whole list over `c`, and keep `a`.
         ScriptCase{"ADropListKeepsWhatPostgresCanDrop",
                    "CREATE TABLE t (a int NOT NULL, b int);\nALTER TABLE t ADD c INT AFTER b;\n"

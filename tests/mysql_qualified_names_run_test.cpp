@@ -31,14 +31,14 @@ INSTANTIATE_TEST_SUITE_P(
                    " FOREIGN KEY (room) REFERENCES `clinic`.`room` (id));\n"
                    "CREATE VIEW clinic.v AS SELECT r.id, b.id AS bid FROM clinic.room r"
                    " JOIN `clinic`.`bed` b ON b.room = r.id WHERE r.id IN (SELECT room FROM clinic.bed);\n"
-                   "DROP TABLE clinic.bed;\n",
+                   "DROP VIEW clinic.v;\nDROP TABLE clinic.bed;\n",
                    "CREATE TABLE room (id INT NOT NULL, PRIMARY KEY (id));\n\n"
                    "CREATE INDEX ASYNC room_ix_room ON room(id);\n\n"
                    "ALTER TABLE room ADD COLUMN beds INT;\n\n"
                    "CREATE TABLE bed (id INT PRIMARY KEY, room INT, FOREIGN KEY (room) REFERENCES room(id));\n\n"
                    "CREATE VIEW v AS SELECT r.id, b.id AS bid FROM room r JOIN bed b ON b.room = r.id"
                    " WHERE r.id IN (SELECT room FROM bed);\n\n"
-                   "DROP TABLE bed;\n",
+                   "DROP VIEW v;\n\nDROP TABLE bed;\n",
                    {"mysql_index_renamed@2", "index_async@2"},
                    3},
         // After USE crm, clinic.room is still clinic's: clinic's own key to

@@ -240,6 +240,31 @@ bool drops_written_columns(qsql::AlterTableOperation& operation, const qsql::Obj
   return !dropped->column_names.empty();
 }
 
+// PostgreSQL refuses to drop a column a view reads, and the whole statement
+// with it; MySQL drops it and leaves the view to fail when read. The DROP
+// leaves the list, with its finding, and the column stays in the table
+// PostgreSQL holds, as one a refused statement dropped. Answers whether the
+// operation drops a column still.
+bool drops_columns_no_view_reads(qsql::AlterTableOperation& operation, const qsql::ObjectName& table,
+                                 ColumnSpellings& columns, DatabaseSection& section,
+                                 std::vector<Diagnostic>& diagnostics) {
+  auto* dropped = qsql::get_if<qsql::AlterTableOperation::DropColumn>(&operation.kind);
+  if (dropped == nullptr) return true;
+  std::erase_if(dropped->column_names, [&](const qsql::Ident& column) {
+    const std::vector<std::string> readers =
+        section.view_readers.readers_of_column(TableKey(table), ColumnKey(column.value));
+    if (readers.empty()) return false;
+    std::string names;
+    for (const std::string& reader : readers) names += fmt::format("{}`{}`", names.empty() ? "" : ", ", reader);
+    diagnostics.push_back(column_drop_refused_for_views(column.value, base_name_of(table), names));
+    section.records.drop_column(table, column.value);
+    section.records.keep_refused_column_drop(table, column.value);
+    columns.forget(column.value);
+    return true;
+  });
+  return !dropped->column_names.empty();
+}
+
 // A column an ALTER TABLE passed on untranslated dropped is still in the
 // table PostgreSQL holds, which would refuse the whole statement over
 // adding it again: the ADD leaves the list, with its finding. Answers
@@ -316,6 +341,7 @@ std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, Data
     }
     if (!keeps_set_default(operation, read, section.column_types, alter.name, diagnostics)) continue;
     if (translated && !drops_written_columns(operation, alter.name, columns, section, diagnostics)) continue;
+    if (translated && !drops_columns_no_view_reads(operation, alter.name, columns, section, diagnostics)) continue;
     if (translated && !adds_column_postgres_lacks(operation, alter.name, section, diagnostics)) continue;
     follow_column_changes(operation, alter.name, reading, translated, columns, section, diagnostics);
     if (added != nullptr) column_findings.record(added_name, first_finding, diagnostics);

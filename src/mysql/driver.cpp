@@ -36,6 +36,7 @@
 #include "mysql/statement_synonyms.h"
 #include "mysql/table_names.h"
 #include "mysql/unparsed_chunk.h"
+#include "mysql/view_column_names.h"
 #include "mysql/view_read_names.h"
 #include "mysql/view_tables.h"
 #include "mysql/written_table_edits.h"
@@ -249,20 +250,61 @@ class FirstPass {
         if (keeps_altered_view(statements, at, section)) {
           statements.erase(statements.begin() + static_cast<std::ptrdiff_t>(at));
           auto& view = *qsql::get<qsql::Box<qsql::CreateView>>(statements[at].kind);
-          section.view_readers.record(TableKey(view.name), tables_read_by(*view.query));
+          section.view_readers.record(TableKey(view.name), tables_read_by(*view.query), column_names_of(*view.query));
           ++at;
           continue;
         }
+        if (!keeps_relations_views_read(**qsql::get_if<qsql::Box<qsql::Drop>>(&statements[at].kind), section)) {
+          statements.erase(statements.begin() + static_cast<std::ptrdiff_t>(at));
+          continue;
+        }
         for (const qsql::ObjectName& name : (*drop)->names) section.view_readers.drop(TableKey(name));
+      } else if (drop != nullptr && (*drop)->object_type == qsql::ObjectType::Table) {
+        if (!keeps_relations_views_read(**qsql::get_if<qsql::Box<qsql::Drop>>(&statements[at].kind), section)) {
+          statements.erase(statements.begin() + static_cast<std::ptrdiff_t>(at));
+          continue;
+        }
       } else if (auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statements[at].kind)) {
         if ((*view)->or_replace && section.view_readers.stands(TableKey((*view)->name))) {
           at = replace_view(statements, at, section);
           view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statements[at].kind);
         }
-        section.view_readers.record(TableKey((*view)->name), tables_read_by(*(*view)->query));
+        section.view_readers.record(TableKey((*view)->name), tables_read_by(*(*view)->query),
+                                    column_names_of(*(*view)->query));
       }
       ++at;
     }
+  }
+
+  // PostgreSQL refuses to drop a table or view another view reads, which
+  // MySQL drops, leaving the reader to fail when read: each such name leaves
+  // the DROP with its finding, and stands in PostgreSQL from here on. A
+  // mysqldump stand-in is dropped before its view's body and read by none
+  // written. Answers whether the DROP drops a name still.
+  bool keeps_relations_views_read(qsql::Drop& drop, DatabaseSection& section) {
+    const std::vector<qsql::ObjectName> dropped = drop.names;
+    std::erase_if(drop.names, [&](const qsql::ObjectName& name) {
+      const TableKey key(name);
+      if (section.view_stand_ins.awaits_body(key)) return false;
+      std::vector<std::string> readers = section.view_readers.readers_of(key);
+      std::erase_if(readers, [&](const std::string& reader) {
+        return section.lost.contains(TableKey(reader)) ||
+               std::any_of(dropped.begin(), dropped.end(),
+                           [&](const qsql::ObjectName& other) { return TableKey(other) == TableKey(reader); });
+      });
+      if (readers.empty()) return false;
+      std::string names;
+      for (const std::string& reader : readers) names += fmt::format("{}`{}`", names.empty() ? "" : ", ", reader);
+      const std::string kind = drop.object_type == qsql::ObjectType::View ? "VIEW" : "TABLE";
+      early_.diagnostics.push_back(drop_refused_for_views(kind, base_name_of(name), names));
+      section.displaced.record(
+          key, Displacement{RuleId::ParseError,
+                            fmt::format("DROP {} `{}`, which PostgreSQL refuses while views {} read it, dropped it in "
+                                        "MySQL alone",
+                                        kind, dotted_name(name), names)});
+      return true;
+    });
+    return !drop.names.empty();
   }
 
   // MySQL's CREATE OR REPLACE VIEW of a view standing replaces it outright;

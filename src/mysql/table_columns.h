@@ -49,8 +49,8 @@ struct ColumnRecord {
   std::string_view unordered_type;
   // Set where only an ALTER TABLE passed on untranslated makes the column.
   bool unwritten = false;
-  // Set where an ALTER TABLE passed on untranslated drops the column: the
-  // table PostgreSQL holds keeps it.
+  // Set where an ALTER TABLE passed on untranslated drops the column, or
+  // its DROP is left out: the table PostgreSQL holds keeps it.
   bool undropped = false;
 };
 

@@ -122,8 +122,8 @@ class TableRecords {
   // of table `t`", in byte order: PostgreSQL refuses to drop the table.
   std::vector<std::string> keys_left_standing_to(const qsql::ObjectName& table,
                                                  const std::vector<qsql::ObjectName>& dropped_with) const;
-  // An ALTER TABLE passed on untranslated drops the column, which the table
-  // PostgreSQL holds keeps; whether it does.
+  // MySQL drops the column where PostgreSQL refuses to, or the DROP is left
+  // out: the table PostgreSQL holds keeps it; whether it does.
   void keep_refused_column_drop(const qsql::ObjectName& table, std::string_view column);
   bool holds_undropped_column(const qsql::ObjectName& table, std::string_view column) const;
   // A DROP TABLE drops the table, until a CREATE TABLE declares it again.

@@ -52,6 +52,8 @@ class ViewStandIns {
   // Reads a chunk, parsed, that would wait at `place` among the waiting
   // chunks. Only a chunk of one statement is a stand-in, its DROP or a body.
   StandInPart read(const std::vector<qsql::Statement>& statements, std::size_t place);
+  // Whether the name has a stand-in whose body has not come yet.
+  bool awaits_body(const TableKey& name) const { return open_.contains(name); }
 
  private:
   // Each name with a stand-in and no body yet: the places of the stand-in

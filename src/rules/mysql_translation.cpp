@@ -258,14 +258,35 @@ Diagnostic unwritten_column_drop_left_out(std::string_view column, std::string_v
           column)}});
 }
 
+Diagnostic drop_refused_for_views(std::string_view kind, std::string_view name, std::string_view readers) {
+  return new_diagnostic(
+      RuleId::ParseError, 0,
+      fmt::format("`{}` was left out of DROP {}: views {} read it, and PostgreSQL refuses to drop what a view reads; "
+                  "MySQL drops it and leaves the views to fail. It stands in PostgreSQL, and later statements on it are "
+                  "left out.",
+                  name, kind, readers),
+      "Drop the views that read it first, then drop it by hand.", FixResult{FixResult::Unfixable{}});
+}
+
+Diagnostic column_drop_refused_for_views(std::string_view column, std::string_view table, std::string_view readers) {
+  return new_diagnostic(
+      RuleId::ParseError, 0,
+      fmt::format("DROP COLUMN `{}` left out of ALTER TABLE `{}`: views {} name the column or every column of a "
+                  "table they read, and PostgreSQL refuses to drop a column a view reads, with the whole statement; "
+                  "MySQL drops it and leaves the views to fail. The column stays in PostgreSQL's table.",
+                  column, table, readers),
+      "Drop or replace the views first, then drop the column by hand.", FixResult{FixResult::Unfixable{}});
+}
+
 Diagnostic undropped_column_add_left_out(std::string_view column, std::string_view table) {
   return new_diagnostic(
       RuleId::ParseError, 0,
       fmt::format("ADD COLUMN `{}` left out of ALTER TABLE `{}`: the table PostgreSQL holds still has the column, as "
-                  "the ALTER TABLE that drops it was passed on untranslated (see the finding at its own statement), "
-                  "and would refuse the whole statement; PostgreSQL's column keeps its old type and values.",
+                  "PostgreSQL refuses the DROP COLUMN before it or it was left out (see the finding at its own "
+                  "statement), and would refuse the whole statement; PostgreSQL's column keeps its old type and "
+                  "values.",
                   column, table),
-      "Rewrite the ALTER TABLE that drops the column by hand, then add it.", FixResult{FixResult::Unfixable{}});
+      "Drop the column by hand as that finding says, then add it.", FixResult{FixResult::Unfixable{}});
 }
 
 Diagnostic replaced_view_keeps_columns(std::string_view view, std::string_view readers) {

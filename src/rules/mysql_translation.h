@@ -79,8 +79,15 @@ Diagnostic drop_refused_for_standing_keys(std::string_view table, std::string_vi
 // A DROP COLUMN of `column` of `table` taken out of its ALTER TABLE: only an
 // ALTER TABLE passed on untranslated made the column.
 Diagnostic unwritten_column_drop_left_out(std::string_view column, std::string_view table);
-// An ADD COLUMN of `column` of `table` taken out of its ALTER TABLE: an ALTER
-// TABLE passed on untranslated dropped the column, which PostgreSQL keeps.
+// The table or view `name` taken out of its DROP `kind` ("TABLE", "VIEW"):
+// the views `readers` (in backticks, joined by ", ") read it.
+Diagnostic drop_refused_for_views(std::string_view kind, std::string_view name, std::string_view readers);
+// A DROP COLUMN of `column` of `table` taken out of its ALTER TABLE: the
+// views `readers` (in backticks, joined by ", ") may read it.
+Diagnostic column_drop_refused_for_views(std::string_view column, std::string_view table, std::string_view readers);
+// An ADD COLUMN of `column` of `table` taken out of its ALTER TABLE: a DROP
+// COLUMN PostgreSQL refuses, or one left out, dropped the column in MySQL
+// alone.
 Diagnostic undropped_column_add_left_out(std::string_view column, std::string_view table);
 
 // ALTER VIEW of `view`, written CREATE OR REPLACE VIEW: the views `readers`
