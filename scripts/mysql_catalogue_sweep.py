@@ -573,7 +573,44 @@ class SweepRunner(Runner):
             pg_rows = shown
         if re.search(r"\b(ANY|ALL|IN) \(SELECT", probe.statement()) and unknown_answered(maria_rows, pg_rows):
             return MARIADB_OUT_OF_RANGE
+        if shown_to_fewer_places(maria_rows, pg_rows):
+            full = self.with_full_doubles(name, probe.statement(), " FROM `t` a JOIN `t` b")
+            if full is not None:
+                again = f"{probe.name}_full"
+                statement = re.sub(r"^CREATE VIEW `\w+`", f"CREATE VIEW `{again}`", full)
+                rows = self.maria.rows(name, f"SET SESSION sql_mode='{SESSION_MODE}'; {statement} "
+                                             f"SELECT * FROM `{again}`; DROP VIEW IF EXISTS `{again}`;")
+                if same_rows(rows, pg_rows):
+                    return MARIADB_FIXED_PLACES
         return super().view_reason(case, probe, name, maria_rows, pg_rows)
+
+    def stored_reason(self, name, probe, maria_row, pg_row):
+        """A generated column or DEFAULT of text stores the double as MariaDB shows it (see view_reason)."""
+        if not shown_to_fewer_places([maria_row[-1:]], [pg_row[-1:]]):
+            return None
+        source = f" FROM `{probe.name}`" if probe.kind == "generated" else ""
+        full = self.with_full_doubles(name, probe.expression.render(), source)
+        if full is None:
+            return None
+        where = f" WHERE `id` = {maria_row[0]}" if source else ""
+        rows = self.maria.rows(name, f"SET SESSION sql_mode='{SESSION_MODE}'; SELECT {full}{source}{where};")
+        return MARIADB_FIXED_PLACES if same_rows(rows, [pg_row[-1:]]) else None
+
+    def with_full_doubles(self, name, text, source):
+        """The text with each CEIL, FLOOR or ROUND call that MariaDB gives a DOUBLE (a table made of the calls
+        over `source` says) added to 0e0, a double MariaDB shows every digit of; none where it gives none."""
+        calls = whole_calls(text)
+        if not calls:
+            return None
+        scratch = f"{name}_whole"
+        items = ", ".join(f"{call} AS `w{at}`" for at, call in enumerate(calls))
+        rows = self.maria.rows(name, f"SET SESSION sql_mode='{SESSION_MODE}'; "
+                                     f"CREATE TABLE `{scratch}` AS SELECT {items}{source} LIMIT 0; "
+                                     f"SELECT COLUMN_NAME, DATA_TYPE FROM information_schema.COLUMNS WHERE "
+                                     f"TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '{scratch}'; "
+                                     f"DROP TABLE IF EXISTS `{scratch}`;")
+        doubles = {calls[int(column[1:])] for column, kind in rows if kind in ("double", "float")}
+        return with_full_doubles(text, doubles) if doubles else None
 
     def failure_reason(self, name, probe, message):
         """MariaDB wraps an integer result just past BIGINT's range round to the other end (0 - -2^63 is -2^63),
@@ -604,6 +641,79 @@ MARIADB_TEN_PLACES = "MariaDB's own: it shows CUME_DIST() and PERCENT_RANK() to 
 # MySQL 8 and PostgreSQL answer NULL where no value matches and the subquery gives a NULL.
 MARIADB_OUT_OF_RANGE = ("MariaDB's own: IN, = ANY and <> ALL of a value beyond the range of the subquery's column "
                         "type answer false or true where the subquery gives a NULL")
+
+
+# MySQL 8 shows a quotient of doubles with every digit, as PostgreSQL does; MariaDB gives a double computed from
+# a whole one (CEIL, FLOOR, ROUND) a fixed number of places, four more for a division, and shows it so.
+MARIADB_FIXED_PLACES = ("MariaDB's own: it shows a double computed from a whole double (CEIL(x) / 3) to a fixed "
+                        "number of places, where the same with the whole double added to 0e0 shows every digit")
+
+WHOLE_DOUBLE = re.compile(r"\b(CEIL|CEILING|FLOOR|ROUND)\(", re.I)
+
+
+def call_end(text, start):
+    """The end of the call whose opening parenthesis is at `start`, past its closing one; none if unclosed."""
+    depth, quote = 0, None
+    for position in range(start, len(text)):
+        char = text[position]
+        if quote:
+            quote = None if char == quote else quote
+        elif char in "'`\"":
+            quote = char
+        elif char == "(":
+            depth += 1
+        elif char == ")":
+            depth -= 1
+            if depth == 0:
+                return position + 1
+    return None
+
+
+def whole_calls(text):
+    """Each CEIL, FLOOR or ROUND call in the text, nested ones too, once."""
+    found = []
+    for call in WHOLE_DOUBLE.finditer(text):
+        end = call_end(text, call.end() - 1)
+        if end is not None and text[call.start():end] not in found:
+            found.append(text[call.start():end])
+    return found
+
+
+def with_full_doubles(text, doubles):
+    """The text with each call of `doubles` added to 0e0, those within them too."""
+    out, at = [], 0
+    for call in WHOLE_DOUBLE.finditer(text):
+        end = call_end(text, call.end() - 1)
+        if call.start() < at or end is None or text[call.start():end] not in doubles:
+            continue
+        out += [text[at:call.start()], "(", call.group(0), with_full_doubles(text[call.end():end - 1], doubles),
+                ") + 0e0)"]
+        at = end
+    out.append(text[at:])
+    return "".join(out)
+
+
+def shown_to_fewer_places(maria_rows, pg_rows):
+    """Whether the rows pair up, where they differ a value of MariaDB's a decimal number that is PostgreSQL's
+    rounded to as many places."""
+    remaining = list(pg_rows)
+    for row in maria_rows:
+        at = next((at for at, other in enumerate(remaining) if len(row) == len(other) and all(
+            same_value(a, b) or rounded_alike(a, b) for a, b in zip(row, other))), None)
+        if at is None:
+            return False
+        del remaining[at]
+    return not remaining
+
+
+def rounded_alike(maria, pg):
+    if maria is None or pg is None or not re.fullmatch(r"-?\d+\.\d+", maria):
+        return False
+    try:
+        half = decimal.Decimal(5).scaleb(-len(maria.split(".")[1]) - 1)
+        return abs(decimal.Decimal(pg) - decimal.Decimal(maria)) <= half
+    except (decimal.InvalidOperation, ValueError):
+        return False
 
 
 def unknown_answered(maria_rows, pg_rows):

@@ -920,7 +920,8 @@ class Runner:
                     continue
                 if not same_value(left_row[-1], right_row[-1]):
                     differences.append((f"row {left_row[0]}: MariaDB {left_row[-1]!r}, PostgreSQL {right_row[-1]!r}",
-                                        intended_reason(column, None, left_row[-1], right_row[-1])))
+                                        intended_reason(column, None, left_row[-1], right_row[-1])
+                                        or self.stored_reason(name, probe, left_row, right_row)))
             if any(reason is None for _, reason in differences) and probe.kind in ("check", "generated", "default") \
                     and self.agrees_under_binary_collations(probe, name, inserts, maria_side, pg_took_rows, pg_rows):
                 differences = [(detail, reason or COLLATIONS) for detail, reason in differences]
@@ -998,6 +999,11 @@ class Runner:
     def failure_reason(self, name, probe, message):
         """An intended reason for a statement PostgreSQL fails, with `message`, where MariaDB answers: none
         here."""
+        return None
+
+    def stored_reason(self, name, probe, maria_row, pg_row):
+        """An intended reason for a value a CHECK's, DEFAULT's or generated column's table stores otherwise than
+        PostgreSQL (the rows by id, the value last): none here."""
         return None
 
     def view_reason(self, case, probe, name, maria_rows, pg_rows):
