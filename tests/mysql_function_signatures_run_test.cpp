@@ -338,6 +338,33 @@ INSTANTIATE_TEST_SUITE_P(
                    {"mysql_expression_unfaithful@2"},
                    3,
                    "View `v`: / (PostgreSQL divides integers to an integer, MySQL to a decimal"},
+        ScriptCase{"RoundingToPlacesMayCarryIntoTheWholePart",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `d` decimal(10,2), PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS select cast(round(`t`.`d`,1) as decimal(10,2)) AS `c` from `t`;\n"
+                   "CREATE VIEW `w` AS select cast(round(`t`.`d`,1) as decimal(11,2)) AS `c` from `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, d DECIMAL(10,2), PRIMARY KEY (id));\n"
+                   "\n"
+                   "CREATE VIEW v AS SELECT CAST(round(t.d, 1) AS DECIMAL(10,2)) AS c FROM t;\n"
+                   "\n"
+                   "CREATE VIEW w AS SELECT CAST(round(t.d, 1) AS DECIMAL(11,2)) AS c FROM t;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   1,
+                   "View `v` kept as written: PostgreSQL has no faithful form of CAST(... AS DECIMAL(10,2)) (MySQL "
+                   "clips a value of type numeric beyond the digits of the numeric it is cast to"},
+        ScriptCase{"TrimmedAndCutTextKeepsItsCharacterSet",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `c` varchar(10) CHARACTER SET latin1, PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS select octet_length(trim(`t`.`c`)) AS `o` from `t`;\n"
+                   "CREATE VIEW `w` AS select md5(substr(`t`.`c`,2)) AS `m`, md5(substring(`t`.`c`,2)) AS `s` from "
+                   "`t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, c VARCHAR(10), PRIMARY KEY (id));\n"
+                   "\n"
+                   "CREATE VIEW v AS SELECT octet_length(TRIM(t.c)) AS o FROM t;\n"
+                   "\n"
+                   "CREATE VIEW w AS SELECT md5(SUBSTR(t.c, 2)) AS m, md5(SUBSTRING(t.c, 2)) AS s FROM t;\n",
+                   {"mysql_expression_unfaithful@2", "mysql_expression_unfaithful@3"},
+                   3,
+                   {"View `v`: octet_length() (MySQL reads the bytes of text in its column's character set",
+                    "View `w`: md5() (MySQL reads the bytes of text in its column's character set"}},
         ScriptCase{"ARealIsComputedInDoubleAsMysqlDoes",
                    "CREATE TABLE `t` (`id` int NOT NULL, `f` float(10), PRIMARY KEY (`id`));\n"
                    "CREATE VIEW `s` AS select sum(`t`.`f`) AS `s`, max(`t`.`f`) AS `m` from `t`;\n"

@@ -1265,8 +1265,14 @@ class PieceWriter final : public qsql::VisitorMut {
     const Operand given = operand(argument);
     return function_result(function, std::span<const Operand>(&given, 1));
   }
-  TypeClass kind_class(const qsql::Expr::Substring&) const { return {K::Text}; }
-  TypeClass kind_class(const qsql::Expr::Trim&) const { return {K::Text}; }
+  TypeClass kind_class(const qsql::Expr::Substring& substring) const { return cut_text_class(*substring.expr); }
+  TypeClass kind_class(const qsql::Expr::Trim& trim) const { return cut_text_class(*trim.expr); }
+  // What SUBSTRING and TRIM cut from text is in that text's character set.
+  TypeClass cut_text_class(const qsql::Expr& cut) const {
+    TypeClass text{K::Text};
+    text.mysql.other_bytes = class_of(cut).mysql.other_bytes;
+    return text;
+  }
   TypeClass kind_class(const qsql::Expr::Prefixed&) const { return {K::Text}; }
   TypeClass kind_class(const qsql::Expr::Position&) const { return kInteger; }
   TypeClass kind_class(qsql::Box<qsql::Query>& subquery) const { return single_item_class(*subquery); }

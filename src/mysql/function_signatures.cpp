@@ -470,6 +470,13 @@ TypeClass function_result(std::string_view name, std::span<const Operand> argume
           prefix_operator_verdict(qsql::UnaryOperator::Minus, arguments.front()).rewrite == Rewrite::InBigint) {
         return kBigInteger;
       }
+      if (signature->mysql == MysqlResult::Rounded) {
+        TypeClass rounded = first_parameter_class(*signature, arguments);
+        // Rounding to places may carry a digit into the whole part: 99.99
+        // is 100.0 to one place.
+        if (rounded.is(K::Exact) && rounded.precision != 0) ++rounded.precision;
+        return rounded;
+      }
       return first_parameter_class(*signature, arguments);
     case PgResult::Whole: {
       if (arguments.empty()) return {};
