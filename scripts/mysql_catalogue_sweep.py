@@ -573,6 +573,8 @@ class SweepRunner(Runner):
             pg_rows = shown
         if re.search(r"\b(ANY|ALL|IN) \(SELECT", probe.statement()) and unknown_answered(maria_rows, pg_rows):
             return MARIADB_OUT_OF_RANGE
+        if self.same_doubles(name, maria_rows, pg_rows):
+            return MARIADB_TIED_DOUBLE
         if shown_to_fewer_places(maria_rows, pg_rows):
             full = self.with_full_doubles(name, probe.statement(), " FROM `t` a JOIN `t` b")
             if full is not None:
@@ -582,10 +584,30 @@ class SweepRunner(Runner):
                                              f"SELECT * FROM `{again}`; DROP VIEW IF EXISTS `{again}`;")
                 if same_rows(rows, pg_rows):
                     return MARIADB_FIXED_PLACES
-        return super().view_reason(case, probe, name, maria_rows, pg_rows)
+        reason = super().view_reason(case, probe, name, maria_rows, pg_rows)
+        if reason is None and self.answers_directly(name, probe, pg_rows):
+            return MARIADB_VIEW_TEXT
+        return reason
+
+    def refusal_reason(self, name, probe, row_id, message):
+        """MariaDB writes a stored expression without parentheses it needs too (see view_reason): the row it
+        refuses for a value it reads otherwise, the expression run on its own over the row reads with no warning."""
+        if "Truncated incorrect" not in message:
+            return None
+        source = "" if probe.kind == "default" else f" FROM `t` WHERE `id` = {row_id}"
+        rows = self.maria.rows(name, f"SET SESSION sql_mode='{SESSION_MODE}'; "
+                                     f"SELECT {probe.expression.render()}{source}; SHOW WARNINGS;")
+        return MARIADB_STORED_TEXT if len(rows) == 1 else None
+
+    def answers_directly(self, name, probe, pg_rows):
+        """Whether MariaDB answers the view's query run on its own as PostgreSQL answers the view."""
+        query = re.sub(r"^CREATE VIEW `\w+` AS ", "", probe.statement()).rstrip(";")
+        return same_rows(self.maria.rows(name, f"SET SESSION sql_mode='{SESSION_MODE}'; {query};"), pg_rows)
 
     def stored_reason(self, name, probe, maria_row, pg_row):
         """A generated column or DEFAULT of text stores the double as MariaDB shows it (see view_reason)."""
+        if self.same_doubles(name, [maria_row[-1:]], [pg_row[-1:]]):
+            return MARIADB_TIED_DOUBLE
         if not shown_to_fewer_places([maria_row[-1:]], [pg_row[-1:]]):
             return None
         source = f" FROM `{probe.name}`" if probe.kind == "generated" else ""
@@ -595,6 +617,15 @@ class SweepRunner(Runner):
         where = f" WHERE `id` = {maria_row[0]}" if source else ""
         rows = self.maria.rows(name, f"SET SESSION sql_mode='{SESSION_MODE}'; SELECT {full}{source}{where};")
         return MARIADB_FIXED_PLACES if same_rows(rows, [pg_row[-1:]]) else None
+
+    def same_doubles(self, name, maria_rows, pg_rows):
+        """Whether the rows pair up where they differ by texts MariaDB itself reads as one double."""
+        differing = paired(maria_rows, pg_rows, lambda a, b: one_double(a, b))
+        if not differing:
+            return False
+        items = ", ".join(f"CAST('{a}' AS DOUBLE) = CAST('{b}' AS DOUBLE)" for a, b in differing)
+        rows = self.maria.rows(name, f"SELECT {items};")
+        return len(rows) == 1 and all(value == "1" for value in rows[0])
 
     def with_full_doubles(self, name, text, source):
         """The text with each CEIL, FLOOR or ROUND call that MariaDB gives a DOUBLE (a table made of the calls
@@ -693,17 +724,48 @@ def with_full_doubles(text, doubles):
     return "".join(out)
 
 
+# MySQL 8 writes a view's query with every operation in parentheses; MariaDB leaves out some it needs, and reads
+# the view back otherwise: ((x LIKE 'ab%') NOT IN (7, -3)) becomes x LIKE ('ab%' NOT IN (7, -3)).
+MARIADB_VIEW_TEXT = ("MariaDB's own: it writes the view's query without parentheses it needs (x LIKE 'ab%' NOT IN "
+                     "(7, -3)) and reads it back otherwise, where the query run on its own answers as PostgreSQL")
+
+MARIADB_STORED_TEXT = ("MariaDB's own: it writes a stored expression without parentheses it needs (x LIKE 'ab%' "
+                       "NOT IN (7, -3)) and refuses a row for a value it then reads otherwise, where the expression "
+                       "run on its own over the row reads with no warning")
+
+# MariaDB writes a double halfway between two decimals of fewer digits with those (3.60288034446377e16), which
+# read back as the same double by rounding half to even; PostgreSQL writes one that reads back without a tie
+# (3.6028803444637696e+16).
+MARIADB_TIED_DOUBLE = ("MariaDB's own: it writes a double with fewer digits that read back as it only by rounding "
+                       "a tie to even (3.60288034446377e16 for 3.6028803444637696e+16), as MariaDB itself reads "
+                       "both texts as one double")
+
+NUMBER = re.compile(r"-?(\d+\.?\d*|\.\d+)(e[-+]?\d+)?", re.I)
+
+
+def one_double(maria, pg):
+    return (maria is not None and pg is not None and bool(NUMBER.fullmatch(maria)) and bool(NUMBER.fullmatch(pg))
+            and float(maria) == float(pg))
+
+
+def paired(maria_rows, pg_rows, alike):
+    """The pairs of values, MariaDB's and PostgreSQL's, that differ but are `alike`, where the rows pair up that
+    way; none where they do not."""
+    remaining, differing = list(pg_rows), []
+    for row in maria_rows:
+        at = next((at for at, other in enumerate(remaining) if len(row) == len(other) and all(
+            same_value(a, b) or alike(a, b) for a, b in zip(row, other))), None)
+        if at is None:
+            return None
+        differing += [(a, b) for a, b in zip(row, remaining[at]) if not same_value(a, b)]
+        del remaining[at]
+    return differing if not remaining else None
+
+
 def shown_to_fewer_places(maria_rows, pg_rows):
     """Whether the rows pair up, where they differ a value of MariaDB's a decimal number that is PostgreSQL's
     rounded to as many places."""
-    remaining = list(pg_rows)
-    for row in maria_rows:
-        at = next((at for at, other in enumerate(remaining) if len(row) == len(other) and all(
-            same_value(a, b) or rounded_alike(a, b) for a, b in zip(row, other))), None)
-        if at is None:
-            return False
-        del remaining[at]
-    return not remaining
+    return paired(maria_rows, pg_rows, rounded_alike) is not None
 
 
 def rounded_alike(maria, pg):

@@ -908,7 +908,8 @@ class Runner:
                     # A generated column's type narrower than PostgreSQL's refuses a number it computes.
                     out_of_range = probe.kind == "generated" and "Out of range value" in message
                     reason = (intended_reason(column, None, maria_took, pg_took) if out_of_range
-                              else self.failure_reason(name, probe, message) if maria_took else None)
+                              else self.failure_reason(name, probe, message) if maria_took
+                              else self.refusal_reason(name, probe, tag[2], message))
                     differences.append((f"row {tag[2]}: MariaDB {took(maria_took)}, PostgreSQL {took(pg_took)}: "
                                         + message[:200], reason))
             maria_rows = parse_maria_rows(maria_sections.get(f"probe {index}", []))
@@ -951,7 +952,7 @@ class Runner:
         # The literals of a CHECK, DEFAULT or generated column take the collation of the session that made the table.
         again.add(None, "SET NAMES utf8mb4 COLLATE utf8mb4_nopad_bin;")
         again.add(None, f"DROP TABLE `{probe.name}`;")
-        again.add(None, re.sub(r";$", " DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_nopad_bin;", probe.statement()))
+        again.add(None, under_binary_collations(probe.statement()))
         for tag in inserts:
             again.add(tag, maria_side.lines[maria_side.tags.index(tag)])
         again.add(None, "SELECT '@@probe';")
@@ -980,8 +981,7 @@ class Runner:
         again.add(None, f"SET SESSION sql_mode='{SESSION_MODE}', SESSION max_statement_time={STATEMENT_SECONDS};")
         # The literals of a CHECK take the collation of the session that made the table.
         again.add(None, "SET NAMES utf8mb4 COLLATE utf8mb4_nopad_bin;")
-        again.add(None, re.sub(r"( DEFAULT CHARSET=\w+)?( COLLATE=\w+)?;$", " DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_nopad_bin;",
-                               statement))
+        again.add(None, under_binary_collations(statement))
         for tag, line in inserts.items():
             again.add(tag, line)
         again.add(None, f"DROP DATABASE `{scratch}`;")
@@ -999,6 +999,11 @@ class Runner:
     def failure_reason(self, name, probe, message):
         """An intended reason for a statement PostgreSQL fails, with `message`, where MariaDB answers: none
         here."""
+        return None
+
+    def refusal_reason(self, name, probe, row_id, message):
+        """An intended reason for a row of a CHECK's, DEFAULT's or generated column's table that MariaDB refuses,
+        with `message`, where PostgreSQL takes it: none here."""
         return None
 
     def stored_reason(self, name, probe, maria_row, pg_row):
@@ -1053,6 +1058,14 @@ class Runner:
 MARIADB_KEY_LOOKUP = ("MariaDB's own key lookup: it looks a key up by a constant converted to the key's type "
                       "(b.id = 1.5 finds 2), where the same query over the table without its keys compares the "
                       "values")
+
+
+def under_binary_collations(statement):
+    """A CREATE TABLE whose text columns, a latin1 column's too, take a binary NO PAD collation."""
+    statement = re.sub(r"\bCHARACTER SET latin1\b(?! COLLATE)", "CHARACTER SET latin1 COLLATE latin1_nopad_bin",
+                       statement)
+    return re.sub(r"( DEFAULT CHARSET=\w+)?( COLLATE=\w+)?;$", " DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_nopad_bin;",
+                  statement)
 
 
 # MySQL's collations but the _0900 ones ignore trailing spaces, _bin among them: the one MariaDB collation
