@@ -420,6 +420,23 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    "UNIQUE key `ab` of table `t` is dropped with column `b`: MySQL keeps the key on its other "
                    "columns, PostgreSQL drops the whole key with the column"},
+        // MySQL keeps a plain index on the columns a DROP COLUMN leaves;
+        // PostgreSQL drops it whole, and has it made again. One MySQL dropped,
+        // though PostgreSQL refused the DROP INDEX, is not.
+        ScriptCase{"APlainIndexLosingAColumnIsMadeAgainOnTheRest",
+                   "CREATE TABLE x (a int, B int, c int, KEY ab (a, B), KEY (c, a), KEY bc (B, c));\n"
+                   "ALTER TABLE x DROP COLUMN B;\nCREATE INDEX ca ON x (c, a);\n"
+                   "ALTER TABLE x DROP INDEX ca, MODIFY c bigint;\nALTER TABLE x DROP COLUMN a;\n",
+                   "CREATE TABLE x (a INT, b INT, c INT);\n\nCREATE INDEX ASYNC x_ab ON x(a, b);\n\n"
+                   "CREATE INDEX ASYNC ON x(c, a);\n\nCREATE INDEX ASYNC x_bc ON x(b, c);\n\n"
+                   "ALTER TABLE x DROP COLUMN b;\n\nCREATE INDEX ASYNC x_ab_2 ON x(a);\n\n"
+                   "CREATE INDEX ASYNC x_bc_2 ON x(c);\n\nCREATE INDEX ASYNC x_ca ON x(c, a);\n\n"
+                   "ALTER TABLE x DROP INDEX ca, MODIFY COLUMN c BIGINT;\n\nALTER TABLE x DROP COLUMN a;\n\n"
+                   "CREATE INDEX ASYNC ON x(c);\n",
+                   {"mysql_index_renamed@1", "mysql_index_renamed@1", "index_async@1", "index_async@1",
+                       "index_async@1", "mysql_index_renamed@2", "mysql_index_renamed@2", "index_async@2",
+                       "index_async@2", "mysql_index_renamed@3", "index_async@3", "parse_error@4", "index_async@5"},
+                   1},
         // PostgreSQL never held a key its refused statement adds.
         ScriptCase{"AUniqueKeyARefusedStatementAddsIsNotNamed",
                    "CREATE TABLE w (a int NOT NULL, b int NOT NULL, c int);\n"

@@ -233,7 +233,7 @@ bool drops_written_columns(qsql::AlterTableOperation& operation, const qsql::Obj
   std::erase_if(dropped->column_names, [&](const qsql::Ident& column) {
     if (!section.unwritten_columns.contains(table, column.value)) return false;
     diagnostics.push_back(unwritten_column_drop_left_out(column.value, base_name_of(table)));
-    section.records.drop_column(table, column.value);
+    section.records.drop_column(table, column.value, false);
     columns.forget(column.value);
     return true;
   });
@@ -257,7 +257,7 @@ bool drops_columns_no_view_reads(qsql::AlterTableOperation& operation, const qsq
     std::string names;
     for (const std::string& reader : readers) names += fmt::format("{}`{}`", names.empty() ? "" : ", ", reader);
     diagnostics.push_back(column_drop_refused_for_views(column.value, base_name_of(table), names));
-    section.records.drop_column(table, column.value);
+    section.records.drop_column(table, column.value, false);
     section.records.keep_refused_column_drop(table, column.value);
     columns.forget(column.value);
     return true;
@@ -287,6 +287,23 @@ void take_identity_type(qsql::ColumnDef& column, const qsql::ObjectName& table, 
   if (target == nullptr) return;
   column.data_type = qsql::DataType{qsql::DataType::BigInt{}};
   diagnostics.push_back(unsigned_matched_to_identity(column.name.value, *target));
+}
+
+// MySQL keeps a plain index on the columns left when the statement drops one
+// of its columns; PostgreSQL drops it whole. It is made again on those
+// columns after the statement, as an ADD INDEX of its name would be.
+void restore_narrowed_indexes(const TableContext& context, std::vector<qsql::Statement>& lifted) {
+  for (NarrowedIndex& narrowed : context.section.records.take_narrowed_indexes(context.table)) {
+    qsql::IndexConstraint index;
+    if (!narrowed.name.empty()) index.name = qsql::Ident{narrowed.name, std::nullopt, {}};
+    for (const ColumnKey& column : narrowed.columns) {
+      qsql::IndexColumn part;
+      part.column.expr = qsql::Expr{qsql::Ident{column.text(), std::nullopt, {}}};
+      index.columns.push_back(std::move(part));
+    }
+    qsql::TableConstraint constraint{std::move(index)};
+    (void)translate_table_constraint(constraint, context, lifted);
+  }
 }
 
 // Each operation word once, joined by ", ".
@@ -357,10 +374,12 @@ std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, Data
   section.unwritten_columns.record(alter.name, kept, untranslated.empty());
   if (!untranslated.empty()) {
     section.records.keep_refused_key_drops(alter.name, kept);
+    (void)section.records.take_narrowed_indexes(alter.name);
     diagnostics.push_back(passed_on_untranslated(fmt::format("ALTER TABLE `{}`", base_name), untranslated));
     alter.operations = std::move(kept);
     return lifted;
   }
+  restore_narrowed_indexes(context, lifted);
   std::vector<qsql::Statement> statements = split_lone_operations(alter, std::move(kept));
   statements.insert(statements.end(), std::make_move_iterator(lifted.begin()), std::make_move_iterator(lifted.end()));
   return statements;

@@ -59,7 +59,7 @@ void follow_column_changes(qsql::AlterTableOperation& operation, const qsql::Obj
     for (qsql::Ident& column : dropped->column_names) {
       const std::string declared = column.value;
       const bool held = !section.unwritten_columns.contains(table, declared);
-      for (const std::string& key : section.records.drop_column(table, declared)) {
+      for (const std::string& key : section.records.drop_column(table, declared, translated)) {
         if (translated) diagnostics.push_back(unique_key_dropped_with_column(key, base_name_of(table), declared));
       }
       if (!translated && held) section.records.keep_refused_column_drop(table, declared);

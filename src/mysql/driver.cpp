@@ -190,6 +190,10 @@ class FirstPass {
         section.records.add_keys(**alter, !passed_on_untranslated(**alter));
       } else if (const auto* index = qsql::get_if<qsql::Box<qsql::CreateIndex>>(&statement.kind)) {
         section.records.add_unique_index(**index);
+        section.records.add_plain_index(**index);
+      } else if (const auto* drop = qsql::get_if<qsql::Box<qsql::Drop>>(&statement.kind);
+                 drop != nullptr && (*drop)->object_type == qsql::ObjectType::Index && (*drop)->table) {
+        for (const qsql::ObjectName& name : (*drop)->names) section.records.drop_index(*(*drop)->table, base_name_of(name));
       }
     }
   }

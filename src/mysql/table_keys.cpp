@@ -9,6 +9,7 @@
 #include "ast/data_type.h"
 #include "mysql/auto_increment.h"
 #include "mysql/key_parts.h"
+#include "mysql/table_names.h"
 #include "util/variant.h"
 
 namespace qlint {
@@ -88,6 +89,42 @@ void TableKeys::add_table_key(const qsql::TableConstraint& constraint) {
     if (named) name = named->value;
   }
   if (key) add_unique_key(std::move(*key), std::move(name));
+  if (const auto* index = qsql::get_if<qsql::IndexConstraint>(&constraint.kind)) {
+    add_plain_index(index->name, index->columns);
+  }
+}
+
+void TableKeys::add_plain_index(const std::optional<qsql::Ident>& name, const std::vector<qsql::IndexColumn>& parts) {
+  NarrowedIndex index{name ? name->value : std::string(), {}};
+  for (const qsql::IndexColumn& part : parts) {
+    const qsql::Ident* column = key_column(part);
+    if (column == nullptr) return;
+    index.columns.emplace_back(column->value);
+  }
+  plain_indexes_.push_back(PlainIndex{std::move(index), false});
+}
+
+void TableKeys::add_plain_index(const qsql::CreateIndex& index) {
+  if (index.unique) return;
+  const qsql::Ident* name = index.name ? last_name_part(*index.name) : nullptr;
+  add_plain_index(name != nullptr ? std::optional<qsql::Ident>(*name) : std::nullopt, index.columns);
+}
+
+void TableKeys::drop_index(std::string_view name) {
+  const ColumnKey dropped(name);
+  std::erase_if(plain_indexes_, [&](const PlainIndex& plain) {
+    return !plain.index.name.empty() && ColumnKey(plain.index.name) == dropped;
+  });
+}
+
+std::vector<NarrowedIndex> TableKeys::take_narrowed_indexes() {
+  std::vector<NarrowedIndex> narrowed;
+  for (PlainIndex& plain : plain_indexes_) {
+    if (!plain.narrowed) continue;
+    plain.narrowed = false;
+    narrowed.push_back(plain.index);
+  }
+  return narrowed;
 }
 
 void TableKeys::add_unique_key(std::string columns, std::string name) {
@@ -101,6 +138,8 @@ void TableKeys::add_keys(const qsql::AlterTable& alter, bool written) {
       add_table_key(add->constraint);
     } else if (const auto* column = qsql::get_if<qsql::AlterTableOperation::AddColumn>(&operation.kind)) {
       add_column_keys(column->column_def.options, ColumnKey(column->column_def.name.value));
+    } else if (const auto* index = qsql::get_if<qsql::AlterTableOperation::DropIndex>(&operation.kind)) {
+      drop_index(index->name.value);
     }
   }
   if (written) return;
@@ -120,10 +159,11 @@ void TableKeys::rename_column(const ColumnKey& old, const ColumnKey& renamed) {
   };
   for (UniqueKey& unique : unique_keys_) rekey(unique.columns);
   for (auto& [unique, name] : unique_indexes_) rekey(unique);
+  for (PlainIndex& plain : plain_indexes_) std::replace(plain.index.columns.begin(), plain.index.columns.end(), old, renamed);
   if (primary_key_) rekey(*primary_key_);
 }
 
-std::vector<std::string> TableKeys::drop_column(const ColumnKey& column) {
+std::vector<std::string> TableKeys::drop_column(const ColumnKey& column, bool postgres_drops) {
   std::vector<std::string> narrowed;
   std::erase_if(unique_keys_, [&](const UniqueKey& unique) {
     if (!holds_name(unique.columns, column)) return false;
@@ -140,6 +180,13 @@ std::vector<std::string> TableKeys::drop_column(const ColumnKey& column) {
     return true;
   });
   std::erase_if(unique_indexes_, [&](const auto& unique) { return holds_name(unique.first, column); });
+  std::erase_if(plain_indexes_, [&](PlainIndex& plain) {
+    std::vector<ColumnKey>& columns = plain.index.columns;
+    if (std::find(columns.begin(), columns.end(), column) == columns.end()) return false;
+    std::erase(columns, column);
+    plain.narrowed = plain.narrowed || (postgres_drops && !columns.empty());
+    return columns.empty();
+  });
   if (primary_key_ && holds_name(*primary_key_, column)) primary_key_.reset();
   return narrowed;
 }

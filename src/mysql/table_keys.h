@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,10 +17,20 @@ struct AlterTable;
 struct ColumnOptionDef;
 struct CreateIndex;
 struct CreateTable;
+struct Ident;
+struct IndexColumn;
 struct TableConstraint;
 }  // namespace qsql
 
 namespace qlint {
+
+// A plain index MySQL keeps on the columns left when one of its columns is
+// dropped, where PostgreSQL drops it whole: its name as MySQL knows it
+// (empty for none) and those columns, in order.
+struct NarrowedIndex {
+  std::string name;
+  std::vector<ColumnKey> columns;
+};
 
 class TableKeys {
  public:
@@ -32,13 +43,23 @@ class TableKeys {
   // takes a foreign key over one, but the index is written ASYNC, built in
   // the background, and cannot serve a key added as it is built.
   void add_unique_index(const qsql::CreateIndex& index, std::string name);
+  // A plain index CREATE INDEX makes, on columns alone.
+  void add_plain_index(const qsql::CreateIndex& index);
+  // MySQL's DROP INDEX of that name, which PostgreSQL may refuse: the index is
+  // MySQL's no more.
+  void drop_index(std::string_view name);
+  // The plain indexes of more than one column that have lost a column since
+  // the last call, with the columns left; each is reported once.
+  std::vector<NarrowedIndex> take_narrowed_indexes();
   // The column `old` is known as `renamed` in each of its keys.
   void rename_column(const ColumnKey& old, const ColumnKey& renamed);
   // With the column go the keys it was part of, as PostgreSQL drops them.
   // Returns each unique key PostgreSQL holds but the primary key that held
   // other columns too, which MySQL keeps on those: its name in backticks, or
   // its columns in parentheses.
-  std::vector<std::string> drop_column(const ColumnKey& column);
+  // A plain index that loses the column is narrowed where `postgres_drops`:
+  // PostgreSQL drops it whole, where it drops the column.
+  std::vector<std::string> drop_column(const ColumnKey& column, bool postgres_drops);
 
   // Whether the table has a primary key or unique key on exactly these
   // columns (the primary key when there are none).
@@ -64,6 +85,12 @@ class TableKeys {
   std::optional<std::string> primary_key_;
   // Each unique index's column keys, as above, and its name.
   std::vector<std::pair<std::string, std::string>> unique_indexes_;
+  struct PlainIndex {
+    NarrowedIndex index;
+    bool narrowed = false;
+  };
+  std::vector<PlainIndex> plain_indexes_;
+  void add_plain_index(const std::optional<qsql::Ident>& name, const std::vector<qsql::IndexColumn>& parts);
 };
 
 }  // namespace qlint

@@ -217,7 +217,23 @@ void TableRecords::retype_column(const qsql::ObjectName& table, std::string_view
   }
 }
 
-std::vector<std::string> TableRecords::drop_column(const qsql::ObjectName& table, std::string_view column) {
+std::vector<NarrowedIndex> TableRecords::take_narrowed_indexes(const qsql::ObjectName& table) {
+  TableRecord* record = find(table);
+  return record != nullptr && record->keys ? record->keys->take_narrowed_indexes() : std::vector<NarrowedIndex>{};
+}
+
+void TableRecords::add_plain_index(const qsql::CreateIndex& index) {
+  TableRecord* record = find(index.table_name);
+  if (record != nullptr && record->keys) record->keys->add_plain_index(index);
+}
+
+void TableRecords::drop_index(const qsql::ObjectName& table, std::string_view index) {
+  TableRecord* record = find(table);
+  if (record != nullptr && record->keys) record->keys->drop_index(index);
+}
+
+std::vector<std::string> TableRecords::drop_column(const qsql::ObjectName& table, std::string_view column,
+                                                   bool postgres_drops) {
   TableRecord* record = find(table);
   if (record == nullptr) return {};
   const ColumnKey key(column);
@@ -227,7 +243,7 @@ std::vector<std::string> TableRecords::drop_column(const qsql::ObjectName& table
   ColumnRecord* dropped = record->columns.find(key);
   if (record->keys && dropped != nullptr && dropped->declared) {
     forget_spelling(names_of(TableKey(table), *record), *dropped);
-    narrowed = record->keys->drop_column(key);
+    narrowed = record->keys->drop_column(key, postgres_drops);
   }
   record->columns.forget(column);
   return narrowed;

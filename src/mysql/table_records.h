@@ -110,7 +110,16 @@ class TableRecords {
   // With the column go the keys it was part of, as PostgreSQL drops them.
   // Returns the unique keys of other columns too that MySQL keeps on those
   // (TableKeys::drop_column).
-  std::vector<std::string> drop_column(const qsql::ObjectName& table, std::string_view column);
+  // `postgres_drops` false where PostgreSQL keeps the column: no plain index
+  // is narrowed.
+  std::vector<std::string> drop_column(const qsql::ObjectName& table, std::string_view column,
+                                       bool postgres_drops = true);
+  // The plain indexes of the table that MySQL keeps narrowed, PostgreSQL
+  // having dropped them with a column, since the last call.
+  std::vector<NarrowedIndex> take_narrowed_indexes(const qsql::ObjectName& table);
+  // A plain index CREATE INDEX makes, and MySQL's DROP INDEX ... ON a table.
+  void add_plain_index(const qsql::CreateIndex& index);
+  void drop_index(const qsql::ObjectName& table, std::string_view index);
   // The foreign keys `operations` drop, where PostgreSQL refuses their
   // statement: the table PostgreSQL holds keeps them.
   void keep_refused_key_drops(const qsql::ObjectName& table, const std::vector<qsql::AlterTableOperation>& operations);
