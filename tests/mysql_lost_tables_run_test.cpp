@@ -437,6 +437,17 @@ INSTANTIATE_TEST_SUITE_P(
                        "index_async@1", "mysql_index_renamed@2", "mysql_index_renamed@2", "index_async@2",
                        "index_async@2", "mysql_index_renamed@3", "index_async@3", "parse_error@4", "index_async@5"},
                    1},
+        // The index a refused DROP INDEX leaves standing keeps its name in
+        // PostgreSQL; the one added again takes a name of its own there, and
+        // loads.
+        ScriptCase{"AnIndexARefusedDropLeavesStandingIsAddedUnderANameOfItsOwn",
+                   "CREATE TABLE u (a int, b int, KEY ib (b));\nALTER TABLE u DROP INDEX ib, MODIFY a bigint;\n"
+                   "CREATE INDEX ib ON u (a);\n",
+                   "CREATE TABLE u (a INT, b INT);\n\nCREATE INDEX ASYNC u_ib ON u(b);\n\n"
+                   "ALTER TABLE u DROP INDEX ib, MODIFY COLUMN a BIGINT;\n\nCREATE INDEX ASYNC u_ib_2 ON u(a);\n",
+                   {"mysql_index_renamed@1", "index_async@1", "parse_error@2", "mysql_index_renamed@3",
+                       "index_async@3"},
+                   1},
         // PostgreSQL never held a key its refused statement adds.
         ScriptCase{"AUniqueKeyARefusedStatementAddsIsNotNamed",
                    "CREATE TABLE w (a int NOT NULL, b int NOT NULL, c int);\n"
@@ -479,6 +490,17 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    "ALTER VIEW `v` written as CREATE OR REPLACE VIEW: views `w` read it, so PostgreSQL keeps its "
                    "columns and refuses the statement where MySQL's new body changes"},
+        // The old view stays where the ALTER VIEW is left out: its DROP goes
+        // with it.
+        ScriptCase{"AnAlteredViewLeftOutKeepsTheViewItReplaces",
+                   "CREATE TABLE a (id int, n int);\nCREATE TABLE a2 (id int, m int);\n"
+                   "CREATE VIEW v AS SELECT id FROM a;\nRENAME TABLE a TO a_old, a2 TO a;\n"
+                   "ALTER VIEW v AS SELECT id, m FROM a;\n",
+                   "CREATE TABLE a (id INT, n INT);\n\nCREATE TABLE a2 (id INT, m INT);\n\n"
+                   "CREATE VIEW v AS SELECT id FROM a;\n\nRENAME TABLE a TO a_old, a2 TO a;\n",
+                   {"parse_error@4", "parse_error@5"},
+                   1,
+                   "View `v` was left out: `a` names another object in PostgreSQL than in MySQL here"},
         // MySQL's CREATE OR REPLACE VIEW replaces a view as its ALTER VIEW
         // does; one of no view standing is written as it is.
         ScriptCase{"AReplacedViewIsDroppedWhereNoViewReadsIt",

@@ -28,6 +28,14 @@ std::string key_label(const std::optional<qsql::Ident>& name, const std::vector<
   return "(" + list + ")";
 }
 
+// Whether `drop` is the DROP VIEW of the view `statement` creates.
+bool replaces_view(const qsql::Statement& drop, const qsql::Statement& statement) {
+  const auto* dropped = qsql::get_if<qsql::Box<qsql::Drop>>(&drop.kind);
+  const auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statement.kind);
+  return dropped != nullptr && view != nullptr && (*dropped)->object_type == qsql::ObjectType::View &&
+         (*dropped)->names.size() == 1 && TableKey((*dropped)->names.front()) == TableKey((*view)->name);
+}
+
 }  // namespace
 
 void for_each_changed_table_name(qsql::Statement& statement,
@@ -118,6 +126,9 @@ void DisplacedTables::leave_out_statements_naming(std::vector<qsql::Statement>& 
       diagnostics.push_back(
           left_out_with_displaced_table(named->second.rule, what, named->first.text(), named->second.cause));
       record_left_out(statement, what);
+      // An ALTER VIEW is read as DROP VIEW and CREATE VIEW: the view it
+      // replaces stays with it.
+      if (!kept.empty() && replaces_view(kept.back(), statement)) kept.pop_back();
       continue;
     }
     take_out_keys(statement, diagnostics);
