@@ -245,6 +245,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "mysql_unsigned_widened@4", "foreign_key_not_valid@5"},
                    3,
                    "Column `qid`: an unsigned BIGINT became BIGINT, the type of the identity column `p.id`"},
+        // A UNIQUE key takes its table's name in front; MySQL's DROP
+        // CONSTRAINT names the key as MySQL knows it (in any case), and is
+        // written with the name the key took, after RENAME TO too.
+        ScriptCase{"ADropConstraintNamesTheUniqueKeyAsWritten",
+                   "CREATE TABLE t (a int, b int, UNIQUE KEY u (a));\nALTER TABLE t DROP CONSTRAINT U;\n"
+                   "ALTER TABLE t ADD UNIQUE KEY u (a);\nALTER TABLE t RENAME TO t2;\nALTER TABLE t2 DROP CONSTRAINT u;\n",
+                   "CREATE TABLE t (a INT, b INT, CONSTRAINT t_u UNIQUE (a));\n\nALTER TABLE t DROP CONSTRAINT t_u;\n\n"
+                   "ALTER TABLE t ADD CONSTRAINT t_u_2 UNIQUE (a);\n\nALTER TABLE t RENAME TO t2;\n\n"
+                   "ALTER TABLE t2 DROP CONSTRAINT t_u_2;\n",
+                   {"mysql_index_renamed@1", "mysql_index_renamed@3", "at_unsupported_add_unique@3"},
+                   1},
         // A framework's migrations: an unsigned big id, and the columns keyed
         // to it added later, with their key in one statement or two, take
         // the identity's BIGINT, as a CREATE TABLE's column does.

@@ -27,6 +27,7 @@
 #include "mysql/unordered_keys.h"
 #include "mysql/identity_columns.h"
 #include "mysql/mysql_only_operations.h"
+#include "mysql/name_model.h"
 #include "mysql/requote.h"
 #include "mysql/simultaneous_renames.h"
 #include "mysql/table_names.h"
@@ -306,6 +307,17 @@ void restore_narrowed_indexes(const TableContext& context, std::vector<qsql::Sta
   }
 }
 
+// A DROP CONSTRAINT of a UNIQUE key names the key as the translation wrote
+// it, with its table's name in front.
+void write_dropped_unique_name(qsql::AlterTableOperation& operation, const qsql::ObjectName& table,
+                               const TableRecords& tables) {
+  auto* dropped = qsql::get_if<qsql::AlterTableOperation::DropConstraint>(&operation.kind);
+  if (dropped == nullptr) return;
+  if (const std::string* written = tables.written_unique_name(table, dropped->name.value)) {
+    dropped->name = postgres_spelling(*written, dropped->name.span);
+  }
+}
+
 // Each operation word once, joined by ", ".
 void note_once(std::string& words, std::string_view word) {
   if (word.empty() || words.find(word) != std::string::npos) return;
@@ -338,6 +350,7 @@ std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, Data
   for (qsql::AlterTableOperation& operation : alter.operations) {
     if (is_mysql_setting(operation) || drops_identity_default(operation, alter.name, section.identities)) continue;
     write_rename_to(operation);
+    write_dropped_unique_name(operation, alter.name, section.records);
     note_once(untranslated, mysql_only_operation(operation));
     auto* added = qsql::get_if<qsql::AlterTableOperation::AddColumn>(&operation.kind);
     const std::uint64_t bit_bytes = added != nullptr ? bit_byte_count(added->column_def.data_type) : 0;

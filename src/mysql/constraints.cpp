@@ -157,6 +157,7 @@ void adjust_unique(qsql::UniqueConstraint& unique, const TableContext& context) 
     requote_identifier(*unique.name);
     qsql::Ident renamed = schema_wide_name(context.base_name, unique.name->value, context.section.names);
     context.diagnostics.push_back(unique_constraint_renamed(unique.name->value, context.base_name, renamed.value));
+    context.section.records.name_written_unique_key(context.table, unique.name->value, renamed.value);
     unique.name = std::move(renamed);
   }
   adjust_key_columns(unique, context);

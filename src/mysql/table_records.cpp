@@ -89,7 +89,19 @@ TableRecord& TableRecords::create(const qsql::ObjectName& table) {
   TableRecord& record = tables_[TableKey(table)];
   record.translated = false;
   record.columns.forget_translation();
+  record.written_unique_names.clear();
   return record;
+}
+
+void TableRecords::name_written_unique_key(const qsql::ObjectName& table, std::string_view key, std::string written) {
+  at(table).written_unique_names.insert_or_assign(qsql::ascii_lower(key), std::move(written));
+}
+
+const std::string* TableRecords::written_unique_name(const qsql::ObjectName& table, std::string_view key) const {
+  const TableRecord* record = find(table);
+  if (record == nullptr) return nullptr;
+  const auto found = record->written_unique_names.find(qsql::ascii_lower(key));
+  return found != record->written_unique_names.end() ? &found->second : nullptr;
 }
 
 void TableRecords::keep_refused_key_drops(const qsql::ObjectName& table,

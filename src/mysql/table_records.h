@@ -61,6 +61,10 @@ struct TableRecord {
   // untranslated drops, with the table each references where it is known:
   // PostgreSQL still holds them.
   std::unordered_map<std::string, std::optional<TableKey>> undropped_foreign_keys;
+  // By the name, in lower case, of each UNIQUE key the translation wrote
+  // with the table's name in front, the name written: a DROP CONSTRAINT of
+  // the key names what PostgreSQL holds.
+  std::unordered_map<std::string, std::string> written_unique_names;
   // In declared order: what a wildcard reads. Each column as the section
   // declares it and as the translation wrote it.
   TableColumns columns;
@@ -123,6 +127,11 @@ class TableRecords {
   // The foreign keys `operations` drop, where PostgreSQL refuses their
   // statement: the table PostgreSQL holds keeps them.
   void keep_refused_key_drops(const qsql::ObjectName& table, const std::vector<qsql::AlterTableOperation>& operations);
+  // The UNIQUE key `key` of the table is written `written`.
+  void name_written_unique_key(const qsql::ObjectName& table, std::string_view key, std::string written);
+  // The name the UNIQUE key `key` of the table is written with; null for a
+  // key written by its own name.
+  const std::string* written_unique_name(const qsql::ObjectName& table, std::string_view key) const;
   // Whether PostgreSQL still holds a foreign key of that name that MySQL
   // dropped.
   bool holds_undropped_key(const qsql::ObjectName& table, std::string_view key) const;
