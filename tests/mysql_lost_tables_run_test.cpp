@@ -376,6 +376,22 @@ INSTANTIATE_TEST_SUITE_P(
                        "column of a table they read",
                        "ADD COLUMN `published` left out of ALTER TABLE `p`: the table PostgreSQL holds still has the "
                        "column"}},
+        // A name qualified by a table's alias is that table's alone; a bare
+        // one may be either's.
+        ScriptCase{"AColumnAViewNamesOfAnotherTableIsDropped",
+                   "CREATE TABLE o (id int PRIMARY KEY, status int, note int, cid int);\n"
+                   "CREATE TABLE c (id int PRIMARY KEY, status int);\n"
+                   "CREATE VIEW v AS SELECT o.id, c.status, note FROM o JOIN c ON c.id = o.cid;\n"
+                   "ALTER TABLE o DROP COLUMN status;\nALTER TABLE c DROP COLUMN status;\n"
+                   "ALTER TABLE o DROP COLUMN note;\n",
+                   "CREATE TABLE o (id INT PRIMARY KEY, status INT, note INT, cid INT);\n\n"
+                   "CREATE TABLE c (id INT PRIMARY KEY, status INT);\n\n"
+                   "CREATE VIEW v AS SELECT o.id, c.status, note FROM o JOIN c ON c.id = o.cid;\n\n"
+                   "ALTER TABLE o DROP COLUMN status;\n",
+                   {"parse_error@5", "parse_error@6"},
+                   1,
+                   {"DROP COLUMN `status` left out of ALTER TABLE `c`: views `v`",
+                       "DROP COLUMN `note` left out of ALTER TABLE `o`: views `v`"}},
         // PostgreSQL refuses to drop what a view reads: qv stays, and with it
         // q, whose CREATE again would fail; a view no view reads drops, and
         // then its table.

@@ -254,7 +254,8 @@ class FirstPass {
         if (keeps_altered_view(statements, at, section)) {
           statements.erase(statements.begin() + static_cast<std::ptrdiff_t>(at));
           auto& view = *qsql::get<qsql::Box<qsql::CreateView>>(statements[at].kind);
-          section.view_readers.record(TableKey(view.name), tables_read_by(*view.query), column_names_of(*view.query));
+          section.view_readers.record(TableKey(view.name), tables_read_by(*view.query),
+                                      ViewColumnNames(*view.query));
           ++at;
           continue;
         }
@@ -274,7 +275,7 @@ class FirstPass {
           view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statements[at].kind);
         }
         section.view_readers.record(TableKey((*view)->name), tables_read_by(*(*view)->query),
-                                    column_names_of(*(*view)->query));
+                                    ViewColumnNames(*(*view)->query));
       }
       ++at;
     }

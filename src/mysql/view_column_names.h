@@ -1,11 +1,13 @@
 #pragma once
 
-// The column names a view's body names, bare or qualified, and whether a
-// select item of it takes every column of a table. PostgreSQL binds a view
-// to each column it reads, a wildcard's too, and refuses to drop one; MySQL
-// drops it and leaves the view to fail when read. Names are not resolved to
-// their tables: a name the body gives another table's column counts too.
+// The column names a view's body names, and whether a select item of it
+// takes every column of a table. PostgreSQL binds a view to each column it
+// reads, a wildcard's too, and refuses to drop one; MySQL drops it and leaves
+// the view to fail when read. A name qualified by a table of the body, or its
+// alias, is that table's; a bare name, or one qualified otherwise, may be any
+// table's the body reads.
 
+#include <unordered_map>
 #include <unordered_set>
 
 #include "mysql/name_model.h"
@@ -16,13 +18,17 @@ struct Query;
 
 namespace qlint {
 
-struct ViewColumnNames {
-  std::unordered_set<ColumnKey> names;
-  bool wildcard = false;
+class ViewColumnNames {
+ public:
+  explicit ViewColumnNames(qsql::Query& body);
 
-  bool may_read(const ColumnKey& column) const { return wildcard || names.contains(column); }
+  // Whether the body may read the column of `table`, a table it reads.
+  bool may_read(const TableKey& table, const ColumnKey& column) const;
+
+ private:
+  std::unordered_set<ColumnKey> unplaced_;
+  std::unordered_map<TableKey, std::unordered_set<ColumnKey>> of_table_;
+  bool wildcard_ = false;
 };
-
-ViewColumnNames column_names_of(qsql::Query& body);
 
 }  // namespace qlint

@@ -5,7 +5,8 @@
 
 namespace qlint {
 
-void ViewReaders::record(const TableKey& view, const std::vector<qsql::ObjectName*>& read, ViewColumnNames columns) {
+void ViewReaders::record(const TableKey& view, const std::vector<qsql::ObjectName*>& read,
+                         ViewColumnNames columns) {
   drop(view);
   columns_.insert_or_assign(view, std::move(columns));
   std::vector<TableKey>& reads = reads_[view];
@@ -43,7 +44,7 @@ std::vector<std::string> ViewReaders::readers_of_column(const TableKey& table, c
   if (readers == readers_.end()) return names;
   for (const TableKey& reader : readers->second) {
     const auto named = columns_.find(reader);
-    if (named != columns_.end() && named->second.may_read(column)) names.push_back(reader.text());
+    if (named != columns_.end() && named->second.may_read(table, column)) names.push_back(reader.text());
   }
   std::sort(names.begin(), names.end());
   return names;
