@@ -70,6 +70,7 @@ void follow_column_changes(qsql::AlterTableOperation& operation, const qsql::Obj
     // The statements after name the table by its new name alone.
     section.records.rename_table(table, *new_name);
     section.foreign_keys.rename_table(table, *new_name);
+    section.written_tables.rename_table(table, *new_name);
     section.identities.record_renamed_table(table, *new_name);
     const qsql::Ident* old_part = last_name_part(table);
     const qsql::Ident* new_part = last_name_part(*new_name);

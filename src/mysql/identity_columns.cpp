@@ -1,12 +1,14 @@
 #include "mysql/identity_columns.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "ast/alter_table.h"
 #include "ast/ast_statements.h"
 #include "ast/create_table.h"
 #include "mysql/auto_increment.h"
 #include "mysql/name_model.h"
+#include "mysql/table_names.h"
 #include "mysql/table_records.h"
 #include "util/variant.h"
 
@@ -27,6 +29,8 @@ bool plain_unsigned_bigint(const qsql::ColumnDef& column) {
 }  // namespace
 
 void IdentityColumns::record(const qsql::CreateTable& table) {
+  // A table created again has none of the columns of the one before.
+  std::erase_if(waiting_columns_, [&](const auto& column) { return column.first.table == TableKey(table.name); });
   const auto link = [&](std::string_view column, const qsql::ForeignKeyConstraint& key, std::size_t at) {
     if (at < key.referred_columns.size()) {
       references_.try_emplace(entry(table.name, column), entry(key.foreign_table, key.referred_columns[at].value));
@@ -85,13 +89,18 @@ bool IdentityColumns::contains(const qsql::ObjectName& table, std::string_view c
 void IdentityColumns::record_waiting_alter(const qsql::AlterTable& alter) {
   using Operation = qsql::AlterTableOperation;
   for (const Operation& operation : alter.operations) {
-    if (const auto* added = qsql::get_if<Operation::AddColumn>(&operation.kind)) {
+    if (const qsql::ObjectName* renamed = new_table_name(operation)) {
+      rename_waiting_columns(TableKey(alter.name), TableKey(*renamed));
+    } else if (const auto* added = qsql::get_if<Operation::AddColumn>(&operation.kind)) {
       if (plain_unsigned_bigint(added->column_def)) {
-        waiting_columns_.insert(entry(alter.name, added->column_def.name.value));
+        const TableColumnKey column = entry(alter.name, added->column_def.name.value);
+        waiting_columns_.insert_or_assign(column, column);
       }
     } else if (const auto* renamed = qsql::get_if<Operation::RenameColumn>(&operation.kind)) {
-      if (waiting_columns_.erase(entry(alter.name, renamed->old_column_name.value)) != 0) {
-        waiting_columns_.insert(entry(alter.name, renamed->new_column_name.value));
+      auto found = waiting_columns_.extract(entry(alter.name, renamed->old_column_name.value));
+      if (!found.empty()) {
+        found.key() = entry(alter.name, renamed->new_column_name.value);
+        waiting_columns_.insert(std::move(found));
       }
     } else if (const auto* changed = qsql::get_if<Operation::ChangeColumn>(&operation.kind)) {
       waiting_columns_.erase(entry(alter.name, changed->old_name.value));
@@ -103,8 +112,27 @@ void IdentityColumns::record_waiting_alter(const qsql::AlterTable& alter) {
   }
 }
 
-bool IdentityColumns::adds_waiting_unsigned_bigint(const qsql::ObjectName& table, std::string_view column) const {
-  return waiting_columns_.contains(entry(table, column));
+void IdentityColumns::rename_waiting_columns(const TableKey& table, const TableKey& renamed) {
+  if (table == renamed) return;
+  std::erase_if(waiting_columns_, [&](const auto& column) { return column.first.table == renamed; });
+  std::vector<std::pair<TableColumnKey, TableColumnKey>> moved;
+  for (auto column = waiting_columns_.begin(); column != waiting_columns_.end();) {
+    if (column->first.table != table) {
+      ++column;
+      continue;
+    }
+    moved.emplace_back(TableColumnKey{renamed, column->first.column}, column->second);
+    column = waiting_columns_.erase(column);
+  }
+  waiting_columns_.insert(moved.begin(), moved.end());
+}
+
+bool IdentityColumns::record_waiting_key_target(const qsql::ObjectName& table, std::string_view column,
+                                                const std::string& referenced) {
+  const auto found = waiting_columns_.find(entry(table, column));
+  if (found == waiting_columns_.end()) return false;
+  key_targets_.try_emplace(found->second, referenced);
+  return true;
 }
 
 std::optional<std::string> IdentityColumns::bigint_source(const qsql::ObjectName& table,
@@ -147,17 +175,15 @@ void record_keys_added_later(const std::vector<qsql::Statement>& statements, con
         std::optional<std::string> target =
             identities.bigint_source(key->foreign_table, key->referred_columns[at].value);
         if (!target) continue;
-        // A column the statement adds, or a waiting one added, is written
-        // with the identity's type as its statement is translated.
         const std::string& column = key->columns[at].value;
-        const bool typed_when_translated = adds_plain_unsigned_bigint(**alter, column) ||
-                                identities.adds_waiting_unsigned_bigint((*alter)->name, column);
         // An identity itself, declared so or restated by MODIFY, is BIGINT already.
-        if ((!typed_when_translated && !tables.is_plain_unsigned_bigint((*alter)->name, column)) ||
-            identities.contains((*alter)->name, column)) {
-          continue;
-        }
-        if (identities.record_key_target((*alter)->name, column, *target) && !typed_when_translated) {
+        if (identities.contains((*alter)->name, column)) continue;
+        // A column a waiting statement adds takes the type as it is translated.
+        if (identities.record_waiting_key_target((*alter)->name, column, *target)) continue;
+        // So does a column the statement adds.
+        const bool added_here = adds_plain_unsigned_bigint(**alter, column);
+        if (!added_here && !tables.is_plain_unsigned_bigint((*alter)->name, column)) continue;
+        if (identities.record_key_target((*alter)->name, column, *target) && !added_here) {
           retype((*alter)->name, key->columns[at], *target);
         }
       }

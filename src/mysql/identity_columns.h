@@ -61,7 +61,10 @@ class IdentityColumns {
   // them: the table record knows them only once they are translated, and a
   // key to an identity read before that still takes them to BIGINT there.
   void record_waiting_alter(const qsql::AlterTable& alter);
-  bool adds_waiting_unsigned_bigint(const qsql::ObjectName& table, std::string_view column) const;
+  // Takes such a column, by its present name, to the identity `referenced`
+  // as its ALTER TABLE named it, which its translation reads; false for
+  // any other column.
+  bool record_waiting_key_target(const qsql::ObjectName& table, std::string_view column, const std::string& referenced);
 
   // The identity ("table.column") whose BIGINT a key from an unsigned BIGINT
   // column to `column` of `table` takes: the column itself where it is an
@@ -77,7 +80,11 @@ class IdentityColumns {
   // Each unsigned BIGINT column that is no identity, with the column its
   // table's own foreign key references: a link of a chain.
   std::unordered_map<TableColumnKey, TableColumnKey> references_;
-  std::unordered_set<TableColumnKey> waiting_columns_;
+  // By each such column's present name, the name its ALTER TABLE added it by.
+  std::unordered_map<TableColumnKey, TableColumnKey> waiting_columns_;
+
+  // The waiting columns of a table RENAME TO renamed go by its new name.
+  void rename_waiting_columns(const TableKey& table, const TableKey& renamed);
 };
 
 class TableRecords;

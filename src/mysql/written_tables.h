@@ -38,6 +38,9 @@ class WrittenTables {
   // The statement that wrote the column, where an ALTER TABLE added it;
   // else the table's.
   const WrittenTable* find(const qsql::ObjectName& table, std::string_view column) const;
+  // The table and its added columns are found by the name RENAME TO gives
+  // it, and no longer by the old.
+  void rename_table(const qsql::ObjectName& table, const qsql::ObjectName& renamed);
 
  private:
   std::unordered_map<TableKey, WrittenTable> tables_;
