@@ -1,6 +1,7 @@
 #include "mysql/foreign_key_deferral.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "ast/alter_table.h"
@@ -78,11 +79,7 @@ void ForeignKeyDeferral::defer_key(const qsql::ObjectName& table, qsql::TableCon
 void ForeignKeyDeferral::defer(std::size_t place, qsql::ObjectName table, qsql::TableConstraint key,
                                std::uint64_t line) {
   auto* foreign = qsql::get_if<qsql::ForeignKeyConstraint>(&key.kind);
-  if (waiting_after_ && foreign != nullptr) {
-    for (std::size_t at = *waiting_after_; at < first_pass_renames_.size(); ++at) {
-      follow(first_pass_renames_[at], table, *foreign);
-    }
-  }
+  if (waiting_after_ && foreign != nullptr) follow_first_pass_renames(*waiting_after_, table, *foreign);
   const TableKey own(table);
   naming_[own].push_back(deferred_.size());
   if (foreign != nullptr) {
@@ -90,6 +87,28 @@ void ForeignKeyDeferral::defer(std::size_t place, qsql::ObjectName table, qsql::
     if (referenced != own) naming_[referenced].push_back(deferred_.size());
   }
   deferred_.push_back(Deferred{place, own, DeferredStatement{line, add_constraint(table, std::move(key))}});
+}
+
+void ForeignKeyDeferral::follow_first_pass_renames(std::size_t from, qsql::ObjectName& table,
+                                                   qsql::ForeignKeyConstraint& key) const {
+  constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+  const auto next_naming = [&](const TableKey& name, std::size_t at) {
+    const auto found = renames_of_.find(name);
+    if (found == renames_of_.end()) return kNone;
+    const auto next = std::lower_bound(found->second.begin(), found->second.end(), at);
+    return next == found->second.end() ? kNone : *next;
+  };
+  for (std::size_t at = from;;) {
+    const std::size_t next = std::min(next_naming(TableKey(table), at), next_naming(TableKey(key.foreign_table), at));
+    if (next == kNone) return;
+    follow(first_pass_renames_[next], table, key);
+    at = next + 1;
+  }
+}
+
+void ForeignKeyDeferral::keep_first_pass_rename(Rename rename) {
+  renames_of_[rename.table].push_back(first_pass_renames_.size());
+  first_pass_renames_.push_back(std::move(rename));
 }
 
 void ForeignKeyDeferral::translate_waiting_chunk(std::size_t renames_before) { waiting_after_ = renames_before; }
@@ -101,7 +120,7 @@ void ForeignKeyDeferral::drop_table(const qsql::ObjectName& table) {
 void ForeignKeyDeferral::rename_table(const qsql::ObjectName& table, const qsql::ObjectName& renamed) {
   const TableKey key(table);
   const TableKey renamed_key(renamed);
-  if (!waiting_after_) first_pass_renames_.push_back(Rename{key, renamed, {}, {}});
+  if (!waiting_after_) keep_first_pass_rename(Rename{key, renamed, {}, {}});
   if (const auto created = created_.find(key); created != created_.end()) {
     created_.try_emplace(renamed_key, created->second);
   }
@@ -125,7 +144,7 @@ void ForeignKeyDeferral::rename_table(const qsql::ObjectName& table, const qsql:
 void ForeignKeyDeferral::rename_column(const qsql::ObjectName& table, std::string_view column,
                                        const qsql::Ident& renamed) {
   const TableKey key(table);
-  if (!waiting_after_) first_pass_renames_.push_back(Rename{key, std::nullopt, ColumnKey(column), renamed});
+  if (!waiting_after_) keep_first_pass_rename(Rename{key, std::nullopt, ColumnKey(column), renamed});
   const auto naming = naming_.find(key);
   if (naming == naming_.end()) return;
   const ColumnKey old(column);

@@ -89,6 +89,11 @@ class ForeignKeyDeferral {
 
   // The key, of `table`, as the rename leaves it.
   static void follow(const Rename& rename, qsql::ObjectName& table, qsql::ForeignKeyConstraint& key);
+  // Follows each rename of the first pass from the `from`th on, in order,
+  // that names the key's table or the table it references by the name it
+  // has then.
+  void follow_first_pass_renames(std::size_t from, qsql::ObjectName& table, qsql::ForeignKeyConstraint& key) const;
+  void keep_first_pass_rename(Rename rename);
   // Takes the key of `table` to the end, named as the renames of the first
   // pass after the chunk translated left it.
   void defer(std::size_t place, qsql::ObjectName table, qsql::TableConstraint key, std::uint64_t line);
@@ -104,6 +109,9 @@ class ForeignKeyDeferral {
   // those of its keys before that count are gone with it.
   std::unordered_map<TableKey, std::size_t> dropped_before_;
   std::vector<Rename> first_pass_renames_;
+  // By each table a rename names, its places among them: a key follows
+  // the renames of its own tables alone.
+  std::unordered_map<TableKey, std::vector<std::size_t>> renames_of_;
   // In the second pass, how many of them stood before the chunk translated.
   std::optional<std::size_t> waiting_after_;
 };
