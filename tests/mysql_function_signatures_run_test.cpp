@@ -365,6 +365,23 @@ INSTANTIATE_TEST_SUITE_P(
                    3,
                    {"View `v`: octet_length() (MySQL reads the bytes of text in its column's character set",
                     "View `w`: md5() (MySQL reads the bytes of text in its column's character set"}},
+        ScriptCase{"BitsAreAnUnsignedIntegerToThePieceAbove",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `i` int, PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS select (`t`.`i` * (`t`.`i` & 3)) AS `p` from `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, i INT, PRIMARY KEY (id));\n"
+                   "\n"
+                   "CREATE VIEW v AS SELECT ((t.i)::BIGINT * (t.i & 3)) AS p FROM t;\n",
+                   {"mysql_expression_unfaithful@2"},
+                   3,
+                   "View `v`: * (MySQL computes with an unsigned integer in 64 unsigned bits"},
+        ScriptCase{"ARealStoredAsADecimalIsTheDoubleItWidensTo",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `f` float(10), `d` decimal(40,10) AS (`f`) STORED, `c` "
+                   "decimal(40,10) AS ((case when (`id` > 3) then `f` end)) STORED, PRIMARY KEY (`id`));\n",
+                   "CREATE TABLE t (id INT NOT NULL, f FLOAT(10), d DECIMAL(40,10) GENERATED ALWAYS AS ((((f)::DOUBLE "
+                   "PRECISION)::TEXT)::NUMERIC) STORED, c DECIMAL(40,10) GENERATED ALWAYS AS ((((CASE WHEN (id > 3) "
+                   "THEN f END)::DOUBLE PRECISION)::TEXT)::NUMERIC) STORED, PRIMARY KEY (id));\n",
+                   {},
+                   0},
         ScriptCase{"ARealIsComputedInDoubleAsMysqlDoes",
                    "CREATE TABLE `t` (`id` int NOT NULL, `f` float(10), PRIMARY KEY (`id`));\n"
                    "CREATE VIEW `s` AS select sum(`t`.`f`) AS `s`, max(`t`.`f`) AS `m` from `t`;\n"

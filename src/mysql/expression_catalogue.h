@@ -87,10 +87,11 @@ enum class Rewrite : std::uint8_t {
   // PRECISION.
   AsDouble,
   // A floating-point number stored as an exact number: MySQL converts the
-  // shortest digits that read back as the number, PostgreSQL's cast keeps
-  // 15 significant digits (6 of a REAL). PostgreSQL writes a floating-point
-  // number as those shortest digits (unless a session lowers
-  // extra_float_digits below 1): the number cast to text, then to NUMERIC.
+  // shortest digits that read back as the number (a FLOAT's as the double it
+  // widens to), PostgreSQL's cast keeps 15 significant digits (6 of a REAL).
+  // PostgreSQL writes a floating-point number as those shortest digits
+  // (unless a session lowers extra_float_digits below 1): the number cast
+  // to text, then to NUMERIC, a REAL cast to DOUBLE PRECISION first.
   ByShortestDigits,
   // A clock MySQL reads as a DATETIME or TIME of the precision asked,
   // whole seconds unless asked: the keyword the verdict names (LOCALTIMESTAMP

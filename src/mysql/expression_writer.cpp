@@ -500,6 +500,10 @@ class PieceWriter final : public qsql::VisitorMut {
     const TypeClass column_class = type_class_of(column);
     const Verdict verdict = assignment_verdict(stored, column_class);
     if (verdict.rewrite == Rewrite::ByShortestDigits) {
+      // MySQL stores a FLOAT as the double it widens to.
+      if (stored.type.is_real()) {
+        cast_in_place(expr, qsql::DataType{qsql::DataType::DoublePrecision{}}, {K::Approximate});
+      }
       cast_in_place(expr, qsql::DataType{qsql::DataType::Text{}}, {K::Text});
       return cast_in_place(expr, qsql::DataType{qsql::DataType::Numeric{}}, column_class);
     }

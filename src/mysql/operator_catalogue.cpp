@@ -337,7 +337,11 @@ TypeClass form_class(const Signature& form, const TypeClass& left, const TypeCla
   if (form.pg == G::ScalesAdded) return {K::Exact, left.scale + right.scale};
   const PgType parameter = form.parameters.front().type;
   if (parameter == Pg::Numeric) return {K::Exact, std::max(left.scale, right.scale)};
-  return parameter_class(parameter);
+  TypeClass given = parameter_class(parameter);
+  // MySQL's bits are a BIGINT UNSIGNED, which a piece above computes with
+  // in 64 unsigned bits.
+  given.mysql.unsigned_integer = form.mysql == M::UnsignedBits;
+  return given;
 }
 
 }  // namespace
