@@ -138,6 +138,26 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     ChangesInSequence, TableRecord,
     ::testing::Values(
+        // MySQL skips a CREATE TABLE IF NOT EXISTS of a table that stands:
+        // none of its keys, indexes or columns reach the table.
+        ScriptCase{"CreateIfNotExistsOfAStandingTableAddsNoKey",
+                   "CREATE TABLE c (id int PRIMARY KEY, pid int);\n"
+                   "CREATE TABLE IF NOT EXISTS c (id int PRIMARY KEY, pid int, KEY k (pid), "
+                   "FOREIGN KEY (pid) REFERENCES q (id));\nCREATE TABLE q (id int PRIMARY KEY);\n",
+                   "CREATE TABLE c (id INT PRIMARY KEY, pid INT);\n\nCREATE TABLE q (id INT PRIMARY KEY);\n",
+                   {"mysql_expression_unfaithful@2"},
+                   3,
+                   "CREATE TABLE IF NOT EXISTS `c` left out of the translation: a statement before it created the "
+                   "table, which stands, so MySQL creates nothing here"},
+        // The table stands by the name RENAME TO gave it, its BOOLEAN kept.
+        ScriptCase{"CreateIfNotExistsOfARenamedTableKeepsItsColumns",
+                   "CREATE TABLE d (id int, f tinyint(1));\nALTER TABLE d RENAME TO c;\n"
+                   "CREATE TABLE IF NOT EXISTS c (id int, f int);\nALTER TABLE c ALTER COLUMN f SET DEFAULT 1;\n",
+                   "CREATE TABLE d (id INT, f BOOLEAN);\n\nALTER TABLE d RENAME TO c;\n\n"
+                   "ALTER TABLE c ALTER COLUMN f SET DEFAULT true;\n",
+                   {"mysql_expression_unfaithful@3"},
+                   3,
+                   "table `c` stays as the statements before it left it"},
         // PostgreSQL takes RENAME TO alone; the statements after name the new
         // table.
         ScriptCase{"RenameAsIsWrittenRenameTo",

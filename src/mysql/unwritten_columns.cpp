@@ -36,7 +36,7 @@ std::vector<const qsql::Ident*> new_names(const qsql::AlterTableOperation& opera
 }
 
 // The column names an expression holds, bare or qualified, as written.
-class NamedColumns final : public qsql::Visitor {
+class ColumnNamesAsWritten final : public qsql::Visitor {
  public:
   qsql::VisitFlow pre_visit_expr(const qsql::Expr& expr) override {
     if (const auto* bare = qsql::get_if<qsql::Ident>(&expr.kind)) {
@@ -100,7 +100,7 @@ std::string UnwrittenColumns::named_by(const qsql::ObjectName& table,
   }
   std::vector<ColumnKey> met;
   for (const qsql::Expr* expr : expressions) {
-    NamedColumns walk;
+    ColumnNamesAsWritten walk;
     (void)qsql::visit(*expr, walk);
     for (const std::string& name : walk.names) {
       const ColumnKey column_key(name);

@@ -18,7 +18,7 @@ namespace {
 
 // Each column name an expression holds, with what qualifies it: empty for a
 // bare name.
-class NamedColumns final : public qsql::Visitor {
+class QualifiedColumns final : public qsql::Visitor {
  public:
   qsql::VisitFlow pre_visit_expr(const qsql::Expr& expr) override {
     if (const auto* bare = qsql::get_if<qsql::Ident>(&expr.kind)) {
@@ -71,7 +71,7 @@ ViewColumnNames::ViewColumnNames(qsql::Query& body) {
       if (!added && !(TableKey(*at->second) == TableKey(*name.table))) ambiguous.insert(name.qualifier);
     }
   }
-  NamedColumns walk;
+  QualifiedColumns walk;
   (void)qsql::visit(std::as_const(body), walk);
   for (auto& [qualifier, column] : walk.named) {
     const auto table = qualifier.empty() ? tables.end() : tables.find(TableKey(qualifier));

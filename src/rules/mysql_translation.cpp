@@ -570,6 +570,21 @@ Diagnostic mysql_statement_left_out(std::string_view what, std::uint64_t line, s
   return diagnostic;
 }
 
+Diagnostic create_of_standing_table_left_out(std::string_view table) {
+  return new_diagnostic(
+      RuleId::MysqlExpressionUnfaithful, 0,
+      fmt::format("CREATE TABLE IF NOT EXISTS `{}` left out of the translation: a statement before it created the "
+                  "table, which stands, so MySQL creates nothing here and applies none of its columns, keys or "
+                  "foreign keys.",
+                  table),
+      "Nothing to do where the table that stands is the one this statement declares; otherwise change it with "
+      "ALTER TABLE.",
+      FixResult{FixResult::FixedWithWarning{fmt::format(
+          "The CREATE TABLE IF NOT EXISTS statement was removed: table `{}` stays as the statements before it left "
+          "it.",
+          table)}});
+}
+
 Diagnostic prepared_statement_left_out(std::uint64_t line, std::string_view what, std::string_view statement) {
   return unfixable_left_out(
       line,

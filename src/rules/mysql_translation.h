@@ -197,6 +197,9 @@ Diagnostic statement_left_out(std::uint64_t line, std::string_view what, std::st
 // server (SHOW, DESCRIBE, KILL, ...), left out: `what` names it by its
 // leading words.
 Diagnostic mysql_statement_left_out(std::string_view what, std::uint64_t line, std::string_view statement);
+// CREATE TABLE IF NOT EXISTS of `table`, which a statement before it created
+// and none dropped since: MySQL skips it, so it is left out.
+Diagnostic create_of_standing_table_left_out(std::string_view table);
 // PREPARE, EXECUTE or DEALLOCATE (`what`), left out: what it runs is a
 // string.
 Diagnostic prepared_statement_left_out(std::uint64_t line, std::string_view what, std::string_view statement);
