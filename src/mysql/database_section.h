@@ -19,6 +19,7 @@
 #include "mysql/left_out_sequences.h"
 #include "mysql/lost_tables.h"
 #include "mysql/relation_names.h"
+#include "mysql/skipped_table_creates.h"
 #include "mysql/table_records.h"
 #include "mysql/unordered_keys.h"
 #include "mysql/unwritten_columns.h"
@@ -52,6 +53,7 @@ struct DatabaseSection {
   WrittenColumnTypes column_types{records};
   ViewStandIns view_stand_ins;
   ViewReaders view_readers;
+  SkippedTableCreates skipped_creates;
 };
 
 // The database sections met so far, in the order first met, each by its

@@ -31,7 +31,6 @@
 #include "mysql/real_type.h"
 #include "mysql/restated_identities.h"
 #include "mysql/second_pass.h"
-#include "mysql/skipped_table_creates.h"
 #include "mysql/sql_mode.h"
 #include "mysql/statement_database.h"
 #include "mysql/statement_synonyms.h"
@@ -239,7 +238,7 @@ class FirstPass {
     section.displaced.leave_out_statements_naming(statements, early_.diagnostics);
     section.displaced.leave_out_drops_refused_for_keys(statements, section.records, early_.diagnostics);
     section.displaced.record_refused_renames(statements);
-    leave_out_creates_of_standing_tables(statements, section.records, early_.diagnostics);
+    section.skipped_creates.leave_out_skipped(statements, early_.diagnostics);
     follow_view_readers(statements, section);
     place_findings(early_.diagnostics, mark, chunk.line, chunk.text);
   }

@@ -4,11 +4,16 @@
 // the table stays as the statements before it left it. Its translation would
 // still carry what it declares past PostgreSQL's own skip (foreign keys that
 // wait for every table, indexes lifted out of it) and would declare the
-// table's record anew, so it is left out whole, with its finding.
+// table's record anew, so it is left out whole, with its finding. Which
+// tables stand is followed here as MySQL reads the statements, in input
+// order: the table records follow a RENAME TO only when its statement is
+// translated, which may wait for the second pass.
 
+#include <unordered_set>
 #include <vector>
 
 #include "chunks/diagnostic.h"
+#include "mysql/name_model.h"
 
 namespace qsql {
 struct Statement;
@@ -16,12 +21,14 @@ struct Statement;
 
 namespace qlint {
 
-class TableRecords;
+class SkippedTableCreates {
+ public:
+  // Leaves out each CREATE TABLE IF NOT EXISTS of `statements` whose table
+  // stands, and follows what the others create, drop and rename.
+  void leave_out_skipped(std::vector<qsql::Statement>& statements, std::vector<Diagnostic>& diagnostics);
 
-// Leaves out each CREATE TABLE IF NOT EXISTS of `statements` whose table
-// stands in `records`, or was created by a statement before it among them and
-// not dropped since.
-void leave_out_creates_of_standing_tables(std::vector<qsql::Statement>& statements, const TableRecords& records,
-                                          std::vector<Diagnostic>& diagnostics);
+ private:
+  std::unordered_set<TableKey> standing_;
+};
 
 }  // namespace qlint
