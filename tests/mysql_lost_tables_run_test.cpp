@@ -329,6 +329,45 @@ INSTANTIATE_TEST_SUITE_P(
                        "Table `t3` was left out: `t3` names another object in PostgreSQL than in MySQL here (DROP TABLE "
                        "`t3`, which PostgreSQL refuses while foreign key `fk5` of table `t1` references it, dropped it "
                        "in MySQL alone)"}},
+        // MySQL, its key checks off, drops the table and leaves the key
+        // dangling; PostgreSQL refuses the drop, and then the new table.
+        ScriptCase{"ATableAWrittenKeyReferencesIsNotDropped",
+                   "SET FOREIGN_KEY_CHECKS=0;\n"
+                   "CREATE TABLE parent(id INT PRIMARY KEY,name VARCHAR(10));\n"
+                   "CREATE TABLE child(id INT PRIMARY KEY,parent_id INT, CONSTRAINT fk_c_p FOREIGN KEY(parent_id) "
+                   "REFERENCES parent(id));\n"
+                   "DROP TABLE IF EXISTS parent;\n"
+                   "CREATE TABLE parent(id INT PRIMARY KEY,label VARCHAR(10),extra INT);\n",
+                   "CREATE TABLE parent (id INT PRIMARY KEY, name VARCHAR(10));\n\n"
+                   "CREATE TABLE child (id INT PRIMARY KEY, parent_id INT, CONSTRAINT fk_c_p FOREIGN KEY (parent_id) "
+                   "REFERENCES parent(id));\n",
+                   {"foreign_key@4", "parse_error@5"},
+                   1,
+                   {"Table `parent` was left out of DROP TABLE: foreign key `fk_c_p` of table `child` references it, "
+                       "and PostgreSQL refuses to drop a table a key of another table references",
+                       "Table `parent` was left out: `parent` names another object in PostgreSQL than in MySQL here "
+                       "(DROP TABLE `parent`, which PostgreSQL refuses while foreign key `fk_c_p` of table `child` "
+                       "references it, dropped it in MySQL alone)"}},
+        // A key of the table itself, or of a table the same DROP takes,
+        // drops with it; PostgreSQL holds a column's REFERENCES, which InnoDB
+        // ignores; CASCADE, which MySQL ignores, is not written.
+        ScriptCase{"ADropTakesTheKeysOfWhatItDrops",
+                   "CREATE TABLE p (id int PRIMARY KEY);\n"
+                   "CREATE TABLE s (id int PRIMARY KEY, up int, FOREIGN KEY (up) REFERENCES s (id));\n"
+                   "CREATE TABLE c (id int PRIMARY KEY, pid int, FOREIGN KEY (pid) REFERENCES p (id));\n"
+                   "CREATE TABLE r (id int PRIMARY KEY);\nCREATE TABLE d (x int REFERENCES r (id));\n"
+                   "CREATE TABLE o (id int PRIMARY KEY);\nCREATE VIEW ov AS SELECT id FROM o;\n"
+                   "DROP TABLE s;\nDROP TABLE c, p;\nDROP TABLE r CASCADE;\nDROP VIEW ov CASCADE;\n"
+                   "DROP TABLE o CASCADE;\n",
+                   "CREATE TABLE p (id INT PRIMARY KEY);\n\n"
+                   "CREATE TABLE s (id INT PRIMARY KEY, up INT, FOREIGN KEY (up) REFERENCES s(id));\n\n"
+                   "CREATE TABLE c (id INT PRIMARY KEY, pid INT, FOREIGN KEY (pid) REFERENCES p(id));\n\n"
+                   "CREATE TABLE r (id INT PRIMARY KEY);\n\nCREATE TABLE d (x INT REFERENCES r (id));\n\n"
+                   "CREATE TABLE o (id INT PRIMARY KEY);\n\nCREATE VIEW ov AS SELECT id FROM o;\n\n"
+                   "DROP TABLE s;\n\nDROP TABLE c, p;\n\nDROP VIEW ov;\n\nDROP TABLE o;\n",
+                   {"foreign_key@10"},
+                   1,
+                   "Table `r` was left out of DROP TABLE: foreign key (x) of table `d` references it"},
         // Guacamole's chain: the key MySQL drops stands in PostgreSQL, with
         // its ON DELETE CASCADE; the one added again would be refused.
         ScriptCase{"AKeyARefusedDropLeavesStandingIsNotAddedAgain",
@@ -486,12 +525,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "CREATE TABLE p (id INT NOT NULL, PRIMARY KEY (id));\n\n"
                    "CREATE TABLE q (id INT NOT NULL, PRIMARY KEY (id));\n\n"
                    "ALTER TABLE c ADD CONSTRAINT c_q_fk FOREIGN KEY (id) REFERENCES q(id) NOT VALID;\n\n"
-                   "DROP TABLE q;\n\n"
                    "ALTER TABLE c ADD CONSTRAINT c_p_fk FOREIGN KEY (p_id) REFERENCES p(id) NOT VALID;\n",
-                   {"foreign_key@1", "foreign_key_not_valid@1", "foreign_key_not_valid@4"},
+                   {"foreign_key@1", "foreign_key_not_valid@1", "foreign_key_not_valid@4", "foreign_key@5"},
                    1,
-                   "Foreign key `c_gone_fk` of table `c` was left out: it references table `gone`, which no "
-                   "statement of the script creates in its database"},
+                   {"Foreign key `c_gone_fk` of table `c` was left out: it references table `gone`, which no "
+                       "statement of the script creates in its database",
+                       "Table `q` was left out of DROP TABLE: foreign key `c_q_fk` of table `c` references it"}},
         // MySQL replaces the view outright; PostgreSQL's CREATE OR REPLACE
         // keeps the columns, and drops no view another reads.
         ScriptCase{"AnAlteredViewIsReplacedWhereNoViewReadsIt",

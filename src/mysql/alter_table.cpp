@@ -318,6 +318,16 @@ void write_dropped_unique_name(qsql::AlterTableOperation& operation, const qsql:
   }
 }
 
+// The name the operations leave the table `table` under.
+const qsql::ObjectName& renamed_by(const std::vector<qsql::AlterTableOperation>& operations,
+                                   const qsql::ObjectName& table) {
+  const qsql::ObjectName* name = &table;
+  for (const qsql::AlterTableOperation& operation : operations) {
+    if (const qsql::ObjectName* renamed = new_table_name(operation)) name = renamed;
+  }
+  return *name;
+}
+
 // Each operation word once, joined by ", ".
 void note_once(std::string& words, std::string_view word) {
   if (word.empty() || words.find(word) != std::string::npos) return;
@@ -392,6 +402,7 @@ std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, Data
     alter.operations = std::move(kept);
     return lifted;
   }
+  section.records.write_altered_foreign_keys(renamed_by(kept, alter.name), kept);
   restore_narrowed_indexes(context, lifted);
   std::vector<qsql::Statement> statements = split_lone_operations(alter, std::move(kept));
   statements.insert(statements.end(), std::make_move_iterator(lifted.begin()), std::make_move_iterator(lifted.end()));

@@ -111,6 +111,7 @@ Rewritten rewritten(qsql::Statement& statement, std::uint64_t line, std::size_t&
     std::vector<qsql::Statement> lifted = translate_create_table(**table, section, out.diagnostics, column_findings);
     section.foreign_keys.take_forward_keys(**table, next_table++, line);
     defer_keys_not_yet_loadable(**table, section, line, out.diagnostics);
+    section.records.write_foreign_keys(**table);
     return {true, std::move(lifted)};
   }
   if (auto* drop = qsql::get_if<qsql::Box<qsql::Drop>>(&statement.kind)) {
@@ -125,6 +126,10 @@ Rewritten rewritten(qsql::Statement& statement, std::uint64_t line, std::size_t&
     // A table's or view's name is written with the rest of the section's.
     if ((*drop)->object_type != qsql::ObjectType::Table && (*drop)->object_type != qsql::ObjectType::View) {
       for (qsql::ObjectName& name : (*drop)->names) requote_object_name(name);
+    } else {
+      // MySQL reads CASCADE and ignores it; PostgreSQL's would drop the keys
+      // and views MySQL keeps.
+      (*drop)->cascade = false;
     }
     // MySQL's index names are per table, PostgreSQL's per schema.
     if ((*drop)->object_type == qsql::ObjectType::Index && (*drop)->table) {
@@ -260,6 +265,8 @@ void translate_statement(qsql::Statement statement, const StatementChunk& source
     section.lost.forget(*created);
   } else {
     section.lost.record(*created);
+    // PostgreSQL holds no key of a table it refuses.
+    if (creates_table) section.records.forget_written_foreign_keys(*created);
   }
   if (creates_table) {
     section.written_tables.record(std::move(*created), WrittenTable{statement_id, std::move(column_findings)});

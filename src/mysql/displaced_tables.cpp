@@ -172,11 +172,12 @@ void DisplacedTables::leave_out_drops_refused_for_keys(std::vector<qsql::Stateme
     if (drop == nullptr || (*drop)->object_type != qsql::ObjectType::Table) return false;
     const std::vector<qsql::ObjectName> dropped = (*drop)->names;
     std::erase_if((*drop)->names, [&](const qsql::ObjectName& name) {
-      const std::vector<std::string> keys = records.keys_left_standing_to(name, dropped);
-      if (keys.empty()) return false;
+      const KeysToTable keys = records.keys_standing_to(name, dropped);
+      if (keys.keys.empty()) return false;
       std::string listed;
-      for (const std::string& key : keys) listed += (listed.empty() ? "" : ", ") + key;
-      diagnostics.push_back(drop_refused_for_standing_keys(base_name_of(name), listed));
+      for (const std::string& key : keys.keys) listed += (listed.empty() ? "" : ", ") + key;
+      diagnostics.push_back(keys.only_undropped ? drop_refused_for_standing_keys(base_name_of(name), listed)
+                                                : drop_refused_for_keys(base_name_of(name), listed));
       record(TableKey(name),
              Displacement{RuleId::ParseError,
                           fmt::format("DROP TABLE `{}`, which PostgreSQL refuses while foreign key {} references it, "

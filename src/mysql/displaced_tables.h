@@ -4,7 +4,7 @@
 // from some statement on. A RENAME TABLE, which PostgreSQL refuses, leaves
 // the table under its old name there and none under the new; a DROP
 // DATABASE, never written, leaves its tables standing, and so does a DROP
-// TABLE PostgreSQL refuses for a foreign key MySQL dropped and it keeps; a table of one
+// TABLE PostgreSQL refuses for a foreign key that references the table; a table of one
 // database has, in the one schema every database is written into, the name
 // another database's table took first. A later statement of the section
 // that names such a name, as its own table or one its view reads, would act
@@ -56,7 +56,8 @@ class DisplacedTables {
   // PostgreSQL refuses the statement, and leaves each where it was.
   void record_refused_renames(const std::vector<qsql::Statement>& statements);
   // Takes out of each DROP TABLE among `statements` the tables a foreign key
-  // references that PostgreSQL still holds, MySQL having dropped it:
+  // PostgreSQL holds references from a table the statement does not drop,
+  // one written or one MySQL dropped by a statement PostgreSQL refuses:
   // PostgreSQL refuses the drop, and each stays there under its name. A DROP
   // TABLE left with no table is left out.
   void leave_out_drops_refused_for_keys(std::vector<qsql::Statement>& statements, const TableRecords& records,

@@ -90,6 +90,7 @@ TableRecord& TableRecords::create(const qsql::ObjectName& table) {
   record.translated = false;
   record.columns.forget_translation();
   record.written_unique_names.clear();
+  record.written_foreign_keys.clear();
   return record;
 }
 
@@ -118,23 +119,89 @@ void TableRecords::keep_refused_key_drops(const qsql::ObjectName& table,
   }
 }
 
-std::vector<std::string> TableRecords::keys_left_standing_to(const qsql::ObjectName& table,
-                                                             const std::vector<qsql::ObjectName>& dropped_with) const {
-  std::vector<std::string> keys;
-  if (!keys_left_standing_) return keys;
+KeysToTable TableRecords::keys_standing_to(const qsql::ObjectName& table,
+                                           const std::vector<qsql::ObjectName>& dropped_with) const {
+  KeysToTable found;
   const TableKey referenced(table);
+  // Nothing stops the drop of a table PostgreSQL does not hold.
+  if ((!keys_left_standing_ && !referenced_.contains(referenced)) || !stands(table)) return found;
   for (const auto& [holder, record] : tables_) {
-    if (record.dropped || holder == referenced || record.undropped_foreign_keys.empty()) continue;
+    if (record.dropped || holder == referenced) continue;
     if (std::any_of(dropped_with.begin(), dropped_with.end(),
                     [&](const qsql::ObjectName& name) { return TableKey(name) == holder; })) {
       continue;
     }
+    // A key MySQL dropped is one of those written: by its name, or, one
+    // MySQL named, as one more written without a name.
+    std::unordered_set<std::string> undropped;
     for (const auto& [key, target] : record.undropped_foreign_keys) {
-      if (target == referenced) keys.push_back(fmt::format("`{}` of table `{}`", key, holder.text()));
+      if (target != referenced) continue;
+      undropped.insert(key);
+      found.keys.push_back(fmt::format("`{}` of table `{}`", key, holder.text()));
+    }
+    std::size_t unnamed_undropped = std::count_if(undropped.begin(), undropped.end(), [&](const std::string& key) {
+      return std::none_of(record.written_foreign_keys.begin(), record.written_foreign_keys.end(),
+                          [&](const WrittenForeignKey& written) { return written.name == key; });
+    });
+    for (const WrittenForeignKey& key : record.written_foreign_keys) {
+      if (key.target != referenced || (!key.name.empty() && undropped.contains(key.name))) continue;
+      if (key.name.empty() && unnamed_undropped > 0) {
+        --unnamed_undropped;
+        continue;
+      }
+      found.keys.push_back(key.name.empty() ? fmt::format("({}) of table `{}`", key.columns, holder.text())
+                                            : fmt::format("`{}` of table `{}`", key.name, holder.text()));
+      found.only_undropped = false;
     }
   }
-  std::sort(keys.begin(), keys.end());
-  return keys;
+  std::sort(found.keys.begin(), found.keys.end());
+  return found;
+}
+
+void TableRecords::write_foreign_keys(const qsql::CreateTable& table) {
+  TableRecord& record = at(table.name);
+  for (const qsql::TableConstraint& constraint : table.constraints) {
+    if (const auto* key = qsql::get_if<qsql::ForeignKeyConstraint>(&constraint.kind)) {
+      write_foreign_key(record, *key, key->columns);
+    }
+  }
+  for (const qsql::ColumnDef& column : table.columns) {
+    for (const qsql::ColumnOptionDef& option : column.options) {
+      if (const auto* key = qsql::get_if<qsql::Box<qsql::ForeignKeyConstraint>>(&option.option.kind)) {
+        write_foreign_key(record, **key, {column.name});
+      }
+    }
+  }
+}
+
+void TableRecords::write_altered_foreign_keys(const qsql::ObjectName& table,
+                                              const std::vector<qsql::AlterTableOperation>& operations) {
+  TableRecord& record = at(table);
+  for (const qsql::AlterTableOperation& operation : operations) {
+    if (const auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind)) {
+      if (const auto* key = qsql::get_if<qsql::ForeignKeyConstraint>(&add->constraint.kind)) {
+        write_foreign_key(record, *key, key->columns);
+      }
+    } else if (const auto* dropped = qsql::get_if<qsql::AlterTableOperation::DropConstraint>(&operation.kind)) {
+      const std::string name = qsql::ascii_lower(dropped->name.value);
+      std::erase_if(record.written_foreign_keys, [&](const WrittenForeignKey& key) { return key.name == name; });
+    }
+  }
+}
+
+void TableRecords::forget_written_foreign_keys(const TableKey& table) {
+  const auto found = tables_.find(table);
+  if (found != tables_.end()) found->second.written_foreign_keys.clear();
+}
+
+void TableRecords::write_foreign_key(TableRecord& record, const qsql::ForeignKeyConstraint& key,
+                                     const std::vector<qsql::Ident>& columns) {
+  std::string listed;
+  for (const qsql::Ident& column : columns) listed += (listed.empty() ? "" : ", ") + column.value;
+  record.written_foreign_keys.push_back(
+      WrittenForeignKey{key.name ? qsql::ascii_lower(key.name->value) : std::string(), std::move(listed),
+                        TableKey(key.foreign_table)});
+  referenced_.insert(record.written_foreign_keys.back().target);
 }
 
 bool TableRecords::holds_undropped_key(const qsql::ObjectName& table, std::string_view key) const {
@@ -273,7 +340,11 @@ void TableRecords::rename_table(const qsql::ObjectName& table, const qsql::Objec
     for (auto& [name, target] : record.undropped_foreign_keys) {
       if (target == key) target = renamed_key;
     }
+    for (WrittenForeignKey& written : record.written_foreign_keys) {
+      if (written.target == key) written.target = renamed_key;
+    }
   }
+  if (referenced_.contains(key)) referenced_.insert(renamed_key);
   if (edited_ && (edited_->table == key || edited_->table == renamed_key)) edited_.reset();
 }
 

@@ -28,6 +28,7 @@ struct AlterTableOperation;
 struct ColumnDef;
 struct CreateIndex;
 struct CreateTable;
+struct ForeignKeyConstraint;
 struct Ident;
 struct ObjectName;
 }  // namespace qsql
@@ -38,6 +39,23 @@ namespace qlint {
 struct DeclaredColumns {
   std::vector<ColumnKey> columns;
   std::vector<ColumnKey> primary_key;
+};
+
+// A foreign key written into a table: its name in lower case, empty where
+// MySQL names it, its columns as written, and the table it references.
+struct WrittenForeignKey {
+  std::string name;
+  std::string columns;
+  TableKey target;
+};
+
+// The foreign keys PostgreSQL holds that reference a table, as "`k` of table
+// `t`", or "(c) of table `t`" for a key written without a name, in byte
+// order; and whether MySQL dropped each of them, by a statement PostgreSQL
+// refuses.
+struct KeysToTable {
+  std::vector<std::string> keys;
+  bool only_undropped = true;
 };
 
 struct TableRecord {
@@ -61,6 +79,9 @@ struct TableRecord {
   // untranslated drops, with the table each references where it is known:
   // PostgreSQL still holds them.
   std::unordered_map<std::string, std::optional<TableKey>> undropped_foreign_keys;
+  // The foreign keys the translation wrote into the table PostgreSQL holds,
+  // in the order written.
+  std::vector<WrittenForeignKey> written_foreign_keys;
   // By the name, in lower case, of each UNIQUE key the translation wrote
   // with the table's name in front, the name written: a DROP CONSTRAINT of
   // the key names what PostgreSQL holds.
@@ -135,11 +156,21 @@ class TableRecords {
   // Whether PostgreSQL still holds a foreign key of that name that MySQL
   // dropped.
   bool holds_undropped_key(const qsql::ObjectName& table, std::string_view key) const;
-  // The foreign keys PostgreSQL still holds, MySQL having dropped them, that
-  // reference `table` from a table standing outside `dropped_with`, as "`k`
-  // of table `t`", in byte order: PostgreSQL refuses to drop the table.
-  std::vector<std::string> keys_left_standing_to(const qsql::ObjectName& table,
-                                                 const std::vector<qsql::ObjectName>& dropped_with) const;
+  // The foreign keys PostgreSQL holds that reference `table` from a table
+  // standing outside `dropped_with`: those written and not dropped since, and
+  // those MySQL dropped by a statement PostgreSQL refuses. PostgreSQL refuses
+  // to drop the table; MySQL, its foreign key checks off as a dump runs,
+  // drops it and leaves the keys dangling.
+  KeysToTable keys_standing_to(const qsql::ObjectName& table, const std::vector<qsql::ObjectName>& dropped_with) const;
+  // The foreign keys of the CREATE TABLE as translated, its columns'
+  // REFERENCES included, which PostgreSQL makes keys of and InnoDB ignores.
+  void write_foreign_keys(const qsql::CreateTable& table);
+  // The foreign keys a translated ALTER TABLE of `table` adds, and those its
+  // DROP CONSTRAINT drops.
+  void write_altered_foreign_keys(const qsql::ObjectName& table,
+                                  const std::vector<qsql::AlterTableOperation>& operations);
+  // The table's CREATE TABLE is refused: PostgreSQL holds none of its keys.
+  void forget_written_foreign_keys(const TableKey& table);
   // MySQL drops the column where PostgreSQL refuses to, or the DROP is left
   // out: the table PostgreSQL holds keeps it; whether it does.
   void keep_refused_column_drop(const qsql::ObjectName& table, std::string_view column);
@@ -203,6 +234,8 @@ class TableRecords {
   // written with, records the spelling and writes it into `column`.
   static std::optional<MovedColumn> spell_new_column(Names& names, ColumnRecord& record, qsql::Ident& column);
   static void forget_spelling(Names& names, ColumnRecord& record);
+  void write_foreign_key(TableRecord& record, const qsql::ForeignKeyConstraint& key,
+                         const std::vector<qsql::Ident>& columns);
 
   // Node-based, so that the classes a reader points at stay put.
   std::unordered_map<TableKey, TableRecord> tables_;
@@ -216,6 +249,9 @@ class TableRecords {
   std::optional<EditedTable> edited_;
   // Whether any table holds a foreign key MySQL dropped.
   bool keys_left_standing_ = false;
+  // Each table a written foreign key has referenced: a DROP TABLE of any
+  // other, as each of a dump is, looks at no table's keys.
+  std::unordered_set<TableKey> referenced_;
 };
 
 }  // namespace qlint

@@ -246,6 +246,19 @@ Diagnostic drop_refused_for_standing_keys(std::string_view table, std::string_vi
       FixResult{FixResult::Unfixable{}});
 }
 
+Diagnostic drop_refused_for_keys(std::string_view table, std::string_view keys) {
+  return new_diagnostic(
+      RuleId::ForeignKey, 0,
+      fmt::format("Table `{}` was left out of DROP TABLE: foreign key {} references it, and PostgreSQL refuses to "
+                  "drop a table a key of another table references; MySQL, its foreign key checks off as a dump runs, "
+                  "drops it and leaves the key dangling. The table stands there, and later statements on it are left "
+                  "out.",
+                  table, keys),
+      "Drop the foreign keys that reference it (ALTER TABLE ... DROP CONSTRAINT), or their tables in the same DROP "
+      "TABLE, then drop the table by hand.",
+      FixResult{FixResult::Unfixable{}});
+}
+
 Diagnostic unwritten_column_drop_left_out(std::string_view column, std::string_view table) {
   return new_diagnostic(
       RuleId::ParseError, 0,

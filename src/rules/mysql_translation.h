@@ -76,6 +76,10 @@ Diagnostic foreign_key_still_standing(std::string_view key, std::string_view tab
 // joined), which PostgreSQL still holds as the ALTER TABLE that drops them was
 // passed on untranslated, reference it.
 Diagnostic drop_refused_for_standing_keys(std::string_view table, std::string_view keys);
+// Table `table` taken out of its DROP TABLE: `keys` ("`k` of table `t`" or
+// "(c) of table `t`", joined), written into tables the statement leaves
+// standing, reference it.
+Diagnostic drop_refused_for_keys(std::string_view table, std::string_view keys);
 // A DROP COLUMN of `column` of `table` taken out of its ALTER TABLE: only an
 // ALTER TABLE passed on untranslated made the column.
 Diagnostic unwritten_column_drop_left_out(std::string_view column, std::string_view table);
