@@ -471,6 +471,13 @@ class Statements:
                              rf"(?:[`\"]?\w+[`\"]?\.)?[`\"]?{re.escape(name)}[`\"]?[\s(]", re.I | re.M)
         return next((span for span in reversed(self.spans) if pattern.search(span[2])), None)
 
+    def finding_naming_reader(self, view):
+        """Whether a finding at another statement names the view among views that read what it changes: a
+        rename of what the view reads, or a drop PostgreSQL refuses over it."""
+        pattern = re.compile(rf"\bviews (?:`[^`]+`, )*`{re.escape(view)}`")
+        return any(pattern.search(finding.get("message", "")) for findings in self.findings.values()
+                   for finding in findings)
+
     def finding_about(self, span, column=None):
         """Whether a finding at the statement speaks of the column (of anything, without one)."""
         if not span:
@@ -571,7 +578,8 @@ def check_file(maria, server, binary, path, tally):
         elif (detail != NOT_CREATED and reads_a_table(span, padded_tables)
               and not view_difference(maria, server, database, schema, view, True, padding_aside=True)):
             reason = next(f"{name}: {why}" for name, why, _ in INTENDED if name == "char(n) padding")
-        if not reason and detail != NOT_CREATED and tally.reads_a_table_said_to_differ(span):
+        if not reason and detail != NOT_CREATED and (tally.reads_a_table_said_to_differ(span)
+                                                     or statements.finding_naming_reader(view)):
             tally.with_finding += 1
             continue
         tally.difference(statements, span, None, f"view {view}", detail, reason)

@@ -531,6 +531,34 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Foreign key `c_gone_fk` of table `c` was left out: it references table `gone`, which no "
                        "statement of the script creates in its database",
                        "Table `q` was left out of DROP TABLE: foreign key `c_q_fk` of table `c` references it"}},
+        // PostgreSQL's view follows what it read to its new name; MySQL's
+        // reads the name, and so what takes it. A view dropped reads nothing.
+        ScriptCase{"ARenameOfWhatAViewReadsIsNamed",
+                   "CREATE TABLE t (a int, b int, c int);\nCREATE VIEW v AS SELECT a, c FROM t;\n"
+                   "CREATE VIEW w AS SELECT b FROM t;\nDROP VIEW w;\n"
+                   "ALTER TABLE t RENAME COLUMN a TO a_old;\nALTER TABLE t RENAME COLUMN b TO a;\n"
+                   "ALTER TABLE t CHANGE c c2 int;\n"
+                   "CREATE TABLE s (id int, n int);\nCREATE TABLE s_new (id int, m int);\n"
+                   "CREATE VIEW sv AS SELECT id FROM s;\nALTER TABLE s RENAME TO s_old;\n"
+                   "ALTER TABLE s_new RENAME TO s;\n"
+                   "CREATE TABLE q (id int);\nCREATE VIEW qv AS SELECT * FROM q;\nRENAME TABLE q TO q_old;\n",
+                   "CREATE TABLE t (a INT, b INT, c INT);\n\nCREATE VIEW v AS SELECT a, c FROM t;\n\n"
+                   "CREATE VIEW w AS SELECT b FROM t;\n\nDROP VIEW w;\n\n"
+                   "ALTER TABLE t RENAME COLUMN a TO a_old;\n\nALTER TABLE t RENAME COLUMN b TO a;\n\n"
+                   "ALTER TABLE t CHANGE COLUMN c c2 INT;\n\n"
+                   "CREATE TABLE s (id INT, n INT);\n\nCREATE TABLE s_new (id INT, m INT);\n\n"
+                   "CREATE VIEW sv AS SELECT id FROM s;\n\nALTER TABLE s RENAME TO s_old;\n\n"
+                   "ALTER TABLE s_new RENAME TO s;\n\n"
+                   "CREATE TABLE q (id INT);\n\nCREATE VIEW qv AS SELECT * FROM q;\n\nRENAME TABLE q TO q_old;\n",
+                   {"parse_error@5", "parse_error@7", "parse_error@7", "parse_error@11", "parse_error@15",
+                       "parse_error@15"},
+                   1,
+                   {"ALTER TABLE `t` ... RENAME COLUMN `a` TO `a_old`: views `v` read column `a` of table `t`. "
+                       "PostgreSQL's views go on reading it whatever its name; MySQL's read the name `a`, and so "
+                       "whatever takes that name from here on, and fail while nothing does.",
+                       "ALTER TABLE `t` ... CHANGE `c` `c2`: views `v` read column `c` of table `t`.",
+                       "ALTER TABLE `s` ... RENAME TO `s_old`: views `sv` read table `s`.",
+                       "RENAME TABLE `q` TO `q_old`: views `qv` read table `q`."}},
         // MySQL replaces the view outright; PostgreSQL's CREATE OR REPLACE
         // keeps the columns, and drops no view another reads.
         ScriptCase{"AnAlteredViewIsReplacedWhereNoViewReadsIt",
@@ -553,7 +581,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "ALTER VIEW v AS SELECT id, m FROM a;\n",
                    "CREATE TABLE a (id INT, n INT);\n\nCREATE TABLE a2 (id INT, m INT);\n\n"
                    "CREATE VIEW v AS SELECT id FROM a;\n\nRENAME TABLE a TO a_old, a2 TO a;\n",
-                   {"parse_error@4", "parse_error@5"},
+                   {"parse_error@4", "parse_error@4", "parse_error@5"},
                    1,
                    "View `v` was left out: `a` names another object in PostgreSQL than in MySQL here"},
         // MySQL's CREATE OR REPLACE VIEW replaces a view as its ALTER VIEW

@@ -29,6 +29,7 @@
 #include "mysql/mysql_only_operations.h"
 #include "mysql/name_model.h"
 #include "mysql/real_type.h"
+#include "mysql/renamed_view_reads.h"
 #include "mysql/restated_identities.h"
 #include "mysql/second_pass.h"
 #include "mysql/sql_mode.h"
@@ -239,6 +240,7 @@ class FirstPass {
     section.displaced.leave_out_drops_refused_for_keys(statements, section.records, early_.diagnostics);
     section.displaced.record_refused_renames(statements);
     section.skipped_creates.leave_out_skipped(statements, early_.diagnostics);
+    report_renames_views_read(statements, section, early_.diagnostics);
     follow_view_readers(statements, section);
     place_findings(early_.diagnostics, mark, chunk.line, chunk.text);
   }

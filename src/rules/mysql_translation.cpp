@@ -259,6 +259,18 @@ Diagnostic drop_refused_for_keys(std::string_view table, std::string_view keys) 
       FixResult{FixResult::Unfixable{}});
 }
 
+Diagnostic rename_moves_view_reads(std::string_view what, std::string_view readers, std::string_view named,
+                                   std::string_view old_name) {
+  return new_diagnostic(
+      RuleId::ParseError, 0,
+      fmt::format("{}: views {} read {}. PostgreSQL's views go on reading it whatever its name; MySQL's read the "
+                  "name `{}`, and so whatever takes that name from here on, and fail while nothing does.",
+                  what, readers, named, old_name),
+      "Drop the views before the rename, and create them again by hand where they are to read what takes the "
+      "name.",
+      FixResult{FixResult::Unfixable{}});
+}
+
 Diagnostic unwritten_column_drop_left_out(std::string_view column, std::string_view table) {
   return new_diagnostic(
       RuleId::ParseError, 0,

@@ -80,6 +80,12 @@ Diagnostic drop_refused_for_standing_keys(std::string_view table, std::string_vi
 // "(c) of table `t`", joined), written into tables the statement leaves
 // standing, reference it.
 Diagnostic drop_refused_for_keys(std::string_view table, std::string_view keys);
+// The rename `what` ("RENAME TABLE `t` TO `u`", "ALTER TABLE `t` ... RENAME
+// COLUMN `a` TO `b`") of `named` ("table `t`", "column `a` of table `t`"),
+// known as `old_name`, which the views `readers` (in backticks, joined by
+// ", ") read.
+Diagnostic rename_moves_view_reads(std::string_view what, std::string_view readers, std::string_view named,
+                                   std::string_view old_name);
 // A DROP COLUMN of `column` of `table` taken out of its ALTER TABLE: only an
 // ALTER TABLE passed on untranslated made the column.
 Diagnostic unwritten_column_drop_left_out(std::string_view column, std::string_view table);
