@@ -328,6 +328,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "coalesce(round(t.n), 1) AS c, (coalesce(mod(t.a, t.n), 0.5))::NUMERIC(65,2) AS d FROM t;\n",
                    {"mysql_unsigned_widened@1", "mysql_expression_unfaithful@2"},
                    3},
+        ScriptCase{"ADecimalStoredThroughArithmeticKeepsItsValuesScale",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `i` int, `bi` bigint, `d2` decimal(10,2), `b` varchar(30) AS "
+                   "((`bi` + coalesce(`i`,`d2`))) STORED, `c` char(20) AS (-(((case when (`id` > 1) then `i` else "
+                   "`d2` end) * 2))) STORED, PRIMARY KEY (`id`));\n"
+                   "CREATE VIEW `v` AS select (`t`.`bi` + coalesce(`t`.`i`,`t`.`d2`)) AS `b` from `t`;\n",
+                   "CREATE TABLE t (id INT NOT NULL, i INT, bi BIGINT, d2 DECIMAL(10,2), b VARCHAR(30) GENERATED "
+                   "ALWAYS AS ((bi + coalesce(i, d2))) STORED, c CHAR(20) GENERATED ALWAYS AS (-(((CASE WHEN (id > "
+                   "1) THEN i ELSE d2 END) * 2))) STORED, PRIMARY KEY (id));\n"
+                   "\n"
+                   "CREATE VIEW v AS SELECT (t.bi + (coalesce(t.i, t.d2))::NUMERIC(65,2)) AS b FROM t;\n",
+                   {},
+                   0},
         ScriptCase{"SignIsAnIntegerAsMysqlGivesIt",
                    "CREATE TABLE `t` (`id` int NOT NULL, `x` double, `n` decimal(10,2), PRIMARY KEY (`id`));\n"
                    "CREATE VIEW `v` AS select (sign(`t`.`x`) / 3) AS `a`, (sign(`t`.`n`) + 1) AS `b` from `t`;\n",

@@ -129,6 +129,18 @@ qsql::Expr& unparenthesized_mut(qsql::Expr& expr) {
   return const_cast<qsql::Expr&>(unparenthesized(std::as_const(expr)));
 }
 
+// Whether `part` is `whole`, or an operand of + - * or of a minus that is.
+bool carries_value(const qsql::Expr& whole, const qsql::Expr& part) {
+  const qsql::Expr& value = unparenthesized(whole);
+  if (&value == &part) return true;
+  if (const auto* op = qsql::get_if<qsql::Expr::BinaryOp>(&value.kind);
+      op != nullptr && is_operator<B::Plus, B::Minus, B::Multiply>(op->op)) {
+    return carries_value(*op->left, part) || carries_value(*op->right, part);
+  }
+  const auto* minus = qsql::get_if<qsql::Expr::UnaryOp>(&value.kind);
+  return minus != nullptr && minus->op == qsql::UnaryOperator::Minus && carries_value(*minus->expr, part);
+}
+
 // A literal written alone or after a minus, in parentheses or not.
 struct SignedLiteral {
   const qsql::ValueWithSpan* literal = nullptr;
@@ -819,11 +831,12 @@ class PieceWriter final : public qsql::VisitorMut {
     }
   }
 
-  // Whether the expression is the whole value a DEFAULT or a generated
-  // column stores.
+  // Whether the expression's value is what a DEFAULT or a generated column
+  // stores, itself or through + - * and minus: MySQL adds and multiplies
+  // decimals in the scale of their values, as PostgreSQL does.
   bool stored_whole(const qsql::Expr& expr) const {
     const bool stored = context_.place == ExpressionPlace::Default || context_.place == ExpressionPlace::Computed;
-    return stored && root_ != nullptr && &unparenthesized(*root_) == &expr;
+    return stored && root_ != nullptr && carries_value(*root_, expr);
   }
 
   // MySQL tests a number for truth as it reads one anywhere; PostgreSQL
