@@ -255,8 +255,7 @@ bool drops_columns_no_view_reads(qsql::AlterTableOperation& operation, const qsq
     const std::vector<std::string> readers =
         section.view_readers.readers_of_column(TableKey(table), ColumnKey(column.value));
     if (readers.empty()) return false;
-    std::string names;
-    for (const std::string& reader : readers) names += fmt::format("{}`{}`", names.empty() ? "" : ", ", reader);
+    const std::string names = backticked_names(readers);
     diagnostics.push_back(column_drop_refused_for_views(column.value, base_name_of(table), names));
     section.records.drop_column(table, column.value, false);
     section.records.keep_refused_column_drop(table, column.value);

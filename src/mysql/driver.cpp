@@ -301,8 +301,7 @@ class FirstPass {
                            [&](const qsql::ObjectName& other) { return TableKey(other) == TableKey(reader); });
       });
       if (readers.empty()) return false;
-      std::string names;
-      for (const std::string& reader : readers) names += fmt::format("{}`{}`", names.empty() ? "" : ", ", reader);
+      const std::string names = backticked_names(readers);
       const std::string kind = drop.object_type == qsql::ObjectType::View ? "VIEW" : "TABLE";
       early_.diagnostics.push_back(drop_refused_for_views(kind, base_name_of(name), names));
       section.displaced.record(
@@ -324,8 +323,7 @@ class FirstPass {
     auto& view = *qsql::get<qsql::Box<qsql::CreateView>>(statements[at].kind);
     const std::vector<std::string> readers = section.view_readers.readers_of(TableKey(view.name));
     if (!readers.empty()) {
-      std::string names;
-      for (const std::string& reader : readers) names += fmt::format("{}`{}`", names.empty() ? "" : ", ", reader);
+      const std::string names = backticked_names(readers);
       early_.diagnostics.push_back(replaced_view_keeps_columns(base_name_of(view.name), names));
       return at;
     }
@@ -348,8 +346,7 @@ class FirstPass {
     const std::vector<std::string> readers = section.view_readers.readers_of(TableKey((*replaced)->name));
     if (readers.empty()) return false;
     (*replaced)->or_replace = true;
-    std::string names;
-    for (const std::string& reader : readers) names += fmt::format("{}`{}`", names.empty() ? "" : ", ", reader);
+    const std::string names = backticked_names(readers);
     early_.diagnostics.push_back(altered_view_keeps_columns(base_name_of((*replaced)->name), names));
     return true;
   }

@@ -18,11 +18,8 @@ namespace {
 
 // The readers in backticks, joined by ", "; empty for none.
 std::string standing_readers(std::vector<std::string> readers, const DatabaseSection& section) {
-  std::string names;
-  for (const std::string& reader : readers) {
-    if (!section.lost.contains(TableKey(reader))) names += fmt::format("{}`{}`", names.empty() ? "" : ", ", reader);
-  }
-  return names;
+  std::erase_if(readers, [&](const std::string& reader) { return section.lost.contains(TableKey(reader)); });
+  return backticked_names(readers);
 }
 
 void report_table_rename(std::string_view what, const qsql::ObjectName& table, const qsql::ObjectName& renamed,

@@ -214,6 +214,12 @@ std::string database_phrase(std::string_view database) {
                           : fmt::format("database `{}`", database);
 }
 
+std::string backticked_names(const std::vector<std::string>& names) {
+  std::string joined;
+  for (const std::string& name : names) joined += fmt::format("{}`{}`", joined.empty() ? "" : ", ", name);
+  return joined;
+}
+
 Diagnostic unique_key_dropped_with_column(std::string_view key, std::string_view table, std::string_view column) {
   return new_diagnostic(
       RuleId::MysqlExpressionUnfaithful, 0,

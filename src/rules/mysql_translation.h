@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "chunks/diagnostic.h"
 #include "rules/auto_increment_seed.h"
@@ -53,6 +54,10 @@ Diagnostic view_output_cut_renamed(std::string_view column, std::string_view vie
 // How a finding names a database: "database `d`", or the database in use
 // before any USE when `database` is empty.
 std::string database_phrase(std::string_view database);
+
+// Names in backticks, joined by ", ", as findings list the views or tables
+// a statement touches; empty for none.
+std::string backticked_names(const std::vector<std::string>& names);
 
 // A table or view that takes, where it comes, a name PostgreSQL gave `made`
 // (what it made without a name) before it.
