@@ -340,6 +340,39 @@ INSTANTIATE_TEST_SUITE_P(
                    "CREATE VIEW v AS SELECT (t.bi + (coalesce(t.i, t.d2))::NUMERIC(65,2)) AS b FROM t;\n",
                    {},
                    0},
+        // What ABS, NULLIF, %, COALESCE and CASE give on is the value in its own scale, as stored; CAST AS
+        // CHAR reads the value as a query shows it, in its type's scale.
+        ScriptCase{"ADecimalStoredThroughWhatGivesOnItsValueKeepsItsScale",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `i` int, `d2` decimal(10,2), `a` varchar(30) AS "
+                   "(abs(coalesce(`i`,`d2`))) STORED, `n` varchar(30) AS (nullif(ifnull(`i`,`d2`),7)) STORED, `m` "
+                   "varchar(30) AS ((coalesce(`i`,`d2`) % 3)) STORED, `c` varchar(30) AS ((case when (`id` > 1) then "
+                   "coalesce(`i`,`d2`) else 0 end)) STORED, `s` varchar(30) AS (cast(coalesce(`i`,`d2`) as char)) "
+                   "STORED, PRIMARY KEY (`id`));\n",
+                   "CREATE TABLE t (id INT NOT NULL, i INT, d2 DECIMAL(10,2), a VARCHAR(30) GENERATED ALWAYS AS "
+                   "(abs(coalesce(i, d2))) STORED, n VARCHAR(30) GENERATED ALWAYS AS (nullif(COALESCE(i, d2), 7)) "
+                   "STORED, m VARCHAR(30) GENERATED ALWAYS AS ((coalesce(i, d2) % 3)) STORED, c VARCHAR(30) "
+                   "GENERATED ALWAYS AS ((CASE WHEN (id > 1) THEN coalesce(i, d2) ELSE 0 END)) STORED, s VARCHAR(30) "
+                   "GENERATED ALWAYS AS (CAST((coalesce(i, d2))::NUMERIC(65,2) AS TEXT)) STORED, PRIMARY KEY (id));\n",
+                   {},
+                   0},
+        // MySQL clips a double of exactly 2^63 to BIGINT's largest value, where PostgreSQL refuses it; an
+        // INT UNSIGNED written as BIGINT, and an INT, refuse it in both.
+        ScriptCase{"ADoubleStoredInABigintIsNamed",
+                   "CREATE TABLE `t` (`id` int NOT NULL, `d` double, `f` float, `bi` bigint, `g` bigint AS ((`bi` + "
+                   "'10')) STORED, `k` bigint AS (`f`) STORED, `m` bigint DEFAULT ((1e0 * 9223372036854775807)), "
+                   "`u` int unsigned AS (`d`) STORED, `i` int AS (`d`) STORED, `e` bigint AS ((`bi` * 2)) STORED, "
+                   "PRIMARY KEY (`id`));\n",
+                   "CREATE TABLE t (id INT NOT NULL, d DOUBLE PRECISION, f FLOAT, bi BIGINT, g BIGINT GENERATED "
+                   "ALWAYS AS (((bi)::DOUBLE PRECISION + '10')) STORED, k BIGINT GENERATED ALWAYS AS (f) STORED, m "
+                   "BIGINT DEFAULT (((1e0)::DOUBLE PRECISION * 9223372036854775807)), u BIGINT GENERATED ALWAYS AS "
+                   "(d) STORED, i INT GENERATED ALWAYS AS (d) STORED, e BIGINT GENERATED ALWAYS AS ((bi * 2)) STORED, "
+                   "PRIMARY KEY (id));\n",
+                   {"mysql_expression_unfaithful@1", "mysql_expression_unfaithful@1", "mysql_expression_unfaithful@1",
+                    "mysql_unsigned_widened@1"},
+                   3,
+                   "Generated column `g` of table `t`: ((`bi`)::DOUBLE PRECISION + '10') (MySQL stores a "
+                   "floating-point number of 2^63 in a BIGINT as 9223372036854775807, PostgreSQL refuses it as out of "
+                   "range)"},
         ScriptCase{"SignIsAnIntegerAsMysqlGivesIt",
                    "CREATE TABLE `t` (`id` int NOT NULL, `x` double, `n` decimal(10,2), PRIMARY KEY (`id`));\n"
                    "CREATE VIEW `v` AS select (sign(`t`.`x`) / 3) AS `a`, (sign(`t`.`n`) + 1) AS `b` from `t`;\n",

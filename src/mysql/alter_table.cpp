@@ -136,13 +136,11 @@ bool keeps_set_default(qsql::AlterTableOperation& operation, const ReadColumns& 
   auto* set = alter == nullptr ? nullptr : qsql::get_if<qsql::AlterColumnOperation::SetDefault>(&alter->op.kind);
   if (set == nullptr) return true;
   const std::string& column = alter->column_name.value;
-  if (!keeps_member_default_set_apart(read.of(nullptr, alter->column_name).mysql.member_places, set->value, column,
-                                      diagnostics)) {
-    return false;
-  }
+  const MysqlReading reading = read.of(nullptr, alter->column_name).mysql;
+  if (!keeps_member_default_set_apart(reading.member_places, set->value, column, diagnostics)) return false;
   const WrittenColumnType* type = types.find(table, column);
   const ExpressionPieces pieces = write_expression_for_postgres(
-      set->value, {ExpressionPlace::Default, &read, type != nullptr ? &type->type : nullptr});
+      set->value, {ExpressionPlace::Default, &read, type != nullptr ? &type->type : nullptr, reading});
   if (!pieces.unfaithful.empty()) {
     diagnostics.push_back(default_left_out(column, pieces.unfaithful));
     return false;

@@ -218,10 +218,11 @@ void write_option_expressions(std::vector<qsql::ColumnOptionDef>& options, const
   const auto differs = [&](std::string_view what, const ExpressionPieces& pieces) {
     if (!pieces.differing.empty()) diagnostics.push_back(meaning_differs(what, pieces.differing));
   };
+  const MysqlReading reading = read.of(nullptr, qsql::Ident{std::string(column), std::nullopt, {}}).mysql;
   std::erase_if(options, [&](qsql::ColumnOptionDef& def) {
     if (auto* default_ = qsql::get_if<qsql::ColumnOption::Default>(&def.option.kind)) {
       const ExpressionPieces pieces =
-          write_expression_for_postgres(default_->expr, {ExpressionPlace::Default, &read, &type});
+          write_expression_for_postgres(default_->expr, {ExpressionPlace::Default, &read, &type, reading});
       if (!pieces.unfaithful.empty()) {
         diagnostics.push_back(default_left_out(column, pieces.unfaithful));
         return true;
@@ -241,7 +242,8 @@ void write_option_expressions(std::vector<qsql::ColumnOptionDef>& options, const
     } else if (auto* generated = qsql::get_if<qsql::ColumnOption::Generated>(&def.option.kind)) {
       if (!generated->generation_expr) return false;
       const ExpressionPieces pieces =
-          write_expression_for_postgres(**generated->generation_expr, {ExpressionPlace::Computed, &read, &type});
+          write_expression_for_postgres(**generated->generation_expr,
+                                        {ExpressionPlace::Computed, &read, &type, reading});
       const std::string what = fmt::format("Generated column `{}` of table `{}`", column, table);
       if (!pieces.unfaithful.empty()) diagnostics.push_back(kept_untranslated(what, pieces.unfaithful));
       differs(what, pieces);

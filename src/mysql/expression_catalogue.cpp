@@ -772,6 +772,13 @@ Verdict assignment_verdict(const Operand& value, const TypeClass& column) {
     case K::Integer:
     case K::Approximate:
       if (value.type.is(K::Boolean)) return number_place_verdict(value.type);
+      // MySQL's bound is BIGINT's largest value as a double, which rounds
+      // up to 2^63: that double alone passes it, and is stored clipped.
+      if (column.is(K::Integer) && column.bytes == kBigInteger.bytes && column.mysql == MysqlReading{} &&
+          value.type.is(K::Approximate)) {
+        return {F::Differs, "MySQL stores a floating-point number of 2^63 in a BIGINT as 9223372036854775807, "
+                            "PostgreSQL refuses it as out of range"};
+      }
       assigned = value.type.is_number();
       break;
     case K::Date:

@@ -319,8 +319,9 @@ Verdict text_place_verdict(const TypeClass& operand, bool takes_any_type);
 // timestamp and back, a number or date to text) and a string written out
 // where its text is a value of the type. Same; the verdict on a boolean
 // stored as a number or text; the rewrite of a floating-point number stored
-// as an exact one; or none, naming both types, and none for a column whose
-// class is not known.
+// as an exact one; what differs where one is stored in a BIGINT (MySQL's,
+// as the column's reading says); or none, naming both types, and none for a
+// column whose class is not known.
 Verdict assignment_verdict(const Operand& value, const TypeClass& column);
 
 // A literal standing alone as a DEFAULT, judged against its column's type

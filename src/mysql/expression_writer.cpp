@@ -129,16 +129,53 @@ qsql::Expr& unparenthesized_mut(qsql::Expr& expr) {
   return const_cast<qsql::Expr&>(unparenthesized(std::as_const(expr)));
 }
 
-// Whether `part` is `whole`, or an operand of + - * or of a minus that is.
+// The arguments whose decimal value, in its own scale, MySQL's function
+// gives on as its own (ABS, MOD and the value NULLIF keeps, and the values
+// of which COALESCE, IFNULL, GREATEST and LEAST take one); none for
+// another function, which gives a value of its own making.
+std::vector<const qsql::Expr*> values_given_on(const qsql::Function& call) {
+  const qsql::Ident* name = plain_function_name(call);
+  if (name == nullptr || call.over) return {};
+  const std::string lowered = qsql::ascii_lower(name->value);
+  const bool every = lowered == "coalesce" || lowered == "ifnull" || lowered == "greatest" || lowered == "least" ||
+                     lowered == "mod";
+  if (!every && lowered != "abs" && lowered != "nullif") return {};
+  std::vector<const qsql::Expr*> values;
+  const auto* list = qsql::get_if<qsql::FunctionArgumentList>(&call.args.kind);
+  for (std::size_t at = 0; list != nullptr && at < list->args.size() && (every || at == 0); ++at) {
+    const auto* unnamed = qsql::get_if<qsql::FunctionArg::Unnamed>(&list->args[at].kind);
+    const auto* expr = unnamed == nullptr ? nullptr : qsql::get_if<qsql::Box<qsql::Expr>>(&unnamed->arg.kind);
+    if (expr != nullptr) values.push_back(&**expr);
+  }
+  return values;
+}
+
+// Whether `part` is `whole`, or is what gives `whole` its value through
+// + - * % or a minus, a CASE's result, or a function that gives on a value
+// it is given: MySQL computes decimals there in the scale of their values,
+// as PostgreSQL does.
 bool carries_value(const qsql::Expr& whole, const qsql::Expr& part) {
   const qsql::Expr& value = unparenthesized(whole);
   if (&value == &part) return true;
-  if (const auto* op = qsql::get_if<qsql::Expr::BinaryOp>(&value.kind);
-      op != nullptr && is_operator<B::Plus, B::Minus, B::Multiply>(op->op)) {
-    return carries_value(*op->left, part) || carries_value(*op->right, part);
+  if (const auto* op = qsql::get_if<qsql::Expr::BinaryOp>(&value.kind)) {
+    return is_operator<B::Plus, B::Minus, B::Multiply, B::Modulo>(op->op) &&
+           (carries_value(*op->left, part) || carries_value(*op->right, part));
   }
-  const auto* minus = qsql::get_if<qsql::Expr::UnaryOp>(&value.kind);
-  return minus != nullptr && minus->op == qsql::UnaryOperator::Minus && carries_value(*minus->expr, part);
+  if (const auto* minus = qsql::get_if<qsql::Expr::UnaryOp>(&value.kind)) {
+    return minus->op == qsql::UnaryOperator::Minus && carries_value(*minus->expr, part);
+  }
+  if (const auto* choice = qsql::get_if<qsql::Box<qsql::Expr::Case>>(&value.kind)) {
+    for (const qsql::CaseWhen& when : (*choice)->conditions) {
+      if (carries_value(*when.result, part)) return true;
+    }
+    return (*choice)->else_result && carries_value(**(*choice)->else_result, part);
+  }
+  if (const auto* call = qsql::get_if<qsql::Box<qsql::Function>>(&value.kind)) {
+    const std::vector<const qsql::Expr*> values = values_given_on(**call);
+    return std::any_of(values.begin(), values.end(),
+                       [&](const qsql::Expr* given) { return carries_value(*given, part); });
+  }
+  return false;
 }
 
 // A literal written alone or after a minus, in parentheses or not.
@@ -510,7 +547,9 @@ class PieceWriter final : public qsql::VisitorMut {
     Operand stored = operand(*value);
     stored.type = class_of(expr);
     const TypeClass column_class = type_class_of(column);
-    const Verdict verdict = assignment_verdict(stored, column_class);
+    TypeClass stored_into = column_class;
+    stored_into.mysql = context_.column_reading;
+    const Verdict verdict = assignment_verdict(stored, stored_into);
     if (verdict.rewrite == Rewrite::ByShortestDigits) {
       // MySQL stores a FLOAT as the double it widens to.
       if (stored.type.is_real()) {
@@ -832,8 +871,9 @@ class PieceWriter final : public qsql::VisitorMut {
   }
 
   // Whether the expression's value is what a DEFAULT or a generated column
-  // stores, itself or through + - * and minus: MySQL adds and multiplies
-  // decimals in the scale of their values, as PostgreSQL does.
+  // stores, itself or through what gives on its value (+ - * % and minus,
+  // CASE, COALESCE, ABS): MySQL stores a decimal in the scale of its value,
+  // as PostgreSQL does, where a query shows the scale of its type.
   bool stored_whole(const qsql::Expr& expr) const {
     const bool stored = context_.place == ExpressionPlace::Default || context_.place == ExpressionPlace::Computed;
     return stored && root_ != nullptr && carries_value(*root_, expr);

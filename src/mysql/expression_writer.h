@@ -42,6 +42,9 @@ struct ExpressionContext {
   // writes it, which the value is stored as; a DEFAULT without it has its
   // literal judged as any other.
   const qsql::DataType* column_type = nullptr;
+  // What MySQL reads otherwise of that column: an unsigned one is written
+  // in a wider type than MySQL stores into.
+  MysqlReading column_reading{};
 };
 
 // What the walk found, each piece once, in the order met: "piece (why)",
