@@ -7,6 +7,7 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -150,32 +151,25 @@ std::vector<const qsql::Expr*> values_given_on(const qsql::Function& call) {
   return values;
 }
 
-// Whether `part` is `whole`, or is what gives `whole` its value through
-// + - * % or a minus, a CASE's result, or a function that gives on a value
-// it is given: MySQL computes decimals there in the scale of their values,
-// as PostgreSQL does.
-bool carries_value(const qsql::Expr& whole, const qsql::Expr& part) {
+// Gathers `whole` and what gives it its value through + - * % or a minus,
+// a CASE's result, or a function that gives on a value it is given: MySQL
+// computes decimals there in the scale of their values, as PostgreSQL does.
+void gather_carriers(const qsql::Expr& whole, std::unordered_set<const qsql::Expr*>& carriers) {
   const qsql::Expr& value = unparenthesized(whole);
-  if (&value == &part) return true;
+  carriers.insert(&value);
   if (const auto* op = qsql::get_if<qsql::Expr::BinaryOp>(&value.kind)) {
-    return is_operator<B::Plus, B::Minus, B::Multiply, B::Modulo>(op->op) &&
-           (carries_value(*op->left, part) || carries_value(*op->right, part));
-  }
-  if (const auto* minus = qsql::get_if<qsql::Expr::UnaryOp>(&value.kind)) {
-    return minus->op == qsql::UnaryOperator::Minus && carries_value(*minus->expr, part);
-  }
-  if (const auto* choice = qsql::get_if<qsql::Box<qsql::Expr::Case>>(&value.kind)) {
-    for (const qsql::CaseWhen& when : (*choice)->conditions) {
-      if (carries_value(*when.result, part)) return true;
+    if (is_operator<B::Plus, B::Minus, B::Multiply, B::Modulo>(op->op)) {
+      gather_carriers(*op->left, carriers);
+      gather_carriers(*op->right, carriers);
     }
-    return (*choice)->else_result && carries_value(**(*choice)->else_result, part);
+  } else if (const auto* minus = qsql::get_if<qsql::Expr::UnaryOp>(&value.kind)) {
+    if (minus->op == qsql::UnaryOperator::Minus) gather_carriers(*minus->expr, carriers);
+  } else if (const auto* choice = qsql::get_if<qsql::Box<qsql::Expr::Case>>(&value.kind)) {
+    for (const qsql::CaseWhen& when : (*choice)->conditions) gather_carriers(*when.result, carriers);
+    if ((*choice)->else_result) gather_carriers(**(*choice)->else_result, carriers);
+  } else if (const auto* call = qsql::get_if<qsql::Box<qsql::Function>>(&value.kind)) {
+    for (const qsql::Expr* given : values_given_on(**call)) gather_carriers(*given, carriers);
   }
-  if (const auto* call = qsql::get_if<qsql::Box<qsql::Function>>(&value.kind)) {
-    const std::vector<const qsql::Expr*> values = values_given_on(**call);
-    return std::any_of(values.begin(), values.end(),
-                       [&](const qsql::Expr* given) { return carries_value(*given, part); });
-  }
-  return false;
 }
 
 // A literal written alone or after a minus, in parentheses or not.
@@ -406,7 +400,12 @@ constexpr std::string_view truth_test_name() {
 
 class PieceWriter final : public qsql::VisitorMut {
  public:
-  PieceWriter(const ExpressionContext& context, const qsql::Expr* root) : context_(context), root_(root) {}
+  // What a DEFAULT or a generated column stores is gathered before the
+  // walk rewrites it: the walk reaches each piece before any piece above it.
+  PieceWriter(const ExpressionContext& context, const qsql::Expr* root) : context_(context), root_(root) {
+    const bool stored = context_.place == ExpressionPlace::Default || context_.place == ExpressionPlace::Computed;
+    if (stored && root_ != nullptr) gather_carriers(*root_, stored_values_);
+  }
 
   // Each kind is written by its own overload of `write_kind` and given its
   // class by its own overload of `kind_class`, or is listed among the kinds
@@ -874,10 +873,7 @@ class PieceWriter final : public qsql::VisitorMut {
   // stores, itself or through what gives on its value (+ - * % and minus,
   // CASE, COALESCE, ABS): MySQL stores a decimal in the scale of its value,
   // as PostgreSQL does, where a query shows the scale of its type.
-  bool stored_whole(const qsql::Expr& expr) const {
-    const bool stored = context_.place == ExpressionPlace::Default || context_.place == ExpressionPlace::Computed;
-    return stored && root_ != nullptr && carries_value(*root_, expr);
-  }
+  bool stored_whole(const qsql::Expr& expr) const { return stored_values_.contains(&expr); }
 
   // MySQL tests a number for truth as it reads one anywhere; PostgreSQL
   // tests booleans alone, and reads IS tighter than <>.
@@ -1386,6 +1382,8 @@ class PieceWriter final : public qsql::VisitorMut {
 
   const ExpressionContext& context_;
   const qsql::Expr* root_;
+  // The pieces whose value a DEFAULT or a generated column stores.
+  std::unordered_set<const qsql::Expr*> stored_values_;
   std::unordered_map<const qsql::Expr*, TypeClass> classes_;
   // The local clocks written, whose class their name alone does not say:
   // MySQL's LOCALTIME is PostgreSQL's LOCALTIMESTAMP.
