@@ -5,7 +5,7 @@ rows of edge values.
 
   scripts/mysql_catalogue_sweep.py [--entry NAME]... [--binary PATH] [--jobs N]
                                    [--seed N] [--no-shrink] [--verbose]
-                                  [--nest [--inner NAME]...]
+                                   [--nest [--inner NAME]... [--every-type]]
 
 An entry is a function the catalogue lists, an operator, a comparison, an
 aggregate, a window function, a CAST target, CASE and its kin, IN/ANY/ALL/
@@ -35,7 +35,8 @@ arguments, and with a CHAR(n), a REAL, an unsigned integer or a decimal in its f
 place of every entry swept, two levels deep, as a view, a generated column and a DEFAULT stored as each string and
 number type in turn, and a CHECK where it is a truth value: single calls never show the type a piece hands on to
 the piece above it. The whole nest is some 250,000 statements; --entry names the outer entries and --inner the
-inner ones to sweep a part of it.
+inner ones to sweep a part of it. With --every-type, every nested call is stored as every one of those types, and
+stands in no view: the value a piece hands on meets each type's conversion, at eleven times the stored statements.
 
 Statements go in small batches, a MariaDB database and a PostgreSQL schema of
 their own each, dropped as the run goes: dropping a database of thousands of
@@ -517,8 +518,10 @@ class Sweep:
         self.probes.append((entry, arguments, probe))
 
 
-def every_probe(entries, nested=False):
-    """The statements of every entry's calls. A nested call is stored as each of STORED_TYPES in turn."""
+def every_probe(entries, nested=False, every_type=False):
+    """The statements of every entry's calls. A nested call is stored as each of STORED_TYPES in turn, or
+    `every_type`, as every one of them, and then stands in no view: a view does not read the type it is stored
+    as."""
     table = type_table()
     sweep = Sweep(table)
     number = 0
@@ -528,19 +531,22 @@ def every_probe(entries, nested=False):
         defaulted = set()
         for arguments in calls(entry):
             number += 1
-            stored_type = STORED_TYPES[number % len(STORED_TYPES)] if nested else None
-            sweep.view(entry, arguments, f"v{number}")
+            stored_types = ([(f"_{at}", stored_type) for at, stored_type in enumerate(STORED_TYPES)] if every_type
+                            else [("", STORED_TYPES[number % len(STORED_TYPES)] if nested else None)])
+            if not every_type:
+                sweep.view(entry, arguments, f"v{number}")
             reads = any(reads_column(argument) for argument in arguments)
-            if stores and reads:
-                sweep.stored(entry, arguments, "generated", f"g{number}", stored_type)
-                if entry.truth:
-                    sweep.stored(entry, arguments, "check", f"c{number}")
-            if stores and entry.name not in ("a literal",):
-                # A DEFAULT reads no column: a column's place takes a literal of its kind, once.
-                literals = tuple(as_literal(argument) for argument in arguments)
-                if literals not in defaulted:
-                    defaulted.add(literals)
-                    sweep.default(entry, arguments, f"d{number}", stored_type)
+            # A DEFAULT reads no column: a column's place takes a literal of its kind, once.
+            literals = tuple(as_literal(argument) for argument in arguments)
+            defaults = stores and entry.name not in ("a literal",) and literals not in defaulted
+            defaulted.add(literals)
+            for suffix, stored_type in stored_types:
+                if stores and reads:
+                    sweep.stored(entry, arguments, "generated", f"g{number}{suffix}", stored_type)
+                    if entry.truth and not every_type:
+                        sweep.stored(entry, arguments, "check", f"c{number}")
+                if defaults:
+                    sweep.default(entry, arguments, f"d{number}{suffix}", stored_type)
     return table, sweep.probes
 
 
@@ -850,6 +856,8 @@ def main():
                              "deep, instead of sweeping each entry's argument types")
     parser.add_argument("--inner", action="append",
                         help="with --nest, nest only this entry's calls (repeat for several; default: every entry)")
+    parser.add_argument("--every-type", action="store_true",
+                        help="with --nest, store every call as every string and number type, in no view")
     args = parser.parse_args()
 
     names = catalogued_names(args.binary, args.names)
@@ -860,7 +868,9 @@ def main():
     if args.nest:
         inners = [entry for entry in ENTRIES if not args.inner or entry.name in args.inner]
         entries = list(nested_entries(entries, inners))
-    table, probes = every_probe(entries, nested=args.nest)
+    if args.every_type and not args.nest:
+        sys.exit("--every-type goes with --nest")
+    table, probes = every_probe(entries, nested=args.nest, every_type=args.every_type)
     rows = type_rows()
     if args.seed is not None:
         random.Random(args.seed).shuffle(probes)
