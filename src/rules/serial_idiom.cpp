@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "ast/ast_statements.h"
@@ -452,11 +453,27 @@ std::string serial_type_widened(const qsql::ColumnDef& column) {
   return {};
 }
 
+// Widened columns, each once, in the order first met: a script of many
+// thousand serial tables is not searched once per column.
+class WidenedList {
+ public:
+  void add(WidenedColumn column) {
+    const NormalizedTableName& table = column.table;
+    std::string key = name_key({table.schema ? "s" : "", table.schema.value_or(""), table.table, column.column, column.type});
+    if (keys_.insert(std::move(key)).second) columns_.push_back(std::move(column));
+  }
+  std::vector<WidenedColumn> take() { return std::move(columns_); }
+
+ private:
+  std::vector<WidenedColumn> columns_;
+  std::unordered_set<std::string> keys_;
+};
+
 // The SERIAL columns of INTEGER or SMALLINT that become BIGINT identities:
 // those no statement of the database keeps as written, as the chunk loop
 // keeps them (a change of the default, a statement about the sequence).
 std::vector<WidenedColumn> widened_serial_types(const std::vector<ParsedChunk>& chunks) {
-  std::vector<WidenedColumn> widened;
+  WidenedList widened;
   const ChunkStatements parsed = statements_of_chunks(chunks);
   DefaultChanges default_changes;
   IdentitySequenceRefusals sequence_refusals;
@@ -479,22 +496,20 @@ std::vector<WidenedColumn> widened_serial_types(const std::vector<ParsedChunk>& 
       std::string name = normalized_ident_name(column.name);
       const QualifiedName sequence{table->schema, default_sequence_name(table->table, name)};
       if (default_changes.first_change(*table, name) || sequence_refusals.first_after(sequence, 0)) continue;
-      WidenedColumn serial{std::move(*table), std::move(name), std::move(type)};
-      if (std::find(widened.begin(), widened.end(), serial) == widened.end()) widened.push_back(std::move(serial));
+      widened.add(WidenedColumn{std::move(*table), std::move(name), std::move(type)});
     }
   }
-  return widened;
+  return widened.take();
 }
 
 // The columns the folds of `pairs` make BIGINT, each once.
 std::vector<WidenedColumn> widened_columns(const std::vector<SerialPair>& pairs) {
-  std::vector<WidenedColumn> widened;
+  WidenedList widened;
   for (const SerialPair& pair : pairs) {
     if (pair.widened_from.empty() || kept_before_naming(pair) || pair.name_taken_chunk) continue;
-    WidenedColumn column{pair.table, pair.column_normalized, pair.widened_from};
-    if (std::find(widened.begin(), widened.end(), column) == widened.end()) widened.push_back(std::move(column));
+    widened.add(WidenedColumn{pair.table, pair.column_normalized, pair.widened_from});
   }
-  return widened;
+  return widened.take();
 }
 
 }  // namespace
