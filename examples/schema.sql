@@ -26,13 +26,13 @@ COPY public.users (id, email, tags, created_at) FROM stdin;
 2	o'brien@example.com	\N	2024-01-03 11:30:00+00
 \.
 
+ALTER TABLE ONLY public.users
+    ADD CONSTRAINT users_pkey PRIMARY KEY (id);
+
 BEGIN ISOLATION LEVEL SERIALIZABLE;
 COMMENT ON TABLE public.users IS 'People who sign in';
 TRUNCATE public.users;
 COMMIT;
-
-ALTER TABLE ONLY public.users
-    ADD CONSTRAINT users_pkey PRIMARY KEY (id);
 
 CREATE INDEX CONCURRENTLY users_email_idx ON public.users USING btree (email);
 

@@ -102,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 // A child table that loses INHERITS declares its parents' columns and
-// CHECKs, as the parents' own fixes left them; without its parent in the script it keeps the
+// CHECKs, as the parents' own fixes left them, NOT NULL where a parent's
+// primary key holds them; without its parent in the script it keeps the
 // clause.
 const std::string PARENT_AND_CHILDREN =
     "CREATE TABLE app.customer (\n"
@@ -131,8 +132,8 @@ TEST(FixInherits, ChildrenDeclareTheirParentsColumns) {
             "CREATE TABLE app.customer (id INTEGER NOT NULL, name TEXT DEFAULT 'x'::TEXT NOT NULL, code INTEGER "
             "PRIMARY KEY);\n\n"
             "CREATE TABLE app.child_customer (id INTEGER NOT NULL, name TEXT DEFAULT 'y'::TEXT NOT NULL, code "
-            "INTEGER, extra TEXT, CONSTRAINT code_positive CHECK (code > 0));\n\n"
-            "CREATE TABLE grandchild (id INTEGER NOT NULL, name TEXT DEFAULT 'y'::TEXT NOT NULL, code INTEGER, extra "
+            "INTEGER NOT NULL, extra TEXT, CONSTRAINT code_positive CHECK (code > 0));\n\n"
+            "CREATE TABLE grandchild (id INTEGER NOT NULL, name TEXT DEFAULT 'y'::TEXT NOT NULL, code INTEGER NOT NULL, extra "
             "TEXT, CONSTRAINT code_positive CHECK (code > 0));\n\n"
             "CREATE TABLE orphan (a int) INHERITS (app.nowhere);\n");
   const std::string kept =
@@ -230,7 +231,7 @@ TEST(FixInherits, ChildrenOnTheirParentsSequenceStayOnIt) {
 // also when a parsed table of its name came before it.
 TEST(FixInherits, AParentThatDidNotParseIsSaidToBeThere) {
   for (const std::string parent :
-       {"CREATE TABLE p (a int FROBNICATE);\n", "CREATE TABLE p (a int);\nCREATE UNLOGGED TABLE IF NOT EXISTS p (a int FROBNICATE);\n"}) {
+       {"CREATE TABLE p (a int FROBNICATE);\n", "CREATE TABLE p (a int);\nDROP TABLE p;\nCREATE UNLOGGED TABLE p (a int FROBNICATE);\n"}) {
     const FixOutput output = fix_sql(parent + "CREATE TABLE c (b int) INHERITS (public.p);\n");
     ASSERT_FALSE(output.diagnostics.empty());
     EXPECT_EQ(output.diagnostics.back().suggestion,
@@ -247,6 +248,87 @@ TEST(FixInherits, AParentOfAnotherDatabaseIsNotKnown) {
   EXPECT_EQ(output.fixed_sql.joined(),
             "CREATE TABLE p (a int);\n\n\\connect other\n\nCREATE TABLE c (b int) INHERITS (p);\n");
 }
+
+// A child takes its parents' columns as the statements before it leave them:
+// each case is a parent's history, then `CREATE TABLE c () INHERITS (p)`, and
+// the child the fix writes, or the suggestion of a child that keeps INHERITS.
+struct InheritedHistoryCase {
+  std::string name;
+  std::string parent_history;
+  std::string child;
+};
+
+class InheritedHistory : public ::testing::TestWithParam<InheritedHistoryCase> {};
+
+TEST_P(InheritedHistory, ChildTakesTheColumnsAsTheScriptLeavesThem) {
+  // The fixed script holds the input's bytes.
+  const std::string script = GetParam().parent_history + "CREATE TABLE c () INHERITS (p);\n";
+  const FixOutput output = fix_sql(script);
+  const std::string fixed = output.fixed_sql.joined();
+  if (GetParam().child.starts_with("CREATE TABLE")) {
+    EXPECT_NE(fixed.find("\n" + GetParam().child + "\n"), std::string::npos) << fixed;
+    return;
+  }
+  EXPECT_NE(fixed.find("CREATE TABLE c () INHERITS (p);"), std::string::npos) << fixed;
+  ASSERT_FALSE(output.diagnostics.empty());
+  EXPECT_EQ(output.diagnostics.back().suggestion, "Declare the columns inherited from `p` on the table explicitly: " +
+                                                      GetParam().child + ", so they cannot be copied.");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FixInherits, InheritedHistory,
+    ::testing::Values(
+        InheritedHistoryCase{"RenamedAddedAndDroppedColumns",
+                             "CREATE TABLE p (build_id integer, event_id integer NOT NULL, payload text NOT NULL);\n"
+                             "ALTER TABLE p RENAME COLUMN build_id TO build_id_old;\n"
+                             "ALTER TABLE p ADD COLUMN build_id bigint;\n"
+                             "ALTER TABLE p DROP COLUMN payload;\n",
+                             "CREATE TABLE c (build_id_old INTEGER, event_id INTEGER NOT NULL, build_id BIGINT);"},
+        InheritedHistoryCase{"RetypedColumnsAndTheirNotNull",
+                             "CREATE TABLE p (a int NOT NULL, b int);\n"
+                             "ALTER TABLE p ALTER COLUMN a TYPE bigint, ALTER COLUMN a DROP NOT NULL;\n"
+                             "ALTER TABLE p ALTER COLUMN b SET NOT NULL;\n",
+                             "CREATE TABLE c (a BIGINT, b INT NOT NULL);"},
+        InheritedHistoryCase{"DefaultsSetAndDropped",
+                             "CREATE TABLE p (a int DEFAULT 1, b int);\n"
+                             "ALTER TABLE p ALTER COLUMN a DROP DEFAULT;\n"
+                             "ALTER TABLE p ALTER COLUMN b SET DEFAULT 2;\n",
+                             "CREATE TABLE c (a INT, b INT DEFAULT 2);"},
+        // A child inherits the NOT NULL of a primary key, not the key, and
+        // not an identity.
+        InheritedHistoryCase{"IdentityAndPrimaryKeyAddedLater",
+                             "CREATE TABLE p (a int NOT NULL, b int);\n"
+                             "ALTER TABLE p ALTER COLUMN a ADD GENERATED ALWAYS AS IDENTITY;\n"
+                             "ALTER TABLE p ADD COLUMN k int;\nALTER TABLE p ADD PRIMARY KEY (b);\n",
+                             "CREATE TABLE c (a INT NOT NULL, b INT NOT NULL, k INT);"},
+        InheritedHistoryCase{"ChecksAddedAndDropped",
+                             "CREATE TABLE p (a int);\n"
+                             "ALTER TABLE p ADD CONSTRAINT small CHECK (a < 10);\n"
+                             "ALTER TABLE p ADD CONSTRAINT positive CHECK (a > 0);\n"
+                             "ALTER TABLE p DROP CONSTRAINT small;\n",
+                             "CREATE TABLE c (a INT, CONSTRAINT positive CHECK (a > 0));"},
+        InheritedHistoryCase{"ParentRenamedToItsName",
+                             "CREATE TABLE p (a int);\nALTER TABLE p RENAME TO p_old;\n"
+                             "CREATE TABLE p_new (b text);\nALTER TABLE p_new RENAME TO p;\n",
+                             "CREATE TABLE c (b TEXT);"},
+        InheritedHistoryCase{"ParentDroppedAndCreatedAgain",
+                             "CREATE TABLE p (a int);\nDROP TABLE p;\nCREATE TABLE p (b text);\n",
+                             "CREATE TABLE c (b TEXT);"},
+        InheritedHistoryCase{"ParentDropped", "CREATE TABLE p (a int);\nDROP TABLE p;\n",
+                             "the parent's CREATE TABLE does not come earlier in this script"},
+        // PostgreSQL keeps the CHECK on the renamed column; a copy of its text
+        // would name the column the name now holds.
+        InheritedHistoryCase{"ColumnRenamedUnderACheck",
+                             "CREATE TABLE p (a int CHECK (a > 0), b int);\nALTER TABLE p RENAME COLUMN b TO d;\n",
+                             "the ALTER TABLE at line 2 changes `p` in a way this fix does not follow"},
+        InheritedHistoryCase{"ConstraintDroppedThatAnUnnamedCheckMayBe",
+                             "CREATE TABLE p (a int, CHECK (a > 0));\nALTER TABLE p DROP CONSTRAINT p_a_check;\n",
+                             "the ALTER TABLE at line 2 changes `p` in a way this fix does not follow"},
+        InheritedHistoryCase{"IdentityDropped",
+                             "CREATE TABLE p (a int GENERATED ALWAYS AS IDENTITY);\n"
+                             "ALTER TABLE p ALTER COLUMN a DROP IDENTITY;\n",
+                             "the ALTER TABLE at line 2 changes `p` in a way this fix does not follow"}),
+    [](const auto& info) { return info.param.name; });
 
 const std::string MULTI_DDL_DETAIL =
     "Split multi-DDL transaction into individual BEGIN/COMMIT blocks; atomicity guarantee LOST — if a later "

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -666,10 +667,10 @@ INSTANTIATE_TEST_SUITE_P(
         PassCase{"TablesTakeTheirKeysInScriptOrder",
                  "CREATE TABLE t (a int, b int);\nCREATE TABLE u (a int);\n"
                  "ALTER TABLE t ADD UNIQUE (b);\nALTER TABLE u ADD UNIQUE (a);\nALTER TABLE t ADD UNIQUE (a);\n"
-                 "CREATE TABLE t (a int, b int);\nALTER TABLE t ADD UNIQUE (a);",
+                 "CREATE TABLE t (a int, b int);\nALTER TABLE t ADD UNIQUE (b, a);",
                  {unique_collapse(3, "t"), unique_collapse(4, "u"), unique_collapse(5, "t"), unique_collapse(7, "t")},
                  {unique_collapse(3, "t"), unique_collapse(4, "u"), unique_collapse(5, "t"), unique_collapse(7, "t")},
-                 "CREATE TABLE t (a INT, b INT, UNIQUE (b), UNIQUE (a), UNIQUE (a));\n\n"
+                 "CREATE TABLE t (a INT, b INT, UNIQUE (b), UNIQUE (a), UNIQUE (b, a));\n\n"
                  "CREATE TABLE u (a INT, UNIQUE (a));\n\nCREATE TABLE t (a int, b int);\n"},
         PassCase{"QualifiedAlterFallsBackToUnqualifiedTable",
                  "CREATE TABLE t (a int);\nALTER TABLE s1.t ADD UNIQUE (a);",
@@ -682,10 +683,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {unique_collapse(2, "T")},
                  "CREATE TABLE \"T\" (a INT, UNIQUE (a));\n"},
         // The table would not load with a key over a column it does not
-        // declare: the key stays in its ALTER TABLE, which lint still names.
+        // declare: the key stays in its ALTER TABLE.
         PassCase{"KeyOverAColumnAddedLaterStays",
                  "CREATE TABLE t (a int);\nALTER TABLE t ADD COLUMN b int;\nALTER TABLE t ADD UNIQUE (b);",
-                 {unique_collapse(3, "t")},
+                 {},
                  {},
                  "CREATE TABLE t (a int);\n\nALTER TABLE t ADD COLUMN b int;\n\nALTER TABLE t ADD UNIQUE (b);\n"},
         PassCase{"KeyOverAColumnOfAnotherCaseStays",
@@ -693,6 +694,133 @@ INSTANTIATE_TEST_SUITE_P(
                  {primary_key_collapse(2, "t")},
                  {},
                  "CREATE TABLE t (\"A\" int, b int);\n\nALTER TABLE t ADD PRIMARY KEY (a, B);\n"}),
+    [](const auto& info) { return info.param.name; });
+
+// A script of one statement a line, as the passes leave it when they change
+// nothing.
+std::string as_written(const std::string& sql) {
+  std::string script;
+  std::istringstream lines(sql);
+  for (std::string line; std::getline(lines, line);) {
+    if (!script.empty()) script += "\n";
+    script += line + "\n";
+  }
+  return script;
+}
+
+PassCase kept_in_place(const std::string& name, const std::string& sql) {
+  return untouched(name, sql, as_written(sql));
+}
+
+// A key goes into its table's CREATE TABLE only where the statements between
+// them leave the table's rows and columns as they are, but for rows added
+// (which held the key where they were dumped), and only into the CREATE
+// TABLE that made the table the ALTER TABLE names at its line.
+INSTANTIATE_TEST_SUITE_P(
+    ConstraintCollapsesFollowHistory, Passes,
+    ::testing::Values(
+        // Backfill, then constrain: folded, the INSERT of (1, NULL) fails.
+        kept_in_place("UpdateBeforeTheKeyKeepsIt",
+                      "CREATE TABLE t (a integer, b integer);\n"
+                      "INSERT INTO t VALUES (1, NULL), (2, 5);\n"
+                      "UPDATE t SET b = 0 WHERE b IS NULL;\n"
+                      "ALTER TABLE t ADD PRIMARY KEY (a, b);"),
+        kept_in_place("DeleteOfDuplicatesBeforeTheKeyKeepsIt",
+                      "CREATE TABLE t (a integer);\n"
+                      "INSERT INTO t VALUES (1), (1);\n"
+                      "DELETE FROM t WHERE ctid <> (SELECT min(ctid) FROM t);\n"
+                      "ALTER TABLE t ADD CONSTRAINT t_a_key UNIQUE (a);"),
+        kept_in_place("TruncateBeforeTheKeyKeepsIt",
+                      "CREATE TABLE t (a integer);\nTRUNCATE t;\nALTER TABLE t ADD UNIQUE (a);"),
+        // With the key in place sooner, ON CONFLICT skips the second row.
+        kept_in_place("InsertOnConflictBeforeTheKeyKeepsIt",
+                      "CREATE TABLE t (a integer, b integer);\n"
+                      "INSERT INTO t VALUES (1, 1), (1, 2) ON CONFLICT DO NOTHING;\n"
+                      "ALTER TABLE t ADD UNIQUE (a);"),
+        // A cascading foreign key or a trigger carries a change of one table
+        // into another.
+        kept_in_place("UpdateOfAnotherTableBeforeTheKeyKeepsIt",
+                      "CREATE TABLE t (a integer);\nUPDATE u SET b = 1;\nALTER TABLE t ADD UNIQUE (a);"),
+        kept_in_place("SetNotNullBeforeTheKeyKeepsIt",
+                      "CREATE TABLE t (a integer);\nALTER TABLE t ALTER COLUMN a SET NOT NULL;\n"
+                      "ALTER TABLE t ADD PRIMARY KEY (a);"),
+        kept_in_place("RetypedColumnBeforeTheKeyKeepsIt",
+                      "CREATE TABLE t (a json);\nALTER TABLE t ALTER COLUMN a TYPE integer USING 1;\n"
+                      "ALTER TABLE t ADD UNIQUE (a);"),
+        kept_in_place("DroppedColumnBeforeTheKeyKeepsIt",
+                      "CREATE TABLE t (a integer, b integer);\nALTER TABLE t DROP COLUMN b;\n"
+                      "ALTER TABLE t ADD UNIQUE (a);"),
+        PassCase{"RowsAddedAndChangesBeforeTheTableStillFold",
+                 "UPDATE u SET b = 1;\nCREATE TABLE t (a integer);\nINSERT INTO t VALUES (1);\n"
+                 "ALTER TABLE t OWNER TO app;\nALTER TABLE t ADD COLUMN b integer;\n"
+                 "ALTER TABLE ONLY t ADD CONSTRAINT t_pkey PRIMARY KEY (a);",
+                 {primary_key_collapse(6, "t")},
+                 {primary_key_collapse(6, "t")},
+                 "UPDATE u SET b = 1;\n\nCREATE TABLE t (a INTEGER, CONSTRAINT t_pkey PRIMARY KEY (a));\n\n"
+                 "INSERT INTO t VALUES (1);\n\nALTER TABLE t OWNER TO app;\n\nALTER TABLE t ADD COLUMN b integer;\n"},
+        // The first t is t_old at the ALTER TABLE's line.
+        PassCase{"KeyGoesToTheTableThatTookARenamedTablesName",
+                 "CREATE TABLE t (id integer, v integer);\nALTER TABLE t RENAME TO t_old;\n"
+                 "CREATE TABLE t (id integer, v integer);\nALTER TABLE t ADD CONSTRAINT t_v_key UNIQUE (v);",
+                 {unique_collapse(4, "t")},
+                 {unique_collapse(4, "t")},
+                 "CREATE TABLE t (id integer, v integer);\n\nALTER TABLE t RENAME TO t_old;\n\n"
+                 "CREATE TABLE t (id INTEGER, v INTEGER, CONSTRAINT t_v_key UNIQUE (v));\n"},
+        PassCase{"KeyGoesToTheTableCreatedAgainAfterADrop",
+                 "CREATE TABLE public.t (v integer);\nDROP TABLE public.t;\n"
+                 "CREATE TABLE public.t (v integer, w integer);\nALTER TABLE ONLY public.t ADD UNIQUE (w);",
+                 {unique_collapse(4, "t")},
+                 {unique_collapse(4, "t")},
+                 "CREATE TABLE public.t (v integer);\n\nDROP TABLE public.t;\n\n"
+                 "CREATE TABLE public.t (v INTEGER, w INTEGER, UNIQUE (w));\n"},
+        // Folded into the CREATE TABLE of a, the unnamed key would be a_v_key.
+        kept_in_place("KeyOfARenamedTableStays",
+                      "CREATE TABLE a (v integer);\nALTER TABLE a RENAME TO b;\nALTER TABLE b ADD UNIQUE (v);"),
+        kept_in_place("KeyOfADroppedTableStays",
+                      "CREATE TABLE t (v integer);\nDROP TABLE IF EXISTS t;\nALTER TABLE t ADD UNIQUE (v);"),
+        kept_in_place("KeyOfATableInADroppedSchemaStays",
+                      "CREATE TABLE s.t (v integer);\nDROP SCHEMA s CASCADE;\nALTER TABLE s.t ADD UNIQUE (v);"),
+        PassCase{"KeyGoesToTheTableOfItsSchema",
+                 "CREATE TABLE s1.t (v integer);\nCREATE TABLE s2.t (v integer);\nALTER TABLE s2.t ADD UNIQUE (v);",
+                 {unique_collapse(3, "t")},
+                 {unique_collapse(3, "t")},
+                 "CREATE TABLE s1.t (v integer);\n\nCREATE TABLE s2.t (v INTEGER, UNIQUE (v));\n"},
+        kept_in_place("KeyOfANameTwoSchemasHoldStays",
+                      "CREATE TABLE s1.t (v integer);\nCREATE TABLE s2.t (v integer);\nALTER TABLE t ADD UNIQUE (v);")),
+    [](const auto& info) { return info.param.name; });
+
+// PostgreSQL makes one index of a CREATE TABLE's keys over the same columns,
+// the primary key if one is, under one of their names: a key that would merge
+// so stays in its ALTER TABLE, where it has an index of its own.
+INSTANTIATE_TEST_SUITE_P(
+    ConstraintCollapsesThatWouldMerge, Passes,
+    ::testing::Values(
+        PassCase{"PrimaryKeyAndUniqueOnTheSameColumns",
+                 "CREATE TABLE workers (id integer NOT NULL, name text NOT NULL);\n"
+                 "ALTER TABLE ONLY workers ADD CONSTRAINT workers_pkey PRIMARY KEY (name);\n"
+                 "ALTER TABLE ONLY workers ADD CONSTRAINT constraint_workers_name_unique UNIQUE (name);",
+                 {unique_collapse(3, "workers")},
+                 {unique_collapse(3, "workers")},
+                 "CREATE TABLE workers (id INTEGER NOT NULL, name TEXT NOT NULL, CONSTRAINT "
+                 "constraint_workers_name_unique UNIQUE (name));\n\n"
+                 "ALTER TABLE ONLY workers ADD CONSTRAINT workers_pkey PRIMARY KEY (name);\n"},
+        kept_in_place("PrimaryKeyOnAColumnDeclaredUnique",
+                      "CREATE TABLE t (a integer UNIQUE);\nALTER TABLE t ADD PRIMARY KEY (a);"),
+        kept_in_place("UniqueOnTheColumnsOfADeclaredPrimaryKey",
+                      "CREATE TABLE t (a integer, b integer, PRIMARY KEY (a, b));\nALTER TABLE t ADD UNIQUE (a, b);"),
+        PassCase{"SecondUniqueOnTheSameColumnsStays",
+                 "CREATE TABLE t (a integer, b integer);\nALTER TABLE t ADD CONSTRAINT u1 UNIQUE (a, b);\n"
+                 "ALTER TABLE t ADD CONSTRAINT u2 UNIQUE (a, b);",
+                 {unique_collapse(2, "t")},
+                 {unique_collapse(2, "t")},
+                 "CREATE TABLE t (a INTEGER, b INTEGER, CONSTRAINT u1 UNIQUE (a, b));\n\n"
+                 "ALTER TABLE t ADD CONSTRAINT u2 UNIQUE (a, b);\n"},
+        // PostgreSQL keeps keys over the same columns in another order apart.
+        PassCase{"KeysOverTheColumnsInAnotherOrderFold",
+                 "CREATE TABLE t (a integer, b integer, UNIQUE (a, b));\nALTER TABLE t ADD PRIMARY KEY (b, a);",
+                 {primary_key_collapse(2, "t")},
+                 {primary_key_collapse(2, "t")},
+                 "CREATE TABLE t (a INTEGER, b INTEGER, UNIQUE (a, b), PRIMARY KEY (b, a));\n"}),
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -809,13 +937,14 @@ INSTANTIATE_TEST_SUITE_P(
         // A CREATE TABLE that does not parse hides the parent of its name.
         PassCase{"KeyOfAChildOfAnUnparsedParentStays",
                  PARENT_TABLE +
+                     "DROP TABLE parent;\n"
                      "CREATE TABLE parent (a integer NOT NULL,);\n"
                      "CREATE TABLE child () INHERITS (parent);\n"
                      "ALTER TABLE ONLY child ADD CONSTRAINT child_pkey PRIMARY KEY (a);",
-                 {primary_key_collapse(4, "child")},
+                 {primary_key_collapse(5, "child")},
                  {},
                  PARENT_TABLE +
-                     "\nCREATE TABLE parent (a integer NOT NULL,);\n\n"
+                     "\nDROP TABLE parent;\n\nCREATE TABLE parent (a integer NOT NULL,);\n\n"
                      "CREATE TABLE child () INHERITS (parent);\n\n"
                      "ALTER TABLE ONLY child ADD CONSTRAINT child_pkey PRIMARY KEY (a);\n"}),
     [](const auto& info) { return info.param.name; });
@@ -1241,8 +1370,9 @@ struct KeptTree {
 // Each road keeps the trees its passes read and lets the others go before the
 // passes run; a serial fold, which only the fix road makes, also removes the
 // sequence's OWNER TO. Both roads read the views a fold's widened column may
-// break, and the statements that keep a serial: OWNED BY, SET SCHEMA and DROP
-// SEQUENCE.
+// break, the statements that keep a serial: OWNED BY, SET SCHEMA and DROP
+// SEQUENCE, those that keep a key in its ALTER TABLE (rows changed other than
+// by adding them), and those that change the tables a later child inherits.
 TEST(ReadByWholeFilePasses, EachRoadKeepsWhatItsPassesRead) {
   const std::vector<KeptTree> cases = {
       {"CREATE TABLE t (id integer)", true, true},
@@ -1258,13 +1388,18 @@ TEST(ReadByWholeFilePasses, EachRoadKeepsWhatItsPassesRead) {
       {"ALTER SEQUENCE s OWNED BY t.id", true, true},
       {"ALTER SEQUENCE s SET SCHEMA archive", true, true},
       {"DROP SEQUENCE s", true, true},
-      {"DROP TABLE t", false, false},
+      {"DROP TABLE t", true, true},
+      {"ALTER TABLE t RENAME TO u", true, true},
       {"CREATE VIEW v AS SELECT id FROM t", true, true},
       {"ALTER TABLE ONLY t ADD CONSTRAINT f FOREIGN KEY (id) REFERENCES u (id)", false, false},
-      {"ALTER TABLE t ADD CONSTRAINT c CHECK (id > 0)", false, false},
-      {"ALTER TABLE t ALTER COLUMN id SET NOT NULL", false, false},
+      {"ALTER TABLE t ADD CONSTRAINT c CHECK (id > 0)", true, true},
+      {"ALTER TABLE t ALTER COLUMN id SET NOT NULL", true, true},
       {"ALTER TABLE t ENABLE ROW LEVEL SECURITY", false, false},
       {"INSERT INTO t VALUES (1)", false, false},
+      {"INSERT INTO t VALUES (1) ON CONFLICT DO NOTHING", true, true},
+      {"UPDATE t SET id = 2", true, true},
+      {"DELETE FROM t", true, true},
+      {"TRUNCATE t", true, true},
   };
   for (const KeptTree& c : cases) {
     const ChunkParse parse = parse_postgres(c.sql);

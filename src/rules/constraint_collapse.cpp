@@ -18,6 +18,7 @@
 #include "rules/name_index.h"
 #include "rules/name_match.h"
 #include "rules/rendered_chunk.h"
+#include "rules/table_history.h"
 
 namespace qlint {
 
@@ -47,42 +48,62 @@ const qsql::TableConstraint* added_constraint(const qsql::AlterTable& alter, con
   return &add->constraint;
 }
 
-// An ALTER TABLE that adds a constraint of the kind.
-struct AddedConstraint {
-  std::size_t statement = 0;
-  const qsql::TableConstraint* constraint = nullptr;
-  NormalizedTableName table;
-};
-
 const std::vector<qsql::IndexColumn>& key_columns(const qsql::TableConstraint& constraint) {
   if (const auto* unique = qsql::get_if<qsql::UniqueConstraint>(&constraint.kind)) return unique->columns;
   return qsql::get<qsql::PrimaryKeyConstraint>(constraint.kind).columns;
 }
 
-// The columns an ALTER TABLE's operation drops, renames or gives another
-// type: a key over one of them added after it means another column than the
-// CREATE TABLE's, which it must not move into.
-std::vector<std::string> reshaped_columns(const qsql::AlterTableOperation& operation) {
+// The operations that leave a table's rows and columns as they are: pg_dump
+// writes them between a table's CREATE TABLE and its keys. Any other (a
+// column dropped, renamed, retyped, made NOT NULL, a partition attached) may
+// be what makes the rows fit a key added after it, or make the key mean other
+// columns than the CREATE TABLE's: such a key stays in its ALTER TABLE. A
+// column added leaves the others as they were, and stops only a key over it
+// (`added_column`).
+bool keeps_rows_and_columns(const qsql::AlterTableOperation& operation) {
   using Operation = qsql::AlterTableOperation;
-  if (const auto* dropped = qsql::get_if<Operation::DropColumn>(&operation.kind)) {
-    std::vector<std::string> columns;
-    for (const qsql::Ident& name : dropped->column_names) columns.push_back(normalized_ident_name(name));
-    return columns;
+  if (const auto* added = qsql::get_if<Operation::AddColumn>(&operation.kind)) {
+    return std::none_of(added->column_def.options.begin(), added->column_def.options.end(),
+                        [](const qsql::ColumnOptionDef& option) {
+                          return qsql::holds_alternative<qsql::Box<qsql::PrimaryKeyConstraint>>(option.option.kind) ||
+                                 qsql::holds_alternative<qsql::Box<qsql::UniqueConstraint>>(option.option.kind);
+                        });
   }
-  if (const auto* renamed = qsql::get_if<Operation::RenameColumn>(&operation.kind)) {
-    return {normalized_ident_name(renamed->old_column_name), normalized_ident_name(renamed->new_column_name)};
+  if (const auto* altered = qsql::get_if<Operation::AlterColumn>(&operation.kind)) {
+    using Column = qsql::AlterColumnOperation;
+    return qsql::holds_alternative<Column::SetDefault>(altered->op.kind) ||
+           qsql::holds_alternative<Column::DropDefault>(altered->op.kind) ||
+           qsql::holds_alternative<Column::SetStorage>(altered->op.kind) ||
+           qsql::holds_alternative<Column::AddGenerated>(altered->op.kind);
   }
-  if (const auto* changed = qsql::get_if<Operation::ChangeColumn>(&operation.kind)) {
-    return {normalized_ident_name(changed->old_name), normalized_ident_name(changed->new_name)};
-  }
-  if (const auto* modified = qsql::get_if<Operation::ModifyColumn>(&operation.kind)) {
-    return {normalized_ident_name(modified->col_name)};
-  }
-  const auto* altered = qsql::get_if<Operation::AlterColumn>(&operation.kind);
-  if (altered != nullptr && qsql::holds_alternative<qsql::AlterColumnOperation::SetDataType>(altered->op.kind)) {
-    return {normalized_ident_name(altered->column_name)};
-  }
-  return {};
+  return qsql::holds_alternative<Operation::AddConstraint>(operation.kind) ||
+         qsql::holds_alternative<Operation::AlterConstraint>(operation.kind) ||
+         qsql::holds_alternative<Operation::ValidateConstraint>(operation.kind) ||
+         qsql::holds_alternative<Operation::RenameConstraint>(operation.kind) ||
+         qsql::holds_alternative<Operation::DropConstraint>(operation.kind) ||
+         qsql::holds_alternative<Operation::DropPrimaryKey>(operation.kind) ||
+         qsql::holds_alternative<Operation::RenameTable>(operation.kind) ||
+         qsql::holds_alternative<Operation::OwnerTo>(operation.kind) ||
+         qsql::holds_alternative<Operation::ReplicaIdentity>(operation.kind) ||
+         qsql::holds_alternative<Operation::SetOptionsParens>(operation.kind) ||
+         qsql::holds_alternative<Operation::EnableRowLevelSecurity>(operation.kind) ||
+         qsql::holds_alternative<Operation::DisableRowLevelSecurity>(operation.kind) ||
+         qsql::holds_alternative<Operation::ForceRowLevelSecurity>(operation.kind) ||
+         qsql::holds_alternative<Operation::NoForceRowLevelSecurity>(operation.kind) ||
+         qsql::holds_alternative<Operation::EnableTrigger>(operation.kind) ||
+         qsql::holds_alternative<Operation::DisableTrigger>(operation.kind) ||
+         qsql::holds_alternative<Operation::EnableAlwaysTrigger>(operation.kind) ||
+         qsql::holds_alternative<Operation::EnableReplicaTrigger>(operation.kind) ||
+         qsql::holds_alternative<Operation::EnableRule>(operation.kind) ||
+         qsql::holds_alternative<Operation::DisableRule>(operation.kind) ||
+         qsql::holds_alternative<Operation::EnableAlwaysRule>(operation.kind) ||
+         qsql::holds_alternative<Operation::EnableReplicaRule>(operation.kind);
+}
+
+std::optional<std::string> added_column(const qsql::AlterTableOperation& operation) {
+  const auto* added = qsql::get_if<qsql::AlterTableOperation::AddColumn>(&operation.kind);
+  if (added == nullptr) return std::nullopt;
+  return normalized_ident_name(added->column_def.name);
 }
 
 // Whether the operation drops a key: a key added after it may be the one
@@ -93,89 +114,155 @@ bool drops_key(const qsql::AlterTableOperation& operation) {
          qsql::holds_alternative<qsql::AlterTableOperation::DropPrimaryKey>(operation.kind);
 }
 
-// A table has one primary key: one added later replaces a key the table lost
-// since, and folded beside it would make the table fail at load.
-bool declares_primary_key(const qsql::CreateTable& table) {
-  const auto keyed = [](const qsql::ColumnDef& column) {
-    return std::any_of(column.options.begin(), column.options.end(), [](const qsql::ColumnOptionDef& option) {
-      return qsql::holds_alternative<qsql::Box<qsql::PrimaryKeyConstraint>>(option.option.kind);
-    });
-  };
-  return std::any_of(table.constraints.begin(), table.constraints.end(),
-                     [](const qsql::TableConstraint& constraint) {
-                       return qsql::holds_alternative<qsql::PrimaryKeyConstraint>(constraint.kind);
-                     }) ||
-         std::any_of(table.columns.begin(), table.columns.end(), keyed);
+// A statement that changes rows other than by adding them, of any table: a
+// cascading foreign key or a trigger carries a change of one table into
+// another, so a key is not folded ahead of any of them. An INSERT with ON
+// CONFLICT counts: with the key in place sooner, it skips or updates rows the
+// script inserts.
+bool changes_rows(const qsql::Statement& statement) {
+  if (const auto* insert = qsql::get_if<qsql::Box<qsql::Insert>>(&statement.kind)) return (*insert)->on.has_value();
+  return qsql::holds_alternative<qsql::Box<qsql::Update>>(statement.kind) ||
+         qsql::holds_alternative<qsql::Box<qsql::Delete>>(statement.kind) ||
+         qsql::holds_alternative<qsql::Box<qsql::Merge>>(statement.kind) ||
+         qsql::holds_alternative<qsql::Box<qsql::Truncate>>(statement.kind);
 }
 
-bool keys_any_of(const qsql::TableConstraint& constraint, const std::vector<std::string>& columns) {
-  return std::any_of(key_columns(constraint).begin(), key_columns(constraint).end(), [&](const qsql::IndexColumn& key) {
-    const std::optional<std::string> column = expr_identifier_normalized_name(key.column.expr);
-    return column && std::find(columns.begin(), columns.end(), *column) != columns.end();
-  });
-}
+// The columns of a key, by name in their order; none for a key over an
+// expression.
+using KeyColumns = std::optional<std::vector<std::string>>;
 
-// Each ALTER TABLE goes to the earliest CREATE TABLE of its name before it.
-// The ALTER TABLEs are found first, so that only the CREATE TABLEs of their
-// tables are indexed: most scripts add few UNIQUE constraints, and some no
-// PRIMARY KEY.
-std::vector<ConstraintCollapse> find_collapses(const std::vector<ParsedChunk>& chunks, const CollapseKind& kind) {
-  const ChunkStatements parsed = statements_of_chunks(chunks);
-  std::vector<AddedConstraint> added;
-  AskedNames asked;
-  for (std::size_t n = 0; n < parsed.statements.size(); ++n) {
-    const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&parsed.statements[n]->kind);
-    if (alter == nullptr) continue;
-    const qsql::TableConstraint* constraint = added_constraint(**alter, kind);
-    if (constraint == nullptr) continue;
-    std::optional<NormalizedTableName> name = normalized_table_name((*alter)->name);
-    if (!name) continue;
-    asked.ask(name->table);
-    added.push_back(AddedConstraint{n, constraint, std::move(*name)});
+KeyColumns columns_of_key(const std::vector<qsql::IndexColumn>& columns) {
+  std::vector<std::string> names;
+  for (const qsql::IndexColumn& key : columns) {
+    std::optional<std::string> column = expr_identifier_normalized_name(key.column.expr);
+    if (!column) return std::nullopt;
+    names.push_back(std::move(*column));
   }
+  return names;
+}
+
+// What the passes know of a table the script creates, from its CREATE TABLE
+// to the ALTER TABLEs that add its keys.
+struct TableState {
+  // As its CREATE TABLE names it.
+  std::string name;
+  std::size_t chunk = 0;
+  // Of the statement list.
+  std::size_t statement = 0;
+  bool keyed = false;
+  bool reshaped = false;
+  bool key_dropped = false;
+  // By ALTER TABLE since.
+  std::vector<std::string> added_columns;
+  // Its PRIMARY KEY and UNIQUE keys over named columns, declared or folded.
+  std::vector<std::vector<std::string>> keys;
+};
+
+TableState state_of(const qsql::CreateTable& table, std::string name, std::size_t chunk, std::size_t statement) {
+  TableState state{std::move(name), chunk, statement};
+  for (const qsql::ColumnDef& column : table.columns) {
+    for (const qsql::ColumnOptionDef& option : column.options) {
+      const bool primary = qsql::holds_alternative<qsql::Box<qsql::PrimaryKeyConstraint>>(option.option.kind);
+      const bool unique = qsql::holds_alternative<qsql::Box<qsql::UniqueConstraint>>(option.option.kind);
+      state.keyed = state.keyed || primary;
+      if (primary || unique) state.keys.push_back({normalized_ident_name(column.name)});
+    }
+  }
+  for (const qsql::TableConstraint& constraint : table.constraints) {
+    const bool primary = qsql::holds_alternative<qsql::PrimaryKeyConstraint>(constraint.kind);
+    if (!primary && !qsql::holds_alternative<qsql::UniqueConstraint>(constraint.kind)) continue;
+    state.keyed = state.keyed || primary;
+    if (KeyColumns columns = columns_of_key(key_columns(constraint))) state.keys.push_back(std::move(*columns));
+  }
+  return state;
+}
+
+// PostgreSQL makes one index of a CREATE TABLE's keys over the same columns
+// in the same order, the primary key if one of them is, under one of their
+// names: the other key is gone, and a later DROP CONSTRAINT of it drops the
+// one left or fails. Such a key stays in its ALTER TABLE, where PostgreSQL
+// builds an index of its own for it.
+bool merges_with_a_key(const TableState& table, const qsql::TableConstraint& constraint) {
+  const KeyColumns columns = columns_of_key(key_columns(constraint));
+  return !columns || std::find(table.keys.begin(), table.keys.end(), *columns) != table.keys.end();
+}
+
+// Whether the key may go into the CREATE TABLE that made its table.
+bool foldable(const TableState& table, const NormalizedTableName& name, const qsql::TableConstraint& constraint,
+              const CollapseKind& kind, std::optional<std::size_t> last_row_change) {
+  // PostgreSQL names a key after the table it is added to: folded into the
+  // CREATE TABLE of a table renamed since, an unnamed key would take the old
+  // name.
+  if (table.name != name.table) return false;
+  // A table has one primary key: one added later replaces a key the table
+  // lost since, and folded beside it would make the table fail at load.
+  if (&kind == &PRIMARY_KEY && table.keyed) return false;
+  if (table.reshaped || table.key_dropped) return false;
+  if (last_row_change && *last_row_change > table.statement) return false;
+  const auto added_since = [&](const qsql::IndexColumn& key) {
+    const std::optional<std::string> column = expr_identifier_normalized_name(key.column.expr);
+    return column && std::find(table.added_columns.begin(), table.added_columns.end(), *column) !=
+                         table.added_columns.end();
+  };
+  if (std::any_of(key_columns(constraint).begin(), key_columns(constraint).end(), added_since)) return false;
+  return !merges_with_a_key(table, constraint);
+}
+
+// Each ALTER TABLE goes to the CREATE TABLE that made the table its name
+// holds at its line, where nothing between them changed the table's rows or
+// columns.
+// The keys of `folded_before`, the UNIQUE keys a PRIMARY KEY's finder takes
+// as folded already: the fix road has folded them when it looks, the lint
+// road not, and both must find the same.
+std::vector<ConstraintCollapse> find_collapses(const std::vector<ParsedChunk>& chunks, const CollapseKind& kind,
+                                               const std::vector<ConstraintCollapse>& folded_before = {}) {
+  const ChunkStatements parsed = statements_of_chunks(chunks);
   std::vector<ConstraintCollapse> candidates;
-  if (added.empty()) return candidates;
-  candidates.reserve(added.size());
-  NameIndex tables(std::move(asked));
-  std::vector<std::size_t> table_chunks;
-  // Of each table's CREATE TABLE, whether it declares a primary key already.
-  std::vector<bool> table_keyed;
-  // By table, as the tables' ALTER TABLEs left them so far: the columns
-  // reshaped, and whether a key was dropped.
-  std::unordered_map<std::string, std::vector<std::string>> reshaped;
-  std::unordered_set<std::string> keys_dropped;
-  auto next = added.begin();
-  for (std::size_t n = 0; n < parsed.statements.size() && next != added.end(); ++n) {
-    if (next->statement == n) {
-      const auto table = tables.first(next->table.schema, name_key({next->table.table}));
-      const auto table_reshaped = reshaped.find(next->table.table);
-      const bool second_primary_key = &kind == &PRIMARY_KEY && table && table_keyed[*table];
-      if (table && !second_primary_key && !keys_dropped.contains(next->table.table) &&
-          (table_reshaped == reshaped.end() || !keys_any_of(*next->constraint, table_reshaped->second))) {
-        candidates.push_back(ConstraintCollapse{*next->constraint, std::move(next->table), table_chunks[*table],
-                                                parsed.chunk_indices[n]});
+  const bool any_added = std::any_of(parsed.statements.begin(), parsed.statements.end(), [&](const auto* statement) {
+    const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement->kind);
+    return alter != nullptr && added_constraint(**alter, kind) != nullptr;
+  });
+  if (!any_added) return candidates;
+  std::vector<TableState> tables;
+  TableHistory history;
+  std::optional<std::size_t> last_row_change;
+  for (std::size_t n = 0; n < parsed.statements.size(); ++n) {
+    const qsql::Statement& statement = *parsed.statements[n];
+    if (changes_rows(statement)) last_row_change = n;
+    if (const auto* create = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
+      std::optional<NormalizedTableName> name = normalized_table_name((*create)->name);
+      if (!name) continue;
+      history.create(*name, tables.size());
+      TableState& state = tables.emplace_back(state_of(**create, name->table, parsed.chunk_indices[n], n));
+      for (const ConstraintCollapse& folded : folded_before) {
+        if (folded.create_chunk != state.chunk) continue;
+        if (KeyColumns columns = columns_of_key(key_columns(folded.constraint))) state.keys.push_back(*columns);
       }
-      ++next;
       continue;
     }
-    if (const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&parsed.statements[n]->kind)) {
-      std::optional<NormalizedTableName> name = normalized_table_name((*alter)->name);
-      if (!name || !tables.indexes_table(name->table)) continue;
-      std::vector<std::string>& table_columns = reshaped[name->table];
+    const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind);
+    if (alter == nullptr) {
+      history.follow(statement);
+      continue;
+    }
+    std::optional<NormalizedTableName> name = normalized_table_name((*alter)->name);
+    const std::optional<std::size_t> table = name ? history.live(*name) : std::nullopt;
+    if (table) {
+      TableState& state = tables[*table];
+      if (const qsql::TableConstraint* constraint = added_constraint(**alter, kind)) {
+        if (foldable(state, *name, *constraint, kind, last_row_change)) {
+          candidates.push_back(ConstraintCollapse{*constraint, std::move(*name), state.chunk, parsed.chunk_indices[n]});
+          state.keyed = state.keyed || &kind == &PRIMARY_KEY;
+          if (KeyColumns columns = columns_of_key(key_columns(*constraint))) state.keys.push_back(std::move(*columns));
+        }
+      }
       for (const qsql::AlterTableOperation& operation : (*alter)->operations) {
-        if (drops_key(operation)) keys_dropped.insert(name->table);
-        std::vector<std::string> columns = reshaped_columns(operation);
-        table_columns.insert(table_columns.end(), columns.begin(), columns.end());
+        state.key_dropped = state.key_dropped || drops_key(operation);
+        state.reshaped = state.reshaped || !keeps_rows_and_columns(operation);
+        if (std::optional<std::string> column = added_column(operation)) state.added_columns.push_back(*column);
       }
-      continue;
     }
-    const auto* create = qsql::get_if<qsql::Box<qsql::CreateTable>>(&parsed.statements[n]->kind);
-    if (create == nullptr) continue;
-    std::optional<NormalizedTableName> name = normalized_table_name((*create)->name);
-    if (!name || !tables.indexes_table(name->table)) continue;
-    tables.add(name->schema, name_key({name->table}), table_chunks.size());
-    table_chunks.push_back(parsed.chunk_indices[n]);
-    table_keyed.push_back(declares_primary_key(**create));
+    history.follow(statement);
   }
   return candidates;
 }
@@ -281,14 +368,24 @@ std::optional<InheritedColumnNames> inherited_columns_of_children(const std::vec
 
 }  // namespace
 
-bool reshapes_column(const qsql::AlterTableOperation& operation) { return !reshaped_columns(operation).empty(); }
+bool collapse_reads(const qsql::Statement& statement) {
+  if (changes_rows(statement) || TableHistory::changes_names(statement)) return true;
+  if (qsql::holds_alternative<qsql::Box<qsql::CreateTable>>(statement.kind)) return true;
+  const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind);
+  if (alter == nullptr) return false;
+  return added_constraint(**alter, UNIQUE) != nullptr || added_constraint(**alter, PRIMARY_KEY) != nullptr ||
+         std::any_of((*alter)->operations.begin(), (*alter)->operations.end(),
+                     [](const qsql::AlterTableOperation& operation) {
+                       return drops_key(operation) || !keeps_rows_and_columns(operation);
+                     });
+}
 
 std::vector<ConstraintCollapse> find_unique_collapses(const std::vector<ParsedChunk>& chunks) {
   return find_collapses(chunks, UNIQUE);
 }
 
 std::vector<ConstraintCollapse> find_primary_key_collapses(const std::vector<ParsedChunk>& chunks) {
-  return find_collapses(chunks, PRIMARY_KEY);
+  return find_collapses(chunks, PRIMARY_KEY, find_collapses(chunks, UNIQUE));
 }
 
 void report_constraint_collapses(const std::vector<ConstraintCollapse>& collapses,

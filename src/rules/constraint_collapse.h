@@ -13,13 +13,13 @@
 #include "rules/name_match.h"
 
 namespace qsql {
-struct AlterTableOperation;
+struct Statement;
 }  // namespace qsql
 
 namespace qlint {
 
-// An ALTER TABLE whose single operation adds the constraint, with the
-// earliest CREATE TABLE of its table before it.
+// An ALTER TABLE whose single operation adds the constraint, with the CREATE
+// TABLE that made the table it names at its line.
 struct ConstraintCollapse {
   qsql::TableConstraint constraint;
   NormalizedTableName table;
@@ -27,9 +27,10 @@ struct ConstraintCollapse {
   std::size_t alter_chunk = 0;
 };
 
-// Whether the operation drops, renames or retypes a column: a key added after
-// it over that column's name stays in its ALTER TABLE.
-bool reshapes_column(const qsql::AlterTableOperation& operation);
+// Whether the passes read the statement: CREATE TABLE, the ALTER TABLEs that
+// add a key or change a table's rows, columns, keys or name, DROP TABLE, and
+// the statements that change rows.
+bool collapse_reads(const qsql::Statement& statement);
 
 std::vector<ConstraintCollapse> find_unique_collapses(const std::vector<ParsedChunk>& chunks);
 std::vector<ConstraintCollapse> find_primary_key_collapses(const std::vector<ParsedChunk>& chunks);

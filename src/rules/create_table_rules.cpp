@@ -58,6 +58,11 @@ std::string unknown_parent_reason(const std::vector<qsql::ObjectName>& parents, 
       return fmt::format("the CREATE TABLE of `{}` earlier in this script does not parse",
                          qsql::to_string(parent));
     }
+    const std::optional<std::uint64_t> unfollowed = tables == nullptr ? std::nullopt : tables->unfollowed_at(parent);
+    if (unfollowed) {
+      return fmt::format("the ALTER TABLE at line {} changes `{}` in a way this fix does not follow", *unfollowed,
+                         qsql::to_string(parent));
+    }
   }
   return "the parent's CREATE TABLE does not come earlier in this script";
 }

@@ -8,6 +8,7 @@
 #include "chunks/significant_tokens.h"
 #include "dialect/keywords.h"
 #include "lexer/tokenizer.h"
+#include "rules/altered_table.h"
 #include "rules/default_sequence_name.h"
 #include "rules/name_match.h"
 #include "util/ascii.h"
@@ -16,7 +17,8 @@ namespace qlint {
 
 namespace {
 
-// A child does not inherit its parent's keys.
+// A child does not inherit its parent's keys, but the NOT NULL a primary key
+// gives its columns.
 bool is_inherited(const qsql::ColumnOptionDef& option) {
   return !qsql::holds_alternative<qsql::Box<qsql::PrimaryKeyConstraint>>(option.option.kind) &&
          !qsql::holds_alternative<qsql::Box<qsql::UniqueConstraint>>(option.option.kind) &&
@@ -32,6 +34,28 @@ bool has_option_like(const qsql::ColumnDef& column, const qsql::ColumnOptionDef&
   return std::any_of(column.options.begin(), column.options.end(), [&](const qsql::ColumnOptionDef& option) {
     return option.option.kind.index() == wanted.option.kind.index();
   });
+}
+
+// The columns of the table's primary key, which a child takes NOT NULL.
+std::vector<std::string> primary_key_columns(const qsql::CreateTable& table) {
+  std::vector<std::string> columns;
+  for (const qsql::ColumnDef& column : table.columns) {
+    for (const qsql::ColumnOptionDef& option : column.options) {
+      if (qsql::holds_alternative<qsql::Box<qsql::PrimaryKeyConstraint>>(option.option.kind)) {
+        columns.push_back(normalized_ident_name(column.name));
+      }
+    }
+  }
+  for (const qsql::TableConstraint& constraint : table.constraints) {
+    const auto* key = qsql::get_if<qsql::PrimaryKeyConstraint>(&constraint.kind);
+    if (key == nullptr) continue;
+    for (const qsql::IndexColumn& part : key->columns) {
+      if (std::optional<std::string> name = expr_identifier_normalized_name(part.column.expr)) {
+        columns.push_back(std::move(*name));
+      }
+    }
+  }
+  return columns;
 }
 
 // A table-level CHECK is inherited; keys are not.
@@ -77,21 +101,39 @@ KnownTables::~KnownTables() = default;
 void KnownTables::add(const qsql::CreateTable& table) {
   std::optional<NormalizedTableName> name = normalized_table_name(table.name);
   if (!name) return;
-  by_name_.add(name->schema, name_key({name->table}), tables_.size());
-  tables_.push_back(&table);
+  history_.create(*name, tables_.size());
+  tables_.push_back(Known{&table});
 }
 
 void KnownTables::add_unparsed(std::string_view statement_text) {
   const std::optional<qsql::ObjectName> table = created_table_name(statement_text);
   const std::optional<NormalizedTableName> name = table ? normalized_table_name(*table) : std::nullopt;
   if (!name) return;
-  by_name_.add(name->schema, name_key({name->table}), tables_.size());
-  tables_.push_back(nullptr);
+  history_.create(*name, tables_.size());
+  tables_.push_back(Known{});
+}
+
+void KnownTables::follow(const qsql::Statement& statement, std::uint64_t line) {
+  const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind);
+  if (alter != nullptr && changes_inherited_columns(**alter)) {
+    const std::optional<NormalizedTableName> name = normalized_table_name((*alter)->name);
+    const std::optional<std::size_t> found = name ? history_.live(*name) : std::nullopt;
+    Known* table = found ? &tables_[*found] : nullptr;
+    if (table != nullptr && table->table != nullptr && !table->unfollowed_at) {
+      if (table->copy == nullptr) {
+        table->copy = &altered_.emplace_back(*table->table);
+        table->table = table->copy;
+      }
+      if (!apply_alter(*table->copy, **alter)) table->unfollowed_at = line;
+    }
+  }
+  history_.follow(statement);
 }
 
 void KnownTables::clear() {
   tables_.clear();
-  by_name_ = NameIndex();
+  altered_.clear();
+  history_ = TableHistory();
 }
 
 void KnownTables::read_default_changes(const std::vector<ParsedChunk>& chunks, std::size_t first) {
@@ -130,33 +172,45 @@ std::optional<std::uint64_t> KnownTables::serial_sequence_refused_at(const qsql:
       QualifiedName{name->schema, default_sequence_name(name->table, normalized_ident_name(column))}, 0);
 }
 
-std::optional<std::size_t> KnownTables::latest(const qsql::ObjectName& table) const {
+std::optional<std::size_t> KnownTables::live(const qsql::ObjectName& table) const {
   asked_ = true;
   std::optional<NormalizedTableName> name = normalized_table_name(table);
   if (!name) return std::nullopt;
-  return by_name_.latest(name->schema, name_key({name->table}));
+  return history_.live(*name);
+}
+
+const qsql::CreateTable* KnownTables::known(const qsql::ObjectName& table) const {
+  const std::optional<std::size_t> found = live(table);
+  return found && !tables_[*found].unfollowed_at ? tables_[*found].table : nullptr;
 }
 
 const std::vector<qsql::ColumnDef>* KnownTables::columns_of(const qsql::ObjectName& table) const {
-  const std::optional<std::size_t> found = latest(table);
-  return found && tables_[*found] != nullptr ? &tables_[*found]->columns : nullptr;
+  const qsql::CreateTable* found = known(table);
+  return found != nullptr ? &found->columns : nullptr;
 }
 
 bool KnownTables::unparsed(const qsql::ObjectName& table) const {
-  const std::optional<std::size_t> found = latest(table);
-  return found && tables_[*found] == nullptr;
+  const std::optional<std::size_t> found = live(table);
+  return found && tables_[*found].table == nullptr;
+}
+
+std::optional<std::uint64_t> KnownTables::unfollowed_at(const qsql::ObjectName& table) const {
+  const std::optional<std::size_t> found = live(table);
+  return found ? tables_[*found].unfollowed_at : std::nullopt;
 }
 
 std::optional<Inherited> KnownTables::of(const std::vector<qsql::ObjectName>& parents) const {
   Inherited inherited;
   for (const qsql::ObjectName& parent : parents) {
-    const std::optional<std::size_t> found = latest(parent);
-    const qsql::CreateTable* table = found ? tables_[*found] : nullptr;
+    const qsql::CreateTable* table = known(parent);
     if (table == nullptr) return std::nullopt;
+    const std::vector<std::string> keyed = primary_key_columns(*table);
     for (const qsql::ColumnDef& column : table->columns) {
-      if (has_column(inherited.columns, normalized_ident_name(column.name))) continue;
+      const std::string name = normalized_ident_name(column.name);
+      if (has_column(inherited.columns, name)) continue;
       qsql::ColumnDef copy = column;
       std::erase_if(copy.options, [](const qsql::ColumnOptionDef& option) { return !is_inherited(option); });
+      if (std::find(keyed.begin(), keyed.end(), name) != keyed.end()) set_not_null(copy);
       inherited.columns.push_back(std::move(copy));
     }
     for (const qsql::TableConstraint& constraint : table->constraints) {
@@ -166,11 +220,20 @@ std::optional<Inherited> KnownTables::of(const std::vector<qsql::ObjectName>& pa
   return inherited;
 }
 
+bool changes_known_tables(const qsql::Statement& statement) {
+  const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind);
+  return (alter != nullptr && changes_inherited_columns(**alter)) || TableHistory::changes_names(statement);
+}
+
 void record_tables(const StatementChunk& chunk, const std::vector<qsql::Statement>& statements,
                    KnownTables& tables) {
   if (starts_database(chunk)) tables.clear();
   for (const qsql::Statement& statement : statements) {
-    if (const auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) tables.add(**table);
+    if (const auto* table = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
+      tables.add(**table);
+    } else {
+      tables.follow(statement, chunk.line);
+    }
   }
 }
 
@@ -213,7 +276,10 @@ InheritedColumnNames::InheritedColumnNames(const std::vector<ParsedChunk>& datab
     const std::vector<qsql::Statement>& statements = parsed.parse.value();
     for (std::size_t s = 0; s < statements.size(); ++s) {
       const auto* create = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statements[s].kind);
-      if (create == nullptr) continue;
+      if (create == nullptr) {
+        tables.follow(statements[s], parsed.chunk.line);
+        continue;
+      }
       const qsql::CreateTable& table = **create;
       std::optional<Inherited> inherited =
           table.inherits && !table.inherits->empty() ? tables.of(*table.inherits) : std::nullopt;

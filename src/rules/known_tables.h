@@ -1,7 +1,9 @@
 #pragma once
 
 // The tables created so far in one database of the script, as the checks
-// left them. A child table that loses INHERITS takes its parents' columns
+// left them and the ALTER TABLEs after them changed them (`altered_table`),
+// found by the name each holds at the statement asking (`table_history`). A
+// child table that loses INHERITS takes its parents' columns
 // from here (INHERITS gives a child its parents' columns, so a fix that
 // removes the clause must declare them on the child itself), and an index
 // that loses its method the types of its key columns. Beside them, the
@@ -9,6 +11,7 @@
 // it: a SERIAL column one of them names stays as written.
 
 #include <cstddef>
+#include <deque>
 #include <map>
 #include <optional>
 #include <span>
@@ -21,7 +24,7 @@
 #include "chunks/statement_chunk.h"
 #include "rules/default_changes.h"
 #include "rules/identity_sequence_refusals.h"
-#include "rules/name_index.h"
+#include "rules/table_history.h"
 
 namespace qsql {
 struct ColumnDef;
@@ -53,16 +56,23 @@ class KnownTables {
   // must outlive the record. A later table of the same name takes its place.
   void add(const qsql::CreateTable& table);
   // Records the table a CREATE TABLE that did not parse names, if it names
-  // one: it hides an earlier table of that name, and nothing is known of it.
+  // one and no table holds the name: nothing is known of it.
   void add_unparsed(std::string_view statement_text);
+  // Follows a statement other than CREATE TABLE at `line`: an ALTER TABLE
+  // changes its table (one it cannot follow is no longer known from there
+  // on), a RENAME TO or DROP TABLE moves or takes away a name.
+  void follow(const qsql::Statement& statement, std::uint64_t line);
   // A \connect starts another database, where no earlier table exists.
   void clear();
 
   // What a child of the parents inherits; nothing when a parent is not known.
   std::optional<Inherited> of(const std::vector<qsql::ObjectName>& parents) const;
 
-  // Whether the latest CREATE TABLE of this name is one that did not parse.
+  // Whether the table of this name is one whose CREATE TABLE did not parse.
   bool unparsed(const qsql::ObjectName& table) const;
+  // The line of the ALTER TABLE from which the table of this name is no
+  // longer known, if there is one.
+  std::optional<std::uint64_t> unfollowed_at(const qsql::ObjectName& table) const;
 
   // The columns of a table, or nothing when it is not known.
   const std::vector<qsql::ColumnDef>* columns_of(const qsql::ObjectName& table) const;
@@ -85,21 +95,36 @@ class KnownTables {
   bool asked() const { return asked_; }
 
  private:
-  // The record of the latest table of the name, which counts as asking.
-  std::optional<std::size_t> latest(const qsql::ObjectName& table) const;
+  struct Known {
+    // The drivers keep every CREATE TABLE's statement until the end of the
+    // run; a table an ALTER TABLE changed is a copy in `altered_`. A table
+    // whose CREATE TABLE did not parse is null.
+    const qsql::CreateTable* table = nullptr;
+    qsql::CreateTable* copy = nullptr;
+    std::optional<std::uint64_t> unfollowed_at;
+  };
+
+  // The record of the table the name holds, which counts as asking.
+  std::optional<std::size_t> live(const qsql::ObjectName& table) const;
+  // The table, where it is known.
+  const qsql::CreateTable* known(const qsql::ObjectName& table) const;
 
   mutable bool asked_ = false;
-  // The drivers keep every chunk's statements until the end of the run. A
-  // table whose CREATE TABLE did not parse is null.
-  std::vector<const qsql::CreateTable*> tables_;
-  NameIndex by_name_;
+  std::vector<Known> tables_;
+  std::deque<qsql::CreateTable> altered_;
+  TableHistory history_;
   // Placed by line.
   DefaultChanges default_changes_;
   IdentitySequenceRefusals sequence_refusals_;
 };
 
+// Whether `KnownTables::follow` reads the statement: the trees of these stay
+// until the chunk loop.
+bool changes_known_tables(const qsql::Statement& statement);
+
 // Keeps `tables` in step with the script after one chunk's checks: a \connect
-// line empties it, each CREATE TABLE is added as the checks left it.
+// line empties it, each CREATE TABLE is added as the checks left it, every
+// other statement followed.
 void record_tables(const StatementChunk& chunk, const std::vector<qsql::Statement>& statements,
                    KnownTables& tables);
 

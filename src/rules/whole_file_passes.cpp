@@ -7,6 +7,7 @@
 #include "rules/constraint_collapse.h"
 #include "rules/identity_column_checks.h"
 #include "rules/identity_idiom.h"
+#include "rules/known_tables.h"
 #include "rules/primary_key_removal.h"
 #include "rules/serial_idiom.h"
 #include "rules/set_compression_strip.h"
@@ -66,12 +67,6 @@ bool alters_column(const qsql::AlterTableOperation& operation) {
   return column != nullptr && qsql::holds_alternative<ColumnOperation>(column->op.kind);
 }
 
-template <class Constraint>
-bool adds_constraint(const qsql::AlterTableOperation& operation) {
-  const auto* added = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind);
-  return added != nullptr && qsql::holds_alternative<Constraint>(added->constraint.kind);
-}
-
 bool drops_constraint_or_column(const qsql::AlterTableOperation& operation) {
   return qsql::holds_alternative<qsql::AlterTableOperation::DropConstraint>(operation.kind) ||
          qsql::holds_alternative<qsql::AlterTableOperation::DropColumn>(operation.kind);
@@ -102,11 +97,7 @@ bool serial_idiom_reads(Road road, const qsql::Statement& statement) {
          (road == Road::Fix && alters_table<changes_owner>(statement));
 }
 
-template <class Constraint>
-bool constraint_collapse_reads(Road, const qsql::Statement& statement) {
-  return is_statement<qsql::CreateTable>(statement) || alters_table<adds_constraint<Constraint>>(statement) ||
-         alters_table<reshapes_column>(statement);
-}
+bool constraint_collapse_reads(Road, const qsql::Statement& statement) { return collapse_reads(statement); }
 
 // The identity checks compare each ALTER COLUMN ... ADD GENERATED with its
 // column's CREATE TABLE.
@@ -134,9 +125,9 @@ bool primary_key_removal_reads(Road, const qsql::Statement& statement) {
 constexpr WholeFilePass WHOLE_FILE_PASSES[] = {
     pass<find_serial_pairs, report_serial_pairs, fold_serial_pairs, serial_idiom_reads>(),
     pass<find_unique_collapses, report_constraint_collapses, fold_constraint_collapses,
-         constraint_collapse_reads<qsql::UniqueConstraint>>(),
+         constraint_collapse_reads>(),
     pass<find_primary_key_collapses, report_constraint_collapses, fold_constraint_collapses,
-         constraint_collapse_reads<qsql::PrimaryKeyConstraint>>(),
+         constraint_collapse_reads>(),
     pass<check_identity_columns, hand_on, hand_on, identity_checks_read>(),
     pass<find_identity_folds, report_identity_folds, fold_identity_clauses, identity_fold_reads>(),
     pass<find_set_compressions, report_set_compressions, strip_set_compressions, reads_no_tree>(),
@@ -197,8 +188,11 @@ class Databases {
 
 }  // namespace
 
+// The chunk loop follows the tables a script changes (`KnownTables`) through
+// the trees kept for the passes, and through these.
 template <Road road>
 bool read_by_whole_file_passes(const qsql::Statement& statement) {
+  if (changes_known_tables(statement)) return true;
   return std::any_of(std::begin(WHOLE_FILE_PASSES), std::end(WHOLE_FILE_PASSES),
                      [&statement](const WholeFilePass& pass) { return pass.reads(road, statement); });
 }
