@@ -305,13 +305,16 @@ void restore_narrowed_indexes(const TableContext& context, std::vector<qsql::Sta
 }
 
 // A DROP CONSTRAINT of a UNIQUE key names the key as the translation wrote
-// it, with its table's name in front.
-void write_dropped_unique_name(qsql::AlterTableOperation& operation, const qsql::ObjectName& table,
-                               const TableRecords& tables) {
+// it, with its table's name in front; one of a foreign key written without a
+// name, by the name MySQL gave it, names the one PostgreSQL made.
+void write_dropped_key_name(qsql::AlterTableOperation& operation, const qsql::ObjectName& table,
+                            const TableRecords& tables) {
   auto* dropped = qsql::get_if<qsql::AlterTableOperation::DropConstraint>(&operation.kind);
   if (dropped == nullptr) return;
   if (const std::string* written = tables.written_unique_name(table, dropped->name.value)) {
     dropped->name = postgres_spelling(*written, dropped->name.span);
+  } else if (const std::string* made = tables.made_foreign_key_name(table, dropped->name.value)) {
+    dropped->name = postgres_spelling(*made, dropped->name.span);
   }
 }
 
@@ -357,7 +360,7 @@ std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, Data
   for (qsql::AlterTableOperation& operation : alter.operations) {
     if (is_mysql_setting(operation) || drops_identity_default(operation, alter.name, section.identities)) continue;
     write_rename_to(operation);
-    write_dropped_unique_name(operation, alter.name, section.records);
+    write_dropped_key_name(operation, alter.name, section.records);
     note_once(untranslated, mysql_only_operation(operation));
     auto* added = qsql::get_if<qsql::AlterTableOperation::AddColumn>(&operation.kind);
     const std::uint64_t bit_bytes = added != nullptr ? bit_byte_count(added->column_def.data_type) : 0;

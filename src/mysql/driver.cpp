@@ -221,11 +221,35 @@ class FirstPass {
         section.lost.record(TableKey((*table)->name));
       } else if (const auto* view = qsql::get_if<qsql::Box<qsql::CreateView>>(&statement.kind)) {
         section.lost.record(TableKey((*view)->name));
+      } else if (renames_table(statement)) {
+        displace_renamed_names(statement, section);
       }
     }
     early_.diagnostics.push_back(statement_across_databases(chunk.line, leading_words_of(chunk), across.first.table,
                                                             across.first.database, across.second.table,
                                                             across.second.database, chunk.text));
+  }
+
+  static bool renames_table(const qsql::Statement& statement) {
+    if (qsql::holds_alternative<qsql::Box<qsql::RenameTableStatement>>(statement.kind)) return true;
+    const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind);
+    return alter != nullptr && std::any_of((*alter)->operations.begin(), (*alter)->operations.end(),
+                                           [](const qsql::AlterTableOperation& operation) {
+                                             return new_table_name(operation) != nullptr;
+                                           });
+  }
+
+  // A rename left out moved a table in MySQL alone: both names stand for
+  // other objects in PostgreSQL, each in its own database's section.
+  void displace_renamed_names(qsql::Statement& statement, DatabaseSection& section) {
+    const std::string cause = fmt::format("{}, which names tables of two databases, was left out and renamed it in "
+                                          "MySQL alone",
+                                          statement_naming_tables(statement));
+    for_each_changed_table_name(statement, [&](const qsql::ObjectName& name) {
+      const auto* database = name.parts.size() == 2 ? qsql::get_if<qsql::Ident>(&name.parts.front().kind) : nullptr;
+      DatabaseSection& owner = database != nullptr ? sections_.of(database->value) : section;
+      owner.displaced.record(TableKey(base_name_of(name)), Displacement{RuleId::ParseError, cause});
+    });
   }
 
   // What no statement writes, or PostgreSQL refuses, leaves names on other

@@ -78,18 +78,25 @@ bool names_nothing_lost(const qsql::ForeignKeyConstraint& key, const qsql::Ident
   return false;
 }
 
+// Whether the key references a table of another database, which the output
+// has no place for; a finding when it does.
+bool references_other_database(const qsql::ForeignKeyConstraint& key, const qsql::Ident* name,
+                               const std::vector<qsql::Ident>& columns, const qsql::ObjectName& table,
+                               const DatabaseSection& section, std::vector<Diagnostic>& diagnostics) {
+  const qsql::Ident* database = other_database(key.foreign_table, section);
+  if (database == nullptr) return false;
+  diagnostics.push_back(foreign_key_to_other_database(key_label(name, columns), base_name_of(table), section.database,
+                                                      base_name_of(key.foreign_table), database->value));
+  return true;
+}
+
 // As key_loads, for a key whose name and columns stand apart from it, as a
 // column's REFERENCES option has them.
 bool key_loads(const qsql::ForeignKeyConstraint& key, const qsql::Ident* name,
                const std::vector<qsql::Ident>& columns, const qsql::ObjectName& table,
                const DatabaseSection& section, std::vector<Diagnostic>& diagnostics) {
   if (!names_nothing_lost(key, name, columns, table, section, diagnostics)) return false;
-  if (const qsql::Ident* database = other_database(key.foreign_table, section)) {
-    diagnostics.push_back(foreign_key_to_other_database(key_label(name, columns), base_name_of(table),
-                                                        section.database, base_name_of(key.foreign_table),
-                                                        database->value));
-    return false;
-  }
+  if (references_other_database(key, name, columns, table, section, diagnostics)) return false;
   if (section.records.accepts_key(key.foreign_table, key.referred_columns)) return true;
   if (const std::string* index = section.records.unique_index_on(key.foreign_table, key.referred_columns)) {
     diagnostics.push_back(foreign_key_over_async_index(key_label(name, columns), base_name_of(table),
@@ -149,8 +156,9 @@ void adjust_added_foreign_keys(qsql::AlterTable& alter, DatabaseSection& section
     auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind);
     auto* key = add == nullptr ? nullptr : qsql::get_if<qsql::ForeignKeyConstraint>(&add->constraint.kind);
     if (key == nullptr) return false;
-    if (!names_nothing_lost(*key, key->name ? &*key->name : nullptr, key->columns, alter.name, section,
-                             diagnostics)) {
+    const qsql::Ident* name = key->name ? &*key->name : nullptr;
+    if (!names_nothing_lost(*key, name, key->columns, alter.name, section, diagnostics) ||
+        references_other_database(*key, name, key->columns, alter.name, section, diagnostics)) {
       return true;
     }
     // PostgreSQL refuses a second key of a name its table holds.

@@ -60,9 +60,8 @@ std::string_view clipped(std::string_view name, std::size_t bytes) {
   return name.substr(0, qsql::utf8_character_boundary(name, bytes));
 }
 
-// PostgreSQL's own name of an object made without one: it shortens the
-// longer of the table's name and the addition, a byte at a time, until the
-// whole keeps 63 bytes.
+}  // namespace
+
 std::string made_name(std::string_view table, std::string_view addition, std::string_view label) {
   const std::size_t overhead = label.size() + 1 + (addition.empty() ? 0 : 1);
   const std::size_t room = kLongestName > overhead ? kLongestName - overhead : 0;
@@ -84,8 +83,6 @@ std::string made_name(std::string_view table, std::string_view addition, std::st
   name += label;
   return name;
 }
-
-}  // namespace
 
 void RelationNames::claim_made(std::string_view table, std::string_view addition, std::string_view label,
                                std::string what) {

@@ -37,6 +37,11 @@ struct DisplacedIndex {
   StatementId statement{};
 };
 
+// PostgreSQL's own name of an object of table `table` made without one: it
+// shortens the longer of the table's name and the addition, a byte at a
+// time, until the whole, `label` and the "_" between them, keeps 63 bytes.
+std::string made_name(std::string_view table, std::string_view addition, std::string_view label);
+
 class RelationNames {
  public:
   // A table or view of the section, at its first mention, in input order,

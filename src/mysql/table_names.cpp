@@ -103,6 +103,18 @@ void drop_own_database(qsql::ObjectName& name, std::string_view database) {
 
 void drop_own_database(qsql::Statement& statement, std::string_view database) {
   for_each_table_name(statement, [&](qsql::ObjectName& name) { drop_own_database(name, database); });
+  // PostgreSQL reads a qualified RENAME TO target as no name at all.
+  if (auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind)) {
+    for (qsql::AlterTableOperation& operation : (*alter)->operations) {
+      auto* renamed = qsql::get_if<qsql::AlterTableOperation::RenameTable>(&operation.kind);
+      if (renamed == nullptr) continue;
+      if (auto* as = qsql::get_if<qsql::RenameTableNameKind::As>(&renamed->table_name.kind)) {
+        drop_own_database(as->name, database);
+      } else if (auto* to = qsql::get_if<qsql::RenameTableNameKind::To>(&renamed->table_name.kind)) {
+        drop_own_database(to->name, database);
+      }
+    }
+  }
 }
 
 void for_each_own_table_name(qsql::Statement& statement, const std::function<void(qsql::ObjectName&)>& visit) {

@@ -1,6 +1,7 @@
 #include "mysql/table_records.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include <fmt/format.h>
 
@@ -12,6 +13,7 @@
 #include "ast/data_type.h"
 #include "mysql/auto_increment.h"
 #include "mysql/column_types.h"
+#include "mysql/relation_names.h"
 #include "mysql/table_names.h"
 #include "util/ascii.h"
 #include "util/variant.h"
@@ -34,6 +36,15 @@ void note_foreign_key(TableRecord& record, const qsql::ObjectName& table, const 
                                      : fmt::format("{}_ibfk_{}", qsql::ascii_lower(base_name_of(table)),
                                                    ++record.unnamed_foreign_keys);
   record.foreign_key_targets.insert_or_assign(name, TableKey(key->foreign_table));
+}
+
+// The n of a key named `<prefix><n>`, as MySQL names one; 0 for any other.
+unsigned ibfk_number(std::string_view name, std::string_view prefix) {
+  if (!name.starts_with(prefix)) return 0;
+  const std::string_view digits = name.substr(prefix.size());
+  unsigned number = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  return error == std::errc() && end == digits.data() + digits.size() ? number : 0;
 }
 
 }  // namespace
@@ -162,13 +173,15 @@ void TableRecords::write_foreign_keys(const qsql::CreateTable& table) {
   TableRecord& record = at(table.name);
   for (const qsql::TableConstraint& constraint : table.constraints) {
     if (const auto* key = qsql::get_if<qsql::ForeignKeyConstraint>(&constraint.kind)) {
-      write_foreign_key(record, *key, key->columns);
+      write_foreign_key(record, table.name, *key, key->columns);
     }
   }
   for (const qsql::ColumnDef& column : table.columns) {
     for (const qsql::ColumnOptionDef& option : column.options) {
       if (const auto* key = qsql::get_if<qsql::Box<qsql::ForeignKeyConstraint>>(&option.option.kind)) {
-        write_foreign_key(record, **key, {column.name});
+        write_foreign_key(record, table.name, **key, {column.name});
+        // InnoDB ignores a column's REFERENCES: MySQL names no such key.
+        record.written_foreign_keys.back().generated_number = 0;
       }
     }
   }
@@ -180,11 +193,12 @@ void TableRecords::write_altered_foreign_keys(const qsql::ObjectName& table,
   for (const qsql::AlterTableOperation& operation : operations) {
     if (const auto* add = qsql::get_if<qsql::AlterTableOperation::AddConstraint>(&operation.kind)) {
       if (const auto* key = qsql::get_if<qsql::ForeignKeyConstraint>(&add->constraint.kind)) {
-        write_foreign_key(record, *key, key->columns);
+        write_foreign_key(record, table, *key, key->columns);
       }
     } else if (const auto* dropped = qsql::get_if<qsql::AlterTableOperation::DropConstraint>(&operation.kind)) {
       const std::string name = qsql::ascii_lower(dropped->name.value);
-      std::erase_if(record.written_foreign_keys, [&](const WrittenForeignKey& key) { return key.name == name; });
+      std::erase_if(record.written_foreign_keys,
+                    [&](const WrittenForeignKey& key) { return qsql::ascii_lower(key.made_name) == name; });
     }
   }
 }
@@ -194,14 +208,50 @@ void TableRecords::forget_written_foreign_keys(const TableKey& table) {
   if (found != tables_.end()) found->second.written_foreign_keys.clear();
 }
 
-void TableRecords::write_foreign_key(TableRecord& record, const qsql::ForeignKeyConstraint& key,
-                                     const std::vector<qsql::Ident>& columns) {
+void TableRecords::write_foreign_key(TableRecord& record, const qsql::ObjectName& table,
+                                     const qsql::ForeignKeyConstraint& key, const std::vector<qsql::Ident>& columns) {
   std::string listed;
-  for (const qsql::Ident& column : columns) listed += (listed.empty() ? "" : ", ") + column.value;
-  record.written_foreign_keys.push_back(
-      WrittenForeignKey{key.name ? qsql::ascii_lower(key.name->value) : std::string(), std::move(listed),
-                        TableKey(key.foreign_table)});
+  std::string joined;
+  for (const qsql::Ident& column : columns) {
+    listed += (listed.empty() ? "" : ", ") + column.value;
+    joined += (joined.empty() ? "" : "_") + column.value;
+  }
+  WrittenForeignKey written{key.name ? qsql::ascii_lower(key.name->value) : std::string(), std::move(listed),
+                            TableKey(key.foreign_table)};
+  const std::string base = base_name_of(table);
+  const std::string prefix = qsql::ascii_lower(base) + "_ibfk_";
+  if (key.name) {
+    written.generated_number = ibfk_number(written.name, prefix);
+    written.made_name = key.name->value;
+  } else {
+    // MySQL numbers a key after the highest number its table's keys hold;
+    // PostgreSQL numbers a name its table's keys hold already.
+    for (const WrittenForeignKey& other : record.written_foreign_keys) {
+      written.generated_number = std::max(written.generated_number, other.generated_number);
+    }
+    ++written.generated_number;
+    written.made_name = made_name(base, joined, "fkey");
+    const auto taken = [&](const WrittenForeignKey& other) {
+      return qsql::ascii_lower(other.made_name) == qsql::ascii_lower(written.made_name);
+    };
+    for (unsigned number = 1; std::any_of(record.written_foreign_keys.begin(), record.written_foreign_keys.end(), taken);
+         ++number) {
+      written.made_name = made_name(base, joined, fmt::format("fkey{}", number));
+    }
+  }
+  record.written_foreign_keys.push_back(std::move(written));
   referenced_.insert(record.written_foreign_keys.back().target);
+}
+
+const std::string* TableRecords::made_foreign_key_name(const qsql::ObjectName& table, std::string_view key) const {
+  const TableRecord* record = find(table);
+  if (record == nullptr || record->written_foreign_keys.empty()) return nullptr;
+  const unsigned number = ibfk_number(qsql::ascii_lower(key), qsql::ascii_lower(base_name_of(table)) + "_ibfk_");
+  if (number == 0) return nullptr;
+  for (const WrittenForeignKey& written : record->written_foreign_keys) {
+    if (written.generated_number == number) return &written.made_name;
+  }
+  return nullptr;
 }
 
 bool TableRecords::holds_undropped_key(const qsql::ObjectName& table, std::string_view key) const {

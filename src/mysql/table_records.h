@@ -47,6 +47,11 @@ struct WrittenForeignKey {
   std::string name;
   std::string columns;
   TableKey target;
+  // The n of the key's MySQL name `<table>_ibfk_<n>`, which MySQL gives a
+  // key written without a name and follows to the table's new name (0 for
+  // another name), and the name PostgreSQL holds it by.
+  unsigned generated_number = 0;
+  std::string made_name;
 };
 
 // The foreign keys PostgreSQL holds that reference a table, as "`k` of table
@@ -150,6 +155,10 @@ class TableRecords {
   void keep_refused_key_drops(const qsql::ObjectName& table, const std::vector<qsql::AlterTableOperation>& operations);
   // The UNIQUE key `key` of the table is written `written`.
   void name_written_unique_key(const qsql::ObjectName& table, std::string_view key, std::string written);
+  // The name PostgreSQL holds the foreign key of the table by that MySQL
+  // names `key` (`<table>_ibfk_<n>`, after the table's name now); null for
+  // any other.
+  const std::string* made_foreign_key_name(const qsql::ObjectName& table, std::string_view key) const;
   // The name the UNIQUE key `key` of the table is written with; null for a
   // key written by its own name.
   const std::string* written_unique_name(const qsql::ObjectName& table, std::string_view key) const;
@@ -234,7 +243,7 @@ class TableRecords {
   // written with, records the spelling and writes it into `column`.
   static std::optional<MovedColumn> spell_new_column(Names& names, ColumnRecord& record, qsql::Ident& column);
   static void forget_spelling(Names& names, ColumnRecord& record);
-  void write_foreign_key(TableRecord& record, const qsql::ForeignKeyConstraint& key,
+  void write_foreign_key(TableRecord& record, const qsql::ObjectName& table, const qsql::ForeignKeyConstraint& key,
                          const std::vector<qsql::Ident>& columns);
 
   // Node-based, so that the classes a reader points at stay put.

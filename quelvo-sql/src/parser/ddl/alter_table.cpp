@@ -35,7 +35,20 @@ Result<Op> parse_table_rename(Parser& p) {
     return Op{Op::RenameTable{RenameTableNameKind{
         RenameTableNameKind::As{TRY(parse_object_name(p, false, false))}}}};
   }
-  p.parse_keyword(Keyword::COLUMN);
+  const bool column = p.parse_keyword(Keyword::COLUMN);
+  // MySQL takes TO and AS as optional: RENAME name ends its operation where
+  // RENAME old TO new goes on.
+  if (!column && p.is_dialect(DialectTypeId::MySql)) {
+    TRY_ASSIGN(std::optional<ObjectName> renamed, p.maybe_parse([](Parser& q) -> Result<ObjectName> {
+                 TRY_ASSIGN(ObjectName name, parse_object_name(q, false, false));
+                 const TokenKind next = q.peek_token_ref().token.kind;
+                 if (next != TokenKind::Comma && next != TokenKind::SemiColon && next != TokenKind::EOF_) {
+                   return q.expected("end of the operation", q.peek_token_ref());
+                 }
+                 return name;
+               }));
+    if (renamed) return Op{Op::RenameTable{RenameTableNameKind{RenameTableNameKind::To{std::move(*renamed)}}}};
+  }
   TRY_ASSIGN(Ident old_name, parse_identifier(p));
   TRY(p.expect_keyword_is(Keyword::TO));
   TRY_ASSIGN(Ident new_name, parse_identifier(p));
