@@ -72,6 +72,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "Column `" + kLong + "_b` of table `w` was renamed to `" + kMoved +
                      "`: PostgreSQL keeps the first 63 bytes of a name, and another column of the table begins with "
                      "the same 63 bytes."},
+        // One ALTER TABLE reads the moved column in a CHECK, renames it and
+        // sets the new name's default; the next adds a column of the old
+        // name, which moves again, and drops it by the name it had.
+        ScriptCase{"OneAlterTableFollowsTheMovedColumnThroughItsOperations",
+                 "CREATE TABLE `m` (`" + kLong + "_a` int, `" + kLong + "_b` int);\n"
+                     "ALTER TABLE `m` ADD COLUMN `c` int CHECK (`c` > `" + kLong + "_B`), RENAME COLUMN `" + kLong +
+                     "_B` TO `d`, ALTER COLUMN `d` SET DEFAULT 2;\n"
+                     "ALTER TABLE `m` ADD COLUMN `" + kLong + "_b` int, DROP COLUMN `" + kLong + "_B`;\n",
+                 "CREATE TABLE m (" + kCut + " INT, " + kMoved + " INT);\n\n"
+                     "ALTER TABLE m ADD COLUMN c INT CHECK (c > " + kMoved + ");\n\n"
+                     "ALTER TABLE m RENAME COLUMN " + kMoved + " TO d;\n\n"
+                     "ALTER TABLE m ALTER COLUMN d SET DEFAULT 2;\n\n"
+                     "ALTER TABLE m ADD COLUMN " + kMoved + " INT, DROP COLUMN " + kMoved + ";\n",
+                 {"mysql_index_renamed@1", "mysql_index_renamed@3"},
+                 3},
         // Quoted, the names keep their case; the one moved is cut and
         // numbered all the same.
         ScriptCase{"QuotedColumnsMoveAsBareOnesDo",

@@ -52,15 +52,12 @@ bool is_mysql_setting(const qsql::AlterTableOperation& operation) {
          qsql::holds_alternative<qsql::AlterTableOperation::TableOptions>(operation.kind);
 }
 
-// The classes of the table's columns `read` knows, with `column` of the type
-// it was translated to: its own CHECK may read it, as a CREATE TABLE
-// column's does.
-TableColumns with_column(const ReadColumns& read, std::string_view table, const qsql::ColumnDef& column,
-                         const MysqlReading& reading) {
-  const TableColumns* known = read.table(TableKey(table));
-  const TypeClass type = column_class_of(reading, column.data_type);
-  return known != nullptr ? known->with_class(column.name.value, type)
-                          : TableColumns().with_class(column.name.value, type);
+// The table's columns `read` knows, with `column` of the type it was
+// translated to: its own CHECK may read it, as a CREATE TABLE column's does.
+ReadColumns with_column(const ReadColumns& read, std::string_view table, const qsql::ColumnDef& column,
+                        const MysqlReading& reading) {
+  return ReadColumns::with_declared(table, read.table(TableKey(table)), column.name.value,
+                                    column_class_of(reading, column.data_type));
 }
 
 // What MySQL reads otherwise of the column an operation declares, by the
@@ -89,9 +86,8 @@ void translate_added_column(qsql::ColumnDef& column, const ColumnSpellings& colu
   drop_year_default_read_otherwise(column.data_type, column.options, column.name.value, diagnostics);
   write_member_default(column.data_type, column.options, column.name.value, diagnostics);
   map_column_type(column.data_type, column.name.value, diagnostics);
-  const TableColumns classes = with_column(read, table, column, reading);
   translate_column_options(column.options, column.data_type, bit_bytes, column.name.value, columns,
-                           ReadColumns(table, classes), table, diagnostics);
+                           with_column(read, table, column, reading), table, diagnostics);
 }
 
 // A CHANGE or MODIFY restates its column whole, as a CREATE TABLE declares
@@ -345,7 +341,7 @@ std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, Data
   const std::string base_name = base_name_of(alter.name);
   const bool translated = !passed_on_untranslated(alter);
   // A statement passed on untranslated keeps its renames as written.
-  if (translated) {
+  if (translated && renames_several(alter.operations)) {
     const std::optional<DeclaredColumns> declared = section.records.columns_of(alter.name);
     order_simultaneous_renames(alter.operations, declared ? declared->columns : std::vector<ColumnKey>{});
   }

@@ -26,9 +26,10 @@ void follow_rename(qsql::Ident& old, qsql::Ident& renamed, const qsql::ObjectNam
                    DatabaseSection& section, std::vector<Diagnostic>& diagnostics) {
   const std::string declared_old = old.value;
   const std::string declared = renamed.value;
+  // Spelled as the table had it, before its record learns the rename.
+  columns.respell(old);
   report_moved_column(section.records.rename_column(table, declared_old, renamed), table, diagnostics);
   section.foreign_keys.rename_column(table, declared_old, renamed);
-  columns.respell(old);
   columns.forget(declared_old);
   columns.learn(declared, renamed);
 }
@@ -59,11 +60,12 @@ void follow_column_changes(qsql::AlterTableOperation& operation, const qsql::Obj
     for (qsql::Ident& column : dropped->column_names) {
       const std::string declared = column.value;
       const bool held = !section.unwritten_columns.contains(table, declared);
+      // Spelled as the table had it, before its record goes.
+      columns.respell(column);
       for (const std::string& key : section.records.drop_column(table, declared, translated)) {
         if (translated) diagnostics.push_back(unique_key_dropped_with_column(key, base_name_of(table), declared));
       }
       if (!translated && held) section.records.keep_refused_column_drop(table, declared);
-      columns.respell(column);
       columns.forget(declared);
     }
   } else if (const qsql::ObjectName* new_name = new_table_name(operation)) {

@@ -34,6 +34,14 @@ ReadColumns ReadColumns::of_table(const qsql::ObjectName& table, const ColumnCla
   return columns != nullptr ? ReadColumns(base_name_of(table), *columns) : ReadColumns();
 }
 
+ReadColumns ReadColumns::with_declared(std::string_view table, const TableColumns* columns, std::string_view column,
+                                       const TypeClass& type) {
+  static const TableColumns none;
+  ReadColumns read(table, columns != nullptr ? *columns : none);
+  read.declared_ = Declared{ColumnKey(column), type};
+  return read;
+}
+
 void ReadColumns::add_table(const TableKey& qualifier, const TableColumns& columns) {
   tables_.push_back(Read{qualifier, &columns});
 }
@@ -46,17 +54,31 @@ void ReadColumns::add(const TableKey& qualifier, TableColumns columns) {
 const TableColumns* ReadColumns::table(const TableKey& qualifier) const {
   const auto found =
       std::find_if(tables_.begin(), tables_.end(), [&](const Read& read) { return read.qualifier == qualifier; });
-  return found != tables_.end() ? found->columns : nullptr;
+  if (found == tables_.end()) return nullptr;
+  if (!declared_ || found != tables_.begin()) return found->columns;
+  if (!declared_table_) {
+    declared_table_ =
+        std::make_unique<TableColumns>(found->columns->with_class(declared_->column.text(), declared_->type));
+  }
+  return declared_table_.get();
+}
+
+TypeClass ReadColumns::class_in(std::size_t read, std::string_view column) const {
+  if (read == 0 && declared_ && ColumnKey(column) == declared_->column) return declared_->type;
+  return tables_[read].columns->of(column);
 }
 
 TypeClass ReadColumns::of(const qsql::Ident* qualifier, const qsql::Ident& column) const {
   if (qualifier != nullptr) {
-    const TableColumns* columns = table(TableKey(qualifier->value));
-    return columns != nullptr ? columns->of(column.value) : TypeClass{};
+    const TableKey key(qualifier->value);
+    const auto found =
+        std::find_if(tables_.begin(), tables_.end(), [&](const Read& read) { return read.qualifier == key; });
+    return found != tables_.end() ? class_in(static_cast<std::size_t>(found - tables_.begin()), column.value)
+                                  : TypeClass{};
   }
   std::optional<TypeClass> held;
-  for (const Read& read : tables_) {
-    const TypeClass found = read.columns->of(column.value);
+  for (std::size_t read = 0; read < tables_.size(); ++read) {
+    const TypeClass found = class_in(read, column.value);
     if (found.is(TypeClassKind::Unknown)) continue;
     if (held && *held != found) return {};
     held = found;

@@ -5,7 +5,9 @@
 // CHECKs and generated columns, the columns of the tables a view reads for
 // the view. A name that is none of these has an unknown class.
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -54,6 +56,13 @@ class ReadColumns {
   // A table's columns for a statement after its CREATE TABLE; none known
   // for a table the section does not declare.
   static ReadColumns of_table(const qsql::ObjectName& table, const ColumnClassIndex& index);
+  // What an added or restated column's own expressions read: the table's
+  // columns (`columns`, null for a table none declares) with `column` of
+  // `type` as the last declared. The table's columns are read where they
+  // are, not copied: an ALTER TABLE that adds a column to a table of
+  // thousands must not cost the thousands.
+  static ReadColumns with_declared(std::string_view table, const TableColumns* columns, std::string_view column,
+                                   const TypeClass& type);
 
   // The class of a column named bare (`qualifier` null) or qualified. A bare
   // name that tables of different classes hold is unknown.
@@ -73,7 +82,18 @@ class ReadColumns {
     TableKey qualifier;
     const TableColumns* columns;
   };
+  // The column `with_declared` puts last in the first table read.
+  struct Declared {
+    ColumnKey column;
+    TypeClass type;
+  };
+  TypeClass class_in(std::size_t read, std::string_view column) const;
+
   std::vector<Read> tables_;
+  std::optional<Declared> declared_;
+  // The first table's columns with the declared column, made only where a
+  // caller asks for the table whole.
+  mutable std::unique_ptr<TableColumns> declared_table_;
   // The columns of the tables the query computes, which `tables_` points at.
   std::vector<std::unique_ptr<TableColumns>> computed_;
 };

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "ast/create_table.h"
+#include "mysql/table_columns.h"
 #include "rules/name_match.h"
 
 namespace qlint {
@@ -40,19 +41,23 @@ ColumnSpellings::ColumnSpellings(const qsql::CreateTable& table) {
   }
 }
 
-ColumnSpellings::ColumnSpellings(const std::vector<SpelledColumn>& spelled) : others_as_keyed_(true) {
-  for (const SpelledColumn& column : spelled) columns_.try_emplace(column.key, postgres_spelling(column.written));
-}
+ColumnSpellings::ColumnSpellings(const TableColumns& declared) : declared_(&declared) {}
 
 void ColumnSpellings::respell(qsql::Ident& reference) const {
   const ColumnKey key(reference.value);
   const auto found = columns_.find(key);
+  const ColumnRecord* record =
+      found == columns_.end() && declared_ != nullptr && !forgotten_.contains(key) ? declared_->find(key) : nullptr;
   if (found != columns_.end()) {
     reference.value = found->second.value;
     reference.quote_style = found->second.quote_style;
-  } else if (others_as_keyed_ && reference.quote_style) {
+  } else if (record != nullptr && record->declared && !record->spelling.empty()) {
+    const qsql::Ident spelled = postgres_spelling(record->spelling);
+    reference.value = spelled.value;
+    reference.quote_style = spelled.quote_style;
+  } else if (declared_ != nullptr && reference.quote_style) {
     reference = postgres_spelling(key.text(), reference.span);
-  } else if (others_as_keyed_) {
+  } else if (declared_ != nullptr) {
     // Bare, it reads as its key already; bare, it may also be a word such
     // as CURRENT_DATE, which quoting would make a name.
     reference.value = key.text();
@@ -60,9 +65,15 @@ void ColumnSpellings::respell(qsql::Ident& reference) const {
 }
 
 void ColumnSpellings::learn(std::string_view name, const qsql::Ident& written) {
-  columns_.insert_or_assign(ColumnKey(name), qsql::Ident{written.value, written.quote_style, {}});
+  ColumnKey key(name);
+  forgotten_.erase(key);
+  columns_.insert_or_assign(std::move(key), qsql::Ident{written.value, written.quote_style, {}});
 }
 
-void ColumnSpellings::forget(std::string_view name) { columns_.erase(ColumnKey(name)); }
+void ColumnSpellings::forget(std::string_view name) {
+  ColumnKey key(name);
+  columns_.erase(key);
+  if (declared_ != nullptr) forgotten_.insert(std::move(key));
+}
 
 }  // namespace qlint

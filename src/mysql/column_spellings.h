@@ -20,6 +20,8 @@ struct CreateTable;
 
 namespace qlint {
 
+class TableColumns;
+
 // A column PostgreSQL's cut would have made an earlier column of its table:
 // its MySQL name, and the name it is written with instead.
 struct MovedColumn {
@@ -49,9 +51,11 @@ class ColumnSpellings {
   // A table the section does not declare: no name is respelled.
   ColumnSpellings() = default;
   explicit ColumnSpellings(const qsql::CreateTable& table);
-  // A table known only by the spellings that differ from their keys: any
-  // other name is written as its key.
-  explicit ColumnSpellings(const std::vector<SpelledColumn>& spelled);
+  // A table known by its columns' records: a declared column is written as
+  // its record spells it, any other name as its key. The records are read
+  // where they stand, not copied: a statement about a table of thousands of
+  // columns costs what it names.
+  explicit ColumnSpellings(const TableColumns& declared);
   // Writes a reference to a column of the table as the column's declaration
   // is written; a name the table does not declare is left alone.
   void respell(qsql::Ident& reference) const;
@@ -65,7 +69,10 @@ class ColumnSpellings {
  private:
   std::unordered_map<ColumnKey, qsql::Ident> columns_;
   std::vector<MovedColumn> moved_;
-  bool others_as_keyed_ = false;
+  // Null where the table is not known by its records.
+  const TableColumns* declared_ = nullptr;
+  // The names forgotten since, which the records may still spell.
+  std::unordered_set<ColumnKey> forgotten_;
 };
 
 }  // namespace qlint

@@ -53,6 +53,12 @@ bool one_to_one(const std::vector<Rename>& renames) {
 
 }  // namespace
 
+bool renames_several(const std::vector<qsql::AlterTableOperation>& operations) {
+  return std::count_if(operations.begin(), operations.end(), [](const qsql::AlterTableOperation& operation) {
+           return qsql::holds_alternative<Rename>(operation.kind);
+         }) > 1;
+}
+
 void order_simultaneous_renames(std::vector<qsql::AlterTableOperation>& operations,
                                 const std::vector<ColumnKey>& columns) {
   std::vector<Rename> pending;

@@ -15,6 +15,10 @@ struct AlterTableOperation;
 
 namespace qlint {
 
+// Whether the statement renames more than one column: only then is there an
+// order to choose, and the table's columns to read for it.
+bool renames_several(const std::vector<qsql::AlterTableOperation>& operations);
+
 // Puts the statement's renames, where they stand, in an order that frees each
 // name before a column takes it; a ring of renames goes round through a name
 // that neither `columns`, the table's, nor any of the renames holds.

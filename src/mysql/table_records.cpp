@@ -454,12 +454,7 @@ void TableRecords::respell_view_column(const qsql::ObjectName& view, qsql::Ident
 
 ColumnSpellings TableRecords::spellings_of(const qsql::ObjectName& table) const {
   const TableRecord* record = declared(table);
-  if (record == nullptr) return ColumnSpellings();
-  std::vector<SpelledColumn> spelled;
-  for (const ColumnRecord& column : record->columns.records()) {
-    if (column.declared && !column.spelling.empty()) spelled.push_back(SpelledColumn{column.key, column.spelling});
-  }
-  return ColumnSpellings(spelled);
+  return record != nullptr ? ColumnSpellings(record->columns) : ColumnSpellings();
 }
 
 std::optional<DeclaredColumns> TableRecords::columns_of(const qsql::ObjectName& table) const {

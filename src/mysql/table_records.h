@@ -212,7 +212,8 @@ class TableRecords {
   const std::string* unique_index_on(const qsql::ObjectName& table, const std::vector<qsql::Ident>& columns) const;
   // Writes a reference to a column as its declaration is written.
   void respell(const qsql::ObjectName& table, qsql::Ident& column) const;
-  // For statements that change the table after its CREATE TABLE.
+  // For statements that change the table after its CREATE TABLE: reads the
+  // table's records, which must outlive it.
   ColumnSpellings spellings_of(const qsql::ObjectName& table) const;
   std::optional<DeclaredColumns> columns_of(const qsql::ObjectName& table) const;
   // Whether the column is an unsigned BIGINT and no AUTO_INCREMENT column:
