@@ -183,10 +183,11 @@ struct OutputModeCase {
 
 class OutputMode : public ::testing::TestWithParam<OutputModeCase> {};
 
-// A fixed script holds what its input held (a role's password, say): a new
-// output is never more readable than the input, nor than the umask lets a new
-// file be; a file replaced keeps its own mode.
-TEST_P(OutputMode, IsTheInputsNarrowedByTheUmaskOrTheReplacedFilesOwn) {
+// A fixed script holds what its input held (a role's password, say): an
+// output, new or replaced, is never more readable than the input, nor than
+// the umask lets a new file be; the mode of a file replaced, which anyone who
+// could write the directory may have set, counts for nothing.
+TEST_P(OutputMode, IsTheInputsNarrowedByTheUmask) {
   const OutputModeCase& c = GetParam();
   TempDir dir;
   write_file(dir / "roles.sql", SCRIPT_LEFT_AS_IS);
@@ -233,8 +234,12 @@ INSTANTIATE_TEST_SUITE_P(
                        std::nullopt, 0644},
         // Whose bytes a pipe carried is not known: its reader's alone.
         OutputModeCase{"PipedStandardInput", Source::Pipe, 0644, 022, true, std::nullopt, 0600},
-        OutputModeCase{"ReplacedOutputMoreReadableThanTheInput", Source::File, 0600, 022, false, 0644, 0644},
-        OutputModeCase{"ReplacedNamedOutput", Source::File, 0600, 022, true, 0604, 0604}),
+        OutputModeCase{"ReplacedOutputMoreReadableThanTheInput", Source::File, 0600, 022, false, 0644, 0600},
+        OutputModeCase{"ReplacedNamedOutput", Source::File, 0600, 022, true, 0604, 0600},
+        OutputModeCase{"ReplacedOutputWritableByAll", Source::File, 0600, 077, false, 0666, 0600},
+        OutputModeCase{"ReplacedOutputNarrowerThanTheInput", Source::File, 0644, 022, true, 0400, 0644},
+        OutputModeCase{"ReplacedOutputUnderANarrowUmask", Source::File, 0644, 077, false, 0460, 0600},
+        OutputModeCase{"ReplacedOutputOfAPipedInput", Source::Pipe, 0644, 022, true, 0644, 0600}),
     [](const auto& info) { return info.param.name; });
 
 // What stands at the name chosen beside the input is never followed nor
@@ -341,17 +346,25 @@ INSTANTIATE_TEST_SUITE_P(Paths, NamedStreamDestination,
                                            NamedStreamCase{"DevStdout", "/dev/stdout", SCRIPT_LEFT_AS_IS}),
                          [](const auto& info) { return info.param.name; });
 
-TEST(ReplacedOutputFile, KeepsItsModeWhateverTheUmask) {
+// Root fixes its owner-only script in a shared directory where another user
+// has already made the output, readable and writable by all: root may replace
+// it, and the output root writes is its own, with the input's mode.
+TEST(ReplacedOutputFile, OfAnotherUserInASharedDirectoryIsNoWiderThanTheInput) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
   TempDir dir;
-  write_file(dir / "schema.sql", SCRIPT_LEFT_AS_IS);
-  write_file(dir / "schema-fixed.sql", "stale");
-  fs::permissions(dir / "schema-fixed.sql", fs::perms(0460));
-  hand_to_unprivileged_user(dir);
-  const RunResult result =
-      run_quelvo_lint({.args = {"--fix", "schema.sql"}, .cwd = dir.path(), .umask = 077, .unprivileged = true});
-  EXPECT_EQ(result.exit_code, 0);
-  EXPECT_EQ(file_mode(dir / "schema-fixed.sql"), 0460u);
-  EXPECT_EQ(read_file(dir / "schema-fixed.sql"), SCRIPT_LEFT_AS_IS);
+  fs::permissions(dir.path(), fs::perms(01777));
+  write_file(dir / "roles.sql", SCRIPT_LEFT_AS_IS);
+  fs::permissions(dir / "roles.sql", fs::perms(0600));
+  write_file(dir / "roles-fixed.sql", "planted");
+  ASSERT_EQ(chown((dir / "roles-fixed.sql").c_str(), NOBODY, NOBODY), 0);
+  fs::permissions(dir / "roles-fixed.sql", fs::perms(0666));
+  const RunResult result = run_quelvo_lint({.args = {"--fix", "roles.sql"}, .cwd = dir.path(), .umask = 077});
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_EQ(read_file(dir / "roles-fixed.sql"), SCRIPT_LEFT_AS_IS);
+  EXPECT_EQ(file_mode(dir / "roles-fixed.sql"), 0600u);
+  struct stat output {};
+  ASSERT_EQ(lstat((dir / "roles-fixed.sql").c_str(), &output), 0);
+  EXPECT_EQ(output.st_uid, 0u);
 }
 
 struct CollisionCase {
@@ -510,6 +523,68 @@ TEST(PipedInput, IsNotItsOwnOutput) {
             "Error: output path '/dev/stdin' is the same as input '/dev/stdin'. Use a different output path.\n");
   EXPECT_EQ(dir.entries(), std::vector<std::string>{});
 }
+
+// A descriptor's name as -o is written into at the end of whatever the
+// descriptor is open on: where that is the input, by whatever path or
+// descriptor the input is read, the fix would be appended to it.
+struct DescriptorOntoInputCase {
+  std::string name;
+  std::string dest;
+  std::string input;
+  // Where in.sql is open besides the input's own reading.
+  bool standard_input = false;
+  bool descriptor_3 = false;
+  bool standard_output = false;
+  friend void PrintTo(const DescriptorOntoInputCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class OutputOntoItsInput : public ::testing::TestWithParam<DescriptorOntoInputCase> {};
+
+TEST_P(OutputOntoItsInput, IsRefusedAndTheInputKept) {
+  const DescriptorOntoInputCase& c = GetParam();
+  TempDir dir;
+  const std::string script = "CREATE SEQUENCE s;\n";
+  write_file(dir / "in.sql", script);
+  const std::string in = dir / "in.sql";
+  const RunResult result = run_quelvo_lint(
+      {.args = {"--fix", "-o", c.dest, c.input},
+       .stdin_file = c.standard_input ? std::optional<std::string>(in) : std::nullopt,
+       .cwd = dir.path(),
+       .stdout_appended_to = c.standard_output ? std::optional<std::string>(in) : std::nullopt,
+       .descriptor_3_file = c.descriptor_3 ? std::optional<std::string>(in) : std::nullopt});
+  EXPECT_EQ(result.exit_code, 1);
+  const std::string shown_input = c.input == "-" ? "<stdin>" : c.input;
+  EXPECT_EQ(result.err, "Error: output path '" + c.dest + "' is the same as input '" + shown_input +
+                            "'. Use a different output path.\n");
+  EXPECT_EQ(read_file(in), script);
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"in.sql"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, OutputOntoItsInput,
+    ::testing::Values(
+        DescriptorOntoInputCase{
+            .name = "DevStdinOpenOnIt", .dest = "/dev/stdin", .input = "in.sql", .standard_input = true},
+        DescriptorOntoInputCase{.name = "DevFdOpenOnIt", .dest = "/dev/fd/3", .input = "in.sql", .descriptor_3 = true},
+        DescriptorOntoInputCase{
+            .name = "ProcSelfFdOpenOnIt", .dest = "/proc/self/fd/3", .input = "in.sql", .descriptor_3 = true},
+        DescriptorOntoInputCase{
+            .name = "DevStdoutAppendedToIt", .dest = "/dev/stdout", .input = "in.sql", .standard_output = true},
+        DescriptorOntoInputCase{.name = "ReadThroughOneDescriptorWrittenThroughAnother",
+                                .dest = "/dev/fd/3",
+                                .input = "/dev/stdin",
+                                .standard_input = true,
+                                .descriptor_3 = true},
+        DescriptorOntoInputCase{.name = "StandardInputWrittenThroughADescriptor",
+                                .dest = "/dev/fd/3",
+                                .input = "-",
+                                .standard_input = true,
+                                .descriptor_3 = true},
+        // The rename would put the fix where the input was, as the same-file
+        // refusal keeps from an input read by its path.
+        DescriptorOntoInputCase{
+            .name = "StandardInputsFileByItsPath", .dest = "in.sql", .input = "-", .standard_input = true}),
+    [](const auto& info) { return info.param.name; });
 
 // An input that is no file (a pipe), or that is read through an open
 // descriptor's name, has nothing beside it: without -o its fix goes to

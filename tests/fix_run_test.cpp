@@ -44,15 +44,16 @@ INSTANTIATE_TEST_SUITE_P(Paths, DestinationName,
                                            NamingCase{"schema.", "schema-fixed"},
                                            NamingCase{".env", ".env-fixed"}));
 
-TEST(Destination, ASecondRunReplacesTheEarlierOutputAndKeepsItsPermissions) {
+TEST(Destination, ASecondRunReplacesTheEarlierOutputWithTheInputsPermissions) {
   TempDir dir;
   write_file(dir / "x.sql", SQL);
+  fs::permissions(dir / "x.sql", fs::perms(0640));
   write_file(dir / "x-fixed.sql", "stale output that is longer than the fixed SQL ................................");
   fs::permissions(dir / "x-fixed.sql", fs::perms(0604));
   const RunResult result = run_quelvo_lint({.args = {"--fix", "x.sql"}, .cwd = dir.path()});
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(read_file(dir / "x-fixed.sql"), SQL);
-  EXPECT_EQ(file_mode(dir / "x-fixed.sql"), 0604u);
+  EXPECT_EQ(file_mode(dir / "x-fixed.sql"), 0640u);
   EXPECT_EQ(dir.entries(), (std::vector<std::string>{"x-fixed.sql", "x.sql"}));
 }
 

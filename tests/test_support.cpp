@@ -87,10 +87,22 @@ std::string program_path(const RunOptions& options) {
   return copy.path();
 }
 
-[[noreturn]] void exec_child(const RunOptions& options, const std::string& program, int in, int out, int err) {
-  dup2(in, STDIN_FILENO);
-  dup2(out, STDOUT_FILENO);
-  dup2(err, STDERR_FILENO);
+// Gives the child `fd` as descriptor `number`, open across exec even where
+// it is that descriptor already.
+void place_descriptor(int fd, int number) {
+  if (fd == number) {
+    fcntl(fd, F_SETFD, 0);
+  } else {
+    dup2(fd, number);
+  }
+}
+
+[[noreturn]] void exec_child(const RunOptions& options, const std::string& program, int in, int out, int err,
+                             int descriptor_3) {
+  place_descriptor(in, STDIN_FILENO);
+  place_descriptor(out, STDOUT_FILENO);
+  place_descriptor(err, STDERR_FILENO);
+  if (descriptor_3 >= 0) place_descriptor(descriptor_3, 3);
   umask(options.umask);
   set_limit(RLIMIT_AS, options.address_space_limit);
   set_limit(RLIMIT_STACK, options.stack_limit);
@@ -166,7 +178,9 @@ RunResult run_quelvo_lint(const RunOptions& options) {
 
   int child_out = -1;
   int parent_out = -1;
-  if (options.stdout_mode == StdoutMode::DevFull) {
+  if (options.stdout_appended_to) {
+    child_out = open(options.stdout_appended_to->c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  } else if (options.stdout_mode == StdoutMode::DevFull) {
     child_out = open("/dev/full", O_WRONLY | O_CLOEXEC);
   } else {
     const Pipe out = make_pipe();
@@ -175,14 +189,20 @@ RunResult run_quelvo_lint(const RunOptions& options) {
     if (options.stdout_mode == StdoutMode::ClosedPipe) close(std::exchange(parent_out, -1));
   }
   check(child_out >= 0, "stdout");
+  int descriptor_3 = -1;
+  if (options.descriptor_3_file) {
+    descriptor_3 = open(options.descriptor_3_file->c_str(), O_RDONLY | O_CLOEXEC);
+    check(descriptor_3 >= 0, "descriptor 3");
+  }
   const Pipe err = make_pipe();
   const std::string program = program_path(options);
 
   const pid_t pid = fork();
   check(pid >= 0, "fork");
-  if (pid == 0) exec_child(options, program, child_in, child_out, err.write);
+  if (pid == 0) exec_child(options, program, child_in, child_out, err.write, descriptor_3);
   close(child_in);
   close(child_out);
+  if (descriptor_3 >= 0) close(descriptor_3);
   close(err.write);
   if (options.while_running) options.while_running(pid);
 

@@ -25,6 +25,11 @@ struct RunOptions {
   bool stdin_is_terminal = false;
   std::string cwd{};
   StdoutMode stdout_mode = StdoutMode::Capture;
+  // Standard output appended to this file instead, as the shell's ">> file"
+  // makes it; nothing is captured.
+  std::optional<std::string> stdout_appended_to{};
+  // Opened for reading as descriptor 3, as the shell's "3< file" does.
+  std::optional<std::string> descriptor_3_file{};
   unsigned umask = 022;
   // Run as the unprivileged user "nobody" when the tests run as root, from a
   // copy of the program that user can reach wherever the build lies; the

@@ -53,8 +53,7 @@ FixOutput run_fix_road(std::string_view text, const Args& args, const Engine& en
 std::optional<std::string> write_destination(const InputSource& input, const FixDest::Path& dest,
                                              const FixedScript& fixed_sql) {
   const std::string shown_dest = to_utf8_lossy(dest.path);
-  const auto* path = std::get_if<InputSource::Path>(&input.kind);
-  if (path != nullptr && output_is_input(path->path, dest.path)) {
+  if (output_is_input(input, dest.path)) {
     return fmt::format("Error: output path '{}' is the same as input '{}'. Use a different output path.",
                        shown_dest, display_name(input));
   }

@@ -206,22 +206,27 @@ FixDest compute_fix_dest(const InputSource& input, const Args& args) {
   return FixDest{FixDest::Path{sibling_fixed_path(std::get<InputSource::Path>(input.kind).path), false}};
 }
 
-bool output_is_input(const std::string& input_path, const std::string& dest_path) {
-  struct stat input {};
+bool output_is_input(const InputSource& input, const std::string& dest_path) {
+  struct stat read_from {};
   // The input was read whole before anything is written. Where its path no
   // longer leads to a file (it or its directory went during the run, or it
   // is a pipe's name in /proc, which no path reaches), no destination can be
   // that file.
-  if (stat(input_path.c_str(), &input) != 0) return false;
-  const FileIdentity identity{input.st_dev, input.st_ino};
+  const auto* path = std::get_if<InputSource::Path>(&input.kind);
+  const int found = path == nullptr ? fstat(STDIN_FILENO, &read_from) : stat(path->path.c_str(), &read_from);
+  if (found != 0) return false;
+  const FileIdentity identity{read_from.st_dev, read_from.st_ino};
   // A stream is written into, not replaced: only a destination that leads to
   // the stream itself is the input.
-  if (S_ISFIFO(input.st_mode) || S_ISCHR(input.st_mode) || S_ISSOCK(input.st_mode)) {
-    return identity_of(dest_path, stat) == identity;
-  }
-  const std::optional<std::string> canonical = canonical_path(input_path);
+  if (!S_ISREG(read_from.st_mode)) return identity_of(dest_path, stat) == identity;
+  // A descriptor's name is written into at the end of whatever the
+  // descriptor is open on, which may be the input by another path.
+  if (is_descriptor_alias(dest_path) && identity_of(dest_path, stat) == identity) return true;
+  if (identity_of(dest_path, lstat) == identity) return true;
+  if (path == nullptr) return false;
+  const std::optional<std::string> canonical = canonical_path(path->path);
   const std::optional<std::string> dest = entry_location(dest_path);
-  return (canonical && dest && *dest == *canonical) || identity_of(dest_path, lstat) == identity;
+  return canonical && dest && *dest == *canonical;
 }
 
 std::optional<std::string> destination_collision(const std::vector<InputSource>& files, const Args& args) {
@@ -296,7 +301,7 @@ std::optional<std::string> write_fixed_output(const FixDest::Path& dest, mode_t 
   const std::string& dest_path = dest.path;
   struct stat entry {};
   if (lstat(dest_path.c_str(), &entry) != 0) return replace_with_temporary(dest_path, sql, new_mode);
-  if (S_ISREG(entry.st_mode)) return replace_with_temporary(dest_path, sql, entry.st_mode & 0777);
+  if (S_ISREG(entry.st_mode)) return replace_with_temporary(dest_path, sql, new_mode);
   if (S_ISDIR(entry.st_mode)) return std::string(std::strerror(EISDIR));
   // A name chosen beside the input is never resolved: a link planted there
   // (a repository may hold one, to a device or to anywhere) is replaced, as
