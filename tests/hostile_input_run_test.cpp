@@ -72,8 +72,9 @@ TEST(TerminalEscapes, AreShownEscapedInTheTextReport) {
 }
 
 // A file with classic Mac line ends: each line ends with a carriage return
-// alone.
-TEST(LoneCarriageReturn, EndsAMysqlCommentAndNothingAfterItIsLost) {
+// alone. The mysql client reads it as one line, in which the first comment
+// runs to the end: only the table before it is created.
+TEST(LoneCarriageReturn, InAMysqlCommentIsTheCommentsAsTheClientReadsIt) {
   TempDir dir;
   write_file(dir / "m.sql",
              "CREATE TABLE t (id int PRIMARY KEY);\r-- c\rCREATE TABLE u (id int PRIMARY KEY);\r"
@@ -81,9 +82,7 @@ TEST(LoneCarriageReturn, EndsAMysqlCommentAndNothingAfterItIsLost) {
   const RunResult result =
       run_quelvo_lint({.args = {"--fix", "--dialect", "mysql", "-o", "out.sql", "m.sql"}, .cwd = dir.path()});
   EXPECT_EQ(result.exit_code, 0) << result.err;
-  EXPECT_EQ(read_file(dir / "out.sql"),
-            "CREATE TABLE t (id INT PRIMARY KEY);\n\nCREATE TABLE u (id INT PRIMARY KEY);\n\n"
-            "CREATE TABLE v (id INT PRIMARY KEY);\n");
+  EXPECT_EQ(read_file(dir / "out.sql"), "CREATE TABLE t (id INT PRIMARY KEY);\n");
 }
 
 // A lone carriage return, in a value or between statements, starts no line:

@@ -74,7 +74,9 @@ std::string with_line_ends(std::string text, std::string_view line_end) {
 // A DELIMITER block, and a file that begins with one, read alike whichever
 // line ends the file has: nothing of a routine body leaks out, nothing after
 // the block is swallowed, and every finding keeps its line, numbered as psql
-// numbers it: a file of lone carriage returns is one line.
+// numbers it: a file of lone carriage returns is one line. In that one line
+// the comment after the second block runs to the file's end, as the mysql
+// client reads it, and the table after it is never created.
 TEST(LineEnds, DelimiterBlocksReadAlikeUnderLfCrLfAndCr) {
   const std::string routine =
       "CREATE TABLE `users` (`id` bigint NOT NULL, PRIMARY KEY (`id`));\nDELIMITER ;;\nCREATE PROCEDURE "
@@ -88,18 +90,63 @@ TEST(LineEnds, DelimiterBlocksReadAlikeUnderLfCrLfAndCr) {
     const std::string texts[] = {with_line_ends(routine, line_end), with_line_ends(leading, line_end)};
     for (std::size_t n = 0; n < 2; ++n) {
       const std::string shown = std::to_string(n) + " " + ::testing::PrintToString(line_end);
-      EXPECT_EQ(fix_sql_mysql(texts[n]).fixed_sql.joined(), expected[n]) << shown;
+      const bool swallowed = n == 1 && line_end == "\r";
+      EXPECT_EQ(fix_sql_mysql(texts[n]).fixed_sql.joined(), swallowed ? "" : expected[n]) << shown;
       EXPECT_EQ(rules_and_lines(texts[n]), line_end == "\r" ? Strings{"parse_error@1"} : expected_findings[n]) << shown;
     }
   }
 }
 
-// A conditional comment on the line after a comment line is read whatever
-// ended the comment's line.
-TEST(LineEnds, ACommentLineEndsAtALoneCarriageReturn) {
-  EXPECT_EQ(fix_sql_mysql("-- dump\r/*!40101 DROP TABLE IF EXISTS `t` */;\r").fixed_sql.joined(),
-            "DROP TABLE IF EXISTS t;\n");
+// The mysql client cuts a script into lines at line feeds and drops a "--"
+// or "#" comment to the end of its line, a carriage return inside it
+// included; a conditional comment runs where the server has reached its
+// version, and no MySQL 8 server is newer than 8.4. Each row was read alike by
+// the mariadb client, but for the versions MariaDB reads as its own.
+struct ClientReadingCase {
+  std::string name;
+  std::string mysql;
+  std::string fixed_sql;
+  friend void PrintTo(const ClientReadingCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ReadAsTheClientReadsIt : public ::testing::TestWithParam<ClientReadingCase> {};
+
+TEST_P(ReadAsTheClientReadsIt, CreatesWhatMySqlCreates) {
+  EXPECT_EQ(fix_sql_mysql(GetParam().mysql).fixed_sql.joined(), GetParam().fixed_sql);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Mysql, ReadAsTheClientReadsIt,
+    ::testing::Values(
+        ClientReadingCase{"ALoneCarriageReturnInADashComment",
+                          "-- note\rCREATE TABLE a1 (x INT);\nCREATE TABLE a2 (y INT);\n", "CREATE TABLE a2 (y INT);\n"},
+        ClientReadingCase{"ALoneCarriageReturnInAHashComment",
+                          "# note\rCREATE TABLE a1 (x INT);\nCREATE TABLE a2 (y INT);\n", "CREATE TABLE a2 (y INT);\n"},
+        ClientReadingCase{"ACarriageReturnAsTheBlankAfterTheDashes",
+                          "--\rCREATE TABLE a1 (x INT);\nCREATE TABLE a2 (y INT);\n", "CREATE TABLE a2 (y INT);\n"},
+        ClientReadingCase{"ACarriageReturnAndLineFeedEndTheComment", "-- note\r\nCREATE TABLE a1 (x INT);\n",
+                          "CREATE TABLE a1 (x INT);\n"},
+        ClientReadingCase{"ACommentAfterAStatement", "CREATE TABLE a1 (x INT); -- note\rCREATE TABLE a2 (y INT);\n",
+                          "CREATE TABLE a1 (x INT);\n"},
+        ClientReadingCase{"ACommentInsideAStatement", "CREATE TABLE a1 (x INT, y INT --\r, z INT\n);\n",
+                          "CREATE TABLE a1 (x INT, y INT);\n"},
+        ClientReadingCase{"AConditionalCommentAfterACommentLine", "-- dump\r/*!40101 DROP TABLE IF EXISTS `t` */;\r",
+                          ""},
+        ClientReadingCase{"AVersionNoServerHasReached",
+                          "/*!99999 CREATE TABLE a1 (x INT) */;\nCREATE TABLE a2 (y INT);\n",
+                          "CREATE TABLE a2 (y INT);\n"},
+        ClientReadingCase{"AVersionAfterMySql8", "/*!80500 CREATE TABLE a1 (x INT) */;\n", ""},
+        ClientReadingCase{"AMariaDbVersion", "/*!100100 CREATE TABLE a1 (x INT) */;\n", ""},
+        ClientReadingCase{"WhatFollowsAVersionNotRun", "/*!99999 CREATE TABLE a1 (x INT) */ CREATE TABLE a2 (y INT);\n",
+                          "CREATE TABLE a2 (y INT);\n"},
+        ClientReadingCase{"TheLastMySql8Version", "/*!80499 CREATE TABLE a1 (x INT) */;\n", "CREATE TABLE a1 (x INT);\n"},
+        ClientReadingCase{"ADumpsVersion", "/*!40101 CREATE TABLE a1 (x INT) */;\n", "CREATE TABLE a1 (x INT);\n"},
+        ClientReadingCase{"NoVersion", "/*! CREATE TABLE a1 (x INT) */;\n", "CREATE TABLE a1 (x INT);\n"},
+        // Two hyphens with no blank after them are two minus signs.
+        ClientReadingCase{"MinusSignsInAConditionalComment",
+                          "/*!40101 CREATE TABLE a1 (x INT CHECK (x > 1--1)) */;\nCREATE TABLE a2 (y INT);\n",
+                          "CREATE TABLE a1 (x INT CHECK (x > 1 - -1));\n\nCREATE TABLE a2 (y INT);\n"}),
+    [](const ::testing::TestParamInfo<ClientReadingCase>& info) { return info.param.name; });
 
 // The routine's finding stands at the routine's line, whether or not its
 // body parses and whatever ends the lines (a lone carriage return starts no

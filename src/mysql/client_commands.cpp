@@ -8,6 +8,7 @@
 #include "chunks/mysql_dialect.h"
 #include "lexer/copy_data_block.h"
 #include "lexer/tokenizer.h"
+#include "mysql/line_comments.h"
 #include "text/psql_script.h"
 #include "util/ascii.h"
 #include "util/line_ends.h"
@@ -216,7 +217,7 @@ class ClientReader {
     if (c == '\\') return read_short_form();
     if (at(delimiter_)) return end_statement();
     if (c == '#' || (at("--") && pos_ + 2 < text_.size() && qsql::is_ascii_space(text_[pos_ + 2]))) {
-      return pass_to(qsql::line_end_at(text_, pos_));
+      return pass_to(line_comment_end(text_, pos_));
     }
     if (at("/*")) {
       const std::size_t end = text_.find("*/", pos_ + 2);

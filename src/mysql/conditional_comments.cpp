@@ -1,12 +1,20 @@
 #include "mysql/conditional_comments.h"
+#include "mysql/line_comments.h"
 #include "util/ascii.h"
-#include "util/line_ends.h"
 
 #include <array>
 
 namespace qlint {
 
 namespace {
+
+// Versions are written Mmmrr (80016 is 8.0.16), or with six digits for a
+// MariaDB version. No MySQL 8 server is newer than 8.4, so a comment for a
+// later version is run by none of them: the script meant for MySQL 8 keeps
+// it a comment.
+constexpr unsigned long NEWEST_MYSQL_8 = 80499;
+constexpr std::size_t VERSION_DIGITS = 5;
+constexpr std::size_t LONG_VERSION_DIGITS = 6;
 
 // The bytes that may open or close anything: quotes, comments and hints.
 constexpr std::array<bool, 256> kStops = [] {
@@ -36,7 +44,20 @@ class Opener {
     for (std::size_t end = pos_ + count; pos_ < end; ++pos_) text_[pos_] = ' ';
   }
 
-  void skip_to_line_end() { pos_ = qsql::line_end_at(text_, pos_); }
+  void skip_line_comment() { pos_ = line_comment_end(text_, pos_); }
+
+  // The version the digits at `from` give, where they are one: five digits or
+  // more; fewer are the comment's text, which the client runs whatever its
+  // server.
+  unsigned long version_at(std::size_t from) const {
+    std::size_t digits = 0;
+    while (from + digits < text_.size() && qsql::is_ascii_digit(text_[from + digits])) ++digits;
+    if (digits < VERSION_DIGITS) return 0;
+    const std::size_t length = digits >= LONG_VERSION_DIGITS ? LONG_VERSION_DIGITS : VERSION_DIGITS;
+    unsigned long version = 0;
+    for (std::size_t at = from; at < from + length; ++at) version = version * 10 + (text_[at] - '0');
+    return version;
+  }
 
   // A quoted run whose quote is escaped by doubling it or, for strings, by a
   // backslash.
@@ -77,11 +98,16 @@ class Opener {
       case '`':
         return skip_quoted(c);
       case '#':
-        return skip_to_line_end();
+        return skip_line_comment();
       case '-':
-        if (at("--")) return skip_to_line_end();
+        if (at("--") && pos_ + 2 < text_.size() && qsql::is_ascii_space(text_[pos_ + 2])) return skip_line_comment();
         break;
       case '/':
+        if (!inside_hint_ && at("/*!") && version_at(pos_ + 3) > NEWEST_MYSQL_8) {
+          // An ordinary comment now, which the tokenizer leaves one too.
+          text_[pos_ + 2] = ' ';
+          return skip_comment();
+        }
         if (!inside_hint_ && at("/*!")) {
           blank(3);
           while (pos_ < text_.size() && qsql::is_ascii_digit(text_[pos_])) blank(1);

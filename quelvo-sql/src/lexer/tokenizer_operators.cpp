@@ -2,7 +2,6 @@
 #include "lexer/tokenizer.h"
 
 #include "util/byte_words.h"
-#include "util/line_ends.h"
 #include "util/unicode.h"
 
 namespace qsql {
@@ -372,15 +371,16 @@ Token Tokenizer::single_line_comment(TokenizerState& s, std::string_view prefix)
   return Token::borrowed_single_line_comment(s.joined(prefix, start), prefix.size());
 }
 
-// Runs to the end of the line, taking the line break's last character: a line
-// feed, or a carriage return that no line feed follows (a file with classic Mac
-// line ends would otherwise be one comment from its first "--" on). Under
-// PostgreSQL any carriage return ends the comment.
+// Runs to the end of the line, taking its last character. Under PostgreSQL
+// any carriage return ends the comment, as the server's own reading does. The
+// mysql client reads a script in lines cut at line feeds and drops a comment to
+// the end of its line, so under MySQL only a line feed ends it: the text after
+// a lone carriage return is the comment's, however it looks.
 void Tokenizer::tokenize_single_line_comment(TokenizerState& s) const {
   const std::size_t start = s.pos;
   const std::string_view text = s.text;
   std::size_t end = start;
-  auto ends_comment = [&](std::size_t at) { return (traits_.postgresql && text[at] == '\r') || ends_line(text, at); };
+  auto ends_comment = [&](std::size_t at) { return text[at] == '\n' || (traits_.postgresql && text[at] == '\r'); };
   while (end < text.size() && !ends_comment(end)) {
     if (text.size() - end >= BYTE_WORD_SIZE) {
       const std::uint64_t word = byte_word_at(text, end);
