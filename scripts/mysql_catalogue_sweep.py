@@ -5,7 +5,7 @@ rows of edge values.
 
   scripts/mysql_catalogue_sweep.py [--entry NAME]... [--binary PATH] [--jobs N]
                                    [--seed N] [--no-shrink] [--verbose]
-                                   [--nest [--inner NAME]... [--every-type]]
+                                   [--nest [--inner NAME]... [--every-type]] [--trees N]
 
 An entry is a function the catalogue lists, an operator, a comparison, an
 aggregate, a window function, a CAST target, CASE and its kin, IN/ANY/ALL/
@@ -38,6 +38,11 @@ the piece above it. The whole nest is some 250,000 statements; --entry names the
 inner ones to sweep a part of it. With --every-type, every nested call is stored as every one of those types, and
 stands in no view: the value a piece hands on meets each type's conversion, at eleven times the stored statements.
 
+With --trees N, N random trees three pieces deep (scripts/mysql_random_trees.py) are swept as well, or alone without
+--nest: what a piece hands on also depends on what stands beside it (a CHAR(n) beside TEXT in a choice, an unsigned
+operand under a rounding, places read from a column, a constant condition). Each is a view, a CHECK where it is a
+truth value, a DEFAULT and a stored column of one target type.
+
 Statements go in small batches, a MariaDB database and a PostgreSQL schema of
 their own each, dropped as the run goes: dropping a database of thousands of
 views blocks MariaDB for minutes. A full run takes about ten minutes with
@@ -64,6 +69,7 @@ from mysql_differential_fuzz import (  # noqa: E402
     reproduction, shrink, stopping, stored_probe_statement)
 from mysql_meaning_check import SESSION_MODE, same_rows, same_value  # noqa: E402
 from mysql_meaning_check import MariaDb  # noqa: E402
+from mysql_random_trees import Tree, random_trees  # noqa: E402
 
 # Statements per batch: a database of that many views drops at once.
 BATCH = 40
@@ -358,6 +364,8 @@ def leaf(argument, alias):
     nested in the place."""
     if isinstance(argument, Nested):
         return argument.node(alias)
+    if isinstance(argument, Tree):
+        return argument.node(alias, leaf)
     if argument in KIND_OF_COLUMN:
         return Node(f"{alias}.`{argument}`" if alias else f"`{argument}`", (), KIND_OF_COLUMN[argument])
     text, kind = LITERALS.get(argument) or HELPERS.get(argument) or (argument, "s")
@@ -446,12 +454,16 @@ class Nested:
 
 
 def reads_column(argument):
+    if isinstance(argument, Tree):
+        return argument.reads_columns(KIND_OF_COLUMN)
     return argument.reads_columns() if isinstance(argument, Nested) else argument in KIND_OF_COLUMN
 
 
 def as_literal(argument):
     if isinstance(argument, Nested):
         return argument.literal()
+    if isinstance(argument, Tree):
+        return argument.literal(as_literal)
     return LITERAL_FOR_KIND[KIND_OF_COLUMN[argument]] if argument in KIND_OF_COLUMN else argument
 
 
@@ -482,6 +494,19 @@ def nested_entries(outers, inners):
             continue
         yield Entry(f"{outer.name} of a call", outer.owner, outer.form, outer.natural, outer.shape, outer.stored,
                     outer.truth, alternatives=[nested] * len(outer.natural), aliases=outer.aliases)
+
+
+# The name a tree's counts go under, by the kind of its top piece.
+TREE_KINDS = {"s": "a tree of text", "u": "a tree of unsigned numbers", "n": "a tree of numbers",
+              "d": "a tree of dates and times", "b": "a tree of truth values"}
+
+
+def tree_entries(count, seed):
+    """`count` random trees three pieces deep (scripts/mysql_random_trees.py), each an entry of one call stored
+    as the target it was grown with."""
+    for tree, target in random_trees(count, seed):
+        yield Entry(TREE_KINDS[tree.kind], "trees", "{}", [tree], stored=target, truth=tree.kind == "b",
+                    alternatives=[[tree]])
 
 
 class Sweep:
@@ -531,9 +556,11 @@ def every_probe(entries, nested=False, every_type=False):
         defaulted = set()
         for arguments in calls(entry):
             number += 1
-            stored_types = ([(f"_{at}", stored_type) for at, stored_type in enumerate(STORED_TYPES)] if every_type
-                            else [("", STORED_TYPES[number % len(STORED_TYPES)] if nested else None)])
-            if not every_type:
+            grown = entry.owner == "trees"
+            stored_types = ([(f"_{at}", stored_type) for at, stored_type in enumerate(STORED_TYPES)]
+                            if every_type and not grown
+                            else [("", STORED_TYPES[number % len(STORED_TYPES)] if nested and not grown else None)])
+            if not every_type or grown:
                 sweep.view(entry, arguments, f"v{number}")
             reads = any(reads_column(argument) for argument in arguments)
             # A DEFAULT reads no column: a column's place takes a literal of its kind, once.
@@ -543,7 +570,7 @@ def every_probe(entries, nested=False, every_type=False):
             for suffix, stored_type in stored_types:
                 if stores and reads:
                     sweep.stored(entry, arguments, "generated", f"g{number}{suffix}", stored_type)
-                    if entry.truth and not every_type:
+                    if entry.truth and (not every_type or grown):
                         sweep.stored(entry, arguments, "check", f"c{number}")
                 if defaults:
                     sweep.default(entry, arguments, f"d{number}{suffix}", stored_type)
@@ -858,6 +885,9 @@ def main():
                         help="with --nest, nest only this entry's calls (repeat for several; default: every entry)")
     parser.add_argument("--every-type", action="store_true",
                         help="with --nest, store every call as every string and number type, in no view")
+    parser.add_argument("--trees", type=int, default=0,
+                        help="sweep this many random trees three pieces deep (grown by --seed), beside the nest "
+                             "with --nest, else alone")
     args = parser.parse_args()
 
     names = catalogued_names(args.binary, args.names)
@@ -870,6 +900,9 @@ def main():
         entries = list(nested_entries(entries, inners))
     if args.every_type and not args.nest:
         sys.exit("--every-type goes with --nest")
+    if args.trees:
+        grown = list(tree_entries(args.trees, args.seed or 0))
+        entries = (entries if args.nest else []) + grown
     table, probes = every_probe(entries, nested=args.nest, every_type=args.every_type)
     rows = type_rows()
     if args.seed is not None:

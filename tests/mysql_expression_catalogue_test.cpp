@@ -65,7 +65,8 @@ TEST(ExpressionCatalogue, KeepsWhatMeansTheSame) {
       {"substring(s, 2), substr(s, 1, 3), round(price, 1), round(ratio), sum(price), max(s)",
        "SUBSTRING(s, 2), SUBSTR(s, 1, 3), round(price, 1), round(ratio), sum(price), max(s)", "", ""},
       {"ratio / n, n % 2, CAST(price AS DECIMAL(10,2))", "ratio / n, n % 2, CAST(price AS DECIMAL(10,2))", "",
-       "/ (MySQL's division by zero is NULL, PostgreSQL's an error)"},
+       "/ (MySQL gives 0 where the result is too small for a double, PostgreSQL raises an error); / (MySQL's "
+       "division by zero is NULL, PostgreSQL's an error)"},
       {"left(s, 2), right(s, 0), lpad(s, 5, '0'), rpad(s, 3), repeat(s, 3), repeat(s, -1), substring(s, 2, 0)",
        "left(s, 2), right(s, 0), lpad(s, 5, '0'), rpad(s, 3), repeat(s, 3), repeat(s, -1), SUBSTRING(s, 2, 0)", "",
        ""},
@@ -278,7 +279,8 @@ TEST(ExpressionCatalogue, SaysWhatADivisionChanges) {
        "/ (MySQL's quotient has four decimal places more than the dividend, PostgreSQL's as many as its own rule "
        "gives (1.0 / 3 is 0.33333, not 0.33333333333333333333))"},
       {"ratio / 2.5, a / -4", "ratio / 2.5, a / -4", "",
-       "/ (PostgreSQL divides integers to an integer, MySQL to a decimal (7 / 2 is 3, not 3.5000))"},
+       "/ (MySQL gives 0 where the result is too small for a double, PostgreSQL raises an error); / (PostgreSQL "
+       "divides integers to an integer, MySQL to a decimal (7 / 2 is 3, not 3.5000))"},
       {"price / b, n % b", "price / b, n % b", "",
        "/ (MySQL's quotient has four decimal places more than the dividend, PostgreSQL's as many as its own rule "
        "gives (1.0 / 3 is 0.33333, not 0.33333333333333333333); MySQL's division by zero is NULL, PostgreSQL's an "

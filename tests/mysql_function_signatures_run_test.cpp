@@ -338,8 +338,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "1) THEN i ELSE d2 END) * 2))) STORED, PRIMARY KEY (id));\n"
                    "\n"
                    "CREATE VIEW v AS SELECT (t.bi + (coalesce(t.i, t.d2))::NUMERIC(65,2)) AS b FROM t;\n",
-                   {},
-                   0},
+                   {"mysql_expression_unfaithful@1"},
+                   3,
+                   "Generated column `b` of table `t`: + (MySQL writes a decimal result of 0 as 0 in text, without "
+                   "its places, PostgreSQL with them)"},
         // What ABS, NULLIF, %, COALESCE and CASE give on is the value in its own scale, as stored; CAST AS
         // CHAR reads the value as a query shows it, in its type's scale.
         ScriptCase{"ADecimalStoredThroughWhatGivesOnItsValueKeepsItsScale",
@@ -353,8 +355,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "STORED, m VARCHAR(30) GENERATED ALWAYS AS ((coalesce(i, d2) % 3)) STORED, c VARCHAR(30) "
                    "GENERATED ALWAYS AS ((CASE WHEN (id > 1) THEN coalesce(i, d2) ELSE 0 END)) STORED, s VARCHAR(30) "
                    "GENERATED ALWAYS AS (CAST((coalesce(i, d2))::NUMERIC(65,2) AS TEXT)) STORED, PRIMARY KEY (id));\n",
-                   {},
-                   0},
+                   {"mysql_expression_unfaithful@1"},
+                   3,
+                   "Generated column `m` of table `t`: % (MySQL writes a decimal result of 0 as 0 in text"},
         // MySQL clips a double of exactly 2^63 to BIGINT's largest value, where PostgreSQL refuses it; an
         // INT UNSIGNED written as BIGINT, and an INT, refuse it in both.
         ScriptCase{"ADoubleStoredInABigintIsNamed",

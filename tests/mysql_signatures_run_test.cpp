@@ -681,7 +681,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "CREATE VIEW x AS SELECT (nullif(NULL, t.flag) + (false)::INTEGER) AS a, "
                    "reverse(nullif('2024-02-29', t.at)) AS b FROM t;\n\n"
                    "CREATE VIEW y AS SELECT reverse(nullif(t.flag, 'x')) AS c FROM t;\n",
-                   {"mysql_expression_unfaithful@3", "mysql_expression_unfaithful@4"},
+                   {"mysql_expression_unfaithful@3", "mysql_expression_unfaithful@4", "mysql_expression_unfaithful@4"},
                    1,
                    {"View `w` kept as written: PostgreSQL has no faithful form of IN (...) (MySQL compares a string "
                     "with a number as numbers, PostgreSQL does not compare them)",

@@ -18,6 +18,7 @@
 #include "mysql/type_class.h"
 #include "mysql/value_texts.h"
 #include "rules/mysql_translation.h"
+#include "util/utf8.h"
 #include "util/variant.h"
 
 namespace qlint {
@@ -130,6 +131,36 @@ std::optional<Value> boolean_default(const Value& value) {
       value.kind);
 }
 
+// The characters a CHAR(n) or VARCHAR(n) holds; none for another type.
+std::optional<std::uint64_t> most_characters(const qsql::DataType& type) {
+  using T = qsql::DataType;
+  const std::optional<qsql::CharacterLength>* length = nullptr;
+  if (const auto* fixed = qsql::get_if<T::Char>(&type.kind)) length = &fixed->length;
+  if (const auto* character = qsql::get_if<T::Character>(&type.kind)) length = &character->length;
+  if (const auto* varying = qsql::get_if<T::Varchar>(&type.kind)) length = &varying->length;
+  if (const auto* varying = qsql::get_if<T::CharacterVarying>(&type.kind)) length = &varying->length;
+  if (length == nullptr) return std::nullopt;
+  // CHAR alone is CHAR(1).
+  if (!*length) return qsql::holds_alternative<T::Char>(type.kind) || qsql::holds_alternative<T::Character>(type.kind)
+                           ? std::optional<std::uint64_t>(1)
+                           : std::nullopt;
+  const auto* most = qsql::get_if<qsql::CharacterLength::IntegerLength>(&(*length)->kind);
+  return most != nullptr ? std::optional(most->length) : std::nullopt;
+}
+
+// MySQL refuses a table whose DEFAULT, a string or a number written in
+// plain digits, is longer than its CHAR(n) or VARCHAR(n), strict or not and
+// trailing blanks too, where PostgreSQL refuses each row that takes it.
+bool fits_length(const Value& value, const qsql::DataType& type) {
+  const std::optional<std::uint64_t> most = most_characters(type);
+  const auto* text = qsql::get_if<Value::SingleQuotedString>(&value.kind);
+  const auto* number = qsql::get_if<Value::Number>(&value.kind);
+  const bool plain = number != nullptr && number->value.find_first_not_of("0123456789.") == std::string::npos;
+  const std::string* written = text != nullptr ? &text->value : plain ? &number->value : nullptr;
+  if (!most || written == nullptr) return true;
+  return static_cast<std::uint64_t>(qsql::utf8_character_count(*written)) <= *most;
+}
+
 // Converts a literal default as its type reads it; false when the type
 // cannot hold it.
 bool fix_default(qsql::Expr& expr, const qsql::DataType& type, std::uint64_t bit_bytes) {
@@ -179,7 +210,7 @@ bool fix_default(qsql::Expr& expr, const qsql::DataType& type, std::uint64_t bit
       return text != nullptr && is_json_text(text->value);
     }
     case TypeGroup::Other:
-      return true;
+      return value == nullptr || fits_length(*value, type);
   }
   if (!fixed) return false;
   literal->value = std::move(*fixed);

@@ -481,6 +481,11 @@ Verdict collation_verdict(bool written_out_alone) {
                    "written out alone have none"};
 }
 
+Verdict given_text_verdict(std::string_view text, const TypeClass& other) {
+  if (!other.is_temporal() || text_written_back(text, other)) return kSame;
+  return {F::Differs, "MySQL gives the string as written, PostgreSQL the date or time it reads, as it writes one"};
+}
+
 Verdict time_text_verdict(std::string_view text, const TypeClass& other) {
   if (!other.is_temporal() || !time_beyond_the_day(text)) return kSame;
   return {F::None, "MySQL reads a time below 0 or beyond 24 hours, which PostgreSQL's dates and times cannot hold"};

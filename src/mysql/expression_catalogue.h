@@ -133,6 +133,10 @@ struct Verdict {
 
 // What both engines read alike.
 inline constexpr Verdict kSame{Faithfulness::Same};
+// A floating-point result too small for a double (of EXP, POWER, * and /):
+// MySQL gives 0, PostgreSQL raises an error.
+inline constexpr Verdict kDoubleUnderflow{Faithfulness::Differs, "MySQL gives 0 where the result is too small for a "
+                                                                 "double, PostgreSQL raises an error"};
 
 // The verdict's note, with the types it names.
 std::string verdict_note(const Verdict& verdict);
@@ -254,6 +258,11 @@ Verdict truth_place_verdict(const TypeClass& operand);
 // A string written out where a value of the class is read: Same only where
 // both engines read its text as the same value, as MySQL reads any string.
 Verdict written_out_verdict(std::string_view text, const TypeClass& type);
+
+// NULLIF(s, x) of a string written out and a date or time: PostgreSQL
+// gives the string as the date or time it reads, written as that type
+// writes it, where MySQL gives the string as written.
+Verdict given_text_verdict(std::string_view text, const TypeClass& other);
 
 // Two operands compared, by = < BETWEEN IN and their kin: MySQL compares
 // values of any two types, PostgreSQL those of one family alone (numbers,

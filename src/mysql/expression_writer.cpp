@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -246,6 +247,42 @@ bool is_null_literal(const qsql::Expr& expr) {
   return literal != nullptr && qsql::holds_alternative<qsql::Value::Null>(literal->value.kind);
 }
 
+// Whether PostgreSQL may fold the expression to a constant before it looks
+// for a collation: one that reads no column, a CASE whose conditions read
+// none (it folds to a value it gives), COALESCE of a first value that does
+// not, or what is computed of such alone.
+bool may_fold_to_constant(const qsql::Expr& expr) {
+  if (reads_no_column(expr)) return true;
+  const qsql::Expr& value = unparenthesized(expr);
+  if (const auto* cast = qsql::get_if<qsql::Box<qsql::Expr::Cast>>(&value.kind)) {
+    return may_fold_to_constant(*(*cast)->expr);
+  }
+  if (const auto* op = qsql::get_if<qsql::Expr::BinaryOp>(&value.kind)) {
+    return may_fold_to_constant(*op->left) && may_fold_to_constant(*op->right);
+  }
+  if (const auto* choice = qsql::get_if<qsql::Box<qsql::Expr::Case>>(&value.kind)) {
+    if ((*choice)->operand && !reads_no_column(**(*choice)->operand)) return false;
+    bool folds = (*choice)->else_result && may_fold_to_constant(**(*choice)->else_result);
+    for (const qsql::CaseWhen& when : (*choice)->conditions) {
+      if (!reads_no_column(*when.condition)) return false;
+      folds = folds || may_fold_to_constant(*when.result);
+    }
+    return folds;
+  }
+  const auto* call = qsql::get_if<qsql::Box<qsql::Function>>(&value.kind);
+  if (call == nullptr) return false;
+  const std::vector<qsql::Expr*> arguments = call_arguments(const_cast<qsql::Function&>(**call));
+  const qsql::Ident* name = plain_function_name(**call);
+  const bool coalesce = name != nullptr && (qsql::ascii_lower(name->value) == "coalesce" ||
+                                            qsql::ascii_lower(name->value) == "ifnull");
+  if (coalesce && !arguments.empty() && !is_null_literal(*arguments.front())) {
+    return may_fold_to_constant(*arguments.front());
+  }
+  return !arguments.empty() && std::all_of(arguments.begin(), arguments.end(), [](const qsql::Expr* argument) {
+    return may_fold_to_constant(*argument);
+  });
+}
+
 std::string_view string_literal_text(const qsql::Expr& expr) {
   if (!is_string_literal(expr)) return {};
   return qsql::get<qsql::Value::SingleQuotedString>(qsql::get<qsql::ValueWithSpan>(expr.kind).value.kind).value;
@@ -414,8 +451,12 @@ class PieceWriter final : public qsql::VisitorMut {
   qsql::VisitFlow post_visit_expr(qsql::Expr& expr) override {
     const Verdict verdict = kind_verdict(expr);
     if (verdict.faithfulness != Faithfulness::ByPart) take(kind_name(expr), verdict);
+    // What MySQL's result keeps of the operands is read before the walk
+    // casts them to the types PostgreSQL computes in.
+    const KeptOfOperands kept = kept_of_operands(expr);
     qsql::visit([&](auto& kind) { write_kind(expr, kind); }, expr.kind);
     classes_[&expr] = qsql::visit([&](auto& kind) { return kind_class(kind); }, expr.kind);
+    keep(classes_[&expr], kept);
     return qsql::VisitFlow::Continue;
   }
 
@@ -697,6 +738,112 @@ class PieceWriter final : public qsql::VisitorMut {
     }
   }
 
+  // MySQL reads a CHAR(n) among other text without the blanks that pad it,
+  // and gives text that keeps the others' trailing blanks; PostgreSQL takes
+  // CHAR(n) as the type of all where it comes first, and reads every value's
+  // trailing blanks as padding. Cast to TEXT, a CHAR(n) loses its padding,
+  // and the others keep their blanks. Beside strings written out without
+  // them, the CHAR(n) stays, its padding read as the walk reads a CHAR's.
+  void unpad_beside_text(const std::vector<qsql::Expr*>& values) {
+    const bool other_text = std::any_of(values.begin(), values.end(), [this](const qsql::Expr* value) {
+      if (is_string_literal(*value)) return string_literal_text(*value).ends_with(' ');
+      return class_of(*value).is(K::Text) && !class_of(*value).padded;
+    });
+    if (!other_text) return;
+    for (qsql::Expr* value : values) {
+      const TypeClass padded = class_of(*value);
+      if (!padded.padded) continue;
+      TypeClass text{K::Text};
+      text.mysql.other_bytes = padded.mysql.other_bytes;
+      cast_in_place(*value, qsql::DataType{qsql::DataType::Text{}}, text);
+    }
+  }
+
+  // What MySQL's result keeps of its operands that PostgreSQL's type does
+  // not say.
+  struct KeptOfOperands {
+    bool unsigned_integer = false;
+    bool integer_result = false;
+    // The places ROUND rounds a decimal to, written out: PostgreSQL's
+    // NUMERIC, as MySQL's DECIMAL, has as many.
+    std::optional<std::int64_t> places = std::nullopt;
+  };
+
+  // MySQL keeps an unsigned integer unsigned through what rounds it or
+  // gives it back (CEIL, FLOOR, ROUND, ABS, MOD, NULLIF) and through a
+  // choice among unsigned values alone, and computes CEIL and FLOOR of an
+  // integer or of a decimal of at most 17 whole digits, and ROUND of an
+  // integer, as integers.
+  KeptOfOperands kept_of_operands(qsql::Expr& expr) const {
+    if (const auto* ceil = qsql::get_if<qsql::Box<E::Ceil>>(&expr.kind)) return made_whole(class_of(*(*ceil)->expr));
+    if (const auto* floor = qsql::get_if<qsql::Box<E::Floor>>(&expr.kind)) {
+      return made_whole(class_of(*(*floor)->expr));
+    }
+    if (const auto* choice = qsql::get_if<qsql::Box<E::Case>>(&expr.kind)) {
+      std::vector<const qsql::Expr*> results;
+      for (const qsql::CaseWhen& when : (*choice)->conditions) results.push_back(&*when.result);
+      if ((*choice)->else_result) results.push_back(&**(*choice)->else_result);
+      return {.unsigned_integer = all_unsigned(results)};
+    }
+    auto* call = qsql::get_if<qsql::Box<qsql::Function>>(&expr.kind);
+    const qsql::Ident* name = call == nullptr || (*call)->over ? nullptr : plain_function_name(**call);
+    const std::vector<qsql::Expr*> arguments = name != nullptr ? call_arguments(**call) : std::vector<qsql::Expr*>{};
+    if (arguments.empty()) return {};
+    const std::string function = qsql::ascii_lower(name->value);
+    const TypeClass first = class_of(*arguments.front());
+    if (function == "ceil" || function == "ceiling" || function == "floor") return made_whole(first);
+    if (function == "round") {
+      KeptOfOperands kept{.unsigned_integer = first.mysql.unsigned_integer,
+                          .integer_result = first.is(K::Integer) || first.mysql.integer_result};
+      const std::optional<double> places = arguments.size() == 2 ? written_number(*arguments[1]) : std::nullopt;
+      if (places && first.is(K::Exact) && !kept.integer_result && !kept.unsigned_integer) {
+        kept.places = std::max<std::int64_t>(0, static_cast<std::int64_t>(*places));
+      }
+      return kept;
+    }
+    if (function == "abs" || function == "mod" || function == "nullif") {
+      return {.unsigned_integer = first.mysql.unsigned_integer};
+    }
+    if (function == "coalesce" || function == "ifnull" || function == "greatest" || function == "least") {
+      return {.unsigned_integer = all_unsigned({arguments.begin(), arguments.end()})};
+    }
+    return {};
+  }
+
+  static KeptOfOperands made_whole(const TypeClass& number) {
+    const std::optional<std::int64_t> whole = whole_digits(number);
+    const bool decimal = number.is(K::Exact) && !number.mysql.unsigned_integer && whole && *whole <= 17;
+    return {.unsigned_integer = number.mysql.unsigned_integer,
+            .integer_result = number.is(K::Integer) || number.mysql.integer_result || decimal};
+  }
+
+  // Values of which one is taken, unsigned integers all but a NULL.
+  bool all_unsigned(const std::vector<const qsql::Expr*>& values) const {
+    bool any = false;
+    for (const qsql::Expr* value : values) {
+      const TypeClass type = class_of(*value);
+      if (type.is(K::Null)) continue;
+      if (!type.is_number() || !type.mysql.unsigned_integer) return false;
+      any = true;
+    }
+    return any;
+  }
+
+  static void keep(TypeClass& type, const KeptOfOperands& kept) {
+    if (!type.is_number()) return;
+    if (kept.unsigned_integer) type.mysql.unsigned_integer = true;
+    if (kept.integer_result && type.is(K::Exact) && type.scale == 0) type.mysql.integer_result = true;
+    if (kept.places && type.is(K::Exact)) {
+      if (type.precision != 0) type.precision += *kept.places - type.scale;
+      type.scale = *kept.places;
+    }
+  }
+
+  // NULLIF gives its first value as the type both are compared as.
+  void judge_given_text(const qsql::Expr& given, const qsql::Expr& other, std::string_view piece) {
+    if (is_string_literal(given)) take(piece, given_text_verdict(string_literal_text(given), class_of(other)));
+  }
+
   // Values of which one is taken, as CASE and COALESCE take one.
   void take_one_type(const std::vector<qsql::Expr*>& values, std::string_view piece) {
     std::vector<TypeClass> classes;
@@ -709,6 +856,7 @@ class PieceWriter final : public qsql::VisitorMut {
         if (class_of(*value).is(K::Boolean)) judge_as_integer(*value, verdict, piece);
       }
     }
+    unpad_beside_text(values);
     // MySQL takes a FLOAT among numbers of other types as a DOUBLE, where
     // PostgreSQL keeps a REAL.
     const bool other_numbers = std::any_of(values.begin(), values.end(), [this](const qsql::Expr* value) {
@@ -968,6 +1116,8 @@ class PieceWriter final : public qsql::VisitorMut {
     } else if (is_arithmetic(op.op)) {
       as_number(*op.left, text);
       as_number(*op.right, text);
+      if (is_operator<B::Multiply, B::Divide>(op.op)) judge_underflow(op, text);
+      if (stored_whole(expr)) judge_zero_as_text(op, text);
     }
     const Verdict verdict = binary_operator_verdict(op.op, operand(*op.left), operand(*op.right));
     // The verdict reads a boolean as the integer MySQL makes of it.
@@ -996,6 +1146,35 @@ class PieceWriter final : public qsql::VisitorMut {
       return;
     }
     take(text, verdict);
+  }
+
+  // A decimal computed by + - * / or % and stored whole as text; a product
+  // by a positive number written out is no negative 0, which alone MySQL
+  // writes so.
+  void judge_zero_as_text(const qsql::Expr::BinaryOp& op, std::string_view piece) {
+    if (context_.column_type == nullptr || !type_class_of(*context_.column_type).is(K::Text)) return;
+    if (is_operator<B::Multiply>(op.op) &&
+        (sign_of(*op.left) == LiteralSign::Positive || sign_of(*op.right) == LiteralSign::Positive)) {
+      return;
+    }
+    take(piece, decimal_zero_as_text_verdict(binary_operator_result(op.op, operand(*op.left), operand(*op.right))));
+  }
+
+  // A product or quotient of floating-point numbers too small for a double;
+  // a factor of 1 or more, or of 0 (an integer, a number written out), a
+  // divisor written out of 1 or less, or such a dividend keeps the result
+  // from it.
+  void judge_underflow(const qsql::Expr::BinaryOp& op, std::string_view piece) {
+    if (!class_of(*op.left).is(K::Approximate) && !class_of(*op.right).is(K::Approximate)) return;
+    const auto at_least_one = [this](const qsql::Expr& factor) {
+      const std::optional<double> number = written_number(factor);
+      return class_of(factor).is(K::Integer) || (number && (*number == 0 || std::abs(*number) >= 1));
+    };
+    const std::optional<double> divisor = written_number(*op.right);
+    const bool bounded = is_operator<B::Multiply>(op.op)
+                             ? at_least_one(*op.left) || at_least_one(*op.right)
+                             : at_least_one(*op.left) || (divisor && *divisor != 0 && std::abs(*divisor) <= 1);
+    if (!bounded) take(piece, kDoubleUnderflow);
   }
 
   // Where MySQL's strict mode refuses the row a value cut short is part of:
@@ -1066,7 +1245,7 @@ class PieceWriter final : public qsql::VisitorMut {
   // there.
   void without_collation(const std::vector<qsql::Expr*>& texts, std::string_view piece) {
     const auto written_out = [this](const qsql::Expr* value) {
-      return (is_string_literal(*value) || class_of(*value).is(K::Text)) && reads_no_column(*value);
+      return (is_string_literal(*value) || class_of(*value).is(K::Text)) && may_fold_to_constant(*value);
     };
     if (texts.empty()) return;
     take(piece, collation_verdict(std::all_of(texts.begin(), texts.end(), written_out)));
@@ -1153,7 +1332,12 @@ class PieceWriter final : public qsql::VisitorMut {
       take(piece, bare_null_verdict());
       return std::nullopt;
     }
-    if (compares_its_arguments(name->value) && arguments.size() == 2) compare(*arguments[0], *arguments[1], piece);
+    if (compares_its_arguments(name->value) && arguments.size() == 2) {
+      // NULLIF gives its first value, of the type both are compared as.
+      unpad_beside_text(arguments);
+      judge_given_text(*arguments[0], *arguments[1], piece);
+      compare(*arguments[0], *arguments[1], piece);
+    }
     std::vector<qsql::Expr*> given;
     for (std::size_t at = 0; at < arguments.size(); ++at) {
       if (may_give_argument(name->value, at)) given.push_back(arguments[at]);
@@ -1194,7 +1378,7 @@ class PieceWriter final : public qsql::VisitorMut {
       return std::nullopt;
     }
     if (verdict.rewrite == Rewrite::LocalClock) return write_clock(expr, call, verdict.name, piece);
-    if (verdict.rewrite == Rewrite::AsMysqlResult) return mysql_result_type(name->value, operands);
+    if (verdict.rewrite == Rewrite::AsMysqlResult) return mysql_result_type(name->value, operands, stored_whole(expr));
     if (verdict.rewrite == Rewrite::SumOverCount) {
       average_as_quotient(expr, call);
       return std::nullopt;

@@ -43,8 +43,6 @@ constexpr Verdict kDate{F::Rewritten, "CURRENT_DATE", Rewrite::Keyword, "CURRENT
 constexpr Verdict kTime{F::Rewritten, "LOCALTIME(n)", Rewrite::LocalClock, "LOCALTIME"};
 constexpr Verdict kNoTimeForm{F::None, "PostgreSQL has no function of that name and meaning"};
 constexpr Verdict kNullIgnored{F::Differs, "MySQL's result is NULL when an argument is NULL; PostgreSQL skips it"};
-constexpr Verdict kUnderflow{F::Differs, "MySQL gives 0 where the result is too small for a double, PostgreSQL "
-                                         "raises an error"};
 constexpr Verdict kOutsideTheDomain{
     F::Differs, "MySQL gives NULL outside the function's domain (the square root of a negative number, the logarithm "
                 "of 0), PostgreSQL raises an error"};
@@ -129,7 +127,7 @@ constexpr auto kFunctions = std::to_array<FunctionRow>({
              {F::Differs, "MySQL multiplies by 180/pi, PostgreSQL divides by pi/180: the last digit may differ"},
              kInDouble, {kDoubleOfDouble}),
     function("dense_rank", kSame, kWindow, {takes({}, G::BigInt)}),
-    function("exp", kUnderflow, kInDouble, {kDoubleOfDouble, kOfNumeric}),
+    function("exp", kDoubleUnderflow, kInDouble, {kDoubleOfDouble, kOfNumeric}),
     function("first_value", kSame, kWindow, {kPolymorphicAlone}),
     function("floor", kSame, {.computes = Computes::Exactly}, {kWholeOfNumeric, kOfDouble}),
     function("greatest", kNullIgnored, kCollated, {kTwoOrMore}),
@@ -174,7 +172,7 @@ constexpr auto kFunctions = std::to_array<FunctionRow>({
              {F::Differs, "MySQL shows PI() with six decimal places (3.141593), PostgreSQL with all of a double's "
                           "(3.141592653589793)"},
              kPure, {takes({}, G::Double)}),
-    function("power", kUnderflow, kInDouble,
+    function("power", kDoubleUnderflow, kInDouble,
              {takes({Pg::Double, Pg::Double}, G::Double), takes({Pg::Numeric, Pg::Numeric}, G::FirstParameter)}),
     function("radians", kSame, kInDouble, {kDoubleOfDouble}),
     function("rank", kSame, kWindow, {takes({}, G::BigInt)}),

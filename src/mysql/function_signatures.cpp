@@ -346,8 +346,9 @@ std::optional<Verdict> value_reading(const FunctionRow& row, std::span<const Ope
 // decimal rounded by places not written out in the decimal's own scale.
 std::optional<Verdict> rounded_verdict(std::span<const Operand> arguments) {
   const TypeClass& rounded = arguments.front().type;
-  // A BIGINT UNSIGNED is MySQL's integer, written as a NUMERIC of no places.
-  if (rounded.is(K::Integer) || is_unsigned_bigint(rounded)) {
+  // A BIGINT UNSIGNED is MySQL's integer, written as a NUMERIC of no places;
+  // so is a whole number MySQL computed as an integer (CEIL of a decimal).
+  if (rounded.is(K::Integer) || is_unsigned_bigint(rounded) || rounded.mysql.integer_result) {
     return Verdict{F::Rewritten, "the rounded integer cast back to an integer, as MySQL gives it",
                    Rewrite::AsMysqlResult};
   }
@@ -629,8 +630,12 @@ std::optional<qsql::DataType> mysql_result_type(std::string_view name, std::span
       const std::optional<Verdict> rounded = rounded_verdict(arguments);
       if (!rounded || rounded->rewrite != Rewrite::AsMysqlResult) return std::nullopt;
       const TypeClass& type = arguments.front().type;
-      if (type.is(K::Integer)) return qsql::DataType{qsql::DataType::BigInt{}};
-      return decimal_of_scale(is_unsigned_bigint(type) ? 0 : type.scale);
+      if (is_unsigned_bigint(type)) return decimal_of_scale(0);
+      if (type.is(K::Integer) || type.mysql.integer_result) return qsql::DataType{qsql::DataType::BigInt{}};
+      // A value stored whole keeps the scale it was rounded to, as MySQL
+      // writes it: ROUND(d, n) of a DECIMAL(10,2) stores 12.6 to one place.
+      if (stored) return std::nullopt;
+      return decimal_of_scale(type.scale);
     }
     case MysqlResult::WholeInt:
       return qsql::DataType{qsql::DataType::Integer{}};

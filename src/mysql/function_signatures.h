@@ -103,8 +103,9 @@ std::optional<qsql::DataType> shared_decimal_type(std::span<const TypeClass> val
 // with these arguments, where PostgreSQL's result has another type or scale
 // that a cast mends exactly; none where the two agree or no cast mends it.
 // A value `stored` whole as its column's type is stored by MySQL in the
-// scale of the value taken (a column of text holds 0 of COALESCE(d, 0)), as
-// PostgreSQL's NUMERIC keeps it, where a query shows the largest scale.
+// scale of the value taken (a column of text holds 0 of COALESCE(d, 0)) or
+// rounded to (12.6 of ROUND(d, n)), as PostgreSQL's NUMERIC keeps it, where
+// a query shows the largest scale or the decimal's own.
 std::optional<qsql::DataType> mysql_result_type(std::string_view name, std::span<const Operand> arguments,
                                                 bool stored = false);
 

@@ -395,6 +395,11 @@ TypeClass binary_operator_result(const qsql::BinaryOperator& op, const Operand& 
   return form != nullptr ? form_class(*form, one, other) : TypeClass{K::Approximate};
 }
 
+Verdict decimal_zero_as_text_verdict(const TypeClass& result) {
+  if (!result.is(K::Exact) || result.scale == 0) return kSame;
+  return {F::Differs, "MySQL writes a decimal result of 0 as 0 in text, without its places, PostgreSQL with them"};
+}
+
 Verdict prefix_operator_verdict(qsql::UnaryOperator op, const Operand& operand) {
   const OperatorRow* row = prefix_row(op);
   if (row == nullptr) return unary_operator_verdict(op);

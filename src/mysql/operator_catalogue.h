@@ -35,6 +35,11 @@ Verdict binary_operator_verdict(const qsql::BinaryOperator& op, const Operand& l
 // operands no form takes.
 TypeClass binary_operator_result(const qsql::BinaryOperator& op, const Operand& left, const Operand& right);
 
+// A decimal of the class computed by + - * / or % and stored as text: MySQL
+// writes a result of 0 it computed (1.50 - 1.50, -1 + 1.00, 0.00 * -1,
+// 0 / 2.5) as 0, without its places, PostgreSQL with them.
+Verdict decimal_zero_as_text_verdict(const TypeClass& result);
+
 // The verdict on a prefix operator applied to an operand: - and ~ by their
 // rows, any other by the expression catalogue's.
 Verdict prefix_operator_verdict(qsql::UnaryOperator op, const Operand& operand);

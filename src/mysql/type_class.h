@@ -59,6 +59,10 @@ struct MysqlReading {
   // compares with a string or a number as the number its bits make, and
   // writes as text as its bytes.
   bool bit_number = false;
+  // A whole number MySQL gives as an integer where PostgreSQL gives a
+  // NUMERIC of no places: CEIL and FLOOR of an integer or of a decimal of
+  // few digits, ROUND of an integer. Rounded to places, it stays whole.
+  bool integer_result = false;
 
   bool operator==(const MysqlReading&) const = default;
 };
@@ -80,7 +84,9 @@ struct TypeClass {
   // n, where MySQL reads it without them.
   bool padded = false;
   // Of a column's value as it is, and its character set of what text
-  // computed from it; a value computed otherwise is read as written.
+  // computed from it; an unsigned integer of what rounds it or chooses
+  // among unsigned values alone, and a whole number of what MySQL computes
+  // as an integer. A value computed otherwise is read as written.
   MysqlReading mysql{};
 
   bool is(TypeClassKind other) const { return kind == other; }

@@ -44,7 +44,29 @@ bool approximate_text(std::string_view text) {
   return errno != ERANGE && std::isfinite(value);
 }
 
+// Digits where the pattern has 'd', the pattern's own character elsewhere.
+bool shaped(std::string_view text, std::string_view pattern) {
+  if (text.size() != pattern.size()) return false;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (pattern[at] == 'd' ? !qsql::is_ascii_digit(text[at]) : text[at] != pattern[at]) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+bool text_written_back(std::string_view text, const TypeClass& type) {
+  switch (type.kind) {
+    case TypeClassKind::Date:
+      return shaped(text, "dddd-dd-dd") && date_text(text);
+    case TypeClassKind::Time:
+      return shaped(text, "dd:dd:dd") && time_of_day_text(text);
+    case TypeClassKind::Timestamp:
+      return shaped(text, "dddd-dd-dd dd:dd:dd") && date_time_text(text);
+    default:
+      return false;
+  }
+}
 
 bool text_reads_alike(std::string_view text, const TypeClass& type) {
   switch (type.kind) {

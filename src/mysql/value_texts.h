@@ -20,4 +20,9 @@ namespace qlint {
 // class, none.
 bool text_reads_alike(std::string_view text, const TypeClass& type);
 
+// Whether PostgreSQL writes the date or time it reads of the text as the
+// text itself: "YYYY-MM-DD" for a date, "hh:mm:ss" for a time, a date and
+// "hh:mm:ss" for a date and time. False for another class.
+bool text_written_back(std::string_view text, const TypeClass& type);
+
 }  // namespace qlint
