@@ -83,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
 // ROUND(x, 2) of a DECIMAL(10,4) has 2 places in both, which a choice above
 // it keeps; CEIL, FLOOR and ROUND of an integer are MySQL's integers, which
 // it rounds to places as integers. Stored as text, MySQL writes the value
-// rounded by places read from a column in the places it has (12.6), and a
-// decimal difference or product of 0 as 0.
+// rounded by places read from a column in the places it has (12.6), at
+// the most its own, and a decimal difference or product of 0 as 0.
 INSTANTIATE_TEST_SUITE_P(
     RoundedPlaces, HandedOnType,
     ::testing::Values(
@@ -103,9 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "(round(ceiling(t.d2), 1))::BIGINT AS b, (round(FLOOR(t.d2), 2))::BIGINT AS c, "
                    "(round(round((t.i)::NUMERIC), 2))::BIGINT AS d, round(t.d2, 4) AS e FROM t;\n\n"
                    "CREATE TABLE s (id INT NOT NULL, n INT, d2 DECIMAL(10,2), r VARCHAR(30) GENERATED ALWAYS AS "
-                   "(round(d2, n)) STORED, z VARCHAR(30) GENERATED ALWAYS AS ((d2 - d2)) STORED, m VARCHAR(30) "
-                   "GENERATED ALWAYS AS ((d2 * -1)) STORED, w VARCHAR(30) DEFAULT (round(12.555, (1 + 1))), PRIMARY "
-                   "KEY (id));\n",
+                   "(round(d2, LEAST(n, 2))) STORED, z VARCHAR(30) GENERATED ALWAYS AS ((d2 - d2)) STORED, m "
+                   "VARCHAR(30) GENERATED ALWAYS AS ((d2 * -1)) STORED, w VARCHAR(30) DEFAULT (round(12.555, "
+                   "LEAST((1 + 1), 3))), PRIMARY KEY (id));\n",
                    {"mysql_expression_unfaithful@3", "mysql_expression_unfaithful@3"},
                    3,
                    "Generated column `z` of table `s`: - (MySQL writes a decimal result of 0 as 0 in text, without its "

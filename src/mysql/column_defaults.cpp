@@ -134,11 +134,7 @@ std::optional<Value> boolean_default(const Value& value) {
 // The characters a CHAR(n) or VARCHAR(n) holds; none for another type.
 std::optional<std::uint64_t> most_characters(const qsql::DataType& type) {
   using T = qsql::DataType;
-  const std::optional<qsql::CharacterLength>* length = nullptr;
-  if (const auto* fixed = qsql::get_if<T::Char>(&type.kind)) length = &fixed->length;
-  if (const auto* character = qsql::get_if<T::Character>(&type.kind)) length = &character->length;
-  if (const auto* varying = qsql::get_if<T::Varchar>(&type.kind)) length = &varying->length;
-  if (const auto* varying = qsql::get_if<T::CharacterVarying>(&type.kind)) length = &varying->length;
+  const std::optional<qsql::CharacterLength>* length = declared_length(type);
   if (length == nullptr) return std::nullopt;
   // CHAR alone is CHAR(1).
   if (!*length) return qsql::holds_alternative<T::Char>(type.kind) || qsql::holds_alternative<T::Character>(type.kind)

@@ -10,6 +10,7 @@
 #include "mysql/name_model.h"
 #include "mysql/requote.h"
 #include "mysql/statement_catalogue.h"
+#include "mysql/type_class.h"
 #include "mysql/unordered_keys.h"
 #include "mysql/unwritten_columns.h"
 #include "rules/mysql_translation.h"
@@ -30,12 +31,7 @@ constexpr std::uint64_t kCharactersAlwaysIndexable = (2704 - 8 - 4) / 4;
 // long VARCHAR; MySQL indexed its prefix alone, and stored the row.
 bool whole_value_indexable(const qsql::DataType& type) {
   using T = qsql::DataType;
-  const std::optional<qsql::CharacterLength>* length = nullptr;
-  if (const auto* varchar = qsql::get_if<T::Varchar>(&type.kind)) length = &varchar->length;
-  if (const auto* varying = qsql::get_if<T::CharacterVarying>(&type.kind)) length = &varying->length;
-  if (const auto* varying = qsql::get_if<T::CharVarying>(&type.kind)) length = &varying->length;
-  if (const auto* fixed = qsql::get_if<T::Char>(&type.kind)) length = &fixed->length;
-  if (const auto* fixed = qsql::get_if<T::Character>(&type.kind)) length = &fixed->length;
+  const std::optional<qsql::CharacterLength>* length = declared_length(type);
   if (length == nullptr) {
     return !qsql::holds_alternative<T::Text>(type.kind) && !qsql::holds_alternative<T::Bytea>(type.kind);
   }

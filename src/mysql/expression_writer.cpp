@@ -1378,7 +1378,13 @@ class PieceWriter final : public qsql::VisitorMut {
       return std::nullopt;
     }
     if (verdict.rewrite == Rewrite::LocalClock) return write_clock(expr, call, verdict.name, piece);
-    if (verdict.rewrite == Rewrite::AsMysqlResult) return mysql_result_type(name->value, operands, stored_whole(expr));
+    if (verdict.rewrite == Rewrite::AsMysqlResult) {
+      std::optional<qsql::DataType> result = mysql_result_type(name->value, operands, stored_whole(expr));
+      if (!result && arguments.size() == 2 && qsql::ascii_lower(name->value) == "round") {
+        within_own_places(*arguments[1], class_of(*arguments[0]).scale);
+      }
+      return result;
+    }
     if (verdict.rewrite == Rewrite::SumOverCount) {
       average_as_quotient(expr, call);
       return std::nullopt;
@@ -1391,6 +1397,14 @@ class PieceWriter final : public qsql::VisitorMut {
     // What is renamed gives what it gave: IFNULL's is COALESCE's.
     if (verdict.faithfulness == Faithfulness::None) return std::nullopt;
     return mysql_result_type(name->value, operands, stored_whole(expr));
+  }
+
+  // A decimal stored whole is rounded by places not written out to as many
+  // as it has at the most, which MySQL stores it with: ROUND(d, 4) of a
+  // DECIMAL(10,2) keeps 2.
+  void within_own_places(qsql::Expr& places, std::int64_t scale) {
+    places = call_expr(call_of("LEAST", std::move(places), number_literal(std::to_string(scale))));
+    classes_[&places] = kInteger;
   }
 
   static void rename_call(qsql::Function& call, std::string_view name, bool keyword) {

@@ -632,8 +632,9 @@ std::optional<qsql::DataType> mysql_result_type(std::string_view name, std::span
       const TypeClass& type = arguments.front().type;
       if (is_unsigned_bigint(type)) return decimal_of_scale(0);
       if (type.is(K::Integer) || type.mysql.integer_result) return qsql::DataType{qsql::DataType::BigInt{}};
-      // A value stored whole keeps the scale it was rounded to, as MySQL
-      // writes it: ROUND(d, n) of a DECIMAL(10,2) stores 12.6 to one place.
+      // A value stored whole keeps the scale it was rounded to, at the most
+      // its own, as MySQL writes it: ROUND(d, n) of a DECIMAL(10,2) stores
+      // 12.6 to one place.
       if (stored) return std::nullopt;
       return decimal_of_scale(type.scale);
     }

@@ -59,6 +59,16 @@ const qsql::NumericPrecision* exact_precision(const qsql::DataType& type) {
   return nullptr;
 }
 
+const std::optional<qsql::CharacterLength>* declared_length(const qsql::DataType& type) {
+  using T = qsql::DataType;
+  if (const auto* varchar = qsql::get_if<T::Varchar>(&type.kind)) return &varchar->length;
+  if (const auto* varying = qsql::get_if<T::CharacterVarying>(&type.kind)) return &varying->length;
+  if (const auto* varying = qsql::get_if<T::CharVarying>(&type.kind)) return &varying->length;
+  if (const auto* fixed = qsql::get_if<T::Char>(&type.kind)) return &fixed->length;
+  if (const auto* fixed = qsql::get_if<T::Character>(&type.kind)) return &fixed->length;
+  return nullptr;
+}
+
 TypeClass type_class_of(const qsql::DataType& type) {
   using T = qsql::DataType;
   if (is_one_of<T::SmallInt, T::Int2, T::TinyInt>(type)) return kSmallInteger;

@@ -11,6 +11,7 @@
 #include <string_view>
 
 namespace qsql {
+struct CharacterLength;
 struct DataType;
 struct NumericPrecision;
 struct Value;
@@ -120,6 +121,10 @@ TypeClass type_class_of(const qsql::DataType& type);
 // What DECIMAL, NUMERIC or DEC writes of its precision and scale; null for
 // another type.
 const qsql::NumericPrecision* exact_precision(const qsql::DataType& type);
+
+// What CHAR, VARCHAR and their kin write of their length (nothing where
+// none is written); null for another type.
+const std::optional<qsql::CharacterLength>* declared_length(const qsql::DataType& type);
 
 // What MySQL reads otherwise of a column it declares of type `declared`, in
 // a character set other than UTF-8 or not.
