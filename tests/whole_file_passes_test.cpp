@@ -741,6 +741,14 @@ INSTANTIATE_TEST_SUITE_P(
         // into another.
         kept_in_place("UpdateOfAnotherTableBeforeTheKeyKeepsIt",
                       "CREATE TABLE t (a integer);\nUPDATE u SET b = 1;\nALTER TABLE t ADD UNIQUE (a);"),
+        // A procedure, a data-changing WITH or a DO block, which does not
+        // parse, may change any rows.
+        kept_in_place("CallBeforeTheKeyKeepsIt", "CREATE TABLE t (a integer);\nCALL dedupe();\nALTER TABLE t ADD UNIQUE (a);"),
+        kept_in_place("DeletingWithBeforeTheKeyKeepsIt",
+                      "CREATE TABLE t (a integer);\nWITH d AS (DELETE FROM t RETURNING a) SELECT count(*) FROM d;\n"
+                      "ALTER TABLE t ADD UNIQUE (a);"),
+        kept_in_place("DoBlockBeforeTheKeyKeepsIt",
+                      "CREATE TABLE t (a integer);\nDO $$ BEGIN DELETE FROM t; END $$;\nALTER TABLE t ADD UNIQUE (a);"),
         kept_in_place("SetNotNullBeforeTheKeyKeepsIt",
                       "CREATE TABLE t (a integer);\nALTER TABLE t ALTER COLUMN a SET NOT NULL;\n"
                       "ALTER TABLE t ADD PRIMARY KEY (a);"),
@@ -785,6 +793,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {unique_collapse(3, "t")},
                  {unique_collapse(3, "t")},
                  "CREATE TABLE s1.t (v integer);\n\nCREATE TABLE s2.t (v INTEGER, UNIQUE (v));\n"},
+        // The serial pair of the second t stays: folded, it went to the first.
+        kept_in_place("SerialPairOfATableThatTookARenamedTablesNameStays",
+                      "CREATE TABLE t (id integer NOT NULL);\nALTER TABLE t RENAME TO r;\n"
+                      "CREATE TABLE t (id integer NOT NULL);\nCREATE SEQUENCE t_id_seq;\n"
+                      "ALTER TABLE ONLY t ALTER COLUMN id SET DEFAULT nextval('t_id_seq'::regclass);"),
         kept_in_place("KeyOfANameTwoSchemasHoldStays",
                       "CREATE TABLE s1.t (v integer);\nCREATE TABLE s2.t (v integer);\nALTER TABLE t ADD UNIQUE (v);")),
     [](const auto& info) { return info.param.name; });

@@ -19,6 +19,7 @@
 #include "rules/name_match.h"
 #include "rules/rendered_chunk.h"
 #include "rules/table_history.h"
+#include "util/ascii.h"
 
 namespace qlint {
 
@@ -114,6 +115,11 @@ bool drops_key(const qsql::AlterTableOperation& operation) {
          qsql::holds_alternative<qsql::AlterTableOperation::DropPrimaryKey>(operation.kind);
 }
 
+// The first words of the statements that may change rows (a DO block, CALL,
+// a data-changing WITH), for one that did not parse.
+constexpr std::string_view ROW_CHANGING_WORDS[] = {"do", "call", "update", "delete", "truncate", "merge", "insert",
+                                                   "with"};
+
 // A statement that changes rows other than by adding them, of any table: a
 // cascading foreign key or a trigger carries a change of one table into
 // another, so a key is not folded ahead of any of them. An INSERT with ON
@@ -121,10 +127,25 @@ bool drops_key(const qsql::AlterTableOperation& operation) {
 // script inserts.
 bool changes_rows(const qsql::Statement& statement) {
   if (const auto* insert = qsql::get_if<qsql::Box<qsql::Insert>>(&statement.kind)) return (*insert)->on.has_value();
-  return qsql::holds_alternative<qsql::Box<qsql::Update>>(statement.kind) ||
+  // A common table of a query may be an UPDATE or DELETE.
+  if (const auto* query = qsql::get_if<qsql::Box<qsql::Query>>(&statement.kind)) return (*query)->with.has_value();
+  // A procedure may change any rows.
+  return qsql::holds_alternative<qsql::Box<qsql::Function>>(statement.kind) ||
+         qsql::holds_alternative<qsql::Box<qsql::Update>>(statement.kind) ||
          qsql::holds_alternative<qsql::Box<qsql::Delete>>(statement.kind) ||
          qsql::holds_alternative<qsql::Box<qsql::Merge>>(statement.kind) ||
          qsql::holds_alternative<qsql::Box<qsql::Truncate>>(statement.kind);
+}
+
+// A statement that did not parse but, by its first word, may change rows.
+bool may_change_rows(const ParsedChunk& parsed) {
+  if (parsed.parse.ok() || parsed.chunk.meta_command) return false;
+  const std::string_view text = parsed.chunk.text.view();
+  std::size_t end = 0;
+  while (end < text.size() && qsql::is_ascii_letter(static_cast<unsigned char>(text[end]))) ++end;
+  const std::string_view word = text.substr(0, end);
+  return std::any_of(std::begin(ROW_CHANGING_WORDS), std::end(ROW_CHANGING_WORDS),
+                     [&](std::string_view changing) { return qsql::ascii_eq_ignore_case(word, changing); });
 }
 
 // The columns of a key, by name in their order; none for a key over an
@@ -147,8 +168,6 @@ struct TableState {
   // As its CREATE TABLE names it.
   std::string name;
   std::size_t chunk = 0;
-  // Of the statement list.
-  std::size_t statement = 0;
   bool keyed = false;
   bool reshaped = false;
   bool key_dropped = false;
@@ -158,8 +177,8 @@ struct TableState {
   std::vector<std::vector<std::string>> keys;
 };
 
-TableState state_of(const qsql::CreateTable& table, std::string name, std::size_t chunk, std::size_t statement) {
-  TableState state{std::move(name), chunk, statement};
+TableState state_of(const qsql::CreateTable& table, std::string name, std::size_t chunk) {
+  TableState state{std::move(name), chunk};
   for (const qsql::ColumnDef& column : table.columns) {
     for (const qsql::ColumnOptionDef& option : column.options) {
       const bool primary = qsql::holds_alternative<qsql::Box<qsql::PrimaryKeyConstraint>>(option.option.kind);
@@ -198,7 +217,7 @@ bool foldable(const TableState& table, const NormalizedTableName& name, const qs
   // lost since, and folded beside it would make the table fail at load.
   if (&kind == &PRIMARY_KEY && table.keyed) return false;
   if (table.reshaped || table.key_dropped) return false;
-  if (last_row_change && *last_row_change > table.statement) return false;
+  if (last_row_change && *last_row_change >= table.chunk) return false;
   const auto added_since = [&](const qsql::IndexColumn& key) {
     const std::optional<std::string> column = expr_identifier_normalized_name(key.column.expr);
     return column && std::find(table.added_columns.begin(), table.added_columns.end(), *column) !=
@@ -225,15 +244,20 @@ std::vector<ConstraintCollapse> find_collapses(const std::vector<ParsedChunk>& c
   if (!any_added) return candidates;
   std::vector<TableState> tables;
   TableHistory history;
+  // By chunk: a CREATE TABLE in the chunk of a change counts as before it.
   std::optional<std::size_t> last_row_change;
+  std::size_t unparsed = 0;
   for (std::size_t n = 0; n < parsed.statements.size(); ++n) {
     const qsql::Statement& statement = *parsed.statements[n];
-    if (changes_rows(statement)) last_row_change = n;
+    for (; unparsed < parsed.chunk_indices[n]; ++unparsed) {
+      if (may_change_rows(chunks[unparsed])) last_row_change = unparsed;
+    }
+    if (changes_rows(statement)) last_row_change = parsed.chunk_indices[n];
     if (const auto* create = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
       std::optional<NormalizedTableName> name = normalized_table_name((*create)->name);
       if (!name) continue;
       history.create(*name, tables.size());
-      TableState& state = tables.emplace_back(state_of(**create, name->table, parsed.chunk_indices[n], n));
+      TableState& state = tables.emplace_back(state_of(**create, name->table, parsed.chunk_indices[n]));
       for (const ConstraintCollapse& folded : folded_before) {
         if (folded.create_chunk != state.chunk) continue;
         if (KeyColumns columns = columns_of_key(key_columns(folded.constraint))) state.keys.push_back(*columns);

@@ -23,6 +23,7 @@
 #include "rules/rendered_chunk.h"
 #include "rules/sequence_call.h"
 #include "rules/sequence_renames.h"
+#include "rules/table_history.h"
 #include "rules/widened_columns.h"
 #include "util/ascii.h"
 #include "util/writer.h"
@@ -512,6 +513,36 @@ std::vector<WidenedColumn> widened_columns(const std::vector<SerialPair>& pairs)
   return widened.take();
 }
 
+// Of each default, the chunk of the CREATE TABLE that made the table its
+// line names: after a RENAME TO, or DROP TABLE and CREATE TABLE again, no
+// longer the first of the name. None where no table, or several, fit.
+std::vector<std::optional<std::size_t>> tables_at_defaults(const ChunkStatements& parsed,
+                                                           const std::vector<SerialDefault>& defaults) {
+  std::unordered_map<std::size_t, std::vector<std::size_t>> by_chunk;
+  for (std::size_t n = 0; n < defaults.size(); ++n) by_chunk[defaults[n].chunk].push_back(n);
+  std::vector<std::optional<std::size_t>> tables(defaults.size());
+  std::vector<std::size_t> create_chunks;
+  TableHistory history;
+  for (std::size_t n = 0; n < parsed.statements.size(); ++n) {
+    if (const auto found = by_chunk.find(parsed.chunk_indices[n]); found != by_chunk.end()) {
+      for (std::size_t d : found->second) {
+        const std::optional<std::size_t> record = history.live(defaults[d].table);
+        if (record) tables[d] = create_chunks[*record];
+      }
+      by_chunk.erase(found);
+    }
+    const auto* create = qsql::get_if<qsql::Box<qsql::CreateTable>>(&parsed.statements[n]->kind);
+    const std::optional<NormalizedTableName> name = create ? normalized_table_name((*create)->name) : std::nullopt;
+    if (name) {
+      history.create(*name, create_chunks.size());
+      create_chunks.push_back(parsed.chunk_indices[n]);
+    } else if (create == nullptr) {
+      history.follow(*parsed.statements[n]);
+    }
+  }
+  return tables;
+}
+
 }  // namespace
 
 std::vector<SerialPair> find_serial_pairs(const std::vector<ParsedChunk>& chunks) {
@@ -526,11 +557,16 @@ std::vector<SerialPair> find_serial_pairs(const std::vector<ParsedChunk>& chunks
     columns_by_sequence[written(found.sequence)].insert(
         name_key({found.table.schema.value_or(""), found.table.table, found.column_normalized}));
   }
-  for (SerialDefault& found : records.defaults) {
+  const std::vector<std::optional<std::size_t>> tables_at = tables_at_defaults(parsed, records.defaults);
+  for (std::size_t d = 0; d < records.defaults.size(); ++d) {
+    SerialDefault& found = records.defaults[d];
     const auto table = records.tables_by_column.first(found.table.schema, name_key({found.table.table, found.column}));
     const auto sequence = records.sequences_by_name.first(found.sequence.schema, name_key({found.sequence.name}));
     if (!table || !sequence) continue;
     const TableRecord& table_record = records.tables[*table];
+    // The pair stays where the table its line names is another than the
+    // first of the name.
+    if (tables_at[d] != table_record.chunk) continue;
     const bool shared = columns_by_sequence[written(found.sequence)].size() > 1;
     const std::optional<std::size_t> other_default = other_default_change(records.default_changes, found);
     const std::optional<std::size_t> inline_draw = other_inline_draw(records, found, table_record);
