@@ -372,7 +372,114 @@ INSTANTIATE_TEST_SUITE_P(
                    "CREATE USER 'a'@'%' IDENTIFIED VIA ed25519 USING '********'"},
         SecretCase{"NativePasswordVerifierAfterAnotherPlugin", Script::MySql,
                    "CREATE USER b IDENTIFIED VIA unix_socket OR mysql_native_password USING '*ABCDEF0123456789ABCDEF0123456789ABCDEF01';\n", "*ABCDE",
-                   "CREATE USER b IDENTIFIED VIA unix_socket OR mysql_native_password USING '*******…"}),
+                   "CREATE USER b IDENTIFIED VIA unix_socket OR mysql_native_password USING '*******…"},
+        // An INSERT's rows are a user's data: a report names the statement,
+        // its table and columns, and no value it gives, of any type.
+        SecretCase{"RowOfADroppedInsert", Script::MySql,
+                   "INSERT INTO users (id,email,password) VALUES (1,'a@x.io','Sekret90');\n", "Sekret90",
+                   "INSERT INTO users (id,email,password) VALUES ********", false},
+        SecretCase{"EscapedJsonRowOfADroppedInsert", Script::MySql,
+                   "INSERT INTO `t` VALUES (1,'{\\\"smtp_password\\\":\\\"Sekret91\\\"}');\n", "Sekret91",
+                   "INSERT INTO `t` VALUES ********"},
+        SecretCase{"NumberRowsOfADroppedInsert", Script::MySql,
+                   "INSERT INTO t VALUES (7741235,NULL,0x1F),(2,7741235.5,b'1');\n", "7741235",
+                   "INSERT INTO t VALUES ********", false},
+        SecretCase{"RowOfABrokenInsert", Script::PostgreSql,
+                   "INSERT INTO t (a, b) VALUES (1, 'Sekret92' 'x');\n", "Sekret92",
+                   "INSERT INTO t (a, b) VALUES ********"},
+        SecretCase{"QueryRowOfABrokenInsert", Script::PostgreSql,
+                   "INSERT INTO t SELECT (7741236;\n", "7741236",
+                   "INSERT INTO t SELECT ********"},
+        // A literal of a credential's shape, wherever it stands.
+        SecretCase{"AwsAccessKeyIdInADefault", Script::PostgreSql,
+                   "CREATE TABLE k (a int[], c text DEFAULT 'AKIASEKRET1300000000');\n", "SEKRET130",
+                   "CREATE TABLE k (a int[], c text DEFAULT '********')"},
+        SecretCase{"AwsSecretAccessKeyInADefault", Script::PostgreSql,
+                   "CREATE TABLE k (a int[], c text DEFAULT 'Sekret131/K7MDENG/bPxRfiCYEXAMPLEKEYabcd');\n", "Sekret131",
+                   "CREATE TABLE k (a int[], c text DEFAULT '********')"},
+        SecretCase{"GithubTokenInADefault", Script::PostgreSql,
+                   "CREATE TABLE k (a int[], c text DEFAULT 'ghp_Sekret132aaaaaaaaaaaaaaaaaaaaaaaaaaa');\n", "Sekret132",
+                   "CREATE TABLE k (a int[], c text DEFAULT '********')"},
+        SecretCase{"SlackTokenInADefault", Script::PostgreSql,
+                   "CREATE TABLE k (a int[], c text DEFAULT 'xoxb-1234-5678-Sekret133');\n", "Sekret133",
+                   "CREATE TABLE k (a int[], c text DEFAULT '********')"},
+        SecretCase{"StripeKeyInADollarQuotedDefault", Script::PostgreSql,
+                   "CREATE TABLE k (a int[], c text DEFAULT $$sk_live_Sekret134abcdef$$);\n", "Sekret134",
+                   "CREATE TABLE k (a int[], c text DEFAULT '********')"},
+        SecretCase{"GoogleApiKeyInADefault", Script::PostgreSql,
+                   "CREATE TABLE k (a int[], c text DEFAULT E'AIzaSySekret135bbbbbbbbbbbbbbbbbbbbbbbb');\n", "Sekret135",
+                   "CREATE TABLE k (a int[], c text DEFAULT '********')"},
+        SecretCase{"JsonWebTokenInADefault", Script::PostgreSql,
+                   "CREATE TABLE k (a int[], c text DEFAULT 'eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiJ4In0.Sekret136sig');\n",
+                   "Sekret136", "CREATE TABLE k (a int[], c text DEFAULT '********')"},
+        SecretCase{"BcryptVerifierInADefault", Script::PostgreSql,
+                   "CREATE TABLE k (a int[], c text DEFAULT '$2b$12$Sekret137cccccccccccccccccccccccccccccccccccccccccccc');\n",
+                   "Sekret137", "CREATE TABLE k (a int[], c text DEFAULT '********')"},
+        SecretCase{"Argon2VerifierInADefault", Script::PostgreSql,
+                   "CREATE TABLE k (a int[], c text DEFAULT '$argon2id$v=19$m=65536,t=3,p=4$c2FsdHNhbHQ$Sekret138h');\n",
+                   "Sekret138", "CREATE TABLE k (a int[], c text DEFAULT '********')"},
+        SecretCase{"StripeKeyInAMysqlDefault", Script::MySql,
+                   "CREATE TABLE u (a int unsigned, c varchar(64) DEFAULT 'sk_live_Sekret139abcdef');\n", "Sekret139",
+                   "CREATE TABLE u (a int unsigned, c varchar(64) DEFAULT '********')", false},
+        SecretCase{"BcryptVerifierInAMysqlComment", Script::MySql,
+                   "CREATE TABLE u (a int unsigned COMMENT 'hash $2b$10$Sekret140dddddddddddddddddddddddddddddddddddddddddddd');\n",
+                   "Sekret140", "CREATE TABLE u (a int unsigned COMMENT 'hash ********')", false},
+        // A JSON value whole, whatever its shape.
+        SecretCase{"JsonArrayValue", Script::PostgreSql,
+                   "CREATE TABLE j (a int[], c jsonb DEFAULT '{\"api_key\": [\"Sekret141\"]}');\n", "Sekret141",
+                   "CREATE TABLE j (a int[], c jsonb DEFAULT '{\"api_key\": ********}')"},
+        SecretCase{"JsonObjectValue", Script::PostgreSql,
+                   "CREATE TABLE j (a int[], c jsonb DEFAULT '{\"credentials\": {\"key\": \"Sekret142\"}}');\n",
+                   "Sekret142", "CREATE TABLE j (a int[], c jsonb DEFAULT '{\"credentials\": ********}')"},
+        SecretCase{"JsonValueOnTheNextLine", Script::PostgreSql,
+                   "CREATE TABLE j (a int[], c jsonb DEFAULT '{\"password\":\n \"Sekret143\"}');\n", "Sekret143",
+                   "CREATE TABLE j (a int[], c jsonb DEFAULT '{\"password\": ********}')"},
+        SecretCase{"JsonPluralNames", Script::PostgreSql,
+                   "CREATE TABLE j (a int[], c jsonb DEFAULT '{\"secrets\": [\"Sekret144\"]}');\n", "Sekret144",
+                   "CREATE TABLE j (a int[], c jsonb DEFAULT '{\"secrets\": ********}')"},
+        SecretCase{"EscapedJsonKeyInAMysqlDefault", Script::MySql,
+                   "CREATE TABLE u (a int unsigned, c json DEFAULT ('{\\\"api_key\\\": [\\\"Sekret145\\\"]}'));\n",
+                   "Sekret145", "CREATE TABLE u (a int unsigned, c json DEFAULT ('{\\\"api_key\\\": ********}'))", false},
+        // A value the quick check read past in other quotings.
+        SecretCase{"DollarQuotedServerOption", Script::PostgreSql,
+                   "CREATE SERVER s1 FOREIGN DATA WRAPPER w OPTIONS (host 'h', api_token $$Sekret146$$);\n", "Sekret146",
+                   "CREATE SERVER s1 FOREIGN DATA WRAPPER w OPTIONS (host 'h', api_token '********')"},
+        SecretCase{"EscapeStringServerOption", Script::PostgreSql,
+                   "CREATE SERVER s2 FOREIGN DATA WRAPPER w OPTIONS (host 'h', api_token E'Sekret147');\n", "Sekret147",
+                   "CREATE SERVER s2 FOREIGN DATA WRAPPER w OPTIONS (host 'h', api_token '********')"},
+        SecretCase{"UnicodeStringServerOption", Script::PostgreSql,
+                   "CREATE SERVER s3 FOREIGN DATA WRAPPER w OPTIONS (host 'h', api_token U&'Sekret148');\n", "Sekret148",
+                   "CREATE SERVER s3 FOREIGN DATA WRAPPER w OPTIONS (host 'h', api_token '********')"},
+        SecretCase{"PasswordAFormatStringWrites", Script::PostgreSql,
+                   "DO $$ BEGIN EXECUTE format('CREATE ROLE app LOGIN PASSWORD %L', 'Sekret149'); END $$;\n",
+                   "Sekret149", "DO $$ BEGIN EXECUTE format('CREATE ROLE app LOGIN PASSWORD %L', '********'); END…"},
+        // What a message, suggestion or fix detail quotes is masked as the
+        // preview masks it.
+        SecretCase{"KeyASuggestionQuotes", Script::PostgreSql,
+                   "CREATE TABLE t (c bytea);\nCREATE INDEX ix ON t USING gin ((pgp_sym_decrypt(c, 'Sekret150')));\n",
+                   "Sekret150", "CREATE INDEX ix ON t USING gin ((pgp_sym_decrypt(c, '********')))"},
+        SecretCase{"ConnectCommandGluedToItsUri", Script::PostgreSql,
+                   "\\cpostgresql://u:Sekret151@h/db\n", "Sekret151", "\\cpostgresql://u:********@h/db"},
+        SecretCase{"QuerySentToAPipe", Script::PostgreSql,
+                   "SELECT 1 \\g |mysql -uroot -pSekret152\n", "Sekret152", "SELECT 1 \\g |mysql -uroot -p********"},
+        SecretCase{"LdapsearchPassword", Script::PostgreSql,
+                   "COPY t FROM PROGRAM 'ldapsearch -x -w Sekret153 -b dc=x';\n", "Sekret153",
+                   "COPY t FROM PROGRAM 'ldapsearch -x -w ******** -b dc=x'"},
+        SecretCase{"SshpassVariable", Script::PostgreSql,
+                   "COPY t FROM PROGRAM 'SSHPASS=Sekret154 sshpass -e ssh h cat f';\n", "Sekret154",
+                   "COPY t FROM PROGRAM 'SSHPASS=******** sshpass -e ssh h cat f'"},
+        SecretCase{"QueryKeyParameter", Script::PostgreSql,
+                   "COPY t FROM PROGRAM 'curl https://h/f?key=Sekret155';\n", "Sekret155",
+                   "COPY t FROM PROGRAM 'curl https://h/f?key=********'"},
+        SecretCase{"CookieHeader", Script::PostgreSql,
+                   "COPY t FROM PROGRAM 'curl -H \"Cookie: session=Sekret156\" https://h/f';\n", "Sekret156",
+                   "COPY t FROM PROGRAM 'curl -H \"Cookie: ********\" https://h/f'"},
+        SecretCase{"SqlplusLogon", Script::PostgreSql,
+                   "COPY t FROM PROGRAM 'sqlplus scott/Sekret157@db @x.sql';\n", "Sekret157",
+                   "COPY t FROM PROGRAM 'sqlplus scott/********@db @x.sql'"},
+        SecretCase{"DollarQuotedProgramInAParseError", Script::PostgreSql,
+                   "COPY t FROM PROGRAM $$curl -u a:Sekret158 h$$ WITH (;\n", "Sekret158",
+                   "COPY t FROM PROGRAM $$curl -u a:******** h$$ WITH ("}),
     [](const ::testing::TestParamInfo<SecretCase>& info) { return info.param.name; });
 
 // The names a secret is given to, in the spellings scripts write them.
@@ -481,6 +588,26 @@ TEST(MaskedSecretsEverywhere, NoNameInAnyShapeOrPlaceShowsItsValue) {
     }
     for (std::uint64_t line = 1; line <= script->values.size(); ++line) {
       EXPECT_TRUE(lines.contains(line)) << file << ":" << line << " has no finding that previews it";
+    }
+  }
+}
+
+// A URI given by mistake as an input or as -o is named in "Error reading" or
+// "Error writing" with its password masked, in text and JSON.
+TEST(MaskedSecretsEverywhere, APathGivenAsAUriShowsNoPassword) {
+  TempDir dir;
+  write_file(dir / "in.sql", "CREATE TABLE t (a int[]);\n");
+  const std::string uri = "postgresql://u:Sekret160@h/db";
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{uri}, std::vector<std::string>{"--fix", "-o", uri, "in.sql"},
+        std::vector<std::string>{"--fix", "--dialect", "mysql", "-o", uri, "in.sql"}}) {
+    for (const bool json : {false, true}) {
+      std::vector<std::string> run = args;
+      if (json) run.insert(run.begin(), {"--format", "json"});
+      const RunResult result = run_quelvo_lint({.args = run, .cwd = dir.path()});
+      const std::string shown = result.out + result.err;
+      EXPECT_EQ(shown.find("Sekret160"), std::string::npos) << ::testing::PrintToString(run) << "\n" << shown;
+      EXPECT_NE(shown.find("postgresql://u:********@h/db"), std::string::npos) << ::testing::PrintToString(run);
     }
   }
 }

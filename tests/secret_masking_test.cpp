@@ -143,7 +143,7 @@ TEST(SecretMasking, MasksSecretsWrittenInsideLiteralsAndCommands) {
       {"\\setenv PGPASSWORD", "\\setenv PGPASSWORD"},
       // A backslash starts a meta-command only where a statement could.
       {"SELECT 1; \\c postgresql://u:pw@h", "SELECT 1; \\c '********'"},
-      {"INSERT INTO t VALUES (\\N, 'x'); SET PASSWORD = 'pw'", "INSERT INTO t VALUES (\\N, 'x'); SET PASSWORD = '********'"},
+      {"UPDATE t SET a = \\N, b = 'x'; SET PASSWORD = 'pw'", "UPDATE t SET a = \\N, b = 'x'; SET PASSWORD = '********'"},
       {"SELECT \\N, PASSWORD('pw')", "SELECT \\N, PASSWORD('********')"},
       // Read as MySQL, a dollar-quoted body is SQL: a secret within it is
       // masked, but never one read across the quote that ends it, nor the
@@ -505,6 +505,157 @@ TEST(SecretMasking, MasksLongAndBinaryLookingText) {
     EXPECT_EQ(mask_secrets(text).find("pw@"), std::string::npos) << text;
     EXPECT_EQ(mask_secrets(text).find("=pw"), std::string::npos) << text;
   }
+}
+
+// A literal of a credential's shape is masked wherever it stands, and a word
+// of one inside any text; a word that merely begins like one is kept.
+TEST(SecretMasking, MasksEveryCredentialShape) {
+  const MaskCase cases[] = {
+      {"SELECT 'AKIAIOSFODNN7EXAMPLE' AS k", "SELECT '********' AS k"},
+      {"SELECT 'wJalrXUtnFEMI/K7MDENG/bPxRfiCYEXAMPLEKEY'", "SELECT '********'"},
+      {"SELECT 'ghp_Zq7aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa'", "SELECT '********'"},
+      {"SELECT 'xoxb-1234-5678-Zq7slackWv5'", "SELECT '********'"},
+      {"SELECT 'sk_live_Zq7stripeWv5abcdef'", "SELECT '********'"},
+      {"SELECT 'AIzaSyZq7googleWv5abcdefghijklmnopqrst'", "SELECT '********'"},
+      {"SELECT 'eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiJ4In0.Zq7jwtWv5abc'", "SELECT '********'"},
+      {"SELECT '$2b$12$Zq7bcryptWv5abcdefghijklmnopqrstuvwxyzABCDEFGHIJK'", "SELECT '********'"},
+      {"SELECT '$argon2id$v=19$m=65536,t=3,p=4$c2FsdHNhbHQ$Zq7argonWv5'", "SELECT '********'"},
+      // In any quoting, and after a word of its own.
+      {"SELECT E'sk_live_Zq7stripeWv5abcdef', $$AKIAIOSFODNN7EXAMPLE$$", "SELECT '********', '********'"},
+      {"CREATE USER u IDENTIFIED WITH 'AKIAIOSFODNN7EXAMPLE'", "CREATE USER u IDENTIFIED WITH '********'"},
+      {"SELECT 'token ghp_Zq7aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa ok'", "SELECT 'token ******** ok'"},
+      {"CREATE TABLE t (a int /* key AKIAIOSFODNN7EXAMPLE */)", "CREATE TABLE t (a int /* key ******** */)"},
+      // A word that only begins so, or a hash of one case, is no credential.
+      {"SELECT 'AKIA', 'sk_live_', 'ghp_short', 'eyJhbGciOi', '$2b$'", "SELECT 'AKIA', 'sk_live_', 'ghp_short', 'eyJhbGciOi', '$2b$'"},
+      {"SELECT 'da39a3ee5e6b4b0d3255bfef95601890afd80709'", "SELECT 'da39a3ee5e6b4b0d3255bfef95601890afd80709'"},
+      {"SELECT 'wJalrXUtnFEMI/K7MDENG/bPxRfiCYEXAMPLEKEYx'", "SELECT 'wJalrXUtnFEMI/K7MDENG/bPxRfiCYEXAMPLEKEYx'"},
+  };
+  for (const MaskCase& c : cases) {
+    EXPECT_TRUE(may_hold_secrets(c.sql) || c.sql == c.masked) << c.sql;
+    EXPECT_EQ(mask_secrets(c.sql), c.masked) << c.sql;
+  }
+}
+
+// An INSERT shows its head, table and columns, never its rows, in either
+// dialect's spelling; a statement that is no INSERT keeps its values.
+TEST(SecretMasking, MasksTheRowsOfAnInsert) {
+  const MaskCase cases[] = {
+      {"INSERT INTO users (id,email,password) VALUES (1,'a@x.io','Zq7plainWv5')",
+       "INSERT INTO users (id,email,password) VALUES ********"},
+      {"insert into public.\"Users\" values (1, 2.5, NULL)", "insert into public.\"Users\" values ********"},
+      {"INSERT INTO `users` VALUES (1,'{\\\"smtp_password\\\":\\\"x\\\"}'),(2,'y')", "INSERT INTO `users` VALUES ********"},
+      {"INSERT IGNORE INTO t (a) VALUE (1) ON DUPLICATE KEY UPDATE a = 2", "INSERT IGNORE INTO t (a) VALUE ********"},
+      {"REPLACE LOW_PRIORITY INTO t SET a = 1, b = 'x'", "REPLACE LOW_PRIORITY INTO t SET ********"},
+      {"INSERT INTO t AS x (a) OVERRIDING SYSTEM VALUE VALUES (7)", "INSERT INTO t AS x (a) OVERRIDING SYSTEM VALUE VALUES ********"},
+      {"INSERT INTO t SELECT 1, 'x'", "INSERT INTO t SELECT ********"},
+      {"INSERT INTO t (SELECT 'x')", "INSERT INTO t ********"},
+      {"/* load */ INSERT INTO t -- rows\n VALUES (X'0a', 0x1f, b'1', DATE '2020-01-01')",
+       "/* load */ INSERT INTO t -- rows\n VALUES ********"},
+      // A statement cut before its rows, or with none, shows whole.
+      {"INSERT INTO t (a, b)", "INSERT INTO t (a, b)"},
+      {"INSERT INTO t DEFAULT VALUES", "INSERT INTO t DEFAULT VALUES"},
+      {"INSERT INTO t (a, b", "INSERT INTO t ********"},
+      {"SELECT 'x' FROM t WHERE a IN (1, 2)", "SELECT 'x' FROM t WHERE a IN (1, 2)"},
+      // The statement an EXECUTE runs is an INSERT of its own.
+      {"DO $$ BEGIN EXECUTE 'INSERT INTO t VALUES (42)'; END $$", "DO $$ BEGIN EXECUTE 'INSERT INTO t VALUES ********'; END $$"},
+  };
+  for (const MaskCase& c : cases) {
+    EXPECT_EQ(mask_secrets(c.sql), c.masked) << c.sql;
+  }
+}
+
+// The whole value given to a secret's name in JSON is masked, whatever its
+// shape; the names that follow it stay readable.
+TEST(SecretMasking, MasksAJsonValueWhole) {
+  const MaskCase cases[] = {
+      {"SELECT '{\"api_key\": [\"k1\", \"k2\"], \"id\": 1}'", "SELECT '{\"api_key\": ********, \"id\": 1}'"},
+      {"SELECT '{\"credentials\": {\"key\": \"k1\", \"n\": [1]}, \"id\": 1}'",
+       "SELECT '{\"credentials\": ********, \"id\": 1}'"},
+      {"SELECT '{\"password\":\n  \"k1\"}'", "SELECT '{\"password\":\n  ********}'"},
+      {"SELECT '{\"secrets\": \"k1\", \"passwords\": [\"k2\"]}'", "SELECT '{\"secrets\": ********, \"passwords\": ********}'"},
+      {"SELECT '{\"token\": 12345, \"id\": 2}'", "SELECT '{\"token\": ********, \"id\": 2}'"},
+      // mysqldump escapes the quotes of a JSON text.
+      {"SELECT '{\\\"smtp_password\\\":\\\"k1\\\",\\\"port\\\":25}'", "SELECT '{\\\"smtp_password\\\":********,\\\"port\\\":25}'"},
+      {"SELECT '{\\\"api_key\\\": [\\\"k1\\\"]}'", "SELECT '{\\\"api_key\\\": ********}'"},
+  };
+  for (const MaskCase& c : cases) {
+    EXPECT_TRUE(may_hold_secrets(c.sql)) << c.sql;
+    EXPECT_EQ(mask_secrets(c.sql), c.masked) << c.sql;
+  }
+}
+
+// The quick check reads every quoting the masking reads: a value quoted any
+// way after a secret's name is masked without another secret beside it.
+TEST(SecretMasking, ReadsEveryQuotingOfASecretsValue) {
+  const MaskCase cases[] = {
+      {"CREATE SERVER s FOREIGN DATA WRAPPER w OPTIONS (host 'h', api_token $$k1$$)",
+       "CREATE SERVER s FOREIGN DATA WRAPPER w OPTIONS (host 'h', api_token '********')"},
+      {"CREATE SERVER s FOREIGN DATA WRAPPER w OPTIONS (api_token $t$k1$t$)",
+       "CREATE SERVER s FOREIGN DATA WRAPPER w OPTIONS (api_token '********')"},
+      {"CREATE SERVER s FOREIGN DATA WRAPPER w OPTIONS (host 'h', api_token E'k1')",
+       "CREATE SERVER s FOREIGN DATA WRAPPER w OPTIONS (host 'h', api_token '********')"},
+      {"CREATE SERVER s FOREIGN DATA WRAPPER w OPTIONS (host 'h', api_token U&'k1')",
+       "CREATE SERVER s FOREIGN DATA WRAPPER w OPTIONS (host 'h', api_token '********')"},
+      {"SET @api_token = _utf8mb4'k1'", "SET @api_token = _utf8mb4'********'"},
+      // A format string that writes a password makes its arguments secret.
+      {"DO $$ BEGIN EXECUTE format('CREATE ROLE app LOGIN PASSWORD %L', 'k1'); END $$",
+       "DO $$ BEGIN EXECUTE format('CREATE ROLE app LOGIN PASSWORD %L', '********'); END $$"},
+      {"SELECT format('ALTER USER %I PASSWORD %L', 'bob', 'k1')", "SELECT format('ALTER USER %I PASSWORD %L', '********', '********')"},
+      {"SELECT format('%s and %s', 'a', 'b')", "SELECT format('%s and %s', 'a', 'b')"},
+  };
+  for (const MaskCase& c : cases) {
+    EXPECT_TRUE(may_hold_secrets(c.sql) || c.sql == c.masked) << c.sql;
+    EXPECT_EQ(mask_secrets(c.sql), c.masked) << c.sql;
+  }
+}
+
+// Command lines and headers that give credentials in their own ways.
+TEST(SecretMasking, MasksTheCredentialsOfMoreCommandLines) {
+  const MaskCase cases[] = {
+      {"COPY t FROM PROGRAM 'ldapsearch -x -w k1 -b dc=x'", "COPY t FROM PROGRAM 'ldapsearch -x -w ******** -b dc=x'"},
+      {"COPY t FROM PROGRAM 'SSHPASS=k1 sshpass -e ssh h'", "COPY t FROM PROGRAM 'SSHPASS=******** sshpass -e ssh h'"},
+      {"COPY t FROM PROGRAM 'curl https://h/f?key=k1&x=2'", "COPY t FROM PROGRAM 'curl https://h/f?key=********&x=2'"},
+      {"COPY t FROM PROGRAM 'curl -H \"Cookie: session=k1; id=k2\" h'",
+       "COPY t FROM PROGRAM 'curl -H \"Cookie: ********\" h'"},
+      {"COPY t FROM PROGRAM 'sqlplus scott/k1@db @x.sql'", "COPY t FROM PROGRAM 'sqlplus scott/********@db @x.sql'"},
+      {"SELECT 1 \\g |mysql -uroot -pk1", "SELECT 1 \\g |mysql -uroot -p********"},
+      {"SELECT 1 \\o |sshpass -p k1 ssh h", "SELECT 1 \\o |sshpass -p ******** ssh h"},
+      // A word that merely holds "key" gives nothing.
+      {"COPY t FROM PROGRAM 'curl https://h/f?monkey=1'", "COPY t FROM PROGRAM 'curl https://h/f?monkey=1'"},
+  };
+  for (const MaskCase& c : cases) {
+    EXPECT_TRUE(may_hold_secrets(c.sql)) << c.sql;
+    EXPECT_EQ(mask_secrets(c.sql), c.masked) << c.sql;
+  }
+}
+
+// Only the pieces a message quotes are masked: its own words stay whatever
+// the statement's secret is, and a row an INSERT gives is masked where a
+// message quotes it.
+TEST(SecretMasking, KeepsTheToolsOwnWords) {
+  const struct {
+    std::string_view message;
+    std::string_view sql;
+    std::string_view masked;
+  } cases[] = {
+      {"Failed to parse SQL: sql parser error: found: x at Line: 1", "\\set password parse",
+       "Failed to parse SQL: sql parser error: found: x at Line: 1"},
+      {"Expected: end of statement, found: Bearer at Line: 1, Column: 8", "SELECT Bearer at",
+       "Expected: end of statement, found: Bearer at Line: 1, Column: 8"},
+      {"Expected: ), found: 'Zq7rowWv5' at Line: 1, Column: 30", "INSERT INTO t (a) VALUES ('Zq7rowWv5' 'x'",
+       "Expected: ), found: ******** at Line: 1, Column: 30"},
+      {"Expected: a table, found: users at Line: 1, Column: 13", "INSERT INTO users (id) VALUES (1)",
+       "Expected: a table, found: users at Line: 1, Column: 13"},
+      {"Key `f(c, 'Bearer k1')` may hold values", "CREATE INDEX i ON t ((f(c, 'Bearer k1')))",
+       "Key `f(c, 'Bearer ********')` may hold values"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(mask_secrets_in_message(c.message, c.sql), c.masked) << c.message;
+  }
+  EXPECT_EQ(mask_secrets_in_quotations("the statement's key `f('Bearer k1')`"),
+            "the statement's key `f('Bearer ********')`");
+  EXPECT_EQ(mask_secrets_in_quotations("Column `password` is a password: keep it"), std::nullopt);
+  EXPECT_EQ(mask_secrets_in_text("postgresql://u:k1@h/db"), "postgresql://u:********@h/db");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "chunks/diagnostic.h"
 
+#include "text/secret_masking.h"
+
 namespace qlint {
 
 std::string_view to_string(RuleId rule) {
@@ -18,8 +20,22 @@ std::string_view detail_text(const FixResult& result) {
   return {};
 }
 
+namespace {
+
+// A finding's texts quote the input (a key, a command, a default, a name):
+// no quotation shows a secret, whichever rule wrote it.
+void mask_quoted_secrets(SharedText& text) {
+  if (std::optional<std::string> masked = mask_secrets_in_quotations(text)) text = SharedText(*masked);
+}
+
+}  // namespace
+
 Diagnostic new_diagnostic(RuleId rule, std::uint64_t line, SharedText message, SharedText suggestion,
                           FixResult fix_result) {
+  mask_quoted_secrets(message);
+  mask_quoted_secrets(suggestion);
+  if (auto* fixed = std::get_if<FixResult::Fixed>(&fix_result.kind)) mask_quoted_secrets(fixed->detail);
+  if (auto* warned = std::get_if<FixResult::FixedWithWarning>(&fix_result.kind)) mask_quoted_secrets(warned->detail);
   return Diagnostic{rule, line, std::move(message), std::move(suggestion), std::move(fix_result), {}};
 }
 

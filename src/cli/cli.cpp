@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "text/secret_masking.h"
+
 namespace qlint {
 
 namespace {
@@ -37,8 +39,10 @@ InputSource InputSource::parse(const std::string& text) {
   return InputSource{Path{text}};
 }
 
+std::string shown_path(std::string_view path) { return mask_secrets_in_text(path); }
+
 std::string display_name(const InputSource& input) {
-  if (const auto* path = std::get_if<InputSource::Path>(&input.kind)) return path->path;
+  if (const auto* path = std::get_if<InputSource::Path>(&input.kind)) return shown_path(path->path);
   return "<stdin>";
 }
 

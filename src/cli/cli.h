@@ -28,6 +28,10 @@ struct InputSource {
   bool operator==(const InputSource&) const = default;
 };
 
+// A path as every message and report line shows it: a URI given by mistake
+// as a path shows no password, as none in a statement does.
+std::string shown_path(std::string_view path);
+
 // The input's name in every message and report line: "<stdin>" or the path.
 std::string display_name(const InputSource& input);
 

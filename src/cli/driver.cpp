@@ -27,7 +27,7 @@ int read_source(const InputSource& input, InputBytes& text) {
 }
 
 std::string read_error_message(const InputSource& input, const ReadFailure& failure) {
-  return fmt::format("Error reading '{}': {}", display_name(input), failure.description);
+  return fmt::format("Error reading '{}': {}", display_name(input), shown_path(failure.description));
 }
 
 // A leading byte-order mark is no SQL; the roads start after it.
@@ -52,13 +52,14 @@ FixOutput run_fix_road(std::string_view text, const Args& args, const Engine& en
 // Returns the error line, if any.
 std::optional<std::string> write_destination(const InputSource& input, const FixDest::Path& dest,
                                              const FixedScript& fixed_sql) {
-  const std::string shown_dest = to_utf8_lossy(dest.path);
+  const std::string shown_dest = shown_path(to_utf8_lossy(dest.path));
   if (output_is_input(input, dest.path)) {
     return fmt::format("Error: output path '{}' is the same as input '{}'. Use a different output path.",
                        shown_dest, display_name(input));
   }
   if (const std::optional<std::string> failure = write_fixed_output(dest, new_output_mode(input), fixed_sql)) {
-    return fmt::format("Error writing '{}': {}", shown_dest, *failure);
+    // The failure may name the temporary file beside the destination.
+    return fmt::format("Error writing '{}': {}", shown_dest, shown_path(*failure));
   }
   return std::nullopt;
 }

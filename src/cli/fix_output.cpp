@@ -274,7 +274,7 @@ std::optional<std::string> destination_collision(const std::vector<InputSource>&
     }
     if (overwritten) {
       return fmt::format("Error: output path '{}' for input '{}' would overwrite input '{}'. Nothing was written.\n",
-                         terminal_safe(dest_path->path), terminal_safe(display_name(files[at])),
+                         terminal_safe(shown_path(dest_path->path)), terminal_safe(display_name(files[at])),
                          terminal_safe(display_name(files[*overwritten])));
     }
     if (shared) {

@@ -103,7 +103,7 @@ void write_lint_file_entry(ReportPieces& report, const FileLintResult& result) {
 
 void write_fixed_entry(ReportPieces& report, const FileFixResult::Fixed& fixed) {
   if (const auto* path = std::get_if<FixDest::Path>(&fixed.dest.kind)) {
-    return write_file_entry(report, fixed.name, fixed.diagnostics, nullptr, to_utf8_lossy(path->path), nullptr);
+    return write_file_entry(report, fixed.name, fixed.diagnostics, nullptr, shown_path(to_utf8_lossy(path->path)), nullptr);
   }
   if (std::holds_alternative<FixDest::Json>(fixed.dest.kind)) {
     return write_file_entry(report, fixed.name, fixed.diagnostics, nullptr, nullptr, fixed.fixed_sql);

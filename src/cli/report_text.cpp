@@ -71,7 +71,7 @@ void write_fixed(const FileFixResult::Fixed& fixed, FixReportState& state, Repor
   }
   if (any_unfixable) ++state.inputs_with_unfixable;
   if (const auto* path = std::get_if<FixDest::Path>(&fixed.dest.kind)) {
-    report.text() += written_line(fixed, terminal_safe(path->path));
+    report.text() += written_line(fixed, terminal_safe(shown_path(path->path)));
   }
 }
 

@@ -6,12 +6,9 @@ namespace qlint {
 
 Diagnostic chunk_finding(RuleId rule, const StatementChunk& chunk, SharedText message, SharedText suggestion,
                          FixResult fix_result) {
-  return Diagnostic{rule,
-                    chunk.line,
-                    std::move(message),
-                    std::move(suggestion),
-                    std::move(fix_result),
-                    preview_statement(chunk.text)};
+  Diagnostic finding = new_diagnostic(rule, chunk.line, std::move(message), std::move(suggestion), std::move(fix_result));
+  finding.preview = preview_statement(chunk.text);
+  return finding;
 }
 
 }  // namespace qlint

@@ -10,6 +10,7 @@
 #include "rules/known_tables.h"
 #include "rules/name_match.h"
 #include "rules/rule_report.h"
+#include "text/secret_masking.h"
 #include "util/ascii.h"
 #include "util/writer.h"
 
@@ -210,7 +211,7 @@ std::optional<std::string> key_too_wide_for_btree(const qsql::CreateIndex& index
   };
   for (const qsql::IndexColumn& key : index.columns) {
     const std::optional<std::string> name = expr_identifier_normalized_name(key.column.expr);
-    if (!name) return refused(fmt::format("Key `{}`", qsql::to_string(key.column.expr)));
+    if (!name) return refused(fmt::format("Key `{}`", mask_quotation(qsql::to_string(key.column.expr))));
     if (std::optional<std::string> wide = fits(*name)) return wide;
   }
   for (const qsql::Ident& included : index.include) {

@@ -53,7 +53,10 @@ Diagnostic parse_failure(std::uint64_t line, const qsql::ParserError& error, std
 }
 
 Diagnostic meta_command_kept(std::uint64_t line, std::string_view statement) {
-  const std::string_view command = first_word(statement);
+  // A command glued to its argument (\cpostgresql://u:pw@h/db) is named as
+  // the preview shows it.
+  const std::string masked = mask_secrets(statement);
+  const std::string_view command = first_word(masked);
   return with_statement(
       new_diagnostic(RuleId::ParseError, line, fmt::format("{} is a psql meta-command, not SQL.", command),
                      "Run the file with psql, or remove the line before running it with another client.",

@@ -14,8 +14,10 @@
 #include "lexer/location_cursor.h"
 #include "lexer/token_list.h"
 #include "lexer/tokenizer.h"
+#include "text/insert_rows.h"
 #include "text/psql_script.h"
 #include "text/secret_names.h"
+#include "text/token_shapes.h"
 #include "util/writer.h"
 
 namespace qlint {
@@ -53,7 +55,7 @@ constexpr std::size_t NATIVE_PASSWORD_HASH_LENGTH = 41;
 // A stored password verifier, as pg_dumpall and SHOW CREATE USER write it:
 // secret wherever it stands, even where the statement around it is broken.
 bool is_password_verifier(const Token& token) {
-  if (token.kind != TokenKind::SingleQuotedString) return false;
+  if (!is_string_literal(token)) return false;
   const std::string_view text = token.text().value_or("");
   if (text.starts_with(SCRAM_VERIFIER_PREFIX)) return true;
   if (text.size() == NATIVE_PASSWORD_HASH_LENGTH && text.front() == '*') {
@@ -138,17 +140,28 @@ bool is_introducer(const Token& token) {
   return word && !word->quote_style && word->value.size() > 1 && word->value.front() == '_';
 }
 
+// A format string that writes a secret into the statement it builds
+// (format('... PASSWORD %L', pw)): every argument after it is the secret.
+bool formats_secret(const Token& token) {
+  const std::string_view text = token.text().value_or("");
+  return text.find('%') != std::string_view::npos && may_hold_secrets(text);
+}
+
+constexpr std::uint8_t EVERY_ARGUMENT_AFTER_THE_FIRST = 0xFE;
+
 // Fed the significant tokens of a text in order, tells which literals stand
 // in the key argument of a key function's call, a call within it included:
-// aes_encrypt(x, sha2('key', 256)).
+// aes_encrypt(x, sha2('key', 256)); and in the arguments a format string
+// writes a secret with.
 class KeyArguments {
  public:
   bool is_key(const Token& token) {
     const std::uint8_t opens = std::exchange(function_arguments_, 0);
+    const bool opens_format = std::exchange(names_format_, false);
     switch (token.kind) {
       case TokenKind::LParen:
         ++depth_;
-        if (opens != 0) calls_.push_back({depth_, 0, opens});
+        if (opens != 0 || opens_format) calls_.push_back({depth_, 0, opens, opens_format});
         return false;
       case TokenKind::RParen:
         if (!calls_.empty() && calls_.back().depth == depth_) calls_.pop_back();
@@ -165,24 +178,39 @@ class KeyArguments {
         break;
     }
     function_arguments_ = key_function_arguments(token);
-    return is_string_literal(token) && !names_encoding_format(token) &&
-           std::any_of(calls_.begin(), calls_.end(), [](const Call& call) {
-             return call.argument < 8 && (call.secret_arguments & argument(call.argument)) != 0;
+    names_format_ = is_format_function(token);
+    if (!is_string_literal(token)) return false;
+    if (!calls_.empty() && calls_.back().format && calls_.back().depth == depth_ && calls_.back().argument == 0 &&
+        formats_secret(token)) {
+      calls_.back().secret_arguments = EVERY_ARGUMENT_AFTER_THE_FIRST;
+      return false;
+    }
+    return !names_encoding_format(token) && std::any_of(calls_.begin(), calls_.end(), [](const Call& call) {
+             if (call.argument >= 8) return call.secret_arguments == EVERY_ARGUMENT_AFTER_THE_FIRST;
+             return (call.secret_arguments & argument(call.argument)) != 0;
            });
   }
 
  private:
+  static bool is_format_function(const Token& token) {
+    const std::optional<qsql::Word> word = token.word();
+    return word && !word->quote_style && qsql::ascii_eq_ignore_case(word->value, "format");
+  }
+
   struct Call {
     // The parentheses' depth within the call's own.
     std::size_t depth;
     // Which argument the call has reached, from 0.
     std::size_t argument;
     std::uint8_t secret_arguments;
+    // A call of format(), whose format string may make its arguments secret.
+    bool format = false;
   };
 
   std::vector<Call> calls_;
   std::size_t depth_ = 0;
   std::uint8_t function_arguments_ = 0;
+  bool names_format_ = false;
 };
 
 // Fed the significant tokens of a text in order, tells which are secrets.
@@ -193,7 +221,7 @@ class SecretScanner {
     const bool secret = is_account_secret(token);
     first_argument_ = token.kind == TokenKind::LParen && names_call_;
     names_call_ = names_call(token);
-    return secret || key;
+    return secret || key || (is_string_literal(token) && is_token_shaped_literal(token.text().value_or("")));
   }
 
   // Whether the next token would be a secret value: the text that could not
@@ -421,12 +449,12 @@ bool may_begin_embedded_secret(std::string_view text, std::size_t at) {
 }
 
 // The meta-commands that take a connection string are \c and \connect; a
-// command line is run by \! and \copy; \set and \setenv give a variable
-// its value.
+// command line is run by \! and \copy, and by \g, \o and \w given a pipe;
+// \set and \setenv give a variable its value.
 bool may_begin_connect_command(std::string_view text, std::size_t at) {
   if (text[at] != '\\' || at + 1 == text.size()) return false;
   const char command = qsql::ascii_lower(text[at + 1]);
-  return command == 'c' || command == '!' || command == 's';
+  return command == 'c' || command == '!' || command == 's' || command == 'g' || command == 'o' || command == 'w';
 }
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
@@ -450,11 +478,25 @@ bool may_begin_key(std::string_view text, std::size_t at) {
 // "=", ":", a quote or TO, as a quoted key before "," (a call's name and
 // value), as a command line's long option, or as "Bearer"; where the run
 // ends goes to `end`.
+// Whether a literal begins at `at`, in any quoting the tokenizers read: quotes,
+// a dollar quote, E'...', U&'...', N'...', B'...', X'...' and MySQL's
+// introducer (_utf8mb4'...').
+bool begins_literal(std::string_view text, std::size_t at) {
+  const char first = text[at];
+  if (is_quote(first) || first == '`' || first == '$') return true;
+  std::size_t quote = at;
+  while (quote < text.size() && (qsql::is_word_byte(text[quote]) || text[quote] == '&')) ++quote;
+  return quote < text.size() && text[quote] == '\'' && (quote - at <= 2 || first == '_');
+}
+
 bool may_give_secret_at(std::string_view text, std::size_t at, std::size_t& end) {
   end = at;
   while (end < text.size() && is_name_byte(text[end])) ++end;
   const std::string_view name = text.substr(at, end - at);
-  bool secret = names_secret(name);
+  bool secret = names_secrets(name);
+  if (!secret && qsql::ascii_eq_ignore_case(name, "key") && at >= 1 && (text[at - 1] == '?' || text[at - 1] == '&')) {
+    secret = true;
+  }
   if (!secret && qsql::ascii_eq_ignore_case(name, "key") && at >= 2 && is_blank(text[at - 1])) {
     std::size_t previous = at - 1;
     while (previous > 0 && is_name_byte(text[previous - 1])) --previous;
@@ -465,10 +507,11 @@ bool may_give_secret_at(std::string_view text, std::size_t at, std::size_t& end)
   std::size_t after = end;
   const bool quoted = after < text.size() && (is_quote(text[after]) || text[after] == '`');
   if (quoted) ++after;
+  if (after + 1 < text.size() && text[after] == '\\' && is_quote(text[after + 1])) after += 2;
   while (after < text.size() && is_space(text[after])) ++after;
   if (after == text.size()) return false;
   const char next = text[after];
-  return next == '=' || next == ':' || is_quote(next) || next == '`' || (quoted && next == ',') ||
+  return next == '=' || next == ':' || begins_literal(text, after) || (quoted && next == ',') ||
          (qsql::ascii_eq_ignore_case(text.substr(after, 2), "to") &&
           (after + 2 == text.size() || !qsql::is_word_byte(text[after + 2])));
 }
@@ -522,6 +565,7 @@ class EmbeddedSecrets {
     find_uri_user_information(ranges);
     find_named_values(ranges);
     find_key_blocks(ranges);
+    find_token_shapes(ranges);
     if (piece_ == Piece::Command) find_command_credentials(ranges);
   }
 
@@ -611,11 +655,68 @@ class EmbeddedSecrets {
     return value == end_ ? end_ : skip_blanks_in_piece(value);
   }
 
+  // Where a JSON key's closing quote ends, the quote written plain or, in a
+  // string that escapes its quotes (mysqldump's), after a backslash; the
+  // piece's end where `at` stands at no such quote.
+  std::size_t json_quote_end(std::size_t at) const {
+    const std::size_t length = escaped_quote_length(at);
+    return length == 0 ? end_ : at + length;
+  }
+
+  // The length of the JSON quote at `at`: a quote, after as many backslashes
+  // as the literals around it escape it with; 0 where none stands.
+  std::size_t escaped_quote_length(std::size_t at) const {
+    std::size_t quote = at;
+    while (quote < end_ && text_[quote] == '\\') ++quote;
+    return quote < end_ && text_[quote] == '"' ? quote + 1 - at : 0;
+  }
+
+  // Whether the name at [begin, end) is a JSON key: within quotes, plain or
+  // escaped.
+  bool is_json_key(std::size_t begin, std::size_t end) const {
+    const bool opened = begin > begin_ && text_[begin - 1] == '"';
+    return opened && json_quote_end(end) != end_;
+  }
+
+  // Where a JSON value that opens with a bracket ends: at its closing
+  // bracket, quoted strings passed over whole, or at the piece's end. In a
+  // string that escapes its quotes, `escaped`, a string is quoted by \".
+  std::size_t bracketed_value_end(std::size_t value, bool escaped) const {
+    std::size_t depth = 0;
+    bool in_string = false;
+    for (std::size_t at = value; at < end_; ++at) {
+      const char c = text_[at];
+      if (c == '\\') {
+        if (escaped && at + 1 < end_ && text_[at + 1] == '"') in_string = !in_string;
+        ++at;
+      } else if (c == '"') {
+        in_string = !in_string;
+      } else if (!in_string && (c == '[' || c == '{')) {
+        ++depth;
+      } else if (!in_string && (c == ']' || c == '}') && --depth == 0) {
+        return at + 1;
+      }
+    }
+    return end_;
+  }
+
+  // Where the value given to a JSON key begins: after its ":" and any
+  // white space, a line break among it.
+  std::size_t json_value_after(std::size_t key_end) const {
+    std::size_t at = key_end;
+    while (at < end_ && is_space(text_[at])) ++at;
+    if (at == end_ || text_[at] != ':') return end_;
+    ++at;
+    while (at < end_ && is_space(text_[at])) ++at;
+    return at;
+  }
+
   // Each run of name bytes whose name says it is a secret, and the value
-  // given to it. A JSON key takes its value after its closing quote; within a
-  // URI's query "&" and "#" end a value, within JSON "," and a bracket. An
-  // Authorization header keeps its scheme and loses its credentials; a
-  // bearer token is masked wherever "Bearer" stands before it.
+  // given to it. A JSON key takes its value after its closing quote, whole
+  // whatever its shape (a string, a list, an object); within a URI's query
+  // "&" and "#" end a value, within JSON "," and a bracket. An Authorization
+  // header keeps its scheme and loses its credentials, a Cookie header loses
+  // every cookie; a bearer token is masked wherever "Bearer" stands before it.
   void find_named_values(std::vector<ByteRange>& ranges) const {
     const std::size_t uri = find_in_piece(URI_SEPARATOR, begin_);
     std::string_view previous;
@@ -628,13 +729,32 @@ class EmbeddedSecrets {
       const std::size_t name_begin = at;
       while (at < end_ && is_name_byte(text_[at])) ++at;
       const std::string_view name = text_.substr(name_begin, at - name_begin);
-      const bool key_of_two_words = qsql::ascii_eq_ignore_case(name, "key") && previous_end + 1 == name_begin &&
-                                    is_blank(text_[previous_end]) && qualifies_key(previous);
+      const bool key = qsql::ascii_eq_ignore_case(name, "key");
+      const bool key_of_two_words =
+          key && previous_end + 1 == name_begin && is_blank(text_[previous_end]) && qualifies_key(previous);
+      // A query's bare "key" parameter is an API key (Google's ?key=).
+      const bool query_key = key && name_begin > begin_ && (text_[name_begin - 1] == '?' || text_[name_begin - 1] == '&');
       previous = name;
       previous_end = at;
-      if (!key_of_two_words && !names_secret(name)) continue;
-      const bool json = name_begin > begin_ && text_[name_begin - 1] == '"' && at < end_ && text_[at] == '"';
-      const std::size_t value = value_after(json ? at + 1 : at);
+      if (!key_of_two_words && !query_key && !names_secrets(name)) continue;
+      const bool quoted_key = is_json_key(name_begin, at);
+      if (quoted_key && json_value_after(json_quote_end(at)) != end_) {
+        const std::size_t value = json_value_after(json_quote_end(at));
+        const char first = text_[value];
+        if (first == '[' || first == '{') {
+          ranges.push_back({value, bracketed_value_end(value, text_[at] == '\\'), true});
+        } else if (first == '"' || first == '\'') {
+          ranges.push_back({value, quoted_value_end(value), true});
+        } else if (const std::size_t quote = escaped_quote_length(value); quote != 0) {
+          const std::size_t close = find_in_piece(text_.substr(value, quote), value + quote);
+          ranges.push_back({value, std::min(close + quote, end_), true});
+        } else {
+          mask_plain_value(value, ",}]", ranges);
+        }
+        at = std::max(at, ranges.empty() ? at : ranges.back().end);
+        continue;
+      }
+      const std::size_t value = value_after(quoted_key ? json_quote_end(at) : at);
       if (value == end_) {
         if (ends_with_ignore_case(name, "bearer") && at < end_ && is_blank(text_[at])) {
           at = mask_plain_value(skip_blanks_in_piece(at), "", ranges);
@@ -644,6 +764,10 @@ class EmbeddedSecrets {
       if (is_quote(text_[value])) {
         ranges.push_back({value, quoted_value_end(value), true});
         at = std::max(at, ranges.back().end);
+        continue;
+      }
+      if (ends_with_ignore_case(name, "cookie")) {
+        at = std::max(at, mask_line_value(value, ranges));
         continue;
       }
       std::size_t credentials = value;
@@ -656,8 +780,21 @@ class EmbeddedSecrets {
           credentials = second;
         }
       }
-      at = std::max(at, mask_plain_value(credentials, json ? ",}]" : uri < value ? "&#" : "", ranges));
+      at = std::max(at, mask_plain_value(credentials, uri < value ? "&#" : "", ranges));
     }
+  }
+
+  // Masks a header's value that runs to its line's end or a lone quote.
+  std::size_t mask_line_value(std::size_t value, std::vector<ByteRange>& ranges) const {
+    std::size_t at = value;
+    while (at < end_ && text_[at] != '\n' && text_[at] != '\r') {
+      const std::size_t length = character_length(at);
+      if (length == 1 && is_quote(text_[at])) break;
+      at += length;
+    }
+    at = std::min(at, end_);
+    if (at > value) ranges.push_back({value, at, true});
+    return at;
   }
 
   // Masks the value without quotes at `value`; where it ends.
@@ -665,6 +802,19 @@ class EmbeddedSecrets {
     const std::size_t value_end = plain_value_end(value, enders);
     if (value_end > value) ranges.push_back({value, value_end, true});
     return value_end;
+  }
+
+  // Each word of a credential's shape, wherever it stands in the piece.
+  void find_token_shapes(std::vector<ByteRange>& ranges) const {
+    for (std::size_t at = begin_; at < end_;) {
+      if (at > begin_ && is_token_byte(text_[at - 1])) {
+        ++at;
+        continue;
+      }
+      const std::size_t length = token_shape_length(text_.substr(0, end_), at);
+      if (length != 0) ranges.push_back({at, at + length, true});
+      at += std::max<std::size_t>(length, 1);
+    }
   }
 
   // A private key's PEM block (-----BEGIN RSA PRIVATE KEY-----, OpenSSH's,
@@ -699,13 +849,29 @@ class EmbeddedSecrets {
 
   static bool separates_commands(char c) { return c == ';' || c == '|' || c == '&' || c == '(' || c == '`'; }
 
+  // The length of the dollar quote ($$, $tag$) at `at`, or 0: a message
+  // quotes a dollar-quoted command line with its quotes.
+  std::size_t dollar_quote_length(std::size_t at) const {
+    if (at >= end_ || text_[at] != '$') return 0;
+    std::size_t close = at + 1;
+    while (close < end_ && (qsql::is_ascii_letter(text_[close]) || text_[close] == '_')) ++close;
+    return close < end_ && text_[close] == '$' ? close + 1 - at : 0;
+  }
+
   std::optional<CommandWord> next_command_word(std::size_t& at) const {
     while (at < end_ && (is_space(text_[at]) || is_quote(text_[at]))) ++at;
-    if (at == end_) return std::nullopt;
+    if (at == begin_ || (at > begin_ && is_space(text_[at - 1]))) at += dollar_quote_length(at);
+    if (at >= end_) return std::nullopt;
     CommandWord word{{at, at, true}};
     while (at < end_ && !is_space(text_[at]) && !separates_commands(text_[at])) ++at;
     std::size_t last = at;
     while (last > word.range.begin && is_quote(text_[last - 1])) --last;
+    if (last > word.range.begin && text_[last - 1] == '$') {
+      const std::size_t open = text_.substr(word.range.begin, last - 1 - word.range.begin).rfind('$');
+      if (open != std::string_view::npos && dollar_quote_length(word.range.begin + open) == last - word.range.begin - open) {
+        last = word.range.begin + open;
+      }
+    }
     word.range.end = last;
     if (at < end_ && separates_commands(text_[at])) {
       word.ends_command = true;
@@ -728,7 +894,8 @@ class EmbeddedSecrets {
 
   // The programs whose short options give a password, each with those
   // options: the MySQL and MariaDB clients, sshpass, openssl (-pass pass:...,
-  // and -k), redis-cli, unzip, 7-Zip, sqlcmd and MongoDB's tools.
+  // and -k), redis-cli, unzip, 7-Zip, sqlcmd, MongoDB's tools and the LDAP
+  // clients (ldapsearch -w).
   struct PasswordProgram {
     std::string_view name;
     // Whether the program's name only begins so (mysqldump, mongoexport).
@@ -736,7 +903,7 @@ class EmbeddedSecrets {
     std::array<PasswordFlag, 4> flags;
   };
 
-  static constexpr std::array<PasswordProgram, 9> kPasswordPrograms = {{
+  static constexpr std::array<PasswordProgram, 10> kPasswordPrograms = {{
       {"mysql", true, {{{"-p", true, false}}}},
       {"mariadb", true, {{{"-p", true, false}}}},
       {"sshpass", false, {{{"-p", true, true}}}},
@@ -748,6 +915,7 @@ class EmbeddedSecrets {
       {"7z", true, {{{"-p", true, false}}}},
       {"sqlcmd", false, {{{"-P", true, true}}}},
       {"mongo", true, {{{"-p", false, true}}}},
+      {"ldap", true, {{{"-w", false, true}}}},
   }};
 
   static const PasswordProgram* program_named(std::string_view path) {
@@ -769,6 +937,28 @@ class EmbeddedSecrets {
     }
   }
 
+  // Oracle's clients (sqlplus, sqlldr, Data Pump, rman) take a logon,
+  // user/password@database, as an argument.
+  static bool takes_logon(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    for (const std::string_view program : {"sqlplus", "sqlldr", "expdp", "impdp", "rman"}) {
+      if (name == program) return true;
+    }
+    return false;
+  }
+
+  // The password of a logon: after its first "/", to the "@" of its
+  // database or its end.
+  void push_logon_password(std::vector<ByteRange>& ranges, ByteRange word) const {
+    const std::string_view text = word_text(word);
+    const std::size_t slash = text.find('/');
+    if (slash == std::string_view::npos || slash == 0) return;
+    const std::size_t at = text.find('@', slash);
+    const std::size_t end = at == std::string_view::npos ? text.size() : at;
+    if (end > slash + 1) ranges.push_back({word.begin + slash + 1, word.begin + end, true});
+  }
+
   // A long option named as a secret that takes it as the next word (wget's
   // --ftp-password PW, gpg's --passphrase, curl's --oauth2-bearer); one
   // written with "=" gives a named value. --no-password takes none.
@@ -785,6 +975,7 @@ class EmbeddedSecrets {
   // or sh -c may stand before it).
   void find_command_credentials(std::vector<ByteRange>& ranges) const {
     const PasswordProgram* program = nullptr;
+    bool logon_program = false;
     Pending pending = Pending::None;
     std::size_t at = begin_;
     while (const std::optional<CommandWord> word = next_command_word(at)) {
@@ -806,8 +997,12 @@ class EmbeddedSecrets {
         pending = *flag;
       } else if (const PasswordProgram* named = program_named(text)) {
         program = named;
+      } else if (logon_program && !text.starts_with('-')) {
+        push_logon_password(ranges, word->range);
       }
+      logon_program = logon_program || takes_logon(text);
       if (word->ends_command) {
+        logon_program = false;
         program = nullptr;
         pending = Pending::None;
       }
@@ -892,6 +1087,10 @@ ByteRange literal_contents(std::string_view text, const Token& token, std::size_
   if (quote == std::string_view::npos) return {end, end};
   const bool closed = written.size() > quote + 1 && written.back() == written[quote];
   return {begin + quote + 1, closed ? end - 1 : end};
+}
+
+std::string_view contents_text(std::string_view text, ByteRange contents) {
+  return text.substr(contents.begin, contents.end - contents.begin);
 }
 
 // psql reads its first argument as a connection string when it holds "=" or
@@ -990,6 +1189,11 @@ void find_meta_command_secrets(std::string_view text, std::size_t backslash, Fou
     find_one_command_secrets(text, backslash + at, line.substr(at, next - at), found);
     at = next;
   }
+  // A backslash inside an argument (an escaped JSON quote) ends the command
+  // for psql, not the secret: the line is read whole too.
+  if (line.find('\\', 1) != std::string_view::npos) {
+    EmbeddedSecrets(text, backslash, backslash + line.size(), false, Piece::Command).find(found.ranges);
+  }
 }
 
 // Whether a backslash at `at` stands where psql reads a meta-command: at a
@@ -998,6 +1202,20 @@ void find_meta_command_secrets(std::string_view text, std::size_t backslash, Fou
 bool begins_command(std::string_view text, std::size_t at) {
   while (at > 0 && is_blank(text[at - 1])) --at;
   return at == 0 || text[at - 1] == '\n' || text[at - 1] == '\r' || text[at - 1] == ';';
+}
+
+// Whether a backslash at `at` within a statement's line is a meta-command
+// that sends the query or its output elsewhere (\g |cmd, \o file, \w file),
+// whose line psql reads as a command line.
+bool sends_query(std::string_view text, std::size_t at) {
+  std::size_t end = at + 1;
+  while (end < text.size() && qsql::is_ascii_letter(text[end])) ++end;
+  const std::string_view command = text.substr(at + 1, end - at - 1);
+  if (command != "g" && command != "gx" && command != "o" && command != "w" && command != "out" &&
+      command != "write") {
+    return false;
+  }
+  return end == text.size() || is_space(text[end]) || text[end] == '|';
 }
 
 std::size_t skip_blanks(std::string_view text, std::size_t at) {
@@ -1078,7 +1296,11 @@ void find_secrets_in_literal_sql(std::string_view sql, ByteRange contents, std::
 
 // The secrets of `sql` as `dialect` reads it, `depth` readings within a
 // literal's text.
-void find_secrets_as(std::string_view sql, const qsql::Dialect& dialect, int depth, FoundSecrets& found) {
+void find_secrets_as(std::string_view text, const qsql::Dialect& dialect, int depth, FoundSecrets& found) {
+  // An INSERT's rows are masked whole, and only its head is read further.
+  const std::optional<std::size_t> rows = insert_rows_begin(text);
+  const std::string_view sql = rows ? text.substr(0, *rows) : text;
+  if (rows) found.ranges.push_back({skip_blanks(text, *rows), text.size(), true});
   qsql::TokenList tokens;
   const std::optional<qsql::TokenizerError> error =
       qsql::Tokenizer(dialect, sql, false).tokenize_with_location_into_buf(tokens);
@@ -1097,7 +1319,7 @@ void find_secrets_as(std::string_view sql, const qsql::Dialect& dialect, int dep
     }
     if (token.token.is_whitespace()) continue;
     const std::size_t begin = cursor.offset(token.span.start);
-    if (token.token.kind == TokenKind::Backslash && begins_command(sql, begin)) {
+    if (token.token.kind == TokenKind::Backslash && (begins_command(sql, begin) || sends_query(sql, begin))) {
       find_meta_command_secrets(sql, begin, found);
       meta_command_line = token.span.start.line;
       read_to = line_end(sql, begin);
@@ -1107,7 +1329,10 @@ void find_secrets_as(std::string_view sql, const qsql::Dialect& dialect, int dep
     read_to = end;
     const bool names_command = std::exchange(after_program, token.token.is_keyword(Keyword::PROGRAM));
     if (end - begin > PREVIEW_CHARACTERS) found.long_tokens.push_back({{begin, end}, to_string(token)});
-    if (scanner.is_secret(token.token)) {
+    // A dollar-quoted literal's text is its contents as written.
+    const bool shaped_body = token.token.kind == TokenKind::DollarQuotedString &&
+                             is_token_shaped_literal(contents_text(sql, literal_contents(sql, token.token, begin, end)));
+    if (scanner.is_secret(token.token) || shaped_body) {
       found.ranges.push_back({begin, end});
       found.token_texts.push_back(to_string(token));
     } else if (is_string_literal(token.token)) {
@@ -1228,13 +1453,31 @@ std::string masked_ranges(std::string_view text, const std::vector<ByteRange>& r
 // only where they stand unquoted, in ASCII letters of either case, or a key
 // function's name, or a name that says it is a secret; or it is a literal
 // that begins like a verifier, a URI's user information, after its "//", or
-// a key block; and its text is the source's own.
+// a key block, or a credential's shape; and its text is the source's own.
+// An INSERT's rows are masked whole.
 bool may_hold_secrets(std::string_view sql) {
+  if (insert_rows_begin(sql)) return true;
   for (std::size_t at = 0; at < sql.size(); ++at) {
     const char c = sql[at];
     if (is_name_byte(c) && (at == 0 || !is_name_byte(sql[at - 1]))) {
       std::size_t end = at;
       if (may_give_secret_at(sql, at, end)) return true;
+    }
+    // A dollar quote's "$" stands right before the text it quotes.
+    if ((at == 0 || !is_token_byte(sql[at - 1]) || sql[at - 1] == '$') && token_shape_length(sql, at) != 0) {
+      return true;
+    }
+    // A literal whose text is an INSERT, which EXECUTE runs.
+    if (is_quote(c) && (qsql::ascii_eq_ignore_case(sql.substr(at + 1, 6), "insert") ||
+                        qsql::ascii_eq_ignore_case(sql.substr(at + 1, 7), "replace")) &&
+        insert_rows_begin(sql.substr(at + 1))) {
+      return true;
+    }
+    // A literal of a cloud secret key alone, in quotes or a dollar quote.
+    if ((is_quote(c) || c == '$') && at + 1 + CLOUD_SECRET_KEY_LENGTH < sql.size() &&
+        sql[at + 1 + CLOUD_SECRET_KEY_LENGTH] == c &&
+        is_token_shaped_literal(sql.substr(at + 1, CLOUD_SECRET_KEY_LENGTH))) {
+      return true;
     }
     if (!kMayBeginSecret[static_cast<unsigned char>(c)]) continue;
     if (secret_word_length(sql, at) != 0 || may_begin_connect_command(sql, at) ||
@@ -1326,26 +1569,97 @@ std::string cut_quoted_tokens(std::string_view message, std::string_view sql, co
 
 }  // namespace
 
-// The message is the tool's own text: only what it quotes of the statement
-// is masked, a token it quotes whole (a secret, or a long one cut as a
-// preview is), and the secrets a quoted piece of text shows by its form.
-std::string mask_secrets_in_message(std::string_view message, std::string_view sql) {
-  const std::size_t mark = message.find(FOUND_MARK);
-  const bool quotes_long_token =
-      mark != std::string_view::npos && message.size() - mark - FOUND_MARK.size() > PREVIEW_CHARACTERS;
-  const FoundSecrets found = find_secrets(sql, quotes_long_token);
-  std::string masked = cut_quoted_tokens(message, sql, found);
+namespace {
+
+// Where the parser's messages go on after the token they quote.
+constexpr std::string_view POSITION_MARK = " at Line: ";
+
+// Whether the quote at `at` opens a quotation rather than stands within a
+// word (the tool's own "statement's").
+bool opens_quotation(std::string_view message, std::size_t at) {
+  return at == 0 || !qsql::is_word_byte(message[at - 1]) || message[at] == '`';
+}
+
+// The pieces of a message that quote the statement: the token after each
+// "found: ", to the position the parser gives after it, and each text
+// within quotes or backticks. Everything else is the tool's own words.
+std::vector<ByteRange> quotations(std::string_view message) {
+  std::vector<ByteRange> pieces;
+  for (std::size_t mark = message.find(FOUND_MARK); mark != std::string_view::npos;
+       mark = message.find(FOUND_MARK, mark + 1)) {
+    const std::size_t begin = mark + FOUND_MARK.size();
+    const std::size_t end = std::min(message.find(POSITION_MARK, begin), message.size());
+    pieces.push_back({begin, end});
+  }
+  for (std::size_t at = 0; at < message.size(); ++at) {
+    const char quote = message[at];
+    if ((!is_quote(quote) && quote != '`') || !opens_quotation(message, at)) continue;
+    const std::size_t close = message.find(quote, at + 1);
+    const std::size_t end = close == std::string_view::npos ? message.size() : close + 1;
+    pieces.push_back({at, end});
+    at = end - 1;
+  }
+  return joined_ranges(std::move(pieces));
+}
+
+// A quoted piece of a message with every secret of the statement it quotes
+// masked: a secret token it quotes whole, a row of an INSERT, and the
+// secrets the piece shows by its own form.
+std::string masked_quotation(std::string_view piece, std::string_view sql, const FoundSecrets& found,
+                             std::optional<std::size_t> rows) {
+  std::string masked(piece);
   for (const std::string& text : found.token_texts) replace_all(masked, text);
   for (const ByteRange& range : found.ranges) {
     if (!range.inside_text) replace_all(masked, sql.substr(range.begin, range.end - range.begin));
   }
-  // A secret inside a literal is found again in the message by its own form,
-  // however the message quotes the literal.
+  if (rows && !masked.empty() && sql.substr(0, *rows).find(masked) == std::string_view::npos &&
+      sql.find(masked, *rows) != std::string_view::npos) {
+    return std::string(kMaskedText);
+  }
   std::vector<ByteRange> inside;
   EmbeddedSecrets(masked, 0, masked.size(), false, Piece::Command).find(inside);
   return masked_ranges(masked, joined_ranges(std::move(inside)));
 }
 
+}  // namespace
+
+// The message is the tool's own text: only what it quotes of the statement
+// is masked, a token it quotes whole (a secret, or a long one cut as a
+// preview is), a row value, and the secrets a quoted piece of text shows by
+// its form.
+std::string mask_secrets_in_message(std::string_view message, std::string_view sql) {
+  const std::size_t mark = message.find(FOUND_MARK);
+  const bool quotes_long_token =
+      mark != std::string_view::npos && message.size() - mark - FOUND_MARK.size() > PREVIEW_CHARACTERS;
+  const FoundSecrets found = find_secrets(sql, quotes_long_token);
+  const std::string cut = cut_quoted_tokens(message, sql, found);
+  const std::optional<std::size_t> rows = insert_rows_begin(sql);
+  std::string masked;
+  std::size_t copied = 0;
+  for (const ByteRange& piece : quotations(cut)) {
+    masked.append(cut, copied, piece.begin - copied);
+    masked.append(masked_quotation(std::string_view(cut).substr(piece.begin, piece.end - piece.begin), sql, found, rows));
+    copied = piece.end;
+  }
+  masked.append(cut, copied);
+  return masked;
+}
+
 std::string mask_quotation(std::string_view text) { return cut_to_preview(mask_secrets(text)); }
+
+std::optional<std::string> mask_secrets_in_quotations(std::string_view message) {
+  std::vector<ByteRange> found;
+  for (const ByteRange& piece : quotations(message)) {
+    EmbeddedSecrets(message, piece.begin, piece.end, false, Piece::Command).find(found);
+  }
+  if (found.empty()) return std::nullopt;
+  return masked_ranges(message, joined_ranges(std::move(found)));
+}
+
+std::string mask_secrets_in_text(std::string_view text) {
+  std::vector<ByteRange> found;
+  EmbeddedSecrets(text, 0, text.size(), false, Piece::Command).find(found);
+  return masked_ranges(text, joined_ranges(std::move(found)));
+}
 
 }  // namespace qlint

@@ -11,6 +11,7 @@
 // may show a statement of the other's.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,13 +41,16 @@ bool may_hold_secrets_in_first(std::string_view sql, std::size_t length);
 // REPLACE, SET PASSWORD FOR ... =, a CONNECTION string, the option values of
 // CREATE SECRET, a key function's key, password or passphrase argument, the
 // value given to a setting, option, user variable or key argument whose name
-// says it is a secret, and any SCRAM, MD5 or mysql_native_password verifier)
-// replaced by kMaskedLiteral, the connection string of a \connect and the
-// value of a \set or \setenv of a secret's name too; and each secret inside
-// any other literal, comment or meta-command (a URI's user information, a
-// value given to a secret's name in any shape text writes it, a bearer token,
-// a private key's block, the credentials a command line's options give)
-// replaced by kMaskedText. Text that holds no secret comes back unchanged.
+// says it is a secret, a literal given to a format string that writes a
+// secret, any SCRAM, MD5 or mysql_native_password verifier, and any literal of
+// a credential's shape) replaced by kMaskedLiteral, the connection string of
+// a \connect and the value of a \set or \setenv of a secret's name too; each
+// secret inside any other literal, comment or meta-command (a URI's user
+// information, a value given to a secret's name in any shape text writes it,
+// a JSON value whole, a bearer token, a cookie, a private key's block, a word
+// of a credential's shape, the credentials a command line's options give)
+// replaced by kMaskedText; and an INSERT's rows, after its head, by
+// kMaskedText. Text that holds no secret comes back unchanged.
 std::string mask_secrets(std::string_view sql);
 
 // `message`, which quotes pieces of `sql` (a parse error naming the token it
@@ -59,5 +63,15 @@ std::string mask_secrets_in_message(std::string_view message, std::string_view s
 // A piece of input that a message quotes on its own (a COPY's command line):
 // masked as mask_secrets masks it, and cut as a preview is cut.
 std::string mask_quotation(std::string_view text);
+
+// `message` with the secrets each piece it quotes shows by its form (a URI's
+// password, a value given to a secret's name, a credential's shape, a
+// command line's password) masked; nothing when it quotes none. The
+// message's own words are kept.
+std::optional<std::string> mask_secrets_in_quotations(std::string_view message);
+
+// A text that is no SQL (a path, a command line) with each secret written in
+// it masked, as a secret inside a literal is.
+std::string mask_secrets_in_text(std::string_view text);
 
 }  // namespace qlint

@@ -12,10 +12,10 @@ namespace {
 bool is_separator(char c) { return c == '_' || c == '-' || c == '.'; }
 
 // The words a secret's name may end with, written without separators.
-constexpr std::array<std::string_view, 16> kEndings = {
+constexpr std::array<std::string_view, 18> kEndings = {
     "password",   "passwd",   "pwd",        "pw",         "passphrase", "secret",
     "token",      "apikey",   "accesskey",  "privatekey", "accountkey", "secretkey",
-    "credential", "credentials", "signature", "authorization",
+    "credential", "credentials", "signature", "authorization", "sshpass", "cookie",
 };
 
 // The words too short to be told apart inside a longer one (bypass, oauth,
@@ -75,6 +75,11 @@ bool names_secret(std::string_view name) {
     }
   }
   return false;
+}
+
+bool names_secrets(std::string_view name) {
+  if (names_secret(name)) return true;
+  return name.size() > 1 && qsql::ascii_lower(name.back()) == 's' && names_secret(name.substr(0, name.size() - 1));
 }
 
 bool qualifies_key(std::string_view word) {

@@ -18,13 +18,18 @@ bool is_name_byte(char c);
 // (the "jwt_secret" of "@jwt_secret" or "'app.jwt_secret'"), and only how it
 // ends: its letters and digits, separators dropped, end in a word for a
 // secret (password, passwd, pwd, pw, passphrase, secret, token, credentials,
-// signature, authorization; api key, access key, private key, account key,
+// signature, authorization, a cookie, sshpass's SSHPASS; api key, access key, private key, account key,
 // secret key), or its last word (camelCase counts) is one of the short ones
 // (pass, auth, sig, creds, bearer). A setting that names the command printing
 // a secret (ssl_passphrase_command) counts too. A name that only begins with
 // such a word (password_hash, api_tokens, token_type) says nothing of its
 // value.
 bool names_secret(std::string_view name);
+
+// Whether a value given to `name` in a piece of text (JSON, a connection
+// string, a header) is a secret, or a list or object of them: as
+// names_secret, and the plural of such a name too (secrets, passwords).
+bool names_secrets(std::string_view name);
 
 // Whether `word`, written before a lone "key" ("api key: ..."), makes that
 // key a secret's name.
