@@ -1274,21 +1274,33 @@ void find_secrets_in_literal_sql(std::string_view sql, ByteRange contents, std::
   if (depth >= NESTED_READINGS || !may_hold_secrets(sql.substr(contents.begin, contents.end - contents.begin))) {
     return;
   }
-  std::string text;
-  // Where each byte of `text`, and its end, stands in `sql`.
-  std::vector<std::size_t> source;
-  for (std::size_t at = contents.begin; at < contents.end; ++at) {
-    source.push_back(at);
-    text.push_back(sql[at]);
-    if (sql[at] == quote && at + 1 < contents.end && sql[at + 1] == *quote) ++at;
+  const std::string_view written = sql.substr(contents.begin, contents.end - contents.begin);
+  // The text with its doubled quotes undone, and where in it each undone
+  // pair stands: a byte of the text stands in `sql` after as many bytes more
+  // as pairs were undone before it. Most literals double no quote and are
+  // read where they stand.
+  std::string undone;
+  std::vector<std::size_t> pairs;
+  if (quote && written.find(std::string(2, *quote)) != std::string_view::npos) {
+    undone.reserve(written.size());
+    for (std::size_t at = 0; at < written.size(); ++at) {
+      undone.push_back(written[at]);
+      if (written[at] == *quote && at + 1 < written.size() && written[at + 1] == *quote) {
+        ++at;
+        pairs.push_back(undone.size());
+      }
+    }
   }
-  source.push_back(contents.end);
+  const std::string_view text = pairs.empty() ? written : std::string_view(undone);
+  const auto source = [&](std::size_t at) {
+    return contents.begin + at + static_cast<std::size_t>(std::upper_bound(pairs.begin(), pairs.end(), at) - pairs.begin());
+  };
   for (const qsql::Dialect* reading : {static_cast<const qsql::Dialect*>(&kPostgreSql),
                                        static_cast<const qsql::Dialect*>(&kMySql)}) {
     FoundSecrets inner;
     find_secrets_as(text, *reading, depth + 1, inner);
     for (std::size_t at = 0; at < std::min(inner.unread_from, inner.ranges.size()); ++at) {
-      found.ranges.push_back({source[inner.ranges[at].begin], source[inner.ranges[at].end], true});
+      found.ranges.push_back({source(inner.ranges[at].begin), source(inner.ranges[at].end), true});
     }
     for (std::string& token_text : inner.token_texts) found.token_texts.push_back(std::move(token_text));
   }

@@ -1,5 +1,6 @@
 #include "text/secret_names.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -39,9 +40,27 @@ std::size_t joined_ending(std::string_view name, std::string_view word) {
   return name.size() - at;
 }
 
+// As many of a name's last letters and digits as the longest ending holds.
+constexpr std::size_t LONGEST_ENDING = 13;
+static_assert(std::all_of(kEndings.begin(), kEndings.end(),
+                          [](std::string_view word) { return word.size() <= LONGEST_ENDING; }));
+
+// The name's last letters and digits, separators dropped, lowered: read once
+// for every ending, where each ending read the name again.
+std::string_view joined_tail(std::string_view name, std::array<char, LONGEST_ENDING>& buffer) {
+  std::size_t size = 0;
+  for (std::size_t at = name.size(); at > 0 && size < buffer.size(); --at) {
+    if (is_separator(name[at - 1])) continue;
+    buffer[buffer.size() - 1 - size++] = qsql::ascii_lower(name[at - 1]);
+  }
+  return {buffer.data() + buffer.size() - size, size};
+}
+
 bool ends_with_secret_word(std::string_view name) {
+  std::array<char, LONGEST_ENDING> buffer;
+  const std::string_view tail = joined_tail(name, buffer);
   for (const std::string_view word : kEndings) {
-    if (joined_ending(name, word) != 0) return true;
+    if (tail.ends_with(word)) return true;
   }
   std::size_t end = name.size();
   while (end > 0 && is_separator(name[end - 1])) --end;
