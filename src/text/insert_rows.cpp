@@ -138,23 +138,30 @@ std::optional<std::size_t> insert_rows_begin(std::string_view sql) {
   std::size_t mark = reader.at();
   for (std::string_view word = reader.word(); is_modifier(word); word = reader.word()) mark = reader.at();
   reader.rewind(mark);
-  if (reader.name()) {
-    if (reader.word_is("PARTITION")) column_list(reader);
-    if (reader.word_is("AS") && !reader.name()) return reader.at();
-    column_list(reader);
-    if (reader.word_is("OVERRIDING")) {
-      reader.word();
-      reader.word_is("VALUE");
-    }
-    if (reader.word_is("DEFAULT")) {
-      reader.word_is("VALUES");
-    } else {
-      for (const std::string_view row_word : kRowWords) {
-        if (reader.word_is(row_word)) break;
+  // Prose that begins with the word ("insert, update"; "Insert the rows")
+  // names no table, or no rows after it.
+  if (!reader.name()) return std::nullopt;
+  const std::size_t after_name = reader.at();
+  if (reader.word_is("PARTITION")) column_list(reader);
+  if (reader.word_is("AS") && !reader.name()) return reader.at();
+  column_list(reader);
+  if (reader.word_is("OVERRIDING")) {
+    reader.word();
+    reader.word_is("VALUE");
+  }
+  bool rows_word = false;
+  if (reader.word_is("DEFAULT")) {
+    rows_word = reader.word_is("VALUES");
+  } else {
+    for (const std::string_view row_word : kRowWords) {
+      if (reader.word_is(row_word)) {
+        rows_word = true;
+        break;
       }
     }
   }
   const std::size_t head_end = reader.at();
+  if (head_end == after_name && !rows_word && !reader.punctuation('(')) return std::nullopt;
   if (reader.done()) return std::nullopt;
   return head_end;
 }
