@@ -81,5 +81,37 @@ INSTANTIATE_TEST_SUITE_P(
                    {"foreign_key@3"},
                    1}));
 
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyAndNameChanges,
+    ::testing::Values(
+        // A key folded in from an ALTER TABLE is the table's key for every
+        // statement after it: a second one, after a DROP PRIMARY KEY
+        // PostgreSQL refuses or a DROP COLUMN of its column, stays in its
+        // ALTER TABLE, where the CREATE TABLE would have two.
+        ScriptCase{"APrimaryKeyIsFoldedOnce",
+                   "CREATE TABLE t (a int NOT NULL, b int NOT NULL);\nALTER TABLE t ADD PRIMARY KEY (a);\n"
+                   "ALTER TABLE t DROP PRIMARY KEY;\nALTER TABLE t ADD PRIMARY KEY (b);\n"
+                   "CREATE TABLE u (a int NOT NULL, b int NOT NULL);\nALTER TABLE u ADD PRIMARY KEY (a);\n"
+                   "ALTER TABLE u DROP COLUMN a;\nALTER TABLE u ADD PRIMARY KEY (b);\n",
+                   "CREATE TABLE t (a INT NOT NULL, b INT NOT NULL, PRIMARY KEY (a));\n\n"
+                   "ALTER TABLE t DROP PRIMARY KEY;\n\nALTER TABLE t ADD PRIMARY KEY (b);\n\n"
+                   "CREATE TABLE u (a INT NOT NULL, b INT NOT NULL, PRIMARY KEY (a));\n\n"
+                   "ALTER TABLE u DROP COLUMN a;\n\nALTER TABLE u ADD PRIMARY KEY (b);\n",
+                   {"alter_add_primary_key_collapse@2", "parse_error@3", "at_unsupported_add_primary_key@4",
+                    "alter_add_primary_key_collapse@6", "primary_key_removal@7", "at_unsupported_add_primary_key@8"},
+                   1},
+        // PostgreSQL builds one key of keys over the same columns in one
+        // CREATE TABLE, under the UNIQUE key's name: a DROP of it would drop
+        // the primary key, or the one UNIQUE key MySQL keeps. The key is
+        // written once, and dropped with the last of the keys MySQL holds.
+        ScriptCase{"KeysOverTheSameColumnsAreOneKey",
+                   "CREATE TABLE t (id int NOT NULL, a int, PRIMARY KEY (id), UNIQUE u8 (id), UNIQUE u1 (a), "
+                   "UNIQUE u2 (a));\nALTER TABLE t DROP CONSTRAINT u8;\nALTER TABLE t DROP CONSTRAINT u1;\n"
+                   "ALTER TABLE t DROP CONSTRAINT u2;\n",
+                   "CREATE TABLE t (id INT NOT NULL, a INT, PRIMARY KEY (id), CONSTRAINT t_u1 UNIQUE (a));\n\n"
+                   "ALTER TABLE t DROP CONSTRAINT t_u1;\n",
+                   {"mysql_index_renamed@1", "mysql_index_renamed@1", "mysql_index_renamed@1"},
+                   3}));
+
 }  // namespace
 }  // namespace qlint::testing

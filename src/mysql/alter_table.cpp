@@ -356,6 +356,10 @@ std::vector<qsql::Statement> translate_alter_table(qsql::AlterTable& alter, Data
   for (qsql::AlterTableOperation& operation : alter.operations) {
     if (is_mysql_setting(operation) || drops_identity_default(operation, alter.name, section.identities)) continue;
     write_rename_to(operation);
+    if (TableRecord* record = translated ? section.records.find(alter.name) : nullptr;
+        record != nullptr && !keeps_merged_key_drop(operation, record->merged_keys)) {
+      continue;
+    }
     write_dropped_key_name(operation, alter.name, section.records);
     note_once(untranslated, mysql_only_operation(operation));
     auto* added = qsql::get_if<qsql::AlterTableOperation::AddColumn>(&operation.kind);

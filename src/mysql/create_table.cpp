@@ -15,6 +15,7 @@
 #include "mysql/column_findings.h"
 #include "mysql/column_defaults.h"
 #include "mysql/column_spellings.h"
+#include "mysql/merged_keys.h"
 #include "mysql/unordered_keys.h"
 #include "mysql/column_types.h"
 #include "mysql/constraints.h"
@@ -183,7 +184,7 @@ std::vector<qsql::Statement> translate_create_table(qsql::CreateTable& table, Da
     diagnostics.push_back(column_name_cut_renamed(moved.declared, base_name, moved.written));
   }
   judge_table_forms(table, base_name, diagnostics);
-  section.records.create(table.name);
+  section.records.create(table.name).merged_keys = merge_repeated_keys(table, diagnostics);
   section.unordered_columns.record(table.name, table.columns);
   const qsql::ObjectName mysql_name = table.name;
   TableColumns classes =

@@ -102,6 +102,7 @@ TableRecord& TableRecords::create(const qsql::ObjectName& table) {
   record.columns.forget_translation();
   record.written_unique_names.clear();
   record.written_foreign_keys.clear();
+  record.merged_keys.clear();
   return record;
 }
 

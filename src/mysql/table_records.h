@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "mysql/column_spellings.h"
+#include "mysql/merged_keys.h"
 #include "mysql/name_model.h"
 #include "mysql/table_columns.h"
 #include "mysql/table_keys.h"
@@ -91,6 +92,9 @@ struct TableRecord {
   // with the table's name in front, the name written: a DROP CONSTRAINT of
   // the key names what PostgreSQL holds.
   std::unordered_map<std::string, std::string> written_unique_names;
+  // The UNIQUE keys the translated CREATE TABLE wrote once with another
+  // over the same columns.
+  std::vector<MergedKeys> merged_keys;
   // In declared order: what a wildcard reads. Each column as the section
   // declares it and as the translation wrote it.
   TableColumns columns;

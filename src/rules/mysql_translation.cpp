@@ -156,6 +156,16 @@ Diagnostic secondary_index_renamed(std::string_view index, std::string_view tabl
                   index, table, new_name));
 }
 
+Diagnostic unique_key_merged(std::string_view key, std::string_view table, std::string_view kept) {
+  const std::string other = kept.empty() ? std::string("the primary key") : fmt::format("UNIQUE key `{}`", kept);
+  return mysql_diagnostic(
+      RuleId::MysqlIndexRenamed, "UNIQUE key written once with the key over the same columns.",
+      fmt::format("UNIQUE key `{}` on table `{}` covers the same columns as {}: PostgreSQL builds one key of the two "
+                  "under one name, so it is written once, and a DROP CONSTRAINT of either drops that key only with "
+                  "the last of them, as MySQL then holds none.",
+                  key, table, other));
+}
+
 Diagnostic unique_constraint_renamed(std::string_view constraint, std::string_view table,
                                      std::string_view new_name) {
   return mysql_diagnostic(

@@ -35,6 +35,10 @@ Diagnostic index_prefix_dropped();
 // writes without a direction.
 Diagnostic key_descending_dropped();
 Diagnostic secondary_index_renamed(std::string_view index, std::string_view table, std::string_view new_name);
+// A UNIQUE key over the same columns as the primary key or an earlier UNIQUE
+// key (`kept`, empty for the primary key) of its CREATE TABLE, which
+// PostgreSQL builds as one key with it.
+Diagnostic unique_key_merged(std::string_view key, std::string_view table, std::string_view kept);
 Diagnostic unique_constraint_renamed(std::string_view constraint, std::string_view table,
                                      std::string_view new_name);
 // A table or view (`kind` "Table" or "View") or a constraint (`kind`
