@@ -19,21 +19,22 @@ the columns as PostgreSQL's operators, arrays and calls take them: `date + id`, 
 overlay(), lpad(), make_interval(), and the forms that take any integer.
 
 `quelvo-lint` lints the script (a crash is a fault) and fixes it; the input and the fixed script are each loaded
-into a database of their own (the Quelvo-only ASYNC set aside), and their catalogues compared: tables, columns
+into a schema of their own (the Quelvo-only ASYNC set aside), and their catalogues compared: tables, columns
 with their types, NOT NULL and defaults (a serial or identity column the fix makes a BIGINT identity is the
 same column), constraints, indexes, views and what each returns, functions and what each returns, the rows of
 every table and the next id each identity or sequence default gives. A difference about an object is
-explained by a finding at a statement that names it (by any name it had) that says the fixed script differs:
-one fixed with a warning, or unfixable, of a rule other than those that leave the statement as written or
-change nothing a table holds (`UNRELATED`). Each case is counted as agree, finding (every difference
+explained by a finding at a statement that makes, changes or fills it (under any name it had) that says the
+fixed script differs: one fixed with a warning, or unfixable, of a rule other than those that leave the
+statement as written or change nothing a table holds (`UNRELATED`); a finding that names columns speaks of
+those columns alone. Each case is counted as agree, finding (every difference
 explained), silent (a difference no finding explains, or any difference where the fix exits 0) or not judged
 (the script as written raised an error: the generator's model is wrong there). Each silent case is printed
 with its script and differences, and, unless --no-shrink, with the shortest script that keeps the same
 differences. The last line gives the counts per class and the seeds; a seed and count repeat a run exactly,
 and `--seed N --case K` repeats one case.
 
-One throw-away PostgreSQL cluster (load_check's) serves the whole run. This is a measuring tool for developers:
-CI never runs it.
+One throw-away PostgreSQL cluster (load_check's) and one database in it serve the whole run; each script runs
+in a schema of its own, dropped after its case. This is a measuring tool for developers: CI never runs it.
 """
 
 import argparse
@@ -48,9 +49,9 @@ import sys
 import threading
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from load_check import REPO, Server, next_ids, set_aside_async  # noqa: E402
+from load_check import REPO, Server, set_aside_async  # noqa: E402
 from mysql_differential_fuzz import stopping  # noqa: E402
-from mysql_meaning_check import pg_query, postgres_errors  # noqa: E402
+from mysql_meaning_check import postgres_errors  # noqa: E402
 
 # Rules whose finding leaves the statement as written, or changes nothing a table, view or function holds: such
 # a finding says nothing of a difference.
@@ -391,8 +392,9 @@ class Case:
         getattr(self, "change_" + what)(table)
 
     def frozen(self, table):
-        """A table whose columns stay: an INHERITS child or parent (what ALTER does to a parent it does to the
-        children, which the fixed script declares apart)."""
+        """A table whose columns stay: an INHERITS child or parent. What ALTER does to a parent's columns it does
+        to the children, which the fixed script declares apart, with a finding that says they are no longer
+        linked; the generator looks at the columns as the child's CREATE TABLE finds them."""
         return bool(table.children) or table.parent is not None
 
     def change_rows(self, table):
@@ -473,7 +475,7 @@ class Case:
 
     def change_set_not_null(self, table):
         cols = [c for c in table.columns if not c.notnull and c.auto is None]
-        if table.children or not cols:
+        if self.frozen(table) or not cols:
             return
         col = self.random.choice(cols)
         if any(row.get(col.name) is None for row in table.rows) and not self.backfill(table, col):
@@ -484,7 +486,7 @@ class Case:
     def change_drop_not_null(self, table):
         cols = [c for c in table.columns if c.notnull and c.auto is None
                 and c.name not in (table.primary[1] if table.primary else [])]
-        if table.children or table.parent or not cols:
+        if self.frozen(table) or not cols:
             return
         col = self.random.choice(cols)
         col.notnull = False
@@ -492,7 +494,7 @@ class Case:
 
     def change_set_default(self, table):
         cols = [c for c in table.columns if c.auto is None]
-        if not cols:
+        if self.frozen(table) or not cols:
             return
         col = self.random.choice(cols)
         col.default = DEFAULTS[col.kind]
@@ -500,7 +502,7 @@ class Case:
 
     def change_drop_default(self, table):
         cols = [c for c in table.columns if c.default is not None and c.auto is None]
-        if not cols:
+        if self.frozen(table) or not cols:
             return
         col = self.random.choice(cols)
         col.default = None
@@ -827,72 +829,106 @@ def same_key(table, row, other):
 
 # --- judging ---
 
-CATALOGUE = {
-    "tables": "SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
-              "WHERE c.relkind = 'r' AND n.nspname = 'public'",
-    "columns": "SELECT c.relname, a.attname, format_type(a.atttypid, a.atttypmod), a.attnotnull, "
-               "coalesce(pg_get_expr(d.adbin, d.adrelid), ''), a.attidentity <> '' FROM pg_attribute a "
-               "JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON n.oid = c.relnamespace "
-               "LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
-               "WHERE a.attnum > 0 AND NOT a.attisdropped AND c.relkind = 'r' AND n.nspname = 'public'",
-    "constraints": "SELECT c.relname, k.conname, pg_get_constraintdef(k.oid) FROM pg_constraint k "
-                   "JOIN pg_class c ON c.oid = k.conrelid JOIN pg_namespace n ON n.oid = c.relnamespace "
-                   "WHERE n.nspname = 'public' AND k.contype IN ('p', 'u', 'f', 'c')",
-    "indexes": "SELECT c.relname, i.relname, pg_get_indexdef(i.oid) FROM pg_index x "
-               "JOIN pg_class i ON i.oid = x.indexrelid JOIN pg_class c ON c.oid = x.indrelid "
-               "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = 'public'",
-    "views": "SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
-             "WHERE c.relkind = 'v' AND n.nspname = 'public'",
-    "functions": "SELECT p.proname FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
-                 "WHERE n.nspname = 'public'",
-}
+# What a schema holds, each item keyed by the table, view or function it is about, read by one call in the
+# server: every psql started costs more than the queries, and a view or function that fails says so in its
+# item. Next ids are drawn last, column by column in one order.
+CATALOGUE = r"""
+CREATE SCHEMA judge;
+CREATE FUNCTION judge.catalogue(s text) RETURNS TABLE(obj text, kind text, item text) LANGUAGE plpgsql AS $f$
+DECLARE r record; v text;
+BEGIN
+  PERFORM set_config('search_path', quote_ident(s), true);
+  FOR r IN SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace
+           WHERE n.nspname = s AND c.relkind = 'r' LOOP
+    obj := r.relname; kind := 'table'; item := r.relname; RETURN NEXT;
+    EXECUTE format('SELECT count(*) || ''|'' || md5(coalesce(string_agg(x::text, E''\n'' ORDER BY x::text), ''''))'
+                   ' FROM ONLY %I.%I x', s, r.relname) INTO v;
+    kind := 'rows'; item := v; RETURN NEXT;
+  END LOOP;
+  FOR r IN SELECT c.relname, a.attname, format_type(a.atttypid, a.atttypmod) AS type, a.attnotnull,
+                  coalesce(pg_get_expr(d.adbin, d.adrelid), '') AS def, a.attidentity <> '' AS identity
+           FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON n.oid = c.relnamespace
+           LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum
+           WHERE n.nspname = s AND c.relkind = 'r' AND a.attnum > 0 AND NOT a.attisdropped LOOP
+    obj := r.relname; kind := 'column';
+    item := concat_ws(E'\t', r.attname, r.type, r.attnotnull, r.def, r.identity); RETURN NEXT;
+  END LOOP;
+  FOR r IN SELECT c.relname, k.conname, pg_get_constraintdef(k.oid) AS def FROM pg_constraint k
+           JOIN pg_class c ON c.oid = k.conrelid JOIN pg_namespace n ON n.oid = c.relnamespace
+           WHERE n.nspname = s AND k.contype IN ('p', 'u', 'f', 'c') LOOP
+    obj := r.relname; kind := 'constraint'; item := r.conname || ' ' || replace(r.def, ' NOT VALID', '');
+    RETURN NEXT;
+  END LOOP;
+  FOR r IN SELECT c.relname, i.relname AS name, pg_get_indexdef(i.oid) AS def FROM pg_index x
+           JOIN pg_class i ON i.oid = x.indexrelid JOIN pg_class c ON c.oid = x.indrelid
+           JOIN pg_namespace n ON n.oid = c.relnamespace WHERE n.nspname = s LOOP
+    obj := r.relname; kind := 'index';
+    item := r.name || ': ' || replace(replace(r.def, ' USING btree', ''), quote_ident(s) || '.', ''); RETURN NEXT;
+  END LOOP;
+  FOR r IN SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace
+           WHERE n.nspname = s AND c.relkind = 'v' LOOP
+    BEGIN
+      EXECUTE format('SELECT md5(coalesce(string_agg(v::text, '','' ORDER BY v::text), '''')) || ''|'' || count(*)'
+                     ' FROM %I.%I v', s, r.relname) INTO v;
+    EXCEPTION WHEN OTHERS THEN v := 'ERROR: ' || SQLERRM;
+    END;
+    obj := r.relname; kind := 'view'; item := r.relname || ' returns ' || v; RETURN NEXT;
+  END LOOP;
+  FOR r IN SELECT p.proname FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace WHERE n.nspname = s LOOP
+    BEGIN
+      EXECUTE format('SELECT md5(coalesce(string_agg(f::text, '','' ORDER BY f::text), '''')) || ''|'' || count(*)'
+                     ' FROM %I.%I() f', s, r.proname) INTO v;
+    EXCEPTION WHEN OTHERS THEN v := 'ERROR: ' || SQLERRM;
+    END;
+    obj := r.proname; kind := 'function'; item := r.proname || '() returns ' || v; RETURN NEXT;
+  END LOOP;
+  FOR r IN SELECT c.relname, a.attname, coalesce(pg_get_serial_sequence(format('%I.%I', s, c.relname), a.attname),
+                  substring(pg_get_expr(d.adbin, d.adrelid) from 'nextval\(''(.*)''::regclass\)')) AS seq
+           FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON n.oid = c.relnamespace
+           LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum
+           WHERE n.nspname = s AND c.relkind = 'r' AND a.attnum > 0 AND NOT a.attisdropped
+             AND (a.attidentity <> '' OR pg_get_expr(d.adbin, d.adrelid) LIKE 'nextval(%')
+           ORDER BY 1, 2 LOOP
+    BEGIN
+      v := nextval(r.seq)::text;
+    EXCEPTION WHEN OTHERS THEN v := '?';
+    END;
+    obj := r.relname; kind := 'next id'; item := r.attname || ' ' || v; RETURN NEXT;
+  END LOOP;
+END $f$;
+"""
 
 
-def catalogue(server, database):
-    """What the database holds, each item keyed by the table, view or function it is about."""
-    found = {}
-    got = {kind: pg_query(server, database, query)[0] for kind, query in CATALOGUE.items()}
-    autos = {(t, c) for t, c, _, _, default, identity in got["columns"]
-             if identity == "t" or default.startswith("nextval(")}
-    items = set()
-    for (table,) in got["tables"]:
-        items.add((table, "table", table))
-    for table, column, kind, notnull, default, identity in got["columns"]:
-        if (table, column) in autos:
-            # A serial, sequence default or identity that the fix makes a BIGINT identity is the same column.
-            kind, default = ("bigint" if kind in ("integer", "bigint") else kind), "(numbered)"
-        items.add((table, "column", f"{column} {kind}{' NOT NULL' if notnull == 't' else ''} {default}".strip()))
-    for table, name, definition in got["constraints"]:
-        items.add((table, "constraint", f"{name} {definition.replace(' NOT VALID', '')}"))
-    for table, name, definition in got["indexes"]:
-        definition = re.sub(r" USING btree", "", definition).replace("public.", "")
-        items.add((table, "index", f"{name}: {definition}"))
-    for (view,) in got["views"]:
-        rows, error = pg_query(server, database, f"SELECT md5(coalesce(string_agg(v::text, ',' ORDER BY "
-                                                 f"v::text), '')), count(*) FROM {view} v")
-        items.add((view, "view", f"{view} returns " + (error.split("\n")[0] if error else "|".join(rows[0]))))
-    for (function,) in got["functions"]:
-        rows, error = pg_query(server, database, f"SELECT md5(coalesce(string_agg(f::text, ',' ORDER BY "
-                                                 f"f::text), '')), count(*) FROM {function}() f")
-        items.add((function, "function", f"{function}() returns " +
-                   (re.sub(r"\s+", " ", error.split("\n")[0]) if error else "|".join(rows[0]))))
-    for (table,) in got["tables"]:
-        rows, _ = pg_query(server, database, "SELECT count(*), md5(coalesce(string_agg(r::text, E'\\n' "
-                                             f"ORDER BY r::text), '')) FROM ONLY {table} r")
-        items.add((table, "rows", "|".join(rows[0]) if rows else "?"))
-    for _, table, column, value in next_ids(server, database):
-        items.add((table, "next id", f"{column} {value}"))
-    found["items"] = items
-    return found
+def column_item(text):
+    """A column as compared: a serial, sequence default or identity that the fix makes a BIGINT identity is
+    the same column."""
+    name, kind, notnull, default, identity = text.split("\t")
+    if identity == "t" or default.startswith("nextval("):
+        kind, default = ("bigint" if kind in ("integer", "bigint") else kind), "(numbered)"
+    return f"{name} {kind}{' NOT NULL' if notnull == 't' else ''} {default}".strip()
+
+
+def catalogues(server, schemas):
+    """What each schema holds, as a set of (object, kind, text); the schemas are dropped."""
+    asked = "".join(f"SELECT '-- {schema}';\nSELECT * FROM judge.catalogue('{schema}');\n" for schema in schemas)
+    result = server.psql(server.database, "-A", "-t", "-F", "\t", "-q", "-f", "-",
+                         input_text=asked + f"DROP SCHEMA {', '.join(schemas)} CASCADE;\n")
+    found, current = {}, None
+    for line in result.stdout.split("\n"):
+        if line.startswith("-- "):
+            current = found.setdefault(line[3:], set())
+        elif line and current is not None:
+            obj, kind, item = line.split("\t", 2)
+            current.add((obj, kind, column_item(item) if kind == "column" else item))
+    return [found.get(schema, set()) for schema in schemas]
 
 
 def differences(before, after):
-    """(object, kind, text) of what the input's database holds and the fixed one does not, and the other way."""
-    left, right = before["items"], after["items"]
+    """(object, kind, text) of what the input's schema holds and the fixed one does not, and the other way."""
     found = []
-    for item in sorted(left - right):
+    for item in sorted(before - after):
         found.append((item[0], item[1], f"as written only: {item[2]}"))
-    for item in sorted(right - left):
+    for item in sorted(after - before):
         found.append((item[0], item[1], f"fixed only: {item[2]}"))
     return found
 
@@ -912,6 +948,19 @@ def explaining(finding):
     return status in ("fixed_with_warning", "unfixable") and rule not in UNRELATED and not LEFT_AS_WRITTEN.match(rule)
 
 
+# The object a statement makes, changes or fills: a finding there is about it.
+SUBJECT = re.compile(r"(?:CREATE (?:TABLE|VIEW|FUNCTION|SEQUENCE)|ALTER (?:TABLE|SEQUENCE)(?: ONLY)?|DROP TABLE|"
+                     r"INSERT INTO|UPDATE(?: ONLY)?|DELETE FROM(?: ONLY)?|COPY)\s+(\w+)")
+
+
+def says(finding, column):
+    """Whether a finding speaks of a column: one that names columns (in backticks) speaks of those alone."""
+    if column is None:
+        return True
+    named = set(re.findall(r"`([^`]+)`", finding["message"] + " " + (finding["fix_result"].get("detail") or "")))
+    return not named or column in named
+
+
 def judge(case, statements, binary, server, lock):
     """The verdict of one script: (verdict, differences that no finding explains, differences explained)."""
     starts, script = statement_lines(statements)
@@ -923,20 +972,22 @@ def judge(case, statements, binary, server, lock):
         return "silent", [("*", "crash", f"--fix ended {fixed.returncode}: {fixed.stderr[-300:]}")], []
     report = json.loads(fixed.stdout)["files"][0]
     with lock:
-        written, rewritten = server.fresh_database(), server.fresh_database()
-    try:
-        loaded = server.psql(written, "-q", "-v", "VERBOSITY=terse", "-f", "-", input_text=script)
-        refused = postgres_errors(loaded.stderr)
-        if refused:
-            return "not judged", [("*", "input", f"line {line}: {message}") for line, message in refused.items()], []
-        out = server.psql(rewritten, "-q", "-v", "VERBOSITY=terse", "-f", "-",
-                          input_text=set_aside_async(report["fixed_sql"] or ""))
-        apart = differences(catalogue(server, written), catalogue(server, rewritten))
-        fixed_errors = [("*", "fixed script refused", f"{message}")
-                        for _, message in sorted(postgres_errors(out.stderr).items())]
-    finally:
-        for database in (written, rewritten):
-            server.psql("postgres", "-c", f"DROP DATABASE IF EXISTS {database}")
+        server.schemas += 1
+        written, rewritten = f"w{server.schemas}", f"f{server.schemas}"
+
+    def load(schema, sql):
+        # The first line makes the schema: PostgreSQL's line numbers are one on.
+        done = server.psql(server.database, "-q", "-v", "VERBOSITY=terse", "-f", "-",
+                           input_text=f"CREATE SCHEMA {schema}; SET search_path = {schema};\n" + sql)
+        return {line - 1: message for line, message in postgres_errors(done.stderr).items()}
+
+    refused = load(written, script)
+    out = load(rewritten, set_aside_async(report["fixed_sql"] or ""))
+    before, after = catalogues(server, [written, rewritten])
+    if refused:
+        return "not judged", [("*", "input", f"line {line}: {message}") for line, message in refused.items()], []
+    apart = differences(before, after)
+    fixed_errors = [("*", "fixed script refused", message) for _, message in sorted(out.items())]
     if not apart:
         return "agree", [], []
     names = collections.defaultdict(set)
@@ -950,12 +1001,14 @@ def judge(case, statements, binary, server, lock):
         index = max((i for i, start in enumerate(starts) if start <= finding["line"]), default=None)
         if index is None:
             continue
-        for word in set(re.findall(r"\w+", statements[index])):
-            said[word].append(finding)
+        subject = SUBJECT.match(statements[index])
+        if subject:
+            said[subject.group(1)].append(finding)
     silent, explained = [], []
     for obj, kind, text in apart:
         related = names.get(obj, {obj})
-        if fixed.returncode != 0 and any(said[name] for name in related):
+        column = text.split(": ", 1)[1].split()[0] if kind in ("column", "next id") else None
+        if fixed.returncode != 0 and any(says(finding, column) for name in related for finding in said[name]):
             explained.append((obj, kind, text))
         else:
             silent.append((obj, kind, text))
@@ -987,13 +1040,18 @@ def shrink(case, statements, binary, server, lock, wanted):
     return current
 
 
-def run_case(server, binary, seed, number, lock, do_shrink):
+def run_case(server, binary, seed, number, lock, shrunk):
+    """The case's verdict; the first silent case of each class is shrunk, unless `shrunk` is None."""
     case = Case(seed, number)
     statements = case.script()
     verdict, silent, explained = judge(case, statements, binary, server, lock)
     small = None
-    if verdict == "silent" and do_shrink:
-        small = shrink(case, statements, binary, server, lock, signature(silent))
+    if verdict == "silent" and shrunk is not None:
+        with lock:
+            first = signature(silent) not in shrunk
+            shrunk.add(signature(silent))
+        if first:
+            small = shrink(case, statements, binary, server, lock, signature(silent))
     return verdict, statements, silent, explained, small
 
 
@@ -1008,7 +1066,8 @@ def main():
     parser.add_argument("--case", type=int, help="run only this case of the seed")
     parser.add_argument("--binary", default=default_binary(), help="the quelvo-lint binary")
     parser.add_argument("--jobs", type=int, default=2)
-    parser.add_argument("--no-shrink", action="store_true", help="print silent cases without shrinking them")
+    parser.add_argument("--no-shrink", action="store_true",
+                        help="print silent cases without shrinking the first of each class")
     parser.add_argument("--verbose", action="store_true",
                         help="print the scripts the model got wrong and the differences findings explain too")
     args = parser.parse_args()
@@ -1018,8 +1077,11 @@ def main():
     counts, classes = collections.Counter(), collections.Counter()
     lock = threading.Lock()
     with Server() as server:
+        server.database, server.schemas = server.fresh_database(), 0
+        server.psql(server.database, "-q", "-c", CATALOGUE)
         with stopping(concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs)) as pool:
-            futures = {pool.submit(run_case, server, args.binary, seed, number, lock, not args.no_shrink):
+            shrunk = None if args.no_shrink else set()
+            futures = {pool.submit(run_case, server, args.binary, seed, number, lock, shrunk):
                        (seed, number) for seed, number in work}
             for future in concurrent.futures.as_completed(futures):
                 seed, number = futures[future]
@@ -1030,8 +1092,9 @@ def main():
                 if verdict == "silent" or (args.verbose and (silent or explained)):
                     print(f"== {verdict}: --seed {seed} --case {number}\n{statement_lines(statements)[1]}",
                           end="")
-                    for obj, kind, text in silent + explained:
-                        print(f"   {obj} ({kind}): {text}")
+                    for said, found in (("silent", silent), ("said", explained)):
+                        for obj, kind, text in found:
+                            print(f"   {said}: {obj} ({kind}): {text}")
                     if small is not None:
                         print(f"-- shrunk:\n{statement_lines(small)[1]}", end="")
                     sys.stdout.flush()
