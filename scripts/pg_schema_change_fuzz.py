@@ -116,6 +116,7 @@ class Table:
         self.names = {name}
         self.children, self.parent = [], None
         self.viewed = set()          # columns a view reads
+        self.called = False          # whether a function reads it
 
     def column(self, name):
         return next((c for c in self.columns if c.name == name), None)
@@ -703,7 +704,9 @@ class Case:
         self.new_table(old)
 
     def change_inherits(self, parent):
-        if parent.viewed or len(self.tables) > 5:
+        # A query of the parent reads the children's rows too, which the fix declares apart with a finding
+        # that says so: no view or function reads a parent.
+        if parent.viewed or parent.called or len(self.tables) > 5:
             return
         child = Table(self.fresh("t"))
         self.relations.add(child.name)
@@ -785,6 +788,9 @@ class Case:
 
     def change_function(self, table):
         r = self.random
+        if table.children:
+            return
+        table.called = True
         made = self.use(table)
         if made is None:
             return
