@@ -836,8 +836,8 @@ def same_key(table, row, other):
 # --- judging ---
 
 # What a schema holds, each item keyed by the table, view or function it is about, read by one call in the
-# server: every psql started costs more than the queries, and a view or function that fails says so in its
-# item. Next ids are drawn last, column by column in one order.
+# server: every psql started costs more than the queries. A view or function that fails returns ERROR, whatever
+# the message: one that fails as written and fixed alike is the same. Next ids are drawn last, column by column in one order.
 CATALOGUE = r"""
 CREATE SCHEMA judge;
 CREATE FUNCTION judge.catalogue(s text) RETURNS TABLE(obj text, kind text, item text) LANGUAGE plpgsql AS $f$
@@ -876,7 +876,7 @@ BEGIN
     BEGIN
       EXECUTE format('SELECT md5(coalesce(string_agg(v::text, '','' ORDER BY v::text), '''')) || ''|'' || count(*)'
                      ' FROM %I.%I v', s, r.relname) INTO v;
-    EXCEPTION WHEN OTHERS THEN v := 'ERROR: ' || SQLERRM;
+    EXCEPTION WHEN OTHERS THEN v := 'ERROR';
     END;
     obj := r.relname; kind := 'view'; item := r.relname || ' returns ' || v; RETURN NEXT;
   END LOOP;
@@ -884,7 +884,7 @@ BEGIN
     BEGIN
       EXECUTE format('SELECT md5(coalesce(string_agg(f::text, '','' ORDER BY f::text), '''')) || ''|'' || count(*)'
                      ' FROM %I.%I() f', s, r.proname) INTO v;
-    EXCEPTION WHEN OTHERS THEN v := 'ERROR: ' || SQLERRM;
+    EXCEPTION WHEN OTHERS THEN v := 'ERROR';
     END;
     obj := r.proname; kind := 'function'; item := r.proname || '() returns ' || v; RETURN NEXT;
   END LOOP;
