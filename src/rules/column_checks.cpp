@@ -63,7 +63,15 @@ void check_serial(qsql::ColumnDef& column, const std::string& name, std::string_
     report(diagnostics, RuleId::SerialType, line, std::move(message), NO_ADD_COLUMN_IDENTITY, unfixable());
     return;
   }
-  if (refused_at && refused_at->names_sequence) {
+  if (refused_at && refused_at->why == SerialRefusedAt::Why::DefaultCopied) {
+    report(diagnostics, RuleId::SerialType, line, std::move(message),
+           fmt::format("The CREATE TABLE at line {} copies the default of `{}` with LIKE ... INCLUDING DEFAULTS, "
+                       "which copies no identity column's numbering, so the column keeps its {}.",
+                       refused_at->line, name, type_text),
+           unfixable());
+    return;
+  }
+  if (refused_at && refused_at->why == SerialRefusedAt::Why::SequenceNamed) {
     report(diagnostics, RuleId::SerialType, line, std::move(message),
            fmt::format("The statement at line {} gives the sequence of `{}` another owner or schema, or drops it, "
                        "which PostgreSQL refuses on an identity column's sequence, so the column keeps its {}.",

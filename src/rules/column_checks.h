@@ -16,10 +16,17 @@ namespace qlint {
 // A statement of the database that PostgreSQL refuses on the identity a
 // SERIAL type would become: a SERIAL type then stays as written.
 struct SerialRefusedAt {
+  enum class Why : std::uint8_t {
+    // It sets or drops the column's default.
+    DefaultChanged,
+    // It changes the owner or schema of the column's sequence, or drops it.
+    SequenceNamed,
+    // It copies the column's default with LIKE ... INCLUDING DEFAULTS, which
+    // copies no identity: the copy would lose its numbering.
+    DefaultCopied,
+  };
   std::uint64_t line = 0;
-  // It changes the owner or schema of the column's sequence, or drops it;
-  // else it sets or drops the column's default.
-  bool names_sequence = false;
+  Why why = Why::DefaultChanged;
 };
 
 // One column of CREATE TABLE, or the column of ALTER TABLE ... ADD COLUMN

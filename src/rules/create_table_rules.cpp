@@ -233,16 +233,20 @@ void check_on_commit(qsql::CreateTable& table, std::string_view statement_text,
 }
 
 // The first statement of the database that PostgreSQL would refuse on the
-// identity a SERIAL column becomes: one that sets or drops its default, else
-// one about its sequence.
+// identity a SERIAL column becomes (one that sets or drops its default, else
+// one about its sequence), or that would copy the column without its
+// numbering.
 std::optional<SerialRefusedAt> serial_refused_at(const qsql::CreateTable& table, const qsql::ColumnDef& column,
                                                  const KnownTables* tables) {
   if (tables == nullptr || !has_serial_type(column)) return std::nullopt;
   if (std::optional<std::uint64_t> line = tables->default_changed_at(table.name, column.name)) {
-    return SerialRefusedAt{*line, false};
+    return SerialRefusedAt{*line, SerialRefusedAt::Why::DefaultChanged};
+  }
+  if (std::optional<std::uint64_t> line = tables->defaults_copied_at(table.name)) {
+    return SerialRefusedAt{*line, SerialRefusedAt::Why::DefaultCopied};
   }
   if (std::optional<std::uint64_t> line = tables->serial_sequence_refused_at(table.name, column.name)) {
-    return SerialRefusedAt{*line, true};
+    return SerialRefusedAt{*line, SerialRefusedAt::Why::SequenceNamed};
   }
   return std::nullopt;
 }

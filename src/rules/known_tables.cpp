@@ -138,6 +138,7 @@ void KnownTables::clear() {
 
 void KnownTables::read_default_changes(const std::vector<ParsedChunk>& chunks, std::size_t first) {
   default_changes_ = DefaultChanges();
+  default_copies_ = DefaultCopies();
   sequence_refusals_ = IdentitySequenceRefusals();
   for (std::size_t n = first; n < chunks.size(); ++n) {
     const ParsedChunk& parsed = chunks[n];
@@ -149,6 +150,8 @@ void KnownTables::read_default_changes(const std::vector<ParsedChunk>& chunks, s
     for (const qsql::Statement& statement : parsed.parse.value()) {
       if (const auto* alter = qsql::get_if<qsql::Box<qsql::AlterTable>>(&statement.kind)) {
         default_changes_.add(**alter, parsed.chunk.line);
+      } else if (const auto* create = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) {
+        default_copies_.add(**create, parsed.chunk.line);
       }
       sequence_refusals_.add(statement, parsed.chunk.line);
     }
@@ -161,6 +164,13 @@ std::optional<std::uint64_t> KnownTables::default_changed_at(const qsql::ObjectN
   std::optional<NormalizedTableName> name = normalized_table_name(table);
   if (!name) return std::nullopt;
   return default_changes_.first_change(*name, normalized_ident_name(column));
+}
+
+std::optional<std::uint64_t> KnownTables::defaults_copied_at(const qsql::ObjectName& table) const {
+  asked_ = true;
+  std::optional<NormalizedTableName> name = normalized_table_name(table);
+  if (!name) return std::nullopt;
+  return default_copies_.first_after(*name, 0);
 }
 
 std::optional<std::uint64_t> KnownTables::serial_sequence_refused_at(const qsql::ObjectName& table,

@@ -23,6 +23,7 @@
 #include "chunks/parsed_chunk.h"
 #include "chunks/statement_chunk.h"
 #include "rules/default_changes.h"
+#include "rules/default_copies.h"
 #include "rules/identity_sequence_refusals.h"
 #include "rules/table_history.h"
 
@@ -84,6 +85,9 @@ class KnownTables {
   // The line of a statement of the database that sets or drops the column's
   // default, if one does.
   std::optional<std::uint64_t> default_changed_at(const qsql::ObjectName& table, const qsql::Ident& column) const;
+  // The line of a CREATE TABLE of the database that copies the table's
+  // defaults with LIKE ... INCLUDING DEFAULTS, if one does.
+  std::optional<std::uint64_t> defaults_copied_at(const qsql::ObjectName& table) const;
   // The line of a statement of the database that PostgreSQL refuses on the
   // sequence of an identity on the column (OWNED BY, SET SCHEMA, DROP
   // SEQUENCE), naming the sequence a SERIAL type makes for it, if one does.
@@ -115,6 +119,7 @@ class KnownTables {
   TableHistory history_;
   // Placed by line.
   DefaultChanges default_changes_;
+  DefaultCopies default_copies_;
   IdentitySequenceRefusals sequence_refusals_;
 };
 

@@ -16,6 +16,7 @@
 #include "rules/column_checks.h"
 #include "rules/created_relations.h"
 #include "rules/default_changes.h"
+#include "rules/default_copies.h"
 #include "rules/default_sequence_name.h"
 #include "rules/identity_sequence_refusals.h"
 #include "rules/inline_identity.h"
@@ -92,6 +93,7 @@ struct SerialRecords {
   NameIndex sequences_by_name;
   std::vector<SerialDefault> defaults;
   DefaultChanges default_changes;
+  DefaultCopies default_copies;
   IdentitySequenceRefusals sequence_refusals;
   // By the name of the sequence they draw from, without its schema.
   std::unordered_map<std::string, std::vector<InlineDraw>> inline_draws;
@@ -165,6 +167,7 @@ SerialRecords collect_records(const ChunkStatements& parsed) {
     if (const auto* create = qsql::get_if<qsql::Box<qsql::CreateTable>>(&parsed.statements[i]->kind)) {
       add_table(records, asked, **create, parsed.chunk_indices[i]);
       add_inline_draws(records, **create, parsed.chunk_indices[i]);
+      records.default_copies.add(**create, parsed.chunk_indices[i]);
     }
   }
   return records;
@@ -569,7 +572,10 @@ std::vector<SerialPair> find_serial_pairs(const std::vector<ParsedChunk>& chunks
     if (tables_at[d] != table_record.chunk) continue;
     const bool shared = columns_by_sequence[written(found.sequence)].size() > 1;
     const std::optional<std::size_t> other_default = other_default_change(records.default_changes, found);
-    const std::optional<std::size_t> inline_draw = other_inline_draw(records, found, table_record);
+    // A LIKE ... INCLUDING DEFAULTS after the SET DEFAULT draws from the
+    // sequence as an inline default does.
+    std::optional<std::size_t> inline_draw = other_inline_draw(records, found, table_record);
+    if (!inline_draw) inline_draw = records.default_copies.first_after(found.table, found.chunk);
     const std::optional<std::uint64_t> sequence_statement = records.sequence_refusals.first_after(
         found.sequence, table_record.chunk, &found.table, &found.column_normalized);
     const SequenceRecord& sequence_record = records.sequences[*sequence];
