@@ -12,13 +12,18 @@
 #include "rules/alter_column_scan.h"
 #include "rules/chunk_finding.h"
 #include "rules/chunk_list.h"
+#include "rules/column_checks.h"
 #include "rules/created_relations.h"
 #include "rules/inline_identity.h"
 #include "rules/name_index.h"
 #include "rules/name_match.h"
 #include "rules/rendered_chunk.h"
+#include "rules/sequence_checks.h"
 #include "rules/sequence_renames.h"
+#include "rules/widened_columns.h"
 #include "text/utf8.h"
+#include "util/ascii.h"
+#include "util/writer.h"
 
 namespace qlint {
 
@@ -170,6 +175,43 @@ void name_identity_sequences(std::vector<IdentityFold>& folds, const std::vector
   }
 }
 
+// The identity columns of a narrower type than BIGINT, which the checks of
+// each CREATE TABLE make BIGINT: those declared there, and those the folds
+// put there.
+std::vector<WidenedColumn> widened_identity_types(const std::vector<IdentityFold>& folds,
+                                                  const std::vector<ParsedChunk>& chunks) {
+  std::vector<WidenedColumn> widened;
+  const auto widen = [&](const qsql::CreateTable& create, const qsql::ColumnDef& column) {
+    if (is_bigint(column.data_type)) return;
+    std::optional<NormalizedTableName> table = normalized_table_name(create.name);
+    if (!table) return;
+    WidenedColumn narrower{std::move(*table), normalized_ident_name(column.name),
+                           qsql::ascii_upper(qsql::to_string(column.data_type))};
+    if (std::find(widened.begin(), widened.end(), narrower) == widened.end()) widened.push_back(std::move(narrower));
+  };
+  const auto each_create = [&](const ParsedChunk& parsed, const auto& on_create) {
+    if (!parsed.parse.ok()) return;
+    for (const qsql::Statement& statement : parsed.parse.value()) {
+      if (const auto* create = qsql::get_if<qsql::Box<qsql::CreateTable>>(&statement.kind)) on_create(**create);
+    }
+  };
+  for (const ParsedChunk& parsed : chunks) {
+    each_create(parsed, [&](const qsql::CreateTable& create) {
+      for (const qsql::ColumnDef& column : create.columns) {
+        if (has_own_sequence(column) && !has_serial_type(column)) widen(create, column);
+      }
+    });
+  }
+  for (const IdentityFold& fold : folds) {
+    each_create(chunks[fold.target_chunk], [&](const qsql::CreateTable& create) {
+      for (const qsql::ColumnDef& column : create.columns) {
+        if (normalized_ident_name(column.name) == fold.alter.column) widen(create, column);
+      }
+    });
+  }
+  return widened;
+}
+
 }  // namespace
 
 std::optional<IdentityAlter> scan_add_generated(std::string_view text, std::size_t chunk) {
@@ -245,10 +287,13 @@ void report_identity_folds(const std::vector<IdentityFold>& folds, const std::ve
   for (const IdentityFold& fold : folds) {
     diagnostics.push_back(identity_finding(fold, chunks[fold.alter.chunk].chunk, false));
   }
+  report_widened_reads(widened_identity_types(folds, chunks), chunks, RuleId::IdentityType, diagnostics);
 }
 
 void fold_identity_clauses(const std::vector<IdentityFold>& folds, std::vector<ParsedChunk>& chunks,
                            std::vector<Diagnostic>& diagnostics) {
+  // Read before the folds remove the ALTER TABLEs they fold.
+  const std::vector<WidenedColumn> widened = widened_identity_types(folds, chunks);
   std::vector<std::size_t> removed;
   std::vector<SequenceRename> renames;
   for (const IdentityFold& fold : folds) {
@@ -266,6 +311,7 @@ void fold_identity_clauses(const std::vector<IdentityFold>& folds, std::vector<P
   }
   remove_chunks(chunks, std::move(removed));
   rename_folded_sequences(chunks, renames, RuleId::IdentityAddGeneratedCollapse, diagnostics);
+  report_widened_reads(widened, chunks, RuleId::IdentityType, diagnostics);
 }
 
 }  // namespace qlint

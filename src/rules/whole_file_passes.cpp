@@ -85,13 +85,14 @@ bool drops_sequence(const qsql::Statement& statement) {
 // with a CREATE TABLE, unless another ALTER TABLE sets or drops that default;
 // a fold also removes the sequence's wiring: ALTER SEQUENCE ... OWNED BY or
 // OWNER TO, and the ALTER TABLE ... OWNER TO that pg_dump writes for a
-// sequence's owner. A view that reads a column the fold widens is named
-// where that changes what PostgreSQL makes of it, and a statement that
+// sequence's owner. A view or function that reads a column the fold widens
+// is read again from its text, only where the script has such a column
+// (`widened_columns`); a statement that
 // PostgreSQL refuses on an identity's sequence (ALTER SEQUENCE, DROP
 // SEQUENCE) keeps the serial, as it keeps a SERIAL type.
 bool serial_idiom_reads(Road road, const qsql::Statement& statement) {
   return is_statement<qsql::CreateTable>(statement) || is_statement<qsql::CreateSequence>(statement) ||
-         is_statement<qsql::CreateView>(statement) || is_statement<qsql::AlterSequence>(statement) ||
+         is_statement<qsql::AlterSequence>(statement) ||
          drops_sequence(statement) || alters_table<alters_column<qsql::AlterColumnOperation::SetDefault>>(statement) ||
          alters_table<alters_column<qsql::AlterColumnOperation::DropDefault>>(statement) ||
          (road == Road::Fix && alters_table<changes_owner>(statement));

@@ -1,11 +1,14 @@
 #pragma once
 
-// The serial fold makes its column BIGINT. A view written against the
-// narrower column may then not load, or mean otherwise: PostgreSQL casts an
-// INTEGER to boolean but not a BIGINT, finds no function of an INTEGER
-// parameter for a BIGINT argument, and gives some functions another result
-// type for one. Each view that reads a widened column in such a place is
-// named at its own statement.
+// The serial and identity folds make their column BIGINT. A view or an SQL
+// function written against the narrower column may then not load, or mean
+// otherwise: PostgreSQL has no date + BIGINT, no BIGINT into an INTEGER
+// array, no function of an INTEGER parameter for a BIGINT argument, and
+// gives some functions another result type for one. Each statement that reads
+// a widened column in a form not known to take it (`widened_uses.h`) is named
+// at its own statement, and so is a CREATE TABLE ... LIKE that copies one.
+// What a view hands on of the column whole, and what LIKE copies, is widened
+// too, and followed into the statements after it.
 
 #include <string>
 #include <vector>
@@ -26,9 +29,10 @@ struct WidenedColumn {
   bool operator==(const WidenedColumn&) const = default;
 };
 
-// One finding of `rule` at each view statement of the chunks that reads a
-// widened column as a cast's operand or a function's argument where its type
-// decides what PostgreSQL does.
+// One finding of `rule` at each statement of the chunks that reads a widened
+// column where its type may change what PostgreSQL makes of it, or copies it.
+// Only the chunks that name a widened column are read, from their text: no
+// tree is kept for this check.
 void report_widened_reads(const std::vector<WidenedColumn>& widened, const std::vector<ParsedChunk>& chunks,
                           RuleId rule, std::vector<Diagnostic>& diagnostics);
 
