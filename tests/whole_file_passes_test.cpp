@@ -604,7 +604,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "CREATE VIEW f AS SELECT make_interval(days => id) AS x FROM t",
                       "CREATE VIEW g AS SELECT lpad(name, coalesce(id, 0) + 1) AS x FROM t"},
                      {serial_read(2, "created + id"), serial_read(3, "id + created"), serial_read(4, "ARRAY[id]"),
-                      serial_read(5, "substr(name, id)"), serial_read(6, "OVERLAY(name PLACING 'x' FROM id)"),
+                      serial_read(5, "SUBSTR(name, id)"), serial_read(6, "OVERLAY(name PLACING 'x' FROM id)"),
                       serial_read(7, "make_interval(days => id)"), serial_read(8, "lpad(name, coalesce(id, 0) + 1)")}),
         // Comparison, arithmetic with a number, aggregates, casts to numbers
         // and text, ordering, grouping and joins take a BIGINT as they took
