@@ -9,7 +9,6 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <iterator>
 #include <string>
 
@@ -119,18 +118,7 @@ std::size_t fix_mysql(const std::string& text) { return qlint::fix_sql_mysql(tex
 
 template <class Shape, class Road>
 void measure(benchmark::State& state, Shape shape, Road road) {
-  const std::string text = shape(state.range(0));
-  std::size_t peak = 0;
-  std::size_t findings = 0;
-  for (auto _ : state) {
-    bench::start_heap_peak();
-    findings = road(text);
-    peak = std::max(peak, bench::heap_peak_since_start());
-  }
-  state.counters["input_MB"] = static_cast<double>(text.size()) / 1e6;
-  state.counters["findings"] = static_cast<double>(findings);
-  state.counters["peak_heap_MB"] = static_cast<double>(peak) / 1e6;
-  state.counters["peak_heap_per_input_byte"] = static_cast<double>(peak) / static_cast<double>(text.size());
+  bench::measure_road(state, shape(state.range(0)), road);
   state.counters["ns_per_item"] = benchmark::Counter(static_cast<double>(state.range(0)),
                                                      benchmark::Counter::kIsIterationInvariantRate |
                                                          benchmark::Counter::kInvert);

@@ -13,7 +13,6 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <iterator>
 #include <string>
 
@@ -64,17 +63,8 @@ std::string statement_with_many_findings() {
 
 template <class Road>
 void measure(benchmark::State& state, const std::string& text, Road road) {
-  std::size_t peak = 0;
-  std::size_t findings = 0;
-  for (auto _ : state) {
-    bench::start_heap_peak();
-    findings = road(text);
-    peak = std::max(peak, bench::heap_peak_since_start());
-  }
+  bench::measure_road(state, text, road);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
-  state.counters["input_MB"] = static_cast<double>(text.size()) / 1e6;
-  state.counters["findings"] = static_cast<double>(findings);
-  state.counters["peak_heap_per_input_byte"] = static_cast<double>(peak) / static_cast<double>(text.size());
 }
 
 // Every column is a finding of its own (an array type), placed by its quoted
