@@ -35,14 +35,23 @@ const qsql::ObjectName* new_table_name(const qsql::AlterTableOperation& operatio
 
 void TableHistory::create(const NormalizedTableName& name, std::size_t record) {
   std::vector<Entry>& entries = tables_[name.table];
-  const bool taken = std::any_of(entries.begin(), entries.end(),
-                                 [&](const Entry& entry) { return schemas_fit(entry.schema, name.schema); });
+  // Only a table of the same schema, or of none beside none, refuses it: an
+  // unqualified name and a qualified one may well be two tables.
+  const bool taken =
+      std::any_of(entries.begin(), entries.end(), [&](const Entry& entry) { return entry.schema == name.schema; });
   if (!taken) entries.push_back(Entry{name.schema, record});
 }
 
 std::optional<std::size_t> TableHistory::live(const NormalizedTableName& name) const {
   const auto found = tables_.find(name.table);
   if (found == tables_.end()) return std::nullopt;
+  // A qualified name finds the table of its own schema first, as the
+  // statement names it.
+  if (name.schema) {
+    for (const Entry& entry : found->second) {
+      if (entry.schema == name.schema) return entry.record;
+    }
+  }
   std::optional<std::size_t> record;
   for (const Entry& entry : found->second) {
     if (!schemas_fit(entry.schema, name.schema)) continue;
